@@ -1,0 +1,208 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace eng {
+
+namespace {
+Director* gDirector = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!gDirector) gDirector = new Director();
+    return gDirector;
+}
+
+void Director::resetInstance() {
+    if (!gDirector) return;
+    delete gDirector;
+    gDirector = nullptr;
+    AutoreleasePool::instance().drain();
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      dispatcher_(std::make_unique<EventDispatcher>()) {
+    view_.setFrameSize({1024, 576});
+    view_.setDesignResolutionSize(1024, 576, ResolutionPolicy::SHOW_ALL);
+}
+
+Director::~Director() {
+    if (transition_.active) finishTransition();
+    for (auto& op : ops_)
+        if (op.scene) op.scene->release();
+    ops_.clear();
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        Scene* s = *it;
+        if (s->isRunning()) s->onExit();
+        s->cleanup();
+        s->release();
+    }
+    stack_.clear();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::queue(Op op) {
+    if (op.scene) op.scene->retain();
+    if (op.fade > 0) op.fade = std::clamp(op.fade, 0.1f, 4.0f);
+    ops_.push_back(op);
+}
+
+void Director::runWithScene(Scene* scene) { queue({Op::RUN, scene, 0, Color3B::BLACK}); }
+void Director::replaceScene(Scene* scene) { queue({Op::REPLACE, scene, 0, Color3B::BLACK}); }
+void Director::pushScene(Scene* scene) { queue({Op::PUSH, scene, 0, Color3B::BLACK}); }
+void Director::popScene() { queue({Op::POP, nullptr, 0, Color3B::BLACK}); }
+void Director::popToRootScene() { queue({Op::POP_TO_ROOT, nullptr, 0, Color3B::BLACK}); }
+void Director::replaceSceneWithFade(Scene* scene, float seconds, const Color3B& color) {
+    queue({Op::REPLACE, scene, seconds, color});
+}
+void Director::pushSceneWithFade(Scene* scene, float seconds, const Color3B& color) {
+    queue({Op::PUSH, scene, seconds, color});
+}
+
+Scene* Director::getRunningScene() const {
+    // Requests not applied yet still count: a popup opened right after replaceScene lands on the
+    // scene that will show.
+    return stack_.empty() ? nullptr : stack_.back();
+}
+
+float Director::transitionProgress() const {
+    if (!transition_.active || transition_.duration <= 0) return 0;
+    return std::clamp(transition_.elapsed / transition_.duration, 0.0f, 1.0f);
+}
+
+void Director::end() { ended_ = true; }
+
+void Director::applyOps() {
+    if (ops_.empty()) return;
+    Scene* oldTop = stack_.empty() ? nullptr : stack_.back();
+    std::vector<Scene*> next = stack_;
+    for (Scene* s : next) s->retain();
+    float fade = 0;
+    Color3B color = Color3B::BLACK;
+    while (!ops_.empty()) {
+        Op op = ops_.front();
+        ops_.pop_front();
+        switch (op.kind) {
+            case Op::RUN:
+            case Op::REPLACE:
+                if (!next.empty()) {
+                    next.back()->release();
+                    next.pop_back();
+                }
+                next.push_back(op.scene);  // takes the op's reference
+                break;
+            case Op::PUSH: next.push_back(op.scene); break;
+            case Op::POP:
+                if (!next.empty()) {
+                    next.back()->release();
+                    next.pop_back();
+                }
+                break;
+            case Op::POP_TO_ROOT:
+                while (next.size() > 1) {
+                    next.back()->release();
+                    next.pop_back();
+                }
+                break;
+        }
+        if (op.fade > 0) {
+            fade = op.fade;
+            color = op.color;
+        } else if (op.kind != Op::POP) {
+            fade = 0;
+        }
+    }
+    Scene* newTop = next.empty() ? nullptr : next.back();
+    auto inNext = [&](Scene* s) { return std::find(next.begin(), next.end(), s) != next.end(); };
+
+    if (newTop != oldTop) {
+        if (transition_.active) finishTransition();
+        if (oldTop && fade > 0 && newTop) {
+            oldTop->retain();
+            oldTop->onExitTransitionDidStart();
+            transition_ = {true, oldTop, !inNext(oldTop), fade, 0, color};
+            newTop->onEnter();
+        } else {
+            if (oldTop) {
+                oldTop->onExitTransitionDidStart();
+                oldTop->onExit();
+                if (!inNext(oldTop)) oldTop->cleanup();
+            }
+            if (newTop) {
+                newTop->onEnter();
+                newTop->onEnterTransitionDidFinish();
+            }
+        }
+    }
+    // Scenes that left the stack without being on top were exited when covered: clean them up.
+    for (Scene* s : stack_)
+        if (!inNext(s) && s != oldTop) s->cleanup();
+    for (Scene* s : stack_) s->release();
+    stack_ = std::move(next);
+    if (stack_.empty()) {
+        log("director: the scene stack is empty, ending");
+        end();
+    }
+}
+
+void Director::advanceTransition(float dt) {
+    if (!transition_.active) return;
+    transition_.elapsed += dt;
+    if (transition_.elapsed >= transition_.duration - 1e-6f) finishTransition();
+}
+
+void Director::finishTransition() {
+    Transition t = transition_;
+    transition_ = {};
+    if (t.outgoing) {
+        t.outgoing->onExit();
+        if (t.outgoingLeaves) t.outgoing->cleanup();
+        t.outgoing->release();
+    }
+    if (Scene* top = getRunningScene()) top->onEnterTransitionDidFinish();
+}
+
+void Director::setFrameHooks(std::function<void()> beforeVisit, std::function<void()> afterVisit) {
+    beforeVisit_ = std::move(beforeVisit);
+    afterVisit_ = std::move(afterVisit);
+}
+
+void Director::drawScene() {
+    if (beforeVisit_) beforeVisit_();
+    Scene* shown = getRunningScene();
+    if (transition_.active && transitionProgress() < 0.5f) shown = transition_.outgoing;
+    if (shown) {
+        DrawContext root;
+        root.renderer = renderer_;
+        shown->visit(root);
+    }
+    if (afterVisit_) afterVisit_();
+}
+
+void Director::step(float dt) {
+    if (ended_) return;
+    ++frames_;
+    const float scaled = dt * scheduler_->getTimeScale();
+    dispatcher_->dispatchQueued(transition_.active);
+    actionManager_->update(scaled);
+    scheduler_->update(dt);
+    MainQueue::instance().drain();
+    advanceTransition(scaled);
+    applyOps();
+    virtualTime_ += dt;
+    Clock::instance().advanceFrame(dt);
+    drawScene();
+    AutoreleasePool::instance().drain();
+}
+
+}  // namespace eng

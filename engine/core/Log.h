@@ -1,0 +1,36 @@
+#pragma once
+// The engine log: printf-style lines, echoed to stderr and captured for tests and the harness.
+#include <cstdarg>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void logv(const char* fmt, va_list args);
+
+// printf-style formatting into a string of any length.
+std::string stringFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string stringFormatV(const char* fmt, va_list args);
+
+class LogCapture {
+public:
+    static LogCapture& instance();
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clear() { lines_.clear(); }
+    bool contains(const std::string& needle) const;
+    // Echo to stderr (on by default; the harness and tests may turn it off).
+    void setEcho(bool on) { echo_ = on; }
+    bool echo() const { return echo_; }
+    // Keeps at most this many lines (oldest dropped first).
+    void setLimit(size_t n) { limit_ = n; }
+    void append(std::string line);
+
+private:
+    std::vector<std::string> lines_;
+    bool echo_ = true;
+    size_t limit_ = 20000;
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#include "engine/core/MainQueue.h"
+
+namespace eng {
+
+MainQueue& MainQueue::instance() {
+    static MainQueue q;
+    return q;
+}
+
+void MainQueue::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(fn));
+}
+
+void MainQueue::drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        batch.swap(queue_);
+    }
+    for (auto& fn : batch) fn();
+}
+
+size_t MainQueue::pending() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.size();
+}
+
+}  // namespace eng

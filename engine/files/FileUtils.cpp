@@ -1,0 +1,146 @@
+#include "engine/files/FileUtils.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+void FileUtils::setResourceRoot(const std::string& dir) { root_ = dir; }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    if (front) searchPaths_.insert(searchPaths_.begin(), path);
+    else searchPaths_.push_back(path);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    std::error_code ec;
+    if (name[0] == '/') return fs::is_regular_file(name, ec) ? name : std::string();
+    auto tryPath = [&](const fs::path& p) -> std::string {
+        return fs::is_regular_file(p, ec) ? p.string() : std::string();
+    };
+    for (const auto& sp : searchPaths_) {
+        fs::path base = sp.empty() || sp[0] == '/' ? fs::path(sp) : fs::path(root_) / sp;
+        if (auto found = tryPath(base / name); !found.empty()) return found;
+    }
+    if (!root_.empty())
+        if (auto found = tryPath(fs::path(root_) / name); !found.empty()) return found;
+    return {};
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writable_ = dir;
+    if (!writable_.empty() && writable_.back() != '/') writable_ += '/';
+    std::error_code ec;
+    fs::create_directories(writable_, ec);
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    std::error_code ec;
+    if (!name.empty() && name[0] == '/') return fs::is_regular_file(name, ec);
+    return !fullPathForFilename(name).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& dir) const {
+    std::error_code ec;
+    return fs::is_directory(dir, ec);
+}
+
+bool FileUtils::createDirectory(const std::string& dir) const {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+long FileUtils::getFileSize(const std::string& name) const {
+    std::string p = name.empty() || name[0] != '/' ? fullPathForFilename(name) : name;
+    std::error_code ec;
+    auto n = p.empty() ? 0 : fs::file_size(p, ec);
+    return ec || p.empty() ? -1 : static_cast<long>(n);
+}
+
+Bytes FileUtils::getDataFromFile(const std::string& name) const {
+    std::string p = !name.empty() && name[0] == '/' ? name : fullPathForFilename(name);
+    if (p.empty()) return {};
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return {};
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    Bytes b = getDataFromFile(name);
+    return std::string(b.begin(), b.end());
+}
+
+bool FileUtils::writeDataToFile(const Bytes& data, const std::string& path) const {
+    return writeStringToFile(std::string(data.begin(), data.end()), path);
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    return static_cast<bool>(out.flush());
+}
+
+bool FileUtils::writeStringAtomically(const std::string& data, const std::string& path) const {
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("files: cannot open %s for writing", tmp.c_str());
+        return false;
+    }
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            log("files: write to %s failed", tmp.c_str());
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || failNextRename_) {
+        failNextRename_ = false;
+        ::unlink(tmp.c_str());
+        log("files: could not finish %s; the old file is kept", path.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        log("files: rename to %s failed; the old file is kept", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

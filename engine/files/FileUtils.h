@@ -1,0 +1,56 @@
+#pragma once
+// Files: resource search paths, the writable folder, whole-file reads and safe writes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+using Bytes = std::vector<uint8_t>;
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Resource root and search paths (relative paths resolve against each, in order).
+    void setResourceRoot(const std::string& dir);
+    const std::string& getResourceRoot() const { return root_; }
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Absolute paths pass through when they exist; a missing file gives "".
+    std::string fullPathForFilename(const std::string& name) const;
+
+    // Ends with a separator.
+    void setWritablePath(const std::string& dir);
+    std::string getWritablePath() const { return writable_; }
+
+    bool isFileExist(const std::string& name) const;
+    bool isDirectoryExist(const std::string& dir) const;
+    bool createDirectory(const std::string& dir) const;
+    bool removeFile(const std::string& path) const;
+    bool renameFile(const std::string& from, const std::string& to) const;
+    long getFileSize(const std::string& name) const;
+
+    // Missing or unreadable = empty.
+    Bytes getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    // Creates or truncates. False when the file cannot be written.
+    bool writeDataToFile(const Bytes& data, const std::string& path) const;
+    bool writeStringToFile(const std::string& data, const std::string& path) const;
+    // Writes a temporary file in the same folder, flushes it, then renames it over `path`:
+    // a crash or failure at any point leaves the old file whole.
+    bool writeStringAtomically(const std::string& data, const std::string& path) const;
+
+    // Test hook: makes the next atomic write fail after the temporary write, before the rename.
+    void failNextRenameForTest() { failNextRename_ = true; }
+
+private:
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::string writable_ = "/tmp/thornwick/";
+    mutable bool failNextRename_ = false;
+};
+
+}  // namespace eng

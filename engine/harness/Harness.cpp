@@ -1,0 +1,292 @@
+#include "engine/harness/Harness.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/DemoScene.h"
+#include "engine/harness/ModuleHooks.h"
+#include "engine/harness/SceneDump.h"
+
+namespace eng {
+
+Harness& Harness::instance() {
+    static Harness h;
+    return h;
+}
+
+bool Harness::parseArgs(int argc, char** argv, std::string& error) {
+    auto need = [&](int& i) -> const char* {
+        if (i + 1 >= argc) {
+            error = std::string("missing value after ") + argv[i];
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        const char* v = nullptr;
+        long long n = 0;
+        if (a == "--headless") options_.headless = true;
+        else if (a == "--fake-network") options_.fakeNetwork = true;
+        else if (a == "--resources") { if (!(v = need(i))) return false; options_.resources = v; }
+        else if (a == "--writable") { if (!(v = need(i))) return false; options_.writable = v; }
+        else if (a == "--language") { if (!(v = need(i))) return false; options_.language = v; }
+        else if (a == "--commands") { if (!(v = need(i))) return false; options_.commands = v; }
+        else if (a == "--shots") { if (!(v = need(i))) return false; options_.shotsDir = v; }
+        else if (a == "--frame") {
+            if (!(v = need(i))) return false;
+            int w = 0, h = 0;
+            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
+                error = "--frame wants WxH, got " + std::string(v);
+                return false;
+            }
+            options_.frame = {static_cast<float>(w), static_cast<float>(h)};
+        } else if (a == "--seed" || a == "--clock" || a == "--frames" || a == "--shots-every") {
+            if (!(v = need(i))) return false;
+            if (!CommandChannel::parseInt(v, n) || n < 0) {
+                error = a + " wants a non-negative integer, got " + v;
+                return false;
+            }
+            if (a == "--seed") options_.seed = n;
+            else if (a == "--clock") options_.clockEpoch = n;
+            else if (a == "--frames") options_.frames = static_cast<int>(n);
+            else options_.shotsEvery = static_cast<int>(n);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Harness::setUp() {
+    auto* fu = FileUtils::getInstance();
+    std::string res = options_.resources;
+    if (res.empty()) res = std::filesystem::exists("data") ? std::filesystem::absolute("data").string() : ".";
+    fu->setResourceRoot(res);
+    std::string wr = options_.writable;
+    if (wr.empty()) {
+        char tmpl[] = "/tmp/thornwick-XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        wr = made ? made : "/tmp/thornwick";
+    }
+    fu->setWritablePath(wr);
+    Director* d = Director::getInstance();
+    d->getView().setFrameSize(options_.frame);
+    d->getView().setDesignResolutionSize(options_.frame.width, options_.frame.height, ResolutionPolicy::SHOW_ALL);
+    if (options_.clockEpoch >= 0) Clock::instance().pin(options_.clockEpoch);
+    if (options_.seed >= 0) lockRandomSeed(static_cast<unsigned>(options_.seed));
+    EngineRandom::instance().seed(options_.seed >= 0 ? static_cast<uint32_t>(options_.seed) : 12345u);
+    if (!setUp_) {
+        registerCoreCommands();
+        installModuleHooks(*this);
+        setUp_ = true;
+    }
+}
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames && !Director::getInstance()->isEnded(); ++i) Director::getInstance()->step(1.0f / 60.0f);
+}
+
+void Harness::advance(double seconds) { step(static_cast<int>(std::lround(seconds * 60.0))); }
+
+bool Harness::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
+    int limit = static_cast<int>(std::lround(timeoutSeconds * 60.0));
+    for (int i = 0; i <= limit; ++i) {
+        if (done()) return true;
+        if (i == limit || Director::getInstance()->isEnded()) break;
+        step(1);
+    }
+    return false;
+}
+
+bool Harness::screenshot(const std::string& file, std::string& error) {
+    if (!screenshot_) {
+        error = "no renderer in this build";
+        return false;
+    }
+    return screenshot_(file, error);
+}
+
+void Harness::enterBackground() {
+    if (auto* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void Harness::enterForeground() {
+    if (auto* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+namespace {
+bool sceneMatches(const std::string& what) {
+    Director* d = Director::getInstance();
+    Scene* s = d->getRunningScene();
+    return s && !d->isTransitionRunning() && s->className() == what;
+}
+}  // namespace
+
+void Harness::registerCoreCommands() {
+    auto& ch = CommandChannel::instance();
+    ch.registerCommand("step", "N", [this](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        long long n = 1;
+        if (a.size() > 1 || (a.size() == 1 && (!CommandChannel::parseInt(a[0], n) || n < 0))) return "wants a frame count >= 0";
+        step(static_cast<int>(n));
+        r["time"] = Director::getInstance()->getVirtualTime();
+        return {};
+    });
+    ch.registerCommand("advance", "SECONDS", [this](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        double s = 0;
+        if (a.size() != 1 || !CommandChannel::parseFloat(a[0], s) || s < 0) return "wants seconds >= 0";
+        advance(s);
+        r["time"] = Director::getInstance()->getVirtualTime();
+        return {};
+    });
+    ch.registerCommand("run_until", "scene|node|log WHAT TIMEOUT",
+                       [this](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        double t = 0;
+        if (a.size() != 3 || !CommandChannel::parseFloat(a[2], t) || t < 0) return "wants a kind, a target and a timeout";
+        std::function<bool()> cond;
+        const std::string what = a[1];
+        if (a[0] == "scene") cond = [what] { return sceneMatches(what); };
+        else if (a[0] == "node") cond = [what] { return SceneDump::findNode(what) != nullptr; };
+        else if (a[0] == "log") cond = [what] { return LogCapture::instance().contains(what); };
+        else return "unknown condition kind " + a[0];
+        r["met"] = runUntil(cond, t);
+        r["time"] = Director::getInstance()->getVirtualTime();
+        return {};
+    });
+    auto dumpTo = [](const std::vector<std::string>& a, Json::Value& r, bool json) -> std::string {
+        if (a.size() > 1) return "wants at most a file name";
+        std::string text;
+        if (json) {
+            Json::StreamWriterBuilder w;
+            w["indentation"] = a.empty() ? "" : "  ";
+            text = Json::writeString(w, SceneDump::instance().toJson());
+        } else {
+            text = SceneDump::instance().toText();
+        }
+        if (a.empty()) {
+            if (json) r["dump"] = SceneDump::instance().toJson();
+            else r["dump"] = text;
+            return {};
+        }
+        std::ofstream out(a[0], std::ios::trunc);
+        if (!out) return "cannot write " + a[0];
+        out << text;
+        r["file"] = a[0];
+        return {};
+    };
+    ch.registerCommand("dump", "[FILE]", [dumpTo](const auto& a, Json::Value& r) { return dumpTo(a, r, false); });
+    ch.registerCommand("dump-json", "[FILE]", [dumpTo](const auto& a, Json::Value& r) { return dumpTo(a, r, true); });
+    ch.registerCommand("screenshot", "FILE.png", [this](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        if (a.size() != 1) return "wants a file name";
+        std::string err;
+        if (!screenshot(a[0], err)) return err;
+        r["file"] = a[0];
+        return {};
+    });
+    ch.registerCommand("background", "", [this](const auto& a, Json::Value&) -> std::string {
+        if (!a.empty()) return "takes no arguments";
+        enterBackground();
+        return {};
+    });
+    ch.registerCommand("foreground", "", [this](const auto& a, Json::Value&) -> std::string {
+        if (!a.empty()) return "takes no arguments";
+        enterForeground();
+        return {};
+    });
+    ch.registerCommand("log", "[LAST_N]", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        long long n = 50;
+        if (a.size() > 1 || (a.size() == 1 && (!CommandChannel::parseInt(a[0], n) || n < 0))) return "wants a line count";
+        const auto& lines = LogCapture::instance().lines();
+        Json::Value arr(Json::arrayValue);
+        size_t start = lines.size() > static_cast<size_t>(n) ? lines.size() - static_cast<size_t>(n) : 0;
+        for (size_t i = start; i < lines.size(); ++i) arr.append(lines[i]);
+        r["lines"] = arr;
+        return {};
+    });
+    ch.registerCommand("objects", "", [](const auto& a, Json::Value& r) -> std::string {
+        if (!a.empty()) return "takes no arguments";
+        r["live"] = static_cast<Json::Int64>(Ref::liveObjectCount());
+        return {};
+    });
+    ch.registerCommand("quit", "", [](const auto& a, Json::Value&) -> std::string {
+        if (!a.empty()) return "takes no arguments";
+        CommandChannel::instance().requestQuit();
+        return {};
+    });
+}
+
+int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp) {
+    Harness& h = Harness::instance();
+    std::string error;
+    if (!h.parseArgs(argc, argv, error)) {
+        std::cerr << "thornwick: " << error << "\n"
+                  << "usage: thornwick [--headless] [--resources DIR] [--writable DIR] [--frame WxH] [--language CODE]\n"
+                  << "                 [--seed N] [--clock EPOCH] [--commands FILE|-] [--frames N]\n"
+                  << "                 [--shots-every K --shots DIR] [--fake-network]\n";
+        return 2;
+    }
+    auto& opts = h.options();
+    if (!opts.commands.empty()) LogCapture::instance().setEcho(false);  // stdout carries replies only
+    h.setUp();
+    std::unique_ptr<Application> app = makeApp ? makeApp() : nullptr;
+    if (app) {
+        app->initGLContextAttrs();
+        if (!app->applicationDidFinishLaunching()) return 1;
+    } else {
+        Director::getInstance()->runWithScene(DemoScene::create());
+    }
+    if (!opts.headless && h.hasWindowLoop()) return h.runWindowLoop();
+    if (!opts.headless) log("thornwick: no window support in this build; running headless");
+
+    auto& ch = CommandChannel::instance();
+    if (!opts.commands.empty()) {
+        if (opts.commands == "-") {
+            ch.run(std::cin, std::cout);
+        } else {
+            std::ifstream in(opts.commands);
+            if (!in) {
+                std::cerr << "thornwick: cannot read " << opts.commands << "\n";
+                return 2;
+            }
+            ch.run(in, std::cout);
+        }
+    } else {
+        int frames = opts.frames >= 0 ? opts.frames : 600;
+        for (int i = 1; i <= frames && !Director::getInstance()->isEnded(); ++i) {
+            h.step(1);
+            if (opts.shotsEvery > 0 && !opts.shotsDir.empty() && i % opts.shotsEvery == 0) {
+                std::filesystem::create_directories(opts.shotsDir);
+                std::string err;
+                char name[64];
+                std::snprintf(name, sizeof name, "/frame_%06d.png", i);
+                if (!h.screenshot(opts.shotsDir + name, err)) log("thornwick: screenshot failed: %s", err.c_str());
+            }
+        }
+    }
+    int code = Director::getInstance()->exitCode();
+    Json::Value bye;
+    bye["exit"] = code;
+    bye["frame"] = static_cast<Json::UInt64>(Director::getInstance()->getTotalFrames());
+    Json::StreamWriterBuilder w;
+    w["indentation"] = "";
+    if (!opts.commands.empty()) std::cout << Json::writeString(w, bye) << "\n";
+    app.reset();
+    Director::resetInstance();
+    return code;
+}
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+// The headless harness: start-up options, fixed-step ticking and waiting, the core commands of
+// the command channel, and the executable's entry point.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Application;
+
+struct HarnessOptions {
+    bool headless = false;
+    std::string resources;       // resource root ("" = ./data)
+    std::string writable;        // writable folder ("" = a fresh temporary one)
+    Size frame{1024, 576};
+    std::string language = "en";
+    int64_t seed = -1;           // >= 0 locks the game's random seed
+    int64_t clockEpoch = -1;     // >= 0 pins the wall clock
+    std::string commands;        // "" none, "-" stdin, else a file
+    int frames = -1;             // headless run length without commands
+    int shotsEvery = 0;
+    std::string shotsDir;
+    bool nullAudio = true;
+    bool fakeNetwork = false;
+};
+
+class Harness {
+public:
+    static Harness& instance();
+    HarnessOptions& options() { return options_; }
+
+    // Parses the command line; false (with a message) on a bad option.
+    bool parseArgs(int argc, char** argv, std::string& error);
+    // Applies the options to the engine: folders, frame, clock, seed, log capture.
+    void setUp();
+
+    // Ticking with the fixed step.
+    void step(int frames = 1);
+    void advance(double seconds);
+    // Steps until `done` holds or `timeout` seconds of virtual time pass; true if it held.
+    bool runUntil(const std::function<bool()>& done, double timeoutSeconds);
+
+    // Hooks other modules install: screenshots and the window loop come from the renderer.
+    using ScreenshotFn = std::function<bool(const std::string& file, std::string& error)>;
+    void setScreenshotHandler(ScreenshotFn fn) { screenshot_ = std::move(fn); }
+    bool screenshot(const std::string& file, std::string& error);
+    using WindowLoopFn = std::function<int()>;
+    void setWindowLoop(WindowLoopFn fn) { windowLoop_ = std::move(fn); }
+    bool hasWindowLoop() const { return static_cast<bool>(windowLoop_); }
+    int runWindowLoop() { return windowLoop_(); }
+
+    // Life-cycle events, as the phone would send them.
+    void enterBackground();
+    void enterForeground();
+
+    // Core commands: step, advance, run_until, dump, dump-json, screenshot, background, foreground,
+    // log, quit. Input and other modules add theirs.
+    void registerCoreCommands();
+
+private:
+    HarnessOptions options_;
+    ScreenshotFn screenshot_;
+    WindowLoopFn windowLoop_;
+    bool setUp_ = false;
+};
+
+// Entry point of the executable. `makeApp` builds the game's Application (null runs the demo).
+int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp);
+
+}  // namespace eng

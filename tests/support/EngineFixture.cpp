@@ -1,0 +1,63 @@
+#include "tests/support/EngineFixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/files/FileUtils.h"
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    char tmpl[] = "/tmp/thornwick-test-XXXXXX";
+    const char* made = mkdtemp(tmpl);
+    path_ = made ? made : "/tmp/thornwick-test";
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void EngineFixture::SetUp() {
+    eng::Director::resetInstance();
+    eng::LogCapture::instance().setEcho(false);
+    eng::LogCapture::instance().clear();
+    char tmpl[] = "/tmp/thornwick-test-XXXXXX";
+    const char* made = mkdtemp(tmpl);
+    writable_ = made ? made : "/tmp/thornwick-test";
+    auto* fu = eng::FileUtils::getInstance();
+    fu->setWritablePath(writable_);
+    fu->setResourceRoot(sourceDir() + "/data");
+    fu->setSearchPaths({});
+    eng::Clock::instance().resetVirtual();
+    eng::Clock::instance().pin(1767225600);  // 2026-01-01 00:00:00 UTC
+    eng::lockRandomSeed(1);
+    eng::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+}
+
+void EngineFixture::TearDown() {
+    eng::Director::resetInstance();
+    eng::unlockRandomSeed();
+    eng::Clock::instance().unpin();
+    std::error_code ec;
+    std::filesystem::remove_all(writable_, ec);
+}
+
+void EngineFixture::step(int n) {
+    for (int i = 0; i < n; ++i) eng::Director::getInstance()->step(1.0f / 60.0f);
+}
+
+void EngineFixture::advance(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+eng::Scene* EngineFixture::runScene() {
+    auto* s = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(s);
+    step(1);
+    return s;
+}
+
+}  // namespace testing_support
