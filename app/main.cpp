@@ -1,4 +1,8 @@
 // thornwick: the game's executable. Everything lives in the game library.
 #include "engine/harness/Harness.h"
+#include "platform/PlatformCommands.h"
 
-int main(int argc, char** argv) { return eng::harnessMain(argc, argv, nullptr); }
+int main(int argc, char** argv) {
+    platform::installPlatformCommands();
+    return eng::harnessMain(argc, argv, nullptr);
+}
