@@ -5,6 +5,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/FrameServices.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -196,6 +197,7 @@ void Director::step(float dt) {
     dispatcher_->dispatchQueued(transition_.active);
     actionManager_->update(scaled);
     scheduler_->update(dt);
+    FrameServices::instance().tick(dt);
     MainQueue::instance().drain();
     advanceTransition(scaled);
     applyOps();

@@ -4,6 +4,7 @@
 //   1. queued input goes to listeners (ignored while a scene transition runs)
 //   2. the action pass
 //   3. update() callbacks, then timers (Scheduler)
+//   3b. frame services in unscaled time (audio clocks)
 //   4. the main-thread queue (HTTP, downloads, loads, sockets, audio callbacks) in arrival order
 //   5. scene-stack changes requested during the frame, in call order; transition progress
 //   6. the visit pass (draw hooks and rendering)

@@ -1,12 +1,22 @@
 #include "engine/harness/ModuleHooks.h"
 
+#include "engine/audio/AudioHarness.h"
+#include "engine/device/DeviceHarness.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/harness/Harness.h"
+#include "engine/harness/SceneDump.h"
 
 namespace eng {
 
 void installModuleHooks(Harness& h) {
     // Modules add their installers here (input commands, renderer, audio state ...).
-    (void)h;
+    installAudioHarness(h);
+    installDeviceHarness(h);
+    SceneDump::instance().addSection("missing_assets", [] {
+        Json::Value v(Json::arrayValue);
+        for (const auto& e : MissingAssets::instance().list()) v.append(e);
+        return v;
+    });
 }
 
 }  // namespace eng
