@@ -5,6 +5,7 @@
 #include "engine/files/MissingAssets.h"
 #include "engine/harness/Harness.h"
 #include "engine/harness/SceneDump.h"
+#include "engine/net/NetHarness.h"
 
 namespace eng {
 
@@ -17,6 +18,7 @@ void installModuleHooks(Harness& h) {
         for (const auto& e : MissingAssets::instance().list()) v.append(e);
         return v;
     });
+    installNetHarness(h);
 }
 
 }  // namespace eng

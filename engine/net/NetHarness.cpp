@@ -1,0 +1,66 @@
+#include "engine/net/NetHarness.h"
+
+#include <memory>
+
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/Harness.h"
+#include "engine/harness/SceneDump.h"
+#include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequestLog.h"
+
+namespace eng {
+
+namespace {
+
+std::string joinFrom(const std::vector<std::string>& a, size_t from) {
+    std::string out;
+    for (size_t i = from; i < a.size(); ++i) out += (i > from ? " " : "") + a[i];
+    return out;
+}
+
+}  // namespace
+
+void installNetHarness(Harness& h) {
+    std::shared_ptr<FakeTransport> fake;
+    if (h.options().fakeNetwork) {
+        fake = std::make_shared<FakeTransport>();
+        HttpClient::setDefaultTransport(fake);
+    }
+    CommandChannel::instance().registerCommand(
+        "http", "[requests|clear|reply URLPART STATUS BODY|reply-once URLPART STATUS BODY|fail URLPART [ERROR]|reset]",
+        [fake](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            const std::string sub = a.empty() ? "requests" : a[0];
+            if (sub == "requests") {
+                if (a.size() > 1) return "requests takes no arguments";
+                r["requests"] = HttpRequestLog::instance().toJson();
+                return {};
+            }
+            if (sub == "clear") {
+                HttpRequestLog::instance().clear();
+                return {};
+            }
+            if (sub != "reply" && sub != "reply-once" && sub != "fail" && sub != "reset") return "unknown sub-command " + sub;
+            if (!fake) return "scripted replies need --fake-network";
+            if (sub == "reset") {
+                fake->clearRules();
+                return {};
+            }
+            if (sub == "fail") {
+                if (a.size() < 2) return "fail wants a URL part";
+                fake->addFailure(a[1], a.size() > 2 ? joinFrom(a, 2) : "no connection");
+                r["rules"] = Json::UInt64(fake->ruleCount());
+                return {};
+            }
+            long long status = 0;
+            if (a.size() < 3 || !CommandChannel::parseInt(a[2], status) || status < 100 || status > 599)
+                return sub + " wants a URL part, a status 100..599 and a body";
+            fake->addReply(a[1], static_cast<long>(status), joinFrom(a, 3), sub == "reply-once");
+            r["rules"] = Json::UInt64(fake->ruleCount());
+            return {};
+        });
+    SceneDump::instance().removeSection("http");
+    SceneDump::instance().addSection("http", [] { return HttpRequestLog::instance().toJson(); });
+}
+
+}  // namespace eng
