@@ -7,6 +7,9 @@ namespace eng {
 
 class Node;
 
+// Time within this many seconds of a boundary counts as having reached it.
+constexpr double kActionTimeTolerance = 1e-6;
+
 class Action : public Ref {
 public:
     virtual void startWithTarget(Node* target) { target_ = target; originalTarget_ = target; }
@@ -47,16 +50,21 @@ protected:
 // Lasts `duration` seconds; update() receives elapsed / duration, ending at exactly 1.
 class ActionInterval : public FiniteTimeAction {
 public:
+    // False for a duration that is not a finite number; a negative duration acts as 0.
     bool initWithDuration(float d);
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
+    double getElapsedSeconds() const { return elapsed_; }
     bool isDone() const override { return done_; }
     void step(float dt) override;
     void startWithTarget(Node* target) override;
     ActionInterval* clone() const override = 0;
 
 protected:
-    float elapsed_ = 0;
+    // Kept in double: a float sum of many 1/60 steps can fall short of a boundary by more than
+    // the end tolerance, which would push an ending (and whatever follows it) a frame late.
+    double elapsed_ = 0;
     bool done_ = false;
+    unsigned startCount_ = 0;  // an update that restarts the action must not mark the new run done
 };
 
 // Happens at once, at its first step.
