@@ -52,4 +52,8 @@ Vec2 View::frameToDesign(const Vec2& px) const {
     return {x, adjustedDesign_.height - yFromTop};
 }
 
+Vec2 View::designToFrame(const Vec2& d) const {
+    return {d.x * scaleX_ + viewport_.origin.x, (adjustedDesign_.height - d.y) * scaleY_ + viewport_.origin.y};
+}
+
 }  // namespace eng

@@ -23,6 +23,8 @@ public:
     Rect getViewportRect() const { return viewport_; }
     // Frame pixel (origin top-left) to design point (origin bottom-left).
     Vec2 frameToDesign(const Vec2& framePx) const;
+    // The inverse: design point to frame pixel (origin top-left).
+    Vec2 designToFrame(const Vec2& design) const;
 
 private:
     void update();
