@@ -122,7 +122,8 @@ void HttpClient::deliver(uint64_t id, HttpTransferResult result) {
     response->setErrorBuffer(error);
     HttpRequestLog::instance().setReply(id, ok, response->getResponseCode(), error);
 
-    if (request->getCallback()) request->getCallback()(this, response);
+    auto cb = request->getCallback();  // a copy: the handler may replace or drop it
+    if (cb) cb(this, response);
     request->release();
 }
 
