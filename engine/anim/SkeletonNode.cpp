@@ -1,0 +1,200 @@
+#include "engine/anim/SkeletonNode.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+    SkeletonData* data = SkeletonData::create(jsonFile, atlasFile, scale);
+    return createWithInit<SkeletonNode>(data);
+}
+
+SkeletonNode* SkeletonNode::createWithData(SkeletonData* data) {
+    if (!data) log("skeleton: node built without data stays empty");
+    return createWithInit<SkeletonNode>(data);
+}
+
+bool SkeletonNode::init(SkeletonData* data) {
+    // Children (effects on the skeleton) fade with it.
+    setCascadeOpacityEnabled(true);
+    if (data) {
+        data_ = data;
+        data_->retain();
+        pose_ = std::make_unique<SkeletonPose>(data_);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+SkeletonNode::~SkeletonNode() {
+    pose_.reset();
+    if (data_) data_->release();
+}
+
+const SkeletonAnimation* SkeletonNode::animationOrLog(const std::string& name, int track) const {
+    if (!data_) return nullptr;
+    if (track < 0 || track >= AnimationTracks::kTrackCount) {
+        log("skeleton %s: no track %d", data_->file().c_str(), track);
+        return nullptr;
+    }
+    const SkeletonAnimation* a = data_->findAnimation(name);
+    if (!a) log("skeleton %s: no animation %s", data_->file().c_str(), name.c_str());
+    return a;
+}
+
+bool SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+    const SkeletonAnimation* a = animationOrLog(name, track);
+    if (!a || !tracks_.set(track, a, loop)) return false;
+    // Shown at once in its first frame, not a frame late.
+    refreshPose();
+    return true;
+}
+
+bool SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    const SkeletonAnimation* a = animationOrLog(name, track);
+    bool wasEmpty = !tracks_.current(track);
+    if (!a || !tracks_.add(track, a, loop, delay)) return false;
+    if (wasEmpty) refreshPose();
+    return true;
+}
+
+void SkeletonNode::clearTrack(int track) { tracks_.clear(track); }
+void SkeletonNode::clearTracks() { tracks_.clearAll(); }
+
+std::string SkeletonNode::getCurrentAnimation(int track) const {
+    const auto* e = tracks_.current(track);
+    return e ? e->animation->name : std::string();
+}
+
+bool SkeletonNode::isCurrentLoop(int track) const {
+    const auto* e = tracks_.current(track);
+    return e && e->loop;
+}
+
+bool SkeletonNode::hasAnimation(const std::string& name) const { return data_ && data_->findAnimation(name); }
+
+bool SkeletonNode::setAttachment(const std::string& slot, const std::string& attachment) {
+    if (!data_) return false;
+    int s = data_->findSlot(slot);
+    if (s < 0) {
+        log("skeleton %s: no slot %s", data_->file().c_str(), slot.c_str());
+        return false;
+    }
+    if (!attachment.empty() && !data_->findAttachment(s, attachment)) {
+        log("skeleton %s: slot %s has no attachment %s", data_->file().c_str(), slot.c_str(), attachment.c_str());
+        return false;
+    }
+    pose_->slots()[static_cast<size_t>(s)].attachment = attachment;
+    return true;
+}
+
+std::string SkeletonNode::getAttachment(const std::string& slot) const {
+    if (!data_) return {};
+    int s = data_->findSlot(slot);
+    return s < 0 ? std::string() : pose_->slots()[static_cast<size_t>(s)].attachment;
+}
+
+bool SkeletonNode::setSlotColor(const std::string& slot, const Color4B& color) {
+    if (!data_) return false;
+    int s = data_->findSlot(slot);
+    if (s < 0) return false;
+    pose_->slots()[static_cast<size_t>(s)].color = Color4F(color);
+    return true;
+}
+
+Color4B SkeletonNode::getSlotColor(const std::string& slot) const {
+    if (!data_) return Color4B::WHITE;
+    int s = data_->findSlot(slot);
+    if (s < 0) return Color4B::WHITE;
+    const Color4F& c = pose_->slots()[static_cast<size_t>(s)].color;
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+void SkeletonNode::setToSetupPose() {
+    if (!pose_) return;
+    pose_->setToSetupPose();
+    pose_->updateWorldTransform();
+}
+
+void SkeletonNode::setBonesToSetupPose() {
+    if (!pose_) return;
+    pose_->setBonesToSetupPose();
+    pose_->updateWorldTransform();
+}
+
+void SkeletonNode::setSlotsToSetupPose() {
+    if (pose_) pose_->setSlotsToSetupPose();
+}
+
+bool SkeletonNode::getBonePosition(const std::string& bone, Vec2& out) const {
+    if (!data_) return false;
+    int b = data_->findBone(bone);
+    if (b < 0) return false;
+    const Affine& w = pose_->bones()[static_cast<size_t>(b)].world;
+    out = {w.tx, w.ty};
+    return true;
+}
+
+void SkeletonNode::refreshPose() {
+    if (!pose_) return;
+    tracks_.apply(*pose_);
+    pose_->updateWorldTransform();
+}
+
+void SkeletonNode::update(float dt) {
+    if (!pose_) return;
+    std::vector<AnimationTracks::Complete> completes;
+    tracks_.update(static_cast<double>(dt) * timeScale_, completes);
+    refreshPose();
+    if (completes.empty() || !onComplete_) return;
+    // The listener may replace animations or remove this node.
+    retain();
+    CompleteListener fn = onComplete_;
+    for (const auto& c : completes) fn(c.track, c.animation);
+    release();
+}
+
+std::vector<SkeletonQuad> SkeletonNode::getQuads() const {
+    if (!pose_) return {};
+    std::vector<SkeletonQuad> quads = pose_->quads();
+    const Color3B& tint = getDisplayedColor();
+    float alpha = getDisplayedOpacity() / 255.0f;
+    bool white = shader_ == "color_white";
+    for (SkeletonQuad& q : quads) {
+        if (white) q.color = {1, 1, 1, q.color.a};
+        else {
+            q.color.r *= tint.r / 255.0f;
+            q.color.g *= tint.g / 255.0f;
+            q.color.b *= tint.b / 255.0f;
+        }
+        q.color.a *= alpha;
+    }
+    return quads;
+}
+
+void SkeletonNode::draw(DrawContext& ctx) {
+    // Drawn once the renderer takes textured quads; until then a skeleton shows nothing.
+    (void)ctx;
+}
+
+void SkeletonNode::describe(std::vector<std::pair<std::string, std::string>>& out) const {
+    out.emplace_back("skeleton", data_ ? data_->file() : std::string("(none)"));
+    for (int t = 0; t < AnimationTracks::kTrackCount; ++t) {
+        const auto* e = tracks_.current(t);
+        std::string v = "-";
+        if (e) v = e->animation->name + (e->loop ? " loop" : " once");
+        out.emplace_back("track" + std::to_string(t), v);
+    }
+    std::ostringstream s;
+    s << timeScale_;
+    out.emplace_back("timeScale", s.str());
+    if (!shader_.empty()) out.emplace_back("shader", shader_);
+}
+
+}  // namespace eng
