@@ -6,6 +6,7 @@
 #include "engine/harness/Harness.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/net/NetHarness.h"
+#include "engine/render/RenderModule.h"
 
 namespace eng {
 
@@ -19,6 +20,7 @@ void installModuleHooks(Harness& h) {
         return v;
     });
     installNetHarness(h);
+    installRenderModule(h);
 }
 
 }  // namespace eng

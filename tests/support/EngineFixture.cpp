@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/FileUtils.h"
+#include "engine/visuals/VisualCaches.h"
 
 namespace testing_support {
 
@@ -33,6 +34,7 @@ void EngineFixture::SetUp() {
     fu->setWritablePath(writable_);
     fu->setResourceRoot(sourceDir() + "/data");
     fu->setSearchPaths({});
+    eng::resetVisualCaches();
     eng::Clock::instance().resetVirtual();
     eng::Clock::instance().pin(1767225600);  // 2026-01-01 00:00:00 UTC
     eng::lockRandomSeed(1);
@@ -41,6 +43,7 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     eng::Director::resetInstance();
+    eng::resetVisualCaches();
     eng::unlockRandomSeed();
     eng::Clock::instance().unpin();
     std::error_code ec;

@@ -1,0 +1,210 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/ColorOps.h"
+#include "engine/visuals/Texture.h"
+
+namespace eng {
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r->surface_) {
+        log("render: cannot make a %d x %d surface: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        log("render: no software renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    r->width_ = width;
+    r->height_ = height;
+    r->init();
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->window_ = window;
+    r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        log("render: no renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
+    r->init();
+    return r;
+}
+
+void SdlRenderer::init() {
+    listener_ = Texture::addDestroyListener([this](uint64_t id) { forget(id); });
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (listener_) Texture::removeDestroyListener(listener_);
+    for (auto& [id, list] : uploads_)
+        for (auto& u : list) SDL_DestroyTexture(u.texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::forget(uint64_t id) {
+    auto it = uploads_.find(id);
+    if (it == uploads_.end()) return;
+    for (auto& u : it->second) SDL_DestroyTexture(u.texture);
+    uploads_.erase(it);
+}
+
+SDL_Texture* SdlRenderer::upload(const Texture* tex, ColorOp op, int blur) {
+    uint32_t variant = static_cast<uint32_t>(op) | (static_cast<uint32_t>(blur) << 8) | (tex->isAntialiased() ? 1u << 31 : 0);
+    auto& list = uploads_[tex->getId()];
+    for (auto& u : list)
+        if (u.variant == variant) return u.texture;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->getPixelsWide(),
+                                       tex->getPixelsHigh());
+    if (!t) {
+        log("render: cannot upload a %d x %d texture: %s", tex->getPixelsWide(), tex->getPixelsHigh(), SDL_GetError());
+        return nullptr;
+    }
+    if (op == ColorOp::NORMAL && blur == 0) {
+        SDL_UpdateTexture(t, nullptr, tex->pixels().data(), tex->getPixelsWide() * 4);
+    } else {
+        std::vector<uint8_t> px = tex->pixels();
+        applyColorOp(px, op);
+        if (blur > 0) boxBlur(px, tex->getPixelsWide(), tex->getPixelsHigh(), blur);
+        SDL_UpdateTexture(t, nullptr, px.data(), tex->getPixelsWide() * 4);
+    }
+    SDL_SetTextureScaleMode(t, tex->isAntialiased() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    list.push_back({variant, t});
+    return t;
+}
+
+void SdlRenderer::beginFrame(const View& view, const Color4F& clear) {
+    viewport_ = view.getViewportRect();
+    scaleX_ = view.getScaleX();
+    scaleY_ = view.getScaleY();
+    // Frames may differ from the view's (a screenshot at another size): scale the mapping.
+    const Size fs = view.getFrameSize();
+    if (fs.width > 0 && fs.height > 0 && (fs.width != width_ || fs.height != height_)) {
+        float kx = width_ / fs.width, ky = height_ / fs.height;
+        viewport_ = {viewport_.origin.x * kx, viewport_.origin.y * ky, viewport_.size.width * kx, viewport_.size.height * ky};
+        scaleX_ *= kx;
+        scaleY_ *= ky;
+    }
+    designHeight_ = scaleY_ > 0 ? viewport_.size.height / scaleY_ : 0;
+    drawCalls_ = 0;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    auto c8 = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c8(clear.r), c8(clear.g), c8(clear.b), c8(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (window_) SDL_RenderPresent(renderer_);
+    else SDL_RenderFlush(renderer_);
+}
+
+bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba) {
+    rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
+        log("render: cannot read the frame: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+SDL_FPoint SdlRenderer::toPixels(const Affine& world, const Vec2& p) const {
+    Vec2 d = world.apply(p);
+    return {viewport_.origin.x + d.x * scaleX_, viewport_.origin.y + (designHeight_ - d.y) * scaleY_};
+}
+
+namespace {
+SDL_BlendMode blendMode(const BlendFunc& b) {
+    using F = BlendFactor;
+    if (b.dst == F::ZERO && b.src == F::ONE) return SDL_BLENDMODE_NONE;
+    if (b.dst == F::ONE) return SDL_BLENDMODE_ADD;
+    if (b.src == F::DST_COLOR && b.dst == F::ZERO) return SDL_BLENDMODE_MOD;
+    if (b.src == F::DST_COLOR) return SDL_BLENDMODE_MUL;
+    return SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
+void SdlRenderer::drawSolidRect(const Affine& world, const Rect& rect, const Color4B& color) {
+    std::vector<Vertex> v(4);
+    v[0].pos = rect.origin;
+    v[1].pos = {rect.origin.x + rect.size.width, rect.origin.y};
+    v[2].pos = {rect.origin.x, rect.origin.y + rect.size.height};
+    v[3].pos = {rect.origin.x + rect.size.width, rect.origin.y + rect.size.height};
+    for (auto& x : v) x.color = color;
+    static const std::vector<int> idx = {0, 1, 2, 2, 1, 3};
+    drawTriangles(world, v, idx, DrawState{});
+}
+
+void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                const DrawState& state) {
+    if (vertices.empty() || indices.size() < 3) return;
+    // SDL reads an empty clip rectangle as "no clipping": skip instead.
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    SDL_Texture* tex = nullptr;
+    if (state.texture) {
+        tex = upload(state.texture, state.op, static_cast<int>(std::lround(state.blurRadius)));
+        if (!tex) return;
+        SDL_SetTextureBlendMode(tex, blendMode(state.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blendMode(state.blend));
+    }
+    scratch_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex& o = scratch_[i];
+        o.position = toPixels(world, v.pos);
+        o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        // Flat colour programs on untextured geometry still apply.
+        if (!tex && state.op != ColorOp::NORMAL) applyColorOp(o.color.r, o.color.g, o.color.b, state.op);
+        o.tex_coord = {v.uv.x, v.uv.y};
+    }
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::drawOverlay(const Color4B& color) {
+    if (color.a == 0) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderer::pushClip(const Affine& world, const Rect& rect) {
+    SDL_FPoint a = toPixels(world, rect.origin);
+    SDL_FPoint b = toPixels(world, {rect.origin.x + rect.size.width, rect.origin.y + rect.size.height});
+    SDL_FPoint c = toPixels(world, {rect.origin.x, rect.origin.y + rect.size.height});
+    SDL_FPoint d = toPixels(world, {rect.origin.x + rect.size.width, rect.origin.y});
+    float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+    float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+    SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+               static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    if (!clips_.empty()) {
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&r, &clips_.back(), &out)) out = {r.x, r.y, 0, 0};
+        r = out;
+    }
+    clips_.push_back(r);
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace eng

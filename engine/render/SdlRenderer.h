@@ -1,0 +1,68 @@
+#pragma once
+// The SDL2 backend. One code path draws into a window or into an offscreen software surface;
+// design points map to frame pixels through the view's fit policy.
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/View.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    // A software renderer on an RGBA surface; needs no video device.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    // Draws into a window (accelerated when available).
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    ~SdlRenderer() override;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Clears the frame and takes the view's mapping for this frame.
+    void beginFrame(const View& view, const Color4F& clear);
+    // Shows the frame (window) or finishes its drawing (offscreen).
+    void endFrame();
+    // A full-frame colour (fade overlay of a scene transition).
+    void drawOverlay(const Color4B& color);
+    // The frame's pixels, RGBA top row first.
+    bool readPixels(std::vector<uint8_t>& rgba);
+
+    void drawSolidRect(const Affine& world, const Rect& rect, const Color4B& color) override;
+    void drawTriangles(const Affine& world, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       const DrawState& state) override;
+    void pushClip(const Affine& world, const Rect& rect) override;
+    void popClip() override;
+
+    // Draw calls since beginFrame (the benchmark reports it).
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    SdlRenderer() = default;
+    void init();
+    SDL_FPoint toPixels(const Affine& world, const Vec2& p) const;
+    SDL_Texture* upload(const Texture* tex, ColorOp op, int blur);
+    void forget(uint64_t textureId);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen only
+    SDL_Window* window_ = nullptr;
+    int width_ = 0, height_ = 0;
+    Rect viewport_;
+    float scaleX_ = 1, scaleY_ = 1, designHeight_ = 0;
+    std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Vertex> scratch_;
+    struct Upload {
+        uint32_t variant;
+        SDL_Texture* texture;
+    };
+    std::unordered_map<uint64_t, std::vector<Upload>> uploads_;
+    int listener_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,122 @@
+#include "engine/render/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/harness/Harness.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/WindowInput.h"
+
+namespace eng {
+
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kMaxCatchUp = 5;
+
+Vec2 toDesign(int x, int y, SDL_Window* window) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    View& v = Director::getInstance()->getView();
+    Size fs = v.getFrameSize();
+    float kx = ww > 0 ? fs.width / ww : 1, ky = wh > 0 ? fs.height / wh : 1;
+    return v.frameToDesign({x * kx, y * ky});
+}
+
+void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
+    WindowInput& in = WindowInput::instance();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown = true;
+            if (in.touch) in.touch(0, WindowInput::Phase::BEGAN, toDesign(e.button.x, e.button.y, window));
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown && in.touch) in.touch(0, WindowInput::Phase::MOVED, toDesign(e.motion.x, e.motion.y, window));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+            mouseDown = false;
+            if (in.touch) in.touch(0, WindowInput::Phase::ENDED, toDesign(e.button.x, e.button.y, window));
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE && in.key) in.key(6);
+            else if (e.key.keysym.sym == SDLK_BACKSPACE && in.key) in.key(7);
+            break;
+        case SDL_TEXTINPUT:
+            if (in.text) in.text(e.text.text);
+            break;
+        default: break;
+    }
+}
+
+int runWithoutWindow() {
+    Harness& h = Harness::instance();
+    int frames = h.options().frames >= 0 ? h.options().frames : 600;
+    h.step(frames);
+    return Director::getInstance()->exitCode();
+}
+}  // namespace
+
+int WindowLoop::run() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("window: no display (%s); running headless", SDL_GetError());
+        return runWithoutWindow();
+    }
+    Director* d = Director::getInstance();
+    Size fs = d->getView().getFrameSize();
+    SDL_Window* window = SDL_CreateWindow("thornwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(fs.width), static_cast<int>(fs.height), SDL_WINDOW_SHOWN);
+    if (!window) {
+        log("window: cannot open a window (%s); running headless", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return runWithoutWindow();
+    }
+    auto renderer = SdlRenderer::createForWindow(window);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return runWithoutWindow();
+    }
+    SDL_StartTextInput();
+    Harness& h = Harness::instance();
+    const int frameLimit = h.options().frames;
+    int stepped = 0;
+    bool mouseDown = false, quit = false;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    double pending = 0;
+    while (!quit && !d->isEnded()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) quit = true;
+            else forward(e, window, mouseDown);
+        }
+        uint64_t now = SDL_GetPerformanceCounter();
+        pending += (now - last) / freq;
+        last = now;
+        int steps = 0;
+        while (pending >= kStep && steps < kMaxCatchUp && !d->isEnded()) {
+            h.step(1);
+            pending -= kStep;
+            ++steps;
+            if (frameLimit >= 0 && ++stepped >= frameLimit) quit = true;
+        }
+        // Time lost beyond the catch-up limit is dropped, not owed.
+        if (steps == kMaxCatchUp) pending = 0;
+        RenderService::instance().renderFrame(*renderer);
+        double left = kStep - pending;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+    SDL_StopTextInput();
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return d->exitCode();
+}
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// Reads property-list XML (dict, array, string, integer, real, true, false, date, data) into a
+// JSON value tree so the visuals can walk frame lists and particle descriptions.
+#include <json/json.h>
+
+#include <string>
+
+namespace eng {
+
+class PropertyList {
+public:
+    // False with `error` set when the text is not a property list.
+    static bool parse(const std::string& xml, Json::Value& out, std::string* error = nullptr);
+    // "{x,y}" / "{{x,y},{w,h}}" number lists as they appear in frame lists.
+    static std::vector<float> numbers(const std::string& text);
+};
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+// Lays out and rasterises UTF-8 text with TrueType fonts: line breaks, wrapping to a width,
+// alignment, line spacing, outline, glow, bold. Glyphs the chosen font lacks come from the
+// fallback faces, so Korean, Japanese, Chinese and Russian all show.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+struct TextStyle {
+    std::string font;        // file the game names, or a system font name
+    float size = 12;         // points; fractional sizes are kept to a quarter point
+    bool bold = false;
+    Size dimensions;         // width 0 = no wrapping; height 0 = as tall as the text
+    TextHAlignment hAlign = TextHAlignment::LEFT;
+    TextVAlignment vAlign = TextVAlignment::TOP;
+    float lineSpacing = 0;   // extra points between lines
+    Color4B color = Color4B::WHITE;
+    int outline = 0;         // pixels; 0 = none
+    Color4B outlineColor = Color4B::BLACK;
+    bool glow = false;
+    Color4B glowColor = Color4B::WHITE;
+};
+
+struct RenderedText {
+    int width = 0, height = 0;    // pixel size of rgba (0 when there is nothing to draw)
+    std::vector<uint8_t> rgba;
+    Size contentSize;             // what the label reports
+    int lineCount = 0;
+    bool fontFound = true;
+};
+
+class TextRenderer {
+public:
+    static RenderedText render(const std::string& utf8, const TextStyle& style);
+    // Code points of UTF-8 text; malformed bytes become U+FFFD.
+    static std::vector<char32_t> decodeUtf8(const std::string& s);
+    static std::string encodeUtf8(const std::vector<char32_t>& cps, size_t from = 0, size_t to = std::string::npos);
+    // Straight-alpha "over" of a source pixel onto a destination pixel.
+    static void blendOver(uint8_t* dst, const uint8_t* src, uint8_t extraAlpha = 255);
+};
+
+}  // namespace eng
