@@ -71,14 +71,15 @@ void Director::pushSceneWithFade(Scene* scene, float seconds, const Color3B& col
 }
 
 Scene* Director::getRunningScene() const {
-    // Requests not applied yet still count: a popup opened right after replaceScene lands on the
-    // scene that will show.
+    // The top of the applied stack: during a fade that is the incoming scene, so a popup opened
+    // then lands where the player will see it. Requests made this frame apply at its boundary
+    // and do not count yet.
     return stack_.empty() ? nullptr : stack_.back();
 }
 
 float Director::transitionProgress() const {
     if (!transition_.active || transition_.duration <= 0) return 0;
-    return std::clamp(transition_.elapsed / transition_.duration, 0.0f, 1.0f);
+    return static_cast<float>(std::clamp(transition_.elapsed / transition_.duration, 0.0, 1.0));
 }
 
 void Director::end() { ended_ = true; }
@@ -159,7 +160,7 @@ void Director::applyOps() {
 void Director::advanceTransition(float dt) {
     if (!transition_.active) return;
     transition_.elapsed += dt;
-    if (transition_.elapsed >= transition_.duration - 1e-6f) finishTransition();
+    if (transition_.elapsed >= transition_.duration - 1e-6) finishTransition();
 }
 
 void Director::finishTransition() {

@@ -110,7 +110,8 @@ private:
         bool active = false;
         Scene* outgoing = nullptr;  // retained while the fade runs
         bool outgoingLeaves = false;  // removed from the stack (cleanup at the end)
-        float duration = 0, elapsed = 0;
+        float duration = 0;
+        double elapsed = 0;  // double: a float sum of 240 frames ends a 4 s fade a frame late
         Color3B color;
     } transition_;
     float contentScale_ = 1;
