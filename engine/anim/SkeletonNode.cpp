@@ -6,6 +6,9 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/visuals/Program.h"
+#include "engine/visuals/Texture.h"
+#include "engine/visuals/TextureCache.h"
 
 namespace eng {
 
@@ -32,6 +35,8 @@ bool SkeletonNode::init(SkeletonData* data) {
 }
 
 SkeletonNode::~SkeletonNode() {
+    for (Texture* t : pageTextures_)
+        if (t) t->release();
     pose_.reset();
     if (data_) data_->release();
 }
@@ -178,9 +183,65 @@ std::vector<SkeletonQuad> SkeletonNode::getQuads() const {
     return quads;
 }
 
+Texture* SkeletonNode::pageTexture(int page) {
+    if (!data_ || !data_->atlas()) return nullptr;
+    const auto& pages = data_->atlas()->pages();
+    if (page < 0 || static_cast<size_t>(page) >= pages.size()) return nullptr;
+    if (pageTextures_.empty()) {
+        pageTextures_.resize(pages.size(), nullptr);
+        pageLoaded_.resize(pages.size(), false);
+    }
+    if (!pageLoaded_[static_cast<size_t>(page)]) {
+        pageLoaded_[static_cast<size_t>(page)] = true;
+        Texture* t = TextureCache::getInstance()->addImage(pages[static_cast<size_t>(page)].path);
+        if (t) t->retain();
+        else log("skeleton %s: page %s did not load", data_->file().c_str(), pages[static_cast<size_t>(page)].path.c_str());
+        pageTextures_[static_cast<size_t>(page)] = t;
+    }
+    return pageTextures_[static_cast<size_t>(page)];
+}
+
 void SkeletonNode::draw(DrawContext& ctx) {
-    // Drawn once the renderer takes textured quads; until then a skeleton shows nothing.
-    (void)ctx;
+    if (!ctx.renderer || !pose_ || getDisplayedOpacity() == 0) return;
+    std::vector<SkeletonQuad> quads = getQuads();
+    DrawState state;
+    state.op = Program::opForName(shader_);
+    std::vector<Vertex> verts;
+    std::vector<int> idx;
+    const Texture* batch = nullptr;
+    auto flush = [&] {
+        if (verts.empty()) return;
+        state.texture = batch;
+        ctx.renderer->drawTriangles(ctx.world, verts, idx, state);
+        verts.clear();
+        idx.clear();
+    };
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
+    for (const SkeletonQuad& q : quads) {
+        const AtlasRegion* r = q.attachment->region;
+        if (!r || q.color.a <= 0) continue;
+        Texture* tex = pageTexture(r->page);
+        if (tex != batch) {
+            flush();
+            batch = tex;
+        }
+        float tw = tex ? static_cast<float>(tex->getPixelsWide()) : 1, th = tex ? static_cast<float>(tex->getPixelsHigh()) : 1;
+        float pw = r->rotated ? r->height : r->width, ph = r->rotated ? r->width : r->height;
+        float u0 = r->x / tw, u1 = (r->x + pw) / tw, v0 = r->y / th, v1 = (r->y + ph) / th;
+        // Corners BL, BR, TR, TL; a region packed turned clockwise has its left edge on top.
+        Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+        if (r->rotated) {
+            uv[0] = {u0, v0};
+            uv[1] = {u0, v1};
+            uv[2] = {u1, v1};
+            uv[3] = {u1, v0};
+        }
+        Color4B c(byte(q.color.r), byte(q.color.g), byte(q.color.b), byte(q.color.a));
+        int base = static_cast<int>(verts.size());
+        for (int i = 0; i < 4; ++i) verts.push_back({q.corners[i], uv[i], c});
+        for (int i : {0, 1, 2, 2, 3, 0}) idx.push_back(base + i);
+    }
+    flush();
 }
 
 void SkeletonNode::describe(std::vector<std::pair<std::string, std::string>>& out) const {

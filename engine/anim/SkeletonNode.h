@@ -15,6 +15,7 @@
 namespace eng {
 
 class SkeletonData;
+class Texture;
 
 class SkeletonNode : public Node {
 public:
@@ -78,6 +79,8 @@ public:
 private:
     const SkeletonAnimation* animationOrLog(const std::string& name, int track) const;
     void refreshPose();
+    // The atlas page's image, loaded on first draw (null when it is missing).
+    Texture* pageTexture(int page);
 
     SkeletonData* data_ = nullptr;  // retained
     std::unique_ptr<SkeletonPose> pose_;
@@ -85,6 +88,8 @@ private:
     CompleteListener onComplete_;
     float timeScale_ = 1;
     std::string shader_;
+    std::vector<Texture*> pageTextures_;  // retained
+    std::vector<bool> pageLoaded_;
 };
 
 }  // namespace eng
