@@ -26,7 +26,8 @@ std::vector<std::string> CommandChannel::split(const std::string& line) {
     for (size_t i = 0; i < line.size(); ++i) {
         char ch = line[i];
         if (inQuote) {
-            if (ch == '\\' && i + 1 < line.size()) cur += line[++i];
+            // Only \" and \\ are taken here; other escapes (\n, \b) reach the command as written.
+            if (ch == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) cur += line[++i];
             else if (ch == '"') inQuote = false;
             else cur += ch;
         } else if (ch == '"') {

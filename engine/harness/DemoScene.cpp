@@ -1,6 +1,10 @@
 #include "engine/harness/DemoScene.h"
 
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
 
 namespace eng {
 
@@ -21,6 +25,24 @@ bool DemoScene::init() {
         t += dt;
         box->setPositionY(s.height / 2 - 30 + 40 * std::sin(t * 2));
     }, "bob");
+    // Input to try from the command channel: a tap on the box swaps its colour, the back key
+    // hides or shows it.
+    auto* touch = EventListenerTouchOneByOne::create();
+    touch->setSwallowTouches(true);
+    touch->setHitTest([box](const Vec2& p) { return box->getWorldBoundingBox().containsPoint(p); });
+    touch->onTouchBegan = [box](Touch* t, Event*) { return box->getWorldBoundingBox().containsPoint(t->getLocation()); };
+    touch->onTouchEnded = [box](Touch* t, Event*) {
+        if (!box->getWorldBoundingBox().containsPoint(t->getLocation())) return;
+        const bool warm = box->getColor() == Color3B(220, 160, 60);
+        box->setColor(warm ? Color3B(60, 160, 220) : Color3B(220, 160, 60));
+    };
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(touch, box);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [box](KeyCode k, Event*) {
+        if (k == KeyCode::KEY_BACK) box->setVisible(!box->isVisible());
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
     return true;
 }
 

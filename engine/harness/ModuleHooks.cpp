@@ -5,6 +5,7 @@
 #include "engine/files/MissingAssets.h"
 #include "engine/harness/Harness.h"
 #include "engine/harness/SceneDump.h"
+#include "engine/input/InputCommands.h"
 #include "engine/net/NetHarness.h"
 #include "engine/render/RenderModule.h"
 
@@ -21,6 +22,7 @@ void installModuleHooks(Harness& h) {
     });
     installNetHarness(h);
     installRenderModule(h);
+    installInputCommands(h);
 }
 
 }  // namespace eng
