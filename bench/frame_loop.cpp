@@ -1,6 +1,7 @@
-// Cost of one frame over a tree of 10,000 nodes, each with a running schedule.
+// Cost of one frame over a tree of 10,000 nodes, each with a running schedule and running actions.
 #include <benchmark/benchmark.h>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,10 @@ static void BM_FrameWith10kNodes(benchmark::State& state) {
             n->setPosition(static_cast<float>(j), static_cast<float>(i));
             group->addChild(n, j % 5);
             n->schedule([n](float dt) { n->setRotation(n->getRotation() + dt); }, "spin", 0);
+            // A looping patrol (move out and back) beside a spin, as battle figures run them.
+            auto* out = MoveBy::create(0.5f + 0.01f * static_cast<float>(j % 10), {20, 0});
+            n->runAction(RepeatForever::create(Sequence::create(out, EaseOut::create(out->reverse(), 2.0f))));
+            n->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
         }
     }
     for (auto _ : state) Director::getInstance()->step();

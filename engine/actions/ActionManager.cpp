@@ -49,6 +49,7 @@ void ActionManager::removeAction(Action* action) {
         auto it = std::find(e->actions.begin(), e->actions.end(), action);
         if (it != e->actions.end()) {
             *it = nullptr;
+            holes_ = true;
             finish(action);
             return;
         }
@@ -62,13 +63,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         if (!a) continue;
         Action* act = a;
         a = nullptr;
+        holes_ = true;
         finish(act);
     }
-    if (!updating_) {
-        byTarget_.erase(target);
-        entries_.erase(std::find(entries_.begin(), entries_.end(), e));
-        delete e;
-    }
+    // The empty entry is dropped at the end of the next pass: erasing it here would make tearing
+    // down a big tree quadratic.
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -78,6 +77,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         if (a && a->getTag() == tag) {
             Action* act = a;
             a = nullptr;
+            holes_ = true;
             finish(act);
             return;
         }
@@ -91,6 +91,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
         if (a && a->getTag() == tag) {
             Action* act = a;
             a = nullptr;
+            holes_ = true;
             finish(act);
         }
     }
@@ -131,10 +132,12 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(float dt) {
     updating_ = true;
-    std::vector<Entry*> snapshot = entries_;
-    for (Entry* e : snapshot) {
+    // Counts are taken before anything runs: an action added during the pass, to any node,
+    // takes its first step in the next pass.
+    pass_.clear();
+    for (Entry* e : entries_) pass_.emplace_back(e, e->actions.size());
+    for (auto [e, count] : pass_) {
         if (e->paused) continue;
-        size_t count = e->actions.size();  // actions added during the pass wait a frame
         for (size_t i = 0; i < count && i < e->actions.size(); ++i) {
             Action* a = e->actions[i];
             if (!a) continue;
@@ -142,6 +145,7 @@ void ActionManager::update(float dt) {
             a->step(dt);
             if (e->actions[i] == a && a->isDone()) {
                 e->actions[i] = nullptr;
+                holes_ = true;
                 finish(a);
             }
             a->release();
@@ -149,7 +153,9 @@ void ActionManager::update(float dt) {
         }
     }
     updating_ = false;
-    // Drop finished slots and empty entries.
+    // Drop finished slots and empty entries (a frame where nothing ended skips this walk).
+    if (!holes_) return;
+    holes_ = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry* e = *it;
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());

@@ -2,6 +2,7 @@
 // Runs the actions of every node, once per frame in the action pass.
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -38,6 +39,8 @@ private:
     std::vector<Entry*> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
+    std::vector<std::pair<Entry*, size_t>> pass_;  // entries and their action counts at the pass start
+    bool holes_ = false;  // some slot was emptied since the last compaction
 };
 
 }  // namespace eng

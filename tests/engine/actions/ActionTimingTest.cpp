@@ -76,6 +76,26 @@ TEST_F(ActionTimingTest, DelayZeroThenCallRunsOnTheNextFrameWhereverItIsStarted)
     EXPECT_EQ(fromTimer[0], 2u);
 }
 
+TEST_F(ActionTimingTest, AnActionStartedOnAnotherNodeDuringThePassWaitsForTheNextPass) {
+    Scene* scene = runScene();
+    Node* first = child(scene);
+    Node* second = child(scene);
+    first->runAction(DelayTime::create(5));   // both nodes already have running actions,
+    second->runAction(DelayTime::create(5));  // so the pass reaches the second after the first
+    std::vector<uint64_t> onSecond, onFirst;
+    origin = frame();
+    first->runAction(CallFunc::create([&] {
+        second->runAction(mark(onSecond));
+        first->runAction(mark(onFirst));
+    }));
+    step(1);
+    EXPECT_TRUE(onSecond.empty());
+    EXPECT_TRUE(onFirst.empty());
+    step(1);
+    EXPECT_EQ(onSecond, (std::vector<uint64_t>{2}));
+    EXPECT_EQ(onFirst, (std::vector<uint64_t>{2}));
+}
+
 TEST_F(ActionTimingTest, LongSequencesKeepTheirBoundariesToTheFrame) {
     Scene* scene = runScene();
     Node* n = child(scene);
