@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
 namespace eng {
@@ -22,6 +23,11 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    // One action object drives one node at a time; a second start would steal it from the first.
+    if (action->getTarget()) {
+        log("actions: runAction of an action that is already running (ignored)");
+        return;
+    }
     Entry* e = find(target);
     if (!e) {
         e = new Entry();

@@ -96,6 +96,25 @@ TEST_F(ActionTimingTest, AnActionStartedOnAnotherNodeDuringThePassWaitsForTheNex
     EXPECT_EQ(onFirst, (std::vector<uint64_t>{2}));
 }
 
+TEST_F(ActionTimingTest, AnActionAlreadyRunningIsNotStartedASecondTime) {
+    Scene* scene = runScene();
+    Node* a = child(scene);
+    Node* b = child(scene);
+    auto* move = MoveBy::create(1, {60, 0});
+    move->retain();
+    a->runAction(move);
+    b->runAction(move);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    step(60);
+    EXPECT_FLOAT_EQ(a->getPositionX(), 60);
+    EXPECT_EQ(b->getPositionX(), 0);
+    // Once it has ended it may run again.
+    b->runAction(move);
+    step(60);
+    EXPECT_FLOAT_EQ(b->getPositionX(), 60);
+    move->release();
+}
+
 TEST_F(ActionTimingTest, LongSequencesKeepTheirBoundariesToTheFrame) {
     Scene* scene = runScene();
     Node* n = child(scene);
