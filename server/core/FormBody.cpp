@@ -1,0 +1,131 @@
+#include "server/core/FormBody.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace srv {
+namespace {
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+std::optional<std::string> formDecode(std::string_view in) {
+    std::string out;
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        char c = in[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (c == '%') {
+            if (i + 2 >= in.size()) return std::nullopt;
+            int hi = hexValue(in[i + 1]);
+            int lo = hexValue(in[i + 2]);
+            if (hi < 0 || lo < 0) return std::nullopt;
+            out.push_back(static_cast<char>(hi * 16 + lo));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::optional<int64_t> parseInteger(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    int64_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<double> parseNumber(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool isSensitiveField(std::string_view key) {
+    static constexpr std::string_view kSensitive[] = {
+        "user_uuid", "uuid", "backup_id", "backup_code", "user_data", "secret_key", "sceret_key",
+        "result_key", "user_data_raw"};
+    for (auto k : kSensitive)
+        if (k == key) return true;
+    return false;
+}
+
+std::optional<FormBody> FormBody::parse(std::string_view body, std::string_view lastFieldRaw) {
+    FormBody form;
+    size_t pos = 0;
+    while (pos < body.size()) {
+        if (!lastFieldRaw.empty() && body.size() - pos > lastFieldRaw.size() &&
+            body.compare(pos, lastFieldRaw.size(), lastFieldRaw) == 0 &&
+            body[pos + lastFieldRaw.size()] == '=') {
+            std::string_view raw = body.substr(pos + lastFieldRaw.size() + 1);
+            std::string value;
+            if (!raw.empty() && raw.front() == '{') {
+                value.assign(raw);
+            } else {
+                auto decoded = formDecode(raw);
+                if (!decoded) return std::nullopt;
+                value = std::move(*decoded);
+            }
+            if (!form.fields_.emplace(std::string(lastFieldRaw), std::move(value)).second) return std::nullopt;
+            return form;
+        }
+        size_t end = body.find('&', pos);
+        if (end == std::string_view::npos) end = body.size();
+        std::string_view segment = body.substr(pos, end - pos);
+        pos = end + 1;
+        if (segment.empty()) continue;
+        size_t eq = segment.find('=');
+        auto key = formDecode(segment.substr(0, eq));
+        auto value = eq == std::string_view::npos ? std::optional<std::string>("")
+                                                  : formDecode(segment.substr(eq + 1));
+        if (!key || !value || key->empty()) return std::nullopt;
+        if (!form.fields_.emplace(std::move(*key), std::move(*value)).second) return std::nullopt;
+    }
+    return form;
+}
+
+std::optional<std::string> FormBody::text(const std::string& key) const {
+    auto it = fields_.find(key);
+    if (it == fields_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> FormBody::bounded(const std::string& key, size_t maxBytes) const {
+    auto v = text(key);
+    if (!v || v->size() > maxBytes) return std::nullopt;
+    return v;
+}
+
+std::optional<int64_t> FormBody::integer(const std::string& key) const {
+    auto it = fields_.find(key);
+    if (it == fields_.end()) return std::nullopt;
+    return parseInteger(it->second);
+}
+
+std::optional<double> FormBody::number(const std::string& key) const {
+    auto it = fields_.find(key);
+    if (it == fields_.end()) return std::nullopt;
+    return parseNumber(it->second);
+}
+
+std::string FormBody::redacted() const {
+    std::string out;
+    for (const auto& [k, v] : fields_) {
+        if (!out.empty()) out += '&';
+        out += k;
+        out += '=';
+        out += isSensitiveField(k) ? std::string("***") : v;
+    }
+    return out;
+}
+
+}  // namespace srv

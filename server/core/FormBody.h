@@ -1,0 +1,45 @@
+#pragma once
+// A request body read as a form: fields split on "&", then on the first "=", "+" and %XX decoded.
+// Values are taken whatever the Content-Type says. A malformed escape or a repeated key refuses the
+// whole body, so a value can never smuggle in or override another field.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace srv {
+
+class FormBody {
+public:
+    // Parses the body. With lastFieldRaw set, the named field, where it starts a segment, takes the
+    // rest of the body as its value (the save upload sends the whole save file last); a value that
+    // starts with a raw "{" is kept undecoded for clients that send the JSON as it is.
+    static std::optional<FormBody> parse(std::string_view body, std::string_view lastFieldRaw = {});
+
+    bool has(const std::string& key) const { return fields_.count(key) != 0; }
+    // The decoded value, or nullopt when absent.
+    std::optional<std::string> text(const std::string& key) const;
+    // The value when present and at most maxBytes long.
+    std::optional<std::string> bounded(const std::string& key, size_t maxBytes) const;
+    // Strict numbers: the whole value must be the number ("12" yes, "12a", " 12", "" no).
+    std::optional<int64_t> integer(const std::string& key) const;
+    std::optional<double> number(const std::string& key) const;  // finite only
+
+    const std::map<std::string, std::string>& fields() const { return fields_; }
+    // "key=value&..." with sensitive values replaced by "***", for logs.
+    std::string redacted() const;
+
+private:
+    std::map<std::string, std::string> fields_;
+};
+
+// Percent-decodes one form component ("+" is a space); nullopt on a malformed escape.
+std::optional<std::string> formDecode(std::string_view in);
+// Strict number parsing shared by the form and the test endpoints.
+std::optional<int64_t> parseInteger(std::string_view s);
+std::optional<double> parseNumber(std::string_view s);
+// True for the field names whose values never reach a log.
+bool isSensitiveField(std::string_view key);
+
+}  // namespace srv

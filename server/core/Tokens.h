@@ -1,0 +1,62 @@
+#pragma once
+// Every reply token the client compares with a whole reply body. The client matches them byte for
+// byte, so the odd spellings are part of the protocol: never "fix" one here.
+namespace srv::tok {
+
+// Identity and accounts
+inline constexpr const char* PostNoData = "post_no_data";
+inline constexpr const char* NoResult = "no_result";
+inline constexpr const char* SpaceSpacial = "space_spacial";
+inline constexpr const char* UseingName = "useing_name";
+inline constexpr const char* ProhibitName = "prohibit_name";
+inline constexpr const char* PossibleName = "possible_name";
+inline constexpr const char* NotUseingNameUuid = "not_useing_name_uuid";
+inline constexpr const char* DataError = "data_error";
+inline constexpr const char* Ok = "ok";
+
+// Settings and events
+inline constexpr const char* PasswordError = "password error";
+inline constexpr const char* EventKeyError = "event_key_error";
+inline constexpr const char* FileNotFound = "File not found.";
+inline constexpr const char* Maintenance = "100";
+
+// Save, backup and restore
+inline constexpr const char* SaveComplete = "user_data_save_complete";
+inline constexpr const char* BackupIdError = "backup_id error";
+inline constexpr const char* NoUserData = "no_user_data";
+inline constexpr const char* BackupCountMax = "backup_count_max";
+inline constexpr const char* BackupCodeInvalid = "Your backdup_code is invalid.";
+inline constexpr const char* BackupIdInvalid = "Your backup id is invalid.";
+inline constexpr const char* NoSavedFile = "Error : Don't search file!!!";
+inline constexpr const char* ZipFailed = "Error : Don't unzip";
+inline constexpr const char* UserNumError = "user_num error";
+inline constexpr const char* UserUuidError = "user_uuid error";
+inline constexpr const char* BackupIdOk = "backup_id_ok";
+inline constexpr const char* UserNumberInvalid = "Your user number is invalid.";
+inline constexpr const char* UuidInvalid = "Your uuid is invalid.";
+
+// Progress sync results (the "Result" member)
+inline constexpr const char* UpdateComplete = "user_data_update_complete";
+inline constexpr const char* UnblockChatting = "unblock_chatting";
+inline constexpr const char* BlockChatting = "block_chatting";
+inline constexpr const char* UnblockPeriod = "unblock_period";
+inline constexpr const char* BlockPeriod = "block_period";
+inline constexpr const char* BlockForever = "block_forever";
+inline constexpr const char* BlockError = "block_error";
+
+// Attendance and thanks
+inline constexpr const char* NotFoundKey = "Error(Not found key)";
+inline constexpr const char* AttendanceRewardComplete = "attendance_reward_complete";
+inline constexpr const char* AttendanceUpdateComplete = "attendance_update_complete";
+inline constexpr const char* AttendanceDailyComplete = "attendance_daily_complete";
+inline constexpr const char* ThanksRewardComplete = "thanks_point_reward_complete";
+inline constexpr const char* AleadyReward = "aleady reward";
+
+// Server-confirmed actions
+inline constexpr const char* LogInsertCompleted = "log_insert_completed";
+
+// Chat reports (the client ignores these replies; they only make refusals visible in tests)
+inline constexpr const char* AleadyReport = "aleady_report";
+inline constexpr const char* ReportCountMax = "report_count_max";
+
+}  // namespace srv::tok

@@ -1,0 +1,24 @@
+#include "server/handlers/HandlerUtil.h"
+
+namespace srv {
+
+std::string toJson(const Json::Value& v) {
+    Json::StreamWriterBuilder w;
+    w["indentation"] = "";
+    w["emitUTF8"] = true;
+    return Json::writeString(w, v);
+}
+
+IdCheck checkPair(ScriptCall& call, int64_t& userNum) {
+    IdCheck r = Accounts::pair(*call.ctx.db, call.form, userNum);
+    if (r == IdCheck::Ok) Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+    return r;
+}
+
+IdCheck checkTriple(ScriptCall& call, int64_t& userNum) {
+    IdCheck r = Accounts::triple(*call.ctx.db, call.form, userNum);
+    if (r == IdCheck::Ok) Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+    return r;
+}
+
+}  // namespace srv

@@ -1,0 +1,12 @@
+#include "server/handlers/ScriptFamilies.h"
+
+namespace srv {
+
+const std::vector<ScriptFamily>& scriptFamilies() {
+    static const std::vector<ScriptFamily> families = {
+        clockFamily(), accountFamily(), backupFamily(), syncFamily(), attendanceFamily(), actionFamily(),
+    };
+    return families;
+}
+
+}  // namespace srv

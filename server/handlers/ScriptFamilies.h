@@ -1,0 +1,28 @@
+#pragma once
+// The request families the server answers. A family brings its tables and its scripts; adding a
+// family is one handler file and one line in ScriptFamilies.cpp.
+#include <vector>
+
+#include "server/http/ScriptTable.h"
+
+namespace srv {
+
+struct ScriptFamily {
+    const char* name;
+    const char* schema;                                       // CREATE ... IF NOT EXISTS statements
+    void (*addScripts)(ScriptTable& game, ScriptTable& guild);
+};
+
+const std::vector<ScriptFamily>& scriptFamilies();
+// Test-mode only: /__test/ scripts (reset, clock, moderation).
+void addTestScripts(ScriptTable& test);
+
+// One per handler file.
+ScriptFamily clockFamily();
+ScriptFamily accountFamily();
+ScriptFamily backupFamily();
+ScriptFamily syncFamily();
+ScriptFamily attendanceFamily();
+ScriptFamily actionFamily();
+
+}  // namespace srv

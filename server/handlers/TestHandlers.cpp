@@ -1,0 +1,80 @@
+// Test-mode controls: wipe everything, shift the clock, and stand in for the operator's
+// moderation tools. Only routed with --test-mode.
+#include "server/core/Tokens.h"
+#include "server/handlers/HandlerUtil.h"
+#include "server/handlers/ScriptFamilies.h"
+
+namespace srv {
+namespace {
+
+ScriptReply reset(ScriptCall& call) {
+    call.ctx.resetState();
+    return tok::Ok;
+}
+
+// Body "offset=<seconds>" or just "<seconds>"; replies with the offset in force.
+ScriptReply clock(ScriptCall& call) {
+    std::optional<int64_t> offset = call.form.integer("offset");
+    if (!offset && call.form.fields().size() == 1 && call.form.fields().begin()->second.empty())
+        offset = parseInteger(call.form.fields().begin()->first);
+    if (!offset) {
+        if (!call.form.fields().empty()) return ScriptReply::withStatus(400);
+        offset = call.ctx.clock.testOffset();
+    }
+    call.ctx.clock.setTestOffset(*offset);
+    return std::to_string(*offset);
+}
+
+// user_num, and any of: chat_block_seconds, game_block_seconds, forever (0/1), lift (chat, game).
+// Lifting a block queues the one-shot notice the next progress sync delivers.
+ScriptReply moderation(ScriptCall& call) {
+    auto un = call.form.integer("user_num");
+    if (!un) return ScriptReply::withStatus(400);
+    return call.ctx.db->write([&]() -> ScriptReply {
+        if (!Accounts::byNum(*call.ctx.db, *un)) return tok::NoUserData;
+        int64_t now = call.ctx.clock.now();
+        {
+            auto st = call.ctx.db->prepare("INSERT OR IGNORE INTO moderation (user_num) VALUES (?)");
+            st.bind(1, *un);
+            st.run();
+        }
+        if (auto s = call.form.integer("chat_block_seconds")) {
+            auto st = call.ctx.db->prepare("UPDATE moderation SET chat_block_until = ? WHERE user_num = ?");
+            st.bind(1, *s > 0 ? now + *s : 0).bind(2, *un);
+            st.run();
+        }
+        if (auto s = call.form.integer("game_block_seconds")) {
+            auto st = call.ctx.db->prepare("UPDATE moderation SET game_block_until = ? WHERE user_num = ?");
+            st.bind(1, *s > 0 ? now + *s : 0).bind(2, *un);
+            st.run();
+        }
+        if (auto f = call.form.integer("forever")) {
+            auto st = call.ctx.db->prepare("UPDATE moderation SET forever = ? WHERE user_num = ?");
+            st.bind(1, *f ? 1 : 0).bind(2, *un);
+            st.run();
+        }
+        if (auto lift = call.form.text("lift")) {
+            const char* sql = nullptr;
+            if (*lift == "chat")
+                sql = "UPDATE moderation SET chat_block_until = 0, pending_notice = 'unblock_chatting' WHERE user_num = ?";
+            else if (*lift == "game")
+                sql = "UPDATE moderation SET game_block_until = 0, pending_notice = 'unblock_period' WHERE user_num = ?";
+            else
+                return ScriptReply::withStatus(400);
+            auto st = call.ctx.db->prepare(sql);
+            st.bind(1, *un);
+            st.run();
+        }
+        return tok::Ok;
+    });
+}
+
+}  // namespace
+
+void addTestScripts(ScriptTable& test) {
+    test.add("reset", reset);
+    test.add("clock", clock);
+    test.add("moderation", moderation);
+}
+
+}  // namespace srv

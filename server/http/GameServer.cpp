@@ -1,0 +1,185 @@
+#include "server/http/GameServer.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "server/core/Accounts.h"
+#include "server/core/DbError.h"
+#include "server/handlers/ScriptFamilies.h"
+#include "server/handlers/FileDownload.h"
+
+namespace fs = std::filesystem;
+
+namespace srv {
+namespace {
+
+// Headroom over the largest script cap: httplib itself refuses (and skips) anything bigger.
+constexpr size_t kPayloadSlack = 1u << 20;
+
+const char* contentTypeFor(const std::string& body) {
+    return (!body.empty() && (body.front() == '{' || body.front() == '['))
+               ? "application/json; charset=utf-8"
+               : "text/plain; charset=utf-8";
+}
+
+}  // namespace
+
+GameServer::GameServer(const ServerOptions& options) : options_(options) {
+    fs::path dir(options_.dataDir);
+    fs::create_directories(dir);
+    ::chmod(dir.c_str(), 0700);
+    if (options_.reset) {
+        for (const char* f : {"game.sqlite3", "game.sqlite3-wal", "game.sqlite3-shm"}) fs::remove(dir / f);
+        fs::remove_all(dir / "files");
+    }
+    fs::create_directories(dir / "files");
+    Settings settings = Settings::load(dir.string(), options_.settingsFile);
+    auto db = std::make_unique<Database>((dir / "game.sqlite3").string());
+    db->execScript(Accounts::schema());
+    for (const auto& family : scriptFamilies())
+        if (family.schema) db->execScript(family.schema);
+    ctx_ = std::make_unique<ServerContext>(std::move(settings), std::move(db), (dir / "files").string(),
+                                           options_.testMode);
+    for (const auto& family : scriptFamilies()) family.addScripts(game_, guild_);
+    if (options_.testMode) addTestScripts(test_);
+    routes();
+}
+
+GameServer::~GameServer() { stop(); }
+
+void GameServer::routes() {
+    const Settings& s = ctx_->settings;
+    size_t largest = std::max({s.saveCapBytes, s.updateCapBytes, s.otherCapBytes});
+    http_.set_payload_max_length(largest + kPayloadSlack);
+    int threads = std::max(4, s.httpThreads);
+    http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    http_.set_keep_alive_max_count(1000);
+    http_.set_keep_alive_timeout(5);
+    http_.set_tcp_nodelay(true);
+
+    auto scripts = [this](const ScriptTable& table, const std::string& base) {
+        return [this, &table, base](const httplib::Request& req, httplib::Response& res,
+                                    const httplib::ContentReader& reader) {
+            handleScript(table, base, req, res, reader);
+        };
+    };
+    http_.Post(R"(/thornwick/([^/]*))", scripts(game_, "/thornwick/"));
+    http_.Post(R"(/guild/([^/]*))", scripts(guild_, "/guild/"));
+    if (options_.testMode) http_.Post(R"(/__test/([^/]*))", scripts(test_, "/__test/"));
+    http_.Get(R"(/thornwick/file/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+        handleFile(req, res);
+    });
+    http_.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
+        // Unknown paths answer with an empty body; only the status matters to the client.
+        if (res.body.empty()) res.set_content("", "text/plain; charset=utf-8");
+    });
+}
+
+void GameServer::handleScript(const ScriptTable& table, const std::string& base, const httplib::Request& req,
+                              httplib::Response& res, const httplib::ContentReader& reader) {
+    auto started = std::chrono::steady_clock::now();
+    std::string script = req.path.substr(base.size());
+    const ScriptTable::Entry* entry = table.find(script);
+    size_t cap = entry && entry->capBytes ? entry->capBytes : ctx_->settings.otherCapBytes;
+
+    // Read the whole body ourselves (whatever the Content-Type), keeping at most cap bytes; the
+    // rest is drained so the connection stays usable.
+    std::string body;
+    bool over = false;
+    if (req.has_header("Content-Length")) {
+        auto declared = parseInteger(req.get_header_value("Content-Length"));
+        if (declared && static_cast<uint64_t>(*declared) > cap) over = true;
+    }
+    // Without a length or chunked encoding there is no body: reading would wait for a close.
+    bool hasBody = req.has_header("Content-Length") ||
+                   req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+    bool readOk = !hasBody || reader([&](const char* data, size_t len) {
+        if (!over && body.size() + len <= cap)
+            body.append(data, len);
+        else
+            over = true;
+        return true;
+    });
+
+    int status = 200;
+    std::string reply;
+    if (!readOk) {
+        status = 400;
+    } else if (!entry) {
+        status = 404;
+    } else if (over) {
+        status = 413;
+    } else if (auto form = FormBody::parse(body, entry->rawLastField); !form) {
+        status = 400;  // malformed escape or a repeated field: nothing is stored
+    } else {
+        ScriptCall call{*ctx_, *form, req.remote_addr};
+        try {
+            ScriptReply r = entry->handler(call);
+            status = r.status;
+            reply = std::move(r.body);
+        } catch (const DbError& e) {
+            status = 500;
+            ctx_->log("database error in " + script + ": " + e.what());
+        } catch (const std::exception& e) {
+            status = 500;
+            ctx_->log("error in " + script + ": " + e.what());
+        }
+    }
+    res.status = status;
+    if (status == 200)
+        res.set_content(reply, contentTypeFor(reply));
+    else
+        res.set_content("", "text/plain; charset=utf-8");
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    logRequest("POST " + base + script, status, body.size(), ms);
+}
+
+void GameServer::handleFile(const httplib::Request& req, httplib::Response& res) {
+    std::string bytes;
+    int status = FileDownload::serve(*ctx_, req.matches[1].str(), bytes);
+    res.status = status;
+    if (status == 200)
+        res.set_content(std::move(bytes), "application/zip");
+    else
+        res.set_content("", "text/plain; charset=utf-8");
+    // The file name carries a one-time token: it is not logged.
+    logRequest("GET /thornwick/file/***", status, 0, 0);
+}
+
+void GameServer::logRequest(const std::string& what, int status, size_t bytes, double ms) {
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(2);
+    line << what << ' ' << status << ' ' << bytes << "B " << ms << "ms";
+    ctx_->log(line.str());
+}
+
+int GameServer::bind() {
+    if (options_.port == 0)
+        port_ = http_.bind_to_any_port(options_.listen);
+    else
+        port_ = http_.bind_to_port(options_.listen, options_.port) ? options_.port : -1;
+    return port_;
+}
+
+void GameServer::serve() { http_.listen_after_bind(); }
+
+int GameServer::start() {
+    if (bind() < 0) return -1;
+    thread_ = std::thread([this] { serve(); });
+    for (int i = 0; i < 5000 && !http_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port_;
+}
+
+void GameServer::stop() {
+    if (http_.is_running()) http_.stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void GameServer::resetState() { ctx_->resetState(); }
+
+}  // namespace srv

@@ -1,0 +1,51 @@
+#pragma once
+// The scripts one base path answers: name -> body cap and handler. Each request family adds its
+// scripts from its own handler file (handlers/*Handlers.cpp), so new families drop in.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/core/FormBody.h"
+
+namespace srv {
+
+struct ServerContext;
+
+// One request as a handler sees it. The reply body is returned exactly as the client compares it.
+struct ScriptCall {
+    ServerContext& ctx;
+    const FormBody& form;
+    std::string source;  // the peer's address, for per-source limits
+};
+
+struct ScriptReply {
+    int status = 200;
+    std::string body;
+    ScriptReply(std::string b = {}) : body(std::move(b)) {}
+    ScriptReply(const char* b) : body(b) {}
+    static ScriptReply withStatus(int status, std::string b = {}) {
+        ScriptReply r(std::move(b));
+        r.status = status;
+        return r;
+    }
+};
+
+using ScriptHandler = std::function<ScriptReply(ScriptCall&)>;
+
+class ScriptTable {
+public:
+    struct Entry {
+        size_t capBytes = 0;       // 0: the settings' default cap
+        std::string rawLastField;  // a field that takes the rest of the body (the save upload)
+        ScriptHandler handler;
+    };
+
+    void add(const std::string& script, ScriptHandler handler, size_t capBytes = 0, std::string rawLastField = {});
+    const Entry* find(const std::string& script) const;
+    size_t size() const { return entries_.size(); }
+
+private:
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace srv

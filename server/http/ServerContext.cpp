@@ -1,0 +1,32 @@
+#include "server/http/ServerContext.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace srv {
+
+ServerContext::ServerContext(Settings s, std::unique_ptr<Database> database, std::string files, bool test)
+    : settings(std::move(s)),
+      db(std::move(database)),
+      filesDir(std::move(files)),
+      testMode(test),
+      clock(settings.dayOffsetSeconds),
+      names(settings.reservedNames),
+      accountLimiter(settings.accountsPerMinutePerSource, 60),
+      restoreSourceLimiter(settings.restorePerMinutePerSource, 60),
+      restoreGlobalLimiter(settings.restorePerMinuteGlobal, 60),
+      actionLimiter(settings.actionsPerMinute, 60),
+      log([](const std::string& line) { std::cerr << line << '\n'; }) {}
+
+void ServerContext::resetState() {
+    db->clearAll();
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(filesDir, ec)) std::filesystem::remove_all(e.path(), ec);
+    clock.setTestOffset(0);
+    accountLimiter.clear();
+    restoreSourceLimiter.clear();
+    restoreGlobalLimiter.clear();
+    actionLimiter.clear();
+}
+
+}  // namespace srv

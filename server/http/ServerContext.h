@@ -1,0 +1,36 @@
+#pragma once
+// What every handler shares: storage, settings, the clock, name rules and the rate limiters.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/core/Database.h"
+#include "server/core/GameClock.h"
+#include "server/core/NameRules.h"
+#include "server/core/RateLimiter.h"
+#include "server/core/Settings.h"
+
+namespace srv {
+
+struct ServerContext {
+    explicit ServerContext(Settings s, std::unique_ptr<Database> database, std::string files, bool test);
+
+    Settings settings;
+    std::unique_ptr<Database> db;
+    std::string filesDir;  // DIR/files: restore zips
+    bool testMode;
+    GameClock clock;
+    NameRules names;
+    RateLimiter accountLimiter;        // per source, per minute
+    RateLimiter restoreSourceLimiter;  // per source, per minute
+    RateLimiter restoreGlobalLimiter;  // all sources, per minute
+    RateLimiter actionLimiter;         // per account, per minute
+
+    // One log line; callers never pass keys, uuids, codes, backup ids or save data.
+    std::function<void(const std::string&)> log;
+
+    // Test-mode reset: empties every table and the files folder, clears limits and the clock offset.
+    void resetState();
+};
+
+}  // namespace srv

@@ -1,0 +1,48 @@
+// thornwick-server: the local game server. Prints "listening <addr>:<port>" once the socket is
+// bound, serves until SIGINT or SIGTERM.
+#include <signal.h>
+
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "server/http/GameServer.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = srv::ServerOptions::parse(argc, argv, error);
+    if (!options) {
+        std::cerr << "thornwick-server: " << error << "\n" << srv::ServerOptions::usage() << "\n";
+        return 2;
+    }
+    // Signals are taken by a waiting thread, so stopping the server never runs inside a handler.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    try {
+        srv::GameServer server(*options);
+        int port = server.bind();
+        if (port < 0) {
+            std::cerr << "thornwick-server: cannot listen on " << options->listen << ":" << options->port << "\n";
+            return 1;
+        }
+        std::printf("listening %s:%d\n", server.listenAddress().c_str(), port);
+        std::fflush(stdout);
+        std::thread waiter([&] {
+            int sig = 0;
+            sigwait(&set, &sig);
+            server.stop();
+        });
+        server.serve();
+        // serve() also ends when the listening socket fails: wake the waiter so it can finish.
+        pthread_kill(waiter.native_handle(), SIGTERM);
+        waiter.join();
+    } catch (const std::exception& e) {
+        std::cerr << "thornwick-server: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "tests/server/ServerFixture.h"
+
+#include <json/json.h>
+
+#include <fstream>
+
+namespace server_test {
+
+std::string TestAccount::pair() const { return "user_num=" + std::to_string(userNum) + "&user_uuid=" + uuid; }
+std::string TestAccount::triple() const { return pair() + "&backup_id=" + backupId; }
+
+std::string enc(const std::string& value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+            out.push_back(static_cast<char>(c));
+        else if (c == ' ')
+            out.push_back('+');
+        else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+void ServerFixture::SetUp() {
+    dir_ = std::make_unique<testing_support::TempDir>();
+    Json::Value s;
+    s["client_key"] = kClientKey;
+    s["game_setting_key"] = kGameSettingKey;
+    s["attendance_key"] = kAttendanceKey;
+    Json::Value extra;
+    Json::CharReaderBuilder b;
+    std::string errs;
+    std::istringstream in(extraSettings());
+    ASSERT_TRUE(Json::parseFromStream(b, in, &extra, &errs)) << errs;
+    for (const auto& k : extra.getMemberNames()) s[k] = extra[k];
+    std::string overlay = dir_->file("overlay.json");
+    std::ofstream(overlay) << Json::writeString(Json::StreamWriterBuilder(), s);
+
+    srv::ServerOptions o;
+    o.dataDir = dir_->file("data");
+    o.port = 0;
+    o.settingsFile = overlay;
+    o.testMode = true;
+    server_ = std::make_unique<srv::GameServer>(o);
+    server_->context().log = [this](const std::string& line) {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        log_.push_back(line);
+    };
+    port_ = server_->start();
+    ASSERT_GT(port_, 0);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    client_->set_read_timeout(10, 0);
+}
+
+void ServerFixture::TearDown() {
+    client_.reset();
+    if (server_) server_->stop();
+    server_.reset();
+    dir_.reset();
+}
+
+httplib::Result ServerFixture::post(const std::string& script, const std::string& body, const std::string& base) {
+    return client_->Post((base + script).c_str(), body, "application/x-www-form-urlencoded; charset=utf-8");
+}
+
+std::string ServerFixture::call(const std::string& script, const std::string& body) {
+    auto r = post(script, body);
+    EXPECT_TRUE(r) << script;
+    if (!r) return "<no reply>";
+    EXPECT_EQ(r->status, 200) << script;
+    return r->body;
+}
+
+int ServerFixture::status(const std::string& script, const std::string& body) {
+    auto r = post(script, body);
+    return r ? r->status : -1;
+}
+
+TestAccount ServerFixture::newAccount(const std::string& channel) {
+    std::string body = std::string("secret_key=") + kClientKey +
+                       "&os_type=OS_LINUX&lan_type=EN&is_paid_version=0&channel=" + channel;
+    std::string reply = call("user_name_first.php?", body);
+    Json::Value v;
+    Json::CharReaderBuilder b;
+    std::string errs;
+    std::istringstream in(reply);
+    TestAccount a;
+    if (!Json::parseFromStream(b, in, &v, &errs)) {
+        ADD_FAILURE() << "account reply is not JSON: " << reply;
+        return a;
+    }
+    a.userNum = v["user_num"].asInt64();
+    a.name = v["name"].asString();
+    a.uuid = v["uuid"].asString();
+    a.backupId = v["backup_id"].asString();
+    a.backupCode = v["backup_code"].asString();
+    return a;
+}
+
+void ServerFixture::shiftClock(int64_t seconds) {
+    auto r = post("clock", "offset=" + std::to_string(seconds), "/__test/");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200);
+    ASSERT_EQ(r->body, std::to_string(seconds));
+}
+
+int64_t ServerFixture::noonOffset() {
+    int64_t now = time(nullptr);
+    return now / 86400 * 86400 + 43200 - now;
+}
+
+int64_t ServerFixture::serverNow() { return std::stoll(call("test2.php")); }
+
+std::vector<std::string> ServerFixture::logLines() {
+    std::lock_guard<std::mutex> lock(logMutex_);
+    return log_;
+}
+
+}  // namespace server_test

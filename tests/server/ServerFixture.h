@@ -1,0 +1,66 @@
+#pragma once
+// A fresh server per test: its own temporary data folder, a free loopback port, test mode, and
+// known keys so requests can carry them. Requests go through a real HTTP client.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/http/GameServer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace server_test {
+
+// Values the fixture's settings use for the six keys.
+inline constexpr const char* kClientKey = "abcdefgh1234";
+inline constexpr const char* kGameSettingKey = "qwert-12345";
+inline constexpr const char* kAttendanceKey = "attendkk42";
+
+struct TestAccount {
+    int64_t userNum = 0;
+    std::string name, uuid, backupId, backupCode;
+    // "user_num=..&user_uuid=.." and the same with "&backup_id=.." appended.
+    std::string pair() const;
+    std::string triple() const;
+};
+
+class ServerFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Extra settings merged into the fixture's before the server starts (override in a subclass).
+    virtual std::string extraSettings() const { return "{}"; }
+
+    // POSTs body to base + script (a trailing "?" like the client's); nullptr on transport failure.
+    httplib::Result post(const std::string& script, const std::string& body, const std::string& base = "/thornwick/");
+    // POST expecting 200; returns the body.
+    std::string call(const std::string& script, const std::string& body = "");
+    int status(const std::string& script, const std::string& body = "");
+
+    TestAccount newAccount(const std::string& channel = "1");
+    void shiftClock(int64_t seconds);  // sets the test clock offset
+    // The offset that puts the server at 12:00 UTC of today, far from any day boundary.
+    static int64_t noonOffset();
+    int64_t serverNow();
+
+    std::vector<std::string> logLines();
+    srv::ServerContext& ctx() { return server_->context(); }
+
+    std::unique_ptr<testing_support::TempDir> dir_;
+    std::unique_ptr<srv::GameServer> server_;
+    std::unique_ptr<httplib::Client> client_;
+    int port_ = 0;
+
+private:
+    std::mutex logMutex_;
+    std::vector<std::string> log_;
+};
+
+// Percent-encodes a form value the way the client does (unreserved bytes kept, space as "+").
+std::string enc(const std::string& value);
+
+}  // namespace server_test

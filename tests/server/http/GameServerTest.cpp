@@ -1,0 +1,84 @@
+#include "tests/server/ServerFixture.h"
+
+using namespace server_test;
+
+namespace {
+
+class ServerRouting : public ServerFixture {};
+
+TEST_F(ServerRouting, RoutesOnThePathAndIgnoresTheQuery) {
+    struct Case {
+        std::string path;
+        int status;
+    } cases[] = {
+        {"/thornwick/test2.php", 200},
+        {"/thornwick/test2.php?", 200},
+        {"/thornwick/test2.php?user_num=1&x=y", 200},
+        {"/thornwick/no_such_script.php?", 404},
+        {"/thornwick/user_uuid_reset.php?", 404},  // uncalled scripts stay unrouted
+        {"/thornwick/user_data_load.php?", 404},
+        {"/guild/guild_info.php?", 404},
+        {"/thornwick/", 404},
+        {"/elsewhere/test2.php", 404},
+    };
+    for (const auto& c : cases) {
+        auto r = client_->Post(c.path.c_str(), "", "application/x-www-form-urlencoded");
+        ASSERT_TRUE(r) << c.path;
+        EXPECT_EQ(r->status, c.status) << c.path;
+        if (c.status != 200) EXPECT_EQ(r->body, "") << c.path;
+    }
+}
+
+TEST_F(ServerRouting, BodiesAreReadWhateverTheContentType) {
+    std::string body = std::string("secret_key=") + kGameSettingKey;
+    for (const char* type : {"application/x-www-form-urlencoded", "application/x-www-form-urlencoded; charset=utf-8",
+                             "text/plain", "application/octet-stream"}) {
+        auto r = client_->Post("/thornwick/game_setting.php?", body, type);
+        ASSERT_TRUE(r) << type;
+        EXPECT_EQ(r->status, 200) << type;
+        EXPECT_EQ(r->body.substr(0, 1), "{") << type << ": " << r->body;
+    }
+}
+
+TEST_F(ServerRouting, MalformedEscapesAndRepeatedFieldsAreRefused) {
+    struct Case {
+        std::string body;
+        int status;
+    } cases[] = {
+        {"secret_key=%", 400},
+        {"secret_key=%4", 400},
+        {"secret_key=%zz", 400},
+        {"secret_key=%G1", 400},
+        {std::string("secret_key=") + kGameSettingKey + "&secret_key=other", 400},
+        {std::string("secret_key=") + kGameSettingKey + "&&unused=1&", 200},
+        {"secret_key=qwert%2D12345", 200},  // %2D is "-": escapes decode in either case
+        {"secret_key=qwert%2d12345", 200},
+    };
+    for (const auto& c : cases) EXPECT_EQ(status("game_setting.php?", c.body), c.status) << c.body;
+    // A refused body never reaches a handler: the escaped key still opens the settings.
+    EXPECT_EQ(call("game_setting.php?", "secret_key=qwert%2d12345").front(), '{');
+}
+
+TEST_F(ServerRouting, OversizeBodiesGet413AndTheConnectionStaysUsable) {
+    std::string big(16 * 1024 + 1, 'a');
+    EXPECT_EQ(status("game_setting.php?", "secret_key=" + big), 413);
+    EXPECT_EQ(status("no_such_script.php", big), 404);
+    // The next request on the same client still works.
+    EXPECT_EQ(status("test2.php"), 200);
+    // Far over every cap: the HTTP layer refuses it before any handler.
+    std::string huge(9u << 20, 'a');
+    EXPECT_EQ(status("test2.php", huge), 413);
+    EXPECT_EQ(status("test2.php"), 200);
+}
+
+TEST_F(ServerRouting, TestClockShiftsEveryClockScript) {
+    int64_t before = serverNow();
+    shiftClock(86400 * 3);
+    EXPECT_NEAR(static_cast<double>(serverNow() - before), 86400.0 * 3, 5.0);
+    auto r = post("reset", "", "/__test/");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_NEAR(static_cast<double>(serverNow() - before), 0.0, 5.0);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The executable as the start scripts run it: a fresh data folder, --port 0, readiness line.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <json/json.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+    FILE* out = nullptr;
+    ~Child() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (out) fclose(out);
+    }
+};
+
+// Starts the server with args; returns the line it printed first.
+std::string start(Child& child, const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    std::string exe = std::string(THORNWICK_BINARY_DIR) + "/server/thornwick-server";
+    child.pid = fork();
+    if (child.pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    child.out = fdopen(fds[0], "r");
+    char line[256] = {0};
+    if (!fgets(line, sizeof line, child.out)) return "";
+    return line;
+}
+
+TEST(ServerProcess, StartsOnAFreshFolderPrintsItsPortAndStopsOnSigterm) {
+    testing_support::TempDir dir;
+    Child child;
+    auto t0 = std::chrono::steady_clock::now();
+    std::string line = start(child, {"--data", dir.file("data"), "--port", "0"});
+    auto startup = std::chrono::steady_clock::now() - t0;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, std::regex("listening 127\\.0\\.0\\.1:(\\d+)\n"))) << line;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(startup).count(), 2000);
+    int port = std::stoi(m[1]);
+
+    httplib::Client client("127.0.0.1", port);
+    auto r = client.Post("/thornwick/test2.php", "", "text/plain");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_GT(std::stoll(r->body), 0);
+
+    // settings.json: private, with the six keys in their forms.
+    struct stat st{};
+    ASSERT_EQ(stat(dir.file("data/settings.json").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    Json::Value s;
+    std::ifstream in(dir.file("data/settings.json"));
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &s, nullptr));
+    struct Key {
+        const char* name;
+        const char* form;
+    } keys[] = {
+        {"client_key", "[a-z]{8}[0-9]{4}"},      {"game_setting_key", "[a-z0-9-]{11}"},
+        {"arena_result_key", "[a-z]{10}"},       {"raid_result_key", "[a-z]{11}"},
+        {"tower_result_key", "[a-z]{10}"},       {"attendance_key", "[a-z]{8}[0-9]{2}"},
+    };
+    for (const auto& k : keys)
+        EXPECT_TRUE(std::regex_match(s[k.name].asString(), std::regex(k.form))) << k.name << "=" << s[k.name];
+    EXPECT_TRUE(std::ifstream(dir.file("data/game.sqlite3")).good());
+
+    ASSERT_EQ(kill(child.pid, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+    child.pid = -1;
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(ServerProcess, KeysSurviveARestartAndEnvironmentOverrides) {
+    testing_support::TempDir dir;
+    std::string first;
+    {
+        Child child;
+        ASSERT_FALSE(start(child, {"--data", dir.file("data"), "--port", "0"}).empty());
+        std::ifstream in(dir.file("data/settings.json"));
+        Json::Value s;
+        ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &s, nullptr));
+        first = s["game_setting_key"].asString();
+    }
+    setenv("THORNWICK_GAME_SETTING_KEY", "envkey-0001", 1);
+    Child child;
+    std::string line = start(child, {"--data", dir.file("data"), "--port", "0"});
+    unsetenv("THORNWICK_GAME_SETTING_KEY");
+    int port = std::stoi(line.substr(line.rfind(':') + 1));
+    httplib::Client client("127.0.0.1", port);
+    auto env = client.Post("/thornwick/game_setting.php?", "secret_key=envkey-0001", "text/plain");
+    auto file = client.Post("/thornwick/game_setting.php?", "secret_key=" + first, "text/plain");
+    ASSERT_TRUE(env && file);
+    EXPECT_EQ(env->body.substr(0, 1), "{");
+    EXPECT_EQ(file->body, "password error");
+    // The override is not written back into the file.
+    std::ifstream in(dir.file("data/settings.json"));
+    Json::Value s;
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &s, nullptr));
+    EXPECT_EQ(s["game_setting_key"].asString(), first);
+}
+
+TEST(ServerProcess, RefusesBadArguments) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--port", "0"},
+                                          std::vector<std::string>{"--data", "/tmp/x", "--port", "70000"},
+                                          std::vector<std::string>{"--data", "/tmp/x", "--bogus"}}) {
+        Child child;
+        EXPECT_EQ(start(child, args), "");
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        child.pid = -1;
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+    }
+}
+
+}  // namespace
