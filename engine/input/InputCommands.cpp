@@ -16,6 +16,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/input/TextInputTarget.h"
 #include "engine/input/Touch.h"
+#include "engine/render/WindowInput.h"
 
 namespace eng {
 
@@ -134,8 +135,32 @@ std::string textCommand(const std::string& text, Json::Value& r) {
 
 }  // namespace
 
+void installWindowInput() {
+    WindowInput& w = WindowInput::instance();
+    w.touch = [](int id, WindowInput::Phase phase, const Vec2& p) {
+        using C = EventTouch::EventCode;
+        const C code = phase == WindowInput::Phase::BEGAN   ? C::BEGAN
+                       : phase == WindowInput::Phase::MOVED ? C::MOVED
+                       : phase == WindowInput::Phase::ENDED ? C::ENDED : C::CANCELLED;
+        dispatcher()->queueTouch(code, id, p);
+    };
+    w.key = [](int code) {
+        // While a text field has the focus, backspace edits it, as the phone's keyboard would.
+        if (code == static_cast<int>(KeyCode::KEY_BACKSPACE) && TextInputTarget::focused()) {
+            dispatcher()->queueBackspace();
+            return;
+        }
+        dispatcher()->queueKey(static_cast<KeyCode>(code), true);
+        dispatcher()->queueKey(static_cast<KeyCode>(code), false);
+    };
+    w.text = [](const std::string& utf8) {
+        if (TextInputTarget::focused()) dispatcher()->queueText(utf8);
+    };
+}
+
 void installInputCommands(Harness& h) {
     (void)h;
+    installWindowInput();
     auto& ch = CommandChannel::instance();
     ch.registerCommand("tap", "X Y", [](const Args& a, Json::Value& r) -> std::string {
         Vec2 p;

@@ -6,5 +6,7 @@ namespace eng {
 
 class Harness;
 void installInputCommands(Harness& h);
+// Window events (mouse as finger 0, keys, typed text) into the input queue; part of the above.
+void installWindowInput();
 
 }  // namespace eng

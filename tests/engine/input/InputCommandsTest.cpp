@@ -16,6 +16,7 @@
 #include "engine/input/InputCommands.h"
 #include "engine/input/TextInputTarget.h"
 #include "engine/input/Touch.h"
+#include "engine/render/WindowInput.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -234,6 +235,38 @@ TEST_F(InputCommandsTest, AccelerationSamplesNeedTheAccelerometer) {
     Director::getInstance()->getEventDispatcher()->setAccelerometerEnabled(true);
     EXPECT_TRUE(run("accel 0.1 0.2 -0.9")["accelerometer"].asBool());
     EXPECT_EQ(zs, (std::vector<double>{-0.9}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputCommandsTest, WindowEventsFeedTheQueue) {
+    struct Field : TextInputTarget {
+        std::string text;
+        void insertText(const std::string& s) override { text += s; }
+        void deleteBackward() override {
+            if (!text.empty()) text.pop_back();
+        }
+        void insertReturn() override {}
+    } field;
+    WindowInput& w = WindowInput::instance();
+    w.touch(0, WindowInput::Phase::BEGAN, {3, 4});
+    w.touch(0, WindowInput::Phase::ENDED, {3, 4});
+    w.key(7);  // no focus: the game hears key 7
+    w.text("lost");
+    step(1);
+    ASSERT_EQ(seen.size(), 2u);  // both phases arrive at the next frame start, in order
+    EXPECT_EQ(seen[0].phase, "began");
+    EXPECT_EQ(seen[1].phase, "ended");
+    EXPECT_EQ(keys, (std::vector<int>{7, -7}));
+    field.takeFocus();
+    keys.clear();
+    w.text("abc");
+    w.key(7);  // with focus it edits the field instead
+    step(1);
+    EXPECT_EQ(field.text, "ab");
+    EXPECT_TRUE(keys.empty());
 }
 
 }  // namespace
