@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/files/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class FileUtilsTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::filesystem::create_directories(res.path() + "/hd/ui");
+        std::filesystem::create_directories(res.path() + "/ui");
+        put(res.file("hd/ui/button.png"), "hd");
+        put(res.file("ui/button.png"), "sd");
+        put(res.file("ui/only_sd.png"), "sd-only");
+        put(res.file("root.txt"), "root");
+        fu()->setResourceRoot(res.path());
+        fu()->setSearchPaths({"hd"});
+    }
+    static FileUtils* fu() { return FileUtils::getInstance(); }
+    static void put(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+    testing_support::TempDir res;
+};
+
+TEST_F(FileUtilsTest, FullPathResolution) {
+    struct Case {
+        std::string name, expected;
+    };
+    const Case cases[] = {
+        {"ui/button.png", res.file("hd/ui/button.png")},  // search paths come first
+        {"ui/only_sd.png", res.file("ui/only_sd.png")},   // then the root
+        {"root.txt", res.file("root.txt")},
+        {res.file("ui/button.png"), res.file("ui/button.png")},  // absolute paths pass
+        {"ui/missing.png", ""},
+        {res.file("nope.png"), ""},
+        {"ui", ""},  // a folder is not a file
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fu()->fullPathForFilename(c.name), c.expected);
+    }
+}
+
+TEST_F(FileUtilsTest, MissingFilesReadEmpty) {
+    EXPECT_TRUE(fu()->getDataFromFile("ui/missing.png").empty());
+    EXPECT_EQ(fu()->getStringFromFile(res.file("gone.txt")), "");
+    EXPECT_EQ(fu()->getStringFromFile("ui/button.png"), "hd");
+    EXPECT_FALSE(fu()->isFileExist("ui/missing.png"));
+    EXPECT_EQ(fu()->getFileSize("ui/missing.png"), -1);
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsWithASeparator) {
+    fu()->setWritablePath(res.path() + "/w");
+    EXPECT_EQ(fu()->getWritablePath(), res.path() + "/w/");
+    EXPECT_TRUE(fu()->isDirectoryExist(res.path() + "/w"));
+}
+
+TEST_F(FileUtilsTest, AtomicWriteFailingBeforeTheRenameKeepsTheOldFileWhole) {
+    const std::string path = writable() + "/save.json";
+    const std::string oldText(100000, 'o');
+    ASSERT_TRUE(fu()->writeStringAtomically(oldText, path));
+    fu()->failNextRenameForTest();
+    EXPECT_FALSE(fu()->writeStringAtomically("{\"new\":true}", path));
+    EXPECT_EQ(fu()->getStringFromFile(path), oldText);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));  // no temporary left behind
+    // The failure is one-shot: the next write goes through.
+    EXPECT_TRUE(fu()->writeStringAtomically("next", path));
+    EXPECT_EQ(fu()->getStringFromFile(path), "next");
+}
+
+TEST_F(FileUtilsTest, AtomicWriteIntoAMissingFolderFailsAndSaysSo) {
+    EXPECT_FALSE(fu()->writeStringAtomically("x", writable() + "/no/such/dir/file"));
+    EXPECT_FALSE(fu()->writeStringToFile("x", writable() + "/no/such/dir/file"));
+}
+
+}  // namespace
