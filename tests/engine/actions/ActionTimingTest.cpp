@@ -190,6 +190,32 @@ TEST_F(ActionTimingTest, RepeatForeverNeverEndsAndCatchesUpShortRounds) {
     EXPECT_EQ(spin->getNumberOfRunningActions(), 1u);
 }
 
+TEST_F(ActionTimingTest, RepeatForeverDoesNotDriftOverAMinute) {
+    Scene* scene = runScene();
+    Node* n = child(scene);
+    std::vector<uint64_t> at;
+    origin = frame();
+    n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), mark(at))));
+    step(3600);
+    ASSERT_EQ(at.size(), 120u);
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_EQ(at[i], 30 * (i + 1)) << "round " << i;
+}
+
+TEST_F(ActionTimingTest, AnEasedSequenceRunsItsCallsWhenTheEasedTimeReachesThem) {
+    Scene* scene = runScene();
+    Node* n = child(scene);
+    std::vector<uint64_t> at;
+    origin = frame();
+    // Ease-in-out maps half to half, so the middle call keeps its frame; the ends stay exact.
+    n->runAction(EaseInOut::create(
+        Sequence::create(MoveBy::create(0.5f, {50, 0}), mark(at), MoveBy::create(0.5f, {50, 0}), mark(at)), 2));
+    step(15);
+    EXPECT_NEAR(n->getPositionX(), 100 * 0.5f * 0.25f, 1e-3);  // eased: 12.5 at a quarter
+    step(45);
+    EXPECT_EQ(at, (std::vector<uint64_t>{30, 60}));
+    EXPECT_FLOAT_EQ(n->getPositionX(), 100);
+}
+
 TEST_F(ActionTimingTest, ActionsOnANodeNotEnteredStartWhenItEnters) {
     Scene* scene = runScene();
     Node* n = Node::create();
