@@ -1,5 +1,6 @@
 #include "engine/harness/DemoScene.h"
 
+#include "engine/anim/SkeletonShowcase.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -25,6 +26,12 @@ bool DemoScene::init() {
         t += dt;
         box->setPositionY(s.height / 2 - 30 + 40 * std::sin(t * 2));
     }, "bob");
+    // The placeholder skeleton cycling through its animations.
+    auto* skeleton = SkeletonShowcase::create("engine/placeholder/placeholder.json", "engine/placeholder/placeholder.atlas");
+    skeleton->setName("skeleton_gallery");
+    skeleton->setPosition(s.width * 0.75f, s.height / 2 - 60);
+    skeleton->setScale(2);
+    addChild(skeleton, 1);
     // Input to try from the command channel: a tap on the box swaps its colour, the back key
     // hides or shows it.
     auto* touch = EventListenerTouchOneByOne::create();
