@@ -1,0 +1,437 @@
+#include "core/C_JSON_MGR.h"
+
+#include <openssl/evp.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/C_SETTINGS.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+
+C_JSON_MGR* C_JSON_MGR::m_pJsonMgr = nullptr;
+
+namespace {
+
+const char* const kUserDataFile = "user_data.json";
+const char* const kTimeDataFile = "user_time_data.json";
+const char* const kStagingFile = "user_data1.json";
+const char* const kDigestKey = "MD5";
+const char* const kSaltKey = "PASSWORD";
+
+std::function<void()>& mismatchHandler() {
+    static std::function<void()> h;
+    return h;
+}
+
+std::function<int()>& gameModeSource() {
+    static std::function<int()> s;
+    return s;
+}
+
+// Comments are not kept: the game never writes any, and a member's cached text must not depend
+// on its neighbours.
+bool parseObject(Json::Reader& reader, const std::string& text, Json::Value& out) {
+    if (text.empty()) return false;
+    Json::Value scratch;
+    if (!reader.parse(text.data(), text.data() + text.size(), scratch, false)) return false;
+    if (!scratch.isObject()) return false;
+    out = std::move(scratch);
+    return true;
+}
+
+template <typename T, typename F>
+T convert(const Json::Value* v, T fallback, F&& as) {
+    if (!v) return fallback;
+    try {
+        return as(*v);
+    } catch (const Json::Exception&) {
+        return fallback;
+    }
+}
+
+}  // namespace
+
+C_JSON_MGR::C_JSON_MGR() = default;
+
+C_JSON_MGR* C_JSON_MGR::init() {
+    if (!m_pJsonMgr) m_pJsonMgr = new C_JSON_MGR();
+    return m_pJsonMgr;
+}
+
+C_JSON_MGR* C_JSON_MGR::getInstance() { return m_pJsonMgr; }
+
+void C_JSON_MGR::release() {
+    delete m_pJsonMgr;
+    m_pJsonMgr = nullptr;
+}
+
+void C_JSON_MGR::setDigestMismatchHandler(std::function<void()> handler) { mismatchHandler() = std::move(handler); }
+
+void C_JSON_MGR::setGameModeSource(std::function<int()> source) { gameModeSource() = std::move(source); }
+
+std::string C_JSON_MGR::userDataPath() const { return eng::FileUtils::getInstance()->getWritablePath() + kUserDataFile; }
+std::string C_JSON_MGR::timeDataPath() const { return eng::FileUtils::getInstance()->getWritablePath() + kTimeDataFile; }
+std::string C_JSON_MGR::stagingPath() const { return eng::FileUtils::getInstance()->getWritablePath() + kStagingFile; }
+
+std::string C_JSON_MGR::salt() const { return C_SETTINGS::init()->getString("save_salt"); }
+
+int C_JSON_MGR::gameMode() const {
+    if (gameModeSource()) return gameModeSource()();
+    return C_SETTINGS::init()->getInt("game_mode");
+}
+
+std::string C_JSON_MGR::md5Hex(const std::string& text) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_Digest(text.data(), text.size(), md, &len, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(len * 2);
+    for (unsigned i = 0; i < len; ++i) {
+        out += hex[md[i] >> 4];
+        out += hex[md[i] & 15];
+    }
+    return out;
+}
+
+// ---- cached member texts
+
+const std::string& C_JSON_MGR::fragment(const std::string& key) {
+    std::string& cached = m_fragments[key];
+    if (!cached.empty()) return cached;
+    Json::Value holder(Json::objectValue);
+    Json::Value& member = m_userData[key];
+    holder[key].swap(member);
+    std::string text = m_userWriter.write(holder);
+    member.swap(holder[key]);
+    // "{\n" + member text + "\n}\n"
+    cached = text.substr(2, text.size() - 5);
+    return cached;
+}
+
+void C_JSON_MGR::rebuildFragments() {
+    m_fragments.clear();
+    if (m_userData.isObject())
+        for (const auto& name : m_userData.getMemberNames()) m_fragments.emplace_hint(m_fragments.end(), name, "");
+    m_fragmentsValid = true;
+}
+
+std::string C_JSON_MGR::assemble(const std::string* md5Digest) {
+    if (!m_fragmentsValid) rebuildFragments();
+    size_t total = 8;
+    for (auto& [key, text] : m_fragments) total += fragment(key).size() + 2;
+    std::string digestText;
+    if (md5Digest) digestText = std::string("   \"") + kDigestKey + "\" : \"" + *md5Digest + "\"";
+    std::string out;
+    out.reserve(total + digestText.size() + 2);
+    out += '{';
+    bool first = true, digestDone = md5Digest == nullptr;
+    auto emit = [&](const std::string& text) {
+        if (!first) out += ',';
+        out += '\n';
+        out += text;
+        first = false;
+    };
+    for (auto& [key, text] : m_fragments) {
+        if (md5Digest) {
+            if (key == kSaltKey) continue;
+            if (!digestDone && key >= kDigestKey) {
+                emit(digestText);
+                digestDone = true;
+                if (key == kDigestKey) continue;
+            }
+        }
+        emit(text);
+    }
+    if (!digestDone) emit(digestText);
+    if (first) return "{}\n";
+    out += "\n}\n";
+    return out;
+}
+
+std::string C_JSON_MGR::styledText() {
+    if (!m_userData.isObject()) return m_userWriter.write(m_userData);
+    return assemble(nullptr);
+}
+
+void C_JSON_MGR::changed(const std::string& key) {
+    if (m_fragmentsValid) m_fragments[key].clear();
+    m_changed.insert(key);
+}
+
+void C_JSON_MGR::removed(const std::string& key) {
+    if (m_fragmentsValid) m_fragments.erase(key);
+    m_changed.erase(key);
+}
+
+void C_JSON_MGR::replaceAll(Json::Value&& value) {
+    m_userData = std::move(value);
+    m_fragmentsValid = false;
+    m_fragments.clear();
+    m_changed.clear();
+}
+
+void C_JSON_MGR::normalizeChanged() {
+    for (const auto& key : m_changed) {
+        if (!m_userData.isMember(key)) continue;
+        const std::string& text = fragment(key);
+        Json::Value back;
+        if (parseObject(m_userReader, "{" + text + "}", back) && back.isMember(key)) {
+            m_userData[key].swap(back[key]);
+        }
+    }
+    m_changed.clear();
+}
+
+// ---- the user-data file
+
+bool C_JSON_MGR::readJson(bool skipCheck) {
+    if (m_userUnsaved) {
+        // A failed save still holds changes the file lacks; reloading would throw them away.
+        eng::log("save store: unsaved changes kept in memory; not reloading %s", kUserDataFile);
+        return false;
+    }
+    std::string text = eng::FileUtils::getInstance()->getStringFromFile(userDataPath());
+    Json::Value loaded;
+    if (!parseObject(m_userReader, text, loaded)) return false;
+    std::string stored;
+    if (const Json::Value* d = loaded.find(kDigestKey, kDigestKey + 3))
+        stored = convert<std::string>(d, "", [](const Json::Value& v) { return v.asString(); });
+    loaded.removeMember(kDigestKey);
+    loaded[kSaltKey] = salt();
+    replaceAll(std::move(loaded));
+    std::string digest = md5Hex(styledText());
+    if (gameMode() == 2) eng::log("save digest = %s", digest.c_str());
+    if (digest != stored && !skipCheck && mismatchHandler()) mismatchHandler()();
+    return true;
+}
+
+bool C_JSON_MGR::writeUserData(std::string* digestOut) {
+    if (!m_userData.isObject()) replaceAll(Json::Value(Json::objectValue));
+    std::string digest = md5Hex(assemble(nullptr));
+    if (gameMode() == 2) eng::log("save digest = %s", digest.c_str());
+    std::string fileText = assemble(&digest);
+    if (!eng::FileUtils::getInstance()->writeStringAtomically(fileText, userDataPath())) {
+        eng::log("save store: could not write %s; the change stays in memory for the next save", kUserDataFile);
+        m_userUnsaved = true;
+        return false;
+    }
+    m_userUnsaved = false;
+    if (digestOut) *digestOut = digest;
+    return true;
+}
+
+bool C_JSON_MGR::saveJson() {
+    if (!writeUserData(nullptr)) return false;
+    replaceAll(Json::Value(Json::objectValue));
+    return true;
+}
+
+void C_JSON_MGR::flushAndKeep() {
+    const Json::Value* s = findMember(kSaltKey);
+    const bool verifies = s && s->isString() && s->asString() == salt() && !m_userData.isMember(kDigestKey);
+    if (!writeUserData(nullptr)) return;
+    // What reading the file back gives: each changed member as parsed from its text, no digest
+    // member, the salt member; a digest made without the salt is a mismatch.
+    normalizeChanged();
+    if (m_userData.isMember(kDigestKey)) {
+        m_userData.removeMember(kDigestKey);
+        removed(kDigestKey);
+    }
+    if (!verifies) {
+        m_userData[kSaltKey] = salt();
+        changed(kSaltKey);
+        m_changed.clear();
+        if (mismatchHandler()) mismatchHandler()();
+    }
+}
+
+std::string C_JSON_MGR::getUserData(const char* fileName) {
+    if (!fileName) return {};
+    return eng::FileUtils::getInstance()->getStringFromFile(eng::FileUtils::getInstance()->getWritablePath() + fileName);
+}
+
+// ---- typed access
+
+const Json::Value* C_JSON_MGR::findMember(const char* key) const {
+    if (!key || !m_userData.isObject()) return nullptr;
+    return m_userData.find(key, key + std::char_traits<char>::length(key));
+}
+
+bool C_JSON_MGR::getBoolForKey(const char* key) {
+    return convert<bool>(findMember(key), false, [](const Json::Value& v) { return v.asBool(); });
+}
+
+int C_JSON_MGR::getIntegerForKey(const char* key) {
+    return convert<int>(findMember(key), 0, [](const Json::Value& v) { return v.asInt(); });
+}
+
+double C_JSON_MGR::getDoubleForKey(const char* key) {
+    return convert<double>(findMember(key), 0.0, [](const Json::Value& v) { return v.asDouble(); });
+}
+
+std::string C_JSON_MGR::getStringForKey(const char* key) {
+    return convert<std::string>(findMember(key), "Default", [](const Json::Value& v) { return v.asString(); });
+}
+
+Json::Value C_JSON_MGR::getArrayForKey(const char* key) {
+    if (!key) return Json::Value();
+    if (const Json::Value* v = findMember(key)) return *v;
+    if (m_userData.isNull()) m_userData = Json::Value(Json::objectValue);
+    if (!m_userData.isObject()) return Json::Value();
+    m_userData[key] = Json::Value();
+    changed(key);
+    return Json::Value();
+}
+
+namespace {
+template <typename T>
+void setMember(Json::Value& obj, const char* key, T&& v) {
+    if (!obj.isObject()) obj = Json::Value(Json::objectValue);
+    obj.removeMember(key);
+    obj[key] = std::forward<T>(v);
+}
+}  // namespace
+
+void C_JSON_MGR::setBoolForKey(const char* key, bool v, bool save) {
+    if (!key) return;
+    setMember(m_userData, key, v);
+    changed(key);
+    if (save) flushAndKeep();
+}
+
+void C_JSON_MGR::setIntegerForKey(const char* key, int v, bool save) {
+    if (!key) return;
+    setMember(m_userData, key, v);
+    changed(key);
+    if (save) flushAndKeep();
+}
+
+void C_JSON_MGR::setDoubleForKey(const char* key, double v, bool save) {
+    if (!key) return;
+    setMember(m_userData, key, v);
+    changed(key);
+    if (save) flushAndKeep();
+}
+
+void C_JSON_MGR::setStringForKey(const char* key, const std::string& v, bool save) {
+    if (!key) return;
+    setMember(m_userData, key, v);
+    changed(key);
+    if (save) flushAndKeep();
+}
+
+namespace {
+void empty(Json::Value& v) {
+    if (v.isArray() || v.isObject()) v.clear();
+    else v = Json::Value();
+}
+}  // namespace
+
+void C_JSON_MGR::setArrayForKey(const char* key, Json::Value& v, bool save) {
+    if (!key || v.isNull()) {
+        eng::log("item data is broken");
+        return;
+    }
+    setMember(m_userData, key, v);
+    changed(key);
+    empty(v);
+    if (save) flushAndKeep();
+}
+
+void C_JSON_MGR::setRemoveForKey(const char* key, bool save) {
+    if (!key) return;
+    if (m_userData.isObject()) m_userData.removeMember(key);
+    removed(key);
+    if (save) flushAndKeep();
+}
+
+void C_JSON_MGR::setArrayForKeyItem(const char* key, Json::Value& v, bool save) {
+    if (!key) {
+        eng::log("item data is broken");
+        return;
+    }
+    if (!m_userData.isObject()) m_userData = Json::Value(Json::objectValue);
+    Json::Value& items = m_userData["item"];
+    if (items.isNull()) items = Json::Value(Json::arrayValue);
+    if (!items.isArray()) {
+        eng::log("item data is broken");
+        return;
+    }
+    Json::Value entry(Json::objectValue);
+    entry[key] = v;
+    items.append(std::move(entry));
+    changed("item");
+    empty(v);
+    if (save) flushAndKeep();
+}
+
+// ---- the time file
+
+bool C_JSON_MGR::readTimeJson() {
+    if (m_timeUnsaved) {
+        eng::log("save store: unsaved time stamps kept in memory; not reloading %s", kTimeDataFile);
+        return false;
+    }
+    std::string text = eng::FileUtils::getInstance()->getStringFromFile(timeDataPath());
+    return parseObject(m_timeReader, text, m_timeData);
+}
+
+bool C_JSON_MGR::saveTimeJson() {
+    if (gameMode() == 2) {
+        std::string previous = eng::FileUtils::getInstance()->getStringFromFile(timeDataPath());
+        eng::log("file data = %s", previous.c_str());
+    }
+    if (!eng::FileUtils::getInstance()->writeStringAtomically(m_timeWriter.write(m_timeData), timeDataPath())) {
+        eng::log("save store: could not write %s; the change stays in memory for the next save", kTimeDataFile);
+        m_timeUnsaved = true;
+        return false;
+    }
+    m_timeUnsaved = false;
+    m_timeData = Json::Value(Json::objectValue);
+    return true;
+}
+
+int C_JSON_MGR::getIntegerForTimeKey(const char* key) {
+    if (!key || !m_timeData.isObject()) return 0;
+    const Json::Value* v = m_timeData.find(key, key + std::char_traits<char>::length(key));
+    return convert<int>(v, 0, [](const Json::Value& x) { return x.asInt(); });
+}
+
+void C_JSON_MGR::setIntegerForTimeKey(const char* key, int v, bool save) {
+    if (!key) return;
+    setMember(m_timeData, key, v);
+    if (save && saveTimeJson()) readTimeJson();
+}
+
+// ---- backup import
+
+void C_JSON_MGR::backupJson(const char* text) {
+    if (!text) return;
+    if (!eng::FileUtils::getInstance()->writeStringAtomically(text, stagingPath())) {
+        eng::log("save store: could not write %s", kStagingFile);
+        return;
+    }
+    backupReadAndSaveJson();
+}
+
+void C_JSON_MGR::backupReadAndSaveJson() {
+    std::string text = eng::FileUtils::getInstance()->getStringFromFile(stagingPath());
+    Json::Value loaded;
+    if (!parseObject(m_userReader, text, loaded)) {
+        eng::log("save store: %s does not parse; import stopped", kStagingFile);
+        return;
+    }
+    Json::Value previous = m_userData;
+    const bool wasUnsaved = m_userUnsaved;
+    replaceAll(std::move(loaded));
+    if (!saveJson()) {
+        // Keep the staging copy: it is the only whole copy of the backup.
+        replaceAll(std::move(previous));
+        m_userUnsaved = wasUnsaved;
+        return;
+    }
+    readJson(true);
+    eng::FileUtils::getInstance()->removeFile(stagingPath());
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The local save store: the player's whole progress as one JSON object mirrored in
+// user_data.json (with an MD5 member), time stamps in user_time_data.json, and the import of a
+// restored backup through the staging file user_data1.json.
+//
+// Files are written to a temporary file and renamed over the old one, so a crash or a full disk
+// never leaves a torn save. A write that fails keeps the change in memory for the next save.
+#include <json/json.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+class C_JSON_MGR {
+public:
+    static C_JSON_MGR* init();
+    static C_JSON_MGR* getInstance();
+    static void release();
+
+    // Loads user_data.json and checks its digest. False when nothing was loaded (missing or
+    // broken file, or unsaved changes that a failed save is still holding).
+    bool readJson(bool skipCheck);
+    // Digests and writes user_data.json, then empties the object (callers read it back).
+    // False when the file could not be written; the object then stays as it was.
+    bool saveJson();
+    // Raw bytes of a file in the writable folder ("" when missing): the server backup sends them.
+    std::string getUserData(const char* fileName);
+
+    bool getBoolForKey(const char* key);
+    int getIntegerForKey(const char* key);
+    double getDoubleForKey(const char* key);
+    std::string getStringForKey(const char* key);
+    // A missing key is added with a null value, which the next save writes (stored files rely on it).
+    Json::Value getArrayForKey(const char* key);
+
+    // `save` true writes the file at once and reloads it; false keeps the change in memory.
+    void setBoolForKey(const char* key, bool v, bool save);
+    void setIntegerForKey(const char* key, int v, bool save);
+    void setDoubleForKey(const char* key, double v, bool save);
+    void setStringForKey(const char* key, const std::string& v, bool save);
+    // Stores a copy of `v` and empties the caller's value; a null `v` changes nothing.
+    void setArrayForKey(const char* key, Json::Value& v, bool save);
+    void setRemoveForKey(const char* key, bool save);
+    // Appends {key: v} to the array member "item".
+    void setArrayForKeyItem(const char* key, Json::Value& v, bool save);
+
+    bool readTimeJson();
+    bool saveTimeJson();
+    int getIntegerForTimeKey(const char* key);
+    void setIntegerForTimeKey(const char* key, int v, bool save);
+
+    // Writes `text` to the staging file and imports it.
+    void backupJson(const char* text);
+    // Imports the staging file into the store, saves it with a fresh digest and deletes it.
+    void backupReadAndSaveJson();
+
+    // Called when a read finds a digest that does not match (the game-state store reloads the
+    // player's name and device id there). Nothing is rejected.
+    static void setDigestMismatchHandler(std::function<void()> handler);
+    // Where the store learns the game mode (2 logs digests and the time file); defaults to the
+    // "game_mode" setting.
+    static void setGameModeSource(std::function<int()> source);
+
+    // Read-only views for tests and the harness.
+    const Json::Value& userDataObject() const { return m_userData; }
+    const Json::Value& timeDataObject() const { return m_timeData; }
+    // The styled text of the object as the digest sees it.
+    std::string styledText();
+    static std::string md5Hex(const std::string& text);
+
+private:
+    C_JSON_MGR();
+    static C_JSON_MGR* m_pJsonMgr;
+
+    std::string userDataPath() const;
+    std::string timeDataPath() const;
+    std::string stagingPath() const;
+    std::string salt() const;
+    int gameMode() const;
+
+    // Typed access without the reader's exceptions: a member of another kind reads as the default.
+    const Json::Value* findMember(const char* key) const;
+    void changed(const std::string& key);
+    void removed(const std::string& key);
+    void replaceAll(Json::Value&& value);
+    // After a change with `save` true: write, then bring the object to what a reload would give.
+    void flushAndKeep();
+
+    // Styled text of one top-level member, cached per member so a save re-renders only what
+    // changed. The whole text is the members' texts joined exactly as the styled writer joins them.
+    const std::string& fragment(const std::string& key);
+    void rebuildFragments();
+    std::string assemble(const std::string* md5Digest);
+    // Re-reads each changed member from its own text, as a reload of the file would.
+    void normalizeChanged();
+    bool writeUserData(std::string* digestOut);
+
+    Json::Value m_userData;
+    Json::Reader m_userReader;
+    Json::StyledWriter m_userWriter;
+    Json::Value m_timeData;
+    Json::Reader m_timeReader;
+    Json::StyledWriter m_timeWriter;
+
+    std::map<std::string, std::string> m_fragments;  // "" = stale
+    bool m_fragmentsValid = false;
+    std::set<std::string> m_changed;
+    bool m_userUnsaved = false;  // a save failed; the object holds changes the file lacks
+    bool m_timeUnsaved = false;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// The XML data tables: 145 game-data tables, two text tables and the sound list, parsed once and
+// answered by (table, row, column). Rows count from 1 (row < 1 reads row 1), columns from 0
+// (column < 0 reads column 0). A row or column past the end reads the last one, as walking the
+// siblings and stopping at the end does; an empty document, an empty row or an empty cell reads "".
+// The data never relies on those: strict mode records every such look-up for the tests.
+#include <tinyxml2.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class C_XML_MGR {
+public:
+    static constexpr int kGameDataCount = 145;
+    static constexpr int kGameTextCount = 2;
+
+    static C_XML_MGR* init();
+    static C_XML_MGR* getInstance();
+    static void release();
+
+    // Parses every table file; a missing or broken file leaves its table empty (and is logged).
+    bool loadXmlDataAll();
+
+    std::string getXmlGameData(const std::string& table, int row, int column);
+    // "thornwick_text_all_1" / "_2" select the text tables; any other name the sound list.
+    std::string getXmlGameText(const std::string& table, int row, int column);
+    std::string getXmlGameSounds(const std::string& table, int row, int column);
+    // Index of a game-data table, 145 for an unknown name.
+    int getXmlGameDataFileName(const std::string& name) const;
+    // 0 and 1 for the text tables, 2 otherwise.
+    int getXmlGameTextFileName(const std::string& name) const;
+
+    // The 145 table names in index order, and the text-table names.
+    static const std::array<std::string, kGameDataCount>& gameDataNames();
+    static const std::array<std::string, kGameTextCount>& gameTextNames();
+
+    // Documents by number: 0..144 game data, 145..146 texts, 147 the sound list.
+    static constexpr int kDocumentCount = kGameDataCount + kGameTextCount + 1;
+    static constexpr int kSoundDocument = kDocumentCount - 1;
+    int rowCount(int document) const;
+    int cellCount(int document, int row) const;  // row from 1; 0 outside the table
+    bool documentParsed(int document) const;
+    // The cell as the plain sibling walk finds it (no index), with the same end rules; tests hold
+    // the index to it.
+    std::string walkCell(int document, int row, int column) const;
+    // Parses one document from memory (tests and tools).
+    bool loadDocument(int document, const char* bytes, size_t size);
+
+    // Strict mode: record look-ups past the last row or cell, into an empty cell or empty table,
+    // and game-data look-ups of an unknown table name.
+    struct LookupRecord {
+        std::string table;
+        int row = 0;
+        int column = 0;
+        std::string reason;  // "unknown table", "no rows", "row past end", "column past end", "empty cell"
+    };
+    void setStrictLookups(bool on) { m_strict = on; }
+    bool strictLookups() const { return m_strict; }
+    const std::vector<LookupRecord>& strictRecords() const { return m_records; }
+    void clearStrictRecords() { m_records.clear(); }
+
+private:
+    C_XML_MGR();
+    static C_XML_MGR* m_pXmlMgr;
+
+    // Per document: the text of every cell, row after row, built once at load.
+    struct Index {
+        std::vector<uint32_t> rowStart;  // rowStart[r] .. rowStart[r+1]: the cells of row r (0-based)
+        std::vector<const char*> cells;  // nullptr = element without text
+    };
+    void buildIndex(int document);
+    std::string cell(int document, const std::string& tableName, int row, int column);
+    void record(const std::string& table, int row, int column, const char* reason);
+    static std::string path(int document);
+
+    std::vector<std::unique_ptr<tinyxml2::XMLDocument>> m_documents;
+    std::vector<Index> m_index;
+    std::vector<bool> m_parsed;
+    std::unordered_map<std::string, int> m_nameIndex;
+    bool m_strict = false;
+    std::vector<LookupRecord> m_records;
+};

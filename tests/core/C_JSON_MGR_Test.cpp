@@ -1,0 +1,413 @@
+#include "core/C_JSON_MGR.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/C_SETTINGS.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class JsonMgrTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        C_SETTINGS::init()->resetOverrides();
+        C_JSON_MGR::release();
+        mismatches = 0;
+        C_JSON_MGR::setDigestMismatchHandler([this] { ++mismatches; });
+        json = C_JSON_MGR::init();
+    }
+    void TearDown() override {
+        C_JSON_MGR::setDigestMismatchHandler(nullptr);
+        C_JSON_MGR::release();
+        C_SETTINGS::init()->resetOverrides();
+        EngineFixture::TearDown();
+    }
+    std::string path(const char* name) const { return writable() + "/" + name; }
+    std::string fileText(const char* name = "user_data.json") const {
+        return eng::FileUtils::getInstance()->getStringFromFile(path(name));
+    }
+    static Json::Value parse(const std::string& text) {
+        Json::Value v;
+        Json::Reader().parse(text, v, false);
+        return v;
+    }
+    // A fresh manager reading the file, as the next launch would.
+    void reopen() {
+        C_JSON_MGR::release();
+        json = C_JSON_MGR::init();
+        json->readJson(false);
+    }
+    // A file as the game leaves it after its first launch: the very first save (made before any
+    // read, so without the salt) is followed by a read and a save that verifies.
+    void seedVerifiedFile() {
+        json->setIntegerForKey("seed", 1, true);
+        json->readJson(false);
+        json->setIntegerForKey("seed", 1, true);
+        mismatches = 0;
+    }
+    std::string saltValue() const { return C_SETTINGS::init()->getString("save_salt"); }
+
+    C_JSON_MGR* json = nullptr;
+    int mismatches = 0;
+};
+
+
+TEST_F(JsonMgrTest, FreshInstallGettersReturnTheirDefaults) {
+    EXPECT_EQ(json->getStringForKey("user_name"), "Default");
+    EXPECT_EQ(json->getIntegerForKey("gold"), 0);
+    EXPECT_EQ(json->getDoubleForKey("gold"), 0.0);
+    EXPECT_FALSE(json->getBoolForKey("gold"));
+    EXPECT_FALSE(json->readJson(false));
+    EXPECT_EQ(json->getIntegerForTimeKey("data_save_time"), 0);
+}
+
+TEST_F(JsonMgrTest, SettersAndGettersOfEveryType) {
+    json->setBoolForKey("b", true, false);
+    json->setIntegerForKey("i", -42, false);
+    json->setDoubleForKey("d", 2.5, false);
+    json->setStringForKey("s", "\xed\x95\x9c name", false);
+    Json::Value rec(Json::objectValue);
+    rec["nLv"] = 7;
+    json->setArrayForKey("item_1", rec, false);
+    EXPECT_TRUE(json->getBoolForKey("b"));
+    EXPECT_EQ(json->getIntegerForKey("i"), -42);
+    EXPECT_EQ(json->getDoubleForKey("d"), 2.5);
+    EXPECT_EQ(json->getStringForKey("s"), "\xed\x95\x9c name");
+    EXPECT_EQ(json->getArrayForKey("item_1")["nLv"].asInt(), 7);
+    EXPECT_TRUE(rec.empty()) << "the caller's value is emptied";
+    // Set replaces whatever type was there.
+    json->setStringForKey("i", "now text", false);
+    EXPECT_EQ(json->getStringForKey("i"), "now text");
+    json->setRemoveForKey("i", false);
+    EXPECT_EQ(json->getStringForKey("i"), "Default");
+}
+
+TEST_F(JsonMgrTest, MembersOfAnotherKindReadAsTheDefaultInsteadOfThrowing) {
+    eng::FileUtils::getInstance()->writeStringToFile(
+        R"({"gold":"abc","flag":"yes","rec":{"a":1},"big":1e300,"name":[1,2]})", path("user_data.json"));
+    ASSERT_TRUE(json->readJson(false));
+    EXPECT_EQ(json->getIntegerForKey("gold"), 0);
+    EXPECT_FALSE(json->getBoolForKey("flag"));
+    EXPECT_EQ(json->getDoubleForKey("rec"), 0.0);
+    EXPECT_EQ(json->getIntegerForKey("big"), 0);
+    EXPECT_EQ(json->getStringForKey("name"), "Default");
+}
+
+TEST_F(JsonMgrTest, FlushedSetterWritesDigestWithoutSaltAndKeepsSaltInMemory) {
+    seedVerifiedFile();
+    json->setIntegerForKey("tutorial_number", 5, true);
+    Json::Value file = parse(fileText());
+    EXPECT_EQ(file["tutorial_number"].asInt(), 5);
+    EXPECT_FALSE(file.isMember("PASSWORD"));
+    ASSERT_TRUE(file.isMember("MD5"));
+    // The digest: MD5 of the styled text of the object with the salt member and without "MD5".
+    Json::Value hashed = file;
+    hashed.removeMember("MD5");
+    hashed["PASSWORD"] = saltValue();
+    EXPECT_EQ(file["MD5"].asString(), C_JSON_MGR::md5Hex(Json::StyledWriter().write(hashed)));
+    EXPECT_EQ(file["MD5"].asString().size(), 32u);
+    // The file is exactly the styled writer's text.
+    EXPECT_EQ(fileText(), Json::StyledWriter().write(file));
+    EXPECT_EQ(json->userDataObject()["PASSWORD"].asString(), saltValue());
+    EXPECT_FALSE(json->userDataObject().isMember("MD5"));
+    EXPECT_EQ(mismatches, 0);
+    reopen();
+    EXPECT_EQ(mismatches, 0) << "a file saved after a read verifies at the next read";
+    EXPECT_EQ(json->getIntegerForKey("tutorial_number"), 5);
+}
+
+TEST_F(JsonMgrTest, SaltIsNeverWrittenOrLogged) {
+    seedVerifiedFile();
+    json->setStringForKey("user_name", "hero", true);
+    json->setIntegerForTimeKey("data_save_time", 5, true);
+    EXPECT_EQ(fileText().find(saltValue()), std::string::npos);
+    for (const auto& line : eng::LogCapture::instance().lines()) EXPECT_EQ(line.find(saltValue()), std::string::npos) << line;
+}
+
+TEST_F(JsonMgrTest, SaltComesFromTheSetting) {
+    EXPECT_EQ(saltValue().size(), 15u);
+    for (char c : saltValue()) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 3, true);
+    C_SETTINGS::init()->set("save_salt", "another0salt000");
+    reopen();
+    EXPECT_EQ(mismatches, 1) << "a build with another salt cannot verify the file";
+    EXPECT_EQ(json->getIntegerForKey("gold"), 3) << "a mismatch rejects nothing";
+}
+
+// The cached per-member rendering must give the styled writer's bytes for any content.
+TEST_F(JsonMgrTest, SavedBytesEqualTheStyledWriterForMixedContent) {
+    seedVerifiedFile();
+    Json::Value arr(Json::arrayValue);
+    for (int i = 0; i < 30; ++i) arr.append(i * 1000);
+    Json::Value nested(Json::objectValue);
+    nested["list"] = arr;
+    nested["short"] = Json::Value(Json::arrayValue);
+    nested["short"].append(1);
+    nested["short"].append("two");
+    nested["obj"]["deep"] = 0.1;
+    nested["empty_obj"] = Json::Value(Json::objectValue);
+    nested["empty_arr"] = Json::Value(Json::arrayValue);
+    json->setArrayForKey("A_first", nested, false);
+    json->setStringForKey("MD4", "before the digest", false);
+    json->setStringForKey("MD6", "after the digest", false);
+    json->setStringForKey("NAME", "between MD5 and PASSWORD", false);
+    json->setStringForKey("Z", "quote \" backslash \\ newline \n tab \t \xed\x95\x9c\xea\xb8\x80", false);
+    json->setDoubleForKey("dbl", 1.0 / 3.0, false);
+    json->setDoubleForKey("whole", 3.0, false);
+    json->setIntegerForKey("neg", -2147483647 - 1, false);
+    json->setBoolForKey("flag", false, false);
+    json->getArrayForKey("null_member");
+    json->setIntegerForKey("zz_last", 1, true);
+
+    Json::Value expected = json->userDataObject();  // what the store holds after the reload
+    const std::string file = fileText();
+    Json::Value fromFile = parse(file);
+    EXPECT_EQ(file, Json::StyledWriter().write(fromFile));
+    Json::Value hashed = fromFile;
+    hashed.removeMember("MD5");
+    hashed["PASSWORD"] = saltValue();
+    EXPECT_EQ(fromFile["MD5"].asString(), C_JSON_MGR::md5Hex(Json::StyledWriter().write(hashed)));
+    EXPECT_EQ(expected, hashed) << "the kept object equals what reading the file gives";
+    reopen();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(json->userDataObject(), expected);
+}
+
+TEST_F(JsonMgrTest, NonFiniteDoubleInMemoryMatchesWhatTheFileGivesBack) {
+    seedVerifiedFile();
+    json->setDoubleForKey("bad", std::nan(""), true);
+    Json::Value kept = json->userDataObject()["bad"];
+    reopen();
+    EXPECT_EQ(json->userDataObject()["bad"], kept);
+}
+
+TEST_F(JsonMgrTest, VeryFirstSaveOfAFreshInstallIsAMismatchThatOnlyReloads) {
+    json->setStringForKey("user_name", "Default", false);
+    json->setIntegerForKey("gold", 10, true);  // no read yet: no salt member
+    EXPECT_EQ(mismatches, 1);
+    EXPECT_EQ(json->getIntegerForKey("gold"), 10);
+    json->setIntegerForKey("gold", 11, true);
+    EXPECT_EQ(mismatches, 1) << "every later save verifies";
+    reopen();
+    EXPECT_EQ(mismatches, 1);
+}
+
+TEST_F(JsonMgrTest, HandEditedFileIsAMismatchButTheEditIsUsed) {
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 100, true);
+    std::string text = fileText();
+    auto at = text.find("100");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 3, "999");
+    eng::FileUtils::getInstance()->writeStringToFile(text, path("user_data.json"));
+    reopen();
+    EXPECT_EQ(mismatches, 1);
+    EXPECT_EQ(json->getIntegerForKey("gold"), 999);
+}
+
+TEST_F(JsonMgrTest, UnflushedChangeIsDiscardedByARead) {
+    seedVerifiedFile();
+    json->setIntegerForKey("tutorial_number", 2, true);
+    json->setIntegerForKey("tutorial_number", 5, false);
+    EXPECT_EQ(json->getIntegerForKey("tutorial_number"), 5);
+    json->readJson(false);
+    EXPECT_EQ(json->getIntegerForKey("tutorial_number"), 2);
+}
+
+TEST_F(JsonMgrTest, UnflushedChangesAreWrittenByTheNextFlush) {
+    seedVerifiedFile();
+    json->setIntegerForKey("a", 1, false);
+    json->setStringForKey("b", "x", false);
+    json->setRemoveForKey("seed", false);
+    json->setIntegerForKey("c", 3, true);
+    Json::Value file = parse(fileText());
+    EXPECT_EQ(file["a"].asInt(), 1);
+    EXPECT_EQ(file["b"].asString(), "x");
+    EXPECT_FALSE(file.isMember("seed"));
+    EXPECT_EQ(file["c"].asInt(), 3);
+}
+
+TEST_F(JsonMgrTest, MissingArrayKeyAddsANullMemberThatIsSaved) {
+    seedVerifiedFile();
+    EXPECT_TRUE(json->getArrayForKey("item_77").isNull());
+    EXPECT_TRUE(json->userDataObject().isMember("item_77"));
+    json->setIntegerForKey("gold", 1, true);
+    Json::Value file = parse(fileText());
+    ASSERT_TRUE(file.isMember("item_77"));
+    EXPECT_TRUE(file["item_77"].isNull());
+    reopen();
+    EXPECT_TRUE(json->getArrayForKey("item_77").isNull());
+}
+
+TEST_F(JsonMgrTest, NullArrayOrNullKeyChangesNothing) {
+    seedVerifiedFile();
+    const std::string before = fileText();
+    Json::Value nothing;
+    json->setArrayForKey("item_1", nothing, true);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("item data is broken"));
+    json->setArrayForKeyItem(nullptr, nothing, true);
+    json->setRemoveForKey(nullptr, true);
+    json->setIntegerForKey(nullptr, 1, true);
+    EXPECT_EQ(fileText(), before);
+    EXPECT_FALSE(json->userDataObject().isMember("item_1"));
+}
+
+TEST_F(JsonMgrTest, ArrayForKeyItemAppendsToTheItemArray) {
+    Json::Value a(5), b("x");
+    json->setArrayForKeyItem("first", a, false);
+    json->setArrayForKeyItem("second", b, false);
+    const Json::Value items = json->getArrayForKey("item");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["first"].asInt(), 5);
+    EXPECT_EQ(items[1]["second"].asString(), "x");
+    EXPECT_TRUE(a.isNull());
+}
+
+TEST_F(JsonMgrTest, FailedRenameKeepsThePreviousFileAndTheChangeInMemory) {
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 50, true);
+    const std::string before = fileText();
+    eng::FileUtils::getInstance()->failNextRenameForTest();
+    json->setIntegerForKey("gold", 60, true);
+    EXPECT_EQ(fileText(), before) << "the previous file is whole";
+    EXPECT_EQ(json->getIntegerForKey("gold"), 60) << "the change stays in memory";
+    EXPECT_FALSE(json->readJson(false)) << "a read does not throw the unsaved change away";
+    EXPECT_EQ(json->getIntegerForKey("gold"), 60);
+    EXPECT_FALSE(std::filesystem::exists(path("user_data.json.tmp")));
+    {
+        // The previous file is still readable and verifies.
+        C_JSON_MGR::release();
+        C_JSON_MGR* other = C_JSON_MGR::init();
+        ASSERT_TRUE(other->readJson(false));
+        EXPECT_EQ(other->getIntegerForKey("gold"), 50);
+        EXPECT_EQ(mismatches, 0);
+        C_JSON_MGR::release();
+        json = C_JSON_MGR::init();
+        json->readJson(false);
+    }
+    json->setIntegerForKey("gold", 70, true);
+    reopen();
+    EXPECT_EQ(json->getIntegerForKey("gold"), 70);
+}
+
+TEST_F(JsonMgrTest, UnwritableFolderIsLoggedAndKeepsTheChange) {
+    seedVerifiedFile();
+    eng::FileUtils::getInstance()->setWritablePath(writable() + "/missing/deeper");
+    std::filesystem::remove_all(writable() + "/missing");
+    json->setIntegerForKey("gold", 9, true);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("could not write user_data.json"));
+    EXPECT_EQ(json->getIntegerForKey("gold"), 9);
+    eng::FileUtils::getInstance()->setWritablePath(writable());
+}
+
+TEST_F(JsonMgrTest, FailedReadLeavesTheStoreAsItWas) {
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 5, true);
+    json->setIntegerForKey("gems", 8, false);
+    const Json::Value before = json->userDataObject();
+    const char* broken[] = {"", "{\"gold\": 1,", "[1, 2, 3]", "\"just text\"", "{\"gold\": 1"};
+    for (const char* text : broken) {
+        eng::FileUtils::getInstance()->writeStringToFile(text, path("user_data.json"));
+        EXPECT_FALSE(json->readJson(false)) << text;
+        EXPECT_EQ(json->userDataObject(), before) << text;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(JsonMgrTest, SaveJsonEmptiesTheObjectUntilTheNextRead) {
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 5, false);
+    ASSERT_TRUE(json->saveJson());
+    EXPECT_EQ(json->getIntegerForKey("gold"), 0);
+    ASSERT_TRUE(json->readJson(false));
+    EXPECT_EQ(json->getIntegerForKey("gold"), 5);
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(JsonMgrTest, GetUserDataReturnsTheRawFile) {
+    EXPECT_EQ(json->getUserData("user_data.json"), "");
+    seedVerifiedFile();
+    EXPECT_EQ(json->getUserData("user_data.json"), fileText());
+}
+
+TEST_F(JsonMgrTest, BackupImportIsSavedWithAFreshDigestAndTheStagingFileRemoved) {
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 1, true);
+    const std::string backup = R"({"gold": 777, "user_name": "restored", "MD5": "0123"})";
+    json->backupJson(backup.c_str());
+    EXPECT_FALSE(std::filesystem::exists(path("user_data1.json")));
+    EXPECT_EQ(json->getIntegerForKey("gold"), 777);
+    EXPECT_EQ(mismatches, 0) << "the import's own reload skips the check";
+    Json::Value file = parse(fileText());
+    EXPECT_EQ(file["user_name"].asString(), "restored");
+    EXPECT_NE(file["MD5"].asString(), "0123");
+}
+
+TEST_F(JsonMgrTest, BrokenBackupStopsTheImportAndKeepsTheStagingFile) {
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 1, true);
+    const std::string before = fileText();
+    json->backupJson("{ not json");
+    EXPECT_TRUE(std::filesystem::exists(path("user_data1.json")));
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(json->getIntegerForKey("gold"), 1);
+}
+
+TEST_F(JsonMgrTest, BackupWhoseSaveFailsKeepsTheStagingFileAndTheStore) {
+    seedVerifiedFile();
+    json->setIntegerForKey("gold", 1, true);
+    eng::FileUtils::getInstance()->writeStringToFile(R"({"gold": 5})", path("user_data1.json"));
+    eng::FileUtils::getInstance()->failNextRenameForTest();
+    json->backupReadAndSaveJson();
+    EXPECT_TRUE(std::filesystem::exists(path("user_data1.json")));
+    EXPECT_EQ(json->getIntegerForKey("gold"), 1);
+}
+
+TEST_F(JsonMgrTest, TimeStore) {
+    json->setIntegerForTimeKey("data_save_time", 1234, true);
+    json->setIntegerForTimeKey("rank_reset_time", 99, false);
+    EXPECT_EQ(json->getIntegerForTimeKey("data_save_time"), 1234);
+    EXPECT_EQ(json->getIntegerForTimeKey("rank_reset_time"), 99);
+    Json::Value file = parse(fileText("user_time_data.json"));
+    EXPECT_EQ(file["data_save_time"].asInt(), 1234);
+    EXPECT_FALSE(file.isMember("MD5"));
+    EXPECT_EQ(fileText("user_time_data.json"), Json::StyledWriter().write(file));
+    json->readTimeJson();
+    EXPECT_EQ(json->getIntegerForTimeKey("rank_reset_time"), 0) << "an unsaved time stamp is dropped by a read";
+    EXPECT_EQ(json->getIntegerForTimeKey("missing"), 0);
+
+    const std::string before = fileText("user_time_data.json");
+    eng::FileUtils::getInstance()->failNextRenameForTest();
+    json->setIntegerForTimeKey("data_save_time", 5678, true);
+    EXPECT_EQ(fileText("user_time_data.json"), before);
+    EXPECT_EQ(json->getIntegerForTimeKey("data_save_time"), 5678);
+
+    eng::FileUtils::getInstance()->writeStringToFile("garbage", path("user_time_data.json"));
+    EXPECT_FALSE(json->readTimeJson());
+    EXPECT_EQ(json->getIntegerForTimeKey("data_save_time"), 5678);
+}
+
+TEST_F(JsonMgrTest, GameModeTwoLogsTheTimeFileAndDigest) {
+    C_JSON_MGR::setGameModeSource([] { return 2; });
+    json->setIntegerForTimeKey("data_load_time", 1, true);
+    json->setIntegerForTimeKey("data_load_time", 2, true);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("file data = {"));
+    seedVerifiedFile();
+    EXPECT_TRUE(eng::LogCapture::instance().contains("save digest = "));
+    eng::LogCapture::instance().clear();
+    C_JSON_MGR::setGameModeSource([] { return 1; });
+    json->setIntegerForTimeKey("data_load_time", 3, true);
+    json->setIntegerForKey("gold", 1, true);
+    EXPECT_FALSE(eng::LogCapture::instance().contains("file data"));
+    EXPECT_FALSE(eng::LogCapture::instance().contains("save digest"));
+    C_JSON_MGR::setGameModeSource(nullptr);
+}
+
+}  // namespace

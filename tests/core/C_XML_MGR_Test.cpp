@@ -1,0 +1,145 @@
+#include "core/C_XML_MGR.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class XmlMgrTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        C_XML_MGR::release();
+        xml = C_XML_MGR::init();
+    }
+    void TearDown() override {
+        C_XML_MGR::release();
+        EngineFixture::TearDown();
+    }
+    void load(int document, const char* text) { ASSERT_TRUE(xml->loadDocument(document, text, std::strlen(text))); }
+    C_XML_MGR* xml = nullptr;
+};
+
+// Rows of different lengths, empty cells, blanks and entities; element names vary on purpose.
+const char* kFixture =
+    "<?xml version=\"1.0\"?>\n<!-- a comment is not a row -->\n<root>\n"
+    "  <row><a>1</a><b>one</b><c> padded </c></row>\n"
+    "  <x><a>2</a><b/><c>&amp;&lt;</c><d>last of 2</d></x>\n"
+    "  <row/>\n"
+    "  <row><a>4</a></row>\n"
+    "  <row><a>5</a><b>  </b><c><![CDATA[raw]]></c><d>d</d><e>e</e></row>\n"
+    "</root>\n";
+
+TEST_F(XmlMgrTest, IndexAgreesWithTheSiblingWalkOnEveryCell) {
+    load(0, kFixture);
+    const std::string table = C_XML_MGR::gameDataNames()[0];
+    for (int row = -2; row <= 8; ++row)
+        for (int column = -2; column <= 7; ++column)
+            EXPECT_EQ(xml->getXmlGameData(table, row, column), xml->walkCell(0, row, column)) << row << "," << column;
+}
+
+TEST_F(XmlMgrTest, CellRules) {
+    load(0, kFixture);
+    const std::string t = C_XML_MGR::gameDataNames()[0];
+    struct Case {
+        int row, column;
+        const char* text;
+    } cases[] = {
+        {1, 0, "1"},   {1, 1, "one"},     {1, 2, " padded "},   // blanks kept
+        {0, 0, "1"},   {-5, 1, "one"},    {1, -1, "1"},         // row < 1 reads row 1, column < 0 column 0
+        {2, 2, "&<"},  {2, 1, ""},        {2, 9, "last of 2"},  // entities; empty cell; past the last cell
+        {3, 0, ""},    {4, 3, "4"},       {5, 1, ""},           // empty row; short row; blanks only: no text
+        {5, 2, "raw"}, {99, 4, "e"},      {99, 0, "5"},         // CDATA; past the last row reads the last
+    };
+    for (const auto& c : cases) EXPECT_EQ(xml->getXmlGameData(t, c.row, c.column), c.text) << c.row << "," << c.column;
+    EXPECT_EQ(xml->rowCount(0), 5);
+    EXPECT_EQ(xml->cellCount(0, 2), 4);
+    EXPECT_EQ(xml->cellCount(0, 3), 0);
+}
+
+TEST_F(XmlMgrTest, UnknownAndCaseChangedNamesReadTheFirstTextTable) {
+    load(0, "<t><r><c>table zero</c></r></t>");
+    load(C_XML_MGR::kGameDataCount, "<t><r><c>TEXT_KEY</c><c>ko</c></r></t>");
+    load(C_XML_MGR::kSoundDocument, "<t><r><c>1</c><c>button1.mp3</c></r></t>");
+    EXPECT_EQ(xml->getXmlGameData("armor", 1, 0), "table zero");
+    EXPECT_EQ(xml->getXmlGameData("Armor", 1, 0), "TEXT_KEY");
+    EXPECT_EQ(xml->getXmlGameData("skill", 1, 1), "ko");
+    EXPECT_EQ(xml->getXmlGameDataFileName("armor"), 0);
+    EXPECT_EQ(xml->getXmlGameDataFileName("monster_list_weekdungeon"), 144);
+    EXPECT_EQ(xml->getXmlGameDataFileName("nothing"), 145);
+    EXPECT_EQ(xml->getXmlGameTextFileName("thornwick_text_all_2"), 1);
+    EXPECT_EQ(xml->getXmlGameTextFileName("x"), 2);
+    EXPECT_EQ(xml->getXmlGameText("thornwick_text_all_1", 1, 0), "TEXT_KEY");
+    EXPECT_EQ(xml->getXmlGameText("other", 1, 1), "button1.mp3") << "another name reads the sound list";
+    EXPECT_EQ(xml->getXmlGameSounds("anything", 1, 1), "button1.mp3");
+}
+
+TEST_F(XmlMgrTest, EmptyOrBrokenDocumentsReadEmptyText) {
+    EXPECT_EQ(xml->getXmlGameData("level", 1, 0), "");
+    const char* broken = "<t><r><c>1</c></r>";
+    EXPECT_FALSE(xml->loadDocument(38, broken, std::strlen(broken)));
+    EXPECT_EQ(xml->getXmlGameData("level", 1, 0), "");
+    EXPECT_EQ(xml->rowCount(38), 0);
+}
+
+TEST_F(XmlMgrTest, StrictModeRecordsEveryLookupOutsideTheTables) {
+    load(0, kFixture);
+    xml->setStrictLookups(true);
+    const std::string t = C_XML_MGR::gameDataNames()[0];
+    xml->getXmlGameData(t, 1, 1);    // fine
+    xml->getXmlGameData(t, 0, -1);   // fine: defined as row 1, column 0
+    xml->getXmlGameData(t, 6, 0);    // past the last row
+    xml->getXmlGameData(t, 1, 3);    // past the last cell
+    xml->getXmlGameData(t, 2, 1);    // empty cell
+    xml->getXmlGameData(t, 3, 0);    // empty row
+    xml->getXmlGameData("Level", 1, 0);  // unknown name
+    xml->getXmlGameData("level", 1, 0);  // empty table
+    std::vector<std::string> reasons;
+    for (const auto& r : xml->strictRecords()) reasons.push_back(r.reason);
+    EXPECT_EQ(reasons, (std::vector<std::string>{"row past end", "column past end", "empty cell", "column past end",
+                                                  "unknown table", "no rows", "no rows"}));
+    EXPECT_EQ(xml->strictRecords()[0].row, 6);
+    EXPECT_EQ(xml->strictRecords()[4].table, "Level");
+    xml->clearStrictRecords();
+    xml->setStrictLookups(false);
+    xml->getXmlGameData(t, 99, 99);
+    EXPECT_TRUE(xml->strictRecords().empty());
+}
+
+TEST_F(XmlMgrTest, TableNamesAreTheShippedListInIndexOrder) {
+    const auto& names = C_XML_MGR::gameDataNames();
+    std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), 145u);
+    EXPECT_EQ(names[0], "armor");
+    EXPECT_EQ(names[38], "level");
+    EXPECT_EQ(names[110], "thorn_wick_stage_01");
+    EXPECT_EQ(names[131], "thorn_wick_stage_22");
+    EXPECT_EQ(names[139], "thorn_wick_stage_weekdungeon_01");
+    EXPECT_EQ(names[144], "monster_list_weekdungeon");
+}
+
+TEST_F(XmlMgrTest, LoadsTheShippedDataSet) {
+    EXPECT_TRUE(xml->loadXmlDataAll());
+    for (int d = 0; d < C_XML_MGR::kDocumentCount; ++d) {
+        EXPECT_TRUE(xml->documentParsed(d)) << d;
+        EXPECT_GT(xml->rowCount(d), 0) << d;
+    }
+    EXPECT_FALSE(eng::LogCapture::instance().contains("data tables:"));
+    EXPECT_EQ(xml->getXmlGameData("level", 0, 0), xml->getXmlGameData("level", 1, 0));
+    EXPECT_EQ(xml->getXmlGameData("level", 1, -1), xml->getXmlGameData("level", 1, 0));
+}
+
+TEST_F(XmlMgrTest, MissingFilesAreLoggedAndLeftEmpty) {
+    eng::FileUtils::getInstance()->setResourceRoot(writable());
+    xml->loadXmlDataAll();
+    EXPECT_TRUE(eng::LogCapture::instance().contains("data tables: game_data/armor.xml is missing"));
+    EXPECT_EQ(xml->rowCount(0), 0);
+}
+
+}  // namespace
