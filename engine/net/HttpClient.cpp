@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/net/CurlTransport.h"
@@ -20,7 +22,14 @@ bool sendableHeader(const std::string& h) {
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
-    if (!gClient) gClient = new HttpClient(gDefaultTransport ? gDefaultTransport : std::make_shared<CurlTransport>());
+    if (!gClient) {
+        MainQueue::instance();  // constructed first, so it is still there when the exit hook runs
+        static const bool hooked = std::atexit([] {
+            if (gClient) gClient->stopWorker();
+        }) == 0;
+        (void)hooked;
+        gClient = new HttpClient(gDefaultTransport ? gDefaultTransport : std::make_shared<CurlTransport>());
+    }
     return gClient;
 }
 
@@ -39,7 +48,7 @@ HttpClient::HttpClient(std::shared_ptr<HttpTransport> transport) : transport_(st
     worker_ = std::thread([this] { workerLoop(); });
 }
 
-HttpClient::~HttpClient() {
+void HttpClient::stopWorker() {
     shared_->alive = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -48,6 +57,10 @@ HttpClient::~HttpClient() {
     }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
+}
+
+HttpClient::~HttpClient() {
+    stopWorker();
     for (auto& [id, req] : pending_) {
         HttpRequestLog::instance().setReply(id, false, -1, "dropped: client destroyed");
         req->release();

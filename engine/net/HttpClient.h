@@ -52,6 +52,9 @@ private:
         bool alive = true;  // main thread only
     };
     void workerLoop();
+    // Stops the worker without touching any request (also run at process exit, so no transfer
+    // outlives the main-thread queue).
+    void stopWorker();
     void deliver(uint64_t id, HttpTransferResult result);
 
     std::shared_ptr<HttpTransport> transport_;

@@ -8,6 +8,9 @@
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequestLog.h"
+#include "engine/net/SIOClient.h"
+#include "engine/net/SIOLog.h"
+#include "engine/net/SocketIO.h"
 
 namespace eng {
 
@@ -16,6 +19,20 @@ namespace {
 std::string joinFrom(const std::vector<std::string>& a, size_t from) {
     std::string out;
     for (size_t i = from; i < a.size(); ++i) out += (i > from ? " " : "") + a[i];
+    return out;
+}
+
+Json::Value socketClientsJson() {
+    Json::Value out(Json::arrayValue);
+    for (SIOClient* c : SocketIO::clients()) {
+        Json::Value j;
+        j["uri"] = c->getUri();
+        j["namespace"] = c->getNamespace();
+        j["tag"] = c->getTag();
+        j["connected"] = c->isConnected();
+        j["queued"] = Json::UInt64(c->queuedEmits());
+        out.append(j);
+    }
     return out;
 }
 
@@ -59,6 +76,43 @@ void installNetHarness(Harness& h) {
             r["rules"] = Json::UInt64(fake->ruleCount());
             return {};
         });
+    CommandChannel::instance().registerCommand(
+        "sio", "[log|clients|clear|inject EVENT DATA [URIPART]]",
+        [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            const std::string sub = a.empty() ? "log" : a[0];
+            if (sub == "log" && a.size() <= 1) {
+                r["log"] = SIOLog::instance().toJson();
+                return {};
+            }
+            if (sub == "clients" && a.size() == 1) {
+                r["clients"] = socketClientsJson();
+                return {};
+            }
+            if (sub == "clear" && a.size() == 1) {
+                SIOLog::instance().clear();
+                return {};
+            }
+            if (sub == "inject") {
+                if (a.size() < 3 || a.size() > 4) return "inject wants an event, its data and an optional URI part";
+                int delivered = 0;
+                const std::vector<SIOClient*> all = SocketIO::clients();
+                for (SIOClient* c : all) {
+                    if (!c->isConnected() || (a.size() == 4 && c->getUri().find(a[3]) == std::string::npos)) continue;
+                    c->injectEvent(a[1], a[2]);
+                    ++delivered;
+                }
+                r["delivered"] = delivered;
+                return {};
+            }
+            return "unknown or malformed sub-command " + sub;
+        });
+    SceneDump::instance().removeSection("sio");
+    SceneDump::instance().addSection("sio", [] {
+        Json::Value v;
+        v["clients"] = socketClientsJson();
+        v["log"] = SIOLog::instance().toJson();
+        return v;
+    });
     SceneDump::instance().removeSection("http");
     SceneDump::instance().addSection("http", [] { return HttpRequestLog::instance().toJson(); });
 }

@@ -1,8 +1,11 @@
 #include "engine/net/SIOClient.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/net/SIODelegate.h"
+#include "engine/net/SIOLog.h"
 #include "engine/net/SIOProtocol.h"
 #include "engine/net/SocketIO.h"
 #include "engine/net/WebSocketLink.h"
@@ -23,14 +26,32 @@ struct SIOClient::NetSide {
     }
 };
 
+namespace {
+// Never destroyed: the exit hook walks it after ordinary statics may be gone.
+std::vector<SIOClient*>& liveClients() {
+    static auto* live = new std::vector<SIOClient*>();
+    return *live;
+}
+}  // namespace
+
 SIOClient::SIOClient(const std::string& uri, SIODelegate* delegate) : uri_(uri), delegate_(delegate) {
     net_ = std::make_shared<NetSide>();
     net_->owner = this;
+    liveClients().push_back(this);
 }
 
 SIOClient::~SIOClient() {
     net_->alive = false;
     link_.reset();  // stops the network thread: nothing of this client runs after it
+    auto& live = liveClients();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void SIOClient::stopAllLinks() {
+    for (SIOClient* c : liveClients()) {
+        c->net_->alive = false;
+        c->link_.reset();
+    }
 }
 
 void SIOClient::start() {
@@ -95,6 +116,7 @@ void SIOClient::on(const std::string& event, EventHandler handler) { handlers_[e
 
 void SIOClient::emit(const std::string& event, const std::string& text) {
     if (state_ == State::CLOSED) return;
+    SIOLog::instance().add({"emit", uri_, tag_, event, text});
     std::string frame = SIOProtocol::event(nsp_, event, text);
     if (state_ == State::OPEN && link_) link_->send(frame);
     else queued_.push_back(std::move(frame));
@@ -132,8 +154,11 @@ void SIOClient::handleOpen() {
     release();
 }
 
-void SIOClient::handleEvent(const std::string& name, const std::string& data) {
+void SIOClient::injectEvent(const std::string& event, const std::string& data) { handleEvent(event, data, "injected"); }
+
+void SIOClient::handleEvent(const std::string& name, const std::string& data, const char* direction) {
     if (muted() || state_ != State::OPEN) return;
+    SIOLog::instance().add({direction, uri_, tag_, name, data});
     retain();
     auto it = handlers_.find(name);
     if (it != handlers_.end()) {

@@ -41,6 +41,9 @@ public:
     SIODelegate* getDelegate() const { return delegate_; }
     void clearDelegate();
 
+    // Delivers an event as if the server had sent it (harness and tests); only while open.
+    void injectEvent(const std::string& event, const std::string& data);
+
     // Emits waiting for the namespace to open.
     size_t queuedEmits() const { return queued_.size(); }
 
@@ -52,11 +55,13 @@ private:
     void start();
     // Main-thread side of what the network thread saw.
     void handleOpen();
-    void handleEvent(const std::string& name, const std::string& data);
+    void handleEvent(const std::string& name, const std::string& data, const char* direction = "event");
     void handleError(const std::string& text);
     void handleClosed();
     void finish();
     bool muted() const { return state_ == State::CLOSED || !delegate_; }
+    // Process exit: stops every network thread before the main-thread queue goes away.
+    static void stopAllLinks();
 
     std::string uri_, nsp_ = "/", tag_;
     SIODelegate* delegate_;

@@ -1,6 +1,9 @@
 #include "engine/net/SocketIO.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/MainQueue.h"
 
 #include "engine/net/SIOClient.h"
 
@@ -14,6 +17,9 @@ std::vector<SIOClient*>& registry() {
 }  // namespace
 
 SIOClient* SocketIO::connect(const std::string& uri, SIODelegate& delegate) {
+    MainQueue::instance();  // constructed first, so it is still there when the exit hook runs
+    static const bool hooked = std::atexit([] { SIOClient::stopAllLinks(); }) == 0;
+    (void)hooked;
     auto* client = new SIOClient(uri, &delegate);  // the registry holds this first reference
     registry().push_back(client);
     client->start();

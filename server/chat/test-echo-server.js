@@ -10,6 +10,7 @@
 //   disconnectMe        -> the server ends this socket's namespace session
 //   closeTransport      -> the server drops the whole connection
 //   history             -> "history" with a JSON array of the events this socket sent so far
+//   freeze              -> the whole server stops (SIGSTOP) until it gets SIGCONT: a peer gone silent
 "use strict";
 
 const http = require("http");
@@ -22,7 +23,7 @@ if (!Number.isInteger(port) || port < 0 || port > 65535) {
 }
 
 const httpServer = http.createServer();
-const io = new Server(httpServer, { pingInterval: 2000, pingTimeout: 2000, cors: { origin: false } });
+const io = new Server(httpServer, { pingInterval: 1000, pingTimeout: 500, cors: { origin: false } });
 
 function wire(nsp) {
   nsp.on("connection", (socket) => {
@@ -52,6 +53,9 @@ function wire(nsp) {
           break;
         case "closeTransport":
           socket.disconnect(true);
+          break;
+        case "freeze":
+          process.kill(process.pid, "SIGSTOP");
           break;
         case "history":
           socket.emit("history", seen.slice(0, -1));

@@ -87,6 +87,7 @@ bool NodeEchoServer::start(const std::string& sourceDir, std::string& why) {
 }
 
 NodeEchoServer::~NodeEchoServer() {
+    if (pid_ > 0) kill(pid_, SIGCONT);  // a test may have frozen it
     if (stdinFd_ >= 0) close(stdinFd_);  // the server exits when its stdin closes
     if (pid_ > 0) {
         int status = 0;

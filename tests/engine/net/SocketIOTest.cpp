@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/Harness.h"
+#include "engine/net/NetHarness.h"
 #include "engine/net/SIOClient.h"
+#include "engine/net/SIOLog.h"
 #include "engine/net/SIODelegate.h"
 #include "engine/net/SocketIO.h"
 #include "tests/engine/net/NetFixture.h"
@@ -171,6 +175,59 @@ TEST_F(SocketIOServerTest, ASecondEndpointWithAPathTalksToThatNamespace) {
     stepFor(0.05);
     EXPECT_EQ(rootGot, std::vector<std::string>{"root"});
     EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(SocketIOServerTest, APeerThatGoesSilentEndsWithAnErrorAndOneClose) {
+    SIOClient* c = connectAndWait();
+    c->emit("freeze", "");
+    // The server pings every second and allows half a second more: then the client gives up.
+    ASSERT_TRUE(stepUntil([&] { return rec.closes > 0; }, 8));
+    EXPECT_EQ(rec.errors, 1);
+    EXPECT_EQ(rec.errorTexts, std::vector<std::string>{"ping timeout"});
+    EXPECT_EQ(rec.closes, 1);
+}
+
+TEST_F(SocketIOServerTest, TheHarnessSeesEmitsAndEventsAndCanInjectServerEvents) {
+    installNetHarness(Harness::instance());
+    auto& ch = CommandChannel::instance();
+    auto run = [&](const std::string& line) {
+        Json::Value v;
+        Json::Reader().parse(ch.execute(line), v);
+        return v;
+    };
+    SIOLog::instance().clear();
+    SIOClient* c = connectAndWait();
+    c->setTag("Test Client");
+    listen(c, {"echo", "enterChannel"});
+    c->emit("echo", "hi");
+    ASSERT_TRUE(stepUntil([&] { return !got.empty(); }));
+
+    Json::Value r = run(R"(sio inject enterChannel "{\"success\":\"true\",\"channel_number\":\"2\"}")");
+    ASSERT_TRUE(r["ok"].asBool()) << r;
+    EXPECT_EQ(r["delivered"].asInt(), 1);
+    EXPECT_EQ(got.back(), R"(enterChannel:{"success":"true","channel_number":"2"})");
+    EXPECT_EQ(run("sio inject x y no-such-server")["delivered"].asInt(), 0);
+    EXPECT_FALSE(run("sio inject onlyevent")["ok"].asBool());
+
+    r = run("sio log");
+    ASSERT_EQ(r["log"].size(), 3u) << r;
+    const char* expected[][3] = {{"emit", "echo", "hi"}, {"event", "echo", "hi"},
+                                 {"injected", "enterChannel", R"({"success":"true","channel_number":"2"})"}};
+    for (Json::ArrayIndex i = 0; i < 3; ++i) {
+        EXPECT_EQ(r["log"][i]["direction"].asString(), expected[i][0]);
+        EXPECT_EQ(r["log"][i]["event"].asString(), expected[i][1]);
+        EXPECT_EQ(r["log"][i]["data"].asString(), expected[i][2]);
+        EXPECT_EQ(r["log"][i]["tag"].asString(), "Test Client");
+    }
+    r = run("sio clients");
+    ASSERT_EQ(r["clients"].size(), 1u);
+    EXPECT_TRUE(r["clients"][0]["connected"].asBool());
+
+    // A client whose delegate is gone hears nothing, injected or not.
+    c->clearDelegate();
+    const size_t before = got.size();
+    run("sio inject echo late");
+    EXPECT_EQ(got.size(), before);
 }
 
 TEST_F(SocketIOTest, AFailedConnectionReportsAnErrorThenOneCloseAndDropsQueuedEmits) {
