@@ -1,5 +1,7 @@
 #include "engine/net/HttpRequestLog.h"
 
+#include <algorithm>
+
 namespace eng {
 
 HttpRequestLog& HttpRequestLog::instance() {
@@ -8,6 +10,8 @@ HttpRequestLog& HttpRequestLog::instance() {
 }
 
 void HttpRequestLog::add(HttpLogEntry e) {
+    e.bodySize = std::max(e.bodySize, e.body.size());
+    if (e.body.size() > kBodyLimit) e.body.resize(kBodyLimit);
     entries_.push_back(std::move(e));
     while (entries_.size() > limit_) entries_.pop_front();
 }
@@ -34,6 +38,8 @@ Json::Value HttpRequestLog::toJson() const {
         j["headers"] = Json::Value(Json::arrayValue);
         for (const auto& h : e.headers) j["headers"].append(h);
         j["body"] = e.body;
+        j["bodySize"] = Json::UInt64(e.bodySize);
+        if (e.bodySize > e.body.size()) j["bodyTruncated"] = true;
         j["replied"] = e.replied;
         if (e.replied) {
             j["succeed"] = e.succeed;

@@ -15,7 +15,8 @@ struct HttpLogEntry {
     uint64_t id = 0;
     std::string method, url, tag;
     std::vector<std::string> headers;  // as sent
-    std::string body;
+    std::string body;  // at most kBodyLimit bytes of it
+    size_t bodySize = 0;
     bool replied = false;
     bool succeed = false;
     long status = -1;
@@ -24,6 +25,8 @@ struct HttpLogEntry {
 
 class HttpRequestLog {
 public:
+    // A long session uploads its save again and again: the log keeps only the head of a body.
+    static constexpr size_t kBodyLimit = 64 * 1024;
     static HttpRequestLog& instance();
     void add(HttpLogEntry e);
     void setReply(uint64_t id, bool succeed, long status, const std::string& error);

@@ -8,6 +8,8 @@ SIOLog& SIOLog::instance() {
 }
 
 void SIOLog::add(SIOLogEntry e) {
+    constexpr size_t kDataLimit = 64 * 1024;  // the head of a payload is enough to check it
+    if (e.data.size() > kDataLimit) e.data.resize(kDataLimit);
     entries_.push_back(std::move(e));
     while (entries_.size() > limit_) entries_.pop_front();
 }

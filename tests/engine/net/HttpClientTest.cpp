@@ -167,6 +167,10 @@ TEST_F(HttpClientTest, TwoMegabyteBodiesTravelWholeBothWays) {
     EXPECT_TRUE(received == upload);
     ASSERT_EQ(reply.body.size(), upload.size());
     EXPECT_TRUE(reply.body == std::string(upload.rbegin(), upload.rend()));
+    // The request log keeps the head of a big body and its true size, not the whole of it.
+    const HttpLogEntry& logged = HttpRequestLog::instance().entries().back();
+    EXPECT_EQ(logged.bodySize, upload.size());
+    EXPECT_EQ(logged.body, upload.substr(0, HttpRequestLog::kBodyLimit));
 }
 
 TEST_F(HttpClientTest, RepliesArriveOncePerRequestInTheOrderSent) {
