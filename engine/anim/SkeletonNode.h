@@ -65,6 +65,7 @@ public:
     // Debug drawing is not offered; the switches are kept so callers stay simple.
     void setDebugBonesEnabled(bool) {}
     void setDebugSlotsEnabled(bool) {}
+    void setDebugMeshesEnabled(bool) {}
     // +1 facing right, -1 facing left: the sign of the x scale.
     int getFacing() const { return getScaleX() < 0 ? -1 : 1; }
 

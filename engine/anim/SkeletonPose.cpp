@@ -63,11 +63,20 @@ std::vector<SkeletonQuad> SkeletonPose::quads() const {
         q.attachment = a;
         Affine m = bones_[static_cast<size_t>(sd[i].bone)].world *
                    boneLocalTransform(a->x, a->y, a->rotation, a->scaleX, a->scaleY);
-        float hw = a->width / 2, hh = a->height / 2;
-        q.corners[0] = m.apply({-hw, -hh});
-        q.corners[1] = m.apply({hw, -hh});
-        q.corners[2] = m.apply({hw, hh});
-        q.corners[3] = m.apply({-hw, hh});
+        // A trimmed region covers only part of the attachment's box: its offset is measured
+        // from the bottom-left of the original image.
+        float x0 = -a->width / 2, y0 = -a->height / 2, x1 = -x0, y1 = -y0;
+        if (const AtlasRegion* r = a->region; r && r->originalWidth > 0 && r->originalHeight > 0) {
+            float sx = a->width / r->originalWidth, sy = a->height / r->originalHeight;
+            x0 += r->offsetX * sx;
+            y0 += r->offsetY * sy;
+            x1 = x0 + r->width * sx;
+            y1 = y0 + r->height * sy;
+        }
+        q.corners[0] = m.apply({x0, y0});
+        q.corners[1] = m.apply({x1, y0});
+        q.corners[2] = m.apply({x1, y1});
+        q.corners[3] = m.apply({x0, y1});
         q.color = {a->color.r * sp.color.r, a->color.g * sp.color.g, a->color.b * sp.color.b, a->color.a * sp.color.a};
         out.push_back(q);
     }

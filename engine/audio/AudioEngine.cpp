@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/AudioFileLength.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/FrameServices.h"

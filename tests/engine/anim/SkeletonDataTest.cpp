@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/anim/SkeletonPose.h"
 #include "engine/anim/TextureAtlas.h"
 #include "engine/core/Log.h"
 #include "engine/files/MissingAssets.h"
@@ -136,6 +137,38 @@ TEST(TextureAtlasTest, ParsesPagesAndRegionsInBothPropertyStyles) {
     EXPECT_FLOAT_EQ(two->originalHeight, 12);
     EXPECT_TRUE(two->rotated);
     EXPECT_FALSE(one->rotated);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkeletonQuadTest, TrimmedRegionsCoverOnlyTheirPartOfTheAttachment) {
+    std::string error;
+    // A 40 x 40 image trimmed to 20 x 10, whose kept part starts 5 right and 25 up.
+    auto atlas = TextureAtlas::parse("p.png\nsize: 64,64\nt\n  xy: 0, 0\n  size: 20, 10\n  orig: 40, 40\n  offset: 5, 25\n"
+                                     "full\n  xy: 30, 0\n  size: 40, 40\n",
+                                     "", error);
+    ASSERT_TRUE(atlas) << error;
+    struct Case { const char* name; float w, h; float x0, y0, x1, y1; } cases[] = {
+        {"t", 40, 40, -15, 5, 5, 15},      // as authored
+        {"t", 80, 40, -30, 5, 10, 15},     // attachment twice as wide: the part scales with it
+        {"full", 40, 40, -20, -20, 20, 20},
+    };
+    for (const auto& c : cases) {
+        std::string json = std::string(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": ")") +
+                           c.name + R"("}], "skins": {"default": {"s": {")" + c.name + R"(": {"width": )" +
+                           std::to_string(c.w) + R"(, "height": )" + std::to_string(c.h) + "}}}}}";
+        SkeletonData* d = SkeletonData::createFromJson(json, atlas, 1.0f, error);
+        ASSERT_NE(d, nullptr) << error;
+        SkeletonPose pose(d);
+        auto quads = pose.quads();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_FLOAT_EQ(quads[0].corners[0].x, c.x0) << c.name << " " << c.w;
+        EXPECT_FLOAT_EQ(quads[0].corners[0].y, c.y0) << c.name << " " << c.w;
+        EXPECT_FLOAT_EQ(quads[0].corners[2].x, c.x1) << c.name << " " << c.w;
+        EXPECT_FLOAT_EQ(quads[0].corners[2].y, c.y1) << c.name << " " << c.w;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioFileLength.h"
 #include "engine/audio/AudioHarness.h"
