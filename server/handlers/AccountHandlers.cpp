@@ -188,7 +188,7 @@ ScriptReply offlineTime(ScriptCall& call) {
     });
 }
 
-void addScripts(ScriptTable& game, ScriptTable&) {
+void addScripts(ScriptTable& game, ScriptTable&, const Settings&) {
     game.add("user_name_first.php", nameFirst);
     game.add("user_name_check.php", nameCheck);
     game.add("user_name_insert.php", nameInsert);

@@ -1,10 +1,240 @@
+// The save upload, backup codes, restore tickets and the backup-id check and reset.
+#include <json/json.h>
+
+#include <filesystem>
+
+#include "server/core/RestoreZip.h"
+#include "server/core/Secrets.h"
+#include "server/core/Tokens.h"
+#include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
+
+namespace fs = std::filesystem;
 
 namespace srv {
 namespace {
-void addScripts(ScriptTable&, ScriptTable&) {}
+
+constexpr size_t kCodeBytes = 32;
+
+const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS save_blob (
+  user_num INTEGER NOT NULL,
+  slot INTEGER NOT NULL,
+  data BLOB NOT NULL,
+  size INTEGER NOT NULL,
+  saved_at INTEGER NOT NULL,
+  PRIMARY KEY (user_num, slot)
+);
+CREATE TABLE IF NOT EXISTS restore_ticket (
+  token TEXT PRIMARY KEY,
+  user_num INTEGER NOT NULL,
+  date TEXT NOT NULL,
+  channel TEXT NOT NULL,
+  created_at INTEGER NOT NULL,
+  downloaded_at INTEGER NOT NULL DEFAULT 0,
+  reset_used INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS restore_ticket_by_user ON restore_ticket (user_num, downloaded_at);
+)SQL";
+
+bool isJsonObject(const std::string& text) {
+    Json::CharReaderBuilder b;
+    b["collectComments"] = false;
+    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
+    Json::Value v;
+    return reader->parse(text.data(), text.data() + text.size(), &v, nullptr) && v.isObject();
+}
+
+bool allDigits(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+ScriptReply save(ScriptCall& call) {
+    auto data = call.form.text("user_data");
+    // Parse outside the lock: a large save must not hold up everyone else.
+    bool valid = data && isJsonObject(*data);
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        switch (checkTriple(call, un)) {
+            case IdCheck::Ok: break;
+            case IdCheck::StaleBackupId: return tok::BackupIdError;  // a stale device never overwrites
+            default: return tok::NotUseingNameUuid;
+        }
+        if (!valid) return tok::DataError;
+        Database& db = *call.ctx.db;
+        auto drop = db.prepare("DELETE FROM save_blob WHERE user_num = ? AND slot = 1");
+        drop.bind(1, un);
+        drop.run();
+        auto keep = db.prepare("UPDATE save_blob SET slot = 1 WHERE user_num = ? AND slot = 0");
+        keep.bind(1, un);
+        keep.run();
+        auto put = db.prepare("INSERT INTO save_blob (user_num, slot, data, size, saved_at) VALUES (?, 0, ?, ?, ?)");
+        put.bind(1, un).bindBlob(2, *data).bind(3, static_cast<int64_t>(data->size())).bind(4, call.ctx.clock.now());
+        put.run();
+        return tok::SaveComplete;
+    });
+}
+
+bool hasSave(Database& db, int64_t un) {
+    auto st = db.prepare("SELECT 1 FROM save_blob WHERE user_num = ? AND slot = 0");
+    st.bind(1, un);
+    return st.step();
+}
+
+ScriptReply backupCode(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkPair(call, un) != IdCheck::Ok) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        if (!hasSave(db, un)) return tok::NoUserData;
+        auto acc = Accounts::byNum(db, un);
+        int64_t today = call.ctx.clock.dayIndex();
+        int64_t count = acc->codeDay == today ? acc->codeCount : 0;
+        if (count >= call.ctx.settings.backupCodesPerDay) return tok::BackupCountMax;
+        std::string code = Accounts::rotateBackupCode(db, un);
+        auto st = db.prepare("UPDATE account SET code_day = ?, code_count = ? WHERE user_num = ?");
+        st.bind(1, today).bind(2, count + 1).bind(3, un);
+        st.run();
+        return code;
+    });
+}
+
+// Removes tickets (and their files) past their life.
+void pruneTickets(ServerContext& ctx, int64_t now) {
+    std::vector<std::string> paths;
+    ctx.db->write([&] {
+        auto st = ctx.db->prepare("SELECT date, channel, user_num, token FROM restore_ticket WHERE created_at < ?");
+        st.bind(1, now - std::max(ctx.settings.ticketSeconds, ctx.settings.resetWindowSeconds) - 60);
+        while (st.step())
+            paths.push_back(ctx.filesDir + "/" + st.text(0) + "/" + st.text(1) + "/" + std::to_string(st.i64(2)) +
+                            "." + st.text(3) + ".zip");
+        auto del = ctx.db->prepare("DELETE FROM restore_ticket WHERE created_at < ?");
+        del.bind(1, now - std::max(ctx.settings.ticketSeconds, ctx.settings.resetWindowSeconds) - 60);
+        del.run();
+    });
+    std::error_code ec;
+    for (const auto& p : paths) fs::remove(p, ec);
+}
+
+ScriptReply restore(ScriptCall& call) {
+    ServerContext& ctx = call.ctx;
+    int64_t now = ctx.clock.now();
+    // Codes are 10 of 32 symbols: guessing is held back per source and overall.
+    if (!ctx.restoreSourceLimiter.allow(call.source, now) || !ctx.restoreGlobalLimiter.allow("all", now))
+        return tok::BackupCodeInvalid;
+    auto code = call.form.bounded("backup_code", kCodeBytes);
+    if (!code || code->empty()) return tok::BackupCodeInvalid;
+
+    struct Found {
+        const char* refusal = nullptr;
+        int64_t un = 0;
+        std::string channel, data;
+    };
+    Found f = ctx.db->read([&] {
+        Found out;
+        auto acc = Accounts::byBackupCode(*ctx.db, *code);
+        if (!acc) {
+            out.refusal = tok::BackupCodeInvalid;
+            return out;
+        }
+        if (Accounts::isBannedForever(*ctx.db, acc->userNum)) {
+            out.refusal = tok::BackupIdInvalid;
+            return out;
+        }
+        auto st = ctx.db->prepare("SELECT data FROM save_blob WHERE user_num = ? AND slot = 0");
+        st.bind(1, acc->userNum);
+        if (!st.step()) {
+            out.refusal = tok::NoSavedFile;
+            return out;
+        }
+        out.data = st.blob(0);
+        out.un = acc->userNum;
+        out.channel = allDigits(acc->channel) ? acc->channel : "0";
+        return out;
+    });
+    if (f.refusal) return f.refusal;
+
+    pruneTickets(ctx, now);
+    std::string token = Secrets::alphanumeric(24);
+    std::string date = std::to_string(ctx.clock.yearMonthDay(now));
+    std::string un = std::to_string(f.un);
+    fs::path folder = fs::path(ctx.filesDir) / date / f.channel;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !RestoreZip::write((folder / (un + "." + token + ".zip")).string(), un + ".txt", f.data))
+        return tok::ZipFailed;
+    ctx.db->write([&] {
+        auto st = ctx.db->prepare(
+            "INSERT INTO restore_ticket (token, user_num, date, channel, created_at) VALUES (?,?,?,?,?)");
+        st.bind(1, token).bind(2, f.un).bind(3, date).bind(4, f.channel).bind(5, now);
+        st.run();
+    });
+    // The client builds the download path from these texts; "backup_id" carries the one-time
+    // token, so the account's real backup id never leaves the server.
+    Json::Value v;
+    v["date"] = date;
+    v["channel"] = f.channel;
+    v["user_num"] = un;
+    v["backup_id"] = token;
+    return toJson(v);
+}
+
+ScriptReply backupIdCheck(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        if (!call.form.integer("user_num")) return tok::UserNumError;
+        if (!call.form.has("user_uuid")) return tok::UserUuidError;
+        int64_t un = 0;
+        switch (checkTriple(call, un)) {
+            case IdCheck::Ok: return tok::BackupIdOk;
+            case IdCheck::UnknownUser: return tok::UserNumError;
+            case IdCheck::WrongUuid: return tok::UserUuidError;
+            case IdCheck::Malformed:
+            case IdCheck::StaleBackupId: return tok::BackupIdError;
+        }
+        return tok::UserNumError;
+    });
+}
+
+ScriptReply backupIdReset(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        switch (checkPair(call, un)) {
+            case IdCheck::Ok: break;
+            case IdCheck::WrongUuid: return tok::UuidInvalid;
+            default: return tok::UserNumberInvalid;
+        }
+        Database& db = *call.ctx.db;
+        int64_t now = call.ctx.clock.now();
+        // Only the restore's last step calls this: it needs a ticket of this account that was
+        // downloaded lately and has not been used for a reset yet.
+        auto st = db.prepare(
+            "SELECT token FROM restore_ticket WHERE user_num = ? AND downloaded_at > 0 AND downloaded_at >= ? "
+            "AND reset_used = 0 ORDER BY downloaded_at DESC LIMIT 1");
+        st.bind(1, un).bind(2, now - call.ctx.settings.resetWindowSeconds);
+        if (!st.step()) return "";
+        std::string token = st.text(0);
+        auto use = db.prepare("UPDATE restore_ticket SET reset_used = 1 WHERE token = ?");
+        use.bind(1, token);
+        use.run();
+        Account acc = Accounts::rotateBackupId(db, un);
+        Json::Value v;
+        v["backup_id"] = acc.backupId;
+        v["backup_code"] = acc.backupCode;
+        return toJson(v);
+    });
+}
+
+void addScripts(ScriptTable& game, ScriptTable&, const Settings& settings) {
+    // The save upload sends the whole save file last, in a body of its own cap.
+    game.add("user_data_save.php", save, settings.saveCapBytes, "user_data");
+    game.add("get_data_bakup_code.php", backupCode);
+    game.add("user_data_backup_01.php", restore);
+    game.add("user_backup_id_check.php", backupIdCheck);
+    game.add("user_backup_id_reset.php", backupIdReset);
+}
+
 }  // namespace
 
-ScriptFamily backupFamily() { return {"backup", nullptr, addScripts}; }
+ScriptFamily backupFamily() { return {"backup", kSchema, addScripts}; }
 
 }  // namespace srv

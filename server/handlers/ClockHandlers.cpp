@@ -76,7 +76,7 @@ ScriptReply eventInfo(ScriptCall& call) {
     });
 }
 
-void addScripts(ScriptTable& game, ScriptTable&) {
+void addScripts(ScriptTable& game, ScriptTable&, const Settings&) {
     game.add("test2.php", ping);
     game.add("stormhaven_version.php", version);
     game.add("game_setting.php", gameSetting);

@@ -3,6 +3,7 @@
 // family is one handler file and one line in ScriptFamilies.cpp.
 #include <vector>
 
+#include "server/core/Settings.h"
 #include "server/http/ScriptTable.h"
 
 namespace srv {
@@ -10,7 +11,7 @@ namespace srv {
 struct ScriptFamily {
     const char* name;
     const char* schema;                                       // CREATE ... IF NOT EXISTS statements
-    void (*addScripts)(ScriptTable& game, ScriptTable& guild);
+    void (*addScripts)(ScriptTable& game, ScriptTable& guild, const Settings& settings);
 };
 
 const std::vector<ScriptFamily>& scriptFamilies();

@@ -44,7 +44,7 @@ GameServer::GameServer(const ServerOptions& options) : options_(options) {
         if (family.schema) db->execScript(family.schema);
     ctx_ = std::make_unique<ServerContext>(std::move(settings), std::move(db), (dir / "files").string(),
                                            options_.testMode);
-    for (const auto& family : scriptFamilies()) family.addScripts(game_, guild_);
+    for (const auto& family : scriptFamilies()) family.addScripts(game_, guild_, ctx_->settings);
     if (options_.testMode) addTestScripts(test_);
     routes();
 }

@@ -1,0 +1,266 @@
+#include <json/json.h>
+#include <minizip/unzip.h>
+
+#include <fstream>
+#include <regex>
+
+#include "server/core/RestoreZip.h"
+#include "server/core/Tokens.h"
+#include "tests/server/ServerFixture.h"
+
+using namespace server_test;
+namespace tok = srv::tok;
+
+namespace {
+
+Json::Value parse(const std::string& text) {
+    Json::Value v;
+    std::istringstream in(text);
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+    return v;
+}
+
+// A save file over the 8 KiB form limit, with every byte the raw form would trip over.
+std::string bigSave() {
+    std::string s = "{\"user_name\":\"Hero & Co = 100%\",\"note\":\"a+b c\\u00e9\",\"pad\":\"";
+    while (s.size() < 40 * 1024) s += "0123456789&=%+ ?#";
+    s += "\",\"level\":77}";
+    return s;
+}
+
+class BackupScripts : public ServerFixture {
+protected:
+    std::string save(const TestAccount& a, const std::string& data, bool encode = true) {
+        return call("user_data_save.php?", a.triple() + "&user_data=" + (encode ? enc(data) : data));
+    }
+    std::string stored(int64_t un, int slot = 0) {
+        return ctx().db->read([&] {
+            auto st = ctx().db->prepare("SELECT data FROM save_blob WHERE user_num = ? AND slot = ?");
+            st.bind(1, un).bind(2, slot);
+            return st.step() ? st.blob(0) : std::string("<none>");
+        });
+    }
+};
+
+TEST_F(BackupScripts, ASaveOverEightKibibytesIsStoredByteExact) {
+    TestAccount a = newAccount();
+    std::string data = bigSave();
+    ASSERT_GT(enc(data).size(), 8192u);
+    EXPECT_EQ(save(a, data), tok::SaveComplete);
+    EXPECT_EQ(stored(a.userNum), data);
+    // The raw JSON form, sent as it is, is taken to the end of the body undecoded.
+    std::string second = "{\"level\":78,\"memo\":\"x&y=z%41\"}";
+    EXPECT_EQ(save(a, second, false), tok::SaveComplete);
+    EXPECT_EQ(stored(a.userNum), second);
+    EXPECT_EQ(stored(a.userNum, 1), data);  // the previous copy is kept
+}
+
+TEST_F(BackupScripts, SaveIdentityAndContentRules) {
+    TestAccount a = newAccount(), b = newAccount();
+    const std::string data = "{\"level\":1}";
+    struct Case {
+        std::string body;
+        const char* token;
+    } cases[] = {
+        {b.pair() + "&backup_id=" + a.backupId + "&user_data=" + data, tok::BackupIdError},
+        {"user_num=" + std::to_string(a.userNum) + "&user_uuid=" + b.uuid + "&backup_id=" + a.backupId +
+             "&user_data=" + data, tok::NotUseingNameUuid},
+        {"user_num=1&user_uuid=" + a.uuid + "&backup_id=" + a.backupId + "&user_data=" + data, tok::NotUseingNameUuid},
+        {a.pair() + "&user_data=" + data, tok::NotUseingNameUuid},
+        {a.triple() + "&user_data=" + enc("[1,2]"), tok::DataError},
+        {a.triple() + "&user_data=" + enc("{\"cut\":"), tok::DataError},
+        {a.triple(), tok::DataError},
+    };
+    for (const auto& c : cases) EXPECT_EQ(call("user_data_save.php?", c.body), c.token) << c.body;
+    EXPECT_EQ(stored(a.userNum), "<none>");
+    EXPECT_EQ(stored(b.userNum), "<none>");
+}
+
+class SmallSaveCap : public BackupScripts {
+    std::string extraSettings() const override { return R"({"caps": {"user_data_save_bytes": 20000}})"; }
+};
+
+TEST_F(SmallSaveCap, SavesOverTheCapAre413AndKeepTheOldCopy) {
+    TestAccount a = newAccount();
+    EXPECT_EQ(save(a, "{\"v\":1}"), tok::SaveComplete);
+    auto r = post("user_data_save.php?", a.triple() + "&user_data=" + enc(bigSave()));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 413);
+    EXPECT_EQ(stored(a.userNum), "{\"v\":1}");
+}
+
+TEST_F(BackupScripts, BackupCodesRotateNeedASaveAndAreCappedPerDay) {
+    shiftClock(noonOffset());
+    TestAccount a = newAccount();
+    EXPECT_EQ(call("get_data_bakup_code.php?", a.pair()), tok::NoUserData);  // nothing saved yet
+    EXPECT_EQ(save(a, "{}"), tok::SaveComplete);
+    EXPECT_EQ(call("get_data_bakup_code.php?", "user_num=" + std::to_string(a.userNum) + "&user_uuid=" +
+                                                   std::string(32, '0')),
+              tok::NoUserData);
+    std::string previous = a.backupCode;
+    for (int i = 0; i < 5; ++i) {
+        std::string code = call("get_data_bakup_code.php?", a.pair());
+        EXPECT_TRUE(std::regex_match(code, std::regex("[2-9A-HJ-NP-Z]{10}"))) << code;
+        EXPECT_NE(code, previous);
+        // The old code stops working at once.
+        EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + previous), tok::BackupCodeInvalid);
+        previous = code;
+    }
+    EXPECT_EQ(call("get_data_bakup_code.php?", a.pair()), tok::BackupCountMax);
+    shiftClock(noonOffset() + 86400);
+    EXPECT_NE(call("get_data_bakup_code.php?", a.pair()), tok::BackupCountMax);
+}
+
+TEST_F(BackupScripts, FullRestoreRoad) {
+    TestAccount a = newAccount("7");
+    std::string data = bigSave();
+    ASSERT_EQ(save(a, data), tok::SaveComplete);
+    std::string code = call("get_data_bakup_code.php?", a.pair());
+
+    // Another device restores with the code.
+    std::string reply = call("user_data_backup_01.php?", "backup_code=" + code);
+    Json::Value v = parse(reply);
+    ASSERT_TRUE(v.isObject()) << reply;
+    for (const char* m : {"date", "channel", "user_num", "backup_id"}) EXPECT_TRUE(v[m].isString()) << m;
+    EXPECT_EQ(v["channel"].asString(), "7");
+    EXPECT_EQ(v["user_num"].asString(), std::to_string(a.userNum));
+    EXPECT_TRUE(std::regex_match(v["date"].asString(), std::regex("20\\d{6}")));
+    std::string token = v["backup_id"].asString();
+    EXPECT_NE(token, a.backupId);  // the real backup id never leaves the server
+
+    // Before the download, the reset is refused.
+    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair()), "");
+
+    std::string path = "/thornwick/file/" + v["date"].asString() + "/" + v["channel"].asString() + "/" +
+                       v["user_num"].asString() + "." + token + ".zip";
+    auto zip = client_->Get(path.c_str());
+    ASSERT_TRUE(zip);
+    ASSERT_EQ(zip->status, 200);
+    std::string zipPath = dir_->file("restore.zip");
+    std::ofstream(zipPath, std::ios::binary) << zip->body;
+    std::string entry;
+    ASSERT_TRUE(srv::RestoreZip::readEntry(zipPath, std::to_string(a.userNum) + ".txt", entry));
+    EXPECT_EQ(entry, data);
+
+    // The new device asks for a new backup id: once per downloaded ticket.
+    Json::Value fresh = parse(call("user_backup_id_reset.php?", a.pair()));
+    ASSERT_TRUE(fresh["backup_id"].isString());
+    ASSERT_TRUE(fresh["backup_code"].isString());
+    EXPECT_NE(fresh["backup_id"].asString(), a.backupId);
+    EXPECT_NE(fresh["backup_code"].asString(), code);
+    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair()), "");
+
+    TestAccount restored = a;
+    restored.backupId = fresh["backup_id"].asString();
+    EXPECT_EQ(call("user_backup_id_check.php?", restored.triple()), tok::BackupIdOk);
+    EXPECT_EQ(save(restored, data), tok::SaveComplete);
+
+    // The old device is now stale everywhere.
+    EXPECT_EQ(call("user_backup_id_check.php?", a.triple()), tok::BackupIdError);
+    EXPECT_EQ(save(a, "{\"old\":true}"), tok::BackupIdError);
+    EXPECT_EQ(stored(a.userNum), data);
+    EXPECT_EQ(call("user_data_update.php?", a.triple() + "&user_level=3"),
+              "{\"Result\":\"block_error\",\"Time_Scale\":0}");
+}
+
+TEST_F(BackupScripts, RestoreRefusals) {
+    TestAccount saved = newAccount(), empty = newAccount(), banned = newAccount();
+    ASSERT_EQ(save(saved, "{}"), tok::SaveComplete);
+    ASSERT_EQ(save(banned, "{}"), tok::SaveComplete);
+    ASSERT_EQ(post("moderation", "user_num=" + std::to_string(banned.userNum) + "&forever=1", "/__test/")->body, "ok");
+    struct Case {
+        std::string body;
+        const char* token;
+    } cases[] = {
+        {"backup_code=" + saved.backupCode, nullptr},
+        {"backup_code=" + empty.backupCode, tok::NoSavedFile},
+        {"backup_code=" + banned.backupCode, tok::BackupIdInvalid},
+        {"backup_code=ZZZZZZZZZZ", tok::BackupCodeInvalid},
+        {"backup_code=", tok::BackupCodeInvalid},
+        {"", tok::BackupCodeInvalid},
+        {"backup_code=" + enc("' OR 1=1 --"), tok::BackupCodeInvalid},
+        {"backup_code=" + std::string(33, 'A'), tok::BackupCodeInvalid},
+    };
+    for (const auto& c : cases) {
+        std::string body = call("user_data_backup_01.php?", c.body);
+        EXPECT_FALSE(body.empty()) << c.body;  // never ""
+        if (c.token)
+            EXPECT_EQ(body, c.token) << c.body;
+        else
+            EXPECT_EQ(body.front(), '{') << body;
+    }
+}
+
+TEST_F(BackupScripts, RestoreAttemptsAreLimitedPerSource) {
+    TestAccount a = newAccount();
+    ASSERT_EQ(save(a, "{}"), tok::SaveComplete);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=WRONGWRONG"), tok::BackupCodeInvalid);
+    // Even the right code is refused until the window has passed.
+    EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + a.backupCode), tok::BackupCodeInvalid);
+    shiftClock(61);
+    EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + a.backupCode).front(), '{');
+}
+
+TEST_F(BackupScripts, DownloadsNeedALiveTicketAndPlainPathParts) {
+    TestAccount a = newAccount("2");
+    ASSERT_EQ(save(a, "{\"x\":1}"), tok::SaveComplete);
+    Json::Value v = parse(call("user_data_backup_01.php?", "backup_code=" + a.backupCode));
+    std::string date = v["date"].asString(), token = v["backup_id"].asString(), un = std::to_string(a.userNum);
+    std::string good = "/thornwick/file/" + date + "/2/" + un + "." + token + ".zip";
+    struct Case {
+        std::string path;
+        int status;
+    } cases[] = {
+        {good, 200},
+        {good, 200},  // a retry of the same live ticket
+        {"/thornwick/file/" + date + "/3/" + un + "." + token + ".zip", 404},
+        {"/thornwick/file/" + date + "/2/" + std::to_string(a.userNum + 1) + "." + token + ".zip", 404},
+        {"/thornwick/file/" + date + "/2/" + un + ".WRONGTOKEN.zip", 404},
+        {"/thornwick/file/" + date + "/2/../../settings.json", 404},
+        {"/thornwick/file/%2e%2e/%2e%2e/settings.json", 404},
+        {"/thornwick/file/" + date + "/2/" + un + "." + token + ".zip/x", 404},
+        {"/thornwick/file/", 404},
+    };
+    for (const auto& c : cases) {
+        auto r = client_->Get(c.path.c_str());
+        ASSERT_TRUE(r) << c.path;
+        EXPECT_EQ(r->status, c.status) << c.path;
+    }
+    shiftClock(601);  // tickets live ten minutes
+    auto r = client_->Get(good.c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 404);
+}
+
+TEST_F(BackupScripts, ResetWindowClosesFifteenMinutesAfterTheDownload) {
+    TestAccount a = newAccount("1");
+    ASSERT_EQ(save(a, "{}"), tok::SaveComplete);
+    Json::Value v = parse(call("user_data_backup_01.php?", "backup_code=" + a.backupCode));
+    std::string path = "/thornwick/file/" + v["date"].asString() + "/1/" + std::to_string(a.userNum) + "." +
+                       v["backup_id"].asString() + ".zip";
+    ASSERT_EQ(client_->Get(path.c_str())->status, 200);
+    shiftClock(901);
+    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair()), "");
+    EXPECT_EQ(call("user_backup_id_reset.php?", "user_num=" + std::to_string(a.userNum) + "&user_uuid=" +
+                                                    std::string(32, 'f')),
+              tok::UuidInvalid);
+    EXPECT_EQ(call("user_backup_id_reset.php?", "user_num=5&user_uuid=" + a.uuid), tok::UserNumberInvalid);
+}
+
+TEST_F(BackupScripts, BackupIdCheckTokens) {
+    TestAccount a = newAccount(), b = newAccount();
+    struct Case {
+        std::string body;
+        const char* token;
+    } cases[] = {
+        {a.triple(), tok::BackupIdOk},
+        {"user_num=77&user_uuid=" + a.uuid + "&backup_id=" + a.backupId, tok::UserNumError},
+        {"user_uuid=" + a.uuid + "&backup_id=" + a.backupId, tok::UserNumError},
+        {"user_num=" + std::to_string(a.userNum) + "&user_uuid=" + b.uuid + "&backup_id=" + a.backupId, tok::UserUuidError},
+        {a.pair() + "&backup_id=" + b.backupId, tok::BackupIdError},
+        {a.pair(), tok::BackupIdError},
+    };
+    for (const auto& c : cases) EXPECT_EQ(call("user_backup_id_check.php?", c.body), c.token) << c.body;
+}
+
+}  // namespace
