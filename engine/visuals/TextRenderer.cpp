@@ -189,7 +189,7 @@ SDL_Color sdl(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
-RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st) {
+RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, bool raster) {
     RenderedText out;
     FontLibrary& lib = FontLibrary::instance();
     Fonts fonts;
@@ -246,6 +246,7 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st) 
     }
     out.width = cw;
     out.height = chh;
+    if (!raster) return out;
     out.rgba.assign(static_cast<size_t>(cw) * chh * 4, 0);
     int top = pad;
     if (st.vAlign == TextVAlignment::CENTER) top = (chh - textH) / 2;

@@ -38,7 +38,8 @@ struct RenderedText {
 
 class TextRenderer {
 public:
-    static RenderedText render(const std::string& utf8, const TextStyle& style);
+    // Layout always; pixels only when `raster` (headless runs need sizes, not pixels).
+    static RenderedText render(const std::string& utf8, const TextStyle& style, bool raster = true);
     // Code points of UTF-8 text; malformed bytes become U+FFFD.
     static std::vector<char32_t> decodeUtf8(const std::string& s);
     static std::string encodeUtf8(const std::vector<char32_t>& cps, size_t from = 0, size_t to = std::string::npos);

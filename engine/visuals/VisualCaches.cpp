@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderService.h"
 #include "engine/visuals/AssetManifest.h"
+#include "engine/visuals/BitmapFont.h"
 #include "engine/visuals/FontLibrary.h"
 #include "engine/files/MissingAssets.h"
 #include "engine/visuals/Placeholder.h"
@@ -20,6 +21,7 @@ void resetVisualCaches() {
     MissingAssets::instance().clear();
     AssetManifest::instance().reload();
     FontLibrary::instance().closeAll();
+    BitmapFont::clearCache();
     RenderService::instance().reset();
 }
 
