@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace eng;
+using namespace eng::ui;
+
+namespace {
+
+const char* kImage = "images/white-128x128.png";  // 128 x 128, listed in the asset manifest
+
+class WidgetTest : public testing_support::EngineFixture {
+protected:
+    Scene* scene = nullptr;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene = runScene();
+    }
+    Button* button(const Vec2& centre) {
+        Button* b = Button::create(kImage);
+        b->setPosition(centre);
+        scene->addChild(b, 1);
+        return b;
+    }
+};
+
+TEST_F(WidgetTest, ButtonPhasesBeganMovedEndedInsideAndCancelledOutside) {
+    Button* b = button({200, 200});
+    std::vector<TouchEventType> events;
+    b->addTouchEventListener([&](Ref*, TouchEventType t) { events.push_back(t); });
+
+    InputInjector::tap({210, 190});
+    EXPECT_EQ(events, (std::vector<TouchEventType>{TouchEventType::BEGAN, TouchEventType::ENDED}));
+
+    events.clear();
+    InputInjector::down(1, {200, 200});
+    step(1);
+    InputInjector::move(1, {400, 400});  // leaves the button
+    step(1);
+    EXPECT_FALSE(b->isHighlighted());
+    InputInjector::up(1, {400, 400});
+    step(1);
+    EXPECT_EQ(events, (std::vector<TouchEventType>{TouchEventType::BEGAN, TouchEventType::MOVED, TouchEventType::CANCELED}));
+
+    events.clear();
+    InputInjector::tap({500, 500});  // misses
+    EXPECT_TRUE(events.empty());
+}
+
+struct OrderedButton : Button {
+    std::vector<std::string>* log = nullptr;
+    void releaseUpEvent() override {
+        Button::releaseUpEvent();
+        log->push_back("after");
+    }
+};
+
+TEST_F(WidgetTest, ReleaseUpHookRunsAfterTheEndedEvent) {
+    auto* b = new OrderedButton();
+    ASSERT_TRUE(b->init(kImage, "", "", TextureResType::LOCAL));
+    b->autorelease();
+    std::vector<std::string> log;
+    b->log = &log;
+    b->setPosition(100, 100);
+    scene->addChild(b);
+    b->addTouchEventListener([&](Ref*, TouchEventType t) {
+        if (t == TouchEventType::ENDED) log.push_back("ended");
+    });
+    InputInjector::tap({100, 100});
+    EXPECT_EQ(log, (std::vector<std::string>{"ended", "after"}));
+}
+
+TEST_F(WidgetTest, SwallowingDecidesWhetherTheTouchReachesTheButtonBelow) {
+    Button* below = button({300, 300});
+    Button* above = button({300, 300});
+    int belowEvents = 0, aboveEvents = 0;
+    below->addTouchEventListener([&](Ref*, TouchEventType) { ++belowEvents; });
+    above->addTouchEventListener([&](Ref*, TouchEventType) { ++aboveEvents; });
+    InputInjector::tap({300, 300});
+    EXPECT_EQ(aboveEvents, 2);
+    EXPECT_EQ(belowEvents, 0);
+    above->setSwallowTouches(false);
+    InputInjector::tap({300, 300});
+    EXPECT_EQ(aboveEvents, 4);
+    EXPECT_EQ(belowEvents, 2);
+}
+
+TEST_F(WidgetTest, ButtonWithoutAHandlerStillSwallowsAndUnknownImagesGiveNull) {
+    Button* below = button({300, 300});
+    int belowEvents = 0;
+    below->addTouchEventListener([&](Ref*, TouchEventType) { ++belowEvents; });
+    button({300, 300});  // no listener of its own
+    InputInjector::tap({300, 300});
+    EXPECT_EQ(belowEvents, 0);
+    EXPECT_EQ(Button::create("no/such/image.png"), nullptr);
+    EXPECT_EQ(Button::create(kImage, "no/such/pressed.png"), nullptr);
+    EXPECT_EQ(Button::create("no_such_frame.png", "", "", TextureResType::PLIST), nullptr);
+    Button* ok = Button::create(kImage);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->getContentSize(), Size(128, 128));
+}
+
+TEST_F(WidgetTest, HiddenOrClippedButtonsTakeNoTouch) {
+    Button* b = button({300, 300});
+    int events = 0;
+    b->addTouchEventListener([&](Ref*, TouchEventType) { ++events; });
+    b->setVisible(false);
+    InputInjector::tap({300, 300});
+    EXPECT_EQ(events, 0);
+    b->setVisible(true);
+    b->setOpacity(0);  // opacity plays no part
+    InputInjector::tap({300, 300});
+    EXPECT_EQ(events, 2);
+}
+
+class ScrollViewTest : public WidgetTest {
+protected:
+    ScrollView* view = nullptr;
+    Button* cell = nullptr;
+    void SetUp() override {
+        WidgetTest::SetUp();
+        view = ScrollView::create();
+        view->setDirection(ScrollView::Direction::VERTICAL);
+        view->setContentSize({200, 300});
+        view->setPosition(100, 100);
+        view->setInnerContainerSize({200, 1000});
+        scene->addChild(view);
+        cell = Button::create(kImage);
+        cell->setPosition(100, 900);  // inner coordinates: near the top, shown at first
+        view->addChild(cell);
+    }
+};
+
+TEST_F(ScrollViewTest, StartsShowingTheTopAndJumpsToPercents) {
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, -700);
+    view->jumpToBottom();
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, 0);
+    view->jumpToPercentVertical(50);
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, -350);
+    view->jumpToTop();
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, -700);
+}
+
+TEST_F(ScrollViewTest, GrowingTheInnerContainerKeepsTheTopInView) {
+    view->setInnerContainerSize({200, 1500});
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, -1200);
+    view->setInnerContainerSize({200, 100});  // never smaller than the view
+    EXPECT_EQ(view->getInnerContainerSize(), Size(200, 300));
+}
+
+TEST_F(ScrollViewTest, ADragBeyondTheThresholdScrollsAndCancelsTheChildTap) {
+    std::vector<TouchEventType> events;
+    cell->addTouchEventListener([&](Ref*, TouchEventType t) { events.push_back(t); });
+    Vec2 start = cell->getWorldBoundingBox().origin + Vec2(64, 64);
+    InputInjector::drag(start, start + Vec2(0, -60), 6);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), TouchEventType::BEGAN);
+    EXPECT_EQ(events.back(), TouchEventType::CANCELED);
+    EXPECT_EQ(std::count(events.begin(), events.end(), TouchEventType::ENDED), 0);
+    EXPECT_LT(view->getInnerContainerPosition().y, -700 + 1) << "scrolling down is clamped at the top";
+
+    // A small wobble stays a tap.
+    view->jumpToTop();
+    events.clear();
+    start = cell->getWorldBoundingBox().origin + Vec2(64, 64);
+    InputInjector::down(2, start);
+    step(1);
+    InputInjector::move(2, start + Vec2(3, 3));
+    step(1);
+    InputInjector::up(2, start + Vec2(3, 3));
+    step(1);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), TouchEventType::ENDED);
+
+    // Scrolled out of the view, the cell is clipped away and takes nothing.
+    view->jumpToPercentVertical(50);
+    events.clear();
+    InputInjector::tap(cell->getWorldBoundingBox().origin + Vec2(64, 64));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ScrollViewTest, DraggingUpMovesTheContainerAndTouchSwitchOffStopsScrolling) {
+    Vec2 start(200, 250);
+    InputInjector::drag(start, start + Vec2(0, 100), 10);
+    float moved = view->getInnerContainerPosition().y;
+    EXPECT_GT(moved, -700);
+    view->setTouchEnabled(false);
+    InputInjector::drag(start, start + Vec2(0, 100), 10);
+    advance(1);
+    EXPECT_GE(view->getInnerContainerPosition().y, moved);
+}
+
+TEST_F(ScrollViewTest, ChildrenOutsideTheViewTakeNoTouch) {
+    int events = 0;
+    Button* hidden = Button::create(kImage);
+    hidden->setPosition(100, 100);  // inner coordinates: below the visible window at first
+    view->addChild(hidden);
+    hidden->addTouchEventListener([&](Ref*, TouchEventType) { ++events; });
+    Rect box = hidden->getWorldBoundingBox();
+    InputInjector::tap({box.getMidX(), box.getMidY()});
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(ScrollViewTest, ScrollToPercentHorizontalArrivesAfterItsTime) {
+    view->setDirection(ScrollView::Direction::HORIZONTAL);
+    view->setInnerContainerSize({800, 300});
+    view->scrollToPercentHorizontal(100, 1.0f, true);
+    advance(0.5);
+    float mid = view->getInnerContainerPosition().x;
+    EXPECT_LT(mid, 0);
+    EXPECT_GT(mid, -600);
+    advance(0.6);
+    EXPECT_FLOAT_EQ(view->getInnerContainerPosition().x, -600);
+    EXPECT_FALSE(view->isAutoScrolling());
+}
+
+TEST_F(WidgetTest, SliderValuesAreClampedAndOnlyAnAttachedListenerHearsAChange) {
+    Slider* s = Slider::create(kImage, kImage);
+    s->setPosition(200, 200);
+    scene->addChild(s);
+    s->setMaximumValue(10);
+    s->setValue(4);  // no listener yet
+    int changes = 0;
+    s->addEventListener([&](Ref*, Slider::EventType t) {
+        if (t == Slider::EventType::ON_PERCENTAGE_CHANGED) ++changes;
+    });
+    s->setValue(20);
+    EXPECT_FLOAT_EQ(s->getValue(), 10);
+    EXPECT_EQ(changes, 1);
+    InputInjector::tap({200 - 64 + 32, 200});  // a quarter of the way along the 128-point track
+    EXPECT_NEAR(s->getValue(), 2.5f, 0.01f);
+    EXPECT_EQ(changes, 2);
+}
+
+struct RecordingDelegate : EditBoxDelegate {
+    std::vector<std::string> calls;
+    void editBoxEditingDidBegin(EditBox*) override { calls.push_back("began"); }
+    void editBoxTextChanged(EditBox*, const std::string& t) override { calls.push_back("changed:" + t); }
+    void editBoxEditingDidEnd(EditBox*) override { calls.push_back("ended"); }
+    void editBoxReturn(EditBox*) override { calls.push_back("return"); }
+};
+
+TEST_F(WidgetTest, EditBoxDelegateOrderAndMaxLengthInCharacters) {
+    EditBox* box = EditBox::create({200, 30}, kImage);
+    box->setPosition(200, 100);
+    scene->addChild(box);
+    RecordingDelegate d;
+    box->setDelegate(&d);
+    box->setMaxLength(3);
+    InputInjector::tap({200, 100});
+    EXPECT_TRUE(box->isEditing());
+    InputInjector::type("가나다라");  // four Korean characters, 12 bytes
+    step(1);
+    EXPECT_EQ(box->getText(), "가나다");
+    InputInjector::type("\b");
+    step(1);
+    InputInjector::type("\n");
+    step(1);
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(d.calls, (std::vector<std::string>{"began", "changed:가나다", "changed:가나", "ended", "return"}));
+}
+
+}  // namespace
