@@ -80,6 +80,11 @@ bool MixerAudioBackend::start(int id, const std::string& path, bool loop, float 
     // Mixer calls take the device lock, and the finished hook runs under it and takes ours:
     // never hold ours across a mixer call.
     int ch = Mix_PlayChannel(-1, chunks_[path], loop ? -1 : 0);
+    if (ch < 0) {
+        // Every channel busy: the engine's instance limit may be above the mixer's count.
+        Mix_AllocateChannels(Mix_AllocateChannels(-1) + kChannels);
+        ch = Mix_PlayChannel(-1, chunks_[path], loop ? -1 : 0);
+    }
     if (ch < 0) return false;
     Mix_Volume(ch, static_cast<int>(volume * MIX_MAX_VOLUME));
     {

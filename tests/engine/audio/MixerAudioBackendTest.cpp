@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL2/SDL_mixer.h>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/files/FileUtils.h"
@@ -89,6 +91,13 @@ TEST_F(MixerAudioBackendTest, UncacheWhilePlayingAndManyShortSounds) {
         AudioEngine::setFinishCallback(id, [&](int, const std::string&) { ++ends; });
     }
     EXPECT_TRUE(waitFor([&] { return ends == 20; })) << ends << " of 20 ends";
+    // More sounds at once than the mixer has channels: the rest still play on the device.
+    ASSERT_TRUE(AudioEngine::setMaxAudioInstance(64));
+    std::vector<int> many;
+    for (int i = 0; i < 48; ++i) many.push_back(AudioEngine::play("long.wav", true));
+    EXPECT_EQ(AudioEngine::playing().size(), 48u);
+    EXPECT_EQ(Mix_Playing(-1), 48) << "every one of them on a mixer channel, none timed silently";
+    AudioEngine::stopAll();
     int id = AudioEngine::play("long.wav");
     AudioEngine::setFinishCallback(id, [&](int, const std::string&) { ++ends; });
     AudioEngine::uncache("long.wav");
