@@ -1,0 +1,177 @@
+// Table and text look-ups through the store, timed message boxes and pop-in animations.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "core/C_TEXT_MGR.h"
+#include "core/C_XML_MGR.h"
+#include "engine/core/Scene.h"
+#include "state/C_BOX_LABEL.h"
+#include "state/C_DATA_MANAGER.h"
+#include "state/C_TIMED_FADE.h"
+
+namespace {
+constexpr int kTopmost = 2147483647;
+}
+
+const char* C_DATA_MANAGER::getXmlGameData(const std::string& table, int row, int column) {
+    m_strXmlGameBuf.clear();
+    C_XML_MGR* x = C_XML_MGR::getInstance();
+    if (x) m_strXmlGameBuf = x->getXmlGameData(std::string(table), row, column);
+    return m_strXmlGameBuf.c_str();
+}
+
+const char* C_DATA_MANAGER::getXmlTextData(const std::string& table, int row, int column) {
+    m_strXmlTextBuf.clear();
+    m_strXmlTextTable = table;
+    C_XML_MGR* x = C_XML_MGR::getInstance();
+    if (x) m_strXmlTextBuf = x->getXmlGameText(m_strXmlTextTable, row, column);
+    return m_strXmlTextBuf.c_str();
+}
+
+const char* C_DATA_MANAGER::getXmlSoundData(const std::string& table, int row, int column) {
+    m_strXmlSoundBuf.clear();
+    C_XML_MGR* x = C_XML_MGR::getInstance();
+    if (x) m_strXmlSoundBuf = x->getXmlGameSounds(std::string(table), row, column);
+    return m_strXmlSoundBuf.c_str();
+}
+
+int C_DATA_MANAGER::getXmlGameInt(const std::string& table, int row, int column) {
+    return std::atoi(getXmlGameData(table, row, column));
+}
+
+double C_DATA_MANAGER::getXmlGameDouble(const std::string& table, int row, int column) {
+    return std::atof(getXmlGameData(table, row, column));
+}
+
+std::string C_DATA_MANAGER::getTextData(const std::string& key) const {
+    C_TEXT_MGR* t = C_TEXT_MGR::getInstance();
+    return t ? std::string(t->getTextData(key)) : key;
+}
+
+// ------------------------------------------------------------------------------------ message boxes
+
+namespace {
+// The box: "images/black-100x100.png" cut to w x h, centred on `pos`. A filled layer of the same
+// size stands in for the image until the engine draws sprites.
+eng::Node* makeBox(const eng::Vec2& pos, float w, float h) {
+    eng::LayerColor* box = eng::LayerColor::create(eng::Color4B::BLACK, w, h);
+    box->setName("simple_popup");
+    box->setPosition(eng::Vec2(pos.x - w / 2, pos.y - h / 2));
+    box->setCascadeOpacityEnabled(false);
+    return box;
+}
+}  // namespace
+
+void C_DATA_MANAGER::addBox(eng::Node* layer, eng::Node* box) { layer->addChild(box, kTopmost); }
+
+void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& title,
+                                    const std::string& message, float duration, float fontSize) {
+    eng::Node* box = makeBox(pos, w, h);
+    C_BOX_LABEL* t = C_BOX_LABEL::createText(title, getFontList(), fontSize);
+    t->setPosition(w / 2, h / 2 + 12);
+    C_BOX_LABEL* m = C_BOX_LABEL::createText(message, getFontList(), fontSize - 2);
+    m->setPosition(w / 2, h / 2);
+    box->addChild(t);
+    box->addChild(m);
+    addBox(layer, box);
+    C_TIMED_FADE f;
+    f.fadeIn = 0.1f;
+    f.hold = duration;
+    for (eng::Node* n : {box, static_cast<eng::Node*>(t), static_cast<eng::Node*>(m)}) f.runOn(n);
+}
+
+void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& text,
+                                    float duration, float fontSize, float delay) {
+    eng::Node* box = makeBox(pos, w, h);
+    C_BOX_LABEL* l = C_BOX_LABEL::createText(text, getFontList(), fontSize);
+    l->setPosition(w / 2, h / 2);
+    l->setScaleX(m_fontScaleX[2]);
+    box->addChild(l);
+    addBox(layer, box);
+    C_TIMED_FADE f;
+    f.delay = delay;
+    f.fadeIn = 0.1f;
+    f.hold = duration;
+    f.runOn(box);
+    f.runOn(l);
+}
+
+void C_DATA_MANAGER::setSimplePopupGrocery(eng::Node* layer, const eng::Vec2& pos, float w, float h,
+                                           const std::string& icon, const std::string& text, float duration,
+                                           float fontSize, float delay) {
+    eng::Node* box = makeBox(pos, w, h);
+    C_BOX_LABEL* i = C_BOX_LABEL::createIcon(icon);
+    i->setScale(1.25f);
+    i->setPosition(20, h / 2);
+    C_BOX_LABEL* l = C_BOX_LABEL::createText(text, getFontList(), fontSize);
+    l->setPosition(w / 2, h / 2);
+    l->setScaleX(m_fontScaleX[2]);
+    box->addChild(i);
+    box->addChild(l);
+    addBox(layer, box);
+    C_TIMED_FADE parts;
+    parts.delay = delay;
+    parts.fadeIn = 0.3f;
+    parts.hold = duration;
+    parts.runOn(i);
+    parts.runOn(l);
+    C_TIMED_FADE b = parts;
+    b.fadeIn = 0.1f;
+    b.riseBy = 10;
+    b.riseTime = 0.3f;
+    b.runOn(box);
+}
+
+void C_DATA_MANAGER::setSimplePopupAni(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& icon,
+                                       const std::string& text, float duration, float fontSize, float delay) {
+    eng::Node* box = makeBox(pos, w, h);
+    C_BOX_LABEL* i = nullptr;
+    if (!icon.empty()) {
+        i = C_BOX_LABEL::createIcon(icon);
+        i->setScale(1.25f);
+        i->setPosition(20, h / 2);
+        box->addChild(i);
+    }
+    C_BOX_LABEL* l = C_BOX_LABEL::createText(text, getFontList(), fontSize);
+    l->setPosition(w / 2, h / 2);
+    l->setScaleX(m_fontScaleX[2]);
+    box->addChild(l);
+    addBox(layer, box);
+    C_TIMED_FADE parts;
+    parts.delay = delay;
+    parts.fadeIn = 0.3f;
+    parts.hold = duration;
+    if (i) parts.runOn(i);
+    parts.runOn(l);
+    C_TIMED_FADE b = parts;
+    b.fadeIn = 0.1f;
+    b.riseBy = 10;
+    b.riseTime = 0.3f;
+    b.runOn(box);
+}
+
+// ------------------------------------------------------------------------------------ pop-in
+
+namespace {
+void popIn(eng::Node* node, float seconds) {
+    if (!node) return;
+    node->setOpacity(0);
+    node->setScale(0.5f);
+    auto elapsed = std::make_shared<double>(0.0);
+    node->schedule(
+        [node, seconds, elapsed](float dt) {
+            *elapsed += dt;
+            const double k = std::min(1.0, *elapsed / seconds);
+            const double eased = std::pow(k, 1.0 / 5.0);  // ease-out of rate 5
+            node->setOpacity(static_cast<uint8_t>(k * 255 + 0.5));
+            node->setScale(static_cast<float>(0.5 + 0.5 * eased));
+            if (k >= 1.0) node->unschedule("pop_in");
+        },
+        "pop_in");
+}
+}  // namespace
+
+void C_DATA_MANAGER::setPopupAnimation(eng::Node* node) { popIn(node, 0.1f); }
+void C_DATA_MANAGER::setPopupAnimation(eng::Layer* layer) { popIn(layer, 0.25f); }

@@ -1,0 +1,19 @@
+#pragma once
+// The game-server requests the store's periodic work and connection check send. The game-server
+// client installs itself here; until it does, the requests go nowhere.
+namespace eng { class Node; }
+
+class C_DATA_MANAGER_SERVER_LINK {
+public:
+    virtual ~C_DATA_MANAGER_SERVER_LINK() = default;
+    // Connection probe; its reply sets the server time and the reachable flag.
+    virtual void onHttpPost() {}
+    // Background upload of the whole save (no loading popup).
+    virtual void onHttpPostUserDataAutoSave() {}
+    // User-data update; `layer` hosts its loading popup.
+    virtual void onPostUserDataUpdate(eng::Node* layer) {}
+    // Version check; notices open on the registered scene layers.
+    virtual void onPostCheckVersion(eng::Node* layer) {}
+    // Backup-id check against the stored UUID and backup id.
+    virtual void onPostBackupidCheck(eng::Node* layer) {}
+};
