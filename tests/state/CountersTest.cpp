@@ -10,6 +10,7 @@ class CountersTest : public StoreFixture {};
 TEST_F(CountersTest, CappedAddsRefuseWhatLeavesTheRange) {
     struct Case {
         const char* name;
+        const char* key;
         int start, add, expected;
         std::function<void(C_DATA_MANAGER*, int)> add_;
         std::function<int(C_DATA_MANAGER*)> get;
@@ -23,21 +24,20 @@ TEST_F(CountersTest, CappedAddsRefuseWhatLeavesTheRange) {
     auto dead = [](C_DATA_MANAGER* d, int n) { d->setDeadMonEa(n); };
     auto getDead = [](C_DATA_MANAGER* d) { return d->getDeadMonEa(); };
     const std::vector<Case> cases = {
-        {"gem above 99", 97, 5, 97, gem, getGem},
-        {"gem to 99", 97, 2, 99, gem, getGem},
-        {"gem below 0", 3, -5, 3, gem, getGem},
-        {"gem down to 0", 3, -3, 0, gem, getGem},
-        {"castle above 50", 50, 1, 50, castle, getCastle},
-        {"castle to 50", 40, 10, 50, castle, getCastle},
-        {"monster above 100", 99, 2, 99, monster, getMonster},
-        {"kills at the cap", 199999998, 1, 199999998, dead, getDead},
-        {"kills below the cap", 199999997, 1, 199999998, dead, getDead},
+        {"gem above 99", "quest_gem_ea_02", 97, 5, 97, gem, getGem},
+        {"gem to 99", "quest_gem_ea_02", 97, 2, 99, gem, getGem},
+        {"gem below 0", "quest_gem_ea_02", 3, -5, 3, gem, getGem},
+        {"gem down to 0", "quest_gem_ea_02", 3, -3, 0, gem, getGem},
+        {"castle above 50", "quest_castle", 50, 1, 50, castle, getCastle},
+        {"castle to 50", "quest_castle", 40, 10, 50, castle, getCastle},
+        {"monster above 100", "quest_monster", 99, 2, 99, monster, getMonster},
+        {"kills at the cap", "dead_monster_count", 199999998, 1, 199999998, dead, getDead},
+        {"kills below the cap", "dead_monster_count", 199999997, 1, 199999998, dead, getDead},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        json()->setIntegerForKey(c.key, c.start, true);
         reload();
-        // Reach the start value in one accepted step from 0.
-        c.add_(dm, c.start);
         ASSERT_EQ(c.get(dm), c.start);
         c.add_(dm, c.add);
         EXPECT_EQ(c.get(dm), c.expected);

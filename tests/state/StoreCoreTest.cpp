@@ -230,6 +230,8 @@ TEST_F(StoreCoreTest, SaveDataAllWritesItsSubset) {
     TA::setGold(dm, 1234);
     TA::setArtifactLv(dm, 3, 9);
     dm->saveDataAll();
+    // The level families are written without flush: they reach the file with the next write.
+    flush();
     reload();
     EXPECT_DOUBLE_EQ(TA::gold(dm), 1234);
     EXPECT_EQ(TA::artifactLv(dm, 3), 9);

@@ -1,0 +1,12 @@
+"""Tower rewards per damage step: gems, mythril and a special material for each tower type."""
+COMMENT = "0 step, 1 label, 2/3/4 gems/mythril/special of type 1, 5/6/7 of type 2, 8/9/10 of type 3"
+
+
+def rows():
+    out = []
+    for s in range(1, 26):
+        row = [s, "step_%02d" % s]
+        for t in range(3):
+            row += [3 * s + 4 * t, s + t, (s + 2) // 6 + t]
+        out.append(row)
+    return out

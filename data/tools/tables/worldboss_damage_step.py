@@ -1,0 +1,8 @@
+"""Damage steps of the world boss: 30 steps, each about 1.5 times the one before."""
+from _damage_steps import step_rows
+
+COMMENT = "0 step, 1 label, 2 lowest damage of the step, 3 damage where the next step begins"
+
+
+def rows():
+    return step_rows(30, 50000, 1.5)
