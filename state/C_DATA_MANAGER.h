@@ -141,6 +141,12 @@ public:
     void saveKingdomManageAll();
     void savePrincessAll();
 
+    // ---------------------------------------------------------------- platform listeners
+    // The store hears the games-services plugin (the title scene registers it once).
+    void setPlayServicesListener();
+    // The store hears both ad networks and the first network caches its rewarded ad.
+    void initAd();
+
     // ---------------------------------------------------------------- scene-layer registry, run state
     void setMainLoadingSceneLayer(eng::Node* l) { m_pMainLoadingSceneLayer = l; }
     eng::Node* getMainLoadingSceneLayer() const { return m_pMainLoadingSceneLayer; }

@@ -60,7 +60,12 @@ C_DATA_MANAGER::C_DATA_MANAGER() {
     m_fontScaleX.v = {1, 1, 1, 1, 1, 1};
 }
 
-C_DATA_MANAGER::~C_DATA_MANAGER() = default;
+C_DATA_MANAGER::~C_DATA_MANAGER() {
+    // Plugins must not call into a store that is gone.
+    if (platform::AdMob::instance().getListener() == this) platform::AdMob::instance().setListener(nullptr);
+    if (platform::PlayServices::instance().getListener() == this) platform::PlayServices::instance().setListener(nullptr);
+    if (platform::UnityAds::instance().getListener() == this) platform::UnityAds::instance().setListener(nullptr);
+}
 
 int C_DATA_MANAGER::getGameMode() const {
     const int mode = C_SETTINGS::init()->getInt("game_mode");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PlatformRecorder.h"
 #include "tests/state/StoreFixture.h"
 
 using namespace state_test;
@@ -235,6 +236,25 @@ TEST_F(StoreCoreTest, SaveDataAllWritesItsSubset) {
     reload();
     EXPECT_DOUBLE_EQ(TA::gold(dm), 1234);
     EXPECT_EQ(TA::artifactLv(dm, 3), 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreCoreTest, ListenersAreRegisteredAndDroppedWithTheStore) {
+    platform::PlatformRecorder::instance().clear();
+    dm->setPlayServicesListener();
+    dm->initAd();
+    EXPECT_EQ(platform::PlayServices::instance().getListener(), dm);
+    EXPECT_EQ(platform::AdMob::instance().getListener(), dm);
+    EXPECT_EQ(platform::UnityAds::instance().getListener(), dm);
+    EXPECT_FALSE(platform::PlatformRecorder::instance().callsOf("admob").empty());
+    C_DATA_MANAGER::release();
+    EXPECT_EQ(platform::PlayServices::instance().getListener(), nullptr);
+    EXPECT_EQ(platform::AdMob::instance().getListener(), nullptr);
+    EXPECT_EQ(platform::UnityAds::instance().getListener(), nullptr);
+    dm = C_DATA_MANAGER::init();
 }
 
 }  // namespace
