@@ -5,6 +5,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
+#include "core/C_STATIC_CLASS.h"
 #include "core/C_TEXT_MGR.h"
 #include "engine/core/Log.h"
 #include "state/C_DATA_MANAGER.h"
@@ -34,6 +35,7 @@ C_DATA_MANAGER::C_DATA_MANAGER() {
     m_nPrincessLv.fill(1);
 
     C_JSON_MGR::init();
+    C_STATIC_CLASS::init();
     C_SETTINGS* settings = C_SETTINGS::init();
     if (settings->getString("game_mode").empty()) settings->setDefault("game_mode", "2");
     // A save whose digest does not match keeps its values; only name and device id are re-read.
