@@ -8,6 +8,10 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }
 
+Scheduler::~Scheduler() {
+    for (Target* t : targets_) delete t;
+}
+
 Scheduler::Target* Scheduler::find(const Ref* target) const {
     auto it = byTarget_.find(target);
     return it == byTarget_.end() || it->second->removed ? nullptr : it->second;
@@ -56,7 +60,7 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
     if (!t) return;
     for (auto& timer : t->timers)
         if (timer.key == key) timer.removed = true;
-    if (!updating_) compact();
+    needsCompact_ = true;  // dropped at the end of the next pass
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
@@ -80,7 +84,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::func
 void Scheduler::unscheduleUpdate(Ref* target) {
     if (Target* t = find(target)) {
         t->updateRemoved = true;
-        if (!updating_) compact();
+        needsCompact_ = true;
     }
 }
 
@@ -90,7 +94,7 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     for (auto& timer : t->timers) timer.removed = true;
     t->updateRemoved = true;
     t->removed = true;
-    if (!updating_) compact();
+    needsCompact_ = true;
 }
 
 size_t Scheduler::scheduledCount(const Ref* target) const {
@@ -118,6 +122,7 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
 }
 
 void Scheduler::compact() {
+    needsCompact_ = false;
     for (auto it = targets_.begin(); it != targets_.end();) {
         Target* t = *it;
         t->timers.erase(std::remove_if(t->timers.begin(), t->timers.end(), [](const Timer& x) { return x.removed; }),
@@ -210,7 +215,7 @@ void Scheduler::update(float rawDt) {
         }
     }
     --updating_;
-    if (!updating_) compact();
+    if (!updating_ && needsCompact_) compact();
 }
 
 }  // namespace eng

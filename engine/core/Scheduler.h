@@ -18,6 +18,10 @@ constexpr unsigned kRepeatForever = 0xfffffffeu;
 class Scheduler {
 public:
     using TimerFn = std::function<void(float)>;
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
 
     // interval 0 = every frame (dt = scaled frame time); otherwise dt = interval exactly, and
     // several runs happen in one frame when the frame is longer than the interval.
@@ -75,6 +79,9 @@ private:
     uint64_t updateCounter_ = 0;
     uint64_t generationCounter_ = 0;
     int updating_ = 0;
+    // Removals only mark entries; one sweep per frame drops them, so tearing down a big tree
+    // does not rescan every schedule once per node.
+    bool needsCompact_ = false;
 };
 
 }  // namespace eng
