@@ -1,0 +1,274 @@
+// Checks the shipped data set: every table parses and has rows, every cell the code reads
+// (data/tools/addresses.txt) exists and parses as its kind, and the texts used as formats carry
+// the conversions their callers pass (data/tools/text_formats.txt).
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/C_TEXT_FORMAT.h"
+#include "core/C_XML_MGR.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct Range {
+    int from, to;  // to < 0: to the end
+};
+
+struct Entry {
+    int line = 0;
+    std::string table;
+    std::vector<Range> rows, columns;
+    bool allRows = false, allColumns = false;
+    std::string kind;
+    std::vector<std::string> rules;
+};
+
+std::string toolsFile(const char* name) { return std::string(THORNWICK_SOURCE_DIR) + "/data/tools/" + name; }
+
+bool parseRanges(const std::string& text, std::vector<Range>& out, bool& all) {
+    if (text == "all") {
+        all = true;
+        return true;
+    }
+    std::stringstream ss(text);
+    std::string part;
+    while (std::getline(ss, part, ',')) {
+        auto dots = part.find("..");
+        char* end = nullptr;
+        Range r{};
+        r.from = static_cast<int>(std::strtol(part.c_str(), &end, 10));
+        if (end == part.c_str()) return false;
+        if (dots == std::string::npos) {
+            if (*end) return false;
+            r.to = r.from;
+        } else {
+            const char* b = part.c_str() + dots + 2;
+            r.to = static_cast<int>(std::strtol(b, &end, 10));
+            if (end == b || *end || r.to < r.from) return false;
+        }
+        out.push_back(r);
+    }
+    return !out.empty();
+}
+
+std::vector<Entry> readManifest(std::vector<std::string>& errors) {
+    std::vector<Entry> entries;
+    std::ifstream in(toolsFile("addresses.txt"));
+    if (!in) errors.push_back("addresses.txt is missing");
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.empty() || line[0] == '#') continue;
+        std::stringstream ss(line);
+        Entry e;
+        e.line = n;
+        std::string rows, cols;
+        if (!(ss >> e.table)) continue;
+        if (!(ss >> rows >> cols >> e.kind)) {
+            errors.push_back("addresses.txt:" + std::to_string(n) + ": needs TABLE ROWS COLUMNS KIND");
+            continue;
+        }
+        for (std::string r; ss >> r;) e.rules.push_back(r);
+        if (!parseRanges(rows, e.rows, e.allRows) || !parseRanges(cols, e.columns, e.allColumns))
+            errors.push_back("addresses.txt:" + std::to_string(n) + ": bad rows or columns");
+        static const std::set<std::string> kinds = {"int", "real", "text", "frame", "key"};
+        if (!kinds.count(e.kind)) errors.push_back("addresses.txt:" + std::to_string(n) + ": unknown kind " + e.kind);
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+bool parsesAs(const std::string& kind, const std::string& text, const std::set<std::string>& keys) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    if (kind == "int") {
+        std::strtol(text.c_str(), &end, 10);
+        return *end == 0 && errno == 0 && text.find_first_of(" \t\n") == std::string::npos;
+    }
+    if (kind == "real") {
+        if (text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+        std::strtod(text.c_str(), &end);
+        return *end == 0 && errno == 0;
+    }
+    if (kind == "frame")
+        return text.find_first_of(" \t\n") == std::string::npos && text.size() > 4 &&
+               text.compare(text.size() - 4, 4, ".png") == 0;
+    if (kind == "key") return keys.count(text) > 0;
+    return true;  // text
+}
+
+class DataCheckTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        C_XML_MGR::release();
+        xml = C_XML_MGR::init();
+        xml->loadXmlDataAll();
+    }
+    void TearDown() override {
+        xml->setStrictLookups(false);
+        C_XML_MGR::release();
+        EngineFixture::TearDown();
+    }
+    int documentOf(const std::string& table) const {
+        if (table == "soundlist") return C_XML_MGR::kSoundDocument;
+        const int t = xml->getXmlGameTextFileName(table);
+        if (t < 2) return C_XML_MGR::kGameDataCount + t;
+        const int d = xml->getXmlGameDataFileName(table);
+        return d < C_XML_MGR::kGameDataCount ? d : -1;
+    }
+    std::string lookup(int document, const std::string& table, int row, int column) const {
+        if (document < C_XML_MGR::kGameDataCount) return xml->getXmlGameData(table, row, column);
+        if (document == C_XML_MGR::kSoundDocument) return xml->getXmlGameSounds(table, row, column);
+        return xml->getXmlGameText(table, row, column);
+    }
+    std::set<std::string> textKeys() const {
+        std::set<std::string> keys;
+        for (int t = 0; t < 2; ++t)
+            for (int r = 1; r <= xml->rowCount(C_XML_MGR::kGameDataCount + t); ++r)
+                keys.insert(xml->getXmlGameText(C_XML_MGR::gameTextNames()[t], r, 0));
+        return keys;
+    }
+    C_XML_MGR* xml = nullptr;
+};
+
+TEST_F(DataCheckTest, EveryTableParsesAndHasRows) {
+    for (int d = 0; d < C_XML_MGR::kDocumentCount; ++d) {
+        EXPECT_TRUE(xml->documentParsed(d)) << "document " << d;
+        EXPECT_GT(xml->rowCount(d), 0) << "document " << d;
+    }
+    EXPECT_EQ(xml->rowCount(C_XML_MGR::kSoundDocument), 164);
+}
+
+TEST_F(DataCheckTest, GeneratorNameListIsTheLoadersList) {
+    std::ifstream in(toolsFile("table_names.txt"));
+    std::vector<std::string> names;
+    for (std::string n; std::getline(in, n);)
+        if (!n.empty()) names.push_back(n);
+    const auto& loader = C_XML_MGR::gameDataNames();
+    EXPECT_EQ(names, std::vector<std::string>(loader.begin(), loader.end()));
+}
+
+TEST_F(DataCheckTest, EveryListedCellExistsAndParsesAsItsKind) {
+    std::vector<std::string> errors;
+    const std::vector<Entry> entries = readManifest(errors);
+    const std::set<std::string> keys = textKeys();
+    xml->setStrictLookups(true);
+    for (const Entry& e : entries) {
+        const std::string where = "addresses.txt:" + std::to_string(e.line) + " " + e.table;
+        const int d = documentOf(e.table);
+        if (d < 0) {
+            errors.push_back(where + ": unknown table");
+            continue;
+        }
+        std::vector<int> rows;
+        if (e.allRows)
+            for (int r = 1; r <= xml->rowCount(d); ++r) rows.push_back(r);
+        for (const Range& r : e.rows)
+            for (int i = r.from; i <= r.to; ++i) rows.push_back(i);
+        std::map<int, double> previous;  // column -> value in the previous listed row
+        for (size_t ri = 0; ri < rows.size(); ++ri) {
+            const int row = rows[ri];
+            std::vector<int> cols;
+            if (e.allColumns)
+                for (int c = 0; c < xml->cellCount(d, row); ++c) cols.push_back(c);
+            for (const Range& r : e.columns)
+                for (int i = r.from; i <= r.to; ++i) cols.push_back(i);
+            for (int col : cols) {
+                const std::string at = where + " (" + std::to_string(row) + ", " + std::to_string(col) + ")";
+                xml->clearStrictRecords();
+                const std::string text = lookup(d, e.table, row, col);
+                if (!xml->strictRecords().empty()) {
+                    errors.push_back(at + ": " + xml->strictRecords()[0].reason);
+                    continue;
+                }
+                if (!parsesAs(e.kind, text, keys)) {
+                    errors.push_back(at + ": \"" + text + "\" is not " + e.kind);
+                    continue;
+                }
+                const double v = std::atof(text.c_str());
+                for (const std::string& rule : e.rules) {
+                    bool ok = true;
+                    if (rule == ">0") ok = v > 0;
+                    else if (rule == ">=0") ok = v >= 0;
+                    else if (rule == "!=0") ok = v != 0;
+                    else if (rule.rfind("<=", 0) == 0) ok = v <= std::atof(rule.c_str() + 2);
+                    else if (rule.rfind(">=", 0) == 0) ok = v >= std::atof(rule.c_str() + 2);
+                    else if (rule == "asc") ok = ri == 0 || !previous.count(col) || v >= previous[col];
+                    else if (rule.rfind("end=", 0) == 0) ok = ri + 1 < rows.size() || v == std::atof(rule.c_str() + 4);
+                    else if (rule.rfind("gt=", 0) == 0)
+                        ok = v > std::atof(lookup(d, e.table, row, std::atoi(rule.c_str() + 3)).c_str());
+                    else {
+                        errors.push_back(where + ": unknown rule " + rule);
+                        continue;
+                    }
+                    if (!ok) errors.push_back(at + ": " + text + " breaks " + rule);
+                }
+                previous[col] = v;
+            }
+        }
+    }
+    std::string report;
+    for (size_t i = 0; i < errors.size() && i < 60; ++i) report += errors[i] + "\n";
+    EXPECT_TRUE(errors.empty()) << errors.size() << " problems:\n" << report;
+}
+
+TEST_F(DataCheckTest, TextTablesHoldEveryReadRowWithUniqueKeys) {
+    const int needed[2] = {2833, 1928};
+    for (int t = 0; t < 2; ++t) {
+        const int d = C_XML_MGR::kGameDataCount + t;
+        EXPECT_GE(xml->rowCount(d), needed[t]);
+        std::set<std::string> keys;
+        for (int r = 1; r <= xml->rowCount(d); ++r) {
+            EXPECT_EQ(xml->cellCount(d, r), 10) << "table " << t + 1 << " row " << r;
+            EXPECT_TRUE(keys.insert(xml->getXmlGameText(C_XML_MGR::gameTextNames()[t], r, 0)).second)
+                << "repeated key in table " << t + 1 << " row " << r;
+        }
+    }
+}
+
+TEST_F(DataCheckTest, FormatTextsCarryTheConversionsTheirCallersPass) {
+    std::ifstream in(toolsFile("text_formats.txt"));
+    ASSERT_TRUE(in) << "text_formats.txt is missing";
+    // key -> the row's cells, first table first (the first table wins a shared key).
+    std::map<std::string, std::pair<int, int>> where;
+    for (int t = 1; t >= 0; --t)
+        for (int r = xml->rowCount(C_XML_MGR::kGameDataCount + t); r >= 1; --r)
+            where[xml->getXmlGameText(C_XML_MGR::gameTextNames()[t], r, 0)] = {t, r};
+    std::string line;
+    std::vector<std::string> errors;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.empty() || line[0] == '#') continue;
+        std::stringstream ss(line);
+        std::string key;
+        ss >> key;
+        std::vector<C_TEXT_FORMAT::Kind> kinds;
+        for (std::string k; ss >> k;) {
+            if (k == "d") kinds.push_back(C_TEXT_FORMAT::Kind::Int);
+            else if (k == "f") kinds.push_back(C_TEXT_FORMAT::Kind::Double);
+            else if (k == "s") kinds.push_back(C_TEXT_FORMAT::Kind::String);
+            else errors.push_back("text_formats.txt:" + std::to_string(n) + ": unknown kind " + k);
+        }
+        auto it = where.find(key);
+        if (it == where.end()) {
+            errors.push_back(key + ": not in the text tables");
+            continue;
+        }
+        for (int lang = 1; lang <= 9; ++lang) {
+            const std::string text = xml->getXmlGameText(C_XML_MGR::gameTextNames()[it->second.first], it->second.second, lang);
+            if (!C_TEXT_FORMAT::matches(text, kinds))
+                errors.push_back(key + " language " + std::to_string(lang) + ": \"" + text + "\"");
+        }
+    }
+    std::string report;
+    for (const auto& e : errors) report += e + "\n";
+    EXPECT_TRUE(errors.empty()) << report;
+}
+
+}  // namespace
