@@ -7,7 +7,8 @@
 #include "core/C_TEXT_MGR.h"
 #include "core/C_XML_MGR.h"
 #include "engine/core/Scene.h"
-#include "state/C_BOX_LABEL.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/C_TIMED_FADE.h"
 
@@ -53,14 +54,26 @@ std::string C_DATA_MANAGER::getTextData(const std::string& key) const {
 // ------------------------------------------------------------------------------------ message boxes
 
 namespace {
-// The box: "images/black-100x100.png" cut to w x h, centred on `pos`. A filled layer of the same
-// size stands in for the image until the engine draws sprites.
-eng::Node* makeBox(const eng::Vec2& pos, float w, float h) {
-    eng::LayerColor* box = eng::LayerColor::create(eng::Color4B::BLACK, w, h);
+// The box: "images/black-100x100.png" cut to w x h, centred on `pos`.
+eng::Sprite* makeBox(const eng::Vec2& pos, float w, float h) {
+    eng::Sprite* box = eng::Sprite::create("images/black-100x100.png");
+    box->setTextureRect(eng::Rect(0, 0, w, h));
     box->setName("simple_popup");
-    box->setPosition(eng::Vec2(pos.x - w / 2, pos.y - h / 2));
-    box->setCascadeOpacityEnabled(false);
+    box->setPosition(pos);
     return box;
+}
+
+eng::Label* makeText(const std::string& text, const char* font, float size) {
+    eng::Label* l = eng::Label::createWithTTF(text, font, size);
+    l->setAlignment(eng::TextHAlignment::CENTER);
+    return l;
+}
+
+eng::Sprite* makeIcon(const std::string& frame, float h) {
+    eng::Sprite* i = eng::Sprite::createWithSpriteFrameName(frame);
+    i->setScale(1.25f);
+    i->setPosition(20, h / 2);
+    return i;
 }
 }  // namespace
 
@@ -68,10 +81,10 @@ void C_DATA_MANAGER::addBox(eng::Node* layer, eng::Node* box) { layer->addChild(
 
 void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& title,
                                     const std::string& message, float duration, float fontSize) {
-    eng::Node* box = makeBox(pos, w, h);
-    C_BOX_LABEL* t = C_BOX_LABEL::createText(title, getFontList(), fontSize);
+    eng::Sprite* box = makeBox(pos, w, h);
+    eng::Label* t = makeText(title, getFontList(), fontSize);
     t->setPosition(w / 2, h / 2 + 12);
-    C_BOX_LABEL* m = C_BOX_LABEL::createText(message, getFontList(), fontSize - 2);
+    eng::Label* m = makeText(message, getFontList(), fontSize - 2);
     m->setPosition(w / 2, h / 2);
     box->addChild(t);
     box->addChild(m);
@@ -79,13 +92,13 @@ void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, floa
     C_TIMED_FADE f;
     f.fadeIn = 0.1f;
     f.hold = duration;
-    for (eng::Node* n : {box, static_cast<eng::Node*>(t), static_cast<eng::Node*>(m)}) f.runOn(n);
+    for (eng::Node* n : {static_cast<eng::Node*>(box), static_cast<eng::Node*>(t), static_cast<eng::Node*>(m)}) f.runOn(n);
 }
 
 void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& text,
                                     float duration, float fontSize, float delay) {
-    eng::Node* box = makeBox(pos, w, h);
-    C_BOX_LABEL* l = C_BOX_LABEL::createText(text, getFontList(), fontSize);
+    eng::Sprite* box = makeBox(pos, w, h);
+    eng::Label* l = makeText(text, getFontList(), fontSize);
     l->setPosition(w / 2, h / 2);
     l->setScaleX(m_fontScaleX[2]);
     box->addChild(l);
@@ -101,11 +114,9 @@ void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, floa
 void C_DATA_MANAGER::setSimplePopupGrocery(eng::Node* layer, const eng::Vec2& pos, float w, float h,
                                            const std::string& icon, const std::string& text, float duration,
                                            float fontSize, float delay) {
-    eng::Node* box = makeBox(pos, w, h);
-    C_BOX_LABEL* i = C_BOX_LABEL::createIcon(icon);
-    i->setScale(1.25f);
-    i->setPosition(20, h / 2);
-    C_BOX_LABEL* l = C_BOX_LABEL::createText(text, getFontList(), fontSize);
+    eng::Sprite* box = makeBox(pos, w, h);
+    eng::Sprite* i = makeIcon(icon, h);
+    eng::Label* l = makeText(text, getFontList(), fontSize);
     l->setPosition(w / 2, h / 2);
     l->setScaleX(m_fontScaleX[2]);
     box->addChild(i);
@@ -126,15 +137,13 @@ void C_DATA_MANAGER::setSimplePopupGrocery(eng::Node* layer, const eng::Vec2& po
 
 void C_DATA_MANAGER::setSimplePopupAni(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& icon,
                                        const std::string& text, float duration, float fontSize, float delay) {
-    eng::Node* box = makeBox(pos, w, h);
-    C_BOX_LABEL* i = nullptr;
+    eng::Sprite* box = makeBox(pos, w, h);
+    eng::Sprite* i = nullptr;
     if (!icon.empty()) {
-        i = C_BOX_LABEL::createIcon(icon);
-        i->setScale(1.25f);
-        i->setPosition(20, h / 2);
+        i = makeIcon(icon, h);
         box->addChild(i);
     }
-    C_BOX_LABEL* l = C_BOX_LABEL::createText(text, getFontList(), fontSize);
+    eng::Label* l = makeText(text, getFontList(), fontSize);
     l->setPosition(w / 2, h / 2);
     l->setScaleX(m_fontScaleX[2]);
     box->addChild(l);

@@ -6,7 +6,6 @@
 #include "scenes/boot/Loading_Scene.h"
 #include "scenes/boot/Nick_Scene.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
-#include "state/C_BOX_LABEL.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Timed message boxes: contents, topmost order, and when they disappear.
 #include "engine/core/Scene.h"
-#include "state/C_BOX_LABEL.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "tests/state/StoreFixture.h"
 
 using namespace state_test;
@@ -21,13 +22,11 @@ protected:
             if (c->getName() == "simple_popup") return c;
         return nullptr;
     }
-    std::vector<C_BOX_LABEL*> parts() {
-        std::vector<C_BOX_LABEL*> out;
-        if (eng::Node* b = box())
-            for (eng::Node* c : b->getChildren())
-                if (auto* l = dynamic_cast<C_BOX_LABEL*>(c)) out.push_back(l);
-        return out;
+    std::vector<eng::Node*> parts() {
+        eng::Node* b = box();
+        return b ? b->getChildren() : std::vector<eng::Node*>{};
     }
+    eng::Label* label(size_t i) { return dynamic_cast<eng::Label*>(parts().at(i)); }
 };
 
 TEST_F(MessageBoxTest, LifetimesOfTheFourForms) {
@@ -65,16 +64,22 @@ TEST_F(MessageBoxTest, LifetimesOfTheFourForms) {
 
 TEST_F(MessageBoxTest, TitleAndMessagePlacement) {
     dm->setSimplePopup(layer, {240, 135}, 200, 40, "Title", "Body", 1.0f, 10);
-    auto p = parts();
-    ASSERT_EQ(p.size(), 2u);
-    EXPECT_EQ(p[0]->getText(), "Title");
-    EXPECT_FLOAT_EQ(p[0]->getFontSize(), 10);
-    EXPECT_FLOAT_EQ(p[0]->getPositionY(), 32);
-    EXPECT_EQ(p[1]->getText(), "Body");
-    EXPECT_FLOAT_EQ(p[1]->getFontSize(), 8);
-    EXPECT_FLOAT_EQ(p[1]->getPositionX(), 100);
-    EXPECT_EQ(p[0]->getFont(), dm->getFontList());
-    EXPECT_EQ(box()->getContentSize().width, 200);
+    ASSERT_EQ(parts().size(), 2u);
+    eng::Label* title = label(0);
+    eng::Label* body = label(1);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(title->getString(), "Title");
+    EXPECT_FLOAT_EQ(title->getTTFSize(), 10);
+    EXPECT_FLOAT_EQ(title->getPositionY(), 32);
+    EXPECT_EQ(body->getString(), "Body");
+    EXPECT_FLOAT_EQ(body->getTTFSize(), 8);
+    EXPECT_FLOAT_EQ(body->getPositionX(), 100);
+    EXPECT_EQ(title->getFontName(), dm->getFontList());
+    EXPECT_EQ(body->getHorizontalAlignment(), eng::TextHAlignment::CENTER);
+    EXPECT_FLOAT_EQ(box()->getContentSize().width, 200);
+    EXPECT_FLOAT_EQ(box()->getContentSize().height, 40);
+    EXPECT_EQ(box()->getPosition(), eng::Vec2(240, 135));
 }
 
 TEST_F(MessageBoxTest, DelayedBoxIsInvisibleUntilItsDelay) {
@@ -92,9 +97,12 @@ TEST_F(MessageBoxTest, MaterialBoxRisesTenPoints) {
     EXPECT_NEAR(box()->getPositionY() - y0, 10.0f, 0.01f);
     auto p = parts();
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_TRUE(p[0]->isIcon());
-    EXPECT_FLOAT_EQ(p[0]->getScale(), 1.25f);
-    EXPECT_FLOAT_EQ(p[0]->getPositionX(), 20);
+    auto* icon = dynamic_cast<eng::Sprite*>(p[0]);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getFrameName(), "icon.png");
+    EXPECT_FLOAT_EQ(icon->getScale(), 1.25f);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), 20);
+    EXPECT_NE(dynamic_cast<eng::Label*>(p[1]), nullptr);
 }
 
 TEST_F(MessageBoxTest, PopInAnimations) {

@@ -1,6 +1,5 @@
 // Boss-stage progress, package stock and the ten-purchase rollover with its notice.
 #include "engine/core/Scene.h"
-#include "state/C_BOX_LABEL.h"
 #include "tests/state/StoreFixture.h"
 
 using namespace state_test;
