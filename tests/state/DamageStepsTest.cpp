@@ -49,6 +49,9 @@ TEST_F(DamageStepsTest, StepsOfTheThreeKinds) {
         EXPECT_EQ(at(cell(k.table, k.steps, 2)), k.steps);
         // Above the last step's end there is no step.
         EXPECT_EQ(at(cell(k.table, k.steps, 3) * 2), 0);
+        // The steps leave no gap: each ends where the next begins, the first starts at nothing.
+        EXPECT_EQ(cell(k.table, 1, 2), 0.0);
+        for (int i = 1; i < k.steps; ++i) EXPECT_EQ(cell(k.table, i, 3), cell(k.table, i + 1, 2)) << i;
         // Every step reachable, in order.
         for (int i = 1; i <= k.steps; ++i) EXPECT_EQ(at(cell(k.table, i, 2)), i) << i;
     }
