@@ -11,6 +11,7 @@
 namespace eng {
 
 class Application;
+class Scene;
 
 struct HarnessOptions {
     bool headless = false;
@@ -26,6 +27,7 @@ struct HarnessOptions {
     std::string shotsDir;
     bool nullAudio = true;
     bool fakeNetwork = false;
+    bool gallery = false;        // start in the engine's gallery scene instead of the game
 };
 
 class Harness {
@@ -52,6 +54,10 @@ public:
     void setWindowLoop(WindowLoopFn fn) { windowLoop_ = std::move(fn); }
     bool hasWindowLoop() const { return static_cast<bool>(windowLoop_); }
     int runWindowLoop() { return windowLoop_(); }
+    // The engine gallery (a developer scene) that --gallery starts in.
+    using SceneFn = std::function<Scene*()>;
+    void setGalleryScene(SceneFn fn) { gallery_ = std::move(fn); }
+    Scene* makeGalleryScene() const { return gallery_ ? gallery_() : nullptr; }
 
     // Life-cycle events, as the phone would send them.
     void enterBackground();
@@ -65,6 +71,7 @@ private:
     HarnessOptions options_;
     ScreenshotFn screenshot_;
     WindowLoopFn windowLoop_;
+    SceneFn gallery_;
     bool setUp_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/core/Director.h"
+#include "engine/gallery/GalleryScene.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/RenderService.h"
@@ -22,10 +24,16 @@ void installRenderModule(Harness& h) {
         return RenderService::instance().screenshot(file, error);
     });
     h.setWindowLoop([] { return WindowLoop::run(); });
+    h.setGalleryScene([] { return static_cast<Scene*>(GalleryScene::create()); });
     auto& ch = CommandChannel::instance();
     ch.registerCommand("missing_assets", "", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
         if (!a.empty()) return "takes no arguments";
         r["assets"] = missingList();
+        return {};
+    });
+    ch.registerCommand("gallery", "", [](const std::vector<std::string>& a, Json::Value&) -> std::string {
+        if (!a.empty()) return "takes no arguments";
+        Director::getInstance()->replaceScene(GalleryScene::create());
         return {};
     });
     ch.registerCommand("textures", "", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {

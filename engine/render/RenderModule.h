@@ -1,5 +1,5 @@
 #pragma once
-// Wires the renderer into the harness: screenshots, the window loop, the missing-asset list
+// Wires the renderer into the harness: screenshots, the window loop, the gallery, the missing-asset list
 // (dump section and command) and the texture summary command.
 namespace eng {
 

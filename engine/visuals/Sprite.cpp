@@ -248,6 +248,17 @@ void Sprite::quad(Vertex v[4]) const {
     for (int i = 0; i < 4; ++i) v[i].color = c;
 }
 
+Vertex Sprite::lerpQuad(const Vertex q[4], float sx, float sy) {
+    auto mix = [](const Vec2& a, const Vec2& b, float t) { return a + (b - a) * t; };
+    Vertex v;
+    Vec2 bottom = mix(q[0].pos, q[1].pos, sx), top = mix(q[2].pos, q[3].pos, sx);
+    v.pos = mix(bottom, top, sy);
+    Vec2 ub = mix(q[0].uv, q[1].uv, sx), ut = mix(q[2].uv, q[3].uv, sx);
+    v.uv = mix(ub, ut, sy);
+    v.color = q[0].color;
+    return v;
+}
+
 void Sprite::draw(DrawContext& ctx) {
     if (!ctx.renderer || !texture_ || displayedOpacity_ == 0) return;
     static thread_local std::vector<Vertex> verts(4);

@@ -74,6 +74,8 @@ public:
     // The quad in node space (bottom-left, bottom-right, top-left, top-right) with its texture
     // coordinates and displayed colour.
     void quad(Vertex out[4]) const;
+    // A point of the quad at (sx, sy) in 0..1 across and up, with its texture coordinate.
+    static Vertex lerpQuad(const Vertex q[4], float sx, float sy);
 
     void draw(DrawContext& ctx) override;
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;

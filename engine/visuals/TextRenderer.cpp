@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/visuals/FontLibrary.h"
 
@@ -258,6 +259,9 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
         Color4B color;
         uint8_t alpha;
     };
+    // Ascents without an outline: an outline grows the font's reported ascent.
+    std::map<TTF_Font*, int> ascents;
+    for (TTF_Font* f : fonts.chain) ascents[f] = TTF_FontAscent(f);
     std::vector<Pass> passes;
     if (st.glow) passes.push_back({pad, st.glowColor, 110});
     if (st.outline > 0) passes.push_back({st.outline, st.outlineColor, 255});
@@ -274,7 +278,7 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
             for (auto& r : lineRuns[li]) {
                 if (!r.text.empty()) {
                     // Runs from another face keep the primary's baseline.
-                    int y = baseline - TTF_FontAscent(r.font) - p.outline;
+                    int y = baseline - ascents[r.font] - p.outline;
                     compose(out.rgba, cw, chh, TTF_RenderUTF8_Blended(r.font, r.text.c_str(), sdl(p.color)),
                             x - p.outline, y, p.alpha);
                 }
