@@ -1,0 +1,63 @@
+// Render cost of one 480 x 270 frame offscreen: 500 sprites (rotated, scaled, half of them
+// translucent) and 50 labels over a background, through the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "engine/visuals/Texture.h"
+
+using namespace eng;
+
+static void BM_Render480x270_500Sprites_50Labels(benchmark::State& state) {
+    Director::resetInstance();
+    FileUtils::getInstance()->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
+    Director* d = Director::getInstance();
+    d->getView().setFrameSize({480, 270});
+    d->getView().setDesignResolutionSize(480, 270, ResolutionPolicy::SHOW_ALL);
+    auto* scene = Scene::create();
+    d->runWithScene(scene);
+    d->step();
+    scene->addChild(LayerColor::create(Color4B(30, 34, 48, 255)), -1);
+    std::vector<Texture*> textures;
+    for (int t = 0; t < 8; ++t) {
+        std::vector<uint8_t> px(32 * 32 * 4);
+        for (size_t i = 0; i < px.size(); i += 4) {
+            px[i] = static_cast<uint8_t>(40 * t);
+            px[i + 1] = static_cast<uint8_t>(i % 255);
+            px[i + 2] = 200;
+            px[i + 3] = (i / 4) % 7 == 0 ? 0 : 255;
+        }
+        textures.push_back(Texture::create(32, 32, std::move(px)));
+    }
+    for (int i = 0; i < 500; ++i) {
+        Sprite* s = Sprite::createWithTexture(textures[i % textures.size()]);
+        s->setPosition(static_cast<float>((i * 37) % 480), static_cast<float>((i * 53) % 270));
+        s->setRotation(static_cast<float>(i * 7 % 360));
+        s->setScale(0.5f + (i % 5) * 0.2f);
+        if (i % 2) s->setOpacity(160);
+        scene->addChild(s);
+    }
+    for (int i = 0; i < 50; ++i) {
+        Label* l = Label::createWithTTF("Lv." + std::to_string(i * 7) + " 공격력 +" + std::to_string(i * 13),
+                                        "fonts/NanumBarunGothicBold.ttf", 14);
+        l->setPosition(static_cast<float>((i * 91) % 440 + 20), static_cast<float>((i * 29) % 250 + 10));
+        l->enableOutline(Color4B::BLACK, 1);
+        scene->addChild(l);
+    }
+    d->step();
+    auto renderer = SdlRenderer::createOffscreen(480, 270);
+    RenderService::instance().renderFrame(*renderer);  // uploads textures and rasterises labels once
+    for (auto _ : state) RenderService::instance().renderFrame(*renderer);
+    state.counters["draw_calls"] = renderer->drawCalls();
+    renderer.reset();
+    Director::resetInstance();
+}
+BENCHMARK(BM_Render480x270_500Sprites_50Labels)->Unit(benchmark::kMillisecond);
