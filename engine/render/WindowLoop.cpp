@@ -9,7 +9,7 @@
 #include "engine/harness/Harness.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/input/InputInjector.h"
+#include "engine/render/WindowInput.h"
 
 namespace eng {
 
@@ -26,36 +26,29 @@ Vec2 toDesign(int x, int y, SDL_Window* window) {
     return v.frameToDesign({x * kx, y * ky});
 }
 
-// The mouse is finger 0; Escape is the back key, Backspace key 7. Input is queued for the next
-// frame start, like every other input source.
 void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
+    WindowInput& in = WindowInput::instance();
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown = true;
-            InputInjector::down(0, toDesign(e.button.x, e.button.y, window));
+            if (in.touch) in.touch(0, WindowInput::Phase::BEGAN, toDesign(e.button.x, e.button.y, window));
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown) InputInjector::move(0, toDesign(e.motion.x, e.motion.y, window));
+            if (mouseDown && in.touch) in.touch(0, WindowInput::Phase::MOVED, toDesign(e.motion.x, e.motion.y, window));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
             mouseDown = false;
-            InputInjector::up(0, toDesign(e.button.x, e.button.y, window));
+            if (in.touch) in.touch(0, WindowInput::Phase::ENDED, toDesign(e.button.x, e.button.y, window));
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
             if (e.key.repeat) break;
-            KeyCode code = e.key.keysym.sym == SDLK_ESCAPE ? KeyCode::KEY_BACK
-                           : e.key.keysym.sym == SDLK_BACKSPACE ? KeyCode::KEY_BACKSPACE
-                                                                : KeyCode::KEY_NONE;
-            if (code == KeyCode::KEY_NONE) break;
-            if (e.type == SDL_KEYDOWN) InputInjector::keyDown(code);
-            else InputInjector::keyUp(code);
+            if (e.key.keysym.sym == SDLK_ESCAPE && in.key) in.key(6);
+            else if (e.key.keysym.sym == SDLK_BACKSPACE && in.key) in.key(7);
             break;
-        }
         case SDL_TEXTINPUT:
-            InputInjector::type(e.text.text);
+            if (in.text) in.text(e.text.text);
             break;
         default: break;
     }
