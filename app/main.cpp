@@ -1,8 +1,10 @@
 // thornwick: the game's executable. Everything lives in the game library.
 #include "engine/harness/Harness.h"
 #include "platform/PlatformCommands.h"
+#include "state/StoreCommands.h"
 
 int main(int argc, char** argv) {
     platform::installPlatformCommands();
+    installStoreCommands();
     return eng::harnessMain(argc, argv, nullptr);
 }

@@ -37,6 +37,7 @@ bool LOBBY_SCENE_01::init() {
     dm->setInGameBgLayer(m_pLobbyBgLayer);
     dm->setInGameCharacterLayer(m_pCharacterLayer);
     dm->setInGameParallaxNode(m_pParallax);
+    dm->initAd();
     dm->setGamePlayScene(1);
     dm->setNowPosition(0);
 
