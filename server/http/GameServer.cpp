@@ -1,5 +1,6 @@
 #include "server/http/GameServer.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -158,11 +159,17 @@ void GameServer::logRequest(const std::string& what, int status, size_t bytes, d
     ctx_->log(line.str());
 }
 
+void HttpServer::widenBacklog(int backlog) {
+    // Calling listen() again on a listening socket only updates its backlog.
+    ::listen(svr_sock_, backlog);
+}
+
 int GameServer::bind() {
     if (options_.port == 0)
         port_ = http_.bind_to_any_port(options_.listen);
     else
         port_ = http_.bind_to_port(options_.listen, options_.port) ? options_.port : -1;
+    if (port_ > 0) http_.widenBacklog(1024);
     return port_;
 }
 

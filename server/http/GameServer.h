@@ -15,6 +15,13 @@
 
 namespace srv {
 
+// cpp-httplib listens with a backlog of 5: a burst of clients connecting at once would see dropped
+// SYNs and second-long stalls. This lets the server widen it once bound.
+class HttpServer : public httplib::Server {
+public:
+    void widenBacklog(int backlog);
+};
+
 class GameServer {
 public:
     // Prepares the data folder, settings, database and routes. Throws on a bad data folder.
@@ -46,7 +53,7 @@ private:
     ServerOptions options_;
     std::unique_ptr<ServerContext> ctx_;
     ScriptTable game_, guild_, test_;
-    httplib::Server http_;
+    HttpServer http_;
     std::thread thread_;
     int port_ = -1;
 };
