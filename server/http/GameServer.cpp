@@ -10,6 +10,7 @@
 
 #include "server/core/Accounts.h"
 #include "server/core/DbError.h"
+#include "server/core/Seed.h"
 #include "server/handlers/ScriptFamilies.h"
 #include "server/handlers/FileDownload.h"
 
@@ -45,6 +46,9 @@ GameServer::GameServer(const ServerOptions& options) : options_(options) {
         if (family.schema) db->execScript(family.schema);
     ctx_ = std::make_unique<ServerContext>(std::move(settings), std::move(db), (dir / "files").string(),
                                            options_.testMode);
+    if (!options_.seedFile.empty())
+        for (const auto& section : Seed::apply(*ctx_->db, options_.seedFile, ctx_->clock.now()))
+            ctx_->log("seed: section \"" + section + "\" is not served yet, skipped");
     for (const auto& family : scriptFamilies()) family.addScripts(game_, guild_, ctx_->settings);
     if (options_.testMode) addTestScripts(test_);
     routes();

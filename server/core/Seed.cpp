@@ -1,0 +1,63 @@
+#include "server/core/Seed.h"
+
+#include <json/json.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "server/core/Accounts.h"
+#include "server/core/NameRules.h"
+
+namespace srv {
+namespace {
+
+// "bots": [{"name": "...", "level": 30, "power_max": 12345.0}] become bot accounts with a profile,
+// so rankings and arenas have someone to show on a fresh server.
+void seedBots(Database& db, const Json::Value& bots, int64_t now) {
+    for (const auto& b : bots) {
+        std::string name = b.get("name", "").asString();
+        if (name.empty()) continue;
+        {
+            auto st = db.prepare("SELECT 1 FROM account WHERE name_key = ?");
+            st.bind(1, NameRules::key(name));
+            if (st.step()) continue;
+        }
+        NewAccount spec;
+        spec.name = name;
+        auto acc = Accounts::create(db, spec, now);
+        if (!acc) continue;
+        auto bot = db.prepare("UPDATE account SET is_bot = 1 WHERE user_num = ?");
+        bot.bind(1, acc->userNum);
+        bot.run();
+        double power = b.get("power_max", 0.0).asDouble();
+        auto st = db.prepare(
+            "INSERT OR REPLACE INTO profile (user_num, level, power_now, power_max, power_max_all, updated_at) "
+            "VALUES (?,?,?,?,?,?)");
+        st.bind(1, acc->userNum).bind(2, static_cast<int64_t>(b.get("level", 1).asInt())).bind(3, power);
+        st.bind(4, power).bind(5, power).bind(6, now);
+        st.run();
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Seed::apply(Database& db, const std::string& path, int64_t now) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read seed " + path);
+    Json::Value doc;
+    std::string errs;
+    if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &doc, &errs) || !doc.isObject())
+        throw std::runtime_error("seed " + path + " is not a JSON object: " + errs);
+    std::vector<std::string> skipped;
+    db.write([&] {
+        for (const auto& section : doc.getMemberNames()) {
+            if (section == "bots")
+                seedBots(db, doc[section], now);
+            else
+                skipped.push_back(section);
+        }
+    });
+    return skipped;
+}
+
+}  // namespace srv
