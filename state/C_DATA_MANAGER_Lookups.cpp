@@ -6,6 +6,7 @@
 
 #include "core/C_TEXT_MGR.h"
 #include "core/C_XML_MGR.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -77,10 +78,16 @@ eng::Sprite* makeIcon(const std::string& frame, float h) {
 }
 }  // namespace
 
+namespace {
+// A box without a layer to live on would leak its nodes; say so and show nothing.
+void noLayer() { eng::log("message box without a layer: not shown"); }
+}  // namespace
+
 void C_DATA_MANAGER::addBox(eng::Node* layer, eng::Node* box) { layer->addChild(box, kTopmost); }
 
 void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& title,
                                     const std::string& message, float duration, float fontSize) {
+    if (!layer) return noLayer();
     eng::Sprite* box = makeBox(pos, w, h);
     eng::Label* t = makeText(title, getFontList(), fontSize);
     t->setPosition(w / 2, h / 2 + 12);
@@ -97,6 +104,7 @@ void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, floa
 
 void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& text,
                                     float duration, float fontSize, float delay) {
+    if (!layer) return noLayer();
     eng::Sprite* box = makeBox(pos, w, h);
     eng::Label* l = makeText(text, getFontList(), fontSize);
     l->setPosition(w / 2, h / 2);
@@ -114,6 +122,7 @@ void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, floa
 void C_DATA_MANAGER::setSimplePopupGrocery(eng::Node* layer, const eng::Vec2& pos, float w, float h,
                                            const std::string& icon, const std::string& text, float duration,
                                            float fontSize, float delay) {
+    if (!layer) return noLayer();
     eng::Sprite* box = makeBox(pos, w, h);
     eng::Sprite* i = makeIcon(icon, h);
     eng::Label* l = makeText(text, getFontList(), fontSize);
@@ -137,6 +146,7 @@ void C_DATA_MANAGER::setSimplePopupGrocery(eng::Node* layer, const eng::Vec2& po
 
 void C_DATA_MANAGER::setSimplePopupAni(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& icon,
                                        const std::string& text, float duration, float fontSize, float delay) {
+    if (!layer) return noLayer();
     eng::Sprite* box = makeBox(pos, w, h);
     eng::Sprite* i = nullptr;
     if (!icon.empty()) {

@@ -1,4 +1,5 @@
 // Timed message boxes: contents, topmost order, and when they disappear.
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -122,6 +123,19 @@ TEST_F(MessageBoxTest, PopInAnimations) {
     EXPECT_LT(pop->getOpacity(), 255);
     advance(0.15);
     EXPECT_FLOAT_EQ(pop->getScale(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageBoxTest, NoLayerShowsNothing) {
+    eng::LogCapture::instance().clear();
+    dm->setSimplePopup(nullptr, {0, 0}, 10, 10, "A", "B", 1.0f, 9);
+    dm->setSimplePopup(nullptr, {0, 0}, 10, 10, "A", 1.0f, 9, 0.0f);
+    dm->setSimplePopupGrocery(nullptr, {0, 0}, 10, 10, "i.png", "A", 1.0f, 9, 0.0f);
+    dm->setSimplePopupAni(nullptr, {0, 0}, 10, 10, "", "A", 1.0f, 9, 0.0f);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("message box without a layer"));
 }
 
 }  // namespace
