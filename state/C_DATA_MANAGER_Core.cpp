@@ -1,13 +1,13 @@
 // Singleton, construction, save-store access and language/font tables.
 #include <cstdarg>
-#include <cstdlib>
-#include <ctime>
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
 #include "core/C_STATIC_CLASS.h"
 #include "core/C_TEXT_MGR.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "state/C_DATA_MANAGER.h"
 
 C_DATA_MANAGER* C_DATA_MANAGER::s_pInstance = nullptr;
@@ -46,7 +46,7 @@ C_DATA_MANAGER::C_DATA_MANAGER() {
     });
     C_JSON_MGR::setGameModeSource([] { return C_DATA_MANAGER::init()->getGameMode(); });
     C_TEXT_MGR::setLanguageSource([] { return C_DATA_MANAGER::init()->getLangType(); });
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    eng::csrand(static_cast<unsigned>(eng::Clock::instance().now()));
 
     m_fontList = {"",
                   "fonts/NanumBarunGothicBold.ttf",

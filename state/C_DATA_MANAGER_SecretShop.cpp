@@ -1,8 +1,7 @@
 // The secret shop's six daily lots with their purchase and redraw marks, and the roulette's
 // spin counters.
-#include <cstdlib>
-
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
@@ -16,10 +15,10 @@ bool slotOk(int i) { return i >= 0 && i < kSlots; }
 void C_DATA_MANAGER::resetSecretShopList(bool flush) {
     bool loggedEmpty = false;
     for (int i = 0; i < kSlots; ++i) {
-        int row = std::rand() % kSecretShopRows + 1;
+        int row = eng::crand() % kSecretShopRows + 1;
         int draws = 1;
         while (getXmlGameInt("secret_shop", row, 4) == 0 && draws < kMaxDraws) {
-            row = std::rand() % kSecretShopRows + 1;
+            row = eng::crand() % kSecretShopRows + 1;
             ++draws;
         }
         if (getXmlGameInt("secret_shop", row, 4) == 0) {

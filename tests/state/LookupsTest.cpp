@@ -68,7 +68,6 @@ TEST_F(LookupsTest, StoreReadsOnlyAddressesTheDataHolds) {
     x->clearStrictRecords();
     x->setStrictLookups(true);
     dm->initDataAll();
-    std::srand(3);
     for (int i = 0; i < 20; ++i) dm->resetSecretShopList(false);
     for (int i = 0; i < 6; ++i) {
         dm->getSecretShopListGroceryType(i);

@@ -6,6 +6,7 @@
 
 #include "core/C_XML_MGR.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/files/FileUtils.h"
 #include "tests/state/StoreFixture.h"
 
@@ -22,7 +23,6 @@ protected:
 };
 
 TEST_F(SecretShopTest, DrawOffersSixLotsWithAmounts) {
-    std::srand(7);
     dm->setIsPurchaseSecretShopList(2, true);
     dm->resetSecretShopList(true);
     EXPECT_TRUE(dm->getIsResetSecretShopList());
@@ -100,6 +100,24 @@ TEST_F(SecretShopTest, TableWithoutOffersEndsTheDrawAndSaysSo) {
     eng::FileUtils::getInstance()->setResourceRoot(sourceDir() + "/data");
     C_XML_MGR::release();
     C_XML_MGR::init()->loadXmlDataAll();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SecretShopTest, DrawFollowsTheLockedSeed) {
+    auto draw = [this] {
+        std::vector<int> rows;
+        dm->resetSecretShopList(false);
+        for (int i = 0; i < 6; ++i) rows.push_back(dm->getSecretShopListNum(i));
+        return rows;
+    };
+    eng::lockRandomSeed(5);
+    const std::vector<int> first = draw();
+    eng::lockRandomSeed(5);
+    reload();  // the new store's own reseeding must not change the sequence
+    EXPECT_EQ(draw(), first);
 }
 
 }  // namespace
