@@ -28,6 +28,9 @@ public:
     std::vector<Face> fallbacks(bool bold);
     // An open font at a size in points (quarter-point steps); null when it cannot open.
     TTF_Font* open(const Face& face, float size);
+    // Forgets which names were resolved (so substitutions are logged again); open faces stay
+    // open, they are costly to load and never change.
+    void forgetResolutions() { resolved_.clear(); }
     void closeAll();
 
 private:

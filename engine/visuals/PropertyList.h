@@ -1,6 +1,6 @@
 #pragma once
-// Reads property-list XML (dict, array, string, integer, real, true, false, date, data) into a
-// JSON value tree so the visuals can walk frame lists and particle descriptions.
+// Property lists for the visuals: frame lists and particle descriptions as JSON value trees,
+// and the "{x,y}" number lists inside them.
 #include <json/json.h>
 
 #include <string>

@@ -20,7 +20,7 @@ void resetVisualCaches() {
     ProgramCache::getInstance()->reset();
     MissingAssets::instance().clear();
     AssetManifest::instance().reload();
-    FontLibrary::instance().closeAll();
+    FontLibrary::instance().forgetResolutions();
     BitmapFont::clearCache();
     RenderService::instance().reset();
 }
