@@ -91,7 +91,11 @@ std::optional<Account> Accounts::byBackupCode(Database& db, const std::string& c
     return readAccount(st);
 }
 
-IdCheck Accounts::pair(Database& db, const FormBody& form, int64_t& userNum) {
+IdCheck Accounts::pair(Database& db, const FormBody& form, int64_t& userNum) { return check(db, form, userNum, false); }
+
+IdCheck Accounts::triple(Database& db, const FormBody& form, int64_t& userNum) { return check(db, form, userNum, true); }
+
+IdCheck Accounts::check(Database& db, const FormBody& form, int64_t& userNum, bool withBackupId) {
     auto un = form.integer("user_num");
     auto uu = form.text("user_uuid");
     if (!un || !uu) return IdCheck::Malformed;
@@ -99,19 +103,12 @@ IdCheck Accounts::pair(Database& db, const FormBody& form, int64_t& userNum) {
     if (!acc) return IdCheck::UnknownUser;
     // A uuid of the wrong form is still compared, so the answer never depends on its shape.
     if (!isHex32(*uu) || !Secrets::equal(*uu, acc->uuid)) return IdCheck::WrongUuid;
+    if (withBackupId) {
+        auto bi = form.text("backup_id");
+        if (!bi) return IdCheck::Malformed;
+        if (!Secrets::equal(*bi, acc->backupId)) return IdCheck::StaleBackupId;
+    }
     userNum = *un;
-    return IdCheck::Ok;
-}
-
-IdCheck Accounts::triple(Database& db, const FormBody& form, int64_t& userNum) {
-    int64_t un = 0;
-    IdCheck r = pair(db, form, un);
-    if (r != IdCheck::Ok) return r;
-    auto bi = form.text("backup_id");
-    if (!bi) return IdCheck::Malformed;
-    auto acc = byNum(db, un);
-    if (!Secrets::equal(*bi, acc->backupId)) return IdCheck::StaleBackupId;
-    userNum = un;
     return IdCheck::Ok;
 }
 

@@ -62,6 +62,10 @@ public:
 
     static bool isBannedForever(Database& db, int64_t userNum);
 
+private:
+    static IdCheck check(Database& db, const FormBody& form, int64_t& userNum, bool withBackupId);
+
+public:
     static constexpr int64_t kFirstUserNum = 1000001;
     static constexpr int64_t kLastUserNum = 99999998;  // 99,999,999 is the chat's "nobody"
 };

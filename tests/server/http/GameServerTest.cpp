@@ -71,6 +71,17 @@ TEST_F(ServerRouting, OversizeBodiesGet413AndTheConnectionStaysUsable) {
     EXPECT_EQ(status("test2.php"), 200);
 }
 
+TEST_F(ServerRouting, ADatabaseFailureIs500AndChangesNothing) {
+    TestAccount a = newAccount();
+    ctx().db->write([&] { ctx().db->execScript("DROP TABLE profile"); });
+    auto r = post("user_data_update.php?", a.triple() + "&user_level=5");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(r->body, "");
+    // The failed transaction left the rest untouched and the server answering.
+    EXPECT_EQ(call("user_backup_id_check.php?", a.triple()), "backup_id_ok");
+}
+
 TEST_F(ServerRouting, TestClockShiftsEveryClockScript) {
     int64_t before = serverNow();
     shiftClock(86400 * 3);

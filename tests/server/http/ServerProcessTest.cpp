@@ -68,6 +68,10 @@ TEST(ServerProcess, StartsOnAFreshFolderPrintsItsPortAndStopsOnSigterm) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
     EXPECT_GT(std::stoll(r->body), 0);
+    // Without --test-mode the test controls do not exist.
+    auto clock = client.Post("/__test/clock", "offset=86400", "text/plain");
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->status, 404);
 
     // settings.json: private, with the six keys in their forms.
     struct stat st{};
