@@ -53,7 +53,7 @@ std::optional<double> parseNumber(std::string_view s) {
 bool isSensitiveField(std::string_view key) {
     static constexpr std::string_view kSensitive[] = {
         "user_uuid", "uuid", "backup_id", "backup_code", "user_data", "secret_key", "sceret_key",
-        "result_key", "user_data_raw"};
+        "result_key"};
     for (auto k : kSensitive)
         if (k == key) return true;
     return false;

@@ -128,10 +128,10 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
             reply = std::move(r.body);
         } catch (const DbError& e) {
             status = 500;
-            ctx_->log("database error in " + script + ": " + e.what());
+            ctx_->log("database error in " + script + ": " + e.what() + " (" + form->redacted() + ")");
         } catch (const std::exception& e) {
             status = 500;
-            ctx_->log("error in " + script + ": " + e.what());
+            ctx_->log("error in " + script + ": " + e.what() + " (" + form->redacted() + ")");
         }
     }
     res.status = status;

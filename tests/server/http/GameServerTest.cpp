@@ -78,6 +78,16 @@ TEST_F(ServerRouting, ADatabaseFailureIs500AndChangesNothing) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 500);
     EXPECT_EQ(r->body, "");
+    // The error is logged with the fields that help, never the credentials.
+    bool logged = false;
+    for (const auto& line : logLines()) {
+        if (line.find("database error in user_data_update.php") == std::string::npos) continue;
+        logged = true;
+        EXPECT_NE(line.find("user_level=5"), std::string::npos) << line;
+        EXPECT_EQ(line.find(a.uuid), std::string::npos) << line;
+        EXPECT_EQ(line.find(a.backupId), std::string::npos) << line;
+    }
+    EXPECT_TRUE(logged);
     // The failed transaction left the rest untouched and the server answering.
     EXPECT_EQ(call("user_backup_id_check.php?", a.triple()), "backup_id_ok");
 }
