@@ -76,7 +76,8 @@ FontLibrary::Face FontLibrary::resolve(const std::string& name, bool bold) {
                 break;
             }
         if (face.path.empty()) Placeholder::noteMissing("font", name);
-        else if (isFile) log("font: \"%s\" is not shipped; using %s", name.c_str(), face.path.c_str());
+        else if (isFile && logged_.insert(name).second)
+            log("font: \"%s\" is not shipped; using %s", name.c_str(), face.path.c_str());
     }
     resolved_[key] = face;
     return face;
@@ -110,6 +111,7 @@ void FontLibrary::closeAll() {
             if (f) TTF_CloseFont(f);
     open_.clear();
     resolved_.clear();
+    logged_.clear();
 }
 
 }  // namespace eng

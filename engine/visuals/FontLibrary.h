@@ -30,12 +30,16 @@ public:
     TTF_Font* open(const Face& face, float size);
     // Forgets which names were resolved (so substitutions are logged again); open faces stay
     // open, they are costly to load and never change.
-    void forgetResolutions() { resolved_.clear(); }
+    void forgetResolutions() {
+        resolved_.clear();
+        logged_.clear();
+    }
     void closeAll();
 
 private:
     std::map<std::pair<Face, int>, TTF_Font*> open_;
     std::map<std::string, Face> resolved_;
+    std::set<std::string> logged_;
 };
 
 }  // namespace eng

@@ -27,6 +27,8 @@ Program* Program::createWithFilenames(const std::string& vertexFile, const std::
     return create(opForName(base), base);
 }
 
+Program* Program::createWithByteArrays(const std::string&, const std::string&) { return create(ColorOp::NORMAL, ""); }
+
 ProgramCache* ProgramCache::getInstance() {
     static ProgramCache c;
     return &c;
@@ -47,6 +49,8 @@ Program* ProgramCache::getProgram(const std::string& name) {
 
 void ProgramCache::addProgram(Program* p, const std::string& name) {
     if (!p) return;
+    if (p->op_ == ColorOp::NORMAL) p->op_ = Program::opForName(name);
+    if (p->name_.empty()) p->name_ = name;
     p->retain();
     auto it = programs_.find(name);
     if (it != programs_.end()) it->second->release();

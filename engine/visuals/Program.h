@@ -14,6 +14,8 @@ class Program : public Ref {
 public:
     // The operation follows the fragment file's name ("color_red.fsh" tints red ...).
     static Program* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
+    // Fragment text of unknown effect: the name it is cached under decides (see ProgramCache).
+    static Program* createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);
     static Program* create(ColorOp op, const std::string& name);
     ColorOp getColorOp() const { return op_; }
     const std::string& getName() const { return name_; }
@@ -21,6 +23,7 @@ public:
     static ColorOp opForName(const std::string& name);
 
 private:
+    friend class ProgramCache;
     Program() = default;
     ColorOp op_ = ColorOp::NORMAL;
     std::string name_;
@@ -32,6 +35,7 @@ public:
     // "color_white", "color_red", "color_green", "color_orange", "color_blue", "color_nomal" and
     // the standard textured program exist from the start.
     Program* getProgram(const std::string& name);
+    // A program without an operation of its own takes the one its cache name stands for.
     void addProgram(Program* p, const std::string& name);
     void reset();
 

@@ -194,7 +194,8 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
     RenderedText out;
     FontLibrary& lib = FontLibrary::instance();
     Fonts fonts;
-    if (TTF_Font* primary = lib.open(lib.resolve(st.font, st.bold), st.size)) fonts.chain.push_back(primary);
+    const FontLibrary::Face face = lib.resolve(st.font, st.bold);
+    if (TTF_Font* primary = lib.open(face, st.size)) fonts.chain.push_back(primary);
     for (const auto& face : lib.fallbacks(st.bold))
         if (TTF_Font* f = lib.open(face, st.size)) fonts.chain.push_back(f);
     if (fonts.chain.empty()) {
@@ -202,7 +203,9 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
         out.contentSize = st.dimensions;
         return out;
     }
-    const int style = st.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    // A bold face already is bold; only regular faces get the synthetic emboldening.
+    const bool faceIsBold = face.path.find("Bold") != std::string::npos;
+    const int style = st.bold && !faceIsBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
     for (TTF_Font* f : fonts.chain) {
         TTF_SetFontStyle(f, style);
         TTF_SetFontOutline(f, 0);

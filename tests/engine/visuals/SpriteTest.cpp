@@ -133,6 +133,10 @@ TEST_F(SpriteTest, ProgramsByNameMapToTheirColourOperation) {
         EXPECT_EQ(s->drawState().op, c.op);
     }
     EXPECT_EQ(Program::createWithFilenames("", "shaders/color_orange.fsh")->getColorOp(), ColorOp::ORANGE);
+    // Fragment text loaded by the game and cached under a program name takes that name's effect.
+    Program* loaded = Program::createWithByteArrays("vertex", "uniform sampler2D tex; void main() {}");
+    ProgramCache::getInstance()->addProgram(loaded, "color_red");
+    EXPECT_EQ(ProgramCache::getInstance()->getProgram("color_red")->getColorOp(), ColorOp::RED);
     auto* state = ProgramState::create(ProgramCache::getInstance()->getProgram("color_nomal"));
     state->setUniformVec2("resolution", {100, 50});
     state->setUniformFloat("blurRadius", 3);
