@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -97,71 +98,99 @@ std::string C_JSON_MGR::md5Hex(const std::string& text) {
 
 // ---- cached member texts
 
-const std::string& C_JSON_MGR::fragment(const std::string& key) {
-    std::string& cached = m_fragments[key];
-    if (!cached.empty()) return cached;
+namespace {
+bool keyBefore(const std::pair<std::string, std::string>& f, const std::string& key) { return f.first < key; }
+}  // namespace
+
+std::string& C_JSON_MGR::slotFor(const std::string& key) {
+    auto it = std::lower_bound(m_fragments.begin(), m_fragments.end(), key, keyBefore);
+    if (it == m_fragments.end() || it->first != key) it = m_fragments.insert(it, {key, std::string()});
+    return it->second;
+}
+
+const std::string& C_JSON_MGR::fragment(const std::string& key) { return render(key, slotFor(key)); }
+
+const std::string& C_JSON_MGR::render(const std::string& key, std::string& slot) {
+    if (!slot.empty()) return slot;
     Json::Value holder(Json::objectValue);
     Json::Value& member = m_userData[key];
     holder[key].swap(member);
     std::string text = m_userWriter.write(holder);
     member.swap(holder[key]);
     // "{\n" + member text + "\n}\n"
-    cached = text.substr(2, text.size() - 5);
-    return cached;
+    slot = text.substr(2, text.size() - 5);
+    return slot;
 }
 
 void C_JSON_MGR::rebuildFragments() {
     m_fragments.clear();
     if (m_userData.isObject())
-        for (const auto& name : m_userData.getMemberNames()) m_fragments.emplace_hint(m_fragments.end(), name, "");
+        for (auto& name : m_userData.getMemberNames()) m_fragments.emplace_back(std::move(name), std::string());
     m_fragmentsValid = true;
 }
 
-std::string C_JSON_MGR::assemble(const std::string* md5Digest) {
+void C_JSON_MGR::assemble(std::string& full, std::string* file, size_t* digestAt) {
     if (!m_fragmentsValid) rebuildFragments();
-    size_t total = 8;
-    for (auto& [key, text] : m_fragments) total += fragment(key).size() + 2;
-    std::string digestText;
-    if (md5Digest) digestText = std::string("   \"") + kDigestKey + "\" : \"" + *md5Digest + "\"";
-    std::string out;
-    out.reserve(total + digestText.size() + 2);
-    out += '{';
-    bool first = true, digestDone = md5Digest == nullptr;
-    auto emit = [&](const std::string& text) {
-        if (!first) out += ',';
-        out += '\n';
-        out += text;
-        first = false;
-    };
-    for (auto& [key, text] : m_fragments) {
-        if (md5Digest) {
-            if (key == kSaltKey) continue;
-            if (!digestDone && key >= kDigestKey) {
-                emit(digestText);
-                digestDone = true;
-                if (key == kDigestKey) continue;
-            }
-        }
-        emit(text);
+    full.clear();
+    full.reserve(m_lastSize + 64);
+    full += '{';
+    bool firstFull = true, firstFile = true, digestDone = file == nullptr;
+    if (file) {
+        file->clear();
+        file->reserve(m_lastSize + 96);
+        *file += '{';
     }
-    if (!digestDone) emit(digestText);
-    if (first) return "{}\n";
-    out += "\n}\n";
-    return out;
+    auto emitDigest = [&] {
+        if (!firstFile) *file += ',';
+        *file += std::string("\n   \"") + kDigestKey + "\" : \"";
+        *digestAt = file->size();
+        file->append(32, '0');
+        *file += '"';
+        firstFile = false;
+        digestDone = true;
+    };
+    for (auto& [key, slot] : m_fragments) {
+        const std::string& text = render(key, slot);
+        if (!firstFull) full += ',';
+        full += '\n';
+        full += text;
+        firstFull = false;
+        if (!file || key == kSaltKey) continue;
+        if (!digestDone && key >= kDigestKey) {
+            emitDigest();
+            if (key == kDigestKey) continue;
+        }
+        if (!firstFile) *file += ',';
+        *file += '\n';
+        *file += text;
+        firstFile = false;
+    }
+    if (file) {
+        if (!digestDone) emitDigest();
+        *file += "\n}\n";
+    }
+    if (firstFull) full = "{}\n";
+    else full += "\n}\n";
+    m_lastSize = full.size();
 }
 
 std::string C_JSON_MGR::styledText() {
     if (!m_userData.isObject()) return m_userWriter.write(m_userData);
-    return assemble(nullptr);
+    std::string full;
+    assemble(full, nullptr, nullptr);
+    return full;
 }
 
 void C_JSON_MGR::changed(const std::string& key) {
-    if (m_fragmentsValid) m_fragments[key].clear();
+    if (m_fragmentsValid) slotFor(key).clear();
     m_changed.insert(key);
 }
 
 void C_JSON_MGR::removed(const std::string& key) {
-    if (m_fragmentsValid) m_fragments.erase(key);
+    if (m_fragmentsValid) {
+        auto it = std::lower_bound(m_fragments.begin(), m_fragments.end(), key, keyBefore);
+        if (it != m_fragments.end() && it->first == key) m_fragments.erase(it);
+    }
     m_changed.erase(key);
 }
 
@@ -209,9 +238,14 @@ bool C_JSON_MGR::readJson(bool skipCheck) {
 
 bool C_JSON_MGR::writeUserData(std::string* digestOut) {
     if (!m_userData.isObject()) replaceAll(Json::Value(Json::objectValue));
-    std::string digest = md5Hex(assemble(nullptr));
+    // One pass renders both texts: the digest's (every member) and the file's (the digest member
+    // in its sorted place, no salt), whose digest digits are filled in once known.
+    std::string full, fileText;
+    size_t digestAt = 0;
+    assemble(full, &fileText, &digestAt);
+    const std::string digest = md5Hex(full);
+    fileText.replace(digestAt, digest.size(), digest);
     if (gameMode() == 2) eng::log("save digest = %s", digest.c_str());
-    std::string fileText = assemble(&digest);
     if (!eng::FileUtils::getInstance()->writeStringAtomically(fileText, userDataPath())) {
         eng::log("save store: could not write %s; the change stays in memory for the next save", kUserDataFile);
         m_userUnsaved = true;

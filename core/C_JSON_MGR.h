@@ -8,9 +8,10 @@
 #include <json/json.h>
 
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class C_JSON_MGR {
 public:
@@ -90,8 +91,12 @@ private:
     // Styled text of one top-level member, cached per member so a save re-renders only what
     // changed. The whole text is the members' texts joined exactly as the styled writer joins them.
     const std::string& fragment(const std::string& key);
+    const std::string& render(const std::string& key, std::string& slot);
+    std::string& slotFor(const std::string& key);
     void rebuildFragments();
-    std::string assemble(const std::string* md5Digest);
+    // `full`: every member; `file` (optional): the file's text with 32 placeholder digits at
+    // `digestAt` for the digest member.
+    void assemble(std::string& full, std::string* file, size_t* digestAt);
     // Re-reads each changed member from its own text, as a reload of the file would.
     void normalizeChanged();
     bool writeUserData(std::string* digestOut);
@@ -103,8 +108,11 @@ private:
     Json::Reader m_timeReader;
     Json::StyledWriter m_timeWriter;
 
-    std::map<std::string, std::string> m_fragments;  // "" = stale
+    // (member name, its text) in the object's member order; "" = stale. A sorted vector: a save
+    // walks every member, and walking a vector is far cheaper than walking a tree.
+    std::vector<std::pair<std::string, std::string>> m_fragments;
     bool m_fragmentsValid = false;
+    size_t m_lastSize = 0;
     std::set<std::string> m_changed;
     bool m_userUnsaved = false;  // a save failed; the object holds changes the file lacks
     bool m_timeUnsaved = false;
