@@ -17,4 +17,9 @@ enum E_LANGUAGE {
     E_LANGUAGE_FRENCH = 9,
 };
 
+// Help categories of the help screen; the screens pass the category's number.
+enum E_HELP_TYPE {
+    E_HELP_TYPE_NONE = 0,
+};
+
 }  // namespace NAMEINFO

@@ -1,0 +1,19 @@
+// The popup classes the factory can build: one case per class. A screen that lands its popup
+// adds its case here; every other value gives null until then.
+#include "ui/C_POPUP_MGR.h"
+#include "ui/PopupBattle.h"
+#include "ui/PopupBurnIn.h"
+
+Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
+    switch (value) {
+        case POPUP_BURN_IN: return PopupBurnIn::create();
+        default: return nullptr;
+    }
+}
+
+Custom_Pop* C_POPUP_MGR::buildMessageBox(int value, eng::Sprite* board, eng::Sprite* image) {
+    switch (value) {
+        case POPUP_BATTLE: return PopupBattle::create(board, image);
+        default: return nullptr;
+    }
+}
