@@ -839,6 +839,61 @@ public:
     int getWeekInfo() const;
     int getCharacterType() const { return m_nCharacterType; }
 
+    // ---------------------------------------------------------------- read and reset by the server client
+    // (C_DATA_MANAGER_ServerSync.cpp) The progress report's values, the new account's timers, and
+    // the daily resets the server's day boundaries run.
+    void initUserNumber();
+    int getLevel(int hero) const;
+    double getTotalExp(int hero) const;
+    double getAttackPowerMaxTop() const { return m_dAttackPowerMaxTop; }
+    double getAttackPowerMaxAll() const;
+    double getGold() const { return m_dGold; }
+    double getDia() const { return m_dDia; }
+    double getPowerRoll() const { return m_dPowerRoll; }
+    double getEnhanceRoll() const { return m_dEnhanceRoll; }
+    double getManaStone() const { return m_dManaStone; }
+    double getSoulCoin() const { return m_dSoulCoin; }
+    int getExpBooster() const { return m_nBoosterExp; }
+    int getGoldBooster() const { return m_nBoosterGold; }
+    int getUpgradeStoneBooster() const { return m_nBoosterUpgradeStone; }
+    void setSelectStageType(int v) { m_nSelectStageType = v; }
+    int getSelectStageType() const { return m_nSelectStageType; }
+    void setSelectStageNum(int v) { m_nSelectStageNum = v; }
+    int getSelectStageNum() const { return m_nSelectStageNum; }
+    int getCumulativeResetCount() const { return m_nCumulativeReset; }
+    int getFreeGachaCount() const { return m_nFreeGachaCount; }
+    int getAdsRewardCount() const { return m_nAdsRewardCount; }
+    int getQuest_Daily_GetReward_TotalCount() const { return m_nQuestDailyGetRewardTotalCount; }
+    int getBossEnterCount() const { return m_nBossEnterCountTotal; }
+    int getBossWeekTotalEnterCount() const;
+    // Material 1..25 (0 outside).
+    double getGroceryValue(int i) const;
+    void setFreeGachaTime(int kind, int time);
+    void setPassStartTime(int pass, int time, bool flag);
+    void setBossResetTime(unsigned t);
+    void setBossIsReset(bool b);
+    void initBossCount(int i);
+    int getBossCount(int i) const { return (i >= 0 && i < 20) ? m_nBossCount[i] : 0; }
+    void resetWorldBossCount();
+    int getWorldBossCount() const { return m_nWorldbossCount; }
+    void resetRaidCount(int i);
+    int getRaidCount(int i) const { return (i >= 0 && i < 5) ? m_nRaidCount[i] : 0; }
+    void resetCompetitionCount(int i);
+    int getCompetitionCount(int i) const { return (i >= 0 && i < 6) ? m_nCompetitionCount[i] : 0; }
+    void resetBossGuildCount(int i);
+    int getBossGuildCount(int i) const { return (i >= 0 && i < 3) ? m_nBossGuildCount[i] : 0; }
+    void resetBossWeekCount(int i);
+    int getBossWeekCount(int i) const { return (i >= 0 && i < 5) ? m_nBossWeekCount[i] : 0; }
+    void resetAdsDailyCount();
+    int getAdsDailyCount() const { return m_nAdsDailyCount; }
+    void reset_Is_Quest_Daily();
+    void resetQuest_Daily_Value();
+    void resetIsReward_Quest_Daily();
+    void setRandomQuestDailyNum();
+    int getQuestDailyNum(int i) const { return (i >= 1 && i <= 5) ? m_nQuestDailyNum[i] : 0; }
+    void setIsReward_Quest_Notify(bool b);
+    void setAttendanceRemainingTimeChange(bool b) { m_bAttendanceRemainingTimeChanged = b; }
+
 private:
     C_DATA_MANAGER();
     static int eventNum(int v) { return (v < 3) ? v : 0; }
@@ -1066,4 +1121,5 @@ private:
         m_nRewardRaidSpecailGroceryEA = 0, m_nRewardWorldBossSpecailGroceryEA = 0;
 
     int m_nComboNow = 0, m_nComboMax = 0;
+    int m_nSelectStageType = 0, m_nSelectStageNum = 0;
 };

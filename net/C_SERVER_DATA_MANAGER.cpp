@@ -1,0 +1,233 @@
+// The frame every exchange shares: base address, composing and sending, the reply prologue,
+// the reply slots, the server-time ping and the download encoder.
+#include "net/C_SERVER_DATA_MANAGER.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <sstream>
+
+#include "core/C_SETTINGS.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/net/Downloader.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "state/C_DATA_MANAGER.h"
+
+C_SERVER_DATA_MANAGER* C_SERVER_DATA_MANAGER::m_pStaticSinglton = nullptr;
+
+namespace {
+// The test server is the local one that the start script runs; the start script and the tests
+// point the setting at the port it actually bound.
+constexpr const char* kDefaultTestUrl = "http://127.0.0.1:18080/thornwick/";
+}  // namespace
+
+C_SERVER_DATA_MANAGER::C_SERVER_DATA_MANAGER() {
+    C_SETTINGS* settings = C_SETTINGS::init();
+    settings->setDefault(kTestUrlSetting, kDefaultTestUrl);
+    int mode = C_DATA_MANAGER::getInstance() ? C_DATA_MANAGER::getInstance()->getGameMode()
+                                             : settings->getInt("game_mode");
+    if (mode == 1)
+        m_strBaseAddress = settings->getString(kLiveUrlSetting);
+    else if (mode == 2)
+        m_strBaseAddress = settings->getString(kTestUrlSetting);
+    auto size = eng::Director::getInstance()->getWinSize();
+    m_fWinWidth = size.width;
+    m_fWinHeight = size.height;
+}
+
+C_SERVER_DATA_MANAGER* C_SERVER_DATA_MANAGER::init() {
+    if (!m_pStaticSinglton) {
+        m_pStaticSinglton = new C_SERVER_DATA_MANAGER();
+        if (auto* dm = C_DATA_MANAGER::getInstance()) dm->setServerLink(m_pStaticSinglton);
+    }
+    return m_pStaticSinglton;
+}
+
+C_SERVER_DATA_MANAGER* C_SERVER_DATA_MANAGER::getInstance() { return m_pStaticSinglton; }
+
+void C_SERVER_DATA_MANAGER::release() {
+    C_SERVER_DATA_MANAGER* p = m_pStaticSinglton;
+    if (!p) return;
+    m_pStaticSinglton = nullptr;
+    if (auto* dm = C_DATA_MANAGER::getInstance(); dm && dm->getServerLink() == p) dm->setServerLink(nullptr);
+    // Pending requests hold the client as their target; the HTTP client goes first so none of
+    // them can call into a destroyed client.
+    eng::HttpClient::destroyInstance();
+    p->eng::Ref::release();
+}
+
+C_SERVER_DATA_MANAGER::~C_SERVER_DATA_MANAGER() {
+    if (m_pStaticSinglton == this) m_pStaticSinglton = nullptr;
+    m_pDownloader.reset();
+    if (m_pCallerLayer) m_pCallerLayer->release();
+}
+
+void C_SERVER_DATA_MANAGER::setNotices(C_SERVER_NOTICES* notices) {
+    m_pNotices = notices ? notices : &m_defaultNotices;
+}
+
+void C_SERVER_DATA_MANAGER::setWinSize() {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    eng::Node* layer = dm ? dm->getMainSceneLayer() : nullptr;
+    if (!layer) return;
+    m_fWinWidth = layer->getContentSize().width;
+    m_fWinHeight = layer->getContentSize().height;
+}
+
+// ------------------------------------------------------------------------------------ composing
+
+void C_SERVER_DATA_MANAGER::send(const Post& p) {
+    auto* request = eng::HttpRequest::create();
+    request->setRequestType(eng::HttpRequest::Type::POST);
+    request->setUrl(m_strBaseAddress + p.script);
+    Handler h = p.handler;
+    request->setResponseCallback(this, [this, h](eng::HttpClient* c, eng::HttpResponse* r) { (this->*h)(c, r); });
+    // "charset=utf-8" alone is no header line; the form type carries it instead.
+    if (p.header) request->setHeaders({"Content-Type: application/x-www-form-urlencoded; charset=utf-8"});
+    request->setRequestData(p.body);
+    request->setTag(p.tag);
+    eng::HttpClient::getInstance()->send(request);
+}
+
+void C_SERVER_DATA_MANAGER::rememberLayer(eng::Node* layer) {
+    if (layer == m_pCallerLayer) return;
+    if (layer) layer->retain();
+    if (m_pCallerLayer) m_pCallerLayer->release();
+    m_pCallerLayer = layer;
+}
+
+void C_SERVER_DATA_MANAGER::openLoading(eng::Node* layer) {
+    if (layer) m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_LOADING, layer);
+}
+
+bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& body, bool echo) {
+    if (!response) return false;
+    const std::string& tag = response->getTag();
+    if (!tag.empty()) eng::log("%s completed", tag.c_str());
+    eng::log("response code: %ld", response->getResponseCode());
+    if (!response->isSucceed()) {
+        eng::log("response failed");
+        eng::log("error buffer: %s", response->getErrorBuffer().c_str());
+        m_bIsNetWork = false;
+        return false;
+    }
+    m_bIsNetWork = true;
+    body = response->getResponseDataString();
+    if (echo) {
+        std::fputs("Http Test, dump data: ", stdout);
+        std::fwrite(body.data(), 1, body.size(), stdout);
+        std::fputs("\n", stdout);
+    }
+    return true;
+}
+
+void C_SERVER_DATA_MANAGER::toastKey(const char* key, float delay, float stay) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    m_pNotices->toast(dm ? dm->getTextData(key) : std::string(key), delay, stay);
+}
+
+void C_SERVER_DATA_MANAGER::restart() { m_pNotices->restart(); }
+
+// ------------------------------------------------------------------------------------ slots
+
+bool C_SERVER_DATA_MANAGER::fillSlot(Slot slot, const std::string& text, bool logSuccess) {
+    m_slots[slot] = Json::Value();
+    Json::CharReaderBuilder b;
+    b["collectComments"] = true;
+    std::string errs;
+    std::istringstream in(text);
+    bool ok = Json::parseFromStream(b, in, &m_slots[slot], &errs);
+    if (!ok) {
+        m_slots[slot] = Json::Value();
+        eng::log("parser failed!!!");
+    } else if (logSuccess) {
+        eng::log("parser success!!!");
+    }
+    return ok;
+}
+
+void C_SERVER_DATA_MANAGER::readJsonFirst(const std::string& text) { fillSlot(SLOT_FIRST, text, false); }
+void C_SERVER_DATA_MANAGER::readJsonBackupId(const std::string& text) { fillSlot(SLOT_BACKUP_ID, text, false); }
+
+bool C_SERVER_DATA_MANAGER::readJson(const std::string& text) {
+    bool ok = fillSlot(SLOT_ROOT, text, false);
+    if (ok) {
+        const Json::Value& root = m_slots[SLOT_ROOT];
+        int rankNo = 0;
+        if (root.isObject() && root["rank"].isArray() && !root["rank"].empty() && root["rank"][0].isObject() &&
+            root["rank"][0]["rank_no"].isInt())
+            rankNo = root["rank"][0]["rank_no"].asInt();
+        eng::log("%d", rankNo);
+    }
+    return ok;
+}
+
+// ------------------------------------------------------------------------------------ ping
+
+void C_SERVER_DATA_MANAGER::onHttpPost() {
+    send({"test2.php", "", "", &C_SERVER_DATA_MANAGER::onHttpRequestCompleted});
+}
+
+void C_SERVER_DATA_MANAGER::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    auto disconnected = [dm] {
+        if (!dm) return;
+        dm->setIsServerConnect(false);
+        dm->setServerTime(0);
+    };
+    if (!response) return disconnected();
+    eng::log("response code: %ld", response->getResponseCode());
+    if (!response->isSucceed()) {
+        eng::log("response failed");
+        eng::log("error buffer: %s", response->getErrorBuffer().c_str());
+        return disconnected();
+    }
+    std::string body = response->getResponseDataString();
+    eng::log("%s", body.c_str());
+    long t = body.empty() ? 0 : std::atol(body.c_str());
+    if (t < 1) return disconnected();
+    if (!dm) return;
+    dm->setServerTime(static_cast<int>(t));
+    dm->setIsServerConnect(true);
+}
+
+// ------------------------------------------------------------------------------------ encoders
+
+char* C_SERVER_DATA_MANAGER::qURLencode(const char* text) {
+    if (!text) return nullptr;
+    size_t len = std::strlen(text);
+    char* out = new (std::nothrow) char[3 * len + 1];
+    if (!out) return nullptr;
+    char* p = out;
+    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s; ++s) {
+        unsigned char c = *s;
+        bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+                    c == '.' || c == '/' || c == ':' || c == '@' || c == '\\' || c == '_';
+        if (keep) {
+            *p++ = static_cast<char>(c);
+        } else if (c == ' ') {
+            *p++ = '+';
+        } else {
+            std::snprintf(p, 4, "%%%02x", c);
+            p += 3;
+        }
+    }
+    *p = '\0';
+    return out;
+}
+
+const char* C_SERVER_DATA_MANAGER::langCode(int langType) {
+    static const char* kCodes[] = {"EN", "KR", "EN", "JP", "CN", "TW", "ES", "DE", "RU", "FR"};
+    return (langType >= 1 && langType <= 9) ? kCodes[langType] : "EN";
+}
+
+const char* C_SERVER_DATA_MANAGER::osTypeName(int platform) {
+    static const char* kNames[] = {"OS_WINDOWS", "OS_LINUX", "OS_MAC", "OS_ANDROID", "OS_IPHONE", "OS_IPAD",
+                                   "OS_BLACKBERRY", "OS_NACL", "OS_EMSCRIPTEN", "OS_TIZEN", "OS_WINRT", "OS_WP8"};
+    return (platform >= 0 && platform <= 11) ? kNames[platform] : "UNKNOWN";
+}

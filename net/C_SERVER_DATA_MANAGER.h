@@ -1,0 +1,241 @@
+#pragma once
+// The game's one client of the game server. Each exchange is a sender (onPost...) that composes
+// a form body and POSTs it to the base address plus the request's script, and a reply handler
+// (onRequest...) that runs the shared prologue, reads the body as a status token (the whole body
+// compared exactly) or as JSON into one of the reply slots, and updates the game-state store.
+//
+// Split by request family: C_SERVER_DATA_MANAGER.cpp (frame, ping, slots),
+// _Account (identity and names), _Backup (save, backup and restore), _Daily (reset date,
+// attendance, offline time, thanks, week), _Settings (events, settings, draw counts, version),
+// _Sync (progress sync, confirmed actions).
+//
+// Fixed keys come from the deployment settings and are never logged; bodies that carry a key, a
+// backup code or the save are never logged or echoed either.
+#include <json/json.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "net/C_SERVER_NOTICES.h"
+#include "state/C_DATA_MANAGER_SERVER_LINK.h"
+
+namespace eng {
+class Node;
+class HttpClient;
+class HttpResponse;
+class Downloader;
+struct DownloadTask;
+}  // namespace eng
+
+class C_SERVER_DATA_MANAGER : public eng::Ref, public C_DATA_MANAGER_SERVER_LINK {
+public:
+    using Handler = void (C_SERVER_DATA_MANAGER::*)(eng::HttpClient*, eng::HttpResponse*);
+
+    // ---------------------------------------------------------------- lifecycle
+    // Creates the client on the first call (base address by game mode, window size) and installs
+    // it as the store's server link; later calls return it.
+    static C_SERVER_DATA_MANAGER* init();
+    // Null before the first init.
+    static C_SERVER_DATA_MANAGER* getInstance();
+    static void release();
+    ~C_SERVER_DATA_MANAGER() override;
+
+    // Setting names of the server addresses and keys (deployment settings).
+    static constexpr const char* kLiveUrlSetting = "game_server_live_url";
+    static constexpr const char* kTestUrlSetting = "game_server_test_url";
+    static constexpr const char* kClientKeySetting = "client_key";
+    static constexpr const char* kGameSettingKeySetting = "game_setting_key";
+    static constexpr const char* kAttendanceKeySetting = "attendance_key";
+
+    const std::string& getBaseAddress() const { return m_strBaseAddress; }
+    // Where popups, toasts and scene changes go (null puts back the recording default).
+    void setNotices(C_SERVER_NOTICES* notices);
+    C_SERVER_NOTICES* getNotices() { return m_pNotices; }
+    // Window size := content size of the current main scene layer.
+    void setWinSize();
+    float getWinWidth() const { return m_fWinWidth; }
+    float getWinHeight() const { return m_fWinHeight; }
+
+    bool isNetWork() const { return m_bIsNetWork; }
+    bool isName() const { return m_bIsName; }
+    void setGift(bool b) { m_bIsGift = b; }
+    bool isGift() const { return m_bIsGift; }
+    void setIsCompose(bool b) { m_bIsCompose = b; }
+    bool getIsCompose() const { return m_bIsCompose; }
+    void setIsGacha(bool b) { m_bIsGacha = b; }
+    bool getIsGacha() const { return m_bIsGacha; }
+    void setIsCraftStone(bool b) { m_bIsCraftStone = b; }
+    bool getIsCraftStone() const { return m_bIsCraftStone; }
+    void setIsCraftEquipment(bool b) { m_bIsCraftEquipment = b; }
+    bool getIsCraftEquipment() const { return m_bIsCraftEquipment; }
+    // The layer the last remembering sender was given (held by a reference).
+    eng::Node* getCallerLayer() const { return m_pCallerLayer; }
+    const std::string& getPendingName() const { return m_strPendingName; }
+
+    // The download encoder: digits, letters and "-._/:@\" unchanged, space "+", other bytes
+    // "%xx" in lower case. Null for null; the caller owns the result (delete[]).
+    static char* qURLencode(const char* text);
+
+    // ---------------------------------------------------------------- reply slots
+    const Json::Value& getJsonFirst() const { return m_slots[SLOT_FIRST]; }
+    Json::Value getJsonFirstCopy() const { return m_slots[SLOT_FIRST]; }
+    const Json::Value& getJsonRoot() const { return m_slots[SLOT_ROOT]; }
+    Json::Value getJsonRootCopy() const { return m_slots[SLOT_ROOT]; }
+    // Fills the first-login, backup-id and root slots the way their reply handlers do.
+    void readJsonFirst(const std::string& text);
+    void readJsonBackupId(const std::string& text);
+    bool readJson(const std::string& text);
+    void readJsonEventInfo(const std::string& text);
+    void readJsonGameSetting(const std::string& text);
+    bool readJsonInAppGachaPurchaseCount(const std::string& text);
+
+    // ---------------------------------------------------------------- server clock
+    void onHttpPost() override;
+    void onHttpRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // ---------------------------------------------------------------- identity and names
+    void onPostNameAndUuid();
+    void onRequestNameAndUuid(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostNameCheck(eng::Node* layer, const std::string& name);
+    void onRequestNameCheck(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostNameInsert(const std::string& name);
+    void onRequestNameInsert(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostNameChange(eng::Node* layer, const std::string& name);
+    void onRequestNameChange(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostLog(eng::Node* layer, int retentionType);
+    void onRequestLog(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostChattingReport(int reportUserNum, const std::string& reportUserName, const std::string& reportChatting);
+    void onRequestChattingReport(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // ---------------------------------------------------------------- save, backup and restore
+    void onHttpPostUserDataAutoSave() override;
+    void onHttpRequestUserDataAutoSaveCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void onHttpPostUserDataSave(eng::Node* layer);
+    void onHttpRequestUserDataSaveCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostGetBackupKey(eng::Node* layer);
+    void onRequestGetBackupKey(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostUserDataBackup(eng::Node* layer, const std::string& backupCode);
+    void onRequestUserDataBackup(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostBackupidCheckFirst(eng::Node* layer);
+    void onRequestBackupidCheckFirst(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostBackupidCheck(eng::Node* layer) override;
+    void onRequestBackupidCheck(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostBackupidReset(eng::Node* layer);
+    void onRequestBackupidReset(eng::HttpClient* client, eng::HttpResponse* response);
+    // Downloads the saved copy the root slot names, then imports it (restore).
+    virtual void startDownload();
+    virtual void cancelDownload();
+    bool isDownloading() const { return m_bIsDownloading; }
+    const std::string& getDownloadUrl() const { return m_strDownloadUrl; }
+    const std::string& getZipPath() const { return m_strZipPath; }
+
+    // ---------------------------------------------------------------- daily reset, attendance
+    void onPostPvpResetDate(eng::Node* layer);
+    void onRequestPvpResetDate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostAttendance(eng::Node* layer);
+    void onRequestAttendance(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostAttendanceRemainingTime(eng::Node* layer);
+    void onRequestAttendanceRemainingTime(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostAttendanceReward(eng::Node* layer, int presentType, int presentValue);
+    void onRequestAttendanceReward(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostAttendanceUpdate(eng::Node* layer);
+    void onRequestAttendanceUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostAttendanceMonthly(eng::Node* layer);
+    void onRequestAttendanceMonthly(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostAttendanceDaily(eng::Node* layer);
+    void onRequestAttendanceDaily(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostOfflineTimeCheck(eng::Node* layer);
+    void onRequestOfflineTimeCheck(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostThanksPointReward(eng::Node* layer, int tier);
+    void onRequestThanksPointReward(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostWeekInfo();
+    void onRequestWeekInfo(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // ---------------------------------------------------------------- events, settings, version
+    void onPostEventInfo();
+    void onRequestEventInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostGameSetting();
+    void onRequestGameSetting(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostInAppGachaPurchaseCount();
+    void onRequestInAppGachaPurchaseCount(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostCheckVersion(eng::Node* layer) override;
+    void onRequestCheckVersion(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // ---------------------------------------------------------------- progress sync, confirmed actions
+    void onPostUserDataUpdate(eng::Node* layer) override;
+    void onRequestUserDataUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostCheckCompose(eng::Node* layer, int itemType, float itemAvgLv, int itemEa);
+    void onRequestCheckCompose(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostCheckGacha(eng::Node* layer, int gachaType);
+    void onRequestCheckGacha(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostCheckCraftStone(eng::Node* layer, int stoneType);
+    void onRequestCheckCraftStone(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostCheckCraftEquipment(eng::Node* layer, int equipmentType);
+    void onRequestCheckCraftEquipment(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // Wire texts shared by several bodies.
+    static const char* langCode(int langType);
+    static const char* osTypeName(int platform);
+    // The body of the progress sync as it would be sent now (tests and the harness).
+    std::string userDataUpdateBody() const;
+
+private:
+    C_SERVER_DATA_MANAGER();
+
+    enum Slot {
+        SLOT_FIRST, SLOT_BACKUP_ID, SLOT_ROOT, SLOT_CP, SLOT_MY_INFINITY, SLOT_MY_MIRROR, SLOT_POST_NOTICE,
+        SLOT_POST_GIFT, SLOT_POST_ALL, SLOT_POST_MEMBERSHIP, SLOT_PVP, SLOT_PVP_INFINITY, SLOT_RAID,
+        SLOT_WORLDBOSS, SLOT_RANK_LEVEL, SLOT_RANK_ATTACK_POWER, SLOT_RANK_PVP, SLOT_RANK_PVP_INFINITY,
+        SLOT_RANK_PVP_MIRROR, SLOT_RANK_RAID, SLOT_RANK_WORLDBOSS, SLOT_RANK_TOWER, SLOT_EVENT_INFO,
+        SLOT_GAME_SETTING, SLOT_GACHA_COUNT, SLOT_COUNT
+    };
+    // Resets the slot, parses text into it and logs the outcome; true when the parse succeeded.
+    bool fillSlot(Slot slot, const std::string& text, bool logSuccess);
+
+    // One request as the senders compose it.
+    struct Post {
+        const char* script;
+        std::string body;
+        std::string tag;
+        Handler handler;
+        bool header = false;
+    };
+    void send(const Post& p);
+    // Replaces the remembered caller layer, releasing the previous one.
+    void rememberLayer(eng::Node* layer);
+    void openLoading(eng::Node* layer);
+    // Runs the shared prologue. False when the response is null or the exchange failed (the reply
+    // flag is then cleared); else the flag is set and `body` holds the reply.
+    bool prologue(eng::HttpResponse* response, std::string& body, bool echo = true);
+    // Message toast of a text key (no icon, after 0.5 s for 0.5 s).
+    void toastKey(const char* key, float delay = 0.5f, float stay = 0.5f);
+    void writeCloudKey();
+    void restart();
+    void onActionReply(eng::HttpResponse* response, bool& flag);
+    // Download callbacks.
+    void onDownloadSuccess();
+    void onDownloadError(const std::string& error);
+    void failRestore(const char* what);
+
+    static C_SERVER_DATA_MANAGER* m_pStaticSinglton;
+
+    bool m_bIsCompose = false, m_bIsGacha = false, m_bIsCraftStone = false, m_bIsCraftEquipment = false;
+    std::string m_strBaseAddress;
+    std::array<Json::Value, SLOT_COUNT> m_slots;
+    bool m_bIsNetWork = false;
+    bool m_bIsName = false;
+    bool m_bIsGift = false;
+    float m_fWinWidth = 0, m_fWinHeight = 0;
+    eng::Node* m_pCallerLayer = nullptr;
+    int m_nThanksRewardValue = 0;
+    bool m_bIsDownloading = false;
+    std::unique_ptr<eng::Downloader> m_pDownloader;
+    std::shared_ptr<const eng::DownloadTask> m_downloadTask;
+    std::string m_strDownloadUrl, m_strZipPath, m_strEntryName;
+    std::string m_strPendingName;
+
+    C_SERVER_NOTICES m_defaultNotices;
+    C_SERVER_NOTICES* m_pNotices = &m_defaultNotices;
+};

@@ -1,0 +1,331 @@
+// The server copy of the save, backup codes, the backup-id checks and the restore road:
+// code -> reply naming the saved copy -> zip download -> staging import -> new backup id.
+#include <cstdio>
+
+#include "core/C_JSON_MGR.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/net/Downloader.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/net/ZipFile.h"
+#include "net/C_FORM_BODY.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+std::string pair() {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f;
+    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
+    return f.str();
+}
+
+std::string triple() {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f;
+    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId());
+    return f.str();
+}
+
+// A member of the restore reply as text: strings as they are, integers in decimal, else "".
+std::string rootText(const Json::Value& root, const char* name) {
+    if (!root.isObject() || !root.isMember(name)) return "";
+    const Json::Value& m = root[name];
+    if (m.isString()) return m.asString();
+    if (m.isInt64()) return std::to_string(m.asInt64());
+    if (m.isUInt64()) return std::to_string(m.asUInt64());
+    return "";
+}
+
+// One part of the download path: it names a file on the server and in the writable folder, so it
+// must stay one plain path segment.
+bool isPlainPart(const std::string& s) {
+    if (s.empty() || s.size() > 64 || s == "." || s == "..") return false;
+    if (s.find("..") != std::string::npos) return false;
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':' || c == '%' || c == '?' || c == '#')
+            return false;
+    return true;
+}
+
+std::string memberText(const Json::Value& v, const char* name) {
+    if (!v.isObject() || !v.isMember(name) || !v[name].isString()) return "no_result";
+    return v[name].asString();
+}
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::writeCloudKey() {
+    std::string code = C_DATA_MANAGER::getInstance()->getBackupCode();
+    code.resize(10, '\0');
+    m_pNotices->writeCloudKey(code);
+}
+
+// ------------------------------------------------------------------------------------ saves
+
+void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
+    // The whole save file goes last, encoded; the body grows with it, so nothing is cut off.
+    std::string data = C_JSON_MGR::init()->getUserData("user_data.json");
+    C_FORM_BODY f;
+    f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber())
+        .add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID())
+        .add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId())
+        .add("user_data", data);
+    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted});
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    prologue(response, body);
+}
+
+void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(eng::Node* layer) {
+    std::string data = C_JSON_MGR::init()->getUserData("user_data.json");
+    C_FORM_BODY f;
+    f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber())
+        .add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID())
+        .add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId())
+        .add("user_data", data);
+    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (m_pCallerLayer) toastKey("TEXT_MAIN_62");
+}
+
+// ------------------------------------------------------------------------------------ backup code
+
+void C_SERVER_DATA_MANAGER::onPostGetBackupKey(eng::Node* layer) {
+    std::string body = pair();
+    eng::log("%s", body.c_str());
+    send({"get_data_bakup_code.php?", body, "onPostGetBackupKey", &C_SERVER_DATA_MANAGER::onRequestGetBackupKey});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestGetBackupKey(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body, false)) return;
+    if (body == "no_user_data") return toastKey("TEXT_MAIN_293");
+    if (body == "backup_count_max") return;
+    C_DATA_MANAGER::getInstance()->setBackupCode(body.c_str());
+    if (m_pNotices->isSignedIn()) writeCloudKey();
+}
+
+// ------------------------------------------------------------------------------------ restore
+
+void C_SERVER_DATA_MANAGER::onPostUserDataBackup(eng::Node* layer, const std::string& backupCode) {
+    C_FORM_BODY f;
+    f.add("backup_code", backupCode);
+    // The body carries the backup code: not logged.
+    send({"user_data_backup_01.php?", f.str(), "POST user data backup",
+          &C_SERVER_DATA_MANAGER::onRequestUserDataBackup});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestUserDataBackup(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "Your backdup_code is invalid.") return m_pNotices->platformToast(body);
+    if (body == "Your backup id is invalid.") {
+        m_pNotices->platformToast(body);
+        C_DATA_MANAGER::getInstance()->setBlockType(5);
+        if (m_pCallerLayer) m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, m_pCallerLayer);
+        return;
+    }
+    if (body == "Error : Don't unzip") return m_pNotices->platformToast(body);
+    if (body == "Error : Don't search file!!!") return m_pNotices->platformToast(body);
+    if (body.empty()) return m_pNotices->platformToast("Recover Error : blank");
+    readJson(body);
+    startDownload();
+}
+
+void C_SERVER_DATA_MANAGER::failRestore(const char* what) {
+    eng::log("restore stopped: %s", what);
+    m_pNotices->platformToast(std::string("Recover Error : ") + what);
+}
+
+void C_SERVER_DATA_MANAGER::startDownload() {
+    const Json::Value& root = m_slots[SLOT_ROOT];
+    std::string date = rootText(root, "date"), channel = rootText(root, "channel");
+    std::string userNum = rootText(root, "user_num"), backupId = rootText(root, "backup_id");
+    // An unusable reply would build a path with empty or foreign parts: refuse it before anything
+    // is fetched or written.
+    if (!isPlainPart(date) || !isPlainPart(channel) || !isPlainPart(userNum) || !isPlainPart(backupId))
+        return failRestore("reply");
+
+    std::string url = m_strBaseAddress + "file/" + date + "/" + channel + "/" + userNum + "." + backupId + ".zip";
+    char* encoded = qURLencode(url.c_str());
+    m_strDownloadUrl = encoded ? encoded : "";
+    delete[] encoded;
+    m_strZipPath = eng::FileUtils::getInstance()->getWritablePath() + userNum + "." + backupId + ".zip";
+    m_strEntryName = userNum + ".txt";
+
+    m_downloadTask.reset();
+    m_pDownloader = std::make_unique<eng::Downloader>();
+    m_pDownloader->onTaskProgress = [](const eng::DownloadTask&, int64_t, int64_t, int64_t) {};
+    // The client is retained while a download runs, so the callbacks never outlive it.
+    retain();
+    m_pDownloader->onFileTaskSuccess = [this](const eng::DownloadTask&) {
+        onDownloadSuccess();
+        eng::Ref::release();
+    };
+    m_pDownloader->onTaskError = [this](const eng::DownloadTask&, int, int, const std::string& error) {
+        onDownloadError(error);
+        eng::Ref::release();
+    };
+    m_downloadTask = m_pDownloader->createDownloadFileTask(m_strDownloadUrl, m_strZipPath, "");
+    m_bIsDownloading = true;
+}
+
+void C_SERVER_DATA_MANAGER::onDownloadError(const std::string& error) {
+    eng::log("restore download failed: %s", error.c_str());
+    m_bIsDownloading = false;
+    m_downloadTask.reset();
+    // The callback runs inside the downloader: it is deleted by the next download or cancel.
+    failRestore("download");
+}
+
+void C_SERVER_DATA_MANAGER::onDownloadSuccess() {
+    // The downloader is running this callback; it goes with the next download or the client.
+    m_downloadTask.reset();
+    m_bIsDownloading = false;
+
+    auto* fu = eng::FileUtils::getInstance();
+    std::string error;
+    eng::Bytes entry = eng::readZipEntry(m_strZipPath, m_strEntryName, &error);
+    fu->removeFile(m_strZipPath);
+    if (!error.empty() || entry.empty()) {
+        eng::log("restore zip unusable: %s", error.c_str());
+        return failRestore("unzip");
+    }
+    std::string staging = fu->getWritablePath() + "user_data1.json";
+    if (!fu->writeDataToFile(entry, staging)) return failRestore("import");
+    C_JSON_MGR::init()->backupReadAndSaveJson();
+    // The import deletes the staging file only when it took the copy.
+    if (fu->isFileExist(staging)) {
+        fu->removeFile(staging);
+        return failRestore("import");
+    }
+    auto* dm = C_DATA_MANAGER::getInstance();
+    dm->initUserName();
+    dm->initUserNumber();
+    dm->initUUID();
+    dm->initBackupId();
+    dm->initBackupCode();
+    onPostBackupidReset(nullptr);
+}
+
+void C_SERVER_DATA_MANAGER::cancelDownload() {
+    if (!m_bIsDownloading) return;
+    std::string path = m_downloadTask ? m_downloadTask->storagePath : m_strZipPath;
+    // Deleting the downloader drops its callbacks unrun: give back their hold on the client.
+    m_pDownloader.reset();
+    m_downloadTask.reset();
+    m_bIsDownloading = false;
+    eng::FileUtils::getInstance()->removeFile(path + ".tmp");
+    eng::Ref::release();
+}
+
+// ------------------------------------------------------------------------------------ backup id
+
+void C_SERVER_DATA_MANAGER::onPostBackupidCheckFirst(eng::Node* layer) {
+    std::string body = triple();
+    eng::log("%s", body.c_str());
+    send({"user_backup_id_check.php?", body, "onPostBackupidCheckFirst",
+          &C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    auto* dm = C_DATA_MANAGER::getInstance();
+    if (body == "user_num error") {
+        if (m_pCallerLayer) toastKey("TEXT_MAIN_194");
+    } else if (body == "user_uuid error") {
+        if (m_pCallerLayer) toastKey("TEXT_MAIN_195");
+    } else if (body == "backup_id error") {
+        dm->setIsBackupIdError(true);
+        if (!m_pCallerLayer) return;
+        if (dm->getIsGuest()) {
+            dm->setBlockType(4);
+            m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, m_pCallerLayer);
+        } else {
+            m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_RECOVER, m_pCallerLayer);
+        }
+    }
+}
+
+void C_SERVER_DATA_MANAGER::onPostBackupidCheck(eng::Node* layer) {
+    std::string body = triple();
+    eng::log("%s", body.c_str());
+    send({"user_backup_id_check.php?", body, "onPostBackupidCheck", &C_SERVER_DATA_MANAGER::onRequestBackupidCheck});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestBackupidCheck(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    auto* dm = C_DATA_MANAGER::getInstance();
+    if (body == "user_num error") {
+        if (m_pCallerLayer) toastKey("TEXT_MAIN_194");
+    } else if (body == "user_uuid error") {
+        if (m_pCallerLayer) toastKey("TEXT_MAIN_195");
+    } else if (body == "backup_id error") {
+        dm->setIsBackupIdError(true);
+        if (!m_pCallerLayer) return;
+        dm->setBlockType(4);
+        if (eng::Node* main = dm->getMainSceneLayer()) m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, main);
+    }
+}
+
+void C_SERVER_DATA_MANAGER::onPostBackupidReset(eng::Node* layer) {
+    std::string body = pair();
+    eng::log("%s", body.c_str());
+    send({"user_backup_id_reset.php?", body, "onPostBackupidReset", &C_SERVER_DATA_MANAGER::onRequestBackupidReset});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestBackupidReset(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body, false)) return;
+    if (body == "Your user number is invalid.") {
+        if (m_pCallerLayer) toastKey("TEXT_MAIN_194");
+        return;
+    }
+    if (body == "Your uuid is invalid.") {
+        if (m_pCallerLayer) toastKey("TEXT_MAIN_195");
+        return;
+    }
+    if (body.empty()) {
+        if (m_pCallerLayer) toastKey("TEXT_MAIN_193");
+        return;
+    }
+    fillSlot(SLOT_BACKUP_ID, body, false);
+    const Json::Value& v = m_slots[SLOT_BACKUP_ID];
+    if (v.isNull() || !v.isObject() || v.empty()) return;
+    std::string backupId = memberText(v, "backup_id");
+    if (backupId == "no_result") return;
+    std::string backupCode = memberText(v, "backup_code");
+    if (backupCode == "no_result") return;
+    auto* dm = C_DATA_MANAGER::getInstance();
+    dm->setBackupId(backupId.c_str());
+    dm->setBackupCode(backupCode.c_str());
+    if (!dm->getIsGuest() && m_pNotices->isSignedIn()) writeCloudKey();
+    onHttpPostUserDataAutoSave();
+    restart();
+}

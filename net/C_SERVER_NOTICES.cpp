@@ -1,0 +1,55 @@
+#include "net/C_SERVER_NOTICES.h"
+
+#include "core/ClipboardHelper.h"
+#include "engine/core/Log.h"
+#include "platform/PlayServices.h"
+
+void C_SERVER_NOTICES::record(Notice n) {
+    // A long session would otherwise grow this without bound.
+    if (m_notices.size() >= 1000) m_notices.erase(m_notices.begin(), m_notices.begin() + 500);
+    m_notices.push_back(std::move(n));
+}
+
+int C_SERVER_NOTICES::count(const std::string& kind, int value) const {
+    int n = 0;
+    for (const auto& x : m_notices)
+        if (x.kind == kind && (value == 0 || x.value == value)) ++n;
+    return n;
+}
+
+void C_SERVER_NOTICES::openPopup(int value, eng::Node* parent) {
+    eng::log("server notice: popup %d", value);
+    record({"popup", value, "", parent});
+}
+
+void C_SERVER_NOTICES::toast(const std::string& text, float delay, float stay) {
+    record({"toast", 0, text, nullptr, delay, stay});
+}
+
+void C_SERVER_NOTICES::platformToast(const std::string& text) {
+    ClipboardHelper::setToastMessage(text);
+    record({"platform_toast", 0, text});
+}
+
+bool C_SERVER_NOTICES::isSignedIn() { return platform::PlayServices::instance().isSignedIn(); }
+
+void C_SERVER_NOTICES::writeCloudKey(const std::string& tenBytes) {
+    platform::PlayServices::instance().saveGameData("RecoverKey", tenBytes);
+    // The code itself never goes into the list: it is a credential.
+    record({"cloud_key"});
+}
+
+void C_SERVER_NOTICES::restart() {
+    eng::log("server notice: restart at the title scene");
+    record({"restart"});
+}
+
+void C_SERVER_NOTICES::runIntro() {
+    eng::log("server notice: intro scene");
+    record({"intro"});
+}
+
+void C_SERVER_NOTICES::endApplication() {
+    eng::log("server notice: end the application");
+    record({"end"});
+}

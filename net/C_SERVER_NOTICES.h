@@ -1,0 +1,63 @@
+#pragma once
+// What the game-server client shows and where it sends the player: popups by their popup-list
+// value, message toasts, platform toasts, the cloud copy of the backup code and the scene
+// changes of a new identity. The screens install an implementation over their popup and toast
+// managers; until they do, this base logs each notice and keeps it in a list (tests and the
+// harness read it), and the scene changes do nothing.
+#include <string>
+#include <vector>
+
+namespace eng { class Node; }
+
+class C_SERVER_NOTICES {
+public:
+    // Popup-list values the client opens.
+    enum : int {
+        POPUP_LOADING = 47,
+        POPUP_ATTENDANCE = 65,
+        POPUP_NEED_UPDATE = 66,
+        POPUP_SERVER_CHECK = 68,
+        POPUP_CONNECT_ERROR = 69,
+        POPUP_BLOCK = 70,
+        POPUP_RECOVER = 71,
+        POPUP_OFFLINE_REWARD = 78,
+    };
+
+    struct Notice {
+        std::string kind;  // "popup", "toast", "platform_toast", "cloud_key", "restart", "intro", "end"
+        int value = 0;     // popup value
+        std::string text;  // toast text
+        eng::Node* parent = nullptr;
+        float delay = 0, stay = 0;
+    };
+
+    virtual ~C_SERVER_NOTICES() = default;
+
+    // Creates popup `value` and shows it over `parent` (never null here).
+    virtual void openPopup(int value, eng::Node* parent);
+    // A message toast on the main scene layer after `delay` seconds, staying `stay` seconds.
+    virtual void toast(const std::string& text, float delay, float stay);
+    // The platform's own toast with a literal text.
+    virtual void platformToast(const std::string& text);
+    // Whether the games-services plugin is signed in, and the cloud copy of the backup code
+    // (exactly 10 bytes) under the saved-game name "RecoverKey".
+    virtual bool isSignedIn();
+    virtual void writeCloudKey(const std::string& tenBytes);
+    // The title/loading scene through a 1.2 s fade: the start-up runs again on a new identity.
+    virtual void restart();
+    // The intro scene through a 0.2 s fade, after a first login.
+    virtual void runIntro();
+    // Ends the application.
+    virtual void endApplication();
+
+    const std::vector<Notice>& notices() const { return m_notices; }
+    void clearNotices() { m_notices.clear(); }
+    // How many notices of a kind (and popup value, when not 0) were given.
+    int count(const std::string& kind, int value = 0) const;
+
+protected:
+    void record(Notice n);
+
+private:
+    std::vector<Notice> m_notices;
+};
