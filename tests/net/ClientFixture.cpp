@@ -1,0 +1,139 @@
+#include "tests/net/ClientFixture.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequestLog.h"
+
+namespace net_client_test {
+
+void reloadStores() {
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
+    C_JSON_MGR* j = C_JSON_MGR::init();
+    j->readJson(false);
+    j->readTimeJson();
+    C_DATA_MANAGER::init()->initDataAll();
+}
+
+void ClientFixture::SetUp() {
+    EngineFixture::SetUp();
+    serverDir = std::make_unique<testing_support::TempDir>();
+    std::string overlay = serverDir->file("overlay.json");
+    {
+        std::string extra = extraSettings();
+        std::ofstream out(overlay);
+        out << "{\"client_key\":\"" << TestKeys::client << "\",\"game_setting_key\":\"" << TestKeys::gameSetting
+            << "\",\"attendance_key\":\"" << TestKeys::attendance << "\"";
+        // The extra object's members join the same object.
+        if (extra.size() > 2) out << "," << extra.substr(extra.find('{') + 1, extra.rfind('}') - extra.find('{') - 1);
+        out << "}";
+    }
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::string exe = std::string(THORNWICK_BINARY_DIR) + "/server/thornwick-server";
+    std::string data = serverDir->file("data");
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        execl(exe.c_str(), exe.c_str(), "--data", data.c_str(), "--port", "0", "--test-mode", "--settings",
+              overlay.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    FILE* out = fdopen(fds[0], "r");
+    char line[256] = {0};
+    bool gotLine = fgets(line, sizeof line, out) != nullptr;
+    fclose(out);
+    ASSERT_TRUE(gotLine) << "the server printed nothing";
+    std::cmatch m;
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("listening 127\\.0\\.0\\.1:(\\d+)"))) << line;
+    port = std::stoi(m[1]);
+
+    C_SETTINGS* s = C_SETTINGS::init();
+    s->resetOverrides();
+    s->set("game_mode", "2");
+    s->set(C_SERVER_DATA_MANAGER::kTestUrlSetting, "http://127.0.0.1:" + std::to_string(port) + "/thornwick/");
+    s->set(C_SERVER_DATA_MANAGER::kClientKeySetting, TestKeys::client);
+    s->set(C_SERVER_DATA_MANAGER::kGameSettingKeySetting, TestKeys::gameSetting);
+    s->set(C_SERVER_DATA_MANAGER::kAttendanceKeySetting, TestKeys::attendance);
+
+    C_SERVER_DATA_MANAGER::release();
+    eng::HttpClient::setDefaultTransport(nullptr);
+    eng::HttpRequestLog::instance().clear();
+    reloadStores();
+    dm = C_DATA_MANAGER::getInstance();
+    client = C_SERVER_DATA_MANAGER::init();
+}
+
+void ClientFixture::TearDown() {
+    C_SERVER_DATA_MANAGER::release();
+    eng::HttpClient::setDefaultTransport(nullptr);
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
+    C_SETTINGS::init()->resetOverrides();
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    serverDir.reset();
+    EngineFixture::TearDown();
+}
+
+bool ClientFixture::stepUntil(const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool ClientFixture::settle(double seconds) {
+    return stepUntil(
+        [this] {
+            bool idle = !eng::HttpClient::hasInstance() || eng::HttpClient::getInstance()->pendingCount() == 0;
+            return idle && !client->isDownloading();
+        },
+        seconds);
+}
+
+std::string ClientFixture::raw(const std::string& path, const std::string& body) {
+    httplib::Client c("127.0.0.1", port);
+    auto r = c.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+    if (!r) return "<no reply>";
+    return r->body;
+}
+
+void ClientFixture::shiftClock(long long seconds) {
+    ASSERT_EQ(raw("/__test/clock", "offset=" + std::to_string(seconds)), std::to_string(seconds));
+}
+
+void ClientFixture::signUp() {
+    client->onPostNameAndUuid();
+    ASSERT_TRUE(settle());
+    ASSERT_NE(dm->getUserNumber(), 0) << "no account was created";
+}
+
+int ClientFixture::toasts(const std::string& text) {
+    int n = 0;
+    for (const auto& x : client->getNotices()->notices())
+        if (x.kind == "toast" && x.text == text) ++n;
+    return n;
+}
+
+}  // namespace net_client_test

@@ -1,0 +1,59 @@
+#pragma once
+// The game-server client against a real local server: a fresh thornwick-server child process
+// per test (its own data folder, a free port, test mode), the client's settings pointed at it
+// with the same keys the server was given, and fresh save and game-state stores.
+#include <httplib.h>
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_SETTINGS.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/support/EngineFixture.h"
+
+namespace net_client_test {
+
+// The fixed keys both sides read, from this one table.
+struct TestKeys {
+    static constexpr const char* client = "abcdefgh1234";
+    static constexpr const char* gameSetting = "qwert-12345";
+    static constexpr const char* attendance = "attendkk42";
+};
+
+class ClientFixture : public testing_support::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Extra members of the server's settings (a JSON object text), for fixtures that need them.
+    virtual std::string extraSettings() const { return "{}"; }
+
+    // Steps frames until every sent request was answered and no download runs; false on time-out.
+    bool settle(double seconds = 10);
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10);
+
+    // Direct requests to the server (set-up and checks that are not the client's own).
+    std::string raw(const std::string& path, const std::string& body);
+    void shiftClock(long long seconds);
+    // A new account made by the client itself; its identity is then in the store.
+    void signUp();
+    // Counts of the client's notices.
+    int popups(int value) { return client->getNotices()->count("popup", value); }
+    int toasts(const std::string& text);
+
+    C_SERVER_DATA_MANAGER* client = nullptr;
+    C_DATA_MANAGER* dm = nullptr;
+    int port = 0;
+    std::unique_ptr<testing_support::TempDir> serverDir;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Restarts both stores from the files on disk, as a new launch of the game would.
+void reloadStores();
+
+}  // namespace net_client_test

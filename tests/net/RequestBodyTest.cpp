@@ -1,0 +1,212 @@
+// Exact request lines and bodies, recorded through the scripted transport: scripts, field order,
+// value encoding, the whole save in the upload, and keys kept out of the logs.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequestLog.h"
+#include "net/C_FORM_BODY.h"
+#include "tests/net/ClientFixture.h"
+
+namespace net_client_test {
+namespace {
+
+class RequestBodyTest : public ClientFixture {
+protected:
+    void SetUp() override {
+        ClientFixture::SetUp();
+        eng::HttpClient::destroyInstance();
+        fake = std::make_shared<eng::FakeTransport>();
+        fake->addReply("", 200, "ok");
+        eng::HttpClient::setDefaultTransport(fake);
+        eng::HttpRequestLog::instance().clear();
+        dm->setUserNumber(1234);
+        dm->setUUID("00112233445566778899aabbccddeeff");
+        dm->setBackupId("BackupId12345678");
+    }
+    const eng::HttpLogEntry& last() { return eng::HttpRequestLog::instance().entries().back(); }
+    std::string base() { return client->getBaseAddress(); }
+    std::shared_ptr<eng::FakeTransport> fake;
+};
+
+TEST(FormBody, EncodesEveryValueAndKeepsUnreservedBytes) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"abcXYZ019-._~", "abcXYZ019-._~"}, {"a b", "a+b"},          {"x&y=z", "x%26y%3Dz"},
+        {"{\"k\":1}", "%7B%22k%22%3A1%7D"}, {"\xc3\xa9", "%C3%A9"}, {"100%", "100%25"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(C_FORM_BODY::encode(c.in), c.out) << c.in;
+    C_FORM_BODY f;
+    f.add("a", 1).addWhole("g", 1234.6).addOneDecimal("lv", 12.5).add("n", "p q");
+    EXPECT_EQ(f.str(), "a=1&g=1235&lv=12.5&n=p+q");
+}
+
+TEST(DownloadEncoder, KeepsPathBytesAndEscapesTheRestInLowerCase) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"http://h:1/a/b_c-d.e@f\\g", "http://h:1/a/b_c-d.e@f\\g"},
+        {"a b", "a+b"},
+        {"a&b=c", "a%26b%3dc"},
+        {"\xc3\xa9", "%c3%a9"},
+    };
+    for (const auto& c : cases) {
+        char* out = C_SERVER_DATA_MANAGER::qURLencode(c.in);
+        ASSERT_NE(out, nullptr);
+        EXPECT_STREQ(out, c.out);
+        delete[] out;
+    }
+    EXPECT_EQ(C_SERVER_DATA_MANAGER::qURLencode(nullptr), nullptr);
+}
+
+TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
+    const std::string pair = "user_num=1234&user_uuid=00112233445566778899aabbccddeeff";
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        const char* script;
+        std::string body;
+    } cases[] = {
+        {"ping", [&] { client->onHttpPost(); }, "test2.php", ""},
+        {"version", [&] { client->onPostCheckVersion(nullptr); }, "stormhaven_version.php", ""},
+        {"reset date", [&] { client->onPostPvpResetDate(nullptr); }, "pvp_reset_date.php", ""},
+        {"attendance", [&] { client->onPostAttendance(nullptr); }, "attendance.php", ""},
+        {"attendance time", [&] { client->onPostAttendanceRemainingTime(nullptr); }, "attendance_time.php", ""},
+        {"attendance month", [&] { client->onPostAttendanceMonthly(nullptr); }, "attendance_monthly.php", ""},
+        {"week", [&] { client->onPostWeekInfo(); }, "week_info.php", ""},
+        {"events", [&] { client->onPostEventInfo(); }, "event_info.php?", pair},
+        {"draw counts", [&] { client->onPostInAppGachaPurchaseCount(); }, "inapp_gacha_purchase_count.php?", pair},
+        {"offline", [&] { client->onPostOfflineTimeCheck(nullptr); }, "offline_time_check.php?", pair},
+        {"backup code", [&] { client->onPostGetBackupKey(nullptr); }, "get_data_bakup_code.php?", pair},
+        {"backup id check", [&] { client->onPostBackupidCheck(nullptr); }, "user_backup_id_check.php?",
+         pair + "&backup_id=BackupId12345678"},
+        {"backup id reset", [&] { client->onPostBackupidReset(nullptr); }, "user_backup_id_reset.php?", pair},
+        {"restore", [&] { client->onPostUserDataBackup(nullptr, "ABCDE23456"); }, "user_data_backup_01.php?",
+         "backup_code=ABCDE23456"},
+        {"name check", [&] { client->onPostNameCheck(nullptr, "Hero One&x=1"); }, "user_name_check.php?",
+         "user_name=Hero+One%26x%3D1"},
+        {"name change", [&] { client->onPostNameChange(nullptr, "NewName"); }, "user_name_change.php?",
+         "user_num=1234&change_name=NewName&user_uuid=00112233445566778899aabbccddeeff"},
+        {"retention", [&] { client->onPostLog(nullptr, 4); }, "retention_check.php?", "retention_type=4"},
+        {"compose", [&] { client->onPostCheckCompose(nullptr, 2, 12.5f, 3); }, "online_compose_check.php?",
+         pair + "&item_type=2&item_ea=3&item_avg_lv=12.5"},
+        {"draw", [&] { client->onPostCheckGacha(nullptr, 1000); }, "online_gacha_check.php?", pair + "&gacha_type=1000"},
+        {"rune craft", [&] { client->onPostCheckCraftStone(nullptr, 25); }, "online_craft_stone_check.php?",
+         pair + "&stone_type=25"},
+        {"equipment craft", [&] { client->onPostCheckCraftEquipment(nullptr, 26); },
+         "online_craft_equipment_check.php?", pair + "&equipment_type=26"},
+        {"chat report", [&] { client->onPostChattingReport(77, "Bad Guy", "a&b=c"); }, "chatting_report.php?",
+         "user_num=1234&user_name=" + C_FORM_BODY::encode(dm->getUserName()) +
+             "&user_uuid=00112233445566778899aabbccddeeff&report_user_num=77&report_user_name=Bad+Guy"
+             "&report_chatting=a%26b%3Dc"},
+    };
+    for (const auto& c : cases) {
+        c.send();
+        const auto& e = last();
+        EXPECT_EQ(e.method, "POST") << c.what;
+        EXPECT_EQ(e.url, base() + c.script) << c.what;
+        EXPECT_EQ(e.body, c.body) << c.what;
+    }
+    ASSERT_TRUE(settle());
+}
+
+TEST_F(RequestBodyTest, KeyedBodiesCarryTheConfiguredKeysAndNeverLogThem) {
+    eng::LogCapture::instance().clear();
+    client->onPostGameSetting();
+    EXPECT_EQ(last().body, std::string("secret_key=") + TestKeys::gameSetting);
+    client->onPostNameAndUuid();
+    EXPECT_EQ(last().url, base() + "user_name_first.php?");
+    EXPECT_EQ(last().body.rfind(std::string("secret_key=") + TestKeys::client + "&os_type=OS_LINUX&lan_type=", 0), 0u)
+        << last().body;
+    client->onPostAttendanceReward(nullptr, 2, 100);
+    EXPECT_NE(last().body.find(std::string("&sceret_key=") + TestKeys::attendance), std::string::npos);
+    EXPECT_EQ(last().body.find("lan_type="), 0u);
+    ASSERT_TRUE(settle());
+    for (const auto& line : eng::LogCapture::instance().lines()) {
+        EXPECT_EQ(line.find(TestKeys::client), std::string::npos) << line;
+        EXPECT_EQ(line.find(TestKeys::gameSetting), std::string::npos) << line;
+        EXPECT_EQ(line.find(TestKeys::attendance), std::string::npos) << line;
+    }
+}
+
+TEST_F(RequestBodyTest, ProgressSyncSendsSeventyFieldsInOrder) {
+    eng::HttpRequestLog::instance().clear();
+    client->onPostUserDataUpdate(nullptr);
+    std::string body = last().body;
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t amp = body.find('&', start);
+        std::string field = body.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+        names.push_back(field.substr(0, field.find('=')));
+        if (amp == std::string::npos) break;
+        start = amp + 1;
+    }
+    std::vector<std::string> expected = {
+        "channel", "device_info", "now_version", "user_num", "user_uuid", "backup_id", "lan_type", "user_level",
+        "user_exp", "attack_power_now", "attack_power_max", "attack_power_max_all", "gold", "dia", "soul_stone",
+        "upgrade_roll", "upgrade_roll_h", "blessing", "exp_potion", "guild_coin", "infinity_floor_max",
+        "reset_count", "kingdom_stage_max", "free_gacha_count", "purchase_point", "unityads_reward_count",
+        "ticket_purchase_time", "ticket_reward_get_count", "quest_daily_getreward_totalcount", "dia_gacha_count",
+        "dia_gacha_count_grocery", "vip_potion_purchase_count", "boss_enter_count", "now_position",
+        "off_reward_count", "off_reward_admob_count", "roulette_total", "roulette_ads_total"};
+    for (int n = 1; n <= 5; ++n) expected.push_back("stone_count_0" + std::to_string(n));
+    expected.push_back("soul_coin");
+    expected.push_back("week_total_count");
+    for (int n = 1; n <= 25; ++n) expected.push_back((n < 10 ? "grocery_0" : "grocery_") + std::to_string(n));
+    ASSERT_EQ(expected.size(), 70u);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(last().url, base() + "user_data_update.php?");
+    EXPECT_NE(body.find("&user_num=1234&user_uuid=00112233445566778899aabbccddeeff&backup_id=BackupId12345678&"),
+              std::string::npos);
+    ASSERT_TRUE(settle());
+}
+
+TEST_F(RequestBodyTest, LanguageCodesFollowTheTable) {
+    struct Case {
+        int lang;
+        const char* code;
+    } cases[] = {{1, "KR"}, {2, "EN"}, {3, "JP"}, {4, "CN"}, {5, "TW"}, {6, "ES"}, {7, "DE"}, {8, "RU"},
+                 {9, "FR"}, {10, "EN"}, {0, "EN"}};
+    for (const auto& c : cases) EXPECT_STREQ(C_SERVER_DATA_MANAGER::langCode(c.lang), c.code) << c.lang;
+}
+
+TEST_F(RequestBodyTest, SaveUploadSendsTheWholeSaveFileLastHoweverBig) {
+    // Well past a megabyte once encoded, with bytes that would break a raw form.
+    std::string big(1'200'000, 'x');
+    big += "&user_num=1&=";
+    C_JSON_MGR::getInstance()->setStringForKey("filler", big, true);
+    std::string file = C_JSON_MGR::getInstance()->getUserData("user_data.json");
+    ASSERT_GT(file.size(), 1'000'000u);
+    auto sent = std::make_shared<std::string>();
+    fake->clearRules();
+    fake->setResponder([sent](const eng::HttpTransfer& t) {
+        *sent = std::string(t.body.begin(), t.body.end());
+        return eng::FakeTransport::reply(200, "user_data_save_complete");
+    });
+    client->onHttpPostUserDataAutoSave();
+    ASSERT_TRUE(settle());
+    std::string head = "user_num=1234&user_uuid=00112233445566778899aabbccddeeff&backup_id=BackupId12345678&user_data=";
+    ASSERT_EQ(sent->rfind(head, 0), 0u) << sent->substr(0, 200);
+    EXPECT_EQ(*sent, head + C_FORM_BODY::encode(file));
+}
+
+TEST_F(RequestBodyTest, LoadingPopupOpensOnlyOverACallerLayer) {
+    eng::Node* layer = eng::Node::create();
+    client->onPostGetBackupKey(nullptr);
+    EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_LOADING), 0);
+    client->onPostGetBackupKey(layer);
+    EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_LOADING), 1);
+    EXPECT_EQ(client->getCallerLayer(), layer);
+    client->onHttpPostUserDataSave(layer);  // always opens it
+    EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_LOADING), 2);
+    ASSERT_TRUE(settle());
+}
+
+}  // namespace
+}  // namespace net_client_test
