@@ -91,6 +91,14 @@ std::optional<Account> Accounts::byBackupCode(Database& db, const std::string& c
     return readAccount(st);
 }
 
+std::optional<Account> Accounts::byUuid(Database& db, const std::string& uuid) {
+    if (!isHex32(uuid)) return std::nullopt;
+    auto st = db.prepare("SELECT " ACCOUNT_COLUMNS " FROM account WHERE uuid = ?");
+    st.bind(1, uuid);
+    if (!st.step()) return std::nullopt;
+    return readAccount(st);
+}
+
 IdCheck Accounts::pair(Database& db, const FormBody& form, int64_t& userNum) { return check(db, form, userNum, false); }
 
 IdCheck Accounts::triple(Database& db, const FormBody& form, int64_t& userNum) { return check(db, form, userNum, true); }

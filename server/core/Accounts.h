@@ -42,6 +42,8 @@ public:
 
     static std::optional<Account> byNum(Database& db, int64_t userNum);
     static std::optional<Account> byBackupCode(Database& db, const std::string& code);
+    // The uuid alone (128 random bits) names the account for the mail lists and claims.
+    static std::optional<Account> byUuid(Database& db, const std::string& uuid);
 
     // user_num + user_uuid; on Ok, userNum holds the account.
     static IdCheck pair(Database& db, const FormBody& form, int64_t& userNum);

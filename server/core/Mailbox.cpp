@@ -28,13 +28,27 @@ std::string Mailbox::bounded(const std::string& text, size_t maxBytes) {
     return text.substr(0, n);
 }
 
+bool Mailbox::grantable(Box box, int k, bool byOperator) {
+    if (k >= 301 && k <= 324) return true;
+    if (box == Box::Gift)
+        return (k >= 1 && k <= 5) || k == 11 || k == 12 || (k >= 16 && k <= 19) || (k == 999 && byOperator);
+    return (k >= 1 && k <= 8) || k == 10 || k == 40 || k == 41 || (k >= 50 && k <= 53) || (k >= 101 && k <= 109) ||
+           k == 200;
+}
+
 bool Mailbox::send(Database& db, int64_t userNum, const std::string& title, const std::string& body, int giftType,
-                   int64_t giftValue, int64_t now, const std::string& source) {
+                   int64_t giftValue, int64_t now, const std::string& source, Box box, bool byOperator) {
+    if (!grantable(box, giftType, byOperator) || !validAmount(giftValue)) return false;
     auto st = db.prepare(
         "INSERT OR IGNORE INTO mail (user_num, box, title, body, gift_type, gift_value, created_at, expires_at, source) "
-        "VALUES (?, 'gift', ?, ?, ?, ?, ?, ?, ?)");
-    st.bind(1, userNum).bind(2, bounded(title, kTextBytes)).bind(3, bounded(body, kTextBytes)).bind(4, giftType);
-    st.bind(5, giftValue).bind(6, now).bind(7, now + kKeepSeconds).bind(8, source);
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    st.bind(1, userNum).bind(2, box == Box::Gift ? "gift" : "membership");
+    st.bind(3, bounded(title, kTextBytes)).bind(4, bounded(body, kTextBytes)).bind(5, giftType);
+    st.bind(6, giftValue).bind(7, now).bind(8, now + kKeepSeconds);
+    if (source.empty())
+        st.bindNull(9);
+    else
+        st.bind(9, source);
     st.run();
     return db.changes() == 1;
 }

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 
@@ -39,6 +40,30 @@ void seedBots(Database& db, const Json::Value& bots, int64_t now) {
     }
 }
 
+// "notices": [{"lang": "EN", "title", "short_desc", "long_desc", "create_time"}], added once each
+// (the same language and title is one notice).
+void seedNotices(Database& db, const Json::Value& notices, int64_t now) {
+    for (const auto& n : notices) {
+        std::string lang = n.get("lang", "EN").asString(), title = n.get("title", "").asString();
+        if (title.empty()) continue;
+        {
+            auto st = db.prepare("SELECT 1 FROM notice WHERE lang = ? AND title = ?");
+            st.bind(1, lang).bind(2, title);
+            if (st.step()) continue;
+        }
+        std::time_t t = static_cast<std::time_t>(now);
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char date[32];
+        std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &tm);
+        auto st = db.prepare(
+            "INSERT INTO notice (lang, title, short_desc, long_desc, create_time) VALUES (?,?,?,?,?)");
+        st.bind(1, lang).bind(2, title).bind(3, n.get("short_desc", "").asString());
+        st.bind(4, n.get("long_desc", "").asString()).bind(5, n.get("create_time", date).asString());
+        st.run();
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Seed::apply(Database& db, const std::string& path, int64_t now) {
@@ -53,6 +78,8 @@ std::vector<std::string> Seed::apply(Database& db, const std::string& path, int6
         for (const auto& section : doc.getMemberNames()) {
             if (section == "bots")
                 seedBots(db, doc[section], now);
+            else if (section == "notices")
+                seedNotices(db, doc[section], now);
             else
                 skipped.push_back(section);
         }

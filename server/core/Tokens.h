@@ -52,6 +52,15 @@ inline constexpr const char* AttendanceDailyComplete = "attendance_daily_complet
 inline constexpr const char* ThanksRewardComplete = "thanks_point_reward_complete";
 inline constexpr const char* AleadyReward = "aleady reward";
 
+// Mail and notices
+inline constexpr const char* UuidError = "uuid error";
+inline constexpr const char* AlreadyPaid = "already_paid";
+inline constexpr const char* AlreadyPaidAll = "already_paid_all";
+inline constexpr const char* PostGetRewardComplete = "post_get_reward_complete";
+inline constexpr const char* MembershipGetRewardComplete = "membership_get_reward_complete";
+inline constexpr const char* PostData = "post_data";
+inline constexpr const char* NoticeNoData = "notice_no_data";
+
 // Server-confirmed actions
 inline constexpr const char* LogInsertCompleted = "log_insert_completed";
 

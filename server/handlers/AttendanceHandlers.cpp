@@ -159,9 +159,6 @@ void addScripts(ScriptTable& game, ScriptTable&, const Settings&) {
 
 }  // namespace
 
-ScriptFamily attendanceFamily() {
-    static const std::string schema = std::string(kSchema) + Mailbox::schema();
-    return {"attendance", schema.c_str(), addScripts};
-}
+ScriptFamily attendanceFamily() { return {"attendance", kSchema, addScripts}; }
 
 }  // namespace srv

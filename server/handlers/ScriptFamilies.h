@@ -25,5 +25,6 @@ ScriptFamily backupFamily();
 ScriptFamily syncFamily();
 ScriptFamily attendanceFamily();
 ScriptFamily actionFamily();
+ScriptFamily mailFamily();
 
 }  // namespace srv

@@ -1,5 +1,6 @@
 // Test-mode controls: wipe everything, shift the clock, and stand in for the operator's
 // moderation tools. Only routed with --test-mode.
+#include "server/core/Mailbox.h"
 #include "server/core/Tokens.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
@@ -69,9 +70,35 @@ ScriptReply moderation(ScriptCall& call) {
     });
 }
 
+// Stands in for the operator's mail tool: user_num, box (gift|membership), gift_type, gift_value,
+// title, body, and expires_in (seconds, optional). Replies with the new list_no.
+ScriptReply mail(ScriptCall& call) {
+    auto un = call.form.integer("user_num");
+    auto type = call.form.integer("gift_type");
+    auto value = call.form.integer("gift_value");
+    std::string boxName = call.form.text("box").value_or("gift");
+    if (!un || !type || !value || (boxName != "gift" && boxName != "membership")) return ScriptReply::withStatus(400);
+    Mailbox::Box box = boxName == "gift" ? Mailbox::Box::Gift : Mailbox::Box::Membership;
+    return call.ctx.db->write([&]() -> ScriptReply {
+        if (!Accounts::byNum(*call.ctx.db, *un)) return tok::NoUserData;
+        int64_t now = call.ctx.clock.now();
+        if (!Mailbox::send(*call.ctx.db, *un, call.form.text("title").value_or("mail"),
+                           call.form.text("body").value_or(""), static_cast<int>(*type), *value, now, "", box, true))
+            return tok::DataError;
+        int64_t listNo = call.ctx.db->lastInsertId();
+        if (auto ttl = call.form.integer("expires_in")) {
+            auto st = call.ctx.db->prepare("UPDATE mail SET expires_at = ? WHERE list_no = ?");
+            st.bind(1, now + *ttl).bind(2, listNo);
+            st.run();
+        }
+        return std::to_string(listNo);
+    });
+}
+
 }  // namespace
 
 void addTestScripts(ScriptTable& test) {
+    test.add("mail", mail);
     test.add("reset", reset);
     test.add("clock", clock);
     test.add("moderation", moderation);

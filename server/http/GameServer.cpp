@@ -10,6 +10,7 @@
 
 #include "server/core/Accounts.h"
 #include "server/core/DbError.h"
+#include "server/core/Mailbox.h"
 #include "server/core/Seed.h"
 #include "server/handlers/ScriptFamilies.h"
 #include "server/handlers/FileDownload.h"
@@ -28,6 +29,18 @@ const char* contentTypeFor(const std::string& body) {
                : "text/plain; charset=utf-8";
 }
 
+// Rewards go out as mail: a kind the client cannot grant would be lost on claim, so refuse to start.
+void checkRewards(const Settings& s) {
+    auto check = [](const std::vector<Reward>& rows, const char* name) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!Mailbox::grantable(Mailbox::Box::Gift, rows[i].kind) || !Mailbox::validAmount(rows[i].amount))
+                throw std::runtime_error(std::string("settings: ") + name + "[" + std::to_string(i) +
+                                         "] is not a reward the mailbox can grant");
+    };
+    check(s.attendanceRewards, "attendance_rewards");
+    check(s.thanksRewards, "thanks_rewards");
+}
+
 }  // namespace
 
 GameServer::GameServer(const ServerOptions& options) : options_(options) {
@@ -40,8 +53,10 @@ GameServer::GameServer(const ServerOptions& options) : options_(options) {
     }
     fs::create_directories(dir / "files");
     Settings settings = Settings::load(dir.string(), options_.settingsFile);
+    checkRewards(settings);
     auto db = std::make_unique<Database>((dir / "game.sqlite3").string());
     db->execScript(Accounts::schema());
+    db->execScript(Mailbox::schema());
     for (const auto& family : scriptFamilies())
         if (family.schema) db->execScript(family.schema);
     ctx_ = std::make_unique<ServerContext>(std::move(settings), std::move(db), (dir / "files").string(),
