@@ -30,7 +30,7 @@ constexpr std::string_view kLower = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kDigits = "0123456789";
 
 std::string envName(const char* key) {
-    std::string out = "THORNWICK_";
+    std::string out = "THORNWICK_SETTING_";
     for (const char* p = key; *p; ++p) out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(*p))));
     return out;
 }
@@ -188,8 +188,8 @@ Settings Settings::load(const std::string& dataDir, const std::string& overlayFi
     if (!overlayFile.empty()) merge(doc, readJsonFile(overlayFile));
     for (const auto& k : kKeys)
         if (const char* v = std::getenv(envName(k.name).c_str()); v && *v) doc[k.name] = v;
-    if (const char* v = std::getenv("THORNWICK_VERSION"); v && *v) doc["version"] = v;
-    if (const char* v = std::getenv("THORNWICK_MAINTENANCE"); v && *v) doc["maintenance"] = std::string(v) == "1";
+    if (const char* v = std::getenv(envName("version").c_str()); v && *v) doc["version"] = v;
+    if (const char* v = std::getenv(envName("maintenance").c_str()); v && *v) doc["maintenance"] = std::string(v) == "1";
     return fromJson(doc);
 }
 

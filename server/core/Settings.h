@@ -16,7 +16,8 @@ struct Reward {
 };
 
 struct Settings {
-    // The six keys and their environment overrides (THORNWICK_<NAME in capitals>).
+    // The six keys; the environment overrides each with THORNWICK_SETTING_<NAME in capitals>, the
+    // same variable the game client reads, so one place configures both.
     std::string clientKey;        // client_key: 8 lower-case letters + 4 digits
     std::string gameSettingKey;   // game_setting_key: 11 of lower-case letters, digits, one "-"
     std::string arenaResultKey;   // arena_result_key: 10 lower-case letters

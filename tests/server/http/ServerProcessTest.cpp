@@ -111,10 +111,10 @@ TEST(ServerProcess, KeysSurviveARestartAndEnvironmentOverrides) {
         ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &s, nullptr));
         first = s["game_setting_key"].asString();
     }
-    setenv("THORNWICK_GAME_SETTING_KEY", "envkey-0001", 1);
+    setenv("THORNWICK_SETTING_GAME_SETTING_KEY", "envkey-0001", 1);
     Child child;
     std::string line = start(child, {"--data", dir.file("data"), "--port", "0"});
-    unsetenv("THORNWICK_GAME_SETTING_KEY");
+    unsetenv("THORNWICK_SETTING_GAME_SETTING_KEY");
     int port = std::stoi(line.substr(line.rfind(':') + 1));
     httplib::Client client("127.0.0.1", port);
     auto env = client.Post("/thornwick/game_setting.php?", "secret_key=envkey-0001", "text/plain");
