@@ -1,5 +1,5 @@
-// Render cost of one 480 x 270 frame offscreen: 500 sprites (rotated, scaled, half of them
-// translucent) and 50 labels over a background, through the software renderer.
+// Render cost of one 480 x 270 frame offscreen: 500 sprites (scaled, half of them translucent,
+// turned or upright) and 50 outlined labels over a background, through the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,7 +16,7 @@
 
 using namespace eng;
 
-static void BM_Render480x270_500Sprites_50Labels(benchmark::State& state) {
+static void renderFrames(benchmark::State& state, bool rotated) {
     Director::resetInstance();
     FileUtils::getInstance()->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
     Director* d = Director::getInstance();
@@ -40,7 +40,7 @@ static void BM_Render480x270_500Sprites_50Labels(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) {
         Sprite* s = Sprite::createWithTexture(textures[i % textures.size()]);
         s->setPosition(static_cast<float>((i * 37) % 480), static_cast<float>((i * 53) % 270));
-        s->setRotation(static_cast<float>(i * 7 % 360));
+        if (rotated) s->setRotation(static_cast<float>(i * 7 % 360));
         s->setScale(0.5f + (i % 5) * 0.2f);
         if (i % 2) s->setOpacity(160);
         scene->addChild(s);
@@ -60,4 +60,9 @@ static void BM_Render480x270_500Sprites_50Labels(benchmark::State& state) {
     renderer.reset();
     Director::resetInstance();
 }
+// Battle-like: every sprite turned by some angle.
+static void BM_Render480x270_500Sprites_50Labels(benchmark::State& state) { renderFrames(state, true); }
+// Screen-like: upright sprites and labels (menus, popups, lists).
+static void BM_Render480x270_500UprightSprites_50Labels(benchmark::State& state) { renderFrames(state, false); }
 BENCHMARK(BM_Render480x270_500Sprites_50Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render480x270_500UprightSprites_50Labels)->Unit(benchmark::kMillisecond);
