@@ -30,7 +30,7 @@ std::vector<AssetManifest::Entry> AssetManifest::parse(const std::string& text, 
         float fw = ok ? std::strtof(w.c_str(), &end) : 0;
         ok = ok && end && *end == 0;
         float fh = ok ? std::strtof(h.c_str(), &end) : 0;
-        ok = ok && end && *end == 0 && fw > 0 && fh > 0;
+        ok = ok && end && *end == 0 && fw > 0 && fh > 0 && fw <= 8192 && fh <= 8192;
         e.size = {fw, fh};
         std::string opt;
         while (ok && ls >> opt) {

@@ -145,7 +145,7 @@ RenderedText BitmapFont::render(const std::string& utf8, TextHAlignment align, f
         out.contentSize = {0, 0};
         return out;
     }
-    if (cw <= 0 || ch <= 0) return out;
+    if (cw <= 0 || ch <= 0 || cw > kMaxRasterSide || ch > kMaxRasterSide) return out;
     out.width = cw;
     out.height = ch;
     if (!raster) return out;

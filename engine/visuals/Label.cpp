@@ -202,6 +202,7 @@ RenderedText Label::layout(bool raster) {
             t.contentSize = r.contentSize;
             return t;
         }
+        if (static_cast<long>(n) * itemW_ > kMaxRasterSide || itemH_ > kMaxRasterSide) return r;
         r.width = n * itemW_;
         r.height = itemH_;
         if (!raster) return r;

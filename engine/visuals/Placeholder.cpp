@@ -80,8 +80,8 @@ void Placeholder::paint(std::vector<uint8_t>& canvas, int cw, int chh, int x0, i
 }
 
 Texture* Placeholder::texture(const std::string& name, const Size& size) {
-    int w = std::max(1, static_cast<int>(std::lround(size.width)));
-    int h = std::max(1, static_cast<int>(std::lround(size.height)));
+    int w = std::clamp(static_cast<int>(std::lround(size.width)), 1, kMaxRasterSide);
+    int h = std::clamp(static_cast<int>(std::lround(size.height)), 1, kMaxRasterSide);
     std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
     auto it = cache().find(key);
     if (it != cache().end()) return it->second;

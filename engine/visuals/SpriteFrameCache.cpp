@@ -8,6 +8,7 @@
 #include "engine/visuals/Placeholder.h"
 #include "engine/visuals/PropertyList.h"
 #include "engine/visuals/SpriteFrame.h"
+#include "engine/visuals/TextRenderer.h"
 #include "engine/visuals/Texture.h"
 #include "engine/visuals/TextureCache.h"
 
@@ -111,7 +112,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         w = std::max(w, static_cast<int>(std::ceil(fi.rect.origin.x + stored.width)));
         h = std::max(h, static_cast<int>(std::ceil(fi.rect.origin.y + stored.height)));
     }
-    if (w <= 0 || h <= 0) return false;
+    if (w <= 0 || h <= 0 || w > kMaxRasterSide || h > kMaxRasterSide) {
+        log("frames: %s: page size %d x %d is out of range", plist.c_str(), w, h);
+        return false;
+    }
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
     for (const auto& name : root["frames"].getMemberNames()) {
         FrameInfo fi;

@@ -248,6 +248,7 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
         if (n == 0 && st.dimensions.width <= 0) out.contentSize = {0, 0};
         return out;
     }
+    if (cw > kMaxRasterSide || chh > kMaxRasterSide) return out;
     out.width = cw;
     out.height = chh;
     if (!raster) return out;

@@ -13,6 +13,10 @@ namespace eng {
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
+// Rasters larger than this on a side are refused (sizes are still reported): a bad font file
+// or text must not exhaust memory.
+constexpr int kMaxRasterSide = 8192;
+
 struct TextStyle {
     std::string font;        // file the game names, or a system font name
     float size = 12;         // points; fractional sizes are kept to a quarter point

@@ -154,6 +154,19 @@ TEST_F(LabelTest, BitmapFontLaysOutGlyphsFromItsPage) {
     EXPECT_EQ(one->getContentSize(), Size(34, 24));
 }
 
+TEST_F(LabelTest, AbsurdGlyphAdvancesReportASizeButMakeNoGiantRaster) {
+    ASSERT_TRUE(ImageCodec::writePng(dir.file("p.png"), 8, 10, std::vector<uint8_t>(8 * 10 * 4, 255)));
+    std::string fnt =
+        "common lineHeight=12 base=10 pages=1\n"
+        "page id=0 file=\"p.png\"\n"
+        "char id=65 x=0 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=2000000 page=0\n";
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(fnt, dir.file("huge.fnt")));
+    Label* l = Label::createWithBMFont(dir.file("huge.fnt"), "AAAA");
+    ASSERT_NE(l, nullptr);
+    EXPECT_GT(l->getContentSize().width, 0);
+    EXPECT_EQ(l->getTexture(), nullptr);
+}
+
 TEST_F(LabelTest, CharacterMapUsesEqualCellsFromTheFirstCharacter) {
     // Cells 4 x 6, two per row: '0' '1' / '2' '3', each filled with grey 10 * (digit + 1).
     std::vector<uint8_t> px(8 * 12 * 4, 0);
