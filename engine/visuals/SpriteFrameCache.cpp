@@ -1,6 +1,7 @@
 #include "engine/visuals/SpriteFrameCache.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -80,15 +81,22 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         log("frames: %s is not a frame list: %s", plist.c_str(), err.c_str());
         return false;
     }
-    std::string page = root["metadata"]["textureFileName"].asString();
-    if (page.empty()) page = root["metadata"]["realTextureFileName"].asString();
-    if (page.empty()) {
-        size_t dot = plist.find_last_of('.');
-        page = (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
-    } else if (page.find('/') == std::string::npos) {
-        page = dirOf(plist) + page;
+    // The page: the name in the metadata, else the list's own name as ".pkm" or ".png"; a page
+    // already in the texture cache (loaded in the background) wins over one read again.
+    std::vector<std::string> pages;
+    for (const char* key : {"textureFileName", "realTextureFileName"}) {
+        std::string named = root["metadata"][key].asString();
+        if (!named.empty()) pages.push_back(named.find('/') == std::string::npos ? dirOf(plist) + named : named);
     }
-    return addSpriteFramesWithFile(plist, page);
+    size_t dot = plist.find_last_of('.');
+    const std::string base = dot == std::string::npos ? plist : plist.substr(0, dot);
+    pages.push_back(base + ".pkm");
+    pages.push_back(base + ".png");
+    for (const std::string& p : pages)
+        if (Texture* t = TextureCache::getInstance()->getTextureForKey(p)) return addSpriteFramesWithFile(plist, t);
+    for (const std::string& p : pages)
+        if (FileUtils::getInstance()->isFileExist(p)) return addSpriteFramesWithFile(plist, p);
+    return addSpriteFramesWithFile(plist, pages.front());
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {

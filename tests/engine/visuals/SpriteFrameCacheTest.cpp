@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/files/FileUtils.h"
 #include "engine/files/MissingAssets.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrame.h"
 #include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/Texture.h"
+#include "engine/visuals/TextureCache.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -148,6 +150,18 @@ TEST_F(SpriteFrameCacheTest, FramesCanBeSwappedOnALiveSpriteAndRemoved) {
     EXPECT_EQ(cache()->count(), 0u);
     // The sprite still holds its frame and texture.
     EXPECT_EQ(s->getTexture(), page);
+}
+
+TEST_F(SpriteFrameCacheTest, ListFindsItsPageLoadedInTheBackgroundUnderTheListsName) {
+    // The list names "page.png", but the game loaded the atlas as "<list>.pkm" beforehand.
+    testing_support::TempDir dir;
+    std::string list = dir.file("atlas.plist");
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(kFormat2, list));
+    TextureCache::getInstance()->addTexture(page, dir.file("atlas.pkm"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile(list));
+    ASSERT_NE(cache()->getSpriteFrameByName("plain.png"), nullptr);
+    EXPECT_EQ(cache()->getSpriteFrameByName("plain.png")->getTexture(), page);
+    EXPECT_TRUE(cache()->isSpriteFramesWithFileLoaded(list));
 }
 
 TEST_F(SpriteFrameCacheTest, BrokenListAddsNothingAndMissingListIsRecorded) {
