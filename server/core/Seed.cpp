@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "server/core/Accounts.h"
+#include "server/core/Mailbox.h"
 #include "server/core/NameRules.h"
 
 namespace srv {
@@ -64,6 +65,30 @@ void seedNotices(Database& db, const Json::Value& notices, int64_t now) {
     }
 }
 
+// "coupons": [{"code", "rewards": [{"kind", "amount"}], "level_min", "expires_at", "max_uses",
+// "single_use"}]. A reward the mailbox cannot grant refuses the whole seed.
+void seedCoupons(Database& db, const Json::Value& coupons) {
+    for (const auto& c : coupons) {
+        std::string code = c.get("code", "").asString();
+        for (char& ch : code)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        if (code.size() < 6 || code.size() > 32) throw std::runtime_error("seed: coupon code of 6..32 bytes needed");
+        for (const auto& r : c["rewards"])
+            if (!Mailbox::grantable(Mailbox::Box::Gift, r.get("kind", 0).asInt()) ||
+                !Mailbox::validAmount(r.get("amount", 0).asInt64()))
+                throw std::runtime_error("seed: coupon " + code + " has a reward the mailbox cannot grant");
+        Json::StreamWriterBuilder w;
+        w["indentation"] = "";
+        auto st = db.prepare(
+            "INSERT OR IGNORE INTO coupon (code, rewards_json, level_min, expires_at, max_uses, single_use) "
+            "VALUES (?,?,?,?,?,?)");
+        st.bind(1, code).bind(2, Json::writeString(w, c["rewards"].isArray() ? c["rewards"] : Json::Value(Json::arrayValue)));
+        st.bind(3, static_cast<int64_t>(c.get("level_min", 0).asInt())).bind(4, c.get("expires_at", 0).asInt64());
+        st.bind(5, c.get("max_uses", 0).asInt64()).bind(6, c.get("single_use", false).asBool() ? 1 : 0);
+        st.run();
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Seed::apply(Database& db, const std::string& path, int64_t now) {
@@ -80,6 +105,8 @@ std::vector<std::string> Seed::apply(Database& db, const std::string& path, int6
                 seedBots(db, doc[section], now);
             else if (section == "notices")
                 seedNotices(db, doc[section], now);
+            else if (section == "coupons")
+                seedCoupons(db, doc[section]);
             else
                 skipped.push_back(section);
         }

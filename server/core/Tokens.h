@@ -61,6 +61,20 @@ inline constexpr const char* MembershipGetRewardComplete = "membership_get_rewar
 inline constexpr const char* PostData = "post_data";
 inline constexpr const char* NoticeNoData = "notice_no_data";
 
+// Coupons and referral codes
+inline constexpr const char* CouponIncorrect = "coupon_number_is_incorrect";
+inline constexpr const char* CouponExpired = "expires_coupon";
+inline constexpr const char* CouponTaken = "using_coupon";
+inline constexpr const char* CouponLevel = "not_useing_25level_over";
+inline constexpr const char* CouponAlreadyUsed = "already_use_coupon";
+inline constexpr const char* CouponSuccess = "success_get_coupon";
+inline constexpr const char* ReferralMine = "recommend_code_fail_mycode";
+inline constexpr const char* ReferralUsed = "recommend_code_fail_used";
+inline constexpr const char* ReferralUnknown = "recommend_code_fail_count_zero";
+inline constexpr const char* ReferralOwnerFull = "recommend_code_fail_count_max";
+inline constexpr const char* ReferralInputSuccess = "recommend_code_input_success";
+inline constexpr const char* ReferralRewardZero = "recommend_get_reward_fail_zero";
+
 // Server-confirmed actions
 inline constexpr const char* LogInsertCompleted = "log_insert_completed";
 

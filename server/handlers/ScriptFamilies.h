@@ -26,5 +26,6 @@ ScriptFamily syncFamily();
 ScriptFamily attendanceFamily();
 ScriptFamily actionFamily();
 ScriptFamily mailFamily();
+ScriptFamily couponFamily();
 
 }  // namespace srv
