@@ -27,5 +27,6 @@ ScriptFamily attendanceFamily();
 ScriptFamily actionFamily();
 ScriptFamily mailFamily();
 ScriptFamily couponFamily();
+ScriptFamily rankingFamily();
 
 }  // namespace srv
