@@ -1,6 +1,7 @@
 #include <json/json.h>
 #include <minizip/unzip.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -189,6 +190,24 @@ TEST_F(BackupScripts, RestoreRefusals) {
         else
             EXPECT_EQ(body.front(), '{') << body;
     }
+}
+
+TEST_F(BackupScripts, AZipThatCannotBeWrittenIsReportedAndIssuesNoTicket) {
+    TestAccount a = newAccount("4");
+    ASSERT_EQ(save(a, "{}"), tok::SaveComplete);
+    // A plain file where the files folder should be: no archive can be made under it.
+    std::filesystem::remove_all(ctx().filesDir);
+    std::ofstream(ctx().filesDir) << "in the way";
+    EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + a.backupCode), tok::ZipFailed);
+    auto tickets = ctx().db->read([&] {
+        auto st = ctx().db->prepare("SELECT COUNT(*) FROM restore_ticket");
+        st.step();
+        return st.i64(0);
+    });
+    EXPECT_EQ(tickets, 0);
+    std::filesystem::remove(ctx().filesDir);
+    std::filesystem::create_directories(ctx().filesDir);
+    EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + a.backupCode).front(), '{');
 }
 
 TEST_F(BackupScripts, RestoreAttemptsAreLimitedPerSource) {

@@ -40,6 +40,23 @@ TEST_F(ServerRouting, BodiesAreReadWhateverTheContentType) {
     }
 }
 
+TEST_F(ServerRouting, ChunkedBodiesAreReadToo) {
+    std::string body = std::string("secret_key=") + kGameSettingKey;
+    auto r = client_->Post(
+        "/thornwick/game_setting.php?",
+        [&](size_t offset, httplib::DataSink& sink) {
+            // Two chunks, split inside the key.
+            if (offset == 0) sink.write(body.data(), 15);
+            else if (offset == 15) sink.write(body.data() + 15, body.size() - 15);
+            else sink.done();
+            return true;
+        },
+        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body.substr(0, 1), "{") << r->body;
+}
+
 TEST_F(ServerRouting, MalformedEscapesAndRepeatedFieldsAreRefused) {
     struct Case {
         std::string body;
