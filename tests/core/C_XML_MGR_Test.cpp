@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -133,6 +134,16 @@ TEST_F(XmlMgrTest, LoadsTheShippedDataSet) {
     EXPECT_FALSE(eng::LogCapture::instance().contains("data tables:"));
     EXPECT_EQ(xml->getXmlGameData("level", 0, 0), xml->getXmlGameData("level", 1, 0));
     EXPECT_EQ(xml->getXmlGameData("level", 1, -1), xml->getXmlGameData("level", 1, 0));
+}
+
+TEST_F(XmlMgrTest, IndexAgreesWithTheWalkOnTheShippedTables) {
+    xml->loadXmlDataAll();
+    for (int d = 0; d < C_XML_MGR::kGameDataCount; ++d) {
+        const std::string& t = C_XML_MGR::gameDataNames()[d];
+        for (int row = 0; row <= xml->rowCount(d) + 1; ++row)
+            for (int column = -1; column <= xml->cellCount(d, std::max(row, 1)) + 1; ++column)
+                ASSERT_EQ(xml->getXmlGameData(t, row, column), xml->walkCell(d, row, column)) << t << " " << row << "," << column;
+    }
 }
 
 TEST_F(XmlMgrTest, MissingFilesAreLoggedAndLeftEmpty) {
