@@ -4,6 +4,15 @@
 
 #include "engine/core/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/visuals/ImageCodec.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Menu.h"
 #include "engine/visuals/ParallaxNode.h"
@@ -122,6 +131,18 @@ std::string blockFont() {
     text += "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=8 page=0\n";
     fu->writeStringToFile(text, fnt);
     return fnt;
+}
+
+// Widgets load images by file: the code-made pictures are written to the writable folder once.
+std::string asFile(Texture* t, const std::string& name) {
+    auto* fu = FileUtils::getInstance();
+    const std::string dir = fu->getWritablePath() + "gallery/";
+    const std::string path = dir + name;
+    if (!fu->isFileExist(path)) {
+        fu->createDirectory(dir);
+        ImageCodec::writePng(path, t->getPixelsWide(), t->getPixelsHigh(), t->pixels());
+    }
+    return path;
 }
 
 Label* caption(const std::string& text, float size = 13) {
@@ -367,6 +388,81 @@ bool GalleryScene::init() {
         auto* fading = LayerColor::create(Color4B(255, 120, 60, 140), 40, 30);
         fading->setPosition(150, 20);
         p->addChild(fading);
+    });
+    addPanel("buttons, image view, text", [](Node* p, const Size& s) {
+        const std::string checkerPng = asFile(checker(), "checker.png"), panelPng = asFile(panelImage(), "panel.png");
+        ui::Button* plain = ui::Button::create(checkerPng, checkerPng);
+        plain->setPosition({28, s.height / 2 - 10});
+        p->addChild(plain);
+        ui::Button* titled = ui::Button::create(panelPng);
+        if (titled) {
+            titled->setScale(2.2f, 1.2f);
+            titled->setTitleText("OK");
+            titled->setTitleFontName(kFont);
+            titled->setTitleFontSize(11);
+            titled->setTitleColor({20, 40, 90});
+            titled->setPosition({92, s.height / 2 - 10});
+            p->addChild(titled);
+        }
+        ui::ImageView* image = ui::ImageView::create(checkerPng);
+        image->setPosition({150, s.height / 2 - 10});
+        image->setScale(0.75f);
+        p->addChild(image);
+        ui::Text* text = ui::Text::create("ui::Text 글자", kFont, 13);
+        text->setTextColor(Color4B(200, 230, 255, 255));
+        text->setPosition({s.width / 2, 16});
+        p->addChild(text);
+    });
+    addPanel("scroll view", [](Node* p, const Size& s) {
+        ui::ScrollView* sv = ui::ScrollView::create();
+        sv->setDirection(ui::ScrollView::Direction::VERTICAL);
+        sv->setContentSize({s.width - 16, s.height - 26});
+        sv->setInnerContainerSize({s.width - 16, 200});
+        sv->setPosition({8, 6});
+        sv->setScrollBarEnabled(true);
+        sv->setScrollBarWidth(4);
+        sv->setScrollBarColor({200, 200, 220});
+        for (int i = 0; i < 8; ++i) {
+            Label* row = Label::createWithTTF("row " + std::to_string(i + 1), kFont, 13);
+            row->setAnchorPoint({0, 0.5f});
+            row->setPosition(6, 190 - i * 24.0f);
+            sv->addChild(row);
+            auto* bar = LayerColor::create(Color4B(70, 80, 120, 255), 90, 3);
+            bar->setPosition(60, 188 - i * 24.0f);
+            sv->addChild(bar);
+        }
+        p->addChild(sv);
+    });
+    addPanel("slider and loading bar", [](Node* p, const Size& s) {
+        const std::string checkerPng = asFile(checker(), "checker.png"), panelPng = asFile(panelImage(), "panel.png");
+        ui::Slider* slider = ui::Slider::create();
+        slider->loadBarTexture(panelPng);
+        slider->loadProgressBarTexture(checkerPng);
+        slider->loadSlidBallTextures(checkerPng);
+        slider->setScale(1.0f);
+        slider->setPercent(60);
+        slider->setPosition({s.width / 2, s.height - 45});
+        p->addChild(slider);
+        ui::LoadingBar* bar = ui::LoadingBar::create(checkerPng, ui::TextureResType::LOCAL, 35);
+        bar->setScaleX(4);
+        bar->setScaleY(0.5f);
+        bar->setPosition({s.width / 2, 24});
+        p->addChild(bar);
+    });
+    addPanel("edit box", [](Node* p, const Size& s) {
+        const std::string panelPng = asFile(panelImage(), "panel.png");
+        ui::EditBox* box = ui::EditBox::create({s.width - 30, 30}, panelPng);
+        box->setFontSize(13);
+        box->setFontColor({30, 30, 40});
+        box->setPlaceHolder("type a name");
+        box->setPosition({s.width / 2, s.height - 50});
+        p->addChild(box);
+        ui::EditBox* filled = ui::EditBox::create({s.width - 30, 30}, panelPng);
+        filled->setFontSize(13);
+        filled->setFontColor({30, 30, 40});
+        filled->setText("용사 Thorn");
+        filled->setPosition({s.width / 2, 24});
+        p->addChild(filled);
     });
     for (const auto& [t, fn] : extraPanels()) addPanel(t, fn);
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's developer gallery: one screen with every kind of visual node and label, so a
+// The engine's developer gallery: one screen with every kind of visual node, label and widget, so a
 // person (and the reference-image test) can see the renderer at work. Other engine modules add
 // their own panels (widgets ...) through registerPanel.
 #include <functional>

@@ -87,7 +87,8 @@ TEST_F(GalleryReference, ShowsEveryVisualKindAndListsItsMissingArt) {
     };
     walk(s);
     for (const char* k : {"Sprite", "Label", "ProgressTimer", "Scale9Sprite", "ParallaxNode", "ParticleFlower",
-                          "ParticleRain", "Menu", "MenuItemSprite", "RenderTexture", "LayerColor"})
+                          "ParticleRain", "Menu", "MenuItemSprite", "RenderTexture", "LayerColor", "ui::Button",
+                          "ui::ImageView", "ui::Text", "ui::ScrollView", "ui::Slider", "ui::LoadingBar", "ui::EditBox"})
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), k), kinds.end()) << k;
 }
 
