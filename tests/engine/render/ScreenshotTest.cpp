@@ -91,6 +91,21 @@ TEST_F(ScreenshotTest, OpacityColourBlendAndProgramsChangeThePixels) {
     }
 }
 
+TEST_F(ScreenshotTest, DesignPointsMapToTheFrameThroughTheFitPolicy) {
+    // A square design on a wide frame: SHOW_ALL letterboxes it in the middle at scale 1.
+    Director::getInstance()->getView().setDesignResolutionSize(100, 100, ResolutionPolicy::SHOW_ALL);
+    Scene* scene = runScene();
+    auto* corner = LayerColor::create(Color4B::GREEN, 10, 10);  // design (0,0)..(10,10)
+    scene->addChild(corner);
+    EXPECT_EQ(pixel(55, 95), Color4B::GREEN);   // bottom-left of the design area
+    EXPECT_EQ(pixel(45, 95), Color4B::BLACK);   // left letterbox
+    EXPECT_EQ(pixel(55, 85), Color4B::BLACK);
+    // EXACT_FIT stretches the design over the whole frame: x by 2.
+    Director::getInstance()->getView().setDesignResolutionSize(100, 100, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(pixel(15, 95), Color4B::GREEN);
+    EXPECT_EQ(pixel(25, 95), Color4B::BLACK);
+}
+
 TEST_F(ScreenshotTest, FadeOverlayCoversTheFrameAtTheMiddleOfATransition) {
     Scene* first = runScene();
     auto* bg = LayerColor::create(Color4B(0, 0, 255, 255));
