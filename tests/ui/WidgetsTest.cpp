@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/CCShake.h"
+#include "ui/C_CUSTOMACTION.h"
+#include "ui/C_DAMAGE.h"
+#include "ui/C_INFORMATION.h"
+#include "ui/C_TEXTBOX.h"
+#include "ui/CustomMenuSprite.h"
+
+using namespace eng;
+
+namespace {
+
+class WidgetsTest : public ui_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        layer = Layer::create();
+        scene->addChild(layer);
+    }
+    Layer* layer = nullptr;
+};
+
+TEST_F(WidgetsTest, DamageNumbersShowWholeNumbersInTheirTint) {
+    struct Case {
+        double damage;
+        bool critical;
+        int hitType;
+        const char* text;
+        Color3B tint;
+    };
+    const Case cases[] = {
+        {123.6, false, 0, "124", {255, 255, 255}},
+        {0.4, false, 7, "0", {255, 255, 255}},
+        {99999999.0, false, 1, "99999999", {255, 0, 0}},
+        {5, false, 2, "5", {30, 255, 0}},
+        {5, true, 2, "5", {255, 0, 0}},  // critical wins over the hit type
+        {5, false, 3, "5", {0, 150, 255}},
+        {5, false, 4, "5", {120, 0, 120}},
+        {5, false, 5, "5", {255, 200, 0}},
+    };
+    for (const Case& c : cases) {
+        C_DAMAGE* d = C_DAMAGE::create();
+        d->setDamage(c.damage, {100, 100}, layer, c.critical, c.hitType);
+        ASSERT_NE(d->getLabel(), nullptr);
+        EXPECT_EQ(d->getLabel()->getString(), c.text) << c.damage;
+        EXPECT_EQ(d->getLabel()->getColor(), c.tint) << c.hitType;
+        EXPECT_EQ(d->getLabel()->getKind(), Label::Kind::CHARMAP);
+        EXPECT_EQ(d->getParent(), layer);
+        EXPECT_EQ(d->getLocalZOrder(), INT_MAX);
+    }
+    C_DAMAGE::create()->setDamage(1, {0, 0}, nullptr, false, 0);  // no layer: nothing happens
+}
+
+TEST_F(WidgetsTest, ADamageNumberRisesFiftyFivePointsAndIsGoneAfterAboutOnePointFourSeconds) {
+    C_DAMAGE* d = C_DAMAGE::create();
+    d->setDamage(10, {200, 100}, layer, false, 0);
+    EXPECT_FLOAT_EQ(d->getScale(), 0);
+    advance(0.15);
+    EXPECT_NEAR(d->getScale(), 0.7f, 1e-4);
+    advance(0.95);
+    EXPECT_NEAR(d->getPositionY(), 150, 1e-3);
+    advance(0.1);
+    EXPECT_NEAR(d->getPositionY(), 155, 1e-3);
+    EXPECT_EQ(layer->getChildrenCount(), 1u);
+    advance(0.25);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+}
+
+TEST_F(WidgetsTest, ShakeStaysWithinItsStrengthsAndPutsTheNodeBack) {
+    struct Case {
+        float duration, sx, sy;
+    };
+    const Case cases[] = {{0.5f, 3, 1.5f}, {0.3f, 0, 2}, {0.3f, 2.5f, 0}};
+    for (const Case& c : cases) {
+        Node* n = Node::create();
+        n->setPosition(40, 60);
+        layer->addChild(n);
+        n->runAction(CCShake::actionWithDuration(c.duration, c.sx, c.sy));
+        bool movedX = false, movedY = false;
+        for (int f = 0; f < static_cast<int>(c.duration * 60) - 1; ++f) {
+            step(1);
+            const Vec2 p = n->getPosition();
+            EXPECT_LE(std::fabs(p.x - 40), c.sx + 1e-4);
+            EXPECT_LE(std::fabs(p.y - 60), c.sy + 1e-4);
+            movedX |= p.x != 40;
+            movedY |= p.y != 60;
+        }
+        EXPECT_EQ(movedX, c.sx > 0) << "an axis of strength 0 never moves";
+        EXPECT_EQ(movedY, c.sy > 0);
+        step(3);
+        EXPECT_EQ(n->getPosition(), Vec2(40, 60)) << "back where it started";
+    }
+}
+
+TEST_F(WidgetsTest, ShakesAtOnceAndAShakeStoppedEarlyRestoreThePosition) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    a->setPosition(10, 10);
+    b->setPosition(300, 5);
+    layer->addChild(a);
+    layer->addChild(b);
+    a->runAction(ScreenShake::actionWithDuration(1.0f, 2.5f));
+    Action* shakeB = b->runAction(CCShake::actionWithDuration(1.0f, 4, 4));
+    advance(0.5);
+    b->stopAction(shakeB);
+    EXPECT_EQ(b->getPosition(), Vec2(300, 5));
+    advance(0.6);
+    EXPECT_EQ(a->getPosition(), Vec2(10, 10));
+
+    // A bad duration leaves the strengths at 0: the action exists but moves nothing.
+    CCShake* broken = CCShake::actionWithDuration(std::nanf(""), 5, 5);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->getStrengthX(), 0);
+    EXPECT_EQ(broken->getStrengthY(), 0);
+}
+
+TEST_F(WidgetsTest, RangeRandStaysInItsRange) {
+    eng::csrand(7);
+    for (int i = 0; i < 200; ++i) {
+        const float v = fgRangeRand(-2, 3);
+        EXPECT_GE(v, -2);
+        EXPECT_LT(v, 3);
+    }
+    EXPECT_EQ(fgRangeRand(4, 4), 4);
+}
+
+TEST_F(WidgetsTest, TextBoxKeepsAFullShowAfterANewText) {
+    C_TEXTBOX* box = C_TEXTBOX::create();
+    layer->addChild(box);
+    box->setTextboxBg(Sprite::create("images/white-128x128.png"));
+    EXPECT_FALSE(box->isVisible());
+    ASSERT_NE(box->getLabel(), nullptr);
+    EXPECT_EQ(box->getLabel()->getPosition(), Vec2(64, 52));
+
+    box->setTextbox("first", 9, 3);
+    EXPECT_TRUE(box->isVisible());
+    advance(1);
+    box->setTextbox("second", 11, 3);
+    EXPECT_EQ(box->getLabel()->getString(), "second");
+    EXPECT_FLOAT_EQ(box->getLabel()->getSystemFontSize(), 11);
+    advance(2.5);
+    EXPECT_TRUE(box->isVisible()) << "the first show's end must not hide the second";
+    advance(1);
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(WidgetsTest, SpeechBubblesSitNextToTheControlAndGo) {
+    C_INFORMATION* g = C_INFORMATION::create();
+    g->setGroceryInfo(3, {100, 100}, layer, 1.0f);
+    EXPECT_EQ(g->getPosition(), Vec2(100, 130));
+    ASSERT_NE(g->getUpperLabel(), nullptr);
+    EXPECT_EQ(g->getUpperLabel()->getString(), "TEXT_GROCERY_01_03") << "a missing text shows its key";
+
+    C_INFORMATION* c = C_INFORMATION::create();
+    c->setCollectionInfo(1, 2, {100, 100}, layer, 1.0f);
+    EXPECT_EQ(c->getPosition(), Vec2(130, 100));
+    EXPECT_EQ(c->getUpperLabel()->getString(), "TEXT_COLLECTION_TITLE_STAGE_01_02");
+    EXPECT_EQ(c->getLowerLabel()->getString(), "TEXT_COLLECTION_DESC_STAGE_01_02");
+    advance(0.3);
+    EXPECT_NEAR(c->getScale(), 1.25f, 1e-4);
+    advance(1.5);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+    C_INFORMATION::create()->setGroceryInfo(1, {0, 0}, nullptr, 1);  // no parent: nothing
+}
+
+TEST_F(WidgetsTest, APressedMenuItemNeverGrowsPastOnePointOneTimesItsRest) {
+    CustomMenuSprite* item = CustomMenuSprite::create(Sprite::create("images/white-128x128.png"), nullptr);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getContentSize(), Size(128, 128));
+    layer->addChild(item);
+    item->setScale(2);
+    item->selected();
+    advance(0.1);
+    item->unselected();
+    item->selected();  // again while it still moves
+    advance(1);
+    EXPECT_NEAR(item->getScale(), 2.2f, 1e-3);
+    EXPECT_FLOAT_EQ(item->getRestScale(), 2);
+    item->unselected();
+    advance(1);
+    EXPECT_NEAR(item->getScale(), 2.0f, 1e-3);
+}
+
+TEST_F(WidgetsTest, ActionHolderFliesBulletsToTheRightEdge) {
+    C_CUSTOMACTION* holder = C_CUSTOMACTION::create();
+    Sprite* bullet = Sprite::create("images/white-128x128.png");
+    bullet->setPosition(100, 50);
+    layer->addChild(bullet);
+    holder->setActionBullet(bullet, 1.0f);
+    EXPECT_NE(holder->getLastAction(), nullptr);
+    holder->setActionSkill(bullet, bullet, 1, 1.0f);
+    advance(1.1);
+    EXPECT_EQ(bullet->getPosition(), Vec2(800, 50));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "ui/C_DAMAGE.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/visuals/Label.h"
+
+C_DAMAGE* C_DAMAGE::create() { return eng::createWithInit<C_DAMAGE>(); }
+
+eng::Color3B C_DAMAGE::tintFor(bool critical, int hitType) {
+    if (critical) return {255, 0, 0};
+    switch (hitType) {
+        case 1: return {255, 0, 0};
+        case 2: return {30, 255, 0};
+        case 3: return {0, 150, 255};
+        case 4: return {120, 0, 120};
+        case 5: return {255, 200, 0};
+        default: return {255, 255, 255};
+    }
+}
+
+void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* layer, bool critical, int hitType) {
+    if (!layer) return;
+    setPosition(position);
+    layer->addChild(this, INT_MAX);
+
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", damage);
+    m_pLabel = eng::Label::createWithCharMap("ui/battle/11_battle_damage_number_white.png", 39, 56, '0');
+    m_pLabel->setString(text);
+    m_pLabel->setAnchorPoint({0.5f, 0.5f});
+    m_pLabel->setColor(tintFor(critical, hitType));
+    addChild(m_pLabel);
+    setCascadeOpacityEnabled(true);
+    setScale(0);
+
+    const float x = position.x, y = position.y;
+    runAction(eng::Sequence::create(
+        eng::EaseInOut::create(eng::ScaleTo::create(0.1f, 0.7f), 3),
+        eng::EaseOut::create(eng::MoveTo::create(0.5f, {x, y + 25}), 3), eng::MoveTo::create(0.5f, {x, y + 50}),
+        eng::Spawn::create(eng::MoveTo::create(0.1f, {x, y + 55}), eng::FadeOut::create(0.2f)),
+        eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The floating damage number over a unit that was hit: it pops up, rises, fades and removes
+// itself after about 1.4 s. Critical hits are red; otherwise the hit type picks the tint.
+#include "engine/core/Node.h"
+
+namespace eng { class Label; }
+
+class C_DAMAGE : public eng::Node {
+public:
+    static C_DAMAGE* create();
+    bool init() override { return true; }
+    // Shows `damage` without decimals at `position` on `layer` (nothing when `layer` is null).
+    void setDamage(double damage, const eng::Vec2& position, eng::Node* layer, bool critical, int hitType);
+    // The tint of a hit: red for criticals and type 1, then green, blue, purple, amber; white
+    // (the image's own colour) for any other type.
+    static eng::Color3B tintFor(bool critical, int hitType);
+    eng::Label* getLabel() const { return m_pLabel; }
+
+private:
+    eng::Label* m_pLabel = nullptr;
+};
