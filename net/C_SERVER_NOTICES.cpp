@@ -3,6 +3,8 @@
 #include "core/ClipboardHelper.h"
 #include "engine/core/Log.h"
 #include "platform/PlayServices.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 
 void C_SERVER_NOTICES::record(Notice n) {
     // A long session would otherwise grow this without bound.
@@ -20,6 +22,9 @@ int C_SERVER_NOTICES::count(const std::string& kind, int value) const {
 void C_SERVER_NOTICES::openPopup(int value, eng::Node* parent) {
     eng::log("server notice: popup %d", value);
     record({"popup", value, "", parent});
+    // Popups whose class is not built yet come back null: the notice is then only recorded.
+    if (auto* pm = C_POPUP_MGR::getInstance())
+        if (Custom_Pop* popup = pm->createPopup(value)) popup->showPopup(parent);
 }
 
 void C_SERVER_NOTICES::toast(const std::string& text, float delay, float stay) {

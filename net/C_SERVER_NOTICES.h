@@ -2,8 +2,8 @@
 // What the game-server client shows and where it sends the player: popups by their popup-list
 // value, message toasts, platform toasts, the cloud copy of the backup code and the scene
 // changes of a new identity. The screens install an implementation over their popup and toast
-// managers; until they do, this base logs each notice and keeps it in a list (tests and the
-// harness read it), and the scene changes do nothing.
+// managers. This base logs each notice and keeps it in a list (tests and the harness read it),
+// opens the popups the popup factory can build, and leaves scene changes to the installer.
 #include <string>
 #include <vector>
 

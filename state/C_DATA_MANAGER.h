@@ -875,6 +875,10 @@ public:
     void initBossCount(int i);
     int getBossCount(int i) const { return (i >= 0 && i < 20) ? m_nBossCount[i] : 0; }
     void resetWorldBossCount();
+    // Spend k entries (never below 0) and write the file.
+    void setWorldBossCount(int k);
+    void setRaidCount(int raid, int k);
+    void setCompetitionCount(int kind, int k);
     int getWorldBossCount() const { return m_nWorldbossCount; }
     void resetRaidCount(int i);
     int getRaidCount(int i) const { return (i >= 0 && i < 5) ? m_nRaidCount[i] : 0; }

@@ -1,4 +1,5 @@
 // Values the game-server client reports and the resets the server's day boundaries run.
+#include <algorithm>
 #include <cstdlib>
 
 #include "state/C_DATA_MANAGER.h"
@@ -115,4 +116,21 @@ void C_DATA_MANAGER::setRandomQuestDailyNum() {
 void C_DATA_MANAGER::setIsReward_Quest_Notify(bool b) {
     m_bQuestStoryRewardNotify = b;
     jSetBool("quest_story_reward_notify", b, false);
+}
+
+void C_DATA_MANAGER::setWorldBossCount(int k) {
+    m_nWorldbossCount = std::max(m_nWorldbossCount - k, 0);
+    jSetInt("worldboss_count", m_nWorldbossCount, true);
+}
+
+void C_DATA_MANAGER::setRaidCount(int raid, int k) {
+    if (raid < 0 || raid >= 5) return;
+    m_nRaidCount[raid] = std::max(m_nRaidCount[raid] - k, 0);
+    jSetInt(key("raid_count_%02d", raid), m_nRaidCount[raid], true);
+}
+
+void C_DATA_MANAGER::setCompetitionCount(int kind, int k) {
+    if (kind < 0 || kind >= 6) return;
+    m_nCompetitionCount[kind] = std::max(m_nCompetitionCount[kind] - k, 0);
+    jSetInt(key("competition_count_%02d", kind), m_nCompetitionCount[kind], true);
 }
