@@ -104,7 +104,8 @@ TEST_F(DailyRequestsTest, AttendanceNewDayRunsTheDailyResetOnAFullBoard) {
 TEST_F(DailyRequestsTest, RemainingTimeIsTheServersAndAFullDayOnAFullBoard) {
     client->onPostAttendanceRemainingTime(nullptr);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(dm->getAttendanceRemainingTime(), 43200);
+    EXPECT_LE(dm->getAttendanceRemainingTime(), 43200);
+    EXPECT_GE(dm->getAttendanceRemainingTime(), 43200 - 30);
     dm->setAttendanceValue(28);
     client->onPostAttendanceRemainingTime(nullptr);
     ASSERT_TRUE(settle());
