@@ -1,0 +1,184 @@
+// The whole restore road against the local server: save upload, backup code, restore reply, zip
+// download, import through the staging file, new backup id and code, and the old device refused.
+#include <gtest/gtest.h>
+
+#include "engine/files/FileUtils.h"
+#include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequestLog.h"
+#include "tests/net/ClientFixture.h"
+
+namespace net_client_test {
+namespace {
+
+class RestoreTest : public ClientFixture {
+protected:
+    int requestsTo(const std::string& script) {
+        int n = 0;
+        for (const auto& e : eng::HttpRequestLog::instance().entries())
+            if (e.url.find(script) != std::string::npos) ++n;
+        return n;
+    }
+    bool exists(const std::string& name) {
+        return eng::FileUtils::getInstance()->isFileExist(eng::FileUtils::getInstance()->getWritablePath() + name);
+    }
+};
+
+TEST_F(RestoreTest, ABackupCodeBringsTheSavedCopyToANewDeviceAndRetiresTheOldOne) {
+    signUp();
+    C_JSON_MGR::getInstance()->setStringForKey("marker", "saved on the first device & kept", true);
+    client->onHttpPostUserDataAutoSave();
+    client->onPostGetBackupKey(nullptr);
+    ASSERT_TRUE(settle());
+    const int userNum = dm->getUserNumber();
+    const std::string uuid = dm->getUUID(), oldBackupId = dm->getBackupId(), code = dm->getBackupCode();
+    ASSERT_EQ(code.size(), 10u);
+
+    // The second device starts from a save of its own.
+    C_JSON_MGR::getInstance()->setStringForKey("marker", "local", true);
+    dm->setUserNumber(0);
+    dm->setUUID("");
+    dm->setBackupId("");
+    eng::HttpRequestLog::instance().clear();
+    eng::Node* layer = eng::Node::create();
+    client->onPostUserDataBackup(layer, code);
+    ASSERT_TRUE(settle(20));
+
+    EXPECT_EQ(C_JSON_MGR::getInstance()->getStringForKey("marker"), "saved on the first device & kept");
+    EXPECT_EQ(dm->getUserNumber(), userNum);
+    EXPECT_EQ(dm->getUUID(), uuid);
+    EXPECT_NE(std::string(dm->getBackupId()), oldBackupId);
+    EXPECT_EQ(std::string(dm->getBackupId()).size(), 16u);
+    EXPECT_NE(std::string(dm->getBackupCode()), code);
+    EXPECT_EQ(requestsTo("user_backup_id_reset.php?"), 1);
+    EXPECT_EQ(requestsTo("user_data_save.php?"), 1);  // the copy now carries the new backup id
+    EXPECT_EQ(client->getNotices()->count("restart"), 1);
+    EXPECT_FALSE(exists("user_data1.json"));
+    EXPECT_FALSE(exists(client->getZipPath().substr(client->getZipPath().rfind('/') + 1)));
+    // The download path names only the one-time ticket, never the account's backup id.
+    EXPECT_EQ(client->getDownloadUrl().find(dm->getBackupId()), std::string::npos);
+
+    // The old device still holds the old backup id: its check, sync and save are refused.
+    const std::string newBackupId = dm->getBackupId();
+    dm->setBackupId(oldBackupId.c_str());
+    client->onPostBackupidCheck(layer);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(dm->getBlockType(), 4);
+    client->onPostUserDataUpdate(layer);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(dm->getBlockType(), 5);
+    std::string stale = "user_num=" + std::to_string(userNum) + "&user_uuid=" + uuid + "&backup_id=" + oldBackupId +
+                        "&user_data=%7B%7D";
+    EXPECT_EQ(raw("/thornwick/user_data_save.php?", stale), "backup_id error");
+    // The used code no longer restores.
+    dm->setBackupId(newBackupId.c_str());
+    client->getNotices()->clearNotices();
+    client->onPostUserDataBackup(layer, code);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(client->getNotices()->count("platform_toast"), 1);
+}
+
+TEST_F(RestoreTest, TheServersRefusalsAreShownAndNothingIsFetched) {
+    signUp();
+    client->onPostGetBackupKey(nullptr);  // a code, but nothing saved yet
+    ASSERT_TRUE(settle());
+    std::string code = dm->getBackupCode();
+    struct Case {
+        std::string code;
+        const char* toast;
+    } cases[] = {
+        {"ZZZZZZZZZZ", "Your backdup_code is invalid."},
+        {code, "Error : Don't search file!!!"},
+    };
+    eng::Node* layer = eng::Node::create();
+    for (const auto& c : cases) {
+        client->getNotices()->clearNotices();
+        client->onPostUserDataBackup(layer, c.code);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(client->getNotices()->count("platform_toast"), 1) << c.code;
+        EXPECT_EQ(client->getNotices()->notices().back().text, c.toast);
+        EXPECT_FALSE(client->isDownloading());
+    }
+    EXPECT_EQ(requestsTo("user_backup_id_reset.php?"), 0);
+}
+
+class ScriptedRestoreTest : public RestoreTest {
+protected:
+    void SetUp() override {
+        RestoreTest::SetUp();
+        eng::HttpClient::destroyInstance();
+        fake = std::make_shared<eng::FakeTransport>();
+        eng::HttpClient::setDefaultTransport(fake);
+        eng::HttpRequestLog::instance().clear();
+    }
+    std::shared_ptr<eng::FakeTransport> fake;
+};
+
+TEST_F(ScriptedRestoreTest, AnUnusableReplyOrAFailedDownloadStopsBeforeTheBackupIdReset) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        const char* toast;
+    } cases[] = {
+        {"blank", "", "Recover Error : blank"},
+        {"not JSON", "<html>oops</html>", "Recover Error : reply"},
+        {"missing member", R"({"date":"20260101","channel":"1","user_num":"5"})", "Recover Error : reply"},
+        {"path in a member", R"({"date":"20260101","channel":"1","user_num":"../5","backup_id":"abc"})",
+         "Recover Error : reply"},
+        {"separator in a member", R"({"date":"20260101","channel":"1","user_num":"5","backup_id":"a/b"})",
+         "Recover Error : reply"},
+        // Well formed, but the server has no such ticket: the download fails.
+        {"unknown ticket", R"({"date":"20260101","channel":"1","user_num":5,"backup_id":"NoSuchTicket00"})",
+         "Recover Error : download"},
+    };
+    eng::Node* layer = eng::Node::create();
+    dm->setBackupId("KeepThisBackupId");
+    for (const auto& c : cases) {
+        fake->clearRules();
+        fake->addReply("user_data_backup_01.php", 200, c.reply);
+        client->getNotices()->clearNotices();
+        client->onPostUserDataBackup(layer, "ABCDEFGHJK");
+        ASSERT_TRUE(settle()) << c.what;
+        ASSERT_EQ(client->getNotices()->count("platform_toast"), 1) << c.what;
+        EXPECT_EQ(client->getNotices()->notices().back().text, c.toast) << c.what;
+        EXPECT_EQ(requestsTo("user_backup_id_reset.php?"), 0) << c.what;
+        EXPECT_EQ(client->getNotices()->count("restart"), 0) << c.what;
+        EXPECT_STREQ(dm->getBackupId(), "KeepThisBackupId") << c.what;
+    }
+}
+
+TEST_F(ScriptedRestoreTest, ABannedAccountIsBlocked) {
+    fake->addReply("user_data_backup_01.php", 200, "Your backup id is invalid.");
+    eng::Node* layer = eng::Node::create();
+    client->onPostUserDataBackup(layer, "ABCDEFGHJK");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(dm->getBlockType(), 5);
+    EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_BLOCK), 1);
+}
+
+TEST_F(ScriptedRestoreTest, BackupIdResetNeedsBothMembers) {
+    dm->setBackupId("KeepThisBackupId");
+    struct Case {
+        const char* reply;
+        bool applied;
+    } cases[] = {
+        {R"({"backup_id":"no_result"})", false},
+        {R"({"backup_id":"NewBackupId00001"})", false},
+        {R"({"backup_id":12,"backup_code":"ABCDEFGHJK"})", false},
+        {"Your uuid is invalid.", false},
+        {R"({"backup_id":"NewBackupId00001","backup_code":"ABCDEFGHJK"})", true},
+    };
+    for (const auto& c : cases) {
+        fake->clearRules();
+        fake->addReply("user_backup_id_reset.php", 200, c.reply);
+        fake->addReply("", 200, "user_data_save_complete");
+        client->getNotices()->clearNotices();
+        client->onPostBackupidReset(nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(std::string(dm->getBackupId()) == "NewBackupId00001", c.applied) << c.reply;
+        EXPECT_EQ(client->getNotices()->count("restart"), c.applied ? 1 : 0) << c.reply;
+    }
+}
+
+}  // namespace
+}  // namespace net_client_test
