@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "server/core/Accounts.h"
@@ -89,6 +90,31 @@ void seedCoupons(Database& db, const Json::Value& coupons) {
     }
 }
 
+// "bosses": {"raid": [{"raid_type": 1..3, "mon_id", "raid_mon_type", "hp_max", "stats": {...}}],
+// "worldboss": [{"mon_id", "mon_type", "hp_max", "stats": {...}}]}: the order is the cycle's order.
+void seedBosses(Database& db, const Json::Value& bosses) {
+    Json::StreamWriterBuilder w;
+    w["indentation"] = "";
+    for (const char* kind : {"raid", "worldboss"}) {
+        std::map<int64_t, int64_t> seq;
+        for (const auto& b : bosses[kind]) {
+            bool raid = std::string(kind) == "raid";
+            int64_t type = raid ? b.get("raid_type", 1).asInt64() : 0;
+            double hp = b.get("hp_max", 0.0).asDouble();
+            if ((raid && (type < 1 || type > 3)) || !(hp > 0))
+                throw std::runtime_error(std::string("seed: a ") + kind + " boss needs a raid_type of 1..3 and hp_max > 0");
+            auto st = db.prepare(
+                "INSERT OR IGNORE INTO boss (kind, raid_type, seq, mon_id, mon_type, stats_json, hp_max, hp_left) "
+                "VALUES (?,?,?,?,?,?,?,?)");
+            st.bind(1, raid ? "raid" : "wboss").bind(2, type).bind(3, seq[type]++).bind(4, b.get("mon_id", 0).asInt64());
+            st.bind(5, b.get(raid ? "raid_mon_type" : "mon_type", 1).asInt64());
+            st.bind(6, Json::writeString(w, b["stats"].isObject() ? b["stats"] : Json::Value(Json::objectValue)));
+            st.bind(7, hp).bind(8, hp);
+            st.run();
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Seed::apply(Database& db, const std::string& path, int64_t now) {
@@ -107,6 +133,8 @@ std::vector<std::string> Seed::apply(Database& db, const std::string& path, int6
                 seedNotices(db, doc[section], now);
             else if (section == "coupons")
                 seedCoupons(db, doc[section]);
+            else if (section == "bosses")
+                seedBosses(db, doc[section]);
             else
                 skipped.push_back(section);
         }

@@ -75,6 +75,15 @@ inline constexpr const char* ReferralOwnerFull = "recommend_code_fail_count_max"
 inline constexpr const char* ReferralInputSuccess = "recommend_code_input_success";
 inline constexpr const char* ReferralRewardZero = "recommend_get_reward_fail_zero";
 
+// Raids, world boss and towers (the result replies are ignored by the client beyond the identity
+// token; the others make outcomes visible)
+inline constexpr const char* BattleAllRaid = "battle_all_raid_monster";
+inline constexpr const char* BattleAllWorldBoss = "battle_all_worldboss_monster";
+inline constexpr const char* BattleResultComplete = "battle_result_complete";
+inline constexpr const char* NoOpenBattle = "no_open_battle";
+inline constexpr const char* ResultKeyError = "result_key_error";
+inline constexpr const char* TowerCountMax = "tower_count_max";
+
 // Server-confirmed actions
 inline constexpr const char* LogInsertCompleted = "log_insert_completed";
 

@@ -28,5 +28,6 @@ ScriptFamily actionFamily();
 ScriptFamily mailFamily();
 ScriptFamily couponFamily();
 ScriptFamily rankingFamily();
+ScriptFamily raidFamily();
 
 }  // namespace srv

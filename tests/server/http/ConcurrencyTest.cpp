@@ -54,7 +54,7 @@ protected:
         seedFile_ = seedDir_->file("seed.json");
         std::ofstream(seedFile_) << R"({"bots": [{"name": "Knight_Bot", "level": 30, "power_max": 1500},
                                                  {"name": "Archer_Bot", "level": 20}],
-                                        "bosses": [{"kind": "raid"}]})";
+                                        "arenas": [{"kind": 1}]})";
         ServerFixture::SetUp();
     }
     std::unique_ptr<testing_support::TempDir> seedDir_;

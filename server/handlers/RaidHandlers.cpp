@@ -1,0 +1,264 @@
+// Raid and world-boss fights against shared bosses, tower damage reports, and their boards.
+// Every boss has one HP pool that all players' reported damage lowers; a result counts only for
+// the caller's own open fight against that boss, and only once.
+#include <json/json.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "server/core/Secrets.h"
+#include "server/core/Tokens.h"
+#include "server/handlers/HandlerUtil.h"
+#include "server/handlers/ScriptFamilies.h"
+
+namespace srv {
+namespace {
+
+constexpr int kBoardRows = 50;
+constexpr int kTowerTypes = 3;
+constexpr int kRaidTypes = 3;
+constexpr double kMaxTowerDamage = 1e15;
+
+const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS boss (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  kind TEXT NOT NULL,
+  raid_type INTEGER NOT NULL DEFAULT 0,
+  cycle INTEGER NOT NULL DEFAULT -1,
+  seq INTEGER NOT NULL,
+  mon_id INTEGER NOT NULL,
+  mon_type INTEGER NOT NULL,
+  stats_json TEXT NOT NULL,
+  hp_max REAL NOT NULL,
+  hp_left REAL NOT NULL,
+  defeated_at INTEGER NOT NULL DEFAULT 0,
+  UNIQUE (kind, raid_type, seq)
+);
+CREATE TABLE IF NOT EXISTS battle (
+  id INTEGER PRIMARY KEY,
+  user_num INTEGER NOT NULL,
+  kind TEXT NOT NULL,
+  target INTEGER NOT NULL,
+  started_at INTEGER NOT NULL,
+  status TEXT NOT NULL,
+  damage REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS battle_by_user ON battle (user_num, kind, status);
+CREATE TABLE IF NOT EXISTS board (
+  board TEXT NOT NULL,
+  user_num INTEGER NOT NULL,
+  total REAL NOT NULL DEFAULT 0,
+  best REAL NOT NULL DEFAULT 0,
+  PRIMARY KEY (board, user_num)
+);
+)SQL";
+
+const Json::Value& raidSettings(const ServerContext& ctx) { return ctx.settings.document["raids"]; }
+
+int64_t battleWindow(const ServerContext& ctx) { return raidSettings(ctx).get("battle_window_seconds", 1800).asInt64(); }
+
+// Raids start over every day, the world boss every week (a "season"), unless the settings say
+// otherwise ("daily" or "weekly").
+int64_t cycleOf(const ServerContext& ctx, const char* kind) {
+    std::string key = std::string(kind) == "raid" ? "raid_cycle" : "worldboss_cycle";
+    std::string every = raidSettings(ctx).get(key, std::string(kind) == "raid" ? "daily" : "weekly").asString();
+    int64_t day = ctx.clock.dayIndex();
+    return every == "weekly" ? (day + 3) / 7 : day;  // weeks start on Monday
+}
+
+struct Boss {
+    int64_t id = 0, monId = 0, monType = 0;
+    double hpMax = 0, hpLeft = 0;
+    std::string stats;
+};
+
+enum class BossState { Up, AllDown, NoneConfigured };
+
+// The current boss of a raid type (0 for the world boss), restoring every pool of a new cycle.
+BossState currentBoss(Database& db, const char* kind, int64_t raidType, int64_t cycle, Boss& out) {
+    auto renew = db.prepare(
+        "UPDATE boss SET hp_left = hp_max, defeated_at = 0, cycle = ? WHERE kind = ? AND raid_type = ? AND cycle <> ?");
+    renew.bind(1, cycle).bind(2, kind).bind(3, raidType).bind(4, cycle);
+    renew.run();
+    auto any = db.prepare("SELECT COUNT(*) FROM boss WHERE kind = ? AND raid_type = ?");
+    any.bind(1, kind).bind(2, raidType);
+    any.step();
+    if (any.i64(0) == 0) return BossState::NoneConfigured;
+    auto st = db.prepare(
+        "SELECT id, mon_id, mon_type, hp_max, hp_left, stats_json FROM boss WHERE kind = ? AND raid_type = ? "
+        "AND hp_left > 0 ORDER BY seq LIMIT 1");
+    st.bind(1, kind).bind(2, raidType);
+    if (!st.step()) return BossState::AllDown;
+    out = {st.i64(0), st.i64(1), st.i64(2), st.f64(3), st.f64(4), st.text(5)};
+    return BossState::Up;
+}
+
+ScriptReply start(ScriptCall& call, const char* kind) {
+    bool raid = std::string(kind) == "raid";
+    auto type = raid ? call.form.integer("raid_mon_type") : std::optional<int64_t>(0);
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::PostNoData;
+        if (!type || *type < 0 || *type > kRaidTypes || (raid && *type == 0)) return tok::PostNoData;
+        Database& db = *call.ctx.db;
+        Boss boss;
+        switch (currentBoss(db, kind, *type, cycleOf(call.ctx, kind), boss)) {
+            case BossState::NoneConfigured: return tok::PostNoData;
+            case BossState::AllDown: return raid ? tok::BattleAllRaid : tok::BattleAllWorldBoss;
+            case BossState::Up: break;
+        }
+        // One open fight per kind: a new start ends the one before.
+        auto expire = db.prepare("UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = ? AND status = 'open'");
+        expire.bind(1, un).bind(2, kind);
+        expire.run();
+        auto open = db.prepare("INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')");
+        open.bind(1, un).bind(2, kind).bind(3, boss.id).bind(4, call.ctx.clock.now());
+        open.run();
+        Json::Value v;
+        std::istringstream in(boss.stats);
+        Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+        if (!v.isObject()) v = Json::Value(Json::objectValue);
+        v["mon_id"] = Json::Int64(boss.monId);
+        v[raid ? "raid_mon_type" : "mon_type"] = Json::Int64(boss.monType);
+        v["hp"] = boss.hpLeft;
+        v["hp_max"] = boss.hpMax;
+        return toJson(v);
+    });
+}
+
+std::string boardName(const char* kind, int64_t type, int64_t cycle) {
+    return std::string(kind) == "raid" ? "raid:" + std::to_string(type) + ":c" + std::to_string(cycle)
+                                       : "wboss:s" + std::to_string(cycle);
+}
+
+void addToBoard(Database& db, const std::string& board, int64_t un, double damage) {
+    auto st = db.prepare(
+        "INSERT INTO board (board, user_num, total, best) VALUES (?1, ?2, ?3, ?3) ON CONFLICT(board, user_num) "
+        "DO UPDATE SET total = total + ?3, best = MAX(best, ?3)");
+    st.bind(1, board).bind(2, un).bind(3, damage);
+    st.run();
+}
+
+bool keyOk(ScriptCall& call, const std::string& expected) {
+    auto key = call.form.text("result_key");
+    return key && Secrets::equal(*key, expected);
+}
+
+ScriptReply result(ScriptCall& call, const char* kind) {
+    bool raid = std::string(kind) == "raid";
+    auto monId = call.form.integer(raid ? "raid_mon_id" : "worldboss_mon_id");
+    auto type = raid ? call.form.integer("raid_type") : std::optional<int64_t>(0);
+    auto damage = call.form.number("damage");
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        if (!keyOk(call, call.ctx.settings.raidResultKey)) return tok::ResultKeyError;
+        if (!monId || !type) return tok::DataError;
+        Database& db = *call.ctx.db;
+        int64_t now = call.ctx.clock.now();
+        auto st = db.prepare(
+            "SELECT b.id, s.id, s.hp_max, s.hp_left, s.cycle FROM battle b JOIN boss s ON s.id = b.target "
+            "WHERE b.user_num = ? AND b.kind = ? AND b.status = 'open' AND b.started_at >= ? AND s.mon_id = ? "
+            "AND s.raid_type = ? ORDER BY b.id DESC LIMIT 1");
+        st.bind(1, un).bind(2, kind).bind(3, now - battleWindow(call.ctx)).bind(4, *monId).bind(5, *type);
+        if (!st.step()) return tok::NoOpenBattle;
+        int64_t battle = st.i64(0), boss = st.i64(1), cycle = st.i64(4);
+        double hpMax = st.f64(2), hpLeft = st.f64(3);
+        bool valid = damage && *damage >= 0 && *damage <= hpMax;
+        double dealt = valid ? std::min(std::floor(*damage), hpLeft) : 0;
+        // The fight is closed either way: a refused report cannot be retried with other numbers.
+        auto close = db.prepare("UPDATE battle SET status = ?, damage = ? WHERE id = ?");
+        close.bind(1, valid ? "reported" : "refused").bind(2, dealt).bind(3, battle);
+        close.run();
+        if (!valid) return tok::DataError;
+        auto hit = db.prepare(
+            "UPDATE boss SET hp_left = MAX(0, hp_left - ?1), defeated_at = CASE WHEN hp_left - ?1 <= 0 THEN ?2 "
+            "ELSE defeated_at END WHERE id = ?3");
+        hit.bind(1, dealt).bind(2, now).bind(3, boss);
+        hit.run();
+        addToBoard(db, boardName(kind, *type, cycle), un, dealt);
+        return tok::BattleResultComplete;
+    });
+}
+
+// Towers have no start: at most three reports per tower and day, spaced by a minimum fight time.
+ScriptReply towerResult(ScriptCall& call) {
+    auto type = call.form.integer("tower_type");
+    auto damage = call.form.number("damage");
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        if (!keyOk(call, call.ctx.settings.towerResultKey)) return tok::ResultKeyError;
+        if (!type || *type < 1 || *type > kTowerTypes || !damage || *damage < 0 || *damage > kMaxTowerDamage)
+            return tok::DataError;
+        Database& db = *call.ctx.db;
+        int64_t now = call.ctx.clock.now();
+        int64_t spacing = raidSettings(call.ctx).get("tower_min_fight_seconds", 30).asInt64();
+        auto st = db.prepare(
+            "SELECT COUNT(*), MAX(started_at) FROM battle WHERE user_num = ? AND kind = 'tower' AND target = ? "
+            "AND started_at >= ?");
+        st.bind(1, un).bind(2, *type).bind(3, call.ctx.clock.dayStart(now));
+        st.step();
+        if (st.i64(0) >= 3 || (st.i64(0) > 0 && now - st.i64(1) < spacing)) return tok::TowerCountMax;
+        auto log = db.prepare(
+            "INSERT INTO battle (user_num, kind, target, started_at, status, damage) VALUES (?, 'tower', ?, ?, 'reported', ?)");
+        double dealt = std::floor(*damage);
+        log.bind(1, un).bind(2, *type).bind(3, now).bind(4, dealt);
+        log.run();
+        addToBoard(db, "tower:" + std::to_string(*type), un, dealt);
+        return tok::BattleResultComplete;
+    });
+}
+
+ScriptReply boardList(ScriptCall& call, const char* member, const std::string& board, bool byBest) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+        auto st = call.ctx.db->prepare(
+            byBest ? "SELECT a.name, COALESCE(p.level, 0), b.best FROM board b JOIN account a ON a.user_num = b.user_num "
+                     "LEFT JOIN profile p ON p.user_num = b.user_num WHERE b.board = ? AND b.user_num NOT IN "
+                     "(SELECT user_num FROM moderation WHERE forever <> 0) ORDER BY b.best DESC, b.user_num LIMIT ?"
+                   : "SELECT a.name, COALESCE(p.level, 0), b.total FROM board b JOIN account a ON a.user_num = b.user_num "
+                     "LEFT JOIN profile p ON p.user_num = b.user_num WHERE b.board = ? AND b.user_num NOT IN "
+                     "(SELECT user_num FROM moderation WHERE forever <> 0) ORDER BY b.total DESC, b.user_num LIMIT ?");
+        st.bind(1, board).bind(2, kBoardRows);
+        Json::Value rows(Json::arrayValue);
+        while (st.step()) {
+            Json::Value r;
+            r["user_name"] = st.text(0);
+            r["user_level"] = static_cast<int>(st.i64(1));
+            r["damage"] = st.f64(2);
+            rows.append(r);
+        }
+        Json::Value v;
+        v[member] = rows;
+        return toJson(v);
+    });
+}
+
+void addScripts(ScriptTable& game, ScriptTable&, const Settings&) {
+    game.add("get_raid_monster_info.php", [](ScriptCall& c) { return start(c, "raid"); });
+    game.add("get_worldboss_monster_info.php", [](ScriptCall& c) { return start(c, "wboss"); });
+    game.add("raid_battle_result.php", [](ScriptCall& c) { return result(c, "raid"); });
+    game.add("worldboss_battle_result.php", [](ScriptCall& c) { return result(c, "wboss"); });
+    game.add("tower_battle_result.php", towerResult);
+    game.add("rank_list_raid.php", [](ScriptCall& c) {
+        auto type = c.form.integer("raid_mon_type");
+        if (!type || *type < 1 || *type > kRaidTypes) return ScriptReply(tok::PostNoData);
+        return boardList(c, "raid_rank", boardName("raid", *type, cycleOf(c.ctx, "raid")), false);
+    });
+    game.add("rank_list_worldboss.php", [](ScriptCall& c) {
+        return boardList(c, "worldboss_rank", boardName("wboss", 0, cycleOf(c.ctx, "wboss")), false);
+    });
+    game.add("rank_list_tower.php", [](ScriptCall& c) {
+        auto type = c.form.integer("tower_type");
+        if (!type || *type < 1 || *type > kTowerTypes) return ScriptReply(tok::PostNoData);
+        return boardList(c, "tower_rank", "tower:" + std::to_string(*type), true);
+    });
+}
+
+}  // namespace
+
+ScriptFamily raidFamily() { return {"raid", kSchema, addScripts}; }
+
+}  // namespace srv

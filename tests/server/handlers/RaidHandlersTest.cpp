@@ -1,0 +1,129 @@
+#include <json/json.h>
+
+#include <fstream>
+
+#include "server/core/Seed.h"
+#include "tests/server/ServerFixture.h"
+
+using namespace server_test;
+
+namespace {
+
+constexpr const char* kRaidKey = "raidkeyabcd";
+constexpr const char* kTowerKey = "towerkeyab";
+
+Json::Value parse(const std::string& text) {
+    Json::Value v;
+    std::istringstream in(text);
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+    return v;
+}
+
+class RaidScripts : public ServerFixture {
+protected:
+    std::string extraSettings() const override {
+        return std::string(R"({"raid_result_key": ")") + kRaidKey + R"(", "tower_result_key": ")" + kTowerKey + R"("})";
+    }
+    void SetUp() override {
+        ServerFixture::SetUp();
+        shiftClock(noonOffset());
+        seed_ = std::make_unique<testing_support::TempDir>();
+        std::ofstream(seed_->file("seed.json")) << R"({"bosses": {
+            "raid": [{"raid_type": 1, "mon_id": 501, "raid_mon_type": 1, "hp_max": 1000, "stats": {"atk_min": 10, "def": 3}},
+                     {"raid_type": 1, "mon_id": 502, "raid_mon_type": 2, "hp_max": 500}],
+            "worldboss": [{"mon_id": 901, "mon_type": 1, "hp_max": 100000}]}})";
+        srv::Seed::apply(*ctx().db, seed_->file("seed.json"), serverNow());
+    }
+    std::string startRaid(const TestAccount& a, int type = 1) {
+        return call("get_raid_monster_info.php?", a.triple() + "&raid_mon_type=" + std::to_string(type));
+    }
+    std::string raidResult(const TestAccount& a, int monId, const std::string& damage, const std::string& key = kRaidKey) {
+        return call("raid_battle_result.php?", a.triple() + "&result_key=" + key + "&raid_type=1&raid_mon_id=" +
+                                                   std::to_string(monId) + "&damage=" + damage);
+    }
+    std::unique_ptr<testing_support::TempDir> seed_;
+};
+
+TEST_F(RaidScripts, SharedHpFallsWithEachReportedFightUntilTheCycleEnds) {
+    TestAccount a = newAccount(), b = newAccount();
+    Json::Value boss = parse(startRaid(a));
+    EXPECT_EQ(boss["mon_id"].asInt(), 501);
+    EXPECT_EQ(boss["hp"].asDouble(), 1000.0);
+    EXPECT_EQ(boss["atk_min"].asInt(), 10);
+    EXPECT_EQ(raidResult(a, 501, "600"), "battle_result_complete");
+    EXPECT_EQ(parse(startRaid(b))["hp"].asDouble(), 400.0);
+    EXPECT_EQ(raidResult(b, 501, "1000"), "battle_result_complete");  // clipped to the HP left
+    Json::Value next = parse(startRaid(a));
+    EXPECT_EQ(next["mon_id"].asInt(), 502);
+    EXPECT_EQ(raidResult(a, 502, "500"), "battle_result_complete");
+    EXPECT_EQ(startRaid(b), "battle_all_raid_monster");
+
+    Json::Value board = parse(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"));
+    ASSERT_EQ(board["raid_rank"].size(), 2u);
+    EXPECT_EQ(board["raid_rank"][0]["user_name"].asString(), a.name);
+    EXPECT_EQ(board["raid_rank"][0]["damage"].asDouble(), 1100.0);
+    EXPECT_EQ(board["raid_rank"][1]["damage"].asDouble(), 400.0);
+
+    shiftClock(noonOffset() + 86400);  // a new day: the raid cycle starts over
+    EXPECT_EQ(parse(startRaid(b))["mon_id"].asInt(), 501);
+    EXPECT_EQ(parse(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"))["raid_rank"].size(), 0u);
+    EXPECT_EQ(startRaid(a, 2), "post_no_data");  // nothing configured for raid 2
+}
+
+TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
+    TestAccount a = newAccount(), b = newAccount();
+    EXPECT_EQ(raidResult(a, 501, "10"), "no_open_battle");  // no start
+    startRaid(a);
+    TestAccount wrong = a;
+    wrong.uuid = b.uuid;
+    EXPECT_EQ(raidResult(wrong, 501, "10"), "not_useing_name_uuid");
+    EXPECT_EQ(raidResult(a, 501, "10", "wrongkeyabc"), "result_key_error");
+    EXPECT_EQ(raidResult(b, 501, "10"), "no_open_battle");  // someone else's fight
+    EXPECT_EQ(raidResult(a, 777, "10"), "no_open_battle");  // another boss
+    EXPECT_EQ(raidResult(a, 501, "10"), "battle_result_complete");
+    EXPECT_EQ(raidResult(a, 501, "10"), "no_open_battle");  // a second result
+    struct Bad {
+        const char* damage;
+    } bad[] = {{"-1"}, {"1001"}, {"nan"}, {"1e400"}, {"12abc"}};
+    for (const auto& d : bad) {
+        startRaid(a);
+        EXPECT_EQ(raidResult(a, 501, d.damage), "data_error") << d.damage;
+        EXPECT_EQ(raidResult(a, 501, "5"), "no_open_battle") << "a refused report closes the fight";
+    }
+    EXPECT_EQ(parse(startRaid(a))["hp"].asDouble(), 990.0);
+    shiftClock(noonOffset() + 1801);  // the fight window closed
+    EXPECT_EQ(raidResult(a, 501, "5"), "no_open_battle");
+}
+
+TEST_F(RaidScripts, WorldBossAndTowers) {
+    TestAccount a = newAccount();
+    Json::Value boss = parse(call("get_worldboss_monster_info.php?", a.triple()));
+    EXPECT_EQ(boss["mon_id"].asInt(), 901);
+    EXPECT_TRUE(boss.isMember("mon_type"));
+    EXPECT_EQ(call("worldboss_battle_result.php?", a.triple() + "&result_key=" + kTowerKey +
+                                                       "&worldboss_mon_id=901&damage=5"),
+              "result_key_error");  // the world boss takes the raid key
+    EXPECT_EQ(call("worldboss_battle_result.php?", a.triple() + "&result_key=" + kRaidKey +
+                                                       "&worldboss_mon_id=901&damage=5000"),
+              "battle_result_complete");
+    EXPECT_EQ(parse(call("rank_list_worldboss.php?", a.pair()))["worldboss_rank"][0]["damage"].asDouble(), 5000.0);
+
+    auto tower = [&](const std::string& damage) {
+        return call("tower_battle_result.php?",
+                    a.triple() + "&result_key=" + kTowerKey + "&tower_type=2&damage=" + damage);
+    };
+    EXPECT_EQ(tower("300"), "battle_result_complete");
+    EXPECT_EQ(tower("900"), "tower_count_max");  // too soon after the last fight
+    shiftClock(noonOffset() + 31);
+    EXPECT_EQ(tower("900"), "battle_result_complete");
+    shiftClock(noonOffset() + 62);
+    EXPECT_EQ(tower("100"), "battle_result_complete");
+    shiftClock(noonOffset() + 93);
+    EXPECT_EQ(tower("5000"), "tower_count_max");  // three a day
+    Json::Value board = parse(call("rank_list_tower.php?", a.pair() + "&tower_type=2"));
+    EXPECT_EQ(board["tower_rank"][0]["damage"].asDouble(), 900.0);  // best damage
+    EXPECT_EQ(call("tower_battle_result.php?", a.triple() + "&result_key=" + kTowerKey + "&tower_type=4&damage=1"),
+              "data_error");
+}
+
+}  // namespace
