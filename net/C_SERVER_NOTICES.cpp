@@ -2,7 +2,12 @@
 
 #include "core/ClipboardHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Director.h"
 #include "platform/PlayServices.h"
+#include "scenes/boot/Intro_Scene.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimplePop_Slot.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
 
@@ -28,7 +33,11 @@ void C_SERVER_NOTICES::openPopup(int value, eng::Node* parent) {
 }
 
 void C_SERVER_NOTICES::toast(const std::string& text, float delay, float stay) {
-    record({"toast", 0, text, nullptr, delay, stay});
+    auto* dm = C_DATA_MANAGER::getInstance();
+    eng::Node* layer = dm ? dm->getMainSceneLayer() : nullptr;
+    record({"toast", 0, text, layer, delay, stay});
+    if (!layer) return;
+    if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot()) slot->setSlot(layer, "", text, delay, stay, 0, 0);
 }
 
 void C_SERVER_NOTICES::platformToast(const std::string& text) {
@@ -52,6 +61,8 @@ void C_SERVER_NOTICES::restart() {
 void C_SERVER_NOTICES::runIntro() {
     eng::log("server notice: intro scene");
     record({"intro"});
+    auto* director = eng::Director::getInstance();
+    if (director->getRunningScene()) director->replaceSceneWithFade(Intro_Scene::scene(), 0.2f);
 }
 
 void C_SERVER_NOTICES::endApplication() {

@@ -208,5 +208,173 @@ TEST_F(RequestBodyTest, LoadingPopupOpensOnlyOverACallerLayer) {
     ASSERT_TRUE(settle());
 }
 
+TEST_F(RequestBodyTest, PingRepliesSetTheServerClock) {
+    struct Case {
+        const char* what;
+        bool fail;
+        const char* body;
+        int time;
+        bool connected;
+    } cases[] = {
+        {"clock", false, "1767000000", 1767000000, true}, {"zero", false, "0", 0, false},
+        {"negative", false, "-5", 0, false},              {"empty", false, "", 0, false},
+        {"not a number", false, "<html>", 0, false},      {"no connection", true, "", 0, false},
+    };
+    for (const auto& c : cases) {
+        fake->clearRules();
+        if (c.fail)
+            fake->addFailure("test2.php", "refused");
+        else
+            fake->addReply("test2.php", 200, c.body);
+        dm->setServerTime(12345);
+        dm->setIsServerConnect(!c.connected);
+        client->onHttpPost();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(dm->getServerTime(), c.time) << c.what;
+    }
+}
+
+TEST_F(RequestBodyTest, AFailedChatReportIsLoggedAndTheGameGoesOn) {
+    fake->clearRules();
+    fake->addFailure("chatting_report.php", "refused");
+    client->onPostChattingReport(77, "Someone", "hello");
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(client->isNetWork());
+    EXPECT_EQ(client->getNotices()->count("end"), 0);
+}
+
+TEST_F(RequestBodyTest, ReplyFlagFollowsTheLastExchange) {
+    fake->clearRules();
+    fake->addReply("event_info.php", 200, "event_key_error");  // an error token is still a reply
+    fake->addFailure("inapp_gacha_purchase_count.php", "refused");
+    client->onPostEventInfo();
+    EXPECT_FALSE(client->isNetWork());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(client->isNetWork());
+    client->onPostInAppGachaPurchaseCount();
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(client->isNetWork());
+}
+
+TEST_F(RequestBodyTest, ScriptedRepliesOfTheSettingsFamily) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* reply;
+        std::function<void()> send;
+        std::function<void()> check;
+    } cases[] = {
+        {"event 2 is off, only 1 is on", "event_info.php",
+         R"({"dia_event_num":2,"stone_gacha_event_num":1,"get_gold_event":"1","get_exp_event":1})",
+         [&] { client->onPostEventInfo(); },
+         [&] {
+             EXPECT_FALSE(dm->getEventInfo(0));
+             EXPECT_TRUE(dm->getEventInfo(3));
+             EXPECT_FALSE(dm->getEventInfo(5));  // a text "1" is no integer
+             EXPECT_TRUE(dm->getEventInfo(6));
+         }},
+        {"events not JSON turn all off", "event_info.php", "oops", [&] { client->onPostEventInfo(); },
+         [&] { EXPECT_FALSE(dm->getEventInfo(3) || dm->getEventInfo(6)); }},
+        {"server numbers kept at 0", "game_setting.php", R"({"is_guild_open":1,"server_now_number":0,"server_latest_number":7})",
+         [&] {
+             dm->setServerListLatestNumber(2);
+             client->onPostGameSetting();
+         },
+         [&] {
+             EXPECT_TRUE(dm->getIsGuildOpen());
+             EXPECT_EQ(dm->getServerListLatestNumber(), 2);
+         }},
+        {"one draw count", "inapp_gacha_purchase_count.php", R"({"equipment_gacha_01_purchase_count":3})",
+         [&] {
+             dm->setStoneGachaPurchaseCount_Server(1, 8);
+             client->onPostInAppGachaPurchaseCount();
+         },
+         [&] {
+             EXPECT_EQ(dm->getEquipmentGachaPurchaseCount_Server(0), 3);
+             EXPECT_EQ(dm->getStoneGachaPurchaseCount_Server(1), 0);
+         }},
+        {"draw counts not JSON change nothing", "inapp_gacha_purchase_count.php", "oops",
+         [&] {
+             dm->setStoneGachaPurchaseCount_Server(1, 8);
+             client->onPostInAppGachaPurchaseCount();
+         },
+         [&] { EXPECT_EQ(dm->getStoneGachaPurchaseCount_Server(1), 8); }},
+    };
+    for (const auto& c : cases) {
+        fake->clearRules();
+        fake->addReply(c.script, 200, c.reply);
+        c.send();
+        ASSERT_TRUE(settle()) << c.what;
+        SCOPED_TRACE(c.what);
+        c.check();
+    }
+}
+
+TEST_F(RequestBodyTest, VersionBodiesAgainstTheClientVersion) {
+    eng::Node* layer = eng::Node::create();
+    dm->setMainSceneLayer(layer);
+    struct Case {
+        const char* body;
+        bool update, maintenance;
+    } cases[] = {
+        {"100", false, true},   {"100abc", false, true}, {"100.5", false, true}, {"1.0142", true, false},
+        {"1.0141", true, false}, {"1.0140", false, false}, {"1.014", false, false}, {"2", true, false},
+        {"1", false, false},    {"abc", false, false},
+    };
+    for (const auto& c : cases) {
+        fake->clearRules();
+        fake->addReply("stormhaven_version.php", 200, c.body);
+        dm->setIsNeedUpdate(false);
+        dm->setIsVersionPopup(false);
+        client->onPostCheckVersion(layer);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(dm->getIsNeedUpdate(), c.update) << c.body;
+        EXPECT_EQ(dm->getIsVersionPopup(), c.maintenance) << c.body;
+    }
+    // No connection at all: the connection-error popup.
+    fake->clearRules();
+    fake->addFailure("stormhaven_version.php", "refused");
+    client->onPostCheckVersion(layer);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_CONNECT_ERROR), 1);
+}
+
+TEST_F(RequestBodyTest, OfflineTimeBoundaries) {
+    eng::Node* layer = eng::Node::create();
+    struct Case {
+        const char* body;
+        int offline;
+        bool popup;
+    } cases[] = {{"599", 0, false},       {"600", 600, true},         {"604800", 604800, true},
+                 {"604801", 604800, true}, {"not a number", 0, false}};
+    for (const auto& c : cases) {
+        fake->clearRules();
+        fake->addReply("offline_time_check.php", 200, c.body);
+        client->getNotices()->clearNotices();
+        client->onPostOfflineTimeCheck(layer);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(dm->getOfflineTurm(), c.offline) << c.body;
+        EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_OFFLINE_REWARD), c.popup ? 1 : 0) << c.body;
+    }
+}
+
+TEST_F(RequestBodyTest, ResetDateComparesWithTheStoredNextResetTime) {
+    struct Case {
+        const char* body;
+        unsigned storedBefore, storedAfter;
+    } cases[] = {
+        {"1000", 0, 87400},  {"999", 1000, 1000}, {"1000", 1000, 87400}, {"File not found.", 0, 0},
+        {"abc", 0, 86400},   {"abc", 5, 5},
+    };
+    for (const auto& c : cases) {
+        fake->clearRules();
+        fake->addReply("pvp_reset_date.php", 200, c.body);
+        dm->setPvpNextResetTime(c.storedBefore);
+        client->onPostPvpResetDate(nullptr);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(dm->getPvpNextResetTime(), c.storedAfter) << c.body << " after " << c.storedBefore;
+    }
+}
+
 }  // namespace
 }  // namespace net_client_test
