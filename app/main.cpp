@@ -1,4 +1,8 @@
 // thornwick: the game's executable. Everything lives in the game library.
+#include <memory>
+
+#include "app/AppHarness.h"
+#include "app/LaunchHandler.h"
 #include "core/DataCommands.h"
 #include "engine/harness/Harness.h"
 #include "platform/PlatformCommands.h"
@@ -8,5 +12,6 @@ int main(int argc, char** argv) {
     platform::installPlatformCommands();
     installStoreCommands();
     installDataCommands();
-    return eng::harnessMain(argc, argv, nullptr);
+    installAppHarness();
+    return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

@@ -1,0 +1,50 @@
+#include "app/AppHarness.h"
+
+#include <json/json.h>
+
+#include "app/C_MAINLOADING.h"
+#include "engine/files/FileUtils.h"
+#include "engine/harness/SceneDump.h"
+
+namespace {
+
+// What user_data.json holds now, read from the disk (not the store's memory), so a dump shows
+// whether a value really reached the file.
+Json::Value saveSection() {
+    Json::Value out(Json::objectValue);
+    auto* fu = eng::FileUtils::getInstance();
+    const std::string path = fu->getWritablePath() + "user_data.json";
+    const std::string text = fu->getStringFromFile(path);
+    out["file"] = !text.empty();
+    if (text.empty()) return out;
+    Json::Value root;
+    Json::CharReaderBuilder b;
+    std::string error;
+    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &error) || !root.isObject()) {
+        out["error"] = "not a JSON object";
+        return out;
+    }
+    out["keys"] = static_cast<Json::UInt>(root.size());
+    out["digest"] = root.isMember("MD5") && root["MD5"].isString() && !root["MD5"].asString().empty();
+    out["first"] = root.get("first", false);
+    Json::Value values(Json::objectValue);
+    for (const char* k : {"gold", "dia", "languagetype", "bgsound", "effectsound", "character_01_level",
+                          "character_03_statpoint", "competition_count_02", "pvp_enter_count", "joystick_pos_1_x",
+                          "joystick_pos_8_x"})
+        if (root.isMember(k)) values[k] = root[k];
+    out["values"] = values;
+    return out;
+}
+
+}  // namespace
+
+void installAppHarness() {
+    auto& dump = eng::SceneDump::instance();
+    dump.addSection("save", saveSection);
+    dump.addSection("startup_order", [] {
+        Json::Value v(Json::arrayValue);
+        for (const auto& step : C_MAINLOADING::startupOrder()) v.append(step);
+        return v;
+    });
+}

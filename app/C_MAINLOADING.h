@@ -1,0 +1,116 @@
+#pragma once
+// The title: starts every shared manager in a fixed order, shows the title picture while the UI
+// atlases load in the background, preloads the sound list, writes the first-run defaults on a
+// fresh install, checks the version, then offers tap-to-play (returning player) or sign-in and
+// guest play (new player), and hands over to the boot scenes.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+class Label;
+class ProgressTimer;
+class Sprite;
+}
+
+class C_MAINLOADING : public eng::Layer {
+public:
+    static constexpr int kAtlasCount = 15;
+
+    // A scene holding a new, initialised title layer.
+    static eng::Scene* scene();
+    static C_MAINLOADING* create();
+    ~C_MAINLOADING() override;
+
+    // Leaving frees the title's large pictures and every unused texture.
+    void onExit() override;
+    // Keeps the percentage label in step with the loads, and hides it once ready.
+    void draw(eng::DrawContext& ctx) override;
+    bool init() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+
+    // Leaves the title for the loading, nickname or intro scene (nothing while loading).
+    void gotoGame();
+    // Preloads every sound of the sound list.
+    void soundLoding();
+    void setLoadingBar();
+    void setLanList();
+    void loadData();
+    void openLanList();
+    void closeLanList();
+    void setLanText(int language);
+    void autoDeleteTextbox(const std::string& text, float x, float y);
+    void autoDeleteTextbox(const std::string& text, float x, float y, float seconds, float fontSize, uint8_t r,
+                           uint8_t g, uint8_t b);
+    void jsonSample() {}
+    void hideAdmob() {}
+
+    // The first-run defaults writer and the marker that ends it (both run at the end of a delay).
+    void writeFirstRunDefaults(float dt);
+    void markFirstRunDone(float dt);
+
+    // --- State for the harness and tests
+    int getAtlasCount() const { return m_nAtlasCount; }
+    bool isLoading() const { return m_bLoading; }
+    bool isFirstRunDone() const { return m_bFirstRunDone; }
+    eng::Label* getLoadingLabel() const { return m_pLoadingLabel; }
+    eng::ProgressTimer* getLoadingBar() const { return m_pBarFill; }
+    // Names of the managers' start-up calls of the latest title, in the order they ran.
+    static const std::vector<std::string>& startupOrder();
+    void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
+
+private:
+    // A tappable picture of the title (the title has few, simple buttons).
+    struct TitleButton {
+        eng::Node* node = nullptr;
+        std::function<void()> onTap;
+        bool enabled = true;
+    };
+    void startManagers();
+    void atlasStep(int step);
+    void atlasDone(int step);
+    void readinessCheck(float dt);
+    void signInPoll(float dt);
+    void secondSignInPoll(float dt);
+    void newAccountPoll(float dt);
+    void recoveryPoll(float dt);
+    void onSignInButton();
+    void onGuestButton();
+    void zoomTitlePicture();
+    void titleAnimationEnd();
+    TitleButton* addButton(eng::Node* node, std::function<void()> onTap);
+    bool isNameStored() const;
+    eng::Label* makeLabel(const std::string& text, float size, int outline) const;
+
+    eng::Size m_visibleSize;
+    eng::Vec2 m_visibleOrigin;
+    eng::Size m_winSize;
+    eng::Vec2 m_center;
+    int m_nAtlasCount = 0;
+    bool m_bLoading = true;
+    bool m_bFirstRunDone = false;
+    bool m_bBgmDefault = true, m_bEffectDefault = true, m_bVibrateDefault = false;
+
+    eng::Sprite* m_pIllust = nullptr;
+    eng::Sprite* m_pLogo = nullptr;
+    eng::Label* m_pLoadingLabel = nullptr;
+    eng::Sprite* m_pBarBack = nullptr;
+    eng::ProgressTimer* m_pBarFill = nullptr;
+
+    std::deque<TitleButton> m_buttons;  // stable addresses
+    TitleButton* m_pSignInButton = nullptr;
+    TitleButton* m_pGuestButton = nullptr;
+    TitleButton* m_pTapButton = nullptr;
+    TitleButton* m_pLanButton = nullptr;
+    TitleButton* m_pLanEntry[2] = {nullptr, nullptr};
+    TitleButton* m_pBackupButton = nullptr;
+    eng::Label* m_pLanLabel = nullptr;
+    std::string m_strLanName[10];
+};
