@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
@@ -350,6 +351,11 @@ void C_MAINLOADING::readinessCheck(float) {
 }
 
 void C_MAINLOADING::titleAnimationEnd() {
+    ParticleSystem* sparkle = ParticleSystem::create("images/effects/particle_gacha_effect_01.plist");
+    sparkle->setScale(1.0f);
+    sparkle->setPosition(m_pIllust->getContentSize().width / 2, m_pIllust->getContentSize().height / 2 - 100);
+    sparkle->setName("title_particles");
+    m_pIllust->addChild(sparkle);
     m_pIllust->runAction(RepeatForever::create(
         Sequence::create(MoveBy::create(2.5f, Vec2(0, 5)), MoveBy::create(5.0f, Vec2(0, -5)))));
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/AdMob.h"
 #include "platform/Attribution.h"
@@ -52,7 +53,7 @@ bool LaunchHandler::applicationDidFinishLaunching() {
     platform::Attribution::instance().configure(config);
     platform::Attribution::instance().trackEvent(settings->getString("attribution_event_token"));
 
-    C_DATA_MANAGER::init();
+    C_DATA_MANAGER::init()->setDeviceLanguage(eng::Device::getCurrentLanguageCode());
     C_SERVER_DATA_MANAGER::init();
 
     eng::Director* director = eng::Director::getInstance();

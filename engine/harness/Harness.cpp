@@ -99,7 +99,11 @@ void Harness::setUp() {
 }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames && !Director::getInstance()->isEnded(); ++i) Director::getInstance()->step(1.0f / 60.0f);
+    for (int i = 0; i < frames && !Director::getInstance()->isEnded(); ++i) {
+        if (options_.headless)
+            for (const auto& barrier : barriers_) barrier();
+        Director::getInstance()->step(1.0f / 60.0f);
+    }
 }
 
 void Harness::advance(double seconds) { step(static_cast<int>(std::lround(seconds * 60.0))); }

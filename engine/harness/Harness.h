@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -46,6 +47,10 @@ public:
     // Steps until `done` holds or `timeout` seconds of virtual time pass; true if it held.
     bool runUntil(const std::function<bool()>& done, double timeoutSeconds);
 
+    // Work that must finish before each fixed step of a headless run (background loads), so a
+    // run gives the same frames however fast the machine is.
+    void addStepBarrier(std::function<void()> fn) { barriers_.push_back(std::move(fn)); }
+
     // Hooks other modules install: screenshots and the window loop come from the renderer.
     using ScreenshotFn = std::function<bool(const std::string& file, std::string& error)>;
     void setScreenshotHandler(ScreenshotFn fn) { screenshot_ = std::move(fn); }
@@ -72,6 +77,7 @@ private:
     ScreenshotFn screenshot_;
     WindowLoopFn windowLoop_;
     SceneFn gallery_;
+    std::vector<std::function<void()>> barriers_;
     bool setUp_ = false;
 };
 

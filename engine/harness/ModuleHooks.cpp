@@ -8,12 +8,15 @@
 #include "engine/input/InputCommands.h"
 #include "engine/net/NetHarness.h"
 #include "engine/render/RenderModule.h"
+#include "engine/visuals/TextureCache.h"
 
 namespace eng {
 
 void installModuleHooks(Harness& h) {
     // Modules add their installers here (input commands, renderer, audio state ...).
     installAudioHarness(h);
+    // Background texture loads finish before the next frame, as they would on an idle phone.
+    h.addStepBarrier([] { TextureCache::getInstance()->waitForLoaderIdle(); });
     installDeviceHarness(h);
     SceneDump::instance().addSection("missing_assets", [] {
         Json::Value v(Json::arrayValue);
