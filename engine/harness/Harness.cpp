@@ -42,6 +42,7 @@ bool Harness::parseArgs(int argc, char** argv, std::string& error) {
         if (a == "--headless") options_.headless = true;
         else if (a == "--fake-network") options_.fakeNetwork = true;
         else if (a == "--gallery") options_.gallery = true;
+        else if (a == "--demo") options_.demo = true;
         else if (a == "--resources") { if (!(v = need(i))) return false; options_.resources = v; }
         else if (a == "--writable") { if (!(v = need(i))) return false; options_.writable = v; }
         else if (a == "--language") { if (!(v = need(i))) return false; options_.language = v; }
@@ -241,14 +242,14 @@ int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application
         std::cerr << "thornwick: " << error << "\n"
                   << "usage: thornwick [--headless] [--resources DIR] [--writable DIR] [--frame WxH] [--language CODE]\n"
                   << "                 [--seed N] [--clock EPOCH] [--commands FILE|-] [--frames N]\n"
-                  << "                 [--shots-every K --shots DIR] [--fake-network] [--gallery]\n";
+                  << "                 [--shots-every K --shots DIR] [--fake-network] [--gallery] [--demo]\n";
         return 2;
     }
     auto& opts = h.options();
     if (!opts.commands.empty()) LogCapture::instance().setEcho(false);  // stdout carries replies only
     h.setUp();
     Scene* gallery = opts.gallery ? h.makeGalleryScene() : nullptr;
-    std::unique_ptr<Application> app = makeApp && !gallery ? makeApp() : nullptr;
+    std::unique_ptr<Application> app = makeApp && !gallery && !opts.demo ? makeApp() : nullptr;
     if (gallery) {
         Director::getInstance()->runWithScene(gallery);
     } else if (app) {

@@ -29,6 +29,7 @@ struct HarnessOptions {
     bool nullAudio = true;
     bool fakeNetwork = false;
     bool gallery = false;        // start in the engine's gallery scene instead of the game
+    bool demo = false;           // start in the engine's demo scene instead of the game
 };
 
 class Harness {

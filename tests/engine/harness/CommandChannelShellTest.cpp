@@ -15,7 +15,7 @@ namespace {
 using testing_support::TempDir;
 
 std::vector<std::string> runGame(const std::string& args) {
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless " + args + " 2>/dev/null";
+    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --demo " + args + " 2>/dev/null";
     std::vector<std::string> lines;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return lines;

@@ -13,7 +13,7 @@ namespace {
 std::vector<Json::Value> run(const std::string& script) {
     testing_support::TempDir dir;
     std::ofstream(dir.file("cmds.txt")) << script;
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --writable " + dir.path() +
+    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --demo --writable " + dir.path() +
                             " --language ko-KR --commands " + dir.file("cmds.txt") + " 2>/dev/null";
     std::vector<Json::Value> out;
     FILE* p = popen(cmd.c_str(), "r");
