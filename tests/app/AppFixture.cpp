@@ -1,0 +1,85 @@
+#include "tests/app/AppFixture.h"
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_SETTINGS.h"
+#include "core/C_SOUND_MGR.h"
+#include "core/C_TEXT_MGR.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/device/Device.h"
+#include "engine/visuals/TextureCache.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "platform/AdMob.h"
+#include "platform/Attribution.h"
+#include "platform/PlayServices.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace app_test {
+
+namespace {
+void dropSingletons() {
+    C_DATA_MANAGER::release();
+    C_SERVER_DATA_MANAGER::release();
+    C_TEXT_MGR::release();
+    C_JSON_MGR::release();
+    C_SOUND_MGR::getInstance()->resetForTest();
+    platform::PlayServices::instance().reset();
+    platform::AdMob::instance().reset();
+    platform::Attribution::instance().reset();
+}
+}  // namespace
+
+void AppFixture::SetUp() {
+    EngineFixture::SetUp();
+    C_SETTINGS::init()->resetOverrides();
+    dropSingletons();
+}
+
+void AppFixture::TearDown() {
+    quit();
+    C_SETTINGS::init()->resetOverrides();
+    eng::Device::setLanguageCode("en");
+    EngineFixture::TearDown();
+}
+
+void AppFixture::launch(float frameWidth, float frameHeight, const std::string& language) {
+    eng::Device::setLanguageCode(language);
+    eng::Director::getInstance()->getView().setFrameSize({frameWidth, frameHeight});
+    app = std::make_unique<LaunchHandler>();
+    app->initGLContextAttrs();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    runFrames(1);
+}
+
+void AppFixture::quit() {
+    eng::TextureCache::getInstance()->waitForLoaderIdle();
+    eng::Director::resetInstance();
+    app.reset();
+    dropSingletons();
+}
+
+void AppFixture::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        eng::TextureCache::getInstance()->waitForLoaderIdle();
+        eng::Director::getInstance()->step(1.0f / 60.0f);
+    }
+}
+
+void AppFixture::run(double seconds) { runFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+C_MAINLOADING* AppFixture::title() const {
+    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+    if (!s) return nullptr;
+    for (eng::Node* child : s->getChildren())
+        if (auto* t = dynamic_cast<C_MAINLOADING*>(child)) return t;
+    return nullptr;
+}
+
+std::string AppFixture::runningLayerName() const {
+    eng::Director* d = eng::Director::getInstance();
+    eng::Scene* s = d->getRunningScene();
+    if (!s || d->isTransitionRunning() || s->getChildren().empty()) return "";
+    return s->getChildren().front()->className();
+}
+
+}  // namespace app_test

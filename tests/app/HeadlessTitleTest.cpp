@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// The game as it ships: a fresh writable folder, the command channel on a pipe.
+std::vector<Json::Value> runGame(const testing_support::TempDir& dir, const std::string& script) {
+    std::ofstream(dir.file("cmds.txt")) << script;
+    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --writable " + dir.path() +
+                            " --commands " + dir.file("cmds.txt") + " 2>/dev/null";
+    std::vector<Json::Value> out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    std::string all;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
+    pclose(p);
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        Json::Value v;
+        if (Json::Reader().parse(all.substr(start, end - start), v)) out.push_back(v);
+        start = end + 1;
+    }
+    return out;
+}
+
+TEST(HeadlessTitle, FreshStartShowsTheReadyTitleWithTheFirstRunSave) {
+    testing_support::TempDir dir;
+    const auto replies = runGame(dir, "advance 2.4\nscreenshot " + dir.file("loading.png") +
+                                          "\nadvance 7.6\ndump-json\nquit\n");
+    ASSERT_EQ(replies.size(), 6u);
+    for (size_t i = 0; i + 1 < replies.size(); ++i) EXPECT_TRUE(replies[i]["ok"].asBool()) << i;
+    const Json::Value& dump = replies[3]["dump"];
+    const Json::Value& save = dump["sections"]["save"];
+    EXPECT_TRUE(save["file"].asBool());
+    EXPECT_TRUE(save["digest"].asBool());
+    EXPECT_TRUE(save["first"].asBool());
+    EXPECT_DOUBLE_EQ(save["values"]["gold"].asDouble(), 1000.0);
+    EXPECT_DOUBLE_EQ(save["values"]["dia"].asDouble(), 1000.0);
+    EXPECT_EQ(save["values"]["character_03_statpoint"].asInt(), 4);
+    EXPECT_EQ(dump["sections"]["startup_order"].size(), 17u);
+
+    Json::StreamWriterBuilder w;
+    const std::string tree = Json::writeString(w, dump);
+    EXPECT_NE(tree.find("C_MAINLOADING"), std::string::npos);
+    EXPECT_NE(tree.find("\"atlases\" : \"15/15\""), std::string::npos) << tree.substr(0, 2000);
+    EXPECT_NE(tree.find("\"loading\" : \"false\""), std::string::npos);
+    EXPECT_NE(tree.find("guest_button"), std::string::npos);
+
+    std::ifstream png(dir.file("loading.png"), std::ios::binary);
+    ASSERT_TRUE(png.good()) << "the screenshot of the loading bar was written";
+    char sig[8] = {};
+    png.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+}  // namespace

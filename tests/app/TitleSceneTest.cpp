@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_SETTINGS.h"
+#include "core/C_SOUND_MGR.h"
+#include "engine/files/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/harness/SceneDump.h"
+#include "engine/input/InputInjector.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "platform/PlayServices.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/app/AppFixture.h"
+
+namespace app_test {
+namespace {
+
+class TitleTest : public AppFixture {
+protected:
+    // A save of a player who has played before: a name, the first-run marker, music on.
+    void storeReturningPlayer() {
+        C_JSON_MGR* s = C_JSON_MGR::init();
+        s->readJson(false);
+        s->setBoolForKey("is_name", true, false);
+        s->setBoolForKey("bgsound", true, false);
+        s->setDoubleForKey("bg_volum", 1.0, false);
+        s->setBoolForKey("first", true, true);
+        C_JSON_MGR::release();
+    }
+    eng::Node* node(const std::string& name) const { return title() ? title()->getChildByName(name) : nullptr; }
+    void tapNode(const std::string& name) {
+        eng::Node* n = node(name);
+        ASSERT_NE(n, nullptr) << name;
+        eng::InputInjector::tap(eng::InputInjector::centreOf(n));
+    }
+    // The save file as the disk holds it.
+    Json::Value saveFile() const {
+        Json::Value root;
+        Json::Reader().parse(eng::FileUtils::getInstance()->getStringFromFile(writable() + "/user_data.json"), root);
+        return root;
+    }
+    // Runs until the running scene is `layer` (fades included) or `seconds` pass.
+    bool runUntilScene(const std::string& layer, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (runningLayerName() == layer) return true;
+            runFrames(1);
+        }
+        return runningLayerName() == layer;
+    }
+};
+
+TEST_F(TitleTest, ManagersStartInTheFixedOrder) {
+    launch();
+    const std::vector<std::string> expected = {
+        "C_STATIC_CLASS::init",
+        "C_XML_MGR::init",
+        "C_JSON_MGR::init",
+        "C_SERVER_DATA_MANAGER::init",
+        "C_DATA_MANAGER::init",
+        "C_SOUND_MGR::init",
+        "C_ITEM_MGR::init",
+        "C_STONE_MGR::init",
+        "C_SIMPLEPOP_MGR::init",
+        "C_ITEM_MGR::init",
+        "C_DATA_MANAGER::initLangType",
+        "C_XML_MGR::loadXmlDataAll",
+        "C_TEXT_MGR::init",
+        "C_POPUP_MGR::init",
+        "C_SERVER_DATA_MANAGER::onPostGameSetting",
+        "C_DATA_MANAGER::setPlayServicesListener",
+        "C_DATA_MANAGER::initBackupCode",
+    };
+    EXPECT_EQ(C_MAINLOADING::startupOrder(), expected);
+    EXPECT_EQ(platform::PlayServices::instance().getListener(), C_DATA_MANAGER::getInstance());
+    const auto& requests = C_SERVER_DATA_MANAGER::getInstance()->requests();
+    EXPECT_EQ(requests, (std::vector<std::string>{"onPostGameSetting", "onHttpPost"}));
+}
+
+TEST_F(TitleTest, FreshInstallWaitsForTheFirstRunMarker) {
+    launch();
+    C_MAINLOADING* t = title();
+    ASSERT_NE(t, nullptr);
+    run(2.95);  // every atlas has completed by 2.7 s; the defaults come 1 s after the first one
+    EXPECT_EQ(t->getAtlasCount(), C_MAINLOADING::kAtlasCount);
+    EXPECT_TRUE(t->isLoading());
+    EXPECT_FALSE(saveFile().isMember("gold"));
+    run(0.15);
+    EXPECT_EQ(saveFile()["gold"].asDouble(), 1000.0) << "the defaults reached the file before the marker";
+    EXPECT_FALSE(saveFile().isMember("first"));
+    EXPECT_TRUE(t->isLoading());
+    run(0.2);
+    EXPECT_TRUE(t->isFirstRunDone());
+    EXPECT_FALSE(t->isLoading());
+    EXPECT_TRUE(saveFile()["first"].asBool());
+    EXPECT_TRUE(saveFile().isMember("MD5"));
+}
+
+TEST_F(TitleTest, FirstRunDefaultsReachTheSaveFile) {
+    launch(960, 540);  // a window exactly 480 points wide
+    run(4);
+    const Json::Value save = saveFile();
+    struct Case { const char* key; double value; };
+    const Case cases[] = {
+        {"gold", 1000}, {"dia", 1000}, {"character_03_statpoint", 4}, {"character_05_level", 1},
+        {"competition_count_00", 50}, {"competition_count_02", 1}, {"competition_count_08", 1},
+        {"joystick_pos_0_x", 90}, {"joystick_pos_1_x", 390}, {"joystick_pos_8_x", 220}, {"joystick_pos_9_x", 260},
+        {"joystick_pos_10_x", 291}, {"joystick_pos_10_y", 66}, {"potion_level_05", 1},
+        {"character_05_skill_now_level_17", 1}, {"artifact_level_21", 1}, {"boss_count_19", 3},
+        {"quest_story_type_20", 1}, {"raid_count_04", 2}, {"card_common_level_15", 1}, {"card_legend_level_05", 1},
+        {"card_common_value_01", 5}, {"selected_pet_number", -1}, {"pvp_enter_count", 10}, {"languagetype", 2},
+        {"roulette_ads_count", 3}, {"upgrade_stone", 25}, {"effect_volum", 1.0}, {"bg_volum", 1.0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(save.isMember(c.key)) << c.key;
+        EXPECT_DOUBLE_EQ(save[c.key].asDouble(), c.value) << c.key;
+    }
+    struct Flag { const char* key; bool value; };
+    for (const Flag f : {Flag{"bgsound", true}, Flag{"effectsound", true}, Flag{"vibrate", false},
+                         Flag{"is_battery_saving", false}, Flag{"character_02_skill_select_btn_03", true},
+                         Flag{"is_exchange_possible_user_name", true}, Flag{"first", true}})
+        EXPECT_EQ(save[f.key].asBool(), f.value) << f.key;
+    EXPECT_FALSE(save.isMember("joystick_pos_11_x"));
+    EXPECT_FALSE(save.isMember("character_01_skill_select_btn_01"));
+}
+
+TEST_F(TitleTest, GameModeAndDeviceLanguageChooseTheirDefaults) {
+    struct Case { const char* mode; const char* language; double dia; int languageType; };
+    for (const Case c : {Case{"2", "en", 1000, 2}, Case{"1", "en", 100, 2}, Case{"2", "ko", 1000, 1}}) {
+        C_SETTINGS::init()->set("game_mode", c.mode);
+        launch(1024, 576, c.language);
+        run(4);
+        EXPECT_DOUBLE_EQ(saveFile()["dia"].asDouble(), c.dia) << "mode " << c.mode;
+        EXPECT_EQ(saveFile()["languagetype"].asInt(), c.languageType) << c.language;
+        EXPECT_EQ(C_DATA_MANAGER::getInstance()->getLangType(), c.languageType);
+        quit();
+        std::filesystem::remove(writable() + "/user_data.json");
+    }
+}
+
+TEST_F(TitleTest, SecondStartKeepsThePlayersValues) {
+    launch();
+    run(4);
+    C_JSON_MGR::getInstance()->setDoubleForKey("gold", 5.0, false);
+    C_JSON_MGR::getInstance()->setIntegerForKey("competition_count_02", 0, true);
+    quit();
+    launch();
+    C_MAINLOADING* t = title();
+    ASSERT_TRUE(t->isFirstRunDone()) << "the marker is read at start-up";
+    run(2.8);
+    EXPECT_FALSE(t->isLoading()) << "a second start does not wait for defaults";
+    run(2);
+    EXPECT_DOUBLE_EQ(saveFile()["gold"].asDouble(), 5.0);
+    EXPECT_EQ(saveFile()["competition_count_02"].asInt(), 0);
+}
+
+TEST_F(TitleTest, LoadingLabelCountsWholePercentsAndHidesWhenReady) {
+    launch();
+    C_MAINLOADING* t = title();
+    run(2.02);
+    ASSERT_EQ(t->getAtlasCount(), 1);
+    EXPECT_EQ(t->getLoadingLabel()->getString(), "Loading(7%)");
+    EXPECT_TRUE(t->getLoadingLabel()->isVisible());
+    EXPECT_TRUE(t->getLoadingBar()->isVisible());
+    EXPECT_NEAR(t->getLoadingBar()->getPercentage(), 100.0f / 15, 0.01);
+    run(0.7);
+    ASSERT_EQ(t->getAtlasCount(), 15);
+    EXPECT_EQ(t->getLoadingLabel()->getString(), "Loading(100%)");
+    EXPECT_FLOAT_EQ(t->getLoadingBar()->getPercentage(), 100.0f);
+    run(1);
+    EXPECT_FALSE(t->getLoadingLabel()->isVisible());
+    EXPECT_FALSE(t->getLoadingBar()->isVisible());
+}
+
+TEST_F(TitleTest, ReturningPlayerTapsIntoTheLoadingScene) {
+    storeReturningPlayer();
+    launch();
+    EXPECT_EQ(node("signin_button"), nullptr);
+    run(1);
+    eng::InputInjector::tap({240, 135});
+    run(0.5);
+    EXPECT_NE(title(), nullptr) << "a tap while loading does nothing";
+    run(1.5);
+    ASSERT_FALSE(title()->isLoading());
+    EXPECT_NE(node("tap_to_play"), nullptr);
+    EXPECT_NE(node("backup_button"), nullptr);
+    EXPECT_TRUE(C_SOUND_MGR::getInstance()->isBgmPlaying("sounds/bg_boss.mp3"));
+    eng::InputInjector::tap({240, 135});
+    EXPECT_TRUE(eng::LogCapture::instance().contains("is_name : true"));
+    EXPECT_TRUE(runUntilScene("Loading_Scene", 3));
+}
+
+TEST_F(TitleTest, NewPlayerSeesSignInAndGuestOnlyWhenReady) {
+    launch();
+    ASSERT_NE(node("signin_button"), nullptr);
+    EXPECT_FALSE(node("signin_button")->isVisible());
+    EXPECT_FALSE(node("guest_button")->isVisible());
+    run(4);
+    EXPECT_TRUE(node("signin_button")->isVisible());
+    EXPECT_TRUE(node("guest_button")->isVisible());
+    EXPECT_EQ(node("backup_button"), nullptr) << "only returning players can restore";
+    EXPECT_TRUE(eng::AudioEngine::playing().empty())
+        << "the sound manager read the music switch before the defaults were written";
+}
+
+TEST_F(TitleTest, GuestGoesToTheNicknameOrIntroByLanguage) {
+    struct Case { const char* language; const char* next; };
+    for (const Case c : {Case{"ko", "Nick_Scene"}, Case{"en", "Intro_Scene"}}) {
+        launch(1024, 576, c.language);
+        run(4);
+        tapNode("guest_button");
+        EXPECT_TRUE(runUntilScene(c.next, 3)) << c.language;
+        EXPECT_TRUE(C_DATA_MANAGER::getInstance()->getIsGuest());
+        quit();
+        std::filesystem::remove(writable() + "/user_data.json");
+    }
+}
+
+TEST_F(TitleTest, SignInPollsUntilTheAccountIsSignedIn) {
+    platform::PlayServices::instance().setSignInResult(false);
+    launch();
+    run(4);
+    tapNode("signin_button");
+    run(0.5);
+    EXPECT_NE(title(), nullptr);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("checksignin : false"));
+    platform::PlayServices::instance().setSignInResult(true);
+    platform::PlayServices::instance().signIn();
+    EXPECT_TRUE(runUntilScene("Intro_Scene", 3));
+    EXPECT_TRUE(eng::LogCapture::instance().contains("checksignin : true"));
+    EXPECT_TRUE(C_DATA_MANAGER::getInstance()->getIsGoogleSignIn());
+    const auto& requests = C_SERVER_DATA_MANAGER::getInstance()->requests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "onPostNameAndUuid"), requests.end())
+        << "a new player on a language other than Korean sends the first login";
+}
+
+TEST_F(TitleTest, LanguageListSwitchesTheLanguage) {
+    launch(1024, 576, "ko");
+    run(4);
+    ASSERT_EQ(C_DATA_MANAGER::getInstance()->getLangType(), 1);
+    tapNode("language_button");
+    ASSERT_TRUE(node("language_entry_en")->isVisible());
+    tapNode("language_entry_en");
+    EXPECT_EQ(C_DATA_MANAGER::getInstance()->getLangType(), 2);
+    EXPECT_EQ(C_JSON_MGR::getInstance()->getIntegerForKey("languagetype"), 2);
+    EXPECT_FALSE(node("language_entry_en")->isVisible());
+    EXPECT_FALSE(node("language_entry_ko")->isVisible());
+    auto* label = dynamic_cast<eng::Label*>(node("language_button")->getChildren().front());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "English");
+    EXPECT_NE(title(), nullptr) << "choosing a language does not leave the title";
+}
+
+TEST_F(TitleTest, ReadinessAsksForTheVersionOnce) {
+    launch();
+    run(6);
+    int checks = 0;
+    for (const auto& r : C_SERVER_DATA_MANAGER::getInstance()->requests()) checks += r == "onPostCheckVersion";
+    EXPECT_EQ(checks, 1);
+}
+
+}  // namespace
+}  // namespace app_test
