@@ -26,6 +26,8 @@
 #include "scenes/boot/Loading_Scene.h"
 #include "scenes/boot/Nick_Scene.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 
 using namespace eng;
 
@@ -109,8 +111,8 @@ void C_MAINLOADING::startManagers() {
     step("C_SERVER_DATA_MANAGER::init", [] { C_SERVER_DATA_MANAGER::init(); });
     step("C_DATA_MANAGER::init", [] { C_DATA_MANAGER::init(); });
     step("C_SOUND_MGR::init", [] { C_SOUND_MGR::getInstance()->init(); });
-    // The item and rune managers and the toast and popup managers arrive with their own
-    // subsystems; their places in the order are kept so the order stays what the game expects.
+    // The item and rune managers and the toasts arrive with their own subsystems; their places
+    // in the order are kept so the order stays what the game expects.
     step("C_ITEM_MGR::init", [] {});
     step("C_STONE_MGR::init", [] {});
     step("C_SIMPLEPOP_MGR::init", [] {});
@@ -118,7 +120,7 @@ void C_MAINLOADING::startManagers() {
     step("C_DATA_MANAGER::initLangType", [] { C_DATA_MANAGER::getInstance()->initLangType(); });
     step("C_XML_MGR::loadXmlDataAll", [] { C_XML_MGR::getInstance()->loadXmlDataAll(); });
     step("C_TEXT_MGR::init", [] { C_TEXT_MGR::init(); });
-    step("C_POPUP_MGR::init", [] {});
+    step("C_POPUP_MGR::init", [] { C_POPUP_MGR::init(); });
     step("C_SERVER_DATA_MANAGER::onPostGameSetting", [] { C_SERVER_DATA_MANAGER::getInstance()->onPostGameSetting(); });
     step("C_DATA_MANAGER::setPlayServicesListener", [] { C_DATA_MANAGER::getInstance()->setPlayServicesListener(); });
     step("C_DATA_MANAGER::initBackupCode", [] { C_DATA_MANAGER::getInstance()->initBackupCode(); });
@@ -190,6 +192,7 @@ bool C_MAINLOADING::init() {
     if (dm->getIsGoogleSignIn()) platform::PlayServices::instance().signIn();
 
     if (isNameStored()) {
+        dm->initUserNumber();
         dm->initUUID();
         dm->initBackupId();
     } else {
@@ -343,9 +346,9 @@ void C_MAINLOADING::readinessCheck(float) {
         icon->setScale(0.3f);
         icon->setOpacity(150);
         backup->addChild(icon);
-        m_pBackupButton = addButton(backup, [] {
-            // The backup and restore screen is popup 75 of the popup factory.
-            log("title: backup screen requested");
+        m_pBackupButton = addButton(backup, [this] {
+            if (Custom_Pop* popup = C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_BACKUP))
+                popup->showPopup(this);
         });
     }
 }

@@ -1,25 +1,22 @@
 #include "core/C_SPINE_MGR.h"
 
 #include "core/C_XML_MGR.h"
+#include "state/C_DATA_MANAGER.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 
 C_SPINE_MGR* C_SPINE_MGR::m_pSpineMgr = nullptr;
 
 namespace {
-std::function<int()>& stageTypeSource() {
-    static std::function<int()> source = [] { return 1; };
-    return source;
+int selectedStageType() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    return dm ? dm->getSelectStageType() : 1;
 }
 const char* kWarriorAtlas = "character/character_01/character.atlas";
 const char* kWarriorJson = "character/character_01/character.json";
 const char* kArcherAtlas = "character/character_02/character_archer.atlas";
 const char* kArcherJson = "character/character_02/character_archer.json";
 }  // namespace
-
-void C_SPINE_MGR::setStageTypeSource(std::function<int()> source) {
-    stageTypeSource() = source ? std::move(source) : [] { return 1; };
-}
 
 C_SPINE_MGR* C_SPINE_MGR::init() {
     if (!m_pSpineMgr) m_pSpineMgr = new C_SPINE_MGR();
@@ -38,6 +35,10 @@ C_SPINE_MGR::~C_SPINE_MGR() {
 }
 
 std::string C_SPINE_MGR::cell(const std::string& table, int row, int column) {
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+        const char* text = dm->getXmlGameData(table, row, column);
+        return text ? text : "";
+    }
     C_XML_MGR* xml = C_XML_MGR::getInstance();
     return xml ? xml->getXmlGameData(table, row, column) : std::string();
 }
@@ -55,7 +56,7 @@ void C_SPINE_MGR::add(Group g, int heroIndex, int id, const std::string& atlasFi
 
 void C_SPINE_MGR::addPair(Group g, int id, const std::string& base) { add(g, 0, id, base + ".atlas", base + ".json"); }
 
-void C_SPINE_MGR::loadSpineDataByStage() { loadSpineDataByStage(stageTypeSource()()); }
+void C_SPINE_MGR::loadSpineDataByStage() { loadSpineDataByStage(selectedStageType()); }
 
 void C_SPINE_MGR::loadSpineDataByStage(int stageType) {
     for (int row = 12 * stageType - 11; row <= 12 * stageType; ++row) {

@@ -2,7 +2,6 @@
 // Parsed skeletons shared by every animation node of a scene, in named groups handed out by a
 // small id. Parsing is slow, so each entry is read once per scene start; groups marked
 // "appends" grow by one set each time their loader runs, and lookups return the first match.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,8 @@ public:
     static C_SPINE_MGR* getInstance();
     static void release();
 
-    // Stage monsters of the selected stage type (rows 12t-11 .. 12t of "monster_list_dark"); appends.
+    // Stage monsters of the store's selected stage type (rows 12t-11 .. 12t of
+    // "monster_list_dark"); appends.
     void loadSpineDataByStage();
     void loadSpineDataByStage(int stageType);
     // Loaded once; later calls do nothing.
@@ -55,9 +55,6 @@ public:
     enum Group { MON, CHARACTER, SKIN, PET, LOBBY_OBJECT, LOBBY_NPC, EFFECT, GACHA, RAID, WEEK_DUNGEON, GROUP_COUNT };
     size_t groupSize(Group g) const { return m_groups[g].size(); }
     const std::vector<costomSpineData*>& group(Group g) const { return m_groups[g]; }
-
-    // Where the selected stage type comes from (the game-state store's selection).
-    static void setStageTypeSource(std::function<int()> source);
 
 private:
     C_SPINE_MGR() = default;

@@ -7,12 +7,16 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/device/Device.h"
+#include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequestLog.h"
 #include "engine/visuals/TextureCache.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/AdMob.h"
 #include "platform/Attribution.h"
 #include "platform/PlayServices.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
 
 namespace app_test {
 
@@ -21,6 +25,7 @@ void dropSingletons() {
     C_DATA_MANAGER::release();
     C_SERVER_DATA_MANAGER::release();
     C_TEXT_MGR::release();
+    C_POPUP_MGR::release();
     C_JSON_MGR::release();
     C_SOUND_MGR::getInstance()->resetForTest();
     platform::PlayServices::instance().reset();
@@ -33,12 +38,26 @@ void AppFixture::SetUp() {
     EngineFixture::SetUp();
     C_SETTINGS::init()->resetOverrides();
     dropSingletons();
+    // The game server answers every request with an old version number: no notice opens.
+    eng::HttpClient::destroyInstance();
+    auto server = std::make_shared<eng::FakeTransport>();
+    server->addReply("", 200, "1");
+    eng::HttpClient::setDefaultTransport(server);
+    eng::HttpRequestLog::instance().clear();
+}
+
+int AppFixture::requestsTo(const std::string& script) {
+    int n = 0;
+    for (const auto& e : eng::HttpRequestLog::instance().entries()) n += e.url.find(script) != std::string::npos;
+    return n;
 }
 
 void AppFixture::TearDown() {
     quit();
     C_SETTINGS::init()->resetOverrides();
     eng::Device::setLanguageCode("en");
+    eng::HttpClient::destroyInstance();
+    eng::HttpClient::setDefaultTransport(nullptr);
     EngineFixture::TearDown();
 }
 

@@ -24,6 +24,8 @@ protected:
     // The title layer of the running scene, or null.
     C_MAINLOADING* title() const;
     std::string runningLayerName() const;
+    // Game-server requests sent so far whose address holds `script`.
+    static int requestsTo(const std::string& script);
 
     std::unique_ptr<LaunchHandler> app;
 };

@@ -13,7 +13,7 @@ namespace {
 // The game as it ships: a fresh writable folder, the command channel on a pipe.
 std::vector<Json::Value> runGame(const testing_support::TempDir& dir, const std::string& script) {
     std::ofstream(dir.file("cmds.txt")) << script;
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --writable " + dir.path() +
+    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --fake-network --writable " + dir.path() +
                             " --commands " + dir.file("cmds.txt") + " 2>/dev/null";
     std::vector<Json::Value> out;
     FILE* p = popen(cmd.c_str(), "r");

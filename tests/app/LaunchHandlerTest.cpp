@@ -75,11 +75,7 @@ TEST_F(LaunchTest, EveryReturnToTheForegroundAsksForTheVersion) {
     run(1);
     const int music = eng::AudioEngine::play("sounds/bg2.mp3", true, 1.0f);
     run(0.5);
-    auto countVersionChecks = [] {
-        int n = 0;
-        for (const auto& r : C_SERVER_DATA_MANAGER::getInstance()->requests()) n += r == "onPostCheckVersion";
-        return n;
-    };
+    auto countVersionChecks = [] { return requestsTo("stormhaven_version.php"); };
     const int before = countVersionChecks();
     for (int round = 1; round <= 2; ++round) {
         app->applicationDidEnterBackground();

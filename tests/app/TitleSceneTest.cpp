@@ -81,8 +81,10 @@ TEST_F(TitleTest, ManagersStartInTheFixedOrder) {
     };
     EXPECT_EQ(C_MAINLOADING::startupOrder(), expected);
     EXPECT_EQ(platform::PlayServices::instance().getListener(), C_DATA_MANAGER::getInstance());
-    const auto& requests = C_SERVER_DATA_MANAGER::getInstance()->requests();
-    EXPECT_EQ(requests, (std::vector<std::string>{"onPostGameSetting", "onHttpPost"}));
+    run(0.1);
+    EXPECT_EQ(requestsTo("game_setting.php"), 1);
+    EXPECT_EQ(requestsTo("test2.php"), 1);
+    EXPECT_EQ(requestsTo("stormhaven_version.php"), 0) << "the version is checked once the title is ready";
 }
 
 TEST_F(TitleTest, FreshInstallWaitsForTheFirstRunMarker) {
@@ -237,8 +239,7 @@ TEST_F(TitleTest, SignInPollsUntilTheAccountIsSignedIn) {
     EXPECT_TRUE(runUntilScene("Intro_Scene", 3));
     EXPECT_TRUE(eng::LogCapture::instance().contains("checksignin : true"));
     EXPECT_TRUE(C_DATA_MANAGER::getInstance()->getIsGoogleSignIn());
-    const auto& requests = C_SERVER_DATA_MANAGER::getInstance()->requests();
-    EXPECT_NE(std::find(requests.begin(), requests.end(), "onPostNameAndUuid"), requests.end())
+    EXPECT_EQ(requestsTo("user_name_first.php"), 1)
         << "a new player on a language other than Korean sends the first login";
 }
 
@@ -262,9 +263,7 @@ TEST_F(TitleTest, LanguageListSwitchesTheLanguage) {
 TEST_F(TitleTest, ReadinessAsksForTheVersionOnce) {
     launch();
     run(6);
-    int checks = 0;
-    for (const auto& r : C_SERVER_DATA_MANAGER::getInstance()->requests()) checks += r == "onPostCheckVersion";
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(requestsTo("stormhaven_version.php"), 1);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/C_SPINE_MGR.h"
+#include "core/C_JSON_MGR.h"
 #include "core/C_XML_MGR.h"
+#include "state/C_DATA_MANAGER.h"
 #include "engine/anim/SkeletonData.h"
 #include "tests/support/EngineFixture.h"
 
@@ -63,6 +65,18 @@ TEST_F(SpineMgrTest, StageGroupHoldsTheTwelveRowsOfTheStageType) {
     spine->deleteAll_Mon();
     EXPECT_EQ(spine->groupSize(C_SPINE_MGR::MON), 0u);
     EXPECT_EQ(spine->getSkeletonData_Mon(13), nullptr);
+}
+
+TEST_F(SpineMgrTest, StageGroupFollowsTheStoresSelection) {
+    table("monster_list_dark", 36, 4, 5, pet);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->setSelectStageType(3);
+    spine->loadSpineDataByStage();
+    EXPECT_EQ(spine->getSkeletonData_Mon(24), nullptr);
+    EXPECT_NE(spine->getSkeletonData_Mon(25), nullptr);
+    EXPECT_NE(spine->getSkeletonData_Mon(36), nullptr);
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
 }
 
 TEST_F(SpineMgrTest, LoadOnceGroupsIgnoreASecondLoad) {
