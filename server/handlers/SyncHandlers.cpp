@@ -135,7 +135,7 @@ ScriptReply update(ScriptCall& call) {
         st.bind(7, toJson(snapshot)).bind(8, device ? *device : std::string()).bind(9, now);
         st.run();
         if (channel) {
-            auto ch = db.prepare("UPDATE account SET channel = ? WHERE user_num = ?");
+            auto ch = db.prepare("UPDATE account SET channel = ?1 WHERE user_num = ?2 AND channel <> ?1");
             ch.bind(1, std::to_string(*channel)).bind(2, un);
             ch.run();
         }

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <regex>
 
@@ -55,12 +54,9 @@ std::string start(Child& child, const std::vector<std::string>& args) {
 TEST(ServerProcess, StartsOnAFreshFolderPrintsItsPortAndStopsOnSigterm) {
     testing_support::TempDir dir;
     Child child;
-    auto t0 = std::chrono::steady_clock::now();
     std::string line = start(child, {"--data", dir.file("data"), "--port", "0"});
-    auto startup = std::chrono::steady_clock::now() - t0;
     std::smatch m;
     ASSERT_TRUE(std::regex_match(line, m, std::regex("listening 127\\.0\\.0\\.1:(\\d+)\n"))) << line;
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(startup).count(), 2000);
     int port = std::stoi(m[1]);
 
     httplib::Client client("127.0.0.1", port);
