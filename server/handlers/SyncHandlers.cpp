@@ -111,6 +111,11 @@ ScriptReply update(ScriptCall& call) {
         (form.has("lan_type") && !lan))
         bad = true;
 
+    if (lan) snapshot["lan_type"] = *lan;
+    if (paid) snapshot["now_version"] = Json::Int64(*paid);
+    const std::string snapshotText = toJson(snapshot);  // built before taking the lock
+    auto num = [&](const char* k) { return snapshot.get(k, 0.0).asDouble(); };
+
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
         switch (checkTriple(call, un)) {
@@ -121,9 +126,6 @@ ScriptReply update(ScriptCall& call) {
         if (bad) return result(tok::DataError);
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
-        if (lan) snapshot["lan_type"] = *lan;
-        if (paid) snapshot["now_version"] = Json::Int64(*paid);
-        auto num = [&](const char* k) { return snapshot.get(k, 0.0).asDouble(); };
         auto st = db.prepare(
             "INSERT INTO profile (user_num, level, exp, power_now, power_max, power_max_all, snapshot_json, "
             "device_info, updated_at) VALUES (?,?,?,?,?,?,?,?,?) ON CONFLICT(user_num) DO UPDATE SET "
@@ -132,7 +134,7 @@ ScriptReply update(ScriptCall& call) {
             "snapshot_json = excluded.snapshot_json, device_info = excluded.device_info, updated_at = excluded.updated_at");
         st.bind(1, un).bind(2, static_cast<int64_t>(num("user_level"))).bind(3, num("user_exp"));
         st.bind(4, num("attack_power_now")).bind(5, num("attack_power_max")).bind(6, num("attack_power_max_all"));
-        st.bind(7, toJson(snapshot)).bind(8, device ? *device : std::string()).bind(9, now);
+        st.bind(7, snapshotText).bind(8, device ? *device : std::string()).bind(9, now);
         st.run();
         if (channel) {
             auto ch = db.prepare("UPDATE account SET channel = ?1 WHERE user_num = ?2 AND channel <> ?1");
