@@ -7,11 +7,13 @@
 #include "engine/harness/Harness.h"
 #include "platform/PlatformCommands.h"
 #include "state/StoreCommands.h"
+#include "ui/PopupCommands.h"
 
 int main(int argc, char** argv) {
     platform::installPlatformCommands();
     installStoreCommands();
     installDataCommands();
+    installPopupCommands();
     installAppHarness();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

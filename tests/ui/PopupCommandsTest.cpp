@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/PopupCommands.h"
+
+namespace {
+
+class PopupCommandsTest : public ui_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        installPopupCommands();
+    }
+    void TearDown() override {
+        eng::SceneDump::instance().removeSection("toasts");
+        C_SIMPLEPOP_MGR::release();
+        UiFixture::TearDown();
+    }
+    static Json::Value run(const std::string& line) {
+        Json::Value reply;
+        Json::Reader().parse(eng::CommandChannel::instance().execute(line), reply);
+        return reply;
+    }
+};
+
+TEST_F(PopupCommandsTest, OpenCloseAndRefuse) {
+    struct Case {
+        const char* line;
+        bool ok;
+        int count;
+    };
+    const Case cases[] = {
+        {"popup 77", true, 1},
+        {"popup 44", true, 2},
+        {"popup 25", false, 2},  // not built yet
+        {"popup 4", false, 2},
+        {"popup 162", false, 2},
+        {"popup x", false, 2},
+        {"popup_close nope", false, 2},
+        {"popup_close", true, 1},
+        {"popup 77", true, 2},
+        {"popup_close all", true, 0},
+        {"popup_close", false, 0},
+    };
+    for (const Case& c : cases) {
+        Json::Value r = run(c.line);
+        EXPECT_EQ(r["ok"].asBool(), c.ok) << c.line << " " << r.toStyledString();
+        EXPECT_EQ(mgr->getPopupNowCount(), c.count) << c.line;
+    }
+}
+
+TEST_F(PopupCommandsTest, ToastShowsInTheDump) {
+    EXPECT_FALSE(run("toast")["ok"].asBool());
+    EXPECT_TRUE(run("toast hello there")["ok"].asBool());
+    Json::Value dump = eng::SceneDump::instance().toJson();
+    ASSERT_EQ(dump["sections"]["toasts"]["messages"].size(), 1u);
+    EXPECT_EQ(dump["sections"]["toasts"]["messages"][0].asString(), "hello there");
+}
+
+}  // namespace

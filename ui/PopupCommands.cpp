@@ -1,0 +1,72 @@
+#include "ui/PopupCommands.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "engine/visuals/Label.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimpleItem_Slot.h"
+#include "ui/C_SimplePop_Slot.h"
+#include "ui/Custom_Pop.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+Json::Value toastList() {
+    Json::Value v;
+    v["messages"] = Json::Value(Json::arrayValue);
+    v["items"] = Json::Value(Json::arrayValue);
+    C_SIMPLEPOP_MGR* mgr = C_SIMPLEPOP_MGR::getInstance();
+    if (!mgr) return v;
+    for (C_SimplePop_Slot* s : mgr->getSlotList()) v["messages"].append(s->getLabel() ? s->getLabel()->getString() : "");
+    for (C_SimpleItem_Slot* s : mgr->getItemSlotList()) v["items"].append(s->getLabel() ? s->getLabel()->getString() : "");
+    return v;
+}
+
+}  // namespace
+
+void installPopupCommands() {
+    auto& ch = eng::CommandChannel::instance();
+    ch.registerCommand("popup", "VALUE", [](const Args& a, Json::Value& r) -> std::string {
+        long long value = 0;
+        if (a.size() != 1 || !eng::CommandChannel::parseInt(a[0], value)) return "usage: popup VALUE";
+        C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance();
+        if (!mgr) return "the popup factory is not started";
+        if (value < 0 || value >= C_POPUP_MGR::kPopupCount) return "no popup has that value";
+        const int v = static_cast<int>(value);
+        Custom_Pop* p = (v >= 42 && v <= 44) ? mgr->createPopup(v, nullptr, nullptr) : mgr->createPopup(v);
+        if (!p) return "popup " + a[0] + " is not available";
+        p->showPopup(nullptr);
+        r["class"] = p->className();
+        r["count"] = mgr->getPopupNowCount();
+        return {};
+    });
+    ch.registerCommand("popup_close", "[all|reset]", [](const Args& a, Json::Value& r) -> std::string {
+        C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance();
+        if (!mgr) return "the popup factory is not started";
+        if (a.size() > 1 || (a.size() == 1 && a[0] != "all" && a[0] != "reset")) return "usage: popup_close [all|reset]";
+        if (a.empty()) {
+            if (mgr->getPopupNowCount() == 0) return "no popup is open";
+            mgr->deletePopup(mgr->getPopupList().back());
+        } else if (a[0] == "all") {
+            mgr->deleteAll();
+        } else {
+            mgr->resetPopup();
+        }
+        r["count"] = mgr->getPopupNowCount();
+        return {};
+    });
+    ch.registerCommand("toast", "TEXT...", [](const Args& a, Json::Value&) -> std::string {
+        if (a.empty()) return "usage: toast TEXT...";
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        if (!scene) return "no scene is running";
+        std::string text;
+        for (const std::string& w : a) text += (text.empty() ? "" : " ") + w;
+        C_SIMPLEPOP_MGR::init()->createSlot()->setSlot(scene, "", text, 0, 1.5f, 0, 0);
+        return {};
+    });
+    eng::SceneDump::instance().addSection("toasts", toastList);
+}
