@@ -27,6 +27,7 @@
 #include "scenes/boot/Nick_Scene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/Custom_Pop.h"
 
 using namespace eng;
@@ -111,11 +112,11 @@ void C_MAINLOADING::startManagers() {
     step("C_SERVER_DATA_MANAGER::init", [] { C_SERVER_DATA_MANAGER::init(); });
     step("C_DATA_MANAGER::init", [] { C_DATA_MANAGER::init(); });
     step("C_SOUND_MGR::init", [] { C_SOUND_MGR::getInstance()->init(); });
-    // The item and rune managers and the toasts arrive with their own subsystems; their places
+    // The item and rune managers arrive with their own subsystem; their places
     // in the order are kept so the order stays what the game expects.
     step("C_ITEM_MGR::init", [] {});
     step("C_STONE_MGR::init", [] {});
-    step("C_SIMPLEPOP_MGR::init", [] {});
+    step("C_SIMPLEPOP_MGR::init", [] { C_SIMPLEPOP_MGR::init(); });
     step("C_ITEM_MGR::init", [] {});
     step("C_DATA_MANAGER::initLangType", [] { C_DATA_MANAGER::getInstance()->initLangType(); });
     step("C_XML_MGR::loadXmlDataAll", [] { C_XML_MGR::getInstance()->loadXmlDataAll(); });

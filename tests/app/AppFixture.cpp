@@ -17,6 +17,7 @@
 #include "platform/PlayServices.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
 
 namespace app_test {
 
@@ -26,6 +27,7 @@ void dropSingletons() {
     C_SERVER_DATA_MANAGER::release();
     C_TEXT_MGR::release();
     C_POPUP_MGR::release();
+    C_SIMPLEPOP_MGR::release();
     C_JSON_MGR::release();
     C_SOUND_MGR::getInstance()->resetForTest();
     platform::PlayServices::instance().reset();
