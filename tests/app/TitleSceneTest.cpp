@@ -16,6 +16,8 @@
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/AssetGenerator.h"
+#include "engine/visuals/TextureCache.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/PlayServices.h"
 #include "state/C_DATA_MANAGER.h"
@@ -264,6 +266,35 @@ TEST_F(TitleTest, ReadinessAsksForTheVersionOnce) {
     launch();
     run(6);
     EXPECT_EQ(requestsTo("stormhaven_version.php"), 1);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(TitleTest, LeavingFreesTheTitlePictures) {
+    // Real pictures for the two the title shows, so they are textures in the cache.
+    testing_support::TempDir art;
+    std::vector<eng::AssetManifest::Entry> pictures(2);
+    pictures[0].name = "mainloading/01.Main_LOGO.png";
+    pictures[0].size = {160, 64};
+    pictures[1].name = "bg/title.png";
+    pictures[1].size = {480, 270};
+    ASSERT_TRUE(eng::AssetGenerator::generate(pictures, art.path(), true).errors.empty());
+    eng::FileUtils::getInstance()->addSearchPath(art.path(), true);
+    storeReturningPlayer();
+    launch();
+    run(4);
+    auto* cache = eng::TextureCache::getInstance();
+    ASSERT_NE(cache->getTextureForKey("mainloading/01.Main_LOGO.png"), nullptr);
+    ASSERT_NE(cache->addImage("bg/title.png"), nullptr);
+    eng::InputInjector::tap({240, 135});
+    ASSERT_TRUE(runUntilScene("Loading_Scene", 3));
+    runFrames(2);
+    EXPECT_EQ(cache->getTextureForKey("mainloading/01.Main_LOGO.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("bg/title.png"), nullptr);
 }
 
 }  // namespace
