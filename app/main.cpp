@@ -5,6 +5,7 @@
 #include "app/LaunchHandler.h"
 #include "core/DataCommands.h"
 #include "engine/harness/Harness.h"
+#include "net/ServerCommands.h"
 #include "platform/PlatformCommands.h"
 #include "state/StoreCommands.h"
 #include "ui/PopupCommands.h"
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     installDataCommands();
     installPopupCommands();
     installAppHarness();
+    installServerCommands();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

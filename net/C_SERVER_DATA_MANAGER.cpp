@@ -119,11 +119,16 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
     m_bIsNetWork = true;
     body = response->getResponseDataString();
     if (echo) {
-        std::fputs("Http Test, dump data: ", stdout);
-        std::fwrite(body.data(), 1, body.size(), stdout);
-        std::fputs("\n", stdout);
+        echoBody(body);
     }
     return true;
+}
+
+void C_SERVER_DATA_MANAGER::echoBody(const std::string& body) {
+    // Standard error, not standard output: the headless command channel owns standard output.
+    std::fputs("Http Test, dump data: ", stderr);
+    std::fwrite(body.data(), 1, body.size(), stderr);
+    std::fputs("\n", stderr);
 }
 
 void C_SERVER_DATA_MANAGER::toastKey(const char* key, float delay, float stay) {

@@ -209,6 +209,8 @@ private:
     // Runs the shared prologue. False when the response is null or the exchange failed (the reply
     // flag is then cleared); else the flag is set and `body` holds the reply.
     bool prologue(eng::HttpResponse* response, std::string& body, bool echo = true);
+    // The raw echo of a reply body that the prologue gives (never for bodies with a backup code).
+    static void echoBody(const std::string& body);
     // Message toast of a text key (no icon, after 0.5 s for 0.5 s).
     void toastKey(const char* key, float delay = 0.5f, float stay = 0.5f);
     void writeCloudKey();

@@ -304,9 +304,7 @@ void C_SERVER_DATA_MANAGER::onRequestWeekInfo(eng::HttpClient*, eng::HttpRespons
         return dm->setIsServerConnect(false);
     }
     std::string body = response->getResponseDataString();
-    std::fputs("Http Test, dump data: ", stdout);
-    std::fwrite(body.data(), 1, body.size(), stdout);
-    std::fputs("\n", stdout);
+    echoBody(body);
     eng::log("%s", body.c_str());
     if (body.empty()) return dm->setIsServerConnect(false);
     int w = std::atoi(body.c_str());

@@ -135,9 +135,7 @@ void C_SERVER_DATA_MANAGER::onRequestCheckVersion(eng::HttpClient*, eng::HttpRes
         return;
     }
     std::string body = response->getResponseDataString();
-    std::fputs("Http Test, dump data: ", stdout);
-    std::fwrite(body.data(), 1, body.size(), stdout);
-    std::fputs("\n", stdout);
+    echoBody(body);
     eng::log("%s", body.c_str());
     double client = static_cast<double>(dm->getGameVersion());
     eng::log("%f", client);

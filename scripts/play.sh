@@ -49,7 +49,7 @@ if [ -z "$port" ]; then
   echo "run: the game server did not report its port (see $server_log)" >&2
   exit 1
 fi
-echo "run: game server on 127.0.0.1:$port (data in $data_dir)"
+echo "run: game server on 127.0.0.1:$port (data in $data_dir)" >&2
 
 # One member of the server's settings file (written by the server on its first start).
 setting() {

@@ -1,0 +1,115 @@
+#include "net/ServerCommands.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <map>
+
+#include "core/C_JSON_MGR.h"
+#include "engine/core/Director.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "engine/net/HttpClient.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+
+Json::Value summary() {
+    C_SERVER_DATA_MANAGER* c = C_SERVER_DATA_MANAGER::getInstance();
+    if (!c) return Json::Value();
+    Json::Value v;
+    v["base_address"] = c->getBaseAddress();
+    v["reply_flag"] = c->isNetWork();
+    v["name_accepted"] = c->isName();
+    v["downloading"] = c->isDownloading();
+    v["pending"] = eng::HttpClient::hasInstance() ? Json::UInt64(eng::HttpClient::getInstance()->pendingCount()) : 0;
+    Json::Value flags;
+    flags["compose"] = c->getIsCompose();
+    flags["gacha"] = c->getIsGacha();
+    flags["craft_stone"] = c->getIsCraftStone();
+    flags["craft_equipment"] = c->getIsCraftEquipment();
+    v["action_flags"] = flags;
+    if (auto* dm = C_DATA_MANAGER::getInstance()) {
+        v["server_time"] = dm->getServerTime();
+        v["block_type"] = dm->getBlockType();
+        v["user_number"] = dm->getUserNumber();
+    }
+    Json::Value notices(Json::arrayValue);
+    const auto& all = c->getNotices()->notices();
+    for (size_t i = all.size() > 20 ? all.size() - 20 : 0; i < all.size(); ++i) {
+        Json::Value n;
+        n["kind"] = all[i].kind;
+        if (all[i].kind == "popup") n["value"] = all[i].value;
+        if (all[i].kind == "toast" || all[i].kind == "platform_toast") n["text"] = all[i].text;
+        notices.append(n);
+    }
+    v["notices"] = notices;
+    return v;
+}
+
+const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& requests() {
+    static const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>> table = {
+        {"ping", [](C_SERVER_DATA_MANAGER* c) { c->onHttpPost(); }},
+        {"version", [](C_SERVER_DATA_MANAGER* c) { c->onPostCheckVersion(C_DATA_MANAGER::getInstance()->getUILayer()); }},
+        {"settings", [](C_SERVER_DATA_MANAGER* c) { c->onPostGameSetting(); }},
+        {"events", [](C_SERVER_DATA_MANAGER* c) { c->onPostEventInfo(); }},
+        {"draw_counts", [](C_SERVER_DATA_MANAGER* c) { c->onPostInAppGachaPurchaseCount(); }},
+        {"week", [](C_SERVER_DATA_MANAGER* c) { c->onPostWeekInfo(); }},
+        {"attendance", [](C_SERVER_DATA_MANAGER* c) { c->onPostAttendance(nullptr); }},
+        {"attendance_time", [](C_SERVER_DATA_MANAGER* c) { c->onPostAttendanceRemainingTime(nullptr); }},
+        {"month", [](C_SERVER_DATA_MANAGER* c) { c->onPostAttendanceMonthly(nullptr); }},
+        {"reset_date", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpResetDate(nullptr); }},
+        {"sync", [](C_SERVER_DATA_MANAGER* c) { c->onPostUserDataUpdate(nullptr); }},
+        {"backup_check", [](C_SERVER_DATA_MANAGER* c) { c->onPostBackupidCheck(nullptr); }},
+        {"offline", [](C_SERVER_DATA_MANAGER* c) { c->onPostOfflineTimeCheck(nullptr); }},
+        {"save", [](C_SERVER_DATA_MANAGER* c) { c->onHttpPostUserDataAutoSave(); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void installServerCommands() {
+    eng::CommandChannel::instance().registerCommand(
+        "server", "[send REQUEST|wait SECONDS]", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            if (a.empty()) {
+                if (!C_SERVER_DATA_MANAGER::getInstance()) return "the game-server client does not exist yet";
+                r["server"] = summary();
+                return {};
+            }
+            if (a.size() == 2 && a[0] == "wait") {
+                // Replies come over real sockets: step frames in real time until none is pending.
+                double limit = 0;
+                if (!eng::CommandChannel::parseFloat(a[1], limit) || limit < 0) return "wait wants seconds";
+                auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+                auto busy = [] {
+                    auto* c = C_SERVER_DATA_MANAGER::getInstance();
+                    bool pending = eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->pendingCount() > 0;
+                    return pending || (c && c->isDownloading());
+                };
+                while (busy() && std::chrono::steady_clock::now() < end) {
+                    eng::Director::getInstance()->step(1.0f / 60.0f);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+                r["settled"] = !busy();
+                return {};
+            }
+            if (a.size() != 2 || a[0] != "send") return "usage: server [send REQUEST|wait SECONDS]";
+            auto it = requests().find(a[1]);
+            if (it == requests().end()) return "unknown request " + a[1];
+            if (!C_DATA_MANAGER::getInstance()) {
+                // Before any scene made the stores, make them as the launch does.
+                C_JSON_MGR* j = C_JSON_MGR::init();
+                j->readJson(false);
+                j->readTimeJson();
+                C_DATA_MANAGER::init()->initDataAll();
+            }
+            C_SERVER_DATA_MANAGER* c = C_SERVER_DATA_MANAGER::init();
+            it->second(c);
+            r["sent"] = a[1];
+            return {};
+        });
+    eng::SceneDump::instance().removeSection("server_client");
+    eng::SceneDump::instance().addSection("server_client", [] { return summary(); });
+}
