@@ -1,5 +1,6 @@
 #include "net/C_SERVER_NOTICES.h"
 
+#include "app/C_MAINLOADING.h"
 #include "core/ClipboardHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Director.h"
@@ -56,6 +57,8 @@ void C_SERVER_NOTICES::writeCloudKey(const std::string& tenBytes) {
 void C_SERVER_NOTICES::restart() {
     eng::log("server notice: restart at the title scene");
     record({"restart"});
+    auto* director = eng::Director::getInstance();
+    if (director->getRunningScene()) director->replaceSceneWithFade(C_MAINLOADING::scene(), 1.2f);
 }
 
 void C_SERVER_NOTICES::runIntro() {

@@ -3,8 +3,8 @@
 // value, message toasts, platform toasts, the cloud copy of the backup code and the scene
 // changes of a new identity. The screens install an implementation over their popup and toast
 // managers. This base logs each notice and keeps it in a list (tests and the harness read it),
-// opens the popups the popup factory can build and the toasts over the main scene layer, runs
-// the intro scene, and leaves the restart (the title scene's) to the installer.
+// opens the popups the popup factory can build and the toasts over the main scene layer, and
+// changes scenes when one is running.
 #include <string>
 #include <vector>
 
