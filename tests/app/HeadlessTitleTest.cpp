@@ -65,3 +65,31 @@ TEST(HeadlessTitle, FreshStartShowsTheReadyTitleWithTheFirstRunSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessTitle, PipedCommandsShowTheTitleAfterTenSeconds) {
+    testing_support::TempDir dir;
+    const std::string cmd = "printf 'advance 10\\ndump\\nquit\\n' | " + std::string(THORNWICK_BINARY_DIR) +
+                            "/thornwick --headless --fake-network --writable " + dir.path() +
+                            " --commands - 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string all;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
+    EXPECT_EQ(pclose(p), 0);
+    Json::Value dump;
+    const size_t start = all.find("{\"dump\"");
+    ASSERT_NE(start, std::string::npos) << all.substr(0, 500);
+    ASSERT_TRUE(Json::Reader().parse(all.substr(start, all.find('\n', start) - start), dump));
+    const std::string text = dump["dump"].asString();
+    EXPECT_NE(text.find("C_MAINLOADING name=C_MAINLOADING"), std::string::npos);
+    EXPECT_NE(text.find("atlases=\"15/15\""), std::string::npos);
+    EXPECT_NE(text.find("loading=\"false\""), std::string::npos);
+    EXPECT_NE(text.find("\"first\" : true"), std::string::npos) << "the save file holds the first-run marker";
+    EXPECT_NE(text.find("\"digest\" : true"), std::string::npos);
+}
+
+}  // namespace
