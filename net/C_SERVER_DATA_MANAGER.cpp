@@ -90,6 +90,7 @@ void C_SERVER_DATA_MANAGER::send(const Post& p) {
     // "charset=utf-8" alone is no header line; the form type carries it instead.
     if (p.header) request->setHeaders({"Content-Type: application/x-www-form-urlencoded; charset=utf-8"});
     request->setRequestData(p.body);
+    request->setBodyLogged(!p.secret);
     request->setTag(p.tag);
     eng::HttpClient::getInstance()->send(request);
 }

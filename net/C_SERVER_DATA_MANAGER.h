@@ -201,6 +201,8 @@ private:
         std::string tag;
         Handler handler;
         bool header = false;
+        // The body carries a fixed key, a backup code or the save: kept out of the request log.
+        bool secret = false;
     };
     void send(const Post& p);
     // Replaces the remembered caller layer, releasing the previous one.

@@ -54,7 +54,7 @@ void C_SERVER_DATA_MANAGER::onPostNameAndUuid() {
         .add("is_paid_version", dm->getIsPaid() ? 1 : 0)
         .add("channel", dm->getServerNumber());
     // The body carries the client key: it is not logged.
-    send({"user_name_first.php?", f.str(), "POST NAME INSERT", &C_SERVER_DATA_MANAGER::onRequestNameAndUuid, true});
+    send({"user_name_first.php?", f.str(), "POST NAME INSERT", &C_SERVER_DATA_MANAGER::onRequestNameAndUuid, true, true});
     m_bIsNetWork = false;
 }
 

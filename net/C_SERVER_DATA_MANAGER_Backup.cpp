@@ -70,7 +70,8 @@ void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
         .add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID())
         .add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId())
         .add("user_data", data);
-    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted});
+    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted,
+          false, true});
     m_bIsNetWork = false;
 }
 
@@ -86,7 +87,8 @@ void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(eng::Node* layer) {
         .add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID())
         .add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId())
         .add("user_data", data);
-    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted});
+    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted, false,
+          true});
     rememberLayer(layer);
     m_bIsNetWork = false;
     openLoading(layer);
@@ -125,7 +127,7 @@ void C_SERVER_DATA_MANAGER::onPostUserDataBackup(eng::Node* layer, const std::st
     f.add("backup_code", backupCode);
     // The body carries the backup code: not logged.
     send({"user_data_backup_01.php?", f.str(), "POST user data backup",
-          &C_SERVER_DATA_MANAGER::onRequestUserDataBackup});
+          &C_SERVER_DATA_MANAGER::onRequestUserDataBackup, false, true});
     rememberLayer(layer);
     m_bIsNetWork = false;
     openLoading(layer);

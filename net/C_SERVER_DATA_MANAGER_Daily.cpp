@@ -150,7 +150,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(eng::Node* layer, int present
         .add("sceret_key", C_SETTINGS::init()->getString(kAttendanceKeySetting));
     // Carries the attendance key: not logged.
     send({"attendance_reward.php?", f.str(), "POST attendance data update",
-          &C_SERVER_DATA_MANAGER::onRequestAttendanceReward});
+          &C_SERVER_DATA_MANAGER::onRequestAttendanceReward, false, true});
     rememberLayer(layer);
     m_bIsNetWork = false;
 }
@@ -221,7 +221,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceDaily(eng::Node* layer) {
         .add("present_desc_03", dm->getTextData("TEXT_MAIN_262"))
         .add("sceret_key", C_SETTINGS::init()->getString(kAttendanceKeySetting));
     send({"attendance_daily.php?", f.str(), "POST attendance data update",
-          &C_SERVER_DATA_MANAGER::onRequestAttendanceDaily});
+          &C_SERVER_DATA_MANAGER::onRequestAttendanceDaily, false, true});
     rememberLayer(layer);
     m_bIsNetWork = false;
 }

@@ -61,7 +61,7 @@ void C_SERVER_DATA_MANAGER::onPostGameSetting() {
     C_FORM_BODY f;
     f.add("secret_key", C_SETTINGS::init()->getString(kGameSettingKeySetting));
     // Carries the game-setting key: not logged.
-    send({"game_setting.php?", f.str(), "onRequestGameSetting", &C_SERVER_DATA_MANAGER::onRequestGameSetting});
+    send({"game_setting.php?", f.str(), "onRequestGameSetting", &C_SERVER_DATA_MANAGER::onRequestGameSetting, false, true});
     m_bIsNetWork = false;
 }
 

@@ -87,7 +87,9 @@ void HttpClient::send(HttpRequest* request) {
     e.url = job.transfer.url;
     e.tag = job.transfer.tag;
     e.headers = job.transfer.headers;
-    e.body.assign(job.transfer.body.begin(), job.transfer.body.end());
+    if (request->isBodyLogged())
+        e.body.assign(job.transfer.body.begin(), job.transfer.body.end());
+    e.bodySize = job.transfer.body.size();
     HttpRequestLog::instance().add(std::move(e));
 
     request->retain();

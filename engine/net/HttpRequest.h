@@ -31,6 +31,10 @@ public:
     void setRequestData(const char* data, size_t size) { body_.assign(data, data + size); }
     void setRequestData(const std::string& data) { body_.assign(data.begin(), data.end()); }
     const std::vector<char>& getRequestData() const { return body_; }
+    // False keeps the body out of the request log (bodies that carry a key, a code or a save);
+    // its size is still recorded.
+    void setBodyLogged(bool logged) { bodyLogged_ = logged; }
+    bool isBodyLogged() const { return bodyLogged_; }
     void setTag(const std::string& tag) { tag_ = tag; }
     const std::string& getTag() const { return tag_; }
 
@@ -48,6 +52,7 @@ private:
     std::vector<std::string> headers_;
     std::vector<char> body_;
     std::string tag_;
+    bool bodyLogged_ = true;
     Ref* target_ = nullptr;
     Callback callback_;
 };

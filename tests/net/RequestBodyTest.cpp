@@ -2,6 +2,8 @@
 // value encoding, the whole save in the upload, and keys kept out of the logs.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "engine/core/Log.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
@@ -18,7 +20,12 @@ protected:
         ClientFixture::SetUp();
         eng::HttpClient::destroyInstance();
         fake = std::make_shared<eng::FakeTransport>();
-        fake->addReply("", 200, "ok");
+        // Every transfer as it went out, answered "ok".
+        fake->setResponder([this](const eng::HttpTransfer& t) {
+            std::lock_guard<std::mutex> lock(sentMutex);
+            sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
+            return eng::FakeTransport::reply(200, "ok");
+        });
         eng::HttpClient::setDefaultTransport(fake);
         eng::HttpRequestLog::instance().clear();
         dm->setUserNumber(1234);
@@ -26,6 +33,17 @@ protected:
         dm->setBackupId("BackupId12345678");
     }
     const eng::HttpLogEntry& last() { return eng::HttpRequestLog::instance().entries().back(); }
+    struct Sent {
+        std::string url, body;
+    };
+    // The last transfer the transport saw (waits for it to arrive there).
+    Sent lastSent() {
+        EXPECT_TRUE(settle());
+        std::lock_guard<std::mutex> lock(sentMutex);
+        return sent.empty() ? Sent{} : sent.back();
+    }
+    std::mutex sentMutex;
+    std::vector<Sent> sent;
     std::string base() { return client->getBaseAddress(); }
     std::shared_ptr<eng::FakeTransport> fake;
 };
@@ -107,10 +125,10 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
     };
     for (const auto& c : cases) {
         c.send();
-        const auto& e = last();
-        EXPECT_EQ(e.method, "POST") << c.what;
-        EXPECT_EQ(e.url, base() + c.script) << c.what;
-        EXPECT_EQ(e.body, c.body) << c.what;
+        EXPECT_EQ(last().method, "POST") << c.what;
+        Sent s = lastSent();
+        EXPECT_EQ(s.url, base() + c.script) << c.what;
+        EXPECT_EQ(s.body, c.body) << c.what;
     }
     ASSERT_TRUE(settle());
 }
@@ -118,15 +136,22 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
 TEST_F(RequestBodyTest, KeyedBodiesCarryTheConfiguredKeysAndNeverLogThem) {
     eng::LogCapture::instance().clear();
     client->onPostGameSetting();
-    EXPECT_EQ(last().body, std::string("secret_key=") + TestKeys::gameSetting);
+    EXPECT_EQ(lastSent().body, std::string("secret_key=") + TestKeys::gameSetting);
     client->onPostNameAndUuid();
-    EXPECT_EQ(last().url, base() + "user_name_first.php?");
-    EXPECT_EQ(last().body.rfind(std::string("secret_key=") + TestKeys::client + "&os_type=OS_LINUX&lan_type=", 0), 0u)
-        << last().body;
+    Sent first = lastSent();
+    EXPECT_EQ(first.url, base() + "user_name_first.php?");
+    EXPECT_EQ(first.body.rfind(std::string("secret_key=") + TestKeys::client + "&os_type=OS_LINUX&lan_type=", 0), 0u)
+        << first.body;
     client->onPostAttendanceReward(nullptr, 2, 100);
-    EXPECT_NE(last().body.find(std::string("&sceret_key=") + TestKeys::attendance), std::string::npos);
-    EXPECT_EQ(last().body.find("lan_type="), 0u);
+    Sent reward = lastSent();
+    EXPECT_NE(reward.body.find(std::string("&sceret_key=") + TestKeys::attendance), std::string::npos);
+    EXPECT_EQ(reward.body.find("lan_type="), 0u);
+    client->onPostUserDataBackup(nullptr, "ABCDE23456");
     ASSERT_TRUE(settle());
+    // Neither the log lines nor the request log (the harness's http view) hold a key or the code.
+    std::string requests = Json::FastWriter().write(eng::HttpRequestLog::instance().toJson());
+    for (const char* secret : {TestKeys::client, TestKeys::gameSetting, TestKeys::attendance, "ABCDE23456"})
+        EXPECT_EQ(requests.find(secret), std::string::npos) << secret;
     for (const auto& line : eng::LogCapture::instance().lines()) {
         EXPECT_EQ(line.find(TestKeys::client), std::string::npos) << line;
         EXPECT_EQ(line.find(TestKeys::gameSetting), std::string::npos) << line;
