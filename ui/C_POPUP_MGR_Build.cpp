@@ -3,6 +3,8 @@
 #include "ui/C_POPUP_MGR.h"
 #include "ui/PopupBattle.h"
 #include "ui/PopupBurnIn.h"
+#include "ui/PopupCustom.h"
+#include "ui/PopupOk.h"
 
 Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
     switch (value) {
@@ -13,6 +15,8 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
 
 Custom_Pop* C_POPUP_MGR::buildMessageBox(int value, eng::Sprite* board, eng::Sprite* image) {
     switch (value) {
+        case POPUP_OK: return PopupOk::create(board, image);
+        case POPUP_CUSTOM: return PopupCustom::create(board, image);
         case POPUP_BATTLE: return PopupBattle::create(board, image);
         default: return nullptr;
     }

@@ -9,6 +9,8 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/PopupBattle.h"
 #include "ui/PopupBurnIn.h"
+#include "ui/PopupCustom.h"
+#include "ui/PopupOk.h"
 
 using namespace eng;
 
@@ -110,6 +112,41 @@ TEST_F(MessageBoxTest, WithoutPictureOrImagesTheBoxStillWorks) {
     ui::Button* b = p->addButton(kButton, "", "", ui::TextureResType::LOCAL, {10, 10}, "x", 1);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getPosition(), Vec2(10, 10)) << "the offset itself without a picture";
+}
+
+TEST_F(MessageBoxTest, GenericBoxesLayTheirTextsOverTheWindow) {
+    // The hub's exit question: a frame without a board, two frame buttons, the title rule shown.
+    auto* ok = dynamic_cast<PopupOk*>(
+        mgr->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::createWithSpriteFrameName("00_box_L.png")));
+    ASSERT_NE(ok, nullptr);
+    ok->showPopup(scene);
+    EXPECT_EQ(ok->getBackgroundImage()->getPosition(), Vec2(512, 288));
+    EXPECT_EQ(ok->getTitleString()->getPosition(), Vec2(512, 348));
+    EXPECT_EQ(ok->getMessageString()->getPosition(), Vec2(512, 290));
+    EXPECT_EQ(ok->getMessageString1()->getPosition(), Vec2(512, 198));
+    EXPECT_EQ(ok->getTitleString()->getParent(), ok);
+    EXPECT_EQ(ok->getTitleString()->getLocalZOrder(), 101);
+    ASSERT_NE(ok->getTitleLine(), nullptr);
+    EXPECT_FALSE(ok->getTitleLine()->isVisible());
+    ok->setIsTitleLine(true);
+    EXPECT_TRUE(ok->getTitleLine()->isVisible());
+    ok->addButton("box_select_red_L.png", "", "", ui::TextureResType::PLIST, {-45, -55}, "Exit", 2000);
+    ok->addButton("box_select_01_L.png", "", "", ui::TextureResType::PLIST, {45, -55}, "Stay", 2001);
+    int answer = 0;
+    ok->setCallBackFunc2([&](Ref* sender, int tag) {
+        answer = tag;
+        mgr->deletePopup(static_cast<Custom_Pop*>(sender));
+    });
+    InputInjector::tap(Vec2(512 + 45, 288 - 55));
+    EXPECT_EQ(answer, 2001);
+    EXPECT_EQ(mgr->getPopupNowCount(), 0);
+
+    auto* custom = dynamic_cast<PopupCustom*>(mgr->createPopup(C_POPUP_MGR::POPUP_CUSTOM, nullptr, nullptr));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->getPopIndex(), 43);
+    EXPECT_EQ(custom->getTitleString()->getPosition(), Vec2(512, 546));
+    EXPECT_EQ(custom->getMessageString()->getPosition(), Vec2(512, 296));
+    EXPECT_EQ(custom->getMessageString1()->getPosition(), Vec2(512, 5));
 }
 
 TEST_F(MessageBoxTest, BurnInCoverClosesOnTheThirdTouch) {
