@@ -26,6 +26,7 @@
 #include "scenes/boot/Loading_Scene.h"
 #include "scenes/boot/Nick_Scene.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -197,22 +198,24 @@ bool C_MAINLOADING::init() {
         dm->initUUID();
         dm->initBackupId();
     } else {
-        Sprite* signIn = Sprite::create("images/btn_google_signin_on_02.png");
-        signIn->setPosition(m_center + Vec2(-47, -80));
-        signIn->setScale(2.0f);
-        signIn->setVisible(false);
-        signIn->setName("signin_button");
-        addChild(signIn, INT_MAX);
-        m_pSignInButton = addButton(signIn, [this] { onSignInButton(); });
-        m_pSignInButton->enabled = false;
-
-        Sprite* guest = Sprite::create("images/btn_guest_signin_01.png");
-        guest->setPosition(m_center + Vec2(47, -80));
-        guest->setVisible(false);
-        guest->setName("guest_button");
-        addChild(guest);
-        m_pGuestButton = addButton(guest, [this] { onGuestButton(); });
-        m_pGuestButton->enabled = false;
+        m_pSignInButton = makeButton("signin_button", "images/btn_google_signin_on_02.png",
+                                     ui::TextureResType::LOCAL, [this] { onSignInButton(); });
+        m_pGuestButton = makeButton("guest_button", "images/btn_guest_signin_01.png", ui::TextureResType::LOCAL,
+                                    [this] { onGuestButton(); });
+        if (m_pSignInButton) {
+            m_pSignInButton->setPosition(m_center + Vec2(-47, -80));
+            m_pSignInButton->setScale(2.0f);
+            addChild(m_pSignInButton, INT_MAX);
+        }
+        if (m_pGuestButton) {
+            m_pGuestButton->setPosition(m_center + Vec2(47, -80));
+            addChild(m_pGuestButton);
+        }
+        for (C_Button* b : {m_pSignInButton, m_pGuestButton}) {
+            if (!b) continue;
+            b->setVisible(false);
+            b->setTouchEnabled(false);
+        }
     }
 
     for (int i = 0; i < kAtlasCount; ++i)
@@ -229,9 +232,15 @@ bool C_MAINLOADING::init() {
 
 void C_MAINLOADING::loadData() { m_bFirstRunDone = C_JSON_MGR::init()->getBoolForKey("first"); }
 
-C_MAINLOADING::TitleButton* C_MAINLOADING::addButton(Node* node, std::function<void()> onTap) {
-    m_buttons.push_back(TitleButton{node, std::move(onTap), true});
-    return &m_buttons.back();
+C_Button* C_MAINLOADING::makeButton(const std::string& name, const std::string& image, ui::TextureResType type,
+                                    std::function<void()> onTap) {
+    C_Button* b = C_Button::create(image, "", "", type);
+    if (!b) return nullptr;
+    b->setName(name);
+    b->addTouchEventListener([onTap](Ref*, ui::TouchEventType t) {
+        if (t == ui::TouchEventType::ENDED) onTap();
+    });
+    return b;
 }
 
 // ------------------------------------------------------------------------------------ loading
@@ -305,18 +314,21 @@ void C_MAINLOADING::readinessCheck(float) {
     m_bLoading = false;
 
     if (isNameStored()) {
-        Sprite* tap = Sprite::createWithSpriteFrameName("01_Main_TABTOPLAY.png");
-        tap->setPosition(m_winSize.width / 2, m_winSize.height / 2 - 85);
-        tap->setOpacity(0);
-        tap->setName("tap_to_play");
-        addChild(tap);
-        tap->runAction(RepeatForever::create(
-            Sequence::create(FadeIn::create(0.5f), DelayTime::create(0.3f), FadeOut::create(1.0f))));
-        m_pTapButton = addButton(tap, [this] { gotoGame(); });
+        m_pTapButton = makeButton("tap_to_play", "01_Main_TABTOPLAY.png", ui::TextureResType::PLIST,
+                                  [this] { gotoGame(); });
+        if (m_pTapButton) {
+            m_pTapButton->setPosition(Vec2(m_winSize.width / 2, m_winSize.height / 2 - 85));
+            m_pTapButton->setScale(1.0f);
+            m_pTapButton->setOpacity(0);
+            addChild(m_pTapButton);
+            m_pTapButton->runAction(RepeatForever::create(
+                Sequence::create(FadeIn::create(0.5f), DelayTime::create(0.3f), FadeOut::create(1.0f))));
+        }
     } else {
-        for (TitleButton* b : {m_pSignInButton, m_pGuestButton}) {
-            b->node->setVisible(true);
-            b->enabled = true;
+        for (C_Button* b : {m_pSignInButton, m_pGuestButton}) {
+            if (!b) continue;
+            b->setVisible(true);
+            b->setTouchEnabled(true);
         }
     }
     C_SOUND_MGR::getInstance()->playBgm(kTitleMusic, true, true, 1.0f);
@@ -326,31 +338,32 @@ void C_MAINLOADING::readinessCheck(float) {
                                           CallFunc::create([this] { titleAnimationEnd(); })));
     setLanList();
 
-    Sprite* lanButton = Sprite::createWithSpriteFrameName("box_select_blue.png");
-    lanButton->setPosition(m_winSize.width - 50, 20);
-    lanButton->setName("language_button");
-    addChild(lanButton);
-    m_pLanLabel = makeLabel(m_strLanName[C_DATA_MANAGER::getInstance()->getLangType() % 10], 8, 1);
-    m_pLanLabel->setPosition(lanButton->getContentSize().width / 2, lanButton->getContentSize().height / 2);
-    m_pLanLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    lanButton->addChild(m_pLanLabel);
-    m_pLanButton = addButton(lanButton, [this] { openLanList(); });
+    m_pLanButton = makeButton("language_button", "box_select_blue.png", ui::TextureResType::PLIST,
+                              [this] { openLanList(); });
+    if (m_pLanButton) {
+        m_pLanButton->setPosition(Vec2(m_winSize.width - 50, 20));
+        addChild(m_pLanButton);
+        m_pLanLabel = makeLabel(m_strLanName[C_DATA_MANAGER::getInstance()->getLangType() % 10], 8, 1);
+        m_pLanLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
+        m_pLanLabel->setPosition(m_pLanButton->getContentSize().width / 2, m_pLanButton->getContentSize().height / 2);
+        m_pLanButton->addChild(m_pLanLabel);
+    }
 
     if (isNameStored()) {
-        Sprite* backup = Sprite::createWithSpriteFrameName("box_select_01.png");
-        backup->setPosition(50, 20);
-        backup->setOpacity(255);
-        backup->setName("backup_button");
-        addChild(backup);
-        Sprite* icon = Sprite::createWithSpriteFrameName("option_btn_save.png");
-        icon->setPosition(backup->getContentSize().width / 2, backup->getContentSize().height / 2);
-        icon->setScale(0.3f);
-        icon->setOpacity(150);
-        backup->addChild(icon);
-        m_pBackupButton = addButton(backup, [this] {
+        m_pBackupButton = makeButton("backup_button", "box_select_01.png", ui::TextureResType::PLIST, [this] {
             if (Custom_Pop* popup = C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_BACKUP))
                 popup->showPopup(this);
         });
+        if (m_pBackupButton) {
+            m_pBackupButton->setPosition(Vec2(50, 20));
+            m_pBackupButton->setOpacity(255);
+            addChild(m_pBackupButton);
+            Sprite* icon = Sprite::createWithSpriteFrameName("option_btn_save.png");
+            icon->setPosition(m_pBackupButton->getContentSize().width / 2, m_pBackupButton->getContentSize().height / 2);
+            icon->setScale(0.3f);
+            icon->setOpacity(150);
+            m_pBackupButton->addChild(icon);
+        }
     }
 }
 
@@ -373,33 +386,35 @@ void C_MAINLOADING::zoomTitlePicture() {
 void C_MAINLOADING::setLanList() {
     static const char* kEntries[2] = {"한국어", "English"};
     for (int i = 0; i < 2; ++i) {
-        Sprite* entry = Sprite::createWithSpriteFrameName("box_select_01.png");
-        entry->setPosition(m_winSize.width - 50, i == 0 ? 41 : 62);
-        entry->setVisible(false);
-        entry->setName(i == 0 ? "language_entry_ko" : "language_entry_en");
-        addChild(entry);
-        Label* text = makeLabel(kEntries[i], 8, 1);
-        text->setAnchorPoint(Vec2(0.5f, 0.5f));
-        text->setPosition(entry->getContentSize().width / 2, entry->getContentSize().height / 2);
-        entry->addChild(text);
         const int language = i + 1;
-        m_pLanEntry[i] = addButton(entry, [this, language] {
+        C_Button* entry = makeButton(i == 0 ? "language_entry_ko" : "language_entry_en", "box_select_01.png",
+                                     ui::TextureResType::PLIST, [this, language] {
             C_DATA_MANAGER::getInstance()->setLangType(static_cast<NAMEINFO::E_LANGUAGE>(language));
             closeLanList();
             setLanText(language);
             C_TEXT_MGR::init()->loadTextDataAll();
         });
+        if (!entry) continue;
+        entry->setPosition(Vec2(m_winSize.width - 50, i == 0 ? 41 : 62));
+        entry->setScale(1.0f);
+        entry->setVisible(false);
+        addChild(entry);
+        Label* text = makeLabel(kEntries[i], 8, 1);
+        text->setAnchorPoint(Vec2(0.5f, 0.5f));
+        text->setPosition(entry->getContentSize().width / 2, entry->getContentSize().height / 2);
+        entry->addChild(text);
+        m_pLanEntry[i] = entry;
     }
 }
 
 void C_MAINLOADING::openLanList() {
-    for (TitleButton* e : m_pLanEntry)
-        if (e) e->node->setVisible(true);
+    for (C_Button* e : m_pLanEntry)
+        if (e) e->setVisible(true);
 }
 
 void C_MAINLOADING::closeLanList() {
-    for (TitleButton* e : m_pLanEntry)
-        if (e) e->node->setVisible(false);
+    for (C_Button* e : m_pLanEntry)
+        if (e) e->setVisible(false);
 }
 
 void C_MAINLOADING::setLanText(int language) {
@@ -526,15 +541,6 @@ void C_MAINLOADING::onTouchMoved(Touch*, Event*) {}
 void C_MAINLOADING::onTouchCancelled(Touch*, Event*) {}
 
 void C_MAINLOADING::onTouchEnded(Touch* touch, Event*) {
-    // The title's buttons sit above the layer: a tap on one goes to it alone.
-    for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
-        TitleButton& b = *it;
-        if (!b.enabled || !b.node->isVisible() || !b.node->getParent()) continue;
-        if (!b.node->getWorldBoundingBox().containsPoint(touch->getLocation())) continue;
-        std::function<void()> tap = b.onTap;  // the handler may add buttons
-        tap();
-        return;
-    }
     if (!m_bLoading && isNameStored()) {
         setTouchEnabled(false);
         gotoGame();

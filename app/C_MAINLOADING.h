@@ -3,13 +3,15 @@
 // atlases load in the background, preloads the sound list, writes the first-run defaults on a
 // fresh install, checks the version, then offers tap-to-play (returning player) or sign-in and
 // guest play (new player), and hands over to the boot scenes.
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Widget.h"
+
+class C_Button;
 
 namespace eng {
 class Label;
@@ -67,12 +69,6 @@ public:
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
 
 private:
-    // A tappable picture of the title (the title has few, simple buttons).
-    struct TitleButton {
-        eng::Node* node = nullptr;
-        std::function<void()> onTap;
-        bool enabled = true;
-    };
     void startManagers();
     void atlasStep(int step);
     void atlasDone(int step);
@@ -85,7 +81,9 @@ private:
     void onGuestButton();
     void zoomTitlePicture();
     void titleAnimationEnd();
-    TitleButton* addButton(eng::Node* node, std::function<void()> onTap);
+    // A button whose release runs `onTap`; PLIST names are atlas frames, LOCAL ones image files.
+    C_Button* makeButton(const std::string& name, const std::string& image, eng::ui::TextureResType type,
+                         std::function<void()> onTap);
     bool isNameStored() const;
     eng::Label* makeLabel(const std::string& text, float size, int outline) const;
 
@@ -104,13 +102,12 @@ private:
     eng::Sprite* m_pBarBack = nullptr;
     eng::ProgressTimer* m_pBarFill = nullptr;
 
-    std::deque<TitleButton> m_buttons;  // stable addresses
-    TitleButton* m_pSignInButton = nullptr;
-    TitleButton* m_pGuestButton = nullptr;
-    TitleButton* m_pTapButton = nullptr;
-    TitleButton* m_pLanButton = nullptr;
-    TitleButton* m_pLanEntry[2] = {nullptr, nullptr};
-    TitleButton* m_pBackupButton = nullptr;
+    C_Button* m_pSignInButton = nullptr;
+    C_Button* m_pGuestButton = nullptr;
+    C_Button* m_pTapButton = nullptr;
+    C_Button* m_pLanButton = nullptr;
+    C_Button* m_pLanEntry[2] = {nullptr, nullptr};
+    C_Button* m_pBackupButton = nullptr;
     eng::Label* m_pLanLabel = nullptr;
     std::string m_strLanName[10];
 };

@@ -256,7 +256,9 @@ TEST_F(TitleTest, LanguageListSwitchesTheLanguage) {
     EXPECT_EQ(C_JSON_MGR::getInstance()->getIntegerForKey("languagetype"), 2);
     EXPECT_FALSE(node("language_entry_en")->isVisible());
     EXPECT_FALSE(node("language_entry_ko")->isVisible());
-    auto* label = dynamic_cast<eng::Label*>(node("language_button")->getChildren().front());
+    eng::Label* label = nullptr;
+    for (eng::Node* child : node("language_button")->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(child)) label = l;
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "English");
     EXPECT_NE(title(), nullptr) << "choosing a language does not leave the title";
