@@ -54,6 +54,8 @@ void C_SERVER_DATA_MANAGER::release() {
     C_SERVER_DATA_MANAGER* p = m_pStaticSinglton;
     if (!p) return;
     m_pStaticSinglton = nullptr;
+    // A running download holds the client; stopping it gives that hold back.
+    p->cancelDownload();
     if (auto* dm = C_DATA_MANAGER::getInstance(); dm && dm->getServerLink() == p) dm->setServerLink(nullptr);
     // Pending requests hold the client as their target; the HTTP client goes first so none of
     // them can call into a destroyed client.

@@ -180,5 +180,22 @@ TEST_F(ScriptedRestoreTest, BackupIdResetNeedsBothMembers) {
     }
 }
 
+TEST_F(ScriptedRestoreTest, ACancelledDownloadLeavesNoFileAndNoReset) {
+    fake->addReply("user_data_backup_01.php", 200,
+                   R"({"date":"20260101","channel":"1","user_num":"5","backup_id":"NoSuchTicket00"})");
+    client->onPostUserDataBackup(eng::Node::create(), "ABCDEFGHJK");
+    ASSERT_TRUE(stepUntil([&] { return client->isDownloading(); }));
+    // The download's own reply waits for the next frame: cancelling now drops it unrun.
+    client->cancelDownload();
+    EXPECT_FALSE(client->isDownloading());
+    ASSERT_TRUE(settle());
+    step(5);
+    EXPECT_FALSE(exists("5.NoSuchTicket00.zip"));
+    EXPECT_FALSE(exists("5.NoSuchTicket00.zip.tmp"));
+    EXPECT_EQ(client->getNotices()->count("platform_toast"), 0);
+    EXPECT_EQ(requestsTo("user_backup_id_reset.php?"), 0);
+    client->cancelDownload();  // nothing under way: nothing happens
+}
+
 }  // namespace
 }  // namespace net_client_test
