@@ -34,6 +34,7 @@ Json::Value summary() {
         v["server_time"] = dm->getServerTime();
         v["block_type"] = dm->getBlockType();
         v["user_number"] = dm->getUserNumber();
+        v["guild_open"] = dm->getIsGuildOpen();
     }
     Json::Value notices(Json::arrayValue);
     const auto& all = c->getNotices()->notices();

@@ -1,0 +1,61 @@
+// The start script as a player runs it: it starts the local game server, the game reaches it
+// with the keys the server generated, and the server stops with the game.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <json/json.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+std::vector<Json::Value> play(const testing_support::TempDir& dir, const std::string& script) {
+    std::ofstream(dir.file("cmds.txt")) << script;
+    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
+                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " + dir.file("game") +
+                            " --commands " + dir.file("cmds.txt") + " 2>/dev/null";
+    std::vector<Json::Value> out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    std::string all;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
+    pclose(p);
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        Json::Value v;
+        if (Json::Reader().parse(all.substr(start, end - start), v) && v.isObject()) out.push_back(v);
+        start = end + 1;
+    }
+    return out;
+}
+
+TEST(PlayScript, TheGameReachesTheServerItStartedAndTheServerStopsWithIt) {
+    testing_support::TempDir dir;
+    auto replies = play(dir, "server send settings\nserver send ping\nserver wait 10\nserver\nquit\n");
+    ASSERT_GE(replies.size(), 4u);
+    const Json::Value& s = replies[3]["server"];
+    ASSERT_TRUE(s.isObject()) << Json::FastWriter().write(replies[3]);
+    EXPECT_TRUE(s["guild_open"].asBool());  // the settings key matched the server's own
+    EXPECT_GT(s["server_time"].asInt(), 0);
+    std::smatch m;
+    std::string base = s["base_address"].asString();
+    ASSERT_TRUE(std::regex_match(base, m, std::regex("http://127\\.0\\.0\\.1:(\\d+)/thornwick/"))) << base;
+
+    // The game is gone, and so is the server it started.
+    httplib::Client c("127.0.0.1", std::stoi(m[1]));
+    c.set_connection_timeout(1, 0);
+    EXPECT_FALSE(c.Post("/thornwick/test2.php", "", "text/plain"));
+    // The server kept its data where the script said.
+    EXPECT_TRUE(std::ifstream(dir.file("server/settings.json")).good());
+}
+
+}  // namespace
