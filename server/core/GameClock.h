@@ -20,6 +20,8 @@ public:
     int64_t dayIndex() const { return dayIndex(now()); }
     // Epoch seconds at which the server day holding t began.
     int64_t dayStart(int64_t t) const;
+    // Epoch seconds at which server day number `day` begins.
+    int64_t startOfDay(int64_t day) const { return day * 86400 - dayOffset_; }
     // Seconds left until the next server day; always at least 1.
     int64_t secondsToNextDay(int64_t t) const;
     // ISO weekday of the server day, Monday = 1 ... Sunday = 7.

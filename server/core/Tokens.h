@@ -84,6 +84,46 @@ inline constexpr const char* NoOpenBattle = "no_open_battle";
 inline constexpr const char* ResultKeyError = "result_key_error";
 inline constexpr const char* TowerCountMax = "tower_count_max";
 
+// Guild base
+inline constexpr const char* NoGuildData = "no_guild_data";
+inline constexpr const char* NoGuildMemberListData = "no_guild_member_list_data";
+inline constexpr const char* NoGuildRecommendListData = "no_guild_recommend_list_data";
+inline constexpr const char* NoGuildJoinListData = "no_guild_join_list_data";
+inline constexpr const char* AleadyGuildMember = "aleady_guild_member";
+inline constexpr const char* NoGuildMaster = "no_guild_master";
+inline constexpr const char* NoGuildJoinConfirmListData = "no_guild_join_confirm_list_data";
+inline constexpr const char* GuildRankError = "guild_rank_error";
+inline constexpr const char* JoinedGuild = "joined_guild";
+inline constexpr const char* AlreadyMemberList = "already_member_list";
+inline constexpr const char* AlreadyJoinList = "already_join_list";
+inline constexpr const char* GuildMemberMax = "guild_member_max";
+inline constexpr const char* GuildAutoSearchJoinComplate = "guild_auto_search_join_complate";
+inline constexpr const char* GuildSearchJoinComplate = "guild_search_join_complate";
+inline constexpr const char* GuildAutoJoinComplate = "guild_auto_join_complate";
+inline constexpr const char* GuildJoinComplate = "guild_join_complate";
+inline constexpr const char* GuildJoinCancelComplate = "guild_join_cancel_complate";
+inline constexpr const char* NoGuildJoinData = "no_guild_join_data";
+inline constexpr const char* NoJoinList = "no_join_list";
+inline constexpr const char* AlreadyMember = "already_member";
+inline constexpr const char* GuildJoinOkComplate = "guild_join_ok_complate";
+inline constexpr const char* NoJoinData = "no_join_data";
+inline constexpr const char* GuildJoinDropComplate = "guild_join_drop_complate";
+inline constexpr const char* NoGuildMember = "no_guild_member";
+inline constexpr const char* GuildMemberDelegateComplate = "guild_member_delegate_complate";
+inline constexpr const char* NoReleaseMember = "no_release_member";
+inline constexpr const char* GuildMemberReleaseComplate = "guild_member_release_complate";
+inline constexpr const char* NoDropMember = "no_drop_member";
+inline constexpr const char* GuildMemberDropComplate = "guild_member_drop_complate";
+inline constexpr const char* GuildDropComplate = "guild_drop_complate";
+inline constexpr const char* AleadyGuildAttendanced = "aleady_guild_attendanced";
+inline constexpr const char* AleadyAnotherGuildAttendanced = "aleady_another_guild_attendanced";
+inline constexpr const char* GuildAttendanceComplate = "guild_attendance_complate";
+inline constexpr const char* GuildBossEnterComplate = "guild_boss_enter_complate";
+inline constexpr const char* GuildBossClearComplate = "guild_boss_clear_complate";
+inline constexpr const char* GuildMarkUpdateComplate = "guild_mark_update_complate";
+inline constexpr const char* GuildNoticeUpdateComplate = "guild_notice_update_complate";
+inline constexpr const char* GuildSettingUpdateComplate = "guild_setting_update_complate";
+
 // Server-confirmed actions
 inline constexpr const char* LogInsertCompleted = "log_insert_completed";
 

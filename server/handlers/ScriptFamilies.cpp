@@ -4,7 +4,7 @@ namespace srv {
 
 const std::vector<ScriptFamily>& scriptFamilies() {
     static const std::vector<ScriptFamily> families = {
-        clockFamily(), accountFamily(), backupFamily(), syncFamily(), attendanceFamily(), actionFamily(), mailFamily(), couponFamily(), rankingFamily(), raidFamily(),
+        clockFamily(), accountFamily(), backupFamily(), syncFamily(), attendanceFamily(), actionFamily(), mailFamily(), couponFamily(), rankingFamily(), raidFamily(), guildFamily(),
     };
     return families;
 }

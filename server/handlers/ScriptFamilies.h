@@ -29,5 +29,6 @@ ScriptFamily mailFamily();
 ScriptFamily couponFamily();
 ScriptFamily rankingFamily();
 ScriptFamily raidFamily();
+ScriptFamily guildFamily();
 
 }  // namespace srv

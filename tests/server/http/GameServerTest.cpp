@@ -17,7 +17,7 @@ TEST_F(ServerRouting, RoutesOnThePathAndIgnoresTheQuery) {
         {"/thornwick/no_such_script.php?", 404},
         {"/thornwick/user_uuid_reset.php?", 404},  // uncalled scripts stay unrouted
         {"/thornwick/user_data_load.php?", 404},
-        {"/guild/guild_info.php?", 404},
+        {"/guild/guild_no_such_script.php?", 404},
         {"/thornwick/", 404},
         {"/elsewhere/test2.php", 404},
     };

@@ -1,0 +1,732 @@
+// The guild base: guilds, members, applications, attendance, the guild boss and settings.
+// Requests name the requester by user_name + user_uuid (the uuid finds the account, the name
+// must be its current one). Other players are named by their member key, never their uuid: the
+// lists hand those keys out, and a uuid is a credential.
+#include <json/json.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "server/core/NameRules.h"
+#include "server/core/Secrets.h"
+#include "server/core/Tokens.h"
+#include "server/handlers/HandlerUtil.h"
+#include "server/handlers/ScriptFamilies.h"
+
+namespace srv {
+namespace {
+
+constexpr int kMaxMembers = 20;
+constexpr int kListRows = 20;
+constexpr size_t kNoticeBytes = 400;
+constexpr int kBossEntriesPerDay = 6;
+constexpr int64_t kBossWindowSeconds = 1800;
+constexpr int64_t kAttendanceExp = 10;
+
+const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS guild (
+  guild_id TEXT PRIMARY KEY,
+  name TEXT NOT NULL,
+  name_key TEXT NOT NULL UNIQUE,
+  master INTEGER NOT NULL,
+  mark_no INTEGER NOT NULL DEFAULT 1,
+  exp INTEGER NOT NULL DEFAULT 0,
+  contribution INTEGER NOT NULL DEFAULT 0,
+  notice TEXT NOT NULL DEFAULT '',
+  join_free INTEGER NOT NULL DEFAULT 1,
+  join_open INTEGER NOT NULL DEFAULT 1,
+  created_at INTEGER NOT NULL,
+  last_active INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS guild_member (
+  user_num INTEGER PRIMARY KEY,
+  guild_id TEXT NOT NULL,
+  is_master INTEGER NOT NULL DEFAULT 0,
+  contribution INTEGER NOT NULL DEFAULT 0,
+  comment TEXT NOT NULL DEFAULT '',
+  level INTEGER NOT NULL DEFAULT 0,
+  power_now REAL NOT NULL DEFAULT 0,
+  power_max REAL NOT NULL DEFAULT 0,
+  costume_type INTEGER NOT NULL DEFAULT 0,
+  costume_num INTEGER NOT NULL DEFAULT 0,
+  joined_at INTEGER NOT NULL,
+  latest_connect INTEGER NOT NULL,
+  last_attendance_day INTEGER NOT NULL DEFAULT -1
+);
+CREATE INDEX IF NOT EXISTS guild_member_by_guild ON guild_member (guild_id);
+CREATE TABLE IF NOT EXISTS guild_application (
+  user_num INTEGER NOT NULL,
+  guild_id TEXT NOT NULL,
+  applied_at INTEGER NOT NULL,
+  level INTEGER NOT NULL DEFAULT 0,
+  power_now REAL NOT NULL DEFAULT 0,
+  power_max REAL NOT NULL DEFAULT 0,
+  costume_type INTEGER NOT NULL DEFAULT 0,
+  costume_num INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (user_num, guild_id)
+);
+CREATE TABLE IF NOT EXISTS guild_day (
+  user_num INTEGER NOT NULL,
+  day INTEGER NOT NULL,
+  guild_id TEXT NOT NULL DEFAULT '',
+  attended INTEGER NOT NULL DEFAULT 0,
+  boss_entries INTEGER NOT NULL DEFAULT 0,
+  boss_clears INTEGER NOT NULL DEFAULT 0,
+  last_entry_at INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (user_num, day)
+);
+)SQL";
+
+// Cumulative guild exp at which each of the 30 levels begins.
+const int64_t kLevelExp[] = {0,      1000,   3000,   5000,   7000,   10000,  15000,  20000,  30000,  40000,
+                             50000,  60000,  70000,  80000,  90000,  100000, 120000, 140000, 160000, 180000,
+                             210000, 240000, 300000, 400000, 500000, 600000, 700000, 800000, 900000, 1000000};
+
+int guildLevel(int64_t exp) {
+    int level = 1;
+    for (int i = 0; i < 30; ++i)
+        if (exp >= kLevelExp[i]) level = i + 1;
+    return level;
+}
+
+std::string timeText(int64_t t) {
+    if (t <= 0) return "no_data";
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    gmtime_r(&tt, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+struct Who {
+    int64_t un = 0;
+    std::string name;
+    std::string memberKey;
+};
+
+// An account named by a name and a uuid (the requester) or a member key (another player).
+std::optional<Who> findBy(Database& db, const std::optional<std::string>& name, const std::optional<std::string>& id,
+                          bool byMemberKey) {
+    if (!name || !id || id->empty()) return std::nullopt;
+    auto st = db.prepare(byMemberKey ? "SELECT user_num, name, member_key FROM account WHERE member_key = ?"
+                                     : "SELECT user_num, name, member_key FROM account WHERE uuid = ?");
+    st.bind(1, *id);
+    if (!st.step() || st.text(1) != *name) return std::nullopt;
+    return Who{st.i64(0), st.text(1), st.text(2)};
+}
+
+std::optional<Who> requester(ScriptCall& call, const char* nameField = "user_name", const char* uuidField = "user_uuid") {
+    auto who = findBy(*call.ctx.db, call.form.text(nameField), call.form.text(uuidField), false);
+    if (who) Accounts::touch(*call.ctx.db, who->un, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+    return who;
+}
+
+std::string guildOf(Database& db, int64_t un) {
+    auto st = db.prepare("SELECT guild_id FROM guild_member WHERE user_num = ?");
+    st.bind(1, un);
+    return st.step() ? st.text(0) : std::string();
+}
+
+bool isMaster(Database& db, int64_t un, const std::string& gid) {
+    auto st = db.prepare("SELECT 1 FROM guild WHERE guild_id = ? AND master = ?");
+    st.bind(1, gid).bind(2, un);
+    return st.step();
+}
+
+// gn and gi must name the requester's own guild; returns its id or "".
+std::string ownGuild(ScriptCall& call, const Who& who) {
+    std::string gid = guildOf(*call.ctx.db, who.un);
+    auto gi = call.form.text("guild_id");
+    auto gn = call.form.text("guild_name");
+    if (gid.empty() || !gi || *gi != gid || !gn) return "";
+    auto st = call.ctx.db->prepare("SELECT name FROM guild WHERE guild_id = ?");
+    st.bind(1, gid);
+    return st.step() && st.text(0) == *gn ? gid : "";
+}
+
+int64_t memberCount(Database& db, const std::string& gid) {
+    auto st = db.prepare("SELECT COUNT(*) FROM guild_member WHERE guild_id = ?");
+    st.bind(1, gid);
+    st.step();
+    return st.i64(0);
+}
+
+struct Snapshot {
+    int64_t level = 0, costumeType = 0, costumeNum = 0;
+    double powerNow = 0, powerMax = 0;
+};
+
+Snapshot snapshotOf(const FormBody& form) {
+    Snapshot s;
+    s.level = std::clamp<int64_t>(form.integer("user_level").value_or(0), 0, 100000);
+    s.powerNow = std::clamp(form.number("user_attack_power_now").value_or(0), 0.0, 1e15);
+    s.powerMax = std::clamp(form.number("user_attack_power_max").value_or(0), 0.0, 1e15);
+    s.costumeType = form.integer("costume_type").value_or(0) ? 1 : 0;
+    s.costumeNum = std::clamp<int64_t>(form.integer("costume_num").value_or(0), 0, 1000);
+    return s;
+}
+
+void addMember(Database& db, int64_t un, const std::string& gid, bool master, const Snapshot& s, int64_t now) {
+    auto st = db.prepare(
+        "INSERT INTO guild_member (user_num, guild_id, is_master, level, power_now, power_max, costume_type, "
+        "costume_num, joined_at, latest_connect) VALUES (?,?,?,?,?,?,?,?,?,?)");
+    st.bind(1, un).bind(2, gid).bind(3, master ? 1 : 0).bind(4, s.level).bind(5, s.powerNow).bind(6, s.powerMax);
+    st.bind(7, s.costumeType).bind(8, s.costumeNum).bind(9, now).bind(10, now);
+    st.run();
+    auto drop = db.prepare("DELETE FROM guild_application WHERE user_num = ?");
+    drop.bind(1, un);
+    drop.run();
+}
+
+Json::Value memberRow(Statement& st, int listNo) {
+    // columns: name, member_key, is_master, level, costume_type, costume_num, contribution, power_max,
+    // power_now, comment, latest_connect, last_attendance_day
+    Json::Value r;
+    r["list_no"] = listNo;
+    r["user_name"] = st.text(0);
+    r["user_uuid"] = st.text(1);  // the member key
+    r["is_master"] = static_cast<int>(st.i64(2));
+    r["user_level"] = static_cast<int>(st.i64(3));
+    r["costume_type"] = static_cast<int>(st.i64(4));
+    r["costume_num"] = static_cast<int>(st.i64(5));
+    r["contribution_point"] = static_cast<int>(st.i64(6));
+    r["user_attack_power_max"] = st.f64(7);
+    r["user_attack_power_now"] = st.f64(8);
+    r["user_comment"] = st.text(9);
+    return r;
+}
+
+ScriptReply info(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = guildOf(db, who->un);
+        if (gid.empty()) return tok::NoGuildData;
+        int64_t now = call.ctx.clock.now();
+        auto touch = db.prepare("UPDATE guild_member SET latest_connect = ? WHERE user_num = ?");
+        touch.bind(1, now).bind(2, who->un);
+        touch.run();
+        auto active = db.prepare("UPDATE guild SET last_active = ? WHERE guild_id = ?");
+        active.bind(1, now).bind(2, gid);
+        active.run();
+        auto st = db.prepare(
+            "SELECT g.name, g.mark_no, g.exp, a.name, g.contribution, g.notice, g.join_free, g.join_open, g.rowid "
+            "FROM guild g JOIN account a ON a.user_num = g.master WHERE g.guild_id = ?");
+        st.bind(1, gid);
+        if (!st.step()) return tok::NoGuildData;
+        Json::Value v;
+        v["guild_name"] = st.text(0);
+        v["guild_id"] = gid;
+        v["guild_mark_no"] = static_cast<int>(st.i64(1));
+        v["guild_level"] = guildLevel(st.i64(2));
+        v["guild_exp"] = static_cast<int>(st.i64(2));
+        v["guild_master"] = st.text(3);
+        v["guild_contribution_point"] = static_cast<int>(st.i64(4));
+        v["guild_notice"] = st.text(5);
+        v["join_free"] = static_cast<int>(st.i64(6));
+        v["join_open"] = static_cast<int>(st.i64(7));
+        v["list_no"] = static_cast<int>(st.i64(8));
+        v["guild_mem_cnt_now"] = static_cast<int>(memberCount(db, gid));
+        return toJson(v);
+    });
+}
+
+#define MEMBER_COLUMNS                                                                                           \
+    "a.name, a.member_key, m.is_master, m.level, m.costume_type, m.costume_num, m.contribution, m.power_max, " \
+    "m.power_now, m.comment, m.latest_connect, m.last_attendance_day"
+
+ScriptReply memberList(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildMemberListData;
+        auto st = call.ctx.db->prepare("SELECT " MEMBER_COLUMNS
+                                       " FROM guild_member m JOIN account a ON a.user_num = m.user_num "
+                                       "WHERE m.guild_id = ? ORDER BY m.is_master DESC, m.contribution DESC, m.joined_at");
+        st.bind(1, gid);
+        Json::Value rows(Json::arrayValue);
+        int n = 0;
+        const GameClock& clock = call.ctx.clock;
+        while (st.step()) {
+            Json::Value r = memberRow(st, ++n);
+            r["latest_connect_time"] = timeText(st.i64(10));
+            int64_t day = st.i64(11);
+            r["guild_attendance_time"] = day >= 0 ? timeText(clock.startOfDay(day)) : "no_data";
+            rows.append(r);
+        }
+        Json::Value v;
+        v["guild_member_list"] = rows;
+        return toJson(v);
+    });
+}
+
+ScriptReply recommendList(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string own = guildOf(db, who->un);
+        auto st = db.prepare(
+            "SELECT g.rowid, g.mark_no, (SELECT COUNT(*) FROM guild_member m WHERE m.guild_id = g.guild_id) AS n, "
+            "g.exp, g.contribution, g.join_free, g.name, g.guild_id, g.last_active FROM guild g "
+            "WHERE g.join_open = 1 AND g.guild_id <> ? AND n < ? ORDER BY g.last_active DESC LIMIT ?");
+        st.bind(1, own).bind(2, kMaxMembers).bind(3, kListRows);
+        Json::Value rows(Json::arrayValue);
+        while (st.step()) {
+            Json::Value r;
+            r["list_no"] = static_cast<int>(st.i64(0));
+            r["guild_mark_no"] = static_cast<int>(st.i64(1));
+            r["guild_mem_cnt_now"] = static_cast<int>(st.i64(2));
+            r["guild_level"] = guildLevel(st.i64(3));
+            r["guild_contribution_point"] = static_cast<int>(st.i64(4));
+            r["join_free"] = static_cast<int>(st.i64(5));
+            r["guild_name"] = st.text(6);
+            r["guild_id"] = st.text(7);
+            r["last_connect_time"] = timeText(st.i64(8));
+            rows.append(r);
+        }
+        if (rows.empty()) return tok::NoGuildRecommendListData;
+        Json::Value v;
+        v["guild_recommend_list"] = rows;
+        return toJson(v);
+    });
+}
+
+// Applications as list rows: the applicant's snapshot, plus the guild for the applicant's own list.
+Json::Value applicationRows(Database& db, const char* where, int64_t un, const std::string& gid, bool withGuild) {
+    std::string sql =
+        "SELECT a.name, a.member_key, 0, p.level, p.costume_type, p.costume_num, 0, p.power_max, p.power_now, '', "
+        "p.applied_at, g.name, g.guild_id FROM guild_application p JOIN account a ON a.user_num = p.user_num "
+        "JOIN guild g ON g.guild_id = p.guild_id WHERE ";
+    sql += where;
+    sql += " ORDER BY p.applied_at LIMIT 50";
+    // Two fixed statements, chosen by the caller: no request text reaches the SQL.
+    auto st = db.prepare(sql.c_str());
+    if (withGuild)
+        st.bind(1, un);
+    else
+        st.bind(1, gid);
+    Json::Value rows(Json::arrayValue);
+    int n = 0;
+    while (st.step()) {
+        Json::Value r = memberRow(st, ++n);
+        r["join_time"] = timeText(st.i64(10));
+        if (withGuild) {
+            r["guild_name"] = st.text(11);
+            r["guild_id"] = st.text(12);
+        }
+        rows.append(r);
+    }
+    return rows;
+}
+
+ScriptReply joinList(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        if (!guildOf(db, who->un).empty()) return tok::AleadyGuildMember;
+        Json::Value rows = applicationRows(db, "p.user_num = ?", who->un, "", true);
+        if (rows.empty()) return tok::NoGuildJoinListData;
+        Json::Value v;
+        v["guild_join_list"] = rows;
+        return toJson(v);
+    });
+}
+
+ScriptReply confirmList(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty() || !isMaster(db, who->un, gid)) return tok::NoGuildMaster;
+        Json::Value rows = applicationRows(db, "p.guild_id = ?", 0, gid, false);
+        if (rows.empty()) return tok::NoGuildJoinConfirmListData;
+        Json::Value v;
+        v["guild_join_confirm_list"] = rows;
+        return toJson(v);
+    });
+}
+
+ScriptReply rankList(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::GuildRankError;
+        auto st = call.ctx.db->prepare(
+            "SELECT g.mark_no, g.exp, g.contribution, g.name, a.name, m.comment, COALESCE(m.level, 0) FROM guild g "
+            "JOIN account a ON a.user_num = g.master LEFT JOIN guild_member m ON m.user_num = g.master "
+            "ORDER BY g.exp DESC, g.contribution DESC, g.created_at LIMIT ?");
+        st.bind(1, kListRows);
+        Json::Value rows(Json::arrayValue);
+        int n = 0;
+        while (st.step()) {
+            Json::Value r;
+            r["list_no"] = ++n;
+            r["guild_mark_no"] = static_cast<int>(st.i64(0));
+            r["guild_level"] = guildLevel(st.i64(1));
+            r["guild_contribution_point"] = static_cast<int>(st.i64(2));
+            r["guild_name"] = st.text(3);
+            r["guild_master"] = st.text(4);
+            r["user_name"] = st.text(4);
+            r["user_comment"] = st.text(5);
+            r["is_master"] = 1;
+            r["user_level"] = static_cast<int>(st.i64(6));
+            rows.append(r);
+        }
+        Json::Value v;
+        v["guild_rank"] = rows;
+        return toJson(v);
+    });
+}
+
+ScriptReply memberDataUpdate(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        Snapshot s = snapshotOf(call.form);
+        auto st = call.ctx.db->prepare(
+            "UPDATE guild_member SET level = ?, power_now = ?, power_max = ?, costume_type = ?, costume_num = ?, "
+            "latest_connect = ? WHERE user_num = ?");
+        st.bind(1, s.level).bind(2, s.powerNow).bind(3, s.powerMax).bind(4, s.costumeType).bind(5, s.costumeNum);
+        st.bind(6, call.ctx.clock.now()).bind(7, who->un);
+        st.run();
+        return tok::Ok;
+    });
+}
+
+ScriptReply make(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        auto name = call.form.bounded("guild_name", 30);
+        if (!name) return tok::SpaceSpacial;
+        switch (call.ctx.names.judge(*name)) {
+            case NameRules::Verdict::Invalid: return tok::SpaceSpacial;
+            case NameRules::Verdict::Reserved: return tok::ProhibitName;
+            case NameRules::Verdict::Possible: break;
+        }
+        if (!guildOf(db, who->un).empty()) return tok::JoinedGuild;
+        {
+            auto st = db.prepare("SELECT 1 FROM guild WHERE name_key = ?");
+            st.bind(1, NameRules::key(*name));
+            if (st.step()) return tok::UseingName;
+        }
+        int64_t now = call.ctx.clock.now();
+        std::string gid = Secrets::alphanumeric(12);
+        auto st = db.prepare(
+            "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)");
+        st.bind(1, gid).bind(2, *name).bind(3, NameRules::key(*name)).bind(4, who->un).bind(5, now).bind(6, now);
+        st.run();
+        addMember(db, who->un, gid, true, snapshotOf(call.form), now);
+        return tok::PossibleName;
+    });
+}
+
+// Joining by name (search) or by name and id (a recommended guild): at once when the guild is
+// free to join, else as an application for its master.
+ScriptReply join(ScriptCall& call, bool byId) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        if (!guildOf(db, who->un).empty()) return tok::AlreadyMemberList;
+        auto name = call.form.bounded("guild_name", 30);
+        if (!name) return tok::NoGuildData;
+        auto st = db.prepare("SELECT guild_id, join_free, join_open FROM guild WHERE name_key = ?");
+        st.bind(1, NameRules::key(*name));
+        if (!st.step()) return tok::NoGuildData;
+        std::string gid = st.text(0);
+        bool free = st.i64(1) != 0, open = st.i64(2) != 0;
+        if (byId && call.form.text("guild_id").value_or("") != gid) return tok::NoGuildData;
+        if (!open) return tok::NoGuildData;
+        if (memberCount(db, gid) >= kMaxMembers) return tok::GuildMemberMax;
+        {
+            auto applied = db.prepare("SELECT 1 FROM guild_application WHERE user_num = ? AND guild_id = ?");
+            applied.bind(1, who->un).bind(2, gid);
+            if (applied.step()) return tok::AlreadyJoinList;
+        }
+        int64_t now = call.ctx.clock.now();
+        Snapshot s = snapshotOf(call.form);
+        if (free) {
+            addMember(db, who->un, gid, false, s, now);
+            return byId ? tok::GuildAutoJoinComplate : tok::GuildAutoSearchJoinComplate;
+        }
+        auto put = db.prepare(
+            "INSERT INTO guild_application (user_num, guild_id, applied_at, level, power_now, power_max, costume_type, "
+            "costume_num) VALUES (?,?,?,?,?,?,?,?)");
+        put.bind(1, who->un).bind(2, gid).bind(3, now).bind(4, s.level).bind(5, s.powerNow).bind(6, s.powerMax);
+        put.bind(7, s.costumeType).bind(8, s.costumeNum);
+        put.run();
+        return byId ? tok::GuildJoinComplate : tok::GuildSearchJoinComplate;
+    });
+}
+
+ScriptReply joinCancel(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        auto st = call.ctx.db->prepare("DELETE FROM guild_application WHERE user_num = ? AND guild_id = ?");
+        st.bind(1, who->un).bind(2, call.form.text("guild_id").value_or(""));
+        st.run();
+        return call.ctx.db->changes() ? tok::GuildJoinCancelComplate : tok::NoGuildJoinData;
+    });
+}
+
+// The master's answer to an application: user_name + user_uuid name the applicant (by member
+// key), master_name + master_uuid the requester.
+ScriptReply answer(ScriptCall& call, bool accept) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        Database& db = *call.ctx.db;
+        auto master = requester(call, "master_name", "master_uuid");
+        auto applicant = findBy(db, call.form.text("user_name"), call.form.text("user_uuid"), true);
+        if (!master) return accept ? tok::NoJoinList : tok::NoUserData;
+        std::string gid = ownGuild(call, *master);
+        if (gid.empty() || !isMaster(db, master->un, gid)) return accept ? tok::NoJoinList : tok::NoUserData;
+        if (!applicant) return accept ? tok::NoJoinList : tok::NoJoinData;
+        Snapshot s;
+        {
+            auto st = db.prepare(
+                "SELECT level, power_now, power_max, costume_type, costume_num FROM guild_application WHERE "
+                "user_num = ? AND guild_id = ?");
+            st.bind(1, applicant->un).bind(2, gid);
+            if (!st.step()) return accept ? tok::NoJoinList : tok::NoJoinData;
+            s = {st.i64(0), st.i64(3), st.i64(4), st.f64(1), st.f64(2)};
+        }
+        auto drop = db.prepare("DELETE FROM guild_application WHERE user_num = ? AND guild_id = ?");
+        drop.bind(1, applicant->un).bind(2, gid);
+        if (!guildOf(db, applicant->un).empty()) {
+            drop.run();
+            return tok::AlreadyMember;
+        }
+        if (!accept) {
+            drop.run();
+            return tok::GuildJoinDropComplate;
+        }
+        if (memberCount(db, gid) >= kMaxMembers) return tok::GuildMemberMax;
+        addMember(db, applicant->un, gid, false, s, call.ctx.clock.now());
+        return tok::GuildJoinOkComplate;
+    });
+}
+
+ScriptReply delegate(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty() || !isMaster(db, who->un, gid)) return tok::NoGuildMaster;
+        auto heir = findBy(db, call.form.text("delegate_user_name"), call.form.text("delegate_user_uuid"), true);
+        if (!heir || heir->un == who->un || guildOf(db, heir->un) != gid) return tok::NoGuildMember;
+        auto g = db.prepare("UPDATE guild SET master = ? WHERE guild_id = ?");
+        g.bind(1, heir->un).bind(2, gid);
+        g.run();
+        auto m = db.prepare("UPDATE guild_member SET is_master = (user_num = ?) WHERE guild_id = ?");
+        m.bind(1, heir->un).bind(2, gid);
+        m.run();
+        return tok::GuildMemberDelegateComplate;
+    });
+}
+
+ScriptReply release(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        Database& db = *call.ctx.db;
+        auto master = requester(call, "master_name", "master_uuid");
+        if (!master) return tok::NoUserData;
+        std::string gid = ownGuild(call, *master);
+        if (gid.empty()) return tok::NoGuildData;
+        if (!isMaster(db, master->un, gid)) return tok::NoUserData;
+        auto member = findBy(db, call.form.text("user_name"), call.form.text("user_uuid"), true);
+        if (!member || member->un == master->un || guildOf(db, member->un) != gid) return tok::NoReleaseMember;
+        auto st = db.prepare("DELETE FROM guild_member WHERE user_num = ?");
+        st.bind(1, member->un);
+        st.run();
+        return tok::GuildMemberReleaseComplate;
+    });
+}
+
+ScriptReply leave(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        if (isMaster(db, who->un, gid)) return tok::NoDropMember;  // the master disbands or hands over first
+        auto st = db.prepare("DELETE FROM guild_member WHERE user_num = ?");
+        st.bind(1, who->un);
+        st.run();
+        return tok::GuildMemberDropComplate;
+    });
+}
+
+ScriptReply disband(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        if (!isMaster(db, who->un, gid)) return tok::NoDropMember;
+        for (const char* sql : {"DELETE FROM guild_member WHERE guild_id = ?",
+                                "DELETE FROM guild_application WHERE guild_id = ?", "DELETE FROM guild WHERE guild_id = ?"}) {
+            auto st = db.prepare(sql);
+            st.bind(1, gid);
+            st.run();
+        }
+        return tok::GuildDropComplate;
+    });
+}
+
+// The member's row of today in guild_day, created on first use.
+void ensureDay(Database& db, int64_t un, int64_t day) {
+    auto st = db.prepare("INSERT OR IGNORE INTO guild_day (user_num, day) VALUES (?, ?)");
+    st.bind(1, un).bind(2, day);
+    st.run();
+}
+
+void credit(Database& db, const std::string& gid, int64_t un, int64_t points) {
+    auto g = db.prepare("UPDATE guild SET exp = exp + ?1, contribution = contribution + ?1 WHERE guild_id = ?2");
+    g.bind(1, points).bind(2, gid);
+    g.run();
+    auto m = db.prepare("UPDATE guild_member SET contribution = contribution + ? WHERE user_num = ?");
+    m.bind(1, points).bind(2, un);
+    m.run();
+}
+
+ScriptReply attendance(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        int64_t today = call.ctx.clock.dayIndex();
+        ensureDay(db, who->un, today);
+        auto st = db.prepare("SELECT attended, guild_id FROM guild_day WHERE user_num = ? AND day = ?");
+        st.bind(1, who->un).bind(2, today);
+        st.step();
+        if (st.i64(0)) return st.text(1) == gid ? tok::AleadyGuildAttendanced : tok::AleadyAnotherGuildAttendanced;
+        auto mark = db.prepare("UPDATE guild_day SET attended = 1, guild_id = ? WHERE user_num = ? AND day = ?");
+        mark.bind(1, gid).bind(2, who->un).bind(3, today);
+        mark.run();
+        auto member = db.prepare("UPDATE guild_member SET last_attendance_day = ? WHERE user_num = ?");
+        member.bind(1, today).bind(2, who->un);
+        member.run();
+        credit(db, gid, who->un, kAttendanceExp);
+        return tok::GuildAttendanceComplate;
+    });
+}
+
+ScriptReply bossEnter(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        int64_t today = call.ctx.clock.dayIndex();
+        ensureDay(db, who->un, today);
+        auto st = db.prepare(
+            "UPDATE guild_day SET boss_entries = boss_entries + 1, last_entry_at = ? WHERE user_num = ? AND day = ? "
+            "AND boss_entries < ?");
+        st.bind(1, call.ctx.clock.now()).bind(2, who->un).bind(3, today).bind(4, kBossEntriesPerDay);
+        st.run();
+        return db.changes() ? tok::GuildBossEnterComplate : tok::NoGuildMember;
+    });
+}
+
+ScriptReply bossClear(ScriptCall& call) {
+    auto difficulty = call.form.integer("boss_difficulty");
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildMember;
+        int64_t today = call.ctx.clock.dayIndex();
+        // One clear per recorded entry, inside the fight window of the latest entry.
+        auto st = db.prepare(
+            "UPDATE guild_day SET boss_clears = boss_clears + 1 WHERE user_num = ? AND day = ? AND "
+            "boss_clears < boss_entries AND last_entry_at >= ?");
+        st.bind(1, who->un).bind(2, today).bind(3, call.ctx.clock.now() - kBossWindowSeconds);
+        st.run();
+        if (!db.changes()) return tok::NoGuildMember;
+        credit(db, gid, who->un, *difficulty * 10);
+        return tok::GuildBossClearComplate;
+    });
+}
+
+// Master-only settings: kind 0 mark, 1 notice, 2 join settings.
+ScriptReply settingUpdate(ScriptCall& call, int kind) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call);
+        if (!who) return tok::NoUserData;
+        Database& db = *call.ctx.db;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        if (!isMaster(db, who->un, gid)) return tok::NoUserData;
+        if (kind == 0) {
+            auto mark = call.form.integer("mark_no");
+            if (!mark || *mark < 1 || *mark > 100) return tok::NoGuildData;
+            auto st = db.prepare("UPDATE guild SET mark_no = ? WHERE guild_id = ?");
+            st.bind(1, *mark).bind(2, gid);
+            st.run();
+            return tok::GuildMarkUpdateComplate;
+        }
+        if (kind == 1) {
+            auto notice = call.form.bounded("guild_notice", kNoticeBytes);
+            if (!notice) return tok::NoGuildData;
+            auto st = db.prepare("UPDATE guild SET notice = ? WHERE guild_id = ?");
+            st.bind(1, *notice).bind(2, gid);
+            st.run();
+            return tok::GuildNoticeUpdateComplate;
+        }
+        auto free = call.form.integer("join_free");
+        auto open = call.form.integer("join_open");
+        if (!free || !open || (*free != 0 && *free != 1) || (*open != 0 && *open != 1)) return tok::NoGuildData;
+        auto st = db.prepare("UPDATE guild SET join_free = ?, join_open = ? WHERE guild_id = ?");
+        st.bind(1, *free).bind(2, *open).bind(3, gid);
+        st.run();
+        return tok::GuildSettingUpdateComplate;
+    });
+}
+
+void addScripts(ScriptTable&, ScriptTable& guild, const Settings&) {
+    guild.add("guild_info.php", info);
+    guild.add("guild_member_list.php", memberList);
+    guild.add("guild_recommend_list.php", recommendList);
+    guild.add("guild_join_list.php", joinList);
+    guild.add("guild_join_confirm_list.php", confirmList);
+    guild.add("guild_rank_list.php", rankList);
+    guild.add("guild_member_data_update.php", memberDataUpdate);
+    guild.add("guild_make.php", make);
+    guild.add("guild_search_join.php", [](ScriptCall& c) { return join(c, false); });
+    guild.add("guild_join.php", [](ScriptCall& c) { return join(c, true); });
+    guild.add("guild_join_cancel.php", joinCancel);
+    guild.add("guild_join_ok.php", [](ScriptCall& c) { return answer(c, true); });
+    guild.add("guild_join_drop.php", [](ScriptCall& c) { return answer(c, false); });
+    guild.add("guild_member_delegate.php", delegate);
+    guild.add("guild_member_release.php", release);
+    guild.add("guild_member_drop.php", leave);
+    guild.add("guild_drop.php", disband);
+    guild.add("guild_attendance.php", attendance);
+    guild.add("guild_boss_enter.php", bossEnter);
+    guild.add("guild_boss_clear.php", bossClear);
+    guild.add("guild_mark_update.php", [](ScriptCall& c) { return settingUpdate(c, 0); });
+    guild.add("guild_notice_update.php", [](ScriptCall& c) { return settingUpdate(c, 1); });
+    guild.add("guild_setting_update.php", [](ScriptCall& c) { return settingUpdate(c, 2); });
+}
+
+}  // namespace
+
+ScriptFamily guildFamily() { return {"guild", kSchema, addScripts}; }
+
+}  // namespace srv

@@ -1,0 +1,181 @@
+#include <json/json.h>
+
+#include "tests/server/ServerFixture.h"
+
+using namespace server_test;
+
+namespace {
+
+Json::Value parse(const std::string& text) {
+    Json::Value v;
+    std::istringstream in(text);
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+    return v;
+}
+
+class GuildScripts : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        shiftClock(noonOffset());
+    }
+    // A named account (the guild base checks the name).
+    TestAccount player(const std::string& name) {
+        TestAccount a = newAccount();
+        EXPECT_EQ(call("user_name_change.php?",
+                       "user_num=" + std::to_string(a.userNum) + "&change_name=" + name + "&user_uuid=" + a.uuid),
+                  "possible_name");
+        a.name = name;
+        return a;
+    }
+    std::string g(const std::string& script, const TestAccount& who, const std::string& rest = "") {
+        auto r = post(script, "user_name=" + enc(who.name) + "&user_uuid=" + who.uuid + "&" + rest, "/guild/");
+        EXPECT_TRUE(r);
+        EXPECT_EQ(r ? r->status : 0, 200) << script;
+        return r ? r->body : "";
+    }
+    std::string stats() { return "user_level=30&user_attack_power_now=1000&user_attack_power_max=1200&costume_type=0&costume_num=1"; }
+    // gn and gi of the guild the account belongs to, from guild_info.
+    std::string gngi(const TestAccount& who) {
+        Json::Value v = parse(g("guild_info.php?", who));
+        return "guild_name=" + enc(v["guild_name"].asString()) + "&guild_id=" + v["guild_id"].asString();
+    }
+    std::string key(const TestAccount& member, const TestAccount& master) {
+        Json::Value list = parse(g("guild_member_list.php?", master, gngi(master)));
+        for (const auto& m : list["guild_member_list"])
+            if (m["user_name"].asString() == member.name) return m["user_uuid"].asString();
+        return "";
+    }
+};
+
+TEST_F(GuildScripts, MakeJoinAndListWithMemberKeysNeverUuids) {
+    TestAccount boss = player("GuildBoss"), ann = player("AnnMember");
+    EXPECT_EQ(g("guild_info.php?", boss), "no_guild_data");
+    EXPECT_EQ(g("guild_make.php?", boss, "guild_name=Bad+Name&" + stats()), "space_spacial");
+    EXPECT_EQ(g("guild_make.php?", boss, "guild_name=AdminGuild&" + stats()), "prohibit_name");
+    EXPECT_EQ(g("guild_make.php?", boss, "guild_name=Knights&" + stats()), "possible_name");
+    EXPECT_EQ(g("guild_make.php?", boss, "guild_name=Knights2&" + stats()), "joined_guild");
+    EXPECT_EQ(g("guild_make.php?", ann, "guild_name=KNIGHTS&" + stats()), "useing_name");
+
+    Json::Value info = parse(g("guild_info.php?", boss));
+    EXPECT_EQ(info["guild_master"].asString(), "GuildBoss");
+    EXPECT_EQ(info["guild_level"].asInt(), 1);
+    EXPECT_EQ(info["guild_mem_cnt_now"].asInt(), 1);
+    EXPECT_TRUE(info["guild_id"].isString());
+
+    EXPECT_EQ(g("guild_search_join.php?", ann, "guild_name=knights&" + stats()), "guild_auto_search_join_complate");
+    EXPECT_EQ(g("guild_search_join.php?", ann, "guild_name=Knights&" + stats()), "already_member_list");
+    Json::Value list = parse(g("guild_member_list.php?", ann, gngi(ann)));
+    ASSERT_EQ(list["guild_member_list"].size(), 2u);
+    for (const auto& m : list["guild_member_list"]) {
+        EXPECT_NE(m["user_uuid"].asString(), boss.uuid);
+        EXPECT_NE(m["user_uuid"].asString(), ann.uuid);
+        EXPECT_EQ(m["user_uuid"].asString().size(), 16u);
+        EXPECT_TRUE(m["user_attack_power_now"].isDouble());
+    }
+    // Identity: the uuid must come with the account's current name; gn/gi must be one's own guild.
+    TestAccount impostor = ann;
+    impostor.name = "GuildBoss";
+    EXPECT_EQ(g("guild_info.php?", impostor), "no_user_data");
+    EXPECT_EQ(g("guild_member_list.php?", ann, "guild_name=Knights&guild_id=WRONG"), "no_guild_member_list_data");
+    EXPECT_EQ(parse(g("guild_rank_list.php?", ann, gngi(ann)))["guild_rank"].size(), 1u);
+}
+
+TEST_F(GuildScripts, ApplicationsNeedTheMastersAnswer) {
+    TestAccount boss = player("ClosedBoss"), bob = player("BobApplies"), eve = player("EveElsewhere");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Closed&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_setting_update.php?", boss, gngi(boss) + "&join_free=0&join_open=1"), "guild_setting_update_complate");
+    std::string gid = parse(g("guild_info.php?", boss))["guild_id"].asString();
+    EXPECT_EQ(g("guild_join.php?", bob, "guild_name=Closed&guild_id=" + gid + "&" + stats()), "guild_join_complate");
+    EXPECT_EQ(g("guild_join.php?", bob, "guild_name=Closed&guild_id=" + gid + "&" + stats()), "already_join_list");
+    Json::Value mine = parse(g("guild_join_list.php?", bob));
+    ASSERT_EQ(mine["guild_join_list"].size(), 1u);
+    EXPECT_EQ(mine["guild_join_list"][0]["guild_id"].asString(), gid);
+
+    Json::Value pending = parse(g("guild_join_confirm_list.php?", boss, gngi(boss)));
+    ASSERT_EQ(pending["guild_join_confirm_list"].size(), 1u);
+    std::string bobKey = pending["guild_join_confirm_list"][0]["user_uuid"].asString();
+    EXPECT_NE(bobKey, bob.uuid);
+    // Only the master answers, and only with the applicant's member key.
+    auto answer = [&](const char* script, const TestAccount& asker, const std::string& k) {
+        return post(script, "user_name=BobApplies&user_uuid=" + k + "&" + gngi(boss) + "&master_name=" + asker.name +
+                                "&master_uuid=" + asker.uuid, "/guild/")->body;
+    };
+    EXPECT_EQ(g("guild_join_confirm_list.php?", bob, gngi(boss)), "no_guild_master");
+    EXPECT_EQ(answer("guild_join_ok.php?", eve, bobKey), "no_join_list");
+    EXPECT_EQ(answer("guild_join_ok.php?", boss, bob.uuid), "no_join_list");
+    EXPECT_EQ(answer("guild_join_drop.php?", eve, bobKey), "no_user_data");
+    EXPECT_EQ(answer("guild_join_ok.php?", boss, bobKey), "guild_join_ok_complate");
+    EXPECT_EQ(answer("guild_join_ok.php?", boss, bobKey), "no_join_list");
+    EXPECT_EQ(parse(g("guild_info.php?", bob))["guild_mem_cnt_now"].asInt(), 2);
+    EXPECT_EQ(g("guild_join_list.php?", bob), "aleady_guild_member");
+
+    // A cancelled application is gone.
+    EXPECT_EQ(g("guild_join.php?", eve, "guild_name=Closed&guild_id=" + gid + "&" + stats()), "guild_join_complate");
+    EXPECT_EQ(g("guild_join_cancel.php?", eve, "guild_name=Closed&guild_id=" + gid), "guild_join_cancel_complate");
+    EXPECT_EQ(g("guild_join_cancel.php?", eve, "guild_name=Closed&guild_id=" + gid), "no_guild_join_data");
+    EXPECT_EQ(g("guild_join_list.php?", eve), "no_guild_join_list_data");
+}
+
+TEST_F(GuildScripts, MastersDelegateReleaseAndDisband) {
+    TestAccount boss = player("FirstBoss"), mia = player("MiaMember"), leo = player("LeoMember");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Wolves&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_search_join.php?", mia, "guild_name=Wolves&" + stats()), "guild_auto_search_join_complate");
+    ASSERT_EQ(g("guild_search_join.php?", leo, "guild_name=Wolves&" + stats()), "guild_auto_search_join_complate");
+    std::string miaKey = key(mia, boss), leoKey = key(leo, boss);
+
+    EXPECT_EQ(g("guild_member_drop.php?", boss, gngi(boss)), "no_drop_member");  // the master cannot just leave
+    EXPECT_EQ(g("guild_mark_update.php?", mia, gngi(mia) + "&mark_no=5"), "no_user_data");  // master only
+    EXPECT_EQ(g("guild_mark_update.php?", boss, gngi(boss) + "&mark_no=101"), "no_guild_data");
+    EXPECT_EQ(g("guild_notice_update.php?", boss, gngi(boss) + "&guild_notice=" + enc("Raid at 9 & bring potions")),
+              "guild_notice_update_complate");
+    EXPECT_EQ(parse(g("guild_info.php?", mia))["guild_notice"].asString(), "Raid at 9 & bring potions");
+
+    EXPECT_EQ(g("guild_member_delegate.php?", boss, gngi(boss) + "&delegate_user_name=MiaMember&delegate_user_uuid=" + mia.uuid),
+              "no_guild_member");  // keys, not uuids
+    EXPECT_EQ(g("guild_member_delegate.php?", boss, gngi(boss) + "&delegate_user_name=MiaMember&delegate_user_uuid=" + miaKey),
+              "guild_member_delegate_complate");
+    EXPECT_EQ(parse(g("guild_info.php?", leo))["guild_master"].asString(), "MiaMember");
+
+    auto release = [&](const TestAccount& master, const std::string& name, const std::string& k) {
+        return post("guild_member_release.php?", "user_name=" + name + "&user_uuid=" + k + "&" + gngi(master) +
+                                                     "&master_name=" + master.name + "&master_uuid=" + master.uuid,
+                    "/guild/")->body;
+    };
+    EXPECT_EQ(release(boss, "LeoMember", leoKey), "no_user_data");  // no longer the master
+    EXPECT_EQ(release(mia, "LeoMember", leoKey), "guild_member_release_complate");
+    EXPECT_EQ(g("guild_info.php?", leo), "no_guild_data");
+    EXPECT_EQ(g("guild_member_drop.php?", boss, gngi(boss)), "guild_member_drop_complate");
+    EXPECT_EQ(g("guild_drop.php?", mia, gngi(mia)), "guild_drop_complate");
+    EXPECT_EQ(g("guild_info.php?", mia), "no_guild_data");
+    // The name is free again.
+    EXPECT_EQ(g("guild_make.php?", leo, "guild_name=Wolves&" + stats()), "possible_name");
+}
+
+TEST_F(GuildScripts, AttendanceOncePerDayAndBossClearsNeedAnEntry) {
+    TestAccount boss = player("DailyBoss"), kim = player("KimMember");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Dailies&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_search_join.php?", kim, "guild_name=Dailies&" + stats()), "guild_auto_search_join_complate");
+    EXPECT_EQ(g("guild_attendance.php?", kim, gngi(kim)), "guild_attendance_complate");
+    EXPECT_EQ(g("guild_attendance.php?", kim, gngi(kim)), "aleady_guild_attendanced");
+    // Leaving and joining another guild the same day does not allow a second attendance.
+    ASSERT_EQ(g("guild_member_drop.php?", kim, gngi(kim)), "guild_member_drop_complate");
+    TestAccount other = player("OtherBoss");
+    ASSERT_EQ(g("guild_make.php?", other, "guild_name=Others&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_search_join.php?", kim, "guild_name=Others&" + stats()), "guild_auto_search_join_complate");
+    EXPECT_EQ(g("guild_attendance.php?", kim, gngi(kim)), "aleady_another_guild_attendanced");
+    shiftClock(noonOffset() + 86400);
+    EXPECT_EQ(g("guild_attendance.php?", kim, gngi(kim)), "guild_attendance_complate");
+
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "no_guild_member");  // no entry
+    EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "guild_boss_enter_complate");
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=11"), "no_guild_member");
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "guild_boss_clear_complate");
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "no_guild_member");  // once per entry
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "guild_boss_enter_complate") << i;
+    EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "no_guild_member");  // six a day
+    Json::Value info = parse(g("guild_info.php?", kim));
+    EXPECT_EQ(info["guild_contribution_point"].asInt(), 10 + 30);
+}
+
+}  // namespace
