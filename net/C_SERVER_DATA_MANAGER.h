@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "net/C_SERVER_NOTICES.h"
@@ -175,9 +177,90 @@ public:
     void onPostCheckCraftEquipment(eng::Node* layer, int equipmentType);
     void onRequestCheckCraftEquipment(eng::HttpClient* client, eng::HttpResponse* response);
 
+    // ---------------------------------------------------------------- rankings (_Ranking)
+    // The lists are caches the screens poll; the client stores them unread.
+    void onPostRankListLevel(eng::Node* layer);
+    void onRequestRankListLevel(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRankListAttackPower(eng::Node* layer);
+    void onRequestRankListAttackPower(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRankListPvp(eng::Node* layer);
+    void onRequestRankListPvp(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRankListPvpInfinity(eng::Node* layer);
+    void onRequestRankListPvpInfinity(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRankListPvpMirror(eng::Node* layer);
+    void onRequestRankListPvpMirror(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRankListRaid(eng::Node* layer, int raidMonType);
+    void onRequestRankListRaid(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRankListWorldBoss(eng::Node* layer);
+    void onRequestRankListWorldBoss(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRankListTower(eng::Node* layer, int towerType);
+    void onRequestRankListTower(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostMyLevelRankingInfo(eng::Node* layer);
+    void onRequestMyLevelRankingInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostMyCombatPowerRankingInfo(eng::Node* layer);
+    void onRequestMyCombatPowerRankingInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostlLevelRankList(eng::Node*) {}
+    void onRequestLevelRankList(eng::HttpClient*, eng::HttpResponse*) {}
+    void readJsonRankListLevel(const std::string& text) { fillSlot(SLOT_RANK_LEVEL, text, true); }
+    void readJsonRankListAttackPower(const std::string& text) { fillSlot(SLOT_RANK_ATTACK_POWER, text, true); }
+    void readJsonRankListPvp(const std::string& text) { fillSlot(SLOT_RANK_PVP, text, true); }
+    void readJsonRankListPvpInfinity(const std::string& text) { fillSlot(SLOT_RANK_PVP_INFINITY, text, true); }
+    void readJsonRankListPvpMirror(const std::string& text) { fillSlot(SLOT_RANK_PVP_MIRROR, text, true); }
+    void readJsonRankListRaid(const std::string& text) { fillSlot(SLOT_RANK_RAID, text, true); }
+    void readJsonRankListWorldBoss(const std::string& text) { fillSlot(SLOT_RANK_WORLDBOSS, text, true); }
+    void readJsonRankListTower(const std::string& text) { fillSlot(SLOT_RANK_TOWER, text, true); }
+    bool readJsonCP(const std::string& text) { return fillSlot(SLOT_CP, text, true); }
+    Json::Value getJsonRankListLevelCopy() const { return m_slots[SLOT_RANK_LEVEL]; }
+    Json::Value getJsonRankListAttackPowerCopy() const { return m_slots[SLOT_RANK_ATTACK_POWER]; }
+    Json::Value getJsonRankListPvpCopy() const { return m_slots[SLOT_RANK_PVP]; }
+    Json::Value getJsonRankListPvpInfinityCopy() const { return m_slots[SLOT_RANK_PVP_INFINITY]; }
+    Json::Value getJsonRankListPvpMirrorCopy() const { return m_slots[SLOT_RANK_PVP_MIRROR]; }
+    Json::Value getJsonRankListRaidCopy() const { return m_slots[SLOT_RANK_RAID]; }
+    Json::Value getJsonRankListWorldBossCopy() const { return m_slots[SLOT_RANK_WORLDBOSS]; }
+    Json::Value getJsonRankListTowerCopy() const { return m_slots[SLOT_RANK_TOWER]; }
+    void removeJsonRankListLevel() { m_slots[SLOT_RANK_LEVEL] = Json::Value(); }
+    void removeJsonRankListAttackPower() { m_slots[SLOT_RANK_ATTACK_POWER] = Json::Value(); }
+    void removeJsonRankListPvp() { m_slots[SLOT_RANK_PVP] = Json::Value(); }
+    void removeJsonRankListPvpInfinity() { m_slots[SLOT_RANK_PVP_INFINITY] = Json::Value(); }
+    void removeJsonRankListPvpMirror() { m_slots[SLOT_RANK_PVP_MIRROR] = Json::Value(); }
+    void removeJsonRankListRaid() { m_slots[SLOT_RANK_RAID] = Json::Value(); }
+    void removeJsonRankListWorldBoss() { m_slots[SLOT_RANK_WORLDBOSS] = Json::Value(); }
+    void removeJsonRankListTower() { m_slots[SLOT_RANK_TOWER] = Json::Value(); }
+
+    // ---------------------------------------------------------------- mail (_Mail)
+    // A claim grants what the claimed list row says, remembered when the claim is sent, so a
+    // reply that arrives after the list was rebuilt or emptied still grants the right reward.
+    void onPostNoticeList(eng::Node* layer);
+    void onRequestNoticeList(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostGiftBoxList(eng::Node* layer);
+    void onRequestGiftBoxList(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostMembershipList(eng::Node* layer);
+    void onRequestMembershipList(eng::HttpClient* client, eng::HttpResponse* response);
+    // False, and nothing is sent, when the list holds no such mail or its kind cannot be granted
+    // here (the mail then stays in the box).
+    bool onPostGiftBoxReward(eng::Node* layer, int listNo);
+    void onRequestGiftBoxReward(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostGiftBoxRewardAll(eng::Node* layer);
+    void onRequestGiftBoxRewardAll(eng::HttpClient* client, eng::HttpResponse* response);
+    bool onPostMembershipReward(eng::Node* layer, int listNo);
+    void onRequestMembershipReward(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPostCountCheck(eng::Node* layer);
+    void onRequestPostCountCheck(eng::HttpClient* client, eng::HttpResponse* response);
+    // Kind 0 notices, 1 gift box, any other value membership; other kinds of the filler change nothing.
+    void readJsonPost(const std::string& text, int kind);
+    bool readJsonPostAll(const std::string& text) { return fillSlot(SLOT_POST_ALL, text, false); }
+    Json::Value getJsonPostCopy(int kind) const;
+    // New mail waits in the gift box (lights the lobby's mail button).
+    bool isNewMail() const { return m_bIsNewMail; }
+    void setNewMail(bool b) { m_bIsNewMail = b; }
+    // The reward cells of the last reward popup: (kind, amount).
+    const std::vector<std::pair<int, double>>& getRewardCells() const { return m_rewardCells; }
+
     // Wire texts shared by several bodies.
     static const char* langCode(int langType);
     static const char* osTypeName(int platform);
+    // The notice list's language: 1..10 "KR" .. "ETC", any other value empty.
+    static const char* mailLangCode(int langType);
     // The body of the progress sync as it would be sent now (tests and the harness).
     std::string userDataUpdateBody() const;
 
@@ -239,6 +322,21 @@ private:
     std::shared_ptr<const eng::DownloadTask> m_downloadTask;
     std::string m_strDownloadUrl, m_strZipPath, m_strEntryName;
     std::string m_strPendingName;
+
+    // Mail and rewards.
+    struct PendingClaim {
+        int listNo = -1;
+        int kind = 0;
+        double amount = 0;
+    };
+    PendingClaim m_giftClaim, m_membershipClaim;
+    bool m_bIsNewMail = false;
+    std::vector<std::pair<int, double>> m_rewardCells;
+    // Claimed rows leave the list the cells are built from.
+    void dropListRow(Slot slot, int listNo);
+    bool findListRow(Slot slot, int listNo, PendingClaim& out) const;
+    void showRewardPopup();
+    void textBox(const std::string& key, float delay = 0, float fontSize = 9);
 
     C_SERVER_NOTICES m_defaultNotices;
     C_SERVER_NOTICES* m_pNotices = &m_defaultNotices;

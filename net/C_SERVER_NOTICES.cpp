@@ -41,6 +41,14 @@ void C_SERVER_NOTICES::toast(const std::string& text, float delay, float stay) {
     if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot()) slot->setSlot(layer, "", text, delay, stay, 0, 0);
 }
 
+void C_SERVER_NOTICES::textBox(const std::string& text, float delay, float stay) {
+    record({"text_box", 0, text, nullptr, delay, stay});
+}
+
+void C_SERVER_NOTICES::materialBox(const std::string& icon, const std::string& text) {
+    record({"material_box", 0, text + "|" + icon});
+}
+
 void C_SERVER_NOTICES::platformToast(const std::string& text) {
     ClipboardHelper::setToastMessage(text);
     record({"platform_toast", 0, text});

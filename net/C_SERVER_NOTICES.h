@@ -22,10 +22,11 @@ public:
         POPUP_BLOCK = 70,
         POPUP_RECOVER = 71,
         POPUP_OFFLINE_REWARD = 78,
+        POPUP_REWARD = 154,
     };
 
     struct Notice {
-        std::string kind;  // "popup", "toast", "platform_toast", "cloud_key", "restart", "intro", "end"
+        std::string kind;  // "popup", "toast", "text_box", "material_box", "platform_toast", "cloud_key", "restart", "intro", "end"
         int value = 0;     // popup value
         std::string text;  // toast text
         eng::Node* parent = nullptr;
@@ -38,6 +39,10 @@ public:
     virtual void openPopup(int value, eng::Node* parent);
     // A message toast on the main scene layer after `delay` seconds, staying `stay` seconds.
     virtual void toast(const std::string& text, float delay, float stay);
+    // Told after the client put up the store's text box or material box on the main scene layer
+    // (the box is already shown; the base only keeps the notice).
+    virtual void textBox(const std::string& text, float delay, float stay);
+    virtual void materialBox(const std::string& icon, const std::string& text);
     // The platform's own toast with a literal text.
     virtual void platformToast(const std::string& text);
     // Whether the games-services plugin is signed in, and the cloud copy of the backup code

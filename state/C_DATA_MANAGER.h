@@ -839,6 +839,14 @@ public:
     int getWeekInfo() const;
     int getCharacterType() const { return m_nCharacterType; }
 
+    // ---------------------------------------------------------------- mail and server rewards
+    // (C_DATA_MANAGER_Mail.cpp) Grants one reward the server has already paid out of a mail or a
+    // coupon: the kind numbering of the gift box (box 1) or of membership mail (box 2). False, and
+    // nothing changes, for a kind this store cannot grant, so the caller can leave it unclaimed.
+    bool grantMailReward(int box, int kind, double amount, bool flush);
+    // Whether grantMailReward would grant that kind.
+    static bool canGrantMailReward(int box, int kind);
+
     // ---------------------------------------------------------------- read and reset by the server client
     // (C_DATA_MANAGER_ServerSync.cpp) The progress report's values, the new account's timers, and
     // the daily resets the server's day boundaries run.
