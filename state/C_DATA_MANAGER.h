@@ -6,6 +6,7 @@
 // The class is large, so its implementation is split by group: C_DATA_MANAGER_<Group>.cpp.
 // Verbs: add raises with a cap, min lowers with a floor, set replaces (or adds where the group
 // says so), get returns the member, save writes the member, init loads it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/UnityAds.h"
 #include "state/C_DATA_MANAGER_HOOKS.h"
 #include "state/C_DATA_MANAGER_SERVER_LINK.h"
+#include "state/C_DATA_MANAGER_UI_LINK.h"
 #include "state/NAMEINFO.h"
 
 namespace eng { class Node; class Layer; }
@@ -848,66 +850,866 @@ public:
     static bool canGrantMailReward(int box, int kind);
 
     // ---------------------------------------------------------------- read and reset by the server client
-    // (C_DATA_MANAGER_ServerSync.cpp) The progress report's values, the new account's timers, and
-    // the daily resets the server's day boundaries run.
     void initUserNumber();
-    int getLevel(int hero) const;
-    double getTotalExp(int hero) const;
-    double getAttackPowerMaxTop() const { return m_dAttackPowerMaxTop; }
-    double getAttackPowerMaxAll() const;
-    double getGold() const { return m_dGold; }
-    double getDia() const { return m_dDia; }
-    double getPowerRoll() const { return m_dPowerRoll; }
-    double getEnhanceRoll() const { return m_dEnhanceRoll; }
-    double getManaStone() const { return m_dManaStone; }
-    double getSoulCoin() const { return m_dSoulCoin; }
-    int getExpBooster() const { return m_nBoosterExp; }
-    int getGoldBooster() const { return m_nBoosterGold; }
-    int getUpgradeStoneBooster() const { return m_nBoosterUpgradeStone; }
-    void setSelectStageType(int v) { m_nSelectStageType = v; }
-    int getSelectStageType() const { return m_nSelectStageType; }
-    void setSelectStageNum(int v) { m_nSelectStageNum = v; }
-    int getSelectStageNum() const { return m_nSelectStageNum; }
-    int getCumulativeResetCount() const { return m_nCumulativeReset; }
-    int getFreeGachaCount() const { return m_nFreeGachaCount; }
-    int getAdsRewardCount() const { return m_nAdsRewardCount; }
-    int getQuest_Daily_GetReward_TotalCount() const { return m_nQuestDailyGetRewardTotalCount; }
-    int getBossEnterCount() const { return m_nBossEnterCountTotal; }
-    int getBossWeekTotalEnterCount() const;
-    // Material 1..25 (0 outside).
-    double getGroceryValue(int i) const;
-    void setFreeGachaTime(int kind, int time);
-    void setPassStartTime(int pass, int time, bool flag);
-    void setBossResetTime(unsigned t);
-    void setBossIsReset(bool b);
     void initBossCount(int i);
-    int getBossCount(int i) const { return (i >= 0 && i < 20) ? m_nBossCount[i] : 0; }
-    void resetWorldBossCount();
-    // Spend k entries (never below 0) and write the file.
-    void setWorldBossCount(int k);
-    void setRaidCount(int raid, int k);
-    void setCompetitionCount(int kind, int k);
-    int getWorldBossCount() const { return m_nWorldbossCount; }
-    void resetRaidCount(int i);
-    int getRaidCount(int i) const { return (i >= 0 && i < 5) ? m_nRaidCount[i] : 0; }
-    void resetCompetitionCount(int i);
-    int getCompetitionCount(int i) const { return (i >= 0 && i < 6) ? m_nCompetitionCount[i] : 0; }
-    void resetBossGuildCount(int i);
-    int getBossGuildCount(int i) const { return (i >= 0 && i < 3) ? m_nBossGuildCount[i] : 0; }
-    void resetBossWeekCount(int i);
-    int getBossWeekCount(int i) const { return (i >= 0 && i < 5) ? m_nBossWeekCount[i] : 0; }
+    void setAttendanceRemainingTimeChange(bool b) { m_bAttendanceRemainingTimeChanged = b; }
+    // ---------------------------------------------------------------- kingdom gold timers
+    // Advances the twenty pay countdowns; a building whose countdown ran out pays once.
+    void updateKingdom(float dt);
+    double getKingdomGetGoldSum(int n);
+    double getKingdomUpgradeCost(int n);
+    void setKingdomLevel(int n, int add);
+    void saveKingdomLevel(int n);
+    int getKingdomLevel(int n) const;
+    float getNowTime(int n) const;
+    float getKingdomIntervalTime(int n) const;
+    float getKingdomCheckTime(int n) const;
+    void setKingdomPlus() {}
+
+    // ---------------------------------------------------------------- ad counters, free draws, shop flags
+    void setAdsTime(int t);
+    int getAdsTime() const { return m_nAdsTime; }
+    int getAdsTimeTerm() const { return m_nAdsTimeTerm; }
+    void setAdsRewardCount(int n);
+    void saveAdsRewardCount();
+    int getAdsRewardCount() const { return m_nAdsRewardCount; }
+    void setAdsDailyCount(int n);
+    void saveAdsDailyCount();
     void resetAdsDailyCount();
     int getAdsDailyCount() const { return m_nAdsDailyCount; }
-    void reset_Is_Quest_Daily();
+    void setIsAds(bool on);
+    bool getIsAds() const;
+    // A rewarded ad was watched to the end: one diamond and a sound.
+    void setReward();
+    void setFail();
+    bool getIsAdsRewardSuccess() const { return m_bAdsRewardSuccess; }
+    bool getIsAdsRewardFail() const { return m_bAdsRewardFail; }
+    void addAdCount(int n);
+    int getAdCount() const { return m_nAdCount; }
+    void setRewardAdsSuccessCount(int n);
+    int getRewardAdsSuccessCount() const;
+    void freeGacha(int type);
+    void setRemoveAds(bool on);
+    void setIsPassPurchase(int pass, bool on);
+    bool getIsPassPurchase(int pass) const;
+    double getPurchaseGoldDest(int row);
+
+    // ---------------------------------------------------------------- currencies
+    void addGold(double amount, bool animate);
+    void addDia(double amount, bool animate);
+    void addSoulStone(double amount, bool animate);
+    void addSoulCoin(double amount, bool animate);
+    void addGuildCoin(double amount, bool animate);
+    void addEnhanceRoll(double amount, bool animate);
+    void addManaStone(double amount, bool animate);
+    void addHighEnhanceRoll(double amount, bool animate);
+    void addPowerRoll(double amount);
+    void minGold(double amount);
+    void minDia(double amount, bool flush);
+    void minSoulStone(double amount);
+    void minSoulCoin(double amount);
+    void minGuildCoin(double amount);
+    void minEnhanceRoll(double amount);
+    void minManaStone(double amount);
+    void minHighEnhanceRoll(double amount);
+    void minPowerRoll(double amount);
+    double getGold() const { return m_dGold; }
+    double getGold1() const { return m_dGold; }
+    double getDia() const { return m_dDia; }
+    double getSoulStone() const { return m_dSoulStone; }
+    double getSoulCoin() const { return m_dSoulCoin; }
+    double getGuildCoin() const { return m_dGuildCoin; }
+    double getEnhanceRoll() const { return m_dEnhanceRoll; }
+    double getManaStone() const { return m_dManaStone; }
+    double getHighEnhanceRoll() const { return m_dHighEnhanceRoll; }
+    double getPowerRoll() const { return m_dPowerRoll; }
+    void saveSoulCoin(bool flush);
+    void saveGuildCoin(bool flush);
+    void saveManaStone(bool flush);
+    void savePowerRoll(bool flush);
+    void initInGameGold() { m_dInGameGold = 0; }
+    void initInGameEnhanceRoll() { m_dInGameEnhanceRoll = 0; }
+    void initInGameManaStone() { m_dInGameManaStone = 0; }
+    void setInGameSoulStoneZero() { m_dInGameSoulStone = 0; }
+    void addInGameGold(double x) { m_dInGameGold += x; }
+    void addInGameEnhanceRoll(double x) { m_dInGameEnhanceRoll += x; }
+    void addInGameManaStone(double x) { m_dInGameManaStone += x; }
+    void addInGameSoulStone(double x) { m_dInGameSoulStone += x; }
+    double getInGameGold() const { return m_dInGameGold; }
+    double getInGameEnhanceRoll() const { return m_dInGameEnhanceRoll; }
+    double getInGameManaStone() const { return m_dInGameManaStone; }
+    double getInGameSoulStone() const { return m_dInGameSoulStone; }
+    // Top-bar icons the adders pop; the screen that owns the bar sets them, battles clear them.
+    void setGoldSprite(eng::Node* s) { m_pGoldSprite = s; }
+    void setDiaSprite(eng::Node* s) { m_pDiaSprite = s; }
+    void setSoulStoneSprite(eng::Node* s) { m_pSoulStoneSprite = s; }
+    void setSoulCoinSprite(eng::Node* s) { m_pSoulCoinSprite = s; }
+    void setGuildCoinSprite(eng::Node* s) { m_pGuildCoinSprite = s; }
+    void setEnhanceRollSprite(eng::Node* s) { m_pEnhanceRollSprite = s; }
+    void setHighEnhanceRollSprite(eng::Node* s) { m_pHighEnhanceRollSprite = s; }
+    eng::Node* getGoldSprite() const { return m_pGoldSprite; }
+    eng::Node* getDiaSprite() const { return m_pDiaSprite; }
+    eng::Node* getSoulStoneSprite() const { return m_pSoulStoneSprite; }
+    eng::Node* getSoulCoinSprite() const { return m_pSoulCoinSprite; }
+    eng::Node* getGuildCoinSprite() const { return m_pGuildCoinSprite; }
+    eng::Node* getEnhanceRollSprite() const { return m_pEnhanceRollSprite; }
+    eng::Node* getHighEnhanceRollSprite() const { return m_pHighEnhanceRollSprite; }
+    void setAnimation(eng::Node* sprite);
+    void setDestExpPercent(float v) { m_fDestExpPercent = v; }
+    void setDestGoldPercent(float v) { m_fDestGoldPercent = v; }
+    void setDestGroceryPercent(float v) { m_fDestGroceryPercent = v; }
+    float getDestExpPercent() const { return m_fDestExpPercent; }
+    float getDestGoldPercent() const { return m_fDestGoldPercent; }
+    float getDestGroceryPercent() const { return m_fDestGroceryPercent; }
+
+    // ---------------------------------------------------------------- experience, level, stat points
+    void AddExp(int c, double amount);
+    void AddExpOfflineReward(int c, double amount);
+    void addLevel(int c, int levels, bool unused = false);
+    void resetExp(int c);
+    void saveExp(int c, bool flush);
+    int getLevel(int c) const;
+    double getTotalExp(int c) const;
+    double getMaxExp(int c);
+    double getNowExp(int c);
+    float getExpPercent(int c);
+    void setCharacterStatPoint(int c, int n);
+    void saveCharacterStatPoint(int c, bool flush);
+    void setIsSkillSlot_04_Unlock(int c, bool unlocked, bool flush);
+    bool getIsSkillSlot_04_Unlock(int c) const;
+    void setIsSkillUnlock(bool b) { m_bIsSkillUnlock = b; }
+    bool getIsSkillUnlock() const { return m_bIsSkillUnlock; }
+    void setSkillSlotChange(bool b) { m_bSkillSlotChange = b; }
+    bool getSkillSlotChange() const { return m_bSkillSlotChange; }
+    void setIsCharacterStat(bool b);
+    void setIsLevelUp(bool b) { m_bIsLevelUp = b; }
+    bool getIsLevelUp() const { return m_bIsLevelUp; }
+    void setLevelBackup(int n) { m_nLevelBackup = n; }
+    int getLevelBackup() const { return m_nLevelBackup; }
+    void initInGameExp() { m_dInGameExp = 0; }
+    void setInGameExp(double x) { m_dInGameExp += x; }
+    double getInGameExp() const { return m_dInGameExp; }
+
+    // ---------------------------------------------------------------- hero stats
+    // Reloads the hero's items and runes, recalculates every total, then the attack power.
+    void setStateAll(int c);
+    void setHp(int c);
+    void setATK_Min(int c);
+    void setATK_Max(int c);
+    void setMAGIC(int c);
+    void setDEF(int c);
+    void setACC(int c);
+    void setDOD(int c);
+    void setCRTP(int c);
+    void setCrtDmg(int c);
+    void setPEN(int c);
+    void setPEN_Magic(int c);
+    void setMagicDEF(int c);
+    void setEffectResistance(int c);
+    void setDIE(int c);
+    void setDIE_DEF(int c);
+    void setCRTP_DEF(int c);
+    void setCrtDmg_DEF(int c);
+    void setHP_RES(int c);
+    void setPetAtkPer(int c);
+    void setAtkPer(int c);
+    void setAtk_Magic_Per(int c);
+    void setHpPer(int c);
+    void setGoldInc(int c);
+    void setEnhanceStoneInc(int c);
+    void setExpInc(int c);
+    void setGroceryInc(int c);
+    void setMagicStoneInc(int c);
+    void setMp(int) {}
+    void setWeight(int) {}
+    void setATK_TREE(int) {}
+    void setATK_WATER(int) {}
+    void setATK_FIRE(int) {}
+    void setATK_LIGHT(int) {}
+    void setATK_DARK(int) {}
+    void setMP_RES(int c);
+    // The load path's names for the same calculations.
+    void initHp(int c) { setHp(c); }
+    void initATK_Min(int c) { setATK_Min(c); }
+    void initATK_Max(int c) { setATK_Max(c); }
+    void initMAGIC(int c) { setMAGIC(c); }
+    void initDEF(int c) { setDEF(c); }
+    void initACC(int c) { setACC(c); }
+    void initDOD(int c) { setDOD(c); }
+    void initCRTP(int c) { setCRTP(c); }
+    void initCrtDmg(int c) { setCrtDmg(c); }
+    void initPEN(int c) { setPEN(c); }
+    void initPEN_Magic(int c) { setPEN_Magic(c); }
+    void initMagicDEF(int c) { setMagicDEF(c); }
+    void initEffectResistance(int c) { setEffectResistance(c); }
+    void initDIE(int c) { setDIE(c); }
+    void initDIE_DEF(int c) { setDIE_DEF(c); }
+    void initCRTP_DEF(int c) { setCRTP_DEF(c); }
+    void initCrtDmg_DEF(int c) { setCrtDmg_DEF(c); }
+    void initHP_RES(int c) { setHP_RES(c); }
+    void initPetAtkPer(int c) { setPetAtkPer(c); }
+    void initAtkPer(int c) { setAtkPer(c); }
+    void initAtk_Magic_Per(int c) { setAtk_Magic_Per(c); }
+    void initHpPer(int c) { setHpPer(c); }
+    void initGoldInc(int c) { setGoldInc(c); }
+    void initEnhanceStoneInc(int c) { setEnhanceStoneInc(c); }
+    void initExpInc(int c) { setExpInc(c); }
+    void initGroceryInc(int c) { setGroceryInc(c); }
+    void initMagicStoneInc(int c) { setMagicStoneInc(c); }
+    void initMp(int) {}
+    void initWeight(int) {}
+    void initATK_TREE(int) {}
+    void initATK_WATER(int) {}
+    void initATK_FIRE(int) {}
+    void initATK_LIGHT(int) {}
+    void initATK_DARK(int) {}
+    void initMP_RES(int c) { setMP_RES(c); }
+    double getHp(int c) const { return stats(c).HP; }
+    double getATK_Min(int c) const { return stats(c).ATK_Min; }
+    double getATK_Max(int c) const { return stats(c).ATK_Max; }
+    double getMAGIC(int c) const { return stats(c).MAGIC; }
+    double getDEF(int c) const { return stats(c).DEF; }
+    double getACC(int c) const { return stats(c).ACC; }
+    double getDOD(int c) const { return stats(c).DOD; }
+    double getCRTP(int c) const { return stats(c).CRTP; }
+    double getCrtDmg(int c) const { return stats(c).CrtDmg; }
+    double getPEN(int c) const { return stats(c).PEN; }
+    double getPEN_Magic(int c) const { return stats(c).PEN_Magic; }
+    double getMagicDEF(int c) const { return stats(c).MagicDEF; }
+    double getEffectResistance(int c) const { return stats(c).EffectResistance; }
+    double getDIE(int c) const { return stats(c).DIE; }
+    double getDIE_DEF(int c) const { return stats(c).DIE_DEF; }
+    double getCRTP_DEF(int c) const { return stats(c).CRTP_DEF; }
+    double getCrtDmg_DEF(int c) const { return stats(c).CrtDmg_DEF; }
+    double getHP_RES(int c) const { return stats(c).HP_RES; }
+    double getPetAtkPer(int c) const { return stats(c).PetAtkPer; }
+    double getAtkPer(int c) const { return stats(c).AtkPer; }
+    double getAtk_Magic_Per(int c) const { return stats(c).AtkMagicPer; }
+    double getHpPer(int c) const { return stats(c).HpPer; }
+    double getGoldInc(int c) const { return stats(c).GoldInc; }
+    double getEnhanceStoneInc(int c) const { return stats(c).EnhanceStoneInc; }
+    double getExpInc(int c) const { return stats(c).ExpInc; }
+    double getGroceryInc(int c) const { return stats(c).GroceryInc; }
+    double getMagicStoneInc(int c) const { return stats(c).MagicStoneInc; }
+    double getMp(int c) const { return stats(c).MP; }
+    double getWeight(int c) const { return stats(c).Weight; }
+    double getATK_TREE(int c) const { return stats(c).ATK_TREE; }
+    double getATK_FIRE(int c) const { return stats(c).ATK_FIRE; }
+    double getATK_WATER(int c) const { return stats(c).ATK_WATER; }
+    double getATK_LIGHT(int c) const { return stats(c).ATK_LIGHT; }
+    double getATK_DARK(int c) const { return stats(c).ATK_DARK; }
+    double getMP_RES(int c) const { return stats(c).MP_RES * static_cast<double>(0.01f); }
+    float getAchieveCollectionBonusStatStageTotal(int n);
+    double getPetSelectAddStatValue(int kind);
+    bool getPurchaseSkinIsPayment(int c, int s) const;
+    float getGuildLevelBuff() const { return static_cast<float>(m_nGuildLevel) * 0.01f; }
+    void setAttackPower(int c);
+    double getAttackPowerMax(int c) const;
+    double getAttackPowerMaxTop() const { return m_dAttackPowerMaxTop; }
+    double getAttackPowerMaxAll() const;
+    void setAttackPowerMax(int c);
+    void setAttackPowerMaxTop(double v);
+
+    // ---------------------------------------------------------------- stage records and stars
+    void setClearStageStar(int m, int d, int s, int stars);
+    void setClearStageTime(int m, int d, int s, int seconds);
+    void setClearStageCombo(int m, int d, int s, int combo);
+    int getClearStageStar(int m, int d, int s) const;
+    int getClearStageTime(int m, int d, int s) const;
+    int getClearStageCombo(int m, int d, int s) const;
+    void setClearStageStarMission01(int m, int d, int s, bool unused = true);
+    void setClearStageStarMission02(int m, int d, int s, bool unused = true);
+    void setClearStageStarMission03(int m, int d, int s, bool unused = true);
+    bool getIsClearStageStarMission01(int m, int d, int s) const;
+    bool getIsClearStageStarMission02(int m, int d, int s) const;
+    bool getIsClearStageStarMission03(int m, int d, int s) const;
+    void setStageClearLatestNum(int m, int n);
+    int getStageClearLatestNum(int m) const;
+    int getStageTotalStar(int m) const;
+    int getStageTotalStarByDifficult(int m, int d) const;
+    int getMapTotalStar(int chapter) const;
+    void saveStageDataAll();
+    void initStageClearLatestNum();
+    void initWeekDungeonClearTime();
+    void initWeekDungeonClearCombo();
+    void initRaidClearTime();
+    void initRaidClearCombo();
+    void initNowStage() { m_nNowStage = jInt("now_stage"); }
+    void setWeekDungeonClearTime(int dungeon, int level, int seconds);
+    void setWeekDungeonClearCombo(int dungeon, int level, int combo);
+    int getWeekDungeonClearTime(int dungeon, int level) const;
+    int getWeekDungeonClearCombo(int dungeon, int level) const;
+    void saveWeekDungeonClearTime();
+    void saveWeekDungeonClearCombo();
+    void setRaidClearTime(int raid, int level, int seconds);
+    void setRaidClearCombo(int raid, int level, int combo);
+    int getRaidClearTime(int raid, int level) const;
+    int getRaidClearCombo(int raid, int level) const;
+    void saveRaidClearTime();
+    void saveRaidClearCombo();
+    void setWeekDungeonClearTimeNow(int v) { m_nWeekDungeonClearTimeNow = v; }
+    int getWeekDungeonClearTimeNow() const { return m_nWeekDungeonClearTimeNow; }
+    void setWeekDungeonClearComboNow(int v) { m_nWeekDungeonClearComboNow = v; }
+    int getWeekDungeonClearComboNow() const { return m_nWeekDungeonClearComboNow; }
+    void setRaidClearTimeNow(int v) { m_nRaidClearTimeNow = v; }
+    int getRaidClearTimeNow() const { return m_nRaidClearTimeNow; }
+    void setRaidClearComboNow(int v) { m_nRaidClearComboNow = v; }
+    int getRaidClearComboNow() const { return m_nRaidClearComboNow; }
+    void setNowStage(int n);
+    void setNowStage1(int n);
+    int getNowStage() const { return m_nNowStage; }
+    double getDestMonStage(float x) const;
+    static double getDestValue(float x, int n);
+    void setIsEquipmentFarming(bool b) { m_bIsEquipmentFarming = b; }
+    bool getIsEquipmentFarming() const { return m_bIsEquipmentFarming; }
+    void setIsGroceryFarming(bool b) { m_bIsGroceryFarming = b; }
+    bool getIsGroceryFarming() const { return m_bIsGroceryFarming; }
+    void setIsSuccessParrying(bool b) { m_bIsSuccessParrying = b; }
+    bool getIsSuccessParrying() const { return m_bIsSuccessParrying; }
+    void initSelectCardGradeMax() { m_nSelectCardGradeMax = 0; }
+    void setSelectCardGradeMax(int g) { m_nSelectCardGradeMax = std::max(m_nSelectCardGradeMax, g); }
+    int getSelectCardGradeMax() const { return m_nSelectCardGradeMax; }
+
+    // ---------------------------------------------------------------- levelled upgrades
+    void initArtifact(int n);
+    void saveArtifact(int n, bool flush);
+    void upgradeArtiLevel(int n, int k, bool flush);
+    int getArtifactLevel(int n) const;
+    double getArtifactValue(int n);
+    double getArtifactUpgradeCost(int n);
+    void selectArtifact(int n) { m_nSelectArtifact = n; }
+    int getArtifact() const { return m_nSelectArtifact; }
+    void setArtifactGetNow(int n) { m_nArtifactGetNow = n; }
+    int getArtifactGetNow() const { return m_nArtifactGetNow; }
+    void setIsArtifactGet(bool on, int n);
+    bool getIsArtifactGet(int n) const;
+    void setIsAllArtifactGet(bool on);
+    void setIsArtifactGetUpdate(bool on);
+    bool getIsArtifactGetUpdate() const;
+    void initKingdomManage(int n);
+    void saveKingdomManage(int n, bool flush);
+    void upgradeKingdomManageLevel(int n, int k, bool flush);
+    int getKingdomManageLevel(int n) const;
+    double getKingdomManageValue(int n);
+    double getKingdomManageUpgradeCost(int n);
+    void initDevilArti(int n);
+    void saveDevilArti(int n, bool flush);
+    void saveDevilArtiAll();
+    void upgradeDevilArtiLevel(int n, int k, bool flush);
+    int getDevilArtiLevel(int n) const;
+    double getDevilArtiValue(int n);
+    double getDevilArtiUpgradeCost(int n);
+    void initAngelArti(int n);
+    void saveAngelArti(int n, bool flush);
+    void saveAngelArtiAll();
+    void upgradeAngelArtiLevel(int n, int k, bool flush);
+    int getAngelArtiLevel(int n) const;
+    double getAngelArtiValue(int n);
+    double getAngelArtiUpgradeCost(int n);
+    void initPrincess(int n);
+    void savePrincess(int n, bool flush);
+    void upgradePrincessLevel(int n, int k, bool flush);
+    int getPrincessLevel(int n) const;
+    double getPrincessValue(int n);
+    double getPrincessUpgradeCost(int n);
+    void setInfinityUpgradeLevel(int n, int k);
+    void saveInfinityUpgradeLevel(int n);
+    int getInfinityUpgradeLevel(int n) const;
+    double getInfinityUpgradeCost(int n);
+    double getInfinityUpgradeValue(int n);
+    void setIsInfinityUpgrade(int n, bool on);
+    bool getIsInfinityUpgrade(int n) const;
+
+    // ---------------------------------------------------------------- potions and skills
+    void upgradePotionLv(int p, int n);
+    void savePotionLv(int p, bool flush);
+    int getPotionLv(int p) const;
+    int getPotionWeight(int p);
+    double getPotionUpgradeCost(int p);
+    double getPotionEffectValue(int p);
+    double getPvpPotionEffectValue(int p, int level);
+    void setPotionEa(int p, int n);
+    void savePotionEa(int p);
+    int getPotionEa(int p) const;
+    void resetPotionEa();
+    void upgradeSkillLv(int c, int s, int n);
+    void saveSkillLv(int c, int s, bool flush);
+    int getSkillLv(int c, int s) const;
+    void addSkillNowLv(int c, int s, int n);
+    void minSkillNowLv(int c, int s, int n);
+    void saveSkillNowLv(int c, int s, bool flush);
+    int getSkillNowLv(int c, int s) const;
+    double getSkillUpgradeCost(int c, int s);
+    double getSkillEffectValue(int c, int s);
+    double getSkillEffectNextValue(int c, int s);
+    double getSkillCooltimeValue(int c, int s);
+    double getSkillNeedMp(int c, int s);
+    double getSkillOptionValue(int c, int s);
+    double getPvpSkillEffectValue(int c, int s, int level);
+    double getPvpSkillCooltimeValue(int c, int s);
+    double getPvpSkillNeedMp(int c, int s, int level);
+    double getPvpSkillOptionValue(int c, int s, int level);
+    void setSkillSelectBtn(int c, int s, bool on, int q);
+    bool getSkillSelectBtn(int c, int s, int q) const;
+    void resetSkillSelectBtn(int c, int q);
+    void setSkillQuickSet(int c, int q);
+    int getSkillQuickSet(int c) const;
+    void setSkillSelectBtnPvp(int c, int s, bool on);
+    bool getSkillSelectBtnPvp(int c, int s) const;
+    void setSkillSelectBtnRaid(int c, int s, bool on);
+    bool getSkillSelectBtnRaid(int c, int s) const;
+    void setSkillSelectBtnWorldBoss(int c, int s, bool on);
+    bool getSkillSelectBtnWorldBoss(int c, int s) const;
+
+    // ---------------------------------------------------------------- costumes and pets
+    void upgradeCostumeLv(int n, int k);
+    void saveCostumeLv(int n, bool flush);
+    int getCostumeLv(int n) const;
+    int getCostumeUnlockLv(int n);
+    double getCostumeUpgradeCost(int n);
+    double getCostumeEffectValue(int n);
+    void upgradePurchaseCostumeLv(int n, int k);
+    void savePurchaseCostumeLv(int n, bool flush);
+    int getPurchaseCostumeLv(int n) const;
+    int getPurchaseCostumeUnlockLv(int n);
+    double getPurchaseCostumeUpgradeCost(int n);
+    double getPurchaseCostumeEffectValue(int n);
+    void setPurchaseCostumeIsPayment(int n, bool owned);
+    bool getPurchaseCostumeIsPayment(int n) const;
+    void setCostumeSelectedNum(int c, int n);
+    int getCostumeSelectedNum(int c);
+    void setIsSelectCostume(int n, bool on);
+    bool getIsSelectCostume(int n) const;
+    void saveIsSelectCostume(int n);
+    void setIsSelectPurchaseCostume(bool on);
+    bool getIsSelectPurchaseCostume() const { return m_bIsSelectPurchaseCostume; }
+    void saveIsSelectPurchaseCostume();
+    void setPreviewSelectCostume(int n) { m_nPreviewSelectCostume = n; }
+    int getPreviewSelectCostume() const { return m_nPreviewSelectCostume; }
+    void setCostumeChanged(bool b) { m_bCostumeChanged = b; }
+    bool getCostumeChanged() const { return m_bCostumeChanged; }
+    void setCostumeChangedPop(bool b) { m_bCostumeChangedPop = b; }
+    bool getCostumeChangedPop() const { return m_bCostumeChangedPop; }
+    void setPurchaseSkinIsPayment(int c, int s, bool owned);
+    void upgradePetLv(int n, int k);
+    void savePetLv(int n, bool flush);
+    int getPetLv(int n) const;
+    int getPetType(int n);
+    double getPetUpgradeCost(int n);
+    double getPetAttackValue(int n);
+    double getPetAddStatValue(int n);
+    double getPvpPetAttackValue(int n, int level);
+    void setPetSelectBtn(int n, bool on, bool flush);
+    bool getPetSelectBtn(int n) const;
+    void setPetSelectedNum(int n);
+    int getPetSelectedNum() const { return m_nSelectedPet; }
+    void setPetisPayment(int n, bool owned);
+    bool getPetisPayment(int n) const;
+    void setPetPreviewNum(int n) { m_nPetPreviewNum = n; }
+    int getPetPreviewNum() const { return m_nPetPreviewNum; }
+    void setIsPetInfoChange(bool b) { m_bIsPetInfoChange = b; }
+    bool getIsPetInfoChange() const { return m_bIsPetInfoChange; }
+    void setPetChanged(bool b) { m_bPetChanged = b; }
+    bool getPetChanged() const { return m_bPetChanged; }
+
+    // ---------------------------------------------------------------- campaign, endless climb, quest progress
+    void setKingdomStageNum(int n);
+    int getKingdomStageNum() const { return m_nStageKingdomNum; }
+    void setIsKingdomStageNumChange(bool b) { m_bIsKingdomStageNumChange = b; }
+    bool getIsKingdomStageNumChange() const { return m_bIsKingdomStageNumChange; }
+    bool getIsEpisodeClear(int e) const;
+    void setIsEpisodeClear(int e, bool on);
+    void setEpisodeNum(int e);
+    int getEpisodeNum() const;
+    void setSelectKnigdomStageNum(int n) { m_nSelectKingdomStageNum = n; }
+    int getSelectKnigdomStageNum() const { return m_nSelectKingdomStageNum; }
+    int getKingdomMapType();
+    void setSelectMapNum(int n) { m_nSelectMapNum = n; }
+    int getSelectMapNum() const { return m_nSelectMapNum; }
+    void setSelectStageNum(int n) { m_nSelectStageNum = n; }
+    int getSelectStageNum() const { return m_nSelectStageNum; }
+    void setSelectStageType(int n) { m_nSelectStageType = n; }
+    int getSelectStageType() const { return m_nSelectStageType; }
+    void setStageInfinityNum(int n);
+    int getStageInfinityNum();
+    int getInfinityMax() const { return m_nStageInfinityNumMax; }
+    void saveInfinityMax();
+    int getCumulativeInfinityValue() const { return m_nStageInfinityCumulative; }
+    void saveCumulativeInfinityValue();
+    int getInfinityMapType();
+    double getSoulStoneValueFromReset();
+    double getCumulativeSoulStone() const { return m_dSoulstoneCumulative; }
+    void saveCumulativeSoulStone();
+    int getCumulativeResetCount() const { return m_nCumulativeReset; }
+    void saveCumulativeResetCount();
+    void setInfinityStageReset();
+    void setStatChange(bool b) { m_bStatChange = b; }
+    bool getStatChange() const { return m_bStatChange; }
+    void setSkillChange(bool b) { m_bSkillChange = b; }
+    bool getSkillChange() const { return m_bSkillChange; }
+
+    // ---------------------------------------------------------------- timers, entry counters, resets
+    void setAdsTime(int n, unsigned t);
+    void saveAdsTime(int n);
+    int getAdsTime(int n) const;
+    void setFreeGachaTime(int n, unsigned t);
+    void saveFreeGachaTime(int n);
+    int getFreeGachaTime(int n) const;
+    void setFreeGoldTime(unsigned t);
+    void saveFreeGoldTime();
+    int getFreeGoldTime() const { return m_nFreeGoldTime; }
+    void setFreeDiaTime(unsigned t);
+    void saveFreeDiaTime();
+    int getFreeDiaTime() const { return m_nFreeDiaTime; }
+    void setFreeGachaCount(int n);
+    int getFreeGachaCount() const { return m_nFreeGachaCount; }
+    bool checkIsFreeDia() const;
+    bool checkIsFreeGold() const;
+    bool checkIsFreeAds() const;
+    void setBossWeekCount(int n, int k);
+    void setBossGuildCount(int n, int k);
+    void setBossCount(int n, int k);
+    void setRaidCount(int n, int k);
+    void setCompetitionCount(int n, int k);
+    void setWorldBossCount(int k);
+    int getBossWeekCount(int n) const;
+    int getBossGuildCount(int n) const;
+    int getBossCount(int n) const;
+    int getRaidCount(int n) const;
+    int getCompetitionCount(int n) const;
+    int getWorldBossCount() const { return m_nWorldbossCount; }
+    void resetBossWeekCount(int n);
+    void resetBossGuildCount(int n);
+    void resetRaidCount(int n);
+    void resetCompetitionCount(int n);
+    void resetWorldBossCount();
+    void saveBossWeekCount(int n, bool flush);
+    void saveBossGuildCount(int n, bool flush);
+    void saveBossCount(int n);
+    void saveRaidCount(int n);
+    void saveCompetitionCount(int n);
+    void saveWorldBossCount();
+    int getBossWeekTotalEnterCount() const;
+    int getBossGuildTotalEnterCount() const;
+    void setBossWeekTotalEnterCount(int n);
+    void setBossGuildTotalEnterCount(int n);
+    void setBossEnterCount(int n);
+    int getBossEnterCount() const { return m_nBossEnterCountTotal; }
+    void setBossWeekEnterCount(int n);
+    int getBossWeekEnterCount() const { return m_nBossWeekEnterCountTotal; }
+    void initBossWeekEnterCount() { m_nBossWeekEnterCountTotal = jInt("boss_week_enter_count_total"); }
+    void setBossWeekIsReset(bool b);
+    void saveBossWeekIsReset();
+    bool getBossWeekIsReset() const { return m_bBossWeekIsReset; }
+    void setBossGuildIsReset(bool b);
+    void saveBossGuildIsReset();
+    bool getBossGuildIsReset() const { return m_bBossGuildIsReset; }
+    void setBossIsReset(bool b);
+    void saveBossIsReset();
+    bool getBossIsReset() const { return m_bBossIsReset; }
+    void setRaidIsReset(bool b);
+    void saveRaidIsReset();
+    bool getRaidIsReset() const { return m_bRaidIsReset; }
+    void setWorldBossIsReset(bool b);
+    void saveWorldBossIsReset();
+    bool getWorldBossIsReset() const { return m_bWorldbossIsReset; }
+    void setBossResetTime(int t);
+    void saveBossResetTime();
+    int getBossResetTime() const { return m_nBossResetTime; }
+    void setRaidResetTime(int t);
+    void saveRaidResetTime();
+    int getRaidResetTime() const { return m_nRaidResetTime; }
+    void setWorldBossResetTime(int t);
+    void saveWorldBossResetTime();
+    int getWorldBossResetTime() const { return m_nWorldbossResetTime; }
+    void setIsPowerCharge(bool b);
+    void setPowerChargeTime(unsigned t);
+    void saveIsPowerCharge();
+    void savePowerChargeTime();
+    bool getIsPowerCharge() const { return m_bPowerChargeBool; }
+    int getPowerChargeTime() const { return m_nPowerChargeTime; }
+    void setGoldBooster(int n);
+    void setExpBooster(int n);
+    void setUpgradeStoneBooster(int n);
+    void setManaStoneBooster(int n);
+    void saveGoldBooster(bool flush);
+    void saveExpBooster(bool flush);
+    void saveUpgradeStoneBooster(bool flush);
+    void saveManaStoneBooster(bool flush);
+    int getGoldBooster() const { return m_nBoosterGold; }
+    int getExpBooster() const { return m_nBoosterExp; }
+    int getUpgradeStoneBooster() const { return m_nBoosterUpgradeStone; }
+    int getManaStoneBooster() const { return m_nBoosterManaStone; }
+    void setIsGoldBooster(bool on, bool flush);
+    void setIsExpBooster(bool on, bool flush);
+    void setIsUpgradeStoneBooster(bool on, bool flush);
+    void setIsManaStoneBooster(bool on, bool flush);
+    bool getIsGoldBooster() const { return m_bBoosterUseGold; }
+    bool getIsExpBooster() const { return m_bBoosterUseExp; }
+    bool getIsUpgradeStoneBooster() const { return m_bBoosterUseUpgradeStone; }
+    bool getIsManaStoneBooster() const { return m_bBoosterUseManaStone; }
+
+    // ---------------------------------------------------------------- cards
+    void setCard_Common_Level(int n, int level);
+    void setCard_Rare_Level(int n, int level);
+    void setCard_Epic_Level(int n, int level);
+    void setCard_Legend_Level(int n, int level);
+    int getCard_Common_Level(int n) const;
+    int getCard_Rare_Level(int n) const;
+    int getCard_Epic_Level(int n) const;
+    int getCard_Legend_Level(int n) const;
+    void setCard_Common_Value(int n, int k);
+    void setCard_Rare_Value(int n, int k);
+    void setCard_Epic_Value(int n, int k);
+    void setCard_Legend_Value(int n, int k);
+    void setCard_Common_Value_Max(int n, int v);
+    void setCard_Rare_Value_Max(int n, int v);
+    void setCard_Epic_Value_Max(int n, int v);
+    void setCard_Legend_Value_Max(int n, int v);
+    int getCard_Common_Value(int n) const;
+    int getCard_Rare_Value(int n) const;
+    int getCard_Epic_Value(int n) const;
+    int getCard_Legend_Value(int n) const;
+    void setIsUpgrade_Card_Common(int n, bool on);
+    void setIsUpgrade_Card_Rare(int n, bool on);
+    void setIsUpgrade_Card_Epic(int n, bool on);
+    void setIsUpgrade_Card_Legend(int n, bool on);
+    bool getIsUpgrade_Card_Common(int n) const;
+    bool getIsUpgrade_Card_Rare(int n) const;
+    bool getIsUpgrade_Card_Epic(int n) const;
+    bool getIsUpgrade_Card_Legend(int n) const;
+    void setIsUpgrade_Card_Notify(bool on);
+    void setIsUpgrade_Card_Common_Notify(bool on);
+    void setIsUpgrade_Card_Rare_Notify(bool on);
+    void setIsUpgrade_Card_Epic_Notify(bool on);
+    void setIsUpgrade_Card_Legend_Notify(bool on);
+    bool getIsUpgrade_Card_Notify() const { return m_bCardUpgradeNotify; }
+    bool getIsUpgrade_Card_Common_Notify() const { return m_bCardUpgradeCommonNotify; }
+    bool getIsUpgrade_Card_Rare_Notify() const { return m_bCardUpgradeRareNotify; }
+    bool getIsUpgrade_Card_Epic_Notify() const { return m_bCardUpgradeEpicNotify; }
+    bool getIsUpgrade_Card_Legend_Notify() const { return m_bCardUpgradeLegendNotify; }
+    bool checkIsCard1();
+    bool checkIsCard2();
+    bool checkIsCard3();
+    bool checkIsCard4();
+    void setIsCardUnlock(bool b) { m_bIsCardUnlock = b; }
+    bool getIsCardUnlock() const { return m_bIsCardUnlock; }
+    void resetSelectCardCount();
+    void addSelectCardCount() { ++m_nSelectCardCount; }
+    int getSelectCardCount() const { return m_nSelectCardCount; }
+    void setSelectCardInfo(int grade, int card, int pick);
+    int getSelectCardGrade(int pick) const;
+    int getSelectCardType(int pick) const;
+    void setIsSelectCard(bool b) { m_bIsSelectCard = b; }
+    bool getIsSelectCard() const { return m_bIsSelectCard; }
+
+    // ---------------------------------------------------------------- quests (story, daily, tutorial)
+    void setQuest_Story_Value(int n, int k);
+    void setQuest_Story_Value_Max(int n, int v);
+    int getQuest_Story_Value(int n) const;
+    void setQuest_Story_Level(int n, int level, bool flush);
+    int getQuest_Story_Level(int n) const;
+    void setIsReward_Quest_Story(int n, bool on);
+    bool getIsReward_Quest_Story(int n) const;
+    void setIsReward_Quest_Notify(bool on);
+    bool getIsReward_Quest_Notify() const { return m_bQuestStoryRewardNotify; }
+    void setQuest_Daily_Value(int n, int k);
+    void setQuest_Daily_Value_Max(int n, int v);
+    int getQuest_Daily_Value(int n) const;
     void resetQuest_Daily_Value();
+    void set_Is_Quest_Daily(int n, bool on);
+    bool get_Is_Quest_Daily(int n) const;
+    void reset_Is_Quest_Daily();
+    void setIsReward_Quest_Daily(int n, bool on, bool flush);
+    bool getIsReward_Quest_Daily(int n) const;
     void resetIsReward_Quest_Daily();
     void setRandomQuestDailyNum();
-    int getQuestDailyNum(int i) const { return (i >= 1 && i <= 5) ? m_nQuestDailyNum[i] : 0; }
-    void setIsReward_Quest_Notify(bool b);
-    void setAttendanceRemainingTimeChange(bool b) { m_bAttendanceRemainingTimeChanged = b; }
+    int getQuestDailyNum(int i) const;
+    bool checkQuestDailyNum(int n) const;
+    bool isFirstQuestDaily() const;
+    void setQuest_Daily_GetReward_TotalCount(int k);
+    int getQuest_Daily_GetReward_TotalCount() const { return m_nQuestDailyGetRewardTotalCount; }
+    void setQuest_Tutorial_Value_Max(int n, int v);
+    void setQuest_Tutorial_AchieveNum(int k);
+    int getQuest_Tutorial_AchieveNum() const { return m_nQuestTutorialAchieveNum; }
+    void setIsReward_Quest_Tutorial(int n, bool on);
+    bool getIsReward_Quest_Tutorial(int n) const;
+    void resetQuest_Tutorial();
+
+    // ---------------------------------------------------------------- materials, crafting, enhancement run
+    void setGroceryValue(int m, double x);
+    void saveGroceryValue(int m, bool flush);
+    double getGroceryValue(int m) const;
+    void initInGameGrocery() { m_dGroceryBattle.fill(0.0); }
+    void setInGameGrocery(int m, double x);
+    double getInGameGrocery(int m) const;
+    bool getIsCraftStone(int recipe);
+    void setCraftStoneMinValue(int recipe);
+    void setSellStoneRefundValue(int recipe);
+    void setCraftStoneNum(int n) { m_nCraftStoneNum = n; }
+    int getCraftStoneNum() const { return m_nCraftStoneNum; }
+    void setGrocerySelectNum(int n) { m_nGrocerySelectNum = n; }
+    int getGrocerySelectNum() const { return m_nGrocerySelectNum; }
+    void setGrocerySellAllGold(double g) { m_dGrocerySellAllGold = g; }
+    double getGrocerySellAllGold() const { return m_dGrocerySellAllGold; }
+    void resetGrocerySellAllGold() { m_dGrocerySellAllGold = 0.0; }
+    void setEnhanceSettingGoalValue(int n) { m_nEnhanceGoal = n; }
+    int getEnhanceSettingGoalValue() const { return m_nEnhanceGoal; }
+    int getEnhanceSettingMaxValue() const { return m_nEnhanceGoalMax; }
+    void setEnhanceTotalCount(int n) { m_nEnhanceTotal += n; }
+    void setEnhanceSuccessCount(int n) { m_nEnhanceSuccess += n; }
+    void setEnhanceFailCount(int n) { m_nEnhanceFail += n; }
+    void setEnhanceResult(int r) { m_nEnhanceResult = r; }
+    void setEnhanceRollMinValue(int n) { m_nEnhanceRollSpent += n; }
+    int getEnhanceTotalCount() const { return m_nEnhanceTotal; }
+    int getEnhanceSuccessCount() const { return m_nEnhanceSuccess; }
+    int getEnhanceFailCount() const { return m_nEnhanceFail; }
+    int getEnhanceResult() const { return m_nEnhanceResult; }
+    int getEnhanceRollMinValue() const { return m_nEnhanceRollSpent; }
+    void resetEnhanceAtOnce();
+
+    // ---------------------------------------------------------------- passes, collection, reward marks, red dots
+    void setIsLevelRewardAchievement(int n, bool on, bool flush);
+    bool getIsLevelRewardAchievement(int n) const;
+    void setIsStarRewardByStage(int a, int b, int c, bool on);
+    bool getIsStarRewardByStage(int a, int b, int c) const;
+    void setIsScenarioOpen(int n, bool on);
+    bool getIsScenarioOpen(int n) const;
+    void setIsPassReward(int p, int t, int s, bool on);
+    bool getIsPassReward(int p, int t, int s) const;
+    void setIsGetAllPassReward(int p, bool on);
+    bool getIsGetAllPassReward(int p) const;
+    void setPassStartTime(int p, int t, bool flush);
+    int getPassStartTime(int p) const;
+    int getTotalClearStageNormalPoint() const;
+    bool checkIsPass1() const;
+    bool checkIsPass2() const;
+    void resetAllPassData();
+    void achieveCollection(int stage, int mark, bool unused = true);
+    bool getIsAchieveCollection(int stage, int mark) const;
+    float getAchieveCollectionBonusStat(int stage, int mark);
+    float getCollectionBonusStat(int stage, int mark);
+    int getAchieveCollectionCountAll() const;
+    void resetCollection();
+    bool checkIsPetEnhance();
+    void setIsEquipment(bool b);
+    bool getIsEquipment();
+    void setIsRune(bool b);
+    bool getIsRune();
+    bool getIsCharacterStat();
+    void setIsCollection(bool b);
+    bool getIsCollection();
+    void setIsPetEnhance(bool b) { m_bIsPetEnhance = b; }
+    bool getIsPetEnhance() const { return m_bIsPetEnhance; }
+    void setIsPost(bool b) { m_bIsPost = b; }
+    bool getIsPost() const { return m_bIsPost; }
+    void setIsAttendance(bool b) { m_bRedDot[0] = b; }
+    bool getIsAttendance() const { return m_bRedDot[0]; }
+    void setIsPass(bool b) { m_bRedDot[1] = b; }
+    bool getIsPass() const { return m_bRedDot[1]; }
+    void setIsShop(bool b) { m_bRedDot[2] = b; }
+    bool getIsShop() const { return m_bRedDot[2]; }
+    void setIsAdventure(bool b) { m_bRedDot[3] = b; }
+    bool getIsAdventure() const { return m_bRedDot[3]; }
+    void setIsDungeon(bool b) { m_bRedDot[4] = b; }
+    bool getIsDungeon() const { return m_bRedDot[4]; }
+    void setIsTower(bool b) { m_bRedDot[5] = b; }
+    bool getIsTower() const { return m_bRedDot[5]; }
+    void setIsRaid(bool b) { m_bRedDot[6] = b; }
+    bool getIsRaid() const { return m_bRedDot[6]; }
+    void setIsArena(bool b) { m_bRedDot[7] = b; }
+    bool getIsArena() const { return m_bRedDot[7]; }
+
+    // ---------------------------------------------------------------- hero choice, equipped items, stat allocation
+    void saveCharacterType(int h, bool flush);
+    void setCharacterType(int h, bool flush);
+    void setIsChangeCharacterType(bool b) { m_bIsChangeCharacterType = b; }
+    bool getIsChangeCharacterType() const { return m_bIsChangeCharacterType; }
+    void setEquipItemNum(int h, int s, int item);
+    void saveEquipItemNum(int h, int s, bool flush);
+    int getEquipItemNum(int h, int s);
+    int getCharacterStatPoint(int h) const;
+    int getCharacterStat(int h, int s) const;
+    void addCharacterStat(int h, int s, int k);
+    void minCharacterStat(int h, int s, int k);
+    void saveCharacterStat(int h, int s, bool flush);
+    void resetAllCharacterStatPoint(int h);
+    static std::string getStatKey(int itemStatKind);
+    static std::string getStoneStatKey(int kind, bool option);
+    // Where toasts, popups, sounds and reward cells go (the screens' owner installs it).
+    void setUiLink(C_DATA_MANAGER_UI_LINK* link);
+    C_DATA_MANAGER_UI_LINK* getUiLink() const { return m_pUiLink; }
 
 private:
     C_DATA_MANAGER();
+
+    // ---------------------------------------------------------------- progress groups' own state
+    // The totals of one hero's stats; only the attack-power bests are stored.
+    struct HeroStats {
+        double HP = 0, MP = 0, Weight = 0, ATK_Min = 0, ATK_Max = 0, MAGIC = 0, DEF = 0, ACC = 0, DOD = 0,
+               CRTP = 0, CrtDmg = 0, PEN = 0, PEN_Magic = 0, MagicDEF = 0, EffectResistance = 0, DIE = 0,
+               DIE_DEF = 0, CRTP_DEF = 0, CrtDmg_DEF = 0, HP_RES = 0, MP_RES = 0, PetAtkPer = 0, AtkPer = 0,
+               AtkMagicPer = 0, HpPer = 0, GoldInc = 0, EnhanceStoneInc = 0, ExpInc = 0, GroceryInc = 0,
+               MagicStoneInc = 0, ATK_TREE = 0, ATK_WATER = 0, ATK_FIRE = 0, ATK_LIGHT = 0, ATK_DARK = 0;
+    };
+    const HeroStats& stats(int c) const;
+    HeroStats& statsOf(int c);
+    double levelCol(int c, int column);
+    double statPoints(int c, int slot, float factor) const;
+    double itemSum(int kind);
+    double runeBasic(int kind);
+    double runeOption(int kind);
+    double skinBonus(int c, int s);
+    C_POWER_INPUT powerInputOf(int c);
+    void calcAllStats(int c);
+    // One currency: member, key, cap, flush on add and on spend, its icon.
+    void addCurrency(double& v, const char* k, double cap, double amount, bool flush, eng::Node* icon);
+    void minCurrency(double& v, const char* k, double amount, bool flush);
+    void storyTargetCheck(int n);
+    void dailyNoticeCheck(int n);
+    int upgradeLevel(int& level, int k, const char* fmt, int n, bool flush);
+    void showCardNotice();
+    void cardValueChanged(const char* table, int n, int copies, int level);
+    bool cardReady(const char* table, int count, const std::array<int, 21>& lv, const std::array<int, 21>& copies);
+    void spendEntry(int& v, int k, const std::string& k2, bool flush, const char* total);
+    void refill(int& v, int value, const std::string& k, bool flush);
+    void setBooster(int& v, int n, const char* k);
+    C_DATA_MANAGER_UI_LINK m_defaultUiLink;
+    C_DATA_MANAGER_UI_LINK* m_pUiLink = &m_defaultUiLink;
+
+    std::array<HeroStats, 5> m_heroStats{};
+    double m_dInGameGold = 0, m_dInGameEnhanceRoll = 0, m_dInGameManaStone = 0, m_dInGameSoulStone = 0;
+    eng::Node *m_pGoldSprite = nullptr, *m_pDiaSprite = nullptr, *m_pSoulStoneSprite = nullptr,
+              *m_pSoulCoinSprite = nullptr, *m_pGuildCoinSprite = nullptr, *m_pEnhanceRollSprite = nullptr,
+              *m_pHighEnhanceRollSprite = nullptr;
+    float m_fDestExpPercent = 0, m_fDestGoldPercent = 0, m_fDestGroceryPercent = 0;
+    int m_nAdsTimeTerm = 0, m_nAdCount = 0;
+    bool m_bAdsRewardSuccess = false, m_bAdsRewardFail = false;
+    double m_dInGameExp = 0;
+    int m_nLevelBackup = 0;
+    bool m_bIsLevelUp = false, m_bIsSkillUnlock = false, m_bSkillSlotChange = false;
+    std::array<std::array<int, 20>, 5> m_nWeekDungeonClearTime{}, m_nWeekDungeonClearCombo{};
+    std::array<std::array<int, 20>, 3> m_nRaidClearTime{}, m_nRaidClearCombo{};
+    int m_nWeekDungeonClearTimeNow = 0, m_nWeekDungeonClearComboNow = 0, m_nRaidClearTimeNow = 0,
+        m_nRaidClearComboNow = 0, m_nSelectCardGradeMax = 0;
+    bool m_bIsEquipmentFarming = false, m_bIsGroceryFarming = false, m_bIsSuccessParrying = false;
+    int m_nSelectArtifact = 0, m_nArtifactGetNow = 0;
+    int m_nPreviewSelectCostume = 0, m_nPetPreviewNum = 0;
+    bool m_bCostumeChanged = false, m_bCostumeChangedPop = false, m_bIsPetInfoChange = false, m_bPetChanged = false;
+    bool m_bIsKingdomStageNumChange = false, m_bStatChange = false, m_bSkillChange = false;
+    int m_nSelectKingdomStageNum = 0, m_nSelectMapNum = 0, m_nSelectStageNum = 0, m_nSelectStageType = 0,
+        m_nKingdomMapType = 1;
+    int m_nBossWeekEnterCountTotal = 0;
+    bool m_bIsCardUnlock = false, m_bIsSelectCard = false;
+    int m_nSelectCardCount = 0;
+    std::array<int, 3> m_nSelectCardGrade{}, m_nSelectCardType{};
+    int m_nCraftStoneNum = 0, m_nGrocerySelectNum = 0;
+    double m_dGrocerySellAllGold = 0;
+    int m_nEnhanceGoal = 0, m_nEnhanceGoalMax = 20, m_nEnhanceTotal = 0, m_nEnhanceSuccess = 0, m_nEnhanceFail = 0,
+        m_nEnhanceResult = 0, m_nEnhanceRollSpent = 0;
+    bool m_bIsEquipmentDot = false, m_bIsRuneDot = false, m_bIsStatDot = false, m_bIsCollectionDot = false,
+         m_bIsPetEnhance = false, m_bIsPost = false, m_bIsChangeCharacterType = false;
+    std::array<bool, 8> m_bRedDot{};
     static int eventNum(int v) { return (v < 3) ? v : 0; }
 
     // Save-store access: every read and write of the store goes through these.
@@ -1133,5 +1935,4 @@ private:
         m_nRewardRaidSpecailGroceryEA = 0, m_nRewardWorldBossSpecailGroceryEA = 0;
 
     int m_nComboNow = 0, m_nComboMax = 0;
-    int m_nSelectStageType = 0, m_nSelectStageNum = 0;
 };

@@ -22,6 +22,12 @@ public:
     virtual void loadStoneData() {}
     // The hero-stat rules recalculate every stat of one hero from items, runes and levels.
     virtual void calcHeroStats(int hero) {}
-    // The sums the combat power of one hero (0..4) is made of.
+    // Sums over the loaded hero's equipped items of one stat kind (1..27).
+    virtual double getEquipmentStatPoint(int kind) { return 0; }
+    // Sums over the equipped runes' basic and option stats of one kind (1..27).
+    virtual double getEquipmentBasicStatPoint(int kind) { return 0; }
+    virtual double getEquipmentOptionStatPoint(int kind) { return 0; }
+    // Further sums for the combat power that the store's own totals lack (element attacks of
+    // buffs and the like); they are added to the store's totals of that hero.
     virtual C_POWER_INPUT getPowerInput(int hero) { return {}; }
 };

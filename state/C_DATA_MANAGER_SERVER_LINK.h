@@ -16,4 +16,8 @@ public:
     virtual void onPostCheckVersion(eng::Node* layer) {}
     // Backup-id check against the stored UUID and backup id.
     virtual void onPostBackupidCheck(eng::Node* layer) {}
+    // Save of the player's data with its loading popup on `layer` (after a one-time reward).
+    virtual void onHttpPostUserDataSave(eng::Node* layer) {}
+    // Retention log entry `n`, sent from `layer`.
+    virtual void onPostLog(eng::Node* layer, int n) {}
 };

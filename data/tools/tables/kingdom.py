@@ -1,5 +1,5 @@
 """Kingdoms 1..20: upgrade costs, pay interval and gold paid per interval."""
-COMMENT = "0 kingdom, 1 label, 2 base cost, 3 cost per level, 4 pay interval s, 5 gold per interval and level"
+COMMENT = "0 kingdom, 1 label, 2 base cost, 3 cost per level, 4 pay interval s, 5 gold per interval and level, 6 payment factor"
 
 
 def rows():
@@ -9,5 +9,6 @@ def rows():
         per_level = 250 * k
         interval = 60 + 30 * (k - 1)          # later kingdoms pay less often
         gold = 5 * k + (k * k) // 2            # but more each time
-        out.append([k, "kingdom_%02d" % k, base_cost, per_level, interval, gold])
+        factor = 1.0 + 0.05 * (k - 1)           # the payment grows a little with the kingdom
+        out.append([k, "kingdom_%02d" % k, base_cost, per_level, interval, gold, factor])
     return out

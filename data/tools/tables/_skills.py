@@ -1,0 +1,20 @@
+"""One hero's 18 skills: effect, cooldown, option, mana cost and upgrade cost parameters."""
+
+
+def skill_rows(hero):
+    out = []
+    for s in range(18):
+        k = s + 1
+        out.append([k, "hero%d_skill_%02d" % (hero, k), 0, 0, 0,
+                    100.0 + 20 * s + 5 * hero,     # 5 base effect
+                    3.0 + (s % 6),                 # 6 cooldown seconds
+                    1.0 + 0.5 * (s % 4),           # 7 base option value
+                    10.0 + 2 * s,                  # 8 base mana cost
+                    5.0 + s,                       # 9 effect step
+                    0.1,                           # 10 option step
+                    1.01,                          # 11 mana factor
+                    200.0 + 50 * s,                # 12 base upgrade cost
+                    1.05,                          # 13 cost factor
+                    0,                             # 14 unused
+                    1.02])                         # 15 effect growth
+    return out

@@ -1,0 +1,9 @@
+"""Cards of the legendary grade: copies needed for each level and the effect at that level."""
+from _cards import card_rows
+
+COMMENT = ("0 row, 1 label, 2 card, 3 copies that raise the notice, 4 copies for the next level, "
+           "5 copies at the level's start, 6 effect, 7..10 unused, 11 picture")
+
+
+def rows():
+    return card_rows("legendary", 10, 2, 5.0)
