@@ -1670,7 +1670,7 @@ private:
     int upgradeLevel(int& level, int k, const char* fmt, int n, bool flush);
     void showCardNotice();
     void cardValueChanged(const char* table, int n, int copies, int level);
-    bool cardReady(const char* table, int count, const std::array<int, 21>& lv, const std::array<int, 21>& copies);
+    bool cardReady(const char* table, int count, const int* lv, const int* copies);
     void spendEntry(int& v, int k, const std::string& k2, bool flush, const char* total);
     void refill(int& v, int value, const std::string& k, bool flush);
     void setBooster(int& v, int n, const char* k);

@@ -27,8 +27,8 @@ double C_DATA_MANAGER::getNowExp(int c) {
 }
 float C_DATA_MANAGER::getExpPercent(int c) {
     const double max = getMaxExp(c);
-    // A level row without a span (past the table) shows as full rather than dividing by zero.
-    if (max <= 0) return 100.0f;
+    // A level without a row (a hero never started) has no span: show an empty bar, never divide by 0.
+    if (max <= 0) return 0.0f;
     return static_cast<float>(getNowExp(c) * 100 / max);
 }
 

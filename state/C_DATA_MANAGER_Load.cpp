@@ -63,9 +63,14 @@ void C_DATA_MANAGER::initKingdomIntervalTime() {
     for (int k = 0; k < 20; ++k) m_fKingdomIntervalTime[k] = static_cast<float>(getXmlGameDouble("kingdom", k + 1, 4));
 }
 void C_DATA_MANAGER::initStateAll() {
+    // The totals read the collection marks and the guild level, which the fixed order loads only
+    // later; read them here too so the first totals of a launch are already right.
+    initAchieveCollection();
+    m_nGuildLevel = jInt("guild_level");
     for (int h = 0; h < 3; ++h) {
         m_pHooks->loadItemData(h);
         m_pHooks->loadStoneData();
+        calcAllStats(h);
         m_pHooks->calcHeroStats(h);
     }
     initAttackPower();
@@ -93,7 +98,7 @@ double C_DATA_MANAGER::calcAttackPower(const C_POWER_INPUT& s) {
            b * ((s.ATK_TREE + s.ATK_WATER + s.ATK_FIRE + s.ATK_LIGHT + s.ATK_DARK) * c * static_cast<double>(0.2f));
 }
 void C_DATA_MANAGER::initAttackPower() {
-    for (int h = 0; h < 5; ++h) m_dAttackPower[h] = calcAttackPower(m_pHooks->getPowerInput(h));
+    for (int h = 0; h < 5; ++h) m_dAttackPower[h] = calcAttackPower(powerInputOf(h));
 }
 double C_DATA_MANAGER::getAttackPower(int hero) const {
     return (hero >= 0 && hero < 5) ? m_dAttackPower[hero] : 0.0;
@@ -376,7 +381,12 @@ void C_DATA_MANAGER::initDataAll() {
     m_bCardUpgradeEpicNotify = jBool("card_upgrade_epic_notify");
     m_bCardUpgradeLegendNotify = jBool("card_upgrade_legend_notify");
     initStageDataAll();                                                    // 79
-    for (int m = 0; m <= 22; ++m) m_nStageClearLatest[m] = jInt(key("stage_%02d_stage_clear_latest_num", m));  // 80
+    initStageClearLatestNum();                                             // 80
+    initWeekDungeonClearTime();
+    initWeekDungeonClearCombo();
+    initRaidClearTime();
+    initRaidClearCombo();
+    initBossWeekEnterCount();
     m_bBoosterUseGold = jBool("booster_use_gold");                         // 81
     m_bBoosterUseExp = jBool("booster_use_exp");
     m_bBoosterUseUpgradeStone = jBool("booster_use_upgrade_stone");
