@@ -149,6 +149,7 @@ void C_SERVER_DATA_MANAGER::onPostNameChange(eng::Node* layer, const std::string
     C_FORM_BODY f;
     f.add("user_num", dm->getUserNumber()).add("change_name", name).add("user_uuid", dm->getUUID());
     eng::log("post check = %s", name.c_str());
+    eng::log("post check = %s", f.str().c_str());
     send({"user_name_change.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameChange, true});
     rememberLayer(layer);
     m_bIsNetWork = false;

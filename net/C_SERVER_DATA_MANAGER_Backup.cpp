@@ -331,3 +331,29 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidReset(eng::HttpClient*, eng::HttpRe
     onHttpPostUserDataAutoSave();
     restart();
 }
+
+void C_SERVER_DATA_MANAGER::fileRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    if (!response) return;
+    const std::vector<char>& body = response->getResponseData();
+    if (body.empty()) {
+        eng::log("error");
+        return;
+    }
+    auto zip = eng::ZipFile::openBuffer(eng::Bytes(body.begin(), body.end()));
+    if (!zip) {
+        eng::log("zip file corrupt");
+        return;
+    }
+    auto* fu = eng::FileUtils::getInstance();
+    std::string folder = fu->getWritablePath() + "data/";
+    for (bool more = zip->first(); more; more = zip->next()) {
+        std::string name = zip->currentName();
+        eng::Bytes data;
+        if (zip->readCurrent(data) != eng::ZipFile::Status::OK) break;
+        if (!eng::ZipFile::isSafeEntryName(name)) continue;
+        std::string path = folder + name;
+        fu->createDirectory(path.substr(0, path.rfind('/')));
+        // An entry whose file cannot be created is skipped.
+        fu->writeDataToFile(data, path);
+    }
+}

@@ -1,11 +1,18 @@
 // The whole restore road against the local server: save upload, backup code, restore reply, zip
 // download, import through the staging file, new backup id and code, and the old device refused.
 #include <gtest/gtest.h>
+#include <minizip/zip.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/files/FileUtils.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequestLog.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 #include "tests/net/ClientFixture.h"
 
 namespace net_client_test {
@@ -195,6 +202,39 @@ TEST_F(ScriptedRestoreTest, ACancelledDownloadLeavesNoFileAndNoReset) {
     EXPECT_EQ(client->getNotices()->count("platform_toast"), 0);
     EXPECT_EQ(requestsTo("user_backup_id_reset.php?"), 0);
     client->cancelDownload();  // nothing under way: nothing happens
+}
+
+TEST_F(RestoreTest, AZipReplyIsUnpackedUnderDataAndUnsafeNamesAreSkipped) {
+    testing_support::TempDir tmp;
+    std::string zipPath = tmp.file("reply.zip");
+    {
+        zipFile zf = zipOpen64(zipPath.c_str(), 0);
+        ASSERT_NE(zf, nullptr);
+        for (const char* name : {"tables/a.txt", "../escape.txt", "/abs.txt", "b.txt"}) {
+            zip_fileinfo zi{};
+            ASSERT_EQ(zipOpenNewFileInZip64(zf, name, &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0), ZIP_OK);
+            ASSERT_EQ(zipWriteInFileInZip(zf, name, static_cast<unsigned>(std::string(name).size())), ZIP_OK);
+            ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
+        }
+        ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+    }
+    std::ifstream in(zipPath, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string bytes = ss.str();
+    auto* request = eng::HttpRequest::create();
+    eng::HttpResponse response(request);
+    response.setSucceed(true);
+    response.setResponseCode(200);
+    response.setResponseData(std::vector<char>(bytes.begin(), bytes.end()));
+    client->fileRequestCompleted(nullptr, &response);
+    EXPECT_TRUE(exists("data/tables/a.txt"));
+    EXPECT_TRUE(exists("data/b.txt"));
+    EXPECT_FALSE(exists("escape.txt"));
+    EXPECT_FALSE(exists("data/abs.txt"));
+    // A body that is no zip writes nothing.
+    response.setResponseData({'n', 'o'});
+    client->fileRequestCompleted(nullptr, &response);
 }
 
 }  // namespace
