@@ -18,7 +18,7 @@ std::vector<Json::Value> play(const testing_support::TempDir& dir, const std::st
     std::ofstream(dir.file("cmds.txt")) << script;
     const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
                             "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " + dir.file("game") +
-                            " --commands " + dir.file("cmds.txt") + " 2>/dev/null";
+                            " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
     std::vector<Json::Value> out;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return out;
@@ -41,7 +41,9 @@ std::vector<Json::Value> play(const testing_support::TempDir& dir, const std::st
 TEST(PlayScript, TheGameReachesTheServerItStartedAndTheServerStopsWithIt) {
     testing_support::TempDir dir;
     auto replies = play(dir, "server send settings\nserver send ping\nserver wait 10\nserver\nquit\n");
-    ASSERT_GE(replies.size(), 4u);
+    std::ifstream errIn(dir.file("err.log"));
+    std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+    ASSERT_GE(replies.size(), 4u) << err.substr(0, 4000);
     const Json::Value& s = replies[3]["server"];
     ASSERT_TRUE(s.isObject()) << Json::FastWriter().write(replies[3]);
     EXPECT_TRUE(s["guild_open"].asBool());  // the settings key matched the server's own
