@@ -175,23 +175,6 @@ bool C_SERVER_DATA_MANAGER::readJson(const std::string& text) {
     return ok;
 }
 
-Json::Value C_SERVER_DATA_MANAGER::getJsonPostCopy(int kind) const {
-    if (kind == 0) return m_slots[SLOT_POST_NOTICE];
-    if (kind == 1) return m_slots[SLOT_POST_GIFT];
-    return m_slots[SLOT_POST_MEMBERSHIP];
-}
-
-void C_SERVER_DATA_MANAGER::readJsonPost(const std::string& text, int kind) {
-    if (kind == 0)
-        fillSlot(SLOT_POST_NOTICE, text, true);
-    else if (kind == 1)
-        fillSlot(SLOT_POST_GIFT, text, true);
-    else if (kind == 2)
-        fillSlot(SLOT_POST_MEMBERSHIP, text, true);
-    else
-        eng::log("parser failed!!!");
-}
-
 // ------------------------------------------------------------------------------------ ping
 
 void C_SERVER_DATA_MANAGER::onHttpPost() {

@@ -89,32 +89,12 @@ public:
     Json::Value getJsonMyInfinityRootCopy() const { return m_slots[SLOT_MY_INFINITY]; }
     const Json::Value& getJsonMyMirrorRoot() const { return m_slots[SLOT_MY_MIRROR]; }
     Json::Value getJsonMyMirrorRootCopy() const { return m_slots[SLOT_MY_MIRROR]; }
-    // Kind 0 the notice list, 1 the gift box, any other the membership list.
-    Json::Value getJsonPostCopy(int kind) const;
     Json::Value getJsonPvpCopy() const { return m_slots[SLOT_PVP]; }
     void removePvpUserInfoJsonFile() { m_slots[SLOT_PVP] = Json::Value(); }
     Json::Value getJsonPvpInfinityCopy() const { return m_slots[SLOT_PVP_INFINITY]; }
     void removePvpInfinityUserInfoJsonFile() { m_slots[SLOT_PVP_INFINITY] = Json::Value(); }
     Json::Value getJsonRaidCopy() const { return m_slots[SLOT_RAID]; }
     Json::Value getJsonWorldBossCopy() const { return m_slots[SLOT_WORLDBOSS]; }
-    Json::Value getJsonRankListLevelCopy() const { return m_slots[SLOT_RANK_LEVEL]; }
-    void removeJsonRankListLevel() { m_slots[SLOT_RANK_LEVEL] = Json::Value(); }
-    Json::Value getJsonRankListAttackPowerCopy() const { return m_slots[SLOT_RANK_ATTACK_POWER]; }
-    void removeJsonRankListAttackPower() { m_slots[SLOT_RANK_ATTACK_POWER] = Json::Value(); }
-    Json::Value getJsonRankListPvpCopy() const { return m_slots[SLOT_RANK_PVP]; }
-    void removeJsonRankListPvp() { m_slots[SLOT_RANK_PVP] = Json::Value(); }
-    Json::Value getJsonRankListPvpInfinityCopy() const { return m_slots[SLOT_RANK_PVP_INFINITY]; }
-    void removeJsonRankListPvpInfinity() { m_slots[SLOT_RANK_PVP_INFINITY] = Json::Value(); }
-    Json::Value getJsonRankListPvpMirrorCopy() const { return m_slots[SLOT_RANK_PVP_MIRROR]; }
-    void removeJsonRankListPvpMirror() { m_slots[SLOT_RANK_PVP_MIRROR] = Json::Value(); }
-    Json::Value getJsonRankListRaidCopy() const { return m_slots[SLOT_RANK_RAID]; }
-    void removeJsonRankListRaid() { m_slots[SLOT_RANK_RAID] = Json::Value(); }
-    Json::Value getJsonRankListWorldBossCopy() const { return m_slots[SLOT_RANK_WORLDBOSS]; }
-    void removeJsonRankListWorldBoss() { m_slots[SLOT_RANK_WORLDBOSS] = Json::Value(); }
-    Json::Value getJsonRankListTowerCopy() const { return m_slots[SLOT_RANK_TOWER]; }
-    void removeJsonRankListTower() { m_slots[SLOT_RANK_TOWER] = Json::Value(); }
-    // Fills the notice (0), gift-box (1) or membership (2) list; other kinds change nothing.
-    void readJsonPost(const std::string& text, int kind);
     // Fills the first-login, backup-id and root slots the way their reply handlers do.
     void readJsonFirst(const std::string& text);
     void readJsonBackupId(const std::string& text);
