@@ -118,6 +118,15 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
          pair + "&stone_type=25"},
         {"equipment craft", [&] { client->onPostCheckCraftEquipment(nullptr, 26); },
          "online_craft_equipment_check.php?", pair + "&equipment_type=26"},
+        {"thanks tier 12", [&] { client->onPostThanksPointReward(nullptr, 12); }, "thanks_point_reward.php?",
+         "lan_type=EN&" + pair + "&reward_type=13&title=TEXT_POP_THANKS_116&desc_01=TEXT_POP_THANKS_117"
+         "&desc_02=TEXT_POP_THANKS_118&desc_03=TEXT_POP_THANKS_119&desc_04=TEXT_POP_THANKS_120"
+         "&desc_05=TEXT_POP_THANKS_121&desc_06=TEXT_POP_THANKS_122"},
+        {"attendance update", [&] { client->onPostAttendanceUpdate(nullptr); }, "attendance_update.php?",
+         "channel=" + std::to_string(dm->getServerNumber()) + "&" + pair + "&attendance_total=" +
+             std::to_string(dm->getAttendanceTotalValue()) + "&attendance_value=" +
+             std::to_string(dm->getAttendanceValue()) + "&attendance_reward_value=" +
+             std::to_string(dm->getAttendanceRewardValue())},
         {"chat report", [&] { client->onPostChattingReport(77, "Bad Guy", "a&b=c"); }, "chatting_report.php?",
          "user_num=1234&user_name=" + C_FORM_BODY::encode(dm->getUserName()) +
              "&user_uuid=00112233445566778899aabbccddeeff&report_user_num=77&report_user_name=Bad+Guy"
@@ -399,6 +408,48 @@ TEST_F(RequestBodyTest, ResetDateComparesWithTheStoredNextResetTime) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(dm->getPvpNextResetTime(), c.storedAfter) << c.body << " after " << c.storedBefore;
     }
+}
+
+TEST_F(RequestBodyTest, FirstBackupIdCheckOffersARestoreOrBlocksAGuest) {
+    eng::Node* layer = eng::Node::create();
+    dm->setMainSceneLayer(layer);
+    struct Case {
+        const char* what;
+        bool guest;
+        eng::Node* caller;
+        int blockPopups, recoverPopups, blockType;
+    } cases[] = {
+        {"signed-in player", false, layer, 0, 1, 0},
+        {"guest", true, layer, 1, 0, 4},
+        {"no caller layer", true, nullptr, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        fake->clearRules();
+        fake->addReply("user_backup_id_check.php", 200, "backup_id error");
+        client->getNotices()->clearNotices();
+        C_JSON_MGR::getInstance()->setBoolForKey("is_guest", c.guest, true);
+        dm->setBlockType(0);
+        C_SERVER_DATA_MANAGER::release();  // no layer remembered from an earlier case
+        client = C_SERVER_DATA_MANAGER::init();
+        eng::HttpClient::setDefaultTransport(fake);
+        client->onPostBackupidCheckFirst(c.caller);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_BLOCK), c.blockPopups) << c.what;
+        EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_RECOVER), c.recoverPopups) << c.what;
+        EXPECT_EQ(dm->getBlockType(), c.blockType) << c.what;
+    }
+}
+
+TEST_F(RequestBodyTest, AttendanceRewardBodyNamesTheDayAndItsReward) {
+    dm->setAttendanceRewardValue(3);
+    client->onPostAttendanceReward(nullptr, 2, 100);
+    Sent s = lastSent();
+    EXPECT_EQ(s.url, base() + "attendance_reward.php?");
+    std::string expectedHead = "lan_type=EN&channel=" + std::to_string(dm->getServerNumber()) +
+                               "&user_num=1234&user_uuid=00112233445566778899aabbccddeeff&present_type=2"
+                               "&present_value=100&present_title=TEXT_ATTENDANCE_41&present_desc_01=TEXT_ATTENDANCE_3+%3A+";
+    EXPECT_EQ(s.body.rfind(expectedHead, 0), 0u) << s.body;
+    EXPECT_NE(s.body.find(std::string("&sceret_key=") + TestKeys::attendance), std::string::npos);
 }
 
 }  // namespace
