@@ -269,6 +269,86 @@ public:
     // The reward cells of the last reward popup: (kind, amount).
     const std::vector<std::pair<int, double>>& getRewardCells() const { return m_rewardCells; }
 
+    // ---------------------------------------------------------------- coupons and referral (_Coupon)
+    // The coupon's rewards arrive as mail; its reply only reports. The referral requests also
+    // carry the asker's uuid: a user number alone would let anyone spend another's referrals.
+    void onPostCouponResult(eng::Node* layer, const std::string& code);
+    void onRequestCouponResult(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRecommendCode_Insert(eng::Node* layer, const std::string& code);
+    void onRequestRecommendCode_Insert(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRecommendCode_GetReward(eng::Node* layer, int userNum);
+    void onRequestRecommendCode_GetReward(eng::HttpClient* client, eng::HttpResponse* response);
+    // The referral counts into the root slot.
+    void onPostUserData(eng::Node* layer, int userNum);
+    void onPostRequestUserDataCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // ---------------------------------------------------------------- arenas (_Arena)
+    // Setting names of the fight result keys the server shares.
+    static constexpr const char* kArenaResultKeySetting = "arena_result_key";
+    static constexpr const char* kRaidResultKeySetting = "raid_result_key";
+    static constexpr const char* kTowerResultKeySetting = "tower_result_key";
+    void onPostPvpUserInfoInit(eng::Node* layer);
+    void onRequestPvpUserInfoInit(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpUserInfo(eng::Node* layer);
+    void onRequestPvpUserInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpStart(eng::Node* layer);
+    void onRequestPvpStart(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpResultUpdate(eng::Node* layer);
+    void onRequestPvpResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostMyPvpRankingInfo(eng::Node* layer);
+    void onRequestMyPvpRankingInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpInfinityUserInfo(eng::Node* layer);
+    void onRequestPvpInfinityUserInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpInfinityStart(eng::Node* layer);
+    void onRequestPvpInfinityStart(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpInfinityResultUpdate(eng::Node* layer);
+    void onRequestPvpInfinityResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostMyPvpInfinityRankingInfo(eng::Node* layer);
+    void onRequestMyPvpInfinityRankingInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpMirrorStart(eng::Node* layer);
+    void onRequestPvpMirrorStart(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpMirrorResultUpdate(eng::Node* layer);
+    void onRequestPvpMirrorResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostMyPvpMirrorRankingInfo(eng::Node* layer);
+    void onRequestMyPvpMirrorRankingInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpRank(int pvpResult);
+    void onRequestPvpRank(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostPvpInfinityRank(int pvpResult);
+    void onRequestPvpInfinityRank(eng::HttpClient* client, eng::HttpResponse* response);
+    // The player's own copy for the arenas; the server builds copies from the progress sync.
+    void onPostMyPvpInfo(eng::Node* layer);
+    void onRequestMyPvpInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void setPvpItem() {}
+    void onPostMyPvpInfinityInfo(eng::Node*) {}
+    void onRequestMyPvpInfinityInfo(eng::HttpClient*, eng::HttpResponse*) {}
+    void readJsonPvp(const std::string& text);
+    void readJsonPvpInfinity(const std::string& text);
+    bool readJsonMyInfinity(const std::string& text) { return fillSlot(SLOT_MY_INFINITY, text, false); }
+    bool readJsonMyMirror(const std::string& text) { return fillSlot(SLOT_MY_MIRROR, text, false); }
+    // A stored player copy whose skill, pet, costume and mark numbers all lie inside their tables;
+    // the arena units index tables with them, so a copy that fails is refused whole.
+    static bool isUsablePlayerCopy(const Json::Value& copy);
+
+    // ---------------------------------------------------------------- raids, world boss, towers (_Raid)
+    void onPostRaidStart(eng::Node* layer);
+    void onRequestRaidStart(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostWorldBossStart(eng::Node* layer);
+    void onRequestWorldBossStart(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostRaidResultUpdate(eng::Node* layer);
+    void onRequestRaidResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostWorldBossResultUpdate(eng::Node* layer);
+    void onRequestWorldBossResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostTowerResultUpdate(eng::Node* layer);
+    void onRequestTowerResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    void onPostMyRaidRankingInfo(eng::Node*) {}
+    void onRequestMyRaidRankingInfo(eng::HttpClient*, eng::HttpResponse*) {}
+    void onPostMyWorldBossRankingInfo(eng::Node*) {}
+    void onRequestMyWorldBossRankingInfo(eng::HttpClient*, eng::HttpResponse*) {}
+    bool readJsonRaid(const std::string& text);
+    bool readJsonWorldBoss(const std::string& text);
+    bool isPvpParsed() const { return m_bPvpParsed; }
+    bool isPvpInfinityParsed() const { return m_bPvpInfinityParsed; }
+
     // Wire texts shared by several bodies.
     static const char* langCode(int langType);
     static const char* osTypeName(int platform);
@@ -344,6 +424,12 @@ private:
     };
     PendingClaim m_giftClaim, m_membershipClaim;
     bool m_bIsNewMail = false;
+    bool m_bPvpParsed = false, m_bPvpInfinityParsed = false, m_bRaidParsed = false, m_bWorldBossParsed = false;
+    // Fills an opponent slot; a copy that parses but fails the range checks counts as unparsed.
+    bool fillOpponent(Slot slot, const std::string& text);
+    void applyStanding(int arena, const Json::Value& v);
+    void resultReply(eng::HttpResponse* response);
+    void startReply(eng::HttpResponse* response, const char* token, int competitionKind, const char* scene);
     std::vector<std::pair<int, double>> m_rewardCells;
     // Claimed rows leave the list the cells are built from.
     void dropListRow(Slot slot, int listNo);

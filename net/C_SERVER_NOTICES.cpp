@@ -49,6 +49,11 @@ void C_SERVER_NOTICES::materialBox(const std::string& icon, const std::string& t
     record({"material_box", 0, text + "|" + icon});
 }
 
+void C_SERVER_NOTICES::pushScene(const std::string& name) {
+    eng::log("server notice: push %s", name.c_str());
+    record({"scene", 0, name});
+}
+
 void C_SERVER_NOTICES::platformToast(const std::string& text) {
     ClipboardHelper::setToastMessage(text);
     record({"platform_toast", 0, text});

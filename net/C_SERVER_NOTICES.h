@@ -26,7 +26,7 @@ public:
     };
 
     struct Notice {
-        std::string kind;  // "popup", "toast", "text_box", "material_box", "platform_toast", "cloud_key", "restart", "intro", "end"
+        std::string kind;  // "popup", "toast", "text_box", "material_box", "scene", "platform_toast", "cloud_key", "restart", "intro", "end"
         int value = 0;     // popup value
         std::string text;  // toast text
         eng::Node* parent = nullptr;
@@ -43,6 +43,9 @@ public:
     // (the box is already shown; the base only keeps the notice).
     virtual void textBox(const std::string& text, float delay, float stay);
     virtual void materialBox(const std::string& icon, const std::string& text);
+    // Pushes a fight scene ("PVP_SCENE", "RAID_SCENE" ...) with a 1 s fade through black; the
+    // base only keeps the notice.
+    virtual void pushScene(const std::string& name);
     // The platform's own toast with a literal text.
     virtual void platformToast(const std::string& text);
     // Whether the games-services plugin is signed in, and the cloud copy of the backup code

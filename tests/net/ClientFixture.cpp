@@ -38,6 +38,12 @@ void ClientFixture::SetUp() {
         if (extra.size() > 2) out << "," << extra.substr(extra.find('{') + 1, extra.rfind('}') - extra.find('{') - 1);
         out << "}";
     }
+    std::string seed;
+    if (std::string fixture = seedFixture(); !fixture.empty()) {
+        seed = serverDir->file("seed.json");
+        std::ofstream out(seed);
+        out << fixture;
+    }
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     std::string exe = std::string(THORNWICK_BINARY_DIR) + "/server/thornwick-server";
@@ -49,8 +55,12 @@ void ClientFixture::SetUp() {
         close(fds[1]);
         int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 2);
-        execl(exe.c_str(), exe.c_str(), "--data", data.c_str(), "--port", "0", "--test-mode", "--settings",
-              overlay.c_str(), static_cast<char*>(nullptr));
+        if (!seed.empty())
+            execl(exe.c_str(), exe.c_str(), "--data", data.c_str(), "--port", "0", "--test-mode", "--settings",
+                  overlay.c_str(), "--seed", seed.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(exe.c_str(), exe.c_str(), "--data", data.c_str(), "--port", "0", "--test-mode", "--settings",
+                  overlay.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);

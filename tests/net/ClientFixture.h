@@ -30,6 +30,8 @@ protected:
     void TearDown() override;
     // Extra members of the server's settings (a JSON object text), for fixtures that need them.
     virtual std::string extraSettings() const { return "{}"; }
+    // A seed fixture for the server (a JSON object text: bots, coupons, bosses ...); none when empty.
+    virtual std::string seedFixture() const { return ""; }
 
     // Steps frames until every sent request was answered and no download runs; false on time-out.
     bool settle(double seconds = 10);

@@ -1,0 +1,428 @@
+// The three arenas: opponents (stored copies of other players), the server's leave to start, won
+// results and the player's own standing in each arena.
+#include "core/C_SETTINGS.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpResponse.h"
+#include "net/C_FORM_BODY.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+// Sizes of the tables a copy indexes: the hero skill slots, the pet table, the costume table and
+// the guild marks.
+constexpr int kSkillTypes = 16;
+constexpr int kPetTypes = 21;
+constexpr int kPetSlots = 5;
+constexpr int kCostumeTypes = 22;
+constexpr int kGuildMarks = 100;
+
+C_FORM_BODY pair() {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f;
+    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
+    return f;
+}
+
+C_FORM_BODY triple() {
+    C_FORM_BODY f = pair();
+    f.add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId());
+    return f;
+}
+
+C_FORM_BODY withPower(C_FORM_BODY f) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    int hero = dm->getCharacterType();
+    f.add("user_level", dm->getLevel(hero))
+        .addWhole("attack_power", dm->getAttackPower(hero))
+        .addWhole("attack_power_max", dm->getAttackPowerMaxTop());
+    return f;
+}
+
+bool inRange(const Json::Value& v, int lo, int hi) {
+    return v.isIntegral() && v.asInt64() >= lo && v.asInt64() <= hi;
+}
+
+// An absent member reads as 0 in the units, which every table has.
+bool optionalInRange(const Json::Value& obj, const char* member, int lo, int hi) {
+    return !obj.isMember(member) || inRange(obj[member], lo, hi);
+}
+
+bool isEmptySlot(const Json::Value& v) { return v.isNull() || ((v.isObject() || v.isArray()) && v.empty()); }
+
+int memberOrZero(const Json::Value& v, const char* member) {
+    return v.isObject() && v[member].isInt() ? v[member].asInt() : 0;
+}
+}  // namespace
+
+bool C_SERVER_DATA_MANAGER::isUsablePlayerCopy(const Json::Value& copy) {
+    if (!copy.isObject()) return false;
+    if (copy.isMember("select_skill")) {
+        const Json::Value& s = copy["select_skill"];
+        if (!s.isArray() || s.size() > 3) return false;
+        for (const auto& x : s)
+            if (!inRange(x, 0, kSkillTypes - 1)) return false;
+    }
+    if (copy.isMember("select_skill_level")) {
+        const Json::Value& s = copy["select_skill_level"];
+        if (!s.isArray() || s.size() > 3) return false;
+        for (const auto& x : s)
+            if (!inRange(x, 0, 1000000)) return false;
+    }
+    if (!optionalInRange(copy, "select_pet_count", 0, kPetSlots)) return false;
+    int pets = memberOrZero(copy, "select_pet_count");
+    for (const char* member : {"pet_type", "pet_level"}) {
+        if (pets == 0 && !copy.isMember(member)) continue;
+        const Json::Value& a = copy[member];
+        if (!a.isArray() || static_cast<int>(a.size()) < pets || a.size() > kPetSlots) return false;
+        for (const auto& x : a)
+            if (!inRange(x, 0, std::string(member) == "pet_type" ? kPetTypes - 1 : 1000000)) return false;
+    }
+    for (const char* member : {"potion_ea", "potion_level"}) {
+        if (!copy.isMember(member)) continue;
+        const Json::Value& a = copy[member];
+        if (!a.isArray() || a.size() > 6) return false;
+        for (const auto& x : a)
+            if (!inRange(x, 0, 1000000)) return false;
+    }
+    return optionalInRange(copy, "costume_type", 0, kCostumeTypes - 1) &&
+           optionalInRange(copy, "costume_payment", 0, kCostumeTypes - 1) &&
+           optionalInRange(copy, "guild_mark_no", 0, kGuildMarks);
+}
+
+bool C_SERVER_DATA_MANAGER::fillOpponent(Slot slot, const std::string& text) {
+    bool ok = fillSlot(slot, text, true);
+    if (ok && !isUsablePlayerCopy(m_slots[slot])) {
+        eng::log("player copy out of range: refused");
+        m_slots[slot] = Json::Value();
+        ok = false;
+    }
+    return ok;
+}
+
+void C_SERVER_DATA_MANAGER::readJsonPvp(const std::string& text) { m_bPvpParsed = fillOpponent(SLOT_PVP, text); }
+
+void C_SERVER_DATA_MANAGER::readJsonPvpInfinity(const std::string& text) {
+    m_bPvpInfinityParsed = fillOpponent(SLOT_PVP_INFINITY, text);
+}
+
+// ------------------------------------------------------------------------------------ ranked opponent
+
+void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(eng::Node* layer) {
+    C_FORM_BODY f = pair();
+    f.add("pvp_backup_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
+    eng::log("%s", f.str().c_str());
+    send({"get_pvp_user_info_init.php?", f.str(), "onPostPvpUserInfoInit",
+          &C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(eng::Node* layer) {
+    C_FORM_BODY f = triple();
+    f.add("pvp_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
+    eng::log("%s", f.str().c_str());
+    send({"get_pvp_user_info.php?", f.str(), "onPostPvpUserInfo", &C_SERVER_DATA_MANAGER::onRequestPvpUserInfo});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(C_DATA_MANAGER::getInstance()->getMainSceneLayer());
+}
+
+namespace {
+enum { kPopupCompetition = 98 };
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "post_no_data") {
+        if (m_pCallerLayer) textBox("TEXT_POP_PVP_12");
+        return;
+    }
+    if (isEmptySlot(m_slots[SLOT_PVP])) readJsonPvp(body);
+    auto* dm = C_DATA_MANAGER::getInstance();
+    if (m_bPvpParsed) {
+        m_pNotices->openPopup(kPopupCompetition, dm->getMainSceneLayer());
+        return;
+    }
+    textBox("TEXT_POP_PVP_13");
+    m_slots[SLOT_PVP] = Json::Value();
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "post_no_data") return textBox("TEXT_POP_PVP_12");
+    if (body == "uuid error") {
+        textBox("TEXT_MAIN_149");
+        m_slots[SLOT_PVP] = Json::Value();
+        return;
+    }
+    if (isEmptySlot(m_slots[SLOT_PVP])) readJsonPvp(body);
+    auto* dm = C_DATA_MANAGER::getInstance();
+    if (m_bPvpParsed) {
+        m_pNotices->openPopup(kPopupCompetition, dm->getMainSceneLayer());
+        return;
+    }
+    textBox("TEXT_POP_PVP_13");
+    m_slots[SLOT_PVP] = Json::Value();
+}
+
+// ------------------------------------------------------------------------------------ starts
+
+void C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* token, int competitionKind,
+                                       const char* scene) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "not_useing_name_uuid") return textBox("TEXT_MAIN_149");
+    if (body == token) {
+        if (competitionKind >= 0) C_DATA_MANAGER::getInstance()->setCompetitionCount(competitionKind, 1);
+        m_pNotices->pushScene(scene);
+        return;
+    }
+    // The server's own refusal, shown as it stands (a plain text box, not a text key).
+    auto* dm = C_DATA_MANAGER::getInstance();
+    if (dm->getMainSceneLayer())
+        dm->setSimplePopup(dm->getMainSceneLayer(), eng::Vec2(m_fWinWidth / 2, m_fWinHeight / 2), 200, 40, body, 2.0f,
+                           9, 0);
+    m_pNotices->textBox(body, 0, 2.0f);
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpStart(eng::Node* layer) {
+    C_FORM_BODY f = triple();
+    eng::log("%s", f.str().c_str());
+    send({"pvp_battle_start.php?", f.str(), "onPostPvpStart", &C_SERVER_DATA_MANAGER::onRequestPvpStart});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpStart(eng::HttpClient*, eng::HttpResponse* response) {
+    startReply(response, "pvp_battle_start", -1, "PVP_SCENE");
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(eng::Node* layer) {
+    C_FORM_BODY f = withPower(triple());
+    eng::log("%s", f.str().c_str());
+    send({"pvp_infinity_battle_start.php?", f.str(), "onPostPvpInfinityStart",
+          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart(eng::HttpClient*, eng::HttpResponse* response) {
+    startReply(response, "pvp_infinity_battle_start", 0, "PVP_INFINITY_SCENE");
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(eng::Node* layer) {
+    C_FORM_BODY f = withPower(triple());
+    eng::log("%s", f.str().c_str());
+    send({"pvp_mirror_battle_start.php?", f.str(), "onPostPvpMirrorStart",
+          &C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart(eng::HttpClient*, eng::HttpResponse* response) {
+    startReply(response, "pvp_mirror_battle_start", 1, "MIRROR_SCENE");
+}
+
+// ------------------------------------------------------------------------------------ endless opponent
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(eng::Node* layer) {
+    C_FORM_BODY f = pair();
+    f.add("pvp_user_num", -1);
+    eng::log("%s", f.str().c_str());
+    send({"get_pvp_infinity_user_info.php?", f.str(), "onPostPvpInfinityUserInfo",
+          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "post_no_data") return textBox("TEXT_POP_PVP_12");
+    if (isEmptySlot(m_slots[SLOT_PVP_INFINITY])) readJsonPvpInfinity(body);
+    if (m_bPvpInfinityParsed) return onPostPvpInfinityStart(C_DATA_MANAGER::getInstance()->getMainSceneLayer());
+    textBox("TEXT_POP_PVP_13");
+    m_slots[SLOT_PVP_INFINITY] = Json::Value();
+}
+
+// ------------------------------------------------------------------------------------ results
+
+void C_SERVER_DATA_MANAGER::resultReply(eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "not_useing_name_uuid") textBox("TEXT_MAIN_149");
+}
+
+namespace {
+std::string arenaResultBody() {
+    C_FORM_BODY f = triple();
+    f.add("result_key", C_SETTINGS::init()->getString(C_SERVER_DATA_MANAGER::kArenaResultKeySetting));
+    return f.str();
+}
+}  // namespace
+
+// The result bodies carry the arena key: not logged.
+void C_SERVER_DATA_MANAGER::onPostPvpResultUpdate(eng::Node* layer) {
+    send({"pvp_battle_result.php?", arenaResultBody(), "onPostPvpResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestPvpResultUpdate, false, true});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
+    resultReply(response);
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityResultUpdate(eng::Node* layer) {
+    send({"pvp_infinity_battle_result.php?", arenaResultBody(), "onPostPvpInfinityResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityResultUpdate, false, true});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpInfinityResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
+    resultReply(response);
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate(eng::Node* layer) {
+    send({"pvp_mirror_battle_result.php?", arenaResultBody(), "onPostPvpMirrorResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestPvpMirrorResultUpdate, false, true});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpMirrorResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
+    resultReply(response);
+}
+
+// ------------------------------------------------------------------------------------ own standing
+
+void C_SERVER_DATA_MANAGER::applyStanding(int arena, const Json::Value& v) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    using Setter = void (C_DATA_MANAGER::*)(int);
+    static const Setter kSetters[3][8] = {
+        {&C_DATA_MANAGER::setPvpRankPoint, &C_DATA_MANAGER::setPvpWin, &C_DATA_MANAGER::setPvpLose,
+         &C_DATA_MANAGER::setPvpRankGrade, &C_DATA_MANAGER::setPvpSucWin, &C_DATA_MANAGER::setPvpSucWinMax,
+         &C_DATA_MANAGER::setPvpTotalUserCount, &C_DATA_MANAGER::setPvpMyRank},
+        {&C_DATA_MANAGER::setPvpInfinityRankPoint, &C_DATA_MANAGER::setPvpInfinityWin,
+         &C_DATA_MANAGER::setPvpInfinityLose, &C_DATA_MANAGER::setPvpInfinityRankGrade,
+         &C_DATA_MANAGER::setPvpInfinitySucWin, &C_DATA_MANAGER::setPvpInfinitySucWinMax,
+         &C_DATA_MANAGER::setPvpInfinityTotalUserCount, &C_DATA_MANAGER::setPvpInfinityMyRank},
+        {&C_DATA_MANAGER::setPvpMirrorRankPoint, &C_DATA_MANAGER::setPvpMirrorWin, &C_DATA_MANAGER::setPvpMirrorLose,
+         &C_DATA_MANAGER::setPvpMirrorRankGrade, &C_DATA_MANAGER::setPvpMirrorSucWin,
+         &C_DATA_MANAGER::setPvpMirrorSucWinMax, &C_DATA_MANAGER::setPvpMirrorTotalUserCount,
+         &C_DATA_MANAGER::setPvpMirrorMyRank},
+    };
+    static const char* kMembers[8] = {"rank_point", "win",          "lose",           "rank_grade",
+                                      "suc_win",    "suc_win_max", "total_pvp_count", "my_pvp_rank"};
+    for (int i = 0; i < 8; ++i) (dm->*kSetters[arena][i])(memberOrZero(v, kMembers[i]));
+}
+
+void C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo(eng::Node* layer) {
+    C_FORM_BODY f;
+    auto* dm = C_DATA_MANAGER::getInstance();
+    f.add("channel", dm->getServerNumber())
+        .add("user_num", dm->getUserNumber())
+        .add("user_uuid", dm->getUUID())
+        .add("backup_id", dm->getBackupId());
+    eng::log("%s", f.str().c_str());
+    send({"my_pvp_ranking_info.php?", f.str(), "onPostMyPvpRankingInfo",
+          &C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "post_no_data") return;
+    readJson(body);
+    applyStanding(0, m_slots[SLOT_ROOT]);
+}
+
+void C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo(eng::Node* layer) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f;
+    f.add("channel", dm->getServerNumber()).add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
+    eng::log("%s", f.str().c_str());
+    send({"my_pvp_infinity_ranking_info.php?", f.str(), "onPostMyPvpInfinityRankingInfo",
+          &C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "post_no_data") return;
+    readJsonMyInfinity(body);
+    applyStanding(1, m_slots[SLOT_MY_INFINITY]);
+}
+
+void C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo(eng::Node* layer) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f;
+    f.add("channel", dm->getServerNumber()).add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
+    eng::log("%s", f.str().c_str());
+    send({"my_pvp_mirror_ranking_info.php?", f.str(), "onPostMyPvpMirrorRankingInfo",
+          &C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    if (body == "post_no_data") return;
+    readJsonMyMirror(body);
+    applyStanding(2, m_slots[SLOT_MY_MIRROR]);
+}
+
+// ------------------------------------------------------------------------------------ uncalled updates
+
+void C_SERVER_DATA_MANAGER::onPostPvpRank(int pvpResult) {
+    C_FORM_BODY f;
+    f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber()).add("pvp_result", pvpResult);
+    eng::log("%s", f.str().c_str());
+    send({"pvp_rank_update.php?", f.str(), "PostPvpRank", &C_SERVER_DATA_MANAGER::onRequestPvpRank});
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpRank(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    prologue(response, body);
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityRank(int pvpResult) {
+    C_FORM_BODY f;
+    f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber()).add("pvp_result", pvpResult);
+    eng::log("%s", f.str().c_str());
+    send({"pvp_infinity_rank_update.php?", f.str(), "PostPvpinfinityRank",
+          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityRank});
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpInfinityRank(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    prologue(response, body);
+}
+
+// The copy itself is built on the server from the progress sync; this only tells the server the
+// player looked at the arena, with no fields, and its "ok" changes nothing.
+void C_SERVER_DATA_MANAGER::onPostMyPvpInfo(eng::Node* layer) {
+    send({"pvp_my_data_update.php?", "", "", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestMyPvpInfo(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    prologue(response, body);
+}

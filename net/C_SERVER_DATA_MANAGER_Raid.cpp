@@ -1,0 +1,134 @@
+// Raid and world-boss fights against the server's bosses (shared HP pools) and the damage
+// reports of raids, the world boss and towers.
+#include "core/C_SETTINGS.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpResponse.h"
+#include "net/C_FORM_BODY.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+C_FORM_BODY triple() {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f;
+    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId());
+    return f;
+}
+
+int monId(const Json::Value& v) { return v.isObject() && v["mon_id"].isInt() ? v["mon_id"].asInt() : 0; }
+}  // namespace
+
+bool C_SERVER_DATA_MANAGER::readJsonRaid(const std::string& text) {
+    m_bRaidParsed = fillSlot(SLOT_RAID, text, true) && m_slots[SLOT_RAID].isObject();
+    if (m_bRaidParsed) C_DATA_MANAGER::getInstance()->setRaidMonID(monId(m_slots[SLOT_RAID]));
+    return m_bRaidParsed;
+}
+
+bool C_SERVER_DATA_MANAGER::readJsonWorldBoss(const std::string& text) {
+    m_bWorldBossParsed = fillSlot(SLOT_WORLDBOSS, text, true) && m_slots[SLOT_WORLDBOSS].isObject();
+    if (m_bWorldBossParsed) C_DATA_MANAGER::getInstance()->setWorldBossMonID(monId(m_slots[SLOT_WORLDBOSS]));
+    return m_bWorldBossParsed;
+}
+
+void C_SERVER_DATA_MANAGER::onPostRaidStart(eng::Node* layer) {
+    C_FORM_BODY f = triple();
+    f.add("raid_mon_type", C_DATA_MANAGER::getInstance()->getRaidNum() + 1);
+    eng::log("%s", f.str().c_str());
+    send({"get_raid_monster_info.php?", f.str(), "onPostRaidStart", &C_SERVER_DATA_MANAGER::onRequestRaidStart});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestRaidStart(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body, false)) return;
+    if (body == "battle_all_raid_monster") return textBox("TEXT_POP_RAID_23");
+    if (body == "post_no_data") return textBox("TEXT_POP_RAID_24");
+    m_bRaidParsed = false;
+    m_slots[SLOT_RAID] = Json::Value();
+    auto* dm = C_DATA_MANAGER::getInstance();
+    if (readJsonRaid(body)) {
+        dm->setRaidCount(dm->getRaidNum(), 1);
+        m_pNotices->pushScene("RAID_SCENE");
+        return;
+    }
+    textBox("TEXT_POP_PVP_13");
+    m_slots[SLOT_RAID] = Json::Value();
+}
+
+void C_SERVER_DATA_MANAGER::onPostWorldBossStart(eng::Node* layer) {
+    C_FORM_BODY f = triple();
+    eng::log("%s", f.str().c_str());
+    send({"get_worldboss_monster_info.php?", f.str(), "onPostWorldBossStart",
+          &C_SERVER_DATA_MANAGER::onRequestWorldBossStart});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestWorldBossStart(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body, false)) return;
+    if (body == "battle_all_worldboss_monster") return textBox("TEXT_POP_WORLDBOSS_23");
+    if (body == "post_no_data") return textBox("TEXT_POP_WORLDBOSS_24");
+    m_bWorldBossParsed = false;
+    m_slots[SLOT_WORLDBOSS] = Json::Value();
+    if (readJsonWorldBoss(body)) {
+        C_DATA_MANAGER::getInstance()->setWorldBossCount(1);
+        m_pNotices->pushScene("WORLDBOSS_SCENE");
+        return;
+    }
+    textBox("TEXT_POP_PVP_13");
+    m_slots[SLOT_WORLDBOSS] = Json::Value();
+}
+
+// The result bodies carry a result key: never logged.
+void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(eng::Node* layer) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f = triple();
+    f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
+        .add("raid_type", dm->getRaidNum() + 1)
+        .add("raid_mon_id", dm->getRaidMonID())
+        .addWhole("damage", dm->getRaidDamage());
+    send({"raid_battle_result.php?", f.str(), "onPostRaidResultUpdate", &C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate,
+          false, true});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
+    resultReply(response);
+}
+
+void C_SERVER_DATA_MANAGER::onPostWorldBossResultUpdate(eng::Node* layer) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f = triple();
+    f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
+        .add("worldboss_mon_id", dm->getWorldBossMonID())
+        .addWhole("damage", dm->getWorldBossDamage());
+    send({"worldboss_battle_result.php?", f.str(), "onPostWorldBossResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate, false, true});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
+    resultReply(response);
+}
+
+void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(eng::Node* layer) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f = triple();
+    f.add("result_key", C_SETTINGS::init()->getString(kTowerResultKeySetting))
+        .add("tower_type", dm->getTowerNum() + 1)
+        .addWhole("damage", dm->getTowerDamage());
+    send({"tower_battle_result.php?", f.str(), "onPostTowerResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestTowerResultUpdate, false, true});
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestTowerResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
+    resultReply(response);
+}

@@ -1,0 +1,142 @@
+// Raids and the world boss against the real local server: shared HP pools that every player's
+// reported damage lowers, one report per started fight, and the damage boards.
+#include <gtest/gtest.h>
+
+#include "tests/net/ClientFixture.h"
+#include "tests/net/Identity.h"
+
+namespace net_client_test {
+namespace {
+
+constexpr const char* kRaidKey = "raidkeyabcd";
+
+class RaidRequestsTest : public ClientFixture {
+protected:
+    std::string extraSettings() const override {
+        return std::string("{\"raid_result_key\":\"") + kRaidKey + "\",\"tower_result_key\":\"towerkeyab\"}";
+    }
+    std::string seedFixture() const override {
+        return R"({"bosses": {"raid": [
+            {"raid_type": 1, "mon_id": 501, "raid_mon_type": 1, "hp_max": 1000, "stats": {"atk_min": 5}},
+            {"raid_type": 1, "mon_id": 502, "raid_mon_type": 2, "hp_max": 500}],
+            "worldboss": [{"mon_id": 901, "mon_type": 1, "hp_max": 5000}]}})";
+    }
+    void SetUp() override {
+        ClientFixture::SetUp();
+        C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kRaidResultKeySetting, kRaidKey);
+        dm->setRaidNum(0);
+    }
+    // Starts a raid fight; the boss's HP left as the start reported it (-1 when none started).
+    double startRaid() {
+        client->getNotices()->clearNotices();
+        dm->resetRaidCount(0);
+        client->onPostRaidStart(nullptr);
+        EXPECT_TRUE(settle());
+        if (client->getNotices()->count("scene") != 1) return -1;
+        return client->getJsonRaidCopy()["hp"].asDouble();
+    }
+    void reportRaid(double damage) {
+        dm->resetRaidDamage();
+        dm->setRaidDamage(damage);
+        client->onPostRaidResultUpdate(nullptr);
+        ASSERT_TRUE(settle());
+    }
+    Json::Value board() {
+        client->onPostRankListRaid(nullptr, 1);
+        EXPECT_TRUE(settle());
+        return client->getJsonRankListRaidCopy()["raid_rank"];
+    }
+};
+
+TEST_F(RaidRequestsTest, DamageFromEveryPlayerLowersTheSharedPoolAndFillsTheBoard) {
+    signUp();
+    Identity a = Identity::current();
+    signUp();
+    Identity b = Identity::current();
+
+    a.use();
+    ASSERT_DOUBLE_EQ(startRaid(), 1000);
+    EXPECT_EQ(dm->getRaidMonID(), 501);
+    EXPECT_EQ(client->getJsonRaidCopy()["atk_min"].asInt(), 5);
+    reportRaid(300.4);
+
+    b.use();
+    EXPECT_DOUBLE_EQ(startRaid(), 700);
+    reportRaid(250);
+    Json::Value rows = board();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["user_name"].asString(), a.name);
+    EXPECT_DOUBLE_EQ(rows[0]["damage"].asDouble(), 300);
+    EXPECT_EQ(rows[1]["user_name"].asString(), b.name);
+
+    // The last blow is clipped to the HP left; the next boss of the cycle comes up.
+    a.use();
+    EXPECT_DOUBLE_EQ(startRaid(), 450);
+    reportRaid(1000);
+    EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 750);
+    EXPECT_DOUBLE_EQ(startRaid(), 500);
+    EXPECT_EQ(dm->getRaidMonID(), 502);
+    reportRaid(500);
+    // The whole cycle is down.
+    EXPECT_DOUBLE_EQ(startRaid(), -1);
+    int boxes = 0;
+    for (const auto& n : client->getNotices()->notices())
+        if (n.kind == "text_box" && n.text == dm->getTextData("TEXT_POP_RAID_23")) ++boxes;
+    EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(RaidRequestsTest, OnlyOneReportPerStartedFightCounts) {
+    signUp();
+    // A report without a start changes nothing.
+    dm->setRaidMonID(501);
+    reportRaid(100);
+    EXPECT_EQ(board().size(), 0u);
+    ASSERT_DOUBLE_EQ(startRaid(), 1000);
+    reportRaid(100);
+    reportRaid(100);  // the same fight again
+    ASSERT_EQ(board().size(), 1u);
+    EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 100);
+    // A report with the wrong key is refused, and so is damage above the boss's HP.
+    EXPECT_DOUBLE_EQ(startRaid(), 900);
+    C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kRaidResultKeySetting, "wrongkeyabc");
+    reportRaid(100);
+    C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kRaidResultKeySetting, kRaidKey);
+    EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 100);
+    EXPECT_DOUBLE_EQ(startRaid(), 900);
+    reportRaid(5000);
+    EXPECT_DOUBLE_EQ(startRaid(), 900);
+    // A foreign identity is told so.
+    dm->setUUID("ffffffffffffffffffffffffffffffff");
+    client->getNotices()->clearNotices();
+    reportRaid(10);
+    int boxes = 0;
+    for (const auto& n : client->getNotices()->notices())
+        if (n.kind == "text_box" && n.text == dm->getTextData("TEXT_MAIN_149")) ++boxes;
+    EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(RaidRequestsTest, WorldBossFightsReportWithTheRaidKey) {
+    signUp();
+    dm->resetWorldBossCount();
+    int entries = dm->getWorldBossCount();
+    client->onPostWorldBossStart(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(client->getNotices()->count("scene"), 1);
+    EXPECT_EQ(dm->getWorldBossMonID(), 901);
+    EXPECT_EQ(dm->getWorldBossCount(), std::max(0, entries - 1));
+    dm->resetWorldBossDamage();
+    dm->setWorldBossDamage(1234.6);
+    client->onPostWorldBossResultUpdate(nullptr);
+    ASSERT_TRUE(settle());
+    client->onPostRankListWorldBoss(nullptr);
+    ASSERT_TRUE(settle());
+    Json::Value rows = client->getJsonRankListWorldBossCopy()["worldboss_rank"];
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0]["damage"].asDouble(), 1235);
+    client->onPostWorldBossStart(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_DOUBLE_EQ(client->getJsonWorldBossCopy()["hp"].asDouble(), 5000 - 1235);
+}
+
+}  // namespace
+}  // namespace net_client_test
