@@ -8,8 +8,9 @@ namespace {
 bool stage(int m, int s) { return m >= 0 && m <= 22 && s >= 0 && s <= 40; }
 bool dungeon(int d, int l) { return d >= 0 && d < 5 && l >= 0 && l < 20; }
 bool raid(int r, int l) { return r >= 0 && r < 3 && l >= 0 && l < 20; }
-// A best time of 0 means that no time was recorded yet: the first clear always stores its time.
-bool betterTime(int record, int t) { return record == 0 ? t > 0 : t < record; }
+// A best time of 0 means that no time was recorded yet: the first clear stores its time. A time of
+// 0 or less is no clear time and never replaces a record.
+bool betterTime(int record, int t) { return t > 0 && (record == 0 || t < record); }
 }  // namespace
 
 void C_DATA_MANAGER::setClearStageStar(int m, int, int s, int stars) {
