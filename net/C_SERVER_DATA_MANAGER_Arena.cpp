@@ -34,7 +34,7 @@ C_FORM_BODY withPower(C_FORM_BODY f) {
     int hero = dm->getCharacterType();
     f.add("user_level", dm->getLevel(hero))
         .addWhole("attack_power", dm->getAttackPower(hero))
-        .addWhole("attack_power_max", dm->getAttackPowerMaxTop());
+        .addWhole("attack_power_max", dm->getAttackPowerMax(hero));
     return f;
 }
 

@@ -165,7 +165,7 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
     int hero = dm->getCharacterType();
     char power[128];
     std::snprintf(power, sizeof power, "&user_level=%d&attack_power=%.0f&attack_power_max=%.0f", dm->getLevel(hero),
-                  dm->getAttackPower(hero), dm->getAttackPowerMaxTop());
+                  dm->getAttackPower(hero), dm->getAttackPowerMax(hero));
     dm->setLatestPvpUserNumber(77);
     dm->setRaidNum(0);
     dm->setRaidMonID(5);
