@@ -4,6 +4,7 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/ProgressCommands.h"
 
 namespace {
 
@@ -47,4 +48,5 @@ void installStoreCommands() {
             return {};
         });
     eng::SceneDump::instance().addSection("store", [] { return summary(); });
+    installProgressCommands();
 }

@@ -1,6 +1,11 @@
 // Cards: copies raise the general notice (shown as a timed box), readiness checks per grade over
 // their counted cards, level writes and the battle's picks.
+#include <filesystem>
+#include <fstream>
+
+#include "core/C_XML_MGR.h"
 #include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
 #include "tests/state/StoreFixture.h"
 
 using namespace state_test;
@@ -131,6 +136,36 @@ TEST_F(CardsTest, BattlePicks) {
     EXPECT_EQ(dm->getSelectCardGrade(0), 0);
     EXPECT_EQ(dm->getSelectCardType(1), 0);
     EXPECT_TRUE(dm->getIsSelectCard());
+}
+
+// A row whose next-level count equals its start count has no span: the check must not divide by
+// zero, and counts the card as ready once its copies reach that count.
+TEST_F(CardsTest, RowWithoutASpanIsReadyAtItsCountInsteadOfDividingByZero) {
+    const std::string dir = writable() + "/data";
+    std::filesystem::copy(sourceDir() + "/data", dir, std::filesystem::copy_options::recursive);
+    {
+        std::ofstream out(dir + "/game_data/card_legendary.xml");
+        out << "<?xml version=\"1.0\"?>\n<table>\n";
+        for (int r = 1; r <= 200; ++r)
+            out << "<r><c>" << r << "</c><c>x</c><c>0</c><c>8</c><c>8</c><c>8</c><c>1</c><c>0</c><c>0</c><c>0</c><c>0</c>"
+                << "<c>card.png</c></r>\n";
+        out << "</table>\n";
+    }
+    eng::FileUtils::getInstance()->setResourceRoot(dir);
+    C_XML_MGR::release();
+    C_XML_MGR::init()->loadXmlDataAll();
+    for (int n = 0; n < 10; ++n) {
+        dm->setCard_Legend_Level(n, 1);
+        dm->setCard_Legend_Value_Max(n, 0);
+    }
+    EXPECT_FALSE(dm->checkIsCard4());
+    dm->setCard_Legend_Value_Max(4, 7);
+    EXPECT_FALSE(dm->checkIsCard4());
+    dm->setCard_Legend_Value_Max(4, 8);
+    EXPECT_TRUE(dm->checkIsCard4());
+    eng::FileUtils::getInstance()->setResourceRoot(sourceDir() + "/data");
+    C_XML_MGR::release();
+    C_XML_MGR::init()->loadXmlDataAll();
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "state/ProgressCommands.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+
+using Adder = std::function<void(C_DATA_MANAGER*, double)>;
+
+const std::map<std::string, Adder>& adders() {
+    static const std::map<std::string, Adder> m = {
+        {"gold", [](C_DATA_MANAGER* d, double v) { d->addGold(v, false); }},
+        {"dia", [](C_DATA_MANAGER* d, double v) { d->addDia(v, false); }},
+        {"soul_stone", [](C_DATA_MANAGER* d, double v) { d->addSoulStone(v, false); }},
+        {"soul_coin", [](C_DATA_MANAGER* d, double v) { d->addSoulCoin(v, false); }},
+        {"guild_coin", [](C_DATA_MANAGER* d, double v) { d->addGuildCoin(v, false); }},
+        {"enhance_roll", [](C_DATA_MANAGER* d, double v) { d->addEnhanceRoll(v, false); }},
+        {"mana_stone", [](C_DATA_MANAGER* d, double v) { d->addManaStone(v, false); }},
+        {"high_enhance_roll", [](C_DATA_MANAGER* d, double v) { d->addHighEnhanceRoll(v, false); }},
+        {"power_roll", [](C_DATA_MANAGER* d, double v) { d->addPowerRoll(v); }},
+    };
+    return m;
+}
+
+// A whole, non-negative amount written as plain digits; false for anything else.
+bool amount(const std::string& s, double& out) {
+    if (s.empty() || s.size() > 18) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    out = std::strtod(s.c_str(), nullptr);
+    return std::isfinite(out);
+}
+
+Json::Value summary() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm) return Json::Value();
+    Json::Value v;
+    Json::Value money;
+    money["gold"] = dm->getGold();
+    money["dia"] = dm->getDia();
+    money["soul_stone"] = dm->getSoulStone();
+    money["soul_coin"] = dm->getSoulCoin();
+    money["guild_coin"] = dm->getGuildCoin();
+    money["enhance_roll"] = dm->getEnhanceRoll();
+    money["mana_stone"] = dm->getManaStone();
+    money["high_enhance_roll"] = dm->getHighEnhanceRoll();
+    money["power_roll"] = dm->getPowerRoll();
+    v["currencies"] = money;
+    Json::Value heroes(Json::arrayValue);
+    for (int h = 0; h < 5; ++h) {
+        Json::Value hero;
+        hero["level"] = dm->getLevel(h);
+        hero["exp"] = dm->getTotalExp(h);
+        hero["stat_points"] = dm->getCharacterStatPoint(h);
+        hero["attack_power"] = dm->getAttackPower(h);
+        heroes.append(hero);
+    }
+    v["heroes"] = heroes;
+    v["hero"] = dm->getCharacterType();
+    v["kingdom_stage"] = dm->getKingdomStageNum();
+    v["infinity_stage"] = dm->getStageInfinityNum();
+    v["now_stage"] = dm->getNowStage();
+    v["quest_notice"] = dm->getIsReward_Quest_Notify();
+    v["card_notice"] = dm->getIsUpgrade_Card_Notify();
+    return v;
+}
+
+}  // namespace
+
+void installProgressCommands() {
+    eng::CommandChannel::instance().registerCommand(
+        "progress", "[add <currency> <amount> | exp <hero> <amount>]",
+        [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+            if (!dm) return "the game-state store does not exist yet";
+            if (a.empty()) {
+                r["progress"] = summary();
+                return {};
+            }
+            if (a.size() != 3) return "usage: progress [add <currency> <amount> | exp <hero> <amount>]";
+            double n = 0;
+            if (!amount(a[2], n)) return "the amount must be a whole number of at most 18 digits";
+            if (a[0] == "add") {
+                auto it = adders().find(a[1]);
+                if (it == adders().end()) return "unknown currency: " + a[1];
+                it->second(dm, n);
+            } else if (a[0] == "exp") {
+                if (a[1].size() != 1 || a[1][0] < '0' || a[1][0] > '4') return "the hero is 0 to 4";
+                dm->AddExp(a[1][0] - '0', n);
+            } else {
+                return "unknown action: " + a[0];
+            }
+            r["progress"] = summary();
+            return {};
+        });
+    eng::SceneDump::instance().addSection("progress", [] { return summary(); });
+}

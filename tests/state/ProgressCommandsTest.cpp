@@ -1,0 +1,53 @@
+// The progress harness command: summary, grants through the adders, refusals of bad input.
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "state/ProgressCommands.h"
+#include "tests/state/StoreFixture.h"
+
+using namespace state_test;
+
+namespace {
+
+class ProgressCommandsTest : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        loadTables();
+        installProgressCommands();
+    }
+    void TearDown() override {
+        eng::SceneDump::instance().removeSection("progress");
+        StoreFixture::TearDown();
+    }
+    Json::Value run(const std::string& line) {
+        Json::Value reply;
+        Json::Reader().parse(eng::CommandChannel::instance().execute(line), reply);
+        return reply;
+    }
+};
+
+TEST_F(ProgressCommandsTest, GrantsGoThroughTheAddersAndShowInTheSummary) {
+    Json::Value r = run("progress add dia 9999998");
+    ASSERT_TRUE(r["ok"].asBool());
+    r = run("progress add dia 5");
+    EXPECT_DOUBLE_EQ(r["progress"]["currencies"]["dia"].asDouble(), 9999999);
+    dm->resetExp(1);
+    r = run("progress exp 1 100");
+    EXPECT_EQ(r["progress"]["heroes"][1]["level"].asInt(), 2);
+    const Json::Value dump = eng::SceneDump::instance().toJson();
+    EXPECT_EQ(dump["sections"]["progress"]["heroes"][1]["level"].asInt(), 2);
+}
+
+TEST_F(ProgressCommandsTest, BadInputIsRefusedAndChangesNothing) {
+    for (const char* line : {"progress add ruby 5", "progress add gold -5", "progress add gold 1e9", "progress add gold",
+                             "progress exp 7 10", "progress exp x 10", "progress give gold 5",
+                             "progress add gold 1234567890123456789"}) {
+        SCOPED_TRACE(line);
+        const Json::Value r = run(line);
+        EXPECT_FALSE(r["ok"].asBool());
+        EXPECT_FALSE(r["error"].asString().empty());
+    }
+    EXPECT_DOUBLE_EQ(dm->getGold(), 0);
+}
+
+}  // namespace
