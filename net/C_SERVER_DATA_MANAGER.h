@@ -263,9 +263,9 @@ public:
     void readJsonPost(const std::string& text, int kind);
     bool readJsonPostAll(const std::string& text) { return fillSlot(SLOT_POST_ALL, text, false); }
     Json::Value getJsonPostCopy(int kind) const;
-    // New mail waits in the gift box (lights the lobby's mail button).
+    // New mail waits in the gift box (lights the lobby's mail button); kept in the store too.
     bool isNewMail() const { return m_bIsNewMail; }
-    void setNewMail(bool b) { m_bIsNewMail = b; }
+    void setNewMail(bool b);
     // The reward cells of the last reward popup: (kind, amount).
     const std::vector<std::pair<int, double>>& getRewardCells() const { return m_rewardCells; }
 

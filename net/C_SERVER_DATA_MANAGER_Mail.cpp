@@ -34,6 +34,11 @@ void C_SERVER_DATA_MANAGER::textBox(const std::string& key, float delay, float f
     m_pNotices->textBox(text, delay, 2.0f);
 }
 
+void C_SERVER_DATA_MANAGER::setNewMail(bool b) {
+    m_bIsNewMail = b;
+    if (auto* dm = C_DATA_MANAGER::getInstance()) dm->setIsPost(b);
+}
+
 bool C_SERVER_DATA_MANAGER::findListRow(Slot slot, int listNo, PendingClaim& out) const {
     const Json::Value& list = m_slots[slot];
     if (!list.isObject() || !list["post"].isArray()) return false;
@@ -55,7 +60,7 @@ void C_SERVER_DATA_MANAGER::dropListRow(Slot slot, int listNo) {
         if (!(row.isObject() && row["list_no"].isIntegral() && row["list_no"].asInt64() == listNo)) kept.append(row);
     list["post"] = kept;
     // The lobby's mail button goes dark with the last cell.
-    if (slot == SLOT_POST_GIFT && kept.empty()) m_bIsNewMail = false;
+    if (slot == SLOT_POST_GIFT && kept.empty()) setNewMail(false);
 }
 
 void C_SERVER_DATA_MANAGER::showRewardPopup() {
@@ -114,7 +119,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxList(eng::HttpClient*, eng::HttpResp
     if (!prologue(response, body, false)) return;
     if (body == "post_no_data") {
         m_slots[SLOT_POST_GIFT] = Json::Value();
-        m_bIsNewMail = false;
+        setNewMail(false);
         return;
     }
     if (body == "uuid error") {
@@ -122,7 +127,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxList(eng::HttpClient*, eng::HttpResp
         m_slots[SLOT_POST_GIFT] = Json::Value();
         return;
     }
-    m_bIsNewMail = true;
+    setNewMail(true);
     fillSlot(SLOT_POST_GIFT, body, true);
 }
 
@@ -242,7 +247,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxRewardAll(eng::HttpClient*, eng::Htt
     showRewardPopup();
     // Every cell goes; kinds the server did not pay return with the next list.
     m_slots[SLOT_POST_GIFT] = Json::Value();
-    m_bIsNewMail = false;
+    setNewMail(false);
 }
 
 bool C_SERVER_DATA_MANAGER::onPostMembershipReward(eng::Node* layer, int listNo) {

@@ -1,12 +1,10 @@
 // Rewards the server has paid out of mail. The kinds match what the mail cells show; a kind with
 // no store value behind it is refused here rather than dropped, so its mail stays claimable.
 #include <algorithm>
-#include <cstdio>
 
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
-constexpr int kGoldEventSlot = 5;
 constexpr int kGiftBox = 1;
 constexpr int kMembership = 2;
 
@@ -24,61 +22,45 @@ bool C_DATA_MANAGER::grantMailReward(int box, int kind, double amount, bool flus
     if (!canGrantMailReward(box, kind)) return false;
     // A negative amount from a reply would take instead of give.
     amount = std::max(0.0, amount);
-    auto addTo = [&](double& v, const char* key) {
-        v += amount;
-        jSetDouble(key, v, flush);
-        v = jDouble(key);
-    };
-    auto addBooster = [&](int& v, const char* key) {
-        v = std::max(0, v + static_cast<int>(amount));
-        jSetInt(key, v, flush);
-    };
+    const int n = static_cast<int>(std::min(amount, 1e9));
     if (isMaterial(kind)) {
-        int m = kind - 300;
-        char key[32];
-        std::snprintf(key, sizeof key, "grocery_%03d_values", m);
-        m_dGrocery[m] += amount;
-        jSetDouble(key, m_dGrocery[m], flush);
+        setGroceryValue(kind - 300, amount);
+        saveGroceryValue(kind - 300, flush);
         return true;
     }
     switch (kind) {
-        case 1: {
-            double a = amount;
-            if (getEventInfo(kGoldEventSlot)) amount *= 1.5;
-            addTo(m_dGold, "gold");
-            amount = a;
-            return true;
-        }
-        case 2: addTo(m_dDia, "dia"); return true;
-        case 4: addTo(m_dEnhanceRoll, "upgrade_stone"); return true;
-        case 999:
-            resetPackagePurchaseCountAll();
-            return true;
+        case 1: addGold(amount, false); saveGold(flush); return true;
+        case 2: addDia(amount, false); saveDia(flush); return true;
+        case 4: addEnhanceRoll(amount, false); saveEnhanceRoll(flush); return true;
+        case 999: resetPackagePurchaseCountAll(); return true;
         default: break;
     }
     if (box == kGiftBox) {
         switch (kind) {
-            case 3: addTo(m_dPowerRoll, "power_roll"); return true;
-            case 5: addTo(m_dManaStone, "mana_stone"); return true;
-            case 11: setKeySilver(static_cast<int>(amount), flush); return true;
-            case 12: setKeyGold(static_cast<int>(amount), flush); return true;
-            case 16: addBooster(m_nBoosterExp, "booster_exp"); return true;
-            case 17: addBooster(m_nBoosterGold, "booster_gold"); return true;
-            case 18: addBooster(m_nBoosterUpgradeStone, "booster_upgrade_stone"); return true;
-            case 19: addBooster(m_nBoosterManaStone, "booster_mana_stone"); return true;
+            case 3: addPowerRoll(amount); savePowerRoll(flush); return true;
+            case 5: addManaStone(amount, false); saveManaStone(flush); return true;
+            case 11: setKeySilver(n, flush); return true;
+            case 12: setKeyGold(n, flush); return true;
+            case 16: setExpBooster(n); saveExpBooster(flush); return true;
+            case 17: setGoldBooster(n); saveGoldBooster(flush); return true;
+            case 18: setUpgradeStoneBooster(n); saveUpgradeStoneBooster(flush); return true;
+            case 19: setManaStoneBooster(n); saveManaStoneBooster(flush); return true;
             default: return false;
         }
     }
     switch (kind) {
-        case 3: addTo(m_dSoulStone, "soul_stone"); return true;
-        case 5: addTo(m_dHighEnhanceRoll, "high_enhance_roll"); return true;
+        case 3: addSoulStone(amount, false); saveSoulStone(flush); return true;
+        case 5: addHighEnhanceRoll(amount, false); return true;
         case 6:
-            addVipPotionValue(static_cast<int>(amount));
+            addVipPotionValue(n);
             setIsVipPurchase(true);
             return true;
-        case 7: setPvpEnterCount(static_cast<int>(amount)); return true;
-        case 8: addTo(m_dPowerRoll, "power_roll"); return true;
-        case 10: addTo(m_dGuildCoin, "guild_coin"); return true;
+        case 7: setPvpEnterCount(n); return true;
+        case 8:
+            addPowerRoll(amount);
+            setIsPowerCharge(true);
+            return true;
+        case 10: addGuildCoin(amount, false); saveGuildCoin(flush); return true;
         default: return false;
     }
 }

@@ -87,12 +87,14 @@ TEST_F(RankingMailTest, AGiftClaimGrantsTheRowOnceAndRemovesIt) {
         client->onPostGiftBoxList(nullptr);
         ASSERT_TRUE(settle());
         EXPECT_TRUE(client->isNewMail());
+        EXPECT_TRUE(dm->getIsPost());
         double before = c.value();
         ASSERT_TRUE(client->onPostGiftBoxReward(nullptr, listNo)) << c.kind;
         ASSERT_TRUE(settle());
         EXPECT_DOUBLE_EQ(c.value(), before + c.amount) << c.kind;
         EXPECT_EQ(giftRows(), 0) << c.kind;
         EXPECT_FALSE(client->isNewMail()) << c.kind;
+        EXPECT_FALSE(dm->getIsPost()) << c.kind;
         // The same mail again: the server has it paid, nothing more is granted.
         client->getNotices()->clearNotices();
         client->readJsonPost("{\"post\":[{\"list_no\":" + std::to_string(listNo) + ",\"gift_type\":" +
