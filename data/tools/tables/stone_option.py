@@ -1,0 +1,18 @@
+"""Option value ranges of runes by stat kind (row = kind 1-27): grade g has its low end in
+column 2 g + 3 and its high end in column 2 g + 4; kinds 9, 16 and 17 are fractions."""
+COMMENT = "0 kind, 1 label, 2 unused, 3-12 low and high end of grades 0-4"
+
+
+def rows():
+    out = []
+    for kind in range(1, 28):
+        row = [kind, "option_%02d" % kind, 0]
+        for g in range(5):
+            if kind in (9, 16, 17):
+                lo = round(0.1 * (g + 1), 2)
+                row += [lo, round(lo + 0.5, 2)]
+            else:
+                lo = float(2 * (g + 1))
+                row += [lo, lo + 3 * (g + 1)]
+        out.append(row)
+    return out
