@@ -9,6 +9,7 @@
 class C_ITEM {
 public:
     static C_ITEM* create();
+    virtual ~C_ITEM() = default;
 
     virtual int update1(float dt) { return 1; }
     virtual int updateOnce() { return 1; }

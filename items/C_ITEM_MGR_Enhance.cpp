@@ -1,6 +1,7 @@
 // Enhancement for the enhancement screens, and the sale groups of the bulk sale and auto-sell.
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/StoreCalls.h"
 
@@ -45,9 +46,12 @@ int C_ITEM_MGR::enhanceItemAtOnce(C_ITEM* item) {
     double used = 0;
     while (item->nEnhance < goal) {
         if (store::getEnhanceRoll() - used < static_cast<double>(item->nLv)) {
-            if (sdm())
-                sdm()->setSimplePopup(sdm()->getMainSceneLayer(), eng::Vec2(240, 135), 200, 40,
-                                        sdm()->getTextData("TEXT_MAIN_44"), 1.0f, 8, 0);
+            if (sdm() && sdm()->getMainSceneLayer()) {
+                eng::Node* layer = sdm()->getMainSceneLayer();
+                const eng::Size& size = layer->getContentSize();
+                sdm()->setSimplePopup(layer, eng::Vec2(size.width / 2, size.height / 2), 200, 40,
+                                      sdm()->getTextData("TEXT_MAIN_44"), 1.0f, 8, 0);
+            }
             break;
         }
         const bool ok = item->enanceItemAtOnce(false);

@@ -7,6 +7,7 @@
 class C_STONE {
 public:
     static C_STONE* create();
+    virtual ~C_STONE() = default;
 
     virtual int update1(float) { return 1; }
     virtual int updateOnce() { return 1; }

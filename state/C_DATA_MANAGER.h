@@ -148,6 +148,18 @@ public:
     void setPlayServicesListener();
     // The store hears both ad networks and the first network caches its rewarded ad.
     void initAd();
+    // A watched ad grants the reward of the current reward type; a view that did not complete
+    // grants nothing.
+    void reward(const std::string& name, const std::string& currency, double amount) override;
+    void unityAdsDidFinish(const std::string& placement, FinishState state) override;
+    // The first saved game of a run restores the backup code it carries.
+    void onLoadGameData(const platform::SavedGame* game, const std::string& error) override;
+    int getCloudLoadCount() const { return m_nCloudLoadCount; }
+
+    // ---------------------------------------------------------------- bundle grants
+    // Grants the bundle of a code and shows it, then asks for a server auto-save (any code).
+    void payment(int code, int);
+    bool getRemoveAds() const;
 
     // ---------------------------------------------------------------- scene-layer registry, run state
     void setMainLoadingSceneLayer(eng::Node* l) { m_pMainLoadingSceneLayer = l; }
@@ -1728,6 +1740,9 @@ private:
     void jSetTimeInt(const std::string& k, int v, bool flush);
     // Writes the save file now and reads it back (what a flushing write does).
     void jFlush();
+    // The ad reward of the current type, and one currency of a bundle (kinds as reward cells).
+    void grantAdReward();
+    void grantCurrency(int kind, double amount);
 
     // Add with a cap: the sum compared as an unsigned number must be within [0, cap].
     static bool addWithin(int& value, int n, int cap);
@@ -1921,6 +1936,7 @@ private:
 
     bool m_bIsExpPurchase = false, m_bIsVipPurchase = false, m_bIsEnhanceRollPurchase = false;
     int m_nAdmobRewardType = 0;
+    int m_nCloudLoadCount = 0;
     bool m_bIsAdExpReward = false, m_bIsAdGoldReward = false, m_bIsAdUpgradeStoneReward = false,
          m_bIsAdManaStoneReward = false, m_bIsAdResurrectionReward = false, m_bIsAdCancel = false;
     int m_nEventDiaNum = 0, m_nEventGroceryGachaNum = 0, m_nEventItemGachaNum = 0, m_nEventItemDiaGachaNum = 0,
