@@ -18,7 +18,7 @@ int currentHero() { return sdm() ? sdm()->getCharacterType() : 0; }
 // Generators that record their item refuse on a full inventory: record 0 is no place, and
 // writing it would lose the item or overwrite another one.
 #define REFUSE_WHEN_FULL(what)                                         \
-    if (!hasFreeItemNum()) {                                           \
+    if (getBlankItemNum(character) == 0) {                             \
         eng::log("inventory full: %s not created", what);              \
         return nullptr;                                                \
     }
@@ -217,7 +217,7 @@ C_ITEM* C_ITEM_MGR::purchasePackageItem(int character, int level, ITEM::E_ITEM_T
 
 C_ITEM* C_ITEM_MGR::createPvpItem(ITEM::E_ITEM_TYPE part, int row, int grade, int enhance, double o1, double o2,
                                   double o3, double o4, double, double) {
-    C_ITEM* item = commonStart(0);
+    C_ITEM* item = commonStart(currentHero());
     if (!item) return nullptr;
     item->nCharacterType = 0;
     item->isEquipment = true;

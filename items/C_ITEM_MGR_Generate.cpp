@@ -31,7 +31,9 @@ C_ITEM* C_ITEM_MGR::commonStart(int character) {
     C_ITEM* item = C_ITEM::create();
     if (!item) return nullptr;
     item->nUniqueNum = sdm() ? sdm()->getItemUniqueNum() : 0;
-    item->nItemNum = getBlankItemNum(currentHero());
+    // The number must be free among the owner's records: another hero's free number could be
+    // taken here and the record written over.
+    item->nItemNum = getBlankItemNum(character);
     item->isEquipment = false;
     item->isNew = true;
     item->isSelect = false;

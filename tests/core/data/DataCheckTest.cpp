@@ -83,6 +83,21 @@ std::vector<Entry> readManifest(std::vector<std::string>& errors) {
     return entries;
 }
 
+// Frame names the asset manifest lists (the art the data names must exist, or be drawn).
+const std::set<std::string>& assetFrames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> out;
+        std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/assets/manifest.txt");
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream ss(line);
+            std::string name;
+            if (ss >> name && name[0] != '#') out.insert(name);
+        }
+        return out;
+    }();
+    return names;
+}
+
 bool parsesAs(const std::string& kind, const std::string& text, const std::set<std::string>& keys) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -98,7 +113,7 @@ bool parsesAs(const std::string& kind, const std::string& text, const std::set<s
     }
     if (kind == "frame")
         return text.find_first_of(" \t\n") == std::string::npos && text.size() > 4 &&
-               text.compare(text.size() - 4, 4, ".png") == 0;
+               text.compare(text.size() - 4, 4, ".png") == 0 && assetFrames().count(text) > 0;
     if (kind == "key") return keys.count(text) > 0;
     return true;  // text
 }
