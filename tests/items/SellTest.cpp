@@ -151,9 +151,11 @@ TEST_F(ManagerEnhanceTest, RepeatedRunAtTheGoalMakesNoAttempt) {
 }
 
 TEST_F(ManagerEnhanceTest, DailyQuestCaps) {
+    setTable("quest_daily", filled(30, 8, "20"));  // targets well above the cap under test
     C_ITEM* w = add(3);
     store::addEnhanceRoll(100);
     store::setQuest_Daily_Value(8, 10 - store::getQuest_Daily_Value(8));
+    ASSERT_EQ(store::getQuest_Daily_Value(8), 10);
     im->enhanceItem(w);
     EXPECT_EQ(store::getQuest_Daily_Value(8), 10);
 }

@@ -76,7 +76,7 @@ std::vector<Entry> readManifest(std::vector<std::string>& errors) {
         for (std::string r; ss >> r;) e.rules.push_back(r);
         if (!parseRanges(rows, e.rows, e.allRows) || !parseRanges(cols, e.columns, e.allColumns))
             errors.push_back("addresses.txt:" + std::to_string(n) + ": bad rows or columns");
-        static const std::set<std::string> kinds = {"int", "real", "text", "frame", "key"};
+        static const std::set<std::string> kinds = {"int", "real", "text", "frame", "icon", "key"};
         if (!kinds.count(e.kind)) errors.push_back("addresses.txt:" + std::to_string(n) + ": unknown kind " + e.kind);
         entries.push_back(e);
     }
@@ -113,7 +113,8 @@ bool parsesAs(const std::string& kind, const std::string& text, const std::set<s
     }
     if (kind == "frame")
         return text.find_first_of(" \t\n") == std::string::npos && text.size() > 4 &&
-               text.compare(text.size() - 4, 4, ".png") == 0 && assetFrames().count(text) > 0;
+               text.compare(text.size() - 4, 4, ".png") == 0;
+    if (kind == "icon") return assetFrames().count(text) > 0;
     if (kind == "key") return keys.count(text) > 0;
     return true;  // text
 }
