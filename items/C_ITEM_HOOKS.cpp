@@ -26,3 +26,18 @@ void C_ITEM_HOOKS::loadItemData(int hero) {
 void C_ITEM_HOOKS::loadStoneData() {
     if (C_STONE_MGR* m = C_STONE_MGR::getInstance()) m->loadStoneData(0);
 }
+
+double C_ITEM_HOOKS::getEquipmentStatPoint(int kind) {
+    C_ITEM_MGR* m = C_ITEM_MGR::getInstance();
+    return m ? m->getEquipmentStatPoint(static_cast<NAMEINFO::E_ITEM_STAT>(kind)) : 0;
+}
+
+double C_ITEM_HOOKS::getEquipmentBasicStatPoint(int kind) {
+    C_STONE_MGR* m = C_STONE_MGR::getInstance();
+    return m ? m->getEquipmentBasicStatPoint(kind) : 0;
+}
+
+double C_ITEM_HOOKS::getEquipmentOptionStatPoint(int kind) {
+    C_STONE_MGR* m = C_STONE_MGR::getInstance();
+    return m ? m->getEquipmentOptionStatPoint(kind) : 0;
+}

@@ -10,4 +10,8 @@ public:
     static void install();
     void loadItemData(int hero) override;
     void loadStoneData() override;
+    // The hero stats read the equipped items' and runes' sums through these.
+    double getEquipmentStatPoint(int kind) override;
+    double getEquipmentBasicStatPoint(int kind) override;
+    double getEquipmentOptionStatPoint(int kind) override;
 };
