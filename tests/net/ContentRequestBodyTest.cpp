@@ -304,6 +304,31 @@ TEST_F(ContentRequestBodyTest, OpponentCopiesThatIndexOutsideTheirTablesAreRefus
     EXPECT_TRUE(client->getJsonPvpInfinityCopy().isNull());
 }
 
+TEST_F(ContentRequestBodyTest, AHeldOpponentIsKeptUntilTheScreenEmptiesTheSlot) {
+    reply = R"({"user_name":"First"})";
+    client->onPostPvpUserInfo(nullptr);
+    ASSERT_TRUE(settle());
+    reply = R"({"user_name":"Second"})";
+    client->getNotices()->clearNotices();
+    client->onPostPvpUserInfo(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(client->getJsonPvpCopy()["user_name"].asString(), "First");
+    EXPECT_EQ(client->getNotices()->count("popup", 98), 1);
+    // No opponent, asked without a caller layer: nothing is shown.
+    reply = "post_no_data";
+    client->getNotices()->clearNotices();
+    client->onPostPvpUserInfoInit(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(client->getNotices()->count("text_box"), 0);
+    // An endless opponent that parses starts the fight at once.
+    reply = R"({"user_name":"Chain"})";
+    size_t before = sentCount();
+    client->onPostPvpInfinityUserInfo(nullptr);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(sentCount(), before + 2);
+    EXPECT_NE(lastSent().url.find("pvp_infinity_battle_start.php?"), std::string::npos);
+}
+
 TEST_F(ContentRequestBodyTest, OwnStandingSetsEveryMemberAndZeroesTheAbsentOnes) {
     dm->setPvpLose(4);
     reply = R"({"win":12,"rank_point":1500,"my_pvp_rank":3})";
