@@ -7,7 +7,9 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/core/Log.h"
+#include "engine/anim/SkeletonNode.h"
 #include "engine/ui/Button.h"
+#include "core/C_SOUND_MGR.h"
 #include "engine/ui/ImageView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -17,6 +19,8 @@
 #include "items/C_STONE.h"
 #include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_INFORMATION.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
 
@@ -47,7 +51,7 @@ void C_Reward_Slot::makeFrame(const std::string& frame) {
 }
 
 void C_Reward_Slot::makeGradeButton(const std::string& frame) {
-    m_pGradeButton = eng::ui::Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
+    m_pGradeButton = C_Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
     if (!m_pGradeButton) return;
     m_pGradeButton->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType t) {
         if (t == eng::ui::TouchEventType::ENDED) touchToOpen();
@@ -110,6 +114,14 @@ void C_Reward_Slot::setCollectionSlot(int stageType, int collectionType, bool) {
         const eng::Size s = m_pFrame->getContentSize();
         m_pGradeButton->setPosition(s.width / 2, s.height / 2);
         m_pFrame->addChild(m_pGradeButton);
+        eng::ui::Button* button = m_pGradeButton;
+        m_pGradeButton->addTouchEventListener([button, stageType, collectionType](eng::Ref*, eng::ui::TouchEventType t) {
+            if (t != eng::ui::TouchEventType::ENDED) return;
+            if (C_INFORMATION* info = C_INFORMATION::create())
+                info->setCollectionInfo(stageType, collectionType,
+                                        eng::Vec2(button->getPositionX() - 30, button->getPositionY() + 25), button,
+                                        1.0f);
+        });
         m_strIcon = eng::stringFormat("20_collection_icon_%02d_%02d.png", stageType, collectionType);
         m_pIcon = eng::Sprite::createWithSpriteFrameName(m_strIcon);
         m_pIcon->setScale(1.5f);
@@ -274,8 +286,18 @@ void C_Reward_Slot::setSlot(C_GROCERY* g, bool) {
 }
 
 void C_Reward_Slot::setEquipEffect() {
-    // The gain burst is drawn by the effect layer of the screens; the cell only marks itself.
-    eng::log("equip effect on cell %d", m_nUniqueNum);
+    C_SOUND_MGR::getInstance()->playEffect("sounds/equipment.mp3", false, 1.0f, nullptr);
+    eng::SkeletonNode* burst =
+        eng::SkeletonNode::createWithFiles("ui/spine/level_up/effect_02.json", "ui/spine/level_up/effect_02.atlas", 1.0f);
+    if (!burst) return;
+    burst->setTimeScale(1.5f);
+    burst->setDebugSlotsEnabled(false);
+    burst->setScale(0.2f);
+    const eng::Size s = getContentSize();
+    burst->setPosition(s.width / 2, s.height / 2);
+    addChild(burst, INT_MAX);
+    burst->setAnimation(1, "idle", false);
+    m_pEffect = burst;
 }
 
 void C_Reward_Slot::setBtnTouch(bool on) {

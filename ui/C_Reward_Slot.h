@@ -63,6 +63,7 @@ public:
     eng::Sprite* getEquipMark() const { return m_pEquip; }
     eng::Sprite* getSelectMark() const { return m_pSelect; }
     const std::string& getIconFrame() const { return m_strIcon; }
+    eng::Node* getEquipEffect() const { return m_pEffect; }
 
 private:
     void makeFrame(const std::string& frame);
@@ -81,4 +82,5 @@ private:
     eng::ui::Button* m_pGradeButton = nullptr;
     eng::Sprite *m_pEquip = nullptr, *m_pSelect = nullptr, *m_pNew = nullptr, *m_pLock = nullptr;
     Custom_Pop* m_pPopup = nullptr;
+    eng::Node* m_pEffect = nullptr;
 };

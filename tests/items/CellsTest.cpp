@@ -1,6 +1,7 @@
 // Reward cells, the material list and draw, the inventory-cell lists with compose, package cells.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -116,6 +117,22 @@ TEST_F(CellsTest, DetailPopupClearsTheNewMarkWithoutWritingTheFile) {
     ASSERT_TRUE(Json::Reader().parse(in, onDisk));
     EXPECT_TRUE(onDisk["cha_01_item_1"]["isNew"].asBool()) << "the file is not written";
     EXPECT_EQ(im->getSelectItemFromNum()->nUniqueNum, i->nUniqueNum);
+}
+
+TEST_F(CellsTest, EquipEffectAndCollectionCells) {
+    C_ITEM* i = item(5);
+    C_Reward_Slot* s = C_Reward_Slot::create();
+    s->setSlot(i, true);
+    ASSERT_NE(s->getEquipEffect(), nullptr);
+    EXPECT_EQ(s->getEquipEffect()->getLocalZOrder(), INT_MAX);
+    EXPECT_FLOAT_EQ(s->getEquipEffect()->getScaleX(), 0.2f);
+    C_Reward_Slot* c = C_Reward_Slot::create();
+    c->setCollectionSlot(3, 2, false);
+    EXPECT_EQ(c->getPopupType(), 13);
+    EXPECT_EQ(c->getIconFrame(), "20_collection_icon_03_02.png");
+    EXPECT_EQ(c->getStageType(), 3);
+    EXPECT_EQ(c->getCollectionType(), 2);
+    EXPECT_EQ(c->getAmountLabel(), nullptr);
 }
 
 TEST_F(CellsTest, RuneAndMaterialCells) {

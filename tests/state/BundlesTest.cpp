@@ -5,7 +5,9 @@
 #include "items/C_ITEM_MGR.h"
 #include "items/StoreCalls.h"
 #include "tests/state/StoreFixture.h"
+#include "engine/core/Scene.h"
 #include "ui/C_REWARD_MGR.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_Reward_Slot.h"
 
 namespace state_test {
@@ -128,6 +130,16 @@ TEST_F(BundlesTest, SkinsPassesAndCodesWithoutARow) {
     EXPECT_EQ(link.saves, saves + 10);
     EXPECT_EQ(C_REWARD_MGR::getInstance()->getVectorSize(), 0);
     EXPECT_DOUBLE_EQ(store::getDia(), 0);
+}
+
+TEST_F(BundlesTest, SetToastsOnTheMainLayer) {
+    C_SIMPLEPOP_MGR* toasts = C_SIMPLEPOP_MGR::init();
+    eng::Scene* scene = runScene();
+    dm->setMainSceneLayer(scene);
+    dm->payment(120, 0);
+    EXPECT_GE(toasts->getSlotListSize(), 1);
+    dm->setMainSceneLayer(nullptr);
+    C_SIMPLEPOP_MGR::release();
 }
 
 TEST_F(BundlesTest, FullInventoryGrantsWhatFits) {
