@@ -5,6 +5,7 @@
 #include "app/LaunchHandler.h"
 #include "core/DataCommands.h"
 #include "engine/harness/Harness.h"
+#include "items/ItemCommands.h"
 #include "net/ServerCommands.h"
 #include "platform/PlatformCommands.h"
 #include "state/StoreCommands.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     installPopupCommands();
     installAppHarness();
     installServerCommands();
+    installItemCommands();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

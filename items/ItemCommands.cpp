@@ -1,0 +1,91 @@
+#include "items/ItemCommands.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+
+Json::Value itemJson(const C_ITEM* i) {
+    Json::Value v;
+    v["unique"] = i->nUniqueNum;
+    v["number"] = i->nItemNum;
+    v["part"] = static_cast<int>(i->eType);
+    v["row"] = i->nNum;
+    v["level"] = i->nLv;
+    v["grade"] = static_cast<int>(i->eGrade);
+    v["enhance"] = i->nEnhance;
+    v["equipped"] = i->isEquipment;
+    return v;
+}
+
+Json::Value summary() {
+    Json::Value v;
+    C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
+    if (im) {
+        Json::Value inv(Json::arrayValue);
+        for (C_ITEM* i : im->getItemArrary())
+            if (i) inv.append(itemJson(i));
+        v["inventory"] = inv;
+        int found = 0;
+        for (C_ITEM* i : im->getInGameItemArrary()) found += i != nullptr;
+        v["in_game"] = found;
+        v["package"] = static_cast<int>(im->getPackageItemArrary().size());
+        v["pvp"] = static_cast<int>(im->getPvpItemArrary().size());
+    }
+    if (C_STONE_MGR* sm = C_STONE_MGR::getInstance()) {
+        int runes = 0, equipped = 0;
+        for (C_STONE* s : sm->getStoneArrary())
+            if (s) {
+                ++runes;
+                equipped += s->isEquipment;
+            }
+        v["runes"] = runes;
+        v["runes_equipped"] = equipped;
+    }
+    return v;
+}
+
+bool wholeNumber(const std::string& s, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end || v < -100000 || v > 100000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+void installItemCommands() {
+    eng::CommandChannel& ch = eng::CommandChannel::instance();
+    ch.registerCommand("items", "", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        if (!a.empty()) return "takes no arguments";
+        if (!C_ITEM_MGR::getInstance()) return "the item manager does not exist yet";
+        r["items"] = summary();
+        return {};
+    });
+    ch.registerCommand("item_craft", "PART LEVEL GRADE",
+                       [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+                           int part = 0, level = 0, grade = 0;
+                           if (a.size() != 3 || !wholeNumber(a[0], part) || !wholeNumber(a[1], level) ||
+                               !wholeNumber(a[2], grade))
+                               return "usage: item_craft PART LEVEL GRADE";
+                           if (part < 0 || part > 7 || level < 1 || level > 52 || grade < 0 || grade > 7)
+                               return "part 0..7, level 1..52, grade 0..7";
+                           C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
+                           C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+                           if (!im || !dm) return "the item manager does not exist yet";
+                           C_ITEM* made = im->createCraftItem(dm->getCharacterType(),
+                                                              static_cast<ITEM::E_ITEM_TYPE>(part), level, grade);
+                           if (!made) return "inventory full";
+                           r["item"] = itemJson(made);
+                           return {};
+                       });
+    eng::SceneDump::instance().addSection("items", [] { return summary(); });
+}
