@@ -20,6 +20,8 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/TextureCache.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/PlayServices.h"
 #include "scenes/boot/Intro_Scene.h"
@@ -113,12 +115,10 @@ void C_MAINLOADING::startManagers() {
     step("C_SERVER_DATA_MANAGER::init", [] { C_SERVER_DATA_MANAGER::init(); });
     step("C_DATA_MANAGER::init", [] { C_DATA_MANAGER::init(); });
     step("C_SOUND_MGR::init", [] { C_SOUND_MGR::getInstance()->init(); });
-    // The item and rune managers arrive with their own subsystem; their places
-    // in the order are kept so the order stays what the game expects.
-    step("C_ITEM_MGR::init", [] {});
-    step("C_STONE_MGR::init", [] {});
+    step("C_ITEM_MGR::init", [] { C_ITEM_MGR::init(); });
+    step("C_STONE_MGR::init", [] { C_STONE_MGR::init(); });
     step("C_SIMPLEPOP_MGR::init", [] { C_SIMPLEPOP_MGR::init(); });
-    step("C_ITEM_MGR::init", [] {});
+    step("C_ITEM_MGR::init", [] { C_ITEM_MGR::init(); });
     step("C_DATA_MANAGER::initLangType", [] { C_DATA_MANAGER::getInstance()->initLangType(); });
     step("C_XML_MGR::loadXmlDataAll", [] { C_XML_MGR::getInstance()->loadXmlDataAll(); });
     step("C_TEXT_MGR::init", [] { C_TEXT_MGR::init(); });

@@ -11,6 +11,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequestLog.h"
 #include "engine/visuals/TextureCache.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/AdMob.h"
 #include "platform/Attribution.h"
@@ -28,6 +30,8 @@ void dropSingletons() {
     C_TEXT_MGR::release();
     C_POPUP_MGR::release();
     C_SIMPLEPOP_MGR::release();
+    C_ITEM_MGR::release();
+    C_STONE_MGR::release();
     C_JSON_MGR::release();
     C_SOUND_MGR::getInstance()->resetForTest();
     platform::PlayServices::instance().reset();

@@ -18,7 +18,11 @@
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/AssetGenerator.h"
 #include "engine/visuals/TextureCache.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
 #include "platform/PlayServices.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/app/AppFixture.h"
@@ -82,6 +86,10 @@ TEST_F(TitleTest, ManagersStartInTheFixedOrder) {
         "C_DATA_MANAGER::initBackupCode",
     };
     EXPECT_EQ(C_MAINLOADING::startupOrder(), expected);
+    EXPECT_NE(C_ITEM_MGR::getInstance(), nullptr);
+    EXPECT_NE(C_STONE_MGR::getInstance(), nullptr);
+    EXPECT_NE(C_SIMPLEPOP_MGR::getInstance(), nullptr);
+    EXPECT_NE(C_POPUP_MGR::getInstance(), nullptr);
     EXPECT_EQ(platform::PlayServices::instance().getListener(), C_DATA_MANAGER::getInstance());
     run(0.1);
     EXPECT_EQ(requestsTo("game_setting.php"), 1);
