@@ -6,6 +6,7 @@
 #include "core/DataCommands.h"
 #include "engine/harness/Harness.h"
 #include "items/ItemCommands.h"
+#include "net/GuildCommands.h"
 #include "net/ServerCommands.h"
 #include "platform/PlatformCommands.h"
 #include "state/StoreCommands.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     installAppHarness();
     installServerCommands();
     installItemCommands();
+    installGuildCommands();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

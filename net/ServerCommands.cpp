@@ -42,7 +42,9 @@ Json::Value summary() {
         Json::Value n;
         n["kind"] = all[i].kind;
         if (all[i].kind == "popup") n["value"] = all[i].value;
-        if (all[i].kind == "toast" || all[i].kind == "platform_toast") n["text"] = all[i].text;
+        if (all[i].kind == "toast" || all[i].kind == "platform_toast" || all[i].kind == "text_box" ||
+            all[i].kind == "scene")
+            n["text"] = all[i].text;
         notices.append(n);
     }
     v["notices"] = notices;
@@ -65,6 +67,16 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
         {"backup_check", [](C_SERVER_DATA_MANAGER* c) { c->onPostBackupidCheck(nullptr); }},
         {"offline", [](C_SERVER_DATA_MANAGER* c) { c->onPostOfflineTimeCheck(nullptr); }},
         {"save", [](C_SERVER_DATA_MANAGER* c) { c->onHttpPostUserDataAutoSave(); }},
+        {"rank_level", [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListLevel(nullptr); }},
+        {"rank_power", [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListAttackPower(nullptr); }},
+        {"my_level_rank", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyLevelRankingInfo(nullptr); }},
+        {"my_power_rank", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyCombatPowerRankingInfo(nullptr); }},
+        {"notices", [](C_SERVER_DATA_MANAGER* c) { c->onPostNoticeList(nullptr); }},
+        {"gifts", [](C_SERVER_DATA_MANAGER* c) { c->onPostGiftBoxList(nullptr); }},
+        {"memberships", [](C_SERVER_DATA_MANAGER* c) { c->onPostMembershipList(nullptr); }},
+        {"claim_all", [](C_SERVER_DATA_MANAGER* c) { c->onPostGiftBoxRewardAll(nullptr); }},
+        {"mail_check", [](C_SERVER_DATA_MANAGER* c) { c->onPostPostCountCheck(nullptr); }},
+        {"pvp_standing", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyPvpRankingInfo(nullptr); }},
     };
     return table;
 }

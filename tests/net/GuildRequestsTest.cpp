@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/HttpClient.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
+#include "net/GuildCommands.h"
 #include "tests/net/ClientFixture.h"
 #include "tests/net/Identity.h"
 
@@ -241,6 +244,32 @@ TEST_F(GuildRequestsTest, AForeignUuidIsNoUser) {
     ASSERT_TRUE(guildSettle());
     EXPECT_DOUBLE_EQ(dm->getDia(), dia);
     EXPECT_EQ(guild->getNotices()->count("text_box"), 0);
+}
+
+TEST_F(GuildRequestsTest, TheHarnessCommandSendsGuildRequestsAndSummarisesTheSlots) {
+    installGuildCommands();
+    auto run = [](const std::string& line) {
+        Json::Value v;
+        Json::Reader().parse(eng::CommandChannel::instance().execute(line), v);
+        return v;
+    };
+    a.use();
+    EXPECT_TRUE(run("guild send make Harnessed")["ok"].asBool());
+    ASSERT_TRUE(guildSettle());
+    Json::Value s = run("guild");
+    ASSERT_TRUE(s["ok"].asBool());
+    EXPECT_EQ(s["guild"]["guild_name"].asString(), "Harnessed");
+    EXPECT_EQ(s["guild"]["members"].asInt(), 1);
+    EXPECT_TRUE(run("guild send boss_clear 3")["ok"].asBool());
+    ASSERT_TRUE(guildSettle());
+    struct Case {
+        const char* line;
+    } refused[] = {{"guild send nothing"}, {"guild send make"}, {"guild send info extra"}, {"guild send mark x"},
+                   {"guild go"}};
+    for (const auto& c : refused) EXPECT_FALSE(run(c.line)["ok"].asBool()) << c.line;
+    std::string dump = Json::FastWriter().write(eng::SceneDump::instance().toJson());
+    EXPECT_NE(dump.find("guild_client"), std::string::npos);
+    EXPECT_EQ(dump.find(a.uuid), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // claim-all, membership claims and the new-mail check.
 #include <gtest/gtest.h>
 
+#include "engine/harness/CommandChannel.h"
+#include "net/ServerCommands.h"
 #include "tests/net/ClientFixture.h"
 
 namespace net_client_test {
@@ -226,6 +228,27 @@ TEST_F(RankingMailTest, ListsAnswerTheirEmptyAndIdentityTokens) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_149")), 1);
     EXPECT_EQ(textBoxes("TEXT_MAIN_149"), 1);
+}
+
+TEST_F(RankingMailTest, TheServerCommandSendsTheMailAndRankingRequests) {
+    installServerCommands();
+    signUp();
+    mail(2, 5);
+    auto run = [](const std::string& line) {
+        Json::Value v;
+        Json::Reader().parse(eng::CommandChannel::instance().execute(line), v);
+        return v;
+    };
+    for (const char* r : {"gifts", "my_level_rank", "rank_level", "mail_check"})
+        EXPECT_TRUE(run(std::string("server send ") + r)["ok"].asBool()) << r;
+    EXPECT_TRUE(run("server wait 10")["settled"].asBool());
+    EXPECT_EQ(giftRows(), 1);
+    EXPECT_EQ(dm->getMyLvRank(), 1);
+    EXPECT_TRUE(client->isGift());
+    double dia = dm->getDia();
+    EXPECT_TRUE(run("server send claim_all")["ok"].asBool());
+    EXPECT_TRUE(run("server wait 10")["settled"].asBool());
+    EXPECT_DOUBLE_EQ(dm->getDia(), dia + 5);
 }
 
 }  // namespace
