@@ -1,7 +1,8 @@
 #pragma once
 // The screen-side services the store's rules call: message toasts, popups from the factory,
-// effect sounds and reward cells. Whoever owns those (the app shell) installs an implementation;
-// until then the calls go nowhere, so the rules behave the same with or without a screen.
+// effect sounds and reward cells. The defaults hand them to the toast manager, the popup factory
+// and the sound manager when those exist, and skip them otherwise (a popup the factory cannot
+// build yet, no reward-cell manager); tests install a recording implementation instead.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -11,13 +12,13 @@ namespace eng { class Node; }
 class C_DATA_MANAGER_UI_LINK {
 public:
     virtual ~C_DATA_MANAGER_UI_LINK() = default;
-    // A message toast on `layer` (title, text, its two timing values, a position offset).
-    virtual void showToast(eng::Node* layer, const std::string& title, const std::string& text, float t1, float t2,
-                           const eng::Vec2& offset) {}
+    // A message toast on `layer` (icon, text, its two timing values, a position offset).
+    virtual void showToast(eng::Node* layer, const std::string& icon, const std::string& text, float t1, float t2,
+                           const eng::Vec2& offset);
     // Opens the factory's popup `type` on `layer`.
-    virtual void openPopup(eng::Node* layer, int type) {}
+    virtual void openPopup(eng::Node* layer, int type);
     // Plays an effect sound once.
-    virtual void playEffect(const std::string& file) {}
-    // Adds one reward cell of `kind` showing `amount`.
+    virtual void playEffect(const std::string& file);
+    // Adds one reward cell of `kind` showing `amount` (no reward-cell manager yet: nothing).
     virtual void addRewardCell(int kind, double amount) {}
 };

@@ -186,3 +186,33 @@ TEST_F(ExperienceTest, ResetAndPercentWithoutARow) {
 }
 
 }  // namespace
+
+#include "engine/core/Scene.h"
+#include "engine/visuals/Label.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimplePop_Slot.h"
+
+namespace {
+
+// Without a recording link the unlock notice is a real message toast on the main scene layer.
+TEST_F(ExperienceTest, SkillSlotToastReachesTheToastManager) {
+    dm->setUiLink(nullptr);
+    C_SIMPLEPOP_MGR* toasts = C_SIMPLEPOP_MGR::init();
+    eng::Scene* scene = runScene();
+    eng::Node* main = eng::Node::create();
+    scene->addChild(main);
+    dm->setMainSceneLayer(main);
+    hero(0, 19, span(19) - 1);
+    dm->AddExp(0, 1);
+    ASSERT_EQ(toasts->getSlotListSize(), 1);
+    C_SimplePop_Slot* slot = nullptr;
+    for (eng::Node* c : main->getChildren())
+        if (auto* s = dynamic_cast<C_SimplePop_Slot*>(c)) slot = s;
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->getLabel(), nullptr);
+    EXPECT_EQ(slot->getLabel()->getString(), dm->getTextData("TEXT_SKILL_SLOT_UNLOCK"));
+    dm->setMainSceneLayer(nullptr);
+    C_SIMPLEPOP_MGR::release();
+}
+
+}  // namespace
