@@ -2,6 +2,8 @@
 
 #include "core/C_SOUND_MGR.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_REWARD_MGR.h"
+#include "ui/C_Reward_Slot.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
 #include "ui/Custom_Pop.h"
@@ -21,4 +23,10 @@ void C_DATA_MANAGER_UI_LINK::openPopup(eng::Node* layer, int type) {
 
 void C_DATA_MANAGER_UI_LINK::playEffect(const std::string& file) {
     C_SOUND_MGR::getInstance()->playEffect(file, false, 1.0f, nullptr);
+}
+
+void C_DATA_MANAGER_UI_LINK::addRewardCell(int kind, double amount) {
+    C_REWARD_MGR* cells = C_REWARD_MGR::getInstance();
+    if (!cells) return;
+    if (C_Reward_Slot* slot = cells->createSlot()) slot->setSlot(kind, static_cast<int>(amount), false);
 }

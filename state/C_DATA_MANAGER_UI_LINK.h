@@ -1,8 +1,8 @@
 #pragma once
 // The screen-side services the store's rules call: message toasts, popups from the factory,
 // effect sounds and reward cells. The defaults hand them to the toast manager, the popup factory
-// and the sound manager when those exist, and skip them otherwise (a popup the factory cannot
-// build yet, no reward-cell manager); tests install a recording implementation instead.
+// the sound manager and the reward-cell manager when those exist, and skip them otherwise (a
+// popup the factory cannot build yet); tests install a recording implementation instead.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -19,6 +19,6 @@ public:
     virtual void openPopup(eng::Node* layer, int type);
     // Plays an effect sound once.
     virtual void playEffect(const std::string& file);
-    // Adds one reward cell of `kind` showing `amount` (no reward-cell manager yet: nothing).
-    virtual void addRewardCell(int kind, double amount) {}
+    // Adds one reward cell of `kind` showing `amount`.
+    virtual void addRewardCell(int kind, double amount);
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/C_XML_MGR.h"
+#include "ui/C_REWARD_MGR.h"
 #include "engine/files/FileUtils.h"
 #include "tests/state/FakeLinks.h"
 #include "tests/state/StoreFixture.h"
@@ -99,6 +100,13 @@ TEST_F(MaterialsTest, EmptyRecipeAndRefundFifthsRoundDown) {
     EXPECT_DOUBLE_EQ(dm->getGroceryValue(2), 1);
     EXPECT_DOUBLE_EQ(dm->getGroceryValue(3), 0);
     EXPECT_EQ(ui.cells, (std::vector<std::pair<int, double>>{{22, 1}, {23, 0}}));
+    // Without a recording link the cells go to the reward-cell manager.
+    dm->setUiLink(nullptr);
+    C_REWARD_MGR* cells = C_REWARD_MGR::init();
+    const int before = cells->getVectorSize();
+    dm->setSellStoneRefundValue(2);
+    EXPECT_EQ(cells->getVectorSize(), before + 2);
+    C_REWARD_MGR::release();
     eng::FileUtils::getInstance()->setResourceRoot(sourceDir() + "/data");
     C_XML_MGR::release();
     C_XML_MGR::init()->loadXmlDataAll();
