@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -422,7 +423,10 @@ private:
         int kind = 0;
         double amount = 0;
     };
-    PendingClaim m_giftClaim, m_membershipClaim;
+    // Open claims by list number: overlapping claims each grant their own row.
+    std::map<int, PendingClaim> m_giftClaims, m_membershipClaims;
+    // The open claim a claim reply answers, taken out of `claims` (listNo -1 when none).
+    static PendingClaim takeClaim(std::map<int, PendingClaim>& claims, eng::HttpResponse* response);
     bool m_bIsNewMail = false;
     bool m_bPvpParsed = false, m_bPvpInfinityParsed = false, m_bRaidParsed = false, m_bWorldBossParsed = false;
     // Fills an opponent slot; a copy that parses but fails the range checks counts as unparsed.

@@ -1,11 +1,13 @@
 // Notices, the gift box and membership mail: lists, single claims, claim-all and the new-mail
 // check. The server marks a claim paid; the client then grants it from the claimed row.
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
@@ -37,6 +39,22 @@ void C_SERVER_DATA_MANAGER::textBox(const std::string& key, float delay, float f
 void C_SERVER_DATA_MANAGER::setNewMail(bool b) {
     m_bIsNewMail = b;
     if (auto* dm = C_DATA_MANAGER::getInstance()) dm->setIsPost(b);
+}
+
+C_SERVER_DATA_MANAGER::PendingClaim C_SERVER_DATA_MANAGER::takeClaim(std::map<int, PendingClaim>& claims,
+                                                                  eng::HttpResponse* response) {
+    eng::HttpRequest* request = response ? response->getHttpRequest() : nullptr;
+    if (!request) return {};
+    const auto& data = request->getRequestData();
+    std::string body(data.begin(), data.end());
+    auto at = body.rfind("list_no=");
+    if (at == std::string::npos) return {};
+    int listNo = std::atoi(body.c_str() + at + 8);
+    auto it = claims.find(listNo);
+    if (it == claims.end()) return {};
+    PendingClaim claim = it->second;
+    claims.erase(it);
+    return claim;
 }
 
 bool C_SERVER_DATA_MANAGER::findListRow(Slot slot, int listNo, PendingClaim& out) const {
@@ -164,7 +182,7 @@ bool C_SERVER_DATA_MANAGER::onPostGiftBoxReward(eng::Node* layer, int listNo) {
         eng::log("gift mail %d of kind %d left unclaimed", listNo, claim.kind);
         return false;
     }
-    m_giftClaim = claim;
+    m_giftClaims[listNo] = claim;
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId()).add("list_no", listNo);
@@ -179,8 +197,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxReward(eng::HttpClient*, eng::HttpRe
     if (!prologue(response, body, false)) return;
     if (body == "already_paid") return toastKey("TEXT_MAIN_64");
     if (body == "uuid error" || body.empty()) return toastKey("TEXT_MAIN_149");
-    PendingClaim claim = m_giftClaim;
-    m_giftClaim = PendingClaim();
+    PendingClaim claim = takeClaim(m_giftClaims, response);
     if (claim.listNo < 0) return;
     auto* dm = C_DATA_MANAGER::getInstance();
     int k = claim.kind;
@@ -257,7 +274,7 @@ bool C_SERVER_DATA_MANAGER::onPostMembershipReward(eng::Node* layer, int listNo)
         eng::log("membership mail %d of kind %d left unclaimed", listNo, claim.kind);
         return false;
     }
-    m_membershipClaim = claim;
+    m_membershipClaims[listNo] = claim;
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId()).add("list_no", listNo);
@@ -278,8 +295,7 @@ void C_SERVER_DATA_MANAGER::onRequestMembershipReward(eng::HttpClient*, eng::Htt
         eng::log("membership reward not confirmed");
         return;
     }
-    PendingClaim claim = m_membershipClaim;
-    m_membershipClaim = PendingClaim();
+    PendingClaim claim = takeClaim(m_membershipClaims, response);
     if (claim.listNo < 0) return;
     auto* dm = C_DATA_MANAGER::getInstance();
     dm->grantMailReward(kMembership, claim.kind, claim.amount, true);

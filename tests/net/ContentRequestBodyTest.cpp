@@ -413,6 +413,20 @@ TEST_F(ContentRequestBodyTest, AClaimReplyAfterTheListWasEmptiedGrantsTheClaimed
     EXPECT_EQ(client->getJsonPostCopy(1)["post"].size(), 1u);
 }
 
+TEST_F(ContentRequestBodyTest, OverlappingClaimsEachGrantTheirOwnRow) {
+    reply = "post_get_reward_complete";
+    client->readJsonPost(R"({"post":[{"list_no":42,"gift_type":2,"gift_value":7},)"
+                         R"({"list_no":43,"gift_type":4,"gift_value":3}]})",
+                         1);
+    double dia = dm->getDia(), stones = dm->getEnhanceRoll();
+    ASSERT_TRUE(client->onPostGiftBoxReward(nullptr, 42));
+    ASSERT_TRUE(client->onPostGiftBoxReward(nullptr, 43));
+    ASSERT_TRUE(settle());
+    EXPECT_DOUBLE_EQ(dm->getDia(), dia + 7);
+    EXPECT_DOUBLE_EQ(dm->getEnhanceRoll(), stones + 3);
+    EXPECT_EQ(client->getJsonPostCopy(1)["post"].size(), 0u);
+}
+
 TEST_F(ContentRequestBodyTest, ClaimAllThatIsNotJsonChangesNothing) {
     reply = "{not json";
     client->readJsonPost("{\"post\":[{\"list_no\":42,\"gift_type\":2,\"gift_value\":7}]}", 1);
