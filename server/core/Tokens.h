@@ -84,9 +84,15 @@ inline constexpr const char* NoOpenBattle = "no_open_battle";
 inline constexpr const char* ResultKeyError = "result_key_error";
 inline constexpr const char* TowerCountMax = "tower_count_max";
 
+// Arenas (start tokens; the result replies are ignored by the client beyond the identity token)
+inline constexpr const char* PvpBattleStart = "pvp_battle_start";
+inline constexpr const char* PvpInfinityBattleStart = "pvp_infinity_battle_start";
+inline constexpr const char* PvpMirrorBattleStart = "pvp_mirror_battle_start";
+
 // Guild base
 inline constexpr const char* NoGuildData = "no_guild_data";
 inline constexpr const char* NoGuildMemberListData = "no_guild_member_list_data";
+inline constexpr const char* NoGuildMemberInfoData = "no_guild_member_info_data";
 inline constexpr const char* NoGuildRecommendListData = "no_guild_recommend_list_data";
 inline constexpr const char* NoGuildJoinListData = "no_guild_join_list_data";
 inline constexpr const char* AleadyGuildMember = "aleady_guild_member";

@@ -4,7 +4,7 @@ namespace srv {
 
 const std::vector<ScriptFamily>& scriptFamilies() {
     static const std::vector<ScriptFamily> families = {
-        clockFamily(), accountFamily(), backupFamily(), syncFamily(), attendanceFamily(), actionFamily(), mailFamily(), couponFamily(), rankingFamily(), raidFamily(), guildFamily(),
+        clockFamily(), accountFamily(), backupFamily(), syncFamily(), attendanceFamily(), actionFamily(), mailFamily(), couponFamily(), rankingFamily(), raidFamily(), guildFamily(), arenaFamily(),
     };
     return families;
 }

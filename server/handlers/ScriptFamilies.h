@@ -30,5 +30,6 @@ ScriptFamily couponFamily();
 ScriptFamily rankingFamily();
 ScriptFamily raidFamily();
 ScriptFamily guildFamily();
+ScriptFamily arenaFamily();
 
 }  // namespace srv

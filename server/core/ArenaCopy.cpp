@@ -1,0 +1,173 @@
+#include "server/core/ArenaCopy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace srv {
+namespace {
+
+// The same account always gets the same skills, pets and costume, so an opponent looks alike
+// each time it is met.
+uint64_t mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// Template choices stay among the first rows every table has, not just inside the tables.
+constexpr int kTemplatePets = 5;
+constexpr int kTemplateCostumes = 5;
+
+const char* const kIntMembers[] = {"user_level", "rank_point", "win", "lose", "suc_win", "suc_win_max",
+                                   "select_pet_count", "costume_type", "costume_payment", "guild_mark_no"};
+const char* const kRealMembers[] = {"attack_power", "attack_power_now", "weight", "hp", "mp", "atk_min", "atk_max",
+                                    "atk_magic", "def", "def_magic", "crt", "crt_dmg", "pen", "acc", "dod", "die",
+                                    "die_def", "crt_def", "crt_dmg_def", "hp_res", "mp_res", "hp_potion",
+                                    "mp_potion", "acc_potion", "crt_potion", "spd_potion", "dmg_potion",
+                                    "skill_atk_dest", "pet_atk_dest"};
+const char* const kTextMembers[] = {"user_name", "guild_name"};
+
+int64_t intOf(const Json::Value& v, int64_t lo, int64_t hi, int64_t fallback) {
+    if (!v.isNumeric() && !v.isBool()) return fallback;
+    double d = v.asDouble();
+    if (!std::isfinite(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi)) return fallback;
+    return static_cast<int64_t>(d);
+}
+
+double realOf(const Json::Value& v) {
+    if (!v.isNumeric()) return 0;
+    double d = v.asDouble();
+    return std::isfinite(d) && d >= 0 ? std::min(d, 1e15) : 0;
+}
+
+Json::Value intArray(const Json::Value& in, size_t n, int64_t lo, int64_t hi, int64_t fallback) {
+    Json::Value out(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < n; ++i)
+        out.append(Json::Int64(in.isArray() && i < in.size() ? intOf(in[i], lo, hi, fallback) : fallback));
+    return out;
+}
+
+}  // namespace
+
+Json::Value ArenaCopy::synthesize(const CopySource& src) {
+    const int level = std::clamp(src.level, 1, kMaxLevel);
+    const double lv = level;
+    // A player who never reported a power still gets a fighter worth their level.
+    const double p = std::max({src.powerMax, src.powerNow, 50.0 + 20.0 * lv});
+    uint64_t h = mix(static_cast<uint64_t>(src.userNum));
+
+    Json::Value c(Json::objectValue);
+    c["user_name"] = src.name;
+    c["user_level"] = level;
+    c["rank_point"] = Json::Int64(src.rankPoint);
+    c["win"] = Json::Int64(src.win);
+    c["lose"] = Json::Int64(src.lose);
+    c["suc_win"] = Json::Int64(src.sucWin);
+    c["suc_win_max"] = Json::Int64(src.sucWinMax);
+    c["attack_power"] = std::floor(p);
+    c["attack_power_now"] = std::floor(std::max(src.powerNow, 0.0));
+    c["weight"] = std::floor(lv * 2);
+    c["hp"] = std::floor(p * 0.8 + 200 + lv * 40);
+    c["mp"] = std::floor(100 + lv * 5);
+    c["atk_min"] = std::floor(p * 0.04);
+    c["atk_max"] = std::floor(p * 0.06);
+    c["atk_magic"] = std::floor(p * 0.05);
+    c["def"] = std::floor(p * 0.01 + lv);
+    c["def_magic"] = std::floor(p * 0.01 + lv);
+    c["crt"] = std::min(5 + lv * 0.2, 60.0);
+    c["crt_dmg"] = 150 + std::min(lv, 100.0);
+    c["pen"] = std::min(lv * 0.15, 40.0);
+    c["acc"] = std::min(80 + lv * 0.1, 100.0);
+    c["dod"] = std::min(lv * 0.1, 30.0);
+    c["die"] = std::min(lv * 0.05, 15.0);
+    c["die_def"] = std::min(lv * 0.05, 15.0);
+    c["crt_def"] = std::min(lv * 0.1, 30.0);
+    c["crt_dmg_def"] = std::min(lv * 0.2, 50.0);
+    c["hp_res"] = std::floor((p * 0.8 + 200 + lv * 40) * 0.01);
+    c["mp_res"] = 1 + lv * 0.05;
+
+    // Three different skills.
+    std::vector<int> skills;
+    for (uint64_t k = h; skills.size() < kSlots; k = mix(k)) {
+        int s = static_cast<int>(k % kSkillCount);
+        if (std::find(skills.begin(), skills.end(), s) == skills.end()) skills.push_back(s);
+    }
+    Json::Value sel(Json::arrayValue), selLevel(Json::arrayValue);
+    for (int s : skills) {
+        sel.append(s);
+        selLevel.append(std::min(1 + level / 10, kMaxSkillLevel));
+    }
+    c["select_skill"] = sel;
+    c["select_skill_level"] = selLevel;
+
+    Json::Value ea(Json::arrayValue), plv(Json::arrayValue);
+    for (int i = 0; i < kPotions; ++i) {
+        ea.append(std::min(level / 10, 5));
+        plv.append(1 + level / 20);
+    }
+    c["potion_ea"] = ea;
+    c["potion_level"] = plv;
+    const double potionStep = 1 + level / 20;
+    c["hp_potion"] = 20 + 2 * potionStep;
+    c["mp_potion"] = 20 + 2 * potionStep;
+    c["acc_potion"] = 5 + potionStep;
+    c["crt_potion"] = 5 + potionStep;
+    c["spd_potion"] = 5 + potionStep;
+    c["dmg_potion"] = 5 + potionStep;
+
+    // One pet from level 20, one more every 20 levels, at most five, each kind once.
+    int petCount = std::min(level / 20, kMaxPets);
+    Json::Value pets(Json::arrayValue), petLevels(Json::arrayValue);
+    int first = static_cast<int>(mix(h) % kTemplatePets);
+    for (int i = 0; i < petCount; ++i) {
+        pets.append((first + i) % kTemplatePets);
+        petLevels.append(1 + level / 10);
+    }
+    c["select_pet_count"] = petCount;
+    c["pet_type"] = pets;
+    c["pet_level"] = petLevels;
+
+    c["costume_type"] = static_cast<int>(mix(mix(h)) % kTemplateCostumes);
+    c["costume_payment"] = 0;
+    c["guild_name"] = src.guildName;
+    c["guild_mark_no"] = src.guildMarkNo;
+    c["skill_atk_dest"] = std::min(lv * 0.2, 30.0);
+    c["pet_atk_dest"] = std::min(lv * 0.2, 30.0);
+    return c;
+}
+
+Json::Value ArenaCopy::sanitize(const Json::Value& record) {
+    const Json::Value& r = record.isObject() ? record : Json::Value::nullSingleton();
+    Json::Value c(Json::objectValue);
+    for (const char* m : kTextMembers) c[m] = r.isObject() && r[m].isString() ? r[m].asString() : std::string();
+    for (const char* m : kRealMembers) c[m] = r.isObject() ? realOf(r[m]) : 0.0;
+    for (const char* m : kIntMembers) c[m] = Json::Int64(r.isObject() ? intOf(r[m], 0, INT32_MAX, 0) : 0);
+    const Json::Value& none = Json::Value::nullSingleton();
+    auto get = [&](const char* m) -> const Json::Value& { return r.isObject() ? r[m] : none; };
+
+    c["user_level"] = Json::Int64(std::clamp<int64_t>(intOf(get("user_level"), 1, kMaxLevel, 1), 1, kMaxLevel));
+    c["costume_type"] = Json::Int64(intOf(get("costume_type"), 0, kCostumeTypes - 1, 0));
+    c["costume_payment"] = Json::Int64(intOf(get("costume_payment"), 0, 1, 0));
+    c["guild_mark_no"] = Json::Int64(intOf(get("guild_mark_no"), 0, 100, 0));
+
+    // A skill outside the table becomes skill 0 rather than an index past the end.
+    c["select_skill"] = intArray(get("select_skill"), kSlots, 0, kSkillCount - 1, 0);
+    c["select_skill_level"] = intArray(get("select_skill_level"), kSlots, 1, kMaxSkillLevel, 1);
+    c["potion_ea"] = intArray(get("potion_ea"), kPotions, 0, 999, 0);
+    c["potion_level"] = intArray(get("potion_level"), kPotions, 0, 999, 0);
+
+    // The count drives how far the pet arrays are read: it never exceeds what they hold.
+    const Json::Value& pt = get("pet_type");
+    const Json::Value& pl = get("pet_level");
+    int64_t held = std::min<int64_t>(pt.isArray() ? pt.size() : 0, pl.isArray() ? pl.size() : 0);
+    int64_t asked = std::clamp<int64_t>(intOf(get("select_pet_count"), INT32_MIN, INT32_MAX, 0), 0, kMaxPets);
+    int64_t count = std::min(asked, held);
+    c["select_pet_count"] = Json::Int64(count);
+    c["pet_type"] = intArray(pt, static_cast<size_t>(count), 0, kPetTypes - 1, 0);
+    c["pet_level"] = intArray(pl, static_cast<size_t>(count), 0, 999, 0);
+    return c;
+}
+
+}  // namespace srv

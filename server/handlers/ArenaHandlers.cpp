@@ -1,0 +1,593 @@
+// The three arenas (ranked, endless, mirror), their boards, and the guild member record.
+// Opponents are copies the server builds from each account's reported level and power; the
+// client only ever reports wins, so a fight that never reports one is settled as lost: at the
+// next start in that arena, at the standing request once a short grace has passed, or when it
+// grows too old. Every request runs inside the database's one writer, so one account's result
+// and standing requests apply in the order they arrive.
+#include <json/json.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "server/core/ArenaCopy.h"
+#include "server/core/NameRules.h"
+#include "server/core/Secrets.h"
+#include "server/core/Tokens.h"
+#include "server/handlers/HandlerUtil.h"
+#include "server/handlers/ScriptFamilies.h"
+
+namespace srv {
+namespace {
+
+enum Arena { Ranked = 0, Endless = 1, Mirror = 2 };
+
+constexpr int kListRows = 100;
+constexpr int kNearest = 5;  // the new opponent is drawn from this many closest candidates
+constexpr int64_t kRankedStartPoints = 1000;
+constexpr double kMaxPower = 1e15;
+constexpr int64_t kMaxLevel = 100000;
+
+// Refusals of a start are shown to the player as they stand.
+constexpr const char* kNoOpponentText = "Find an opponent first.";
+constexpr const char* kDailyCapText = "No arena battles are left today.";
+
+const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS arena_copy (
+  user_num INTEGER PRIMARY KEY,
+  copy_json TEXT NOT NULL,
+  source TEXT NOT NULL,
+  updated_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS arena_standing (
+  user_num INTEGER NOT NULL,
+  arena INTEGER NOT NULL,
+  rank_point INTEGER NOT NULL DEFAULT 0,
+  win INTEGER NOT NULL DEFAULT 0,
+  lose INTEGER NOT NULL DEFAULT 0,
+  suc_win INTEGER NOT NULL DEFAULT 0,
+  suc_win_max INTEGER NOT NULL DEFAULT 0,
+  current_opponent INTEGER NOT NULL DEFAULT 0,
+  previous_opponent INTEGER NOT NULL DEFAULT 0,
+  chain_step INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (user_num, arena)
+);
+CREATE TABLE IF NOT EXISTS battle (
+  id INTEGER PRIMARY KEY,
+  user_num INTEGER NOT NULL,
+  kind TEXT NOT NULL,
+  target INTEGER NOT NULL,
+  started_at INTEGER NOT NULL,
+  status TEXT NOT NULL,
+  damage REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS battle_by_user ON battle (user_num, kind, status);
+)SQL";
+
+#define NOT_BANNED(col) col " NOT IN (SELECT user_num FROM moderation WHERE forever <> 0)"
+
+const char* kindOf(int arena) {
+    static const char* const kinds[] = {"arena_ranked", "arena_endless", "arena_mirror"};
+    return kinds[arena];
+}
+
+// Rank grade: the tier that rank_point has reached (1 = the lowest).
+const int64_t kGradeFloors[] = {0, 1100, 1200, 1350, 1500, 1700, 1900, 2200, 2500, 3000};
+
+int rankGrade(int64_t rankPoint) {
+    int grade = 1;
+    for (size_t i = 1; i < std::size(kGradeFloors); ++i)
+        if (rankPoint >= kGradeFloors[i]) grade = static_cast<int>(i) + 1;
+    return grade;
+}
+
+struct ArenaRules {
+    int64_t graceSeconds = 3;
+    int64_t expireSeconds = 600;
+    int64_t dailyBattles = 0;  // 0: no cap
+};
+
+ArenaRules rulesOf(const ServerContext& ctx) {
+    const Json::Value& a = ctx.settings.document["arena"];
+    ArenaRules r;
+    if (!a.isObject()) return r;
+    r.graceSeconds = std::max<int64_t>(0, a.get("grace_seconds", 3).asInt64());
+    r.expireSeconds = std::max<int64_t>(1, a.get("expire_seconds", 600).asInt64());
+    r.dailyBattles = std::max<int64_t>(0, a.get("daily_battles", 0).asInt64());
+    return r;
+}
+
+struct Standing {
+    int64_t rankPoint = 0, win = 0, lose = 0, sucWin = 0, sucWinMax = 0, current = 0, previous = 0, chain = 0;
+};
+
+Standing standingOf(Database& db, int64_t un, int arena) {
+    auto ins = db.prepare("INSERT OR IGNORE INTO arena_standing (user_num, arena, rank_point) VALUES (?,?,?)");
+    ins.bind(1, un).bind(2, arena).bind(3, arena == Ranked ? kRankedStartPoints : 0);
+    ins.run();
+    auto st = db.prepare(
+        "SELECT rank_point, win, lose, suc_win, suc_win_max, current_opponent, previous_opponent, chain_step "
+        "FROM arena_standing WHERE user_num = ? AND arena = ?");
+    st.bind(1, un).bind(2, arena);
+    st.step();
+    return {st.i64(0), st.i64(1), st.i64(2), st.i64(3), st.i64(4), st.i64(5), st.i64(6), st.i64(7)};
+}
+
+void saveStanding(Database& db, int64_t un, int arena, const Standing& s) {
+    auto st = db.prepare(
+        "UPDATE arena_standing SET rank_point = ?, win = ?, lose = ?, suc_win = ?, suc_win_max = ?, "
+        "current_opponent = ?, previous_opponent = ?, chain_step = ? WHERE user_num = ? AND arena = ?");
+    st.bind(1, s.rankPoint).bind(2, s.win).bind(3, s.lose).bind(4, s.sucWin).bind(5, s.sucWinMax);
+    st.bind(6, s.current).bind(7, s.previous).bind(8, s.chain).bind(9, un).bind(10, arena);
+    st.run();
+}
+
+void applyLoss(Standing& s, int arena) {
+    s.lose += 1;
+    s.sucWin = 0;
+    s.chain = 0;
+    if (arena == Ranked) s.rankPoint = std::max<int64_t>(0, s.rankPoint - 10);
+}
+
+void applyWin(Standing& s, int arena) {
+    s.win += 1;
+    s.sucWin += 1;
+    s.sucWinMax = std::max(s.sucWinMax, s.sucWin);
+    s.rankPoint += arena == Ranked ? 20 : arena == Endless ? 10 + std::min<int64_t>(s.chain, 20) : 10;
+    s.chain += 1;
+}
+
+// Open fights of this arena started at or before `cutoff` are lost.
+void settle(Database& db, int64_t un, int arena, int64_t cutoff) {
+    auto st = db.prepare("SELECT COUNT(*) FROM battle WHERE user_num = ? AND kind = ? AND status = 'open' AND started_at <= ?");
+    st.bind(1, un).bind(2, kindOf(arena)).bind(3, cutoff);
+    st.step();
+    int64_t lost = st.i64(0);
+    if (lost == 0) return;
+    auto close = db.prepare("UPDATE battle SET status = 'lost' WHERE user_num = ? AND kind = ? AND status = 'open' AND started_at <= ?");
+    close.bind(1, un).bind(2, kindOf(arena)).bind(3, cutoff);
+    close.run();
+    Standing s = standingOf(db, un, arena);
+    for (int64_t i = 0; i < lost; ++i) applyLoss(s, arena);
+    saveStanding(db, un, arena, s);
+}
+
+void settleExpired(ScriptCall& call, int64_t un, int arena) {
+    settle(*call.ctx.db, un, arena, call.ctx.clock.now() - rulesOf(call.ctx).expireSeconds);
+}
+
+// --- copies
+
+void ensureProfile(Database& db, int64_t un) {
+    auto st = db.prepare("INSERT OR IGNORE INTO profile (user_num) VALUES (?)");
+    st.bind(1, un);
+    st.run();
+}
+
+struct Fighter {
+    int64_t un = 0;
+    double power = 0;
+};
+
+// The copy of an account as it stands now (stored as its latest copy); nullopt for no account.
+// powerAs replaces the account's strength: in the endless chain the chain sets it, the account
+// lends its looks.
+std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::optional<double> powerAs = {}) {
+    auto st = db.prepare(
+        "SELECT a.name, a.is_bot, COALESCE(p.level, 0), COALESCE(p.power_now, 0), COALESCE(p.power_max, 0), "
+        "COALESCE(g.name, ''), COALESCE(g.mark_no, 0) FROM account a LEFT JOIN profile p ON p.user_num = a.user_num "
+        "LEFT JOIN guild_member m ON m.user_num = a.user_num LEFT JOIN guild g ON g.guild_id = m.guild_id "
+        "WHERE a.user_num = ?");
+    st.bind(1, un);
+    if (!st.step()) return std::nullopt;
+    CopySource src;
+    src.userNum = un;
+    src.name = st.text(0);
+    bool bot = st.i64(1) != 0;
+    src.level = static_cast<int>(std::clamp<int64_t>(st.i64(2), 1, ArenaCopy::kMaxLevel));
+    src.powerNow = powerAs ? std::min(st.f64(3), *powerAs) : st.f64(3);
+    src.powerMax = powerAs ? *powerAs : st.f64(4);
+    src.guildName = st.text(5);
+    src.guildMarkNo = static_cast<int>(st.i64(6));
+    Standing s = standingOf(db, un, Ranked);
+    src.rankPoint = s.rankPoint;
+    src.win = s.win;
+    src.lose = s.lose;
+    src.sucWin = s.sucWin;
+    src.sucWinMax = s.sucWinMax;
+    Json::Value copy = ArenaCopy::sanitize(ArenaCopy::synthesize(src));
+    auto put = db.prepare(
+        "INSERT INTO arena_copy (user_num, copy_json, source, updated_at) VALUES (?,?,?,?) ON CONFLICT(user_num) "
+        "DO UPDATE SET copy_json = excluded.copy_json, source = excluded.source, updated_at = excluded.updated_at");
+    put.bind(1, un).bind(2, toJson(copy)).bind(3, bot ? "seed" : "synth").bind(4, now);
+    put.run();
+    return copy;
+}
+
+// A fresh server still has someone to fight: a few bots appear the first time an opponent is
+// wanted, unless a seed already brought bots.
+void ensureBots(ServerContext& ctx) {
+    Database& db = *ctx.db;
+    {
+        auto any = db.prepare("SELECT 1 FROM account WHERE is_bot <> 0 LIMIT 1");
+        if (any.step()) return;
+    }
+    static const struct {
+        const char* name;
+        int level;
+    } kBots[] = {{"Sparring_Ash", 25}, {"Sparring_Birch", 30}, {"Sparring_Cedar", 40}, {"Sparring_Elm", 50},
+                 {"Sparring_Fir", 60}, {"Sparring_Hazel", 75}, {"Sparring_Oak", 90}, {"Sparring_Yew", 120}};
+    int64_t now = ctx.clock.now();
+    for (const auto& b : kBots) {
+        if (ctx.names.judge(b.name) != NameRules::Verdict::Possible) continue;
+        {
+            // Scoped: account creation borrows the same cached statement.
+            auto taken = db.prepare("SELECT 1 FROM account WHERE name_key = ?");
+            taken.bind(1, NameRules::key(b.name));
+            if (taken.step()) continue;
+        }
+        NewAccount spec;
+        spec.name = b.name;
+        auto acc = Accounts::create(db, spec, now);
+        if (!acc) continue;
+        auto bot = db.prepare("UPDATE account SET is_bot = 1 WHERE user_num = ?");
+        bot.bind(1, acc->userNum);
+        bot.run();
+        double power = 400.0 * b.level;
+        auto st = db.prepare(
+            "INSERT OR REPLACE INTO profile (user_num, level, power_now, power_max, power_max_all, updated_at) "
+            "VALUES (?,?,?,?,?,?)");
+        st.bind(1, acc->userNum).bind(2, b.level).bind(3, power).bind(4, power).bind(5, power).bind(6, now);
+        st.run();
+    }
+}
+
+std::mt19937_64& rng() {
+    static std::mt19937_64 r{std::random_device{}()};
+    return r;  // only used under the database lock
+}
+
+double powerOf(Database& db, int64_t un) {
+    auto st = db.prepare("SELECT MAX(power_now, power_max), level FROM profile WHERE user_num = ?");
+    st.bind(1, un);
+    if (!st.step()) return 50;
+    return std::max(st.f64(0), 50.0 + 20.0 * static_cast<double>(st.i64(1)));
+}
+
+// Candidates closest to (rank point, power), never `me` nor anyone in `avoid`, never banned.
+std::vector<Fighter> nearest(Database& db, int64_t me, const std::vector<int64_t>& avoid, int64_t rankPoint,
+                             double power, bool byRankPoint) {
+    auto st = db.prepare(
+        "SELECT p.user_num, MAX(p.power_now, p.power_max, 50 + 20 * p.level), COALESCE(s.rank_point, ?1) "
+        "FROM profile p JOIN account a ON a.user_num = p.user_num "
+        "LEFT JOIN arena_standing s ON s.user_num = p.user_num AND s.arena = 0 "
+        "WHERE p.user_num <> ?2 AND p.level > 0 AND " NOT_BANNED("p.user_num"));
+    st.bind(1, kRankedStartPoints).bind(2, me);
+    struct Scored {
+        Fighter f;
+        double score;
+    };
+    std::vector<Scored> all;
+    const double p0 = std::max(power, 1.0);
+    while (st.step()) {
+        int64_t un = st.i64(0);
+        if (std::find(avoid.begin(), avoid.end(), un) != avoid.end()) continue;
+        double pw = st.f64(1);
+        double score = std::abs(pw - power) / p0;
+        if (byRankPoint) score += std::abs(static_cast<double>(st.i64(2) - rankPoint)) / 100.0;
+        all.push_back({{un, pw}, score});
+    }
+    std::sort(all.begin(), all.end(), [](const Scored& a, const Scored& b) {
+        return a.score != b.score ? a.score < b.score : a.f.un < b.f.un;
+    });
+    std::vector<Fighter> out;
+    for (size_t i = 0; i < all.size() && i < static_cast<size_t>(kNearest); ++i) out.push_back(all[i].f);
+    return out;
+}
+
+std::optional<Fighter> pickFrom(const std::vector<Fighter>& c) {
+    if (c.empty()) return std::nullopt;
+    std::uniform_int_distribution<size_t> d(0, c.size() - 1);
+    return c[d(rng())];
+}
+
+bool usable(Database& db, int64_t un) {
+    if (un == 0) return false;
+    auto st = db.prepare("SELECT 1 FROM account WHERE user_num = ?1 AND " NOT_BANNED("?1"));
+    st.bind(1, un);
+    return st.step();
+}
+
+// --- ranked arena
+
+// Picks a new ranked opponent, which becomes the current one; the one before is never drawn again
+// straight away.
+std::optional<int64_t> newRankedOpponent(ScriptCall& call, int64_t un, int64_t clientPrevious) {
+    Database& db = *call.ctx.db;
+    ensureBots(call.ctx);
+    Standing s = standingOf(db, un, Ranked);
+    // The current opponent is the one the player just had; with none yet, the one before it.
+    std::vector<int64_t> avoid = {s.current != 0 ? s.current : s.previous, clientPrevious};
+    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, powerOf(db, un), true));
+    if (!pick) return std::nullopt;
+    if (s.current != 0) s.previous = s.current;
+    s.current = pick->un;
+    saveStanding(db, un, Ranked, s);
+    return pick->un;
+}
+
+ScriptReply opponentInit(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+        Database& db = *call.ctx.db;
+        Standing s = standingOf(db, un, Ranked);
+        int64_t opp = s.current;
+        if (!usable(db, opp)) {
+            auto fresh = newRankedOpponent(call, un, 0);
+            if (!fresh) return tok::PostNoData;
+            opp = *fresh;
+        }
+        auto copy = copyOf(db, opp, call.ctx.clock.now());
+        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::PostNoData);
+    });
+}
+
+ScriptReply opponentNew(ScriptCall& call) {
+    auto said = call.form.integer("pvp_user_num");
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::UuidError;
+        auto opp = newRankedOpponent(call, un, said.value_or(0));
+        if (!opp) return tok::PostNoData;
+        auto copy = copyOf(*call.ctx.db, *opp, call.ctx.clock.now());
+        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::PostNoData);
+    });
+}
+
+// Opens a fight; the open fights of this arena end as lost first. Returns the refusal text or "".
+std::string openBattle(ScriptCall& call, int64_t un, int arena, int64_t target) {
+    Database& db = *call.ctx.db;
+    int64_t now = call.ctx.clock.now();
+    settle(db, un, arena, now);
+    ArenaRules rules = rulesOf(call.ctx);
+    if (rules.dailyBattles > 0) {
+        auto st = db.prepare("SELECT COUNT(*) FROM battle WHERE user_num = ? AND kind = ? AND started_at >= ?");
+        st.bind(1, un).bind(2, kindOf(arena)).bind(3, call.ctx.clock.dayStart(now));
+        st.step();
+        if (st.i64(0) >= rules.dailyBattles) return kDailyCapText;
+    }
+    auto open = db.prepare("INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')");
+    open.bind(1, un).bind(2, kindOf(arena)).bind(3, target).bind(4, now);
+    open.run();
+    return "";
+}
+
+ScriptReply rankedStart(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        Database& db = *call.ctx.db;
+        Standing s = standingOf(db, un, Ranked);
+        if (!usable(db, s.current)) return kNoOpponentText;
+        std::string refusal = openBattle(call, un, Ranked, s.current);
+        if (!refusal.empty()) return refusal;
+        return tok::PvpBattleStart;
+    });
+}
+
+// Stores the level and power the endless and mirror starts carry, as the copies are built from them.
+void storeReported(ScriptCall& call, int64_t un) {
+    auto level = call.form.integer("user_level");
+    auto power = call.form.number("attack_power");
+    auto powerMax = call.form.number("attack_power_max");
+    Database& db = *call.ctx.db;
+    ensureProfile(db, un);
+    auto st = db.prepare(
+        "UPDATE profile SET level = COALESCE(?, level), power_now = COALESCE(?, power_now), "
+        "power_max = COALESCE(?, power_max), updated_at = ? WHERE user_num = ?");
+    if (level) st.bind(1, std::clamp<int64_t>(*level, 0, kMaxLevel)); else st.bindNull(1);
+    if (power) st.bind(2, std::clamp(*power, 0.0, kMaxPower)); else st.bindNull(2);
+    if (powerMax) st.bind(3, std::clamp(*powerMax, 0.0, kMaxPower)); else st.bindNull(3);
+    st.bind(4, call.ctx.clock.now()).bind(5, un);
+    st.run();
+}
+
+ScriptReply otherStart(ScriptCall& call, int arena) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        Database& db = *call.ctx.db;
+        storeReported(call, un);
+        int64_t target = un;  // the mirror fights the player's own copy
+        if (arena == Endless) {
+            Standing s = standingOf(db, un, Endless);
+            if (!usable(db, s.current)) return kNoOpponentText;
+            target = s.current;
+        }
+        std::string refusal = openBattle(call, un, arena, target);
+        if (!refusal.empty()) return refusal;
+        return arena == Endless ? tok::PvpInfinityBattleStart : tok::PvpMirrorBattleStart;
+    });
+}
+
+// A won fight: the key must match and the account's latest open fight of the arena must still be
+// inside its window. The fight closes, so a second report for it finds nothing open.
+ScriptReply result(ScriptCall& call, int arena) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        auto key = call.form.text("result_key");
+        if (!key || !Secrets::equal(*key, call.ctx.settings.arenaResultKey)) return tok::ResultKeyError;
+        Database& db = *call.ctx.db;
+        settleExpired(call, un, arena);
+        auto st = db.prepare("SELECT id FROM battle WHERE user_num = ? AND kind = ? AND status = 'open' ORDER BY id DESC LIMIT 1");
+        st.bind(1, un).bind(2, kindOf(arena));
+        if (!st.step()) return tok::NoOpenBattle;
+        int64_t battle = st.i64(0);
+        auto close = db.prepare("UPDATE battle SET status = 'won' WHERE id = ? AND status = 'open'");
+        close.bind(1, battle);
+        close.run();
+        Standing s = standingOf(db, un, arena);
+        applyWin(s, arena);
+        saveStanding(db, un, arena, s);
+        return tok::Ok;
+    });
+}
+
+// --- standings and boards
+
+#define RANKED_IN(arenaParam) \
+    "s.arena = " arenaParam " AND s.win + s.lose > 0 AND " NOT_BANNED("s.user_num")
+
+ScriptReply standing(ScriptCall& call, int arena) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        IdCheck id = arena == Ranked ? checkTriple(call, un) : checkPair(call, un);
+        if (id != IdCheck::Ok) return tok::PostNoData;
+        Database& db = *call.ctx.db;
+        int64_t now = call.ctx.clock.now();
+        settle(db, un, arena, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
+        Standing s = standingOf(db, un, arena);
+        auto total = db.prepare("SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1"));
+        total.bind(1, arena);
+        total.step();
+        int64_t rank = 0;
+        if (s.win + s.lose > 0) {
+            auto above = db.prepare(
+                "SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1") " AND (s.rank_point > ?2 OR "
+                "(s.rank_point = ?2 AND s.user_num < ?3))");
+            above.bind(1, arena).bind(2, s.rankPoint).bind(3, un);
+            above.step();
+            rank = above.i64(0) + 1;
+        }
+        Json::Value v;
+        v["rank_point"] = Json::Int64(s.rankPoint);
+        v["win"] = Json::Int64(s.win);
+        v["lose"] = Json::Int64(s.lose);
+        v["rank_grade"] = rankGrade(s.rankPoint);
+        v["suc_win"] = Json::Int64(s.sucWin);
+        v["suc_win_max"] = Json::Int64(s.sucWinMax);
+        v["total_pvp_count"] = Json::Int64(total.i64(0));
+        v["my_pvp_rank"] = Json::Int64(rank);
+        return toJson(v);
+    });
+}
+
+ScriptReply board(ScriptCall& call, int arena, const char* member) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+        auto st = call.ctx.db->prepare(
+            "SELECT a.name, s.win, s.lose, s.rank_point FROM arena_standing s JOIN account a ON a.user_num = s.user_num "
+            "WHERE " RANKED_IN("?1") " ORDER BY s.rank_point DESC, s.user_num LIMIT ?2");
+        st.bind(1, arena).bind(2, kListRows);
+        Json::Value rows(Json::arrayValue);
+        while (st.step()) {
+            Json::Value r;
+            r["user_name"] = st.text(0);
+            r["win"] = Json::Int64(st.i64(1));
+            r["lose"] = Json::Int64(st.i64(2));
+            r["rank_point"] = Json::Int64(st.i64(3));
+            rows.append(r);
+        }
+        Json::Value v;
+        v[member] = rows;
+        return toJson(v);
+    });
+}
+
+// --- endless arena
+
+// The next opponent of the chain: as strong as the player and a step stronger for every win in a
+// row (a loss starts the chain over). The one just fought is not drawn again straight away.
+ScriptReply endlessOpponent(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+        Database& db = *call.ctx.db;
+        int64_t now = call.ctx.clock.now();
+        settle(db, un, Endless, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
+        ensureBots(call.ctx);
+        Standing s = standingOf(db, un, Endless);
+        double target = powerOf(db, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
+        auto pick = pickFrom(nearest(db, un, {s.current}, 0, target, false));
+        if (!pick) return tok::PostNoData;
+        if (s.current != 0) s.previous = s.current;
+        s.current = pick->un;
+        saveStanding(db, un, Endless, s);
+        auto copy = copyOf(db, pick->un, now, target);
+        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::PostNoData);
+    });
+}
+
+// --- guild member record
+
+struct Member {
+    int64_t un = 0;
+    std::string guild;
+};
+
+std::optional<Member> accountIn(Database& db, const char* column, const std::optional<std::string>& id,
+                                const std::optional<std::string>& name) {
+    if (!id || id->empty() || !name) return std::nullopt;
+    auto st = db.prepare(std::string(column) == "uuid"
+                             ? "SELECT a.user_num, a.name, COALESCE(m.guild_id, '') FROM account a LEFT JOIN guild_member m "
+                               "ON m.user_num = a.user_num WHERE a.uuid = ?"
+                             : "SELECT a.user_num, a.name, COALESCE(m.guild_id, '') FROM account a LEFT JOIN guild_member m "
+                               "ON m.user_num = a.user_num WHERE a.member_key = ?");
+    st.bind(1, *id);
+    if (!st.step() || st.text(1) != *name) return std::nullopt;
+    return Member{st.i64(0), st.text(2)};
+}
+
+// Another member's record, for members of the asker's own guild only. The member is named by the
+// key the member list gave out.
+ScriptReply memberInfo(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        Database& db = *call.ctx.db;
+        auto me = accountIn(db, "uuid", call.form.text("user_uuid"), call.form.text("user_name"));
+        if (!me) return tok::NoUserData;
+        Accounts::touch(db, me->un, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+        auto gi = call.form.text("guild_id");
+        auto gn = call.form.text("guild_name");
+        if (me->guild.empty() || !gi || *gi != me->guild || !gn) return tok::NoGuildMemberInfoData;
+        auto g = db.prepare("SELECT name FROM guild WHERE guild_id = ?");
+        g.bind(1, me->guild);
+        if (!g.step() || g.text(0) != *gn) return tok::NoGuildMemberInfoData;
+        auto other = accountIn(db, "member_key", call.form.text("guild_member_uuid"), call.form.text("guild_member_name"));
+        if (!other || other->guild != me->guild) return tok::NoGuildMemberInfoData;
+        auto copy = copyOf(db, other->un, call.ctx.clock.now());
+        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::NoGuildMemberInfoData);
+    });
+}
+
+void addScripts(ScriptTable& game, ScriptTable& guild, const Settings&) {
+    game.add("get_pvp_user_info_init.php", opponentInit);
+    game.add("get_pvp_user_info.php", opponentNew);
+    game.add("pvp_battle_start.php", rankedStart);
+    game.add("pvp_battle_result.php", [](ScriptCall& c) { return result(c, Ranked); });
+    game.add("my_pvp_ranking_info.php", [](ScriptCall& c) { return standing(c, Ranked); });
+    game.add("get_pvp_infinity_user_info.php", endlessOpponent);
+    game.add("pvp_infinity_battle_start.php", [](ScriptCall& c) { return otherStart(c, Endless); });
+    game.add("pvp_mirror_battle_start.php", [](ScriptCall& c) { return otherStart(c, Mirror); });
+    game.add("pvp_infinity_battle_result.php", [](ScriptCall& c) { return result(c, Endless); });
+    game.add("pvp_mirror_battle_result.php", [](ScriptCall& c) { return result(c, Mirror); });
+    game.add("my_pvp_infinity_ranking_info.php", [](ScriptCall& c) { return standing(c, Endless); });
+    game.add("my_pvp_mirror_ranking_info.php", [](ScriptCall& c) { return standing(c, Mirror); });
+    game.add("rank_list_pvp.php", [](ScriptCall& c) { return board(c, Ranked, "pvp_rank"); });
+    game.add("rank_list_pvp_infinity.php", [](ScriptCall& c) { return board(c, Endless, "pvp_infinity_rank"); });
+    game.add("rank_list_pvp_mirror.php", [](ScriptCall& c) { return board(c, Mirror, "pvp_mirror_rank"); });
+    // Uncalled by the client and carrying no uuid: answered, and nothing changes.
+    game.add("pvp_rank_update.php", [](ScriptCall&) { return ScriptReply(tok::Ok); });
+    game.add("pvp_infinity_rank_update.php", [](ScriptCall&) { return ScriptReply(tok::Ok); });
+    // Sent without fields: copies come from the progress sync, so there is nothing to take.
+    game.add("pvp_my_data_update.php", [](ScriptCall&) { return ScriptReply(tok::Ok); });
+    guild.add("guild_member_info.php", memberInfo);
+}
+
+}  // namespace
+
+ScriptFamily arenaFamily() { return {"arena", kSchema, addScripts}; }
+
+}  // namespace srv

@@ -1,0 +1,87 @@
+#include "server/core/ArenaCopy.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <set>
+
+#include "tests/server/core/ArenaCopyCheck.h"
+
+using srv::ArenaCopy;
+using srv::CopySource;
+using arena_test::expectWellFormedCopy;
+
+namespace {
+
+Json::Value parse(const std::string& text) {
+    Json::Value v;
+    std::istringstream in(text);
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+    return v;
+}
+
+}  // namespace
+
+TEST(ArenaCopy, TemplateCopiesAreWellFormedAtEveryLevel) {
+    for (int level : {0, 1, 25, 60, 99, 150, 1000, 5000}) {
+        SCOPED_TRACE(level);
+        CopySource src;
+        src.userNum = 1000001 + level;
+        src.name = "Someone";
+        src.level = level;
+        src.powerMax = level * 100.0;
+        Json::Value c = ArenaCopy::synthesize(src);
+        expectWellFormedCopy(c);
+        expectWellFormedCopy(ArenaCopy::sanitize(c));
+        std::set<int> skills;
+        for (const auto& s : c["select_skill"]) skills.insert(s.asInt());
+        EXPECT_EQ(skills.size(), 3u) << "the three skills differ";
+        // The sanitizer keeps a template copy as it is.
+        EXPECT_EQ(ArenaCopy::sanitize(c), c);
+    }
+}
+
+TEST(ArenaCopy, StrongerReportedPowerMakesAStrongerCopy) {
+    CopySource weak, strong;
+    weak.level = strong.level = 40;
+    weak.powerMax = 1000;
+    strong.powerMax = 50000;
+    Json::Value a = ArenaCopy::synthesize(weak), b = ArenaCopy::synthesize(strong);
+    for (const char* m : {"attack_power", "hp", "atk_min", "atk_max", "def"}) EXPECT_GT(b[m].asDouble(), a[m].asDouble()) << m;
+}
+
+TEST(ArenaCopy, SanitizeForcesEveryTableIndexIntoRange) {
+    struct Case {
+        const char* record;
+        const char* member;
+        const char* expected;
+    } cases[] = {
+        {R"({"select_skill": [16, -1, 3]})", "select_skill", "[0,0,3]"},
+        {R"({"select_skill": [1]})", "select_skill", "[1,0,0]"},
+        {R"({"select_skill": "3"})", "select_skill", "[0,0,0]"},
+        {R"({"select_skill": [1.5e300, 2, 3]})", "select_skill", "[0,2,3]"},
+        {R"({"select_skill_level": [0, 99, 5]})", "select_skill_level", "[1,1,5]"},
+        {R"({"select_pet_count": 9, "pet_type": [1,2,3,4,5,6,7], "pet_level": [1,1,1,1,1,1,1]})", "select_pet_count", "5"},
+        {R"({"select_pet_count": 3, "pet_type": [1], "pet_level": [1, 2, 3]})", "select_pet_count", "1"},
+        {R"({"select_pet_count": 2, "pet_type": [21, 4], "pet_level": [1, 2]})", "pet_type", "[0,4]"},
+        {R"({"select_pet_count": -2, "pet_type": [1], "pet_level": [1]})", "pet_type", "[]"},
+        {R"({"costume_type": 22})", "costume_type", "0"},
+        {R"({"costume_type": 21, "costume_payment": 1})", "costume_type", "21"},
+        {R"({"costume_payment": 7})", "costume_payment", "0"},
+        {R"({"potion_level": [1, 2]})", "potion_level", "[1,2,0,0,0,0]"},
+        {R"({"hp": -5})", "hp", "0.0"},
+        {R"({"hp": "lots"})", "hp", "0.0"},
+        {R"({"user_level": 0})", "user_level", "1"},
+        {R"({"user_name": 42})", "user_name", "\"\""},
+        {R"([1, 2])", "user_name", "\"\""},
+        {R"("text")", "select_pet_count", "0"},
+    };
+    Json::StreamWriterBuilder w;
+    w["indentation"] = "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Json::Value out = ArenaCopy::sanitize(parse(c.record));
+        expectWellFormedCopy(out);
+        EXPECT_EQ(Json::writeString(w, out[c.member]), c.expected);
+    }
+}

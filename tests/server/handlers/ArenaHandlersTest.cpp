@@ -1,0 +1,341 @@
+#include <json/json.h>
+
+#include <set>
+
+#include "tests/server/ServerFixture.h"
+#include "tests/server/core/ArenaCopyCheck.h"
+
+using namespace server_test;
+using arena_test::expectWellFormedCopy;
+
+namespace {
+
+constexpr const char* kArenaKey = "arenakeyab";
+
+Json::Value parse(const std::string& text) {
+    Json::Value v;
+    std::istringstream in(text);
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+    return v;
+}
+
+class ArenaScripts : public ServerFixture {
+protected:
+    std::string extraSettings() const override {
+        return std::string(R"({"arena_result_key": ")") + kArenaKey + R"(", "arena": {)" + arenaSettings() + "}}";
+    }
+    virtual std::string arenaSettings() const { return ""; }
+    void SetUp() override {
+        ServerFixture::SetUp();
+        shiftClock(noonOffset());
+    }
+    void at(int64_t seconds) { shiftClock(noonOffset() + seconds); }
+
+    std::string opponent(const TestAccount& a) { return call("get_pvp_user_info.php?", a.triple() + "&pvp_user_num=0"); }
+    std::string start(const TestAccount& a) { return call("pvp_battle_start.php?", a.triple()); }
+    std::string win(const TestAccount& a, const char* script = "pvp_battle_result.php?", const std::string& key = kArenaKey) {
+        return call(script, a.triple() + "&result_key=" + key);
+    }
+    Json::Value standing(const TestAccount& a) {
+        return parse(call("my_pvp_ranking_info.php?", "channel=1&" + a.triple()));
+    }
+    Json::Value standingOf(const TestAccount& a, const char* script) {
+        return parse(call(script, "channel=1&" + a.pair()));
+    }
+    static std::string power(int level = 30) {
+        return "&user_level=" + std::to_string(level) + "&attack_power=12000&attack_power_max=15000";
+    }
+};
+
+TEST_F(ArenaScripts, RankedFightWonOnceCountsOnce) {
+    TestAccount a = newAccount();
+    Json::Value opp = parse(opponent(a));
+    expectWellFormedCopy(opp);
+    EXPECT_NE(opp["user_name"].asString(), a.name);
+    EXPECT_EQ(start(a), "pvp_battle_start");
+    EXPECT_EQ(win(a), "ok");
+    EXPECT_EQ(win(a), "no_open_battle") << "a second result for the same fight";
+    Json::Value s = standing(a);
+    EXPECT_EQ(s["win"].asInt(), 1);
+    EXPECT_EQ(s["lose"].asInt(), 0);
+    EXPECT_EQ(s["rank_point"].asInt(), 1020);
+    EXPECT_EQ(s["suc_win"].asInt(), 1);
+    EXPECT_EQ(s["suc_win_max"].asInt(), 1);
+    EXPECT_EQ(s["total_pvp_count"].asInt(), 1);
+    EXPECT_EQ(s["my_pvp_rank"].asInt(), 1);
+    EXPECT_GE(s["rank_grade"].asInt(), 1);
+    for (const char* m : {"rank_point", "win", "lose", "rank_grade", "suc_win", "suc_win_max", "total_pvp_count", "my_pvp_rank"})
+        EXPECT_TRUE(s[m].isIntegral()) << m;
+}
+
+TEST_F(ArenaScripts, ResultsThatDoNotCount) {
+    TestAccount a = newAccount(), b = newAccount();
+    TestAccount wrong = a;
+    wrong.uuid = b.uuid;
+    TestAccount stale = a;
+    stale.backupId = b.backupId;
+    EXPECT_EQ(win(a), "no_open_battle") << "no start";
+    opponent(a);
+    ASSERT_EQ(start(a), "pvp_battle_start");
+    struct Case {
+        TestAccount who;
+        const char* script;
+        std::string key, reply;
+    } cases[] = {
+        {wrong, "pvp_battle_result.php?", kArenaKey, "not_useing_name_uuid"},
+        {stale, "pvp_battle_result.php?", kArenaKey, "not_useing_name_uuid"},
+        {a, "pvp_battle_result.php?", "arenakeyaa", "result_key_error"},
+        {a, "pvp_battle_result.php?", "", "result_key_error"},
+        {a, "pvp_battle_result.php?", "arenakeyabc", "result_key_error"},
+        {a, "pvp_infinity_battle_result.php?", kArenaKey, "no_open_battle"},  // the fight is a ranked one
+        {a, "pvp_mirror_battle_result.php?", kArenaKey, "no_open_battle"},
+        {b, "pvp_battle_result.php?", kArenaKey, "no_open_battle"},  // someone else's fight
+    };
+    for (const auto& c : cases) EXPECT_EQ(win(c.who, c.script, c.key), c.reply) << c.script << " " << c.key;
+    EXPECT_EQ(standing(a)["win"].asInt(), 0);
+    EXPECT_EQ(win(a), "ok") << "the refused reports left the fight open";
+}
+
+TEST_F(ArenaScripts, AFightWithoutAReportedWinIsLost) {
+    TestAccount a = newAccount();
+    opponent(a);
+    // At the next start.
+    ASSERT_EQ(start(a), "pvp_battle_start");
+    ASSERT_EQ(start(a), "pvp_battle_start");
+    EXPECT_EQ(standing(a)["lose"].asInt(), 1);
+    // At the standing request, but not within the grace: a result still on its way counts.
+    at(10);
+    EXPECT_EQ(standing(a)["lose"].asInt(), 2);
+    ASSERT_EQ(start(a), "pvp_battle_start");
+    at(12);
+    EXPECT_EQ(standing(a)["lose"].asInt(), 2);
+    EXPECT_EQ(win(a), "ok");
+    Json::Value s = standing(a);
+    EXPECT_EQ(s["lose"].asInt(), 2);
+    EXPECT_EQ(s["win"].asInt(), 1);
+    // Too old to report.
+    ASSERT_EQ(start(a), "pvp_battle_start");
+    at(12 + 601);
+    EXPECT_EQ(win(a), "no_open_battle");
+    s = standing(a);
+    EXPECT_EQ(s["lose"].asInt(), 3);
+    EXPECT_EQ(s["suc_win"].asInt(), 0);
+    EXPECT_EQ(s["suc_win_max"].asInt(), 1);
+    EXPECT_EQ(s["rank_point"].asInt(), 1000 - 10 - 10 + 20 - 10);
+}
+
+TEST_F(ArenaScripts, OpponentIsNeverSelfNorThePreviousOne) {
+    TestAccount a = newAccount(), b = newAccount();
+    // b becomes a candidate once it has reported a level.
+    call("pvp_mirror_battle_start.php?", b.triple() + power(30));
+    std::string previous = parse(call("get_pvp_user_info_init.php?", a.pair() + "&pvp_backup_user_num=0"))["user_name"].asString();
+    std::set<std::string> seen;
+    for (int i = 0; i < 30; ++i) {
+        std::string name = parse(opponent(a))["user_name"].asString();
+        ASSERT_FALSE(name.empty());
+        EXPECT_NE(name, a.name);
+        EXPECT_NE(name, previous) << "round " << i;
+        seen.insert(name);
+        previous = name;
+    }
+    EXPECT_GE(seen.size(), 2u);
+    // The init form serves the stored current opponent until a new one is drawn.
+    EXPECT_EQ(parse(call("get_pvp_user_info_init.php?", a.pair() + "&pvp_backup_user_num=0"))["user_name"].asString(), previous);
+}
+
+TEST_F(ArenaScripts, IdentityFailuresAnswerEachScriptsToken) {
+    TestAccount a = newAccount(), b = newAccount();
+    const std::string wrongPair = "user_num=" + std::to_string(a.userNum) + "&user_uuid=" + b.uuid;
+    const std::string wrongTriple = wrongPair + "&backup_id=" + a.backupId;
+    const std::string staleTriple = a.pair() + "&backup_id=" + b.backupId;
+    struct Case {
+        const char* script;
+        std::string body, reply;
+    } cases[] = {
+        {"get_pvp_user_info_init.php?", wrongPair + "&pvp_backup_user_num=0", "post_no_data"},
+        {"get_pvp_user_info.php?", wrongTriple + "&pvp_user_num=0", "uuid error"},
+        {"get_pvp_user_info.php?", staleTriple + "&pvp_user_num=0", "uuid error"},
+        {"get_pvp_user_info.php?", "user_num=5&user_uuid=x&backup_id=y&pvp_user_num=0", "uuid error"},
+        {"pvp_battle_start.php?", wrongTriple, "not_useing_name_uuid"},
+        {"pvp_battle_start.php?", staleTriple, "not_useing_name_uuid"},
+        {"my_pvp_ranking_info.php?", "channel=1&" + wrongTriple, "post_no_data"},
+        {"my_pvp_ranking_info.php?", "channel=1&" + staleTriple, "post_no_data"},
+        {"get_pvp_infinity_user_info.php?", wrongPair + "&pvp_user_num=-1", "post_no_data"},
+        {"pvp_infinity_battle_start.php?", wrongTriple + power(), "not_useing_name_uuid"},
+        {"pvp_mirror_battle_start.php?", staleTriple + power(), "not_useing_name_uuid"},
+        {"pvp_infinity_battle_result.php?", wrongTriple + "&result_key=" + kArenaKey, "not_useing_name_uuid"},
+        {"pvp_mirror_battle_result.php?", wrongTriple + "&result_key=" + kArenaKey, "not_useing_name_uuid"},
+        {"my_pvp_infinity_ranking_info.php?", "channel=1&" + wrongPair, "post_no_data"},
+        {"my_pvp_mirror_ranking_info.php?", "channel=1&" + wrongPair, "post_no_data"},
+        {"rank_list_pvp.php?", "channel=1&" + wrongPair, "post_no_data"},
+        {"rank_list_pvp_infinity.php?", "channel=1&" + wrongPair, "post_no_data"},
+        {"rank_list_pvp_mirror.php?", "channel=1&" + wrongPair, "post_no_data"},
+        // Uncalled and without a uuid: answered, changing nothing.
+        {"pvp_rank_update.php?", "user_num=" + std::to_string(a.userNum) + "&pvp_result=1", "ok"},
+        {"pvp_infinity_rank_update.php?", "user_num=" + std::to_string(a.userNum) + "&pvp_result=0", "ok"},
+        {"pvp_my_data_update.php?", "", "ok"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(call(c.script, c.body), c.reply) << c.script;
+    for (const char* s : {"my_pvp_infinity_ranking_info.php?", "my_pvp_mirror_ranking_info.php?"})
+        EXPECT_EQ(standingOf(a, s)["win"].asInt(), 0) << s;
+    EXPECT_EQ(standing(a)["win"].asInt(), 0);
+}
+
+TEST_F(ArenaScripts, StartNeedsACurrentOpponent) {
+    TestAccount a = newAccount();
+    std::string refusal = start(a);
+    EXPECT_NE(refusal, "pvp_battle_start");
+    EXPECT_NE(refusal, "");
+    EXPECT_EQ(call("pvp_infinity_battle_start.php?", a.triple() + power()), refusal);
+    EXPECT_EQ(win(a), "no_open_battle");
+}
+
+TEST_F(ArenaScripts, EndlessChainGrowsStrongerAndStartsOverAfterALoss) {
+    TestAccount a = newAccount();
+    call("pvp_mirror_battle_start.php?", a.triple() + power(40));  // reports level and power
+    auto next = [&] { return parse(call("get_pvp_infinity_user_info.php?", a.pair() + "&pvp_user_num=-1")); };
+    Json::Value first = next();
+    expectWellFormedCopy(first);
+    double before = first["attack_power"].asDouble();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(call("pvp_infinity_battle_start.php?", a.triple() + power(40)), "pvp_infinity_battle_start");
+        ASSERT_EQ(win(a, "pvp_infinity_battle_result.php?"), "ok");
+        Json::Value n = next();
+        EXPECT_GT(n["attack_power"].asDouble(), before) << "win " << i + 1;
+        before = n["attack_power"].asDouble();
+    }
+    Json::Value s = standingOf(a, "my_pvp_infinity_ranking_info.php?");
+    EXPECT_EQ(s["win"].asInt(), 3);
+    EXPECT_EQ(s["suc_win"].asInt(), 3);
+    // A fight with no win reported: the next fetch after the grace starts the chain over.
+    ASSERT_EQ(call("pvp_infinity_battle_start.php?", a.triple() + power(40)), "pvp_infinity_battle_start");
+    at(30);
+    Json::Value restart = next();
+    EXPECT_LT(restart["attack_power"].asDouble(), before);
+    s = standingOf(a, "my_pvp_infinity_ranking_info.php?");
+    EXPECT_EQ(s["lose"].asInt(), 1);
+    EXPECT_EQ(s["suc_win"].asInt(), 0);
+    EXPECT_EQ(s["suc_win_max"].asInt(), 3);
+    EXPECT_EQ(standing(a)["win"].asInt(), 0) << "the ranked standing is its own";
+}
+
+TEST_F(ArenaScripts, MirrorFightsAndBoards) {
+    TestAccount a = newAccount(), b = newAccount();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(call("pvp_mirror_battle_start.php?", a.triple() + power()), "pvp_mirror_battle_start");
+        ASSERT_EQ(win(a, "pvp_mirror_battle_result.php?"), "ok");
+    }
+    ASSERT_EQ(call("pvp_mirror_battle_start.php?", b.triple() + power()), "pvp_mirror_battle_start");
+    ASSERT_EQ(win(b, "pvp_mirror_battle_result.php?"), "ok");
+    EXPECT_EQ(win(b, "pvp_mirror_battle_result.php?"), "no_open_battle");
+
+    Json::Value board = parse(call("rank_list_pvp_mirror.php?", "channel=1&" + b.pair()));
+    ASSERT_EQ(board["pvp_mirror_rank"].size(), 2u);
+    EXPECT_EQ(board["pvp_mirror_rank"][0]["user_name"].asString(), a.name);
+    EXPECT_EQ(board["pvp_mirror_rank"][0]["win"].asInt(), 2);
+    EXPECT_EQ(board["pvp_mirror_rank"][1]["user_name"].asString(), b.name);
+    Json::Value sb = standingOf(b, "my_pvp_mirror_ranking_info.php?");
+    EXPECT_EQ(sb["my_pvp_rank"].asInt(), 2);
+    EXPECT_EQ(sb["total_pvp_count"].asInt(), 2);
+    // Nobody has fought a ranked or endless fight: those boards are empty, and so is a's place.
+    EXPECT_EQ(parse(call("rank_list_pvp.php?", "channel=1&" + a.pair()))["pvp_rank"].size(), 0u);
+    EXPECT_EQ(parse(call("rank_list_pvp_infinity.php?", "channel=1&" + a.pair()))["pvp_infinity_rank"].size(), 0u);
+    EXPECT_EQ(standing(a)["my_pvp_rank"].asInt(), 0);
+}
+
+TEST_F(ArenaScripts, BannedPlayersAreNeitherOpponentsNorRanked) {
+    TestAccount a = newAccount(), b = newAccount();
+    call("pvp_mirror_battle_start.php?", b.triple() + power(30));
+    win(b, "pvp_mirror_battle_result.php?");
+    auto r = post("moderation", "user_num=" + std::to_string(b.userNum) + "&forever=1", "/__test/");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200);
+    for (int i = 0; i < 15; ++i) EXPECT_NE(parse(opponent(a))["user_name"].asString(), b.name);
+    EXPECT_EQ(parse(call("rank_list_pvp_mirror.php?", "channel=1&" + a.pair()))["pvp_mirror_rank"].size(), 0u);
+}
+
+class CappedArena : public ArenaScripts {
+    std::string arenaSettings() const override { return R"("daily_battles": 2)"; }
+};
+
+TEST_F(CappedArena, DailyCapRefusesWithAText) {
+    TestAccount a = newAccount();
+    opponent(a);
+    EXPECT_EQ(start(a), "pvp_battle_start");
+    EXPECT_EQ(start(a), "pvp_battle_start");
+    std::string refusal = start(a);
+    EXPECT_NE(refusal, "pvp_battle_start");
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_EQ(win(a), "no_open_battle") << "the refused start opened nothing";
+    at(86400);
+    EXPECT_EQ(start(a), "pvp_battle_start");
+}
+
+class GuildMemberRecord : public ArenaScripts {
+protected:
+    TestAccount player(const std::string& name) {
+        TestAccount a = newAccount();
+        EXPECT_EQ(call("user_name_change.php?",
+                       "user_num=" + std::to_string(a.userNum) + "&change_name=" + name + "&user_uuid=" + a.uuid),
+                  "possible_name");
+        a.name = name;
+        return a;
+    }
+    std::string g(const std::string& script, const TestAccount& who, const std::string& rest = "") {
+        auto r = post(script, "user_name=" + enc(who.name) + "&user_uuid=" + who.uuid + "&" + rest, "/guild/");
+        EXPECT_TRUE(r);
+        return r ? r->body : "";
+    }
+    std::string gngi(const TestAccount& who) {
+        Json::Value v = parse(g("guild_info.php?", who));
+        return "guild_name=" + enc(v["guild_name"].asString()) + "&guild_id=" + v["guild_id"].asString();
+    }
+    std::string key(const TestAccount& member, const TestAccount& asker) {
+        Json::Value list = parse(g("guild_member_list.php?", asker, gngi(asker)));
+        for (const auto& m : list["guild_member_list"])
+            if (m["user_name"].asString() == member.name) return m["user_uuid"].asString();
+        return "";
+    }
+    static std::string stats() {
+        return "user_level=30&user_attack_power_now=1000&user_attack_power_max=1200&costume_type=0&costume_num=1";
+    }
+};
+
+TEST_F(GuildMemberRecord, OnlyWithinTheSameGuild) {
+    TestAccount boss = player("RecordBoss"), ann = player("RecordAnn"), other = player("OtherBoss");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Lanterns&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_search_join.php?", ann, "guild_name=Lanterns&" + stats()), "guild_auto_search_join_complate");
+    ASSERT_EQ(g("guild_make.php?", other, "guild_name=Candles&" + stats()), "possible_name");
+    call("pvp_mirror_battle_start.php?", ann.triple() + power(44));
+    const std::string annKey = key(ann, boss);
+    ASSERT_FALSE(annKey.empty());
+
+    Json::Value rec = parse(g("guild_member_info.php?", boss, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey));
+    expectWellFormedCopy(rec);
+    EXPECT_EQ(rec["user_name"].asString(), "RecordAnn");
+    EXPECT_EQ(rec["user_level"].asInt(), 44);
+    EXPECT_EQ(rec["guild_name"].asString(), "Lanterns");
+
+    TestAccount impostor = boss;
+    impostor.name = "RecordAnn";
+    struct Case {
+        TestAccount asker;
+        std::string rest, reply;
+    } cases[] = {
+        {other, gngi(other) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey, "no_guild_member_info_data"},
+        {other, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey, "no_guild_member_info_data"},
+        {boss, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + ann.uuid, "no_guild_member_info_data"},
+        {boss, gngi(boss) + "&guild_member_name=RecordBoss&guild_member_uuid=" + annKey, "no_guild_member_info_data"},
+        {boss, gngi(boss) + "&guild_member_name=OtherBoss&guild_member_uuid=" + key(other, other), "no_guild_member_info_data"},
+        {boss, "guild_name=Candles&guild_id=x&guild_member_name=RecordAnn&guild_member_uuid=" + annKey, "no_guild_member_info_data"},
+        {impostor, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey, "no_user_data"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g("guild_member_info.php?", c.asker, c.rest), c.reply) << c.asker.name << " " << c.rest;
+
+    ASSERT_EQ(g("guild_member_drop.php?", ann, gngi(ann)), "guild_member_drop_complate");
+    EXPECT_EQ(g("guild_member_info.php?", boss, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey),
+              "no_guild_member_info_data")
+        << "a member who left";
+}
+
+}  // namespace
