@@ -38,7 +38,6 @@ void ItemsFixture::SetUp() {
     j->readTimeJson();
     dm = C_DATA_MANAGER::init();
     dm->initDataAll();
-    store::resetLedger();
     im = C_ITEM_MGR::init();
     sm = C_STONE_MGR::init();
     eng::lockRandomSeed(1);

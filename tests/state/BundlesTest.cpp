@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         loadTables();
-        store::resetLedger();
         C_ITEM_MGR::release();
         im = C_ITEM_MGR::init();
         im->loadItemData(0, -1);
@@ -59,6 +58,13 @@ TEST_F(BundlesTest, DiamondCodes) {
     EXPECT_EQ(link.saves, 6);
 }
 
+TEST_F(BundlesTest, DiamondsStopAtTheCap) {
+    store::addDia(9990000);
+    dm->payment(6, 0);
+    EXPECT_DOUBLE_EQ(store::getDia(), 9999999);
+    EXPECT_EQ(cellAmounts(), std::vector<int>{20000});
+}
+
 TEST_F(BundlesTest, SuperPackages) {
     struct Case { int code; std::vector<int> cells; std::function<double()> v; double gain; } cases[] = {
         {101, {5000, 500}, [] { return store::getGold(); }, 5000},
@@ -84,7 +90,8 @@ TEST_F(BundlesTest, SuperPackages) {
 
 TEST_F(BundlesTest, EquipmentSets) {
     struct Case { int code, hero, level; const char* text; } cases[] = {
-        {110, 0, 5, "5Level"}, {113, 0, 20, "20Level"}, {120, 1, 5, "5Level"}, {123, 1, 20, "20Level"}};
+        {110, 0, 5, "5Level"},  {111, 0, 10, "10Level"}, {112, 0, 15, "15Level"}, {113, 0, 20, "20Level"},
+        {120, 1, 5, "5Level"},  {121, 1, 10, "10Level"}, {122, 1, 15, "15Level"}, {123, 1, 20, "20Level"}};
     for (const Case& c : cases) {
         eng::LogCapture::instance().clear();
         const int before = im->getItemCountMax();
@@ -110,8 +117,10 @@ TEST_F(BundlesTest, EquipmentSets) {
 
 TEST_F(BundlesTest, SkinsPassesAndCodesWithoutARow) {
     struct Case { int code; const char* key; const char* shown; } cases[] = {
-        {201, "skin_00_payment_01", "Lightning Warrior"}, {203, "skin_00_payment_03", "Devil Warrior"},
-        {212, "skin_01_payment_02", "Pengin Archer"},     {301, "pass_purchase_possible_01", "Battle Pass 1"},
+        {201, "skin_00_payment_01", "Lightning Warrior"}, {202, "skin_00_payment_02", "Pengin Warrior"},
+        {203, "skin_00_payment_03", "Devil Warrior"},     {211, "skin_01_payment_01", "Lightning Archer"},
+        {212, "skin_01_payment_02", "Pengin Archer"},     {213, "skin_01_payment_03", "Devil Archer"},
+        {301, "pass_purchase_possible_01", "Battle Pass 1"},
         {302, "pass_purchase_possible_02", "Battle Pass 2"}, {303, "pass_purchase_possible_03", nullptr}};
     for (const Case& c : cases) {
         eng::LogCapture::instance().clear();

@@ -17,7 +17,6 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         loadTables();
-        store::resetLedger();
         C_REWARD_MGR::init()->deleteAll();
     }
     void TearDown() override {
