@@ -345,6 +345,9 @@ public:
     void onRequestMyRaidRankingInfo(eng::HttpClient*, eng::HttpResponse*) {}
     void onPostMyWorldBossRankingInfo(eng::Node*) {}
     void onRequestMyWorldBossRankingInfo(eng::HttpClient*, eng::HttpResponse*) {}
+    // A boss record whose attack kind, costume and potion entries lie inside their tables; the
+    // boss units index tables with them, so a record that fails counts as unreadable.
+    static bool isUsableBossRecord(const Json::Value& record);
     bool readJsonRaid(const std::string& text);
     bool readJsonWorldBoss(const std::string& text);
     bool isPvpParsed() const { return m_bPvpParsed; }

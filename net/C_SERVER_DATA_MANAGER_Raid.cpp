@@ -16,16 +16,42 @@ C_FORM_BODY triple() {
 }
 
 int monId(const Json::Value& v) { return v.isObject() && v["mon_id"].isInt() ? v["mon_id"].asInt() : 0; }
+
+constexpr int kAttackTypes = 5;
+constexpr int kCostumeTypes = 22;
+constexpr int kPotions = 6;
+
+bool optionalInRange(const Json::Value& obj, const char* member, long long lo, long long hi) {
+    if (!obj.isMember(member)) return true;
+    const Json::Value& v = obj[member];
+    return v.isIntegral() && v.asInt64() >= lo && v.asInt64() <= hi;
+}
 }  // namespace
 
+bool C_SERVER_DATA_MANAGER::isUsableBossRecord(const Json::Value& record) {
+    if (!record.isObject()) return false;
+    if (!optionalInRange(record, "attack_type", 1, kAttackTypes) ||
+        !optionalInRange(record, "costume_type", 0, kCostumeTypes - 1) ||
+        !optionalInRange(record, "costume_payment", 0, kCostumeTypes - 1) ||
+        !optionalInRange(record, "raid_mon_type", 0, 1000000) || !optionalInRange(record, "mon_type", 0, 1000000))
+        return false;
+    if (record.isMember("potion_level")) {
+        const Json::Value& a = record["potion_level"];
+        if (!a.isArray() || a.size() > kPotions) return false;
+        for (const auto& x : a)
+            if (!x.isIntegral() || x.asInt64() < 0) return false;
+    }
+    return true;
+}
+
 bool C_SERVER_DATA_MANAGER::readJsonRaid(const std::string& text) {
-    m_bRaidParsed = fillSlot(SLOT_RAID, text, true) && m_slots[SLOT_RAID].isObject();
+    m_bRaidParsed = fillSlot(SLOT_RAID, text, true) && isUsableBossRecord(m_slots[SLOT_RAID]);
     if (m_bRaidParsed) C_DATA_MANAGER::getInstance()->setRaidMonID(monId(m_slots[SLOT_RAID]));
     return m_bRaidParsed;
 }
 
 bool C_SERVER_DATA_MANAGER::readJsonWorldBoss(const std::string& text) {
-    m_bWorldBossParsed = fillSlot(SLOT_WORLDBOSS, text, true) && m_slots[SLOT_WORLDBOSS].isObject();
+    m_bWorldBossParsed = fillSlot(SLOT_WORLDBOSS, text, true) && isUsableBossRecord(m_slots[SLOT_WORLDBOSS]);
     if (m_bWorldBossParsed) C_DATA_MANAGER::getInstance()->setWorldBossMonID(monId(m_slots[SLOT_WORLDBOSS]));
     return m_bWorldBossParsed;
 }

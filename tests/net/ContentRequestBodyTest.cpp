@@ -363,6 +363,9 @@ TEST_F(ContentRequestBodyTest, RaidStartSpendsAnEntryOnlyForABossThatParsed) {
         {"post_no_data", false, "TEXT_POP_RAID_24"},
         {"battle_all_raid_monster", false, "TEXT_POP_RAID_23"},
         {"<html>", false, "TEXT_POP_PVP_13"},
+        {R"({"mon_id":42,"attack_type":9})", false, "TEXT_POP_PVP_13"},
+        {R"({"mon_id":42,"costume_type":22})", false, "TEXT_POP_PVP_13"},
+        {R"({"mon_id":42,"potion_level":[0,0,0,0,0,0,0]})", false, "TEXT_POP_PVP_13"},
     };
     for (const auto& c : cases) {
         reply = c.reply;
