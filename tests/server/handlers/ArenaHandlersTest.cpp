@@ -1,6 +1,11 @@
 #include <json/json.h>
 
+#include <atomic>
+#include <fstream>
 #include <set>
+#include <thread>
+
+#include "server/core/Seed.h"
 
 #include "tests/server/ServerFixture.h"
 #include "tests/server/core/ArenaCopyCheck.h"
@@ -252,6 +257,48 @@ TEST_F(ArenaScripts, BannedPlayersAreNeitherOpponentsNorRanked) {
     ASSERT_EQ(r->status, 200);
     for (int i = 0; i < 15; ++i) EXPECT_NE(parse(opponent(a))["user_name"].asString(), b.name);
     EXPECT_EQ(parse(call("rank_list_pvp_mirror.php?", "channel=1&" + a.pair()))["pvp_mirror_rank"].size(), 0u);
+}
+
+TEST_F(ArenaScripts, ParallelResultsForOneFightCountOnce) {
+    TestAccount a = newAccount();
+    opponent(a);
+    ASSERT_EQ(start(a), "pvp_battle_start");
+    std::atomic<int> counted{0}, other{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            httplib::Client c("127.0.0.1", port_);
+            auto r = c.Post("/thornwick/pvp_battle_result.php?", a.triple() + "&result_key=" + kArenaKey, "text/plain");
+            if (r && r->body == "ok")
+                ++counted;
+            else if (!r || r->body != "no_open_battle")
+                ++other;
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(counted.load(), 1);
+    EXPECT_EQ(other.load(), 0);
+    EXPECT_EQ(standing(a)["win"].asInt(), 1);
+}
+
+// Bots from a seed are the opponents; the built-in sparring bots stay away.
+TEST_F(ArenaScripts, SeededBotsAreTheOpponents) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.file("seed.json")) << R"({"bots": [{"name": "Seed_Knight", "level": 30, "power_max": 9000},
+                                                         {"name": "Seed_Archer", "level": 35, "power_max": 11000}]})";
+    srv::Seed::apply(*ctx().db, dir.file("seed.json"), serverNow());
+    TestAccount a = newAccount();
+    std::set<std::string> seen;
+    for (int i = 0; i < 10; ++i) seen.insert(parse(opponent(a))["user_name"].asString());
+    EXPECT_EQ(seen, (std::set<std::string>{"Seed_Knight", "Seed_Archer"}));
+    Json::Value knight;
+    for (int i = 0; i < 10 && knight.isNull(); ++i) {
+        Json::Value o = parse(opponent(a));
+        if (o["user_name"].asString() == "Seed_Knight") knight = o;
+    }
+    ASSERT_FALSE(knight.isNull());
+    EXPECT_EQ(knight["user_level"].asInt(), 30);
+    EXPECT_EQ(knight["attack_power"].asDouble(), 9000.0);
+    EXPECT_EQ(knight["rank_point"].asInt(), 1000);
 }
 
 class CappedArena : public ArenaScripts {
