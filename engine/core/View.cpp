@@ -19,13 +19,14 @@ void View::update() {
         case ResolutionPolicy::EXACT_FIT: break;
         case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(scaleX_, scaleY_); break;
         case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
+        // In double, so 1024 x 576 over a 270-point height shows exactly 480 points.
         case ResolutionPolicy::FIXED_HEIGHT:
             scaleX_ = scaleY_;
-            adjustedDesign_.width = frame_.width / scaleX_;
+            adjustedDesign_.width = static_cast<float>(double(frame_.width) * design_.height / frame_.height);
             break;
         case ResolutionPolicy::FIXED_WIDTH:
             scaleY_ = scaleX_;
-            adjustedDesign_.height = frame_.height / scaleY_;
+            adjustedDesign_.height = static_cast<float>(double(frame_.height) * design_.width / frame_.width);
             break;
     }
     float vw = adjustedDesign_.width * scaleX_, vh = adjustedDesign_.height * scaleY_;
