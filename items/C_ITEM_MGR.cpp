@@ -66,6 +66,15 @@ int C_ITEM_MGR::getBlankItemNum(int character) {
 
 bool C_ITEM_MGR::hasFreeItemNum() { return getBlankItemNum(currentHero()) != 0; }
 
+int C_ITEM_MGR::getBlankItemCount(int character) const {
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    if (!j) return 0;
+    int free = 0;
+    const int max = inventorySize();
+    for (int n = 1; n <= max; ++n) free += !recordPresent(j, C_ITEM::recordKey(character, n));
+    return free;
+}
+
 void C_ITEM_MGR::loadItemData(int character, int filter) {
     deleteAll(m_inventory);
     C_JSON_MGR* j = C_JSON_MGR::getInstance();

@@ -20,6 +20,9 @@ public:
     int getBlankItemNum(int character);
     // True when the current hero has a free item number (what granting callers check first).
     bool hasFreeItemNum();
+    // Free item numbers of a hero, up to the current hero's inventory size (a set of five
+    // items needs five before it is sold).
+    int getBlankItemCount(int character) const;
     void saveItemData(int character, C_ITEM* item, bool flush);
     void saveAll();
     // Deletes the record and takes the item out of the list (the object is the caller's now).

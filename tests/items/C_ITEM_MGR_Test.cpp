@@ -25,10 +25,12 @@ protected:
 TEST_F(ItemMgrTest, BlankNumberIsTheFirstGapUpToTheInventorySize) {
     for (int n : {1, 2, 3, 5}) record(0, n, ITEM::WEAPON);
     EXPECT_EQ(im->getBlankItemNum(0), 4);
+    EXPECT_EQ(im->getBlankItemCount(0), dm->getInventoryMax(0) - 4);
     EXPECT_FALSE(json()->userDataObject().isMember("cha_01_item_4")) << "probing must not add members";
     const int max = dm->getInventoryMax(0);
     for (int n = 1; n <= max; ++n) record(0, n, ITEM::WEAPON);
     EXPECT_EQ(im->getBlankItemNum(0), 0);
+    EXPECT_EQ(im->getBlankItemCount(0), 0);
     EXPECT_FALSE(im->hasFreeItemNum());
     EXPECT_EQ(im->getBlankItemNum(1), 1);
 }
