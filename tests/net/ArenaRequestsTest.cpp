@@ -1,7 +1,5 @@
-// The ranked arena against the real local server: opponents from the seeded bots, the start and
-// result pairing (a result needs an open fight and counts once) and the standing it leaves.
-// Until the server routes the arena scripts these tests are skipped; the exact bodies are
-// covered through the scripted transport.
+// The arenas against the real local server: opponents from the seeded bots, the start and
+// result pairing (a result needs an open fight and counts once), the standings and boards.
 #include <gtest/gtest.h>
 
 #include "tests/net/ClientFixture.h"
@@ -22,9 +20,6 @@ protected:
     }
     void SetUp() override {
         ClientFixture::SetUp();
-        httplib::Client probe("127.0.0.1", port);
-        auto r = probe.Post("/thornwick/pvp_battle_start.php", "", "application/x-www-form-urlencoded");
-        if (!r || r->status == 404) GTEST_SKIP() << "the local server does not route the arena scripts yet";
         C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kArenaResultKeySetting, kArenaKey);
     }
     void standing() {
@@ -88,6 +83,47 @@ TEST_F(ArenaRequestsTest, AWrongKeyOrAForeignIdentityWinsNothing) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(client->getNotices()->count("scene"), 0);
     EXPECT_EQ(client->getNotices()->count("text_box"), 1);
+}
+
+TEST_F(ArenaRequestsTest, EndlessAndMirrorFightsKeepTheirOwnStandingsAndBoards) {
+    signUp();
+    for (int k = 0; k < 2; ++k) dm->resetCompetitionCount(k);
+    int endless = dm->getCompetitionCount(0), mirror = dm->getCompetitionCount(1);
+    // The endless opponent's reply starts the fight at once.
+    client->onPostPvpInfinityUserInfo(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(C_SERVER_DATA_MANAGER::isUsablePlayerCopy(client->getJsonPvpInfinityCopy()));
+    EXPECT_EQ(client->getNotices()->count("scene"), 1);
+    EXPECT_EQ(dm->getCompetitionCount(0), std::max(0, endless - 1));
+    client->onPostPvpInfinityResultUpdate(nullptr);
+    ASSERT_TRUE(settle());
+    client->onPostMyPvpInfinityRankingInfo(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(dm->getPvpInfinityWin(), 1);
+
+    client->onPostPvpMirrorStart(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(client->getNotices()->count("scene"), 2);
+    EXPECT_EQ(dm->getCompetitionCount(1), std::max(0, mirror - 1));
+    client->onPostPvpMirrorResultUpdate(nullptr);
+    client->onPostPvpMirrorResultUpdate(nullptr);
+    ASSERT_TRUE(settle());
+    client->onPostMyPvpMirrorRankingInfo(nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(dm->getPvpMirrorWin(), 1);
+    EXPECT_EQ(dm->getPvpInfinityWin(), 1);
+    EXPECT_EQ(dm->getPvpWin(), 0);
+
+    client->onPostRankListPvpInfinity(nullptr);
+    client->onPostRankListPvpMirror(nullptr);
+    ASSERT_TRUE(settle());
+    auto holds = [&](const Json::Value& board, const char* member) {
+        for (const auto& row : board[member])
+            if (row["user_name"].asString() == dm->getUserName()) return row["win"].asInt();
+        return -1;
+    };
+    EXPECT_EQ(holds(client->getJsonRankListPvpInfinityCopy(), "pvp_infinity_rank"), 1);
+    EXPECT_EQ(holds(client->getJsonRankListPvpMirrorCopy(), "pvp_mirror_rank"), 1);
 }
 
 }  // namespace

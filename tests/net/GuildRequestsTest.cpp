@@ -232,6 +232,24 @@ TEST_F(GuildRequestsTest, AttendanceBossAndSettingsGrantAndChangeOnlyOnCompletio
     expect([&] { guild->onPost_Guild_Search_Join("Thornwall"); }, "TEXT_POP_GUILD_85", "closed");
 }
 
+TEST_F(GuildRequestsTest, AMemberRecordIsShownOnlyWithinOnesOwnGuild) {
+    makeGuild("Thornwall");
+    as(b);
+    expect([&] { guild->onPost_Guild_Search_Join("Thornwall"); }, "TEXT_POP_GUILD_89", "joined");
+    as(a);
+    std::string bKey = keyOf(guild->getJsonGuildMemberListRoot(), "guild_member_list", b.name);
+    ASSERT_FALSE(bKey.empty());
+    guild->getNotices()->clearNotices();
+    guild->onPost_Guild_Member_Info(b.name, bKey);
+    ASSERT_TRUE(guildSettle());
+    EXPECT_EQ(guild->getNotices()->count("popup", C_SERVER_GUILD_MANAGER::kPopupGuildMember), 1);
+    EXPECT_EQ(guild->getJsonGuildMemberInfoRoot()["user_name"].asString(), b.name);
+    // An outsider with the same key learns nothing.
+    as(c);
+    expect([&] { guild->onPost_Guild_Member_Info(b.name, bKey); }, "TEXT_POP_GUILD_114", "outsider");
+    EXPECT_EQ(guild->getNotices()->count("popup", C_SERVER_GUILD_MANAGER::kPopupGuildMember), 0);
+}
+
 TEST_F(GuildRequestsTest, AForeignUuidIsNoUser) {
     makeGuild("Thornwall");
     dm->setUUID("ffffffffffffffffffffffffffffffff");
