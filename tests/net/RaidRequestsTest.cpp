@@ -138,5 +138,33 @@ TEST_F(RaidRequestsTest, WorldBossFightsReportWithTheRaidKey) {
     EXPECT_DOUBLE_EQ(client->getJsonWorldBossCopy()["hp"].asDouble(), 5000 - 1235);
 }
 
+TEST_F(RaidRequestsTest, TowerReportsAreSpacedAndKeepTheBest) {
+    signUp();
+    C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kTowerResultKeySetting, "towerkeyab");
+    dm->setTowerNum(1);
+    auto report = [&](double damage) {
+        dm->resetTowerDamage();
+        dm->setTowerDamage(damage);
+        client->onPostTowerResultUpdate(nullptr);
+        ASSERT_TRUE(settle());
+    };
+    auto best = [&] {
+        client->onPostRankListTower(nullptr, 2);
+        EXPECT_TRUE(settle());
+        Json::Value rows = client->getJsonRankListTowerCopy()["tower_rank"];
+        return rows.size() == 1 ? rows[0]["damage"].asDouble() : -1.0;
+    };
+    report(500);
+    EXPECT_DOUBLE_EQ(best(), 500);
+    report(900);  // too soon after the last fight
+    EXPECT_DOUBLE_EQ(best(), 500);
+    shiftClock(60);
+    report(300);
+    EXPECT_DOUBLE_EQ(best(), 500) << "a weaker run keeps the best";
+    shiftClock(120);
+    report(800);
+    EXPECT_DOUBLE_EQ(best(), 800);
+}
+
 }  // namespace
 }  // namespace net_client_test
