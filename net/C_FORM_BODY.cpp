@@ -1,6 +1,8 @@
 #include "net/C_FORM_BODY.h"
 
 #include <cstdio>
+#include <regex>
+#include <set>
 
 std::string C_FORM_BODY::encode(const std::string& value) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -46,4 +48,40 @@ C_FORM_BODY& C_FORM_BODY::addOneDecimal(const char* name, double value) {
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.1f", value);
     return raw(name, encode(buf));
+}
+
+bool C_FORM_BODY::isCredentialField(const std::string& name) {
+    static const std::set<std::string> kFields = {
+        "uu",          "bi",          "uuid",        "user_uuid",  "backup_id",         "backup_code",
+        "secret_key",  "sceret_key",  "result_key",  "user_data",  "master_uuid",       "guild_member_uuid",
+        "delegate_user_uuid", "release_user_uuid", "join_user_uuid", "drop_user_uuid"};
+    return kFields.count(name) > 0;
+}
+
+std::string C_FORM_BODY::logText() const {
+    std::string out;
+    size_t start = 0;
+    while (start <= m_body.size()) {
+        size_t end = m_body.find('&', start);
+        if (end == std::string::npos) end = m_body.size();
+        std::string pair = m_body.substr(start, end - start);
+        size_t eq = pair.find('=');
+        if (!out.empty() || start > 0) out.push_back('&');
+        if (eq != std::string::npos && isCredentialField(pair.substr(0, eq)))
+            out += pair.substr(0, eq + 1) + "(hidden)";
+        else
+            out += pair;
+        if (end == m_body.size()) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string C_FORM_BODY::redactReply(const std::string& reply) {
+    static const std::regex kMember("\"(uuid|user_uuid|backup_id|backup_code|token)\"\\s*:\\s*\"[^\"]*\"");
+    static const std::regex kBareCredential("[A-Za-z0-9-]{10,}");
+    static const std::regex kDigits("[0-9]+");
+    if (std::regex_match(reply, kBareCredential) && !std::regex_match(reply, kDigits))
+        return "(" + std::to_string(reply.size()) + " bytes)";
+    return std::regex_replace(reply, kMember, "\"$1\":\"(hidden)\"");
 }

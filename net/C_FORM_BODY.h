@@ -17,6 +17,13 @@ public:
     C_FORM_BODY& addOneDecimal(const char* name, double value);
 
     const std::string& str() const { return m_body; }
+    // The body for the log: credential fields (uuids, backup ids and codes, keys, the save)
+    // keep their names but not their values.
+    std::string logText() const;
+    // A reply for the log: credential members of a JSON reply are hidden, and a bare reply that
+    // is itself a credential (a uuid or a backup code) is shown only by its size.
+    static std::string redactReply(const std::string& reply);
+    static bool isCredentialField(const std::string& name);
 
     // Unreserved bytes (letters, digits, "-", ".", "_", "~") unchanged, space as "+", every other
     // byte as "%XX".

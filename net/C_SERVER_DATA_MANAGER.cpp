@@ -1,5 +1,6 @@
 // The frame every exchange shares: base address, composing and sending, the reply prologue,
 // the reply slots, the server-time ping and the download encoder.
+#include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 
 #include <cstdio>
@@ -196,7 +197,7 @@ void C_SERVER_DATA_MANAGER::onHttpRequestCompleted(eng::HttpClient*, eng::HttpRe
         return disconnected();
     }
     std::string body = response->getResponseDataString();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     long t = body.empty() ? 0 : std::atol(body.c_str());
     if (t < 1) return disconnected();
     if (!dm) return;

@@ -94,7 +94,7 @@ void C_SERVER_DATA_MANAGER::onPostNameCheck(eng::Node* layer, const std::string&
     C_FORM_BODY f;
     f.add("user_name", name);
     eng::log("post check = %s", name.c_str());
-    eng::log("post check = %s", f.str().c_str());
+    eng::log("post check = %s", f.logText().c_str());
     send({"user_name_check.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameCheck, true});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -104,7 +104,7 @@ void C_SERVER_DATA_MANAGER::onPostNameCheck(eng::Node* layer, const std::string&
 void C_SERVER_DATA_MANAGER::onRequestNameCheck(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     if (body == "space_spacial") return toastKey("TEXT_MAIN_143");
     if (body == "useing_name") return toastKey("TEXT_MAIN_144");
     if (body == "prohibit_name") return toastKey("TEXT_MAIN_145");
@@ -124,7 +124,7 @@ void C_SERVER_DATA_MANAGER::onPostNameInsert(const std::string& name) {
         .add("lan_type", langCode(dm->getLangType()))
         .add("is_paid_version", dm->getIsPaid() ? 1 : 0);
     eng::log("post check = %s", name.c_str());
-    eng::log("post check = %s", f.str().c_str());
+    eng::log("post check = %s", f.logText().c_str());
     send({"user_name_insert.php?", f.str(), "POST NAME INSERT", &C_SERVER_DATA_MANAGER::onRequestNameInsert, true});
     m_bIsNetWork = false;
 }
@@ -137,7 +137,7 @@ void C_SERVER_DATA_MANAGER::onRequestNameInsert(eng::HttpClient*, eng::HttpRespo
     bool isToken = body == "space_spacial" || body == "useing_name" || body == "prohibit_name" ||
                    body == "possible_name" || body == "post_no_data" || body == "no_result";
     if (isToken || !isSingleToken(body)) {
-        eng::log("name insert refused: %s", body.c_str());
+        eng::log("name insert refused: %s", C_FORM_BODY::redactReply(body).c_str());
         return;
     }
     C_DATA_MANAGER::getInstance()->setUUID(body.c_str());
@@ -149,7 +149,7 @@ void C_SERVER_DATA_MANAGER::onPostNameChange(eng::Node* layer, const std::string
     C_FORM_BODY f;
     f.add("user_num", dm->getUserNumber()).add("change_name", name).add("user_uuid", dm->getUUID());
     eng::log("post check = %s", name.c_str());
-    eng::log("post check = %s", f.str().c_str());
+    eng::log("post check = %s", f.logText().c_str());
     send({"user_name_change.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameChange, true});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -159,7 +159,7 @@ void C_SERVER_DATA_MANAGER::onPostNameChange(eng::Node* layer, const std::string
 void C_SERVER_DATA_MANAGER::onRequestNameChange(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     if (body == "space_spacial") return toastKey("TEXT_MAIN_143");
     if (body == "useing_name") return toastKey("TEXT_MAIN_144");
     if (body == "prohibit_name") return toastKey("TEXT_MAIN_145");
@@ -179,7 +179,7 @@ void C_SERVER_DATA_MANAGER::onPostLog(eng::Node* layer, int retentionType) {
     C_FORM_BODY f;
     f.add("retention_type", retentionType);
     eng::log("retention check = %d", retentionType);
-    eng::log("post check = %s", f.str().c_str());
+    eng::log("post check = %s", f.logText().c_str());
     send({"retention_check.php?", f.str(), "POST retention CHECK", &C_SERVER_DATA_MANAGER::onRequestLog, true});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -188,7 +188,7 @@ void C_SERVER_DATA_MANAGER::onPostLog(eng::Node* layer, int retentionType) {
 void C_SERVER_DATA_MANAGER::onRequestLog(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
 }
 
 void C_SERVER_DATA_MANAGER::onPostChattingReport(int reportUserNum, const std::string& reportUserName,
@@ -201,7 +201,7 @@ void C_SERVER_DATA_MANAGER::onPostChattingReport(int reportUserNum, const std::s
         .add("report_user_num", reportUserNum)
         .add("report_user_name", reportUserName)
         .add("report_chatting", reportChatting);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"chatting_report.php?", f.str(), "onRequestChattingReport", &C_SERVER_DATA_MANAGER::onRequestChattingReport});
     m_bIsNetWork = false;
 }

@@ -110,7 +110,7 @@ void C_SERVER_DATA_MANAGER::readJsonPvpInfinity(const std::string& text) {
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(eng::Node* layer) {
     C_FORM_BODY f = pair();
     f.add("pvp_backup_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"get_pvp_user_info_init.php?", f.str(), "onPostPvpUserInfoInit",
           &C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit});
     rememberLayer(layer);
@@ -121,7 +121,7 @@ void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(eng::Node* layer) {
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(eng::Node* layer) {
     C_FORM_BODY f = triple();
     f.add("pvp_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"get_pvp_user_info.php?", f.str(), "onPostPvpUserInfo", &C_SERVER_DATA_MANAGER::onRequestPvpUserInfo});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -190,7 +190,7 @@ void C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* 
 
 void C_SERVER_DATA_MANAGER::onPostPvpStart(eng::Node* layer) {
     C_FORM_BODY f = triple();
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"pvp_battle_start.php?", f.str(), "onPostPvpStart", &C_SERVER_DATA_MANAGER::onRequestPvpStart});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -203,7 +203,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpStart(eng::HttpClient*, eng::HttpRespons
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(eng::Node* layer) {
     C_FORM_BODY f = withPower(triple());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"pvp_infinity_battle_start.php?", f.str(), "onPostPvpInfinityStart",
           &C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart});
     rememberLayer(layer);
@@ -217,7 +217,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart(eng::HttpClient*, eng::Htt
 
 void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(eng::Node* layer) {
     C_FORM_BODY f = withPower(triple());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"pvp_mirror_battle_start.php?", f.str(), "onPostPvpMirrorStart",
           &C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart});
     rememberLayer(layer);
@@ -234,7 +234,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart(eng::HttpClient*, eng::HttpR
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(eng::Node* layer) {
     C_FORM_BODY f = pair();
     f.add("pvp_user_num", -1);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"get_pvp_infinity_user_info.php?", f.str(), "onPostPvpInfinityUserInfo",
           &C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo});
     rememberLayer(layer);
@@ -332,7 +332,7 @@ void C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo(eng::Node* layer) {
         .add("user_num", dm->getUserNumber())
         .add("user_uuid", dm->getUUID())
         .add("backup_id", dm->getBackupId());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"my_pvp_ranking_info.php?", f.str(), "onPostMyPvpRankingInfo",
           &C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo});
     rememberLayer(layer);
@@ -351,7 +351,7 @@ void C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("channel", dm->getServerNumber()).add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"my_pvp_infinity_ranking_info.php?", f.str(), "onPostMyPvpInfinityRankingInfo",
           &C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo});
     rememberLayer(layer);
@@ -370,7 +370,7 @@ void C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("channel", dm->getServerNumber()).add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"my_pvp_mirror_ranking_info.php?", f.str(), "onPostMyPvpMirrorRankingInfo",
           &C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo});
     rememberLayer(layer);
@@ -390,7 +390,7 @@ void C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo(eng::HttpClient*, en
 void C_SERVER_DATA_MANAGER::onPostPvpRank(int pvpResult) {
     C_FORM_BODY f;
     f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber()).add("pvp_result", pvpResult);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"pvp_rank_update.php?", f.str(), "PostPvpRank", &C_SERVER_DATA_MANAGER::onRequestPvpRank});
     m_bIsNetWork = false;
 }
@@ -403,7 +403,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpRank(eng::HttpClient*, eng::HttpResponse
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityRank(int pvpResult) {
     C_FORM_BODY f;
     f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber()).add("pvp_result", pvpResult);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"pvp_infinity_rank_update.php?", f.str(), "PostPvpinfinityRank",
           &C_SERVER_DATA_MANAGER::onRequestPvpInfinityRank});
     m_bIsNetWork = false;

@@ -104,7 +104,7 @@ void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(eng::HttpClient*,
 
 void C_SERVER_DATA_MANAGER::onPostGetBackupKey(eng::Node* layer) {
     std::string body = pair();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     send({"get_data_bakup_code.php?", body, "onPostGetBackupKey", &C_SERVER_DATA_MANAGER::onRequestGetBackupKey});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -241,7 +241,7 @@ void C_SERVER_DATA_MANAGER::cancelDownload() {
 
 void C_SERVER_DATA_MANAGER::onPostBackupidCheckFirst(eng::Node* layer) {
     std::string body = triple();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     send({"user_backup_id_check.php?", body, "onPostBackupidCheckFirst",
           &C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst});
     rememberLayer(layer);
@@ -271,7 +271,7 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst(eng::HttpClient*, eng::H
 
 void C_SERVER_DATA_MANAGER::onPostBackupidCheck(eng::Node* layer) {
     std::string body = triple();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     send({"user_backup_id_check.php?", body, "onPostBackupidCheck", &C_SERVER_DATA_MANAGER::onRequestBackupidCheck});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -295,7 +295,7 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidCheck(eng::HttpClient*, eng::HttpRe
 
 void C_SERVER_DATA_MANAGER::onPostBackupidReset(eng::Node* layer) {
     std::string body = pair();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     send({"user_backup_id_reset.php?", body, "onPostBackupidReset", &C_SERVER_DATA_MANAGER::onRequestBackupidReset});
     rememberLayer(layer);
     m_bIsNetWork = false;

@@ -61,7 +61,7 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(eng::Node* layer, const s
 void C_SERVER_DATA_MANAGER::onRequestRecommendCode_Insert(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     if (body == "recommend_code_fail_mycode") return textBox("TEXT_MAIN_71");
     if (body == "recommend_code_fail_used") return textBox("TEXT_MAIN_72");
     if (body == "recommend_code_fail_count_zero") return textBox("TEXT_MAIN_73");
@@ -85,7 +85,7 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(eng::Node* layer, int 
 void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     if (body == "recommend_get_reward_fail_zero") textBox("TEXT_MAIN_76");
     addVipPotions(std::strtol(body.c_str(), nullptr, 10));
     auto* dm = C_DATA_MANAGER::getInstance();
@@ -95,7 +95,7 @@ void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(eng::HttpClient*, e
 void C_SERVER_DATA_MANAGER::onPostUserData(eng::Node* layer, int userNum) {
     C_FORM_BODY f;
     f.add("user_num", userNum).add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"recommend_count_update.php?", f.str(), "POST recommend_count_update",
           &C_SERVER_DATA_MANAGER::onPostRequestUserDataCompleted});
     rememberLayer(layer);

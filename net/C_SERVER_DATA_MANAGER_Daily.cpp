@@ -39,7 +39,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpResetDate(eng::HttpClient*, eng::HttpRes
         if (response) serverLost();
         return;
     }
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     if (body == "File not found.") return;
     auto* dm = C_DATA_MANAGER::getInstance();
     unsigned t = static_cast<unsigned>(std::atoi(body.c_str()));
@@ -80,7 +80,7 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(eng::HttpClient*, eng::HttpRespo
         if (response) serverLost();
         return;
     }
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     auto* dm = C_DATA_MANAGER::getInstance();
     int d = std::atoi(body.c_str());
     if (d <= dm->getAttendanceDate()) return;
@@ -119,7 +119,7 @@ void C_SERVER_DATA_MANAGER::onRequestAttendanceRemainingTime(eng::HttpClient*, e
         if (response) serverLost();
         return;
     }
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     int t = std::atoi(body.c_str());
     if (t < 1) return;
     auto* dm = C_DATA_MANAGER::getInstance();
@@ -172,7 +172,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(eng::Node* layer) {
         .add("attendance_total", dm->getAttendanceTotalValue())
         .add("attendance_value", dm->getAttendanceValue())
         .add("attendance_reward_value", dm->getAttendanceRewardValue());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"attendance_update.php?", f.str(), "POST attendance data update",
           &C_SERVER_DATA_MANAGER::onRequestAttendanceUpdate});
     rememberLayer(layer);
@@ -196,7 +196,7 @@ void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(eng::HttpClient*, eng::Ht
         if (response) serverLost();
         return;
     }
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     auto* dm = C_DATA_MANAGER::getInstance();
     int m = std::atoi(body.c_str());
     if (dm->getAttendanceMonth() >= m) return;
@@ -238,7 +238,7 @@ void C_SERVER_DATA_MANAGER::onPostOfflineTimeCheck(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"offline_time_check.php?", f.str(), "onPostOfflineTimeCheck",
           &C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck});
     rememberLayer(layer);
@@ -249,7 +249,7 @@ void C_SERVER_DATA_MANAGER::onPostOfflineTimeCheck(eng::Node* layer) {
 void C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     auto* dm = C_DATA_MANAGER::getInstance();
     int s = std::atoi(body.c_str());
     if (s < 600) {
@@ -273,7 +273,7 @@ void C_SERVER_DATA_MANAGER::onPostThanksPointReward(eng::Node* layer, int tier) 
         .add("title", dm->getTextData(textKey("TEXT_POP_THANKS_%d", 7 * tier + 32)));
     static const char* kDesc[] = {"desc_01", "desc_02", "desc_03", "desc_04", "desc_05", "desc_06"};
     for (int i = 0; i < 6; ++i) f.add(kDesc[i], dm->getTextData(textKey("TEXT_POP_THANKS_%d", 7 * tier + 33 + i)));
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"thanks_point_reward.php?", f.str(), "POST ThanksPointReward data update",
           &C_SERVER_DATA_MANAGER::onRequestThanksPointReward});
     rememberLayer(layer);
@@ -305,7 +305,7 @@ void C_SERVER_DATA_MANAGER::onRequestWeekInfo(eng::HttpClient*, eng::HttpRespons
     }
     std::string body = response->getResponseDataString();
     echoBody(body);
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     if (body.empty()) return dm->setIsServerConnect(false);
     int w = std::atoi(body.c_str());
     if (w != dm->getWeekInfo()) {

@@ -59,7 +59,7 @@ bool C_SERVER_DATA_MANAGER::readJsonWorldBoss(const std::string& text) {
 void C_SERVER_DATA_MANAGER::onPostRaidStart(eng::Node* layer) {
     C_FORM_BODY f = triple();
     f.add("raid_mon_type", C_DATA_MANAGER::getInstance()->getRaidNum() + 1);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"get_raid_monster_info.php?", f.str(), "onPostRaidStart", &C_SERVER_DATA_MANAGER::onRequestRaidStart});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -85,7 +85,7 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(eng::HttpClient*, eng::HttpRespon
 
 void C_SERVER_DATA_MANAGER::onPostWorldBossStart(eng::Node* layer) {
     C_FORM_BODY f = triple();
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"get_worldboss_monster_info.php?", f.str(), "onPostWorldBossStart",
           &C_SERVER_DATA_MANAGER::onRequestWorldBossStart});
     rememberLayer(layer);

@@ -25,7 +25,7 @@ int nonZero(const Json::Value& root, const char* member) {
 #define RANK_LIST(Name, Script, Tag, SlotName, Channel)                                              \
     void C_SERVER_DATA_MANAGER::onPost##Name(eng::Node* layer) {                                     \
         C_FORM_BODY f = identity(Channel);                                                           \
-        eng::log("%s", f.str().c_str());                                                             \
+        eng::log("%s", f.logText().c_str());                                                             \
         send({Script, f.str(), Tag, &C_SERVER_DATA_MANAGER::onRequest##Name});                       \
         rememberLayer(layer);                                                                        \
         m_bIsNetWork = false;                                                                        \
@@ -50,7 +50,7 @@ RANK_LIST(RankListWorldBoss, "rank_list_worldboss.php?", "onPostRankListWorldBos
 void C_SERVER_DATA_MANAGER::onPostRankListRaid(eng::Node* layer, int raidMonType) {
     C_FORM_BODY f = identity(false);
     f.add("raid_mon_type", raidMonType);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"rank_list_raid.php?", f.str(), "onPostRankListRaid", &C_SERVER_DATA_MANAGER::onRequestRankListRaid});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -66,7 +66,7 @@ void C_SERVER_DATA_MANAGER::onRequestRankListRaid(eng::HttpClient*, eng::HttpRes
 void C_SERVER_DATA_MANAGER::onPostRankListTower(eng::Node* layer, int towerType) {
     C_FORM_BODY f = identity(false);
     f.add("tower_type", towerType);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"rank_list_tower.php?", f.str(), "onPostRankListTower", &C_SERVER_DATA_MANAGER::onRequestRankListTower});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -83,7 +83,7 @@ void C_SERVER_DATA_MANAGER::onPostMyLevelRankingInfo(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f = identity(true);
     f.add("backup_id", dm->getBackupId()).add("user_level", dm->getLevel(dm->getCharacterType()));
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"my_level_ranking_info.php?", f.str(), "onPostMyLevelRankingInfo",
           &C_SERVER_DATA_MANAGER::onRequestMyLevelRankingInfo});
     rememberLayer(layer);
@@ -106,7 +106,7 @@ void C_SERVER_DATA_MANAGER::onPostMyCombatPowerRankingInfo(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f = identity(true);
     f.add("backup_id", dm->getBackupId()).addWhole("user_combat_power", dm->getAttackPower(dm->getCharacterType()));
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"my_combat_power_ranking_info.php?", f.str(), "onPostMyCombatPowerRankingInfo",
           &C_SERVER_DATA_MANAGER::onRequestMyCombatPowerRankingInfo});
     rememberLayer(layer);

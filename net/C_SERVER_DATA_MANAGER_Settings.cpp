@@ -34,7 +34,7 @@ bool C_SERVER_DATA_MANAGER::readJsonInAppGachaPurchaseCount(const std::string& t
 
 void C_SERVER_DATA_MANAGER::onPostEventInfo() {
     std::string body = pairBody();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     send({"event_info.php?", body, "onPostEventInfo", &C_SERVER_DATA_MANAGER::onRequestEventInfo});
     m_bIsNetWork = false;
 }
@@ -84,7 +84,7 @@ void C_SERVER_DATA_MANAGER::onRequestGameSetting(eng::HttpClient*, eng::HttpResp
 
 void C_SERVER_DATA_MANAGER::onPostInAppGachaPurchaseCount() {
     std::string body = pairBody();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     send({"inapp_gacha_purchase_count.php?", body, "onRequestInAppGachaPurchaseCount",
           &C_SERVER_DATA_MANAGER::onRequestInAppGachaPurchaseCount});
     m_bIsNetWork = false;
@@ -136,7 +136,7 @@ void C_SERVER_DATA_MANAGER::onRequestCheckVersion(eng::HttpClient*, eng::HttpRes
     }
     std::string body = response->getResponseDataString();
     echoBody(body);
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     double client = static_cast<double>(dm->getGameVersion());
     eng::log("%f", client);
     if (std::atoi(body.c_str()) == 100) {

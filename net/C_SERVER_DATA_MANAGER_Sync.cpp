@@ -76,7 +76,7 @@ std::string C_SERVER_DATA_MANAGER::userDataUpdateBody() const {
 
 void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(eng::Node* layer) {
     std::string body = userDataUpdateBody();
-    eng::log("%s", body.c_str());
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     send({"user_data_update.php?", body, "POST user data update", &C_SERVER_DATA_MANAGER::onRequestUserDataUpdate});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -157,7 +157,7 @@ void C_SERVER_DATA_MANAGER::onPostCheckCompose(eng::Node* layer, int itemType, f
         .add("item_type", itemType)
         .add("item_ea", itemEa)
         .addOneDecimal("item_avg_lv", itemAvgLv);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"online_compose_check.php?", f.str(), "onRequestCheckCompose", &C_SERVER_DATA_MANAGER::onRequestCheckCompose});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -172,7 +172,7 @@ void C_SERVER_DATA_MANAGER::onPostCheckGacha(eng::Node* layer, int gachaType) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("gacha_type", gachaType);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"online_gacha_check.php?", f.str(), "onRequestCheckGacha", &C_SERVER_DATA_MANAGER::onRequestCheckGacha});
     rememberLayer(layer);
     m_bIsNetWork = false;
@@ -187,7 +187,7 @@ void C_SERVER_DATA_MANAGER::onPostCheckCraftStone(eng::Node* layer, int stoneTyp
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("stone_type", stoneType);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"online_craft_stone_check.php?", f.str(), "onRequestCheckCraftStone",
           &C_SERVER_DATA_MANAGER::onRequestCheckCraftStone});
     rememberLayer(layer);
@@ -203,7 +203,7 @@ void C_SERVER_DATA_MANAGER::onPostCheckCraftEquipment(eng::Node* layer, int equi
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("equipment_type", equipmentType);
-    eng::log("%s", f.str().c_str());
+    eng::log("%s", f.logText().c_str());
     send({"online_craft_equipment_check.php?", f.str(), "onRequestCheckCraftEquipment",
           &C_SERVER_DATA_MANAGER::onRequestCheckCraftEquipment});
     rememberLayer(layer);
