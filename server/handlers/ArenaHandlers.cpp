@@ -491,9 +491,7 @@ ScriptReply board(ScriptCall& call, int arena, const char* member) {
             r["rank_point"] = Json::Int64(st.i64(3));
             rows.append(r);
         }
-        Json::Value v;
-        v[member] = rows;
-        return toJson(v);
+        return listReply(member, rows);
     });
 }
 

@@ -145,6 +145,21 @@ std::string ownGuild(ScriptCall& call, const Who& who) {
     return st.step() && st.text(0) == *gn ? gid : "";
 }
 
+// The preamble of every script a member runs on their own guild: inside one write, the requester
+// (named by nameField + uuidField) must exist ("no user data") and name their own guild ("no guild
+// data") before body(db, who, gid) runs.
+template <class Body>
+ScriptReply inOwnGuild(ScriptCall& call, Body&& body, const char* nameField = "user_name",
+                       const char* uuidField = "user_uuid") {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        auto who = requester(call, nameField, uuidField);
+        if (!who) return tok::NoUserData;
+        std::string gid = ownGuild(call, *who);
+        if (gid.empty()) return tok::NoGuildData;
+        return body(*call.ctx.db, *who, gid);
+    });
+}
+
 int64_t memberCount(Database& db, const std::string& gid) {
     auto st = db.prepare("SELECT COUNT(*) FROM guild_member WHERE guild_id = ?");
     st.bind(1, gid);
@@ -174,9 +189,7 @@ void addMember(Database& db, int64_t un, const std::string& gid, bool master, co
     st.bind(1, un).bind(2, gid).bind(3, master ? 1 : 0).bind(4, s.level).bind(5, s.powerNow).bind(6, s.powerMax);
     st.bind(7, s.costumeType).bind(8, s.costumeNum).bind(9, now).bind(10, now);
     st.run();
-    auto drop = db.prepare("DELETE FROM guild_application WHERE user_num = ?");
-    drop.bind(1, un);
-    drop.run();
+    exec(db, "DELETE FROM guild_application WHERE user_num = ?", un);
 }
 
 Json::Value memberRow(Statement& st, int listNo) {
@@ -205,12 +218,8 @@ ScriptReply info(ScriptCall& call) {
         std::string gid = guildOf(db, who->un);
         if (gid.empty()) return tok::NoGuildData;
         int64_t now = call.ctx.clock.now();
-        auto touch = db.prepare("UPDATE guild_member SET latest_connect = ? WHERE user_num = ?");
-        touch.bind(1, now).bind(2, who->un);
-        touch.run();
-        auto active = db.prepare("UPDATE guild SET last_active = ? WHERE guild_id = ?");
-        active.bind(1, now).bind(2, gid);
-        active.run();
+        exec(db, "UPDATE guild_member SET latest_connect = ? WHERE user_num = ?", now, who->un);
+        exec(db, "UPDATE guild SET last_active = ? WHERE guild_id = ?", now, gid);
         auto st = db.prepare(
             "SELECT g.name, g.mark_no, g.exp, a.name, g.contribution, g.notice, g.join_free, g.join_open, g.rowid "
             "FROM guild g JOIN account a ON a.user_num = g.master WHERE g.guild_id = ?");
@@ -257,9 +266,7 @@ ScriptReply memberList(ScriptCall& call) {
             r["guild_attendance_time"] = day >= 0 ? timeText(clock.startOfDay(day)) : "no_data";
             rows.append(r);
         }
-        Json::Value v;
-        v["guild_member_list"] = rows;
-        return toJson(v);
+        return listReply("guild_member_list", rows);
     });
 }
 
@@ -289,9 +296,7 @@ ScriptReply recommendList(ScriptCall& call) {
             rows.append(r);
         }
         if (rows.empty()) return tok::NoGuildRecommendListData;
-        Json::Value v;
-        v["guild_recommend_list"] = rows;
-        return toJson(v);
+        return listReply("guild_recommend_list", rows);
     });
 }
 
@@ -331,9 +336,7 @@ ScriptReply joinList(ScriptCall& call) {
         if (!guildOf(db, who->un).empty()) return tok::AleadyGuildMember;
         Json::Value rows = applicationRows(db, "p.user_num = ?", who->un, "", true);
         if (rows.empty()) return tok::NoGuildJoinListData;
-        Json::Value v;
-        v["guild_join_list"] = rows;
-        return toJson(v);
+        return listReply("guild_join_list", rows);
     });
 }
 
@@ -346,9 +349,7 @@ ScriptReply confirmList(ScriptCall& call) {
         if (gid.empty() || !isMaster(db, who->un, gid)) return tok::NoGuildMaster;
         Json::Value rows = applicationRows(db, "p.guild_id = ?", 0, gid, false);
         if (rows.empty()) return tok::NoGuildJoinConfirmListData;
-        Json::Value v;
-        v["guild_join_confirm_list"] = rows;
-        return toJson(v);
+        return listReply("guild_join_confirm_list", rows);
     });
 }
 
@@ -377,25 +378,17 @@ ScriptReply rankList(ScriptCall& call) {
             r["user_level"] = static_cast<int>(st.i64(6));
             rows.append(r);
         }
-        Json::Value v;
-        v["guild_rank"] = rows;
-        return toJson(v);
+        return listReply("guild_rank", rows);
     });
 }
 
 ScriptReply memberDataUpdate(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
         Snapshot s = snapshotOf(call.form);
-        auto st = call.ctx.db->prepare(
-            "UPDATE guild_member SET level = ?, power_now = ?, power_max = ?, costume_type = ?, costume_num = ?, "
-            "latest_connect = ? WHERE user_num = ?");
-        st.bind(1, s.level).bind(2, s.powerNow).bind(3, s.powerMax).bind(4, s.costumeType).bind(5, s.costumeNum);
-        st.bind(6, call.ctx.clock.now()).bind(7, who->un);
-        st.run();
+        exec(db,
+             "UPDATE guild_member SET level = ?, power_now = ?, power_max = ?, costume_type = ?, costume_num = ?, "
+             "latest_connect = ? WHERE user_num = ?",
+             s.level, s.powerNow, s.powerMax, s.costumeType, s.costumeNum, call.ctx.clock.now(), who.un);
         return tok::Ok;
     });
 }
@@ -420,10 +413,8 @@ ScriptReply make(ScriptCall& call) {
         }
         int64_t now = call.ctx.clock.now();
         std::string gid = Secrets::alphanumeric(12);
-        auto st = db.prepare(
-            "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)");
-        st.bind(1, gid).bind(2, *name).bind(3, NameRules::key(*name)).bind(4, who->un).bind(5, now).bind(6, now);
-        st.run();
+        exec(db, "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)",
+             gid, *name, NameRules::key(*name), who->un, now, now);
         addMember(db, who->un, gid, true, snapshotOf(call.form), now);
         return tok::PossibleName;
     });
@@ -458,12 +449,10 @@ ScriptReply join(ScriptCall& call, bool byId) {
             addMember(db, who->un, gid, false, s, now);
             return byId ? tok::GuildAutoJoinComplate : tok::GuildAutoSearchJoinComplate;
         }
-        auto put = db.prepare(
-            "INSERT INTO guild_application (user_num, guild_id, applied_at, level, power_now, power_max, costume_type, "
-            "costume_num) VALUES (?,?,?,?,?,?,?,?)");
-        put.bind(1, who->un).bind(2, gid).bind(3, now).bind(4, s.level).bind(5, s.powerNow).bind(6, s.powerMax);
-        put.bind(7, s.costumeType).bind(8, s.costumeNum);
-        put.run();
+        exec(db,
+             "INSERT INTO guild_application (user_num, guild_id, applied_at, level, power_now, power_max, costume_type, "
+             "costume_num) VALUES (?,?,?,?,?,?,?,?)",
+             who->un, gid, now, s.level, s.powerNow, s.powerMax, s.costumeType, s.costumeNum);
         return byId ? tok::GuildJoinComplate : tok::GuildSearchJoinComplate;
     });
 }
@@ -472,10 +461,10 @@ ScriptReply joinCancel(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         auto who = requester(call);
         if (!who) return tok::NoUserData;
-        auto st = call.ctx.db->prepare("DELETE FROM guild_application WHERE user_num = ? AND guild_id = ?");
-        st.bind(1, who->un).bind(2, call.form.text("guild_id").value_or(""));
-        st.run();
-        return call.ctx.db->changes() ? tok::GuildJoinCancelComplate : tok::NoGuildJoinData;
+        return exec(*call.ctx.db, "DELETE FROM guild_application WHERE user_num = ? AND guild_id = ?", who->un,
+                    call.form.text("guild_id").value_or(""))
+                   ? tok::GuildJoinCancelComplate
+                   : tok::NoGuildJoinData;
     });
 }
 
@@ -524,177 +513,118 @@ ScriptReply delegate(ScriptCall& call) {
         if (gid.empty() || !isMaster(db, who->un, gid)) return tok::NoGuildMaster;
         auto heir = findBy(db, call.form.text("delegate_user_name"), call.form.text("delegate_user_uuid"), true);
         if (!heir || heir->un == who->un || guildOf(db, heir->un) != gid) return tok::NoGuildMember;
-        auto g = db.prepare("UPDATE guild SET master = ? WHERE guild_id = ?");
-        g.bind(1, heir->un).bind(2, gid);
-        g.run();
-        auto m = db.prepare("UPDATE guild_member SET is_master = (user_num = ?) WHERE guild_id = ?");
-        m.bind(1, heir->un).bind(2, gid);
-        m.run();
+        exec(db, "UPDATE guild SET master = ? WHERE guild_id = ?", heir->un, gid);
+        exec(db, "UPDATE guild_member SET is_master = (user_num = ?) WHERE guild_id = ?", heir->un, gid);
         return tok::GuildMemberDelegateComplate;
     });
 }
 
 ScriptReply release(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        Database& db = *call.ctx.db;
-        auto master = requester(call, "master_name", "master_uuid");
-        if (!master) return tok::NoUserData;
-        std::string gid = ownGuild(call, *master);
-        if (gid.empty()) return tok::NoGuildData;
-        if (!isMaster(db, master->un, gid)) return tok::NoUserData;
-        auto member = findBy(db, call.form.text("user_name"), call.form.text("user_uuid"), true);
-        if (!member || member->un == master->un || guildOf(db, member->un) != gid) return tok::NoReleaseMember;
-        auto st = db.prepare("DELETE FROM guild_member WHERE user_num = ?");
-        st.bind(1, member->un);
-        st.run();
-        return tok::GuildMemberReleaseComplate;
-    });
+    return inOwnGuild(
+        call,
+        [&](Database& db, const Who& master, const std::string& gid) -> ScriptReply {
+            if (!isMaster(db, master.un, gid)) return tok::NoUserData;
+            auto member = findBy(db, call.form.text("user_name"), call.form.text("user_uuid"), true);
+            if (!member || member->un == master.un || guildOf(db, member->un) != gid) return tok::NoReleaseMember;
+            exec(db, "DELETE FROM guild_member WHERE user_num = ?", member->un);
+            return tok::GuildMemberReleaseComplate;
+        },
+        "master_name", "master_uuid");
 }
 
 ScriptReply leave(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
-        if (isMaster(db, who->un, gid)) return tok::NoDropMember;  // the master disbands or hands over first
-        auto st = db.prepare("DELETE FROM guild_member WHERE user_num = ?");
-        st.bind(1, who->un);
-        st.run();
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
+        if (isMaster(db, who.un, gid)) return tok::NoDropMember;  // the master disbands or hands over first
+        exec(db, "DELETE FROM guild_member WHERE user_num = ?", who.un);
         return tok::GuildMemberDropComplate;
     });
 }
 
 ScriptReply disband(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
-        if (!isMaster(db, who->un, gid)) return tok::NoDropMember;
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
+        if (!isMaster(db, who.un, gid)) return tok::NoDropMember;
         for (const char* sql : {"DELETE FROM guild_member WHERE guild_id = ?",
-                                "DELETE FROM guild_application WHERE guild_id = ?", "DELETE FROM guild WHERE guild_id = ?"}) {
-            auto st = db.prepare(sql);
-            st.bind(1, gid);
-            st.run();
-        }
+                                "DELETE FROM guild_application WHERE guild_id = ?", "DELETE FROM guild WHERE guild_id = ?"})
+            exec(db, sql, gid);
         return tok::GuildDropComplate;
     });
 }
 
 // The member's row of today in guild_day, created on first use.
 void ensureDay(Database& db, int64_t un, int64_t day) {
-    auto st = db.prepare("INSERT OR IGNORE INTO guild_day (user_num, day) VALUES (?, ?)");
-    st.bind(1, un).bind(2, day);
-    st.run();
+    exec(db, "INSERT OR IGNORE INTO guild_day (user_num, day) VALUES (?, ?)", un, day);
 }
 
 void credit(Database& db, const std::string& gid, int64_t un, int64_t points) {
-    auto g = db.prepare("UPDATE guild SET exp = exp + ?1, contribution = contribution + ?1 WHERE guild_id = ?2");
-    g.bind(1, points).bind(2, gid);
-    g.run();
-    auto m = db.prepare("UPDATE guild_member SET contribution = contribution + ? WHERE user_num = ?");
-    m.bind(1, points).bind(2, un);
-    m.run();
+    exec(db, "UPDATE guild SET exp = exp + ?1, contribution = contribution + ?1 WHERE guild_id = ?2", points, gid);
+    exec(db, "UPDATE guild_member SET contribution = contribution + ? WHERE user_num = ?", points, un);
 }
 
 ScriptReply attendance(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
         int64_t today = call.ctx.clock.dayIndex();
-        ensureDay(db, who->un, today);
-        auto st = db.prepare("SELECT attended, guild_id FROM guild_day WHERE user_num = ? AND day = ?");
-        st.bind(1, who->un).bind(2, today);
-        st.step();
-        if (st.i64(0)) return st.text(1) == gid ? tok::AleadyGuildAttendanced : tok::AleadyAnotherGuildAttendanced;
-        auto mark = db.prepare("UPDATE guild_day SET attended = 1, guild_id = ? WHERE user_num = ? AND day = ?");
-        mark.bind(1, gid).bind(2, who->un).bind(3, today);
-        mark.run();
-        auto member = db.prepare("UPDATE guild_member SET last_attendance_day = ? WHERE user_num = ?");
-        member.bind(1, today).bind(2, who->un);
-        member.run();
-        credit(db, gid, who->un, kAttendanceExp);
+        ensureDay(db, who.un, today);
+        {
+            auto st = db.prepare("SELECT attended, guild_id FROM guild_day WHERE user_num = ? AND day = ?");
+            st.bind(1, who.un).bind(2, today);
+            st.step();
+            if (st.i64(0)) return st.text(1) == gid ? tok::AleadyGuildAttendanced : tok::AleadyAnotherGuildAttendanced;
+        }
+        exec(db, "UPDATE guild_day SET attended = 1, guild_id = ? WHERE user_num = ? AND day = ?", gid, who.un, today);
+        exec(db, "UPDATE guild_member SET last_attendance_day = ? WHERE user_num = ?", today, who.un);
+        credit(db, gid, who.un, kAttendanceExp);
         return tok::GuildAttendanceComplate;
     });
 }
 
 ScriptReply bossEnter(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
         int64_t today = call.ctx.clock.dayIndex();
-        ensureDay(db, who->un, today);
-        auto st = db.prepare(
-            "UPDATE guild_day SET boss_entries = boss_entries + 1, last_entry_at = ? WHERE user_num = ? AND day = ? "
-            "AND boss_entries < ?");
-        st.bind(1, call.ctx.clock.now()).bind(2, who->un).bind(3, today).bind(4, kBossEntriesPerDay);
-        st.run();
-        return db.changes() ? tok::GuildBossEnterComplate : tok::NoGuildMember;
+        ensureDay(db, who.un, today);
+        int entered = exec(db,
+                           "UPDATE guild_day SET boss_entries = boss_entries + 1, last_entry_at = ? WHERE user_num = ? "
+                           "AND day = ? AND boss_entries < ?",
+                           call.ctx.clock.now(), who.un, today, kBossEntriesPerDay);
+        return entered ? tok::GuildBossEnterComplate : tok::NoGuildMember;
     });
 }
 
 ScriptReply bossClear(ScriptCall& call) {
     auto difficulty = call.form.integer("boss_difficulty");
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
         if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildMember;
         int64_t today = call.ctx.clock.dayIndex();
         // One clear per recorded entry, inside the fight window of the latest entry.
-        auto st = db.prepare(
-            "UPDATE guild_day SET boss_clears = boss_clears + 1 WHERE user_num = ? AND day = ? AND "
-            "boss_clears < boss_entries AND last_entry_at >= ?");
-        st.bind(1, who->un).bind(2, today).bind(3, call.ctx.clock.now() - kBossWindowSeconds);
-        st.run();
-        if (!db.changes()) return tok::NoGuildMember;
-        credit(db, gid, who->un, *difficulty * 10);
+        int cleared = exec(db,
+                           "UPDATE guild_day SET boss_clears = boss_clears + 1 WHERE user_num = ? AND day = ? AND "
+                           "boss_clears < boss_entries AND last_entry_at >= ?",
+                           who.un, today, call.ctx.clock.now() - kBossWindowSeconds);
+        if (!cleared) return tok::NoGuildMember;
+        credit(db, gid, who.un, *difficulty * 10);
         return tok::GuildBossClearComplate;
     });
 }
 
 // Master-only settings: kind 0 mark, 1 notice, 2 join settings.
 ScriptReply settingUpdate(ScriptCall& call, int kind) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
-        if (!isMaster(db, who->un, gid)) return tok::NoUserData;
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
+        if (!isMaster(db, who.un, gid)) return tok::NoUserData;
         if (kind == 0) {
             auto mark = call.form.integer("mark_no");
             if (!mark || *mark < 1 || *mark > 100) return tok::NoGuildData;
-            auto st = db.prepare("UPDATE guild SET mark_no = ? WHERE guild_id = ?");
-            st.bind(1, *mark).bind(2, gid);
-            st.run();
+            exec(db, "UPDATE guild SET mark_no = ? WHERE guild_id = ?", *mark, gid);
             return tok::GuildMarkUpdateComplate;
         }
         if (kind == 1) {
             auto notice = call.form.bounded("guild_notice", kNoticeBytes);
             if (!notice) return tok::NoGuildData;
-            auto st = db.prepare("UPDATE guild SET notice = ? WHERE guild_id = ?");
-            st.bind(1, *notice).bind(2, gid);
-            st.run();
+            exec(db, "UPDATE guild SET notice = ? WHERE guild_id = ?", *notice, gid);
             return tok::GuildNoticeUpdateComplate;
         }
         auto free = call.form.integer("join_free");
         auto open = call.form.integer("join_open");
         if (!free || !open || (*free != 0 && *free != 1) || (*open != 0 && *open != 1)) return tok::NoGuildData;
-        auto st = db.prepare("UPDATE guild SET join_free = ?, join_open = ? WHERE guild_id = ?");
-        st.bind(1, *free).bind(2, *open).bind(3, gid);
-        st.run();
+        exec(db, "UPDATE guild SET join_free = ?, join_open = ? WHERE guild_id = ?", *free, *open, gid);
         return tok::GuildSettingUpdateComplate;
     });
 }

@@ -9,6 +9,12 @@ std::string toJson(const Json::Value& v) {
     return Json::writeString(w, v);
 }
 
+std::string listReply(const char* key, const Json::Value& rows) {
+    Json::Value v;
+    v[key] = rows;
+    return toJson(v);
+}
+
 IdCheck checkPair(ScriptCall& call, int64_t& userNum) {
     IdCheck r = Accounts::pair(*call.ctx.db, call.form, userNum);
     if (r == IdCheck::Ok) Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);

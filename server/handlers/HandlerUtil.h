@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/core/Accounts.h"
+#include "server/core/Database.h"
 #include "server/http/ScriptTable.h"
 #include "server/http/ServerContext.h"
 
@@ -12,6 +13,19 @@ namespace srv {
 
 // Compact JSON, no trailing newline.
 std::string toJson(const Json::Value& v);
+// {"<key>": rows}: the reply shape of every list script.
+std::string listReply(const char* key, const Json::Value& rows);
+
+// Runs one statement of fixed text with the values bound in order (1, 2, ...); returns the rows
+// it changed, so a caller can tell "nothing matched" from a hit.
+template <class... Values>
+int exec(Database& db, const char* sql, const Values&... values) {
+    auto st = db.prepare(sql);
+    int index = 0;
+    (st.bind(++index, values), ...);
+    st.run();
+    return db.changes();
+}
 
 // Checks user_num + user_uuid and marks the account active; Ok leaves the number in userNum.
 IdCheck checkPair(ScriptCall& call, int64_t& userNum);

@@ -64,9 +64,7 @@ ScriptReply list(ScriptCall& call, Mailbox::Box box) {
             rows.append(r);
         }
         if (rows.empty()) return tok::PostNoData;
-        Json::Value v;
-        v["post"] = rows;
-        return toJson(v);
+        return listReply("post", rows);
     });
 }
 
@@ -175,9 +173,7 @@ ScriptReply notices(ScriptCall& call) {
         Json::Value rows = fetch(lang);
         if (rows.empty() && lang != "EN") rows = fetch("EN");
         if (rows.empty()) return tok::NoticeNoData;
-        Json::Value v;
-        v["notice"] = rows;
-        return toJson(v);
+        return listReply("notice", rows);
     });
 }
 

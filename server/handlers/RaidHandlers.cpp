@@ -230,9 +230,7 @@ ScriptReply boardList(ScriptCall& call, const char* member, const std::string& b
             r["damage"] = st.f64(2);
             rows.append(r);
         }
-        Json::Value v;
-        v[member] = rows;
-        return toJson(v);
+        return listReply(member, rows);
     });
 }
 

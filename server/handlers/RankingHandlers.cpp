@@ -33,9 +33,7 @@ ScriptReply levelList(ScriptCall& call) {
             r["user_exp"] = st.f64(2);
             rows.append(r);
         }
-        Json::Value v;
-        v["level_rank"] = rows;
-        return toJson(v);
+        return listReply("level_rank", rows);
     });
 }
 
@@ -55,9 +53,7 @@ ScriptReply powerList(ScriptCall& call) {
             r["user_level"] = static_cast<int>(st.i64(2));
             rows.append(r);
         }
-        Json::Value v;
-        v["attack_power_rank"] = rows;
-        return toJson(v);
+        return listReply("attack_power_rank", rows);
     });
 }
 
