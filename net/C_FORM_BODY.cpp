@@ -58,20 +58,20 @@ bool C_FORM_BODY::isCredentialField(const std::string& name) {
     return kFields.count(name) > 0;
 }
 
-std::string C_FORM_BODY::logText() const {
+std::string C_FORM_BODY::logText(const std::string& body) {
     std::string out;
     size_t start = 0;
-    while (start <= m_body.size()) {
-        size_t end = m_body.find('&', start);
-        if (end == std::string::npos) end = m_body.size();
-        std::string pair = m_body.substr(start, end - start);
+    while (start <= body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string pair = body.substr(start, end - start);
         size_t eq = pair.find('=');
         if (!out.empty() || start > 0) out.push_back('&');
         if (eq != std::string::npos && isCredentialField(pair.substr(0, eq)))
             out += pair.substr(0, eq + 1) + "(hidden)";
         else
             out += pair;
-        if (end == m_body.size()) break;
+        if (end == body.size()) break;
         start = end + 1;
     }
     return out;

@@ -19,7 +19,9 @@ public:
     const std::string& str() const { return m_body; }
     // The body for the log: credential fields (uuids, backup ids and codes, keys, the save)
     // keep their names but not their values.
-    std::string logText() const;
+    std::string logText() const { return logText(m_body); }
+    // The same for a body already joined from several forms.
+    static std::string logText(const std::string& body);
     // A reply for the log: credential members of a JSON reply are hidden, and a bare reply that
     // is itself a credential (a uuid or a backup code) is shown only by its size.
     static std::string redactReply(const std::string& reply);

@@ -98,6 +98,27 @@ void C_SERVER_DATA_MANAGER::send(const Post& p) {
     eng::HttpClient::getInstance()->send(request);
 }
 
+void C_SERVER_DATA_MANAGER::post(const Post& p, eng::Node* layer) {
+    send(p);
+    rememberLayer(layer);
+    m_bIsNetWork = false;
+}
+
+void C_SERVER_DATA_MANAGER::post(const char* script, const C_FORM_BODY& form, const char* tag, Handler handler,
+                                 eng::Node* layer) {
+    eng::log("%s", form.logText().c_str());
+    post({script, form.str(), tag, handler}, layer);
+}
+
+C_FORM_BODY C_SERVER_DATA_MANAGER::identityForm(bool withChannel, bool withBackupId) {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    C_FORM_BODY f;
+    if (withChannel) f.add("channel", dm->getServerNumber());
+    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
+    if (withBackupId) f.add("backup_id", dm->getBackupId());
+    return f;
+}
+
 void C_SERVER_DATA_MANAGER::rememberLayer(eng::Node* layer) {
     if (layer == m_pCallerLayer) return;
     if (layer) layer->retain();
@@ -125,6 +146,20 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
     if (echo) {
         echoBody(body);
     }
+    return true;
+}
+
+bool C_SERVER_DATA_MANAGER::clockPrologue(eng::HttpResponse* response, std::string& body) {
+    if (!prologue(response, body)) {
+        if (response) {
+            if (auto* dm = C_DATA_MANAGER::getInstance()) {
+                dm->setServerTime(0);
+                dm->setIsServerConnect(false);
+            }
+        }
+        return false;
+    }
+    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
     return true;
 }
 

@@ -24,6 +24,8 @@
 #include "net/C_SERVER_NOTICES.h"
 #include "state/C_DATA_MANAGER_SERVER_LINK.h"
 
+class C_FORM_BODY;
+
 namespace eng {
 class Node;
 class HttpClient;
@@ -385,12 +387,22 @@ private:
         bool secret = false;
     };
     void send(const Post& p);
+    // Sends for a caller layer: the layer is remembered for the reply and the reply flag clears.
+    void post(const Post& p, eng::Node* layer);
+    // The same for a body that may be logged: it is logged first, credential values hidden.
+    void post(const char* script, const C_FORM_BODY& form, const char* tag, Handler handler, eng::Node* layer);
+    // A body opened with the player's identity: [channel,] user_num, user_uuid[, backup_id].
+    static C_FORM_BODY identityForm(bool withChannel, bool withBackupId);
+    static C_FORM_BODY userDataUpdateForm();
     // Replaces the remembered caller layer, releasing the previous one.
     void rememberLayer(eng::Node* layer);
     void openLoading(eng::Node* layer);
     // Runs the shared prologue. False when the response is null or the exchange failed (the reply
     // flag is then cleared); else the flag is set and `body` holds the reply.
     bool prologue(eng::HttpResponse* response, std::string& body, bool echo = true);
+    // The prologue of a reply read by the server's clock: a failed exchange also marks the server
+    // lost (not a missing response); a good reply is logged, credentials hidden.
+    bool clockPrologue(eng::HttpResponse* response, std::string& body);
     // The raw echo of a reply body that the prologue gives (never for bodies with a backup code).
     static void echoBody(const std::string& body);
     // Message toast of a text key (no icon, after 0.5 s for 0.5 s).

@@ -95,9 +95,7 @@ void C_SERVER_DATA_MANAGER::onPostNameCheck(eng::Node* layer, const std::string&
     f.add("user_name", name);
     eng::log("post check = %s", name.c_str());
     eng::log("post check = %s", f.logText().c_str());
-    send({"user_name_check.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameCheck, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"user_name_check.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameCheck, true}, layer);
     m_bIsName = false;
 }
 
@@ -150,9 +148,8 @@ void C_SERVER_DATA_MANAGER::onPostNameChange(eng::Node* layer, const std::string
     f.add("user_num", dm->getUserNumber()).add("change_name", name).add("user_uuid", dm->getUUID());
     eng::log("post check = %s", name.c_str());
     eng::log("post check = %s", f.logText().c_str());
-    send({"user_name_change.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameChange, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"user_name_change.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameChange, true},
+         layer);
     m_bIsName = false;
 }
 
@@ -180,9 +177,7 @@ void C_SERVER_DATA_MANAGER::onPostLog(eng::Node* layer, int retentionType) {
     f.add("retention_type", retentionType);
     eng::log("retention check = %d", retentionType);
     eng::log("post check = %s", f.logText().c_str());
-    send({"retention_check.php?", f.str(), "POST retention CHECK", &C_SERVER_DATA_MANAGER::onRequestLog, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"retention_check.php?", f.str(), "POST retention CHECK", &C_SERVER_DATA_MANAGER::onRequestLog, true}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestLog(eng::HttpClient*, eng::HttpResponse* response) {

@@ -16,19 +16,6 @@ constexpr int kPetSlots = 5;
 constexpr int kCostumeTypes = 22;
 constexpr int kGuildMarks = 100;
 
-C_FORM_BODY pair() {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    return f;
-}
-
-C_FORM_BODY triple() {
-    C_FORM_BODY f = pair();
-    f.add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId());
-    return f;
-}
-
 C_FORM_BODY withPower(C_FORM_BODY f) {
     auto* dm = C_DATA_MANAGER::getInstance();
     int hero = dm->getCharacterType();
@@ -108,23 +95,17 @@ void C_SERVER_DATA_MANAGER::readJsonPvpInfinity(const std::string& text) {
 // ------------------------------------------------------------------------------------ ranked opponent
 
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(eng::Node* layer) {
-    C_FORM_BODY f = pair();
+    C_FORM_BODY f = identityForm(false, false);
     f.add("pvp_backup_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
-    eng::log("%s", f.logText().c_str());
-    send({"get_pvp_user_info_init.php?", f.str(), "onPostPvpUserInfoInit",
-          &C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("get_pvp_user_info_init.php?", f, "onPostPvpUserInfoInit", &C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit,
+         layer);
     openLoading(layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(eng::Node* layer) {
-    C_FORM_BODY f = triple();
+    C_FORM_BODY f = identityForm(false, true);
     f.add("pvp_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
-    eng::log("%s", f.logText().c_str());
-    send({"get_pvp_user_info.php?", f.str(), "onPostPvpUserInfo", &C_SERVER_DATA_MANAGER::onRequestPvpUserInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("get_pvp_user_info.php?", f, "onPostPvpUserInfo", &C_SERVER_DATA_MANAGER::onRequestPvpUserInfo, layer);
     openLoading(C_DATA_MANAGER::getInstance()->getMainSceneLayer());
 }
 
@@ -189,11 +170,8 @@ void C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* 
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpStart(eng::Node* layer) {
-    C_FORM_BODY f = triple();
-    eng::log("%s", f.logText().c_str());
-    send({"pvp_battle_start.php?", f.str(), "onPostPvpStart", &C_SERVER_DATA_MANAGER::onRequestPvpStart});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, true);
+    post("pvp_battle_start.php?", f, "onPostPvpStart", &C_SERVER_DATA_MANAGER::onRequestPvpStart, layer);
     openLoading(layer);
 }
 
@@ -202,12 +180,9 @@ void C_SERVER_DATA_MANAGER::onRequestPvpStart(eng::HttpClient*, eng::HttpRespons
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(eng::Node* layer) {
-    C_FORM_BODY f = withPower(triple());
-    eng::log("%s", f.logText().c_str());
-    send({"pvp_infinity_battle_start.php?", f.str(), "onPostPvpInfinityStart",
-          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = withPower(identityForm(false, true));
+    post("pvp_infinity_battle_start.php?", f, "onPostPvpInfinityStart",
+         &C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart, layer);
     openLoading(layer);
 }
 
@@ -216,12 +191,9 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart(eng::HttpClient*, eng::Htt
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(eng::Node* layer) {
-    C_FORM_BODY f = withPower(triple());
-    eng::log("%s", f.logText().c_str());
-    send({"pvp_mirror_battle_start.php?", f.str(), "onPostPvpMirrorStart",
-          &C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = withPower(identityForm(false, true));
+    post("pvp_mirror_battle_start.php?", f, "onPostPvpMirrorStart", &C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart,
+         layer);
     openLoading(layer);
 }
 
@@ -232,13 +204,10 @@ void C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart(eng::HttpClient*, eng::HttpR
 // ------------------------------------------------------------------------------------ endless opponent
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(eng::Node* layer) {
-    C_FORM_BODY f = pair();
+    C_FORM_BODY f = identityForm(false, false);
     f.add("pvp_user_num", -1);
-    eng::log("%s", f.logText().c_str());
-    send({"get_pvp_infinity_user_info.php?", f.str(), "onPostPvpInfinityUserInfo",
-          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("get_pvp_infinity_user_info.php?", f, "onPostPvpInfinityUserInfo",
+         &C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo, layer);
     openLoading(layer);
 }
 
@@ -261,8 +230,8 @@ void C_SERVER_DATA_MANAGER::resultReply(eng::HttpResponse* response) {
 }
 
 namespace {
-std::string arenaResultBody() {
-    C_FORM_BODY f = triple();
+// The player's identity form, closed with the arena key.
+std::string arenaResultBody(C_FORM_BODY f) {
     f.add("result_key", C_SETTINGS::init()->getString(C_SERVER_DATA_MANAGER::kArenaResultKeySetting));
     return f.str();
 }
@@ -270,10 +239,9 @@ std::string arenaResultBody() {
 
 // The result bodies carry the arena key: not logged.
 void C_SERVER_DATA_MANAGER::onPostPvpResultUpdate(eng::Node* layer) {
-    send({"pvp_battle_result.php?", arenaResultBody(), "onPostPvpResultUpdate",
-          &C_SERVER_DATA_MANAGER::onRequestPvpResultUpdate, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"pvp_battle_result.php?", arenaResultBody(identityForm(false, true)), "onPostPvpResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestPvpResultUpdate, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
@@ -281,10 +249,9 @@ void C_SERVER_DATA_MANAGER::onRequestPvpResultUpdate(eng::HttpClient*, eng::Http
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityResultUpdate(eng::Node* layer) {
-    send({"pvp_infinity_battle_result.php?", arenaResultBody(), "onPostPvpInfinityResultUpdate",
-          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityResultUpdate, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"pvp_infinity_battle_result.php?", arenaResultBody(identityForm(false, true)),
+          "onPostPvpInfinityResultUpdate", &C_SERVER_DATA_MANAGER::onRequestPvpInfinityResultUpdate, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpInfinityResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
@@ -292,10 +259,9 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityResultUpdate(eng::HttpClient*, e
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate(eng::Node* layer) {
-    send({"pvp_mirror_battle_result.php?", arenaResultBody(), "onPostPvpMirrorResultUpdate",
-          &C_SERVER_DATA_MANAGER::onRequestPvpMirrorResultUpdate, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"pvp_mirror_battle_result.php?", arenaResultBody(identityForm(false, true)), "onPostPvpMirrorResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestPvpMirrorResultUpdate, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpMirrorResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
@@ -326,17 +292,9 @@ void C_SERVER_DATA_MANAGER::applyStanding(int arena, const Json::Value& v) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo(eng::Node* layer) {
-    C_FORM_BODY f;
-    auto* dm = C_DATA_MANAGER::getInstance();
-    f.add("channel", dm->getServerNumber())
-        .add("user_num", dm->getUserNumber())
-        .add("user_uuid", dm->getUUID())
-        .add("backup_id", dm->getBackupId());
-    eng::log("%s", f.logText().c_str());
-    send({"my_pvp_ranking_info.php?", f.str(), "onPostMyPvpRankingInfo",
-          &C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(true, true);
+    post("my_pvp_ranking_info.php?", f, "onPostMyPvpRankingInfo", &C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo,
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
@@ -348,14 +306,9 @@ void C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo(eng::HttpClient*, eng::Htt
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo(eng::Node* layer) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("channel", dm->getServerNumber()).add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    eng::log("%s", f.logText().c_str());
-    send({"my_pvp_infinity_ranking_info.php?", f.str(), "onPostMyPvpInfinityRankingInfo",
-          &C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(true, false);
+    post("my_pvp_infinity_ranking_info.php?", f, "onPostMyPvpInfinityRankingInfo",
+         &C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
@@ -367,14 +320,9 @@ void C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo(eng::HttpClient*, 
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo(eng::Node* layer) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("channel", dm->getServerNumber()).add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    eng::log("%s", f.logText().c_str());
-    send({"my_pvp_mirror_ranking_info.php?", f.str(), "onPostMyPvpMirrorRankingInfo",
-          &C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(true, false);
+    post("my_pvp_mirror_ranking_info.php?", f, "onPostMyPvpMirrorRankingInfo",
+         &C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
@@ -417,9 +365,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityRank(eng::HttpClient*, eng::Http
 // The copy itself is built on the server from the progress sync; this only tells the server the
 // player looked at the arena, with no fields, and its "ok" changes nothing.
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfo(eng::Node* layer) {
-    send({"pvp_my_data_update.php?", "", "", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"pvp_my_data_update.php?", "", "", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpInfo(eng::HttpClient*, eng::HttpResponse* response) {

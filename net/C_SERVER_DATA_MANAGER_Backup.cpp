@@ -13,20 +13,6 @@
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
-std::string pair() {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    return f.str();
-}
-
-std::string triple() {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId());
-    return f.str();
-}
-
 // A member of the restore reply as text: strings as they are, integers in decimal, else "".
 std::string rootText(const Json::Value& root, const char* name) {
     if (!root.isObject() || !root.isMember(name)) return "";
@@ -65,11 +51,8 @@ void C_SERVER_DATA_MANAGER::writeCloudKey() {
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
     // The whole save file goes last, encoded; the body grows with it, so nothing is cut off.
     std::string data = C_JSON_MGR::init()->getUserData("user_data.json");
-    C_FORM_BODY f;
-    f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber())
-        .add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID())
-        .add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId())
-        .add("user_data", data);
+    C_FORM_BODY f = identityForm(false, true);
+    f.add("user_data", data);
     send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted,
           false, true});
     m_bIsNetWork = false;
@@ -82,15 +65,11 @@ void C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted(eng::HttpClie
 
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(eng::Node* layer) {
     std::string data = C_JSON_MGR::init()->getUserData("user_data.json");
-    C_FORM_BODY f;
-    f.add("user_num", C_DATA_MANAGER::getInstance()->getUserNumber())
-        .add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID())
-        .add("backup_id", C_DATA_MANAGER::getInstance()->getBackupId())
-        .add("user_data", data);
-    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted, false,
-          true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, true);
+    f.add("user_data", data);
+    post({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted,
+          false, true},
+         layer);
     openLoading(layer);
 }
 
@@ -103,11 +82,8 @@ void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(eng::HttpClient*,
 // ------------------------------------------------------------------------------------ backup code
 
 void C_SERVER_DATA_MANAGER::onPostGetBackupKey(eng::Node* layer) {
-    std::string body = pair();
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    send({"get_data_bakup_code.php?", body, "onPostGetBackupKey", &C_SERVER_DATA_MANAGER::onRequestGetBackupKey});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("get_data_bakup_code.php?", identityForm(false, false), "onPostGetBackupKey",
+         &C_SERVER_DATA_MANAGER::onRequestGetBackupKey, layer);
     openLoading(layer);
 }
 
@@ -126,10 +102,9 @@ void C_SERVER_DATA_MANAGER::onPostUserDataBackup(eng::Node* layer, const std::st
     C_FORM_BODY f;
     f.add("backup_code", backupCode);
     // The body carries the backup code: not logged.
-    send({"user_data_backup_01.php?", f.str(), "POST user data backup",
-          &C_SERVER_DATA_MANAGER::onRequestUserDataBackup, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"user_data_backup_01.php?", f.str(), "POST user data backup", &C_SERVER_DATA_MANAGER::onRequestUserDataBackup,
+          false, true},
+         layer);
     openLoading(layer);
 }
 
@@ -240,12 +215,8 @@ void C_SERVER_DATA_MANAGER::cancelDownload() {
 // ------------------------------------------------------------------------------------ backup id
 
 void C_SERVER_DATA_MANAGER::onPostBackupidCheckFirst(eng::Node* layer) {
-    std::string body = triple();
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    send({"user_backup_id_check.php?", body, "onPostBackupidCheckFirst",
-          &C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("user_backup_id_check.php?", identityForm(false, true), "onPostBackupidCheckFirst",
+         &C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst, layer);
     openLoading(layer);
 }
 
@@ -270,11 +241,8 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst(eng::HttpClient*, eng::H
 }
 
 void C_SERVER_DATA_MANAGER::onPostBackupidCheck(eng::Node* layer) {
-    std::string body = triple();
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    send({"user_backup_id_check.php?", body, "onPostBackupidCheck", &C_SERVER_DATA_MANAGER::onRequestBackupidCheck});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("user_backup_id_check.php?", identityForm(false, true), "onPostBackupidCheck",
+         &C_SERVER_DATA_MANAGER::onRequestBackupidCheck, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestBackupidCheck(eng::HttpClient*, eng::HttpResponse* response) {
@@ -294,11 +262,8 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidCheck(eng::HttpClient*, eng::HttpRe
 }
 
 void C_SERVER_DATA_MANAGER::onPostBackupidReset(eng::Node* layer) {
-    std::string body = pair();
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    send({"user_backup_id_reset.php?", body, "onPostBackupidReset", &C_SERVER_DATA_MANAGER::onRequestBackupidReset});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("user_backup_id_reset.php?", identityForm(false, false), "onPostBackupidReset",
+         &C_SERVER_DATA_MANAGER::onRequestBackupidReset, layer);
     openLoading(layer);
 }
 

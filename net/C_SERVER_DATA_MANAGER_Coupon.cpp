@@ -52,9 +52,8 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(eng::Node* layer, const s
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_num", dm->getUserNumber()).add("recommend_code", code).add("user_uuid", dm->getUUID());
-    send({"recommend_code_input.php?", f.str(), kTag, &C_SERVER_DATA_MANAGER::onRequestRecommendCode_Insert, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"recommend_code_input.php?", f.str(), kTag, &C_SERVER_DATA_MANAGER::onRequestRecommendCode_Insert, true},
+         layer);
     m_bIsName = false;
 }
 
@@ -75,10 +74,8 @@ void C_SERVER_DATA_MANAGER::onRequestRecommendCode_Insert(eng::HttpClient*, eng:
 void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(eng::Node* layer, int userNum) {
     C_FORM_BODY f;
     f.add("user_num", userNum).add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID());
-    send({"recommend_get_reward.php?", f.str(), kTag, &C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward,
-          true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"recommend_get_reward.php?", f.str(), kTag, &C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward, true},
+         layer);
     m_bIsName = false;
 }
 
@@ -95,11 +92,8 @@ void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(eng::HttpClient*, e
 void C_SERVER_DATA_MANAGER::onPostUserData(eng::Node* layer, int userNum) {
     C_FORM_BODY f;
     f.add("user_num", userNum).add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID());
-    eng::log("%s", f.logText().c_str());
-    send({"recommend_count_update.php?", f.str(), "POST recommend_count_update",
-          &C_SERVER_DATA_MANAGER::onPostRequestUserDataCompleted});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("recommend_count_update.php?", f, "POST recommend_count_update",
+         &C_SERVER_DATA_MANAGER::onPostRequestUserDataCompleted, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostRequestUserDataCompleted(eng::HttpClient*, eng::HttpResponse* response) {

@@ -12,12 +12,6 @@
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
-void serverLost() {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    dm->setServerTime(0);
-    dm->setIsServerConnect(false);
-}
-
 std::string textKey(const char* fmt, int n) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, n);
@@ -28,18 +22,12 @@ std::string textKey(const char* fmt, int n) {
 // ------------------------------------------------------------------------------------ daily reset
 
 void C_SERVER_DATA_MANAGER::onPostPvpResetDate(eng::Node* layer) {
-    send({"pvp_reset_date.php", "", "", &C_SERVER_DATA_MANAGER::onRequestPvpResetDate});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"pvp_reset_date.php", "", "", &C_SERVER_DATA_MANAGER::onRequestPvpResetDate}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpResetDate(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) {
-        if (response) serverLost();
-        return;
-    }
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
+    if (!clockPrologue(response, body)) return;
     if (body == "File not found.") return;
     auto* dm = C_DATA_MANAGER::getInstance();
     unsigned t = static_cast<unsigned>(std::atoi(body.c_str()));
@@ -69,18 +57,12 @@ void C_SERVER_DATA_MANAGER::onRequestPvpResetDate(eng::HttpClient*, eng::HttpRes
 // ------------------------------------------------------------------------------------ attendance
 
 void C_SERVER_DATA_MANAGER::onPostAttendance(eng::Node* layer) {
-    send({"attendance.php", "", "", &C_SERVER_DATA_MANAGER::onRequestAttendance});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"attendance.php", "", "", &C_SERVER_DATA_MANAGER::onRequestAttendance}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendance(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) {
-        if (response) serverLost();
-        return;
-    }
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
+    if (!clockPrologue(response, body)) return;
     auto* dm = C_DATA_MANAGER::getInstance();
     int d = std::atoi(body.c_str());
     if (d <= dm->getAttendanceDate()) return;
@@ -108,18 +90,12 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(eng::HttpClient*, eng::HttpRespo
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceRemainingTime(eng::Node* layer) {
-    send({"attendance_time.php", "", "", &C_SERVER_DATA_MANAGER::onRequestAttendanceRemainingTime});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"attendance_time.php", "", "", &C_SERVER_DATA_MANAGER::onRequestAttendanceRemainingTime}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceRemainingTime(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) {
-        if (response) serverLost();
-        return;
-    }
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
+    if (!clockPrologue(response, body)) return;
     int t = std::atoi(body.c_str());
     if (t < 1) return;
     auto* dm = C_DATA_MANAGER::getInstance();
@@ -149,10 +125,9 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(eng::Node* layer, int present
         .add("present_desc_01", std::string(desc))
         .add("sceret_key", C_SETTINGS::init()->getString(kAttendanceKeySetting));
     // Carries the attendance key: not logged.
-    send({"attendance_reward.php?", f.str(), "POST attendance data update",
-          &C_SERVER_DATA_MANAGER::onRequestAttendanceReward, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"attendance_reward.php?", f.str(), "POST attendance data update",
+          &C_SERVER_DATA_MANAGER::onRequestAttendanceReward, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceReward(eng::HttpClient*, eng::HttpResponse* response) {
@@ -165,18 +140,12 @@ void C_SERVER_DATA_MANAGER::onRequestAttendanceReward(eng::HttpClient*, eng::Htt
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("channel", dm->getServerNumber())
-        .add("user_num", dm->getUserNumber())
-        .add("user_uuid", dm->getUUID())
-        .add("attendance_total", dm->getAttendanceTotalValue())
+    C_FORM_BODY f = identityForm(true, false);
+    f.add("attendance_total", dm->getAttendanceTotalValue())
         .add("attendance_value", dm->getAttendanceValue())
         .add("attendance_reward_value", dm->getAttendanceRewardValue());
-    eng::log("%s", f.logText().c_str());
-    send({"attendance_update.php?", f.str(), "POST attendance data update",
-          &C_SERVER_DATA_MANAGER::onRequestAttendanceUpdate});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("attendance_update.php?", f, "POST attendance data update", &C_SERVER_DATA_MANAGER::onRequestAttendanceUpdate,
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceUpdate(eng::HttpClient*, eng::HttpResponse* response) {
@@ -185,18 +154,12 @@ void C_SERVER_DATA_MANAGER::onRequestAttendanceUpdate(eng::HttpClient*, eng::Htt
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceMonthly(eng::Node* layer) {
-    send({"attendance_monthly.php", "", "", &C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"attendance_monthly.php", "", "", &C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) {
-        if (response) serverLost();
-        return;
-    }
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
+    if (!clockPrologue(response, body)) return;
     auto* dm = C_DATA_MANAGER::getInstance();
     int m = std::atoi(body.c_str());
     if (dm->getAttendanceMonth() >= m) return;
@@ -220,10 +183,9 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceDaily(eng::Node* layer) {
         .add("present_desc_02", dm->getTextData("TEXT_MAIN_261"))
         .add("present_desc_03", dm->getTextData("TEXT_MAIN_262"))
         .add("sceret_key", C_SETTINGS::init()->getString(kAttendanceKeySetting));
-    send({"attendance_daily.php?", f.str(), "POST attendance data update",
-          &C_SERVER_DATA_MANAGER::onRequestAttendanceDaily, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"attendance_daily.php?", f.str(), "POST attendance data update",
+          &C_SERVER_DATA_MANAGER::onRequestAttendanceDaily, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceDaily(eng::HttpClient*, eng::HttpResponse* response) {
@@ -235,14 +197,9 @@ void C_SERVER_DATA_MANAGER::onRequestAttendanceDaily(eng::HttpClient*, eng::Http
 // ------------------------------------------------------------------------------------ offline time
 
 void C_SERVER_DATA_MANAGER::onPostOfflineTimeCheck(eng::Node* layer) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    eng::log("%s", f.logText().c_str());
-    send({"offline_time_check.php?", f.str(), "onPostOfflineTimeCheck",
-          &C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, false);
+    post("offline_time_check.php?", f, "onPostOfflineTimeCheck", &C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck,
+         layer);
     openLoading(layer);
 }
 
@@ -273,11 +230,8 @@ void C_SERVER_DATA_MANAGER::onPostThanksPointReward(eng::Node* layer, int tier) 
         .add("title", dm->getTextData(textKey("TEXT_POP_THANKS_%d", 7 * tier + 32)));
     static const char* kDesc[] = {"desc_01", "desc_02", "desc_03", "desc_04", "desc_05", "desc_06"};
     for (int i = 0; i < 6; ++i) f.add(kDesc[i], dm->getTextData(textKey("TEXT_POP_THANKS_%d", 7 * tier + 33 + i)));
-    eng::log("%s", f.logText().c_str());
-    send({"thanks_point_reward.php?", f.str(), "POST ThanksPointReward data update",
-          &C_SERVER_DATA_MANAGER::onRequestThanksPointReward});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("thanks_point_reward.php?", f, "POST ThanksPointReward data update",
+         &C_SERVER_DATA_MANAGER::onRequestThanksPointReward, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(eng::HttpClient*, eng::HttpResponse* response) {

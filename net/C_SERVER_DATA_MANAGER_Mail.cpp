@@ -103,14 +103,10 @@ Json::Value C_SERVER_DATA_MANAGER::getJsonPostCopy(int kind) const {
 
 void C_SERVER_DATA_MANAGER::onPostNoticeList(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber())
-        .add("user_uuid", dm->getUUID())
-        .add("backup_id", dm->getBackupId())
-        .add("language_type", mailLangCode(dm->getLangType()));
-    send({"notice_get_list.php?", f.str(), "notice_get_list", &C_SERVER_DATA_MANAGER::onRequestNoticeList, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, true);
+    f.add("language_type", mailLangCode(dm->getLangType()));
+    post({"notice_get_list.php?", f.str(), "notice_get_list", &C_SERVER_DATA_MANAGER::onRequestNoticeList, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestNoticeList(eng::HttpClient*, eng::HttpResponse* response) {
@@ -127,9 +123,7 @@ void C_SERVER_DATA_MANAGER::onRequestNoticeList(eng::HttpClient*, eng::HttpRespo
 void C_SERVER_DATA_MANAGER::onPostGiftBoxList(eng::Node* layer) {
     C_FORM_BODY f;
     f.add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID());
-    send({"post_get_list.php?", f.str(), "gift_get_list", &C_SERVER_DATA_MANAGER::onRequestGiftBoxList, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"post_get_list.php?", f.str(), "gift_get_list", &C_SERVER_DATA_MANAGER::onRequestGiftBoxList, true}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestGiftBoxList(eng::HttpClient*, eng::HttpResponse* response) {
@@ -152,10 +146,9 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxList(eng::HttpClient*, eng::HttpResp
 void C_SERVER_DATA_MANAGER::onPostMembershipList(eng::Node* layer) {
     C_FORM_BODY f;
     f.add("user_uuid", C_DATA_MANAGER::getInstance()->getUUID());
-    send({"membership_get_list.php?", f.str(), "membership_get_list", &C_SERVER_DATA_MANAGER::onRequestMembershipList,
-          true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"membership_get_list.php?", f.str(), "membership_get_list", &C_SERVER_DATA_MANAGER::onRequestMembershipList,
+          true},
+         layer);
     openLoading(layer);
 }
 
@@ -186,9 +179,8 @@ bool C_SERVER_DATA_MANAGER::onPostGiftBoxReward(eng::Node* layer, int listNo) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId()).add("list_no", listNo);
-    send({"post_get_reward.php?", f.str(), "gift_get_reward", &C_SERVER_DATA_MANAGER::onRequestGiftBoxReward, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"post_get_reward.php?", f.str(), "gift_get_reward", &C_SERVER_DATA_MANAGER::onRequestGiftBoxReward, true},
+         layer);
     return true;
 }
 
@@ -229,13 +221,10 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxReward(eng::HttpClient*, eng::HttpRe
 }
 
 void C_SERVER_DATA_MANAGER::onPostGiftBoxRewardAll(eng::Node* layer) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId());
-    send({"post_get_reward_all.php?", f.str(), "gift_get_reward", &C_SERVER_DATA_MANAGER::onRequestGiftBoxRewardAll,
-          true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, true);
+    post({"post_get_reward_all.php?", f.str(), "gift_get_reward", &C_SERVER_DATA_MANAGER::onRequestGiftBoxRewardAll,
+          true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestGiftBoxRewardAll(eng::HttpClient*, eng::HttpResponse* response) {
@@ -278,10 +267,9 @@ bool C_SERVER_DATA_MANAGER::onPostMembershipReward(eng::Node* layer, int listNo)
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId()).add("list_no", listNo);
-    send({"membership_get_reward.php?", f.str(), "membership_get_reward",
-          &C_SERVER_DATA_MANAGER::onRequestMembershipReward, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"membership_get_reward.php?", f.str(), "membership_get_reward",
+          &C_SERVER_DATA_MANAGER::onRequestMembershipReward, true},
+         layer);
     return true;
 }
 
@@ -314,12 +302,9 @@ void C_SERVER_DATA_MANAGER::onRequestMembershipReward(eng::HttpClient*, eng::Htt
 // ------------------------------------------------------------------------------------ new mail
 
 void C_SERVER_DATA_MANAGER::onPostPostCountCheck(eng::Node* layer) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    send({"post_count_check?", f.str(), "post_count_check", &C_SERVER_DATA_MANAGER::onRequestPostCountCheck, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, false);
+    post({"post_count_check?", f.str(), "post_count_check", &C_SERVER_DATA_MANAGER::onRequestPostCountCheck, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPostCountCheck(eng::HttpClient*, eng::HttpResponse* response) {

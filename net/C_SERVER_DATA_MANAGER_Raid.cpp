@@ -8,13 +8,6 @@
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
-C_FORM_BODY triple() {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("backup_id", dm->getBackupId());
-    return f;
-}
-
 int monId(const Json::Value& v) { return v.isObject() && v["mon_id"].isInt() ? v["mon_id"].asInt() : 0; }
 
 constexpr int kAttackTypes = 5;
@@ -57,12 +50,9 @@ bool C_SERVER_DATA_MANAGER::readJsonWorldBoss(const std::string& text) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostRaidStart(eng::Node* layer) {
-    C_FORM_BODY f = triple();
+    C_FORM_BODY f = identityForm(false, true);
     f.add("raid_mon_type", C_DATA_MANAGER::getInstance()->getRaidNum() + 1);
-    eng::log("%s", f.logText().c_str());
-    send({"get_raid_monster_info.php?", f.str(), "onPostRaidStart", &C_SERVER_DATA_MANAGER::onRequestRaidStart});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("get_raid_monster_info.php?", f, "onPostRaidStart", &C_SERVER_DATA_MANAGER::onRequestRaidStart, layer);
     openLoading(layer);
 }
 
@@ -84,12 +74,9 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(eng::HttpClient*, eng::HttpRespon
 }
 
 void C_SERVER_DATA_MANAGER::onPostWorldBossStart(eng::Node* layer) {
-    C_FORM_BODY f = triple();
-    eng::log("%s", f.logText().c_str());
-    send({"get_worldboss_monster_info.php?", f.str(), "onPostWorldBossStart",
-          &C_SERVER_DATA_MANAGER::onRequestWorldBossStart});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, true);
+    post("get_worldboss_monster_info.php?", f, "onPostWorldBossStart", &C_SERVER_DATA_MANAGER::onRequestWorldBossStart,
+         layer);
     openLoading(layer);
 }
 
@@ -112,15 +99,14 @@ void C_SERVER_DATA_MANAGER::onRequestWorldBossStart(eng::HttpClient*, eng::HttpR
 // The result bodies carry a result key: never logged.
 void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f = triple();
+    C_FORM_BODY f = identityForm(false, true);
     f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
         .add("raid_type", dm->getRaidNum() + 1)
         .add("raid_mon_id", dm->getRaidMonID())
         .addWhole("damage", dm->getRaidDamage());
-    send({"raid_battle_result.php?", f.str(), "onPostRaidResultUpdate", &C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate,
-          false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"raid_battle_result.php?", f.str(), "onPostRaidResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
@@ -129,14 +115,13 @@ void C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate(eng::HttpClient*, eng::Htt
 
 void C_SERVER_DATA_MANAGER::onPostWorldBossResultUpdate(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f = triple();
+    C_FORM_BODY f = identityForm(false, true);
     f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
         .add("worldboss_mon_id", dm->getWorldBossMonID())
         .addWhole("damage", dm->getWorldBossDamage());
-    send({"worldboss_battle_result.php?", f.str(), "onPostWorldBossResultUpdate",
-          &C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"worldboss_battle_result.php?", f.str(), "onPostWorldBossResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {
@@ -145,14 +130,13 @@ void C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate(eng::HttpClient*, eng
 
 void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f = triple();
+    C_FORM_BODY f = identityForm(false, true);
     f.add("result_key", C_SETTINGS::init()->getString(kTowerResultKeySetting))
         .add("tower_type", dm->getTowerNum() + 1)
         .addWhole("damage", dm->getTowerDamage());
-    send({"tower_battle_result.php?", f.str(), "onPostTowerResultUpdate",
-          &C_SERVER_DATA_MANAGER::onRequestTowerResultUpdate, false, true});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post({"tower_battle_result.php?", f.str(), "onPostTowerResultUpdate",
+          &C_SERVER_DATA_MANAGER::onRequestTowerResultUpdate, false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestTowerResultUpdate(eng::HttpClient*, eng::HttpResponse* response) {

@@ -7,14 +7,6 @@
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
-C_FORM_BODY identity(bool withChannel) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    if (withChannel) f.add("channel", dm->getServerNumber());
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    return f;
-}
-
 // A non-zero integer member replaces the stored value; absent or 0 keeps it.
 int nonZero(const Json::Value& root, const char* member) {
     if (!root.isObject() || !root[member].isInt()) return 0;
@@ -22,19 +14,15 @@ int nonZero(const Json::Value& root, const char* member) {
 }
 }  // namespace
 
-#define RANK_LIST(Name, Script, Tag, SlotName, Channel)                                              \
-    void C_SERVER_DATA_MANAGER::onPost##Name(eng::Node* layer) {                                     \
-        C_FORM_BODY f = identity(Channel);                                                           \
-        eng::log("%s", f.logText().c_str());                                                             \
-        send({Script, f.str(), Tag, &C_SERVER_DATA_MANAGER::onRequest##Name});                       \
-        rememberLayer(layer);                                                                        \
-        m_bIsNetWork = false;                                                                        \
-        openLoading(layer);                                                                          \
-    }                                                                                                \
-    void C_SERVER_DATA_MANAGER::onRequest##Name(eng::HttpClient*, eng::HttpResponse* response) {     \
-        std::string body;                                                                            \
-        if (!prologue(response, body)) return;                                                       \
-        fillSlot(SlotName, body, true);                                                              \
+#define RANK_LIST(Name, Script, Tag, SlotName, Channel)                                                  \
+    void C_SERVER_DATA_MANAGER::onPost##Name(eng::Node* layer) {                                         \
+        post(Script, identityForm(Channel, false), Tag, &C_SERVER_DATA_MANAGER::onRequest##Name, layer); \
+        openLoading(layer);                                                                              \
+    }                                                                                                    \
+    void C_SERVER_DATA_MANAGER::onRequest##Name(eng::HttpClient*, eng::HttpResponse* response) {         \
+        std::string body;                                                                                \
+        if (!prologue(response, body)) return;                                                           \
+        fillSlot(SlotName, body, true);                                                                  \
     }
 
 RANK_LIST(RankListLevel, "rank_list_level.php?", "onPostRankListLevel", SLOT_RANK_LEVEL, false)
@@ -48,12 +36,9 @@ RANK_LIST(RankListWorldBoss, "rank_list_worldboss.php?", "onPostRankListWorldBos
 #undef RANK_LIST
 
 void C_SERVER_DATA_MANAGER::onPostRankListRaid(eng::Node* layer, int raidMonType) {
-    C_FORM_BODY f = identity(false);
+    C_FORM_BODY f = identityForm(false, false);
     f.add("raid_mon_type", raidMonType);
-    eng::log("%s", f.logText().c_str());
-    send({"rank_list_raid.php?", f.str(), "onPostRankListRaid", &C_SERVER_DATA_MANAGER::onRequestRankListRaid});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("rank_list_raid.php?", f, "onPostRankListRaid", &C_SERVER_DATA_MANAGER::onRequestRankListRaid, layer);
     openLoading(layer);
 }
 
@@ -64,12 +49,9 @@ void C_SERVER_DATA_MANAGER::onRequestRankListRaid(eng::HttpClient*, eng::HttpRes
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListTower(eng::Node* layer, int towerType) {
-    C_FORM_BODY f = identity(false);
+    C_FORM_BODY f = identityForm(false, false);
     f.add("tower_type", towerType);
-    eng::log("%s", f.logText().c_str());
-    send({"rank_list_tower.php?", f.str(), "onPostRankListTower", &C_SERVER_DATA_MANAGER::onRequestRankListTower});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("rank_list_tower.php?", f, "onPostRankListTower", &C_SERVER_DATA_MANAGER::onRequestRankListTower, layer);
     openLoading(layer);
 }
 
@@ -81,13 +63,10 @@ void C_SERVER_DATA_MANAGER::onRequestRankListTower(eng::HttpClient*, eng::HttpRe
 
 void C_SERVER_DATA_MANAGER::onPostMyLevelRankingInfo(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f = identity(true);
-    f.add("backup_id", dm->getBackupId()).add("user_level", dm->getLevel(dm->getCharacterType()));
-    eng::log("%s", f.logText().c_str());
-    send({"my_level_ranking_info.php?", f.str(), "onPostMyLevelRankingInfo",
-          &C_SERVER_DATA_MANAGER::onRequestMyLevelRankingInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(true, true);
+    f.add("user_level", dm->getLevel(dm->getCharacterType()));
+    post("my_level_ranking_info.php?", f, "onPostMyLevelRankingInfo",
+         &C_SERVER_DATA_MANAGER::onRequestMyLevelRankingInfo, layer);
     openLoading(layer);
 }
 
@@ -104,13 +83,10 @@ void C_SERVER_DATA_MANAGER::onRequestMyLevelRankingInfo(eng::HttpClient*, eng::H
 
 void C_SERVER_DATA_MANAGER::onPostMyCombatPowerRankingInfo(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f = identity(true);
-    f.add("backup_id", dm->getBackupId()).addWhole("user_combat_power", dm->getAttackPower(dm->getCharacterType()));
-    eng::log("%s", f.logText().c_str());
-    send({"my_combat_power_ranking_info.php?", f.str(), "onPostMyCombatPowerRankingInfo",
-          &C_SERVER_DATA_MANAGER::onRequestMyCombatPowerRankingInfo});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(true, true);
+    f.addWhole("user_combat_power", dm->getAttackPower(dm->getCharacterType()));
+    post("my_combat_power_ranking_info.php?", f, "onPostMyCombatPowerRankingInfo",
+         &C_SERVER_DATA_MANAGER::onRequestMyCombatPowerRankingInfo, layer);
     openLoading(layer);
 }
 

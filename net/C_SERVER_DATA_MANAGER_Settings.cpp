@@ -15,13 +15,6 @@ int memberInt(const Json::Value& v, const char* name, int def = 0) {
     if (!v.isObject() || !v.isMember(name) || !v[name].isInt()) return def;
     return v[name].asInt();
 }
-
-std::string pairBody() {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID());
-    return f.str();
-}
 }  // namespace
 
 void C_SERVER_DATA_MANAGER::readJsonEventInfo(const std::string& text) { fillSlot(SLOT_EVENT_INFO, text, true); }
@@ -33,9 +26,9 @@ bool C_SERVER_DATA_MANAGER::readJsonInAppGachaPurchaseCount(const std::string& t
 // ------------------------------------------------------------------------------------ events
 
 void C_SERVER_DATA_MANAGER::onPostEventInfo() {
-    std::string body = pairBody();
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    send({"event_info.php?", body, "onPostEventInfo", &C_SERVER_DATA_MANAGER::onRequestEventInfo});
+    C_FORM_BODY f = identityForm(false, false);
+    eng::log("%s", f.logText().c_str());
+    send({"event_info.php?", f.str(), "onPostEventInfo", &C_SERVER_DATA_MANAGER::onRequestEventInfo});
     m_bIsNetWork = false;
 }
 
@@ -83,9 +76,9 @@ void C_SERVER_DATA_MANAGER::onRequestGameSetting(eng::HttpClient*, eng::HttpResp
 // ------------------------------------------------------------------------------------ draw counts
 
 void C_SERVER_DATA_MANAGER::onPostInAppGachaPurchaseCount() {
-    std::string body = pairBody();
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    send({"inapp_gacha_purchase_count.php?", body, "onRequestInAppGachaPurchaseCount",
+    C_FORM_BODY f = identityForm(false, false);
+    eng::log("%s", f.logText().c_str());
+    send({"inapp_gacha_purchase_count.php?", f.str(), "onRequestInAppGachaPurchaseCount",
           &C_SERVER_DATA_MANAGER::onRequestInAppGachaPurchaseCount});
     m_bIsNetWork = false;
 }

@@ -26,7 +26,9 @@ std::string withDuration(const std::string& text, int seconds) {
 }
 }  // namespace
 
-std::string C_SERVER_DATA_MANAGER::userDataUpdateBody() const {
+std::string C_SERVER_DATA_MANAGER::userDataUpdateBody() const { return userDataUpdateForm().str(); }
+
+C_FORM_BODY C_SERVER_DATA_MANAGER::userDataUpdateForm() {
     auto* dm = C_DATA_MANAGER::getInstance();
     int hero = dm->getCharacterType();
     C_FORM_BODY f;
@@ -71,15 +73,12 @@ std::string C_SERVER_DATA_MANAGER::userDataUpdateBody() const {
     for (int n = 1; n <= 5; ++n) f.add(two("stone_count_", n).c_str(), dm->getStoneTotalCount(n - 1));
     f.addWhole("soul_coin", dm->getSoulCoin()).add("week_total_count", dm->getBossWeekTotalEnterCount());
     for (int n = 1; n <= 25; ++n) f.addWhole(two("grocery_", n).c_str(), dm->getGroceryValue(n));
-    return f.str();
+    return f;
 }
 
 void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(eng::Node* layer) {
-    std::string body = userDataUpdateBody();
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    send({"user_data_update.php?", body, "POST user data update", &C_SERVER_DATA_MANAGER::onRequestUserDataUpdate});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    post("user_data_update.php?", userDataUpdateForm(), "POST user data update",
+         &C_SERVER_DATA_MANAGER::onRequestUserDataUpdate, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestUserDataUpdate(eng::HttpClient*, eng::HttpResponse* response) {
@@ -150,17 +149,9 @@ void C_SERVER_DATA_MANAGER::onActionReply(eng::HttpResponse* response, bool& fla
 }
 
 void C_SERVER_DATA_MANAGER::onPostCheckCompose(eng::Node* layer, int itemType, float itemAvgLv, int itemEa) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber())
-        .add("user_uuid", dm->getUUID())
-        .add("item_type", itemType)
-        .add("item_ea", itemEa)
-        .addOneDecimal("item_avg_lv", itemAvgLv);
-    eng::log("%s", f.logText().c_str());
-    send({"online_compose_check.php?", f.str(), "onRequestCheckCompose", &C_SERVER_DATA_MANAGER::onRequestCheckCompose});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, false);
+    f.add("item_type", itemType).add("item_ea", itemEa).addOneDecimal("item_avg_lv", itemAvgLv);
+    post("online_compose_check.php?", f, "onRequestCheckCompose", &C_SERVER_DATA_MANAGER::onRequestCheckCompose, layer);
     m_bIsCompose = false;
 }
 
@@ -169,13 +160,9 @@ void C_SERVER_DATA_MANAGER::onRequestCheckCompose(eng::HttpClient*, eng::HttpRes
 }
 
 void C_SERVER_DATA_MANAGER::onPostCheckGacha(eng::Node* layer, int gachaType) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("gacha_type", gachaType);
-    eng::log("%s", f.logText().c_str());
-    send({"online_gacha_check.php?", f.str(), "onRequestCheckGacha", &C_SERVER_DATA_MANAGER::onRequestCheckGacha});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, false);
+    f.add("gacha_type", gachaType);
+    post("online_gacha_check.php?", f, "onRequestCheckGacha", &C_SERVER_DATA_MANAGER::onRequestCheckGacha, layer);
     m_bIsGacha = false;
 }
 
@@ -184,14 +171,10 @@ void C_SERVER_DATA_MANAGER::onRequestCheckGacha(eng::HttpClient*, eng::HttpRespo
 }
 
 void C_SERVER_DATA_MANAGER::onPostCheckCraftStone(eng::Node* layer, int stoneType) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("stone_type", stoneType);
-    eng::log("%s", f.logText().c_str());
-    send({"online_craft_stone_check.php?", f.str(), "onRequestCheckCraftStone",
-          &C_SERVER_DATA_MANAGER::onRequestCheckCraftStone});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, false);
+    f.add("stone_type", stoneType);
+    post("online_craft_stone_check.php?", f, "onRequestCheckCraftStone",
+         &C_SERVER_DATA_MANAGER::onRequestCheckCraftStone, layer);
     m_bIsCraftStone = false;
 }
 
@@ -200,14 +183,10 @@ void C_SERVER_DATA_MANAGER::onRequestCheckCraftStone(eng::HttpClient*, eng::Http
 }
 
 void C_SERVER_DATA_MANAGER::onPostCheckCraftEquipment(eng::Node* layer, int equipmentType) {
-    auto* dm = C_DATA_MANAGER::getInstance();
-    C_FORM_BODY f;
-    f.add("user_num", dm->getUserNumber()).add("user_uuid", dm->getUUID()).add("equipment_type", equipmentType);
-    eng::log("%s", f.logText().c_str());
-    send({"online_craft_equipment_check.php?", f.str(), "onRequestCheckCraftEquipment",
-          &C_SERVER_DATA_MANAGER::onRequestCheckCraftEquipment});
-    rememberLayer(layer);
-    m_bIsNetWork = false;
+    C_FORM_BODY f = identityForm(false, false);
+    f.add("equipment_type", equipmentType);
+    post("online_craft_equipment_check.php?", f, "onRequestCheckCraftEquipment",
+         &C_SERVER_DATA_MANAGER::onRequestCheckCraftEquipment, layer);
     m_bIsCraftEquipment = false;
 }
 

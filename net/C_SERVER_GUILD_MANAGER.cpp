@@ -109,7 +109,7 @@ void C_SERVER_GUILD_MANAGER::send(const char* script, const std::string& body, c
     request->setResponseCallback(this, [this, handler](eng::HttpClient* c, eng::HttpResponse* r) { (this->*handler)(c, r); });
     request->setRequestData(body);
     request->setTag(tag);
-    eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
+    eng::log("%s", C_FORM_BODY::logText(body).c_str());
     eng::HttpClient::getInstance()->send(request);
     m_bIsNetWork = false;
 }
