@@ -1,6 +1,5 @@
 // The frame every exchange shares: base address, composing and sending, the reply prologue,
 // the reply slots, the server-time ping and the download encoder.
-#include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 
 #include <cstdio>
@@ -9,7 +8,6 @@
 #include <new>
 #include <sstream>
 
-#include "core/C_SETTINGS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -17,6 +15,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "net/C_FORM_BODY.h"
+#include "net/ServerAddress.h"
 #include "state/C_DATA_MANAGER.h"
 
 C_SERVER_DATA_MANAGER* C_SERVER_DATA_MANAGER::m_pStaticSinglton = nullptr;
@@ -28,14 +28,7 @@ constexpr const char* kDefaultTestUrl = "http://127.0.0.1:18080/thornwick/";
 }  // namespace
 
 C_SERVER_DATA_MANAGER::C_SERVER_DATA_MANAGER() {
-    C_SETTINGS* settings = C_SETTINGS::init();
-    settings->setDefault(kTestUrlSetting, kDefaultTestUrl);
-    int mode = C_DATA_MANAGER::getInstance() ? C_DATA_MANAGER::getInstance()->getGameMode()
-                                             : settings->getInt("game_mode");
-    if (mode == 1)
-        m_strBaseAddress = settings->getString(kLiveUrlSetting);
-    else if (mode == 2)
-        m_strBaseAddress = settings->getString(kTestUrlSetting);
+    m_strBaseAddress = ServerAddress::resolve(kLiveUrlSetting, kTestUrlSetting, kDefaultTestUrl, 2);
     auto size = eng::Director::getInstance()->getWinSize();
     m_fWinWidth = size.width;
     m_fWinHeight = size.height;

@@ -410,6 +410,9 @@ private:
     void writeCloudKey();
     void restart();
     void onActionReply(eng::HttpResponse* response, bool& flag);
+    // The backup-id checks' refusals of the user number or uuid: a toast when a layer asked.
+    // True when the reply was one of them.
+    bool identityRefused(const std::string& body);
     // Download callbacks.
     void onDownloadSuccess();
     void onDownloadError(const std::string& error);

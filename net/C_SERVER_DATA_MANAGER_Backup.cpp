@@ -223,20 +223,15 @@ void C_SERVER_DATA_MANAGER::onPostBackupidCheckFirst(eng::Node* layer) {
 void C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
+    if (identityRefused(body) || body != "backup_id error") return;
     auto* dm = C_DATA_MANAGER::getInstance();
-    if (body == "user_num error") {
-        if (m_pCallerLayer) toastKey("TEXT_MAIN_194");
-    } else if (body == "user_uuid error") {
-        if (m_pCallerLayer) toastKey("TEXT_MAIN_195");
-    } else if (body == "backup_id error") {
-        dm->setIsBackupIdError(true);
-        if (!m_pCallerLayer) return;
-        if (dm->getIsGuest()) {
-            dm->setBlockType(4);
-            m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, m_pCallerLayer);
-        } else {
-            m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_RECOVER, m_pCallerLayer);
-        }
+    dm->setIsBackupIdError(true);
+    if (!m_pCallerLayer) return;
+    if (dm->getIsGuest()) {
+        dm->setBlockType(4);
+        m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, m_pCallerLayer);
+    } else {
+        m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_RECOVER, m_pCallerLayer);
     }
 }
 
@@ -248,17 +243,21 @@ void C_SERVER_DATA_MANAGER::onPostBackupidCheck(eng::Node* layer) {
 void C_SERVER_DATA_MANAGER::onRequestBackupidCheck(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
+    if (identityRefused(body) || body != "backup_id error") return;
     auto* dm = C_DATA_MANAGER::getInstance();
-    if (body == "user_num error") {
-        if (m_pCallerLayer) toastKey("TEXT_MAIN_194");
-    } else if (body == "user_uuid error") {
-        if (m_pCallerLayer) toastKey("TEXT_MAIN_195");
-    } else if (body == "backup_id error") {
-        dm->setIsBackupIdError(true);
-        if (!m_pCallerLayer) return;
-        dm->setBlockType(4);
-        if (eng::Node* main = dm->getMainSceneLayer()) m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, main);
-    }
+    dm->setIsBackupIdError(true);
+    if (!m_pCallerLayer) return;
+    dm->setBlockType(4);
+    if (eng::Node* main = dm->getMainSceneLayer()) m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, main);
+}
+
+bool C_SERVER_DATA_MANAGER::identityRefused(const std::string& body) {
+    const char* key = body == "user_num error"    ? "TEXT_MAIN_194"
+                      : body == "user_uuid error" ? "TEXT_MAIN_195"
+                                                  : nullptr;
+    if (!key) return false;
+    if (m_pCallerLayer) toastKey(key);
+    return true;
 }
 
 void C_SERVER_DATA_MANAGER::onPostBackupidReset(eng::Node* layer) {

@@ -5,7 +5,6 @@
 
 #include <sstream>
 
-#include "core/C_SETTINGS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,6 +14,7 @@
 #include "engine/net/HttpResponse.h"
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "net/ServerAddress.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -27,14 +27,7 @@ constexpr const char* kDefaultTestUrl = "http://127.0.0.1:18080/guild/";
 }  // namespace
 
 C_SERVER_GUILD_MANAGER::C_SERVER_GUILD_MANAGER() {
-    C_SETTINGS* settings = C_SETTINGS::init();
-    settings->setDefault(kTestUrlSetting, kDefaultTestUrl);
-    int mode = C_DATA_MANAGER::getInstance() ? C_DATA_MANAGER::getInstance()->getGameMode()
-                                             : settings->getInt("game_mode");
-    if (mode == 1)
-        m_strBaseAddress = settings->getString(kLiveUrlSetting);
-    else if (mode == 2 || mode == 3)
-        m_strBaseAddress = settings->getString(kTestUrlSetting);
+    m_strBaseAddress = ServerAddress::resolve(kLiveUrlSetting, kTestUrlSetting, kDefaultTestUrl, 3);
     auto size = eng::Director::getInstance()->getWinSize();
     m_fWinWidth = size.width;
     m_fWinHeight = size.height;
@@ -86,7 +79,12 @@ std::string C_SERVER_GUILD_MANAGER::identity(bool withGuild) const {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f;
     f.add("user_name", dm->getUserName()).add("user_uuid", dm->getUUID());
-    if (withGuild) f.add("guild_name", infoText("guild_name")).add("guild_id", infoText("guild_id"));
+    return withGuild ? f.str() + "&" + guildFields() : f.str();
+}
+
+std::string C_SERVER_GUILD_MANAGER::guildFields() const {
+    C_FORM_BODY f;
+    f.add("guild_name", infoText("guild_name")).add("guild_id", infoText("guild_id"));
     return f.str();
 }
 

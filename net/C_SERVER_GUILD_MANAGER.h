@@ -139,11 +139,23 @@ private:
     // The body so far: user_name, user_uuid and, when asked, the guild-info slot's guild_name
     // and guild_id.
     std::string identity(bool withGuild) const;
+    // The guild-info slot's guild_name and guild_id alone.
+    std::string guildFields() const;
     std::string strength(bool levelFirst) const;
     void send(const char* script, const std::string& body, const char* tag, Handler handler);
     // False when the response is null or the exchange failed (the failure message box shown);
     // else the reply flag is set and `body` holds the reply.
     bool prologue(eng::HttpResponse* response, std::string& body);
+    // The answers to an application to join, shared by both ways of applying: the refusals, an
+    // application already waiting (the own list is asked again), joined at once (fresh guild
+    // information) and waiting for the master's answer (the own list again).
+    struct JoinAnswers {
+        const char* memberMaxKey;
+        const char* alreadyMemberKey;
+        const char* joinedToken;
+        const char* appliedToken;
+    };
+    void joinReply(const std::string& body, const JoinAnswers& answers);
     void textBox(const char* key);
     void resetStoreGuild();
     void writeStoreGuild();

@@ -73,22 +73,8 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Search_Join(const std::string& guildNa
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Search_Join(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    if (body == "no_user_data") return textBox("TEXT_POP_GUILD_84");
-    if (body == "no_guild_data") return textBox("TEXT_POP_GUILD_85");
-    if (body == "guild_member_max") return textBox("TEXT_POP_GUILD_116");
-    if (body == "already_join_list") {
-        onPost_Guild_Join_List();
-        return textBox("TEXT_POP_GUILD_87");
-    }
-    if (body == "already_member_list") return textBox("TEXT_POP_GUILD_92");
-    if (body == "guild_auto_search_join_complate") {
-        onPost_Guild_Info();
-        return textBox("TEXT_POP_GUILD_89");
-    }
-    if (body == "guild_search_join_complate") {
-        onPost_Guild_Join_List();
-        return textBox("TEXT_POP_GUILD_90");
-    }
+    joinReply(body, {"TEXT_POP_GUILD_116", "TEXT_POP_GUILD_92", "guild_auto_search_join_complate",
+                     "guild_search_join_complate"});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join(const std::string& guildName, const std::string& guildId) {
@@ -99,19 +85,23 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join(const std::string& guildName, con
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
+    joinReply(body, {"TEXT_POP_GUILD_86", "TEXT_POP_GUILD_88", "guild_auto_join_complate", "guild_join_complate"});
+}
+
+void C_SERVER_GUILD_MANAGER::joinReply(const std::string& body, const JoinAnswers& answers) {
     if (body == "no_user_data") return textBox("TEXT_POP_GUILD_84");
     if (body == "no_guild_data") return textBox("TEXT_POP_GUILD_85");
-    if (body == "guild_member_max") return textBox("TEXT_POP_GUILD_86");
+    if (body == "guild_member_max") return textBox(answers.memberMaxKey);
     if (body == "already_join_list") {
         onPost_Guild_Join_List();
         return textBox("TEXT_POP_GUILD_87");
     }
-    if (body == "already_member_list") return textBox("TEXT_POP_GUILD_88");
-    if (body == "guild_auto_join_complate") {
+    if (body == "already_member_list") return textBox(answers.alreadyMemberKey);
+    if (body == answers.joinedToken) {
         onPost_Guild_Info();
         return textBox("TEXT_POP_GUILD_89");
     }
-    if (body == "guild_join_complate") {
+    if (body == answers.appliedToken) {
         onPost_Guild_Join_List();
         return textBox("TEXT_POP_GUILD_90");
     }
@@ -143,8 +133,8 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Cancel(eng::HttpClient*, eng::
 // ------------------------------------------------------------------------------------ the master's answers
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Ok(const std::string& userName, const std::string& userKey) {
-    send("guild_join_ok.php?", actOnOther(userName, userKey, identity(true).substr(identity(false).size() + 1), true),
-         "onRequest_Guild_Join_Ok", &C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Ok);
+    send("guild_join_ok.php?", actOnOther(userName, userKey, guildFields(), true), "onRequest_Guild_Join_Ok",
+         &C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Ok);
 }
 
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Ok(eng::HttpClient*, eng::HttpResponse* response) {
@@ -165,8 +155,8 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Ok(eng::HttpClient*, eng::Http
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Drop(const std::string& userName, const std::string& userKey) {
-    send("guild_join_drop.php?", actOnOther(userName, userKey, identity(true).substr(identity(false).size() + 1), true),
-         "onRequest_Guild_Join_Drop", &C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Drop);
+    send("guild_join_drop.php?", actOnOther(userName, userKey, guildFields(), true), "onRequest_Guild_Join_Drop",
+         &C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Drop);
 }
 
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Drop(eng::HttpClient*, eng::HttpResponse* response) {
@@ -203,8 +193,7 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Delegation(eng::HttpClient*, eng::H
 // ------------------------------------------------------------------------------------ removing and leaving
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& userName, const std::string& userKey) {
-    send("guild_member_release.php?",
-         actOnOther(userName, userKey, identity(true).substr(identity(false).size() + 1), true),
+    send("guild_member_release.php?", actOnOther(userName, userKey, guildFields(), true),
          "onRequest_Guild_Member_Release", &C_SERVER_GUILD_MANAGER::onRequest_Guild_Member_Release);
 }
 
