@@ -145,19 +145,31 @@ std::string ownGuild(ScriptCall& call, const Who& who) {
     return st.step() && st.text(0) == *gn ? gid : "";
 }
 
-// The preamble of every script a member runs on their own guild: inside one write, the requester
-// (named by nameField + uuidField) must exist ("no user data") and name their own guild ("no guild
-// data") before body(db, who, gid) runs.
+// The preamble of the scripts a player runs: inside one write, the requester (named by nameField +
+// uuidField) must exist ("no user data") before body(db, who) runs.
 template <class Body>
-ScriptReply inOwnGuild(ScriptCall& call, Body&& body, const char* nameField = "user_name",
-                       const char* uuidField = "user_uuid") {
+ScriptReply asRequester(ScriptCall& call, Body&& body, const char* nameField = "user_name",
+                        const char* uuidField = "user_uuid") {
     return call.ctx.db->write([&]() -> ScriptReply {
         auto who = requester(call, nameField, uuidField);
         if (!who) return tok::NoUserData;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty()) return tok::NoGuildData;
-        return body(*call.ctx.db, *who, gid);
+        return body(*call.ctx.db, *who);
     });
+}
+
+// The same for the scripts a member runs on their own guild: the requester must also name their
+// own guild ("no guild data") before body(db, who, gid) runs.
+template <class Body>
+ScriptReply inOwnGuild(ScriptCall& call, Body&& body, const char* nameField = "user_name",
+                       const char* uuidField = "user_uuid") {
+    return asRequester(
+        call,
+        [&](Database& db, const Who& who) -> ScriptReply {
+            std::string gid = ownGuild(call, who);
+            if (gid.empty()) return tok::NoGuildData;
+            return body(db, who, gid);
+        },
+        nameField, uuidField);
 }
 
 int64_t memberCount(Database& db, const std::string& gid) {
@@ -211,14 +223,11 @@ Json::Value memberRow(Statement& st, int listNo) {
 }
 
 ScriptReply info(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = guildOf(db, who->un);
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        std::string gid = guildOf(db, who.un);
         if (gid.empty()) return tok::NoGuildData;
         int64_t now = call.ctx.clock.now();
-        exec(db, "UPDATE guild_member SET latest_connect = ? WHERE user_num = ?", now, who->un);
+        exec(db, "UPDATE guild_member SET latest_connect = ? WHERE user_num = ?", now, who.un);
         exec(db, "UPDATE guild SET last_active = ? WHERE guild_id = ?", now, gid);
         auto st = db.prepare(
             "SELECT g.name, g.mark_no, g.exp, a.name, g.contribution, g.notice, g.join_free, g.join_open, g.rowid "
@@ -247,14 +256,12 @@ ScriptReply info(ScriptCall& call) {
     "m.power_now, m.comment, m.latest_connect, m.last_attendance_day"
 
 ScriptReply memberList(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        std::string gid = ownGuild(call, *who);
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        std::string gid = ownGuild(call, who);
         if (gid.empty()) return tok::NoGuildMemberListData;
-        auto st = call.ctx.db->prepare("SELECT " MEMBER_COLUMNS
-                                       " FROM guild_member m JOIN account a ON a.user_num = m.user_num "
-                                       "WHERE m.guild_id = ? ORDER BY m.is_master DESC, m.contribution DESC, m.joined_at");
+        auto st = db.prepare("SELECT " MEMBER_COLUMNS
+                             " FROM guild_member m JOIN account a ON a.user_num = m.user_num "
+                             "WHERE m.guild_id = ? ORDER BY m.is_master DESC, m.contribution DESC, m.joined_at");
         st.bind(1, gid);
         Json::Value rows(Json::arrayValue);
         int n = 0;
@@ -271,11 +278,8 @@ ScriptReply memberList(ScriptCall& call) {
 }
 
 ScriptReply recommendList(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string own = guildOf(db, who->un);
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        std::string own = guildOf(db, who.un);
         auto st = db.prepare(
             "SELECT g.rowid, g.mark_no, (SELECT COUNT(*) FROM guild_member m WHERE m.guild_id = g.guild_id) AS n, "
             "g.exp, g.contribution, g.join_free, g.name, g.guild_id, g.last_active FROM guild g "
@@ -329,24 +333,18 @@ Json::Value applicationRows(Database& db, const char* where, int64_t un, const s
 }
 
 ScriptReply joinList(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        if (!guildOf(db, who->un).empty()) return tok::AleadyGuildMember;
-        Json::Value rows = applicationRows(db, "p.user_num = ?", who->un, "", true);
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        if (!guildOf(db, who.un).empty()) return tok::AleadyGuildMember;
+        Json::Value rows = applicationRows(db, "p.user_num = ?", who.un, "", true);
         if (rows.empty()) return tok::NoGuildJoinListData;
         return listReply("guild_join_list", rows);
     });
 }
 
 ScriptReply confirmList(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty() || !isMaster(db, who->un, gid)) return tok::NoGuildMaster;
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        std::string gid = ownGuild(call, who);
+        if (gid.empty() || !isMaster(db, who.un, gid)) return tok::NoGuildMaster;
         Json::Value rows = applicationRows(db, "p.guild_id = ?", 0, gid, false);
         if (rows.empty()) return tok::NoGuildJoinConfirmListData;
         return listReply("guild_join_confirm_list", rows);
@@ -394,10 +392,7 @@ ScriptReply memberDataUpdate(ScriptCall& call) {
 }
 
 ScriptReply make(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
         auto name = call.form.bounded("guild_name", 30);
         if (!name) return tok::SpaceSpacial;
         switch (call.ctx.names.judge(*name)) {
@@ -405,7 +400,7 @@ ScriptReply make(ScriptCall& call) {
             case NameRules::Verdict::Reserved: return tok::ProhibitName;
             case NameRules::Verdict::Possible: break;
         }
-        if (!guildOf(db, who->un).empty()) return tok::JoinedGuild;
+        if (!guildOf(db, who.un).empty()) return tok::JoinedGuild;
         {
             auto st = db.prepare("SELECT 1 FROM guild WHERE name_key = ?");
             st.bind(1, NameRules::key(*name));
@@ -414,8 +409,8 @@ ScriptReply make(ScriptCall& call) {
         int64_t now = call.ctx.clock.now();
         std::string gid = Secrets::alphanumeric(12);
         exec(db, "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)",
-             gid, *name, NameRules::key(*name), who->un, now, now);
-        addMember(db, who->un, gid, true, snapshotOf(call.form), now);
+             gid, *name, NameRules::key(*name), who.un, now, now);
+        addMember(db, who.un, gid, true, snapshotOf(call.form), now);
         return tok::PossibleName;
     });
 }
@@ -423,11 +418,8 @@ ScriptReply make(ScriptCall& call) {
 // Joining by name (search) or by name and id (a recommended guild): at once when the guild is
 // free to join, else as an application for its master.
 ScriptReply join(ScriptCall& call, bool byId) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        if (!guildOf(db, who->un).empty()) return tok::AlreadyMemberList;
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        if (!guildOf(db, who.un).empty()) return tok::AlreadyMemberList;
         auto name = call.form.bounded("guild_name", 30);
         if (!name) return tok::NoGuildData;
         auto st = db.prepare("SELECT guild_id, join_free, join_open FROM guild WHERE name_key = ?");
@@ -440,31 +432,28 @@ ScriptReply join(ScriptCall& call, bool byId) {
         if (memberCount(db, gid) >= kMaxMembers) return tok::GuildMemberMax;
         {
             auto applied = db.prepare("SELECT 1 FROM guild_application WHERE user_num = ? AND guild_id = ?");
-            applied.bind(1, who->un).bind(2, gid);
+            applied.bind(1, who.un).bind(2, gid);
             if (applied.step()) return tok::AlreadyJoinList;
         }
         int64_t now = call.ctx.clock.now();
         Snapshot s = snapshotOf(call.form);
         if (free) {
-            addMember(db, who->un, gid, false, s, now);
+            addMember(db, who.un, gid, false, s, now);
             return byId ? tok::GuildAutoJoinComplate : tok::GuildAutoSearchJoinComplate;
         }
         exec(db,
              "INSERT INTO guild_application (user_num, guild_id, applied_at, level, power_now, power_max, costume_type, "
              "costume_num) VALUES (?,?,?,?,?,?,?,?)",
-             who->un, gid, now, s.level, s.powerNow, s.powerMax, s.costumeType, s.costumeNum);
+             who.un, gid, now, s.level, s.powerNow, s.powerMax, s.costumeType, s.costumeNum);
         return byId ? tok::GuildJoinComplate : tok::GuildSearchJoinComplate;
     });
 }
 
 ScriptReply joinCancel(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        return exec(*call.ctx.db, "DELETE FROM guild_application WHERE user_num = ? AND guild_id = ?", who->un,
-                    call.form.text("guild_id").value_or(""))
-                   ? tok::GuildJoinCancelComplate
-                   : tok::NoGuildJoinData;
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        int dropped = exec(db, "DELETE FROM guild_application WHERE user_num = ? AND guild_id = ?", who.un,
+                           call.form.text("guild_id").value_or(""));
+        return dropped ? tok::GuildJoinCancelComplate : tok::NoGuildJoinData;
     });
 }
 
@@ -505,14 +494,11 @@ ScriptReply answer(ScriptCall& call, bool accept) {
 }
 
 ScriptReply delegate(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::NoUserData;
-        Database& db = *call.ctx.db;
-        std::string gid = ownGuild(call, *who);
-        if (gid.empty() || !isMaster(db, who->un, gid)) return tok::NoGuildMaster;
+    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        std::string gid = ownGuild(call, who);
+        if (gid.empty() || !isMaster(db, who.un, gid)) return tok::NoGuildMaster;
         auto heir = findBy(db, call.form.text("delegate_user_name"), call.form.text("delegate_user_uuid"), true);
-        if (!heir || heir->un == who->un || guildOf(db, heir->un) != gid) return tok::NoGuildMember;
+        if (!heir || heir->un == who.un || guildOf(db, heir->un) != gid) return tok::NoGuildMember;
         exec(db, "UPDATE guild SET master = ? WHERE guild_id = ?", heir->un, gid);
         exec(db, "UPDATE guild_member SET is_master = (user_num = ?) WHERE guild_id = ?", heir->un, gid);
         return tok::GuildMemberDelegateComplate;
