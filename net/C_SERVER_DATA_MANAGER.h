@@ -450,6 +450,10 @@ private:
     // Fills an opponent slot; a copy that parses but fails the range checks counts as unparsed.
     bool fillOpponent(Slot slot, const std::string& text);
     void applyStanding(int arena, const Json::Value& v);
+    // An own-standing reply: "post_no_data" keeps what is stored, else the reply is read into its
+    // slot and the arena's standing taken from there.
+    using Reader = bool (C_SERVER_DATA_MANAGER::*)(const std::string&);
+    void standingReply(eng::HttpResponse* response, Reader read, Slot slot, int arena);
     void resultReply(eng::HttpResponse* response);
     void startReply(eng::HttpResponse* response, const char* token, int competitionKind, const char* scene);
     std::vector<std::pair<int, double>> m_rewardCells;

@@ -298,11 +298,7 @@ void C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo(eng::Node* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
-    std::string body;
-    if (!prologue(response, body)) return;
-    if (body == "post_no_data") return;
-    readJson(body);
-    applyStanding(0, m_slots[SLOT_ROOT]);
+    standingReply(response, &C_SERVER_DATA_MANAGER::readJson, SLOT_ROOT, 0);
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo(eng::Node* layer) {
@@ -312,11 +308,7 @@ void C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo(eng::Node* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpInfinityRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
-    std::string body;
-    if (!prologue(response, body)) return;
-    if (body == "post_no_data") return;
-    readJsonMyInfinity(body);
-    applyStanding(1, m_slots[SLOT_MY_INFINITY]);
+    standingReply(response, &C_SERVER_DATA_MANAGER::readJsonMyInfinity, SLOT_MY_INFINITY, 1);
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo(eng::Node* layer) {
@@ -326,11 +318,15 @@ void C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo(eng::Node* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpMirrorRankingInfo(eng::HttpClient*, eng::HttpResponse* response) {
+    standingReply(response, &C_SERVER_DATA_MANAGER::readJsonMyMirror, SLOT_MY_MIRROR, 2);
+}
+
+void C_SERVER_DATA_MANAGER::standingReply(eng::HttpResponse* response, Reader read, Slot slot, int arena) {
     std::string body;
     if (!prologue(response, body)) return;
     if (body == "post_no_data") return;
-    readJsonMyMirror(body);
-    applyStanding(2, m_slots[SLOT_MY_MIRROR]);
+    (this->*read)(body);
+    applyStanding(arena, m_slots[slot]);
 }
 
 // ------------------------------------------------------------------------------------ uncalled updates

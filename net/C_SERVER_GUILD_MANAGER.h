@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -156,6 +157,12 @@ private:
         const char* appliedToken;
     };
     void joinReply(const std::string& body, const JoinAnswers& answers);
+    // Replies whose known tokens all ask for fresh guild information, then show their text box.
+    struct TokenBox {
+        const char* token;
+        const char* key;
+    };
+    void infoThenBox(const std::string& body, std::initializer_list<TokenBox> answers);
     void textBox(const char* key);
     void resetStoreGuild();
     void writeStoreGuild();

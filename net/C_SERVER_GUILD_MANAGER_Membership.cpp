@@ -107,6 +107,14 @@ void C_SERVER_GUILD_MANAGER::joinReply(const std::string& body, const JoinAnswer
     }
 }
 
+void C_SERVER_GUILD_MANAGER::infoThenBox(const std::string& body, std::initializer_list<TokenBox> answers) {
+    for (const auto& a : answers) {
+        if (body != a.token) continue;
+        onPost_Guild_Info();
+        return textBox(a.key);
+    }
+}
+
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Cancel(const std::string& guildName, const std::string& guildId) {
     send("guild_join_cancel.php?", identity(false) + "&" + guildPair(guildName, guildId), "onRequest_Guild_Join_Cancel",
          &C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Cancel);
@@ -140,18 +148,10 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Ok(const std::string& userName, c
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Ok(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    static const struct {
-        const char* token;
-        const char* key;
-    } kTokens[] = {{"no_join_list", "TEXT_POP_GUILD_91"},
-                   {"guild_member_max", "TEXT_POP_GUILD_116"},
-                   {"already_member", "TEXT_POP_GUILD_92"},
-                   {"guild_join_ok_complate", "TEXT_POP_GUILD_93"}};
-    for (const auto& t : kTokens) {
-        if (body != t.token) continue;
-        onPost_Guild_Info();
-        return textBox(t.key);
-    }
+    infoThenBox(body, {{"no_join_list", "TEXT_POP_GUILD_91"},
+                       {"guild_member_max", "TEXT_POP_GUILD_116"},
+                       {"already_member", "TEXT_POP_GUILD_92"},
+                       {"guild_join_ok_complate", "TEXT_POP_GUILD_93"}});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Drop(const std::string& userName, const std::string& userKey) {
@@ -200,18 +200,10 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& user
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Member_Release(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    static const struct {
-        const char* token;
-        const char* key;
-    } kTokens[] = {{"no_user_data", "TEXT_POP_GUILD_85"},
-                   {"no_release_member", "TEXT_POP_GUILD_106"},
-                   {"no_guild_data", "TEXT_POP_GUILD_85"},
-                   {"guild_member_release_complate", "TEXT_POP_GUILD_108"}};
-    for (const auto& t : kTokens) {
-        if (body != t.token) continue;
-        onPost_Guild_Info();
-        return textBox(t.key);
-    }
+    infoThenBox(body, {{"no_user_data", "TEXT_POP_GUILD_85"},
+                       {"no_release_member", "TEXT_POP_GUILD_106"},
+                       {"no_guild_data", "TEXT_POP_GUILD_85"},
+                       {"guild_member_release_complate", "TEXT_POP_GUILD_108"}});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Drop() {
@@ -222,18 +214,10 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Drop() {
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Member_Drop(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
-    static const struct {
-        const char* token;
-        const char* key;
-    } kTokens[] = {{"no_user_data", "TEXT_POP_GUILD_85"},
-                   {"no_drop_member", "TEXT_POP_GUILD_106"},
-                   {"no_guild_data", "TEXT_POP_GUILD_85"},
-                   {"guild_member_drop_complate", "TEXT_POP_GUILD_107"}};
-    for (const auto& t : kTokens) {
-        if (body != t.token) continue;
-        onPost_Guild_Info();
-        return textBox(t.key);
-    }
+    infoThenBox(body, {{"no_user_data", "TEXT_POP_GUILD_85"},
+                       {"no_drop_member", "TEXT_POP_GUILD_106"},
+                       {"no_guild_data", "TEXT_POP_GUILD_85"},
+                       {"guild_member_drop_complate", "TEXT_POP_GUILD_107"}});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Drop() {
