@@ -413,6 +413,10 @@ private:
     // The backup-id checks' refusals of the user number or uuid: a toast when a layer asked.
     // True when the reply was one of them.
     bool identityRefused(const std::string& body);
+    // The name checks' refusals (blank, taken, forbidden): a toast each; true when it was one.
+    bool nameRefused(const std::string& body);
+    // The save upload: the identity with backup id, then the whole save file.
+    static std::string saveBody();
     // Download callbacks.
     void onDownloadSuccess();
     void onDownloadError(const std::string& error);

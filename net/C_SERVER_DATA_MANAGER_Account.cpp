@@ -103,15 +103,22 @@ void C_SERVER_DATA_MANAGER::onRequestNameCheck(eng::HttpClient*, eng::HttpRespon
     std::string body;
     if (!prologue(response, body)) return;
     eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    if (body == "space_spacial") return toastKey("TEXT_MAIN_143");
-    if (body == "useing_name") return toastKey("TEXT_MAIN_144");
-    if (body == "prohibit_name") return toastKey("TEXT_MAIN_145");
+    if (nameRefused(body)) return;
     if (body == "possible_name") {
         toastKey("TEXT_MAIN_146");
         m_bIsName = true;
         return;
     }
     toastKey("TEXT_MAIN_147");
+}
+
+bool C_SERVER_DATA_MANAGER::nameRefused(const std::string& body) {
+    const char* key = body == "space_spacial"   ? "TEXT_MAIN_143"
+                      : body == "useing_name"   ? "TEXT_MAIN_144"
+                      : body == "prohibit_name" ? "TEXT_MAIN_145"
+                                                : nullptr;
+    if (key) toastKey(key);
+    return key != nullptr;
 }
 
 void C_SERVER_DATA_MANAGER::onPostNameInsert(const std::string& name) {
@@ -157,9 +164,7 @@ void C_SERVER_DATA_MANAGER::onRequestNameChange(eng::HttpClient*, eng::HttpRespo
     std::string body;
     if (!prologue(response, body)) return;
     eng::log("%s", C_FORM_BODY::redactReply(body).c_str());
-    if (body == "space_spacial") return toastKey("TEXT_MAIN_143");
-    if (body == "useing_name") return toastKey("TEXT_MAIN_144");
-    if (body == "prohibit_name") return toastKey("TEXT_MAIN_145");
+    if (nameRefused(body)) return;
     if (body != "possible_name") return toastKey("TEXT_MAIN_147");
     toastKey("TEXT_MAIN_334");
     auto* dm = C_DATA_MANAGER::getInstance();

@@ -48,13 +48,17 @@ void C_SERVER_DATA_MANAGER::writeCloudKey() {
 
 // ------------------------------------------------------------------------------------ saves
 
-void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
+std::string C_SERVER_DATA_MANAGER::saveBody() {
     // The whole save file goes last, encoded; the body grows with it, so nothing is cut off.
     std::string data = C_JSON_MGR::init()->getUserData("user_data.json");
     C_FORM_BODY f = identityForm(false, true);
     f.add("user_data", data);
-    send({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted,
-          false, true});
+    return f.str();
+}
+
+void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
+    send({"user_data_save.php?", saveBody(), "POST save",
+          &C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted, false, true});
     m_bIsNetWork = false;
 }
 
@@ -64,10 +68,7 @@ void C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted(eng::HttpClie
 }
 
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(eng::Node* layer) {
-    std::string data = C_JSON_MGR::init()->getUserData("user_data.json");
-    C_FORM_BODY f = identityForm(false, true);
-    f.add("user_data", data);
-    post({"user_data_save.php?", f.str(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted,
+    post({"user_data_save.php?", saveBody(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted,
           false, true},
          layer);
     openLoading(layer);
