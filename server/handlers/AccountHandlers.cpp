@@ -121,9 +121,8 @@ ScriptReply nameChange(ScriptCall& call) {
         if (checkPair(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
         auto name = call.form.text("change_name");
         if (const char* refusal = nameRefusal(call, name, un)) return refusal;
-        auto st = call.ctx.db->prepare("UPDATE account SET name = ?, name_key = ? WHERE user_num = ?");
-        st.bind(1, *name).bind(2, NameRules::key(*name)).bind(3, un);
-        st.run();
+        exec(*call.ctx.db, "UPDATE account SET name = ?, name_key = ? WHERE user_num = ?",
+             *name, NameRules::key(*name), un);
         return tok::PossibleName;
     });
 }
@@ -132,11 +131,10 @@ ScriptReply retention(ScriptCall& call) {
     auto type = call.form.integer("retention_type");
     if (!type || *type < 0 || *type > 1000) return tok::DataError;
     call.ctx.db->write([&] {
-        auto st = call.ctx.db->prepare(
-            "INSERT INTO retention_count (type, count) VALUES (?, 1) "
-            "ON CONFLICT(type) DO UPDATE SET count = count + 1");
-        st.bind(1, *type);
-        st.run();
+        exec(*call.ctx.db,
+             "INSERT INTO retention_count (type, count) VALUES (?, 1) "
+             "ON CONFLICT(type) DO UPDATE SET count = count + 1",
+             *type);
     });
     return tok::Ok;
 }
@@ -162,11 +160,10 @@ ScriptReply chatReport(ScriptCall& call) {
             st.bind(1, un).bind(2, call.ctx.clock.dayStart(now));
             if (st.step() && st.i64(0) >= call.ctx.settings.reportsPerDay) return tok::ReportCountMax;
         }
-        auto st = call.ctx.db->prepare(
-            "INSERT INTO chat_report (reporter, reported_num, reported_name, text, text_hash, at) "
-            "VALUES (?,?,?,?,?,?)");
-        st.bind(1, un).bind(2, *reported).bind(3, *reportedName).bind(4, *text).bind(5, hash).bind(6, now);
-        st.run();
+        exec(*call.ctx.db,
+             "INSERT INTO chat_report (reporter, reported_num, reported_name, text, text_hash, at) "
+             "VALUES (?,?,?,?,?,?)",
+             un, *reported, *reportedName, *text, hash, now);
         return tok::Ok;
     });
 }
@@ -181,9 +178,7 @@ ScriptReply offlineTime(ScriptCall& call) {
             st.bind(1, un);
             if (st.step()) pending = st.i64(0);
         }
-        auto st = call.ctx.db->prepare("UPDATE account SET pending_offline = 0 WHERE user_num = ?");
-        st.bind(1, un);
-        st.run();
+        exec(*call.ctx.db, "UPDATE account SET pending_offline = 0 WHERE user_num = ?", un);
         return std::to_string(pending);
     });
 }

@@ -32,12 +32,8 @@ ScriptReply confirm(ScriptCall& call, const char* kind, const std::optional<std:
         int64_t now = call.ctx.clock.now();
         if (!call.ctx.actionLimiter.allow(std::to_string(un), now)) return "";
         Database& db = *call.ctx.db;
-        auto prune = db.prepare("DELETE FROM action_log WHERE user_num = ? AND at < ?");
-        prune.bind(1, un).bind(2, now - kKeepSeconds);
-        prune.run();
-        auto st = db.prepare("INSERT INTO action_log (user_num, kind, args, at) VALUES (?,?,?,?)");
-        st.bind(1, un).bind(2, kind).bind(3, *args).bind(4, now);
-        st.run();
+        exec(db, "DELETE FROM action_log WHERE user_num = ? AND at < ?", un, now - kKeepSeconds);
+        exec(db, "INSERT INTO action_log (user_num, kind, args, at) VALUES (?,?,?,?)", un, kind, *args, now);
         return tok::LogInsertCompleted;
     });
 }

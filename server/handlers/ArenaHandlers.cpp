@@ -102,9 +102,8 @@ struct Standing {
 };
 
 Standing standingOf(Database& db, int64_t un, int arena) {
-    auto ins = db.prepare("INSERT OR IGNORE INTO arena_standing (user_num, arena, rank_point) VALUES (?,?,?)");
-    ins.bind(1, un).bind(2, arena).bind(3, arena == Ranked ? kRankedStartPoints : 0);
-    ins.run();
+    exec(db, "INSERT OR IGNORE INTO arena_standing (user_num, arena, rank_point) VALUES (?,?,?)",
+         un, arena, arena == Ranked ? kRankedStartPoints : 0);
     auto st = db.prepare(
         "SELECT rank_point, win, lose, suc_win, suc_win_max, current_opponent, previous_opponent, chain_step "
         "FROM arena_standing WHERE user_num = ? AND arena = ?");
@@ -114,12 +113,10 @@ Standing standingOf(Database& db, int64_t un, int arena) {
 }
 
 void saveStanding(Database& db, int64_t un, int arena, const Standing& s) {
-    auto st = db.prepare(
-        "UPDATE arena_standing SET rank_point = ?, win = ?, lose = ?, suc_win = ?, suc_win_max = ?, "
-        "current_opponent = ?, previous_opponent = ?, chain_step = ? WHERE user_num = ? AND arena = ?");
-    st.bind(1, s.rankPoint).bind(2, s.win).bind(3, s.lose).bind(4, s.sucWin).bind(5, s.sucWinMax);
-    st.bind(6, s.current).bind(7, s.previous).bind(8, s.chain).bind(9, un).bind(10, arena);
-    st.run();
+    exec(db,
+         "UPDATE arena_standing SET rank_point = ?, win = ?, lose = ?, suc_win = ?, suc_win_max = ?, "
+         "current_opponent = ?, previous_opponent = ?, chain_step = ? WHERE user_num = ? AND arena = ?",
+         s.rankPoint, s.win, s.lose, s.sucWin, s.sucWinMax, s.current, s.previous, s.chain, un, arena);
 }
 
 void applyLoss(Standing& s, int arena) {
@@ -144,9 +141,9 @@ void settle(Database& db, int64_t un, int arena, int64_t cutoff) {
     st.step();
     int64_t lost = st.i64(0);
     if (lost == 0) return;
-    auto close = db.prepare("UPDATE battle SET status = 'lost' WHERE user_num = ? AND kind = ? AND status = 'open' AND started_at <= ?");
-    close.bind(1, un).bind(2, kindOf(arena)).bind(3, cutoff);
-    close.run();
+    exec(db,
+         "UPDATE battle SET status = 'lost' WHERE user_num = ? AND kind = ? AND status = 'open' AND started_at <= ?",
+         un, kindOf(arena), cutoff);
     Standing s = standingOf(db, un, arena);
     for (int64_t i = 0; i < lost; ++i) applyLoss(s, arena);
     saveStanding(db, un, arena, s);
@@ -159,9 +156,7 @@ void settleExpired(ScriptCall& call, int64_t un, int arena) {
 // --- copies
 
 void ensureProfile(Database& db, int64_t un) {
-    auto st = db.prepare("INSERT OR IGNORE INTO profile (user_num) VALUES (?)");
-    st.bind(1, un);
-    st.run();
+    exec(db, "INSERT OR IGNORE INTO profile (user_num) VALUES (?)", un);
 }
 
 struct Fighter {
@@ -196,11 +191,10 @@ std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::op
     src.sucWin = s.sucWin;
     src.sucWinMax = s.sucWinMax;
     Json::Value copy = ArenaCopy::sanitize(ArenaCopy::synthesize(src));
-    auto put = db.prepare(
-        "INSERT INTO arena_copy (user_num, copy_json, source, updated_at) VALUES (?,?,?,?) ON CONFLICT(user_num) "
-        "DO UPDATE SET copy_json = excluded.copy_json, source = excluded.source, updated_at = excluded.updated_at");
-    put.bind(1, un).bind(2, toJson(copy)).bind(3, bot ? "seed" : "synth").bind(4, now);
-    put.run();
+    exec(db,
+         "INSERT INTO arena_copy (user_num, copy_json, source, updated_at) VALUES (?,?,?,?) ON CONFLICT(user_num) "
+         "DO UPDATE SET copy_json = excluded.copy_json, source = excluded.source, updated_at = excluded.updated_at",
+         un, toJson(copy), bot ? "seed" : "synth", now);
     return copy;
 }
 
@@ -230,15 +224,12 @@ void ensureBots(ServerContext& ctx) {
         spec.name = b.name;
         auto acc = Accounts::create(db, spec, now);
         if (!acc) continue;
-        auto bot = db.prepare("UPDATE account SET is_bot = 1 WHERE user_num = ?");
-        bot.bind(1, acc->userNum);
-        bot.run();
+        exec(db, "UPDATE account SET is_bot = 1 WHERE user_num = ?", acc->userNum);
         double power = 400.0 * b.level;
-        auto st = db.prepare(
-            "INSERT OR REPLACE INTO profile (user_num, level, power_now, power_max, power_max_all, updated_at) "
-            "VALUES (?,?,?,?,?,?)");
-        st.bind(1, acc->userNum).bind(2, b.level).bind(3, power).bind(4, power).bind(5, power).bind(6, now);
-        st.run();
+        exec(db,
+             "INSERT OR REPLACE INTO profile (user_num, level, power_now, power_max, power_max_all, updated_at) "
+             "VALUES (?,?,?,?,?,?)",
+             acc->userNum, b.level, power, power, power, now);
     }
 }
 
@@ -357,9 +348,8 @@ std::string openBattle(ScriptCall& call, int64_t un, int arena, int64_t target) 
         st.step();
         if (st.i64(0) >= rules.dailyBattles) return kDailyCapText;
     }
-    auto open = db.prepare("INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')");
-    open.bind(1, un).bind(2, kindOf(arena)).bind(3, target).bind(4, now);
-    open.run();
+    exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')",
+         un, kindOf(arena), target, now);
     return "";
 }
 
@@ -425,9 +415,7 @@ ScriptReply result(ScriptCall& call, int arena) {
         st.bind(1, un).bind(2, kindOf(arena));
         if (!st.step()) return tok::NoOpenBattle;
         int64_t battle = st.i64(0);
-        auto close = db.prepare("UPDATE battle SET status = 'won' WHERE id = ? AND status = 'open'");
-        close.bind(1, battle);
-        close.run();
+        exec(db, "UPDATE battle SET status = 'won' WHERE id = ? AND status = 'open'", battle);
         Standing s = standingOf(db, un, arena);
         applyWin(s, arena);
         saveStanding(db, un, arena, s);

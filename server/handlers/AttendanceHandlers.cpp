@@ -45,9 +45,7 @@ bool keyOk(ScriptCall& call) {
 }
 
 void ensureRow(Database& db, int64_t un) {
-    auto st = db.prepare("INSERT OR IGNORE INTO attendance (user_num) VALUES (?)");
-    st.bind(1, un);
-    st.run();
+    exec(db, "INSERT OR IGNORE INTO attendance (user_num) VALUES (?)", un);
 }
 
 ScriptReply reward(ScriptCall& call) {
@@ -78,9 +76,7 @@ ScriptReply reward(ScriptCall& call) {
                            call.form.text("present_desc_01").value_or(""), r.kind, r.amount, now,
                            "attendance:" + std::to_string(un) + ":" + std::to_string(index)))
             return tok::AleadyReward;
-        auto st = db.prepare("UPDATE attendance SET claims = ?, last_claim_day = ? WHERE user_num = ?");
-        st.bind(1, index).bind(2, today).bind(3, un);
-        st.run();
+        exec(db, "UPDATE attendance SET claims = ?, last_claim_day = ? WHERE user_num = ?", index, today, un);
         return tok::AttendanceRewardComplete;
     });
 }
@@ -97,10 +93,9 @@ ScriptReply report(ScriptCall& call) {
             return tok::DataError;
         Database& db = *call.ctx.db;
         ensureRow(db, un);
-        auto st = db.prepare(
-            "UPDATE attendance SET reported_total = ?, reported_value = ?, reported_reward_value = ? WHERE user_num = ?");
-        st.bind(1, *total).bind(2, *value).bind(3, *taken).bind(4, un);
-        st.run();
+        exec(db,
+             "UPDATE attendance SET reported_total = ?, reported_value = ?, reported_reward_value = ? WHERE user_num = ?",
+             *total, *value, *taken, un);
         return tok::AttendanceUpdateComplete;
     });
 }
@@ -131,12 +126,9 @@ ScriptReply thanks(ScriptCall& call) {
         if (!tier || *tier < 1 || *tier > kThanksTiers) return tok::DataError;
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
-        {
-            auto st = db.prepare("INSERT OR IGNORE INTO thanks_claim (user_num, tier, claimed_at) VALUES (?,?,?)");
-            st.bind(1, un).bind(2, *tier).bind(3, now);
-            st.run();
-            if (db.changes() == 0) return tok::AleadyReward;
-        }
+        int claimed = exec(db, "INSERT OR IGNORE INTO thanks_claim (user_num, tier, claimed_at) VALUES (?,?,?)", un,
+                           *tier, now);
+        if (claimed == 0) return tok::AleadyReward;
         std::string body;
         for (int i = 1; i <= 6; ++i) {
             char key[16];

@@ -62,12 +62,8 @@ ScriptReply save(ScriptCall& call) {
         }
         if (!valid) return tok::DataError;
         Database& db = *call.ctx.db;
-        auto drop = db.prepare("DELETE FROM save_blob WHERE user_num = ? AND slot = 1");
-        drop.bind(1, un);
-        drop.run();
-        auto keep = db.prepare("UPDATE save_blob SET slot = 1 WHERE user_num = ? AND slot = 0");
-        keep.bind(1, un);
-        keep.run();
+        exec(db, "DELETE FROM save_blob WHERE user_num = ? AND slot = 1", un);
+        exec(db, "UPDATE save_blob SET slot = 1 WHERE user_num = ? AND slot = 0", un);
         auto put = db.prepare("INSERT INTO save_blob (user_num, slot, data, size, saved_at) VALUES (?, 0, ?, ?, ?)");
         put.bind(1, un).bindBlob(2, *data).bind(3, static_cast<int64_t>(data->size())).bind(4, call.ctx.clock.now());
         put.run();
@@ -92,9 +88,7 @@ ScriptReply backupCode(ScriptCall& call) {
         int64_t count = acc->codeDay == today ? acc->codeCount : 0;
         if (count >= call.ctx.settings.backupCodesPerDay) return tok::BackupCountMax;
         std::string code = Accounts::rotateBackupCode(db, un);
-        auto st = db.prepare("UPDATE account SET code_day = ?, code_count = ? WHERE user_num = ?");
-        st.bind(1, today).bind(2, count + 1).bind(3, un);
-        st.run();
+        exec(db, "UPDATE account SET code_day = ?, code_count = ? WHERE user_num = ?", today, count + 1, un);
         return code;
     });
 }
@@ -108,9 +102,8 @@ void pruneTickets(ServerContext& ctx, int64_t now) {
         while (st.step())
             paths.push_back(ctx.filesDir + "/" + st.text(0) + "/" + st.text(1) + "/" + std::to_string(st.i64(2)) +
                             "." + st.text(3) + ".zip");
-        auto del = ctx.db->prepare("DELETE FROM restore_ticket WHERE created_at < ?");
-        del.bind(1, now - std::max(ctx.settings.ticketSeconds, ctx.settings.resetWindowSeconds) - 60);
-        del.run();
+        exec(*ctx.db, "DELETE FROM restore_ticket WHERE created_at < ?",
+             now - std::max(ctx.settings.ticketSeconds, ctx.settings.resetWindowSeconds) - 60);
     });
     std::error_code ec;
     for (const auto& p : paths) fs::remove(p, ec);
@@ -164,10 +157,8 @@ ScriptReply restore(ScriptCall& call) {
     if (ec || !RestoreZip::write((folder / (un + "." + token + ".zip")).string(), un + ".txt", f.data))
         return tok::ZipFailed;
     ctx.db->write([&] {
-        auto st = ctx.db->prepare(
-            "INSERT INTO restore_ticket (token, user_num, date, channel, created_at) VALUES (?,?,?,?,?)");
-        st.bind(1, token).bind(2, f.un).bind(3, date).bind(4, f.channel).bind(5, now);
-        st.run();
+        exec(*ctx.db, "INSERT INTO restore_ticket (token, user_num, date, channel, created_at) VALUES (?,?,?,?,?)",
+             token, f.un, date, f.channel, now);
     });
     // The client builds the download path from these texts; "backup_id" carries the one-time
     // token, so the account's real backup id never leaves the server.
@@ -213,9 +204,7 @@ ScriptReply backupIdReset(ScriptCall& call) {
         st.bind(1, un).bind(2, now - call.ctx.settings.resetWindowSeconds);
         if (!st.step()) return "";
         std::string token = st.text(0);
-        auto use = db.prepare("UPDATE restore_ticket SET reset_used = 1 WHERE token = ?");
-        use.bind(1, token);
-        use.run();
+        exec(db, "UPDATE restore_ticket SET reset_used = 1 WHERE token = ?", token);
         Account acc = Accounts::rotateBackupId(db, un);
         Json::Value v;
         v["backup_id"] = acc.backupId;

@@ -59,15 +59,9 @@ ScriptReply coupon(ScriptCall& call) {
         if (expires && now >= expires) return tok::CouponExpired;
         if ((single && uses >= 1) || (maxUses && uses >= maxUses)) return tok::CouponTaken;
         if (profileLevel(db, un) < levelMin) return tok::CouponLevel;
-        {
-            auto used = db.prepare("INSERT OR IGNORE INTO coupon_use (code, user_num, used_at) VALUES (?,?,?)");
-            used.bind(1, code).bind(2, un).bind(3, now);
-            used.run();
-            if (db.changes() == 0) return tok::CouponAlreadyUsed;
-        }
-        auto count = db.prepare("UPDATE coupon SET uses = uses + 1 WHERE code = ?");
-        count.bind(1, code);
-        count.run();
+        int used = exec(db, "INSERT OR IGNORE INTO coupon_use (code, user_num, used_at) VALUES (?,?,?)", code, un, now);
+        if (used == 0) return tok::CouponAlreadyUsed;
+        exec(db, "UPDATE coupon SET uses = uses + 1 WHERE code = ?", code);
         Json::Value list;
         std::istringstream in(rewards);
         Json::parseFromStream(Json::CharReaderBuilder(), in, &list, nullptr);
@@ -121,12 +115,9 @@ ScriptReply referralInput(ScriptCall& call) {
         if (!owner) return tok::ReferralUnknown;
         if (ownerTotal >= call.ctx.settings.document["limits"].get("referrals_max", 50).asInt())
             return tok::ReferralOwnerFull;
-        auto mine = db.prepare("UPDATE account SET referred_by = ? WHERE user_num = ? AND referred_by IS NULL");
-        mine.bind(1, owner).bind(2, un);
-        mine.run();
-        auto theirs = db.prepare("UPDATE account SET ref_total = ref_total + 1, ref_pending = ref_pending + 1 WHERE user_num = ?");
-        theirs.bind(1, owner);
-        theirs.run();
+        exec(db, "UPDATE account SET referred_by = ? WHERE user_num = ? AND referred_by IS NULL", owner, un);
+        exec(db, "UPDATE account SET ref_total = ref_total + 1, ref_pending = ref_pending + 1 WHERE user_num = ?",
+             owner);
         return tok::ReferralInputSuccess;
     });
 }
@@ -141,9 +132,7 @@ ScriptReply referralReward(ScriptCall& call) {
         st.step();
         int64_t pending = st.i64(0);
         if (pending <= 0) return tok::ReferralRewardZero;
-        auto take = db.prepare("UPDATE account SET ref_pending = 0 WHERE user_num = ?");
-        take.bind(1, un);
-        take.run();
+        exec(db, "UPDATE account SET ref_pending = 0 WHERE user_num = ?", un);
         int64_t each = call.ctx.settings.document["referral"].get("potions_per_referral", 3).asInt64();
         return std::to_string(pending * std::max<int64_t>(1, each));
     });

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "server/core/FormBody.h"
+#include "server/handlers/HandlerUtil.h"
 
 namespace srv {
 namespace {
@@ -45,9 +46,7 @@ int FileDownload::serve(ServerContext& ctx, const std::string& path, std::string
         st.bind(1, token).bind(2, *userNum).bind(3, date).bind(4, channel);
         st.bind(5, ctx.settings.ticketSeconds).bind(6, now);
         if (!st.step()) return false;
-        auto mark = ctx.db->prepare("UPDATE restore_ticket SET downloaded_at = ? WHERE token = ? AND downloaded_at = 0");
-        mark.bind(1, now).bind(2, token);
-        mark.run();
+        exec(*ctx.db, "UPDATE restore_ticket SET downloaded_at = ? WHERE token = ? AND downloaded_at = 0", now, token);
         return true;
     });
     if (!live) return 404;

@@ -195,12 +195,10 @@ Snapshot snapshotOf(const FormBody& form) {
 }
 
 void addMember(Database& db, int64_t un, const std::string& gid, bool master, const Snapshot& s, int64_t now) {
-    auto st = db.prepare(
-        "INSERT INTO guild_member (user_num, guild_id, is_master, level, power_now, power_max, costume_type, "
-        "costume_num, joined_at, latest_connect) VALUES (?,?,?,?,?,?,?,?,?,?)");
-    st.bind(1, un).bind(2, gid).bind(3, master ? 1 : 0).bind(4, s.level).bind(5, s.powerNow).bind(6, s.powerMax);
-    st.bind(7, s.costumeType).bind(8, s.costumeNum).bind(9, now).bind(10, now);
-    st.run();
+    exec(db,
+         "INSERT INTO guild_member (user_num, guild_id, is_master, level, power_now, power_max, costume_type, "
+         "costume_num, joined_at, latest_connect) VALUES (?,?,?,?,?,?,?,?,?,?)",
+         un, gid, master ? 1 : 0, s.level, s.powerNow, s.powerMax, s.costumeType, s.costumeNum, now, now);
     exec(db, "DELETE FROM guild_application WHERE user_num = ?", un);
 }
 

@@ -78,11 +78,10 @@ ScriptReply claim(ScriptCall& call, Mailbox::Box box, const char* identityRefusa
         auto owner = db.prepare("SELECT user_num FROM mail WHERE list_no = ? AND box = ?");
         owner.bind(1, *listNo).bind(2, boxName(box));
         if (!owner.step() || owner.i64(0) != acc->userNum) return identityRefusal;  // someone else's mail
-        auto st = db.prepare(
-            "UPDATE mail SET claimed_at = ?1 WHERE list_no = ?2 AND claimed_at = 0 AND expires_at > ?1");
-        st.bind(1, call.ctx.clock.now()).bind(2, *listNo);
-        st.run();
-        return db.changes() == 1 ? done : tok::AlreadyPaid;
+        int claimed = exec(db,
+                           "UPDATE mail SET claimed_at = ?1 WHERE list_no = ?2 AND claimed_at = 0 AND expires_at > ?1",
+                           call.ctx.clock.now(), *listNo);
+        return claimed == 1 ? done : tok::AlreadyPaid;
     });
 }
 
@@ -123,9 +122,7 @@ ScriptReply claimAll(ScriptCall& call) {
         if (!any) return tok::PostNoData;
         if (claimed.empty()) return tok::AlreadyPaidAll;
         for (int64_t listNo : claimed) {
-            auto st = db.prepare("UPDATE mail SET claimed_at = ? WHERE list_no = ? AND claimed_at = 0");
-            st.bind(1, now).bind(2, listNo);
-            st.run();
+            exec(db, "UPDATE mail SET claimed_at = ? WHERE list_no = ? AND claimed_at = 0", now, listNo);
         }
         Json::Value v;
         for (const auto& [kind, member] : kMembers) v[member] = static_cast<int>(totals[kind]);

@@ -76,10 +76,9 @@ enum class BossState { Up, AllDown, NoneConfigured };
 
 // The current boss of a raid type (0 for the world boss), restoring every pool of a new cycle.
 BossState currentBoss(Database& db, const char* kind, int64_t raidType, int64_t cycle, Boss& out) {
-    auto renew = db.prepare(
-        "UPDATE boss SET hp_left = hp_max, defeated_at = 0, cycle = ? WHERE kind = ? AND raid_type = ? AND cycle <> ?");
-    renew.bind(1, cycle).bind(2, kind).bind(3, raidType).bind(4, cycle);
-    renew.run();
+    exec(db,
+         "UPDATE boss SET hp_left = hp_max, defeated_at = 0, cycle = ? WHERE kind = ? AND raid_type = ? AND cycle <> ?",
+         cycle, kind, raidType, cycle);
     auto any = db.prepare("SELECT COUNT(*) FROM boss WHERE kind = ? AND raid_type = ?");
     any.bind(1, kind).bind(2, raidType);
     any.step();
@@ -108,12 +107,9 @@ ScriptReply start(ScriptCall& call, const char* kind) {
             case BossState::Up: break;
         }
         // One open fight per kind: a new start ends the one before.
-        auto expire = db.prepare("UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = ? AND status = 'open'");
-        expire.bind(1, un).bind(2, kind);
-        expire.run();
-        auto open = db.prepare("INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')");
-        open.bind(1, un).bind(2, kind).bind(3, boss.id).bind(4, call.ctx.clock.now());
-        open.run();
+        exec(db, "UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = ? AND status = 'open'", un, kind);
+        exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')",
+             un, kind, boss.id, call.ctx.clock.now());
         Json::Value v;
         std::istringstream in(boss.stats);
         Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
@@ -132,11 +128,10 @@ std::string boardName(const char* kind, int64_t type, int64_t cycle) {
 }
 
 void addToBoard(Database& db, const std::string& board, int64_t un, double damage) {
-    auto st = db.prepare(
-        "INSERT INTO board (board, user_num, total, best) VALUES (?1, ?2, ?3, ?3) ON CONFLICT(board, user_num) "
-        "DO UPDATE SET total = total + ?3, best = MAX(best, ?3)");
-    st.bind(1, board).bind(2, un).bind(3, damage);
-    st.run();
+    exec(db,
+         "INSERT INTO board (board, user_num, total, best) VALUES (?1, ?2, ?3, ?3) ON CONFLICT(board, user_num) "
+         "DO UPDATE SET total = total + ?3, best = MAX(best, ?3)",
+         board, un, damage);
 }
 
 bool keyOk(ScriptCall& call, const std::string& expected) {
@@ -167,15 +162,13 @@ ScriptReply result(ScriptCall& call, const char* kind) {
         bool valid = damage && *damage >= 0 && *damage <= hpMax;
         double dealt = valid ? std::min(std::floor(*damage), hpLeft) : 0;
         // The fight is closed either way: a refused report cannot be retried with other numbers.
-        auto close = db.prepare("UPDATE battle SET status = ?, damage = ? WHERE id = ?");
-        close.bind(1, valid ? "reported" : "refused").bind(2, dealt).bind(3, battle);
-        close.run();
+        exec(db, "UPDATE battle SET status = ?, damage = ? WHERE id = ?",
+             valid ? "reported" : "refused", dealt, battle);
         if (!valid) return tok::DataError;
-        auto hit = db.prepare(
-            "UPDATE boss SET hp_left = MAX(0, hp_left - ?1), defeated_at = CASE WHEN hp_left - ?1 <= 0 THEN ?2 "
-            "ELSE defeated_at END WHERE id = ?3");
-        hit.bind(1, dealt).bind(2, now).bind(3, boss);
-        hit.run();
+        exec(db,
+             "UPDATE boss SET hp_left = MAX(0, hp_left - ?1), defeated_at = CASE WHEN hp_left - ?1 <= 0 THEN ?2 "
+             "ELSE defeated_at END WHERE id = ?3",
+             dealt, now, boss);
         addToBoard(db, boardName(kind, *type, cycle), un, dealt);
         return tok::BattleResultComplete;
     });

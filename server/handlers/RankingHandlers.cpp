@@ -64,9 +64,7 @@ int64_t totalRanked(Database& db) {
 }
 
 void ensureProfile(Database& db, int64_t un) {
-    auto st = db.prepare("INSERT OR IGNORE INTO profile (user_num) VALUES (?)");
-    st.bind(1, un);
-    st.run();
+    exec(db, "INSERT OR IGNORE INTO profile (user_num) VALUES (?)", un);
 }
 
 // Stores the reported level first, then ranks by level and experience.
@@ -77,9 +75,8 @@ ScriptReply myLevel(ScriptCall& call) {
         if (checkTriple(call, un) != IdCheck::Ok || !level) return tok::PostNoData;
         Database& db = *call.ctx.db;
         ensureProfile(db, un);
-        auto put = db.prepare("UPDATE profile SET level = ?, updated_at = ? WHERE user_num = ?");
-        put.bind(1, std::clamp<int64_t>(*level, 0, kMaxLevel)).bind(2, call.ctx.clock.now()).bind(3, un);
-        put.run();
+        exec(db, "UPDATE profile SET level = ?, updated_at = ? WHERE user_num = ?",
+             std::clamp<int64_t>(*level, 0, kMaxLevel), call.ctx.clock.now(), un);
         auto st = db.prepare(
             "SELECT COUNT(*) FROM profile p, profile me WHERE me.user_num = ?1 AND " RANKED
             " AND (p.level > me.level OR (p.level = me.level AND (p.exp > me.exp OR "
@@ -100,9 +97,8 @@ ScriptReply myPower(ScriptCall& call) {
         if (checkTriple(call, un) != IdCheck::Ok || !power) return tok::PostNoData;
         Database& db = *call.ctx.db;
         ensureProfile(db, un);
-        auto put = db.prepare("UPDATE profile SET power_now = ?, updated_at = ? WHERE user_num = ?");
-        put.bind(1, std::clamp(*power, 0.0, kMaxPower)).bind(2, call.ctx.clock.now()).bind(3, un);
-        put.run();
+        exec(db, "UPDATE profile SET power_now = ?, updated_at = ? WHERE user_num = ?",
+             std::clamp(*power, 0.0, kMaxPower), call.ctx.clock.now(), un);
         auto st = db.prepare(
             "SELECT COUNT(*) FROM profile p, profile me WHERE me.user_num = ?1 AND " RANKED
             " AND (p.power_now > me.power_now OR (p.power_now = me.power_now AND p.user_num < me.user_num))");

@@ -78,10 +78,9 @@ std::string moderationResult(Database& db, int64_t un, int64_t now) {
     if (chatUntil != 0 && notice.empty()) notice = tok::UnblockChatting;
     if (gameUntil != 0) notice = tok::UnblockPeriod;
     if (chatUntil != 0 || gameUntil != 0 || !notice.empty()) {
-        auto clear = db.prepare(
-            "UPDATE moderation SET chat_block_until = 0, game_block_until = 0, pending_notice = '' WHERE user_num = ?");
-        clear.bind(1, un);
-        clear.run();
+        exec(db,
+             "UPDATE moderation SET chat_block_until = 0, game_block_until = 0, pending_notice = '' WHERE user_num = ?",
+             un);
     }
     if (notice == tok::UnblockChatting) return result(tok::UnblockChatting);
     if (notice == tok::UnblockPeriod) return result(tok::UnblockPeriod);
@@ -126,20 +125,17 @@ ScriptReply update(ScriptCall& call) {
         if (bad) return result(tok::DataError);
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
-        auto st = db.prepare(
-            "INSERT INTO profile (user_num, level, exp, power_now, power_max, power_max_all, snapshot_json, "
-            "device_info, updated_at) VALUES (?,?,?,?,?,?,?,?,?) ON CONFLICT(user_num) DO UPDATE SET "
-            "level = excluded.level, exp = excluded.exp, power_now = excluded.power_now, "
-            "power_max = excluded.power_max, power_max_all = excluded.power_max_all, "
-            "snapshot_json = excluded.snapshot_json, device_info = excluded.device_info, updated_at = excluded.updated_at");
-        st.bind(1, un).bind(2, static_cast<int64_t>(num("user_level"))).bind(3, num("user_exp"));
-        st.bind(4, num("attack_power_now")).bind(5, num("attack_power_max")).bind(6, num("attack_power_max_all"));
-        st.bind(7, snapshotText).bind(8, device ? *device : std::string()).bind(9, now);
-        st.run();
+        exec(db,
+             "INSERT INTO profile (user_num, level, exp, power_now, power_max, power_max_all, snapshot_json, "
+             "device_info, updated_at) VALUES (?,?,?,?,?,?,?,?,?) ON CONFLICT(user_num) DO UPDATE SET "
+             "level = excluded.level, exp = excluded.exp, power_now = excluded.power_now, "
+             "power_max = excluded.power_max, power_max_all = excluded.power_max_all, "
+             "snapshot_json = excluded.snapshot_json, device_info = excluded.device_info, updated_at = excluded.updated_at",
+             un, static_cast<int64_t>(num("user_level")), num("user_exp"), num("attack_power_now"),
+             num("attack_power_max"), num("attack_power_max_all"), snapshotText, device ? *device : std::string(), now);
         if (channel) {
-            auto ch = db.prepare("UPDATE account SET channel = ?1 WHERE user_num = ?2 AND channel <> ?1");
-            ch.bind(1, std::to_string(*channel)).bind(2, un);
-            ch.run();
+            exec(db, "UPDATE account SET channel = ?1 WHERE user_num = ?2 AND channel <> ?1",
+                 std::to_string(*channel), un);
         }
         return moderationResult(db, un, now);
     });

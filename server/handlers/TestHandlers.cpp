@@ -34,25 +34,17 @@ ScriptReply moderation(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         if (!Accounts::byNum(*call.ctx.db, *un)) return tok::NoUserData;
         int64_t now = call.ctx.clock.now();
-        {
-            auto st = call.ctx.db->prepare("INSERT OR IGNORE INTO moderation (user_num) VALUES (?)");
-            st.bind(1, *un);
-            st.run();
-        }
+        exec(*call.ctx.db, "INSERT OR IGNORE INTO moderation (user_num) VALUES (?)", *un);
         if (auto s = call.form.integer("chat_block_seconds")) {
-            auto st = call.ctx.db->prepare("UPDATE moderation SET chat_block_until = ? WHERE user_num = ?");
-            st.bind(1, *s > 0 ? now + *s : 0).bind(2, *un);
-            st.run();
+            exec(*call.ctx.db, "UPDATE moderation SET chat_block_until = ? WHERE user_num = ?",
+                 *s > 0 ? now + *s : 0, *un);
         }
         if (auto s = call.form.integer("game_block_seconds")) {
-            auto st = call.ctx.db->prepare("UPDATE moderation SET game_block_until = ? WHERE user_num = ?");
-            st.bind(1, *s > 0 ? now + *s : 0).bind(2, *un);
-            st.run();
+            exec(*call.ctx.db, "UPDATE moderation SET game_block_until = ? WHERE user_num = ?",
+                 *s > 0 ? now + *s : 0, *un);
         }
         if (auto f = call.form.integer("forever")) {
-            auto st = call.ctx.db->prepare("UPDATE moderation SET forever = ? WHERE user_num = ?");
-            st.bind(1, *f ? 1 : 0).bind(2, *un);
-            st.run();
+            exec(*call.ctx.db, "UPDATE moderation SET forever = ? WHERE user_num = ?", *f ? 1 : 0, *un);
         }
         if (auto lift = call.form.text("lift")) {
             const char* sql = nullptr;
@@ -62,9 +54,7 @@ ScriptReply moderation(ScriptCall& call) {
                 sql = "UPDATE moderation SET game_block_until = 0, pending_notice = 'unblock_period' WHERE user_num = ?";
             else
                 return ScriptReply::withStatus(400);
-            auto st = call.ctx.db->prepare(sql);
-            st.bind(1, *un);
-            st.run();
+            exec(*call.ctx.db, sql, *un);
         }
         return tok::Ok;
     });
@@ -87,9 +77,7 @@ ScriptReply mail(ScriptCall& call) {
             return tok::DataError;
         int64_t listNo = call.ctx.db->lastInsertId();
         if (auto ttl = call.form.integer("expires_in")) {
-            auto st = call.ctx.db->prepare("UPDATE mail SET expires_at = ? WHERE list_no = ?");
-            st.bind(1, now + *ttl).bind(2, listNo);
-            st.run();
+            exec(*call.ctx.db, "UPDATE mail SET expires_at = ? WHERE list_no = ?", now + *ttl, listNo);
         }
         return std::to_string(listNo);
     });
