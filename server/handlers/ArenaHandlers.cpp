@@ -14,6 +14,7 @@
 #include "server/core/NameRules.h"
 #include "server/core/Secrets.h"
 #include "server/core/Tokens.h"
+#include "server/handlers/BattleTable.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
 
@@ -52,17 +53,7 @@ CREATE TABLE IF NOT EXISTS arena_standing (
   chain_step INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (user_num, arena)
 );
-CREATE TABLE IF NOT EXISTS battle (
-  id INTEGER PRIMARY KEY,
-  user_num INTEGER NOT NULL,
-  kind TEXT NOT NULL,
-  target INTEGER NOT NULL,
-  started_at INTEGER NOT NULL,
-  status TEXT NOT NULL,
-  damage REAL NOT NULL DEFAULT 0
-);
-CREATE INDEX IF NOT EXISTS battle_by_user ON battle (user_num, kind, status);
-)SQL";
+)SQL" BATTLE_TABLE_SQL;
 
 #define NOT_BANNED(col) col " NOT IN (SELECT user_num FROM moderation WHERE forever <> 0)"
 

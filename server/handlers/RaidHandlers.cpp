@@ -8,6 +8,7 @@
 
 #include "server/core/Secrets.h"
 #include "server/core/Tokens.h"
+#include "server/handlers/BattleTable.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
 
@@ -34,16 +35,6 @@ CREATE TABLE IF NOT EXISTS boss (
   defeated_at INTEGER NOT NULL DEFAULT 0,
   UNIQUE (kind, raid_type, seq)
 );
-CREATE TABLE IF NOT EXISTS battle (
-  id INTEGER PRIMARY KEY,
-  user_num INTEGER NOT NULL,
-  kind TEXT NOT NULL,
-  target INTEGER NOT NULL,
-  started_at INTEGER NOT NULL,
-  status TEXT NOT NULL,
-  damage REAL NOT NULL DEFAULT 0
-);
-CREATE INDEX IF NOT EXISTS battle_by_user ON battle (user_num, kind, status);
 CREATE TABLE IF NOT EXISTS board (
   board TEXT NOT NULL,
   user_num INTEGER NOT NULL,
@@ -51,7 +42,7 @@ CREATE TABLE IF NOT EXISTS board (
   best REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (board, user_num)
 );
-)SQL";
+)SQL" BATTLE_TABLE_SQL;
 
 const Json::Value& raidSettings(const ServerContext& ctx) { return ctx.settings.document["raids"]; }
 
