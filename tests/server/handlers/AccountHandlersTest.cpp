@@ -136,9 +136,9 @@ TEST_F(AccountScripts, ChatReportsAreOncePerLineAndCapped) {
 TEST_F(AccountScripts, OfflineTimeIsTheGapSinceTheLastAuthenticatedRequest) {
     TestAccount a = newAccount();
     EXPECT_EQ(call("offline_time_check.php?", a.pair()), "0");
-    shiftClock(599);
+    shiftClock(590);  // under ten minutes, with room for the real seconds the test takes
     EXPECT_EQ(call("offline_time_check.php?", a.pair()), "0");
-    shiftClock(599 + 3600);
+    shiftClock(590 + 3600);
     // Another authenticated request sees the gap first; the check still hands it out, once.
     EXPECT_EQ(call("event_info.php?", a.pair()).front(), '{');
     std::string gap = call("offline_time_check.php?", a.pair());

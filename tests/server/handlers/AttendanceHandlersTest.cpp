@@ -27,12 +27,12 @@ protected:
 TEST_F(AttendanceScripts, OneClaimPerServerDayAcrossMidnight) {
     int64_t now = time(nullptr);
     int64_t midnight = (now / 86400 + 1) * 86400;
-    shiftClock(midnight - 5 - now);
+    shiftClock(midnight - 30 - now);
     TestAccount a = newAccount();
     EXPECT_EQ(claim(a), tok::AttendanceRewardComplete);
     EXPECT_EQ(claim(a), tok::AleadyReward);
     EXPECT_EQ(mails(a), 1);
-    shiftClock(midnight + 5 - now);
+    shiftClock(midnight + 30 - now);
     EXPECT_EQ(claim(a), tok::AttendanceRewardComplete);
     EXPECT_EQ(claim(a), tok::AleadyReward);
     EXPECT_EQ(mails(a), 2);

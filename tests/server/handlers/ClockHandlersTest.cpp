@@ -55,10 +55,10 @@ TEST_F(ClockScripts, GameSettingNeedsItsKey) {
 }
 
 TEST_F(ClockScripts, DayValuesFollowTheServerClockAcrossMidnight) {
-    // Put the server two seconds before a UTC midnight, then step over it.
+    // Put the server ten seconds before a UTC midnight (room for a slow machine), then step over it.
     int64_t now = time(nullptr);
     int64_t nextMidnight = (now / 86400 + 1) * 86400;
-    shiftClock(nextMidnight - 2 - now);
+    shiftClock(nextMidnight - 10 - now);
 
     int64_t dayBefore = std::stoll(call("attendance.php"));
     int64_t resetBefore = std::stoll(call("pvp_reset_date.php"));
@@ -66,7 +66,7 @@ TEST_F(ClockScripts, DayValuesFollowTheServerClockAcrossMidnight) {
     int weekBefore = std::stoi(call("week_info.php"));
     EXPECT_EQ(resetBefore, nextMidnight - 86400);
     EXPECT_GE(left, 1);
-    EXPECT_LE(left, 3);
+    EXPECT_LE(left, 11);
 
     shiftClock(nextMidnight + 1 - now);
     EXPECT_EQ(std::stoll(call("attendance.php")), dayBefore + 1);

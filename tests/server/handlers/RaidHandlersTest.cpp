@@ -91,7 +91,8 @@ TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
         EXPECT_EQ(raidResult(a, 501, "5"), "no_open_battle") << "a refused report closes the fight";
     }
     EXPECT_EQ(parse(startRaid(a))["hp"].asDouble(), 990.0);
-    shiftClock(noonOffset() + 1801);  // the fight window closed
+    // The fight window (1800 s) closed; the margin covers the real seconds this test has run.
+    shiftClock(noonOffset() + 1800 + 120);
     EXPECT_EQ(raidResult(a, 501, "5"), "no_open_battle");
 }
 
@@ -114,11 +115,12 @@ TEST_F(RaidScripts, WorldBossAndTowers) {
     };
     EXPECT_EQ(tower("300"), "battle_result_complete");
     EXPECT_EQ(tower("900"), "tower_count_max");  // too soon after the last fight
-    shiftClock(noonOffset() + 31);
+    // Runs spaced well past the 30 s minimum, with room for the real seconds the test takes.
+    shiftClock(noonOffset() + 45);
     EXPECT_EQ(tower("900"), "battle_result_complete");
-    shiftClock(noonOffset() + 62);
+    shiftClock(noonOffset() + 90);
     EXPECT_EQ(tower("100"), "battle_result_complete");
-    shiftClock(noonOffset() + 93);
+    shiftClock(noonOffset() + 135);
     EXPECT_EQ(tower("5000"), "tower_count_max");  // three a day
     Json::Value board = parse(call("rank_list_tower.php?", a.pair() + "&tower_type=2"));
     EXPECT_EQ(board["tower_rank"][0]["damage"].asDouble(), 900.0);  // best damage
