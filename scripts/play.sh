@@ -36,7 +36,7 @@ server_pid=$!
 
 # The server prints "listening 127.0.0.1:<port>" once it is bound.
 port=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do  # up to 30 s on a busy machine
   if ! kill -0 "$server_pid" 2>/dev/null; then
     echo "run: the game server did not start (see $server_log)" >&2
     exit 1

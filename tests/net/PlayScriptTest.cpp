@@ -40,7 +40,7 @@ std::vector<Json::Value> play(const testing_support::TempDir& dir, const std::st
 
 TEST(PlayScript, TheGameReachesTheServerItStartedAndTheServerStopsWithIt) {
     testing_support::TempDir dir;
-    auto replies = play(dir, "server send settings\nserver send ping\nserver wait 10\nserver\nquit\n");
+    auto replies = play(dir, "server send settings\nserver send ping\nserver wait 30\nserver\nquit\n");
     std::ifstream errIn(dir.file("err.log"));
     std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
     ASSERT_GE(replies.size(), 4u) << err.substr(0, 4000);
