@@ -63,4 +63,17 @@ TEST_F(RankingScripts, OwnRanksStoreTheReportedValueFirst) {
     EXPECT_EQ(call("my_level_ranking_info.php?", "channel=1&" + a.triple() + "&user_level=5x"), "post_no_data");
 }
 
+TEST_F(RankingScripts, OwnRanksStoreTheReportedValueWithinRange) {
+    TestAccount a = newAccount();
+    const std::string id = "channel=1&" + a.triple();
+    ASSERT_FALSE(parse(call("my_level_ranking_info.php?", id + "&user_level=999999999")).isNull());
+    ASSERT_FALSE(parse(call("my_combat_power_ranking_info.php?", id + "&user_combat_power=-5")).isNull());
+    Json::Value level = parse(call("rank_list_level.php?", a.pair()));
+    ASSERT_EQ(level["level_rank"].size(), 1u);
+    EXPECT_EQ(level["level_rank"][0]["user_level"].asInt(), 100000);
+    Json::Value power = parse(call("rank_list_attackpower.php?", a.pair()));
+    ASSERT_EQ(power["attack_power_rank"].size(), 1u);
+    EXPECT_EQ(power["attack_power_rank"][0]["attack_power"].asDouble(), 0.0);
+}
+
 }  // namespace
