@@ -525,7 +525,7 @@ ScriptReply memberInfo(ScriptCall& call) {
         Database& db = *call.ctx.db;
         auto me = accountIn(db, "uuid", call.form.text("user_uuid"), call.form.text("user_name"));
         if (!me) return tok::NoUserData;
-        Accounts::touch(db, me->un, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+        markActive(call, me->un);
         auto gi = call.form.text("guild_id");
         auto gn = call.form.text("guild_name");
         if (me->guild.empty() || !gi || *gi != me->guild || !gn) return tok::NoGuildMemberInfoData;

@@ -118,7 +118,7 @@ std::optional<Who> findBy(Database& db, const std::optional<std::string>& name, 
 
 std::optional<Who> requester(ScriptCall& call, const char* nameField = "user_name", const char* uuidField = "user_uuid") {
     auto who = findBy(*call.ctx.db, call.form.text(nameField), call.form.text(uuidField), false);
-    if (who) Accounts::touch(*call.ctx.db, who->un, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+    if (who) markActive(call, who->un);
     return who;
 }
 

@@ -15,15 +15,19 @@ std::string listReply(const char* key, const Json::Value& rows) {
     return toJson(v);
 }
 
+void markActive(ScriptCall& call, int64_t userNum) {
+    Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+}
+
 IdCheck checkPair(ScriptCall& call, int64_t& userNum) {
     IdCheck r = Accounts::pair(*call.ctx.db, call.form, userNum);
-    if (r == IdCheck::Ok) Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+    if (r == IdCheck::Ok) markActive(call, userNum);
     return r;
 }
 
 IdCheck checkTriple(ScriptCall& call, int64_t& userNum) {
     IdCheck r = Accounts::triple(*call.ctx.db, call.form, userNum);
-    if (r == IdCheck::Ok) Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+    if (r == IdCheck::Ok) markActive(call, userNum);
     return r;
 }
 

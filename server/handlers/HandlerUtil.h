@@ -27,6 +27,8 @@ int exec(Database& db, const char* sql, const Values&... values) {
     return db.changes();
 }
 
+// Marks the account active now (its offline time is counted from here).
+void markActive(ScriptCall& call, int64_t userNum);
 // Checks user_num + user_uuid and marks the account active; Ok leaves the number in userNum.
 IdCheck checkPair(ScriptCall& call, int64_t& userNum);
 // The same with backup_id.

@@ -41,7 +41,7 @@ std::optional<Account> byUuid(ScriptCall& call, bool withBackupId) {
         auto bi = call.form.text("backup_id");
         if (!bi || !Secrets::equal(*bi, acc->backupId)) return std::nullopt;
     }
-    Accounts::touch(*call.ctx.db, acc->userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
+    markActive(call, acc->userNum);
     return acc;
 }
 
