@@ -1,6 +1,7 @@
 #include "tests/net/ClientFixture.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,11 +65,18 @@ void ClientFixture::SetUp() {
         _exit(127);
     }
     close(fds[1]);
-    FILE* out = fdopen(fds[0], "r");
+    // A server that never reports fails the test in bounded time instead of hanging it.
+    pollfd ready{fds[0], POLLIN, 0};
+    bool gotLine = false;
     char line[256] = {0};
-    bool gotLine = fgets(line, sizeof line, out) != nullptr;
-    fclose(out);
-    ASSERT_TRUE(gotLine) << "the server printed nothing";
+    if (poll(&ready, 1, 30000) > 0) {
+        FILE* out = fdopen(fds[0], "r");
+        gotLine = fgets(line, sizeof line, out) != nullptr;
+        fclose(out);
+    } else {
+        close(fds[0]);
+    }
+    ASSERT_TRUE(gotLine) << "the server printed nothing within 30 s";
     std::cmatch m;
     ASSERT_TRUE(std::regex_search(line, m, std::regex("listening 127\\.0\\.0\\.1:(\\d+)"))) << line;
     port = std::stoi(m[1]);
@@ -97,7 +105,13 @@ void ClientFixture::TearDown() {
     C_SETTINGS::init()->resetOverrides();
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        // Bounded: a server that does not stop is killed after ten seconds.
+        for (int i = 0; i < 1000 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
     }
     serverDir.reset();
     EngineFixture::TearDown();
