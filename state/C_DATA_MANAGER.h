@@ -1738,6 +1738,13 @@ private:
     void jSetArray(const std::string& k, Json::Value v, bool flush);
     int jTimeInt(const std::string& k) const;
     void jSetTimeInt(const std::string& k, int v, bool flush);
+    // One value per index: arr[i] = (this->*read)(key(fmt, i + keyShift)) for i in [first, last],
+    // for the key families that number their entries.
+    template <class A, class V>
+    void loadEach(A& arr, int first, int last, const char* fmt, int keyShift,
+                  V (C_DATA_MANAGER::*read)(const std::string&) const);
+    // Writes a currency and keeps the stored value, so memory never runs ahead of the file.
+    void saveAndReread(const char* k, double& v, bool flush);
     // Writes the save file now and reads it back (what a flushing write does).
     void jFlush();
     // The ad reward of the current type, and one currency of a bundle (kinds as reward cells).
@@ -1844,6 +1851,8 @@ private:
     std::array<int, 10> m_nInfinityUpgradeLv{};
     struct PvpRecord { int win = 0, lose = 0, rankPoint = 0, rankGrade = 0, sucWin = 0, sucWinMax = 0, totalUser = 0, myRank = 0; };
     std::array<PvpRecord, 3> m_pvp{};  // ranked, infinity, mirror
+    // A ranked record's eight counters, stored under one key prefix.
+    void loadPvpRecord(PvpRecord& r, const char* prefix);
     int m_nPvpEnterCount = 0;
     unsigned m_uPvpNextResetTime = 0, m_uPvpResetTime = 0;
     std::string m_strLatestPvpUserName;

@@ -13,13 +13,35 @@ void atLeast(A& arr, int lo) {
 }
 }  // namespace
 
+template <class A, class V>
+void C_DATA_MANAGER::loadEach(A& arr, int first, int last, const char* fmt, int keyShift,
+                              V (C_DATA_MANAGER::*read)(const std::string&) const) {
+    for (int i = first; i <= last; ++i) arr[i] = (this->*read)(key(fmt, i + keyShift));
+}
+
+void C_DATA_MANAGER::saveAndReread(const char* k, double& v, bool flush) {
+    jSetDouble(k, v, flush);
+    v = jDouble(k);
+}
+
+void C_DATA_MANAGER::loadPvpRecord(PvpRecord& r, const char* prefix) {
+    r.win = jInt(key("%swin_count", prefix));
+    r.lose = jInt(key("%slose_count", prefix));
+    r.rankPoint = jInt(key("%srank_point", prefix));
+    r.rankGrade = jInt(key("%srank_grade", prefix));
+    r.sucWin = jInt(key("%ssuc_win_count", prefix));
+    r.sucWinMax = jInt(key("%ssuc_win_max_count", prefix));
+    r.totalUser = jInt(key("%stotal_user_count", prefix));
+    r.myRank = jInt(key("%smy_rank", prefix));
+}
+
 // ------------------------------------------------------------------------------------ per-key loaders
 
 void C_DATA_MANAGER::initLevel() {
-    for (int h = 0; h < 5; ++h) m_nLevel[h] = jInt(key("character_%02d_level", h + 1));
+    loadEach(m_nLevel, 0, 4, "character_%02d_level", 1, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initExp() {
-    for (int h = 0; h < 5; ++h) m_dExp[h] = jDouble(key("character_%02d_exp", h + 1));
+    loadEach(m_dExp, 0, 4, "character_%02d_exp", 1, &C_DATA_MANAGER::jDouble);
 }
 void C_DATA_MANAGER::initInventoryMax() {
     // Sizes below 151 are the starting 150 (the shop sells slots above it).
@@ -29,7 +51,7 @@ void C_DATA_MANAGER::initInventoryMax() {
     }
 }
 void C_DATA_MANAGER::initPotionLv() {
-    for (int p = 0; p < 6; ++p) m_nPotionLv[p] = jInt(key("potion_level_%02d", p));
+    loadEach(m_nPotionLv, 0, 5, "potion_level_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initSkillLv() {
     for (int h = 0; h < 5; ++h)
@@ -41,19 +63,19 @@ void C_DATA_MANAGER::initSkillNowLv() {
             m_nSkillNowLv[h][s] = jInt(key("character_%02d_skill_now_level_%02d", h + 1, s));
 }
 void C_DATA_MANAGER::initIsSkillSlot_04_Unlock() {
-    for (int h = 0; h < 5; ++h) m_bSkillSlot04Unlock[h] = jBool(key("character_%02d_skill_slot_04_unlock", h + 1));
+    loadEach(m_bSkillSlot04Unlock, 0, 4, "character_%02d_skill_slot_04_unlock", 1, &C_DATA_MANAGER::jBool);
 }
 void C_DATA_MANAGER::initCostumeSelectedNum() {
-    for (int h = 0; h < 5; ++h) m_nSelectedCostumeNum[h] = jInt(key("selected_costume_number_%02d", h + 1));
+    loadEach(m_nSelectedCostumeNum, 0, 4, "selected_costume_number_%02d", 1, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initIsSelectCostume() {
-    for (int h = 0; h < 5; ++h) m_bIsSelectCostume[h] = jBool(key("is_select_costume_%02d", h + 1));
+    loadEach(m_bIsSelectCostume, 0, 4, "is_select_costume_%02d", 1, &C_DATA_MANAGER::jBool);
 }
 void C_DATA_MANAGER::initGemEa() {
-    for (int g = 0; g < 5; ++g) m_nGemEa[g] = jInt(key("quest_gem_ea_%02d", g));
+    loadEach(m_nGemEa, 0, 4, "quest_gem_ea_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initQuestDailyNum() {
-    for (int i = 1; i <= 5; ++i) m_nQuestDailyNum[i] = jInt(key("quest_daily_num_%02d", i));
+    loadEach(m_nQuestDailyNum, 1, 5, "quest_daily_num_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initUserName() { m_strUserName = jString("user_name"); }
 void C_DATA_MANAGER::initUUID() { m_strUUID = jString("user_uuid"); }
@@ -87,7 +109,7 @@ void C_DATA_MANAGER::initPotionTotalWeight() {
     }
 }
 void C_DATA_MANAGER::initAttackPowerMax() {
-    for (int h = 0; h < 5; ++h) m_dAttackPowerMax[h] = jDouble(key("cha_%02d_attack_power_max", h + 1));
+    loadEach(m_dAttackPowerMax, 0, 4, "cha_%02d_attack_power_max", 1, &C_DATA_MANAGER::jDouble);
 }
 double C_DATA_MANAGER::calcAttackPower(const C_POWER_INPUT& s) {
     const double c = static_cast<double>(0.01f);
@@ -104,25 +126,25 @@ double C_DATA_MANAGER::getAttackPower(int hero) const {
     return (hero >= 0 && hero < 5) ? m_dAttackPower[hero] : 0.0;
 }
 void C_DATA_MANAGER::initInfinityUpgradeLevel() {
-    for (int i = 0; i < 10; ++i) m_nInfinityUpgradeLv[i] = jInt(key("infinity_upgrade_%02d_level", i));
+    loadEach(m_nInfinityUpgradeLv, 0, 9, "infinity_upgrade_%02d_level", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initSecretShopList() {
-    for (int i = 0; i < 6; ++i) m_nSecretShopList[i] = jInt(key("secret_shop_list_%02d", i));
+    loadEach(m_nSecretShopList, 0, 5, "secret_shop_list_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initIsPurchaseSecretShopList() {
-    for (int i = 0; i < 6; ++i) m_bSecretShopIsPurchase[i] = jBool(key("secret_shop_is_purchse_%02d", i));
+    loadEach(m_bSecretShopIsPurchase, 0, 5, "secret_shop_is_purchse_%02d", 0, &C_DATA_MANAGER::jBool);
 }
 void C_DATA_MANAGER::initCard_Common_Level() {
-    for (int i = 1; i <= 20; ++i) m_nCardCommonLv[i] = jInt(key("card_common_level_%02d", i));
+    loadEach(m_nCardCommonLv, 1, 20, "card_common_level_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initCard_Rare_Level() {
-    for (int i = 1; i <= 10; ++i) m_nCardRareLv[i] = jInt(key("card_rare_level_%02d", i));
+    loadEach(m_nCardRareLv, 1, 10, "card_rare_level_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initCard_Epic_Level() {
-    for (int i = 1; i <= 10; ++i) m_nCardEpicLv[i] = jInt(key("card_epic_level_%02d", i));
+    loadEach(m_nCardEpicLv, 1, 10, "card_epic_level_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initCard_Legend_Level() {
-    for (int i = 1; i <= 10; ++i) m_nCardLegendLv[i] = jInt(key("card_legend_level_%02d", i));
+    loadEach(m_nCardLegendLv, 1, 10, "card_legend_level_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initStageDataAll() {
     for (int m = 0; m <= 22; ++m)
@@ -177,7 +199,7 @@ void C_DATA_MANAGER::initDataAll() {
     initCostumeSelectedNum();                                              // 12
     initIsSelectCostume();
     m_bIsSelectPurchaseCostume = jBool("is_select_purchase_costume");      // 13
-    for (int p = 0; p < 21; ++p) m_nPetLv[p] = jInt(key("pet_level_%02d", p));  // 14
+    loadEach(m_nPetLv, 0, 20, "pet_level_%02d", 0, &C_DATA_MANAGER::jInt);  // 14
     m_nSelectedPet = jInt("selected_pet_number");                          // 15
     m_nDeadMonEa = jInt("dead_monster_count");
     initGemEa();                                                           // 16
@@ -198,8 +220,8 @@ void C_DATA_MANAGER::initDataAll() {
     m_nQuestMonster = jInt("quest_monster");
     m_nQuestInfinity = jInt("quest_infinity");
     m_nDeadMonEa = jInt("dead_monster_count");
-    for (int i = 1; i <= 20; ++i) m_nQuestStoryNow[i] = jInt(key("quest_story_now_value_%02d", i));     // 22
-    for (int i = 1; i <= 40; ++i) m_nQuestTutorialNow[i] = jInt(key("quest_tutorial_now_value_%02d", i));  // 23
+    loadEach(m_nQuestStoryNow, 1, 20, "quest_story_now_value_%02d", 0, &C_DATA_MANAGER::jInt);  // 22
+    loadEach(m_nQuestTutorialNow, 1, 40, "quest_tutorial_now_value_%02d", 0, &C_DATA_MANAGER::jInt);  // 23
     m_bQuestStoryRewardNotify = jBool("quest_story_reward_notify");        // 24
     for (int q = 0; q < 23; ++q) {                                         // 25
         m_nQuestDailyNow[q] = jInt(key("quest_daily_now_value_%02d", q));
@@ -251,12 +273,12 @@ void C_DATA_MANAGER::initDataAll() {
     m_nStageKingdomNum = jInt("stage_kingdom_num");
     m_nAutoType = jInt("auto_type");
     m_nAutoSkillType = jInt("auto_skill_type");
-    for (int i = 1; i <= 10; ++i) m_nAdsTimeN[i] = jInt(key("ads_time_%02d", i));  // 43
+    loadEach(m_nAdsTimeN, 1, 10, "ads_time_%02d", 0, &C_DATA_MANAGER::jInt);  // 43
     m_nFreeGachaCount = jInt("free_gacha_count");                          // 44
-    for (int i = 0; i < 8; ++i) m_nFreeGachaTime[i] = jInt(key("free_gacha_time_%02d", i));
+    loadEach(m_nFreeGachaTime, 0, 7, "free_gacha_time_%02d", 0, &C_DATA_MANAGER::jInt);
     m_nFreeGoldTime = jInt("free_gold_time");
     m_nFreeDiaTime = jInt("free_dia_time");
-    for (int i = 0; i < 20; ++i) m_nBossCount[i] = jInt(key("boss_count_%02d", i));  // 45
+    loadEach(m_nBossCount, 0, 19, "boss_count_%02d", 0, &C_DATA_MANAGER::jInt);  // 45
     m_bBossIsReset = jBool("boss_is_reset");                               // 46
     m_nBossResetTime = jInt("boss_reset_time");
     for (int n = 0; n < 5; ++n) {                                          // 47
@@ -266,14 +288,14 @@ void C_DATA_MANAGER::initDataAll() {
         m_nBossWeekCount[n] = jInt(key("boss_week_count_%02d", n));
         m_nBossWeekDifficulty[n] = std::max(1, jInt(key("boss_week_difficulty_%02d", n)));
     }
-    for (int a = 0; a <= 22; ++a) m_nStageDifficulty[a] = jInt(key("stage_difficulty_%02d", a));  // 48
+    loadEach(m_nStageDifficulty, 0, 22, "stage_difficulty_%02d", 0, &C_DATA_MANAGER::jInt);  // 48
     m_bBossWeekIsReset = jBool("boss_week_is_reset");                      // 49
     for (int g = 0; g < 3; ++g) {                                          // 50
         m_nBossGuildCount[g] = jInt(key("boss_Guild_count_%02d", g));
         m_nBossGuildDifficulty[g] = std::max(1, jInt(key("boss_guild_difficulty_%02d", g)));
     }
     m_bBossGuildIsReset = jBool("boss_guild_is_reset");                    // 51
-    for (int n = 0; n <= 5; ++n) m_nCompetitionCount[n] = jInt(key("competition_count_%02d", n));  // 52
+    loadEach(m_nCompetitionCount, 0, 5, "competition_count_%02d", 0, &C_DATA_MANAGER::jInt);  // 52
     m_bRaidIsReset = jBool("raid_is_reset");                               // 53
     m_nRaidResetTime = jInt("raid_reset_time");
     m_nWorldbossCount = jInt("worldboss_count");
@@ -298,32 +320,14 @@ void C_DATA_MANAGER::initDataAll() {
     m_bSwingMode = jBool("swing_mode");
     initInfinityUpgradeLevel();                                            // 60
     {                                                                      // 61
-        PvpRecord& r = m_pvp[0];
-        r.win = jInt("pvp_win_count");
-        r.lose = jInt("pvp_lose_count");
-        r.rankPoint = jInt("pvp_rank_point");
-        r.rankGrade = jInt("pvp_rank_grade");
-        r.sucWin = jInt("pvp_suc_win_count");
-        r.sucWinMax = jInt("pvp_suc_win_max_count");
-        r.totalUser = jInt("pvp_total_user_count");
-        r.myRank = jInt("pvp_my_rank");
+        loadPvpRecord(m_pvp[0], "pvp_");
         m_nPvpEnterCount = jInt("pvp_enter_count");
         m_uPvpNextResetTime = static_cast<unsigned>(jInt("pvp_next_reset_time"));
     }
     m_strLatestPvpUserName = jString("latest_pvp_user_name");              // 62
     m_nLatestPvpUserNumber = jInt("latest_pvp_user_number");
-    for (int a = 1; a <= 2; ++a) {                                         // 63, 64
-        const char* p = a == 1 ? "pvp_infinity_" : "pvp_mirror_";
-        PvpRecord& r = m_pvp[a];
-        r.win = jInt(key("%swin_count", p));
-        r.lose = jInt(key("%slose_count", p));
-        r.rankPoint = jInt(key("%srank_point", p));
-        r.rankGrade = jInt(key("%srank_grade", p));
-        r.sucWin = jInt(key("%ssuc_win_count", p));
-        r.sucWinMax = jInt(key("%ssuc_win_max_count", p));
-        r.totalUser = jInt(key("%stotal_user_count", p));
-        r.myRank = jInt(key("%smy_rank", p));
-    }
+    loadPvpRecord(m_pvp[1], "pvp_infinity_");                              // 63
+    loadPvpRecord(m_pvp[2], "pvp_mirror_");                                // 64
     m_bIsMembership = jBool("is_membership");                              // 65
     m_bIsPurchaseBoostPack = jBool("is_purchase_boostpack");
     m_nTicketGoldPurchaseTime = jInt("ticket_gold_purchase_time");         // 66
@@ -335,16 +339,15 @@ void C_DATA_MANAGER::initDataAll() {
     m_bIsBurnInSaving = jBool("is_burn_in_saving");
     m_bIsOutPause = jBool("is_out_pause");
     m_bIsAutoPause = jBool("is_auto_pause");
-    for (int n = 0; n < 10; ++n) m_nPackagePurchaseCount[n] = jInt(key("package_purchase_count_%02d", n));  // 68
-    for (int n = 0; n < 2; ++n) m_nStoneGachaPurchaseCount[n] = jInt(key("stonegacha_purchase_count_%02d", n));
-    for (int n = 0; n < 2; ++n)
-        m_nEquipmentGachaPurchaseCount[n] = jInt(key("equipmentgacha_purchase_count_%02d", n));
+    loadEach(m_nPackagePurchaseCount, 0, 9, "package_purchase_count_%02d", 0, &C_DATA_MANAGER::jInt);  // 68
+    loadEach(m_nStoneGachaPurchaseCount, 0, 1, "stonegacha_purchase_count_%02d", 0, &C_DATA_MANAGER::jInt);
+    loadEach(m_nEquipmentGachaPurchaseCount, 0, 1, "equipmentgacha_purchase_count_%02d", 0, &C_DATA_MANAGER::jInt);
     m_nItemDiaGachaCount = jInt("item_dia_gacha_count");                   // 69
     m_nGroceryDiaGachaCount = jInt("grocery_dia_gacha_count");
     m_nVipPotionPurchaseCount = jInt("vip_potion_purchase_count");
     m_nNowGamePosition = jInt("now_game_position");
     m_nBossEnterCountTotal = jInt("boss_enter_count_total");
-    for (int g = 0; g < 30; ++g) m_dGrocery[g] = jDouble(key("grocery_%03d_values", g));  // 70
+    loadEach(m_dGrocery, 0, 29, "grocery_%03d_values", 0, &C_DATA_MANAGER::jDouble);  // 70
     m_dGroceryBattle.fill(0.0);                                            // 71
     m_nInfinityStageDifficulty = jInt("infinity_stage_difficulty");       // 72
     m_nBossStageDifficulty = jInt("boss_stage_difficulty");
@@ -369,7 +372,7 @@ void C_DATA_MANAGER::initDataAll() {
     initCard_Rare_Level();
     initCard_Epic_Level();
     initCard_Legend_Level();
-    for (int i = 1; i <= 20; ++i) m_nCardCommonValue[i] = jInt(key("card_common_value_%02d", i));  // 77
+    loadEach(m_nCardCommonValue, 1, 20, "card_common_value_%02d", 0, &C_DATA_MANAGER::jInt);  // 77
     for (int i = 1; i <= 10; ++i) {
         m_nCardRareValue[i] = jInt(key("card_rare_value_%02d", i));
         m_nCardEpicValue[i] = jInt(key("card_epic_value_%02d", i));
@@ -404,26 +407,11 @@ void C_DATA_MANAGER::initDataAll() {
 
 // ------------------------------------------------------------------------------------ save family
 
-void C_DATA_MANAGER::saveGold(bool flush) {
-    jSetDouble("gold", m_dGold, flush);
-    m_dGold = jDouble("gold");
-}
-void C_DATA_MANAGER::saveDia(bool flush) {
-    jSetDouble("dia", m_dDia, flush);
-    m_dDia = jDouble("dia");
-}
-void C_DATA_MANAGER::saveSoulStone(bool flush) {
-    jSetDouble("soul_stone", m_dSoulStone, flush);
-    m_dSoulStone = jDouble("soul_stone");
-}
-void C_DATA_MANAGER::saveEnhanceRoll(bool flush) {
-    jSetDouble("upgrade_stone", m_dEnhanceRoll, flush);
-    m_dEnhanceRoll = jDouble("upgrade_stone");
-}
-void C_DATA_MANAGER::saveHighEnhanceRoll(bool flush) {
-    jSetDouble("high_enhance_roll", m_dHighEnhanceRoll, flush);
-    m_dHighEnhanceRoll = jDouble("high_enhance_roll");
-}
+void C_DATA_MANAGER::saveGold(bool flush) { saveAndReread("gold", m_dGold, flush); }
+void C_DATA_MANAGER::saveDia(bool flush) { saveAndReread("dia", m_dDia, flush); }
+void C_DATA_MANAGER::saveSoulStone(bool flush) { saveAndReread("soul_stone", m_dSoulStone, flush); }
+void C_DATA_MANAGER::saveEnhanceRoll(bool flush) { saveAndReread("upgrade_stone", m_dEnhanceRoll, flush); }
+void C_DATA_MANAGER::saveHighEnhanceRoll(bool flush) { saveAndReread("high_enhance_roll", m_dHighEnhanceRoll, flush); }
 void C_DATA_MANAGER::saveKeySilver(bool flush) { jSetInt("key_silver_value", m_nKeySilver, flush); }
 void C_DATA_MANAGER::saveKeyRed(bool flush) { jSetInt("key_red_value", m_nKeyRed, flush); }
 void C_DATA_MANAGER::saveKeyGold(bool flush) { jSetInt("key_gold_value", m_nKeyGold, flush); }
