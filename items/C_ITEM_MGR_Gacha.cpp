@@ -13,6 +13,34 @@ C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
 int cellInt(const std::string& t, int r, int c) { return sdm() ? std::atoi(sdm()->getXmlGameData(t, r, c)) : 0; }
 double cellReal(const std::string& t, int r, int c) { return sdm() ? std::atof(sdm()->getXmlGameData(t, r, c)) : 0.0; }
 int currentHero() { return sdm() ? sdm()->getCharacterType() : 0; }
+
+// The grade whose cumulative threshold in rows 1..rows of a probability table first exceeds the roll.
+int gradeForRoll(const std::string& table, int rows, int col, int roll) {
+    for (int k = 1; k <= rows; ++k)
+        if (roll < cellInt(table, k, col)) return k - 1;
+    return 0;
+}
+
+// Shop-made items: short option lists, bounds by row, fine steps.
+C_ITEM_MGR::PartBlock shopBlock(int row) {
+    C_ITEM_MGR::PartBlock s;
+    s.row = row;
+    s.longLists = false;
+    s.boundsByStar = false;
+    s.fineStep = true;
+    return s;
+}
+
+// Items made from other items: a drawn variant, long lists, bounds by star, the top grade fixed at its bounds.
+C_ITEM_MGR::PartBlock variantBlock(int row, int grade) {
+    C_ITEM_MGR::PartBlock s;
+    s.row = row;
+    s.variantRange = 1;
+    s.longLists = true;
+    s.boundsByStar = true;
+    s.fixUpper = grade == 7;
+    return s;
+}
 }  // namespace
 
 // Generators that record their item refuse on a full inventory: record 0 is no place, and
@@ -39,12 +67,7 @@ C_ITEM* C_ITEM_MGR::createGachaItem(int character, ITEM::E_GACHA_TYPE kind, int,
     if (!item) return nullptr;
     const int r = eng::crand() % 100;
     const int gcol = second ? 5 : 3;
-    int grade = 0;
-    for (int k = 1; k <= 5; ++k)
-        if (r < cellInt("item_grade_prob", k, gcol)) {
-            grade = k - 1;
-            break;
-        }
+    const int grade = gradeForRoll("item_grade_prob", 5, gcol, r);
     const int r2 = eng::crand() % 10000;
     const int lcol = second ? 4 : 2;
     int level = 1;
@@ -54,12 +77,7 @@ C_ITEM* C_ITEM_MGR::createGachaItem(int character, ITEM::E_GACHA_TYPE kind, int,
         if (lo <= r2 && r2 < hi) level = cellInt("item_level_group_gacha_prob", i + 2, 1);
     }
     if (level <= 1 || level > 24) level = 1;
-    PartBlock s;
-    s.row = level;
-    s.longLists = false;
-    s.boundsByStar = false;
-    s.fineStep = true;
-    partBlock(item, part, grade, s);
+    partBlock(item, part, grade, shopBlock(level));
     store::setQuest_Story_Value(11, 1);
     m_inventory.push_back(item);
     item->saveItem(character, false);
@@ -74,12 +92,7 @@ C_ITEM* C_ITEM_MGR::createGroupGachaItem(int character, ITEM::E_GACHA_TYPE, int,
     C_ITEM* item = commonStart(character);
     if (!item) return nullptr;
     const int r = eng::crand() % 100;
-    int grade = 0;
-    for (int k = 1; k <= 8; ++k)
-        if (r < cellInt("item_grade_prob", k, 7)) {
-            grade = k - 1;
-            break;
-        }
+    int grade = gradeForRoll("item_grade_prob", 8, 7, r);
     if (level <= 49) {
         const int r2 = eng::crand() % 1000;
         for (int i = 0; i <= 25; ++i) {
@@ -93,13 +106,7 @@ C_ITEM* C_ITEM_MGR::createGroupGachaItem(int character, ITEM::E_GACHA_TYPE, int,
     if (level < q) level = q + eng::crand() % 3;
     if (level > 50) level = 50;
     if (top) grade = 7;
-    PartBlock s;
-    s.row = level;
-    s.variantRange = 1;
-    s.longLists = true;
-    s.boundsByStar = true;
-    s.fixUpper = grade == 7;
-    partBlock(item, part, grade, s);
+    partBlock(item, part, grade, variantBlock(level, grade));
     m_inventory.push_back(item);
     item->saveItem(character, false);
     return item;
@@ -109,11 +116,7 @@ C_ITEM* C_ITEM_MGR::createCraftItem(int character, ITEM::E_ITEM_TYPE part, int l
     REFUSE_WHEN_FULL("crafted item");
     C_ITEM* item = commonStart(character);
     if (!item) return nullptr;
-    PartBlock s;
-    s.row = level;
-    s.longLists = false;
-    s.boundsByStar = false;
-    s.fineStep = true;
+    PartBlock s = shopBlock(level);
     s.fixUpper = grade == 7;
     partBlock(item, part, grade, s);
     m_inventory.push_back(item);
@@ -130,12 +133,7 @@ C_ITEM* C_ITEM_MGR::composeItem(int character, ITEM::E_ITEM_TYPE part, int count
     if (!item) return nullptr;
     const int r = eng::crand() % 100;
     const int col = 8 * count + static_cast<int>(std::trunc(avgGrade)) - 14;
-    int grade = 0;
-    for (int k = 1; k <= 8; ++k)
-        if (r < cellInt("item_compose_grade_prob", k, col)) {
-            grade = k - 1;
-            break;
-        }
+    const int grade = gradeForRoll("item_compose_grade_prob", 8, col, r);
     const float a = avgLevel;
     int bonus = 0;
     if (a > 10 && a <= 20) bonus = 5;
@@ -155,13 +153,7 @@ C_ITEM* C_ITEM_MGR::composeItem(int character, ITEM::E_ITEM_TYPE part, int count
     int L = static_cast<int>(avgLevel + g);
     if (highestLevel > L) L = highestLevel;
     L = std::clamp(L, 1, 52);
-    PartBlock s;
-    s.row = L;
-    s.variantRange = 1;
-    s.longLists = true;
-    s.boundsByStar = true;
-    s.fixUpper = grade == 7;
-    partBlock(item, part, grade, s);
+    partBlock(item, part, grade, variantBlock(L, grade));
     m_inventory.push_back(item);
     item->saveItem(character, true);
     return item;
@@ -173,13 +165,7 @@ C_ITEM* C_ITEM_MGR::wakeupItem(int character, ITEM::E_ITEM_TYPE part, int, float
     C_ITEM* item = commonStart(character);
     if (!item) return nullptr;
     item->nEnhance = enhance;
-    PartBlock s;
-    s.row = level;
-    s.variantRange = 1;
-    s.longLists = true;
-    s.boundsByStar = true;
-    s.fixUpper = grade == 7;
-    partBlock(item, part, grade, s);
+    partBlock(item, part, grade, variantBlock(level, grade));
     m_inventory.push_back(item);
     item->saveItem(character, true);
     return item;
@@ -202,12 +188,7 @@ C_ITEM* C_ITEM_MGR::purchasePackageItem(int character, int level, ITEM::E_ITEM_T
     REFUSE_WHEN_FULL("package item");
     C_ITEM* item = commonStart(character);
     if (!item) return nullptr;
-    PartBlock s;
-    s.row = level;
-    s.longLists = false;
-    s.boundsByStar = false;
-    s.fineStep = true;
-    partBlock(item, part, 4, s);
+    partBlock(item, part, 4, shopBlock(level));
     store::setQuest_Story_Value(11, 1);
     m_inventory.push_back(item);
     item->saveItem(character, false);
