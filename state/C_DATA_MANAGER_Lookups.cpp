@@ -81,6 +81,29 @@ eng::Sprite* makeIcon(const std::string& frame, float h) {
 namespace {
 // A box without a layer to live on would leak its nodes; say so and show nothing.
 void noLayer() { eng::log("message box without a layer: not shown"); }
+
+// The one-line message, centred in its w x h box and narrowed to the language's width.
+eng::Label* centredText(const std::string& text, const char* font, float size, float w, float h, float scaleX) {
+    eng::Label* l = makeText(text, font, size);
+    l->setPosition(w / 2, h / 2);
+    l->setScaleX(scaleX);
+    return l;
+}
+
+// The icon (if any) and the text fade in slowly while the box fades in fast and rises into place.
+void fadeInRising(eng::Node* box, eng::Node* icon, eng::Node* text, float delay, float hold) {
+    C_TIMED_FADE parts;
+    parts.delay = delay;
+    parts.fadeIn = 0.3f;
+    parts.hold = hold;
+    if (icon) parts.runOn(icon);
+    parts.runOn(text);
+    C_TIMED_FADE b = parts;
+    b.fadeIn = 0.1f;
+    b.riseBy = 10;
+    b.riseTime = 0.3f;
+    b.runOn(box);
+}
 }  // namespace
 
 void C_DATA_MANAGER::addBox(eng::Node* layer, eng::Node* box) { layer->addChild(box, kTopmost); }
@@ -106,9 +129,7 @@ void C_DATA_MANAGER::setSimplePopup(eng::Node* layer, const eng::Vec2& pos, floa
                                     float duration, float fontSize, float delay) {
     if (!layer) return noLayer();
     eng::Sprite* box = makeBox(pos, w, h);
-    eng::Label* l = makeText(text, getFontList(), fontSize);
-    l->setPosition(w / 2, h / 2);
-    l->setScaleX(m_fontScaleX[2]);
+    eng::Label* l = centredText(text, getFontList(), fontSize, w, h, m_fontScaleX[2]);
     box->addChild(l);
     addBox(layer, box);
     C_TIMED_FADE f;
@@ -125,23 +146,11 @@ void C_DATA_MANAGER::setSimplePopupGrocery(eng::Node* layer, const eng::Vec2& po
     if (!layer) return noLayer();
     eng::Sprite* box = makeBox(pos, w, h);
     eng::Sprite* i = makeIcon(icon, h);
-    eng::Label* l = makeText(text, getFontList(), fontSize);
-    l->setPosition(w / 2, h / 2);
-    l->setScaleX(m_fontScaleX[2]);
+    eng::Label* l = centredText(text, getFontList(), fontSize, w, h, m_fontScaleX[2]);
     box->addChild(i);
     box->addChild(l);
     addBox(layer, box);
-    C_TIMED_FADE parts;
-    parts.delay = delay;
-    parts.fadeIn = 0.3f;
-    parts.hold = duration;
-    parts.runOn(i);
-    parts.runOn(l);
-    C_TIMED_FADE b = parts;
-    b.fadeIn = 0.1f;
-    b.riseBy = 10;
-    b.riseTime = 0.3f;
-    b.runOn(box);
+    fadeInRising(box, i, l, delay, duration);
 }
 
 void C_DATA_MANAGER::setSimplePopupAni(eng::Node* layer, const eng::Vec2& pos, float w, float h, const std::string& icon,
@@ -153,22 +162,10 @@ void C_DATA_MANAGER::setSimplePopupAni(eng::Node* layer, const eng::Vec2& pos, f
         i = makeIcon(icon, h);
         box->addChild(i);
     }
-    eng::Label* l = makeText(text, getFontList(), fontSize);
-    l->setPosition(w / 2, h / 2);
-    l->setScaleX(m_fontScaleX[2]);
+    eng::Label* l = centredText(text, getFontList(), fontSize, w, h, m_fontScaleX[2]);
     box->addChild(l);
     addBox(layer, box);
-    C_TIMED_FADE parts;
-    parts.delay = delay;
-    parts.fadeIn = 0.3f;
-    parts.hold = duration;
-    if (i) parts.runOn(i);
-    parts.runOn(l);
-    C_TIMED_FADE b = parts;
-    b.fadeIn = 0.1f;
-    b.riseBy = 10;
-    b.riseTime = 0.3f;
-    b.runOn(box);
+    fadeInRising(box, i, l, delay, duration);
 }
 
 // ------------------------------------------------------------------------------------ pop-in
