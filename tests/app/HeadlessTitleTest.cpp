@@ -1,37 +1,21 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace {
 
 // The game as it ships: a fresh writable folder, the command channel on a pipe.
 std::vector<Json::Value> runGame(const testing_support::TempDir& dir, const std::string& script) {
     std::ofstream(dir.file("cmds.txt")) << script;
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --fake-network --writable " + dir.path() +
+    const std::string cmd = testing_support::gameExecutable() + " --headless --fake-network --writable " + dir.path() +
                             " --commands " + dir.file("cmds.txt") + " 2>/dev/null";
-    std::vector<Json::Value> out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::string all;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
-    pclose(p);
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos) end = all.size();
-        Json::Value v;
-        if (Json::Reader().parse(all.substr(start, end - start), v)) out.push_back(v);
-        start = end + 1;
-    }
-    return out;
+    return testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
 }
 
 TEST(HeadlessTitle, FreshStartShowsTheReadyTitleWithTheFirstRunSave) {
@@ -70,16 +54,12 @@ namespace {
 
 TEST(HeadlessTitle, PipedCommandsShowTheTitleAfterTenSeconds) {
     testing_support::TempDir dir;
-    const std::string cmd = "printf 'advance 10\\ndump\\nquit\\n' | " + std::string(THORNWICK_BINARY_DIR) +
-                            "/thornwick --headless --fake-network --writable " + dir.path() +
+    const std::string cmd = "printf 'advance 10\\ndump\\nquit\\n' | " + testing_support::gameExecutable() +
+                            " --headless --fake-network --writable " + dir.path() +
                             " --commands - 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string all;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
-    EXPECT_EQ(pclose(p), 0);
+    const testing_support::ShellRun run = testing_support::runShell(cmd);
+    EXPECT_EQ(run.status, 0);
+    const std::string& all = run.out;
     Json::Value dump;
     const size_t start = all.find("{\"dump\"");
     ASSERT_NE(start, std::string::npos) << all.substr(0, 500);

@@ -4,13 +4,13 @@
 #include <httplib.h>
 #include <json/json.h>
 
-#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace {
 
@@ -19,23 +19,7 @@ std::vector<Json::Value> play(const testing_support::TempDir& dir, const std::st
     const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
                             "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " + dir.file("game") +
                             " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
-    std::vector<Json::Value> out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::string all;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
-    pclose(p);
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos) end = all.size();
-        Json::Value v;
-        if (Json::Reader().parse(all.substr(start, end - start), v) && v.isObject()) out.push_back(v);
-        start = end + 1;
-    }
-    return out;
+    return testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
 }
 
 TEST(PlayScript, TheGameReachesTheServerItStartedAndTheServerStopsWithIt) {

@@ -2,31 +2,21 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace {
 
 using testing_support::TempDir;
 
 std::vector<std::string> runGame(const std::string& args) {
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --demo " + args + " 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return lines;
-    std::string cur;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) cur.append(buf, n);
-    pclose(p);
-    std::istringstream in(cur);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    const std::string cmd = testing_support::gameExecutable() + " --headless --demo " + args + " 2>/dev/null";
+    return testing_support::splitLines(testing_support::runShell(cmd).out);
 }
 
 Json::Value parse(const std::string& line) {

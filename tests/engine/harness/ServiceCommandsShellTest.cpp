@@ -2,30 +2,22 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace {
 
 std::vector<Json::Value> run(const std::string& script) {
     testing_support::TempDir dir;
     std::ofstream(dir.file("cmds.txt")) << script;
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --demo --writable " + dir.path() +
+    const std::string cmd = testing_support::gameExecutable() + " --headless --demo --writable " + dir.path() +
                             " --language ko-KR --commands " + dir.file("cmds.txt") + " 2>/dev/null";
     std::vector<Json::Value> out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::string all;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
-    pclose(p);
-    std::istringstream in(all);
     Json::CharReaderBuilder b;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : testing_support::splitLines(testing_support::runShell(cmd).out)) {
         Json::Value v;
         std::string errs;
         std::istringstream l(line);

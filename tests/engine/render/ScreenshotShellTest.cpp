@@ -11,21 +11,15 @@
 
 #include "engine/files/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace {
 
 using testing_support::TempDir;
 
 std::string run(const std::string& args) {
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless " + args + " 2>/dev/null";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
+    const std::string cmd = testing_support::gameExecutable() + " --headless " + args + " 2>/dev/null";
+    return testing_support::runShell(cmd).out;
 }
 
 std::string slurp(const std::string& path) {

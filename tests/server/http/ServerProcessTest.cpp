@@ -11,44 +11,15 @@
 #include <regex>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace {
 
-struct Child {
-    pid_t pid = -1;
-    FILE* out = nullptr;
-    ~Child() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        if (out) fclose(out);
-    }
-};
+using Child = testing_support::ChildProcess;
 
 // Starts the server with args; returns the line it printed first.
 std::string start(Child& child, const std::vector<std::string>& args) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    std::string exe = std::string(THORNWICK_BINARY_DIR) + "/server/thornwick-server";
-    child.pid = fork();
-    if (child.pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        close(fds[1]);
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 2);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    child.out = fdopen(fds[0], "r");
-    char line[256] = {0};
-    if (!fgets(line, sizeof line, child.out)) return "";
-    return line;
+    return child.start(testing_support::serverExecutable(), args);
 }
 
 TEST(ServerProcess, StartsOnAFreshFolderPrintsItsPortAndStopsOnSigterm) {

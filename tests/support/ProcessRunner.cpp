@@ -1,0 +1,140 @@
+#include "tests/support/ProcessRunner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <cerrno>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+void discardStderr() {
+    int devnull = open("/dev/null", O_WRONLY);
+    if (devnull >= 0) dup2(devnull, 2);
+}
+
+}  // namespace
+
+ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
+    ShellRun run;
+    int fds[2];
+    if (pipe(fds) != 0) return run;
+    pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return run;
+    }
+    if (pid == 0) {
+        setpgid(0, 0);
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(pid, pid);
+    close(fds[1]);
+    const auto deadline = Clock::now() + limit;
+    char buf[4096];
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        int r = poll(&p, 1, msLeft(deadline));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            run.timedOut = true;
+            kill(-pid, SIGKILL);
+            break;
+        }
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        run.out.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    while (waitpid(pid, &run.status, 0) < 0 && errno == EINTR) {
+    }
+    return run;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<Json::Value> jsonObjectLines(const std::string& text) {
+    std::vector<Json::Value> out;
+    Json::CharReaderBuilder builder;
+    for (const std::string& line : splitLines(text)) {
+        Json::Value v;
+        std::istringstream in(line);
+        if (Json::parseFromStream(builder, in, &v, nullptr) && v.isObject()) out.push_back(v);
+    }
+    return out;
+}
+
+std::string gameExecutable() { return std::string(THORNWICK_BINARY_DIR) + "/thornwick"; }
+std::string serverExecutable() { return std::string(THORNWICK_BINARY_DIR) + "/server/thornwick-server"; }
+
+ChildProcess::~ChildProcess() {
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    if (outFd >= 0) close(outFd);
+}
+
+std::string ChildProcess::start(const std::string& exe, const std::vector<std::string>& args,
+                                std::chrono::milliseconds limit) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        close(fds[1]);
+        discardStderr();
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return "";
+    }
+    // The read end stays open for the child's lifetime so later output never hits a closed pipe.
+    outFd = fds[0];
+    const auto deadline = Clock::now() + limit;
+    std::string line;
+    while (line.empty() || line.back() != '\n') {
+        pollfd p{outFd, POLLIN, 0};
+        int r = poll(&p, 1, msLeft(deadline));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return "";
+        char c;
+        ssize_t n = read(outFd, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return line;
+        line.push_back(c);
+    }
+    return line;
+}
+
+}  // namespace testing_support

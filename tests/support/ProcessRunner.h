@@ -1,0 +1,51 @@
+// Running the built executables from tests: a whole run read with a time limit, or a child
+// process that is started, waited on for its first line, and killed when the test ends.
+#pragma once
+
+#include <json/json.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// What a finished shell command wrote and how it ended (a wait status, as from waitpid).
+struct ShellRun {
+    std::string out;
+    int status = -1;
+    bool timedOut = false;
+};
+
+// Runs cmd with /bin/sh; a command still running at the limit is killed with its whole group,
+// so a hung child fails one test instead of stalling the suite.
+ShellRun runShell(const std::string& cmd, std::chrono::seconds limit = std::chrono::seconds(100));
+
+// The text cut at newlines; a last line without a newline still counts.
+std::vector<std::string> splitLines(const std::string& text);
+
+// The lines that read as JSON objects: the command channel's replies among other output.
+std::vector<Json::Value> jsonObjectLines(const std::string& text);
+
+// Paths of the built game and server executables.
+std::string gameExecutable();
+std::string serverExecutable();
+
+// A child with stdout on a pipe and stderr discarded; killed and reaped on destruction.
+struct ChildProcess {
+    pid_t pid = -1;
+    int outFd = -1;
+
+    ChildProcess() = default;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    // Starts exe with args and returns the first line it printed, newline included; empty when it
+    // printed nothing within the limit or closed its output first.
+    std::string start(const std::string& exe, const std::vector<std::string>& args,
+                      std::chrono::milliseconds limit = std::chrono::seconds(30));
+};
+
+}  // namespace testing_support
