@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "items/C_ITEM_MGR.h"
+#include "items/RecordFields.h"
 #include "items/StoreCalls.h"
 
 namespace {
@@ -65,16 +66,12 @@ Json::Value C_ITEM::toJson() const {
     v["nEnhance"] = nEnhance;
     v["nCount"] = nCount;
     C_ITEM* self = const_cast<C_ITEM*>(this);
-    for (int p = 1; p <= 4; ++p) {
-        v[eng::stringFormat("nBasicType_%d", p)] = static_cast<int>(self->basicType(p));
-        v[eng::stringFormat("fBasicValue_%d", p)] = Json::Value(self->basicValue(p));
-        v[eng::stringFormat("fBasicValueBackup_%d", p)] = Json::Value(self->basicBackup(p));
-    }
-    for (int p = 1; p <= 4; ++p) {
-        v[eng::stringFormat("nOptionType_%d", p)] = static_cast<int>(self->optionType(p));
-        v[eng::stringFormat("fOptionValue_%d", p)] = Json::Value(self->optionValue(p));
-        v[eng::stringFormat("fOptionValueBackup_%d", p)] = Json::Value(self->optionBackup(p));
-    }
+    for (int p = 1; p <= 4; ++p)
+        RecordFields::writeSlot(v, "Basic", p,
+                                {static_cast<int>(self->basicType(p)), self->basicValue(p), self->basicBackup(p)});
+    for (int p = 1; p <= 4; ++p)
+        RecordFields::writeSlot(v, "Option", p,
+                                {static_cast<int>(self->optionType(p)), self->optionValue(p), self->optionBackup(p)});
     v["fPrice"] = Json::Value(fPrice);
     v["fRefineStoneValue"] = Json::Value(fRefineStoneValue);
     return v;
@@ -82,9 +79,9 @@ Json::Value C_ITEM::toJson() const {
 
 void C_ITEM::fromJson(const Json::Value& v) {
     // A member the record lacks reads as 0, false or 0.0.
-    auto i = [&](const char* k) { return v.isMember(k) && v[k].isNumeric() ? v[k].asInt() : 0; };
-    auto b = [&](const char* k) { return v.isMember(k) && (v[k].isBool() || v[k].isNumeric()) ? v[k].asBool() : false; };
-    auto f = [&](const std::string& k) { return v.isMember(k) && v[k].isNumeric() ? v[k].asDouble() : 0.0; };
+    auto i = [&](const char* k) { return RecordFields::readInt(v, k); };
+    auto b = [&](const char* k) { return RecordFields::readBool(v, k); };
+    auto f = [&](const char* k) { return RecordFields::readReal(v, k); };
     nUniqueNum = i("nUniqueNum");
     nItemNum = i("nItemNum");
     nCharacterType = i("nCharacterType");
@@ -105,12 +102,14 @@ void C_ITEM::fromJson(const Json::Value& v) {
     nEnhance = i("nEnhance");
     nCount = i("nCount");
     for (int p = 1; p <= 4; ++p) {
-        basicType(p) = static_cast<NAMEINFO::E_ITEM_STAT>(i(eng::stringFormat("nBasicType_%d", p).c_str()));
-        basicValue(p) = f(eng::stringFormat("fBasicValue_%d", p));
-        basicBackup(p) = f(eng::stringFormat("fBasicValueBackup_%d", p));
-        optionType(p) = static_cast<NAMEINFO::E_ITEM_STAT>(i(eng::stringFormat("nOptionType_%d", p).c_str()));
-        optionValue(p) = f(eng::stringFormat("fOptionValue_%d", p));
-        optionBackup(p) = f(eng::stringFormat("fOptionValueBackup_%d", p));
+        const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", p);
+        basicType(p) = static_cast<NAMEINFO::E_ITEM_STAT>(basic.type);
+        basicValue(p) = basic.value;
+        basicBackup(p) = basic.backup;
+        const RecordFields::Slot option = RecordFields::readSlot(v, "Option", p);
+        optionType(p) = static_cast<NAMEINFO::E_ITEM_STAT>(option.type);
+        optionValue(p) = option.value;
+        optionBackup(p) = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");

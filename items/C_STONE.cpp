@@ -4,6 +4,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Log.h"
+#include "items/RecordFields.h"
 
 C_STONE* C_STONE::create() { return new (std::nothrow) C_STONE(); }
 
@@ -29,25 +30,19 @@ Json::Value C_STONE::toJson() const {
     v["eGrade"] = eGrade;
     v["nStar"] = nStar;
     v["nEnhance"] = nEnhance;
-    for (int s = 0; s < 4; ++s) {
-        v[eng::stringFormat("nBasicType_%d", s + 1)] = nBasicType[s];
-        v[eng::stringFormat("fBasicValue_%d", s + 1)] = Json::Value(fBasicValue[s]);
-        v[eng::stringFormat("fBasicValueBackup_%d", s + 1)] = Json::Value(fBasicValueBackup[s]);
-    }
-    for (int s = 0; s < 4; ++s) {
-        v[eng::stringFormat("nOptionType_%d", s + 1)] = nOptionType[s];
-        v[eng::stringFormat("fOptionValue_%d", s + 1)] = Json::Value(fOptionValue[s]);
-        v[eng::stringFormat("fOptionValueBackup_%d", s + 1)] = Json::Value(fOptionValueBackup[s]);
-    }
+    for (int s = 0; s < 4; ++s)
+        RecordFields::writeSlot(v, "Basic", s + 1, {nBasicType[s], fBasicValue[s], fBasicValueBackup[s]});
+    for (int s = 0; s < 4; ++s)
+        RecordFields::writeSlot(v, "Option", s + 1, {nOptionType[s], fOptionValue[s], fOptionValueBackup[s]});
     v["fPrice"] = Json::Value(fPrice);
     v["fRefineStoneValue"] = Json::Value(fRefineStoneValue);
     return v;
 }
 
 void C_STONE::fromJson(const Json::Value& v) {
-    auto i = [&](const std::string& k) { return v.isMember(k) && v[k].isNumeric() ? v[k].asInt() : 0; };
-    auto b = [&](const char* k) { return v.isMember(k) && (v[k].isBool() || v[k].isNumeric()) ? v[k].asBool() : false; };
-    auto f = [&](const std::string& k) { return v.isMember(k) && v[k].isNumeric() ? v[k].asDouble() : 0.0; };
+    auto i = [&](const char* k) { return RecordFields::readInt(v, k); };
+    auto b = [&](const char* k) { return RecordFields::readBool(v, k); };
+    auto f = [&](const char* k) { return RecordFields::readReal(v, k); };
     nStoneUniqueNum = i("nStoneUniqueNum");
     nStoneNum = i("nStoneNum");
     isMainEquipment = false;
@@ -67,12 +62,14 @@ void C_STONE::fromJson(const Json::Value& v) {
     nStar = i("nStar");
     nEnhance = i("nEnhance");
     for (int s = 0; s < 4; ++s) {
-        nBasicType[s] = i(eng::stringFormat("nBasicType_%d", s + 1));
-        fBasicValue[s] = f(eng::stringFormat("fBasicValue_%d", s + 1));
-        fBasicValueBackup[s] = f(eng::stringFormat("fBasicValueBackup_%d", s + 1));
-        nOptionType[s] = i(eng::stringFormat("nOptionType_%d", s + 1));
-        fOptionValue[s] = f(eng::stringFormat("fOptionValue_%d", s + 1));
-        fOptionValueBackup[s] = f(eng::stringFormat("fOptionValueBackup_%d", s + 1));
+        const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", s + 1);
+        nBasicType[s] = basic.type;
+        fBasicValue[s] = basic.value;
+        fBasicValueBackup[s] = basic.backup;
+        const RecordFields::Slot option = RecordFields::readSlot(v, "Option", s + 1);
+        nOptionType[s] = option.type;
+        fOptionValue[s] = option.value;
+        fOptionValueBackup[s] = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");
