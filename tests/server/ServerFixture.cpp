@@ -3,11 +3,19 @@
 #include <json/json.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace server_test {
 
 std::string TestAccount::pair() const { return "user_num=" + std::to_string(userNum) + "&user_uuid=" + uuid; }
 std::string TestAccount::triple() const { return pair() + "&backup_id=" + backupId; }
+
+Json::Value parseJson(const std::string& text) {
+    Json::Value v;
+    std::istringstream in(text);
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
+    return v;
+}
 
 std::string enc(const std::string& value) {
     static const char* hex = "0123456789ABCDEF";
@@ -79,6 +87,19 @@ std::string ServerFixture::call(const std::string& script, const std::string& bo
 int ServerFixture::status(const std::string& script, const std::string& body) {
     auto r = post(script, body);
     return r ? r->status : -1;
+}
+
+TestAccount ServerFixture::namedAccount(const std::string& name) {
+    TestAccount a = newAccount();
+    EXPECT_EQ(call("user_name_change.php?",
+                   "user_num=" + std::to_string(a.userNum) + "&change_name=" + name + "&user_uuid=" + a.uuid),
+              "possible_name");
+    a.name = name;
+    return a;
+}
+
+httplib::Result ServerFixture::guildPost(const std::string& script, const TestAccount& who, const std::string& rest) {
+    return post(script, "user_name=" + enc(who.name) + "&user_uuid=" + who.uuid + "&" + rest, "/guild/");
 }
 
 TestAccount ServerFixture::newAccount(const std::string& channel) {

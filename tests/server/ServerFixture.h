@@ -3,6 +3,7 @@
 // known keys so requests can carry them. Requests go through a real HTTP client.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <json/json.h>
 
 #include <memory>
 #include <mutex>
@@ -42,6 +43,10 @@ protected:
     int status(const std::string& script, const std::string& body = "");
 
     TestAccount newAccount(const std::string& channel = "1");
+    // A new account renamed to name (the guild and arena pages look players up by name).
+    TestAccount namedAccount(const std::string& name);
+    // POSTs to the guild pages, which know a player by name and uuid; rest is appended to the form.
+    httplib::Result guildPost(const std::string& script, const TestAccount& who, const std::string& rest = "");
     void shiftClock(int64_t seconds);  // sets the test clock offset
     // The offset that puts the server at 12:00 UTC of today, far from any day boundary.
     static int64_t noonOffset();
@@ -59,6 +64,9 @@ private:
     std::mutex logMutex_;
     std::vector<std::string> log_;
 };
+
+// A reply body read as JSON; null when it is not JSON (the test's own checks then fail on it).
+Json::Value parseJson(const std::string& text);
 
 // Percent-encodes a form value the way the client does (unreserved bytes kept, space as "+").
 std::string enc(const std::string& value);

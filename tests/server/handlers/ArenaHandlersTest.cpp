@@ -17,13 +17,6 @@ namespace {
 
 constexpr const char* kArenaKey = "arenakeyab";
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
 class ArenaScripts : public ServerFixture {
 protected:
     std::string extraSettings() const override {
@@ -42,10 +35,10 @@ protected:
         return call(script, a.triple() + "&result_key=" + key);
     }
     Json::Value standing(const TestAccount& a) {
-        return parse(call("my_pvp_ranking_info.php?", "channel=1&" + a.triple()));
+        return parseJson(call("my_pvp_ranking_info.php?", "channel=1&" + a.triple()));
     }
     Json::Value standingOf(const TestAccount& a, const char* script) {
-        return parse(call(script, "channel=1&" + a.pair()));
+        return parseJson(call(script, "channel=1&" + a.pair()));
     }
     static std::string power(int level = 30) {
         return "&user_level=" + std::to_string(level) + "&attack_power=12000&attack_power_max=15000";
@@ -54,7 +47,7 @@ protected:
 
 TEST_F(ArenaScripts, RankedFightWonOnceCountsOnce) {
     TestAccount a = newAccount();
-    Json::Value opp = parse(opponent(a));
+    Json::Value opp = parseJson(opponent(a));
     expectWellFormedCopy(opp);
     EXPECT_NE(opp["user_name"].asString(), a.name);
     EXPECT_EQ(start(a), "pvp_battle_start");
@@ -133,10 +126,10 @@ TEST_F(ArenaScripts, OpponentIsNeverSelfNorThePreviousOne) {
     TestAccount a = newAccount(), b = newAccount();
     // b becomes a candidate once it has reported a level.
     call("pvp_mirror_battle_start.php?", b.triple() + power(30));
-    std::string previous = parse(call("get_pvp_user_info_init.php?", a.pair() + "&pvp_backup_user_num=0"))["user_name"].asString();
+    std::string previous = parseJson(call("get_pvp_user_info_init.php?", a.pair() + "&pvp_backup_user_num=0"))["user_name"].asString();
     std::set<std::string> seen;
     for (int i = 0; i < 30; ++i) {
-        std::string name = parse(opponent(a))["user_name"].asString();
+        std::string name = parseJson(opponent(a))["user_name"].asString();
         ASSERT_FALSE(name.empty());
         EXPECT_NE(name, a.name);
         EXPECT_NE(name, previous) << "round " << i;
@@ -145,7 +138,7 @@ TEST_F(ArenaScripts, OpponentIsNeverSelfNorThePreviousOne) {
     }
     EXPECT_GE(seen.size(), 2u);
     // The init form serves the stored current opponent until a new one is drawn.
-    EXPECT_EQ(parse(call("get_pvp_user_info_init.php?", a.pair() + "&pvp_backup_user_num=0"))["user_name"].asString(), previous);
+    EXPECT_EQ(parseJson(call("get_pvp_user_info_init.php?", a.pair() + "&pvp_backup_user_num=0"))["user_name"].asString(), previous);
 }
 
 TEST_F(ArenaScripts, IdentityFailuresAnswerEachScriptsToken) {
@@ -198,7 +191,7 @@ TEST_F(ArenaScripts, StartNeedsACurrentOpponent) {
 TEST_F(ArenaScripts, EndlessChainGrowsStrongerAndStartsOverAfterALoss) {
     TestAccount a = newAccount();
     call("pvp_mirror_battle_start.php?", a.triple() + power(40));  // reports level and power
-    auto next = [&] { return parse(call("get_pvp_infinity_user_info.php?", a.pair() + "&pvp_user_num=-1")); };
+    auto next = [&] { return parseJson(call("get_pvp_infinity_user_info.php?", a.pair() + "&pvp_user_num=-1")); };
     Json::Value first = next();
     expectWellFormedCopy(first);
     double before = first["attack_power"].asDouble();
@@ -234,7 +227,7 @@ TEST_F(ArenaScripts, MirrorFightsAndBoards) {
     ASSERT_EQ(win(b, "pvp_mirror_battle_result.php?"), "ok");
     EXPECT_EQ(win(b, "pvp_mirror_battle_result.php?"), "no_open_battle");
 
-    Json::Value board = parse(call("rank_list_pvp_mirror.php?", "channel=1&" + b.pair()));
+    Json::Value board = parseJson(call("rank_list_pvp_mirror.php?", "channel=1&" + b.pair()));
     ASSERT_EQ(board["pvp_mirror_rank"].size(), 2u);
     EXPECT_EQ(board["pvp_mirror_rank"][0]["user_name"].asString(), a.name);
     EXPECT_EQ(board["pvp_mirror_rank"][0]["win"].asInt(), 2);
@@ -243,8 +236,8 @@ TEST_F(ArenaScripts, MirrorFightsAndBoards) {
     EXPECT_EQ(sb["my_pvp_rank"].asInt(), 2);
     EXPECT_EQ(sb["total_pvp_count"].asInt(), 2);
     // Nobody has fought a ranked or endless fight: those boards are empty, and so is a's place.
-    EXPECT_EQ(parse(call("rank_list_pvp.php?", "channel=1&" + a.pair()))["pvp_rank"].size(), 0u);
-    EXPECT_EQ(parse(call("rank_list_pvp_infinity.php?", "channel=1&" + a.pair()))["pvp_infinity_rank"].size(), 0u);
+    EXPECT_EQ(parseJson(call("rank_list_pvp.php?", "channel=1&" + a.pair()))["pvp_rank"].size(), 0u);
+    EXPECT_EQ(parseJson(call("rank_list_pvp_infinity.php?", "channel=1&" + a.pair()))["pvp_infinity_rank"].size(), 0u);
     EXPECT_EQ(standing(a)["my_pvp_rank"].asInt(), 0);
 }
 
@@ -255,8 +248,8 @@ TEST_F(ArenaScripts, BannedPlayersAreNeitherOpponentsNorRanked) {
     auto r = post("moderation", "user_num=" + std::to_string(b.userNum) + "&forever=1", "/__test/");
     ASSERT_TRUE(r);
     ASSERT_EQ(r->status, 200);
-    for (int i = 0; i < 15; ++i) EXPECT_NE(parse(opponent(a))["user_name"].asString(), b.name);
-    EXPECT_EQ(parse(call("rank_list_pvp_mirror.php?", "channel=1&" + a.pair()))["pvp_mirror_rank"].size(), 0u);
+    for (int i = 0; i < 15; ++i) EXPECT_NE(parseJson(opponent(a))["user_name"].asString(), b.name);
+    EXPECT_EQ(parseJson(call("rank_list_pvp_mirror.php?", "channel=1&" + a.pair()))["pvp_mirror_rank"].size(), 0u);
 }
 
 TEST_F(ArenaScripts, ParallelResultsForOneFightCountOnce) {
@@ -288,11 +281,11 @@ TEST_F(ArenaScripts, SeededBotsAreTheOpponents) {
     srv::Seed::apply(*ctx().db, dir.file("seed.json"), serverNow());
     TestAccount a = newAccount();
     std::set<std::string> seen;
-    for (int i = 0; i < 10; ++i) seen.insert(parse(opponent(a))["user_name"].asString());
+    for (int i = 0; i < 10; ++i) seen.insert(parseJson(opponent(a))["user_name"].asString());
     EXPECT_EQ(seen, (std::set<std::string>{"Seed_Knight", "Seed_Archer"}));
     Json::Value knight;
     for (int i = 0; i < 10 && knight.isNull(); ++i) {
-        Json::Value o = parse(opponent(a));
+        Json::Value o = parseJson(opponent(a));
         if (o["user_name"].asString() == "Seed_Knight") knight = o;
     }
     ASSERT_FALSE(knight.isNull());
@@ -320,25 +313,18 @@ TEST_F(CappedArena, DailyCapRefusesWithAText) {
 
 class GuildMemberRecord : public ArenaScripts {
 protected:
-    TestAccount player(const std::string& name) {
-        TestAccount a = newAccount();
-        EXPECT_EQ(call("user_name_change.php?",
-                       "user_num=" + std::to_string(a.userNum) + "&change_name=" + name + "&user_uuid=" + a.uuid),
-                  "possible_name");
-        a.name = name;
-        return a;
-    }
+    TestAccount player(const std::string& name) { return namedAccount(name); }
     std::string g(const std::string& script, const TestAccount& who, const std::string& rest = "") {
-        auto r = post(script, "user_name=" + enc(who.name) + "&user_uuid=" + who.uuid + "&" + rest, "/guild/");
+        auto r = guildPost(script, who, rest);
         EXPECT_TRUE(r);
         return r ? r->body : "";
     }
     std::string gngi(const TestAccount& who) {
-        Json::Value v = parse(g("guild_info.php?", who));
+        Json::Value v = parseJson(g("guild_info.php?", who));
         return "guild_name=" + enc(v["guild_name"].asString()) + "&guild_id=" + v["guild_id"].asString();
     }
     std::string key(const TestAccount& member, const TestAccount& asker) {
-        Json::Value list = parse(g("guild_member_list.php?", asker, gngi(asker)));
+        Json::Value list = parseJson(g("guild_member_list.php?", asker, gngi(asker)));
         for (const auto& m : list["guild_member_list"])
             if (m["user_name"].asString() == member.name) return m["user_uuid"].asString();
         return "";
@@ -357,7 +343,7 @@ TEST_F(GuildMemberRecord, OnlyWithinTheSameGuild) {
     const std::string annKey = key(ann, boss);
     ASSERT_FALSE(annKey.empty());
 
-    Json::Value rec = parse(g("guild_member_info.php?", boss, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey));
+    Json::Value rec = parseJson(g("guild_member_info.php?", boss, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey));
     expectWellFormedCopy(rec);
     EXPECT_EQ(rec["user_name"].asString(), "RecordAnn");
     EXPECT_EQ(rec["user_level"].asInt(), 44);

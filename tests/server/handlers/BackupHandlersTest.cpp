@@ -14,13 +14,6 @@ namespace tok = srv::tok;
 
 namespace {
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
 // A save file over the 8 KiB form limit, with every byte the raw form would trip over.
 std::string bigSave() {
     std::string s = "{\"user_name\":\"Hero & Co = 100%\",\"note\":\"a+b c\\u00e9\",\"pad\":\"";
@@ -120,7 +113,7 @@ TEST_F(BackupScripts, FullRestoreRoad) {
 
     // Another device restores with the code.
     std::string reply = call("user_data_backup_01.php?", "backup_code=" + code);
-    Json::Value v = parse(reply);
+    Json::Value v = parseJson(reply);
     ASSERT_TRUE(v.isObject()) << reply;
     for (const char* m : {"date", "channel", "user_num", "backup_id"}) EXPECT_TRUE(v[m].isString()) << m;
     EXPECT_EQ(v["channel"].asString(), "7");
@@ -144,7 +137,7 @@ TEST_F(BackupScripts, FullRestoreRoad) {
     EXPECT_EQ(entry, data);
 
     // The new device asks for a new backup id: once per downloaded ticket.
-    Json::Value fresh = parse(call("user_backup_id_reset.php?", a.pair()));
+    Json::Value fresh = parseJson(call("user_backup_id_reset.php?", a.pair()));
     ASSERT_TRUE(fresh["backup_id"].isString());
     ASSERT_TRUE(fresh["backup_code"].isString());
     EXPECT_NE(fresh["backup_id"].asString(), a.backupId);
@@ -223,7 +216,7 @@ TEST_F(BackupScripts, RestoreAttemptsAreLimitedPerSource) {
 TEST_F(BackupScripts, DownloadsNeedALiveTicketAndPlainPathParts) {
     TestAccount a = newAccount("2");
     ASSERT_EQ(save(a, "{\"x\":1}"), tok::SaveComplete);
-    Json::Value v = parse(call("user_data_backup_01.php?", "backup_code=" + a.backupCode));
+    Json::Value v = parseJson(call("user_data_backup_01.php?", "backup_code=" + a.backupCode));
     std::string date = v["date"].asString(), token = v["backup_id"].asString(), un = std::to_string(a.userNum);
     std::string good = "/thornwick/file/" + date + "/2/" + un + "." + token + ".zip";
     struct Case {
@@ -254,7 +247,7 @@ TEST_F(BackupScripts, DownloadsNeedALiveTicketAndPlainPathParts) {
 TEST_F(BackupScripts, ResetWindowClosesFifteenMinutesAfterTheDownload) {
     TestAccount a = newAccount("1");
     ASSERT_EQ(save(a, "{}"), tok::SaveComplete);
-    Json::Value v = parse(call("user_data_backup_01.php?", "backup_code=" + a.backupCode));
+    Json::Value v = parseJson(call("user_data_backup_01.php?", "backup_code=" + a.backupCode));
     std::string path = "/thornwick/file/" + v["date"].asString() + "/1/" + std::to_string(a.userNum) + "." +
                        v["backup_id"].asString() + ".zip";
     ASSERT_EQ(client_->Get(path.c_str())->status, 200);

@@ -9,13 +9,6 @@ using namespace server_test;
 
 namespace {
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
 // A server seeded with coupons, talked to like the fixture's.
 class CouponScripts : public ServerFixture {
 protected:
@@ -74,7 +67,7 @@ TEST_F(CouponScripts, VerdictsInOrderAndRewardsByMail) {
 
 TEST_F(CouponScripts, ReferralCodesCountOnceAndPayOut) {
     TestAccount owner = newAccount(), friend1 = newAccount(), friend2 = newAccount();
-    Json::Value counts = parse(call("recommend_count_update.php?", owner.pair()));
+    Json::Value counts = parseJson(call("recommend_count_update.php?", owner.pair()));
     std::string code = counts["my_recommend_code"].asString();
     ASSERT_EQ(code.size(), 8u);
     EXPECT_TRUE(counts["recommend_code_total_count"].isInt());
@@ -89,12 +82,12 @@ TEST_F(CouponScripts, ReferralCodesCountOnceAndPayOut) {
     // The number alone no longer names the caller: the uuid is required.
     EXPECT_EQ(call("recommend_get_reward.php?", "user_num=" + std::to_string(owner.userNum)),
               "recommend_get_reward_fail_zero");
-    counts = parse(call("recommend_count_update.php?", owner.pair()));
+    counts = parseJson(call("recommend_count_update.php?", owner.pair()));
     EXPECT_EQ(counts["recommend_code_total_count"].asInt(), 2);
     EXPECT_EQ(counts["recommend_code_reward_count"].asInt(), 2);
     EXPECT_EQ(call("recommend_get_reward.php?", owner.pair()), "6");
     EXPECT_EQ(call("recommend_get_reward.php?", owner.pair()), "recommend_get_reward_fail_zero");
-    EXPECT_EQ(parse(call("recommend_count_update.php?", owner.pair()))["recommend_code_total_count"].asInt(), 2);
+    EXPECT_EQ(parseJson(call("recommend_count_update.php?", owner.pair()))["recommend_code_total_count"].asInt(), 2);
 }
 
 }  // namespace

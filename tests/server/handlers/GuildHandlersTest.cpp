@@ -6,13 +6,6 @@ using namespace server_test;
 
 namespace {
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
 class GuildScripts : public ServerFixture {
 protected:
     void SetUp() override {
@@ -20,16 +13,9 @@ protected:
         shiftClock(noonOffset());
     }
     // A named account (the guild base checks the name).
-    TestAccount player(const std::string& name) {
-        TestAccount a = newAccount();
-        EXPECT_EQ(call("user_name_change.php?",
-                       "user_num=" + std::to_string(a.userNum) + "&change_name=" + name + "&user_uuid=" + a.uuid),
-                  "possible_name");
-        a.name = name;
-        return a;
-    }
+    TestAccount player(const std::string& name) { return namedAccount(name); }
     std::string g(const std::string& script, const TestAccount& who, const std::string& rest = "") {
-        auto r = post(script, "user_name=" + enc(who.name) + "&user_uuid=" + who.uuid + "&" + rest, "/guild/");
+        auto r = guildPost(script, who, rest);
         EXPECT_TRUE(r);
         EXPECT_EQ(r ? r->status : 0, 200) << script;
         return r ? r->body : "";
@@ -37,11 +23,11 @@ protected:
     std::string stats() { return "user_level=30&user_attack_power_now=1000&user_attack_power_max=1200&costume_type=0&costume_num=1"; }
     // gn and gi of the guild the account belongs to, from guild_info.
     std::string gngi(const TestAccount& who) {
-        Json::Value v = parse(g("guild_info.php?", who));
+        Json::Value v = parseJson(g("guild_info.php?", who));
         return "guild_name=" + enc(v["guild_name"].asString()) + "&guild_id=" + v["guild_id"].asString();
     }
     std::string key(const TestAccount& member, const TestAccount& master) {
-        Json::Value list = parse(g("guild_member_list.php?", master, gngi(master)));
+        Json::Value list = parseJson(g("guild_member_list.php?", master, gngi(master)));
         for (const auto& m : list["guild_member_list"])
             if (m["user_name"].asString() == member.name) return m["user_uuid"].asString();
         return "";
@@ -57,7 +43,7 @@ TEST_F(GuildScripts, MakeJoinAndListWithMemberKeysNeverUuids) {
     EXPECT_EQ(g("guild_make.php?", boss, "guild_name=Knights2&" + stats()), "joined_guild");
     EXPECT_EQ(g("guild_make.php?", ann, "guild_name=KNIGHTS&" + stats()), "useing_name");
 
-    Json::Value info = parse(g("guild_info.php?", boss));
+    Json::Value info = parseJson(g("guild_info.php?", boss));
     EXPECT_EQ(info["guild_master"].asString(), "GuildBoss");
     EXPECT_EQ(info["guild_level"].asInt(), 1);
     EXPECT_EQ(info["guild_mem_cnt_now"].asInt(), 1);
@@ -65,7 +51,7 @@ TEST_F(GuildScripts, MakeJoinAndListWithMemberKeysNeverUuids) {
 
     EXPECT_EQ(g("guild_search_join.php?", ann, "guild_name=knights&" + stats()), "guild_auto_search_join_complate");
     EXPECT_EQ(g("guild_search_join.php?", ann, "guild_name=Knights&" + stats()), "already_member_list");
-    Json::Value list = parse(g("guild_member_list.php?", ann, gngi(ann)));
+    Json::Value list = parseJson(g("guild_member_list.php?", ann, gngi(ann)));
     ASSERT_EQ(list["guild_member_list"].size(), 2u);
     for (const auto& m : list["guild_member_list"]) {
         EXPECT_NE(m["user_uuid"].asString(), boss.uuid);
@@ -78,21 +64,21 @@ TEST_F(GuildScripts, MakeJoinAndListWithMemberKeysNeverUuids) {
     impostor.name = "GuildBoss";
     EXPECT_EQ(g("guild_info.php?", impostor), "no_user_data");
     EXPECT_EQ(g("guild_member_list.php?", ann, "guild_name=Knights&guild_id=WRONG"), "no_guild_member_list_data");
-    EXPECT_EQ(parse(g("guild_rank_list.php?", ann, gngi(ann)))["guild_rank"].size(), 1u);
+    EXPECT_EQ(parseJson(g("guild_rank_list.php?", ann, gngi(ann)))["guild_rank"].size(), 1u);
 }
 
 TEST_F(GuildScripts, ApplicationsNeedTheMastersAnswer) {
     TestAccount boss = player("ClosedBoss"), bob = player("BobApplies"), eve = player("EveElsewhere");
     ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Closed&" + stats()), "possible_name");
     ASSERT_EQ(g("guild_setting_update.php?", boss, gngi(boss) + "&join_free=0&join_open=1"), "guild_setting_update_complate");
-    std::string gid = parse(g("guild_info.php?", boss))["guild_id"].asString();
+    std::string gid = parseJson(g("guild_info.php?", boss))["guild_id"].asString();
     EXPECT_EQ(g("guild_join.php?", bob, "guild_name=Closed&guild_id=" + gid + "&" + stats()), "guild_join_complate");
     EXPECT_EQ(g("guild_join.php?", bob, "guild_name=Closed&guild_id=" + gid + "&" + stats()), "already_join_list");
-    Json::Value mine = parse(g("guild_join_list.php?", bob));
+    Json::Value mine = parseJson(g("guild_join_list.php?", bob));
     ASSERT_EQ(mine["guild_join_list"].size(), 1u);
     EXPECT_EQ(mine["guild_join_list"][0]["guild_id"].asString(), gid);
 
-    Json::Value pending = parse(g("guild_join_confirm_list.php?", boss, gngi(boss)));
+    Json::Value pending = parseJson(g("guild_join_confirm_list.php?", boss, gngi(boss)));
     ASSERT_EQ(pending["guild_join_confirm_list"].size(), 1u);
     std::string bobKey = pending["guild_join_confirm_list"][0]["user_uuid"].asString();
     EXPECT_NE(bobKey, bob.uuid);
@@ -107,7 +93,7 @@ TEST_F(GuildScripts, ApplicationsNeedTheMastersAnswer) {
     EXPECT_EQ(answer("guild_join_drop.php?", eve, bobKey), "no_user_data");
     EXPECT_EQ(answer("guild_join_ok.php?", boss, bobKey), "guild_join_ok_complate");
     EXPECT_EQ(answer("guild_join_ok.php?", boss, bobKey), "no_join_list");
-    EXPECT_EQ(parse(g("guild_info.php?", bob))["guild_mem_cnt_now"].asInt(), 2);
+    EXPECT_EQ(parseJson(g("guild_info.php?", bob))["guild_mem_cnt_now"].asInt(), 2);
     EXPECT_EQ(g("guild_join_list.php?", bob), "aleady_guild_member");
 
     // A cancelled application is gone.
@@ -129,13 +115,13 @@ TEST_F(GuildScripts, MastersDelegateReleaseAndDisband) {
     EXPECT_EQ(g("guild_mark_update.php?", boss, gngi(boss) + "&mark_no=101"), "no_guild_data");
     EXPECT_EQ(g("guild_notice_update.php?", boss, gngi(boss) + "&guild_notice=" + enc("Raid at 9 & bring potions")),
               "guild_notice_update_complate");
-    EXPECT_EQ(parse(g("guild_info.php?", mia))["guild_notice"].asString(), "Raid at 9 & bring potions");
+    EXPECT_EQ(parseJson(g("guild_info.php?", mia))["guild_notice"].asString(), "Raid at 9 & bring potions");
 
     EXPECT_EQ(g("guild_member_delegate.php?", boss, gngi(boss) + "&delegate_user_name=MiaMember&delegate_user_uuid=" + mia.uuid),
               "no_guild_member");  // keys, not uuids
     EXPECT_EQ(g("guild_member_delegate.php?", boss, gngi(boss) + "&delegate_user_name=MiaMember&delegate_user_uuid=" + miaKey),
               "guild_member_delegate_complate");
-    EXPECT_EQ(parse(g("guild_info.php?", leo))["guild_master"].asString(), "MiaMember");
+    EXPECT_EQ(parseJson(g("guild_info.php?", leo))["guild_master"].asString(), "MiaMember");
 
     auto release = [&](const TestAccount& master, const std::string& name, const std::string& k) {
         return post("guild_member_release.php?", "user_name=" + name + "&user_uuid=" + k + "&" + gngi(master) +
@@ -174,7 +160,7 @@ TEST_F(GuildScripts, AttendanceOncePerDayAndBossClearsNeedAnEntry) {
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "no_guild_member");  // once per entry
     for (int i = 1; i < 6; ++i) EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "guild_boss_enter_complate") << i;
     EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "no_guild_member");  // six a day
-    Json::Value info = parse(g("guild_info.php?", kim));
+    Json::Value info = parseJson(g("guild_info.php?", kim));
     EXPECT_EQ(info["guild_contribution_point"].asInt(), 10 + 30);
 }
 

@@ -8,13 +8,6 @@ using namespace server_test;
 
 namespace {
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
 class MailScripts : public ServerFixture {
 protected:
     // Operator mail through the test controls; returns the list_no ("" when refused).
@@ -40,7 +33,7 @@ TEST_F(MailScripts, ListsOnlyTheOwnersUnclaimedUnexpiredMailWithTypedMembers) {
     mail(a, 6, 1, "membership");
     EXPECT_EQ(call("post_count_check", a.pair()), "post_data");
 
-    Json::Value v = parse(call("post_get_list.php?", "user_uuid=" + a.uuid));
+    Json::Value v = parseJson(call("post_get_list.php?", "user_uuid=" + a.uuid));
     ASSERT_EQ(v["post"].size(), 3u);
     const Json::Value& m = v["post"][0];
     EXPECT_TRUE(m["list_no"].isInt());
@@ -50,8 +43,8 @@ TEST_F(MailScripts, ListsOnlyTheOwnersUnclaimedUnexpiredMailWithTypedMembers) {
     EXPECT_EQ(m["gift_value"].asInt(), 500);
 
     shiftClock(11);  // the third mail expired
-    EXPECT_EQ(parse(call("post_get_list.php?", "user_uuid=" + a.uuid))["post"].size(), 2u);
-    EXPECT_EQ(parse(call("membership_get_list.php?", "user_uuid=" + a.uuid))["post"].size(), 1u);
+    EXPECT_EQ(parseJson(call("post_get_list.php?", "user_uuid=" + a.uuid))["post"].size(), 2u);
+    EXPECT_EQ(parseJson(call("membership_get_list.php?", "user_uuid=" + a.uuid))["post"].size(), 1u);
     EXPECT_EQ(call("post_get_list.php?", "user_uuid=" + std::string(32, 'e')), "uuid error");
     EXPECT_EQ(call("post_get_list.php?", ""), "uuid error");
     EXPECT_EQ(call("membership_get_list.php?", "user_uuid=" + b.uuid), "post_no_data");
@@ -90,13 +83,13 @@ TEST_F(MailScripts, ClaimAllTakesOnlyTheSevenKindsAndLeavesTheRest) {
     mail(a, 12, 1);
     std::string material = mail(a, 305, 2);
     std::string booster = mail(a, 16, 1);
-    Json::Value v = parse(call("post_get_reward_all.php?", a.triple()));
+    Json::Value v = parseJson(call("post_get_reward_all.php?", a.triple()));
     EXPECT_EQ(v["gold"].asInt(), 150);
     EXPECT_EQ(v["diamond"].asInt(), 5);
     EXPECT_EQ(v["gold_key"].asInt(), 1);
     EXPECT_EQ(v["energy"].asInt(), 0);
     EXPECT_TRUE(v["silver_key"].isInt());
-    Json::Value left = parse(call("post_get_list.php?", "user_uuid=" + a.uuid));
+    Json::Value left = parseJson(call("post_get_list.php?", "user_uuid=" + a.uuid));
     ASSERT_EQ(left["post"].size(), 2u);
     EXPECT_EQ(std::to_string(left["post"][0]["list_no"].asInt()), material);
     EXPECT_EQ(std::to_string(left["post"][1]["list_no"].asInt()), booster);
@@ -114,12 +107,12 @@ TEST_F(MailScripts, ClaimAllNeverOverflowsWhatTheClientReads) {
     TestAccount a = newAccount();
     mail(a, 1, 2000000000);
     std::string second = mail(a, 1, 2000000000);
-    Json::Value v = parse(call("post_get_reward_all.php?", a.triple()));
+    Json::Value v = parseJson(call("post_get_reward_all.php?", a.triple()));
     EXPECT_EQ(v["gold"].asInt(), 2000000000);
-    Json::Value left = parse(call("post_get_list.php?", "user_uuid=" + a.uuid));
+    Json::Value left = parseJson(call("post_get_list.php?", "user_uuid=" + a.uuid));
     ASSERT_EQ(left["post"].size(), 1u);
     EXPECT_EQ(std::to_string(left["post"][0]["list_no"].asInt()), second);
-    EXPECT_EQ(parse(call("post_get_reward_all.php?", a.triple()))["gold"].asInt(), 2000000000);
+    EXPECT_EQ(parseJson(call("post_get_reward_all.php?", a.triple()))["gold"].asInt(), 2000000000);
 }
 
 TEST_F(MailScripts, OnlyGrantableKindsAreMailed) {
@@ -147,7 +140,7 @@ TEST_F(MailScripts, AttendanceRewardsArriveInTheGiftBox) {
     ASSERT_EQ(call("attendance_reward.php?", a.pair() + "&present_type=1&present_value=10000&present_title=" +
                                                  enc("Day 1") + "&sceret_key=" + kAttendanceKey),
               "attendance_reward_complete");
-    Json::Value v = parse(call("post_get_list.php?", "user_uuid=" + a.uuid));
+    Json::Value v = parseJson(call("post_get_list.php?", "user_uuid=" + a.uuid));
     ASSERT_EQ(v["post"].size(), 1u);
     EXPECT_EQ(v["post"][0]["post_title"].asString(), "Day 1");
     EXPECT_EQ(v["post"][0]["gift_type"].asInt(), 1);
@@ -179,7 +172,7 @@ TEST_F(NoticeServer, NoticesOfTheLanguageElseEnglish) {
     auto first = c.Post("/thornwick/user_name_first.php?", std::string("secret_key=") +
                             s.context().settings.clientKey + "&os_type=x&lan_type=EN&is_paid_version=0&channel=1",
                         "text/plain");
-    Json::Value acc = parse(first->body);
+    Json::Value acc = parseJson(first->body);
     std::string triple = "user_num=" + std::to_string(acc["user_num"].asInt()) + "&user_uuid=" + acc["uuid"].asString() +
                          "&backup_id=" + acc["backup_id"].asString();
     struct Case {
@@ -188,7 +181,7 @@ TEST_F(NoticeServer, NoticesOfTheLanguageElseEnglish) {
     } cases[] = {{"KR", "환영"}, {"EN", "Welcome"}, {"JP", "Welcome"}, {"ETC", "Welcome"}, {"", "Welcome"}};
     for (const auto& k : cases) {
         auto r = c.Post("/thornwick/notice_get_list.php?", triple + "&language_type=" + k.lang, "text/plain");
-        Json::Value v = parse(r->body);
+        Json::Value v = parseJson(r->body);
         ASSERT_EQ(v["notice"].size(), 1u) << k.lang << ": " << r->body;
         EXPECT_EQ(v["notice"][0]["notice_title"].asString(), k.title);
         EXPECT_TRUE(v["notice"][0]["list_no"].isInt());

@@ -12,13 +12,6 @@ namespace {
 constexpr const char* kRaidKey = "raidkeyabcd";
 constexpr const char* kTowerKey = "towerkeyab";
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
 class RaidScripts : public ServerFixture {
 protected:
     std::string extraSettings() const override {
@@ -46,27 +39,27 @@ protected:
 
 TEST_F(RaidScripts, SharedHpFallsWithEachReportedFightUntilTheCycleEnds) {
     TestAccount a = newAccount(), b = newAccount();
-    Json::Value boss = parse(startRaid(a));
+    Json::Value boss = parseJson(startRaid(a));
     EXPECT_EQ(boss["mon_id"].asInt(), 501);
     EXPECT_EQ(boss["hp"].asDouble(), 1000.0);
     EXPECT_EQ(boss["atk_min"].asInt(), 10);
     EXPECT_EQ(raidResult(a, 501, "600"), "battle_result_complete");
-    EXPECT_EQ(parse(startRaid(b))["hp"].asDouble(), 400.0);
+    EXPECT_EQ(parseJson(startRaid(b))["hp"].asDouble(), 400.0);
     EXPECT_EQ(raidResult(b, 501, "1000"), "battle_result_complete");  // clipped to the HP left
-    Json::Value next = parse(startRaid(a));
+    Json::Value next = parseJson(startRaid(a));
     EXPECT_EQ(next["mon_id"].asInt(), 502);
     EXPECT_EQ(raidResult(a, 502, "500"), "battle_result_complete");
     EXPECT_EQ(startRaid(b), "battle_all_raid_monster");
 
-    Json::Value board = parse(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"));
+    Json::Value board = parseJson(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"));
     ASSERT_EQ(board["raid_rank"].size(), 2u);
     EXPECT_EQ(board["raid_rank"][0]["user_name"].asString(), a.name);
     EXPECT_EQ(board["raid_rank"][0]["damage"].asDouble(), 1100.0);
     EXPECT_EQ(board["raid_rank"][1]["damage"].asDouble(), 400.0);
 
     shiftClock(noonOffset() + 86400);  // a new day: the raid cycle starts over
-    EXPECT_EQ(parse(startRaid(b))["mon_id"].asInt(), 501);
-    EXPECT_EQ(parse(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"))["raid_rank"].size(), 0u);
+    EXPECT_EQ(parseJson(startRaid(b))["mon_id"].asInt(), 501);
+    EXPECT_EQ(parseJson(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"))["raid_rank"].size(), 0u);
     EXPECT_EQ(startRaid(a, 2), "post_no_data");  // nothing configured for raid 2
 }
 
@@ -90,7 +83,7 @@ TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
         EXPECT_EQ(raidResult(a, 501, d.damage), "data_error") << d.damage;
         EXPECT_EQ(raidResult(a, 501, "5"), "no_open_battle") << "a refused report closes the fight";
     }
-    EXPECT_EQ(parse(startRaid(a))["hp"].asDouble(), 990.0);
+    EXPECT_EQ(parseJson(startRaid(a))["hp"].asDouble(), 990.0);
     // The fight window (1800 s) closed; the margin covers the real seconds this test has run.
     shiftClock(noonOffset() + 1800 + 120);
     EXPECT_EQ(raidResult(a, 501, "5"), "no_open_battle");
@@ -98,7 +91,7 @@ TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
 
 TEST_F(RaidScripts, WorldBossAndTowers) {
     TestAccount a = newAccount();
-    Json::Value boss = parse(call("get_worldboss_monster_info.php?", a.triple()));
+    Json::Value boss = parseJson(call("get_worldboss_monster_info.php?", a.triple()));
     EXPECT_EQ(boss["mon_id"].asInt(), 901);
     EXPECT_TRUE(boss.isMember("mon_type"));
     EXPECT_EQ(call("worldboss_battle_result.php?", a.triple() + "&result_key=" + kTowerKey +
@@ -107,7 +100,7 @@ TEST_F(RaidScripts, WorldBossAndTowers) {
     EXPECT_EQ(call("worldboss_battle_result.php?", a.triple() + "&result_key=" + kRaidKey +
                                                        "&worldboss_mon_id=901&damage=5000"),
               "battle_result_complete");
-    EXPECT_EQ(parse(call("rank_list_worldboss.php?", a.pair()))["worldboss_rank"][0]["damage"].asDouble(), 5000.0);
+    EXPECT_EQ(parseJson(call("rank_list_worldboss.php?", a.pair()))["worldboss_rank"][0]["damage"].asDouble(), 5000.0);
 
     auto tower = [&](const std::string& damage) {
         return call("tower_battle_result.php?",
@@ -122,7 +115,7 @@ TEST_F(RaidScripts, WorldBossAndTowers) {
     EXPECT_EQ(tower("100"), "battle_result_complete");
     shiftClock(noonOffset() + 135);
     EXPECT_EQ(tower("5000"), "tower_count_max");  // three a day
-    Json::Value board = parse(call("rank_list_tower.php?", a.pair() + "&tower_type=2"));
+    Json::Value board = parseJson(call("rank_list_tower.php?", a.pair() + "&tower_type=2"));
     EXPECT_EQ(board["tower_rank"][0]["damage"].asDouble(), 900.0);  // best damage
     EXPECT_EQ(call("tower_battle_result.php?", a.triple() + "&result_key=" + kTowerKey + "&tower_type=4&damage=1"),
               "data_error");

@@ -6,13 +6,6 @@ using namespace server_test;
 
 namespace {
 
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
 class RankingScripts : public ServerFixture {
 protected:
     void sync(const TestAccount& a, int level, double exp, double power) {
@@ -31,7 +24,7 @@ TEST_F(RankingScripts, ListsOrderByLevelThenExpAndByPowerLeavingBannedOut) {
     sync(banned, 99, 0, 999999);
     ASSERT_EQ(post("moderation", "user_num=" + std::to_string(banned.userNum) + "&forever=1", "/__test/")->body, "ok");
 
-    Json::Value level = parse(call("rank_list_level.php?", a.pair()));
+    Json::Value level = parseJson(call("rank_list_level.php?", a.pair()));
     ASSERT_EQ(level["level_rank"].size(), 3u);
     EXPECT_EQ(level["level_rank"][0]["user_name"].asString(), c.name);
     EXPECT_EQ(level["level_rank"][1]["user_name"].asString(), b.name);
@@ -39,7 +32,7 @@ TEST_F(RankingScripts, ListsOrderByLevelThenExpAndByPowerLeavingBannedOut) {
     EXPECT_TRUE(level["level_rank"][0]["user_level"].isInt());
     EXPECT_TRUE(level["level_rank"][0]["user_exp"].isDouble());
 
-    Json::Value power = parse(call("rank_list_attackpower.php?", a.pair()));
+    Json::Value power = parseJson(call("rank_list_attackpower.php?", a.pair()));
     ASSERT_EQ(power["attack_power_rank"].size(), 3u);
     EXPECT_EQ(power["attack_power_rank"][0]["user_name"].asString(), a.name);
     EXPECT_EQ(power["attack_power_rank"][0]["attack_power"].asDouble(), 5000.0);
@@ -51,10 +44,10 @@ TEST_F(RankingScripts, ListsOrderByLevelThenExpAndByPowerLeavingBannedOut) {
 TEST_F(RankingScripts, OwnRanksStoreTheReportedValueFirst) {
     TestAccount a = newAccount(), b = newAccount();
     sync(b, 40, 0, 800);
-    Json::Value v = parse(call("my_level_ranking_info.php?", "channel=1&" + a.triple() + "&user_level=50"));
+    Json::Value v = parseJson(call("my_level_ranking_info.php?", "channel=1&" + a.triple() + "&user_level=50"));
     EXPECT_EQ(v["total_user"].asInt(), 2);
     EXPECT_EQ(v["my_level_rank"].asInt(), 1);
-    v = parse(call("my_combat_power_ranking_info.php?", "channel=1&" + a.triple() + "&user_combat_power=98"));
+    v = parseJson(call("my_combat_power_ranking_info.php?", "channel=1&" + a.triple() + "&user_combat_power=98"));
     EXPECT_EQ(v["my_combat_power_rank"].asInt(), 2);
     EXPECT_TRUE(v["total_user"].isInt());
     TestAccount stale = a;
@@ -66,12 +59,12 @@ TEST_F(RankingScripts, OwnRanksStoreTheReportedValueFirst) {
 TEST_F(RankingScripts, OwnRanksStoreTheReportedValueWithinRange) {
     TestAccount a = newAccount();
     const std::string id = "channel=1&" + a.triple();
-    ASSERT_FALSE(parse(call("my_level_ranking_info.php?", id + "&user_level=999999999")).isNull());
-    ASSERT_FALSE(parse(call("my_combat_power_ranking_info.php?", id + "&user_combat_power=-5")).isNull());
-    Json::Value level = parse(call("rank_list_level.php?", a.pair()));
+    ASSERT_FALSE(parseJson(call("my_level_ranking_info.php?", id + "&user_level=999999999")).isNull());
+    ASSERT_FALSE(parseJson(call("my_combat_power_ranking_info.php?", id + "&user_combat_power=-5")).isNull());
+    Json::Value level = parseJson(call("rank_list_level.php?", a.pair()));
     ASSERT_EQ(level["level_rank"].size(), 1u);
     EXPECT_EQ(level["level_rank"][0]["user_level"].asInt(), 100000);
-    Json::Value power = parse(call("rank_list_attackpower.php?", a.pair()));
+    Json::Value power = parseJson(call("rank_list_attackpower.php?", a.pair()));
     ASSERT_EQ(power["attack_power_rank"].size(), 1u);
     EXPECT_EQ(power["attack_power_rank"][0]["attack_power"].asDouble(), 0.0);
 }
