@@ -102,6 +102,15 @@ httplib::Result ServerFixture::guildPost(const std::string& script, const TestAc
     return post(script, "user_name=" + enc(who.name) + "&user_uuid=" + who.uuid + "&" + rest, "/guild/");
 }
 
+int64_t ServerFixture::mailCount(const TestAccount& a) {
+    return ctx().db->read([&] {
+        auto st = ctx().db->prepare("SELECT COUNT(*) FROM mail WHERE user_num = ?");
+        st.bind(1, a.userNum);
+        st.step();
+        return st.i64(0);
+    });
+}
+
 TestAccount ServerFixture::newAccount(const std::string& channel) {
     std::string body = std::string("secret_key=") + kClientKey +
                        "&os_type=OS_LINUX&lan_type=EN&is_paid_version=0&channel=" + channel;

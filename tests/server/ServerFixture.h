@@ -47,6 +47,8 @@ protected:
     TestAccount namedAccount(const std::string& name);
     // POSTs to the guild pages, which know a player by name and uuid; rest is appended to the form.
     httplib::Result guildPost(const std::string& script, const TestAccount& who, const std::string& rest = "");
+    // How many mails the account's boxes hold, read from the database itself.
+    int64_t mailCount(const TestAccount& a);
     void shiftClock(int64_t seconds);  // sets the test clock offset
     // The offset that puts the server at 12:00 UTC of today, far from any day boundary.
     static int64_t noonOffset();

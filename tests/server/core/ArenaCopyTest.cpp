@@ -5,22 +5,14 @@
 
 #include <set>
 
+#include "tests/server/ServerFixture.h"
 #include "tests/server/core/ArenaCopyCheck.h"
 
 using srv::ArenaCopy;
 using srv::CopySource;
 using arena_test::expectWellFormedCopy;
 
-namespace {
-
-Json::Value parse(const std::string& text) {
-    Json::Value v;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-    return v;
-}
-
-}  // namespace
+using server_test::parseJson;
 
 TEST(ArenaCopy, TemplateCopiesAreWellFormedAtEveryLevel) {
     for (int level : {0, 1, 25, 60, 99, 150, 1000, 5000}) {
@@ -80,7 +72,7 @@ TEST(ArenaCopy, SanitizeForcesEveryTableIndexIntoRange) {
     w["indentation"] = "";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
-        Json::Value out = ArenaCopy::sanitize(parse(c.record));
+        Json::Value out = ArenaCopy::sanitize(parseJson(c.record));
         expectWellFormedCopy(out);
         EXPECT_EQ(Json::writeString(w, out[c.member]), c.expected);
     }

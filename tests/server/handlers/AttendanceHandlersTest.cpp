@@ -14,14 +14,7 @@ protected:
                                                   "&present_title=" + enc("Day reward") +
                                                   "&present_desc_01=" + enc("Gold : 10000") + "&sceret_key=" + key);
     }
-    int64_t mails(const TestAccount& a) {
-        return ctx().db->read([&] {
-            auto st = ctx().db->prepare("SELECT COUNT(*) FROM mail WHERE user_num = ?");
-            st.bind(1, a.userNum);
-            st.step();
-            return st.i64(0);
-        });
-    }
+    int64_t mails(const TestAccount& a) { return mailCount(a); }
 };
 
 TEST_F(AttendanceScripts, OneClaimPerServerDayAcrossMidnight) {

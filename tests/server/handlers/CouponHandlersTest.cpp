@@ -25,14 +25,7 @@ protected:
     std::string redeem(const TestAccount& a, const std::string& code) {
         return call("get_coupon_result.php?", a.pair() + "&coupon_code=" + enc(code));
     }
-    int64_t mails(const TestAccount& a) {
-        return ctx().db->read([&] {
-            auto st = ctx().db->prepare("SELECT COUNT(*) FROM mail WHERE user_num = ?");
-            st.bind(1, a.userNum);
-            st.step();
-            return st.i64(0);
-        });
-    }
+    int64_t mails(const TestAccount& a) { return mailCount(a); }
     std::unique_ptr<testing_support::TempDir> seed_;
 };
 
