@@ -1743,8 +1743,10 @@ private:
     template <class A, class V>
     void loadEach(A& arr, int first, int last, const char* fmt, int keyShift,
                   V (C_DATA_MANAGER::*read)(const std::string&) const);
-    // Writes a currency and keeps the stored value, so memory never runs ahead of the file.
+    // Writes a value and keeps what the store holds, so memory never runs ahead of the file.
     void saveAndReread(const char* k, double& v, bool flush);
+    void saveAndReread(const char* k, int& v, bool flush);
+    void saveAndReread(const char* k, bool& v, bool flush);
     // Writes the save file now and reads it back (what a flushing write does).
     void jFlush();
     // The ad reward of the current type, and one currency of a bundle (kinds as reward cells).

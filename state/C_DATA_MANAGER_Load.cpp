@@ -23,6 +23,14 @@ void C_DATA_MANAGER::saveAndReread(const char* k, double& v, bool flush) {
     jSetDouble(k, v, flush);
     v = jDouble(k);
 }
+void C_DATA_MANAGER::saveAndReread(const char* k, int& v, bool flush) {
+    jSetInt(k, v, flush);
+    v = jInt(k);
+}
+void C_DATA_MANAGER::saveAndReread(const char* k, bool& v, bool flush) {
+    jSetBool(k, v, flush);
+    v = jBool(k);
+}
 
 void C_DATA_MANAGER::loadPvpRecord(PvpRecord& r, const char* prefix) {
     r.win = jInt(key("%swin_count", prefix));
@@ -416,12 +424,10 @@ void C_DATA_MANAGER::saveKeySilver(bool flush) { jSetInt("key_silver_value", m_n
 void C_DATA_MANAGER::saveKeyRed(bool flush) { jSetInt("key_red_value", m_nKeyRed, flush); }
 void C_DATA_MANAGER::saveKeyGold(bool flush) { jSetInt("key_gold_value", m_nKeyGold, flush); }
 void C_DATA_MANAGER::saveNowStage() {
-    jSetInt("now_stage", m_nNowStage, true);
-    m_nNowStage = jInt("now_stage");
+    saveAndReread("now_stage", m_nNowStage, true);
 }
 void C_DATA_MANAGER::saveBossStage() {
-    jSetInt("boss_Stage", m_nBossStage, true);
-    m_nBossStage = jInt("boss_Stage");
+    saveAndReread("boss_Stage", m_nBossStage, true);
 }
 void C_DATA_MANAGER::saveAdsTime() { jSetInt("ads_time", m_nAdsTime, true); }
 void C_DATA_MANAGER::saveAdmobAdsTime() { jSetInt("admob_ads_time", m_nAdmobAdsTime, true); }

@@ -18,24 +18,21 @@ void C_DATA_MANAGER::minExpPotionValue(int n) {
     saveExpPotionValue(false);
 }
 void C_DATA_MANAGER::saveExpPotionValue(bool flush) {
-    jSetInt("exp_potion_value", m_nExpPotionValue, flush);
-    m_nExpPotionValue = jInt("exp_potion_value");
+    saveAndReread("exp_potion_value", m_nExpPotionValue, flush);
 }
 void C_DATA_MANAGER::setIsExp(bool b) {
     m_bIsExp = b;
     saveIsExp(false);
 }
 void C_DATA_MANAGER::saveIsExp(bool flush) {
-    jSetBool("is_exp", m_bIsExp, flush);
-    m_bIsExp = jBool("is_exp");
+    saveAndReread("is_exp", m_bIsExp, flush);
 }
 void C_DATA_MANAGER::setExpTime(int t) {
     m_nExpTime = t;
     saveExpTime(true);
 }
 void C_DATA_MANAGER::saveExpTime(bool flush) {
-    jSetInt("exp_time", m_nExpTime, flush);
-    m_nExpTime = jInt("exp_time");
+    saveAndReread("exp_time", m_nExpTime, flush);
 }
 void C_DATA_MANAGER::addVipPotionValue(int n) {
     m_nVipPotionValue = std::max(0, m_nVipPotionValue + n);
@@ -46,24 +43,21 @@ void C_DATA_MANAGER::minVipPotionValue(int n) {
     saveVipPotionValue(false);
 }
 void C_DATA_MANAGER::saveVipPotionValue(bool flush) {
-    jSetInt("vip_potion_value", m_nVipPotionValue, flush);
-    m_nVipPotionValue = jInt("vip_potion_value");
+    saveAndReread("vip_potion_value", m_nVipPotionValue, flush);
 }
 void C_DATA_MANAGER::setIsVip(bool b) {
     m_bIsVip = b;
     saveIsVip(false);
 }
 void C_DATA_MANAGER::saveIsVip(bool flush) {
-    jSetBool("is_vip", m_bIsVip, flush);
-    m_bIsVip = jBool("is_vip");
+    saveAndReread("is_vip", m_bIsVip, flush);
 }
 void C_DATA_MANAGER::setVipTime(int t) {
     m_nVipTime = t;
     saveVipTime(true);
 }
 void C_DATA_MANAGER::saveVipTime(bool flush) {
-    jSetInt("vip_time", m_nVipTime, flush);
-    m_nVipTime = jInt("vip_time");
+    saveAndReread("vip_time", m_nVipTime, flush);
 }
 void C_DATA_MANAGER::setVipPotionCount(int n) {
     m_nVipPotionPurchaseCount += n;
