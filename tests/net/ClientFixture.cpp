@@ -45,39 +45,14 @@ void ClientFixture::SetUp() {
         std::ofstream out(seed);
         out << fixture;
     }
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    std::string exe = std::string(THORNWICK_BINARY_DIR) + "/server/thornwick-server";
-    std::string data = serverDir->file("data");
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        close(fds[1]);
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 2);
-        if (!seed.empty())
-            execl(exe.c_str(), exe.c_str(), "--data", data.c_str(), "--port", "0", "--test-mode", "--settings",
-                  overlay.c_str(), "--seed", seed.c_str(), static_cast<char*>(nullptr));
-        else
-            execl(exe.c_str(), exe.c_str(), "--data", data.c_str(), "--port", "0", "--test-mode", "--settings",
-                  overlay.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
+    std::vector<std::string> args{"--data", serverDir->file("data"), "--port", "0", "--test-mode", "--settings", overlay};
+    if (!seed.empty()) args.insert(args.end(), {"--seed", seed});
     // A server that never reports fails the test in bounded time instead of hanging it.
-    pollfd ready{fds[0], POLLIN, 0};
-    bool gotLine = false;
-    char line[256] = {0};
-    if (poll(&ready, 1, 30000) > 0) {
-        FILE* out = fdopen(fds[0], "r");
-        gotLine = fgets(line, sizeof line, out) != nullptr;
-        fclose(out);
-    } else {
-        close(fds[0]);
-    }
+    const std::string line = server_.start(testing_support::serverExecutable(), args);
+    server_.closeOutput();
+    const bool gotLine = !line.empty();
     ASSERT_TRUE(gotLine) << "the server printed nothing within 30 s";
-    std::cmatch m;
+    std::smatch m;
     ASSERT_TRUE(std::regex_search(line, m, std::regex("listening 127\\.0\\.0\\.1:(\\d+)"))) << line;
     port = std::stoi(m[1]);
 
@@ -103,16 +78,7 @@ void ClientFixture::TearDown() {
     C_DATA_MANAGER::release();
     C_JSON_MGR::release();
     C_SETTINGS::init()->resetOverrides();
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        // Bounded: a server that does not stop is killed after ten seconds.
-        for (int i = 0; i < 1000 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (waitpid(pid_, nullptr, WNOHANG) == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
+    server_.stop();
     serverDir.reset();
     EngineFixture::TearDown();
 }

@@ -14,6 +14,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace net_client_test {
 
@@ -52,7 +53,7 @@ protected:
     std::unique_ptr<testing_support::TempDir> serverDir;
 
 private:
-    pid_t pid_ = -1;
+    testing_support::ChildProcess server_;
 };
 
 // Restarts both stores from the files on disk, as a new launch of the game would.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <thread>
 
 namespace testing_support {
 
@@ -135,6 +136,26 @@ std::string ChildProcess::start(const std::string& exe, const std::vector<std::s
         line.push_back(c);
     }
     return line;
+}
+
+void ChildProcess::closeOutput() {
+    if (outFd >= 0) close(outFd);
+    outFd = -1;
+}
+
+void ChildProcess::stop(std::chrono::milliseconds grace) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    const auto deadline = Clock::now() + grace;
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (Clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid = -1;
 }
 
 }  // namespace testing_support

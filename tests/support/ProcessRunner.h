@@ -46,6 +46,10 @@ struct ChildProcess {
     // printed nothing within the limit or closed its output first.
     std::string start(const std::string& exe, const std::vector<std::string>& args,
                       std::chrono::milliseconds limit = std::chrono::seconds(30));
+    // Stops reading: later output then fails in the child instead of filling a pipe nobody reads.
+    void closeOutput();
+    // Asks the child to stop (SIGTERM) and kills it if it is still running after grace.
+    void stop(std::chrono::milliseconds grace = std::chrono::seconds(10));
 };
 
 }  // namespace testing_support
