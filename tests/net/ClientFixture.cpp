@@ -83,6 +83,19 @@ void ClientFixture::TearDown() {
     EngineFixture::TearDown();
 }
 
+void ClientFixture::recordTransfers(eng::FakeTransport::Responder answer) {
+    eng::HttpClient::destroyInstance();
+    fake = std::make_shared<eng::FakeTransport>();
+    fake->setResponder([this, answer = std::move(answer)](const eng::HttpTransfer& t) {
+        {
+            std::lock_guard<std::mutex> lock(sentMutex);
+            sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
+        }
+        return answer(t);
+    });
+    eng::HttpClient::setDefaultTransport(fake);
+}
+
 bool ClientFixture::stepUntil(const std::function<bool()>& done, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {

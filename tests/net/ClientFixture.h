@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
+#include "engine/net/FakeTransport.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/EngineFixture.h"
@@ -46,6 +49,17 @@ protected:
     // Counts of the client's notices.
     int popups(int value) { return client->getNotices()->count("popup", value); }
     int toasts(const std::string& text);
+
+    // A transfer as it went out: the whole address and the form body.
+    struct Sent {
+        std::string url, body;
+    };
+    // Puts a scripted transport in place of the network: every transfer lands in `sent`, then
+    // answer replies to it.
+    void recordTransfers(eng::FakeTransport::Responder answer);
+    std::mutex sentMutex;
+    std::vector<Sent> sent;
+    std::shared_ptr<eng::FakeTransport> fake;
 
     C_SERVER_DATA_MANAGER* client = nullptr;
     C_DATA_MANAGER* dm = nullptr;

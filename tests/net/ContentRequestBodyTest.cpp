@@ -18,23 +18,13 @@ class ContentRequestBodyTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        eng::HttpClient::destroyInstance();
-        fake = std::make_shared<eng::FakeTransport>();
-        // Every transfer as it went out, answered with `reply`.
-        fake->setResponder([this](const eng::HttpTransfer& t) {
-            std::lock_guard<std::mutex> lock(sentMutex);
-            sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
-            return eng::FakeTransport::reply(200, reply);
-        });
-        eng::HttpClient::setDefaultTransport(fake);
+        // Every transfer answered with `reply`.
+        recordTransfers([this](const eng::HttpTransfer&) { return eng::FakeTransport::reply(200, reply); });
         eng::HttpRequestLog::instance().clear();
         dm->setUserNumber(1234);
         dm->setUUID("00112233445566778899aabbccddeeff");
         dm->setBackupId("BackupId12345678");
     }
-    struct Sent {
-        std::string url, body;
-    };
     Sent lastSent() {
         EXPECT_TRUE(settle());
         std::lock_guard<std::mutex> lock(sentMutex);
@@ -45,10 +35,7 @@ protected:
         std::lock_guard<std::mutex> lock(sentMutex);
         return sent.size();
     }
-    std::mutex sentMutex;
-    std::vector<Sent> sent;
     std::string reply = "ok";
-    std::shared_ptr<eng::FakeTransport> fake;
 
     struct Case {
         const char* what;

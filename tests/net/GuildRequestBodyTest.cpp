@@ -18,15 +18,10 @@ class GuildRequestBodyTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        eng::HttpClient::destroyInstance();
-        fake = std::make_shared<eng::FakeTransport>();
-        fake->setResponder([this](const eng::HttpTransfer& t) {
-            std::lock_guard<std::mutex> lock(sentMutex);
-            sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
+        recordTransfers([this](const eng::HttpTransfer&) {
             if (fail) return eng::FakeTransport::reply(500, "");
             return eng::FakeTransport::reply(200, reply);
         });
-        eng::HttpClient::setDefaultTransport(fake);
         C_SERVER_GUILD_MANAGER::release();
         guild = C_SERVER_GUILD_MANAGER::init();
         dm->setUserName("Hero One");
@@ -40,9 +35,6 @@ protected:
     bool idle() {
         return stepUntil([] { return !eng::HttpClient::hasInstance() || eng::HttpClient::getInstance()->pendingCount() == 0; });
     }
-    struct Sent {
-        std::string url, body;
-    };
     std::vector<Sent> take() {
         EXPECT_TRUE(idle());
         std::lock_guard<std::mutex> lock(sentMutex);
@@ -50,11 +42,8 @@ protected:
         sent.clear();
         return out;
     }
-    std::mutex sentMutex;
-    std::vector<Sent> sent;
     std::string reply = "ok";
     bool fail = false;
-    std::shared_ptr<eng::FakeTransport> fake;
     C_SERVER_GUILD_MANAGER* guild = nullptr;
 };
 

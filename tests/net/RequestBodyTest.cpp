@@ -18,34 +18,21 @@ class RequestBodyTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        eng::HttpClient::destroyInstance();
-        fake = std::make_shared<eng::FakeTransport>();
-        // Every transfer as it went out, answered "ok".
-        fake->setResponder([this](const eng::HttpTransfer& t) {
-            std::lock_guard<std::mutex> lock(sentMutex);
-            sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
-            return eng::FakeTransport::reply(200, "ok");
-        });
-        eng::HttpClient::setDefaultTransport(fake);
+        // Every transfer answered "ok".
+        recordTransfers([](const eng::HttpTransfer&) { return eng::FakeTransport::reply(200, "ok"); });
         eng::HttpRequestLog::instance().clear();
         dm->setUserNumber(1234);
         dm->setUUID("00112233445566778899aabbccddeeff");
         dm->setBackupId("BackupId12345678");
     }
     const eng::HttpLogEntry& last() { return eng::HttpRequestLog::instance().entries().back(); }
-    struct Sent {
-        std::string url, body;
-    };
     // The last transfer the transport saw (waits for it to arrive there).
     Sent lastSent() {
         EXPECT_TRUE(settle());
         std::lock_guard<std::mutex> lock(sentMutex);
         return sent.empty() ? Sent{} : sent.back();
     }
-    std::mutex sentMutex;
-    std::vector<Sent> sent;
     std::string base() { return client->getBaseAddress(); }
-    std::shared_ptr<eng::FakeTransport> fake;
 };
 
 TEST(FormBody, EncodesEveryValueAndKeepsUnreservedBytes) {

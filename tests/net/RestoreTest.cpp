@@ -118,7 +118,6 @@ protected:
         eng::HttpClient::setDefaultTransport(fake);
         eng::HttpRequestLog::instance().clear();
     }
-    std::shared_ptr<eng::FakeTransport> fake;
 };
 
 TEST_F(ScriptedRestoreTest, AnUnusableReplyOrAFailedDownloadStopsBeforeTheBackupIdReset) {

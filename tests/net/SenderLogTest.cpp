@@ -37,7 +37,6 @@ protected:
         EXPECT_TRUE(settle());
         return eng::LogCapture::instance().lines();
     }
-    std::shared_ptr<eng::FakeTransport> fake;
 };
 
 TEST_F(SenderLogTest, IdentityBodiesAreLoggedWithTheCredentialsHidden) {
