@@ -13,15 +13,7 @@ protected:
         StoreFixture::SetUp();
         loadTables();
     }
-    void run(const std::vector<RoundTripCase>& cases) {
-        for (const RoundTripCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            c.set(dm);
-            flush();
-            reload();
-            c.check(dm);
-        }
-    }
+    void run(const std::vector<RoundTripCase>& cases) { runRoundTrips(cases); }
 };
 
 TEST_F(ProgressRoundTripTest, Currencies) {

@@ -9,15 +9,7 @@ namespace {
 
 class RoundTripTest : public StoreFixture {
 protected:
-    void run(const std::vector<RoundTripCase>& cases) {
-        for (const RoundTripCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            c.set(dm);
-            flush();
-            reload();
-            c.check(dm);
-        }
-    }
+    void run(const std::vector<RoundTripCase>& cases) { runRoundTrips(cases); }
 };
 
 TEST_F(RoundTripTest, LayersSettings) {

@@ -50,4 +50,14 @@ void StoreFixture::loadTables() {
     loaded = true;
 }
 
+void StoreFixture::runRoundTrips(const std::vector<RoundTripCase>& cases) {
+    for (const RoundTripCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(dm);
+        flush();
+        reload();
+        c.check(dm);
+    }
+}
+
 }  // namespace state_test

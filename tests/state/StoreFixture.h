@@ -38,6 +38,13 @@ public:
 
 namespace state_test {
 
+// One value of a group: what the setter does, and how the value shows after a reload.
+struct RoundTripCase {
+    const char* name;
+    std::function<void(C_DATA_MANAGER*)> set;
+    std::function<void(C_DATA_MANAGER*)> check;
+};
+
 class StoreFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override;
@@ -48,15 +55,10 @@ protected:
     void flush();
     // Loads the shipped data tables once per process.
     static void loadTables();
+    // Each case set, written, reloaded from the files and checked.
+    void runRoundTrips(const std::vector<RoundTripCase>& cases);
     C_JSON_MGR* json() { return C_JSON_MGR::getInstance(); }
     C_DATA_MANAGER* dm = nullptr;
-};
-
-// One value of a group: what the setter does, and how the value shows after a reload.
-struct RoundTripCase {
-    const char* name;
-    std::function<void(C_DATA_MANAGER*)> set;
-    std::function<void(C_DATA_MANAGER*)> check;
 };
 
 }  // namespace state_test
