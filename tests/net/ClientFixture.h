@@ -21,6 +21,15 @@
 
 namespace net_client_test {
 
+// One sender as a request body check sees it: what it is, how to send it, and the script and
+// form body it must post.
+struct RequestCase {
+    const char* what;
+    std::function<void()> send;
+    const char* script;
+    std::string body;
+};
+
 // The fixed keys both sides read, from this one table.
 struct TestKeys {
     static constexpr const char* client = "abcdefgh1234";

@@ -37,12 +37,7 @@ protected:
     }
     std::string reply = "ok";
 
-    struct Case {
-        const char* what;
-        std::function<void()> send;
-        const char* script;
-        std::string body;
-    };
+    using Case = RequestCase;
     void check(const std::vector<Case>& cases) {
         for (const auto& c : cases) {
             size_t before = sentCount();

@@ -61,12 +61,7 @@ TEST_F(GuildRequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
     std::snprintf(buf, sizeof buf, "user_level=%d&user_attack_power_now=%.0f&user_attack_power_max=%.0f",
                   dm->getLevel(hero), dm->getAttackPower(hero), dm->getAttackPowerMax(hero));
     std::string makePowers = std::string(buf) + "&" + costume;
-    struct Case {
-        const char* what;
-        std::function<void()> send;
-        const char* script;
-        std::string body;
-    } cases[] = {
+    RequestCase cases[] = {
         {"info", [&] { guild->onPost_Guild_Info_01(); }, "guild_info.php?", me + "&"},
         {"members", [&] { guild->onPost_Guild_Member_List(); }, "guild_member_list.php?", me + "&" + g},
         {"member", [&] { guild->onPost_Guild_Member_Info("Rival X", "k9"); }, "guild_member_info.php?",

@@ -71,12 +71,7 @@ TEST(DownloadEncoder, KeepsPathBytesAndEscapesTheRestInLowerCase) {
 
 TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
     const std::string pair = "user_num=1234&user_uuid=00112233445566778899aabbccddeeff";
-    struct Case {
-        const char* what;
-        std::function<void()> send;
-        const char* script;
-        std::string body;
-    } cases[] = {
+    RequestCase cases[] = {
         {"ping", [&] { client->onHttpPost(); }, "test2.php", ""},
         {"version", [&] { client->onPostCheckVersion(nullptr); }, "stormhaven_version.php", ""},
         {"reset date", [&] { client->onPostPvpResetDate(nullptr); }, "pvp_reset_date.php", ""},
