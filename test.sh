@@ -6,4 +6,4 @@ scripts/setup.sh
 scripts/build.sh
 build_dir=${THORNWICK_BUILD_DIR:-build}
 cd "$build_dir"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${THORNWICK_JOBS:-$(nproc)}" "$@"

@@ -8,4 +8,4 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build_dir" --parallel "$(nproc)" "$@"
+cmake --build "$build_dir" --parallel "${THORNWICK_JOBS:-$(nproc)}" "$@"

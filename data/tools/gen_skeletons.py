@@ -5,7 +5,7 @@ Every slot hangs on a bone of its own under "root"; the regions are flat placeho
 the listed size; every animation gently sways the first slot's bone and lasts exactly its
 listed length (its last key sits at that time).
 
-    gen_skeletons.py [--manifest data/assets/skeletons.json] [--out data] [--check]
+    gen_skeletons.py [--manifest FILE ...] [--out data] [--check]
 
 --check writes nothing and exits 1 when a generated file differs from what is on disk.
 """
@@ -119,14 +119,29 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = os.path.dirname(here)
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--manifest", default=os.path.join(data, "assets", "skeletons.json"))
+    p.add_argument("--manifest", action="append",
+                   help="a skeleton manifest (repeatable); default: assets/skeletons.json and assets/skeletons.d/*.json")
     p.add_argument("--out", default=data)
     p.add_argument("--check", action="store_true")
     args = p.parse_args()
-    with open(args.manifest, encoding="utf-8") as f:
-        manifest = json.load(f)
+    paths = args.manifest
+    if not paths:
+        # One file per feature area under skeletons.d keeps parallel changes from colliding.
+        extra = os.path.join(data, "assets", "skeletons.d")
+        paths = [os.path.join(data, "assets", "skeletons.json")]
+        if os.path.isdir(extra):
+            paths += sorted(os.path.join(extra, n) for n in os.listdir(extra) if n.endswith(".json"))
+    skeletons = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            manifest = json.load(f)
+        for key, spec in manifest.get("skeletons", {}).items():
+            if key in skeletons:
+                print("skeleton listed twice: %s (%s)" % (key, path), file=sys.stderr)
+                return 2
+            skeletons[key] = spec
     stale = []
-    for key, spec in manifest.get("skeletons", {}).items():
+    for key, spec in skeletons.items():
         if key.startswith("/") or ".." in key.split("/"):
             print("refusing a path outside the output folder: " + key, file=sys.stderr)
             return 2

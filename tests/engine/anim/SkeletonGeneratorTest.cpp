@@ -24,8 +24,11 @@ protected:
 };
 
 TEST_F(SkeletonGeneratorTest, ShippedPlaceholdersMatchTheManifest) {
-    EXPECT_EQ(generate(sourceDir() + "/data/assets/skeletons.json", "--check --out '" + sourceDir() + "/data'"), 0)
-        << "run data/tools/gen_skeletons.py after editing data/assets/skeletons.json";
+    std::string cmd = "python3 '" + sourceDir() + "/data/tools/gen_skeletons.py' --check --out '" + sourceDir() +
+                      "/data' 2>/dev/null";
+    int rc = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 0)
+        << "run data/tools/gen_skeletons.py after editing data/assets/skeletons.json or skeletons.d/";
 }
 
 TEST_F(SkeletonGeneratorTest, GeneratedFilesLoadWithTheManifestsNamesLengthsAndSizes) {
