@@ -3,7 +3,9 @@
 
 Every slot hangs on a bone of its own under "root"; the regions are flat placeholder images of
 the listed size; every animation gently sways the first slot's bone and lasts exactly its
-listed length (its last key sits at that time).
+listed length (its last key sits at that time). An attachment size may carry a second pair,
+[w, h, drawn w, drawn h]: the atlas region keeps the first pair and the skeleton draws it at the
+second (tiny regions for skeletons with many attachments, drawn at a readable size).
 
     gen_skeletons.py [--manifest FILE ...] [--out data] [--check]
 
@@ -95,7 +97,7 @@ def build(key, spec):
         if default:
             entry["attachment"] = default
         slot_list.append(entry)
-        skin[name] = {att: {"width": int(size[0]), "height": int(size[1])} for att, size in atts.items()}
+        skin[name] = {att: {"width": int(size[-2]), "height": int(size[-1])} for att, size in atts.items()}
 
     sway = slots[0]["name"] if slots else "root"
     animations = {}

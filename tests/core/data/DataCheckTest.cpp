@@ -3,7 +3,9 @@
 // the conversions their callers pass (data/tools/text_formats.txt).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -233,6 +235,38 @@ TEST_F(DataCheckTest, EveryListedCellExistsAndParsesAsItsKind) {
     std::string report;
     for (size_t i = 0; i < errors.size() && i < 60; ++i) report += errors[i] + "\n";
     EXPECT_TRUE(errors.empty()) << errors.size() << " problems:\n" << report;
+}
+
+// The battle's speed and cool-down cuts stack: the speed potion sets the attack interval to
+// 1 - (e + 100) x 0.005, rare card 1 takes v % of the base off it at each of the three picks a
+// stage offers, epic card 4 scales it by 1 - (100 - HP %) x 0.01 x v, and epic card 9 and common
+// card 14 cut every cool time by seconds and by percent. None of them may reach 0 or below.
+TEST_F(DataCheckTest, BattleTuningKeepsIntervalsAndCoolTimesPositive) {
+    auto cell = [this](const char* t, int r, int c) { return std::atof(xml->getXmlGameData(t, r, c).c_str()); };
+    const int kPicks = 3, kPotionLevels = 199;
+    double slowestPotion = 1.0;
+    for (int lv = 1; lv <= kPotionLevels; ++lv) {
+        const double e = cell("potion", 5, 3) + cell("potion", 5, 5) * lv;
+        const double interval = 1 - (e + 100) * 0.005;
+        EXPECT_GT(interval, 0) << "speed potion at level " << lv;
+        slowestPotion = std::min(slowestPotion, interval);
+    }
+    double shortestCool = 1e9;
+    for (const char* t : {"character_01_skill", "character_02_skill"})
+        for (int s = 1; s <= 18; ++s) shortestCool = std::min(shortestCool, cell(t, s, 6));
+    ASSERT_GT(shortestCool, 0);
+    for (int lv = 1; lv <= 20; ++lv) {
+        const double rare = cell("card_rare", 20 + lv, 8);
+        double interval = slowestPotion, base = 1.0;
+        for (int k = 0; k < kPicks; ++k) base = interval = interval - rare * 0.01 * base;
+        EXPECT_GT(interval, 0) << "rare card 1 at level " << lv << " after the speed potion";
+        EXPECT_LT(cell("card_epic", 80 + lv, 8), 1.0) << "epic card 4 at level " << lv;
+        const double cut = cell("card_epic", 180 + lv, 8), percent = cell("card_common", 280 + lv, 8);
+        // Percent cuts first and cuts in seconds last leave the least.
+        for (int byPercent = 0; byPercent <= kPicks; ++byPercent)
+            EXPECT_GT(shortestCool * std::pow(1 - percent * 0.01, byPercent) - (kPicks - byPercent) * cut, 0)
+                << "cool-time cards at level " << lv << ", " << byPercent << " percent picks";
+    }
 }
 
 TEST_F(DataCheckTest, TextTablesHoldEveryReadRowWithUniqueKeys) {
