@@ -1,13 +1,6 @@
-"""The three bought skins of the archer: the skeleton that replaces the equipment look."""
-COMMENT = "0 skin, 1 label, 2..10 unused, 11 skeleton file, 12 atlas file"
-
-FOLDER = "character/character_02/skin"
-NAMES = ["Light_dragon_archer", "Peng_archer", "Devil_archer"]
+"""The three bought skins of the archer."""
+from _skins import COMMENT, skin_rows  # noqa: F401
 
 
 def rows():
-    out = []
-    for i, name in enumerate(NAMES, 1):
-        base = "%s/%s" % (FOLDER, name)
-        out.append([i, name] + [0] * 9 + [base + ".json", base + ".atlas"])
-    return out
+    return skin_rows("character/character_02/skin", ["Light_dragon_archer", "Peng_archer", "Devil_archer"])
