@@ -3,6 +3,7 @@
 
 #include "app/AppHarness.h"
 #include "app/LaunchHandler.h"
+#include "battle/units/BattleDump.h"
 #include "core/DataCommands.h"
 #include "engine/harness/Harness.h"
 #include "items/ItemCommands.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     installServerCommands();
     installItemCommands();
     installGuildCommands();
+    installBattleDump();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

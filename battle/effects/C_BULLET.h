@@ -1,0 +1,61 @@
+#pragma once
+// Base of every projectile: a monster's shot, a stage hazard, a hero arrow or skill bolt, a pet's
+// or summon's shot, a boss's web or blast. The projectile object is never attached to the scene:
+// its sprite (the hit box, usually invisible) is what the creator places on a battle layer, and
+// most kinds hang a skeleton animation on that sprite. The registry (C_BULLETMGR) creates it by
+// type code, updates it every frame while it is alive and destroys it.
+//
+// For kinds: override setBullet to build the sprite (and skeleton) and set the defaults, update1
+// to fly and hit-test through the unit registry (return 0 in the frame it ends), setHitAnimation
+// to play the die animation, and setDie to ask C_BULLETMGR::deleteBullet(this).
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+
+namespace eng {
+class SkeletonNode;
+class Sprite;
+}  // namespace eng
+class C_UNIT;
+
+class C_BULLET : public eng::Node {
+public:
+    C_BULLET();
+
+    // One frame while alive; 0 in the frame it ended (hit, landed, expired), else 1.
+    virtual int update1(float dt) { return 1; }
+    // Builds the projectile; the base keeps the damage only.
+    virtual void setBullet(float atk, int prop, int kind) { m_fAtk = atk; }
+    // The kinds that end with a hit sequence destroy themselves here.
+    virtual void setDie() {}
+    // The skeleton's die animation, once.
+    virtual void setHitAnimation() {}
+    // Flight direction in degrees (0 right, 90 up) and speed in px/s.
+    virtual void setRadian(float degrees) { m_fRadian = degrees; }
+    virtual void setSpeed(float pxPerSecond) { m_fSpeed = pxPerSecond; }
+    virtual bool isDie() { return m_isDie; }
+    virtual float getAtk() { return m_fAtk; }
+    virtual eng::Sprite* getSprite() { return m_pSprite; }
+    virtual eng::SkeletonNode* getSkeletonAnimation() { return m_pSkeleton; }
+    virtual int getBulletType() { return m_nBulletType; }
+    virtual bool getIsBossBullet() { return m_isBossBullet; }
+
+    float getRadian() const { return m_fRadian; }
+    float getSpeed() const { return m_fSpeed; }
+    int getProp() const { return m_nProp; }
+    // The factory's type code (set by the registry; the dump shows it).
+    int getFactoryType() const { return m_nFactoryType; }
+    void setFactoryType(int type) { m_nFactoryType = type; }
+
+protected:
+    bool m_isDie = false;
+    bool m_isBossBullet = false;
+    float m_fAtk = 0;
+    int m_nProp = 0;
+    int m_nBulletType = 0;
+    float m_fRadian = 0;
+    float m_fSpeed = 0;
+    eng::Sprite* m_pSprite = nullptr;
+    eng::SkeletonNode* m_pSkeleton = nullptr;
+    eng::Size m_winSize;
+    int m_nFactoryType = -1;
+};

@@ -1,0 +1,79 @@
+#include "battle/effects/C_GOODS_MGR.h"
+
+#include "battle/effects/C_GOODS.h"
+#include "battle/units/C_BATTLE_NODES.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_GROCERY.h"
+
+C_GOODS_MGR* C_GOODS_MGR::m_pGoodsMgr = nullptr;
+
+C_GOODS_MGR* C_GOODS_MGR::init() {
+    if (!m_pGoodsMgr) m_pGoodsMgr = new C_GOODS_MGR();
+    return m_pGoodsMgr;
+}
+
+void C_GOODS_MGR::release() {
+    delete m_pGoodsMgr;
+    m_pGoodsMgr = nullptr;
+}
+
+C_GOODS* C_GOODS_MGR::createGoods(int, int, eng::Vec2) { return nullptr; }
+C_GOODS* C_GOODS_MGR::createGoods(C_ITEM*, eng::Vec2) { return nullptr; }
+C_GOODS* C_GOODS_MGR::createUpgradeStone(int, eng::Vec2) { return nullptr; }
+C_GOODS* C_GOODS_MGR::createManaStone(int, eng::Vec2) { return nullptr; }
+C_GOODS* C_GOODS_MGR::createGoods(C_GROCERY*, eng::Vec2) { return nullptr; }
+C_GOODS* C_GOODS_MGR::createGoods(eng::Vec2) { return nullptr; }
+C_GOODS* C_GOODS_MGR::createGoods(C_STONE*, eng::Vec2) { return nullptr; }
+
+C_GOODS* C_GOODS_MGR::createGoods() {
+    auto* goods = new C_GOODS();
+    goods->setGoods(0, 0, eng::Vec2(0, 0));
+    appendGoods(goods);
+    return goods;
+}
+
+void C_GOODS_MGR::appendGoods(C_GOODS* goods) {
+    if (goods) m_goods.push_back(goods);
+}
+
+int C_GOODS_MGR::update1(float dt) {
+    for (size_t i = 0; i < m_goods.size(); ++i)
+        if (C_GOODS* g = m_goods[i]) g->update1(dt);
+    return 1;
+}
+
+void C_GOODS_MGR::deleteGoods(C_GOODS* goods) {
+    if (!goods) return;
+    for (C_GOODS*& entry : m_goods) {
+        if (entry != goods) continue;
+        entry = nullptr;
+        C_BATTLE_NODES::detach(goods->getSprite(), true, false);
+        // The skeleton stays on its layer (the collecting pickup hid it); what it still has
+        // queued would call back into the destroyed pickup.
+        if (eng::SkeletonNode* sk = goods->getSkeleton()) sk->stopAllActions();
+        C_BATTLE_NODES::detach(goods, false, false);
+        C_BATTLE_NODES::retire(goods);
+        return;
+    }
+}
+
+void C_GOODS_MGR::deleteAll() {
+    std::vector<C_GOODS*> goods;
+    goods.swap(m_goods);
+    for (C_GOODS* g : goods) {
+        if (!g) continue;
+        C_BATTLE_NODES::detach(g->getSprite(), true, false);
+        if (eng::SkeletonNode* sk = g->getSkeleton()) sk->stopAllActions();
+        C_BATTLE_NODES::detach(g, false, false);
+        C_BATTLE_NODES::retire(g);
+    }
+}
+
+void C_GOODS_MGR::stopAllAction() {
+    for (C_GOODS* g : m_goods) {
+        if (!g || !g->getSprite()) continue;
+        g->getSprite()->setVisible(false);
+        g->getSprite()->stopAllActions();
+    }
+}

@@ -1,0 +1,64 @@
+#include "battle/effects/C_MON_SKILL.h"
+
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_SOUND_MGR.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
+#include "engine/visuals/Sprite.h"
+#include "ui/CCShake.h"
+
+C_MON_SKILL::C_MON_SKILL() {
+    m_winSize = eng::Director::getInstance()->getWinSize();
+    C_UNITMGR::init();
+}
+
+void C_MON_SKILL::setSkill(eng::Node* layer, int, int hitType, double damage, eng::Vec2, float, int, bool, float,
+                           float, float, bool) {
+    m_pLayer = layer;
+    m_nHitType = hitType;
+    m_dDamage = damage;
+}
+
+void C_MON_SKILL::pause() {
+    if (m_pSprite) m_pSprite->pause();
+    if (m_pSkeleton) m_pSkeleton->pause();
+}
+
+void C_MON_SKILL::resume() {
+    if (m_pSprite) m_pSprite->resume();
+    if (m_pSkeleton) m_pSkeleton->resume();
+}
+
+eng::Vec2 C_MON_SKILL::makeHitBox(eng::Vec2 position, bool isRect, float width, float height, float diameter) {
+    if (isRect) {
+        m_pSprite = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, width, height));
+        m_pSprite->setColor(eng::Color3B(255, 0, 0));
+    } else {
+        m_pSprite = eng::Sprite::createWithSpriteFrameName("monskill_circle.png");
+        m_pSprite->setScale(diameter * 0.1f);
+    }
+    m_pSprite->setOpacity(0);
+    const float size = isRect ? height : diameter;
+    return {position.x, position.y + size / 2};
+}
+
+void C_MON_SKILL::strike() {
+    ++m_nStrikeCount;
+    C_UNITMGR::init()->skillAtkCollisionHero(m_pSprite, m_dDamage, m_nHitType, 1.0f, m_nMonsterId);
+}
+
+void C_MON_SKILL::vibrate(float seconds) { C_SOUND_MGR::getInstance()->setVibrate(seconds); }
+
+void C_MON_SKILL::shake(float duration, float strengthX, float strengthY) {
+    C_MON_SKILLMGR* skills = C_MON_SKILLMGR::getInstance();
+    eng::Node* layer = skills ? skills->getShakeLayer() : nullptr;
+    if (layer) layer->runAction(CCShake::actionWithDuration(duration, strengthX, strengthY));
+}
+
+void C_MON_SKILL::deleteThroughRegistry() {
+    C_MON_SKILLMGR* skills = C_MON_SKILLMGR::getInstance();
+    if (!skills) return;
+    if (eng::Node* layer = skills->getShakeLayer()) layer->setPosition(0, 0);
+    skills->deleteSkill(this);
+}

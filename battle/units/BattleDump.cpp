@@ -1,0 +1,131 @@
+#include "battle/units/BattleDump.h"
+
+#include "battle/effects/C_BULLET.h"
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_GOODS.h"
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_MON_SKILL.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/effects/C_SKILL.h"
+#include "battle/effects/C_WORLDBOSS_SKILL.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "battle/units/C_WORLDBOSS_SKILLMGR.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/harness/SceneDump.h"
+#include "engine/visuals/Sprite.h"
+
+namespace {
+
+Json::Value point(const eng::Node* n) {
+    Json::Value p(Json::arrayValue);
+    p.append(n ? n->getPositionX() : 0.0f);
+    p.append(n ? n->getPositionY() : 0.0f);
+    return p;
+}
+
+Json::Value box(const eng::Node* n) {
+    Json::Value b(Json::arrayValue);
+    const eng::Rect r = n ? n->getBoundingBox() : eng::Rect();
+    for (float v : {r.getMinX(), r.getMinY(), r.getMaxX() - r.getMinX(), r.getMaxY() - r.getMinY()}) b.append(v);
+    return b;
+}
+
+Json::Value unitJson(C_UNIT* u) {
+    if (!u) return Json::Value();
+    Json::Value v(Json::objectValue);
+    v["class"] = u->className();
+    v["type"] = u->getUnitType();
+    v["unit"] = u->getUnitNum();
+    v["level"] = u->getLevel();
+    v["state"] = C_UNITSTATE::stateName(u->getUnitState());
+    v["hp"] = u->getHp();
+    v["max_hp"] = u->getMaxHp();
+    v["position"] = point(u->getSprite());
+    v["facing"] = u->getSkeleton() ? (u->getSkeleton()->getScaleX() < 0 ? -1 : 1) : 0;
+    v["die"] = u->isDie();
+    v["dead"] = u->isDead();
+    v["god"] = u->isGod();
+    return v;
+}
+
+// What every skill-effect entry shows: its class, hit box and strikes so far.
+template <class T>
+Json::Value effectJson(T* s) {
+    Json::Value v(Json::objectValue);
+    v["class"] = s->className();
+    v["box"] = box(s->getSprite());
+    v["struck"] = s->getStrikeCount();
+    return v;
+}
+
+template <class List, class Fn>
+Json::Value listJson(const List* list, Fn fn) {
+    Json::Value out(Json::arrayValue);
+    if (!list) return out;
+    for (auto* entry : *list) out.append(entry ? fn(entry) : Json::Value());
+    return out;
+}
+
+}  // namespace
+
+Json::Value battleDumpJson() {
+    Json::Value out(Json::objectValue);
+    out["time_scale"] = C_BATTLE_CLOCK::getTimeScale();
+    out["normal_speed"] = C_BATTLE_CLOCK::getNormalSpeed();
+
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    out["units"] = listJson(units ? &units->getUnitList() : nullptr, unitJson);
+    out["lobby_units"] = listJson(units ? &units->getLobbyList() : nullptr, unitJson);
+
+    C_BULLETMGR* bullets = C_BULLETMGR::getInstance();
+    out["projectiles"] = listJson(bullets ? &bullets->getBullets() : nullptr, [](C_BULLET* b) {
+        Json::Value v(Json::objectValue);
+        v["type"] = b->getFactoryType();
+        v["kind"] = b->getBulletType();
+        v["position"] = point(b->getSprite());
+        v["die"] = b->isDie();
+        return v;
+    });
+
+    C_GOODS_MGR* goods = C_GOODS_MGR::getInstance();
+    out["pickups"] = listJson(goods ? &goods->getGoods() : nullptr, [](C_GOODS* g) {
+        Json::Value v(Json::objectValue);
+        v["class"] = g->className();
+        v["value"] = g->getValue();
+        Json::Value p(Json::arrayValue);
+        const eng::Vec2 at = g->getVisualPosition();
+        p.append(at.x);
+        p.append(at.y);
+        v["position"] = p;
+        v["drifting"] = g->isAutoGet();
+        return v;
+    });
+
+    C_SKILLMGR* skills = C_SKILLMGR::getInstance();
+    out["skills"] = listJson(skills ? &skills->getSkills() : nullptr, [](C_SKILL* s) {
+        Json::Value v = effectJson(s);
+        v["type"] = s->getType();
+        return v;
+    });
+
+    C_MON_SKILLMGR* monSkills = C_MON_SKILLMGR::getInstance();
+    out["monster_skills"] = listJson(monSkills ? &monSkills->getSkills() : nullptr, [](C_MON_SKILL* s) {
+        Json::Value v = effectJson(s);
+        v["id"] = s->getMonsterId();
+        v["hit_type"] = s->getHitType();
+        return v;
+    });
+
+    C_WORLDBOSS_SKILLMGR* bossSkills = C_WORLDBOSS_SKILLMGR::getInstance();
+    out["world_boss_skills"] = listJson(bossSkills ? &bossSkills->getSkills() : nullptr, [](C_WORLDBOSS_SKILL* s) {
+        Json::Value v = effectJson(s);
+        v["type"] = s->getType();
+        return v;
+    });
+    return out;
+}
+
+void installBattleDump() { eng::SceneDump::instance().addSection("battle", [] { return battleDumpJson(); }); }

@@ -1,0 +1,60 @@
+#pragma once
+// The list the skill-effect registries share (hero skills, monster skills, world-boss skills):
+// creation appends, removal nulls the entry (the list keeps its length until clear), and every
+// pass skips null entries. T has getSprite() (its hit box), pause(), resume() and update1(dt).
+#include <vector>
+
+#include "engine/visuals/Sprite.h"
+
+template <class T>
+class C_EFFECT_LIST {
+public:
+    void append(T* effect) {
+        if (effect) m_entries.push_back(effect);
+    }
+    // Nulls the first entry equal to `effect` and hands it to `gone`; false when it is not listed.
+    template <class Fn>
+    bool remove(T* effect, Fn gone) {
+        if (!effect) return false;
+        for (T*& entry : m_entries) {
+            if (entry != effect) continue;
+            entry = nullptr;
+            gone(effect);
+            return true;
+        }
+        return false;
+    }
+    // Empties the list, handing every live entry to `gone`.
+    template <class Fn>
+    void clear(Fn gone) {
+        std::vector<T*> entries;
+        entries.swap(m_entries);
+        for (T* e : entries)
+            if (e) gone(e);
+    }
+    // Freezes and hides every hit box: nothing pending on them runs any more.
+    void stopAll() {
+        for (T* e : m_entries) {
+            if (!e || !e->getSprite()) continue;
+            e->getSprite()->pause();
+            e->getSprite()->stopAllActions();
+            e->getSprite()->setVisible(false);
+        }
+    }
+    void pauseAll() {
+        for (T* e : m_entries)
+            if (e) e->pause();
+    }
+    void resumeAll() {
+        for (T* e : m_entries)
+            if (e) e->resume();
+    }
+    void update1(float dt) {
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i]) m_entries[i]->update1(dt);
+    }
+    const std::vector<T*>& entries() const { return m_entries; }
+
+private:
+    std::vector<T*> m_entries;
+};

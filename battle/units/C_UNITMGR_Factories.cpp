@@ -1,0 +1,83 @@
+// C_UNITMGR: the factory tables. Every code the game uses has its line; a class that is not
+// built yet gives null, which every caller copes with. To add a class, include its header and
+// replace its null with `new CLASS()`.
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+
+C_UNIT* C_UNITMGR::newHero(int code) {
+    switch (code) {
+        case 0:
+        case 9: return nullptr;    // C_TEST_HERO, the warrior hero
+        case 1: return nullptr;    // C_ARCHER_HERO, the archer hero
+        case 2: return nullptr;    // C_HERO_PVP, the player's hero in the ranked arena
+        case 3: return nullptr;    // C_HERO_PVP_COPY, a copy of the player's hero
+        case 4: return nullptr;    // C_PET_01, the pet
+        case 5: return nullptr;    // C_HERO_RAID, the player's hero in raids
+        case 8: return nullptr;    // C_LOBBY_HERO, the lobby warrior in the battle list
+        case 10: return nullptr;   // C_SUMMON_ELIMENTAL, the summoned elemental
+        default: return nullptr;
+    }
+}
+
+C_UNIT* C_UNITMGR::newMon(int code) {
+    switch (code) {
+        case 10: return nullptr;   // C_MON_01, field monster
+        case 11: return nullptr;   // C_MON_BOSS, boss
+        case 12: return nullptr;   // C_MON_KINGDOM, kingdom monster
+        case 13: return nullptr;   // C_MON_DRAGON, dragon
+        case 14: return nullptr;   // C_MON_SUMMON, summoned monster
+        case 15: return nullptr;   // C_PVP_USER, arena opponent
+        case 16: return nullptr;   // C_PVP_USER_COPY, its copy
+        case 17: return nullptr;   // C_PVP_PET, its pet
+        case 18: return nullptr;   // C_MON_INFINITY_BOSS, endless-stage boss
+        case 19: return nullptr;   // C_MON_RAID_01, raid boss
+        case 20: return nullptr;   // C_MON_RAID_02, raid boss
+        case 21: return nullptr;   // C_MON_RAID_03, raid boss
+        case 22: return nullptr;   // C_MON_WORLDBOSS_01, world boss
+        case 26: return nullptr;   // C_MON_BOSS_WEEK, week boss
+        case 27: return nullptr;   // C_MON_BOSS_GUILD, guild boss
+        case 30: return nullptr;   // C_MON_HERO_COPY, hero copy on the enemy side
+        case 40: return nullptr;   // C_MIRROR_HERO, mirror-arena opponent
+        case 41: return nullptr;   // C_MIRROR_HERO_COPY, its copy
+        case 42: return nullptr;   // C_MIRROR_PET, its pet
+        case 50: return nullptr;   // C_PVP_INFINITY_USER, endless-arena opponent
+        case 51: return nullptr;   // C_PVP_INFINITY_USER_COPY, its copy
+        case 52: return nullptr;   // C_PVP_INFINITY_PET, its pet
+        case 60: return nullptr;   // C_MON_TOWER_BOSS, tower boss
+        case 61: return nullptr;   // C_MON_TOWER_DRAGON, tower dragon
+        case 62: return nullptr;   // C_MON_TOWER_HERO, tower hero
+        case 63: return nullptr;   // C_MON_TOWER_HERO_COPY, its copy
+        case 70: return nullptr;   // C_MON_TEST, stage monster
+        case 71: return nullptr;   // C_MON_TEST_BOSS, stage boss
+        case 100: return nullptr;  // C_OBJECT_UNIT, destructible stage object
+        case 104: return nullptr;  // C_OBJECT_04_UNIT, stage object
+        case 106: return nullptr;  // C_OBJECT_06_UNIT, stage object
+        case 107: return nullptr;  // C_SUMMON_UNIT, summoner object
+        case 109: return nullptr;  // C_OBJECT_09_UNIT, stage object
+        case 110: return nullptr;  // C_OBJECT_10_UNIT, stage object
+        case 301: return nullptr;  // C_MON_RAID_RUVIR, multi-part raid boss
+        case 302: return nullptr;  // C_MON_RUVIR_MINI, its minion
+        case 303: return nullptr;  // C_OBJECT_RUVIR_STONE, its stone
+        case 304: return nullptr;  // C_OBJECT_RUVIR_CRISTAL, its crystal
+        case 401: return nullptr;  // C_MON_WEEK_DRAGON, week dragon
+        case 402: return nullptr;  // C_MON_WEEK_DRAGON_MINI, its minion
+        default: return nullptr;
+    }
+}
+
+C_UNIT* C_UNITMGR::newLobbyHero(int code) {
+    switch (code) {
+        case 4: return nullptr;  // C_LOBBY_PET, lobby pet
+        case 8: return nullptr;  // C_LOBBY_HERO, lobby warrior
+        case 9: return nullptr;  // C_LOBBY_ARCHER, lobby archer
+        default: return nullptr;
+    }
+}
+
+C_UNIT* C_UNITMGR::newNpc(int code) {
+    switch (code) {
+        case 100: return nullptr;  // C_NPC_UNIT, lobby NPC
+        case 101: return nullptr;  // C_NPC_ANIMAL, lobby animal
+        default: return nullptr;
+    }
+}

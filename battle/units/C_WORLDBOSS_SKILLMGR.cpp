@@ -1,0 +1,74 @@
+#include "battle/units/C_WORLDBOSS_SKILLMGR.h"
+
+#include "battle/effects/C_WORLDBOSS_SKILL.h"
+#include "battle/units/C_BATTLE_NODES.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
+
+C_WORLDBOSS_SKILLMGR* C_WORLDBOSS_SKILLMGR::m_pSkillMgr = nullptr;
+
+C_WORLDBOSS_SKILLMGR* C_WORLDBOSS_SKILLMGR::init() {
+    if (!m_pSkillMgr) m_pSkillMgr = new C_WORLDBOSS_SKILLMGR();
+    return m_pSkillMgr;
+}
+
+void C_WORLDBOSS_SKILLMGR::release() {
+    delete m_pSkillMgr;
+    m_pSkillMgr = nullptr;
+}
+
+// A kind that is not built yet gives null; to add one, include it and replace its null.
+C_WORLDBOSS_SKILL* C_WORLDBOSS_SKILLMGR::newSkill(int number) {
+    switch (number) {
+        case 1: return nullptr;  // C_WORLDBOSS_SKILL_01
+        case 2: return nullptr;  // C_WORLDBOSS_SKILL_02
+        case 3: return nullptr;  // C_WORLDBOSS_SKILL_03
+        case 4: return nullptr;  // C_WORLDBOSS_SKILL_04
+        case 5: return nullptr;  // C_WORLDBOSS_SKILL_05
+        default: return nullptr;
+    }
+}
+
+C_WORLDBOSS_SKILL* C_WORLDBOSS_SKILLMGR::createSkill(eng::Node* layer, int number, eng::Vec2 position, float damage,
+                                                     float f, int a) {
+    C_WORLDBOSS_SKILL* skill = newSkill(number);
+    if (!skill) return nullptr;
+    skill->setSkill(layer, number, static_cast<double>(damage), position, f, a);
+    appendSkill(skill);
+    return skill;
+}
+
+C_WORLDBOSS_SKILL* C_WORLDBOSS_SKILLMGR::createSkill() {
+    C_WORLDBOSS_SKILL* skill = newSkill(1);
+    if (!skill) return nullptr;
+    skill->setSkill(10.0f);
+    appendSkill(skill);
+    return skill;
+}
+
+void C_WORLDBOSS_SKILLMGR::appendSkill(C_WORLDBOSS_SKILL* skill) { m_skills.append(skill); }
+
+namespace {
+void removeEffect(C_WORLDBOSS_SKILL* skill) {
+    C_BATTLE_NODES::detach(skill->getSkeleton(), false, true);
+    C_BATTLE_NODES::detach(skill->getSkeleton1(), false, true);
+    C_BATTLE_NODES::detach(skill->getSprite(), false, true);
+    C_BATTLE_NODES::detach(skill, false, true);
+    C_BATTLE_NODES::retire(skill);
+}
+}  // namespace
+
+void C_WORLDBOSS_SKILLMGR::deleteSkill(C_WORLDBOSS_SKILL* skill) { m_skills.remove(skill, removeEffect); }
+
+void C_WORLDBOSS_SKILLMGR::deleteAll() { m_skills.clear(removeEffect); }
+
+void C_WORLDBOSS_SKILLMGR::stopAllSkill() { m_skills.stopAll(); }
+
+void C_WORLDBOSS_SKILLMGR::pauseAll() { m_skills.pauseAll(); }
+
+void C_WORLDBOSS_SKILLMGR::resumeAll() { m_skills.resumeAll(); }
+
+bool C_WORLDBOSS_SKILLMGR::update1(float dt) {
+    m_skills.update1(dt);
+    return true;
+}
