@@ -104,4 +104,30 @@ void ActivityBridge::setSingularRevenue(const std::string& a, const std::string&
     rec("setSingularRevenue", a + " " + b + " " + c + " " + d + " " + std::to_string(e) + " " + std::to_string(f));
 }
 
+bool ActivityBridge::callVoid(const std::string& name) {
+    if (name != "openIronSourceRewardAd" || !hasMethod(name)) return false;
+    openIronSourceRewardAd();
+    return true;
+}
+
+bool ActivityBridge::callBool(const std::string& name, bool v) {
+    if (name != "setIsPush" || !hasMethod(name)) return false;
+    setIsPush(v);
+    return true;
+}
+
+// The activity has no static method taking only an int or a double.
+bool ActivityBridge::callInt(const std::string&, int) { return false; }
+bool ActivityBridge::callDouble(const std::string&, double) { return false; }
+
+bool ActivityBridge::callString(const std::string& name, const std::string& v) {
+    if (!hasMethod(name)) return false;
+    if (name == "setClipboardText") setClipboardText(v);
+    else if (name == "setUUID") setUUID(v);
+    else if (name == "setToastMessage") setToastMessage(v);
+    else if (name == "setGoToGooglePlayStore") setGoToGooglePlayStore(v);
+    else return false;
+    return true;
+}
+
 }  // namespace platform

@@ -45,6 +45,15 @@ public:
     void setSingularRevenue(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
                             int e, int f);
 
+    // A static method looked up by name and signature, as the store's generic activity calls do
+    // it: "()V", "(Z)V", "(I)V", "(D)V" or "(Ljava/lang/String;)V". A method the activity has runs
+    // (and is recorded as itself); any other name or signature does nothing. True when it ran.
+    bool callVoid(const std::string& name);
+    bool callBool(const std::string& name, bool v);
+    bool callInt(const std::string& name, int v);
+    bool callDouble(const std::string& name, double v);
+    bool callString(const std::string& name, const std::string& v);
+
     const std::string& clipboard() const { return clipboard_; }
     const std::vector<Push>& pushes() const { return pushes_; }
     bool pushEnabled() const { return pushEnabled_; }

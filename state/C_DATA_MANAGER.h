@@ -80,36 +80,200 @@ public:
     void setDeviceLanguage(const std::string& code) { m_strDeviceLanguage = code; }
     const std::string& getDeviceLanguage() const { return m_strDeviceLanguage; }
 
-    // Per-key loaders the reload uses (each applies its load rule).
+    // Per-key loaders: each loads one save key or key family with the rule initDataAll applies
+    // (listed in the reload's order; a few groups declare their own loaders beside their values).
+    void initGold();
+    void initDia();
+    void initSoulStone();
+    void initSoulCoin();
+    void initEnhanceRoll();
+    void initManaStone();
+    void initHighEnhanceRoll();
+    void initPowerRoll();
     void initLevel();
     void initExp();
-    void initInventoryMax();
+    void initGuildCoin();
+    void initInventoryMax();  // at least 150
+    void initStoneInventoryMax();  // at least 50
+    void initBossStage();
     void initPotionLv();
     void initSkillLv();
     void initSkillNowLv();
     void initIsSkillSlot_04_Unlock();
+    void initCostumeLv();  // at least 1
+    void initPurchaseCostumeLv();  // at least 1
     void initCostumeSelectedNum();
     void initIsSelectCostume();
+    void initIsSelectPurchaseCostume();
+    void initPetLv();
+    void initPetSelectedNum();
+    void initDeadMonEa();
     void initGemEa();
+    void initAdsTime();
+    void initAdsRewardCount();
+    void initAdsDailyCount();
+    void initGameSpeed();
+    void initVipPotionValue();
+    void initIsVip();
+    void initVipTime();
+    void initExpPotionValue();
+    void initIsExp();
+    void initExpTime();
+    void initKeySilver();
+    void initKeyRed();
+    void initKeyGold();
+    void initQuestCastle();
+    void initQuestMonster();
+    void initQuestInfinity();
+    void initQuestStoryNowValue();
+    void initQuestTutorialNowValue();
+    void initQuestStoryRewardNotify();
+    void initQuestDailyNowValue();
+    void initIsQuestDaily();
     void initQuestDailyNum();
+    void initQuestDailyGetRewardTotalCount();
+    void initQuestTutorialAchieveNum();
+    void initPurchaseCount();
+    void initIsReview();
+    void initPlayTime();
     void initUserName();
     void initUUID();
     void initBackupId();
     void initBackupCode();
-    void initKingdomIntervalTime();
+    void initKingdomLevel();
+    void initKingdomNowTime();
+    void initKingdomIntervalTime();  // from the "kingdom" table, not the save
+    void initCharacterType();
+    void initEquipItemNum();
+    void initCharacterStat();
+    void initCharacterStatPoint();
+    // The items and runes of heroes 0 to 2 again, their stats and every hero's combat power.
     void initStateAll();
-    void initPotionEa();
+    void initPotionEa();  // at least 0
+    // The carried weight of the potions in hand (after every count change).
     void initPotionTotalWeight();
+    void initItemUniqueNum();
+    void initStoneUniqueNum();
+    void initInfinityMax();
+    void initStageInfinityNum();  // at least 1
+    void initCumulativeInfinityValue();
+    void initCumulativeSoulStone();
+    void initCumulativeResetCount();
+    void initKingdomStageNum();
+    void initAutoType();
+    void initAutoSkillType();
+    void initAdsTimeList();
+    void initFreeGachaCount();
+    void initFreeGachaTime();
+    void initFreeGoldTime();
+    void initFreeDiaTime();
+    void initBossIsReset();
+    void initBossResetTime();
+    void initRaidCount();
+    void initCompetitionCount();
+    void initStoneTotalCount();
+    void initBossWeekCount();
+    void initBossWeekDifficulty();  // at least 1
+    void initStageDifficulty();
+    void initBossWeekIsReset();
+    void initBossGuildCount();
+    void initBossGuildDifficulty();  // at least 1
+    void initBossGuildIsReset();
+    void initRaidIsReset();
+    void initRaidResetTime();
+    void initWorldBossCount();
+    void initWorldBossIsReset();
+    void initWorldBossResetTime();
+    void initIsPowerCharge();
+    void initPowerChargeTime();
+    void initLoadTime();
+    void initSaveTime();
+    void initRankResetTime();
+    void initIsItemAutoSell();
+    void initIsAutoRestart();
+    void initIsAutoReset();
     void initAttackPowerMax();
+    // Every hero's combat power from its stat totals (also after each stat change).
     void initAttackPower();
+    void initAttackPowerMaxTop();
+    void initIsAutoRestart_Kingdom();
+    void initIsAutoRestart_Boss();
+    void initIsAutoNext_Boss();
+    void initIsAutoRestart_InfinityPvp();
+    void initIsStopMotion();
+    void initSwingModeOn();
     void initInfinityUpgradeLevel();
+    void initPvpRecord();
+    void initPvpEnterCount();
+    void initPvpNextResetTime();
+    void initLatestPvpUserName();
+    void initLatestPvpUserNumber();
+    void initPvpInfinityRecord();
+    void initPvpMirrorRecord();
+    void initIsMembership();
+    void initIsPurchaseBoostPack();
+    void initGoldticketPurchaseTime();
+    void initGoldticketPossibleTime();
+    void initGoldticketGetCount();
+    void initGoldticketGetCountTotal();
+    void initIsGoldTicketGetReward();
+    void initIsBatterySaving();
+    void initIsBurnInSaving();
+    void initIsOutPause();
+    void initIsAutoPause();
+    void initPackagePurchaseCount();
+    void initStoneGachaPurchaseCount();
+    void initEquipmentGachaPurchaseCount();
+    void initDiaGachaCount();
+    void initDiaGachaCountGrocery();
+    void initVipPotionCount();
+    void initNowPosition();
+    void initBossEnterCount();
+    void initGroceryValue();
+    void initInfinityDifficulty();
+    void initBossDifficulty();
     void initSecretShopList();
     void initIsPurchaseSecretShopList();
+    void initRouletteCountNow();
+    void initRouletteCountUseTotal();
+    void initRouletteAdsCount();
+    void initRouletteAdsCountTotal();
+    void initAdmobAdsTime();
+    void initSecretShopAdsCount();
+    void initSecretShopAdsCountTotal();
+    void initAdmobAdsTimeSecretShop();
+    void initEnhanceRollPurchseValue();
+    void initIsExchangePossibleUserName();
+    void initIsGuildMake();
+    void initGuildName();
+    void initGuildMarkNum();
+    void initGuildLevel();
+    void initServerNumber();
     void initCard_Common_Level();
     void initCard_Rare_Level();
     void initCard_Epic_Level();
     void initCard_Legend_Level();
+    void initCard_Common_Value();
+    void initCard_Rare_Value();
+    void initCard_Epic_Value();
+    void initCard_Legend_Value();
+    void initIsUpgrade_Card_Notify();
+    void initIsUpgrade_Card_Common_Notify();
+    void initIsUpgrade_Card_Rare_Notify();
+    void initIsUpgrade_Card_Epic_Notify();
+    void initIsUpgrade_Card_Legend_Notify();
     void initStageDataAll();
+    void initIsGoldBooster();
+    void initIsExpBooster();
+    void initIsUpgradeStoneBooster();
+    void initIsManaStoneBooster();
+    void initGoldBooster();
+    void initExpBooster();
+    void initUpgradeStoneBooster();
+    void initManaStoneBooster();
+    void initChattingBlockList();
+    void initIsHpBarView();
+    void initIsDamageLog();
     void initAchieveCollection();
     void initJoystickPosition();
     void initGroceryUniqueNum();
@@ -155,6 +319,18 @@ public:
     // The first saved game of a run restores the backup code it carries.
     void onLoadGameData(const platform::SavedGame* game, const std::string& error) override;
     int getCloudLoadCount() const { return m_nCloudLoadCount; }
+    // Generic calls of a static method of the phone activity by name ("()V", "(Z)V", "(I)V",
+    // "(D)V" and "(Ljava/lang/String;)V"); a method the activity lacks is skipped.
+    void jniVoid(const std::string& name);
+    void jniBool(const std::string& name, bool v);
+    void jniInteger(const std::string& name, int v);
+    void jniDouble(const std::string& name, double v);
+    void jniString(const std::string& name, const std::string& text);
+    // Banner and full-screen ads are not shown on this build: the store's ad operations are empty.
+    void adShow() {}
+    void adHide() {}
+    void adShowFull() {}
+    void adLoadFull() {}
 
     // ---------------------------------------------------------------- bundle grants
     // Grants the bundle of a code and shows it, then asks for a server auto-save (any code).
@@ -1204,6 +1380,9 @@ public:
     int getKingdomManageLevel(int n) const;
     double getKingdomManageValue(int n);
     double getKingdomManageUpgradeCost(int n);
+    // Nothing selects a kingdom-management item: kept for the screens that name them.
+    void selectKingdomManage(int) {}
+    int getKingdomManage() const { return 0; }
     void initDevilArti(int n);
     void saveDevilArti(int n, bool flush);
     void saveDevilArtiAll();
@@ -1788,10 +1967,10 @@ private:
     std::array<int, 5> m_nInventoryMax{};
     int m_nStoneInventoryMax = 0;
     int m_nNowStage = 0, m_nBossStage = 0;
-    std::array<int, 6> m_nPotionLv{};
-    std::array<std::array<int, 18>, 5> m_nSkillLv{}, m_nSkillNowLv{};
+    std::array<int, NAMEINFO::E_POTION_MAX> m_nPotionLv{};
+    std::array<std::array<int, NAMEINFO::E_SKILL_MAX>, 5> m_nSkillLv{}, m_nSkillNowLv{};
     std::array<bool, 5> m_bSkillSlot04Unlock{};
-    std::array<int, 22> m_nCostumeLv{}, m_nPurchaseCostumeLv{};
+    std::array<int, NAMEINFO::E_COSTUME_MAX> m_nCostumeLv{}, m_nPurchaseCostumeLv{};
     std::array<int, 5> m_nSelectedCostumeNum{};
     std::array<bool, 5> m_bIsSelectCostume{};
     bool m_bIsSelectPurchaseCostume = false;
@@ -1819,11 +1998,15 @@ private:
     std::array<float, 20> m_fKingdomNowTime{};
     std::array<float, 20> m_fKingdomIntervalTime{};
     std::array<float, 20> m_fKingdomCheckTime{};
-    std::array<int, 22> m_nArtifactLv{}, m_nPrincessLv{}, m_nKManageLv{}, m_nDevilArtiLv{}, m_nAngelArtiLv{};
+    std::array<int, NAMEINFO::E_ARTIFACT_MAX> m_nArtifactLv{};
+    std::array<int, NAMEINFO::E_PRINCESS_MAX> m_nPrincessLv{};
+    std::array<int, NAMEINFO::E_KINGDOM_MANAGE_MAX> m_nKManageLv{};
+    std::array<int, NAMEINFO::E_DEVIL_ARTI_MAX> m_nDevilArtiLv{};
+    std::array<int, NAMEINFO::E_ANGEL_ARTI_MAX> m_nAngelArtiLv{};
     int m_nCharacterType = 0;
     std::array<std::array<int, 6>, 5> m_nEquip{}, m_nStat{};
     std::array<int, 5> m_nStatPoint{};
-    std::array<int, 6> m_nPotionEa{};
+    std::array<int, NAMEINFO::E_POTION_MAX> m_nPotionEa{};
     double m_dPotionTotalWeight = 0;
     int m_nItemUniqueNum = 0, m_nStoneUniqueNum = 0, m_nGroceryUniqueNum = 0, m_nStageInfinityNumMax = 0;
     int m_nStageInfinityNum = 1;

@@ -3,7 +3,7 @@
 
 namespace {
 const int kMaxLevel = 199;
-bool costume(int n) { return n >= 0 && n < 22; }
+bool costume(int n) { return n >= 0 && n < NAMEINFO::E_COSTUME_MAX; }
 bool pet(int n) { return n >= 0 && n < 21; }
 bool hero(int c) { return c >= 0 && c < 5; }
 }  // namespace

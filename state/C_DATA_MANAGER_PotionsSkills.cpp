@@ -7,8 +7,8 @@
 
 namespace {
 const int kMaxLevel = 199;
-bool potion(int p) { return p >= 0 && p < 6; }
-bool skill(int c, int s) { return c >= 0 && c < 5 && s >= 0 && s < 18; }
+bool potion(int p) { return p >= 0 && p < NAMEINFO::E_POTION_MAX; }
+bool skill(int c, int s) { return c >= 0 && c < 5 && s >= 0 && s < NAMEINFO::E_SKILL_MAX; }
 // f to the power k as 1.0 multiplied k times by f in single precision widened; k < 1 gives 1.
 double power(double f, int k) {
     const float ff = static_cast<float>(f);
@@ -59,7 +59,7 @@ void C_DATA_MANAGER::savePotionEa(int p) {
 }
 int C_DATA_MANAGER::getPotionEa(int p) const { return potion(p) ? m_nPotionEa[p] : 0; }
 void C_DATA_MANAGER::resetPotionEa() {
-    for (int p = 0; p < 6; ++p) {
+    for (int p = 0; p < NAMEINFO::E_POTION_MAX; ++p) {
         m_nPotionEa[p] = 0;
         savePotionEa(p);
     }
@@ -161,7 +161,7 @@ std::string quickKey(int c, int s, int q) {
 void C_DATA_MANAGER::setSkillSelectBtn(int c, int s, bool on, int q) { jSetBool(quickKey(c, s, q), on, true); }
 bool C_DATA_MANAGER::getSkillSelectBtn(int c, int s, int q) const { return jBool(quickKey(c, s, q)); }
 void C_DATA_MANAGER::resetSkillSelectBtn(int c, int q) {
-    for (int s = 0; s < 18; ++s) jSetBool(quickKey(c, s, q), false, false);
+    for (int s = 0; s < NAMEINFO::E_SKILL_MAX; ++s) jSetBool(quickKey(c, s, q), false, false);
     jFlush();
 }
 void C_DATA_MANAGER::setSkillQuickSet(int c, int q) { jSetInt(key("character_%d_quicknum", c), q, true); }

@@ -5,7 +5,10 @@
 
 namespace {
 const int kMaxLevel = 199;
-bool member(int n) { return n >= 0 && n < 22; }
+template <int Count>
+bool member(int n) {
+    return n >= 0 && n < Count;
+}
 bool infinity(int n) { return n >= 0 && n < 10; }
 }  // namespace
 
@@ -20,43 +23,43 @@ int C_DATA_MANAGER::upgradeLevel(int& level, int k, const char* fmt, int n, bool
     return level;
 }
 
-#define TW_FAMILY(INIT, SAVE, UPGRADE, LEVEL, VALUE, COST, MEMBER, KEY, TABLE)                          \
+#define TW_FAMILY(INIT, SAVE, UPGRADE, LEVEL, VALUE, COST, MEMBER, KEY, TABLE, COUNT)                        \
     void C_DATA_MANAGER::INIT(int n) {                                                                 \
-        if (member(n)) MEMBER[n] = std::max(1, jInt(key(KEY, n)));                                     \
+        if (member<COUNT>(n)) MEMBER[n] = std::max(1, jInt(key(KEY, n)));                                     \
     }                                                                                                  \
     void C_DATA_MANAGER::SAVE(int n, bool flush) {                                                     \
-        if (member(n)) jSetInt(key(KEY, n), MEMBER[n], flush);                                         \
+        if (member<COUNT>(n)) jSetInt(key(KEY, n), MEMBER[n], flush);                                         \
     }                                                                                                  \
     void C_DATA_MANAGER::UPGRADE(int n, int k, bool flush) {                                           \
-        if (member(n)) upgradeLevel(MEMBER[n], k, KEY, n, flush);                                      \
+        if (member<COUNT>(n)) upgradeLevel(MEMBER[n], k, KEY, n, flush);                                      \
     }                                                                                                  \
-    int C_DATA_MANAGER::LEVEL(int n) const { return member(n) ? MEMBER[n] : 0; }                       \
-    double C_DATA_MANAGER::VALUE(int n) { return member(n) ? getXmlGameDouble(TABLE, MEMBER[n], n + 3) : 0; } \
-    double C_DATA_MANAGER::COST(int n) { return member(n) ? getXmlGameDouble(TABLE, MEMBER[n], 2) : 0; }
+    int C_DATA_MANAGER::LEVEL(int n) const { return member<COUNT>(n) ? MEMBER[n] : 0; }                       \
+    double C_DATA_MANAGER::VALUE(int n) { return member<COUNT>(n) ? getXmlGameDouble(TABLE, MEMBER[n], n + 3) : 0; } \
+    double C_DATA_MANAGER::COST(int n) { return member<COUNT>(n) ? getXmlGameDouble(TABLE, MEMBER[n], 2) : 0; }
 
 TW_FAMILY(initArtifact, saveArtifact, upgradeArtiLevel, getArtifactLevel, getArtifactValue, getArtifactUpgradeCost,
-          m_nArtifactLv, "artifact_level_%02d", "artifact")
+          m_nArtifactLv, "artifact_level_%02d", "artifact", NAMEINFO::E_ARTIFACT_MAX)
 TW_FAMILY(initKingdomManage, saveKingdomManage, upgradeKingdomManageLevel, getKingdomManageLevel,
-          getKingdomManageValue, getKingdomManageUpgradeCost, m_nKManageLv, "k_manage_level_%02d", "manage")
+          getKingdomManageValue, getKingdomManageUpgradeCost, m_nKManageLv, "k_manage_level_%02d", "manage", NAMEINFO::E_KINGDOM_MANAGE_MAX)
 TW_FAMILY(initDevilArti, saveDevilArti, upgradeDevilArtiLevel, getDevilArtiLevel, getDevilArtiValue,
-          getDevilArtiUpgradeCost, m_nDevilArtiLv, "devil_arti_level_%02d", "devil_arti")
+          getDevilArtiUpgradeCost, m_nDevilArtiLv, "devil_arti_level_%02d", "devil_arti", NAMEINFO::E_DEVIL_ARTI_MAX)
 TW_FAMILY(initAngelArti, saveAngelArti, upgradeAngelArtiLevel, getAngelArtiLevel, getAngelArtiValue,
-          getAngelArtiUpgradeCost, m_nAngelArtiLv, "angel_arti_level_%02d", "angel_arti")
+          getAngelArtiUpgradeCost, m_nAngelArtiLv, "angel_arti_level_%02d", "angel_arti", NAMEINFO::E_ANGEL_ARTI_MAX)
 TW_FAMILY(initPrincess, savePrincess, upgradePrincessLevel, getPrincessLevel, getPrincessValue,
-          getPrincessUpgradeCost, m_nPrincessLv, "princess_level_%02d", "princess")
+          getPrincessUpgradeCost, m_nPrincessLv, "princess_level_%02d", "princess", NAMEINFO::E_PRINCESS_MAX)
 #undef TW_FAMILY
 
 void C_DATA_MANAGER::saveDevilArtiAll() {
-    for (int n = 0; n < 22; ++n) saveDevilArti(n, false);
+    for (int n = 0; n < NAMEINFO::E_DEVIL_ARTI_MAX; ++n) saveDevilArti(n, false);
 }
 void C_DATA_MANAGER::saveAngelArtiAll() {
-    for (int n = 0; n < 22; ++n) saveAngelArti(n, false);
+    for (int n = 0; n < NAMEINFO::E_ANGEL_ARTI_MAX; ++n) saveAngelArti(n, false);
 }
 
 void C_DATA_MANAGER::setIsArtifactGet(bool on, int n) { jSetBool(key("artifact_get_%02d", n), on, false); }
 bool C_DATA_MANAGER::getIsArtifactGet(int n) const { return jBool(key("artifact_get_%02d", n)); }
 void C_DATA_MANAGER::setIsAllArtifactGet(bool on) {
-    for (int n = 0; n < 22; ++n) jSetBool(key("artifact_get_%02d", n), on, false);
+    for (int n = 0; n < NAMEINFO::E_ARTIFACT_MAX; ++n) jSetBool(key("artifact_get_%02d", n), on, false);
     jFlush();
 }
 void C_DATA_MANAGER::setIsArtifactGetUpdate(bool on) { jSetBool("is_artiface_open_all", on, true); }

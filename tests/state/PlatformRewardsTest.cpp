@@ -3,7 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "items/StoreCalls.h"
+#include "platform/ActivityBridge.h"
 #include "platform/AdScript.h"
+#include "platform/PlatformRecorder.h"
 #include "platform/UnityAds.h"
 #include "tests/state/StoreFixture.h"
 #include "ui/C_REWARD_MGR.h"
@@ -154,6 +156,49 @@ TEST_F(PlatformRewardsTest, EmptyFirstLoadMarksANewAccount) {
     dm->onLoadGameData(nullptr, "");
     EXPECT_TRUE(dm->getIsNewAccount());
     EXPECT_TRUE(eng::LogCapture::instance().contains("load data empty error"));
+}
+
+// The generic calls run a method only when the activity has one of that name and signature.
+TEST_F(PlatformRewardsTest, GenericActivityCallsReachOnlyMethodsTheActivityHas) {
+    auto& bridge = platform::ActivityBridge::instance();
+    auto& recorder = platform::PlatformRecorder::instance();
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* recorded;  // the activity method that ran, or nullptr
+        std::string detail;
+    };
+    const std::vector<Case> cases = {
+        {"void", [&] { dm->jniVoid("openIronSourceRewardAd"); }, "openIronSourceRewardAd", ""},
+        {"bool", [&] { dm->jniBool("setIsPush", false); }, "setIsPush", "off"},
+        {"string", [&] { dm->jniString("setToastMessage", "hello"); }, "setToastMessage", "hello"},
+        {"string keeps secrets out of the log", [&] { dm->jniString("setClipboardText", "CODE123456"); },
+         "setClipboardText", "10 bytes"},
+        {"unknown name", [&] { dm->jniVoid("noSuchMethod"); }, nullptr, ""},
+        {"known name, other signature", [&] { dm->jniString("setIsPush", "true"); }, nullptr, ""},
+        {"integer: the activity has none", [&] { dm->jniInteger("setIsPush", 1); }, nullptr, ""},
+        {"double: the activity has none", [&] { dm->jniDouble("setIsPush", 1.0); }, nullptr, ""},
+        {"a method the activity lacks", [&] {
+             bridge.removeMethod("setToastMessage");
+             dm->jniString("setToastMessage", "lost");
+         }, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bridge.reset();
+        recorder.clear();
+        c.call();
+        const auto calls = recorder.callsOf("activity");
+        if (!c.recorded) {
+            EXPECT_TRUE(calls.empty());
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].call, c.recorded);
+        EXPECT_EQ(calls[0].detail, c.detail);
+    }
+    EXPECT_TRUE(bridge.toasts().empty());
+    bridge.reset();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A fresh save store and game-state store over a temporary writable folder; reload() stands for
 // a restart: both singletons are dropped and the store is rebuilt from the files on disk.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static int stageStar(C_DATA_MANAGER* d, int m, int s) { return d->m_stage[m][s].star; }
     static bool stageMission3(C_DATA_MANAGER* d, int m, int s) { return d->m_stage[m][s].mission3; }
     static bool achieve(C_DATA_MANAGER* d, int s, int e) { return d->m_bAchieveCollection[s][e]; }
+    // Every value the reload fills from the save, by member and index, as text.
+    static std::map<std::string, std::string> loadedValues(C_DATA_MANAGER* d);
 };
 
 namespace state_test {
