@@ -494,8 +494,13 @@ void C_MAINLOADING::recoveryPoll(float) {
     C_SERVER_DATA_MANAGER::getInstance()->onPostUserDataBackup(this, dm->getBackupCode());
 }
 
+void C_MAINLOADING::showGreeting() {
+    autoDeleteTextbox("Welcome to Thornwick!", m_winSize.width / 2, m_winSize.height / 2 - 100);
+}
+
 void C_MAINLOADING::autoDeleteTextbox(const std::string& text, float x, float y) {
     Label* l = makeLabel(text, 24, 0);
+    l->setName("textbox");
     l->setPosition(x, y);
     l->setScale(0);
     addChild(l, INT_MAX);
@@ -507,6 +512,7 @@ void C_MAINLOADING::autoDeleteTextbox(const std::string& text, float x, float y)
 void C_MAINLOADING::autoDeleteTextbox(const std::string& text, float x, float y, float seconds, float fontSize,
                                       uint8_t r, uint8_t g, uint8_t b) {
     Sprite* box = Sprite::createWithSpriteFrameName("textbox_s.png");
+    box->setName("textbox");
     box->setPosition(x, y);
     box->setScale(0);
     addChild(box, INT_MAX);

@@ -48,6 +48,10 @@ public:
     void openLanList();
     void closeLanList();
     void setLanText(int language);
+    // A one-line welcome below the centre of the title, in the first self-removing text box.
+    void showGreeting();
+    // A label that pops up at (x, y), rises 10 points, stays 3 s and removes itself (named
+    // "textbox"); the second form sits on the "textbox_s.png" frame, in colour, with a sound.
     void autoDeleteTextbox(const std::string& text, float x, float y);
     void autoDeleteTextbox(const std::string& text, float x, float y, float seconds, float fontSize, uint8_t r,
                            uint8_t g, uint8_t b);

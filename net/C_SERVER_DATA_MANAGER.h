@@ -465,6 +465,9 @@ private:
     void dropListRow(Slot slot, int listNo);
     bool findListRow(Slot slot, int listNo, PendingClaim& out) const;
     void showRewardPopup();
+    // Steps 3 to 5 of both arena-opponent replies: keep or fill the slot, then open the arena
+    // screen or drop the unusable opponent with its gear.
+    void opponentReply(const std::string& body);
     void textBox(const std::string& key, float delay = 0, float fontSize = 9);
 
     C_SERVER_NOTICES m_defaultNotices;

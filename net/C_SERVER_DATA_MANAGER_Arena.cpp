@@ -3,6 +3,7 @@
 #include "core/C_SETTINGS.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
+#include "items/C_ITEM_MGR.h"
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
@@ -120,14 +121,19 @@ void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(eng::HttpClient*, eng::Http
         if (m_pCallerLayer) textBox("TEXT_POP_PVP_12");
         return;
     }
+    opponentReply(body);
+}
+
+void C_SERVER_DATA_MANAGER::opponentReply(const std::string& body) {
     if (isEmptySlot(m_slots[SLOT_PVP])) readJsonPvp(body);
-    auto* dm = C_DATA_MANAGER::getInstance();
     if (m_bPvpParsed) {
-        m_pNotices->openPopup(kPopupCompetition, dm->getMainSceneLayer());
+        m_pNotices->openPopup(kPopupCompetition, C_DATA_MANAGER::getInstance()->getMainSceneLayer());
         return;
     }
     textBox("TEXT_POP_PVP_13");
     m_slots[SLOT_PVP] = Json::Value();
+    // No gear of an opponent that cannot be fought stays in memory.
+    if (C_ITEM_MGR* items = C_ITEM_MGR::getInstance()) items->removePvpItemAll();
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(eng::HttpClient*, eng::HttpResponse* response) {
@@ -139,14 +145,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(eng::HttpClient*, eng::HttpResp
         m_slots[SLOT_PVP] = Json::Value();
         return;
     }
-    if (isEmptySlot(m_slots[SLOT_PVP])) readJsonPvp(body);
-    auto* dm = C_DATA_MANAGER::getInstance();
-    if (m_bPvpParsed) {
-        m_pNotices->openPopup(kPopupCompetition, dm->getMainSceneLayer());
-        return;
-    }
-    textBox("TEXT_POP_PVP_13");
-    m_slots[SLOT_PVP] = Json::Value();
+    opponentReply(body);
 }
 
 // ------------------------------------------------------------------------------------ starts

@@ -12,6 +12,7 @@
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
 
 namespace {
 constexpr int kGiftBox = 1;
@@ -310,11 +311,15 @@ void C_SERVER_DATA_MANAGER::onPostPostCountCheck(eng::Node* layer) {
 void C_SERVER_DATA_MANAGER::onRequestPostCountCheck(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body, false)) return;
-    // The lobby's mail badge follows the has-mail flag.
+    // The lobby's mail badge follows the has-mail flag; before the lobby registers its button
+    // there is no badge to change.
+    auto* button = dynamic_cast<C_Button*>(C_DATA_MANAGER::getInstance()->getPostBtnPointer());
     if (body == "post_no_data") {
         m_bIsGift = false;
+        if (button) button->setIsNotify(false);
     } else if (body == "post_data" && !m_bIsGift) {
         toastKey("TEXT_MAIN_170");
+        if (button) button->setIsNotify(true);
         m_bIsGift = true;
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
 #include "engine/visuals/AssetGenerator.h"
 #include "engine/visuals/TextureCache.h"
 #include "items/C_ITEM_MGR.h"
@@ -283,6 +284,51 @@ TEST_F(TitleTest, ReadinessAsksForTheVersionOnce) {
 
 namespace app_test {
 namespace {
+
+// The greeting box pops in at its point, rises 10 points within half a second, stays 3 s, then
+// goes; the framed form stays as long as it is told, in its colour, with the success sound.
+TEST_F(TitleTest, SelfRemovingTextBoxesPopRiseAndGo) {
+    C_JSON_MGR* store = C_JSON_MGR::init();
+    store->readJson(false);
+    store->setBoolForKey("effectsound", true, true);
+    C_JSON_MGR::release();
+    launch();
+    C_MAINLOADING* t = title();
+    ASSERT_NE(t, nullptr);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    t->showGreeting();
+    auto* box = dynamic_cast<eng::Label*>(node("textbox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getString(), "Welcome to Thornwick!");
+    EXPECT_FLOAT_EQ(box->getScale(), 0.0f);
+    EXPECT_EQ(box->getPosition(), eng::Vec2(win.width / 2, win.height / 2 - 100));
+    runFrames(13);
+    EXPECT_FLOAT_EQ(box->getScale(), 1.0f);
+    runFrames(19);
+    EXPECT_EQ(box->getPosition(), eng::Vec2(win.width / 2, win.height / 2 - 90));
+    runFrames(60 * 3 - 6);
+    EXPECT_NE(node("textbox"), nullptr) << "it stays 3 s after rising";
+    runFrames(10);
+    EXPECT_EQ(node("textbox"), nullptr);
+
+    eng::AudioEngine::stopAll();
+    t->autoDeleteTextbox("framed", 100, 50, 1.0f, 12, 255, 200, 0);
+    auto* frame = dynamic_cast<eng::Sprite*>(node("textbox"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getFrameName(), "textbox_s.png");
+    ASSERT_EQ(frame->getChildrenCount(), 1u);
+    auto* text = dynamic_cast<eng::Label*>(frame->getChildren().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "framed");
+    EXPECT_EQ(text->getTextColor(), eng::Color4B(255, 200, 0, 255));
+    bool sound = false;
+    for (const auto& s : eng::AudioEngine::playing()) sound |= s.file == "sounds/success.mp3";
+    EXPECT_TRUE(sound);
+    runFrames(60 * 3 / 2 - 6);
+    EXPECT_NE(node("textbox"), nullptr);
+    runFrames(10);
+    EXPECT_EQ(node("textbox"), nullptr);
+}
 
 TEST_F(TitleTest, LeavingFreesTheTitlePictures) {
     // Real pictures for the two the title shows, so they are textures in the cache.

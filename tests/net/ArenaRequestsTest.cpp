@@ -2,6 +2,8 @@
 // result pairing (a result needs an open fight and counts once), the standings and boards.
 #include <gtest/gtest.h>
 
+#include "core/C_XML_MGR.h"
+#include "items/C_ITEM_MGR.h"
 #include "tests/net/ClientFixture.h"
 
 namespace net_client_test {
@@ -124,6 +126,42 @@ TEST_F(ArenaRequestsTest, EndlessAndMirrorFightsKeepTheirOwnStandingsAndBoards) 
     };
     EXPECT_EQ(holds(client->getJsonRankListPvpInfinityCopy(), "pvp_infinity_rank"), 1);
     EXPECT_EQ(holds(client->getJsonRankListPvpMirrorCopy(), "pvp_mirror_rank"), 1);
+}
+
+// An opponent reply that does not parse says so, empties the slot and drops the opponent's gear;
+// a usable one keeps it.
+TEST_F(ArenaRequestsTest, AnUnusableOpponentLeavesNoGearBehind) {
+    C_XML_MGR::init()->loadXmlDataAll();
+    C_ITEM_MGR* items = C_ITEM_MGR::init();
+    std::string reply;
+    recordTransfers([&](const eng::HttpTransfer&) { return eng::FakeTransport::reply(200, reply); });
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        std::string reply;
+        bool usable;
+    };
+    const std::vector<Case> cases = {
+        {"new opponent, cut off", [&] { client->onPostPvpUserInfo(nullptr); }, "{\"user_name\": \"Bo", false},
+        {"first opponent, not JSON", [&] { client->onPostPvpUserInfoInit(nullptr); }, "maintenance", false},
+        {"new opponent, usable", [&] { client->onPostPvpUserInfo(nullptr); }, "{\"user_name\": \"Bot\"}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        client->removePvpUserInfoJsonFile();
+        items->removePvpItemAll();
+        ASSERT_NE(items->createPvpItem(ITEM::WEAPON, 30, 4, 3, 10, 20, 30, 40, 50, 60), nullptr);
+        client->getNotices()->clearNotices();
+        reply = c.reply;
+        c.send();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(popups(98), c.usable ? 1 : 0);
+        EXPECT_EQ(client->getNotices()->count("text_box"), c.usable ? 0 : 1);
+        EXPECT_EQ(client->getJsonPvpCopy().isNull(), !c.usable);
+        EXPECT_EQ(items->getPvpItemArrary().size(), c.usable ? 1u : 0u);
+    }
+    items->removePvpItemAll();
+    C_ITEM_MGR::release();
 }
 
 }  // namespace

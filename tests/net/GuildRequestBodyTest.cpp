@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
@@ -141,6 +142,24 @@ TEST_F(GuildRequestBodyTest, AFailedExchangeShowsTheFailureBoxAndClearsTheFlag) 
     guild->onPost_Guild_Attendance();
     take();
     EXPECT_TRUE(guild->isNetWork());
+}
+
+// The prologue logs the completed tag, the status, the dump and the body, with credentials hidden.
+TEST_F(GuildRequestBodyTest, ThePrologueLogsTheReplyWithCredentialsHidden) {
+    reply = R"({"guild_name":"Thorn","user_uuid":"00112233445566778899aabbccddeeff"})";
+    eng::LogCapture::instance().clear();
+    guild->onPost_Guild_Member_List();
+    take();
+    const auto& lines = eng::LogCapture::instance().lines();
+    const std::string hidden = R"J({"guild_name":"Thorn","user_uuid":"(hidden)"})J";
+    std::vector<std::string> prologue;
+    for (const auto& l : lines)
+        if (l.find("onRequest_Guild_Member_List completed") != std::string::npos || l.find("response code") == 0 ||
+            l.find("Http Test") == 0 || l == hidden)
+            prologue.push_back(l);
+    EXPECT_EQ(prologue, (std::vector<std::string>{"onRequest_Guild_Member_List completed", "response code: 200",
+                                                  "Http Test, dump data: " + hidden, hidden}));
+    for (const auto& l : lines) EXPECT_EQ(l.find("00112233445566778899aabbccddeeff"), std::string::npos) << l;
 }
 
 TEST_F(GuildRequestBodyTest, RepliesThatGrantOrRefuseWithoutTheServer) {

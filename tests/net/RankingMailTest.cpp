@@ -5,6 +5,7 @@
 #include "engine/harness/CommandChannel.h"
 #include "net/ServerCommands.h"
 #include "tests/net/ClientFixture.h"
+#include "ui/C_Button.h"
 
 namespace net_client_test {
 namespace {
@@ -209,6 +210,41 @@ TEST_F(RankingMailTest, NewMailCheckToastsOncePerRunOfMail) {
     ASSERT_TRUE(settle());
     EXPECT_TRUE(client->isGift());
     EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_170")), 1);
+}
+
+// The count reply lights and clears the lobby's mail badge with the has-mail flag; before the
+// lobby registered its button the flag alone changes.
+TEST_F(RankingMailTest, NewMailCountDrivesTheLobbyMailBadge) {
+    std::string reply;
+    recordTransfers([&](const eng::HttpTransfer&) { return eng::FakeTransport::reply(200, reply); });
+    auto count = [&](const char* body) {
+        reply = body;
+        client->onPostPostCountCheck(nullptr);
+        ASSERT_TRUE(settle());
+    };
+    count("post_data");
+    EXPECT_TRUE(client->isGift()) << "no button yet: the flag still follows the reply";
+    count("post_no_data");
+    EXPECT_FALSE(client->isGift());
+
+    C_Button* button = C_Button::create();
+    button->retain();
+    dm->setPostBtnPointer(button);
+    struct Step {
+        const char* reply;
+        bool badge, gift;
+    };
+    for (const Step& s : {Step{"post_no_data", false, false}, Step{"post_data", true, true},
+                          Step{"post_data", true, true}, Step{"busy", true, true}, Step{"post_no_data", false, false}}) {
+        SCOPED_TRACE(s.reply);
+        count(s.reply);
+        ASSERT_NE(button->getNotify(), nullptr);
+        EXPECT_EQ(button->getIsNotify(), s.badge);
+        EXPECT_EQ(client->isGift(), s.gift);
+    }
+    EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_170")), 2) << "once per run of mail";
+    dm->setPostBtnPointer(nullptr);
+    button->release();
 }
 
 TEST_F(RankingMailTest, ListsAnswerTheirEmptyAndIdentityTokens) {
