@@ -139,6 +139,13 @@ public:
     void onRequestBackupidCheck(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostBackupidReset(eng::Node* layer);
     void onRequestBackupidReset(eng::HttpClient* client, eng::HttpResponse* response);
+    // A new uuid for the account; the reply stores it, drops the backup code, uploads the save
+    // and restarts at the title.
+    void onPostUuidReset(eng::Node* layer);
+    void onRequestUuidReset(eng::HttpClient* client, eng::HttpResponse* response);
+    // The server's copy of the save replaces the local one, then the hub is built again.
+    void onHttpPostUserDataLoad(eng::Node* layer);
+    void onHttpRequestUserDataLoadCompleted(eng::HttpClient* client, eng::HttpResponse* response);
     // Downloads the saved copy the root slot names, then imports it (restore).
     virtual void startDownload();
     virtual void cancelDownload();
@@ -413,6 +420,9 @@ private:
     // The backup-id checks' refusals of the user number or uuid: a toast when a layer asked.
     // True when the reply was one of them.
     bool identityRefused(const std::string& body);
+    // The refusals the two reset replies share (number, uuid, empty body): toasted when a layer
+    // was given; true when the body was one.
+    bool resetRefused(const std::string& body);
     // The name checks' refusals (blank, taken, forbidden): a toast each; true when it was one.
     bool nameRefused(const std::string& body);
     // The save upload: the identity with backup id, then the whole save file.

@@ -4,13 +4,18 @@
 
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/files/FileUtils.h"
 #include "engine/net/Downloader.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/net/ZipFile.h"
+#include "items/C_INVENTORY_MGR.h"
+#include "items/C_ITEM_MGR.h"
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "screens/growth/C_COSTUME_MGR.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
 
 namespace {
 // A member of the restore reply as text: strings as they are, integers in decimal, else "".
@@ -267,21 +272,20 @@ void C_SERVER_DATA_MANAGER::onPostBackupidReset(eng::Node* layer) {
     openLoading(layer);
 }
 
+bool C_SERVER_DATA_MANAGER::resetRefused(const std::string& body) {
+    const char* key = body == "Your user number is invalid." ? "TEXT_MAIN_194"
+                      : body == "Your uuid is invalid."       ? "TEXT_MAIN_195"
+                      : body.empty()                          ? "TEXT_MAIN_193"
+                                                              : nullptr;
+    if (!key) return false;
+    if (m_pCallerLayer) toastKey(key);
+    return true;
+}
+
 void C_SERVER_DATA_MANAGER::onRequestBackupidReset(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body, false)) return;
-    if (body == "Your user number is invalid.") {
-        if (m_pCallerLayer) toastKey("TEXT_MAIN_194");
-        return;
-    }
-    if (body == "Your uuid is invalid.") {
-        if (m_pCallerLayer) toastKey("TEXT_MAIN_195");
-        return;
-    }
-    if (body.empty()) {
-        if (m_pCallerLayer) toastKey("TEXT_MAIN_193");
-        return;
-    }
+    if (resetRefused(body)) return;
     fillSlot(SLOT_BACKUP_ID, body, false);
     const Json::Value& v = m_slots[SLOT_BACKUP_ID];
     if (v.isNull() || !v.isObject() || v.empty()) return;
@@ -295,6 +299,62 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidReset(eng::HttpClient*, eng::HttpRe
     if (!dm->getIsGuest() && m_pNotices->isSignedIn()) writeCloudKey();
     onHttpPostUserDataAutoSave();
     restart();
+}
+
+// ------------------------------------------------------------------------------------ uuid reset
+
+void C_SERVER_DATA_MANAGER::onPostUuidReset(eng::Node* layer) {
+    post("user_uuid_reset.php?", identityForm(false, false), "onPostUuidReset", &C_SERVER_DATA_MANAGER::onRequestUuidReset,
+         layer);
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestUuidReset(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    // The reply is the account's new uuid: never echoed.
+    if (!prologue(response, body, false)) return;
+    if (resetRefused(body)) return;
+    auto* dm = C_DATA_MANAGER::getInstance();
+    dm->setUUID(body.c_str());
+    dm->resetBackupCode();
+    onHttpPostUserDataAutoSave();
+    restart();
+}
+
+// ------------------------------------------------------------------------------------ reload from the server
+
+void C_SERVER_DATA_MANAGER::onHttpPostUserDataLoad(eng::Node* layer) {
+    // The reply hands back the whole save, so the device must hold the account's current backup id.
+    post("user_data_load.php?", identityForm(false, true), "POST load",
+         &C_SERVER_DATA_MANAGER::onHttpRequestUserDataLoadCompleted, layer);
+    openLoading(layer);
+    toastKey("TEXT_MAIN_148");
+}
+
+void C_SERVER_DATA_MANAGER::onHttpRequestUserDataLoadCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    // The save carries the account's credentials: never echoed.
+    if (!prologue(response, body, false)) return;
+    auto* fu = eng::FileUtils::getInstance();
+    const std::string staging = fu->getWritablePath() + "user_data1.json";
+    C_JSON_MGR::init()->backupJson(body.c_str());
+    // A refusal is no save: the import leaves the staging copy behind and the game carries on
+    // with the save it has.
+    if (fu->isFileExist(staging)) {
+        fu->removeFile(staging);
+        eng::log("user data load refused (%zu bytes)", body.size());
+        return;
+    }
+    if (auto* inv = C_INVENTORY_MGR::getInstance()) {
+        inv->removeAll();
+        inv->removeEquipAll();
+        inv->removeGachaAll();
+        inv->removeComposeAll();
+    }
+    if (auto* items = C_ITEM_MGR::getInstance()) items->removeAll();
+    if (auto* costumes = C_COSTUME_MGR::getInstance()) costumes->deleteAll();
+    if (auto* popups = C_POPUP_MGR::getInstance()) popups->deleteAll();
+    m_pNotices->replaceScene("MainScene");
 }
 
 void C_SERVER_DATA_MANAGER::fileRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {

@@ -54,6 +54,11 @@ void C_SERVER_NOTICES::pushScene(const std::string& name) {
     record({"scene", 0, name});
 }
 
+void C_SERVER_NOTICES::replaceScene(const std::string& name) {
+    eng::log("server notice: replace the scene with %s", name.c_str());
+    record({"replace_scene", 0, name});
+}
+
 void C_SERVER_NOTICES::platformToast(const std::string& text) {
     ClipboardHelper::setToastMessage(text);
     record({"platform_toast", 0, text});

@@ -26,7 +26,7 @@ public:
     };
 
     struct Notice {
-        std::string kind;  // "popup", "toast", "text_box", "material_box", "scene", "platform_toast", "cloud_key", "restart", "intro", "end"
+        std::string kind;  // "popup", "toast", "text_box", "material_box", "scene", "replace_scene", "platform_toast", "cloud_key", "restart", "intro", "end"
         int value = 0;     // popup value
         std::string text;  // toast text
         eng::Node* parent = nullptr;
@@ -46,6 +46,9 @@ public:
     // Pushes a fight scene ("PVP_SCENE", "RAID_SCENE" ...) with a 1 s fade through black; the
     // base only keeps the notice.
     virtual void pushScene(const std::string& name);
+    // Replaces the running scene with a new one of that class ("MainScene") through a 1.2 s fade;
+    // the base only keeps the notice.
+    virtual void replaceScene(const std::string& name);
     // The platform's own toast with a literal text.
     virtual void platformToast(const std::string& text);
     // Whether the games-services plugin is signed in, and the cloud copy of the backup code

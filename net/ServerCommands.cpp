@@ -43,7 +43,7 @@ Json::Value summary() {
         n["kind"] = all[i].kind;
         if (all[i].kind == "popup") n["value"] = all[i].value;
         if (all[i].kind == "toast" || all[i].kind == "platform_toast" || all[i].kind == "text_box" ||
-            all[i].kind == "scene")
+            all[i].kind == "scene" || all[i].kind == "replace_scene")
             n["text"] = all[i].text;
         notices.append(n);
     }

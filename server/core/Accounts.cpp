@@ -175,6 +175,17 @@ std::string Accounts::rotateBackupCode(Database& db, int64_t userNum) {
     return code;
 }
 
+std::string Accounts::rotateUuid(Database& db, int64_t userNum) {
+    std::string uuid;
+    do {
+        uuid = Secrets::hex(16);
+    } while (byUuid(db, uuid));
+    auto st = db.prepare("UPDATE account SET uuid = ? WHERE user_num = ?");
+    st.bind(1, uuid).bind(2, userNum);
+    st.run();
+    return uuid;
+}
+
 bool Accounts::isBannedForever(Database& db, int64_t userNum) {
     auto st = db.prepare("SELECT forever FROM moderation WHERE user_num = ?");
     st.bind(1, userNum);

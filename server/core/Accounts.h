@@ -61,6 +61,8 @@ public:
     // New backup id and code (other devices go stale, the old code stops working).
     static Account rotateBackupId(Database& db, int64_t userNum);
     static std::string rotateBackupCode(Database& db, int64_t userNum);
+    // A fresh uuid that no account holds; the old one stops working at once.
+    static std::string rotateUuid(Database& db, int64_t userNum);
 
     static bool isBannedForever(Database& db, int64_t userNum);
 

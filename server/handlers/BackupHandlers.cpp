@@ -1,4 +1,5 @@
-// The save upload, backup codes, restore tickets and the backup-id check and reset.
+// The save upload and reload, backup codes, restore tickets, the backup-id check and reset and
+// the uuid reset.
 #include <json/json.h>
 
 #include <filesystem>
@@ -186,14 +187,17 @@ ScriptReply backupIdCheck(ScriptCall& call) {
     });
 }
 
+// The two resets answer the same refusals: a number that names no account, or a uuid that is
+// not that account's.
+const char* resetRefusal(IdCheck check) {
+    return check == IdCheck::WrongUuid ? tok::UuidInvalid : tok::UserNumberInvalid;
+}
+
 ScriptReply backupIdReset(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
-        switch (checkPair(call, un)) {
-            case IdCheck::Ok: break;
-            case IdCheck::WrongUuid: return tok::UuidInvalid;
-            default: return tok::UserNumberInvalid;
-        }
+        IdCheck check = checkPair(call, un);
+        if (check != IdCheck::Ok) return resetRefusal(check);
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
         // Only the restore's last step calls this: it needs a ticket of this account that was
@@ -213,6 +217,29 @@ ScriptReply backupIdReset(ScriptCall& call) {
     });
 }
 
+ScriptReply uuidReset(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        IdCheck check = checkPair(call, un);
+        if (check != IdCheck::Ok) return resetRefusal(check);
+        return Accounts::rotateUuid(*call.ctx.db, un);
+    });
+}
+
+ScriptReply dataLoad(ScriptCall& call) {
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        IdCheck check = checkTriple(call, un);
+        // The reply is the whole save: only the device holding the current backup id gets it.
+        if (check == IdCheck::StaleBackupId) return tok::BackupIdError;
+        if (check != IdCheck::Ok) return resetRefusal(check);
+        auto st = call.ctx.db->prepare("SELECT data FROM save_blob WHERE user_num = ? AND slot = 0");
+        st.bind(1, un);
+        if (!st.step()) return tok::NoUserData;
+        return st.blob(0);
+    });
+}
+
 void addScripts(ScriptTable& game, ScriptTable&, const Settings& settings) {
     // The save upload sends the whole save file last, in a body of its own cap.
     game.add("user_data_save.php", save, settings.saveCapBytes, "user_data");
@@ -220,6 +247,8 @@ void addScripts(ScriptTable& game, ScriptTable&, const Settings& settings) {
     game.add("user_data_backup_01.php", restore);
     game.add("user_backup_id_check.php", backupIdCheck);
     game.add("user_backup_id_reset.php", backupIdReset);
+    game.add("user_uuid_reset.php", uuidReset);
+    game.add("user_data_load.php", dataLoad);
 }
 
 }  // namespace

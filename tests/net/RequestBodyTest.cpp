@@ -86,6 +86,8 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
         {"backup id check", [&] { client->onPostBackupidCheck(nullptr); }, "user_backup_id_check.php?",
          pair + "&backup_id=BackupId12345678"},
         {"backup id reset", [&] { client->onPostBackupidReset(nullptr); }, "user_backup_id_reset.php?", pair},
+        {"save reload", [&] { client->onHttpPostUserDataLoad(nullptr); }, "user_data_load.php?",
+         pair + "&backup_id=BackupId12345678"},
         {"restore", [&] { client->onPostUserDataBackup(nullptr, "ABCDE23456"); }, "user_data_backup_01.php?",
          "backup_code=ABCDE23456"},
         {"name check", [&] { client->onPostNameCheck(nullptr, "Hero One&x=1"); }, "user_name_check.php?",
@@ -121,7 +123,15 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
         EXPECT_EQ(s.url, base() + c.script) << c.what;
         EXPECT_EQ(s.body, c.body) << c.what;
     }
+    // The uuid reset's reply (here "ok") is taken as the new uuid, which the save right after it carries.
+    client->onPostUuidReset(nullptr);
     ASSERT_TRUE(settle());
+    std::lock_guard<std::mutex> lock(sentMutex);
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2].url, base() + "user_uuid_reset.php?");
+    EXPECT_EQ(sent[sent.size() - 2].body, pair);
+    EXPECT_EQ(sent.back().url, base() + "user_data_save.php?");
+    EXPECT_EQ(sent.back().body.rfind("user_num=1234&user_uuid=ok&", 0), 0u);
 }
 
 TEST_F(RequestBodyTest, KeyedBodiesCarryTheConfiguredKeysAndNeverLogThem) {

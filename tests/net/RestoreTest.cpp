@@ -13,6 +13,7 @@
 #include "engine/net/HttpRequestLog.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "screens/growth/C_COSTUME_MGR.h"
 #include "tests/net/ClientFixture.h"
 
 namespace net_client_test {
@@ -109,6 +110,125 @@ TEST_F(RestoreTest, TheServersRefusalsAreShownAndNothingIsFetched) {
     EXPECT_EQ(requestsTo("user_backup_id_reset.php?"), 0);
 }
 
+// A uuid reset gives the account a fresh uuid that the server takes from then on; the old one
+// and any mix of one account's number with another's uuid are refused and change no one.
+TEST_F(RestoreTest, AUuidResetReplacesTheAccountsUuidAndRetiresTheOldOne) {
+    signUp();
+    const int other = dm->getUserNumber();
+    const std::string otherUuid = dm->getUUID();
+    signUp();
+    const int me = dm->getUserNumber();
+    const std::string oldUuid = dm->getUUID(), backupId = dm->getBackupId();
+    dm->setBackupCode("ABCDEFGHJK");
+    eng::Node* layer = eng::Node::create();
+
+    struct Refusal {
+        const char* what;
+        int num;
+        std::string uuid;
+        eng::Node* layer;
+        const char* toast;  // nullptr: nothing shown
+    };
+    const std::vector<Refusal> refusals = {
+        {"another account's uuid", me, otherUuid, layer, "TEXT_MAIN_195"},
+        {"a number that names no account", 99999990, oldUuid, layer, "TEXT_MAIN_194"},
+        {"no layer, no toast", me, otherUuid, nullptr, nullptr},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.what);
+        dm->setUserNumber(r.num);
+        dm->setUUID(r.uuid.c_str());
+        client->getNotices()->clearNotices();
+        client->onPostUuidReset(r.layer);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_195")) + toasts(dm->getTextData("TEXT_MAIN_194")), r.toast ? 1 : 0);
+        if (r.toast) EXPECT_EQ(toasts(dm->getTextData(r.toast)), 1);
+        EXPECT_EQ(dm->getUUID(), r.uuid);
+        EXPECT_EQ(client->getNotices()->count("restart"), 0);
+    }
+
+    dm->setUserNumber(me);
+    dm->setUUID(oldUuid.c_str());
+    client->getNotices()->clearNotices();
+    eng::HttpRequestLog::instance().clear();
+    client->onPostUuidReset(layer);
+    ASSERT_TRUE(settle());
+    const std::string fresh = dm->getUUID();
+    EXPECT_EQ(fresh.size(), 32u);
+    EXPECT_NE(fresh, oldUuid);
+    EXPECT_NE(fresh, otherUuid);
+    EXPECT_EQ(C_JSON_MGR::getInstance()->getStringForKey("user_uuid"), fresh);
+    EXPECT_STREQ(dm->getBackupCode(), "") << "the code of the old identity is dropped";
+    EXPECT_EQ(requestsTo("user_data_save.php?"), 1);
+    EXPECT_EQ(client->getNotices()->count("restart"), 1);
+
+    auto check = [&](int num, const std::string& uuid) {
+        return raw("/thornwick/user_backup_id_check.php?",
+                   "user_num=" + std::to_string(num) + "&user_uuid=" + uuid + "&backup_id=" + backupId);
+    };
+    EXPECT_EQ(check(me, fresh), "backup_id_ok");
+    EXPECT_EQ(check(me, oldUuid), "user_uuid error");
+    EXPECT_EQ(check(other, otherUuid), "backup_id error") << "the other account keeps its own uuid";
+    EXPECT_EQ(check(other, fresh), "user_uuid error");
+    // The save the reset uploaded went through under the new uuid.
+    client->onHttpPostUserDataLoad(layer);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(client->getNotices()->count("replace_scene"), 1);
+}
+
+// The server's copy of the save comes back to the device that holds the account's current
+// backup id, and only to it; a refusal leaves the local save and the running scene alone.
+TEST_F(RestoreTest, AUserDataLoadBringsBackTheServersCopy) {
+    signUp();
+    eng::Node* layer = eng::Node::create();
+    auto load = [&] {
+        client->getNotices()->clearNotices();
+        client->onHttpPostUserDataLoad(layer);
+        EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_148")), 1) << "shown as soon as it is sent";
+        ASSERT_TRUE(settle());
+    };
+    C_JSON_MGR::getInstance()->setStringForKey("marker", "local", true);
+    load();
+    EXPECT_EQ(C_JSON_MGR::getInstance()->getStringForKey("marker"), "local") << "nothing saved yet";
+    EXPECT_EQ(client->getNotices()->count("replace_scene"), 0);
+
+    C_JSON_MGR::getInstance()->setStringForKey("marker", "on the server", true);
+    client->onHttpPostUserDataAutoSave();
+    ASSERT_TRUE(settle());
+    C_JSON_MGR::getInstance()->setStringForKey("marker", "local", true);
+
+    const std::string backupId = dm->getBackupId(), uuid = dm->getUUID();
+    struct Refusal {
+        const char* what;
+        const char* backupId;
+        const char* uuid;
+    };
+    for (const Refusal& r : {Refusal{"a stale backup id", "StaleBackupId001", uuid.c_str()},
+                             Refusal{"a foreign uuid", backupId.c_str(), "0123456789abcdef0123456789abcdef"}}) {
+        SCOPED_TRACE(r.what);
+        dm->setBackupId(r.backupId);
+        dm->setUUID(r.uuid);
+        load();
+        EXPECT_EQ(C_JSON_MGR::getInstance()->getStringForKey("marker"), "local");
+        EXPECT_EQ(client->getNotices()->count("replace_scene"), 0);
+        EXPECT_FALSE(exists("user_data1.json"));
+    }
+    dm->setBackupId(backupId.c_str());
+    dm->setUUID(uuid.c_str());
+
+    eng::Node* cell = eng::Node::create();
+    layer->addChild(cell);
+    C_COSTUME_MGR::init()->addSlot(cell);
+    load();
+    EXPECT_EQ(C_JSON_MGR::getInstance()->getStringForKey("marker"), "on the server");
+    EXPECT_FALSE(exists("user_data1.json"));
+    EXPECT_EQ(client->getNotices()->count("replace_scene"), 1);
+    EXPECT_EQ(client->getNotices()->notices().back().text, "MainScene");
+    EXPECT_EQ(C_COSTUME_MGR::getInstance()->getListSize(), 0);
+    EXPECT_EQ(layer->getChildrenCount(), 0u) << "the costume cells are detached";
+    C_COSTUME_MGR::release();
+}
+
 class ScriptedRestoreTest : public RestoreTest {
 protected:
     void SetUp() override {
@@ -184,6 +304,17 @@ TEST_F(ScriptedRestoreTest, BackupIdResetNeedsBothMembers) {
         EXPECT_EQ(std::string(dm->getBackupId()) == "NewBackupId00001", c.applied) << c.reply;
         EXPECT_EQ(client->getNotices()->count("restart"), c.applied ? 1 : 0) << c.reply;
     }
+}
+
+// The reply table of the uuid reset where the server cannot be made to answer: an empty body.
+TEST_F(ScriptedRestoreTest, AnEmptyUuidResetReplyKeepsTheUuid) {
+    dm->setUUID("00112233445566778899aabbccddeeff");
+    fake->addReply("user_uuid_reset.php", 200, "");
+    client->onPostUuidReset(eng::Node::create());
+    ASSERT_TRUE(settle());
+    EXPECT_STREQ(dm->getUUID(), "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_193")), 1);
+    EXPECT_EQ(client->getNotices()->count("restart"), 0);
 }
 
 TEST_F(ScriptedRestoreTest, ACancelledDownloadLeavesNoFileAndNoReset) {
