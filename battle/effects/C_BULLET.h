@@ -8,6 +8,8 @@
 // For kinds: override setBullet to build the sprite (and skeleton) and set the defaults, update1
 // to fly and hit-test through the unit registry (return 0 in the frame it ends), setHitAnimation
 // to play the die animation, and setDie to ask C_BULLETMGR::deleteBullet(this).
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
@@ -47,6 +49,40 @@ public:
     void setFactoryType(int type) { m_nFactoryType = type; }
 
 protected:
+    // The shared look: the hit-box sprite from an atlas frame (or image path), scaled, with
+    // opacity 0 unless `visible`; the skeleton PATH.json / PATH.atlas looping `animation` at the
+    // sprite's centre on top of it. Both become the projectile's.
+    eng::Sprite* makeSprite(const std::string& frame, float scale, bool visible);
+    eng::SkeletonNode* makeSkeleton(const std::string& path, const std::string& animation, float scale);
+    // The usual end: dead at once, the sprite's actions stopped, then the die animation, a second's
+    // wait and setDie.
+    void startHitSequence();
+    // Plays the flight animation's "_die" once (when there is a skeleton and a flight animation).
+    void playDieAnimation();
+    // One frame of straight flight along the direction at the speed.
+    void flyByAngle(float dt);
+    // One frame of the common shot: the life counts down; while it lasts, `move()` and then
+    // `hit()` (the unit struck, or null: the test and the blow). A strike, the ground line
+    // (y below 95) or the end of life starts the hit sequence and gives 0.
+    template <class Move, class Hit>
+    int shotFrame(float dt, Move move, Hit hit) {
+        m_fLifeTime -= dt;
+        if (m_fLifeTime > 0 && !m_isDie) {
+            move();
+            m_pHitUnit = hit();
+            if (m_pHitUnit || m_pSprite->getPositionY() < 95) {
+                startHitSequence();
+                return 0;
+            }
+            return 1;
+        }
+        startHitSequence();
+        return 0;
+    }
+
+    C_UNIT* m_pHitUnit = nullptr;  // struck by the last test, this frame only
+    float m_fLifeTime = 0;
+    std::string m_strAnimation;  // the flight animation
     bool m_isDie = false;
     bool m_isBossBullet = false;
     float m_fAtk = 0;

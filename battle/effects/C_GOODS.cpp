@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
+#include "battle/effects/C_GOODS_MGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/Texture.h"
+#include "engine/core/Director.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimpleItem_Slot.h"
 
 C_GOODS::C_GOODS() { C_UNITMGR::init(); }
 
@@ -45,4 +51,65 @@ void C_GOODS::drift(float dt, eng::Node* visual) {
     const eng::Vec2 h = hero->getSprite()->getPosition();
     const float step = std::min(t * 30.0f, 30.0f);
     visual->setPosition(h.x > p.x ? p.x + step : p.x - step, p.y < h.y ? p.y + t * 5.0f : p.y - t * 5.0f);
+}
+
+void C_GOODS::dropBox(const std::string& frame, float scale, eng::Vec2 pos) {
+    m_pSprite = eng::Sprite::createWithSpriteFrameName(frame);
+    m_pSprite->setPosition(pos.x, pos.y - 15);
+    if (eng::Texture* t = m_pSprite->getTexture()) t->setAliasTexParameters();
+    m_pSprite->setScale(scale);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (eng::Node* layer = dm ? dm->getInGameBgLayer() : nullptr) layer->addChild(m_pSprite, INT_MIN);
+    const float d = static_cast<float>(eng::crand() % 81 - 40);
+    std::vector<eng::FiniteTimeAction*> steps;
+    steps.push_back(eng::DelayTime::create(0.1f));
+    if (pos.y > 120) steps.push_back(eng::EaseIn::create(eng::MoveBy::create(0.7f, eng::Vec2(0, -(pos.y - 120))), 3.0f));
+    steps.push_back(eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, scale)),
+                                       eng::FadeIn::create(0.2f), eng::JumpBy::create(0.7f, eng::Vec2(d, 0), 60, 1)));
+    steps.push_back(eng::JumpBy::create(0.4f, eng::Vec2(d / 2, 0), 40, 1));
+    steps.push_back(eng::JumpBy::create(0.2f, eng::Vec2(d / 3, 0), 15, 1));
+    steps.push_back(eng::JumpBy::create(0.1f, eng::Vec2(d / 7, 0), 8, 1));
+    steps.push_back(eng::DelayTime::create(0.1f));
+    steps.push_back(eng::CallFunc::create([this] { setAutoGet(true); }));
+    m_pSprite->runAction(eng::Sequence::createWithVector(steps));
+}
+
+int C_GOODS::updateBox(float dt) {
+    drift(dt, m_pSprite);
+    m_pHitUnit = C_UNITMGR::init()->checkHeroBullet(m_pSprite, 10);
+    return m_pHitUnit ? collect() : 1;
+}
+
+int C_GOODS::collect() {
+    m_isAutoGet = false;
+    setEffect();
+    for (eng::Node* n : {static_cast<eng::Node*>(m_pSprite), static_cast<eng::Node*>(m_pSkeleton)}) {
+        if (!n) continue;
+        n->stopAllActions();
+        n->setVisible(false);
+    }
+    if (C_GOODS_MGR* mgr = C_GOODS_MGR::getInstance()) mgr->deleteGoods(this);
+    return 0;
+}
+
+void C_GOODS::burst() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    eng::Node* layer = dm ? dm->getInGameBgLayer() : nullptr;
+    if (!layer) return;
+    auto* effect =
+        eng::SkeletonNode::createWithFiles("ui/spine/level_up/effect_02.json", "ui/spine/level_up/effect_02.atlas", 1.0f);
+    effect->setTimeScale(2.0f);
+    effect->setScale(0.15f);
+    effect->setPosition(getVisualPosition());
+    effect->setAnimation(1, "idle", false);
+    layer->addChild(effect);
+}
+
+void C_GOODS::toast(const std::string& icon, const std::string& text, const eng::Color3B& colour) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    eng::Node* ui = dm ? dm->getUILayer() : nullptr;
+    C_SimpleItem_Slot* slot = C_SIMPLEPOP_MGR::init()->createItemSlot();
+    if (!slot) return;
+    const float h = eng::Director::getInstance()->getWinSize().height;
+    slot->setSlot(ui, eng::Vec2(100, 15), eng::Vec2(55, h - 70), icon, text, colour, 0, 1.0f);
 }

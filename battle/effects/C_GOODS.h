@@ -7,6 +7,8 @@
 // For kinds: implement the one set-up operation the creator calls (it builds and attaches the
 // visual and starts the drop), update1 (drift and collection; return 0 in the frame it was
 // collected) and setEffect (the collection feedback).
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
@@ -53,6 +55,17 @@ public:
 protected:
     // The drift towards the hero, per frame (steps grow with the time spent drifting).
     void drift(float dt, eng::Node* visual);
+    // The drop of a box or stone: the sprite `frame` at scale `scale`, falling first from above
+    // the ground line (y 120), then four shrinking bounces, then the drift.
+    void dropBox(const std::string& frame, float scale, eng::Vec2 pos);
+    // A box or stone: drifts, and is collected when the hero's box meets a 10-px circle at it.
+    int updateBox(float dt);
+    // The collection: the drift ends, the feedback plays, the visual stops and hides, and the
+    // registry removes the pickup. Always 0 (the frame it was collected).
+    int collect();
+    // The feedback pieces: the level-up burst at the pickup, and an item toast on the UI layer.
+    void burst();
+    void toast(const std::string& icon, const std::string& text, const eng::Color3B& colour);
 
     bool m_isVisible = false;
     bool m_isAutoGet = false;
@@ -60,4 +73,5 @@ protected:
     int m_nValue = 0;
     eng::Sprite* m_pSprite = nullptr;
     eng::SkeletonNode* m_pSkeleton = nullptr;
+    C_UNIT* m_pHitUnit = nullptr;  // found by the last test, this frame only
 };

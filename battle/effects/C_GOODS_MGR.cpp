@@ -1,6 +1,13 @@
 #include "battle/effects/C_GOODS_MGR.h"
 
 #include "battle/effects/C_GOODS.h"
+#include "battle/effects/C_GOODS_01.h"
+#include "battle/effects/C_GOODS_02.h"
+#include "battle/effects/C_GOODS_03.h"
+#include "battle/effects/C_GOODS_04.h"
+#include "battle/effects/C_GOODS_05.h"
+#include "battle/effects/C_GOODS_06.h"
+#include "battle/effects/C_GOODS_07.h"
 #include "battle/units/C_BATTLE_NODES.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
@@ -18,13 +25,47 @@ void C_GOODS_MGR::release() {
     m_pGoodsMgr = nullptr;
 }
 
-C_GOODS* C_GOODS_MGR::createGoods(int, int, eng::Vec2) { return nullptr; }
-C_GOODS* C_GOODS_MGR::createGoods(C_ITEM*, eng::Vec2) { return nullptr; }
-C_GOODS* C_GOODS_MGR::createUpgradeStone(int, eng::Vec2) { return nullptr; }
-C_GOODS* C_GOODS_MGR::createManaStone(int, eng::Vec2) { return nullptr; }
-C_GOODS* C_GOODS_MGR::createGoods(C_GROCERY*, eng::Vec2) { return nullptr; }
-C_GOODS* C_GOODS_MGR::createGoods(eng::Vec2) { return nullptr; }
-C_GOODS* C_GOODS_MGR::createGoods(C_STONE*, eng::Vec2) { return nullptr; }
+namespace {
+// Constructs the kind, runs its set-up and lists it.
+template <class Kind, class Setup>
+C_GOODS* make(C_GOODS_MGR* mgr, Setup setup) {
+    auto* goods = new Kind();
+    setup(goods);
+    mgr->appendGoods(goods);
+    return goods;
+}
+}  // namespace
+
+C_GOODS* C_GOODS_MGR::createGoods(int kind, int value, eng::Vec2 pos) {
+    return make<C_GOODS_01>(this, [&](C_GOODS* g) { g->setGoods(kind, value, pos); });
+}
+
+C_GOODS* C_GOODS_MGR::createGoods(C_ITEM* item, eng::Vec2 pos) {
+    return make<C_GOODS_02>(this, [&](C_GOODS* g) { g->setItem(item, pos); });
+}
+
+C_GOODS* C_GOODS_MGR::createUpgradeStone(int count, eng::Vec2 pos) {
+    return make<C_GOODS_03>(this, [&](C_GOODS* g) { g->setUpgradeStone(count, pos); });
+}
+
+C_GOODS* C_GOODS_MGR::createManaStone(int count, eng::Vec2 pos) {
+    return make<C_GOODS_07>(this, [&](C_GOODS* g) { g->setManaStone(count, pos); });
+}
+
+C_GOODS* C_GOODS_MGR::createGoods(C_GROCERY* grocery, eng::Vec2 pos) {
+    return make<C_GOODS_05>(this, [&](C_GOODS* g) {
+        g->setGrocery(grocery ? grocery->eGroceryType : 0, grocery ? static_cast<double>(grocery->nGroceryCount) : 0.0,
+                      pos);
+    });
+}
+
+C_GOODS* C_GOODS_MGR::createGoods(eng::Vec2 pos) {
+    return make<C_GOODS_06>(this, [&](C_GOODS* g) { g->setCard(pos); });
+}
+
+C_GOODS* C_GOODS_MGR::createGoods(C_STONE* stone, eng::Vec2 pos) {
+    return make<C_GOODS_04>(this, [&](C_GOODS* g) { g->setStone(stone, pos); });
+}
 
 C_GOODS* C_GOODS_MGR::createGoods() {
     auto* goods = new C_GOODS();
