@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -55,4 +56,16 @@ void C_BULLET::flyByAngle(float dt) {
     const double a = kPi * m_fRadian / 180.0;
     m_pSprite->setPosition(m_pSprite->getPositionX() + static_cast<float>(std::cos(a) * m_fSpeed * dt),
                            m_pSprite->getPositionY() + static_cast<float>(std::sin(a) * m_fSpeed * dt));
+}
+
+C_UNIT* C_BULLET::strikeHeroSide(float radius) {
+    C_UNIT* u = C_UNITMGR::init()->checkHeroBullet(m_pSprite, radius);
+    if (u) u->setBulletHit(m_fAtk, m_nBulletType);
+    return u;
+}
+
+C_UNIT* C_BULLET::strikeMonster() {
+    C_UNIT* u = C_UNITMGR::init()->checkMonBullet(m_pSprite);
+    if (u) u->setTouchHit(m_fAtk);
+    return u;
 }

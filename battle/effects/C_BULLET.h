@@ -21,6 +21,12 @@ class C_UNIT;
 
 class C_BULLET : public eng::Node {
 public:
+    // One row of a kind's look table.
+    struct Look {
+        const char* path;
+        const char* animation;
+        float scale;
+    };
     C_BULLET();
 
     // One frame while alive; 0 in the frame it ended (hit, landed, expired), else 1.
@@ -54,6 +60,7 @@ protected:
     // sprite's centre on top of it. Both become the projectile's.
     eng::Sprite* makeSprite(const std::string& frame, float scale, bool visible);
     eng::SkeletonNode* makeSkeleton(const std::string& path, const std::string& animation, float scale);
+    eng::SkeletonNode* makeSkeleton(const Look& look) { return makeSkeleton(look.path, look.animation, look.scale); }
     // The usual end: dead at once, the sprite's actions stopped, then the die animation, a second's
     // wait and setDie.
     void startHitSequence();
@@ -61,6 +68,16 @@ protected:
     void playDieAnimation();
     // One frame of straight flight along the direction at the speed.
     void flyByAngle(float dt);
+    // Keeps the three values every kind's setBullet is given.
+    void keepArguments(float atk, int prop, int kind) {
+        m_fAtk = atk;
+        m_nProp = prop;
+        m_nBulletType = kind;
+    }
+    // The two blows of the shots: the first hero-side unit within `radius` takes
+    // setBulletHit(atk, kind); the first monster near the shot takes setTouchHit(atk).
+    C_UNIT* strikeHeroSide(float radius);
+    C_UNIT* strikeMonster();
     // One frame of the common shot: the life counts down; while it lasts, `move()` and then
     // `hit()` (the unit struck, or null: the test and the blow). A strike, the ground line
     // (y below 95) or the end of life starts the hit sequence and gives 0.

@@ -9,9 +9,7 @@
 void C_BULLET_01::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", 1.0f, true);
     m_pSprite->setBlendFunc(eng::BlendFunc::ADDITIVE);
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     C_SOUND_MGR::getInstance()->stopEffect(std::string("sounds/magic.mp3"));
 }
 

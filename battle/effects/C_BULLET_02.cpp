@@ -8,7 +8,7 @@
 #include "engine/visuals/Sprite.h"
 
 namespace {
-struct Look {
+struct ShotLook {
     const char* path;
     const char* animation;
     float scale;
@@ -16,7 +16,7 @@ struct Look {
 };
 
 // By the shooter's unit number; paths under "monster/bullet/" unless whole.
-Look lookOf(int kind) {
+ShotLook lookOf(int kind) {
     switch (kind) {
         case 3: return {"monster/bullet/01/1_wing_slime_bullet", "1_wing_slime_bullet", 0.075f, true};
         case 9: case 10: return {"monster/bullet/01/1_wing_slime_bullet", "1_wing_slime_bullet", 0.05f, true};
@@ -34,22 +34,16 @@ Look lookOf(int kind) {
 
 void C_BULLET_02::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", 1.0f, false);
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = 5.2f;
-    const Look look = lookOf(kind);
+    const ShotLook look = lookOf(kind);
     makeSkeleton(look.path, look.animation, look.scale);
     if (!look.dies) m_strAnimation.clear();
     C_SOUND_MGR::getInstance()->stopEffect(std::string("sounds/magic.mp3"));
 }
 
 int C_BULLET_02::update1(float dt) {
-    return shotFrame(dt, [] {}, [this]() -> C_UNIT* {
-        C_UNIT* u = C_UNITMGR::init()->checkHeroBullet(m_pSprite, 10);
-        if (u) u->setBulletHit(m_fAtk, m_nBulletType);
-        return u;
-    });
+    return shotFrame(dt, [] {}, [this] { return strikeHeroSide(10); });
 }
 
 void C_BULLET_02::setDie() { C_BULLETMGR::getInstance()->deleteBullet(this); }

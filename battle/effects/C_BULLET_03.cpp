@@ -8,9 +8,7 @@
 
 void C_BULLET_03::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", 10.0f, false);
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = 0.9f;
     C_SOUND_MGR::getInstance()->playEffect("sounds/magic.mp3");
 }

@@ -6,14 +6,8 @@
 #include "engine/visuals/Sprite.h"
 
 namespace {
-struct Look {
-    const char* path;
-    const char* animation;
-    float scale;
-};
-
 // By the shooter's unit number; paths under "monster/bullet/" unless whole.
-Look lookOf(int kind) {
+C_BULLET::Look lookOf(int kind) {
     switch (kind) {
         case 16: case 21: case 22: return {"monster/bullet/02/stinger_bullet", "stinger_bullet", 0.4f};
         case 45: case 46: return {"monster/bullet/04/undead_magician_bullet", "undead_magician_bullet", 0.25f};
@@ -45,20 +39,13 @@ Look lookOf(int kind) {
 void C_BULLET_04::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", kind == 1081 ? 2.0f : 1.0f, false);
     m_fSpeed = 90;
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
-    const Look look = lookOf(kind);
-    makeSkeleton(look.path, look.animation, look.scale);
+    keepArguments(atk, prop, kind);
+    makeSkeleton(lookOf(kind));
     m_fLifeTime = 5.2f;
 }
 
 int C_BULLET_04::update1(float dt) {
-    return shotFrame(dt, [this, dt] { flyByAngle(dt); }, [this]() -> C_UNIT* {
-        C_UNIT* u = C_UNITMGR::init()->checkHeroBullet(m_pSprite, 10);
-        if (u) u->setBulletHit(m_fAtk, m_nBulletType);
-        return u;
-    });
+    return shotFrame(dt, [this, dt] { flyByAngle(dt); }, [this] { return strikeHeroSide(10); });
 }
 
 void C_BULLET_04::setDie() { C_BULLETMGR::getInstance()->deleteBullet(this); }

@@ -11,9 +11,7 @@
 void C_BULLET_05::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", 1.0f, false);
     m_fSpeed = 105;
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     if (kind == 52 || kind == 59) {
         makeSkeleton("monster/bullet/05/big_rat_man_bullet", "big_rat_man_bullet", 0.25f);
     } else {
@@ -39,11 +37,7 @@ int C_BULLET_05::update1(float dt) {
             m_pSprite->setPosition(p.x + static_cast<float>(std::cos(a) * m_fSpeed * dt),
                                    p.y + static_cast<float>(std::sin(a) * m_fSpeed * 0.9 * dt));
         },
-        [this]() -> C_UNIT* {
-            C_UNIT* u = C_UNITMGR::init()->checkHeroBullet(m_pSprite, 10);
-            if (u) u->setBulletHit(m_fAtk, m_nBulletType);
-            return u;
-        });
+        [this] { return strikeHeroSide(10); });
 }
 
 void C_BULLET_05::setDie() { C_BULLETMGR::getInstance()->deleteBullet(this); }

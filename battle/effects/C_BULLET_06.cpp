@@ -12,9 +12,7 @@
 
 void C_BULLET_06::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", 10.0f, false);
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     makeSkeleton("monster/bullet/05/selfboom", "selfboom", 0.015f);
     m_pSkeleton->clearTracks();  // still until the blast
     m_fLifeTime = 0.1f;

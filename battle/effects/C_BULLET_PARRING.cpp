@@ -8,9 +8,7 @@
 
 void C_BULLET_PARRING::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", 1.5f, false);
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = 5.2f;
     if (kind == 108) {
         makeSkeleton("monster/bullet/09/winter_queen_bullet", "winter_queen_bullet", 0.25f);
@@ -20,11 +18,7 @@ void C_BULLET_PARRING::setBullet(float atk, int prop, int kind) {
 }
 
 int C_BULLET_PARRING::update1(float dt) {
-    return shotFrame(dt, [] {}, [this]() -> C_UNIT* {
-        C_UNIT* u = C_UNITMGR::init()->checkMonBullet(m_pSprite);
-        if (u) u->setTouchHit(m_fAtk);
-        return u;
-    });
+    return shotFrame(dt, [] {}, [this] { return strikeMonster(); });
 }
 
 void C_BULLET_PARRING::setDie() { C_BULLETMGR::getInstance()->deleteBullet(this); }

@@ -8,9 +8,7 @@
 void C_BULLET_SKILL_09::setBullet(float atk, int prop, int kind) {
     makeSprite("11_Battle_boss_hp_reddot.png", 4.0f, false);
     m_fSpeed = 90;
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = 5.2f;
     if (kind == 1081) {
         makeSkeleton("monster/stage_09/skill/09_10_skill_02", "09_10_skill_02", 0.05f);

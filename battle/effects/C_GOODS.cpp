@@ -1,11 +1,13 @@
 #include "battle/effects/C_GOODS.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <climits>
 #include <vector>
 
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/units/C_UNIT.h"
+#include "core/C_SOUND_MGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -112,4 +114,13 @@ void C_GOODS::toast(const std::string& icon, const std::string& text, const eng:
     if (!slot) return;
     const float h = eng::Director::getInstance()->getWinSize().height;
     slot->setSlot(ui, eng::Vec2(100, 15), eng::Vec2(55, h - 70), icon, text, colour, 0, 1.0f);
+}
+
+void C_GOODS::stoneFeedback(const std::string& icon, const std::string& nameKey, int count) {
+    burst();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    char text[256];
+    std::snprintf(text, sizeof text, "%s : %d", dm ? dm->getTextData(nameKey).c_str() : "", count);
+    toast(icon, text, eng::Color3B(255, 255, 255));
+    C_SOUND_MGR::getInstance()->playEffect("sounds/getitem.mp3");
 }

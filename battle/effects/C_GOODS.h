@@ -66,6 +66,8 @@ protected:
     // The feedback pieces: the level-up burst at the pickup, and an item toast on the UI layer.
     void burst();
     void toast(const std::string& icon, const std::string& text, const eng::Color3B& colour);
+    // The stones' feedback: burst, a white "NAME : COUNT" toast with the stone's icon, the sound.
+    void stoneFeedback(const std::string& icon, const std::string& nameKey, int count);
 
     bool m_isVisible = false;
     bool m_isAutoGet = false;

@@ -1,10 +1,5 @@
 #include "battle/effects/C_GOODS_07.h"
 
-#include <cstdio>
-
-#include "core/C_SOUND_MGR.h"
-#include "state/C_DATA_MANAGER.h"
-
 void C_GOODS_07::setManaStone(double count, eng::Vec2 pos) {
     m_nCount = static_cast<int>(count);
     dropBox("03_Lobby_mana_stone.png", 0.5f, pos);
@@ -12,11 +7,4 @@ void C_GOODS_07::setManaStone(double count, eng::Vec2 pos) {
 
 int C_GOODS_07::update1(float dt) { return updateBox(dt); }
 
-void C_GOODS_07::setEffect() {
-    burst();
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    char text[256];
-    std::snprintf(text, sizeof text, "%s : %d", dm ? dm->getTextData("TEXT_MANA_STONE").c_str() : "", m_nCount);
-    toast("03_Lobby_mana_stone.png", text, eng::Color3B(255, 255, 255));
-    C_SOUND_MGR::getInstance()->playEffect("sounds/getitem.mp3");
-}
+void C_GOODS_07::setEffect() { stoneFeedback("03_Lobby_mana_stone.png", "TEXT_MANA_STONE", m_nCount); }

@@ -6,14 +6,8 @@
 #include "engine/visuals/Sprite.h"
 
 namespace {
-struct Look {
-    const char* path;
-    const char* animation;
-    float scale;
-};
-
 // By the pet's number; the fourth pet's file sits in the "pet_04" folder under the fifth's name.
-Look lookOf(int kind) {
+C_BULLET::Look lookOf(int kind) {
     switch (kind) {
         case 0: return {"pet/pet_01/pet_01_bullet", "pet_01_bullet", 0.075f};
         case 1: return {"pet/pet_02/pet_02_bullet", "pet_02_bullet", 0.05f};
@@ -30,20 +24,13 @@ Look lookOf(int kind) {
 void C_PET_BULLET_01::setBullet(float atk, int prop, int kind) {
     makeSprite("monskill_circle.png", 1.0f, false);
     m_fSpeed = 500;
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = 5.0f;
-    const Look look = lookOf(kind);
-    makeSkeleton(look.path, look.animation, look.scale);
+    makeSkeleton(lookOf(kind));
 }
 
 int C_PET_BULLET_01::update1(float dt) {
-    return shotFrame(dt, [this, dt] { flyByAngle(dt); }, [this]() -> C_UNIT* {
-        C_UNIT* u = C_UNITMGR::init()->checkMonBullet(m_pSprite);
-        if (u) u->setTouchHit(m_fAtk);
-        return u;
-    });
+    return shotFrame(dt, [this, dt] { flyByAngle(dt); }, [this] { return strikeMonster(); });
 }
 
 void C_PET_BULLET_01::setDie() { C_BULLETMGR::getInstance()->deleteBullet(this); }

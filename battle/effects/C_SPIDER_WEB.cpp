@@ -9,9 +9,7 @@
 
 void C_SPIDER_WEB::setBullet(float atk, int prop, int kind) {
     makeSprite("11_Battle_boss_hp_reddot.png", 15.0f, false);
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = 5.0f;
     makeSkeleton("monster/stage_02/skill/web", "web_start", 0.04f);
     m_pSkeleton->setAnimation(0, "web_start", false);

@@ -8,9 +8,7 @@
 void C_SUMMON_ELIMENTAL_BULLET::setBullet(float atk, int prop, int kind) {
     makeSprite("11_Battle_boss_hp_reddot.png", 1.0f, false);
     m_fSpeed = 100;
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = 4.0f;
     if (kind == 1)
         makeSkeleton("effect/card_effect/summon_elimental/summon_elimental_bullet", "summon_elimental_bullet", 0.1f);
@@ -19,11 +17,7 @@ void C_SUMMON_ELIMENTAL_BULLET::setBullet(float atk, int prop, int kind) {
 }
 
 int C_SUMMON_ELIMENTAL_BULLET::update1(float dt) {
-    return shotFrame(dt, [this, dt] { flyByAngle(dt); }, [this]() -> C_UNIT* {
-        C_UNIT* u = C_UNITMGR::init()->checkMonBullet(m_pSprite);
-        if (u) u->setTouchHit(m_fAtk);
-        return u;
-    });
+    return shotFrame(dt, [this, dt] { flyByAngle(dt); }, [this] { return strikeMonster(); });
 }
 
 void C_SUMMON_ELIMENTAL_BULLET::setDie() { C_BULLETMGR::getInstance()->deleteBullet(this); }
