@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Starts the local game server on loopback, then the game pointed at it, and stops the server
-# when the game exits. The server keeps its data (accounts, saves, settings with the fixed keys)
+# Starts the local game server on loopback, then the chat server beside it (checking chat
+# identities with the game server), then the game pointed at both, and stops both servers when
+# the game exits. The server keeps its data (accounts, saves, settings with the fixed keys)
 # in THORNWICK_SERVER_DATA, by default ~/.local/share/thornwick/server; the game reads the same
 # keys from there, so client and server always agree. THORNWICK_NO_SERVER=1 runs the game alone.
+# The chat server logs to chat.log in the same folder.
 set -euo pipefail
 build_dir=$1; shift
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,11 +23,17 @@ mkdir -p "$data_dir"
 chmod 700 "$data_dir"
 server_log="$data_dir/server.log"
 server_pid=""
-stop_server() {
-  if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
+chat_pid=""
+stop_one() {
+  if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
   fi
+}
+stop_server() {
+  stop_one "$chat_pid"
+  chat_pid=""
+  stop_one "$server_pid"
   server_pid=""
 }
 trap stop_server EXIT
@@ -34,21 +42,25 @@ trap 'stop_server; exit 130' INT TERM
 "$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" >"$server_log" 2>&1 &
 server_pid=$!
 
-# The server prints "listening 127.0.0.1:<port>" once it is bound.
-port=""
-for _ in $(seq 1 300); do  # up to 30 s on a busy machine
-  if ! kill -0 "$server_pid" 2>/dev/null; then
-    echo "run: the game server did not start (see $server_log)" >&2
-    exit 1
+# Both servers print "listening 127.0.0.1:<port>" once they are bound.
+wait_port() {  # pid log name
+  local found=""
+  for _ in $(seq 1 300); do  # up to 30 s on a busy machine
+    if ! kill -0 "$1" 2>/dev/null; then
+      echo "run: the $3 did not start (see $2)" >&2
+      return 1
+    fi
+    found=$(sed -n 's/^listening 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$2" | head -n 1)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  if [ -z "$found" ]; then
+    echo "run: the $3 did not report its port (see $2)" >&2
+    return 1
   fi
-  port=$(sed -n 's/^listening 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$server_log" | head -n 1)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-if [ -z "$port" ]; then
-  echo "run: the game server did not report its port (see $server_log)" >&2
-  exit 1
-fi
+  echo "$found"
+}
+port=$(wait_port "$server_pid" "$server_log" "game server") || exit 1
 echo "run: game server on 127.0.0.1:$port (data in $data_dir)" >&2
 
 # One member of the server's settings file (written by the server on its first start).
@@ -61,6 +73,15 @@ for key in client_key game_setting_key arena_result_key raid_result_key tower_re
 done
 export THORNWICK_SETTING_GAME_SERVER_TEST_URL="http://127.0.0.1:$port/thornwick/"
 export THORNWICK_SETTING_GUILD_SERVER_TEST_URL="http://127.0.0.1:$port/guild/"
+
+# The chat token goes to the chat server alone; the game never needs it.
+chat_log="$data_dir/chat.log"
+THORNWICK_SETTING_CHAT_VERIFY_TOKEN="$(setting chat_verify_token)" node "$root/server/chat/chat-server.js" --port 0 \
+  --verify-url "http://127.0.0.1:$port/internal/chat_identity" >"$chat_log" 2>&1 &
+chat_pid=$!
+chat_port=$(wait_port "$chat_pid" "$chat_log" "chat server") || exit 1
+echo "run: chat server on 127.0.0.1:$chat_port" >&2
+export THORNWICK_SETTING_CHAT_SERVER_TEST_URL="http://127.0.0.1:$chat_port"
 
 status=0
 "$build_dir/thornwick" "${args[@]}" "$@" || status=$?

@@ -29,7 +29,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The chat server is a stock Socket.IO server under server/chat.
-if [ -f server/chat/package-lock.json ] && [ ! -d server/chat/node_modules ]; then
-  (cd server/chat && npm ci --silent --no-audit --no-fund)
+# The chat server is a stock Socket.IO server under server/chat; its modules are installed again
+# whenever the lock file differs from the one they were installed from.
+if [ -f server/chat/package-lock.json ] && ! cmp -s server/chat/package-lock.json server/chat/node_modules/.installed-lock.json; then
+  (cd server/chat && npm ci --silent --no-audit --no-fund && cp package-lock.json node_modules/.installed-lock.json)
 fi

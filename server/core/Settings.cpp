@@ -24,6 +24,7 @@ const KeySpec kKeys[] = {
     {"client_key", &Settings::clientKey},           {"game_setting_key", &Settings::gameSettingKey},
     {"arena_result_key", &Settings::arenaResultKey}, {"raid_result_key", &Settings::raidResultKey},
     {"tower_result_key", &Settings::towerResultKey}, {"attendance_key", &Settings::attendanceKey},
+    {"chat_verify_token", &Settings::chatVerifyToken},
 };
 
 constexpr std::string_view kLower = "abcdefghijklmnopqrstuvwxyz";
@@ -129,6 +130,7 @@ Json::Value Settings::generateKeys() {
     k["raid_result_key"] = Secrets::randomFrom(kLower, 11);
     k["tower_result_key"] = Secrets::randomFrom(kLower, 10);
     k["attendance_key"] = Secrets::randomFrom(kLower, 8) + Secrets::randomFrom(kDigits, 2);
+    k["chat_verify_token"] = Secrets::hex(16);
     return k;
 }
 

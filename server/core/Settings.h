@@ -1,7 +1,8 @@
 #pragma once
 // Operator settings: DIR/settings.json (mode 0600, generated with fresh keys on first start),
 // optionally overlaid by --settings F, then by environment variables. The six fixed keys travel
-// in request bodies; they live here, never in source, and never reach a log.
+// in request bodies, the chat token in the chat server's identity look-ups; they live here,
+// never in source, and never reach a log.
 #include <json/json.h>
 
 #include <cstdint>
@@ -24,6 +25,9 @@ struct Settings {
     std::string raidResultKey;    // raid_result_key: 11 lower-case letters
     std::string towerResultKey;   // tower_result_key: 10 lower-case letters
     std::string attendanceKey;    // attendance_key: 8 lower-case letters + 2 digits
+    // chat_verify_token: 32 hex digits the chat server sends with each identity look-up; empty
+    // refuses every look-up.
+    std::string chatVerifyToken;
 
     std::string version = "1.014";
     bool maintenance = false;

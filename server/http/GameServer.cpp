@@ -13,6 +13,7 @@
 #include "server/core/Mailbox.h"
 #include "server/core/Seed.h"
 #include "server/handlers/ScriptFamilies.h"
+#include "server/handlers/ChatIdentity.h"
 #include "server/handlers/FileDownload.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +91,17 @@ void GameServer::routes() {
     http_.Post(R"(/thornwick/([^/]*))", scripts(game_, "/thornwick/"));
     http_.Post(R"(/guild/([^/]*))", scripts(guild_, "/guild/"));
     if (options_.testMode) http_.Post(R"(/__test/([^/]*))", scripts(test_, "/__test/"));
+    http_.Post("/internal/chat_identity", [this](const httplib::Request& req, httplib::Response& res) {
+        auto started = std::chrono::steady_clock::now();
+        std::string token = req.get_header_value(ChatIdentity::kTokenHeader);
+        ChatIdentity::Reply r = req.body.size() > ctx_->settings.otherCapBytes
+                                    ? ChatIdentity::Reply{413, ""}
+                                    : ChatIdentity::answer(*ctx_, req.remote_addr, token, req.body);
+        res.status = r.status;
+        res.set_content(r.body, r.status == 200 ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        logRequest("POST /internal/chat_identity", r.status, req.body.size(), ms);
+    });
     http_.Get(R"(/thornwick/file/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         handleFile(req, res);
     });

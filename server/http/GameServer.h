@@ -1,6 +1,7 @@
 #pragma once
 // thornwick-server's HTTP side: game base /thornwick/<script>, guild base /guild/<script>, restore
-// downloads under /thornwick/file/, and /__test/ in test mode. Every script is a POST routed on
+// downloads under /thornwick/file/, the chat server's identity look-up /internal/chat_identity,
+// and /__test/ in test mode. Every script is a POST routed on
 // its path (the query is ignored) whose body we read and decode ourselves.
 #include <httplib.h>
 
