@@ -10,6 +10,7 @@
 #include "net/GuildCommands.h"
 #include "net/ServerCommands.h"
 #include "platform/PlatformCommands.h"
+#include "screens/chat/ChatCommands.h"
 #include "state/StoreCommands.h"
 #include "ui/PopupCommands.h"
 
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     installItemCommands();
     installGuildCommands();
     installBattleDump();
+    installChatCommands();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

@@ -1,6 +1,9 @@
 // The popup classes the factory can build: one case per class. A screen that lands its popup
 // adds its case here; every other value gives null until then.
 #include "ui/C_POPUP_MGR.h"
+#include "screens/chat/PopupChatting.h"
+#include "screens/chat/PopupChattingBlockList.h"
+#include "screens/chat/PopupChattingChannelList.h"
 #include "ui/PopupBattle.h"
 #include "ui/PopupBurnIn.h"
 #include "ui/PopupCustom.h"
@@ -9,6 +12,9 @@
 Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
     switch (value) {
         case POPUP_BURN_IN: return PopupBurnIn::create();
+        case POPUP_CHATTING: return PopupChatting::create();
+        case POPUP_CHATTING_BLOCK_LIST: return PopupChattingBlockList::create();
+        case POPUP_CHATTING_CHANNEL_LIST: return PopupChattingChannelList::create();
         default: return nullptr;
     }
 }

@@ -5,7 +5,9 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Label.h"
+#include "screens/chat/C_SIMPLECHAT_MGR.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_SimpleChat_Slot.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimpleItem_Slot.h"
 #include "ui/C_SimplePop_Slot.h"
@@ -19,6 +21,9 @@ Json::Value toastList() {
     Json::Value v;
     v["messages"] = Json::Value(Json::arrayValue);
     v["items"] = Json::Value(Json::arrayValue);
+    v["chats"] = Json::Value(Json::arrayValue);
+    if (C_SIMPLECHAT_MGR* chat = C_SIMPLECHAT_MGR::getInstance())
+        for (C_SimpleChat_Slot* s : chat->getSlotList()) v["chats"].append(s && s->getLabel() ? s->getLabel()->getString() : "");
     C_SIMPLEPOP_MGR* mgr = C_SIMPLEPOP_MGR::getInstance();
     if (!mgr) return v;
     for (C_SimplePop_Slot* s : mgr->getSlotList()) v["messages"].append(s->getLabel() ? s->getLabel()->getString() : "");

@@ -1,7 +1,10 @@
 #include "engine/net/NetHarness.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
+#include "engine/core/Director.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/Harness.h"
 #include "engine/harness/SceneDump.h"
@@ -77,7 +80,7 @@ void installNetHarness(Harness& h) {
             return {};
         });
     CommandChannel::instance().registerCommand(
-        "sio", "[log|clients|clear|inject EVENT DATA [URIPART]]",
+        "sio", "[log|clients|clear|inject EVENT DATA [URIPART]|wait SECONDS [EVENT]]",
         [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             const std::string sub = a.empty() ? "log" : a[0];
             if (sub == "log" && a.size() <= 1) {
@@ -90,6 +93,24 @@ void installNetHarness(Harness& h) {
             }
             if (sub == "clear" && a.size() == 1) {
                 SIOLog::instance().clear();
+                return {};
+            }
+            if (sub == "wait") {
+                // Socket events come over real sockets: step frames in real time until EVENT
+                // arrives (any new one when none is named) or the time runs out.
+                double limit = 0;
+                if (a.size() < 2 || a.size() > 3 || !CommandChannel::parseFloat(a[1], limit) || limit < 0)
+                    return "wait wants seconds and an optional event";
+                const size_t since = SIOLog::instance().added();
+                auto arrived = [&] {
+                    return a.size() == 3 ? SIOLog::instance().receivedSince(since, a[2]) : false;
+                };
+                const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+                while (!arrived() && std::chrono::steady_clock::now() < end && !Director::getInstance()->isEnded()) {
+                    Director::getInstance()->step(1.0f / 60.0f);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+                r["arrived"] = arrived();
                 return {};
             }
             if (sub == "inject") {

@@ -114,9 +114,13 @@ void SIOClient::start() {
 
 void SIOClient::on(const std::string& event, EventHandler handler) { handlers_[event] = std::move(handler); }
 
-void SIOClient::emit(const std::string& event, const std::string& text) {
+void SIOClient::emit(const std::string& event, const std::string& text) { emitFrame(event, text, text); }
+
+void SIOClient::emitHidden(const std::string& event, const std::string& text) { emitFrame(event, text, kHiddenData); }
+
+void SIOClient::emitFrame(const std::string& event, const std::string& text, const std::string& logged) {
     if (state_ == State::CLOSED) return;
-    SIOLog::instance().add({"emit", uri_, tag_, event, text});
+    SIOLog::instance().add({"emit", uri_, tag_, event, logged});
     std::string frame = SIOProtocol::event(nsp_, event, text);
     if (state_ == State::OPEN && link_) link_->send(frame);
     else queued_.push_back(std::move(frame));

@@ -35,6 +35,9 @@ public:
     void on(const std::string& event, EventHandler handler);
     // The text goes out as the event's one string argument.
     void emit(const std::string& event, const std::string& text);
+    // The same for a credential: the log records the event with its data hidden.
+    void emitHidden(const std::string& event, const std::string& text);
+    static constexpr const char* kHiddenData = "<hidden>";
     // A plain message: the "message" event.
     void send(const std::string& text);
     void disconnect();
@@ -59,6 +62,7 @@ private:
     void handleError(const std::string& text);
     void handleClosed();
     void finish();
+    void emitFrame(const std::string& event, const std::string& text, const std::string& logged);
     bool muted() const { return state_ == State::CLOSED || !delegate_; }
     // Process exit: stops every network thread before the main-thread queue goes away.
     static void stopAllLinks();

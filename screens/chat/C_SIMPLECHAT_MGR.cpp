@@ -21,9 +21,14 @@ void C_SIMPLECHAT_MGR::release() {
     m_pInstance = nullptr;
 }
 
-C_SimpleChat_Slot* C_SIMPLECHAT_MGR::createSlot() {
+void C_SIMPLECHAT_MGR::resetSlotPosition() {
     for (C_SimpleChat_Slot* s : m_slots)
-        if (eng::Sprite* bar = s->getSlotBg()) bar->setPositionX(bar->getPositionX() + 15);
+        if (s)
+            if (eng::Sprite* bar = s->getSlotBg()) bar->setPositionX(bar->getPositionX() + 15);
+}
+
+C_SimpleChat_Slot* C_SIMPLECHAT_MGR::createSlot() {
+    resetSlotPosition();
     C_SimpleChat_Slot* slot = C_SimpleChat_Slot::create();
     if (slot) {
         slot->retain();
@@ -39,4 +44,18 @@ void C_SIMPLECHAT_MGR::deleteSlot(C_SimpleChat_Slot* slot) {
     slot->removeAllChildrenWithCleanup(true);
     slot->removeFromParentAndCleanup(true);
     slot->release();
+}
+
+void C_SIMPLECHAT_MGR::deleteAllSlot() {
+    std::vector<C_SimpleChat_Slot*> slots;
+    slots.swap(m_slots);
+    for (C_SimpleChat_Slot* s : slots) {
+        if (!s) continue;
+        s->stopAllActions();
+        s->unscheduleAllCallbacks();
+        // Cleanup stops the bar's exit animation too, so its removal never comes back here.
+        s->removeAllChildrenWithCleanup(true);
+        s->removeFromParentAndCleanup(true);
+        s->release();
+    }
 }

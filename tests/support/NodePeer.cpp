@@ -1,4 +1,4 @@
-#include "tests/engine/net/NodeEchoServer.h"
+#include "tests/support/NodePeer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,12 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
-namespace net_test {
+namespace testing_support {
 
-std::string NodeEchoServer::findOnPath(const std::string& program) {
+std::string NodePeer::findOnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     if (!path) return {};
     std::string all = path;
@@ -32,7 +33,8 @@ std::string NodeEchoServer::findOnPath(const std::string& program) {
     return {};
 }
 
-bool NodeEchoServer::start(const std::string& sourceDir, std::string& why) {
+bool NodePeer::start(const std::string& sourceDir, const std::string& scriptName, const std::vector<std::string>& args,
+                     std::string& why, const std::vector<std::string>& env) {
     const std::string node = findOnPath("node");
     if (node.empty()) {
         why = "node is not on PATH";
@@ -52,9 +54,20 @@ bool NodeEchoServer::start(const std::string& sourceDir, std::string& why) {
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, in[0], 0);
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    const std::string script = dir + "/test-echo-server.js";
-    char* argv[] = {const_cast<char*>(node.c_str()), const_cast<char*>(script.c_str()), const_cast<char*>("0"), nullptr};
-    const int rc = posix_spawn(&pid_, node.c_str(), &fa, nullptr, argv, environ);
+    if (!logFile_.empty()) posix_spawn_file_actions_addopen(&fa, 2, logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const std::string script = dir + "/" + scriptName;
+    std::vector<std::string> words{node, script};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envWords;
+    for (char** e = environ; *e; ++e) envWords.emplace_back(*e);
+    envWords.insert(envWords.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (std::string& w : envWords) envp.push_back(w.data());
+    envp.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, node.c_str(), &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     close(in[0]);
     close(out[1]);
@@ -79,16 +92,18 @@ bool NodeEchoServer::start(const std::string& sourceDir, std::string& why) {
     const std::string marker = "listening 127.0.0.1:";
     const size_t at = line.find(marker);
     if (at == std::string::npos) {
-        why = "the echo server did not start: " + line;
+        why = scriptName + " did not start: " + line;
         return false;
     }
     port_ = std::atoi(line.c_str() + at + marker.size());
     return port_ > 0;
 }
 
-NodeEchoServer::~NodeEchoServer() {
+NodePeer::~NodePeer() { stop(); }
+
+void NodePeer::stop() {
     if (pid_ > 0) kill(pid_, SIGCONT);  // a test may have frozen it
-    if (stdinFd_ >= 0) close(stdinFd_);  // the server exits when its stdin closes
+    if (stdinFd_ >= 0) close(stdinFd_);  // the peers exit when their stdin closes
     if (pid_ > 0) {
         int status = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -102,6 +117,8 @@ NodeEchoServer::~NodeEchoServer() {
         }
     }
     if (stdoutFd_ >= 0) close(stdoutFd_);
+    pid_ = -1;
+    stdinFd_ = stdoutFd_ = -1;
 }
 
-}  // namespace net_test
+}  // namespace testing_support

@@ -1,0 +1,291 @@
+// The chat window's connection, lines and sending, against a real chat server.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/visuals/Label.h"
+#include "screens/chat/C_Chatting_Slot.h"
+#include "screens/chat/ChatPayload.h"
+#include "tests/screens/chat/ChatFixture.h"
+#include "ui/C_SimpleChat_Slot.h"
+#include "ui/C_SimplePop_Slot.h"
+
+using namespace chat_test;
+
+namespace {
+
+class ChatWindow : public ChatFixture {
+protected:
+    // Delivers a server event to the window's client as if the server had sent it.
+    static void inject(PopupChatting* w, const std::string& event, const std::string& data) {
+        w->getClient()->injectEvent(event, data);
+    }
+    static std::vector<std::string> lineTexts(PopupChatting* w) {
+        std::vector<std::string> out;
+        for (C_Chatting_Slot* l : w->getLines()) out.push_back(l->getMessage());
+        return out;
+    }
+    int chatToasts() const { return C_SIMPLECHAT_MGR::init()->getSlotListSize(); }
+    std::string lastChatToast() const {
+        auto& list = C_SIMPLECHAT_MGR::init()->getSlotList();
+        return list.empty() || !list.back()->getLabel() ? "" : list.back()->getLabel()->getString();
+    }
+};
+
+TEST_F(ChatWindow, ConnectsAfterOneSecondAndIdentifiesTwoSecondsLater) {
+    dm->setMyCombatPowerRank(321);
+    PopupChatting* w = openWindow();
+    advance(59.0 / 60.0);
+    EXPECT_EQ(w->getClient(), nullptr);
+    step(1);
+    ASSERT_NE(w->getClient(), nullptr);
+    EXPECT_EQ(w->getClient()->getTag(), "Test Client");
+    advance(2.0 - 1.0 / 60.0);
+    EXPECT_TRUE(emits().empty());
+    step(1);
+    const std::string level = std::to_string(dm->getLevel(dm->getCharacterType()));
+    const std::string costume = std::to_string(dm->getCostumeSelectedNum(1));
+    EXPECT_EQ(emits(), (std::vector<std::string>{"setUserLevel=" + level, "setUserNum=1000123",
+                                                 "setUserCostumeKey=" + costume, "setUserRank=321",
+                                                 "setUserDeviceId=<hidden>", "setNickName=Hero", "channel=1"}));
+    EXPECT_FALSE(w->getEditBox()->isTouchEnabled()) << "input waits for the server";
+    ASSERT_TRUE(waitFor([w] { return w->getEditBox()->isTouchEnabled(); }));
+    EXPECT_EQ(w->getStatusLabel()->getString().find(kMyBackupId), std::string::npos);
+}
+
+TEST_F(ChatWindow, AShowBeforeTheTimedConnectStillLeavesOneConnection) {
+    PopupChatting* w = openWindow();
+    advance(0.5);
+    w->showWindow();
+    step(1);
+    ASSERT_NE(w->getClient(), nullptr);
+    eng::SIOClient* early = w->getClient();
+    advance(0.6);
+    ASSERT_NE(w->getClient(), nullptr);
+    EXPECT_NE(w->getClient(), early) << "the timed connect replaced the early one";
+    ASSERT_TRUE(waitFor([w] { return w->getEditBox()->isTouchEnabled(); }));
+    settle(0.3);
+    EXPECT_EQ(eng::SocketIO::clients().size(), 1u);
+}
+
+TEST_F(ChatWindow, EnterChannelClearsAndAsksForTheBufferOnlyOnSuccess) {
+    PopupChatting* w = readyWindow();
+    struct Case {
+        const char* payload;
+        bool success;
+    } cases[] = {
+        {R"({"success":true,"channel_number":"4"})", true},  {R"({"success":"true","channel_number":"4"})", true},
+        {R"({"success":"false","channel_number":"4"})", false}, {R"({"channel_number":"4"})", false},
+        {R"({"success":1,"channel_number":"4"})", false},   {R"({"success":"TRUE","channel_number":"4"})", false},
+        {"not json", false},                                   {R"(["success"])", false},
+    };
+    for (const Case& c : cases) {
+        inject(w, "mySaying", R"({"user_num":"5","user_saying":"kept"})");
+        eng::SIOLog::instance().clear();
+        inject(w, "enterChannel", c.payload);
+        EXPECT_EQ(emits("setMessageBuffer"), c.success ? std::vector<std::string>{"setMessageBuffer=4"}
+                                                       : std::vector<std::string>{})
+            << c.payload;
+        EXPECT_EQ(w->getLines().empty(), c.success) << c.payload;
+    }
+}
+
+TEST_F(ChatWindow, BufferedLinesEndWithTheFirstElementNewestAtTheBottom) {
+    PopupChatting* w = readyWindow();
+    inject(w, "chatMessageBuffer",
+           R"([{"user_message":"c3","user_level":7},{"user_message":"c2"},{"user_message":"c1"}])");
+    ASSERT_EQ(lineTexts(w), (std::vector<std::string>{"c1", "c2", "c3"}));
+    EXPECT_EQ(w->getLines()[2]->getPositionY(), 0);
+    EXPECT_EQ(w->getLines()[1]->getPositionY(), 17);
+    EXPECT_EQ(w->getLines()[0]->getPositionY(), 34);
+    EXPECT_EQ(w->getLines()[2]->getLevel(), 7);
+    EXPECT_EQ(chatToasts(), 0) << "buffered lines raise no toast";
+
+    for (const char* nothing : {"[]", "{}", "not json"}) {
+        inject(w, "chatMessageBuffer", nothing);
+        EXPECT_EQ(w->getLines().size(), 3u) << nothing;
+    }
+}
+
+TEST_F(ChatWindow, TheNewestFortyLinesStay) {
+    PopupChatting* w = readyWindow();
+    for (int i = 1; i <= 41; ++i) inject(w, "mySaying", R"({"user_saying":"line )" + std::to_string(i) + "\"}");
+    ASSERT_EQ(w->getLines().size(), 40u);
+    EXPECT_EQ(w->getLines().front()->getMessage(), "line 2");
+    EXPECT_EQ(w->getLines().back()->getMessage(), "line 41");
+    EXPECT_EQ(w->getLineCount(), 41);
+    EXPECT_EQ(w->getScrollView()->getInnerContainer()->getChildrenCount(), 40u);
+
+    // A buffer of more than 40 adds only the 40 the list keeps.
+    eng::SIOLog::instance().clear();
+    std::string big = "[";
+    for (int i = 0; i < 45; ++i) big += std::string(i ? "," : "") + R"({"user_message":"b)" + std::to_string(i) + "\"}";
+    inject(w, "chatMessageBuffer", big + "]");
+    ASSERT_EQ(w->getLines().size(), 40u);
+    EXPECT_EQ(w->getLines().front()->getMessage(), "b39");
+    EXPECT_EQ(w->getLines().back()->getMessage(), "b0");
+    EXPECT_EQ(w->getLineCount(), 81);
+}
+
+TEST_F(ChatWindow, MissingMembersTakeTheDefaultsAndWrongTypesDoNotAbort) {
+    PopupChatting* w = readyWindow();
+    inject(w, "chatMessage", "{}");
+    ASSERT_EQ(w->getLines().size(), 1u);
+    C_Chatting_Slot* line = w->getLines()[0];
+    EXPECT_EQ(line->getUserName(), "Guest");
+    EXPECT_EQ(line->getLevel(), 1);
+    EXPECT_EQ(line->getRank(), 9999);
+    EXPECT_EQ(line->getUserNum(), 99999999);
+    EXPECT_EQ(lastChatToast(), "Lv.00 Guest : ");
+
+    inject(w, "chatMessage",
+           R"({"user_num":12,"level":{"a":1},"user_name":["x"],"user_saying":true,"user_ranking":"1e9"})");
+    ASSERT_EQ(w->getLines().size(), 2u);
+    line = w->getLines()[1];
+    EXPECT_EQ(line->getUserNum(), 12);
+    EXPECT_EQ(line->getLevel(), 1);
+    EXPECT_EQ(line->getUserName(), "Guest");
+    EXPECT_EQ(line->getMessage(), "");
+    EXPECT_EQ(line->getRank(), 9999);
+}
+
+TEST(ChatPayloadReads, TypedReadsFallBackInsteadOfAborting) {
+    Json::Value v;
+    ASSERT_TRUE(ChatPayload::parse(
+        R"({"s":"12","n":12.9,"neg":-3,"big":4294967296,"t":"x1","b":true,"o":{},"huge":"99999999999","sp":" 5"})", v));
+    struct Case {
+        const char* member;
+        std::string text;
+        int integer;
+    } cases[] = {
+        {"s", "12", 12},  {"n", "12", 12},       {"neg", "-3", -3},  {"big", "4294967296", -1}, {"t", "x1", -1},
+        {"b", "fb", -1},  {"o", "fb", -1},       {"huge", "99999999999", -1}, {"sp", " 5", -1},  {"none", "fb", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChatPayload::text(v, c.member, "fb"), c.text) << c.member;
+        EXPECT_EQ(ChatPayload::integer(v, c.member, -1), c.integer) << c.member;
+    }
+    EXPECT_FALSE(ChatPayload::parse("{oops", v));
+    EXPECT_EQ(ChatPayload::text(Json::Value("str"), "s", "fb"), "fb");
+}
+
+TEST_F(ChatWindow, BlockedSendersAreDroppedLiveAndBuffered) {
+    dm->addChattingBlockList("Pest", "777");
+    PopupChatting* w = readyWindow();
+    inject(w, "chatMessage", R"({"user_num":"777","user_name":"Pest","user_saying":"spam"})");
+    inject(w, "chatMessageBuffer", R"([{"user_num":"777","user_message":"old spam"},{"user_num":"778","user_message":"ok"}])");
+    EXPECT_EQ(lineTexts(w), (std::vector<std::string>{"ok"}));
+    EXPECT_EQ(chatToasts(), 0);
+}
+
+TEST_F(ChatWindow, SendingChecksLengthAndFilterThenSaysAndReportsRank) {
+    dm->setMyCombatPowerRank(55);
+    PopupChatting* w = readyWindow(false);
+    eng::ui::EditBox* box = w->getEditBox();
+    struct Case {
+        std::string typed;
+        bool sent;
+        std::string left;  // the box's text afterwards
+    } cases[] = {
+        {"a", false, "a"},  {"ab", true, ""},  {"가", true, ""},
+        {"you shithead", false, ""},  // a filter word inside a longer word
+    };
+    for (const Case& c : cases) {
+        eng::SIOLog::instance().clear();
+        C_SIMPLEPOP_MGR::init()->deleteAllSlot();
+        box->setText(c.typed);
+        w->editBoxReturn(box);
+        if (c.sent)
+            EXPECT_EQ(emits(), (std::vector<std::string>{"say=" + c.typed, "setUserRank=55"})) << c.typed;
+        else
+            EXPECT_TRUE(emits().empty()) << c.typed;
+        EXPECT_EQ(box->getText(), c.left) << c.typed;
+        EXPECT_TRUE(w->getPendingText().empty());
+    }
+    // The warning toast is the message toast, shown for a second.
+    ASSERT_EQ(C_SIMPLEPOP_MGR::init()->getSlotListSize(), 1);
+    EXPECT_EQ(C_SIMPLEPOP_MGR::init()->getSlotList()[0]->getLabel()->getString(), "비속어/금칙어 사용 경고!!!");
+
+    // The send button after editing ended sends nothing more and leaves an empty box.
+    eng::SIOLog::instance().clear();
+    box->setText("typed but not returned");
+    w->onSend();
+    EXPECT_TRUE(emits().empty());
+    EXPECT_EQ(box->getText(), "");
+    // Lines come back from the server as mySaying; the second, within a second, it dropped.
+    ASSERT_TRUE(waitFor([w] { return !w->getLines().empty(); }));
+    settle(0.3);
+    ASSERT_EQ(w->getLines().size(), 1u);
+    EXPECT_EQ(w->getLines()[0]->getMessage(), "ab");
+}
+
+TEST_F(ChatWindow, ADeviceCheckForTheOwnAccountAsksTheGameServer) {
+    PopupChatting* w = readyWindow();
+    for (const char* other : {R"({"user_num":"1000124","device_id":""})", R"({"user_num":"01000123"})", "1000123", "{}"})
+        inject(w, "userDeviceIdCheck", other);
+    settle(0.2);
+    EXPECT_EQ(requests("user_backup_id_check.php"), 0);
+    inject(w, "userDeviceIdCheck", R"({"user_num":"1000123","device_id":"whatever"})");
+    inject(w, "userDeviceIdCheck", R"({"user_num":1000123})");  // a number reads as its decimal text
+    settle(0.2);
+    EXPECT_EQ(requests("user_backup_id_check.php"), 2);
+}
+
+TEST_F(ChatWindow, AfterACloseTheNextShowReconnectsAndAsksForTheSelectedChannel) {
+    PopupChatting* w = readyWindow();
+    Custom_Pop* list = mgr->createPopup(C_POPUP_MGR::POPUP_CHATTING_CHANNEL_LIST);
+    list->setTagNum(3);
+    w->popCallback_Ok(list);
+    mgr->deletePopup(list);
+    step(1);
+    w->onClose(w->getClient());
+    EXPECT_EQ(w->getClient(), nullptr);
+    eng::SIOLog::instance().clear();
+    w->showWindow();
+    step(1);
+    ASSERT_NE(w->getClient(), nullptr);
+    EXPECT_EQ(emits(), (std::vector<std::string>{"switch_channel=3"}));
+    advance(1.1);
+    std::vector<std::string> after = emits();
+    ASSERT_EQ(after.size(), 8u);
+    EXPECT_EQ(after[1], "setUserLevel=" + std::to_string(dm->getLevel(dm->getCharacterType())));
+    EXPECT_EQ(after[7], "channel=1");
+    // The server keeps the switch: the identity step's channel 1 comes too late to undo it.
+    ASSERT_TRUE(waitFor([w] { return w->getEnteredChannel() == 3; }));
+}
+
+TEST_F(ChatWindow, ClosingTheWindowEndsTheConnection) {
+    PopupChatting* w = readyWindow();
+    (void)w;
+    mgr->deleteAll();
+    step(1);
+    EXPECT_TRUE(eng::SocketIO::clients().empty());
+    EXPECT_EQ(mgr->getChattingPopup(), nullptr);
+    ASSERT_TRUE(waitFor([this] {
+        std::ifstream in(writable() + "/chat-server.log");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str().find(" gone: ") != std::string::npos;
+    }));
+}
+
+TEST_F(ChatWindow, AFailedConnectShowsOneErrorAndWaitsForTheNextShow) {
+    C_SETTINGS::init()->set("chat_server_test_url", "http://127.0.0.1:1");
+    PopupChatting* w = openWindow();
+    advance(1.0);
+    ASSERT_TRUE(waitFor([w] { return w->getClient() == nullptr; }));
+    settle(0.3);
+    advance(5);
+    EXPECT_EQ(w->getClient(), nullptr) << "no reconnect on its own";
+    EXPECT_NE(w->getStatusLabel()->getString().find("closed!"), std::string::npos);
+
+    C_SETTINGS::init()->set("chat_server_test_url", "");
+    w->showWindow();
+    step(2);
+    EXPECT_EQ(w->getClient(), nullptr) << "no address, no client";
+}
+
+}  // namespace
