@@ -96,16 +96,6 @@ void ClientFixture::recordTransfers(eng::FakeTransport::Responder answer) {
     eng::HttpClient::setDefaultTransport(fake);
 }
 
-bool ClientFixture::stepUntil(const std::function<bool()>& done, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        step(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 bool ClientFixture::settle(double seconds) {
     return stepUntil(
         [this] {

@@ -48,7 +48,6 @@ protected:
 
     // Steps frames until every sent request was answered and no download runs; false on time-out.
     bool settle(double seconds = 10);
-    bool stepUntil(const std::function<bool()>& done, double seconds = 10);
 
     // Direct requests to the server (set-up and checks that are not the client's own).
     std::string raw(const std::string& path, const std::string& body);

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -55,6 +57,20 @@ void EngineFixture::step(int n) {
 }
 
 void EngineFixture::advance(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+bool EngineFixture::stepUntil(const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void EngineFixture::stepFor(double seconds) {
+    stepUntil([] { return false; }, seconds);
+}
 
 eng::Scene* EngineFixture::runScene() {
     auto* s = eng::Scene::create();

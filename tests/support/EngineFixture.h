@@ -3,6 +3,7 @@
 // locked seed for every test; helpers to step frames.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Director.h"
@@ -17,6 +18,11 @@ protected:
     // Runs n fixed frames of 1/60 s.
     void step(int n = 1);
     void advance(double seconds);
+    // Steps frames until `done` holds, for sockets and servers that work on their own threads:
+    // false after `seconds` of real time.
+    bool stepUntil(const std::function<bool()>& done, double seconds = 10);
+    // Steps frames for `seconds` of real time whatever happens (to show that nothing arrives).
+    void stepFor(double seconds);
     // Runs a scene and applies it (one frame).
     eng::Scene* runScene();
     std::string writable() const { return writable_; }

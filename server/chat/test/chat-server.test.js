@@ -14,14 +14,20 @@ const claim = (name = "Tester") => {
   return { num: nextNum, name, backupId: `dev${nextNum}` };
 };
 
-describe("trusted chat server", () => {
-  let chat;
+// Opens clients on the suite's chat server and remembers them for the suite's end.
+function clients(getChat) {
   const sockets = [];
   const open = async () => {
-    const s = await connect(chat);
+    const s = await connect(getChat());
     sockets.push(s);
     return s;
   };
+  return { sockets, open };
+}
+
+describe("trusted chat server", () => {
+  let chat;
+  const { sockets, open } = clients(() => chat);
   before(async () => {
     chat = await startChat();
   });
@@ -208,12 +214,7 @@ describe("trusted chat server", () => {
 describe("chat server checking identities with the game server", () => {
   let game;
   let chat;
-  const sockets = [];
-  const open = async () => {
-    const s = await connect(chat);
-    sockets.push(s);
-    return s;
-  };
+  const { sockets, open } = clients(() => chat);
   before(async () => {
     game = await startGameServer();
     chat = await startChat(["--verify-url", `http://127.0.0.1:${game.port}/internal/chat_identity`, "--recheck-seconds", "0"],

@@ -23,20 +23,6 @@ protected:
         eng::HttpClient::setDefaultTransport(nullptr);
         EngineFixture::TearDown();
     }
-    // Steps frames until `done` holds; false after `seconds` of real time.
-    bool stepUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    // Steps frames for `seconds` of real time whatever happens (to show that nothing arrives).
-    void stepFor(double seconds) {
-        stepUntil([] { return false; }, seconds);
-    }
 };
 
 // A gate a server handler waits on until the test opens it (or the server goes away).

@@ -98,23 +98,10 @@ protected:
         if (hidden) w->hideWindow();
         return w;
     }
-    // Frames in real time (the sockets run on their own) until done, or false after `seconds`.
-    bool waitFor(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    void settle(double seconds) {
-        waitFor([] { return false; }, seconds);
-    }
     // The window connected and identified, input open.
     PopupChatting* readyWindow(bool hidden = true) {
         PopupChatting* w = openWindow(hidden);
-        EXPECT_TRUE(w && waitFor([w] { return w->getEditBox()->isTouchEnabled(); })) << "no setNickName answer";
+        EXPECT_TRUE(w && stepUntil([w] { return w->getEditBox()->isTouchEnabled(); })) << "no setNickName answer";
         return w;
     }
     // A second player in `channel`, identified with the server.
@@ -128,7 +115,7 @@ protected:
         p->client->emit("setUserDeviceId", "peer" + std::to_string(num));
         p->client->emit("setNickName", name);
         p->client->emit("channel", std::to_string(channel));
-        EXPECT_TRUE(waitFor([p] { return p->count("setNickName") > 0 && p->count("channel") > 0; }));
+        EXPECT_TRUE(stepUntil([p] { return p->count("setNickName") > 0 && p->count("channel") > 0; }));
         return p;
     }
     // What the window emitted, in order, as "event=data".

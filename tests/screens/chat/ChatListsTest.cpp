@@ -210,7 +210,7 @@ TEST_F(ChatLists, TheSettingsMenuBlocksOnceAndReportsTheWholeLine) {
     tap(l->getSettingsButton());
     tap(l->getReportButton());
     EXPECT_FALSE(l->getReportButton()->isVisible());
-    settle(0.2);
+    stepFor(0.2);
     ASSERT_EQ(requests("chatting_report.php"), 1);
     for (const auto& e : eng::HttpRequestLog::instance().entries())
         if (e.url.find("chatting_report.php") != std::string::npos) {
@@ -226,7 +226,7 @@ TEST_F(ChatLists, TheSettingsMenuBlocksOnceAndReportsTheWholeLine) {
     EXPECT_EQ(dm->getChattingBlockListUserNum(0), "4242");
     step(1);
     EXPECT_EQ(emits(), (std::vector<std::string>{"switch_channel=1"}));
-    ASSERT_TRUE(waitFor([w] { return w->getLines().empty() || w->getLines()[0]->getUserNum() != 4242; }));
+    ASSERT_TRUE(stepUntil([w] { return w->getLines().empty() || w->getLines()[0]->getUserNum() != 4242; }));
     dm->addChattingBlockList("Pest", "4242");
     EXPECT_EQ(dm->getChattingBlockListTotalCount(), 1) << "blocking twice stores once";
 }

@@ -54,7 +54,7 @@ TEST_F(ChatToasts, ItemAnnouncementsToastWhetherShownOrNot) {
 
     // The server's own announcement reaches the sender's channel.
     w->onSetItemPushMessage();
-    ASSERT_TRUE(waitFor([] {
+    ASSERT_TRUE(stepUntil([] {
         auto s = C_SIMPLECHAT_MGR::init()->getSlotList();
         return !s.empty() && s.back()->getLabel()->getString().find(" : 1-1") != std::string::npos;
     }));

@@ -52,7 +52,7 @@ TEST_F(ChatWindow, ConnectsAfterOneSecondAndIdentifiesTwoSecondsLater) {
                                                  "setUserCostumeKey=" + costume, "setUserRank=321",
                                                  "setUserDeviceId=<hidden>", "setNickName=Hero", "channel=1"}));
     EXPECT_FALSE(w->getEditBox()->isTouchEnabled()) << "input waits for the server";
-    ASSERT_TRUE(waitFor([w] { return w->getEditBox()->isTouchEnabled(); }));
+    ASSERT_TRUE(stepUntil([w] { return w->getEditBox()->isTouchEnabled(); }));
     EXPECT_EQ(w->getStatusLabel()->getString().find(kMyBackupId), std::string::npos);
 }
 
@@ -66,8 +66,8 @@ TEST_F(ChatWindow, AShowBeforeTheTimedConnectStillLeavesOneConnection) {
     advance(0.6);
     ASSERT_NE(w->getClient(), nullptr);
     EXPECT_NE(w->getClient(), early) << "the timed connect replaced the early one";
-    ASSERT_TRUE(waitFor([w] { return w->getEditBox()->isTouchEnabled(); }));
-    settle(0.3);
+    ASSERT_TRUE(stepUntil([w] { return w->getEditBox()->isTouchEnabled(); }));
+    stepFor(0.3);
     EXPECT_EQ(eng::SocketIO::clients().size(), 1u);
 }
 
@@ -216,8 +216,8 @@ TEST_F(ChatWindow, SendingChecksLengthAndFilterThenSaysAndReportsRank) {
     EXPECT_TRUE(emits().empty());
     EXPECT_EQ(box->getText(), "");
     // Lines come back from the server as mySaying; the second, within a second, it dropped.
-    ASSERT_TRUE(waitFor([w] { return !w->getLines().empty(); }));
-    settle(0.3);
+    ASSERT_TRUE(stepUntil([w] { return !w->getLines().empty(); }));
+    stepFor(0.3);
     ASSERT_EQ(w->getLines().size(), 1u);
     EXPECT_EQ(w->getLines()[0]->getMessage(), "ab");
 }
@@ -226,11 +226,11 @@ TEST_F(ChatWindow, ADeviceCheckForTheOwnAccountAsksTheGameServer) {
     PopupChatting* w = readyWindow();
     for (const char* other : {R"({"user_num":"1000124","device_id":""})", R"({"user_num":"01000123"})", "1000123", "{}"})
         inject(w, "userDeviceIdCheck", other);
-    settle(0.2);
+    stepFor(0.2);
     EXPECT_EQ(requests("user_backup_id_check.php"), 0);
     inject(w, "userDeviceIdCheck", R"({"user_num":"1000123","device_id":"whatever"})");
     inject(w, "userDeviceIdCheck", R"({"user_num":1000123})");  // a number reads as its decimal text
-    settle(0.2);
+    stepFor(0.2);
     EXPECT_EQ(requests("user_backup_id_check.php"), 2);
 }
 
@@ -254,7 +254,7 @@ TEST_F(ChatWindow, AfterACloseTheNextShowReconnectsAndAsksForTheSelectedChannel)
     EXPECT_EQ(after[1], "setUserLevel=" + std::to_string(dm->getLevel(dm->getCharacterType())));
     EXPECT_EQ(after[7], "channel=1");
     // The server keeps the switch: the identity step's channel 1 comes too late to undo it.
-    ASSERT_TRUE(waitFor([w] { return w->getEnteredChannel() == 3; }));
+    ASSERT_TRUE(stepUntil([w] { return w->getEnteredChannel() == 3; }));
 }
 
 TEST_F(ChatWindow, ClosingTheWindowEndsTheConnection) {
@@ -264,7 +264,7 @@ TEST_F(ChatWindow, ClosingTheWindowEndsTheConnection) {
     step(1);
     EXPECT_TRUE(eng::SocketIO::clients().empty());
     EXPECT_EQ(mgr->getChattingPopup(), nullptr);
-    ASSERT_TRUE(waitFor([this] {
+    ASSERT_TRUE(stepUntil([this] {
         std::ifstream in(writable() + "/chat-server.log");
         std::stringstream ss;
         ss << in.rdbuf();
@@ -276,8 +276,8 @@ TEST_F(ChatWindow, AFailedConnectShowsOneErrorAndWaitsForTheNextShow) {
     C_SETTINGS::init()->set("chat_server_test_url", "http://127.0.0.1:1");
     PopupChatting* w = openWindow();
     advance(1.0);
-    ASSERT_TRUE(waitFor([w] { return w->getClient() == nullptr; }));
-    settle(0.3);
+    ASSERT_TRUE(stepUntil([w] { return w->getClient() == nullptr; }));
+    stepFor(0.3);
     advance(5);
     EXPECT_EQ(w->getClient(), nullptr) << "no reconnect on its own";
     EXPECT_NE(w->getStatusLabel()->getString().find("closed!"), std::string::npos);
