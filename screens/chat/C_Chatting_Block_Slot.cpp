@@ -17,6 +17,7 @@ void C_Chatting_Block_Slot::setSlot(int row) {
     const float h = 20;
     m_pBg = eng::Scale9Sprite::createWithSpriteFrameName("00_popup_cash_bar.png");
     m_pBg->setPreferredSize({150, h});
+    m_pBg->setName("chat_block_bar");
     m_pBg->setPosition(75, h / 2);
     addChild(m_pBg);
     setContentSize({150, h});

@@ -42,6 +42,7 @@ void C_Chatting_Slot::setSlot(int index) {
 
     m_pBg = eng::Scale9Sprite::createWithSpriteFrameName("00_popup_cash_bar.png");
     m_pBg->setPreferredSize({kBarW, kBarH});
+    m_pBg->setName("chat_line_bar");
     m_pBg->setPosition(kBarW / 2, kBarH / 2);
     addChild(m_pBg);
     setContentSize({kBarW, kBarH});

@@ -143,6 +143,7 @@ void PopupChatting::setChattingUI() {
 
     m_pLineBox = eng::Scale9Sprite::createWithSpriteFrameName("04_character__stat_box_00_100.png");
     m_pLineBox->setPreferredSize({340, 150});
+    m_pLineBox->setName("chat_line_box");
     m_pLineBox->setPosition(W / 2, H / 2 + 5);
     m_pFrame->addChild(m_pLineBox, INT_MAX - 1);
 

@@ -36,6 +36,7 @@ bool PopupChattingListFrame::onInit() {
 
     m_pBox = eng::Scale9Sprite::createWithSpriteFrameName("09_shop_box_01.png");
     m_pBox->setPreferredSize({200, 180});
+    m_pBox->setName("chat_list_box");
     m_pBox->setPosition(win.width / 2, win.height / 2 - 20);
     addChild(m_pBox, INT_MAX - 1);
 
