@@ -35,6 +35,7 @@ Json::Value state() {
     Json::Value lines(Json::arrayValue);
     for (C_Chatting_Slot* l : w->getLines()) {
         Json::Value e;
+        e["index"] = l->getIndex();
         e["user_num"] = l->getUserNum();
         e["user_name"] = l->getUserName();
         e["text"] = l->getLineLabel() ? l->getLineLabel()->getString() : "";

@@ -149,6 +149,7 @@ void PopupChatting::setChattingUI() {
 
     m_pScrollView = eng::ui::ScrollView::create();
     m_pScrollView->setName("chat_lines");
+    m_pScrollView->getInnerContainer()->setName("chat_line_rows");
     m_pScrollView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     m_pScrollView->setContentSize({340 - 5, 150 - 12});
     m_pScrollView->setPosition({0, 5});
@@ -214,6 +215,7 @@ bool PopupChatting::addLine(const std::string& userNum, int level, const std::st
     line->setRank(rank);
     line->setUserNum(ChatPayload::decimal(userNum, 99999999));
     line->setSlot(m_nLineCount);
+    line->setTag(m_nLineCount);  // lets the command channel find one line by its number
     line->setPosition(0, 0);
     m_pScrollView->addChild(line);
     m_pScrollView->jumpToBottom();
@@ -230,11 +232,15 @@ void PopupChatting::clearLines() {
     m_lines.clear();
 }
 
+eng::Node* PopupChatting::toastLayer() {
+    if (eng::Node* main = C_DATA_MANAGER::init()->getMainSceneLayer()) return main;
+    return eng::Director::getInstance()->getRunningScene();
+}
+
 void PopupChatting::chatToast(const std::string& text) {
     C_SIMPLECHAT_MGR* mgr = C_SIMPLECHAT_MGR::init();
     mgr->deleteAllSlot();
-    if (C_SimpleChat_Slot* toast = mgr->createSlot())
-        toast->setSlot(C_DATA_MANAGER::init()->getMainSceneLayer(), "", text, 0, 2.0f);
+    if (C_SimpleChat_Slot* toast = mgr->createSlot()) toast->setSlot(toastLayer(), "", text, 0, 2.0f);
 }
 
 // ------------------------------------------------------------------------------------ sending
@@ -249,7 +255,7 @@ void PopupChatting::onSend() {
     if (m_pClient && !m_strPendingText.empty()) {
         if (checkChattingAbuse(m_strPendingText)) {
             if (C_SimplePop_Slot* toast = C_SIMPLEPOP_MGR::init()->createSlot())
-                toast->setSlot(C_DATA_MANAGER::init()->getMainSceneLayer(), "", "비속어/금칙어 사용 경고!!!", 0, 1.0f, 0, 0);
+                toast->setSlot(toastLayer(), "", "비속어/금칙어 사용 경고!!!", 0, 1.0f, 0, 0);
         } else {
             emit("say", m_strPendingText);
             emit("setUserRank", std::to_string(C_DATA_MANAGER::init()->getMyCombatPowerRank()));

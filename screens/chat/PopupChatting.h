@@ -139,6 +139,8 @@ private:
     void lineEvent(const std::string& data, LineKind kind);
     void clearLines();
     void chatToast(const std::string& text);
+    // Toasts go on the hub's main layer; before any hub registered one, on the running scene.
+    static eng::Node* toastLayer();
     void dropClient();
     // Emits only while a client is held; the backup id is never logged in the clear.
     void emit(const char* event, const std::string& text);

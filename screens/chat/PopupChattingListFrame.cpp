@@ -51,6 +51,7 @@ void PopupChattingListFrame::buildPage() {
     m_pPage->setContentSize({box.width - 8, box.height - 10});
     m_pPage->setPosition({0, 15});
     m_pPage->setName("chat_list_page");
+    m_pPage->getInnerContainer()->setName("chat_list_rows");
     m_pPage->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 0), box.width, box.height));
     eng::log("%f, %f", m_pPage->getPositionX(), m_pPage->getPositionY());
     m_pPage->setScrollBarWidth(4);

@@ -61,17 +61,18 @@ TEST_F(ChatLists, PickingAChannelRelabelsAndSwitchesOnTheNextStep) {
         tap(b);
         EXPECT_EQ(w->getChannelLabel()->getString(), PopupChatting::channelLabel(i));
         EXPECT_EQ(w->getSelectedChannel(), i);
-        EXPECT_EQ(emits(), (std::vector<std::string>{"switch_channel=" + std::to_string(i)}));
+        EXPECT_EQ(emits("switch_channel"), (std::vector<std::string>{"switch_channel=" + std::to_string(i)}));
         EXPECT_EQ(mgr->getPopupNowCount(), 1) << "the list closed itself";
     }
     EXPECT_EQ(PopupChatting::channelLabel(3), std::string("CN:한국어"));
+    // (Only the switches are compared: the server's answers to earlier ones may still come in.)
 
     tap(w->getChannelButton());
     auto* list = dynamic_cast<PopupChattingChannelList*>(mgr->getPopupList().back());
     eng::SIOLog::instance().clear();
     tap(list->getCloseButton());
     step(2);
-    EXPECT_TRUE(emits().empty());
+    EXPECT_TRUE(emits("switch_channel").empty());
     EXPECT_EQ(w->getSelectedChannel(), 1);
     EXPECT_EQ(mgr->getPopupNowCount(), 1) << "closed without a report";
 
@@ -80,9 +81,9 @@ TEST_F(ChatLists, PickingAChannelRelabelsAndSwitchesOnTheNextStep) {
     other->retain();  // never shown: nothing else keeps it across frames
     other->setTagNum(5);
     w->popCallback_Ok(other);
-    EXPECT_TRUE(emits().empty());
+    EXPECT_TRUE(emits("switch_channel").empty());
     step(1);
-    EXPECT_EQ(emits(), (std::vector<std::string>{"switch_channel=5"}));
+    EXPECT_EQ(emits("switch_channel"), (std::vector<std::string>{"switch_channel=5"}));
     eng::SIOLog::instance().clear();
     for (int tag : {0, 8, -1}) {
         other->setTagNum(tag);
@@ -90,7 +91,7 @@ TEST_F(ChatLists, PickingAChannelRelabelsAndSwitchesOnTheNextStep) {
         step(1);
         EXPECT_EQ(w->getSelectedChannel(), 5) << tag;
     }
-    EXPECT_TRUE(emits().empty());
+    EXPECT_TRUE(emits("switch_channel").empty());
     mgr->deletePopup(other);
     other->release();
 }
@@ -225,7 +226,7 @@ TEST_F(ChatLists, TheSettingsMenuBlocksOnceAndReportsTheWholeLine) {
     EXPECT_EQ(dm->getChattingBlockListUserName(0), "Pest");
     EXPECT_EQ(dm->getChattingBlockListUserNum(0), "4242");
     step(1);
-    EXPECT_EQ(emits(), (std::vector<std::string>{"switch_channel=1"}));
+    EXPECT_EQ(emits("switch_channel"), (std::vector<std::string>{"switch_channel=1"}));
     ASSERT_TRUE(stepUntil([w] { return w->getLines().empty() || w->getLines()[0]->getUserNum() != 4242; }));
     dm->addChattingBlockList("Pest", "4242");
     EXPECT_EQ(dm->getChattingBlockListTotalCount(), 1) << "blocking twice stores once";

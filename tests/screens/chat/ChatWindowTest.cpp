@@ -249,7 +249,9 @@ TEST_F(ChatWindow, AfterACloseTheNextShowReconnectsAndAsksForTheSelectedChannel)
     ASSERT_NE(w->getClient(), nullptr);
     EXPECT_EQ(emits(), (std::vector<std::string>{"switch_channel=3"}));
     advance(1.1);
-    std::vector<std::string> after = emits();
+    std::vector<std::string> after;
+    for (const std::string& e : emits())  // the server's answer to the switch may already be in
+        if (e.rfind("setMessageBuffer", 0) != 0) after.push_back(e);
     ASSERT_EQ(after.size(), 8u);
     EXPECT_EQ(after[1], "setUserLevel=" + std::to_string(dm->getLevel(dm->getCharacterType())));
     EXPECT_EQ(after[7], "channel=1");
@@ -286,6 +288,46 @@ TEST_F(ChatWindow, AFailedConnectShowsOneErrorAndWaitsForTheNextShow) {
     w->showWindow();
     step(2);
     EXPECT_EQ(w->getClient(), nullptr) << "no address, no client";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatWindow, TheDiagnosticEndpointTalksToItsOwnPeer) {
+    testing_support::NodePeer echo;
+    std::string why;
+    ASSERT_TRUE(echo.start(sourceDir(), "test-echo-server.js", {"0"}, why)) << why;
+    C_SETTINGS::init()->set("chat_endpoint_url", "ws://127.0.0.1:" + std::to_string(echo.port()) + "/testpoint");
+    PopupChatting* w = readyWindow();
+    const std::string status = w->getStatusLabel()->getString();
+    w->onMenuTestEndpointDisconnectClicked();
+    EXPECT_EQ(w->getStatusLabel()->getString(), "Socket.io Test Endpoint not initialized!");
+
+    w->onMenuSIOEndpointClicked();
+    ASSERT_NE(w->getEndpoint(), nullptr);
+    EXPECT_EQ(w->getEndpoint()->getTag(), "Test Endpoint");
+    ASSERT_TRUE(stepUntil([w] { return w->getStatusLabel()->getString() == "Test Endpoint connected!"; }));
+    w->onMenuTestEventEndpointClicked();
+    ASSERT_TRUE(stepUntil([w] {
+        return w->getStatusLabel()->getString() ==
+               "Test Endpoint received event echotest with data: {\"name\":\"myname\",\"type\":\"mytype\"}";
+    }));
+    w->onMenuTestMessageEndpointClicked();
+    ASSERT_TRUE(stepUntil([w] {
+        return w->getStatusLabel()->getString() == "Test Endpoint received message with content: Hello Socket.IO!";
+    }));
+    w->onMenuTestEndpointDisconnectClicked();
+    EXPECT_EQ(w->getStatusLabel()->getString(), "Test Endpoint manually closed!");
+    EXPECT_EQ(w->getEndpoint(), nullptr);
+    EXPECT_NE(w->getClient(), nullptr) << "the chat connection stays";
+
+    w->onMenuTestClientDisconnectClicked();
+    EXPECT_EQ(w->getStatusLabel()->getString(), "Test Client manually closed!");
+    EXPECT_EQ(w->getClient(), nullptr);
+    w->onMenuTestClientDisconnectClicked();
+    EXPECT_EQ(w->getStatusLabel()->getString(), "Socket.io Test Client not initialized!");
+    (void)status;
 }
 
 }  // namespace
