@@ -31,7 +31,9 @@ Json::Value saveSection() {
     Json::Value values(Json::objectValue);
     for (const char* k : {"gold", "dia", "languagetype", "bgsound", "effectsound", "character_01_level",
                           "character_03_statpoint", "competition_count_02", "pvp_enter_count", "joystick_pos_1_x",
-                          "joystick_pos_8_x"})
+                          "joystick_pos_8_x", "user_name", "is_name", "user_number", "is_intro_tutorial",
+                          "now_game_position", "quest_tutorial_achieve_num", "is_update_item_number", "power_roll",
+                          "power_charge_time", "power_charge_bool"})
         if (root.isMember(k)) values[k] = root[k];
     out["values"] = values;
     return out;

@@ -36,6 +36,8 @@ void C_SERVER_NOTICES::openPopup(int value, eng::Node* parent) {
 void C_SERVER_NOTICES::toast(const std::string& text, float delay, float stay) {
     auto* dm = C_DATA_MANAGER::getInstance();
     eng::Node* layer = dm ? dm->getMainSceneLayer() : nullptr;
+    // The boot scenes register no main-scene layer: their toasts go on the running scene.
+    if (!layer) layer = eng::Director::getInstance()->getRunningScene();
     record({"toast", 0, text, layer, delay, stay});
     if (!layer) return;
     if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot()) slot->setSlot(layer, "", text, delay, stay, 0, 0);

@@ -53,6 +53,8 @@ public:
     // 0..1 progress of the fade, and its colour (for the renderer).
     float transitionProgress() const;
     Color3B transitionColor() const { return transition_.color; }
+    // Length in seconds of the fade that runs (0 when none runs).
+    float transitionDuration() const { return transition_.active ? transition_.duration : 0.0f; }
     Scene* transitionOutgoing() const { return transition_.outgoing; }
     void end();
     bool isEnded() const { return ended_; }

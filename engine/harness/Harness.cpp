@@ -139,7 +139,12 @@ namespace {
 bool sceneMatches(const std::string& what) {
     Director* d = Director::getInstance();
     Scene* s = d->getRunningScene();
-    return s && !d->isTransitionRunning() && s->className() == what;
+    if (!s || d->isTransitionRunning()) return false;
+    if (s->className() == what) return true;
+    // Game scenes are plain scenes around one layer that names them.
+    for (Node* child : s->getChildren())
+        if (child->className() == what) return true;
+    return false;
 }
 }  // namespace
 

@@ -89,7 +89,12 @@ Json::Value SceneDump::toJson() const {
     Json::Value stack(Json::arrayValue);
     for (Scene* s : d->getSceneStack()) stack.append(s->className());
     root["stack"] = stack;
+    // The class of each stacked scene's first child: the layer that makes the scene what it is.
+    Json::Value layers(Json::arrayValue);
+    for (Scene* s : d->getSceneStack()) layers.append(s->getChildren().empty() ? "" : s->getChildren().front()->className());
+    root["stack_layers"] = layers;
     root["transition"] = d->isTransitionRunning();
+    root["transition_seconds"] = d->transitionDuration();
     if (Scene* s = d->getRunningScene()) root["scene"] = nodeToJson(s);
     for (auto& [name, fn] : sections_) root["sections"][name] = fn();
     return root;
@@ -126,6 +131,10 @@ std::string SceneDump::toText() const {
     out << "stack:";
     for (const auto& s : root["stack"]) out << " " << s.asString();
     out << (root["transition"].asBool() ? " (transition)" : "") << "\n";
+    out << "layers:";
+    for (const auto& s : root["stack_layers"]) out << " " << s.asString();
+    if (root["transition"].asBool()) out << " (fade " << num(root["transition_seconds"].asFloat()) << " s)";
+    out << "\n";
     if (root.isMember("scene")) textNode(root["scene"], 0, out);
     if (root.isMember("sections")) {
         Json::StreamWriterBuilder w;

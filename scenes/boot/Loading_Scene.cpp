@@ -1,17 +1,92 @@
 #include "scenes/boot/Loading_Scene.h"
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
+#include "engine/visuals/Label.h"
+#include "items/C_ITEM_MGR.h"
+#include "scenes/battle/INTRO_BATTLE_SCENE.h"
+#include "scenes/boot/BootManagers.h"
+#include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "state/C_DATA_MANAGER.h"
 
-eng::Scene* Loading_Scene::scene() {
-    eng::Scene* s = eng::Scene::create();
-    if (auto* layer = eng::createWithInit<Loading_Scene>()) s->addChild(layer);
+using namespace eng;
+
+Scene* Loading_Scene::scene() {
+    Scene* s = Scene::create();
+    if (Loading_Scene* layer = create()) s->addChild(layer);
     return s;
 }
 
+Loading_Scene* Loading_Scene::create() { return createWithInit<Loading_Scene>(); }
+
+namespace {
+SkeletonNode* loopingSkeleton(const std::string& base, float scale, const Vec2& at) {
+    SkeletonNode* s = SkeletonNode::createWithFiles(base + ".json", base + ".atlas", 1.0f);
+    s->setTimeScale(1.0f);
+    s->setDebugSlotsEnabled(false);
+    s->setScale(scale);
+    s->setPosition(at);
+    s->setAnimation(0, "animation", true);
+    return s;
+}
+}  // namespace
+
 bool Loading_Scene::init() {
-    if (!eng::Layer::init()) return false;
+    if (!Layer::init()) return false;
     setName("Loading_Scene");
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    dm->initDataAll();
+    restartBootManagers();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    Director* director = Director::getInstance();
+    m_visibleSize = director->getVisibleSize();
+    m_visibleOrigin = director->getVisibleOrigin();
+
+    // The migration flag is written at once, so no later loading scene can run it again.
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm->getIsUpdateItemNum()) {
+        // The store's reload leaves the item manager holding the last hero it totalled: the
+        // migration works on the player's own inventory.
+        C_ITEM_MGR* items = C_ITEM_MGR::init();
+        items->loadItemData(dm->getCharacterType(), -1);
+        items->updateItemNumOnce();
+        dm->setIsUpdateItemNum(true);
+    }
+
+    m_winSize = director->getWinSize();
+    addChild(LayerColor::create(Color4B(0, 0, 0, 255), m_winSize.width, m_winSize.height), INT_MIN);
+
+    addChild(loopingSkeleton("ui/spine/loading/loading", 0.4f,
+                             Vec2(m_visibleSize.width * 0.5f, m_visibleSize.height * 0.5f - 30)),
+             INT_MAX - 1);
+    addChild(loopingSkeleton("ui/spine/loading/loading_text", 0.15f, Vec2(m_visibleSize.width - 40, 8)), INT_MAX - 1);
+
+    m_nTipNumber = std::rand() % 10 + 1;
+    char key[32];
+    std::snprintf(key, sizeof key, "TEXT_TIP_%d", m_nTipNumber);
+    Label* tip = Label::createWithTTF(dm->getTextData(key), dm->getFontList(), dm->getFontSize()[3]);
+    tip->setName("tip");
+    tip->setScaleX(dm->getFontScaleX()[3]);
+    tip->setPosition(m_winSize.width * 0.5f, 30);
+    tip->setAnchorPoint(Vec2(0.5f, 0.5f));
+    tip->setTextColor(Color4B(255, 180, 0, 255));
+    tip->setAlignment(TextHAlignment::CENTER);
+    tip->enableOutline(Color4B(0, 0, 0, 255), 1);
+    addChild(tip, INT_MAX);
+
+    runAction(Sequence::create(DelayTime::create(kHandOverDelay), CallFunc::create([this] { gotoGame(); })));
     return true;
+}
+
+void Loading_Scene::gotoGame() {
+    Director* director = Director::getInstance();
+    if (C_DATA_MANAGER::getInstance()->getIsIntroTutorial())
+        director->replaceSceneWithFade(LOBBY_SCENE_01::scene(), 1.5f);
+    else
+        director->replaceSceneWithFade(INTRO_BATTLE_SCENE::scene(), 0.75f);
 }

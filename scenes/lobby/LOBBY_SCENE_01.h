@@ -1,32 +1,270 @@
 #pragma once
-// The live hub. It registers its layers with the game-state store, ticks the store's clocks
-// once a second and answers the store's refresh requests after rewards and battles.
+// The hub: the scene the loading scene opens and that stays alive under every screen and every
+// battle pushed over it. It keeps the currencies, badges, guide markers and timers up to date,
+// recharges energy, opens every feature screen from its top bar and menus, carries the developer
+// panel in game mode 2 and asks before the back key ends the game.
+//
+// One class in several sources: LOBBY_SCENE_01.cpp (start-up and timers), _Display (background,
+// hero and pets), _TopBar (currencies, profile, energy recharge, side buttons), _Menu (banners
+// and bottom menu), _DevPanel (developer panel), _Results (back key and popup results).
+#include <array>
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_CURRENCY_BAR.h"
+
+class C_Button;
+class C_Quest_Tutorial_Slot;
+class Custom_Pop;
+namespace eng {
+class Label;
+class LayerColor;
+class ProgressTimer;
+class SkeletonNode;
+class Sprite;
+}
 
 class LOBBY_SCENE_01 : public eng::Layer, public C_HUB_SCENE {
 public:
-    static eng::Scene* scene();
-    bool init() override;
+    static constexpr int kChargeInterval = 600;   // seconds of server time per recharge step
+    static constexpr int kChargeStep = 10;        // energy added per step
+    static constexpr double kChargeCap = 100;     // recharge stops here
+    static constexpr int kGuideStartCount = 8;    // guide quests a player has at least in the hub
+    static constexpr int kDevButtonCount = 24;
 
-    // Redraw after rewards or a battle (nothing to redraw in this hub yet).
+    static eng::Scene* scene();
+    ~LOBBY_SCENE_01() override;
+    bool init() override;
+    void draw(eng::DrawContext&) override {}
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch*, eng::Event*) override {}
+    // A click effect where the finger left (the hub registers no listener of its own for it).
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
+    void onKeyPressed(eng::KeyCode, eng::Event*) override {}
+    // The back key: closes the newest screen, or asks whether to leave the game.
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
+
+    // --- Operations other scenes reach through the main-scene slot.
+    // Redraw after rewards or a battle: this hub redraws on its own timers.
     void setStat() override {}
-    // The skill registries shake the hub's own layer again.
+    // Hands the hub's shake layer (none in this hub) to the skill registries.
     void resetLayer() override;
-    // Tell the player when a running VIP or experience potion has run out.
     void setVipTimeCheck() override;
     void setExpTimeCheck() override;
 
-    eng::Layer* getLobbyUILayer() const { return m_pUILayer; }
-    eng::Layer* getLobbyCharacterLayer() const { return m_pCharacterLayer; }
+    // --- Start-up steps and timers.
+    void setBgSound();
+    void setTutorial();
+    void setAttendancePopup();
+    void setReviewPopup();
+    void checkPostNotification(float dt);
+    void checkRedDot1(float dt);
+    void checkRedDot2(float dt);
+    void updateText(float dt);
+    void update1(float dt);
+    void update3(float dt);
+    void setCharacterEquipmentChange();
+
+    // --- Background, hero and pets.
+    void setBG1();
+    void setSpineChar();
+    void setUiCharacter();
+    void setSpinePet();
+    void setSpineCharAni(float dt);
+    void setSpineCharAniDefault();
+    void setFogAnimation1();
+    void setFogAnimation2();
+    void setShaderTest() {}
+
+    // --- Top bar and energy recharge.
+    void setTopUI();
+    void checkChargeTime();
+    void updateTime(float dt);
+    void onGuideSlideOut();
+    void onGuideSlideIn();
+    void onChatButton();
+
+    // --- Banners and bottom menu.
+    void setBanner();
+    void setUiBottom();
+    void onShopButton();
+    void onCharacterButton();
+    void onDungeonButton();
+
+    // --- Developer panel (game mode 2).
+    void setDevPanel();
+    void onDevButton(int n);
+
+    // --- Results of the popups the hub opens (tags), the end of a town battle.
+    void popCallback_Ok(eng::Ref* sender);
+    void gameOver(eng::Ref* sender);
+    // Pops this hub and pushes a fresh one (1 s fade through black).
+    void rebuildLobby();
+
+    // --- Read-outs for the harness and tests.
+    eng::Layer* getLobbyUILayer() const { return bgLayer; }
+    eng::Layer* getLobbyCharacterLayer() const { return heroLayer; }
+    eng::Layer* getTopLayer() const { return topLayer; }
+    eng::Layer* getBottomLayer() const { return bottomLayer; }
+    int getChargeTimeLeft() const { return chargeTimeLeft; }
+    eng::Label* getEnergyTimeLabel() const { return energyTimeLabel; }
+    eng::Label* getEnergyLabel() const { return currencyBar.energyLabel; }
+    const C_CURRENCY_BAR& getCurrencyBar() const { return currencyBar; }
+    Custom_Pop* getChatPopup() const { return chatPopup; }
+    C_Quest_Tutorial_Slot* getQuestGuideSlot() const { return questGuideSlot; }
+    eng::SkeletonNode* getGuideMarker(int i) const { return i == 1 ? guideMarker1 : guideMarker2; }
+    eng::SkeletonNode* getHeroSkeleton() const { return heroSkeleton; }
+    eng::SkeletonNode* getPetSkeleton(int k) const { return petSkeletons[static_cast<size_t>(k)]; }
+    eng::Sprite* getBgPicture() const { return bgPicture; }
+    eng::LayerColor* getDevPanel() const { return devPanel; }
+    C_Button* getDevButton(int n) const { return devButtons[static_cast<size_t>(n)]; }
+    const std::string& getSkillIconFormat() const { return skillIconFormat; }
+    float getElapsedTime() const { return elapsedTime; }
+    int getVipTimeLeft() const { return vipTimeLeft; }
+    // The menu buttons by field name ("shopButton", "mailButton" ...), null for another name.
+    C_Button* getButton(const std::string& field) const;
+    // The recharge countdown and the guide count, for the scene dump.
+    void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
 
 private:
-    void tickOneSecond(float dt);
-    void showPotionEnded(const char* textKey);
+    // The town-battle fields the live hub only gives their start values.
+    void resetTownFields();
+    void compileColourShaders();
+    void startManagers();
+    void registerLayers();
+    void makeGuideMarkers();
+    void placeGuideMarkers();
+    void openExitPopup();
+    // The hub's timed message box: 200 x 40 at its centre, font size 8.
+    void showMessage(const std::string& key, float delay, float hold);
+    // Energy shown in the bar and the countdown label; an empty countdown while full.
+    void showEnergy(bool countdown);
+    // Stores exactly 100 energy and stamps the charge time (the recharge has reached its cap).
+    void fillEnergyToCap();
+    C_Button* makeButton(const char* frame, const char* name);
+    eng::Label* makeCaption(C_Button* button, const eng::Vec2& at, int slot);
 
-    eng::Layer* m_pBgLayer = nullptr;
-    eng::Layer* m_pLobbyBgLayer = nullptr;
-    eng::Layer* m_pCharacterLayer = nullptr;
-    eng::Node* m_pParallax = nullptr;
-    eng::Layer* m_pUILayer = nullptr;
+    eng::Size visibleSize;
+    eng::Vec2 visibleOrigin;
+    eng::Size winSize;
+
+    // Layers.
+    eng::LayerColor* bgLayer = nullptr;
+    eng::Layer* heroLayer = nullptr;
+    eng::Layer* topLayer = nullptr;
+    eng::Layer* bottomLayer = nullptr;
+
+    // Background, hero, pets.
+    eng::Sprite* bgPicture = nullptr;
+    eng::Sprite* bgFar = nullptr;
+    eng::Sprite* bgMiddle = nullptr;
+    eng::Sprite* bgNear = nullptr;
+    eng::Sprite* lightOverlay1 = nullptr;
+    eng::Sprite* lightOverlay2 = nullptr;
+    eng::SkeletonNode* heroSkeleton = nullptr;
+    std::array<int, 5> petList{};
+    int petCount = 0;
+    std::array<eng::SkeletonNode*, 5> petSkeletons{};
+
+    // Guide markers and the guide box.
+    eng::SkeletonNode* guideMarker1 = nullptr;
+    eng::SkeletonNode* guideMarker2 = nullptr;
+    C_Quest_Tutorial_Slot* questGuideSlot = nullptr;
+    C_Button* questSlideOutButton = nullptr;
+    C_Button* questSlideInButton = nullptr;
+    Custom_Pop* chatPopup = nullptr;
+    std::string skillIconFormat;
+    float elapsedTime = 0;
+    int vipTimeLeft = 0;
+
+    // Top bar.
+    C_CURRENCY_BAR currencyBar;
+    eng::Label* energyTimeLabel = nullptr;
+    eng::Label* goldLabel = nullptr;
+    eng::Label* diaLabel = nullptr;
+    eng::Label* levelLabel = nullptr;
+    eng::Label* expLabel = nullptr;
+    eng::ProgressTimer* expBar = nullptr;
+    eng::Label* nameLabel = nullptr;
+    eng::Label* guildLabel = nullptr;
+    eng::Sprite* guildMarkImage = nullptr;
+    eng::Label* passLabel = nullptr;
+    eng::Label* vipLabel = nullptr;
+    eng::Sprite* profileImage = nullptr;
+    eng::Sprite* profileOverlayImage = nullptr;
+    eng::Sprite* profileWeaponImage = nullptr;
+    eng::Sprite* profileLevelFrame = nullptr;
+    C_Button* settingsButton = nullptr;
+    C_Button* passButton = nullptr;
+    C_Button* attendanceButton = nullptr;
+    C_Button* mailButton = nullptr;
+    C_Button* chatButton = nullptr;
+    C_Button* vipButton = nullptr;
+    int chargeTimeLeft = kChargeInterval;
+    int chargeInterval = kChargeInterval;
+    // The full flag as the last tick saw it: a spender clearing it starts a fresh interval.
+    bool chargeWasFull = false;
+
+    // Bottom menu and banners.
+    C_Button* gachaButton = nullptr;
+    C_Button* shopButton = nullptr;
+    C_Button* packageButton = nullptr;
+    C_Button* freeAdsButton = nullptr;
+    C_Button* skinBox = nullptr;
+    C_Button* collectionBox = nullptr;
+    C_Button* rankingBox = nullptr;
+    C_Button* nameChangeBox = nullptr;
+    C_Button* characterButton = nullptr;
+    C_Button* inventoryButton = nullptr;
+    C_Button* runeButton = nullptr;
+    C_Button* cardButton = nullptr;
+    C_Button* craftButton = nullptr;
+    C_Button* questButton = nullptr;
+    C_Button* petButton = nullptr;
+    C_Button* dungeonButton = nullptr;
+    C_Button* adventureButton = nullptr;
+    eng::Label* gachaLabel = nullptr;
+    eng::Label* shopLabel = nullptr;
+    eng::Label* packageLabel = nullptr;
+    eng::Label* freeAdsLabel = nullptr;
+    eng::Label* skinLabel = nullptr;
+    eng::Label* collectionLabel = nullptr;
+    eng::Label* rankingLabel = nullptr;
+    eng::Label* nameChangeLabel = nullptr;
+    eng::Label* characterLabel = nullptr;
+    eng::Label* inventoryLabel = nullptr;
+    eng::Label* runeLabel = nullptr;
+    eng::Label* cardLabel = nullptr;
+    eng::Label* craftLabel = nullptr;
+    eng::Label* questLabel = nullptr;
+    eng::Label* petLabel = nullptr;
+    eng::Label* dungeonLabel = nullptr;
+    eng::Label* adventureLabel = nullptr;
+    C_Button* skinSaleBox = nullptr;
+    eng::Label* skinSaleLabel = nullptr;
+    C_Button* itemSaleBox = nullptr;
+    eng::Label* itemSaleLabel = nullptr;
+
+    // Developer panel.
+    eng::LayerColor* devPanel = nullptr;
+    C_Button* devOpenButton = nullptr;
+    C_Button* devCloseButton = nullptr;
+    std::array<C_Button*, kDevButtonCount> devButtons{};
+    std::array<eng::Label*, kDevButtonCount> devLabels{};
+
+    // Town-battle fields (the walkable town is not entered from the live hub).
+    float sectionWidth = 0;
+    float sectionEnd = 0;
+    int leftSection = 0;
+    int rightSection = 0;
+    float jumpTimer = 0, jump2Timer = 0, dashTimer = 0;
+    int roomIndex = 0;
+    std::array<int, 4> roomGroupsLeft{};
+    float playTime = 0;
+    std::array<int, 6> potionCounts{};
+    std::array<double, 6> potionEffects{};
+    std::array<bool, 6> potionUsed{};
+    bool isPaused = false;
 };

@@ -6,7 +6,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/Attribution.h"
 #include "platform/PlayServices.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 using eng::ResolutionPolicy;
 

@@ -26,7 +26,7 @@
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "platform/PlayServices.h"
 #include "state/C_DATA_MANAGER.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

@@ -3,10 +3,13 @@
 // the conversions their callers pass (data/tools/text_formats.txt).
 #include <gtest/gtest.h>
 
+#include <json/json.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -78,7 +81,7 @@ std::vector<Entry> readManifest(std::vector<std::string>& errors) {
         for (std::string r; ss >> r;) e.rules.push_back(r);
         if (!parseRanges(rows, e.rows, e.allRows) || !parseRanges(cols, e.columns, e.allColumns))
             errors.push_back("addresses.txt:" + std::to_string(n) + ": bad rows or columns");
-        static const std::set<std::string> kinds = {"int", "real", "text", "frame", "icon", "key"};
+        static const std::set<std::string> kinds = {"int", "real", "text", "frame", "icon", "key", "skeleton"};
         if (!kinds.count(e.kind)) errors.push_back("addresses.txt:" + std::to_string(n) + ": unknown kind " + e.kind);
         entries.push_back(e);
     }
@@ -100,6 +103,36 @@ const std::set<std::string>& assetFrames() {
     return names;
 }
 
+// Skeleton paths (without extension) the skeleton manifests list: the placeholder skeletons
+// the data set ships.
+const std::set<std::string>& manifestSkeletons() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> out;
+        const std::string assets = std::string(THORNWICK_SOURCE_DIR) + "/data/assets/";
+        std::vector<std::string> files = {assets + "skeletons.json"};
+        if (std::filesystem::is_directory(assets + "skeletons.d"))
+            for (const auto& f : std::filesystem::directory_iterator(assets + "skeletons.d"))
+                if (f.path().extension() == ".json") files.push_back(f.path().string());
+        for (const std::string& file : files) {
+            std::ifstream in(file);
+            Json::Value root;
+            if (!Json::Reader().parse(in, root)) continue;
+            for (const std::string& key : root["skeletons"].getMemberNames()) out.insert(key);
+        }
+        return out;
+    }();
+    return names;
+}
+
+bool isManifestSkeleton(const std::string& text) {
+    for (const char* ext : {".json", ".atlas"}) {
+        const size_t n = std::char_traits<char>::length(ext);
+        if (text.size() > n && text.compare(text.size() - n, n, ext) == 0)
+            return manifestSkeletons().count(text.substr(0, text.size() - n)) > 0;
+    }
+    return false;
+}
+
 bool parsesAs(const std::string& kind, const std::string& text, const std::set<std::string>& keys) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -118,6 +151,7 @@ bool parsesAs(const std::string& kind, const std::string& text, const std::set<s
                text.compare(text.size() - 4, 4, ".png") == 0;
     if (kind == "icon") return assetFrames().count(text) > 0;
     if (kind == "key") return keys.count(text) > 0;
+    if (kind == "skeleton") return isManifestSkeleton(text);
     return true;  // text
 }
 

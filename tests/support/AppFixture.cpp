@@ -1,4 +1,4 @@
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"

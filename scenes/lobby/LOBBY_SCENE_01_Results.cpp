@@ -1,0 +1,237 @@
+// How the hub answers the back key and the results of the popups it opens: the exit question,
+// the tutorial boxes, the town-battle boxes, and the boost checks they run.
+#include <algorithm>
+#include <climits>
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_SOUND_MGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/input/Touch.h"
+#include "engine/visuals/Sprite.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/lobby/LOBBY_SCENE_01.h"
+#include "screens/growth/C_SKIN_MGR.h"
+#include "ui/C_POPUP_MGR.h"
+#include "engine/ui/Text.h"
+#include "ui/PopupOk.h"
+
+using namespace eng;
+
+namespace {
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
+
+// Result tags of the boxes the hub opens.
+enum Tag {
+    TAG_TOWN_RETRY = 0,
+    TAG_TOWN_LEAVE = 1,
+    TAG_TOWN_CONTINUE = 2,
+    TAG_TOWN_RETRY_AFTER_DEFEAT = 3,
+    TAG_TOWN_HOME = 4,
+    TAG_TOWN_NEXT = 5,
+    TAG_TOWN_RESUME_FIRST = 20,
+    TAG_TOWN_RESUME_LAST = 22,
+    TAG_TUTORIAL_1_END = 1000,
+    TAG_TUTORIAL_2_END = 1001,
+    TAG_EXIT = 2000,
+    TAG_EXIT_CANCEL = 2001,
+};
+
+constexpr double kTownEntryEnergy = 10;
+constexpr int kLastTownStage = 439;
+
+// A recharge that is not running (energy full) starts counting from now, as a spend makes it.
+void restartRechargeClock() {
+    C_DATA_MANAGER* dm = store();
+    if (!dm->getIsPowerCharge()) return;
+    dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
+    dm->setIsPowerCharge(false);
+}
+
+// Daily quest 7 counts one more town battle while it is below its goal of 3.
+void countTownDailyQuest() {
+    if (store()->getQuest_Daily_Value(7) <= 2) store()->setQuest_Daily_Value(7, 1);
+}
+}  // namespace
+
+bool LOBBY_SCENE_01::onTouchBegan(Touch*, Event*) { return true; }
+
+void LOBBY_SCENE_01::onTouchEnded(Touch* touch, Event*) {
+    SkeletonNode* click = SkeletonNode::createWithFiles("effect/click/click.json", "effect/click/click.atlas");
+    click->setTimeScale(1.0f);
+    click->setScale(0.2f);
+    click->setAnimation(0, "click", false);
+    click->setPosition(touch ? touch->getLocation() : Vec2());
+    addChild(click, INT_MAX);
+    click->runAction(Sequence::create(DelayTime::create(1.0f), RemoveSelf::create()));
+}
+
+void LOBBY_SCENE_01::showMessage(const std::string& key, float delay, float hold) {
+    C_DATA_MANAGER* dm = store();
+    dm->setSimplePopup(this, Vec2(winSize.width / 2, winSize.height / 2), 200, 40, dm->getTextData(key), hold, 8, delay);
+}
+
+void LOBBY_SCENE_01::onKeyReleased(KeyCode code, Event*) {
+    C_DATA_MANAGER* dm = store();
+    if (dm->getBlockType() > 1) return;
+    if (code != KeyCode::KEY_BACK || dm->getBackKeyLock()) return;
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    // The hidden chat window is one of the open popups.
+    if (popups->getPopupNowCount() >= 2) {
+        if (popups->getPopupNowCount() == 2) {
+            C_SKIN_MGR::init()->deleteAll();
+            if (Node* lobby = popups->getLobbyLayer()) lobby->setVisible(true);
+        }
+        popups->deletePopup(popups->getLastPopup());
+        return;
+    }
+    openExitPopup();
+}
+
+void LOBBY_SCENE_01::openExitPopup() {
+    C_DATA_MANAGER* dm = store();
+    auto* box = dynamic_cast<PopupOk*>(
+        C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::createWithSpriteFrameName("00_box_L.png")));
+    if (!box) return;
+    box->setName("exit_popup");
+    box->setCallBackFunc([this](Ref* sender) { popCallback_Ok(sender); });
+    box->addButton("box_select_red_L.png", "", "", ui::TextureResType::PLIST, Vec2(-45, -55),
+                   dm->getTextData("TEXT_MAIN_184"), TAG_EXIT);
+    box->addButton("box_select_01_L.png", "", "", ui::TextureResType::PLIST, Vec2(45, -55),
+                   dm->getTextData("TEXT_MAIN_185"), TAG_EXIT_CANCEL);
+    box->setTitleString(dm->getTextData("TEXT_MAIN_155"));
+    box->setFontName_Title(dm->getFontList());
+    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
+    box->setColor_Title(Color3B(166, 161, 139));
+    box->setIsTitleLine(true);
+    box->setMessageString(dm->getTextData("TEXT_MAIN_182"));
+    box->setFontName_Msg(dm->getFontList());
+    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
+    box->setColor_Msg(Color3B(196, 191, 169));
+    if (ui::Text* message = box->getMessageString()) message->setAnchorPoint(Vec2(0.5f, 0.5f));
+    box->showPopup(this);
+}
+
+void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
+    auto* popup = dynamic_cast<Custom_Pop*>(sender);
+    const int tag = popup ? popup->getTagNum() : (dynamic_cast<Node*>(sender) ? static_cast<Node*>(sender)->getTag() : 0);
+    log("TagNum %d", tag);
+    C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::init();
+    client->onHttpPost();
+    C_DATA_MANAGER* dm = store();
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    Director* director = Director::getInstance();
+
+    switch (tag) {
+        case TAG_TUTORIAL_1_END:
+        case TAG_TUTORIAL_2_END:  // the end of tutorial 2 closes its box like the first
+        case TAG_EXIT_CANCEL:
+            popups->deletePopup(popup);
+            return;
+        case TAG_EXIT:
+            C_JSON_MGR::getInstance()->saveJson();
+            C_JSON_MGR::getInstance()->readJson(false);
+            client->onPostUserDataUpdate(this);
+            director->end();
+            return;
+        case TAG_TOWN_HOME:
+            dm->setNowPosition(0);
+            popups->deletePopup(popup);
+            return;
+        case TAG_TOWN_CONTINUE:
+        case TAG_TOWN_RESUME_FIRST:
+        case TAG_TOWN_RESUME_FIRST + 1:
+        case TAG_TOWN_RESUME_LAST:
+            // The town field and the battle registries that would resume with the hub are not
+            // built in this hub.
+            isPaused = false;
+            popups->deletePopup(popup);
+            director->getScheduler()->resumeTarget(this);
+            return;
+        case TAG_TOWN_RETRY:
+        case TAG_TOWN_RETRY_AFTER_DEFEAT:
+        case TAG_TOWN_NEXT: {
+            if (tag == TAG_TOWN_NEXT && dm->getSelectStageNum() > kLastTownStage) {
+                showMessage("TEXT_KINGDOM_STAGE_44", 0, 1.0f);
+                return;
+            }
+            if (dm->getPowerRoll() < kTownEntryEnergy) {
+                showMessage("TEXT_KINGDOM_STAGE_36", 0, 1.0f);
+                return;
+            }
+            popups->deletePopup(popup);
+            if (tag != TAG_TOWN_RETRY_AFTER_DEFEAT) countTownDailyQuest();
+            if (tag != TAG_TOWN_RETRY) dm->minPowerRoll(0);
+            restartRechargeClock();
+            gameOver(sender);
+            if (tag != TAG_TOWN_RETRY) {
+                setVipTimeCheck();
+                director->getScheduler()->setTimeScale(1.0f);
+            }
+            if (tag == TAG_TOWN_NEXT) dm->setSelectStageNum(dm->getSelectStageNum() + 1);
+            rebuildLobby();
+            return;
+        }
+        case TAG_TOWN_LEAVE: {
+            dm->setNowPosition(0);
+            popups->deletePopup(popup);
+            gameOver(sender);
+            setVipTimeCheck();
+            director->getScheduler()->setTimeScale(1.0f);
+            C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
+            sound->stopAllBgms();
+            sound->playBgm("sounds/bg_boss.mp3", true, true, 1.0f);
+            director->popScene();
+            if (C_HUB_SCENE* hub = dm->getHub()) hub->setStat();
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void LOBBY_SCENE_01::rebuildLobby() {
+    Director* director = Director::getInstance();
+    director->popScene();
+    director->pushSceneWithFade(LOBBY_SCENE_01::scene(), 1.0f);
+}
+
+void LOBBY_SCENE_01::gameOver(Ref*) {
+    C_DATA_MANAGER* dm = store();
+    dm->setUILayer(nullptr);
+    unschedule(&LOBBY_SCENE_01::updateText);
+    unschedule(&LOBBY_SCENE_01::update1);
+    unschedule(&LOBBY_SCENE_01::update3);
+    unschedule(&LOBBY_SCENE_01::checkPostNotification);
+    C_JSON_MGR::getInstance()->saveJson();
+    C_JSON_MGR::getInstance()->readJson(false);
+    dm->setGoldSprite(nullptr);
+    dm->setDiaSprite(nullptr);
+    dm->setEnhanceRollSprite(nullptr);
+    dm->setSoulStoneSprite(nullptr);
+}
+
+void LOBBY_SCENE_01::setVipTimeCheck() {
+    C_DATA_MANAGER* dm = store();
+    if (dm->getIsServerConnect()) {
+        vipTimeLeft = dm->getVipTime() - dm->getServerTime();
+        if (vipTimeLeft < 0) {
+            vipTimeLeft = 0;
+            if (dm->getIsVip()) showMessage("TEXT_MAIN_132", 0.5f, 3.0f);
+        }
+        return;
+    }
+    if (dm->getIsVip()) showMessage("TEXT_MAIN_131", 1.0f, 3.0f);
+    vipTimeLeft = 0;
+}
+
+void LOBBY_SCENE_01::setExpTimeCheck() {
+    C_DATA_MANAGER* dm = store();
+    if (dm->getIsServerConnect()) {
+        if (dm->getExpTime() - dm->getServerTime() < 0 && dm->getIsExp()) showMessage("TEXT_MAIN_305", 0.5f, 3.0f);
+        return;
+    }
+    if (dm->getIsExp()) showMessage("TEXT_MAIN_306", 1.0f, 3.0f);
+}

@@ -1,0 +1,177 @@
+#include "tests/scenes/SceneFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_SETTINGS.h"
+#include "core/C_SOUND_MGR.h"
+#include "core/C_SPINE_MGR.h"
+#include "core/C_STATIC_CLASS.h"
+#include "core/C_TEXT_MGR.h"
+#include "core/C_XML_MGR.h"
+#include "engine/core/Director.h"
+#include "engine/core/MainQueue.h"
+#include "engine/files/FileUtils.h"
+#include "engine/input/InputInjector.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequestLog.h"
+#include "items/C_GROCERY_MGR.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "platform/AdMob.h"
+#include "platform/PlayServices.h"
+#include "scenes/lobby/LOBBY_SCENE_01.h"
+#include "screens/growth/C_SKIN_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_REWARD_MGR.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+
+namespace scenes_test {
+
+StandInPopup* StandInPopup::make(int value) {
+    auto* p = eng::createWithInit<StandInPopup>();
+    p->value = value;
+    p->setName("stand_in_" + std::to_string(value));
+    log().push_back(std::to_string(value));
+    return p;
+}
+
+void StandInPopup::setTab(int tab) { log().push_back(std::to_string(value) + " tab " + std::to_string(tab)); }
+
+std::vector<std::string>& StandInPopup::log() {
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+namespace {
+void dropSingletons() {
+    C_POPUP_MGR::release();
+    C_DATA_MANAGER::release();
+    C_SERVER_DATA_MANAGER::release();
+    C_TEXT_MGR::release();
+    C_SIMPLEPOP_MGR::release();
+    C_ITEM_MGR::release();
+    C_STONE_MGR::release();
+    C_GROCERY_MGR::release();
+    C_SPINE_MGR::release();
+    C_SKIN_MGR::release();
+    C_REWARD_MGR::release();
+    C_JSON_MGR::release();
+    C_SOUND_MGR::getInstance()->resetForTest();
+    platform::PlayServices::instance().reset();
+    platform::AdMob::instance().reset();
+}
+}  // namespace
+
+void SceneFixture::SetUp() {
+    EngineFixture::SetUp();
+    C_SETTINGS::init()->resetOverrides();
+    dropSingletons();
+    eng::HttpClient::destroyInstance();
+    server = std::make_shared<eng::FakeTransport>();
+    server->addReply("test2.php", 200, std::to_string(kServerTime));
+    server->addReply("", 200, "1");
+    eng::HttpClient::setDefaultTransport(server);
+    eng::HttpRequestLog::instance().clear();
+    StandInPopup::log().clear();
+
+    // The data tables never change: they are read once for the whole run.
+    if (!C_XML_MGR::getInstance()) C_XML_MGR::init()->loadXmlDataAll();
+    C_STATIC_CLASS::init();
+    save = C_JSON_MGR::init();
+    save->readJson(false);
+    save->readTimeJson();
+    C_SERVER_DATA_MANAGER::init();
+    dm = C_DATA_MANAGER::init();
+    C_SOUND_MGR::getInstance()->init();
+    C_ITEM_MGR::init();
+    C_STONE_MGR::init();
+    C_SIMPLEPOP_MGR::init();
+    dm->initLangType();
+    C_TEXT_MGR::init()->loadTextDataAll();
+    C_POPUP_MGR::init();
+}
+
+void SceneFixture::TearDown() {
+    for (int v : standIns_) C_POPUP_MGR::setBuilder(v, nullptr);
+    eng::Director::resetInstance();
+    dropSingletons();
+    eng::HttpClient::destroyInstance();
+    eng::HttpClient::setDefaultTransport(nullptr);
+    C_SETTINGS::init()->resetOverrides();
+    EngineFixture::TearDown();
+}
+
+void SceneFixture::standIn(int value) {
+    standIns_.push_back(value);
+    C_POPUP_MGR::setBuilder(value, [value]() -> Custom_Pop* { return StandInPopup::make(value); });
+}
+
+void SceneFixture::standIn(std::initializer_list<int> values) {
+    for (int v : values) standIn(v);
+}
+
+void SceneFixture::settle() {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->pendingCount() > 0 &&
+           std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        eng::MainQueue::instance().drain();
+    }
+}
+
+int SceneFixture::requestsTo(const std::string& script) {
+    int n = 0;
+    for (const auto& e : eng::HttpRequestLog::instance().entries()) n += e.url.find(script) != std::string::npos;
+    return n;
+}
+
+Json::Value SceneFixture::saveFile() const {
+    Json::Value root;
+    Json::Reader().parse(eng::FileUtils::getInstance()->getStringFromFile(writable() + "/user_data.json"), root);
+    return root;
+}
+
+void SceneFixture::run(eng::Scene* scene) {
+    eng::Director::getInstance()->runWithScene(scene);
+    step(1);
+}
+
+eng::Node* SceneFixture::runningLayer() const {
+    eng::Director* d = eng::Director::getInstance();
+    eng::Scene* s = d->getRunningScene();
+    if (!s || d->isTransitionRunning() || s->getChildren().empty()) return nullptr;
+    return s->getChildren().front();
+}
+
+std::string SceneFixture::runningLayerName() const {
+    eng::Node* layer = runningLayer();
+    return layer ? layer->className() : "";
+}
+
+void SceneFixture::tapNode(eng::Node* node) {
+    ASSERT_NE(node, nullptr);
+    eng::InputInjector::tap(eng::InputInjector::centreOf(node));
+}
+
+LOBBY_SCENE_01* LobbyFixture::runLobby() {
+    eng::Scene* s = LOBBY_SCENE_01::scene();
+    lobby = dynamic_cast<LOBBY_SCENE_01*>(s->getChildByName("LOBBY_SCENE_01"));
+    run(s);
+    settle();
+    return lobby;
+}
+
+C_Button* LobbyFixture::button(const std::string& field) const { return lobby ? lobby->getButton(field) : nullptr; }
+
+void LobbyFixture::tapButton(const std::string& field) {
+    C_Button* b = button(field);
+    ASSERT_NE(b, nullptr) << field;
+    tapNode(b);
+}
+
+}  // namespace scenes_test

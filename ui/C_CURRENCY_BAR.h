@@ -1,0 +1,50 @@
+#pragma once
+// The three currency boxes of the hub's top bar and of the full-screen screens: gold, diamonds
+// and energy, each with its icon, its amount and a "+" button that opens the shop on the page
+// that sells that currency.
+#include <functional>
+#include <string>
+
+namespace eng { class Label; class Node; class Sprite; }
+class C_Button;
+
+class C_CURRENCY_BAR {
+public:
+    // Shop pages the "+" buttons open: gold, diamonds, and boosters with energy.
+    static constexpr int kGoldShopTab = 5;
+    static constexpr int kDiaShopTab = 4;
+    static constexpr int kEnergyShopTab = 6;
+
+    // Builds the boxes at (W - 84, H - 16), (W - 178, H - 16) and (W - 262, H - 16) of `layer`,
+    // whose size is W x H, and shows the amounts.
+    void build(eng::Node* layer);
+    // Every amount printed "%.0f" with a comma every three digits.
+    void refresh();
+    void refreshGold();
+    void refreshDia();
+    void refreshEnergy();
+
+    // Where the "+" buttons open the shop (the main-scene layer unless told otherwise).
+    void setShopParent(std::function<eng::Node*()> parent) { m_shopParent = std::move(parent); }
+
+    eng::Sprite* goldBox = nullptr;
+    eng::Sprite* diaBox = nullptr;
+    eng::Sprite* energyBox = nullptr;
+    eng::Label* goldLabel = nullptr;
+    eng::Label* diaLabel = nullptr;
+    eng::Label* energyLabel = nullptr;
+    C_Button* goldPlus = nullptr;
+    C_Button* diaPlus = nullptr;
+    C_Button* energyPlus = nullptr;
+
+private:
+    eng::Sprite* makeBox(eng::Node* layer, const char* frame, const char* name, float x);
+    eng::Label* makeAmount(eng::Sprite* box);
+    C_Button* makePlus(eng::Sprite* box, const char* name, int tab);
+    void openShop(int tab);
+
+    std::function<eng::Node*()> m_shopParent;
+};
+
+// "%.0f" of the amount with a comma every three digits from the right.
+std::string formatAmount(double amount);
