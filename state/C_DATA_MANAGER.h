@@ -1115,8 +1115,6 @@ public:
     void saveGuildCoin(bool flush);
     void saveManaStone(bool flush);
     void savePowerRoll(bool flush);
-    // Reloads the energy from its key (after the key was set directly).
-    void initPowerRoll();
     void initInGameGold() { m_dInGameGold = 0; }
     void initInGameEnhanceRoll() { m_dInGameEnhanceRoll = 0; }
     void initInGameManaStone() { m_dInGameManaStone = 0; }
@@ -1724,9 +1722,6 @@ public:
     int getQuest_Daily_GetReward_TotalCount() const { return m_nQuestDailyGetRewardTotalCount; }
     void setQuest_Tutorial_Value_Max(int n, int v);
     void setQuest_Tutorial_AchieveNum(int k);
-    // Reload the guide quests' counters and the guide count from their keys.
-    void initQuest_Tutorial_Value();
-    void initQuest_Tutorial_AchieveNum();
     int getQuest_Tutorial_AchieveNum() const { return m_nQuestTutorialAchieveNum; }
     void setIsReward_Quest_Tutorial(int n, bool on);
     bool getIsReward_Quest_Tutorial(int n) const;

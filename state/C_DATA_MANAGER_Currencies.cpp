@@ -58,8 +58,6 @@ void C_DATA_MANAGER::addPowerRoll(double amount) {
     addCurrency(m_dPowerRoll, "power_roll", kPowerRollCap, amount, false, nullptr);
 }
 
-void C_DATA_MANAGER::initPowerRoll() { m_dPowerRoll = jDouble("power_roll"); }
-
 void C_DATA_MANAGER::minGold(double amount) { minCurrency(m_dGold, "gold", amount, false); }
 void C_DATA_MANAGER::minDia(double amount, bool flush) { minCurrency(m_dDia, "dia", amount, flush); }
 void C_DATA_MANAGER::minSoulStone(double amount) { minCurrency(m_dSoulStone, "soul_stone", amount, false); }

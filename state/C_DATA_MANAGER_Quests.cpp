@@ -135,10 +135,6 @@ void C_DATA_MANAGER::setQuest_Tutorial_Value_Max(int n, int v) {
 int C_DATA_MANAGER::getQuest_Tutorial_Value(int n) const {
     return tutorial(n) ? m_nQuestTutorialNow[n + 1] : 0;
 }
-void C_DATA_MANAGER::initQuest_Tutorial_Value() {
-    for (int q = 1; q <= 40; ++q) m_nQuestTutorialNow[q] = jInt(key("quest_tutorial_now_value_%02d", q));
-}
-void C_DATA_MANAGER::initQuest_Tutorial_AchieveNum() { m_nQuestTutorialAchieveNum = jInt("quest_tutorial_achieve_num"); }
 void C_DATA_MANAGER::setQuest_Tutorial_AchieveNum(int k) {
     m_nQuestTutorialAchieveNum = std::max(0, jInt("quest_tutorial_achieve_num")) + k;
     jSetInt("quest_tutorial_achieve_num", m_nQuestTutorialAchieveNum, true);

@@ -264,17 +264,13 @@ void Intro_Scene::viewNextText() {
 int Intro_Scene::getNthChar_UTF8(const std::string& text, int n) { return utf8PrefixBytes(text, n); }
 
 void Intro_Scene::writeLetter(float) {
-    const int from = getNthChar_UTF8(fullText, letterCount);
-    const int to = getNthChar_UTF8(fullText, letterCount + 1);
-    shownText += fullText.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+    const bool done = appendNextLetter(fullText, shownText, letterCount);
     storyLabel->setString(shownText);
-    ++letterCount;
-    if (shownText == fullText) {
-        unschedule(&Intro_Scene::writeLetter);
-        letterCount = 0;
-        shownText.clear();
-        textDone = true;
-    }
+    if (!done) return;
+    unschedule(&Intro_Scene::writeLetter);
+    letterCount = 0;
+    shownText.clear();
+    textDone = true;
 }
 
 void Intro_Scene::viewAllText() {

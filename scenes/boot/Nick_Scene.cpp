@@ -424,17 +424,13 @@ void Nick_Scene::viewNextText() {
 int Nick_Scene::getNthChar_UTF8(const std::string& text, int n) { return utf8PrefixBytes(text, n); }
 
 void Nick_Scene::writeLetter(float) {
-    const int from = getNthChar_UTF8(fullText, letterCount);
-    const int to = getNthChar_UTF8(fullText, letterCount + 1);
-    shownText += fullText.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+    const bool done = appendNextLetter(fullText, shownText, letterCount);
     if (storyLabel) storyLabel->setString(shownText);
-    ++letterCount;
-    if (shownText == fullText) {
-        unschedule(&Nick_Scene::writeLetter);
-        letterCount = 0;
-        shownText.clear();
-        textDone = true;
-    }
+    if (!done) return;
+    unschedule(&Nick_Scene::writeLetter);
+    letterCount = 0;
+    shownText.clear();
+    textDone = true;
 }
 
 void Nick_Scene::viewAllText() {

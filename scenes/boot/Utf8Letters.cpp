@@ -16,3 +16,11 @@ int utf8PrefixBytes(const std::string& text, int n) {
     for (int i = 0; i < n && bytes < size; ++i) bytes += letterBytes(static_cast<unsigned char>(text[bytes]));
     return bytes < size ? bytes : size;
 }
+
+bool appendNextLetter(const std::string& full, std::string& shown, int& count) {
+    const int from = utf8PrefixBytes(full, count);
+    const int to = utf8PrefixBytes(full, count + 1);
+    shown += full.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+    ++count;
+    return shown == full;
+}

@@ -7,6 +7,11 @@
 #include <ctime>
 #include <map>
 
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_SPINE_MGR.h"
@@ -93,8 +98,13 @@ void LOBBY_SCENE_01::compileColourShaders() {
 }
 
 void LOBBY_SCENE_01::startManagers() {
+    C_UNITMGR::init()->deleteAll();
     C_DATA_MANAGER::init()->initDataAll();
+    C_BULLETMGR::init();
+    C_SKILLMGR::init();
+    C_MON_SKILLMGR::init();
     C_SOUND_MGR::getInstance()->init();
+    C_GOODS_MGR::init();
     C_SIMPLEPOP_MGR::init()->deleteAllSlot();
     C_GROCERY_MGR::init();
     C_SPINE_MGR* spine = C_SPINE_MGR::init();
@@ -208,7 +218,9 @@ void LOBBY_SCENE_01::setBgSound() {
 }
 
 void LOBBY_SCENE_01::resetLayer() {
-    // The skill registries shake nothing in this hub; they are told so once they exist.
+    // This hub makes no shake layer: skill impacts shake nothing here.
+    C_SKILLMGR::init()->setShakeLayer(nullptr);
+    C_MON_SKILLMGR::init()->setShakeLayer(nullptr);
 }
 
 void LOBBY_SCENE_01::makeGuideMarkers() {

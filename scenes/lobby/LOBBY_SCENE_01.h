@@ -84,6 +84,7 @@ public:
     void updateTime(float dt);
     void onGuideSlideOut();
     void onGuideSlideIn();
+    void slideGuide(bool out);
     void onChatButton();
 
     // --- Banners and bottom menu.
@@ -96,6 +97,7 @@ public:
     // --- Developer panel (game mode 2).
     void setDevPanel();
     void onDevButton(int n);
+    void showDevPanel(bool shown);
 
     // --- Results of the popups the hub opens (tags), the end of a town battle.
     void popCallback_Ok(eng::Ref* sender);

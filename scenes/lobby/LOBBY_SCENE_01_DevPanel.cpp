@@ -73,20 +73,14 @@ void LOBBY_SCENE_01::setDevPanel() {
     devOpenButton = makeButton("03_town_slot.png", "devOpenButton");
     devOpenButton->setPosition(Vec2(W - 20, H - 70));
     devOpenButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
-        if (type != ui::TouchEventType::ENDED) return;
-        devOpenButton->setVisible(false);
-        devCloseButton->setVisible(true);
-        devPanel->setVisible(true);
+        if (type == ui::TouchEventType::ENDED) showDevPanel(true);
     });
     addChild(devOpenButton);
 
     devCloseButton = makeButton("03_town_exit_03.png", "devCloseButton");
     devCloseButton->setPosition(Vec2(W - 20, H - 70));
     devCloseButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
-        if (type != ui::TouchEventType::ENDED) return;
-        devOpenButton->setVisible(true);
-        devCloseButton->setVisible(false);
-        devPanel->setVisible(false);
+        if (type == ui::TouchEventType::ENDED) showDevPanel(false);
     });
     devPanel->addChild(devCloseButton);
 
@@ -112,6 +106,12 @@ void LOBBY_SCENE_01::setDevPanel() {
             if (type == ui::TouchEventType::ENDED) onDevButton(n);
         });
     }
+}
+
+void LOBBY_SCENE_01::showDevPanel(bool shown) {
+    devOpenButton->setVisible(!shown);
+    devCloseButton->setVisible(shown);
+    devPanel->setVisible(shown);
 }
 
 void LOBBY_SCENE_01::onDevButton(int n) {
@@ -174,8 +174,8 @@ void LOBBY_SCENE_01::onDevButton(int n) {
                 save()->setBoolForKey(key("quest_tutorial_reward_%02d", q).c_str(), true, false);
             }
             writeAndReread();
-            dm->initQuest_Tutorial_Value();
-            dm->initQuest_Tutorial_AchieveNum();
+            dm->initQuestTutorialNowValue();
+            dm->initQuestTutorialAchieveNum();
             break;
         case 22: dm->resetQuest_Tutorial(); break;
         case 23:

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -144,11 +149,13 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_TOWN_RESUME_FIRST:
         case TAG_TOWN_RESUME_FIRST + 1:
         case TAG_TOWN_RESUME_LAST:
-            // The town field and the battle registries that would resume with the hub are not
-            // built in this hub.
+            // The town field that would resume with them is not built in this hub.
             isPaused = false;
             popups->deletePopup(popup);
             director->getScheduler()->resumeTarget(this);
+            C_SKILLMGR::init()->resumeAll();
+            C_MON_SKILLMGR::init()->resumeAll();
+            C_BULLETMGR::init()->resumeAll();
             return;
         case TAG_TOWN_RETRY:
         case TAG_TOWN_RETRY_AFTER_DEFEAT:
@@ -205,6 +212,13 @@ void LOBBY_SCENE_01::gameOver(Ref*) {
     unschedule(&LOBBY_SCENE_01::update1);
     unschedule(&LOBBY_SCENE_01::update3);
     unschedule(&LOBBY_SCENE_01::checkPostNotification);
+    C_SKILLMGR::init()->deleteAll();
+    C_MON_SKILLMGR::init()->deleteAll();
+    C_BULLETMGR::init()->deleteAll();
+    C_GOODS_MGR::init()->deleteAll();
+    C_UNITMGR* units = C_UNITMGR::init();
+    units->deleteAll();
+    units->deleteAllLobby();
     C_JSON_MGR::getInstance()->saveJson();
     C_JSON_MGR::getInstance()->readJson(false);
     dm->setGoldSprite(nullptr);

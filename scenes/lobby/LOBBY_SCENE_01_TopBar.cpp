@@ -213,22 +213,18 @@ void LOBBY_SCENE_01::onChatButton() {
     chatPopup->setKeyboardEnabled(true);
 }
 
-void LOBBY_SCENE_01::onGuideSlideOut() {
-    const float W = topLayer->getContentSize().width, H = topLayer->getContentSize().height;
-    questSlideInButton->setTouchEnabled(true);
-    questSlideInButton->setVisible(true);
-    questSlideOutButton->setTouchEnabled(false);
-    questSlideOutButton->setVisible(false);
-    questGuideSlot->runAction(EaseIn::create(MoveTo::create(0.3f, Vec2(W + 48, H - 90)), 3.0f));
-}
+void LOBBY_SCENE_01::onGuideSlideOut() { slideGuide(true); }
 
-void LOBBY_SCENE_01::onGuideSlideIn() {
+void LOBBY_SCENE_01::onGuideSlideIn() { slideGuide(false); }
+
+void LOBBY_SCENE_01::slideGuide(bool out) {
     const float W = topLayer->getContentSize().width, H = topLayer->getContentSize().height;
-    questSlideOutButton->setTouchEnabled(true);
-    questSlideOutButton->setVisible(true);
-    questSlideInButton->setTouchEnabled(false);
-    questSlideInButton->setVisible(false);
-    questGuideSlot->runAction(EaseIn::create(MoveTo::create(0.3f, Vec2(W - 50, H - 90)), 3.0f));
+    // Only the arrow that moves the box back is shown and takes touches.
+    questSlideInButton->setTouchEnabled(out);
+    questSlideInButton->setVisible(out);
+    questSlideOutButton->setTouchEnabled(!out);
+    questSlideOutButton->setVisible(!out);
+    questGuideSlot->runAction(EaseIn::create(MoveTo::create(0.3f, Vec2(out ? W + 48 : W - 50, H - 90)), 3.0f));
 }
 
 // ------------------------------------------------------------------------------------ energy

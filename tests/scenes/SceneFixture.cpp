@@ -1,5 +1,7 @@
 #include "tests/scenes/SceneFixture.h"
 
+#include "tests/support/GameSingletons.h"
+
 #include <chrono>
 #include <thread>
 
@@ -47,30 +49,10 @@ std::vector<std::string>& StandInPopup::log() {
     return entries;
 }
 
-namespace {
-void dropSingletons() {
-    C_POPUP_MGR::release();
-    C_DATA_MANAGER::release();
-    C_SERVER_DATA_MANAGER::release();
-    C_TEXT_MGR::release();
-    C_SIMPLEPOP_MGR::release();
-    C_ITEM_MGR::release();
-    C_STONE_MGR::release();
-    C_GROCERY_MGR::release();
-    C_SPINE_MGR::release();
-    C_SKIN_MGR::release();
-    C_REWARD_MGR::release();
-    C_JSON_MGR::release();
-    C_SOUND_MGR::getInstance()->resetForTest();
-    platform::PlayServices::instance().reset();
-    platform::AdMob::instance().reset();
-}
-}  // namespace
-
 void SceneFixture::SetUp() {
     EngineFixture::SetUp();
     C_SETTINGS::init()->resetOverrides();
-    dropSingletons();
+    testing_support::dropGameSingletons();
     eng::HttpClient::destroyInstance();
     server = std::make_shared<eng::FakeTransport>();
     server->addReply("test2.php", 200, std::to_string(kServerTime));
@@ -99,7 +81,7 @@ void SceneFixture::SetUp() {
 void SceneFixture::TearDown() {
     for (int v : standIns_) C_POPUP_MGR::setBuilder(v, nullptr);
     eng::Director::resetInstance();
-    dropSingletons();
+    testing_support::dropGameSingletons();
     eng::HttpClient::destroyInstance();
     eng::HttpClient::setDefaultTransport(nullptr);
     C_SETTINGS::init()->resetOverrides();

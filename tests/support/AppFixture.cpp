@@ -1,5 +1,7 @@
 #include "tests/support/AppFixture.h"
 
+#include "tests/support/GameSingletons.h"
+
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
 #include "core/C_SOUND_MGR.h"
@@ -23,27 +25,10 @@
 
 namespace app_test {
 
-namespace {
-void dropSingletons() {
-    C_DATA_MANAGER::release();
-    C_SERVER_DATA_MANAGER::release();
-    C_TEXT_MGR::release();
-    C_POPUP_MGR::release();
-    C_SIMPLEPOP_MGR::release();
-    C_ITEM_MGR::release();
-    C_STONE_MGR::release();
-    C_JSON_MGR::release();
-    C_SOUND_MGR::getInstance()->resetForTest();
-    platform::PlayServices::instance().reset();
-    platform::AdMob::instance().reset();
-    platform::Attribution::instance().reset();
-}
-}  // namespace
-
 void AppFixture::SetUp() {
     EngineFixture::SetUp();
     C_SETTINGS::init()->resetOverrides();
-    dropSingletons();
+    testing_support::dropGameSingletons();
     // The game server answers every request with an old version number: no notice opens.
     eng::HttpClient::destroyInstance();
     auto server = std::make_shared<eng::FakeTransport>();
@@ -80,7 +65,7 @@ void AppFixture::quit() {
     eng::TextureCache::getInstance()->waitForLoaderIdle();
     eng::Director::resetInstance();
     app.reset();
-    dropSingletons();
+    testing_support::dropGameSingletons();
 }
 
 void AppFixture::runFrames(int frames) {

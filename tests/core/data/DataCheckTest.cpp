@@ -124,11 +124,13 @@ const std::set<std::string>& manifestSkeletons() {
     return names;
 }
 
-bool isManifestSkeleton(const std::string& text) {
+// A skeleton file the data set ships: written from a skeleton manifest, or kept as it is.
+bool isShippedSkeleton(const std::string& text) {
     for (const char* ext : {".json", ".atlas"}) {
         const size_t n = std::char_traits<char>::length(ext);
-        if (text.size() > n && text.compare(text.size() - n, n, ext) == 0)
-            return manifestSkeletons().count(text.substr(0, text.size() - n)) > 0;
+        if (text.size() <= n || text.compare(text.size() - n, n, ext) != 0) continue;
+        return manifestSkeletons().count(text.substr(0, text.size() - n)) > 0 ||
+               std::filesystem::is_regular_file(std::string(THORNWICK_SOURCE_DIR) + "/data/" + text);
     }
     return false;
 }
@@ -151,7 +153,7 @@ bool parsesAs(const std::string& kind, const std::string& text, const std::set<s
                text.compare(text.size() - 4, 4, ".png") == 0;
     if (kind == "icon") return assetFrames().count(text) > 0;
     if (kind == "key") return keys.count(text) > 0;
-    if (kind == "skeleton") return isManifestSkeleton(text);
+    if (kind == "skeleton") return isShippedSkeleton(text);
     return true;  // text
 }
 
