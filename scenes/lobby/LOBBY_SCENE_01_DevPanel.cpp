@@ -8,6 +8,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "core/ClipboardHelper.h"
+#include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "platform/PlayServices.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
@@ -31,12 +32,6 @@ const char* kDevLabels[LOBBY_SCENE_01::kDevButtonCount] = {
 // The backup id keeps at most its first 9 bytes in the cloud, never reading past its end.
 constexpr size_t kCloudKeyBytes = 9;
 
-std::string key(const char* fmt, int a, int b = 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, fmt, a, b);
-    return text;
-}
-
 void writeAndReread() {
     save()->saveJson();
     save()->readJson(false);
@@ -48,14 +43,14 @@ void setAllStages(int stars, int timeAndCombo, bool missions, int latest) {
     C_JSON_MGR* j = save();
     for (int m = 0; m <= 22; ++m) {
         for (int s = 0; s <= 40; ++s) {
-            j->setIntegerForKey(key("stage_%02d_clear_star_%03d", m, s).c_str(), stars, false);
-            j->setIntegerForKey(key("stage_%02d_clear_time_%03d", m, s).c_str(), timeAndCombo, false);
-            j->setIntegerForKey(key("stage_%02d_clear_combo_%03d", m, s).c_str(), timeAndCombo, false);
-            for (const char* fmt : {"stage_%02d_star_mission_01_%03d", "stage_%02d_star_mission_02_%03d",
-                                    "stage_%02d_star_mission_03_%03d"})
-                j->setBoolForKey(key(fmt, m, s).c_str(), missions, false);
+            j->setIntegerForKey(eng::stringFormat("stage_%02d_clear_star_%03d", m, s).c_str(), stars, false);
+            j->setIntegerForKey(eng::stringFormat("stage_%02d_clear_time_%03d", m, s).c_str(), timeAndCombo, false);
+            j->setIntegerForKey(eng::stringFormat("stage_%02d_clear_combo_%03d", m, s).c_str(), timeAndCombo, false);
+            for (int mission = 1; mission <= 3; ++mission)
+                j->setBoolForKey(eng::stringFormat("stage_%02d_star_mission_%02d_%03d", m, mission, s).c_str(), missions,
+                                 false);
         }
-        j->setIntegerForKey(key("stage_%02d_stage_clear_latest_num", m).c_str(), latest, true);
+        j->setIntegerForKey(eng::stringFormat("stage_%02d_stage_clear_latest_num", m).c_str(), latest, true);
     }
     writeAndReread();
     store()->initStageDataAll();
@@ -125,7 +120,7 @@ void LOBBY_SCENE_01::onDevButton(int n) {
         case 4:
             for (int s = 1; s <= 22; ++s)
                 for (int p = 1; p <= 5; ++p)
-                    save()->setBoolForKey(key("achieve_collection_stage%02d_%02d", s, p).c_str(), true, false);
+                    save()->setBoolForKey(eng::stringFormat("achieve_collection_stage%02d_%02d", s, p).c_str(), true, false);
             writeAndReread();
             dm->initAchieveCollection();
             break;
@@ -169,9 +164,9 @@ void LOBBY_SCENE_01::onDevButton(int n) {
         case 20: setAllStages(0, 0, false, 1); break;
         case 21:
             for (int q = 1; q <= 40; ++q) {
-                save()->setIntegerForKey(key("quest_tutorial_now_value_%02d", q).c_str(), 100, false);
+                save()->setIntegerForKey(eng::stringFormat("quest_tutorial_now_value_%02d", q).c_str(), 100, false);
                 save()->setIntegerForKey("quest_tutorial_achieve_num", 40, false);
-                save()->setBoolForKey(key("quest_tutorial_reward_%02d", q).c_str(), true, false);
+                save()->setBoolForKey(eng::stringFormat("quest_tutorial_reward_%02d", q).c_str(), true, false);
             }
             writeAndReread();
             dm->initQuestTutorialNowValue();
@@ -179,7 +174,7 @@ void LOBBY_SCENE_01::onDevButton(int n) {
             break;
         case 22: dm->resetQuest_Tutorial(); break;
         case 23:
-            for (int i = 0; i <= 19; ++i) save()->setBoolForKey(key("tutorial_poptype_%02d", i).c_str(), false, false);
+            for (int i = 0; i <= 19; ++i) save()->setBoolForKey(eng::stringFormat("tutorial_poptype_%02d", i).c_str(), false, false);
             writeAndReread();
             break;
         default: break;  // 16 to 18: the tower, world-boss and arena tickets have nothing to reset here
