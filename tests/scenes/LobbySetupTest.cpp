@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/C_JSON_MGR.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -61,6 +62,19 @@ TEST_F(LobbySetupTest, AStageSceneHandsTheLayersBackToTheHub) {
     dm->restoreHubLayers();
     EXPECT_EQ(dm->getUILayer(), lobby->getLobbyUILayer());
     EXPECT_EQ(dm->getInGameCharacterLayer(), lobby->getLobbyCharacterLayer());
+}
+
+TEST_F(LobbySetupTest, AHubThatGoesLeavesNoLayerInTheStore) {
+    runLobby();
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    step(1);
+    // The server client holds the last layer a request named until the next request names one.
+    C_SERVER_DATA_MANAGER::getInstance()->onPostUserDataUpdate(nullptr);
+    settle();
+    step(1);
+    for (eng::Node* slot : {dm->getMainSceneLayer(), dm->getBgLayer(), dm->getGameSceneLayer(), dm->getUILayer(),
+                            dm->getLobbyUILayer(), dm->getLobbyCharacterLayer()})
+        EXPECT_EQ(slot, nullptr);
 }
 
 TEST_F(LobbySetupTest, GuideCountIsRaisedToEight) {
