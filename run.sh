@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game and runs it on its embedded defaults: in a window when there is a display,
-# else headless. Extra arguments go to the game.
+# else headless. Extra arguments go to the game. stdout belongs to the game (the command
+# channel's JSON replies): the setup and build lines go to stderr.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
-scripts/build.sh
+scripts/setup.sh >&2
+scripts/build.sh >&2
 build_dir=${THORNWICK_BUILD_DIR:-build}
 exec scripts/play.sh "$build_dir" "$@"

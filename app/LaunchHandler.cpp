@@ -1,11 +1,17 @@
 #include "app/LaunchHandler.h"
 
+#include <iostream>
+
 #include "app/C_MAINLOADING.h"
+#include "app/SaveFailureNotice.h"
+#include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
+#include "core/C_XML_MGR.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/files/FileUtils.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/AdMob.h"
 #include "platform/Attribution.h"
@@ -38,8 +44,11 @@ eng::ResolutionPolicy LaunchHandler::policyFor(float frameWidth, float frameHeig
     return eng::ResolutionPolicy::FIXED_HEIGHT;
 }
 
+bool LaunchHandler::checkResources(std::string& error) { return C_XML_MGR::checkDataSet(error); }
+
 bool LaunchHandler::applicationDidFinishLaunching() {
     registerSettings();
+    SaveFailureNotice::install();
     // Plugin starts are fire-and-forget: a failure must not stop the launch.
     platform::PlayServices::instance().init();
     platform::AdMob::instance().init();
@@ -73,6 +82,17 @@ void LaunchHandler::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
     platform::Attribution::instance().onPause();
     eng::AudioEngine::pauseAll();
+    // A phone may end a game in the background without a word: write now.
+    if (C_JSON_MGR* store = C_JSON_MGR::getInstance()) store->flush();
+}
+
+bool LaunchHandler::applicationWillTerminate() {
+    SaveFailureNotice::uninstall();
+    C_JSON_MGR* store = C_JSON_MGR::getInstance();
+    if (!store || store->flush()) return true;
+    std::cerr << "thornwick: the save could not be written to " << eng::FileUtils::getInstance()->getWritablePath()
+              << "; progress since the last good write is lost\n";
+    return false;
 }
 
 void LaunchHandler::applicationWillEnterForeground() {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's application object: starts the platform plugins, creates the game-state store and
 // the game-server client, fixes frame rate and screen geometry, and opens the title. It also
-// pauses the game in the background and asks for the version on every return.
+// pauses the game in the background and asks for the version on every return. The save is
+// written whenever the game may be about to end: in the background and at exit.
 #include "engine/core/Application.h"
 #include "engine/core/View.h"
 
@@ -13,6 +14,10 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The data set (every table, both text tables, the sound list) must be there and parse.
+    bool checkResources(std::string& error) override;
+    // Writes what the save store holds; a failure is reported on stderr.
+    bool applicationWillTerminate() override;
 
     // Screen geometry: the design size every scene is laid out in, and the frame rules.
     static constexpr float kDesignWidth = 480, kDesignHeight = 270;

@@ -25,6 +25,15 @@ std::function<void()>& mismatchHandler() {
     return h;
 }
 
+std::function<void(const std::string&, bool)>& writeObserver() {
+    static std::function<void(const std::string&, bool)> o;
+    return o;
+}
+
+void reportWrite(const char* file, bool ok) {
+    if (writeObserver()) writeObserver()(file, ok);
+}
+
 std::function<int()>& gameModeSource() {
     static std::function<int()> s;
     return s;
@@ -68,6 +77,10 @@ void C_JSON_MGR::release() {
 }
 
 void C_JSON_MGR::setDigestMismatchHandler(std::function<void()> handler) { mismatchHandler() = std::move(handler); }
+
+void C_JSON_MGR::setWriteObserver(std::function<void(const std::string&, bool)> observer) {
+    writeObserver() = std::move(observer);
+}
 
 void C_JSON_MGR::setGameModeSource(std::function<int()> source) { gameModeSource() = std::move(source); }
 
@@ -182,11 +195,13 @@ std::string C_JSON_MGR::styledText() {
 }
 
 void C_JSON_MGR::changed(const std::string& key) {
+    m_userDirty = true;
     if (m_fragmentsValid) slotFor(key).clear();
     m_changed.insert(key);
 }
 
 void C_JSON_MGR::removed(const std::string& key) {
+    m_userDirty = true;
     if (m_fragmentsValid) {
         auto it = std::lower_bound(m_fragments.begin(), m_fragments.end(), key, keyBefore);
         if (it != m_fragments.end() && it->first == key) m_fragments.erase(it);
@@ -195,6 +210,7 @@ void C_JSON_MGR::removed(const std::string& key) {
 }
 
 void C_JSON_MGR::replaceAll(Json::Value&& value) {
+    m_userDirty = false;
     m_userData = std::move(value);
     m_fragmentsValid = false;
     m_fragments.clear();
@@ -249,10 +265,13 @@ bool C_JSON_MGR::writeUserData(std::string* digestOut) {
     if (!eng::FileUtils::getInstance()->writeStringAtomically(fileText, userDataPath())) {
         eng::log("save store: could not write %s; the change stays in memory for the next save", kUserDataFile);
         m_userUnsaved = true;
+        reportWrite(kUserDataFile, false);
         return false;
     }
     m_userUnsaved = false;
+    m_userDirty = false;
     if (digestOut) *digestOut = digest;
+    reportWrite(kUserDataFile, true);
     return true;
 }
 
@@ -279,6 +298,14 @@ void C_JSON_MGR::flushAndKeep() {
         m_changed.clear();
         if (mismatchHandler()) mismatchHandler()();
     }
+    // The object is now what reading the file back gives (the salt never stands in the file).
+    m_userDirty = false;
+}
+
+bool C_JSON_MGR::flush() {
+    if (m_userDirty || m_userUnsaved) flushAndKeep();
+    if ((m_timeDirty || m_timeUnsaved) && saveTimeJson()) readTimeJson();
+    return !m_userUnsaved && !m_timeUnsaved;
 }
 
 std::string C_JSON_MGR::getUserData(const char* fileName) {
@@ -409,7 +436,9 @@ bool C_JSON_MGR::readTimeJson() {
         return false;
     }
     std::string text = eng::FileUtils::getInstance()->getStringFromFile(timeDataPath());
-    return parseObject(m_timeReader, text, m_timeData);
+    if (!parseObject(m_timeReader, text, m_timeData)) return false;
+    m_timeDirty = false;
+    return true;
 }
 
 bool C_JSON_MGR::saveTimeJson() {
@@ -420,9 +449,12 @@ bool C_JSON_MGR::saveTimeJson() {
     if (!eng::FileUtils::getInstance()->writeStringAtomically(m_timeWriter.write(m_timeData), timeDataPath())) {
         eng::log("save store: could not write %s; the change stays in memory for the next save", kTimeDataFile);
         m_timeUnsaved = true;
+        reportWrite(kTimeDataFile, false);
         return false;
     }
     m_timeUnsaved = false;
+    m_timeDirty = false;
+    reportWrite(kTimeDataFile, true);
     m_timeData = Json::Value(Json::objectValue);
     return true;
 }
@@ -436,6 +468,7 @@ int C_JSON_MGR::getIntegerForTimeKey(const char* key) {
 void C_JSON_MGR::setIntegerForTimeKey(const char* key, int v, bool save) {
     if (!key) return;
     setMember(m_timeData, key, v);
+    m_timeDirty = true;
     if (save && saveTimeJson()) readTimeJson();
 }
 
@@ -458,12 +491,13 @@ void C_JSON_MGR::backupReadAndSaveJson() {
         return;
     }
     Json::Value previous = m_userData;
-    const bool wasUnsaved = m_userUnsaved;
+    const bool wasUnsaved = m_userUnsaved, wasDirty = m_userDirty;
     replaceAll(std::move(loaded));
     if (!saveJson()) {
         // Keep the staging copy: it is the only whole copy of the backup.
         replaceAll(std::move(previous));
         m_userUnsaved = wasUnsaved;
+        m_userDirty = wasDirty;
         return;
     }
     readJson(true);

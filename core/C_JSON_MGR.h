@@ -25,6 +25,12 @@ public:
     // Digests and writes user_data.json, then empties the object (callers read it back).
     // False when the file could not be written; the object then stays as it was.
     bool saveJson();
+    // Writes whatever the two objects hold that their files lack (unflushed setters, a save that
+    // failed), keeping both objects loaded: the exit and background path. True when nothing was
+    // pending or everything was written.
+    bool flush();
+    // True while a change lives only in memory.
+    bool hasUnsavedChanges() const { return m_userDirty || m_userUnsaved || m_timeDirty || m_timeUnsaved; }
     // Raw bytes of a file in the writable folder ("" when missing): the server backup sends them.
     std::string getUserData(const char* fileName);
 
@@ -59,6 +65,9 @@ public:
     // Called when a read finds a digest that does not match (the game-state store reloads the
     // player's name and device id there). Nothing is rejected.
     static void setDigestMismatchHandler(std::function<void()> handler);
+    // Told after every write of the user-data or time file, with the file name and whether it
+    // was written, so the game can tell the player when saving stops working.
+    static void setWriteObserver(std::function<void(const std::string& file, bool ok)> observer);
     // Where the store learns the game mode (2 logs digests and the time file); defaults to the
     // "game_mode" setting.
     static void setGameModeSource(std::function<int()> source);
@@ -116,4 +125,6 @@ private:
     std::set<std::string> m_changed;
     bool m_userUnsaved = false;  // a save failed; the object holds changes the file lacks
     bool m_timeUnsaved = false;
+    bool m_userDirty = false;    // changed in memory since the last read or write
+    bool m_timeDirty = false;
 };

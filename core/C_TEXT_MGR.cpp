@@ -2,6 +2,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_XML_MGR.h"
+#include "engine/core/Log.h"
 
 C_TEXT_MGR* C_TEXT_MGR::m_pTextMgr = nullptr;
 
@@ -49,7 +50,12 @@ bool C_TEXT_MGR::loadTextDataAll(int language) {
 
 std::string C_TEXT_MGR::getTextData(const std::string& key) const {
     auto it = m_texts.find(key);
-    if (it == m_texts.end() || it->second.empty()) return key;
+    if (it == m_texts.end()) {
+        if (!m_texts.empty() && m_reportedMissing.insert(key).second)
+            eng::log("texts: no text for the key %s in the text tables", key.c_str());
+        return key;
+    }
+    if (it->second.empty()) return key;
     return it->second;
 }
 

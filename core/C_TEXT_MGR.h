@@ -3,6 +3,7 @@
 // shows as itself, so a missing translation is visible instead of blank.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 class C_TEXT_MGR {
@@ -19,7 +20,8 @@ public:
     bool loadTextDataAll();
     // The same for an explicit language number (outside 1..9 counts as English).
     bool loadTextDataAll(int language);
-    // The key itself when it has no text or an empty one.
+    // The key itself when it has no text or an empty one. A key the tables lack is logged once
+    // (after the tables are loaded), so a missing row shows in the log and not only on screen.
     std::string getTextData(const std::string& key) const;
     // Replaces a known key's text with the key and returns it; "null" for an unknown key.
     std::string setTextData(const std::string& key);
@@ -34,4 +36,5 @@ private:
     C_TEXT_MGR() = default;
     static C_TEXT_MGR* m_pTextMgr;
     std::map<std::string, std::string> m_texts;
+    mutable std::set<std::string> m_reportedMissing;
 };

@@ -72,13 +72,38 @@ std::string C_XML_MGR::path(int document) {
     return "game_sounds/soundlist.xml";
 }
 
-bool C_XML_MGR::loadXmlDataAll() {
+namespace {
+// The data folder is the resource root; a root one level up also works.
+std::string resolve(const std::string& rel) {
     auto* fu = eng::FileUtils::getInstance();
+    std::string full = fu->fullPathForFilename(rel);
+    if (full.empty()) full = fu->fullPathForFilename("data/" + rel);
+    return full;
+}
+}  // namespace
+
+bool C_XML_MGR::checkDataSet(std::string& error) {
+    const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
     for (int d = 0; d < kDocumentCount; ++d) {
         const std::string rel = path(d);
-        // The data folder is the resource root; a root one level up also works.
-        std::string full = fu->fullPathForFilename(rel);
-        if (full.empty()) full = fu->fullPathForFilename("data/" + rel);
+        const std::string full = resolve(rel);
+        if (full.empty()) {
+            error = "the data set is not in " + root + ": " + rel + " is missing (point --resources at the data folder)";
+            return false;
+        }
+        tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+        if (doc.LoadFile(full.c_str()) != tinyxml2::XML_SUCCESS) {
+            error = full + " does not parse: line " + std::to_string(doc.ErrorLineNum()) + ": " + doc.ErrorName();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool C_XML_MGR::loadXmlDataAll() {
+    for (int d = 0; d < kDocumentCount; ++d) {
+        const std::string rel = path(d);
+        const std::string full = resolve(rel);
         auto& doc = *m_documents[d];
         doc.Clear();
         m_parsed[d] = false;

@@ -23,6 +23,10 @@ public:
 
     // Parses every table file; a missing or broken file leaves its table empty (and is logged).
     bool loadXmlDataAll();
+    // Start-up proof that the resource root holds the whole data set: every table, both text
+    // tables and the sound list exist and parse. False with the first fault (the file, the folder,
+    // the parser's line), so the game refuses to start rather than play on empty tables.
+    static bool checkDataSet(std::string& error);
 
     std::string getXmlGameData(const std::string& table, int row, int column);
     // "thornwick_text_all_1" / "_2" select the text tables; any other name the sound list.

@@ -32,14 +32,14 @@ void installDataCommands() {
     ch.registerCommand("table", "NAME ROW COLUMN", [](const Args& a, Json::Value& r) -> std::string {
         long long row = 0, column = 0;
         if (a.size() != 3 || !eng::CommandChannel::parseInt(a[1], row) || !eng::CommandChannel::parseInt(a[2], column))
-            return "usage: table NAME ROW COLUMN";
+            return "wants a table name, a row and a column";
         C_XML_MGR* xml = C_XML_MGR::getInstance();
         if (!xml) return "the data tables are not loaded";
         r["text"] = xml->getXmlGameData(a[0], static_cast<int>(row), static_cast<int>(column));
         return {};
     });
     ch.registerCommand("text_key", "KEY", [](const Args& a, Json::Value& r) -> std::string {
-        if (a.size() != 1) return "usage: text_key KEY";
+        if (a.size() != 1) return "wants one key";
         C_TEXT_MGR* text = C_TEXT_MGR::getInstance();
         if (!text) return "the texts are not loaded";
         r["text"] = text->getTextData(a[0]);
@@ -48,7 +48,7 @@ void installDataCommands() {
     ch.registerCommand("strict", "on|off|clear", [](const Args& a, Json::Value& r) -> std::string {
         C_XML_MGR* xml = C_XML_MGR::getInstance();
         if (!xml) return "the data tables are not loaded";
-        if (a.size() != 1 || (a[0] != "on" && a[0] != "off" && a[0] != "clear")) return "usage: strict on|off|clear";
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off" && a[0] != "clear")) return "wants on, off or clear";
         if (a[0] == "clear") xml->clearStrictRecords();
         else xml->setStrictLookups(a[0] == "on");
         r["strict"] = xml->strictLookups();

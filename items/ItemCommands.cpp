@@ -67,6 +67,12 @@ void installItemCommands() {
     ch.registerCommand("items", "", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
         if (!a.empty()) return "takes no arguments";
         if (!C_ITEM_MGR::getInstance()) return "the item manager does not exist yet";
+        // The lists come from the save: at the title no scene has loaded them yet.
+        if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+            if (!dm->isProgressLoaded()) dm->initDataAll();
+            C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
+            if (im->getItemArrary().empty()) im->loadItemData(dm->getCharacterType(), -1);
+        }
         r["items"] = summary();
         return {};
     });
@@ -75,12 +81,14 @@ void installItemCommands() {
                            int part = 0, level = 0, grade = 0;
                            if (a.size() != 3 || !wholeNumber(a[0], part) || !wholeNumber(a[1], level) ||
                                !wholeNumber(a[2], grade))
-                               return "usage: item_craft PART LEVEL GRADE";
+                               return "wants a part, a level and a grade";
                            if (part < 0 || part > 7 || level < 1 || level > 52 || grade < 0 || grade > 7)
                                return "part 0..7, level 1..52, grade 0..7";
                            C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
                            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
                            if (!im || !dm) return "the item manager does not exist yet";
+                           // As for progress grants: the hero's inventory and limits come from the save.
+                           if (!dm->isProgressLoaded()) dm->initDataAll();
                            C_ITEM* made = im->createCraftItem(dm->getCharacterType(),
                                                               static_cast<ITEM::E_ITEM_TYPE>(part), level, grade);
                            if (!made) return "inventory full";

@@ -103,7 +103,7 @@ void installGuildCommands() {
                 r["guild"] = summary();
                 return {};
             }
-            if (a[0] != "send" || a.size() < 2) return "usage: guild [send REQUEST [VALUE]]";
+            if (a[0] != "send" || a.size() < 2) return "wants send REQUEST [VALUE]";
             auto it = requests().find(a[1]);
             if (it == requests().end()) return "unknown request " + a[1];
             bool wantsValue = it->second.first;

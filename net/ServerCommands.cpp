@@ -108,7 +108,7 @@ void installServerCommands() {
                 r["settled"] = !busy();
                 return {};
             }
-            if (a.size() != 2 || a[0] != "send") return "usage: server [send REQUEST|wait SECONDS]";
+            if (a.size() != 2 || a[0] != "send") return "wants send REQUEST or wait SECONDS";
             auto it = requests().find(a[1]);
             if (it == requests().end()) return "unknown request " + a[1];
             if (!C_DATA_MANAGER::getInstance()) {

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
 # Starts the local game server on loopback, then the chat server beside it (checking chat
 # identities with the game server), then the game pointed at both, and stops both servers when
-# the game exits. The server keeps its data (accounts, saves, settings with the fixed keys)
-# in THORNWICK_SERVER_DATA, by default ~/.local/share/thornwick/server; the game reads the same
-# keys from there, so client and server always agree. THORNWICK_NO_SERVER=1 runs the game alone.
-# The chat server logs to chat.log in the same folder.
+# the game exits. The game saves into the player's data folder
+# ${XDG_DATA_HOME:-~/.local/share}/thornwick unless --writable names another; the server keeps its
+# data (accounts, saves, settings with the fixed keys) in THORNWICK_SERVER_DATA, by default the
+# server/ folder inside it, and the game reads the same keys from there, so client and server
+# always agree. THORNWICK_NO_SERVER=1 runs the game alone. The chat server logs to chat.log in
+# the server's folder.
+#
+# stdout carries only what the game prints (the command channel's JSON replies); this script's
+# own lines go to stderr. SIGINT and SIGTERM go on to the game and the servers, and the script
+# waits for them, so the game writes its save before the script ends.
 set -euo pipefail
 build_dir=$1; shift
 root="$(cd "$(dirname "$0")/.." && pwd)"
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 args=(--resources "$root/data")
+has_writable=0
+for a in "$@"; do [ "$a" = --writable ] && has_writable=1; done
+# Headless runs of the bare game start in a fresh folder; a run started here is a player's.
+[ "$has_writable" = 1 ] || args+=(--writable "$data_home/thornwick")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run: no display found, running headless"
+  echo "run: no display found, running headless" >&2
   args+=(--headless)
 fi
 
@@ -18,12 +29,13 @@ if [ "${THORNWICK_NO_SERVER:-0}" = 1 ]; then
   exec "$build_dir/thornwick" "${args[@]}" "$@"
 fi
 
-data_dir=${THORNWICK_SERVER_DATA:-"${XDG_DATA_HOME:-$HOME/.local/share}/thornwick/server"}
+data_dir=${THORNWICK_SERVER_DATA:-"$data_home/thornwick/server"}
 mkdir -p "$data_dir"
 chmod 700 "$data_dir"
 server_log="$data_dir/server.log"
 server_pid=""
 chat_pid=""
+game_pid=""
 stop_one() {
   if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
     kill "$1" 2>/dev/null || true
@@ -36,8 +48,17 @@ stop_server() {
   stop_one "$server_pid"
   server_pid=""
 }
+# A signal to this script goes on to every child; the waits below then collect them.
+signalled=""
+forward() {
+  for pid in "$game_pid" "$chat_pid" "$server_pid"; do
+    [ -n "$pid" ] && kill -"$1" "$pid" 2>/dev/null || true
+  done
+  signalled=$1
+}
 trap stop_server EXIT
-trap 'stop_server; exit 130' INT TERM
+trap 'forward INT' INT
+trap 'forward TERM' TERM
 
 "$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" >"$server_log" 2>&1 &
 server_pid=$!
@@ -48,6 +69,7 @@ wait_port() {  # pid log name
   for _ in $(seq 1 300); do  # up to 30 s on a busy machine
     if ! kill -0 "$1" 2>/dev/null; then
       echo "run: the $3 did not start (see $2)" >&2
+      sed -n 's/^thornwick-server: /run: /p' "$2" >&2
       return 1
     fi
     found=$(sed -n 's/^listening 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$2" | head -n 1)
@@ -60,7 +82,15 @@ wait_port() {  # pid log name
   fi
   echo "$found"
 }
-port=$(wait_port "$server_pid" "$server_log" "game server") || exit 1
+# A server that did not come up: 2 when it refused to start (another one holds its folder).
+not_started() {
+  local code=0
+  [ -n "$signalled" ] && exit 130
+  wait "$1" 2>/dev/null || code=$?
+  [ "$code" = 2 ] && exit 2
+  exit 1
+}
+port=$(wait_port "$server_pid" "$server_log" "game server") || not_started "$server_pid"
 echo "run: game server on 127.0.0.1:$port (data in $data_dir)" >&2
 
 # One member of the server's settings file (written by the server on its first start).
@@ -79,11 +109,20 @@ chat_log="$data_dir/chat.log"
 THORNWICK_SETTING_CHAT_VERIFY_TOKEN="$(setting chat_verify_token)" node "$root/server/chat/chat-server.js" --port 0 \
   --verify-url "http://127.0.0.1:$port/internal/chat_identity" >"$chat_log" 2>&1 &
 chat_pid=$!
-chat_port=$(wait_port "$chat_pid" "$chat_log" "chat server") || exit 1
+chat_port=$(wait_port "$chat_pid" "$chat_log" "chat server") || not_started "$chat_pid"
 echo "run: chat server on 127.0.0.1:$chat_port" >&2
 export THORNWICK_SETTING_CHAT_SERVER_TEST_URL="http://127.0.0.1:$chat_port"
 
+# In the background so a signal reaches the trap at once; stdin stays the game's (a background
+# job would otherwise read /dev/null).
+"$build_dir/thornwick" "${args[@]}" "$@" <&0 &
+game_pid=$!
 status=0
-"$build_dir/thornwick" "${args[@]}" "$@" || status=$?
+# wait returns early when a trapped signal arrives: keep waiting until the game has ended.
+while :; do
+  wait "$game_pid" && status=0 || status=$?
+  kill -0 "$game_pid" 2>/dev/null || break
+done
+game_pid=""
 stop_server
 exit "$status"

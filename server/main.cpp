@@ -1,11 +1,12 @@
 // thornwick-server: the local game server. Prints "listening <addr>:<port>" once the socket is
-// bound, serves until SIGINT or SIGTERM.
+// bound, serves until SIGINT or SIGTERM. Exit codes: 0 stopped, 1 failed, 2 refused to start.
 #include <signal.h>
 
 #include <cstdio>
 #include <iostream>
 #include <thread>
 
+#include "server/core/DataFolderLock.h"
 #include "server/http/GameServer.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,12 @@ int main(int argc, char** argv) {
     auto options = srv::ServerOptions::parse(argc, argv, error);
     if (!options) {
         std::cerr << "thornwick-server: " << error << "\n" << srv::ServerOptions::usage() << "\n";
+        return 2;
+    }
+    // Two servers on one folder would overwrite each other's database: the second one refuses.
+    srv::DataFolderLock lock;
+    if (!lock.acquire(options->dataDir, error)) {
+        std::cerr << "thornwick-server: " << error << "\n";
         return 2;
     }
     // Signals are taken by a waiting thread, so stopping the server never runs inside a handler.

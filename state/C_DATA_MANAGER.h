@@ -55,6 +55,9 @@ public:
 
     // Reloads every persistent member in the fixed order and recalculates the derived values.
     void initDataAll();
+    // False until the first initDataAll: before it (the title) the members hold defaults, and a
+    // grant made then would write them over the player's saved values.
+    bool isProgressLoaded() const { return m_bProgressLoaded; }
     // Writes the fixed subset of members back (currencies, stages, ad times, timers, levels).
     void saveDataAll();
     // Game mode, the deployment setting "game_mode": 2 test servers and developer controls (the
@@ -2115,6 +2118,7 @@ private:
     std::array<int, 2> m_nStoneGachaPurchaseCountServer{}, m_nEquipmentGachaPurchaseCountServer{};
 
     bool m_bIsNetworkConnect = false, m_bIsNeedUpdate = false, m_bIsVersionPopup = false;
+    bool m_bProgressLoaded = false;
     int m_nGamePlayScene = 0;
     std::array<bool, 8> m_bIsPause{};
     bool m_bBtnTouchLock = false, m_bIsResurrection = false, m_bIsStageUnLock = false, m_bIsRecover = false,

@@ -262,6 +262,7 @@ void C_DATA_MANAGER::initDataAll() {
     initIsDamageLog();
     initAchieveCollection();          // 84
     initJoystickPosition();           // 85
+    m_bProgressLoaded = true;
 }
 
 // ------------------------------------------------------------------------------------ save family

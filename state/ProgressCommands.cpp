@@ -80,11 +80,14 @@ void installProgressCommands() {
         [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
             if (!dm) return "the game-state store does not exist yet";
+            // At the title the store still holds defaults: load the save first, so the summary
+            // shows the player's values and a grant adds to them instead of replacing them.
+            if (!dm->isProgressLoaded()) dm->initDataAll();
             if (a.empty()) {
                 r["progress"] = summary();
                 return {};
             }
-            if (a.size() != 3) return "usage: progress [add <currency> <amount> | exp <hero> <amount>]";
+            if (a.size() != 3) return "wants add CURRENCY AMOUNT or exp HERO AMOUNT";
             double n = 0;
             if (!amount(a[2], n)) return "the amount must be a whole number of at most 18 digits";
             if (a[0] == "add") {

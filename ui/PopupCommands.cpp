@@ -5,7 +5,10 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "screens/chat/C_SIMPLECHAT_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SimpleChat_Slot.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
@@ -31,18 +34,49 @@ Json::Value toastList() {
     return v;
 }
 
+// A message box built bare shows only the dim cover: fill it as its commonest opener does (the
+// shop's purchase question for 42 and 43, a battle's failure question for 44), so a screenshot
+// shows what a player sees. Every button closes the box.
+Custom_Pop* sampleMessageBox(C_POPUP_MGR* mgr, int value) {
+    const bool battle = value == C_POPUP_MGR::POPUP_BATTLE;
+    auto* box = dynamic_cast<C_MESSAGE_BOX*>(
+        mgr->createPopup(value, nullptr, eng::Sprite::createWithSpriteFrameName(battle ? "00_box_L.png" : "popup_small_b.png")));
+    if (!box) return nullptr;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const auto plist = eng::ui::TextureResType::PLIST;
+    if (battle) {
+        box->addButton("00_box01.png", "", "", plist, {-42, -30}, dm->getTextData("TEXT_KINGDOM_STAGE_29"), 3);
+        box->addButton("00_box01.png", "", "", plist, {42, -30}, dm->getTextData("TEXT_KINGDOM_STAGE_32"), 4);
+        box->setTitleString(dm->getTextData("TEXT_KINGDOM_STAGE_27"));
+        box->setMessageString(dm->getTextData("TEXT_KINGDOM_STAGE_28"));
+        box->setMessageString1(dm->getTextData("TEXT_KINGDOM_STAGE_37"));
+        box->setColor_Msg1(eng::Color3B(255, 187, 44));
+    } else {
+        box->addButton("button_short_enhance.png", "", "", plist, {-30, -58}, dm->getTextData("TEXT_BUY"), 1000);
+        box->addButton("button_short_off.png", "", "", plist, {30, -58}, dm->getTextData("TEXT_CANCEL"), 0);
+        box->setTitleString(dm->getTextData("TEXT_MAIN_248"));
+        box->setMessageString(dm->getTextData("TEXT_MAIN_249"));
+        box->setMessageString1(dm->getTextData("TEXT_MAIN_129"));
+    }
+    box->setCallBackFunc2([](eng::Ref* sender, int) {
+        if (C_POPUP_MGR* m = C_POPUP_MGR::getInstance()) m->deletePopup(static_cast<Custom_Pop*>(sender));
+    });
+    return box;
+}
+
 }  // namespace
 
 void installPopupCommands() {
     auto& ch = eng::CommandChannel::instance();
     ch.registerCommand("popup", "VALUE", [](const Args& a, Json::Value& r) -> std::string {
         long long value = 0;
-        if (a.size() != 1 || !eng::CommandChannel::parseInt(a[0], value)) return "usage: popup VALUE";
+        if (a.size() != 1 || !eng::CommandChannel::parseInt(a[0], value)) return "wants one popup value";
         C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance();
         if (!mgr) return "the popup factory is not started";
         if (value < 0 || value >= C_POPUP_MGR::kPopupCount) return "no popup has that value";
         const int v = static_cast<int>(value);
-        Custom_Pop* p = (v >= 42 && v <= 44) ? mgr->createPopup(v, nullptr, nullptr) : mgr->createPopup(v);
+        Custom_Pop* p = (v >= C_POPUP_MGR::POPUP_OK && v <= C_POPUP_MGR::POPUP_BATTLE) ? sampleMessageBox(mgr, v)
+                                                                                     : mgr->createPopup(v);
         if (!p) return "popup " + a[0] + " is not available";
         p->showPopup(nullptr);
         r["class"] = p->className();
@@ -52,7 +86,7 @@ void installPopupCommands() {
     ch.registerCommand("popup_close", "[all|reset]", [](const Args& a, Json::Value& r) -> std::string {
         C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance();
         if (!mgr) return "the popup factory is not started";
-        if (a.size() > 1 || (a.size() == 1 && a[0] != "all" && a[0] != "reset")) return "usage: popup_close [all|reset]";
+        if (a.size() > 1 || (a.size() == 1 && a[0] != "all" && a[0] != "reset")) return "wants nothing, all or reset";
         if (a.empty()) {
             if (mgr->getPopupNowCount() == 0) return "no popup is open";
             mgr->deletePopup(mgr->getPopupList().back());
@@ -65,7 +99,7 @@ void installPopupCommands() {
         return {};
     });
     ch.registerCommand("toast", "TEXT...", [](const Args& a, Json::Value&) -> std::string {
-        if (a.empty()) return "usage: toast TEXT...";
+        if (a.empty()) return "wants a text";
         eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
         if (!scene) return "no scene is running";
         std::string text;

@@ -88,9 +88,16 @@ long FileUtils::getFileSize(const std::string& name) const {
 Bytes FileUtils::getDataFromFile(const std::string& name) const {
     std::string p = !name.empty() && name[0] == '/' ? name : fullPathForFilename(name);
     if (p.empty()) return {};
+    // A folder (or a device) under a file's name opens but throws on the first read.
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return {};
     std::ifstream in(p, std::ios::binary);
     if (!in) return {};
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

@@ -1,5 +1,6 @@
 #include "engine/gallery/GalleryScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Director.h"
@@ -29,6 +30,9 @@ namespace eng {
 
 namespace {
 constexpr int kColumns = 5, kRows = 4;
+// The gallery is laid out once on this canvas (the default frame, where the reference picture is
+// drawn) and scaled to fit whatever design frame it runs in, so panels never crowd each other.
+constexpr float kCanvasWidth = 1024, kCanvasHeight = 576;
 const char* kFont = "fonts/NanumBarunGothicBold.ttf";
 
 std::vector<std::pair<std::string, GalleryScene::PanelFn>>& extraPanels() {
@@ -157,14 +161,14 @@ GalleryScene* GalleryScene::create() { return createWithInit<GalleryScene>(); }
 void GalleryScene::registerPanel(const std::string& title, PanelFn fn) { extraPanels().emplace_back(title, std::move(fn)); }
 
 void GalleryScene::addPanel(const std::string& title, const PanelFn& fn) {
-    Size win = Director::getInstance()->getWinSize();
+    const Size win{kCanvasWidth, kCanvasHeight};
     const float pw = win.width / kColumns, ph = (win.height - 30) / kRows;
     const int col = next_ % kColumns, row = next_ / kColumns;
     ++next_;
     auto* panel = LayerColor::create(Color4B(38, 42, 58, 255), pw - 6, ph - 6);
     panel->setPosition(col * pw + 3, win.height - 30 - (row + 1) * ph + 3);
     panel->setName(title);
-    addChild(panel);
+    canvas_->addChild(panel);
     Label* t = caption(title, 12);
     t->setPosition(6, ph - 9);
     t->setTextColor(Color4B(170, 180, 210, 255));
@@ -174,13 +178,20 @@ void GalleryScene::addPanel(const std::string& title, const PanelFn& fn) {
 
 bool GalleryScene::init() {
     Scene::init();
-    Size win = Director::getInstance()->getWinSize();
+    const Size frame = Director::getInstance()->getWinSize();
     auto* bg = LayerColor::create(Color4B(22, 24, 34, 255));
     addChild(bg, -10);
+    canvas_ = Node::create();
+    canvas_->setContentSize({kCanvasWidth, kCanvasHeight});
+    const float scale = std::min(frame.width / kCanvasWidth, frame.height / kCanvasHeight);
+    canvas_->setScale(scale);
+    canvas_->setPosition((frame.width - kCanvasWidth * scale) / 2, (frame.height - kCanvasHeight * scale) / 2);
+    addChild(canvas_);
+    const Size win{kCanvasWidth, kCanvasHeight};
     Label* title = Label::createWithTTF("thornwick engine gallery", kFont, 18);
     title->setAnchorPoint({0, 0.5f});
     title->setPosition(8, win.height - 15);
-    addChild(title);
+    canvas_->addChild(title);
 
     addPanel("sprites", [](Node* p, const Size& s) {
         float x = 24;

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's developer gallery: one screen with every kind of visual node, label and widget, so a
 // person (and the reference-image test) can see the renderer at work. Other engine modules add
-// their own panels (widgets ...) through registerPanel.
+// their own panels (widgets ...) through registerPanel. It lays out the same in any design frame.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ public:
 
 private:
     void addPanel(const std::string& title, const PanelFn& fn);
+    Node* canvas_ = nullptr;  // the panels' parent, scaled from the layout size to the frame
     int next_ = 0;
 };
 

@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include "engine/core/Director.h"
+#include "engine/harness/ExitSignals.h"
 
 namespace eng {
 
@@ -16,6 +20,13 @@ CommandChannel& CommandChannel::instance() {
 
 void CommandChannel::registerCommand(const std::string& name, const std::string& usage, Handler fn) {
     commands_[name] = {usage, std::move(fn)};
+}
+
+std::vector<std::pair<std::string, std::string>> CommandChannel::usages() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(commands_.size());
+    for (const auto& [name, c] : commands_) out.emplace_back(name, c.usage);
+    return out;
 }
 
 std::vector<std::string> CommandChannel::split(const std::string& line) {
@@ -75,7 +86,12 @@ std::string CommandChannel::execute(const std::string& line) {
         } else {
             std::vector<std::string> args(words.begin() + 1, words.end());
             error = it->second.fn(args, reply);
-            if (!error.empty()) error = words[0] + ": " + error + " (usage: " + words[0] + " " + it->second.usage + ")";
+            // The usage is added here, once, so a handler's error says only what was wrong.
+            if (!error.empty()) {
+                error = words[0] + ": " + error;
+                if (error.find("usage:") == std::string::npos)
+                    error += " (usage: " + words[0] + (it->second.usage.empty() ? "" : " " + it->second.usage) + ")";
+            }
         }
     }
     Json::Value out(Json::objectValue);
@@ -92,13 +108,45 @@ std::string CommandChannel::execute(const std::string& line) {
     return Json::writeString(w, out);
 }
 
-void CommandChannel::run(std::istream& in, std::ostream& out) {
-    std::string line;
-    while (!quit_ && !Director::getInstance()->isEnded() && std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+bool CommandChannel::feed(const std::string& line, std::ostream& out) {
+    if (!line.empty() && line[0] != '#') {
         out << execute(line) << "\n";
         out.flush();
     }
+    return !quit_ && !Director::getInstance()->isEnded() && !ExitSignals::requested();
+}
+
+void CommandChannel::run(std::istream& in, std::ostream& out) {
+    std::string line;
+    if (quit_ || Director::getInstance()->isEnded() || ExitSignals::requested()) return;
+    while (std::getline(in, line))
+        if (!feed(line, out)) return;
+}
+
+void CommandChannel::runFd(int fd, std::ostream& out) {
+    if (quit_ || Director::getInstance()->isEnded() || ExitSignals::requested()) return;
+    std::string pending;
+    char buf[4096];
+    for (;;) {
+        pollfd p[2] = {{fd, POLLIN, 0}, {ExitSignals::wakeFd(), POLLIN, 0}};
+        const int r = ::poll(p, p[1].fd >= 0 ? 2 : 1, -1);
+        if (ExitSignals::requested()) return;
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        pending.append(buf, static_cast<size_t>(n));
+        size_t start = 0;
+        for (size_t nl; (nl = pending.find('\n', start)) != std::string::npos; start = nl + 1)
+            if (!feed(pending.substr(start, nl - start), out)) return;
+        pending.erase(0, start);
+    }
+    // A last line without a newline still counts, as it does for a file.
+    if (!pending.empty()) feed(pending, out);
 }
 
 }  // namespace eng

@@ -21,11 +21,16 @@ public:
     static CommandChannel& instance();
     void registerCommand(const std::string& name, const std::string& usage, Handler fn);
     bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+    // (name, usage) of every command in name order: the table the parser dispatches on, so help
+    // can never list a command that does not run or miss one that does.
+    std::vector<std::pair<std::string, std::string>> usages() const;
 
     // Runs one line and returns its one-line JSON reply.
     std::string execute(const std::string& line);
-    // Reads commands until end of input or quit; returns when the game should exit.
+    // Reads commands until end of input, quit, or SIGINT/SIGTERM; returns when the game should exit.
     void run(std::istream& in, std::ostream& out);
+    // The same from a file descriptor (stdin): a signal ends the wait for the next line at once.
+    void runFd(int fd, std::ostream& out);
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -34,6 +39,9 @@ public:
     static bool parseFloat(const std::string& s, double& out);
 
 private:
+    // Runs one line (comments and blank lines get no reply); false once the run should end.
+    bool feed(const std::string& line, std::ostream& out);
+
     struct Command {
         std::string usage;
         Handler fn;

@@ -15,8 +15,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/WritableFolder.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/DemoScene.h"
+#include "engine/harness/ExitSignals.h"
 #include "engine/harness/ModuleHooks.h"
 #include "engine/harness/SceneDump.h"
 
@@ -79,13 +81,6 @@ void Harness::setUp() {
     std::string res = options_.resources;
     if (res.empty()) res = std::filesystem::exists("data") ? std::filesystem::absolute("data").string() : ".";
     fu->setResourceRoot(res);
-    std::string wr = options_.writable;
-    if (wr.empty()) {
-        char tmpl[] = "/tmp/thornwick-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        wr = made ? made : "/tmp/thornwick";
-    }
-    fu->setWritablePath(wr);
     Director* d = Director::getInstance();
     d->getView().setFrameSize(options_.frame);
     d->getView().setDesignResolutionSize(options_.frame.width, options_.frame.height, ResolutionPolicy::SHOW_ALL);
@@ -99,8 +94,45 @@ void Harness::setUp() {
     }
 }
 
+bool Harness::prepareWritable(bool lock, std::string& error) {
+    std::string wr = options_.writable;
+    if (wr.empty() && !options_.headless) {
+        wr = WritableFolder::defaultFor("thornwick");
+        if (wr.empty()) {
+            error = "cannot tell where the save folder goes (neither XDG_DATA_HOME nor HOME is an absolute path); "
+                    "name one with --writable DIR";
+            return false;
+        }
+    } else if (wr.empty()) {
+        // Tests and checkers rely on a clean start: a headless run saves into a fresh folder.
+        char tmpl[] = "/tmp/thornwick-XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        if (!made) {
+            error = "cannot make a temporary save folder under /tmp";
+            return false;
+        }
+        wr = made;
+        std::cerr << "thornwick: no --writable given: this headless run saves into the fresh folder " << wr << "\n";
+    }
+    std::string why;
+    if (!WritableFolder::prepare(wr, why)) {
+        error = "the save folder cannot be used: " + why;
+        return false;
+    }
+    if (lock) {
+        long holder = 0;
+        if (!lock_.acquire(wr, "thornwick.lock", why, &holder)) {
+            error = holder > 0 ? "another game (process " + std::to_string(holder) + ") is already running on the save folder " + wr
+                               : "another game is already running on the save folder " + wr + " (" + why + ")";
+            return false;
+        }
+    }
+    FileUtils::getInstance()->setWritablePath(wr);
+    return true;
+}
+
 void Harness::step(int frames) {
-    for (int i = 0; i < frames && !Director::getInstance()->isEnded(); ++i) {
+    for (int i = 0; i < frames && !Director::getInstance()->isEnded() && !ExitSignals::requested(); ++i) {
         if (options_.headless)
             for (const auto& barrier : barriers_) barrier();
         Director::getInstance()->step(1.0f / 60.0f);
@@ -113,7 +145,7 @@ bool Harness::runUntil(const std::function<bool()>& done, double timeoutSeconds)
     int limit = static_cast<int>(std::lround(timeoutSeconds * 60.0));
     for (int i = 0; i <= limit; ++i) {
         if (done()) return true;
-        if (i == limit || Director::getInstance()->isEnded()) break;
+        if (i == limit || Director::getInstance()->isEnded() || ExitSignals::requested()) break;
         step(1);
     }
     return false;
@@ -146,10 +178,23 @@ bool sceneMatches(const std::string& what) {
         if (child->className() == what) return true;
     return false;
 }
+
+// Longer waits are a typing slip (minutes for seconds), not a plan: refuse them.
+constexpr double kMaxWaitSeconds = 3600;
 }  // namespace
 
 void Harness::registerCoreCommands() {
     auto& ch = CommandChannel::instance();
+    ch.registerCommand("help", "[COMMAND]", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        auto& channel = CommandChannel::instance();
+        if (a.size() > 1) return "wants at most one command name";
+        if (a.size() == 1 && !channel.hasCommand(a[0])) return "unknown command: " + a[0];
+        Json::Value lines(Json::arrayValue);
+        for (const auto& [name, usage] : channel.usages())
+            if (a.empty() || a[0] == name) lines.append(usage.empty() ? name : name + " " + usage);
+        r["commands"] = lines;
+        return {};
+    });
     ch.registerCommand("step", "N", [this](const std::vector<std::string>& a, Json::Value& r) -> std::string {
         long long n = 1;
         if (a.size() > 1 || (a.size() == 1 && (!CommandChannel::parseInt(a[0], n) || n < 0))) return "wants a frame count >= 0";
@@ -168,6 +213,7 @@ void Harness::registerCoreCommands() {
                        [this](const std::vector<std::string>& a, Json::Value& r) -> std::string {
         double t = 0;
         if (a.size() != 3 || !CommandChannel::parseFloat(a[2], t) || t < 0) return "wants a kind, a target and a timeout";
+        if (t > kMaxWaitSeconds) return "wants a timeout of at most 3600 seconds";
         std::function<bool()> cond;
         const std::string what = a[1];
         if (a[0] == "scene") cond = [what] { return sceneMatches(what); };
@@ -251,10 +297,28 @@ int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application
         return 2;
     }
     auto& opts = h.options();
+    std::ifstream commandFile;
+    if (!opts.commands.empty() && opts.commands != "-") {
+        commandFile.open(opts.commands);
+        if (!commandFile) {
+            std::cerr << "thornwick: cannot read " << opts.commands << "\n";
+            return 2;
+        }
+    }
     if (!opts.commands.empty()) LogCapture::instance().setEcho(false);  // stdout carries replies only
     h.setUp();
+    std::unique_ptr<Application> app = makeApp && !opts.gallery && !opts.demo ? makeApp() : nullptr;
+    // Start-up refusals come before anything is written: the data set, then the save folder.
+    if (app && !app->checkResources(error)) {
+        std::cerr << "thornwick: " << error << "\n";
+        return 2;
+    }
+    if (!h.prepareWritable(app != nullptr, error)) {
+        std::cerr << "thornwick: " << error << "\n";
+        return 2;
+    }
+    ExitSignals::install();
     Scene* gallery = opts.gallery ? h.makeGalleryScene() : nullptr;
-    std::unique_ptr<Application> app = makeApp && !gallery && !opts.demo ? makeApp() : nullptr;
     if (gallery) {
         Director::getInstance()->runWithScene(gallery);
     } else if (app) {
@@ -263,41 +327,42 @@ int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application
     } else {
         Director::getInstance()->runWithScene(DemoScene::create());
     }
-    if (!opts.headless && h.hasWindowLoop()) return h.runWindowLoop();
-    if (!opts.headless) log("thornwick: no window support in this build; running headless");
 
-    auto& ch = CommandChannel::instance();
-    if (!opts.commands.empty()) {
-        if (opts.commands == "-") {
-            ch.run(std::cin, std::cout);
-        } else {
-            std::ifstream in(opts.commands);
-            if (!in) {
-                std::cerr << "thornwick: cannot read " << opts.commands << "\n";
-                return 2;
-            }
-            ch.run(in, std::cout);
-        }
+    int code = 0;
+    if (!opts.headless && h.hasWindowLoop()) {
+        code = h.runWindowLoop();
     } else {
-        int frames = opts.frames >= 0 ? opts.frames : 600;
-        for (int i = 1; i <= frames && !Director::getInstance()->isEnded(); ++i) {
-            h.step(1);
-            if (opts.shotsEvery > 0 && !opts.shotsDir.empty() && i % opts.shotsEvery == 0) {
-                std::filesystem::create_directories(opts.shotsDir);
-                std::string err;
-                char name[64];
-                std::snprintf(name, sizeof name, "/frame_%06d.png", i);
-                if (!h.screenshot(opts.shotsDir + name, err)) log("thornwick: screenshot failed: %s", err.c_str());
+        if (!opts.headless) log("thornwick: no window support in this build; running headless");
+        auto& ch = CommandChannel::instance();
+        if (opts.commands == "-") {
+            ch.runFd(0, std::cout);
+        } else if (!opts.commands.empty()) {
+            ch.run(commandFile, std::cout);
+        } else {
+            int frames = opts.frames >= 0 ? opts.frames : 600;
+            for (int i = 1; i <= frames && !Director::getInstance()->isEnded() && !ExitSignals::requested(); ++i) {
+                h.step(1);
+                if (opts.shotsEvery > 0 && !opts.shotsDir.empty() && i % opts.shotsEvery == 0) {
+                    std::filesystem::create_directories(opts.shotsDir);
+                    std::string err;
+                    char name[64];
+                    std::snprintf(name, sizeof name, "/frame_%06d.png", i);
+                    if (!h.screenshot(opts.shotsDir + name, err)) log("thornwick: screenshot failed: %s", err.c_str());
+                }
             }
         }
+        code = Director::getInstance()->exitCode();
     }
-    int code = Director::getInstance()->exitCode();
-    Json::Value bye;
-    bye["exit"] = code;
-    bye["frame"] = static_cast<Json::UInt64>(Director::getInstance()->getTotalFrames());
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    if (!opts.commands.empty()) std::cout << Json::writeString(w, bye) << "\n";
+    // Whatever ended the run, the app writes what it holds; a failure there is the run's failure.
+    if (app && !app->applicationWillTerminate() && code == 0) code = 1;
+    if (!opts.commands.empty()) {
+        Json::Value bye;
+        bye["exit"] = code;
+        bye["frame"] = static_cast<Json::UInt64>(Director::getInstance()->getTotalFrames());
+        Json::StreamWriterBuilder w;
+        w["indentation"] = "";
+        std::cout << Json::writeString(w, bye) << "\n";
+    }
     app.reset();
     Director::resetInstance();
     return code;

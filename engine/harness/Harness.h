@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/files/FolderLock.h"
 
 namespace eng {
 
@@ -17,7 +18,7 @@ class Scene;
 struct HarnessOptions {
     bool headless = false;
     std::string resources;       // resource root ("" = ./data)
-    std::string writable;        // writable folder ("" = a fresh temporary one)
+    std::string writable;        // writable folder ("" = the player's data folder, headless a fresh temporary one)
     Size frame{1024, 576};
     std::string language = "en";
     int64_t seed = -1;           // >= 0 locks the game's random seed
@@ -39,13 +40,18 @@ public:
 
     // Parses the command line; false (with a message) on a bad option.
     bool parseArgs(int argc, char** argv, std::string& error);
-    // Applies the options to the engine: folders, frame, clock, seed, log capture.
+    // Applies the options to the engine: resource root, frame, clock, seed, commands.
     void setUp();
+    // Chooses the writable folder (the option, else the player's data folder in a window and a
+    // fresh temporary one headless), creates it, proves it takes writes and, with `lock`, takes
+    // the one-process-per-folder lock. False with the reason: the run must stop.
+    bool prepareWritable(bool lock, std::string& error);
 
     // Ticking with the fixed step.
     void step(int frames = 1);
     void advance(double seconds);
-    // Steps until `done` holds or `timeout` seconds of virtual time pass; true if it held.
+    // Steps until `done` holds or `timeout` seconds of virtual time pass; true if it held. Both
+    // stop early when SIGINT or SIGTERM asks the run to end.
     bool runUntil(const std::function<bool()>& done, double timeoutSeconds);
 
     // Work that must finish before each fixed step of a headless run (background loads), so a
@@ -69,8 +75,8 @@ public:
     void enterBackground();
     void enterForeground();
 
-    // Core commands: step, advance, run_until, dump, dump-json, screenshot, background, foreground,
-    // log, quit. Input and other modules add theirs.
+    // Core commands: help, step, advance, run_until, dump, dump-json, screenshot, background,
+    // foreground, log, objects, quit. Input and other modules add theirs.
     void registerCoreCommands();
 
 private:
@@ -79,6 +85,7 @@ private:
     WindowLoopFn windowLoop_;
     SceneFn gallery_;
     std::vector<std::function<void()>> barriers_;
+    FolderLock lock_;
     bool setUp_ = false;
 };
 

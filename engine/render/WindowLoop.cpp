@@ -6,6 +6,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/harness/ExitSignals.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderer.h"
@@ -56,6 +57,8 @@ void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
 
 int runWithoutWindow() {
     Harness& h = Harness::instance();
+    // From here on this is a headless run: frames wait for background loads as headless ones do.
+    h.options().headless = true;
     int frames = h.options().frames >= 0 ? h.options().frames : 600;
     h.step(frames);
     return Director::getInstance()->exitCode();
@@ -90,7 +93,7 @@ int WindowLoop::run() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     double pending = 0;
-    while (!quit && !d->isEnded()) {
+    while (!quit && !d->isEnded() && !ExitSignals::requested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;

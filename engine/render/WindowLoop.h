@@ -5,7 +5,7 @@ namespace eng {
 
 class WindowLoop {
 public:
-    // Runs until the director ends or the window closes; the exit code. Without a display it
+    // Runs until the director ends, the window closes or SIGINT/SIGTERM arrives; the exit code. Without a display it
     // logs why and runs headless for the requested frames.
     static int run();
 };

@@ -411,3 +411,54 @@ TEST_F(JsonMgrTest, GameModeTwoLogsTheTimeFileAndDigest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exit and background path: flush writes what only memory holds, and nothing else.
+TEST_F(JsonMgrTest, FlushWritesUnflushedChangesOfBothFilesAndKeepsThemLoaded) {
+    seedVerifiedFile();
+    json->readTimeJson();
+    json->setIntegerForKey("gold", 77, false);
+    json->setIntegerForTimeKey("data_save_time", 42, false);
+    EXPECT_TRUE(json->hasUnsavedChanges());
+    EXPECT_TRUE(json->flush());
+    EXPECT_FALSE(json->hasUnsavedChanges());
+    EXPECT_EQ(json->getIntegerForKey("gold"), 77) << "still loaded after the write";
+    EXPECT_EQ(json->getIntegerForTimeKey("data_save_time"), 42);
+    EXPECT_EQ(parse(fileText())["gold"].asInt(), 77);
+    EXPECT_EQ(parse(fileText("user_time_data.json"))["data_save_time"].asInt(), 42);
+    reopen();
+    EXPECT_EQ(json->getIntegerForKey("gold"), 77);
+    EXPECT_EQ(mismatches, 0) << "the flushed file verifies";
+}
+
+TEST_F(JsonMgrTest, FlushWithNothingPendingLeavesTheFilesAlone) {
+    // A store that never loaded (a start that failed to read) must not write its empty object
+    // over the player's file.
+    eng::FileUtils::getInstance()->writeStringToFile("{ \"gold\" : 5 } trailing", path("user_data.json"));
+    EXPECT_FALSE(json->hasUnsavedChanges());
+    EXPECT_TRUE(json->flush());
+    EXPECT_EQ(fileText(), "{ \"gold\" : 5 } trailing");
+    EXPECT_FALSE(std::filesystem::exists(path("user_time_data.json")));
+    seedVerifiedFile();
+    const std::string saved = fileText();
+    EXPECT_TRUE(json->flush());
+    EXPECT_EQ(fileText(), saved);
+}
+
+TEST_F(JsonMgrTest, FailedFlushReportsItselfAndTheNextOneRetries) {
+    seedVerifiedFile();
+    std::vector<std::pair<std::string, bool>> writes;
+    C_JSON_MGR::setWriteObserver([&](const std::string& f, bool ok) { writes.emplace_back(f, ok); });
+    json->setIntegerForKey("gold", 8, false);
+    eng::FileUtils::getInstance()->failNextRenameForTest();
+    EXPECT_FALSE(json->flush());
+    EXPECT_TRUE(json->hasUnsavedChanges());
+    EXPECT_TRUE(json->flush());
+    EXPECT_EQ(parse(fileText())["gold"].asInt(), 8);
+    C_JSON_MGR::setWriteObserver(nullptr);
+    const std::vector<std::pair<std::string, bool>> expected = {{"user_data.json", false}, {"user_data.json", true}};
+    EXPECT_EQ(writes, expected);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_XML_MGR.h"
+#include "engine/core/Log.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -60,6 +61,21 @@ TEST_F(TextMgrTest, TextsOfTheCurrentLanguage) {
 }
 
 TEST_F(TextMgrTest, TextsBeforeTheFirstLoadAreTheirKeys) { EXPECT_EQ(text->getTextData("HELLO"), "HELLO"); }
+
+TEST_F(TextMgrTest, AKeyTheTablesLackIsLoggedOnceByName) {
+    auto count = [] {
+        size_t n = 0;
+        for (const std::string& l : eng::LogCapture::instance().lines())
+            n += l.find("no text for the key NOT_A_ROW") != std::string::npos;
+        return n;
+    };
+    text->loadTextDataAll(2);
+    EXPECT_EQ(text->getTextData("NOT_A_ROW"), "NOT_A_ROW");
+    EXPECT_EQ(text->getTextData("NOT_A_ROW"), "NOT_A_ROW");
+    EXPECT_EQ(count(), 1u);
+    EXPECT_EQ(text->getTextData("NO_GERMAN"), "English only");
+    EXPECT_EQ(count(), 1u) << "known keys log nothing";
+}
 
 TEST_F(TextMgrTest, LanguageComesFromTheSourceAndChangesOnlyOnReload) {
     int language = 6;

@@ -97,12 +97,18 @@ ChildProcess::~ChildProcess() {
         waitpid(pid, nullptr, 0);
     }
     if (outFd >= 0) close(outFd);
+    if (inFd >= 0) close(inFd);
 }
 
-std::string ChildProcess::start(const std::string& exe, const std::vector<std::string>& args,
-                                std::chrono::milliseconds limit) {
+bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>& args, bool pipeInput) {
     int fds[2];
-    if (pipe(fds) != 0) return "";
+    if (pipe(fds) != 0) return false;
+    int in[2] = {-1, -1};
+    if (pipeInput && pipe(in) != 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -111,20 +117,42 @@ std::string ChildProcess::start(const std::string& exe, const std::vector<std::s
         dup2(fds[1], 1);
         close(fds[0]);
         close(fds[1]);
+        if (pipeInput) {
+            dup2(in[0], 0);
+            close(in[0]);
+            close(in[1]);
+        }
+        for (const std::string& e : env) {
+            const size_t eq = e.find('=');
+            if (eq == std::string::npos) continue;
+            if (eq + 1 == e.size()) unsetenv(e.substr(0, eq).c_str());
+            else setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
+        }
         discardStderr();
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
     close(fds[1]);
+    if (pipeInput) close(in[0]);
     if (pid < 0) {
         close(fds[0]);
-        return "";
+        if (pipeInput) close(in[1]);
+        return false;
     }
     // The read end stays open for the child's lifetime so later output never hits a closed pipe.
     outFd = fds[0];
+    if (pipeInput) {
+        inFd = in[1];
+        fcntl(inFd, F_SETFD, FD_CLOEXEC);
+    }
+    fcntl(outFd, F_SETFD, FD_CLOEXEC);
+    return true;
+}
+
+std::string ChildProcess::readLine(std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     std::string line;
-    while (line.empty() || line.back() != '\n') {
+    while (outFd >= 0 && (line.empty() || line.back() != '\n')) {
         pollfd p{outFd, POLLIN, 0};
         int r = poll(&p, 1, msLeft(deadline));
         if (r < 0 && errno == EINTR) continue;
@@ -136,6 +164,45 @@ std::string ChildProcess::start(const std::string& exe, const std::vector<std::s
         line.push_back(c);
     }
     return line;
+}
+
+bool ChildProcess::writeLine(const std::string& line) {
+    if (inFd < 0) return false;
+    const std::string text = line + "\n";
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(inFd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+int ChildProcess::waitExit(std::chrono::milliseconds limit) {
+    if (pid <= 0) return -1;
+    const auto deadline = Clock::now() + limit;
+    int status = 0;
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) break;
+        if (r < 0 && errno != EINTR) return -1;
+        if (Clock::now() >= deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid = -1;
+    return status;
+}
+
+std::string ChildProcess::start(const std::string& exe, const std::vector<std::string>& args,
+                                std::chrono::milliseconds limit) {
+    if (!spawn(exe, args)) return "";
+    return readLine(limit);
 }
 
 void ChildProcess::closeOutput() {

@@ -36,6 +36,8 @@ std::string serverExecutable();
 struct ChildProcess {
     pid_t pid = -1;
     int outFd = -1;
+    int inFd = -1;                 // the child's stdin when started with spawn(..., true)
+    std::vector<std::string> env;  // "NAME=VALUE" set in the child ("NAME=" removes NAME)
 
     ChildProcess() = default;
     ChildProcess(const ChildProcess&) = delete;
@@ -46,6 +48,15 @@ struct ChildProcess {
     // printed nothing within the limit or closed its output first.
     std::string start(const std::string& exe, const std::vector<std::string>& args,
                       std::chrono::milliseconds limit = std::chrono::seconds(30));
+    // Starts exe without waiting for output; with `pipeInput` its stdin is a pipe fed by
+    // writeLine (else it inherits ours). False when it could not be started.
+    bool spawn(const std::string& exe, const std::vector<std::string>& args, bool pipeInput = false);
+    // The next line the child prints (newline included); empty at the limit or end of output.
+    std::string readLine(std::chrono::milliseconds limit = std::chrono::seconds(30));
+    // Writes `line` and a newline to the child's stdin.
+    bool writeLine(const std::string& line);
+    // Waits for the child to end; its wait status, or -1 (and it is killed) past the limit.
+    int waitExit(std::chrono::milliseconds limit = std::chrono::seconds(30));
     // Stops reading: later output then fails in the child instead of filling a pipe nobody reads.
     void closeOutput();
     // Asks the child to stop (SIGTERM) and kills it if it is still running after grace.

@@ -61,3 +61,37 @@ TEST_F(PopupCommandsTest, ToastShowsInTheDump) {
 }
 
 }  // namespace
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/C_MESSAGE_BOX.h"
+
+namespace {
+
+// A message box opened by the command is filled as its commonest opener fills it, and any of
+// its buttons closes it.
+TEST_F(PopupCommandsTest, MessageBoxesComeFilledAndCloseOnTheirButtons) {
+    struct Case {
+        const char* line;
+        size_t buttons;
+        bool secondLine;
+    } cases[] = {{"popup 42", 2, true}, {"popup 43", 2, true}, {"popup 44", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(run(c.line)["ok"].asBool());
+        auto* box = dynamic_cast<C_MESSAGE_BOX*>(mgr->getPopupList().back());
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->getBackgroundImage(), nullptr) << "the panel";
+        EXPECT_FALSE(box->getTitle()->getString().empty());
+        EXPECT_FALSE(box->getMessage()->getString().empty());
+        EXPECT_EQ(!box->getMessage1()->getString().empty(), c.secondLine);
+        std::vector<eng::ui::Button*> buttons;
+        for (eng::Node* n : box->getChildren())
+            if (auto* b = dynamic_cast<eng::ui::Button*>(n)) buttons.push_back(b);
+        ASSERT_EQ(buttons.size(), c.buttons);
+        box->onBtnClickCallbackFnc(buttons.back(), eng::ui::TouchEventType::ENDED);
+        EXPECT_EQ(mgr->getPopupNowCount(), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "app/SaveFailureNotice.h"
+
+#include <iostream>
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_TEXT_MGR.h"
+#include "engine/files/FileUtils.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_NOTICE_BOX.h"
+
+bool SaveFailureNotice::s_failing = false;
+
+void SaveFailureNotice::install() { C_JSON_MGR::setWriteObserver(&SaveFailureNotice::onWrite); }
+
+void SaveFailureNotice::uninstall() {
+    C_JSON_MGR::setWriteObserver(nullptr);
+    s_failing = false;
+}
+
+void SaveFailureNotice::onWrite(const std::string& file, bool ok) {
+    if (ok) {
+        s_failing = false;
+        return;
+    }
+    if (s_failing) return;
+    s_failing = true;
+    std::cerr << "thornwick: cannot write " << eng::FileUtils::getInstance()->getWritablePath() << file
+              << "; progress is kept in memory and saved by the next write that works\n";
+    // The title writes before it loads the texts: load them now, so the box is not a row of keys.
+    if (C_TEXT_MGR::init()->size() == 0) C_TEXT_MGR::getInstance()->loadTextDataAll();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_NOTICE_BOX::show(dm->getTextData("TEXT_SAVE_FAIL_TITLE"), dm->getTextData("TEXT_SAVE_FAIL_DESC"));
+}

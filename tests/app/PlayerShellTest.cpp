@@ -1,0 +1,276 @@
+// The game as a player meets it, through the real executable: where the save lives, that every
+// way of ending a run writes it, one game per save folder, and the start-up refusals.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ChildProcess;
+using testing_support::TempDir;
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+Json::Value parseFile(const std::string& path) {
+    Json::Value v;
+    Json::Reader().parse(slurp(path), v);
+    return v;
+}
+
+// A headless run fed `script` on stdin; its JSON replies, its stderr and its exit status.
+struct GameRun {
+    std::vector<Json::Value> replies;
+    std::string err;
+    int status = -1;
+};
+
+GameRun runGame(const TempDir& scratch, const std::string& args, const std::string& script) {
+    std::ofstream(scratch.file("script.txt")) << script;
+    const std::string cmd = testing_support::gameExecutable() + " --headless --fake-network " + args + " --commands - < " +
+                            scratch.file("script.txt") + " 2>" + scratch.file("stderr.txt");
+    auto shell = testing_support::runShell(cmd);
+    return {testing_support::jsonObjectLines(shell.out), slurp(scratch.file("stderr.txt")), shell.status};
+}
+
+int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+// The title's first-run save, made once, so later runs start from a returning player's file.
+void firstRun(const TempDir& scratch, const std::string& save) {
+    GameRun r = runGame(scratch, "--writable " + save, "advance 4\nquit\n");
+    ASSERT_EQ(exitCode(r.status), 0) << r.err;
+    ASSERT_TRUE(parseFile(save + "/user_data.json")["first"].asBool());
+}
+
+// The progress a second run sees: gold, hero 0's experience and the inventory size.
+struct Seen {
+    double gold = -1, exp = -1;
+    int items = -1;
+};
+
+Seen readBack(const TempDir& scratch, const std::string& save) {
+    GameRun r = runGame(scratch, "--writable " + save, "progress\nitems\nquit\n");
+    Seen s;
+    if (r.replies.size() < 2) return s;
+    s.gold = r.replies[0]["progress"]["currencies"]["gold"].asDouble();
+    s.exp = r.replies[0]["progress"]["heroes"][0]["exp"].asDouble();
+    s.items = static_cast<int>(r.replies[1]["items"]["inventory"].size());
+    return s;
+}
+
+const char* const kGrants = "progress add gold 5000\nitem_craft 0 1 2\nprogress exp 0 50\n";
+
+TEST(PlayerShell, WindowRunsSaveInThePlayersDataFolderAndTheNextLaunchReadsIt) {
+    TempDir scratch;
+    ChildProcess window;
+    // No display and no usable video driver: the window run falls back to stepping frames.
+    window.env = {"XDG_DATA_HOME=" + scratch.path(), "SDL_VIDEODRIVER=none", "DISPLAY=", "WAYLAND_DISPLAY="};
+    ASSERT_TRUE(window.spawn(testing_support::gameExecutable(), {"--fake-network", "--frames", "300"}));
+    ASSERT_EQ(window.waitExit(std::chrono::seconds(60)), 0);
+    const std::string save = scratch.path() + "/thornwick";
+    struct stat st {};
+    ASSERT_EQ(stat(save.c_str(), &st), 0) << "the default save folder was made";
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_TRUE(parseFile(save + "/user_data.json")["first"].asBool());
+
+    GameRun grant = runGame(scratch, "--writable " + save, "progress add gold 5000\nquit\n");
+    ASSERT_EQ(exitCode(grant.status), 0) << grant.err;
+
+    // A second window launch reads that save: it writes no first-run defaults over it.
+    ChildProcess again;
+    again.env = window.env;
+    ASSERT_TRUE(again.spawn(testing_support::gameExecutable(), {"--fake-network", "--frames", "300"}));
+    ASSERT_EQ(again.waitExit(std::chrono::seconds(60)), 0);
+    EXPECT_DOUBLE_EQ(parseFile(save + "/user_data.json")["gold"].asDouble(), 6000.0);
+}
+
+TEST(PlayerShell, HeadlessWithoutAWritableFolderSaysWhereItSaves) {
+    TempDir scratch;
+    GameRun r = runGame(scratch, "", "quit\n");
+    EXPECT_EQ(exitCode(r.status), 0);
+    EXPECT_NE(r.err.find("no --writable given: this headless run saves into the fresh folder /tmp/thornwick-"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(PlayerShell, EveryWayOfEndingARunWritesTheSave) {
+    struct Ending {
+        const char* name;
+        const char* tail;  // commands after the grants ("" = the run is signalled instead)
+        int signal;
+    };
+    const Ending endings[] = {
+        {"quit", "quit\n", 0},
+        {"end of input", "", 0},
+        {"background, then killed", "background\n", SIGKILL},
+        {"SIGTERM", "", SIGTERM},
+        {"SIGINT", "", SIGINT},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        TempDir scratch;
+        const std::string save = scratch.file("save");
+        firstRun(scratch, save);
+        if (e.signal == 0) {
+            GameRun r = runGame(scratch, "--writable " + save, std::string(kGrants) + e.tail);
+            ASSERT_EQ(exitCode(r.status), 0) << r.err;
+            ASSERT_EQ(r.replies.back()["exit"].asInt(), 0);
+        } else {
+            ChildProcess game;
+            ASSERT_TRUE(game.spawn(testing_support::gameExecutable(),
+                                   {"--headless", "--fake-network", "--writable", save, "--commands", "-"}, true));
+            std::istringstream lines(std::string(kGrants) + e.tail);
+            for (std::string line; std::getline(lines, line);) {
+                ASSERT_TRUE(game.writeLine(line));
+                ASSERT_NE(game.readLine().find("\"ok\":true"), std::string::npos) << line;
+            }
+            ASSERT_EQ(kill(game.pid, e.signal), 0);
+            const int status = game.waitExit();
+            if (e.signal != SIGKILL) {
+                EXPECT_EQ(exitCode(status), 0) << "a signalled run ends cleanly once the save is written";
+            }
+        }
+        const Seen s = readBack(scratch, save);
+        EXPECT_DOUBLE_EQ(s.gold, 6000.0) << "first-run 1000 + 5000";
+        EXPECT_DOUBLE_EQ(s.exp, 50.0);
+        EXPECT_EQ(s.items, 1) << "the crafted item";
+    }
+}
+
+TEST(PlayerShell, ASecondGameOnTheSameSaveFolderRefusesAndTheFirstPlaysOn) {
+    TempDir scratch;
+    const std::string save = scratch.file("save");
+    ChildProcess first;
+    ASSERT_TRUE(first.spawn(testing_support::gameExecutable(),
+                            {"--headless", "--fake-network", "--writable", save, "--commands", "-"}, true));
+    ASSERT_TRUE(first.writeLine("step 1"));
+    ASSERT_NE(first.readLine().find("\"ok\":true"), std::string::npos);
+
+    GameRun second = runGame(scratch, "--writable " + save, "progress add gold 5\nquit\n");
+    EXPECT_EQ(exitCode(second.status), 2);
+    EXPECT_TRUE(second.replies.empty()) << "the second game never starts";
+    EXPECT_NE(second.err.find("another game (process " + std::to_string(first.pid) +
+                              ") is already running on the save folder " + save),
+              std::string::npos)
+        << second.err;
+
+    ASSERT_TRUE(first.writeLine("step 1"));
+    EXPECT_NE(first.readLine().find("\"ok\":true"), std::string::npos) << "the first game still answers";
+    ASSERT_TRUE(first.writeLine("quit"));
+    EXPECT_EQ(exitCode(first.waitExit()), 0);
+
+    // Its lock goes with it: the folder is free again.
+    EXPECT_EQ(exitCode(runGame(scratch, "--writable " + save, "quit\n").status), 0);
+}
+
+TEST(PlayerShell, ASecondServerOnTheSameDataFolderRefusesAndTheFirstServesOn) {
+    TempDir scratch;
+    ChildProcess first;
+    const std::string line = first.start(testing_support::serverExecutable(), {"--data", scratch.path(), "--port", "0"});
+    ASSERT_EQ(line.rfind("listening 127.0.0.1:", 0), 0u) << line;
+
+    const auto second = testing_support::runShell(testing_support::serverExecutable() + " --data " + scratch.path() +
+                                                  " --port 0 2>&1");
+    EXPECT_EQ(exitCode(second.status), 2);
+    EXPECT_NE(second.out.find("another server (process " + std::to_string(first.pid) +
+                              ") is already running on the data folder " + scratch.path()),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(second.out.find("listening"), std::string::npos);
+    EXPECT_EQ(kill(first.pid, 0), 0) << "the first server still runs";
+    first.stop();
+}
+
+TEST(PlayerShell, StartUpRefusalsExitTwoBeforeWritingAnything) {
+    TempDir scratch;
+    const std::string data = std::string(THORNWICK_SOURCE_DIR) + "/data";
+    // A data set whose level table was cut short mid-row.
+    const std::string cut = scratch.file("cut");
+    fs::create_directories(cut);
+    for (const char* sub : {"game_data", "game_text", "game_sounds"})
+        fs::copy(data + "/" + sub, cut + "/" + sub, fs::copy_options::recursive);
+    const std::string level = slurp(cut + "/game_data/level.xml");
+    std::ofstream(cut + "/game_data/level.xml", std::ios::trunc) << level.substr(0, level.size() / 2);
+    fs::create_directories(scratch.file("empty"));
+    std::ofstream(scratch.file("plain")) << "not a folder";
+
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string save;      // must hold no save afterwards
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no data set", "--resources " + scratch.file("empty"), scratch.file("s1"),
+         "the data set is not in " + scratch.file("empty") + ": game_data/armor.xml is missing"},
+        {"a table that does not parse", "--resources " + cut, scratch.file("s2"),
+         cut + "/game_data/level.xml does not parse: line "},
+        {"save folder is a plain file", "", scratch.file("plain"), scratch.file("plain") + " is not a folder"},
+        {"save folder under a plain file", "", scratch.file("plain") + "/save",
+         "cannot create " + scratch.file("plain") + "/save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun r = runGame(scratch, c.args + " --writable " + c.save, "progress add gold 5\nquit\n");
+        EXPECT_EQ(exitCode(r.status), 2);
+        EXPECT_TRUE(r.replies.empty());
+        EXPECT_NE(r.err.find("thornwick: "), std::string::npos);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(c.save + "/user_data.json"));
+        EXPECT_FALSE(fs::exists(c.save + "/thornwick.lock"));
+    }
+    EXPECT_FALSE(fs::exists(scratch.file("s1"))) << "a refused start makes no save folder";
+}
+
+TEST(PlayerShell, AReadOnlySaveFolderIsRefusedAtStart) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    TempDir scratch;
+    const std::string save = scratch.file("ro");
+    fs::create_directories(save);
+    chmod(save.c_str(), 0500);
+    GameRun r = runGame(scratch, "--writable " + save, "quit\n");
+    chmod(save.c_str(), 0700);
+    EXPECT_EQ(exitCode(r.status), 2);
+    EXPECT_NE(r.err.find("cannot write in " + save), std::string::npos) << r.err;
+}
+
+TEST(PlayerShell, ASaveThatCannotBeWrittenDuringPlayIsShownOnceAndFailsTheExit) {
+    TempDir scratch;
+    const std::string save = scratch.file("save");
+    // A folder where the save file should be: every rename onto it fails, even for root.
+    fs::create_directories(save + "/user_data.json");
+    GameRun r = runGame(scratch, "--writable " + save,
+                    "advance 4\ndump-json\nprogress add gold 5\nbackground\nforeground\ndump-json\nquit\n");
+    ASSERT_GE(r.replies.size(), 7u);
+    auto popups = [](const Json::Value& dump) { return dump["dump"]["sections"]["popups"]; };
+    const Json::Value first = popups(r.replies[1]);
+    ASSERT_EQ(first.size(), 1u) << first;
+    EXPECT_EQ(popups(r.replies[5]).size(), 1u) << "failing again shows no second box";
+    const std::string shown = Json::FastWriter().write(r.replies[1]["dump"]);
+    EXPECT_NE(shown.find("PopupOk"), std::string::npos);
+    EXPECT_NE(shown.find("Saving failed"), std::string::npos);
+
+    size_t lines = 0;
+    for (size_t at = r.err.find("cannot write "); at != std::string::npos; at = r.err.find("cannot write ", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << r.err;
+    EXPECT_NE(r.err.find("the save could not be written to " + save), std::string::npos) << r.err;
+    EXPECT_EQ(r.replies.back()["exit"].asInt(), 1);
+    EXPECT_EQ(exitCode(r.status), 1);
+}
+
+}  // namespace

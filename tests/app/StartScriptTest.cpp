@@ -1,0 +1,78 @@
+// The start scripts as a player and a checker use them: stdout carries only the game's JSON
+// replies, and a signal to the script reaches the game (which saves) and the server.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::TempDir;
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Runs the scripts against this build, with the player's folders in `scratch` and no display.
+std::string environment(const TempDir& scratch) {
+    return "env -u DISPLAY -u WAYLAND_DISPLAY THORNWICK_BUILD_DIR=" + std::string(THORNWICK_BINARY_DIR) +
+           " XDG_DATA_HOME=" + scratch.path() + " ";
+}
+
+TEST(StartScript, RunWithCommandsPrintsOnlyJsonLinesOnStdout) {
+    TempDir scratch;
+    const auto run = testing_support::runShell("printf 'step 2\\nquit\\n' | " + environment(scratch) +
+                                               std::string(THORNWICK_SOURCE_DIR) + "/run.sh --commands - 2>" +
+                                               scratch.file("stderr.txt"), std::chrono::seconds(110));
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1, 0) << slurp(scratch.file("stderr.txt"));
+    const auto lines = testing_support::splitLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(testing_support::jsonObjectLines(run.out).size(), lines.size()) << run.out;
+    EXPECT_NE(lines.back().find("\"exit\":0"), std::string::npos);
+    EXPECT_NE(slurp(scratch.file("stderr.txt")).find("run: game server on 127.0.0.1:"), std::string::npos)
+        << "the script's own lines go to stderr";
+}
+
+TEST(StartScript, ASignalToTheScriptReachesTheGameAndTheServer) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        TempDir scratch;
+        ChildProcess script;
+        script.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
+        ASSERT_TRUE(script.spawn("/bin/bash",
+                                 {std::string(THORNWICK_SOURCE_DIR) + "/scripts/play.sh", THORNWICK_BINARY_DIR,
+                                  "--fake-network", "--commands", "-"},
+                                 true));
+        ASSERT_TRUE(script.writeLine("progress add gold 5000"));
+        ASSERT_NE(script.readLine(std::chrono::seconds(60)).find("\"ok\":true"), std::string::npos);
+        ASSERT_EQ(kill(script.pid, sig), 0);
+        const int status = script.waitExit(std::chrono::seconds(60));
+        ASSERT_NE(status, -1) << "the script ended";
+
+        // The game wrote its save on the way out, in the player's folder.
+        Json::Value save;
+        ASSERT_TRUE(Json::Reader().parse(slurp(scratch.path() + "/thornwick/user_data.json"), save));
+        EXPECT_DOUBLE_EQ(save["gold"].asDouble(), 5000.0);
+        // Neither child is left: both folder locks are free again.
+        for (const char* lock : {"/thornwick/thornwick.lock", "/thornwick/server/server.lock"}) {
+            const int fd = open((scratch.path() + lock).c_str(), O_RDWR);
+            ASSERT_GE(fd, 0) << lock;
+            EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0) << lock << " is still held";
+            close(fd);
+        }
+    }
+}
+
+}  // namespace

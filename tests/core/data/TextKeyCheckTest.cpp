@@ -1,0 +1,64 @@
+// The data check over the source: every text key the game's code asks for has its text, and a
+// key the tables lack fails the check by name and place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Check {
+    std::string out;
+    int code = -1;
+};
+
+Check runCheck(const std::string& args) {
+    const std::string cmd = "python3 '" + std::string(THORNWICK_SOURCE_DIR) + "/data/tools/check_text_keys.py' " + args + " 2>&1";
+    auto run = testing_support::runShell(cmd);
+    return {run.out, WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1};
+}
+
+TEST(TextKeyCheckTest, EveryKeyTheGameAsksForHasItsText) {
+    const Check c = runCheck("");
+    EXPECT_EQ(c.code, 0) << c.out;
+}
+
+TEST(TextKeyCheckTest, PlantedKeysFailByNameAndPlace) {
+    const std::string texts = std::string(THORNWICK_SOURCE_DIR) + "/data/game_text";
+    struct Case {
+        const char* name;
+        const char* source;  // app/Planted.cpp
+        int code;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a key with a text", "auto t = text(\"TEXT_MAIN_44\");\n", 0, {"1 keys asked for"}},
+        {"a key the tables lack", "\nauto t = text(\"TEXT_PLANTED_NOWHERE\");\n", 1,
+         {"TEXT_PLANTED_NOWHERE (asked for at app/Planted.cpp:2)", "1 text key(s)"}},
+        {"a formed family without a range", "auto t = text(fmt(\"TEXT_PLANTED_%02d\", n));\n", 1,
+         {"app/Planted.cpp:1: the key family \"TEXT_PLANTED_%02d\" has no range"}},
+        {"a fragment the code joins, with its declared keys", "auto k = std::string(\"ITEM_WARRIOR_\") + part;\n", 0,
+         {"1040 keys asked for"}},
+        {"a fragment nobody declared", "auto k = std::string(\"TEXT_PLANTED_\") + part;\n", 1,
+         {"app/Planted.cpp:1: the code builds text keys from \"TEXT_PLANTED_\""}},
+        {"comments and other literals ask for nothing",
+         "// \"TEXT_IN_A_COMMENT\"\n/* \"TEXT_IN_A_BLOCK\" */\nauto s = \"LOBBY_SCENE_01\"; char q = '\"';\n", 0,
+         {"0 keys asked for"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir tree;
+        fs::create_directories(tree.file("app"));
+        std::ofstream(tree.file("app/Planted.cpp")) << c.source;
+        const Check r = runCheck("--source '" + tree.path() + "' --texts '" + texts + "'");
+        EXPECT_EQ(r.code, c.code) << r.out;
+        for (const std::string& s : c.said) EXPECT_NE(r.out.find(s), std::string::npos) << r.out;
+    }
+}
+
+}  // namespace
