@@ -2,6 +2,15 @@
 
 #include <cmath>
 
+#include "battle/effects/C_ARCHER_BULLET_01.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_01.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_02_2.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_02_3.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_03.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_03_2.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_04_2.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_04_2_CLOUD.h"
+#include "battle/effects/C_ARCHER_SKILL_BULLET_06.h"
 #include "battle/effects/C_BULLET.h"
 #include "battle/effects/C_BULLET_01.h"
 #include "battle/effects/C_BULLET_02.h"
@@ -57,19 +66,19 @@ C_BULLET* C_BULLETMGR::newBullet(int type) {
         case 410: return nullptr;    // C_BULLET_WEEK_DRAGON_SUMMON
         case 666: return new C_BULLET_06();
         case 1000: return new C_SPIDER_WEB();
-        case 1001: return nullptr;   // C_ARCHER_BULLET_01
+        case 1001: return new C_ARCHER_BULLET_01();
         case 1051: return nullptr;   // C_BULLET_STAGE_05_1
         case 1052: return nullptr;   // C_BULLET_STAGE_05_2
         case 1081: return new C_BULLET_SKILL_09();
         case 2000: return new C_BULLET_PARRING();
-        case 2001: return nullptr;   // C_ARCHER_SKILL_BULLET_01
-        case 2003: return nullptr;   // C_ARCHER_SKILL_BULLET_03
-        case 2004: return nullptr;   // C_ARCHER_SKILL_BULLET_04_2
-        case 2006: return nullptr;   // C_ARCHER_SKILL_BULLET_06
-        case 20021: return nullptr;  // C_ARCHER_SKILL_BULLET_02_2
-        case 20022: return nullptr;  // C_ARCHER_SKILL_BULLET_02_3
-        case 20032: return nullptr;  // C_ARCHER_SKILL_BULLET_03_2
-        case 20041: return nullptr;  // C_ARCHER_SKILL_BULLET_04_2_CLOUD
+        case 2001: return new C_ARCHER_SKILL_BULLET_01();
+        case 2003: return new C_ARCHER_SKILL_BULLET_03();
+        case 2004: return new C_ARCHER_SKILL_BULLET_04_2();
+        case 2006: return new C_ARCHER_SKILL_BULLET_06();
+        case 20021: return new C_ARCHER_SKILL_BULLET_02_2();
+        case 20022: return new C_ARCHER_SKILL_BULLET_02_3();
+        case 20032: return new C_ARCHER_SKILL_BULLET_03_2();
+        case 20041: return new C_ARCHER_SKILL_BULLET_04_2_CLOUD();
         default: return nullptr;
     }
 }

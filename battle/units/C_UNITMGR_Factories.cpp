@@ -1,20 +1,24 @@
 // C_UNITMGR: the factory tables. Every code the game uses has its line; a class that is not
 // built yet gives null, which every caller copes with. To add a class, include its header and
 // replace its null with `new CLASS()`.
+#include "battle/units/C_ARCHER_HERO.h"
+#include "battle/units/C_PET_01.h"
+#include "battle/units/C_SUMMON_ELIMENTAL.h"
+#include "battle/units/C_TEST_HERO.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 
 C_UNIT* C_UNITMGR::newHero(int code) {
     switch (code) {
         case 0:
-        case 9: return nullptr;    // C_TEST_HERO, the warrior hero
-        case 1: return nullptr;    // C_ARCHER_HERO, the archer hero
+        case 9: return new C_TEST_HERO();
+        case 1: return new C_ARCHER_HERO();
         case 2: return nullptr;    // C_HERO_PVP, the player's hero in the ranked arena
         case 3: return nullptr;    // C_HERO_PVP_COPY, a copy of the player's hero
-        case 4: return nullptr;    // C_PET_01, the pet
+        case 4: return new C_PET_01();
         case 5: return nullptr;    // C_HERO_RAID, the player's hero in raids
         case 8: return nullptr;    // C_LOBBY_HERO, the lobby warrior in the battle list
-        case 10: return nullptr;   // C_SUMMON_ELIMENTAL, the summoned elemental
+        case 10: return new C_SUMMON_ELIMENTAL();
         default: return nullptr;
     }
 }

@@ -1,0 +1,100 @@
+#include "battle/effects/C_ARCHER_ARROW.h"
+
+#include <climits>
+#include <cmath>
+
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
+
+void C_ARCHER_ARROW::build(const std::string& frame, float spriteScale, const std::string& stem,
+                           const std::string& animation, float skeletonScale) {
+    m_pSprite = eng::Sprite::createWithSpriteFrameName(frame);
+    m_pSprite->setScale(spriteScale);
+    m_pSprite->setOpacity(0);
+    m_pSkeleton = eng::SkeletonNode::createWithFiles(stem + ".json", stem + ".atlas", 1.0f);
+    m_pSkeleton->setTimeScale(1.0f);
+    m_pSkeleton->setScale(skeletonScale);
+    const eng::Size box = m_pSprite->getContentSize();
+    m_pSkeleton->setPosition(box.width / 2, box.height / 2);
+    m_pSkeleton->setAnimation(0, animation, true);
+    m_pSprite->addChild(m_pSkeleton, INT_MAX);
+}
+
+void C_ARCHER_ARROW::keep(float atk, int prop, int kind, float life, int pierce, float speed) {
+    m_fAtk = atk;
+    m_nProp = prop;
+    m_nBulletType = kind;
+    m_fLifeTime = life;
+    m_nPierce = pierce;
+    m_fSpeed = speed;
+}
+
+void C_ARCHER_ARROW::flightStep(float dt) {
+    const double a = kPi * m_fRadian / 180;
+    m_pSprite->setPosition(m_pSprite->getPositionX() + static_cast<float>(std::cos(a) * m_fSpeed * dt),
+                           m_pSprite->getPositionY() + static_cast<float>(std::sin(a) * m_fSpeed * dt));
+}
+
+void C_ARCHER_ARROW::steerAt(eng::Vec2 aim, float dt) {
+    const float x = m_pSprite->getPositionX(), y = m_pSprite->getPositionY();
+    const float angle = static_cast<float>(std::atan2(aim.y - y, aim.x - x) * 180 / kPi);
+    m_fRadian = angle;
+    if (m_pSkeleton) m_pSkeleton->setRotation(-angle);
+    const double a = kPi * angle / 180;
+    m_pSprite->setPosition(x + static_cast<float>(std::cos(a) * m_fSpeed * dt),
+                           y + static_cast<float>(std::sin(a) * m_fSpeed * 0.9 * dt));
+}
+
+C_UNIT* C_ARCHER_ARROW::arrowTest() {
+    C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance();
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_UNIT* u = d && d->getGamePlayScene() == 1 ? units->checkNpcBullet(m_pSprite) : units->checkArrowBullet(m_pSprite);
+    m_pHitUnit = u;
+    return u;
+}
+
+void C_ARCHER_ARROW::arrowStrike(C_UNIT* unit) {
+    --m_nPierce;
+    unit->setArrowBulletHit(m_fAtk, strikeKind(), guardFlag());
+}
+
+void C_ARCHER_ARROW::endSequence(bool withAnimation) {
+    beginEnd();
+    m_isDie = true;
+    m_pSprite->stopAllActions();
+    auto* finish = eng::CallFunc::create([this] { setDie(); });
+    if (withAnimation)
+        m_pSprite->runAction(eng::Sequence::create(eng::CallFunc::create([this] { setHitAnimation(); }),
+                                                   eng::DelayTime::create(1.0f), finish));
+    else
+        m_pSprite->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), finish));
+}
+
+int C_ARCHER_ARROW::update1(float dt) {
+    m_fLifeTime -= dt;
+    if (m_fLifeTime <= 0 || m_isDie) {
+        if (!m_isDie) expire();
+        return 0;
+    }
+    flightStep(dt);
+    if (C_UNIT* u = arrowTest()) {
+        arrowStrike(u);
+        if (m_nPierce > 0) return 1;
+        endSequence(true);
+        return 0;
+    }
+    if (m_pSprite->getPositionY() < kGroundY) {
+        endSequence(true);
+        return 0;
+    }
+    return 1;
+}
+
+void C_ARCHER_ARROW::setDie() {
+    m_pHitUnit.reset();
+    C_BULLETMGR::init()->deleteBullet(this);
+}

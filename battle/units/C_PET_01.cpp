@@ -1,0 +1,208 @@
+#include "battle/units/C_PET_01.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/effects/C_BULLET.h"
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_SOUND_MGR.h"
+#include "core/C_SPINE_MGR.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/ParticleSystem.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_STONE_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+C_DATA_MANAGER* dm() { return C_DATA_MANAGER::getInstance(); }
+constexpr float kFollowBand = 40;
+}  // namespace
+
+void C_PET_01::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int petNum, int level, int third,
+                       int typeCode, int fifth, eng::Rect hitRect, float f1, float f2, bool ranged, float range,
+                       float f4) {
+    C_UNIT::setUnit(layer, pos, pos2, petNum, level, third, typeCode, fifth, hitRect, f1, f2, ranged, range, f4);
+    m_isSmall = true;
+    m_isGod = true;
+    m_isDie = false;
+    m_isRanged = ranged;
+    m_fReach = range;
+    m_nUnitType = typeCode;
+    m_nUnitNum = petNum;
+    buildHitBox(layer, pos, pos2, hitRect);
+    C_DATA_MANAGER* d = dm();
+    m_fSkeletonScale = d ? static_cast<float>(std::atof(d->getXmlGameData("pet", petNum + 1, 17))) : 1.0f;
+
+    m_dHp = m_dMaxHp = m_dHpBase = 1000000;
+    m_dMp = m_dMaxMp = 100000;
+    const double v = d ? d->getPetAttackValue(petNum) : 0;
+    C_STONE_MGR* stones = C_STONE_MGR::getInstance();
+    const double r = stones ? stones->getEquipmentOptionStatPoint(21) : 0;
+    m_dAtkSmall = m_dAtkSmallBase = v * (1 + r * 0.01);
+    m_dAtkLarge = m_dAtkLargeBase = v;
+    m_dAtkMagic = m_dAtkMagicBase = v;
+    m_fDef = m_fDefBase = m_fDefMagic = m_fDefMagicBase = 1.0f;
+    m_fCrt = m_fCrtBase = d ? static_cast<float>(d->getCRTP(d->getCharacterType())) : 0;
+    m_fCrtDmg = m_fCrtDmgBase = 2.0f;
+    m_fAcc = m_fAccBase = 2.0f;
+    m_fMoveSpeed = m_fMoveSpeedBase = 140;
+    m_fStateTime[C_UNITSTATE::ATTACK] = m_fAttackSpeedBase = m_fAttackSpeed;
+
+    C_SPINE_MGR* spine = C_SPINE_MGR::getInstance();
+    placeSkeleton(eng::SkeletonNode::createWithData(spine ? spine->getSkeletonData_Pet(petNum) : nullptr));
+    m_nProp = d ? d->getXmlGameInt("pet", petNum + 1, 2) : 0;
+}
+
+bool C_PET_01::updateIdleState(float dt) {
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_UNIT* monster = units->getNearMon(this);
+    setTargetUnit(monster);
+    if (monster && !monster->isDie() && inReach(monster)) {
+        searchTime -= dt;
+        if (searchTime < 0) {
+            faceTowards(monster->getSprite()->getPositionX());
+            m_pSprite->stopAllActions();
+            setTarget(monster);
+            searchTime = 1.0f;
+        }
+        return true;
+    }
+    if (C_UNIT* hero = units->getHero()) {
+        const float x = m_pSprite->getPositionX(), hx = hero->getSprite()->getPositionX();
+        if (x < hx - kFollowBand) {
+            faceTowards(x + 1);
+            setRunX(m_fMoveSpeed * dt);
+        } else if (x > hx + kFollowBand) {
+            faceTowards(x - 1);
+            setRunX(-m_fMoveSpeed * dt);
+        }
+    }
+    setOriginalColor();
+    return C_UNIT::updateIdleState(dt);
+}
+
+bool C_PET_01::updateRunState(float dt) {
+    C_UNIT* monster = C_UNITMGR::init()->getNearMon(this);
+    setTargetUnit(monster);
+    if (monster && monster->isDie()) {
+        setTargetUnit(nullptr);
+    } else if (monster && inReach(monster)) {
+        m_pSprite->stopAllActions();
+        setTarget(monster);
+        return true;
+    }
+    runTime -= dt;
+    if (runTime < 0) {
+        runTime = 1.0f;
+        setIdle();
+    }
+    return true;
+}
+
+float C_PET_01::getAngle(eng::Vec2 from, eng::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
+
+void C_PET_01::setBulletAttack(int petNum) {
+    C_UNIT* target = getTargetUnit();
+    if (!target || !target->getSprite() || petNum > 4) return;
+    faceTowards(target->getSprite()->getPositionX());
+    C_BULLET* shot = C_BULLETMGR::init()->createBullet(petNum <= 3 ? 200 : 201, static_cast<float>(m_dAtkSmall),
+                                                      m_nProp, petNum);
+    if (!shot || !shot->getSprite()) return;
+    const float ahead = petNum == 2 ? 5 : petNum == 3 ? 10 : 2;
+    const float side = m_pSkeleton && m_pSkeleton->getScaleX() < 0 ? -1.0f : 1.0f;
+    const eng::Vec2 start(m_pSprite->getPositionX() + side * ahead, m_pSprite->getPositionY() + 5);
+    shot->getSprite()->setPosition(start);
+    if (m_pBgLayer) m_pBgLayer->addChild(shot->getSprite(), INT_MAX);
+    const float a = aimAt(start, target);
+    shot->setRadian(a + 180);
+    shot->getSprite()->setRotation(180 - a);
+    shot->setSpeed(300);
+}
+
+bool C_PET_01::setSkillAttack(eng::Node* layer, int skill, float value) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
+    const int slot = skill >= 0 && skill < 18 ? skill : 0;
+    if (m_dMp >= m_dSkillMp[slot]) m_dMp -= m_dSkillMp[slot];
+    C_SKILLMGR* skills = C_SKILLMGR::init();
+    const float x = m_pSprite->getPositionX();
+    C_UNIT* target = getTargetUnit();
+    const float tx = target && target->getSprite() ? target->getSprite()->getPositionX() : x + 100;
+    const float magic = static_cast<float>(m_dAtkMagic);
+    auto cast = [&](int type, float at, float attack, float delay) {
+        skills->createSkill(layer, type, eng::Vec2(at, 120), attack, delay, 1, 0, 0);
+    };
+    switch (skill) {
+        case 0:
+            changeState(C_UNITSTATE::SKILL_ATTACK);
+            for (float delay : {0.0f, 0.25f, 0.5f}) cast(0, target ? tx : x, magic, delay);
+            break;
+        case 1:
+        case 5:
+            changeState(C_UNITSTATE::SKILL_ATTACK);
+            for (int i = 0; i < 10; ++i) cast(skill, tx, magic, 0.1f * i);
+            break;
+        case 2: {
+            changeState(C_UNITSTATE::SKILL_ATTACK);
+            C_DATA_MANAGER* d = dm();
+            const int lv = d ? d->getSkillLv(0, 2) : 0;
+            if (lv < -299) break;
+            int i = 0;
+            do {
+                cast(2, tx + 60 * i, magic, 0.25f * i);
+                ++i;
+            } while (i < lv / 100 + 2);
+            break;
+        }
+        case 3: cast(3, x + 100, value, 0); break;
+        case 4:
+        case 6:
+        case 7:
+            changeState(C_UNITSTATE::SKILL_ATTACK);
+            cast(skill, x, value, 0);
+            break;
+        default: break;
+    }
+    return true;
+}
+
+void C_PET_01::setPotion(int potion) {
+    C_DATA_MANAGER* d = dm();
+    static const char* const kParticles[6] = {
+        "images/effects/particle/particle_red.plist",  "images/effects/particle/particle_orange.plist",
+        "images/effects/particle/particle_white.plist", "images/effects/particle/particle_blue.plist",
+        "images/effects/particle/particle_green.plist", "images/effects/particle/particle_magic.plist"};
+    if (potion >= 0 && potion <= 5 && d && !d->getIsBatterySaving()) {
+        auto* p = eng::ParticleSystem::create(kParticles[potion]);
+        p->setScale(0.4f);
+        p->setDuration(0.3f);
+        p->setAutoRemoveOnFinish(true);
+        const eng::Size box = m_pSprite->getContentSize();
+        p->setPosition(box.width / 2, box.height / 2 + 50);
+        m_pSprite->addChild(p, INT_MAX);
+    }
+    auto value = [d](int k) { return d ? d->getPotionEffectValue(k) : 0.0; };
+    auto seconds = [d](int row) { return d ? static_cast<float>(d->getXmlGameDouble("potion", row, 8)) : 0.0f; };
+    C_UNITMGR* units = C_UNITMGR::init();
+    switch (potion) {
+        case 0:
+        case 1:
+        case 2: units->skillHpHealCollisionHero(value(potion)); break;
+        case 3: units->skillMpHealCollisionHero(100); break;
+        case 4:
+            m_fSpeedUpCoolTime = seconds(5);
+            setAttackSpeed(static_cast<float>(1 - value(4) * 0.005));
+            m_isSpeedUp = true;
+            break;
+        case 5:
+            m_fPowerUpCoolTime = seconds(6);
+            m_dAtkSmall *= 1 + value(5) * 0.01;
+            m_dAtkLarge *= 1 + value(5) * 0.01;
+            m_isPowerUp = true;
+            break;
+        default: break;
+    }
+    if (C_SOUND_MGR* s = C_SOUND_MGR::getInstance()) s->playEffect("sounds/potion.mp3", false, 1.0f, nullptr);
+}
