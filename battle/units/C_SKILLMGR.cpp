@@ -1,6 +1,46 @@
 #include "battle/units/C_SKILLMGR.h"
 
+#include "battle/effects/C_ARCHER_SKILL_01.h"
+#include "battle/effects/C_ARCHER_SKILL_01_1.h"
+#include "battle/effects/C_ARCHER_SKILL_01_2.h"
+#include "battle/effects/C_ARCHER_SKILL_02.h"
+#include "battle/effects/C_ARCHER_SKILL_02_1.h"
+#include "battle/effects/C_ARCHER_SKILL_02_2.h"
+#include "battle/effects/C_ARCHER_SKILL_03.h"
+#include "battle/effects/C_ARCHER_SKILL_03_1.h"
+#include "battle/effects/C_ARCHER_SKILL_03_2.h"
+#include "battle/effects/C_ARCHER_SKILL_04.h"
+#include "battle/effects/C_ARCHER_SKILL_04_1.h"
+#include "battle/effects/C_ARCHER_SKILL_04_2.h"
+#include "battle/effects/C_ARCHER_SKILL_05.h"
+#include "battle/effects/C_ARCHER_SKILL_05_1.h"
+#include "battle/effects/C_ARCHER_SKILL_05_2.h"
+#include "battle/effects/C_ARCHER_SKILL_06.h"
+#include "battle/effects/C_ARCHER_SKILL_06_1.h"
+#include "battle/effects/C_ARCHER_SKILL_06_2.h"
+#include "battle/effects/C_SKILL_01.h"
+#include "battle/effects/C_SKILL_01_1.h"
+#include "battle/effects/C_SKILL_01_2.h"
+#include "battle/effects/C_SKILL_02.h"
+#include "battle/effects/C_SKILL_02_1.h"
+#include "battle/effects/C_SKILL_02_2.h"
+#include "battle/effects/C_SKILL_03.h"
+#include "battle/effects/C_SKILL_03_1.h"
+#include "battle/effects/C_SKILL_03_2.h"
+#include "battle/effects/C_SKILL_04.h"
+#include "battle/effects/C_SKILL_04_1.h"
+#include "battle/effects/C_SKILL_04_2.h"
+#include "battle/effects/C_SKILL_05.h"
+#include "battle/effects/C_SKILL_05_1.h"
+#include "battle/effects/C_SKILL_05_2.h"
+#include "battle/effects/C_SKILL_06.h"
+#include "battle/effects/C_SKILL_06_1.h"
+#include "battle/effects/C_SKILL_06_2.h"
+#include "battle/effects/C_SKILL_CARD_CRASH_BOOM.h"
+#include "battle/effects/C_SKILL_CARD_LIFE_ON.h"
+#include "battle/effects/C_SKILL_CARD_SWORD_METEO.h"
 #include "battle/effects/C_SKILL.h"
+#include "battle/effects/C_SKILL_PARRING.h"
 #include "battle/units/C_BATTLE_NODES.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
@@ -21,52 +61,52 @@ void C_SKILLMGR::release() {
 // replace its null with `new CLASS()`.
 C_SKILL* C_SKILLMGR::newWarriorSkill(int number) {
     switch (number) {
-        case 0: return nullptr;    // C_SKILL_01
-        case 1: return nullptr;    // C_SKILL_01_1
-        case 2: return nullptr;    // C_SKILL_01_2
-        case 3: return nullptr;    // C_SKILL_02
-        case 4: return nullptr;    // C_SKILL_02_1
-        case 5: return nullptr;    // C_SKILL_02_2
-        case 6: return nullptr;    // C_SKILL_03
-        case 7: return nullptr;    // C_SKILL_03_1
-        case 8: return nullptr;    // C_SKILL_03_2
-        case 9: return nullptr;    // C_SKILL_04
-        case 10: return nullptr;   // C_SKILL_04_1
-        case 11: return nullptr;   // C_SKILL_04_2
-        case 12: return nullptr;   // C_SKILL_05
-        case 13: return nullptr;   // C_SKILL_05_1
-        case 14: return nullptr;   // C_SKILL_05_2
-        case 15: return nullptr;   // C_SKILL_06
-        case 16: return nullptr;   // C_SKILL_06_1
-        case 17: return nullptr;   // C_SKILL_06_2
-        case 20: return nullptr;   // C_SKILL_CARD_SWORD_METEO
-        case 21: return nullptr;   // C_SKILL_CARD_CRASH_BOOM
-        case 22: return nullptr;   // C_SKILL_CARD_LIFE_ON
-        case 100: return nullptr;  // C_SKILL_PARRING
+        case 0: return new C_SKILL_01();
+        case 1: return new C_SKILL_01_1();
+        case 2: return new C_SKILL_01_2();
+        case 3: return new C_SKILL_02();
+        case 4: return new C_SKILL_02_1();
+        case 5: return new C_SKILL_02_2();
+        case 6: return new C_SKILL_03();
+        case 7: return new C_SKILL_03_1();
+        case 8: return new C_SKILL_03_2();
+        case 9: return new C_SKILL_04();
+        case 10: return new C_SKILL_04_1();
+        case 11: return new C_SKILL_04_2();
+        case 12: return new C_SKILL_05();
+        case 13: return new C_SKILL_05_1();
+        case 14: return new C_SKILL_05_2();
+        case 15: return new C_SKILL_06();
+        case 16: return new C_SKILL_06_1();
+        case 17: return new C_SKILL_06_2();
+        case 20: return new C_SKILL_CARD_SWORD_METEO();
+        case 21: return new C_SKILL_CARD_CRASH_BOOM();
+        case 22: return new C_SKILL_CARD_LIFE_ON();
+        case 100: return new C_SKILL_PARRING();
         default: return nullptr;
     }
 }
 
 C_SKILL* C_SKILLMGR::newArcherSkill(int number) {
     switch (number) {
-        case 0: return nullptr;   // C_ARCHER_SKILL_01
-        case 1: return nullptr;   // C_ARCHER_SKILL_01_1
-        case 2: return nullptr;   // C_ARCHER_SKILL_01_2
-        case 3: return nullptr;   // C_ARCHER_SKILL_02
-        case 4: return nullptr;   // C_ARCHER_SKILL_02_1
-        case 5: return nullptr;   // C_ARCHER_SKILL_02_2
-        case 6: return nullptr;   // C_ARCHER_SKILL_03
-        case 7: return nullptr;   // C_ARCHER_SKILL_03_1
-        case 8: return nullptr;   // C_ARCHER_SKILL_03_2
-        case 9: return nullptr;   // C_ARCHER_SKILL_04
-        case 10: return nullptr;  // C_ARCHER_SKILL_04_1
-        case 11: return nullptr;  // C_ARCHER_SKILL_04_2
-        case 12: return nullptr;  // C_ARCHER_SKILL_05
-        case 13: return nullptr;  // C_ARCHER_SKILL_05_1
-        case 14: return nullptr;  // C_ARCHER_SKILL_05_2
-        case 15: return nullptr;  // C_ARCHER_SKILL_06
-        case 16: return nullptr;  // C_ARCHER_SKILL_06_1
-        case 17: return nullptr;  // C_ARCHER_SKILL_06_2
+        case 0: return new C_ARCHER_SKILL_01();
+        case 1: return new C_ARCHER_SKILL_01_1();
+        case 2: return new C_ARCHER_SKILL_01_2();
+        case 3: return new C_ARCHER_SKILL_02();
+        case 4: return new C_ARCHER_SKILL_02_1();
+        case 5: return new C_ARCHER_SKILL_02_2();
+        case 6: return new C_ARCHER_SKILL_03();
+        case 7: return new C_ARCHER_SKILL_03_1();
+        case 8: return new C_ARCHER_SKILL_03_2();
+        case 9: return new C_ARCHER_SKILL_04();
+        case 10: return new C_ARCHER_SKILL_04_1();
+        case 11: return new C_ARCHER_SKILL_04_2();
+        case 12: return new C_ARCHER_SKILL_05();
+        case 13: return new C_ARCHER_SKILL_05_1();
+        case 14: return new C_ARCHER_SKILL_05_2();
+        case 15: return new C_ARCHER_SKILL_06();
+        case 16: return new C_ARCHER_SKILL_06_1();
+        case 17: return new C_ARCHER_SKILL_06_2();
         default: return nullptr;
     }
 }
