@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -12,31 +13,15 @@
 
 void C_ARCHER_ARROW::build(const std::string& frame, float spriteScale, const std::string& stem,
                            const std::string& animation, float skeletonScale) {
-    m_pSprite = eng::Sprite::createWithSpriteFrameName(frame);
-    m_pSprite->setScale(spriteScale);
-    m_pSprite->setOpacity(0);
-    m_pSkeleton = eng::SkeletonNode::createWithFiles(stem + ".json", stem + ".atlas", 1.0f);
-    m_pSkeleton->setTimeScale(1.0f);
-    m_pSkeleton->setScale(skeletonScale);
-    const eng::Size box = m_pSprite->getContentSize();
-    m_pSkeleton->setPosition(box.width / 2, box.height / 2);
-    m_pSkeleton->setAnimation(0, animation, true);
-    m_pSprite->addChild(m_pSkeleton, INT_MAX);
+    makeSprite(frame, spriteScale, false);
+    makeSkeleton(stem, animation, skeletonScale);
 }
 
 void C_ARCHER_ARROW::keep(float atk, int prop, int kind, float life, int pierce, float speed) {
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    keepArguments(atk, prop, kind);
     m_fLifeTime = life;
     m_nPierce = pierce;
     m_fSpeed = speed;
-}
-
-void C_ARCHER_ARROW::flightStep(float dt) {
-    const double a = kPi * m_fRadian / 180;
-    m_pSprite->setPosition(m_pSprite->getPositionX() + static_cast<float>(std::cos(a) * m_fSpeed * dt),
-                           m_pSprite->getPositionY() + static_cast<float>(std::sin(a) * m_fSpeed * dt));
 }
 
 void C_ARCHER_ARROW::steerAt(eng::Vec2 aim, float dt) {
@@ -64,14 +49,14 @@ void C_ARCHER_ARROW::arrowStrike(C_UNIT* unit) {
 
 void C_ARCHER_ARROW::endSequence(bool withAnimation) {
     beginEnd();
+    if (withAnimation) {
+        startHitSequence();
+        return;
+    }
     m_isDie = true;
     m_pSprite->stopAllActions();
-    auto* finish = eng::CallFunc::create([this] { setDie(); });
-    if (withAnimation)
-        m_pSprite->runAction(eng::Sequence::create(eng::CallFunc::create([this] { setHitAnimation(); }),
-                                                   eng::DelayTime::create(1.0f), finish));
-    else
-        m_pSprite->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), finish));
+    m_pSprite->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { setDie(); })));
 }
 
 int C_ARCHER_ARROW::update1(float dt) {
@@ -80,7 +65,7 @@ int C_ARCHER_ARROW::update1(float dt) {
         if (!m_isDie) expire();
         return 0;
     }
-    flightStep(dt);
+    flyByAngle(dt);
     if (C_UNIT* u = arrowTest()) {
         arrowStrike(u);
         if (m_nPierce > 0) return 1;
@@ -95,6 +80,6 @@ int C_ARCHER_ARROW::update1(float dt) {
 }
 
 void C_ARCHER_ARROW::setDie() {
-    m_pHitUnit.reset();
+    m_pHitUnit = nullptr;
     C_BULLETMGR::init()->deleteBullet(this);
 }

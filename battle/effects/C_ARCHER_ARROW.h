@@ -7,7 +7,6 @@
 #include <string>
 
 #include "battle/effects/C_BULLET.h"
-#include "battle/units/C_UNIT_HANDLE.h"
 
 class C_ARCHER_ARROW : public C_BULLET {
 public:
@@ -17,7 +16,7 @@ public:
     float getAtk() override { return m_fAtk; }
     eng::Sprite* getSprite() override { return m_pSprite; }
 
-    C_UNIT* getHitUnit() const { return m_pHitUnit.get(); }
+    C_UNIT* getHitUnit() const { return m_pHitUnit; }
     float getLifeTime() const { return m_fLifeTime; }
     int getPierceCount() const { return m_nPierce; }
 
@@ -29,7 +28,6 @@ protected:
                float skeletonScale);
     // What setBullet stores: the carried values, seconds of life, strikes and speed.
     void keep(float atk, int prop, int kind, float life, int pierce, float speed);
-    void flightStep(float dt);
     // Turns toward `aim` and flies there, the vertical part slowed to nine tenths.
     void steerAt(eng::Vec2 aim, float dt);
     // The unit the arrow touches now (kept as the last hit unit), or null.
@@ -47,8 +45,6 @@ protected:
     // First thing of every end sequence.
     virtual void beginEnd() {}
 
-    C_UNIT_HANDLE m_pHitUnit;
-    float m_fLifeTime = 2;
     const double kPi = 3.1415926;
     int m_nPierce = 1;
 };

@@ -1,5 +1,6 @@
 #include "battle/effects/C_ARCHER_SKILL_BULLET_01.h"
 
+#include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/anim/SkeletonNode.h"

@@ -1,5 +1,6 @@
 #include "battle/effects/C_ARCHER_SKILL_BULLET_02_2.h"
 
+#include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -15,7 +16,7 @@ void C_ARCHER_SKILL_BULLET_02_2::setBullet(float atk, int prop, int kind) {
 int C_ARCHER_SKILL_BULLET_02_2::update1(float dt) {
     m_fLifeTime -= dt;
     if (m_fLifeTime > 0 && !m_isDie && !m_isLanded) {
-        flightStep(dt);
+        flyByAngle(dt);
         if (C_UNIT* u = arrowTest()) {
             arrowStrike(u);
             if (m_nPierce <= 0) {
@@ -30,7 +31,7 @@ int C_ARCHER_SKILL_BULLET_02_2::update1(float dt) {
     }
     if (m_isLanded && !m_isDie) {
         m_pHitUnit = C_UNITMGR::init()->checkArrowMineBullet(m_pSprite);
-        if (C_UNIT* u = m_pHitUnit.get()) {
+        if (C_UNIT* u = m_pHitUnit) {
             arrowStrike(u);
             if (m_nPierce <= 0) {
                 endSequence(true);

@@ -9,5 +9,5 @@ void C_ARCHER_SKILL_BULLET_03::setBullet(float atk, int prop, int kind) {
 }
 
 void C_ARCHER_SKILL_BULLET_03::setHitAnimation() {
-    if (m_pSkeleton) m_pSkeleton->setAnimation(0, "03_archer_skill_01_arrow_die", false);
+    playDieAnimation();
 }

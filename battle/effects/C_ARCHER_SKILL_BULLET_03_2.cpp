@@ -1,5 +1,6 @@
 #include "battle/effects/C_ARCHER_SKILL_BULLET_03_2.h"
 
+#include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/anim/SkeletonNode.h"
@@ -23,7 +24,7 @@ int C_ARCHER_SKILL_BULLET_03_2::update1(float dt) {
     C_UNIT* target = m_target.get();
     if (!m_hasTarget) {
         hunt(units->getRandomMon());
-        flightStep(dt);
+        flyByAngle(dt);
     } else if (m_target.isDying()) {
         // Its prey died or left the field: out of sight, it waits where it is.
         m_pSprite->setVisible(false);

@@ -4,6 +4,7 @@
 // its prey dies or is removed, and ends when no monster is left or after 3 s. It never ends at
 // the ground.
 #include "battle/effects/C_ARCHER_ARROW.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 
 class C_ARCHER_SKILL_BULLET_03_2 : public C_ARCHER_ARROW {
 public:

@@ -10,20 +10,10 @@
 #include "state/C_DATA_MANAGER.h"
 
 void C_ARCHER_SKILL_BULLET_04_2_CLOUD::setBullet(float atk, int prop, int kind) {
-    m_pSprite = eng::Sprite::createWithSpriteFrameName("skill_img_basic.png");
-    m_pSprite->setScale(11.5f);
-    m_pSprite->setOpacity(0);
-    const char* stem = "character_skill/archer/04/04_archer_skill_03_cloud";
-    m_pSkeleton = eng::SkeletonNode::createWithFiles(std::string(stem) + ".json", std::string(stem) + ".atlas", 1.0f);
-    m_pSkeleton->setTimeScale(1.0f);
-    m_pSkeleton->setScale(0.04f);
-    const eng::Size box = m_pSprite->getContentSize();
-    m_pSkeleton->setPosition(box.width / 2, box.height / 2);
-    m_pSkeleton->setAnimation(0, "04_archer_skill_03_cloud", true);
-    m_pSprite->addChild(m_pSkeleton, INT_MAX);
-    m_fAtk = atk;
-    m_nProp = prop;
-    m_nBulletType = kind;
+    makeSprite("skill_img_basic.png", 11.5f, false);
+    makeSkeleton("character_skill/archer/04/04_archer_skill_03_cloud", "04_archer_skill_03_cloud", 0.04f);
+    keepArguments(atk, prop, kind);
+    m_fLifeTime = 5;
     m_fSpeed = 600;
 }
 

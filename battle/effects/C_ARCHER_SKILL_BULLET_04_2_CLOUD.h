@@ -12,6 +12,5 @@ public:
     float getLifeTime() const { return m_fLifeTime; }
 
 private:
-    float m_fLifeTime = 5;
     float m_fStrikeTime = 0.5f;
 };

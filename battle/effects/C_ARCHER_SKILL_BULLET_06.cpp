@@ -1,5 +1,6 @@
 #include "battle/effects/C_ARCHER_SKILL_BULLET_06.h"
 
+#include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
@@ -20,7 +21,7 @@ int C_ARCHER_SKILL_BULLET_06::update1(float dt) {
     if (C_UNIT* monster = units->getMon()) {
         steerAt(monster->getSprite()->getPosition(), dt);
     } else {
-        flightStep(dt);
+        flyByAngle(dt);
     }
     if (C_UNIT* hit = units->checkMonBullet(m_pSprite)) {
         hit->setSkillBulletHit(m_fAtk, m_nBulletType);
@@ -35,5 +36,5 @@ int C_ARCHER_SKILL_BULLET_06::update1(float dt) {
 }
 
 void C_ARCHER_SKILL_BULLET_06::setHitAnimation() {
-    if (m_pSkeleton) m_pSkeleton->setAnimation(0, "03_archer_skill_01_arrow_die", false);
+    playDieAnimation();
 }
