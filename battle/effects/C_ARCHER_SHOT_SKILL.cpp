@@ -32,13 +32,14 @@ void C_ARCHER_SHOT_SKILL::setEffect() {
 }
 
 void C_ARCHER_SHOT_SKILL::collison() {
+    // The removal goes first: a shot due at the same moment as the removal is not fired.
+    deleteAfter(m_look.removal);
     if (m_look.shotDelay < 0)
         strike(0);
     else if (m_look.shotDelay == 0 && m_look.shots == 1)
         setBullet();
     else
         shotTrain(m_look.shotDelay, m_look.shotEvery, m_look.shots);
-    deleteAfter(m_look.removal);
     vibrate(0.1f);
     shake(0.75f, 2.5f, 2.5f);
     releaseSlowMotion();

@@ -63,8 +63,11 @@ eng::SkeletonNode* C_HERO_SKILL::makeEffectOn(eng::Node* layer, int z, const std
     effect->setTimeScale(timeScale);
     effect->setScale(m_nFacing == 1 ? k : -k, k);
     effect->setPosition(position);
+    // A scene that registered no such layer gets the effect on the skill's own layer: an
+    // effect on no layer would be gone before the skill lets it go.
+    if (!layer) layer = m_pLayer;
     if (layer) layer->addChild(effect, z);
-    m_pSkeleton = effect;
+    m_pSkeleton = layer ? effect : nullptr;
     return effect;
 }
 

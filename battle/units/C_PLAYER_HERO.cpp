@@ -209,7 +209,9 @@ void C_PLAYER_HERO::playParticle(const std::string& file, float scale, float dur
 
 eng::Node* C_PLAYER_HERO::characterLayer() const {
     C_DATA_MANAGER* d = dm();
-    return d ? d->getInGameCharacterLayer() : nullptr;
+    eng::Node* layer = d ? d->getInGameCharacterLayer() : nullptr;
+    // A battle that registered no character layer keeps the hero's casts on its own layer.
+    return layer ? layer : m_pBgLayer;
 }
 
 void C_PLAYER_HERO::setOriginalColor() {

@@ -74,6 +74,7 @@ public:
     // The victory pose at a won battle.
     bool setSkillAttack() override;
     bool setSkillAttack(C_UNIT* u) override { return false; }
+    using C_UNIT::setSkillAttack;
     bool setStun() override;
     bool setStun1(float seconds) override;
     bool setFreezing() override;

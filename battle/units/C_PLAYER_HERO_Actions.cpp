@@ -51,9 +51,14 @@ void C_PLAYER_HERO::shakeScreen(float duration, float sx, float sy) {
 void C_PLAYER_HERO::hitPause(float delay) {
     C_DATA_MANAGER* d = dm();
     if (!d || !d->getIsStopMotion() || !m_pBgLayer) return;
-    m_pBgLayer->runAction(eng::CallFunc::create([this] { setAttackStopMotionPause(); }));
-    m_pBgLayer->runAction(eng::Sequence::create(eng::DelayTime::create(delay),
-                                                eng::CallFunc::create([this] { setAttackStopMotionResume(); })));
+    // The delay that ends the pause counts from the first slowed frame, so even a delay shorter
+    // than one frame shows the pause for that frame.
+    eng::Node* layer = m_pBgLayer;
+    layer->runAction(eng::CallFunc::create([this, layer, delay] {
+        setAttackStopMotionPause();
+        layer->runAction(eng::Sequence::create(eng::DelayTime::create(delay),
+                                               eng::CallFunc::create([this] { setAttackStopMotionResume(); })));
+    }));
 }
 
 void C_PLAYER_HERO::setAttackStopMotionPause() { C_BATTLE_CLOCK::setTimeScale(hitPauseScale()); }

@@ -62,11 +62,25 @@ public:
         m_fCrtDmg = crtDmg;
         m_fPenMagic = penMagic;
     }
+    // Like a stage monster: an arrow that does not keep the guard down raises it for 0.1 s, so a
+    // piercing arrow strikes it once while passing through.
     bool setArrowBulletHit(double d, int kind, bool guard) override {
         lastKind = kind;
         ++arrows;
         damage += d;
+        if (!guard) {
+            m_isArrowBulletHit = true;
+            m_fArrowBulletHitTime = 0.1f;
+        }
         return true;
+    }
+    bool setHit(double d, C_UNIT* a, int n) override {
+        m_dHp -= d;
+        return StandInUnit::setHit(d, a, n);
+    }
+    bool update1(float dt) override {
+        if (m_isArrowBulletHit && (m_fArrowBulletHitTime -= dt) < 0) m_isArrowBulletHit = false;
+        return StandInUnit::update1(dt);
     }
     bool setStun1(float t) override {
         stunned = t;
@@ -97,6 +111,9 @@ protected:
         spine->loadSpineDataByCharacter();
         spine->loadSpineDataByEffect();
         spine->loadSpineDataByPet();
+        skill2 = eng::Layer::create();
+        scene->addChild(skill2);
+        dm->setSkill2Layer(skill2);
         shakeLayer = eng::Layer::create();
         scene->addChild(shakeLayer);
         skills->setShakeLayer(shakeLayer);
@@ -154,7 +171,14 @@ protected:
     static std::string track0(eng::SkeletonNode* s) { return s ? s->getCurrentAnimation(0) : ""; }
     static float timeScale() { return eng::Director::getInstance()->getScheduler()->getTimeScale(); }
 
+    // The registry's live entry of a skill (null once it removed itself).
+    C_SKILL* lastSkill() const {
+        const auto& all = skills->getSkills();
+        return all.empty() ? nullptr : all.back();
+    }
+
     eng::Layer* shakeLayer = nullptr;
+    eng::Layer* skill2 = nullptr;
 };
 
 }  // namespace battle_test
