@@ -65,18 +65,21 @@ int C_ARCHER_ARROW::update1(float dt) {
         if (!m_isDie) expire();
         return 0;
     }
-    flyByAngle(dt);
-    if (C_UNIT* u = arrowTest()) {
-        arrowStrike(u);
-        if (m_nPierce > 0) return 1;
-        endSequence(true);
-        return 0;
-    }
-    if (m_pSprite->getPositionY() < kGroundY) {
+    move(dt);
+    const Strike s = strikeStep();
+    if (s == PIERCED) return 1;
+    if (s == SPENT || m_pSprite->getPositionY() < kGroundY) {
         endSequence(true);
         return 0;
     }
     return 1;
+}
+
+C_ARCHER_ARROW::Strike C_ARCHER_ARROW::strikeStep() {
+    C_UNIT* u = arrowTest();
+    if (!u) return MISSED;
+    arrowStrike(u);
+    return m_nPierce > 0 ? PIERCED : SPENT;
 }
 
 void C_ARCHER_ARROW::setDie() {

@@ -37,6 +37,11 @@ protected:
     // Marks the arrow dead and runs the end: the end look (when asked), a second, then setDie.
     void endSequence(bool withAnimation);
 
+    // One frame's flight (straight along the angle).
+    virtual void move(float dt) { flyByAngle(dt); }
+    // One frame's hit test and strike: nothing met, met and flying on, or met for the last time.
+    enum Strike { MISSED, PIERCED, SPENT };
+    virtual Strike strikeStep();
     // The kind the struck monster is told, and whether it keeps its arrow-hit guard down.
     virtual int strikeKind() const { return m_nBulletType; }
     virtual bool guardFlag() const { return false; }

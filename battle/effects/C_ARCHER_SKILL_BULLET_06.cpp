@@ -11,28 +11,18 @@ void C_ARCHER_SKILL_BULLET_06::setBullet(float atk, int prop, int kind) {
     keep(atk, prop, kind, 5, 1, 200);
 }
 
-int C_ARCHER_SKILL_BULLET_06::update1(float dt) {
-    m_fLifeTime -= dt;
-    if (m_fLifeTime <= 0 || m_isDie) {
-        if (!m_isDie) endSequence(true);
-        return 0;
-    }
-    C_UNITMGR* units = C_UNITMGR::init();
-    if (C_UNIT* monster = units->getMon()) {
+void C_ARCHER_SKILL_BULLET_06::move(float dt) {
+    if (C_UNIT* monster = C_UNITMGR::init()->getMon())
         steerAt(monster->getSprite()->getPosition(), dt);
-    } else {
+    else
         flyByAngle(dt);
-    }
-    if (C_UNIT* hit = units->checkMonBullet(m_pSprite)) {
-        hit->setSkillBulletHit(m_fAtk, m_nBulletType);
-        endSequence(true);
-        return 0;
-    }
-    if (m_pSprite->getPositionY() < kGroundY) {
-        endSequence(true);
-        return 0;
-    }
-    return 1;
+}
+
+C_ARCHER_ARROW::Strike C_ARCHER_SKILL_BULLET_06::strikeStep() {
+    C_UNIT* hit = C_UNITMGR::init()->checkMonBullet(m_pSprite);
+    if (!hit) return MISSED;
+    hit->setSkillBulletHit(m_fAtk, m_nBulletType);
+    return SPENT;
 }
 
 void C_ARCHER_SKILL_BULLET_06::setHitAnimation() {

@@ -7,6 +7,11 @@
 class C_ARCHER_SKILL_BULLET_06 : public C_ARCHER_ARROW {
 public:
     void setBullet(float atk, int prop, int kind) override;
-    int update1(float dt) override;
     void setHitAnimation() override;
+
+protected:
+    // Steers at the first monster, straight on without one.
+    void move(float dt) override;
+    // The first monster met takes a projectile skill hit; the bolt ends there.
+    Strike strikeStep() override;
 };

@@ -143,28 +143,23 @@ void C_ARCHER_HERO::landAirBlow(int s, double damage) {
 
 // ------------------------------------------------------------------------------------ skills
 
-bool C_ARCHER_HERO::setSkillAttack(eng::Node* layer, int skill, float, int) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
-    skillNum = skill;
-    m_isSkillAttack = m_isAttackPending = m_isAttackMotion = true;
-    comboStep = 0;
-    attackCount = 0;
-    if (skill >= 0 && skill <= 17) {
-        const float factor = skillFactor(skill);
-        const double power = m_dAtkMagic * static_cast<double>(factor);
-        changeState(C_UNITSTATE::SKILL_ATTACK);
-        const Cast c = castOf(skill);
-        const bool right = facesRight();
-        const float x = m_pSprite->getPositionX();
-        if (skill == 14) startHawkEye(factor * 100);
-        C_SKILLMGR::init()->createArcherSkill(layer, skill, eng::Vec2(right ? x + c.ahead : x - c.ahead, c.y),
-                                              static_cast<float>(power * c.factor), c.second, right ? 1 : 0, 0, 0);
-        zoomShakeLayer(c.zoomTime, c.zoomScale);
-    }
+void C_ARCHER_HERO::castSkill(eng::Node* layer, int skill) {
+    const float factor = skillFactor(skill);
+    const double power = m_dAtkMagic * static_cast<double>(factor);
+    changeState(C_UNITSTATE::SKILL_ATTACK);
+    const Cast c = castOf(skill);
+    const bool right = facesRight();
+    const float x = m_pSprite->getPositionX();
+    if (skill == 14) startHawkEye(factor * 100);
+    C_SKILLMGR::init()->createArcherSkill(layer, skill, eng::Vec2(right ? x + c.ahead : x - c.ahead, c.y),
+                                          static_cast<float>(power * c.factor), c.second, right ? 1 : 0, 0, 0);
+    zoomShakeLayer(c.zoomTime, c.zoomScale);
+}
+
+std::string C_ARCHER_HERO::castSound(int skill) const {
     char sound[64];
     std::snprintf(sound, sizeof sound, "sounds/archer_skill/ef_archer_skill_%02d.mp3", skill + 1);
-    play(sound);
-    return true;
+    return sound;
 }
 
 void C_ARCHER_HERO::startHawkEye(float percent) {

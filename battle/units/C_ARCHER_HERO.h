@@ -9,8 +9,6 @@ class C_ARCHER_HERO : public C_PLAYER_HERO {
 public:
     C_ARCHER_HERO() : C_PLAYER_HERO(1) {}
 
-    bool setSkillAttack(eng::Node* layer, int skill, float f, int n) override;
-    using C_PLAYER_HERO::setSkillAttack;
     // Ends the hawk-eye state: the tint goes, the aura plays its end and hides 0.5 s later.
     void setHawkEyeOff() override;
     // Shows or hides the hawk-eye aura; its visibility marks the state.
@@ -21,6 +19,8 @@ public:
     void shootArrow(double damage, float direction, float rotation);
 
 protected:
+    void castSkill(eng::Node* layer, int skill) override;
+    std::string castSound(int skill) const override;
     void landGroundBlow(int s, double damage) override;
     void landAirBlow(int s, double damage) override;
     std::string swingSound(int s) const override;

@@ -168,6 +168,57 @@ bool C_COMPANION_UNIT::setDead() {
     return true;
 }
 
+bool C_COMPANION_UNIT::watchMonsters(float dt, float& wait, float again) {
+    C_UNIT* monster = C_UNITMGR::init()->getNearMon(this);
+    setTargetUnit(monster);
+    if (!monster || monster->isDie() || !inReach(monster)) return false;
+    wait -= dt;
+    if (wait < 0) {
+        faceTowards(monster->getSprite()->getPositionX());
+        m_pSprite->stopAllActions();
+        setTarget(monster);
+        wait = again;
+    }
+    return true;
+}
+
+bool C_COMPANION_UNIT::followHero(float band, float step, bool* within) {
+    if (within) *within = false;
+    C_UNIT* hero = C_UNITMGR::init()->getHero();
+    if (!hero || !hero->getSprite()) return false;
+    const float x = m_pSprite->getPositionX(), hx = hero->getSprite()->getPositionX();
+    if (x < hx - band) {
+        faceTowards(x + 1);
+        setRunX(step);
+    } else if (x > hx + band) {
+        faceTowards(x - 1);
+        setRunX(-step);
+    } else {
+        if (within) *within = true;
+        return false;
+    }
+    return true;
+}
+
+bool C_COMPANION_UNIT::runWatch(float dt, float& runTime, bool endOnDying) {
+    C_UNIT* monster = C_UNITMGR::init()->getNearMon(this);
+    setTargetUnit(monster);
+    if (monster && monster->isDie()) {
+        setTargetUnit(nullptr);
+        if (endOnDying) return true;
+    } else if (monster && inReach(monster)) {
+        m_pSprite->stopAllActions();
+        setTarget(monster);
+        return true;
+    }
+    runTime -= dt;
+    if (runTime < 0) {
+        runTime = 1.0f;
+        setIdle();
+    }
+    return true;
+}
+
 void C_COMPANION_UNIT::faceTowards(float x) {
     if (!m_pSkeleton || !m_pSprite) return;
     m_pSkeleton->setScaleX(x > m_pSprite->getPositionX() ? m_fSkeletonScale : -m_fSkeletonScale);

@@ -33,6 +33,17 @@ public:
     float getSkeletonScale() const { return m_fSkeletonScale; }
 
 protected:
+    // The nearest monster becomes the target. One in reach (and not dying) is watched: when
+    // `wait` runs out the ally turns to it, stops and attacks, and `wait` starts again at
+    // `again`. True while one is in reach.
+    bool watchMonsters(float dt, float& wait, float again);
+    // Drifts `step` px toward the hero while it is more than `band` px away along x; false when
+    // there is no hero or it is within the band.
+    bool followHero(float band, float step, bool* within = nullptr);
+    // Run: a monster that comes in reach is attacked (true); a dying nearest one is dropped
+    // (`endOnDying`: and nothing more happens that frame, true); otherwise the run's `runTime`
+    // counts down and ends in Idle.
+    bool runWatch(float dt, float& runTime, bool endOnDying);
     // Turns the skeleton toward x.
     void faceTowards(float x);
     // The monster is within reach of the ally's centre (nearest point of its box).

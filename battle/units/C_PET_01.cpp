@@ -57,50 +57,14 @@ void C_PET_01::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int petN
 }
 
 bool C_PET_01::updateIdleState(float dt) {
-    C_UNITMGR* units = C_UNITMGR::init();
-    C_UNIT* monster = units->getNearMon(this);
-    setTargetUnit(monster);
-    if (monster && !monster->isDie() && inReach(monster)) {
-        searchTime -= dt;
-        if (searchTime < 0) {
-            faceTowards(monster->getSprite()->getPositionX());
-            m_pSprite->stopAllActions();
-            setTarget(monster);
-            searchTime = 1.0f;
-        }
-        return true;
-    }
-    if (C_UNIT* hero = units->getHero()) {
-        const float x = m_pSprite->getPositionX(), hx = hero->getSprite()->getPositionX();
-        if (x < hx - kFollowBand) {
-            faceTowards(x + 1);
-            setRunX(m_fMoveSpeed * dt);
-        } else if (x > hx + kFollowBand) {
-            faceTowards(x - 1);
-            setRunX(-m_fMoveSpeed * dt);
-        }
-    }
+    // A monster in range takes a second of aiming; otherwise the pet keeps up with the hero.
+    if (watchMonsters(dt, searchTime, 1.0f)) return true;
+    followHero(kFollowBand, m_fMoveSpeed * dt);
     setOriginalColor();
     return C_UNIT::updateIdleState(dt);
 }
 
-bool C_PET_01::updateRunState(float dt) {
-    C_UNIT* monster = C_UNITMGR::init()->getNearMon(this);
-    setTargetUnit(monster);
-    if (monster && monster->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (monster && inReach(monster)) {
-        m_pSprite->stopAllActions();
-        setTarget(monster);
-        return true;
-    }
-    runTime -= dt;
-    if (runTime < 0) {
-        runTime = 1.0f;
-        setIdle();
-    }
-    return true;
-}
+bool C_PET_01::updateRunState(float dt) { return runWatch(dt, runTime, false); }
 
 float C_PET_01::getAngle(eng::Vec2 from, eng::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
 

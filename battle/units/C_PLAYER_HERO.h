@@ -71,6 +71,9 @@ public:
     int getAttackCount() override { return attackCount; }
     void setJumpAttackCount(int n) override;
     int getJumpAttackCount() override { return jumpAttackCount; }
+    // Casts skill `skill` (0..17) onto `layer` from a skill button; MP is neither tested nor
+    // spent here (the scenes check it). A number above 17 only plays its sound.
+    bool setSkillAttack(eng::Node* layer, int skill, float f, int n) override;
     // The victory pose at a won battle.
     bool setSkillAttack() override;
     bool setSkillAttack(C_UNIT* u) override { return false; }
@@ -161,6 +164,9 @@ public:
 
 protected:
     // --- What the two heroes do differently
+    // The skill node of number 0..17, the hero's own part of the cast and the camera zoom.
+    virtual void castSkill(eng::Node* layer, int skill) = 0;
+    virtual std::string castSound(int skill) const = 0;
     // Where a ground step's blow lands once its hit countdown runs out (s = the advanced step).
     virtual void landGroundBlow(int s, double damage) = 0;
     // The same for a jump attack (s = the advanced jump step, 0 after the fourth).
@@ -196,6 +202,13 @@ protected:
     // Step timing: hit countdown, sound countdown and state duration from base length T.
     void startGroundStep(C_UNIT* target);
     void startJumpStep();
+    // One frame of a blow's countdowns: it lands when the hit countdown runs out; the swing of
+    // step s sounds on every frame from the end of its own countdown up to the blow.
+    void countDownBlow(float dt, bool& pending, float& hitTime, float& soundTime, int s,
+                       const std::function<void()>& land);
+    // The queue after a step ends: one fewer queued (the new count); while the window is open
+    // an end beyond the `ends`-th opens a full queue again.
+    int endStep(int& queued, bool window, int& endCount, int ends, bool& full);
     // Moves the hero 20 px (and the view) while the stick is held.
     void forwardStep();
     void shakeScreen(float duration, float sx, float sy);
@@ -211,6 +224,9 @@ protected:
     double skillPower(int skill) { return m_dAtkMagic * static_cast<double>(skillFactor(skill)); }
     bool resisted();
     void showHitEffect();
+    // A projectile or touch hit: (1 - (defence - penetration) %) of it, at least 0 and 1 when
+    // the share turns negative; false when Hit may not follow.
+    bool takeFlatHit(double damage, float defence, float penetration);
     void showDamage(double damage, bool critical);
     void flashWhite();
     void applyCommonCard(int index, float v);
@@ -223,6 +239,8 @@ protected:
     void raiseAttacks(double share);
     void applySkillReaction(int monsterId, int variant);
     void stunFromSkill(float seconds);
+    // The stars, the purple tint and the Stun state.
+    void showStunned();
     void slowDown(float seconds);
     // Knock-back steps shared by the three movers; `right` pushes toward larger x.
     void pushSideways(bool right, float delay, float distance, float heroTime, float viewTime, bool resetViewY);

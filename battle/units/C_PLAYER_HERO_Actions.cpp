@@ -158,16 +158,8 @@ bool C_PLAYER_HERO::setJumpDown() {
     return true;
 }
 
-bool C_PLAYER_HERO::updateJumpDownState(float dt) {
-    m_ePrevState = m_eState;
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        m_isJump = false;
-        changeState(C_UNITSTATE::IDLE);
-    }
-    return true;
-}
+// The fall ends like a jump: on the ground, in Idle.
+bool C_PLAYER_HERO::updateJumpDownState(float dt) { return updateJumpState(dt); }
 
 // ------------------------------------------------------------------------------------ dash
 
@@ -276,6 +268,29 @@ bool C_PLAYER_HERO::updateParringAttackState(float dt) {
 
 // ------------------------------------------------------------------------------------ ground combo
 
+void C_PLAYER_HERO::countDownBlow(float dt, bool& pending, float& hitTime, float& soundTime, int s,
+                                  const std::function<void()>& land) {
+    if (!pending) return;
+    hitTime -= dt;
+    if (hitTime < 0) {
+        land();
+        pending = false;
+        hitTime = 0;
+    }
+    soundTime -= dt;
+    if (soundTime < 0) play(swingSound(s == 0 ? 7 : s));
+}
+
+int C_PLAYER_HERO::endStep(int& queued, bool window, int& endCount, int ends, bool& full) {
+    const int n = queued < 1 ? 0 : queued - 1;
+    queued = n;
+    if (window && endCount++ > ends) {
+        full = false;
+        endCount = 0;
+    }
+    return n;
+}
+
 void C_PLAYER_HERO::setAttackCount(int n) {
     if (attackCount < 0) attackCount = 0;
     if (isAttackCountFull) return;
@@ -313,26 +328,13 @@ bool C_PLAYER_HERO::setAttackRelay(C_UNIT* target) {
 bool C_PLAYER_HERO::updateAttackState(float dt) {
     m_ePrevState = m_eState;
     m_fStateTimer -= dt;
-    if (m_isAttackPending) {
-        const int s = comboStep;
-        m_fAttackHitTime -= dt;
-        if (m_fAttackHitTime < 0) {
-            landGroundBlow(s, rollDamage(true));
-            m_isAttackPending = false;
-            m_fAttackHitTime = 0;
-        }
-        m_fAttackSoundTime -= dt;
-        if (m_fAttackSoundTime < 0) play(swingSound(s == 0 ? 7 : s));
-    }
+    const int s = comboStep;
+    countDownBlow(dt, m_isAttackPending, m_fAttackHitTime, m_fAttackSoundTime, s,
+                  [this, s] { landGroundBlow(s, rollDamage(true)); });
     if (m_fStateTimer < 0) {
         m_fStateTimer = 0;
         m_isAttackMotion = false;
-        const int n = attackCount < 1 ? 0 : attackCount - 1;
-        attackCount = n;
-        if (isComboWindow && comboEndCount++ > 3) {
-            isAttackCountFull = false;
-            comboEndCount = 0;
-        }
+        const int n = endStep(attackCount, isComboWindow, comboEndCount, 3, isAttackCountFull);
         if (n < 1)
             changeState(C_UNITSTATE::IDLE);
         else
@@ -406,26 +408,13 @@ void C_PLAYER_HERO::setJumpAttackEnd() {
 bool C_PLAYER_HERO::updateJumpAttackState(float dt) {
     m_ePrevState = m_eState;
     m_fStateTimer -= dt;
-    if (m_isJumpAttackPending) {
-        const int s = jumpAttackStep;
-        m_fJumpHitTime -= dt;
-        if (m_fJumpHitTime < 0) {
-            landAirBlow(s, rollDamage(false));
-            m_isJumpAttackPending = false;
-            m_fJumpHitTime = 0;
-        }
-        m_fJumpSoundTime -= dt;
-        if (m_fJumpSoundTime < 0) play(swingSound(s == 0 ? 7 : s));
-    }
+    const int s = jumpAttackStep;
+    countDownBlow(dt, m_isJumpAttackPending, m_fJumpHitTime, m_fJumpSoundTime, s,
+                  [this, s] { landAirBlow(s, rollDamage(false)); });
     if (m_fStateTimer < 0) {
         m_fStateTimer = 0;
         m_isJumpAttackMotion = false;
-        const int n = jumpAttackCount < 1 ? 0 : jumpAttackCount - 1;
-        jumpAttackCount = n;
-        if (isJumpWindow && jumpEndCount++ > 1) {
-            isJumpAttackCountFull = false;
-            jumpEndCount = 0;
-        }
+        const int n = endStep(jumpAttackCount, isJumpWindow, jumpEndCount, 1, isJumpAttackCountFull);
         if (jumpAttackStep == 0)
             changeState(C_UNITSTATE::IDLE);
         else if (n < 1)

@@ -64,6 +64,17 @@ float C_PLAYER_HERO::skillFactor(int skill) {
     return runes * share;
 }
 
+bool C_PLAYER_HERO::setSkillAttack(eng::Node* layer, int skill, float, int) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
+    skillNum = skill;
+    m_isSkillAttack = m_isAttackPending = m_isAttackMotion = true;
+    comboStep = 0;
+    attackCount = 0;
+    if (skill >= 0 && skill <= 17) castSkill(layer, skill);
+    play(castSound(skill));
+    return true;
+}
+
 bool C_PLAYER_HERO::setSkillAttack() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
     comboStep = 0;

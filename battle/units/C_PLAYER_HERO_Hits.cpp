@@ -215,12 +215,11 @@ void C_PLAYER_HERO::applySkillReaction(int monsterId, int variant) {
     }
 }
 
-bool C_PLAYER_HERO::setBulletHit(double dmg, int kind) {
+bool C_PLAYER_HERO::takeFlatHit(double dmg, float defence, float penetration) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     play("sounds/hit1.mp3");
     setIsHit(true);
-    C_UNIT* target = getTargetUnit();
-    float d = m_fDefMagic - (target ? target->getPenMagic() : 0);
+    float d = defence - penetration;
     if (d < 0) d = 0;
     double damage = (1 - d * 0.01) * dmg;
     if (damage < 0) damage = 1;
@@ -228,6 +227,12 @@ bool C_PLAYER_HERO::setBulletHit(double dmg, int kind) {
     if (m_dHp <= 0) setDie();
     showDamage(damage, false);
     showHitEffect();
+    return true;
+}
+
+bool C_PLAYER_HERO::setBulletHit(double dmg, int kind) {
+    C_UNIT* target = getTargetUnit();
+    if (!takeFlatHit(dmg, m_fDefMagic, target ? target->getPenMagic() : 0)) return false;
     if (kind == 105 || kind == 106) {
         slowDown(3);
         if (m_pSlowEffect) m_pSlowEffect->setVisible(true);
@@ -236,19 +241,8 @@ bool C_PLAYER_HERO::setBulletHit(double dmg, int kind) {
 }
 
 bool C_PLAYER_HERO::setTouchHit(double dmg) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    play("sounds/hit1.mp3");
-    setIsHit(true);
     C_UNIT* target = getTargetUnit();
-    float d = m_fDef - (target ? target->getPen() : 0);
-    if (d < 0) d = 0;
-    double damage = (1 - d * 0.01) * dmg;
-    if (damage < 0) damage = 1;
-    m_dHp -= damage;
-    if (m_dHp <= 0) setDie();
-    showDamage(damage, false);
-    showHitEffect();
-    return true;
+    return takeFlatHit(dmg, m_fDef, target ? target->getPen() : 0);
 }
 
 bool C_PLAYER_HERO::setPoisonHit(double dmg) {
@@ -348,15 +342,19 @@ void C_PLAYER_HERO::setSkillPull(float delay, float dx) {
 
 // ------------------------------------------------------------------------------------ stun and freezing
 
-bool C_PLAYER_HERO::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN) || resisted()) return false;
-    m_isStun = true;
+void C_PLAYER_HERO::showStunned() {
     if (auto* stun = dynamic_cast<eng::SkeletonNode*>(m_pStunEffect)) {
         stun->setVisible(true);
         stun->setAnimation(0, "stun", true);
     }
     if (m_pSkeleton) m_pSkeleton->setColor(eng::Color3B(100, 0, 150));
     changeState(C_UNITSTATE::STUN);
+}
+
+bool C_PLAYER_HERO::setStun() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN) || resisted()) return false;
+    m_isStun = true;
+    showStunned();
     return true;
 }
 
@@ -368,12 +366,7 @@ bool C_PLAYER_HERO::setStun1(float seconds) {
     m_isStop = true;
     m_isStun = true;
     m_fStateTime[C_UNITSTATE::STUN] = seconds;
-    if (auto* stun = dynamic_cast<eng::SkeletonNode*>(m_pStunEffect)) {
-        stun->setVisible(true);
-        stun->setAnimation(0, "stun", true);
-    }
-    if (m_pSkeleton) m_pSkeleton->setColor(eng::Color3B(100, 0, 150));
-    changeState(C_UNITSTATE::STUN);
+    showStunned();
     return true;
 }
 

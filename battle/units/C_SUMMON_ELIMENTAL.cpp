@@ -47,52 +47,15 @@ void C_SUMMON_ELIMENTAL::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2
 }
 
 bool C_SUMMON_ELIMENTAL::updateIdleState(float dt) {
-    C_UNITMGR* units = C_UNITMGR::init();
-    C_UNIT* monster = units->getNearMon(this);
-    setTargetUnit(monster);
-    if (monster && !monster->isDie() && inReach(monster)) {
-        attackWaitTime -= dt;
-        if (attackWaitTime < 0) {
-            faceTowards(monster->getSprite()->getPositionX());
-            m_pSprite->stopAllActions();
-            setTarget(monster);
-            attackWaitTime = 0.5f;
-        }
-    } else if (C_UNIT* hero = units->getHero()) {
-        const float x = m_pSprite->getPositionX(), hx = hero->getSprite()->getPositionX();
-        if (x < hx - kFollowBand) {
-            faceTowards(x + 1);
-            setRunX(dt * kDriftSpeed);
-        } else if (x > hx + kFollowBand) {
-            faceTowards(x - 1);
-            setRunX(-dt * kDriftSpeed);
-        } else {
-            setRun(eng::Vec2(x, kFloatHeight));
-        }
-    }
+    bool within = false;
+    // Beside the hero it holds its place in Run for a second at a time, watching for monsters.
+    if (!watchMonsters(dt, attackWaitTime, 0.5f) && !followHero(kFollowBand, dt * kDriftSpeed, &within) && within)
+        setRun(eng::Vec2(m_pSprite->getPositionX(), kFloatHeight));
     setOriginalColor();
     return C_UNIT::updateIdleState(dt);
 }
 
-bool C_SUMMON_ELIMENTAL::updateRunState(float dt) {
-    C_UNIT* monster = C_UNITMGR::init()->getNearMon(this);
-    setTargetUnit(monster);
-    if (monster && monster->isDie()) {
-        setTargetUnit(nullptr);
-        return true;
-    }
-    if (monster && inReach(monster)) {
-        m_pSprite->stopAllActions();
-        setTarget(monster);
-        return true;
-    }
-    runTime -= dt;
-    if (runTime < 0) {
-        runTime = 1.0f;
-        setIdle();
-    }
-    return true;
-}
+bool C_SUMMON_ELIMENTAL::updateRunState(float dt) { return runWatch(dt, runTime, true); }
 
 void C_SUMMON_ELIMENTAL::setBulletAttack(int n) {
     C_UNIT* target = getTargetUnit();

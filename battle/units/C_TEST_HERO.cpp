@@ -36,31 +36,26 @@ Cast castOf(int skill) {
 }
 }  // namespace
 
-bool C_TEST_HERO::setSkillAttack(eng::Node* layer, int skill, float, int) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
-    skillNum = skill;
-    m_isSkillAttack = m_isAttackPending = m_isAttackMotion = true;
-    comboStep = 0;
-    attackCount = 0;
-    if (skill >= 0 && skill <= 17) {
-        changeState(C_UNITSTATE::SKILL_ATTACK);
-        const Cast c = castOf(skill);
-        const bool right = facesRight();
-        const float x = m_pSprite->getPositionX();
-        const eng::Vec2 at(right ? x + c.ahead : x - c.ahead, c.y);
-        const float damage = static_cast<float>(skillPower(skill) * c.factor);
-        if (skill == 13 && angelShieldEffect) {
-            angelShieldEffect->setVisible(true);
-            angelShieldEffect->addAnimation(0, "angel_shield_shield", true, 0.2f);
-            setBuff(C_UNITSTATE::BUFF_DEF_UP, 200, 5);
-        }
-        C_SKILLMGR::init()->createSkill(layer, skill, at, damage, c.delay, right ? 1 : 0, 0, 0);
-        zoomShakeLayer(c.zoomTime, c.zoomScale);
+void C_TEST_HERO::castSkill(eng::Node* layer, int skill) {
+    changeState(C_UNITSTATE::SKILL_ATTACK);
+    const Cast c = castOf(skill);
+    const bool right = facesRight();
+    const float x = m_pSprite->getPositionX();
+    const eng::Vec2 at(right ? x + c.ahead : x - c.ahead, c.y);
+    const float damage = static_cast<float>(skillPower(skill) * c.factor);
+    if (skill == 13 && angelShieldEffect) {
+        angelShieldEffect->setVisible(true);
+        angelShieldEffect->addAnimation(0, "angel_shield_shield", true, 0.2f);
+        setBuff(C_UNITSTATE::BUFF_DEF_UP, 200, 5);
     }
+    C_SKILLMGR::init()->createSkill(layer, skill, at, damage, c.delay, right ? 1 : 0, 0, 0);
+    zoomShakeLayer(c.zoomTime, c.zoomScale);
+}
+
+std::string C_TEST_HERO::castSound(int skill) const {
     char sound[64];
     std::snprintf(sound, sizeof sound, "sounds/kinght_skill/ef_knight_skill_%02d.mp3", skill + 1);
-    play(sound);
-    return true;
+    return sound;
 }
 
 void C_TEST_HERO::changeSkillAni() {

@@ -9,11 +9,10 @@ class C_TEST_HERO : public C_PLAYER_HERO {
 public:
     C_TEST_HERO() : C_PLAYER_HERO(0) {}
 
-    // Casts skill `skill` (0..17) onto `layer`; MP is neither tested nor spent here.
-    bool setSkillAttack(eng::Node* layer, int skill, float f, int n) override;
-    using C_PLAYER_HERO::setSkillAttack;
 
 protected:
+    void castSkill(eng::Node* layer, int skill) override;
+    std::string castSound(int skill) const override;
     void landGroundBlow(int s, double damage) override;
     void landAirBlow(int s, double damage) override;
     std::string swingSound(int s) const override;
