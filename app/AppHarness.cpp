@@ -4,24 +4,32 @@
 
 #include "app/C_MAINLOADING.h"
 #include "engine/files/FileUtils.h"
+#include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 
 namespace {
 
 // What user_data.json holds now, read from the disk (not the store's memory), so a dump shows
 // whether a value really reached the file.
-Json::Value saveSection() {
-    Json::Value out(Json::objectValue);
+// The save file on disk as an object; false when it is missing or not an object.
+bool readSaveFile(Json::Value& root) {
     auto* fu = eng::FileUtils::getInstance();
-    const std::string path = fu->getWritablePath() + "user_data.json";
-    const std::string text = fu->getStringFromFile(path);
-    out["file"] = !text.empty();
-    if (text.empty()) return out;
-    Json::Value root;
+    const std::string text = fu->getStringFromFile(fu->getWritablePath() + "user_data.json");
+    if (text.empty()) return false;
     Json::CharReaderBuilder b;
     std::string error;
     std::unique_ptr<Json::CharReader> reader(b.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &error) || !root.isObject()) {
+    return reader->parse(text.data(), text.data() + text.size(), &root, &error) && root.isObject();
+}
+
+Json::Value saveSection() {
+    Json::Value out(Json::objectValue);
+    auto* fu = eng::FileUtils::getInstance();
+    const std::string text = fu->getStringFromFile(fu->getWritablePath() + "user_data.json");
+    out["file"] = !text.empty();
+    if (text.empty()) return out;
+    Json::Value root;
+    if (!readSaveFile(root)) {
         out["error"] = "not a JSON object";
         return out;
     }
@@ -44,6 +52,17 @@ Json::Value saveSection() {
 void installAppHarness() {
     auto& dump = eng::SceneDump::instance();
     dump.addSection("save", saveSection);
+    // Members of the save file as they are on disk (a key that is not there reads null).
+    eng::CommandChannel::instance().registerCommand(
+        "save_file", "KEY...", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            if (a.empty()) return "usage: save_file KEY...";
+            Json::Value root;
+            if (!readSaveFile(root)) return "no readable save file";
+            Json::Value values(Json::objectValue);
+            for (const std::string& k : a) values[k] = root.isMember(k) ? root[k] : Json::Value();
+            r["values"] = values;
+            return {};
+        });
     dump.addSection("startup_order", [] {
         Json::Value v(Json::arrayValue);
         for (const auto& step : C_MAINLOADING::startupOrder()) v.append(step);

@@ -1,11 +1,10 @@
 // Making battle drops from the shipped tables, and a scene start's reload of a save holding
 // 1,000 items and 250 runes (the store's initDataAll with the item and rune managers).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchStore.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
 #include "core/C_XML_MGR.h"
@@ -18,39 +17,8 @@
 
 namespace {
 
-const std::string kData = std::string(THORNWICK_SOURCE_DIR) + "/data";
-
-struct World {
-    std::string dir;
-    World() {
-        eng::LogCapture::instance().setEcho(false);
-        eng::LogCapture::instance().setLimit(1000);
-        char tmpl[] = "/tmp/thornwick-bench-XXXXXX";
-        dir = mkdtemp(tmpl);
-        auto* fu = eng::FileUtils::getInstance();
-        fu->setWritablePath(dir);
-        fu->setResourceRoot(kData);
-        C_SETTINGS::init();
-        C_XML_MGR::init()->loadXmlDataAll();
-        C_JSON_MGR* j = C_JSON_MGR::init();
-        j->readJson(false);
-        j->readTimeJson();
-        C_DATA_MANAGER::init()->initDataAll();
-        C_ITEM_MGR::init();
-        C_STONE_MGR::init();
-        eng::lockRandomSeed(7);
-    }
-    ~World() {
-        C_ITEM_MGR::getInstance()->removeInGameDataAll();
-        C_ITEM_MGR::getInstance()->removeAll();
-        C_ITEM_MGR::release();
-        C_STONE_MGR::release();
-        C_DATA_MANAGER::release();
-        C_JSON_MGR::release();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
+// The store and managers, as every game benchmark has them.
+using World = BenchStore;
 
 void BM_DropItems10000(benchmark::State& state) {
     World w;

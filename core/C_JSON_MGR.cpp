@@ -270,6 +270,7 @@ bool C_JSON_MGR::writeUserData(std::string* digestOut) {
     }
     m_userUnsaved = false;
     m_userDirty = false;
+    ++m_nFileWrites;
     if (digestOut) *digestOut = digest;
     reportWrite(kUserDataFile, true);
     return true;

@@ -74,6 +74,8 @@ public:
 
     // Read-only views for tests and the harness.
     const Json::Value& userDataObject() const { return m_userData; }
+    // How often user_data.json was written by this store.
+    int getFileWriteCount() const { return m_nFileWrites; }
     const Json::Value& timeDataObject() const { return m_timeData; }
     // The styled text of the object as the digest sees it.
     std::string styledText();
@@ -111,6 +113,7 @@ private:
     bool writeUserData(std::string* digestOut);
 
     Json::Value m_userData;
+    int m_nFileWrites = 0;
     Json::Reader m_userReader;
     Json::StyledWriter m_userWriter;
     Json::Value m_timeData;

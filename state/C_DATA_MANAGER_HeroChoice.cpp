@@ -37,7 +37,8 @@ void C_DATA_MANAGER::saveEquipItemNum(int h, int s, bool flush) {
 }
 int C_DATA_MANAGER::getEquipItemNum(int h, int s) {
     if (!hero(h) || !slot(s)) return 1;
-    if (m_nEquip[h][s] <= 0) m_nEquip[h][s] = 1;
+    // A look below the first is stored back as the first, so the file holds a look to dress.
+    if (m_nEquip[h][s] <= 0) setEquipItemNum(h, s, 1);
     return m_nEquip[h][s];
 }
 

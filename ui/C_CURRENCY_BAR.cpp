@@ -55,17 +55,18 @@ void C_CURRENCY_BAR::openShop(int tab) {
 }
 
 namespace {
-void addIcon(eng::Sprite* box, const char* frame, float x, float scale, int z) {
+eng::Sprite* addIcon(eng::Sprite* box, const char* frame, float x, float scale, int z) {
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(frame);
     icon->setPosition(x, box->getContentSize().height / 2);
     icon->setScale(scale);
     box->addChild(icon, z);
+    return icon;
 }
 }  // namespace
 
 void C_CURRENCY_BAR::build(eng::Node* layer) {
     goldBox = makeBox(layer, "03_Lobby_gold_box.png", "gold_box", 84);
-    addIcon(goldBox, "03_Lobby_gold.png", 12, 0.8f, 0);
+    goldIcon = addIcon(goldBox, "03_Lobby_gold.png", 12, 0.8f, 0);
     goldLabel = makeAmount(goldBox);
     goldPlus = makePlus(goldBox, "gold_plus", kGoldShopTab);
 

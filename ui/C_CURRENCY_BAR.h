@@ -28,6 +28,8 @@ public:
     void setShopParent(std::function<eng::Node*()> parent) { m_shopParent = std::move(parent); }
 
     eng::Sprite* goldBox = nullptr;
+    // The gold coin in its box: where sales fly their coins and the store aims its gold gain.
+    eng::Sprite* goldIcon = nullptr;
     eng::Sprite* diaBox = nullptr;
     eng::Sprite* energyBox = nullptr;
     eng::Label* goldLabel = nullptr;

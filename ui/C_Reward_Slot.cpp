@@ -17,11 +17,11 @@
 #include "items/C_ITEM.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/C_STONE.h"
-#include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_DETAIL_ROUTE.h"
 #include "ui/C_INFORMATION.h"
-#include "ui/C_POPUP_MGR.h"
+#include "ui/C_ITEM_ICON.h"
 #include "ui/Custom_Pop.h"
 
 namespace {
@@ -29,9 +29,6 @@ constexpr const char* kFrame = "06_inventory_inventory_suqare_02.png";
 constexpr const char* kBlankFrame = "06_inventory_inventory_suqare_02_blank.png";
 constexpr const char* kFont = "fonts/font.fnt";
 
-C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
-std::string cell(const std::string& t, int r, int c) { return sdm() ? sdm()->getXmlGameData(t, r, c) : ""; }
-int currentHero() { return sdm() ? sdm()->getCharacterType() : 0; }
 
 struct RewardIcon { int kind; const char* frame; float scale; };
 constexpr RewardIcon kRewardIcons[] = {
@@ -155,26 +152,17 @@ void C_Reward_Slot::setSlot(C_ITEM* item, bool effect) {
     if (!item) return;
     m_nUniqueNum = item->nUniqueNum;
     makeFrame(kFrame);
-    static const float kScales[8] = {1.0f, 0.75f, 0.9f, 0.8f, 0.8f, 0.75f, 0.75f, 0.75f};
+    static const float kScales[10] = {1.0f, 0.75f, 0.9f, 0.8f, 0.8f, 0.75f, 0.75f, 0.75f, 0.8f, 0.8f};
     const int t = item->eType;
-    std::string table;
-    float scale = 1.0f;
-    if (t >= 0 && t <= 7) {
-        table = ITEM::partTable(t);
-        scale = kScales[t];
-    } else if (t == 8 || t == 9) {
-        table = "grocery";
-        scale = 0.8f;
-    } else {
-        eng::log("Item data is crash!!!");
-    }
+    const std::string icon = C_ITEM_ICON::itemFrame(*item);
+    const float scale = (t >= 0 && t <= 9) ? kScales[t] : 1.0f;
     const int g = item->eGrade;
     const std::string gradeFrame = g <= 0 ? kFrame : g >= 4 ? "06_itemlevel_04.png" : eng::stringFormat("06_itemlevel_%02d.png", g);
     makeGradeButton(gradeFrame);
     if (!m_pGradeButton) return;
     const eng::Size s = m_pGradeButton->getContentSize();
-    if (!table.empty()) {
-        m_strIcon = cell(table, item->nNum, item->nCharacterType + 14);
+    if (!icon.empty()) {
+        m_strIcon = icon;
         m_pIcon = eng::Sprite::createWithSpriteFrameName(m_strIcon);
         m_pIcon->setScale(scale);
         m_pIcon->setPosition(s.width / 2, s.height / 2);
@@ -216,7 +204,7 @@ void C_Reward_Slot::setSlot(C_STONE* stone, bool effect) {
     makeGradeButton(kBlankFrame);
     if (!m_pGradeButton) return;
     const eng::Size s = m_pGradeButton->getContentSize();
-    m_strIcon = cell("stone", stone->eType + stone->eGrade * 5, 6);
+    m_strIcon = C_ITEM_ICON::runeFrame(*stone);
     m_pIcon = eng::Sprite::createWithSpriteFrameName(m_strIcon);
     m_pIcon->setScale(0.6f);
     m_pIcon->setPosition(s.width / 2, s.height / 2);
@@ -255,7 +243,7 @@ void C_Reward_Slot::setEquipStoneSlot(C_STONE* stone, bool effect) {
     makeGradeButton(kBlankFrame);
     if (!m_pGradeButton) return;
     const eng::Size s = m_pGradeButton->getContentSize();
-    m_strIcon = cell("stone", stone->eType + stone->eGrade * 5, 6);
+    m_strIcon = C_ITEM_ICON::runeFrame(*stone);
     m_pIcon = eng::Sprite::createWithSpriteFrameName(m_strIcon);
     m_pIcon->setPosition(s.width / 2, s.height / 2);
     m_pGradeButton->addChild(m_pIcon);
@@ -275,7 +263,7 @@ void C_Reward_Slot::setSlot(C_GROCERY* g, bool) {
     m_nPopupType = 12;
     makeFrame(kFrame);
     if (m_pFrame) {
-        m_strIcon = cell("grocery", g->eGroceryType, 12);
+        m_strIcon = C_ITEM_ICON::materialFrame(g->eGroceryType);
         m_pIcon = eng::Sprite::createWithSpriteFrameName(m_strIcon);
         m_pIcon->setScale(1.5f);
         const eng::Size s = m_pFrame->getContentSize();
@@ -287,34 +275,26 @@ void C_Reward_Slot::setSlot(C_GROCERY* g, bool) {
 
 void C_Reward_Slot::setEquipEffect() {
     C_SOUND_MGR::getInstance()->playEffect("sounds/equipment.mp3", false, 1.0f, nullptr);
+    m_pEffect = playEquipBurst(this);
+}
+
+eng::Node* C_Reward_Slot::playEquipBurst(eng::Node* cell) {
     eng::SkeletonNode* burst =
         eng::SkeletonNode::createWithFiles("ui/spine/level_up/effect_02.json", "ui/spine/level_up/effect_02.atlas", 1.0f);
-    if (!burst) return;
+    if (!burst) return nullptr;
     burst->setTimeScale(1.5f);
     burst->setDebugSlotsEnabled(false);
     burst->setScale(0.2f);
-    const eng::Size s = getContentSize();
+    const eng::Size s = cell->getContentSize();
     burst->setPosition(s.width / 2, s.height / 2);
-    addChild(burst, INT_MAX);
+    cell->addChild(burst, INT_MAX);
     burst->setAnimation(1, "idle", false);
-    m_pEffect = burst;
+    return burst;
 }
 
 void C_Reward_Slot::setBtnTouch(bool on) {
     m_bTouch = on;
     if (m_pGradeButton) m_pGradeButton->setTouchEnabled(on);
-}
-void C_Reward_Slot::setNewItem(bool on) {
-    if (m_pNew) m_pNew->setVisible(on);
-}
-void C_Reward_Slot::setLockItem(bool on) {
-    if (m_pLock) m_pLock->setVisible(on);
-}
-void C_Reward_Slot::setSelectItem(bool on) {
-    if (m_pSelect) m_pSelect->setVisible(on);
-}
-void C_Reward_Slot::setEquipment(bool on) {
-    if (m_pEquip) m_pEquip->setVisible(on);
 }
 void C_Reward_Slot::setEnhanceLevel() {
     if (m_pEnhanceLabel) m_pEnhanceLabel->setVisible(true);
@@ -324,51 +304,7 @@ void C_Reward_Slot::testUpdate(float) {
 }
 
 void C_Reward_Slot::setDescriptionPopup() {
-    C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
-    C_STONE_MGR* sm = C_STONE_MGR::getInstance();
-    const int t = m_nPopupType;
-    if (t >= 0 && t <= 5 && im) {
-        im->setSelectItemNum(m_nUniqueNum);
-        C_ITEM* item = t == 5 ? im->getSelectItemFromNumInGame() : im->getSelectItemFromNum();
-        if (item && item->isNew) {
-            setNewItem(false);
-            item->isNew = false;
-            item->saveItem(currentHero(), false);
-        }
-    } else if ((t == 10 || t == 11) && sm) {
-        sm->setSelectStoneNum(m_nUniqueNum);
-        C_STONE* s = sm->getSelectStoneFromNum();
-        if (s && s->isNew) {
-            setNewItem(false);
-            s->isNew = false;
-            s->saveStone(false);
-        }
-    }
-    int value = -1;
-    eng::Node* layer = sdm() ? sdm()->getBgLayer() : nullptr;
-    switch (t) {
-        case 0: value = 8; break;
-        case 1: value = 11; break;
-        case 2: value = 22; break;
-        case 3:
-            if (im) im->setSelectPackageItemNum(m_nUniqueNum);
-            value = 57;
-            break;
-        case 4:
-            if (im) im->setSelectPvpItemNum(m_nUniqueNum);
-            value = 74;
-            break;
-        case 5:
-            value = 148;
-            layer = sdm() ? sdm()->getGameSceneLayer() : nullptr;
-            break;
-        case 10: value = 81; break;
-        case 11: value = 83; break;
-        default: return;
-    }
-    C_POPUP_MGR* pm = C_POPUP_MGR::getInstance();
-    Custom_Pop* pop = pm ? pm->createPopup(value) : nullptr;
-    m_pPopup = pop;
-    if (!pop) return;
-    pop->showPopup(layer);
+    if (C_DETAIL_ROUTE::selectAndMarkSeen(m_nPopupType, m_nUniqueNum)) setNewItem(false);
+    // Reward cells hand no result on: their details report to nobody.
+    m_pPopup = C_DETAIL_ROUTE::open(m_nPopupType, m_nUniqueNum, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Layout.h"
+#include "ui/C_CELL_MARKS.h"
 
 namespace eng { class Sprite; class Label; namespace ui { class ImageView; class Button; } }
 class C_ITEM;
@@ -11,7 +12,7 @@ class C_STONE;
 class C_GROCERY;
 class Custom_Pop;
 
-class C_Reward_Slot : public eng::ui::Layout {
+class C_Reward_Slot : public eng::ui::Layout, public C_CELL_MARKS {
 public:
     static C_Reward_Slot* create();
     bool init() override;
@@ -24,8 +25,10 @@ public:
     void setSlot(C_STONE* stone, bool effect);
     void setEquipStoneSlot(C_STONE* stone, bool effect);
     void setSlot(C_GROCERY* grocery, bool);
-    // The gain effect of a new equipment cell.
+    // The gain effect of a new equipment cell: the equip sound and the burst.
     void setEquipEffect();
+    // The burst alone, on any cell, at its centre above everything; it stays (null without it).
+    static eng::Node* playEquipBurst(eng::Node* cell);
     // The amount label under the icon (reward and material cells add it 0.1 s after they are set).
     void setValueText();
     // Selects what the cell shows and opens its detail popup by the popup type.
@@ -43,10 +46,6 @@ public:
     eng::Node* getBgLayer() const { return m_pBgLayer; }
     void setBtnTouch(bool on);
     bool getBtnTouch() const { return m_bTouch; }
-    void setNewItem(bool on);
-    void setLockItem(bool on);
-    void setSelectItem(bool on);
-    void setEquipment(bool on);
     void setEnhanceLevel();
     void setLevelupEffect() {}
     void setGoldEffect() {}
@@ -58,10 +57,6 @@ public:
     eng::ui::Button* getGradeButton() const { return m_pGradeButton; }
     eng::Label* getAmountLabel() const { return m_pAmountLabel; }
     eng::Label* getEnhanceLabel() const { return m_pEnhanceLabel; }
-    eng::Sprite* getLockMark() const { return m_pLock; }
-    eng::Sprite* getNewMark() const { return m_pNew; }
-    eng::Sprite* getEquipMark() const { return m_pEquip; }
-    eng::Sprite* getSelectMark() const { return m_pSelect; }
     const std::string& getIconFrame() const { return m_strIcon; }
     eng::Node* getEquipEffect() const { return m_pEffect; }
 
@@ -80,7 +75,6 @@ private:
     std::string m_strIcon;
     eng::Label *m_pAmountLabel = nullptr, *m_pLevelLabel = nullptr, *m_pEnhanceLabel = nullptr;
     eng::ui::Button* m_pGradeButton = nullptr;
-    eng::Sprite *m_pEquip = nullptr, *m_pSelect = nullptr, *m_pNew = nullptr, *m_pLock = nullptr;
     Custom_Pop* m_pPopup = nullptr;
     eng::Node* m_pEffect = nullptr;
 };

@@ -61,3 +61,8 @@ void Custom_Pop::onCallBackFunc() {
     if (cb2) cb2(this, m_nTagNum);
     release();
 }
+
+void Custom_Pop::reportTagOf(eng::Ref* sender) {
+    if (auto* n = dynamic_cast<eng::Node*>(sender)) setTagNum(n->getTag());
+    onCallBackFunc();
+}

@@ -37,6 +37,8 @@ public:
     // Hands the result over: the one-argument callback first, then the two-argument one with
     // the result value. Unset callbacks are skipped.
     virtual void onCallBackFunc();
+    // A button's report: its tag becomes the result, which is handed over.
+    void reportTagOf(eng::Ref* sender);
 
     // The popup itself draws nothing; its dim layer and content do.
     void draw(eng::DrawContext&) override {}

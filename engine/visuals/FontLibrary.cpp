@@ -1,4 +1,5 @@
 #include "engine/visuals/FontLibrary.h"
+#include "engine/visuals/TextRenderer.h"
 
 #include <SDL_ttf.h>
 
@@ -84,7 +85,10 @@ FontLibrary::Face FontLibrary::resolve(const std::string& name, bool bold) {
 }
 
 std::vector<FontLibrary::Face> FontLibrary::fallbacks(bool bold) {
-    std::vector<Face> out;
+    // Asked for at every label layout; the installed fonts do not change while the game runs.
+    auto known = fallbacks_.find(bold);
+    if (known != fallbacks_.end()) return known->second;
+    std::vector<Face>& out = fallbacks_[bold];
     for (const Face& f : {Face{std::string(kNoto) + (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"), 1},
                           Face{std::string(kDejaVu) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), 0}})
         if (exists(f.path)) out.push_back(f);
@@ -110,6 +114,7 @@ void FontLibrary::closeAll() {
         for (auto& [k, f] : open_)
             if (f) TTF_CloseFont(f);
     open_.clear();
+    TextRenderer::forgetMeasures();
     resolved_.clear();
     logged_.clear();
 }

@@ -39,6 +39,7 @@ public:
 private:
     std::map<std::pair<Face, int>, TTF_Font*> open_;
     std::map<std::string, Face> resolved_;
+    std::map<bool, std::vector<Face>> fallbacks_;
     std::set<std::string> logged_;
 };
 

@@ -80,19 +80,49 @@ struct Run {
     int width;
 };
 
+// Screens lay out hundreds of equal labels ("Lv.10", "+0"); their measures repeat.
+struct Measures {
+    std::map<std::pair<TTF_Font*, std::string>, int> widths;
+    std::map<std::pair<TTF_Font*, char32_t>, bool> glyphs;
+    static constexpr size_t kLimit = 20000;
+};
+Measures& measures() {
+    // Never destroyed: the font library clears it while it closes its fonts at exit.
+    static Measures* m = new Measures;
+    return *m;
+}
+
+bool provides(TTF_Font* f, char32_t cp) {
+    auto& glyphs = measures().glyphs;
+    auto key = std::make_pair(f, cp);
+    auto it = glyphs.find(key);
+    if (it != glyphs.end()) return it->second;
+    if (glyphs.size() > Measures::kLimit) glyphs.clear();
+    const bool has = TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+    glyphs.emplace(key, has);
+    return has;
+}
+
 struct Fonts {
     std::vector<TTF_Font*> chain;  // primary first
     TTF_Font* pick(char32_t cp) const {
         if (cp < 0x20) return chain.front();
         for (TTF_Font* f : chain)
-            if (TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return f;
+            if (provides(f, cp)) return f;
         return chain.front();
     }
 };
 
 int textWidth(TTF_Font* f, const std::string& s) {
+    if (s.empty()) return 0;
+    auto& widths = measures().widths;
+    auto key = std::make_pair(f, s);
+    auto it = widths.find(key);
+    if (it != widths.end()) return it->second;
     int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) w = 0;
+    if (widths.size() > Measures::kLimit) widths.clear();
+    widths.emplace(std::move(key), w);
     return w;
 }
 
@@ -292,6 +322,11 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
     }
     for (TTF_Font* f : fonts.chain) TTF_SetFontOutline(f, 0);
     return out;
+}
+
+void TextRenderer::forgetMeasures() {
+    measures().widths.clear();
+    measures().glyphs.clear();
 }
 
 }  // namespace eng

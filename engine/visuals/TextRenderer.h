@@ -49,6 +49,9 @@ public:
     static std::string encodeUtf8(const std::vector<char32_t>& cps, size_t from = 0, size_t to = std::string::npos);
     // Straight-alpha "over" of a source pixel onto a destination pixel.
     static void blendOver(uint8_t* dst, const uint8_t* src, uint8_t extraAlpha = 255);
+    // Text widths and glyph coverage are remembered per open font (measuring reads the font
+    // file); the font library drops them when it closes its fonts.
+    static void forgetMeasures();
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "items/StoreCalls.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TableOverrides.h"
 
 namespace items_test {
 
@@ -34,7 +35,7 @@ protected:
     C_STONE_MGR* sm = nullptr;
 
 private:
-    std::vector<std::string> m_overridden;
+    testing_support::TableOverrides m_tables;
 };
 
 }  // namespace items_test

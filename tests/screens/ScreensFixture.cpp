@@ -1,0 +1,156 @@
+#include "tests/screens/ScreensFixture.h"
+
+#include <fstream>
+#include <functional>
+
+#include "core/C_SETTINGS.h"
+#include "core/C_SPINE_MGR.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/Label.h"
+#include "items/C_INVENTORY_MGR.h"
+#include "items/C_PACKAGE_MGR.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_REWARD_MGR.h"
+
+namespace screens_test {
+
+namespace {
+void releaseAll() {
+    if (C_ITEM_MGR* im = C_ITEM_MGR::getInstance()) {
+        im->removeAll();
+        im->removeInGameDataAll();
+        im->removePacakgeItemAll();
+        im->removePvpItemAll();
+    }
+    C_POPUP_MGR::release();
+    C_INVENTORY_MGR::release();
+    C_PACKAGE_MGR::release();
+    C_REWARD_MGR::release();
+    C_ITEM_MGR::release();
+    C_STONE_MGR::release();
+    C_SPINE_MGR::release();
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
+}
+
+void collectBoxes(eng::Node* node, std::vector<std::string>& out) {
+    for (eng::Node* c : node->getChildren()) {
+        if (c->getName() == "simple_popup")
+            for (eng::Node* part : c->getChildren())
+                if (auto* l = dynamic_cast<eng::Label*>(part)) out.push_back(l->getString());
+        collectBoxes(c, out);
+    }
+}
+}  // namespace
+
+void ScreensFixture::SetUp() {
+    EngineFixture::SetUp();
+    C_SETTINGS::init()->resetOverrides();
+    testing_support::TableOverrides::loadShippedOnce();
+    releaseAll();
+    C_JSON_MGR* j = C_JSON_MGR::init();
+    j->readJson(false);
+    j->readTimeJson();
+    dm = C_DATA_MANAGER::init();
+    dm->initDataAll();
+    im = C_ITEM_MGR::init();
+    sm = C_STONE_MGR::init();
+    C_INVENTORY_MGR::init();
+    C_POPUP_MGR::init();
+    eng::lockRandomSeed(1);
+    scene = runScene();
+    bgLayer = eng::Layer::create();
+    mainLayer = eng::Layer::create();
+    scene->addChild(bgLayer);
+    scene->addChild(mainLayer);
+    dm->setMainSceneLayer(mainLayer);
+    dm->setBgLayer(bgLayer);
+    dm->setGameSceneLayer(bgLayer);
+    eng::LogCapture::instance().clear();
+}
+
+void ScreensFixture::TearDown() {
+    for (int v : m_standIns) C_POPUP_MGR::setBuilder(v, nullptr);
+    m_standIns.clear();
+    m_made.clear();
+    releaseAll();
+    tables.restoreAll();
+    C_SETTINGS::init()->resetOverrides();
+    EngineFixture::TearDown();
+}
+
+void ScreensFixture::standIn(int value) {
+    m_standIns.insert(value);
+    C_POPUP_MGR::setBuilder(value, [this]() -> Custom_Pop* {
+        StandInPopup* p = StandInPopup::create();
+        m_made.push_back(p);
+        return p;
+    });
+}
+
+C_ITEM* ScreensFixture::addItem(int part, int level, int grade, int enhance) {
+    C_ITEM item;
+    item.nItemNum = ++m_nextItem;
+    item.nUniqueNum = 500 + m_nextItem;
+    item.nCharacterType = dm->getCharacterType();
+    item.eType = static_cast<ITEM::E_ITEM_TYPE>(part);
+    item.nNum = level;
+    item.nLv = level;
+    item.nStar = 1;
+    item.eGrade = static_cast<ITEM::E_ITEM_GRADE>(grade);
+    item.nEnhance = enhance;
+    item.nBasicType_1 = NAMEINFO::ATK_MIN;
+    item.fBasicValue_1 = item.fBasicValueBackup_1 = 10.0 * level;
+    item.fPrice = 20.0 * level;
+    item.fRefineStoneValue = 2 + level / 5;
+    item.saveItem(dm->getCharacterType(), false);
+    im->loadItemData(dm->getCharacterType(), -1);
+    return im->getItemFromUniqueNum(item.nUniqueNum);
+}
+
+C_STONE* ScreensFixture::addRune(int type, int grade, double price, double refine) {
+    C_STONE rune;
+    rune.nStoneNum = ++m_nextRune;
+    rune.nStoneUniqueNum = 900 + m_nextRune;
+    rune.eType = type;
+    rune.eGrade = grade;
+    rune.nLv = 1;
+    rune.fPrice = price;
+    rune.fRefineStoneValue = refine;
+    rune.saveStone(false);
+    sm->loadStoneData(0);
+    return sm->getStoneFromUniqueNum(rune.nStoneUniqueNum);
+}
+
+std::vector<std::string> ScreensFixture::boxTexts(eng::Node* node) {
+    std::vector<std::string> out;
+    if (node) collectBoxes(node, out);
+    return out;
+}
+
+Json::Value ScreensFixture::savedFile() const {
+    std::ifstream in(writable() + "/user_data.json");
+    Json::Value v;
+    Json::Reader().parse(in, v);
+    return v;
+}
+
+int ScreensFixture::fileWrites() {
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    return j ? j->getFileWriteCount() - s_writesAtMark : 0;
+}
+
+void ScreensFixture::markWrites() {
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    s_writesAtMark = j ? j->getFileWriteCount() : 0;
+}
+
+int ScreensFixture::s_writesAtMark = 0;
+
+void ScreensFixture::flush() {
+    C_JSON_MGR::getInstance()->saveJson();
+    C_JSON_MGR::getInstance()->readJson(false);
+}
+
+}  // namespace screens_test
