@@ -1,5 +1,6 @@
 // The equipment screen as a player reaches it: the game and its local server started by the
-// start script, a fresh writable folder, commands on the command channel.
+// start script, a fresh writable folder, the boot road into the hub and the hub's equipment
+// button, commands on the command channel.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -31,7 +32,7 @@ struct Script {
 std::vector<Json::Value> play(const testing_support::TempDir& dir, const Script& script) {
     std::ofstream(dir.file("cmds.txt")) << script.text();
     const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --language en --writable " +
+                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " +
                             dir.file("game") + " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
     return testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
 }
@@ -57,16 +58,23 @@ int countText(const std::string& text, const std::string& needle) {
 TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     testing_support::TempDir dir;
     Script s;
-    // The boot road as far as it goes today, then the screen through the factory.
-    s.add("advance 5");
-    s.add("tap 287 55");
-    s.add("run_until scene Intro_Scene 10");
+    // The boot road of a new player into the hub.
+    s.add("advance 10");
+    s.add("tap_node C_MAINLOADING/signin_button");
+    std::vector<int> reached{s.add("run_until scene Intro_Scene 5")};
+    s.add("server wait 10");
+    s.add("advance 0.5");
+    s.add("tap_node Intro_Scene/skip_button");
+    for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
+        reached.push_back(s.add(std::string("run_until scene ") + scene));
+    s.add("advance 1");
     const int assetsBefore = s.add("missing_assets");
     for (const char* craft : {"item_craft 0 10 2", "item_craft 2 7 1", "item_craft 5 5 1", "item_craft 5 6 1"})
         s.add(craft);
     s.add("progress add dia 150");
     const int items = s.add("items");
-    const int opened = s.add("popup 139");
+    // The hub's equipment button.
+    const int opened = s.add("tap_node LOBBY_SCENE_01/bottomLayer/inventoryButton");
     s.add("advance 0.5");
     const int firstDump = s.add("dump-json");
     s.add("screenshot " + dir.file("equip.png"));
@@ -84,7 +92,7 @@ TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     s.add("drag 252 178 420 178 12");
     s.add("advance 0.2");
     s.add("screenshot " + dir.file("filter.png"));
-    const int sold = s.add("tap_node PopupEquip/pop_sell_item/sell_all_panel/sell_all_sell");
+    const int sold = s.add("tap_node LOBBY_SCENE_01/PopupEquip/pop_sell_item/sell_all_panel/sell_all_sell");
     s.add("advance 0.5");
     const int afterSale = s.add("save_file cha_01_item_1 cha_01_item_2 cha_01_item_3 cha_01_item_4 gold");
     const int saleDump = s.add("dump-json");
@@ -104,11 +112,14 @@ TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
         if (i != malformed) EXPECT_TRUE(r[i]["ok"].asBool()) << s.lines[i] << ": " << Json::FastWriter().write(r[i]);
     EXPECT_FALSE(r[malformed]["ok"].asBool());
 
+    for (int i : reached) EXPECT_TRUE(r[i]["met"].asBool()) << s.lines[i];
+
     // The screen is on the stack with one cell per item.
-    EXPECT_EQ(r[opened]["class"].asString(), "PopupEquip");
-    const Json::Value& popups = r[firstDump]["dump"]["sections"]["popups"];
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0]["index"].asInt(), 139);
+    EXPECT_NE(r[opened]["node"].asString().find("inventoryButton"), std::string::npos);
+    bool onStack = false;
+    for (const Json::Value& p : r[firstDump]["dump"]["sections"]["popups"])
+        onStack |= p["index"].asInt() == 139 && p["class"].asString() == "PopupEquip";
+    EXPECT_TRUE(onStack);
     const std::string tree = Json::FastWriter().write(r[firstDump]["dump"]);
     const int itemCount = static_cast<int>(r[items]["items"]["inventory"].size());
     EXPECT_EQ(itemCount, 4);
