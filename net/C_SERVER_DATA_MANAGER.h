@@ -276,6 +276,9 @@ public:
     // New mail waits in the gift box (lights the lobby's mail button); kept in the store too.
     bool isNewMail() const { return m_bIsNewMail; }
     void setNewMail(bool b);
+    // How many replies of a mail list (0 notices, 1 gift box, 2 membership) were handled, failed
+    // exchanges included: a screen that asked for a list knows when its own answer is in.
+    int getMailReplyCount(int kind) const { return (kind >= 0 && kind < 3) ? m_mailReplies[kind] : 0; }
     // The reward cells of the last reward popup: (kind, amount).
     const std::vector<std::pair<int, double>>& getRewardCells() const { return m_rewardCells; }
 
@@ -460,6 +463,9 @@ private:
     // The open claim a claim reply answers, taken out of `claims` (listNo -1 when none).
     static PendingClaim takeClaim(std::map<int, PendingClaim>& claims, eng::HttpResponse* response);
     bool m_bIsNewMail = false;
+    std::array<int, 3> m_mailReplies{};
+    // A paid claim takes its row off the open mailbox (receive-all: every gift row).
+    static void removeClaimedCell(int box, int listNo);
     bool m_bPvpParsed = false, m_bPvpInfinityParsed = false, m_bRaidParsed = false, m_bWorldBossParsed = false;
     // Fills an opponent slot; a copy that parses but fails the range checks counts as unparsed.
     bool fillOpponent(Slot slot, const std::string& text);

@@ -168,6 +168,9 @@ void C_SERVER_DATA_MANAGER::onRequestNameChange(eng::HttpClient*, eng::HttpRespo
     if (body != "possible_name") return toastKey("TEXT_MAIN_147");
     toastKey("TEXT_MAIN_334");
     auto* dm = C_DATA_MANAGER::getInstance();
+    // Every change after the first costs 500 diamonds, taken here when the server accepts it: the
+    // name box may be gone by then, and the rename must not come free with it.
+    if (dm->getIsUserNameInsert()) dm->minDia(500, true);
     dm->setUserName(m_strPendingName.c_str());
     dm->setIsExchangePossibleUserName(false);
     dm->setIsExchangeUserName(true);

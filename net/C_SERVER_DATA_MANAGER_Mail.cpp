@@ -1,5 +1,6 @@
 // Notices, the gift box and membership mail: lists, single claims, claim-all and the new-mail
 // check. The server marks a claim paid; the client then grants it from the claimed row.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,8 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "items/ShowCalls.h"
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "screens/mail/C_MEMBERSHIP_MGR.h"
+#include "screens/mail/C_POST_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 
@@ -82,7 +86,33 @@ void C_SERVER_DATA_MANAGER::dropListRow(Slot slot, int listNo) {
     if (slot == SLOT_POST_GIFT && kept.empty()) setNewMail(false);
 }
 
+void C_SERVER_DATA_MANAGER::removeClaimedCell(int box, int listNo) {
+    // A reply whose row is gone (the mailbox closed, or a second claim of the same mail) removes
+    // nothing and leaves the badge alone.
+    if (box == kGiftBox) {
+        C_POST_MGR* mgr = C_POST_MGR::getInstance();
+        if (!mgr) return;
+        if (listNo < 0) {
+            mgr->deleteAll();
+            mgr->resetPosition();
+        } else if (C_Post_Slot* cell = mgr->findSlot(listNo)) {
+            mgr->deleteSlot(cell);
+            mgr->resetPosition();
+        }
+        return;
+    }
+    C_MEMBERSHIP_MGR* mgr = C_MEMBERSHIP_MGR::getInstance();
+    if (!mgr) return;
+    if (C_Membership_Slot* cell = mgr->findSlot(listNo)) {
+        mgr->deleteSlot(cell);
+        mgr->resetPosition();
+    }
+}
+
 void C_SERVER_DATA_MANAGER::showRewardPopup() {
+    // The popup shows the cells in the reward list at the moment it opens.
+    for (const auto& [kind, amount] : m_rewardCells)
+        show::rewardCell(kind, static_cast<int>(std::min(amount, 2147483647.0)));
     auto* dm = C_DATA_MANAGER::getInstance();
     m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_REWARD, dm ? dm->getMainSceneLayer() : nullptr);
 }
@@ -112,6 +142,7 @@ void C_SERVER_DATA_MANAGER::onPostNoticeList(eng::Node* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestNoticeList(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
+    ++m_mailReplies[0];
     if (!prologue(response, body, false)) return;
     if (body == "notice_no_data") {
         textBox("TEXT_MAIN_149");
@@ -129,6 +160,7 @@ void C_SERVER_DATA_MANAGER::onPostGiftBoxList(eng::Node* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestGiftBoxList(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
+    ++m_mailReplies[1];
     if (!prologue(response, body, false)) return;
     if (body == "post_no_data") {
         m_slots[SLOT_POST_GIFT] = Json::Value();
@@ -155,6 +187,7 @@ void C_SERVER_DATA_MANAGER::onPostMembershipList(eng::Node* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestMembershipList(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
+    ++m_mailReplies[2];
     if (!prologue(response, body, false)) return;
     if (body == "post_no_data" || body == "uuid error") {
         auto* dm = C_DATA_MANAGER::getInstance();
@@ -219,6 +252,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxReward(eng::HttpClient*, eng::HttpRe
         showRewardPopup();
     }
     dropListRow(SLOT_POST_GIFT, claim.listNo);
+    removeClaimedCell(kGiftBox, claim.listNo);
 }
 
 void C_SERVER_DATA_MANAGER::onPostGiftBoxRewardAll(eng::Node* layer) {
@@ -255,6 +289,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxRewardAll(eng::HttpClient*, eng::Htt
     // Every cell goes; kinds the server did not pay return with the next list.
     m_slots[SLOT_POST_GIFT] = Json::Value();
     setNewMail(false);
+    removeClaimedCell(kGiftBox, -1);
 }
 
 bool C_SERVER_DATA_MANAGER::onPostMembershipReward(eng::Node* layer, int listNo) {
@@ -298,6 +333,7 @@ void C_SERVER_DATA_MANAGER::onRequestMembershipReward(eng::HttpClient*, eng::Htt
                                                       {dm->getTextData(nameKey), static_cast<int>(claim.amount)}));
     }
     dropListRow(SLOT_POST_MEMBERSHIP, claim.listNo);
+    removeClaimedCell(kMembership, claim.listNo);
 }
 
 // ------------------------------------------------------------------------------------ new mail

@@ -10,6 +10,23 @@
 #include "ui/PopupBurnIn.h"
 #include "ui/PopupCustom.h"
 #include "ui/PopupOk.h"
+#include "screens/dialogue/PopupRecommend.h"
+#include "screens/mail/PopupPost.h"
+#include "screens/rewards/PopupAttendance.h"
+#include "screens/rewards/PopupOfflineReward.h"
+#include "screens/rewards/PopupRoulette.h"
+#include "screens/rewards/PopupThanks.h"
+#include "screens/settings/PopupCoupon.h"
+#include "screens/rewards/PopupReward.h"
+#include "screens/system/PopupBackup.h"
+#include "screens/system/PopupBlock.h"
+#include "screens/system/PopupChangeNickName.h"
+#include "screens/system/PopupConnectError.h"
+#include "screens/system/PopupLoading.h"
+#include "screens/system/PopupNeedUpdate.h"
+#include "screens/system/PopupRecover.h"
+#include "screens/system/PopupSave.h"
+#include "screens/system/PopupServerCheck.h"
 
 Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
     switch (value) {
@@ -19,6 +36,23 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CHATTING_BLOCK_LIST: return PopupChattingBlockList::create();
         case POPUP_CHATTING_CHANNEL_LIST: return PopupChattingChannelList::create();
         case POPUP_EQUIP: return PopupEquip::create();
+        case POPUP_POST: return PopupPost::create();
+        case POPUP_RECOMMEND: return PopupRecommend::create();
+        case POPUP_ATTENDANCE: return PopupAttendance::create();
+        case POPUP_OFFLINE_REWARD: return PopupOfflineReward::create();
+        case POPUP_COUPON: return PopupCoupon::create();
+        case POPUP_THANKS: return PopupThanks::create();
+        case POPUP_ROULETTE: return PopupRoulette::create();
+        case POPUP_REWARD: return PopupReward::create();
+        case POPUP_LOADING: return PopupLoading::create();
+        case POPUP_NEED_UPDATE: return PopupNeedUpdate::create();
+        case POPUP_SERVER_CHECK: return PopupServerCheck::create();
+        case POPUP_CONNECT_ERROR: return PopupConnectError::create();
+        case POPUP_BLOCK: return PopupBlock::create();
+        case POPUP_RECOVER: return PopupRecover::create();
+        case POPUP_BACKUP: return PopupBackup::create();
+        case POPUP_SAVE: return PopupSave::create();
+        case POPUP_CHANGE_NICK_NAME: return PopupChangeNickName::create();
         default: return nullptr;
     }
 }

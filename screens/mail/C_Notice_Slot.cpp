@@ -1,0 +1,45 @@
+#include "screens/mail/C_Notice_Slot.h"
+
+#include "engine/visuals/Sprite.h"
+#include "screens/mail/C_MAIL_ROW.h"
+#include "ui/C_PLAIN_POP.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
+#include "ui/PopupOk.h"
+
+C_Notice_Slot* C_Notice_Slot::create() { return eng::createWithInit<C_Notice_Slot>(); }
+
+void C_Notice_Slot::setSlot(int index) {
+    m_nIndex = index;
+    setName("notice_slot");
+    const C_MAIL_ROW::Parts p = C_MAIL_ROW::build(
+        this, {"option_btn_credit.png", 0.5f, "[ThornWick]", m_strShortDesc, "TEXT_POP_POST_62", "04.skill_upgrade.png", 130,
+               "TEXT_POP_POST_63"},
+        [this] { openNotice(); });
+    m_pBg = p.background;
+    m_pIcon = p.icon;
+    m_pSender = p.title;
+    m_pText = p.text;
+    m_pInfo = p.info;
+    m_pButton = p.button;
+    m_pCaption = p.caption;
+}
+
+Custom_Pop* C_Notice_Slot::openNotice() {
+    C_POPUP_MGR* mgr = C_POPUP_MGR::init();
+    auto* box = dynamic_cast<PopupOk*>(mgr->createPopup(C_POPUP_MGR::POPUP_OK, nullptr,
+                                                       eng::Sprite::createWithSpriteFrameName("04_character_box_00.png")));
+    if (!box) return nullptr;
+    // The owner's result handler closes the box.
+    auto* owner = dynamic_cast<C_PLAIN_POP*>(m_pLayer);
+    box->setCallBackFunc2([owner](eng::Ref* sender, int) {
+        if (owner) owner->popCallback_Ok(sender);
+        else if (C_POPUP_MGR* m = C_POPUP_MGR::getInstance()) m->deletePopup(static_cast<Custom_Pop*>(sender));
+    });
+    box->addButton("04.skill_upgrade.png", "", "", eng::ui::TextureResType::PLIST, {0, -70}, C_SCREEN_PARTS::text("TEXT_MAIN_51"), 1);
+    box->setTitleString(C_SCREEN_PARTS::text("TEXT_POP_POST_2"));
+    box->setMessageString(m_strLongDesc);
+    box->setMessageString1(m_strCreateTime);
+    box->showPopup(m_pLayer);
+    return box;
+}

@@ -1,0 +1,122 @@
+#include "ui/C_SCREEN_PARTS.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/ParticleSystem.h"
+#include "engine/visuals/RenderTexture.h"
+#include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimplePop_Slot.h"
+
+namespace C_SCREEN_PARTS {
+
+eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+std::string text(const std::string& key) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    return dm ? dm->getTextData(key) : key;
+}
+
+eng::Label* slotLabel(const std::string& s, int slot, const eng::Color3B& colour, bool outline, bool slotScale) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    eng::Label* l = eng::Label::createWithTTF(s, dm->getFontList(), dm->getFontSize()[slot]);
+    if (slotScale) l->setScaleX(dm->getFontScaleX()[slot]);
+    l->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
+    if (outline) l->enableOutline(eng::Color4B::BLACK, 1);
+    return l;
+}
+
+eng::Label* addLabel(eng::Node* parent, const std::string& s, int slot, const eng::Vec2& pos,
+                     const eng::Color3B& colour, bool outline, bool slotScale) {
+    eng::Label* l = slotLabel(s, slot, colour, outline, slotScale);
+    l->setPosition(pos);
+    if (parent) parent->addChild(l);
+    return l;
+}
+
+eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z) {
+    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
+    if (!s) return nullptr;
+    s->setPosition(pos);
+    if (parent) parent->addChild(s, z);
+    return s;
+}
+
+void onEnded(C_Button* button, std::function<void()> fn) {
+    if (!button) return;
+    button->addTouchEventListener([fn = std::move(fn)](eng::Ref*, eng::ui::TouchEventType t) {
+        if (t == eng::ui::TouchEventType::ENDED && fn) fn();
+    });
+}
+
+C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> fn,
+                    int tag, int z) {
+    C_Button* b = C_Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
+    if (!b) return nullptr;
+    b->setPosition(pos);
+    if (tag >= 0) b->setTag(tag);
+    onEnded(b, std::move(fn));
+    if (parent) parent->addChild(b, z);
+    return b;
+}
+
+eng::Label* addCaption(C_Button* button, const std::string& s, int slot, const eng::Vec2& offset,
+                       const eng::Color3B& colour) {
+    if (!button) return nullptr;
+    const eng::Size bs = button->getContentSize();
+    return addLabel(button, s, slot, eng::Vec2(bs.width / 2, bs.height / 2) + offset, colour);
+}
+
+void messageToast(eng::Node* layer, const std::string& s, float delay, float stay) {
+    if (!layer) return;
+    if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot()) slot->setSlot(layer, "", s, delay, stay, 0, 0);
+}
+
+void centreBox(eng::Node* layer, const std::string& s, float fontSize, float seconds, float delay) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!layer || !dm) return;
+    const eng::Size w = winSize();
+    dm->setSimplePopup(layer, eng::Vec2(w.width / 2, w.height / 2), 200, 40, s, seconds, fontSize, delay);
+}
+
+eng::Node* mainLayer() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    return dm ? dm->getMainSceneLayer() : nullptr;
+}
+
+void saveCapture(bool succeeded, eng::Node* layer) {
+    if (!succeeded) {
+        eng::log("Screen capture failed");
+        return;
+    }
+    eng::log("Screen capture succeeded");
+    const eng::Size win = winSize();
+    eng::RenderTexture* rt = eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!rt || !layer) return;
+    rt->setPosition(eng::Vec2(win.width / 2, win.height / 2));
+    rt->begin();
+    rt->end();
+    rt->saveToFile("Image_Save.png", eng::RenderTexture::Format::PNG, true);
+}
+
+void levelUpBurst(eng::Node* parent, const eng::Vec2& pos, float scale, float speed, float duration) {
+    if (!parent) return;
+    eng::ParticleSystem* p = eng::ParticleSystem::create("images/effects/level_up.plist");
+    if (!p) return;
+    p->setScale(scale);
+    if (duration > 0) p->setDuration(duration);
+    p->setSpeed(speed);
+    p->setAutoRemoveOnFinish(true);
+    p->setPosition(pos);
+    parent->addChild(p);
+}
+
+void endApplication() {
+    eng::log("end the application");
+    eng::Director::getInstance()->end();
+}
+
+}  // namespace C_SCREEN_PARTS

@@ -1,0 +1,54 @@
+#pragma once
+// Pieces every system screen builds the same way: a label in one of the language's font slots,
+// a C_Button of an atlas frame that acts when a touch ends on it, its caption, and the keyed
+// texts and window size the layouts are measured against.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng { class Label; class Node; class Sprite; }
+class C_Button;
+
+namespace C_SCREEN_PARTS {
+
+// The window in design points.
+eng::Size winSize();
+// The text of a key in the current language (the key itself when missing).
+std::string text(const std::string& key);
+// A TTF label in the language's font at font slot `slot`, with that slot's x-scale unless
+// `slotScale` is false, in `colour`, with a 1 px black outline when `outline`.
+eng::Label* slotLabel(const std::string& text, int slot, const eng::Color3B& colour = eng::Color3B::WHITE,
+                      bool outline = true, bool slotScale = true);
+// The same label added to `parent` at `pos`.
+eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& pos,
+                     const eng::Color3B& colour = eng::Color3B::WHITE, bool outline = true, bool slotScale = true);
+// An atlas-frame sprite added to `parent` at `pos` (null parent: not added).
+eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z = 0);
+// A C_Button of the atlas frame `frame` added to `parent` at `pos`; `onEnded` runs when a touch
+// ends on it (began, moved and cancelled do nothing).
+C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> onEnded,
+                    int tag = -1, int z = 0);
+// Binds `onEnded` to the end of a touch on `button` (replaces an earlier binding).
+void onEnded(C_Button* button, std::function<void()> onEnded);
+// A caption label centred on the button, moved by `offset`.
+eng::Label* addCaption(C_Button* button, const std::string& text, int slot, const eng::Vec2& offset = {0, 0},
+                       const eng::Color3B& colour = eng::Color3B::WHITE);
+// A message toast (one bar at a time) centred on `layer`, without an icon.
+void messageToast(eng::Node* layer, const std::string& text, float delay, float stay);
+// A 200 x 40 timed text box at the window's centre on `layer` (nothing without a layer).
+void centreBox(eng::Node* layer, const std::string& text, float fontSize, float seconds, float delay = 0);
+// The main scene layer of the running hub (null at the title).
+eng::Node* mainLayer();
+// The finished handler of a screen capture: on success the layer holding the box is drawn into a
+// window-sized canvas and saved as "Image_Save.png".
+void saveCapture(bool succeeded, eng::Node* layer);
+// The level-up sparkle ("images/effects/level_up.plist") on `parent`, removed when it ends;
+// a duration of 0 keeps the effect's own.
+void levelUpBurst(eng::Node* parent, const eng::Vec2& pos, float scale, float speed, float duration = 0);
+// Ends the application (the notices that leave the player nowhere else to go).
+void endApplication();
+// Whether the text is longer than `bytes` bytes (names and codes are counted in UTF-8 bytes).
+inline bool longerThan(const std::string& s, size_t bytes) { return s.size() > bytes; }
+
+}  // namespace C_SCREEN_PARTS
