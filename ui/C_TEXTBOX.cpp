@@ -34,9 +34,10 @@ void C_TEXTBOX::setTextbox(const char* text, int size, float seconds) {
     }
     setScale(1);
     setVisible(true);
-    eng::Action* show = eng::Sequence::create(eng::EaseIn::create(eng::ScaleTo::create(0.1f, 1), 3),
-                                              eng::DelayTime::create(seconds),
-                                              eng::CallFunc::create([this] { setTextboxOff(this); }));
+    // The text stays `seconds` from the moment it is shown; the pop-in runs within that time.
+    eng::Action* show = eng::Spawn::create(
+        eng::EaseIn::create(eng::ScaleTo::create(0.1f, 1), 3),
+        eng::Sequence::create(eng::DelayTime::create(seconds), eng::CallFunc::create([this] { setTextboxOff(this); })));
     show->setTag(kShowTag);
     runAction(show);
     setTag(kShowTag);

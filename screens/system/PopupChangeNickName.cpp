@@ -85,6 +85,9 @@ void PopupChangeNickName::confirm() {
         return;
     }
     m_bWasNamed = dm->getIsUserNameInsert();
+    // Only this request's verdict may close the box: a verdict left over from a box closed while
+    // it waited must not.
+    dm->setIsExchangeUserName(false);
     C_SERVER_DATA_MANAGER::init()->onPostNameChange(this, m_strName);
     m_bPolling = true;
     schedule([this](float dt) { checkServer(dt); }, kPoll, 0.1f);

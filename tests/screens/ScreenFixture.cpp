@@ -1,0 +1,180 @@
+#include "tests/screens/ScreenFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_SETTINGS.h"
+#include "core/C_SOUND_MGR.h"
+#include "core/C_TEXT_MGR.h"
+#include "core/C_XML_MGR.h"
+#include "engine/core/Director.h"
+#include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/visuals/Label.h"
+#include "platform/AdMob.h"
+#include "platform/PlatformRecorder.h"
+#include "screens/mail/C_MEMBERSHIP_MGR.h"
+#include "screens/mail/C_POST_MGR.h"
+#include "screens/rewards/PopupRoulette.h"
+#include "ui/C_REWARD_MGR.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimplePop_Slot.h"
+
+namespace screens_test {
+
+namespace {
+void dropStores() {
+    C_POST_MGR::release();
+    C_MEMBERSHIP_MGR::release();
+    C_REWARD_MGR::release();
+    C_SIMPLEPOP_MGR::release();
+    C_POPUP_MGR::release();
+    C_SERVER_DATA_MANAGER::release();
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
+}
+
+void collectTexts(const eng::Node* n, const std::string& text, int& found) {
+    if (auto* l = dynamic_cast<const eng::Label*>(n); l && l->getString() == text) ++found;
+    for (const eng::Node* c : n->getChildren()) collectTexts(c, text, found);
+}
+}  // namespace
+
+void ScreenFixture::SetUp() {
+    EngineFixture::SetUp();
+    auto& view = eng::Director::getInstance()->getView();
+    view.setFrameSize(eng::Size(480, 270));
+    view.setDesignResolutionSize(480, 270, eng::ResolutionPolicy::SHOW_ALL);
+    C_SETTINGS* s = C_SETTINGS::init();
+    s->resetOverrides();
+    s->set("game_mode", "2");
+    s->set(C_SERVER_DATA_MANAGER::kTestUrlSetting, "http://game.test/thornwick/");
+    dropStores();
+    eng::HttpClient::destroyInstance();
+    m_rules.clear();
+    m_sent.clear();
+    m_answered = 0;
+    m_held = false;
+    auto fake = std::make_shared<eng::FakeTransport>();
+    fake->setResponder([this](const eng::HttpTransfer& t) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
+        m_cv.wait(lock, [this] { return !m_held; });
+        eng::HttpTransferResult r = eng::FakeTransport::failure("no scripted reply");
+        for (auto it = m_rules.rbegin(); it != m_rules.rend(); ++it)
+            if (t.url.find(it->first) != std::string::npos) {
+                r = eng::FakeTransport::reply(200, it->second);
+                break;
+            }
+        ++m_answered;
+        return r;
+    });
+    eng::HttpClient::setDefaultTransport(fake);
+    platform::PlatformRecorder::instance().clear();
+    platform::AdMob::instance().reset();
+    CSingletonBase<C_SOUND_MGR>::getInstance()->resetForTest();
+    // The tables and the English texts, read once for the whole run.
+    static bool tablesRead = false;
+    if (!tablesRead) {
+        C_XML_MGR::init()->loadXmlDataAll();
+        C_TEXT_MGR::init()->loadTextDataAll(2);
+        tablesRead = true;
+    }
+    C_JSON_MGR* j = C_JSON_MGR::init();
+    j->readJson(false);
+    j->readTimeJson();
+    dm = C_DATA_MANAGER::init();
+    dm->initDataAll();
+    mgr = C_POPUP_MGR::init();
+    client = C_SERVER_DATA_MANAGER::init();
+    scene = runScene();
+    hub = eng::Layer::create();
+    hub->setContentSize(eng::Size(480, 270));
+    scene->addChild(hub);
+    dm->setMainSceneLayer(hub);
+    client->setWinSize();
+}
+
+void ScreenFixture::TearDown() {
+    release();
+    PopupRoulette::setSource(nullptr);
+    eng::HttpClient::destroyInstance();
+    eng::HttpClient::setDefaultTransport(nullptr);
+    dropStores();
+    C_SETTINGS::init()->resetOverrides();
+    EngineFixture::TearDown();
+}
+
+void ScreenFixture::reply(const std::string& script, const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rules.emplace_back(script, body);
+}
+
+void ScreenFixture::hold() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held = true;
+}
+
+void ScreenFixture::release() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_held = false;
+    }
+    m_cv.notify_all();
+}
+
+void ScreenFixture::flush() {
+    // The worker takes a request within microseconds of its sending and posts the answer right
+    // after the transport returns it; the waits give both ample time.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_answered >= static_cast<int>(m_sent.size())) break;
+        }
+        if (std::chrono::steady_clock::now() > end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    step(1);
+}
+
+std::vector<std::string> ScreenFixture::sentTo(const std::string& script) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> out;
+    for (const auto& s : m_sent)
+        if (s.url.find(script) != std::string::npos) out.push_back(s.body);
+    return out;
+}
+
+void ScreenFixture::clearSent() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sent.clear();
+    m_answered = 0;
+}
+
+bool ScreenFixture::isOpen(const Custom_Pop* p) const {
+    for (Custom_Pop* q : mgr->getPopupList())
+        if (q == p) return true;
+    return false;
+}
+
+int ScreenFixture::boxesShowing(eng::Node* layer, const std::string& text) {
+    int found = 0;
+    if (layer)
+        for (const eng::Node* c : layer->getChildren())
+            if (c->getName() == "simple_popup") collectTexts(c, text, found);
+    return found;
+}
+
+int ScreenFixture::toastsShowing(const std::string& text) {
+    int found = 0;
+    if (C_SIMPLEPOP_MGR* m = C_SIMPLEPOP_MGR::getInstance())
+        for (C_SimplePop_Slot* s : m->getSlotList())
+            if (s->getLabel() && s->getLabel()->getString() == text) ++found;
+    return found;
+}
+
+}  // namespace screens_test
