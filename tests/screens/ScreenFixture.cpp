@@ -1,5 +1,6 @@
 #include "tests/screens/ScreenFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -55,12 +56,16 @@ void ScreenFixture::SetUp() {
     m_rules.clear();
     m_sent.clear();
     m_answered = 0;
-    m_held = false;
+    m_heldScripts.clear();
     auto fake = std::make_shared<eng::FakeTransport>();
     fake->setResponder([this](const eng::HttpTransfer& t) {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
-        m_cv.wait(lock, [this] { return !m_held; });
+        m_cv.wait(lock, [this, &t] {
+            for (const std::string& h : m_heldScripts)
+                if (h.empty() || t.url.find(h) != std::string::npos) return false;
+            return true;
+        });
         eng::HttpTransferResult r = eng::FakeTransport::failure("no scripted reply");
         for (auto it = m_rules.rbegin(); it != m_rules.rend(); ++it)
             if (t.url.find(it->first) != std::string::npos) {
@@ -111,15 +116,16 @@ void ScreenFixture::reply(const std::string& script, const std::string& body) {
     m_rules.emplace_back(script, body);
 }
 
-void ScreenFixture::hold() {
+void ScreenFixture::hold(const std::string& script) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_held = true;
+    m_heldScripts.push_back(script);
 }
 
-void ScreenFixture::release() {
+void ScreenFixture::release(const std::string& script) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_held = false;
+        if (script.empty()) m_heldScripts.clear();
+        else m_heldScripts.erase(std::remove(m_heldScripts.begin(), m_heldScripts.end(), script), m_heldScripts.end());
     }
     m_cv.notify_all();
 }
@@ -132,7 +138,14 @@ void ScreenFixture::flush() {
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_answered >= static_cast<int>(m_sent.size())) break;
+            int waiting = 0;
+            for (const auto& x : m_sent)
+                for (const std::string& h : m_heldScripts)
+                    if (h.empty() || x.url.find(h) != std::string::npos) {
+                        ++waiting;
+                        break;
+                    }
+            if (m_answered + waiting >= static_cast<int>(m_sent.size())) break;
         }
         if (std::chrono::steady_clock::now() > end) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

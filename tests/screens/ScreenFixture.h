@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ protected:
     // Replies: a request whose address holds `script` is answered with `body` (the latest rule
     // for a script replaces an earlier one).
     void reply(const std::string& script, const std::string& body);
-    // While held, requests wait in the network until release().
-    void hold();
-    void release();
+    // While held, requests (or only those to `script`) wait in the network until released.
+    void hold(const std::string& script = "");
+    void release(const std::string& script = "");
     // Waits (in real time, no frames) until every request sent has its answer queued, then runs
     // one frame, in which the answers reach their handlers.
     void flush();
@@ -72,7 +73,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_rules;
     std::vector<Sent> m_sent;
     int m_answered = 0;
-    bool m_held = false;
+    std::vector<std::string> m_heldScripts;  // "" holds every request
 };
 
 }  // namespace screens_test
