@@ -35,6 +35,7 @@ Json::Value summary() {
         v["block_type"] = dm->getBlockType();
         v["user_number"] = dm->getUserNumber();
         v["guild_open"] = dm->getIsGuildOpen();
+        v["mail_badge"] = dm->getIsPost();
     }
     Json::Value notices(Json::arrayValue);
     const auto& all = c->getNotices()->notices();

@@ -109,6 +109,7 @@ bool PopupPost::onInit() {
     }
 
     m_pListLayer = eng::Layer::create();
+    m_pListLayer->setName("list_layer");
     m_pListLayer->setPosition(eng::Vec2(0, 0));
     addChild(m_pListLayer);
     m_pListBox = eng::Scale9Sprite::createWithSpriteFrameName("09_shop_box_01.png");
