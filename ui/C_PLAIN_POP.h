@@ -14,4 +14,9 @@ public:
     virtual void popCallback_Ok(eng::Ref* sender);
     // Closes the popup through the factory (also when it is not on the stack).
     void closeSelf();
+    // The result of a child box that only needed reading: logs its result tag and closes it.
+    void closeChild(eng::Ref* sender);
+    // Opens the tutorial box of `step` over the main scene layer once (until that step is marked
+    // shown), with this popup's popCallback_Ok as its callback.
+    void openTutorialOnce(int step);
 };

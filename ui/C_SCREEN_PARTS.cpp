@@ -2,12 +2,15 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/RenderTexture.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
 
@@ -112,6 +115,28 @@ void levelUpBurst(eng::Node* parent, const eng::Vec2& pos, float scale, float sp
     p->setAutoRemoveOnFinish(true);
     p->setPosition(pos);
     parent->addChild(p);
+}
+
+void openHelp(eng::Node* over, int topic) {
+    if (Custom_Pop* help = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_HELP)) {
+        help->showPopup(over);
+        help->initList(static_cast<NAMEINFO::E_HELP_TYPE>(topic));
+    }
+}
+
+eng::ui::ScrollView* listView(eng::Node* parent, const std::string& name, const eng::Size& size, const eng::Vec2& pos,
+                              const eng::Size& backing) {
+    auto* v = eng::ui::ScrollView::create();
+    v->setName(name);
+    v->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    v->setContentSize(size);
+    v->addChild(eng::LayerColor::create(eng::Color4B(100, 0, 0, 0), backing.width, backing.height));
+    v->setPosition(pos);
+    v->setScrollBarWidth(4);
+    v->setScrollBarPositionFromCorner(eng::Vec2(2, 2));
+    v->setScrollBarColor(eng::Color3B::WHITE);
+    if (parent) parent->addChild(v);
+    return v;
 }
 
 void endApplication() {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-namespace eng { class Label; class Node; class Sprite; }
+namespace eng { class Label; class Node; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 
 namespace C_SCREEN_PARTS {
@@ -46,6 +46,12 @@ void saveCapture(bool succeeded, eng::Node* layer);
 // The level-up sparkle ("images/effects/level_up.plist") on `parent`, removed when it ends;
 // a duration of 0 keeps the effect's own.
 void levelUpBurst(eng::Node* parent, const eng::Vec2& pos, float scale, float speed, float duration = 0);
+// Opens the help list over `over` at a help topic.
+void openHelp(eng::Node* over, int topic);
+// A vertical list of `size` at `pos` on `parent`: a see-through backing of `backing` behind its
+// rows, a white scroll bar 4 wide, 2 from the corner.
+eng::ui::ScrollView* listView(eng::Node* parent, const std::string& name, const eng::Size& size, const eng::Vec2& pos,
+                              const eng::Size& backing);
 // Ends the application (the notices that leave the player nowhere else to go).
 void endApplication();
 // Whether the text is longer than `bytes` bytes (names and codes are counted in UTF-8 bytes).

@@ -140,11 +140,6 @@ void PopupRecommend::copyOwnCode() {
     }
 }
 
-void PopupRecommend::editBoxEditingDidBegin(eng::ui::EditBox*) { eng::log("editbox begin"); }
-void PopupRecommend::editBoxEditingDidEnd(eng::ui::EditBox*) { eng::log("editbox end"); }
-void PopupRecommend::editBoxTextChanged(eng::ui::EditBox*, const std::string& t) {
-    eng::log("editbox changed : %s", t.c_str());
-}
 
 void PopupRecommend::editBoxReturn(eng::ui::EditBox* box) {
     const std::string typed = box ? box->getText() : "";

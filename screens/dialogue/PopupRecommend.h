@@ -4,13 +4,13 @@
 // server holds codes, counts and rewards; the box shows them and sends the requests.
 #include <string>
 
-#include "engine/ui/EditBox.h"
+#include "ui/C_EDIT_LOG_DELEGATE.h"
 #include "ui/C_PLAIN_POP.h"
 
 namespace eng { class Label; class Sprite; }
 class C_Button;
 
-class PopupRecommend : public C_PLAIN_POP, public eng::ui::EditBoxDelegate {
+class PopupRecommend : public C_PLAIN_POP, public C_EDIT_LOG_DELEGATE {
 public:
     static PopupRecommend* create();
     bool onInit() override;
@@ -30,9 +30,6 @@ public:
     void setBlank() {}
     void setKeyboard() {}
 
-    void editBoxEditingDidBegin(eng::ui::EditBox* box) override;
-    void editBoxEditingDidEnd(eng::ui::EditBox* box) override;
-    void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
     // A text of more than 5 bytes becomes the friend's code; a shorter one clears it.
     void editBoxReturn(eng::ui::EditBox* box) override;
 

@@ -87,14 +87,17 @@ void buildNotices(eng::ui::ScrollView* view, eng::Node* owner, const Json::Value
     }
 }
 
-std::vector<C_Post_Slot*> buildGifts(eng::ui::ScrollView* view, eng::Node* owner, const Json::Value& list, float gap) {
-    std::vector<C_Post_Slot*> cells;
-    C_POST_MGR* mgr = C_POST_MGR::init();
+namespace {
+// Gift and membership rows: each made by its manager, filled from its entry and placed.
+template <class Manager, class Cell>
+std::vector<Cell*> buildClaimRows(Manager* mgr, eng::ui::ScrollView* view, eng::Node* owner, const Json::Value& list,
+                                  float gap) {
+    std::vector<Cell*> cells;
     mgr->setScrollView(view);
     const int n = static_cast<int>(list.size());
     const float H = sizeFor(view, n);
     for (int i = 0; i < n; ++i) {
-        C_Post_Slot* cell = mgr->createSlot();
+        Cell* cell = mgr->createSlot();
         if (!cell) continue;
         fillGift(cell, owner, list[i]);
         cell->setSlot(i);
@@ -103,23 +106,15 @@ std::vector<C_Post_Slot*> buildGifts(eng::ui::ScrollView* view, eng::Node* owner
     }
     return cells;
 }
+}  // namespace
+
+std::vector<C_Post_Slot*> buildGifts(eng::ui::ScrollView* view, eng::Node* owner, const Json::Value& list, float gap) {
+    return buildClaimRows<C_POST_MGR, C_Post_Slot>(C_POST_MGR::init(), view, owner, list, gap);
+}
 
 std::vector<C_Membership_Slot*> buildMemberships(eng::ui::ScrollView* view, eng::Node* owner, const Json::Value& list,
                                                  float gap) {
-    std::vector<C_Membership_Slot*> cells;
-    C_MEMBERSHIP_MGR* mgr = C_MEMBERSHIP_MGR::init();
-    mgr->setScrollView(view);
-    const int n = static_cast<int>(list.size());
-    const float H = sizeFor(view, n);
-    for (int i = 0; i < n; ++i) {
-        C_Membership_Slot* cell = mgr->createSlot();
-        if (!cell) continue;
-        fillGift(cell, owner, list[i]);
-        cell->setSlot(i);
-        cells.push_back(cell);
-        place(view, cell, i, H, gap);
-    }
-    return cells;
+    return buildClaimRows<C_MEMBERSHIP_MGR, C_Membership_Slot>(C_MEMBERSHIP_MGR::init(), view, owner, list, gap);
 }
 
 void dropCells() {

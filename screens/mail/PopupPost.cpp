@@ -24,7 +24,6 @@ using namespace C_SCREEN_PARTS;
 
 namespace {
 constexpr int kMailQuest = 19;
-constexpr int kTutorialPopup = 61;
 constexpr const char* kTabOn = "06_inventory_index_square_select.png";
 constexpr const char* kTabOff = "06_inventory_index_square.png";
 const eng::Color3B kTabOffColour{166, 161, 139};
@@ -36,9 +35,7 @@ bool PopupPost::onInit() {
     setName("PopupPost");
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     dm->setQuest_Tutorial_Value(kMailQuest, 1);
-    C_POST_MGR::init();
-    C_MEMBERSHIP_MGR::init();
-    m_watch.start(dm->getMainSceneLayer());
+    askForLists();
     m_nTabCount = 2;
     m_nTab = 0;
 
@@ -125,47 +122,17 @@ bool PopupPost::onInit() {
     dm->setSoulStoneSprite(nullptr);
     dm->setEnhanceRollSprite(nullptr);
     dm->setHighEnhanceRollSprite(nullptr);
-    schedule([this](float dt) { update(dt); }, "reply_watch", 0.5f);
     return true;
 }
 
 void PopupPost::initList() {
     const eng::Size box = m_pListBox->getContentSize();
+    const char* names[2] = {"notice_list", "gift_list"};
     for (int i = 0; i < m_nTabCount; ++i) {
-        auto* v = eng::ui::ScrollView::create();
-        v->setName(i == 0 ? "notice_list" : "gift_list");
-        v->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-        v->setContentSize(eng::Size(box.width - 8, box.height - 26));
-        v->addChild(eng::LayerColor::create(eng::Color4B(100, 0, 0, 0), box.width, box.height));
-        v->setPosition(eng::Vec2(0, 15));
-        v->setScrollBarWidth(4);
-        v->setScrollBarPositionFromCorner(eng::Vec2(2, 2));
-        v->setScrollBarColor(eng::Color3B::WHITE);
-        m_pListBox->addChild(v);
-        eng::log("%f, %f", v->getPosition().x, v->getPosition().y);
-        m_pScroll[i] = v;
+        m_pScroll[i] = listView(m_pListBox, names[i], eng::Size(box.width - 8, box.height - 26), eng::Vec2(0, 15), box);
+        eng::log("%f, %f", m_pScroll[i]->getPosition().x, m_pScroll[i]->getPosition().y);
     }
     m_pScroll[0]->setInnerContainerSize(eng::Size(m_pScroll[0]->getContentSize().width, 784));
-}
-
-void PopupPost::update(float dt) {
-    if (!m_watch.ready(dt)) return;
-    unschedule("reply_watch");
-    setList(0);
-}
-
-void PopupPost::setList(int) {
-    if (m_bBuilt) return;
-    m_bBuilt = true;
-    C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::init();
-    m_noticeReply = client->getJsonPostCopy(0);
-    m_notices = C_MAIL_LISTS::entries(m_noticeReply, "notice");
-    C_MAIL_LISTS::buildNotices(m_pScroll[0], this, m_notices, 0);
-    m_giftReply = client->getJsonPostCopy(1);
-    m_gifts = C_MAIL_LISTS::entries(m_giftReply, "post");
-    m_giftCells = C_MAIL_LISTS::buildGifts(m_pScroll[1], this, m_gifts, 0);
-    m_membershipReply = client->getJsonPostCopy(2);
-    m_memberships = C_MAIL_LISTS::entries(m_membershipReply, "post");
 }
 
 void PopupPost::setTab(int t) {
@@ -195,36 +162,6 @@ void PopupPost::updateText(float) {
     if (m_pCurrency) m_pCurrency->refresh();
 }
 
-void PopupPost::popCallback_Ok(eng::Ref* sender) {
-    auto* box = dynamic_cast<Custom_Pop*>(sender);
-    eng::log("TagNum %d", box ? box->getTagNum() : 0);
-    if (C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance()) mgr->deletePopup(box);
-}
-
-void PopupPost::removeListView() {
-    m_giftReply = Json::Value();
-    m_gifts = Json::Value();
-    m_membershipReply = Json::Value();
-    m_memberships = Json::Value();
-    m_giftCells.clear();
-    m_membershipCells.clear();
-    C_MAIL_LISTS::dropCells();
-}
-
-void PopupPost::closePopup() {
-    removeListView();
-    C_PLAIN_POP::closePopup();
-}
-
 void PopupPost::setTutorial(int t) {
-    if (t < 0 || t > 2) return;
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const int step = 9 + t;
-    if (dm->getIsTutorialPop(step)) return;
-    dm->setTutorialPopNow(step);
-    C_POPUP_MGR* mgr = C_POPUP_MGR::init();
-    if (Custom_Pop* tut = mgr->createPopup(kTutorialPopup)) {
-        tut->setCallBackFunc([this](eng::Ref* s) { popCallback_Ok(s); });
-        tut->showPopup(dm->getMainSceneLayer());
-    }
+    if (t >= 0 && t <= 2) openTutorialOnce(9 + t);
 }

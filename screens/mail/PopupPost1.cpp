@@ -16,8 +16,6 @@
 using namespace C_SCREEN_PARTS;
 
 namespace {
-constexpr int kHelpPopup = 41;
-constexpr int kTutorialPopup = 61;
 constexpr int kTutorialStep = 23;
 constexpr float kRowGap = 2;
 
@@ -32,9 +30,8 @@ PopupPost1* PopupPost1::create() { return eng::createWithInit<PopupPost1>(); }
 bool PopupPost1::onInit() {
     setName("PopupPost1");
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    C_POST_MGR::init();
-    C_MEMBERSHIP_MGR::init();
-    m_watch.start(dm->getMainSceneLayer());
+    m_fRowGap = kRowGap;
+    askForLists();
     m_nTabCount = 3;
     m_nTab = 0;
     const eng::Size win = winSize();
@@ -42,12 +39,7 @@ bool PopupPost1::onInit() {
     m_pBackground->setName("post1_frame");
     const eng::Size b = m_pBackground->getContentSize();
     addLabel(m_pBackground, text("TEXT_POP_POST_1"), 4, {b.width / 2, b.height - 22}, {166, 161, 139});
-    addButton(m_pBackground, "popup_button_q.png", {b.width - 42, b.height - 26}, [this] {
-        if (Custom_Pop* help = C_POPUP_MGR::init()->createPopup(kHelpPopup)) {
-            help->showPopup(this);
-            help->initList(static_cast<NAMEINFO::E_HELP_TYPE>(10));
-        }
-    });
+    addButton(m_pBackground, "popup_button_q.png", {b.width - 42, b.height - 26}, [this] { openHelp(this, 10); });
     if (C_Button* c = addButton(m_pBackground, "12_map_exit.png", {b.width - 18, b.height - 26}, [this] { closeSelf(); }))
         c->setName("close_button");
     m_pListBase = addSprite(m_pBackground, "popup_base_a.png", {b.width / 2, b.height / 2 - 22}, 10);
@@ -68,26 +60,14 @@ bool PopupPost1::onInit() {
     dm->setHighEnhanceRollSprite(nullptr);
     initList();
     initTab();
-    schedule([this](float dt) { update(dt); }, "reply_watch", 0.5f);
     return true;
 }
 
 void PopupPost1::initList() {
     const eng::Size base = m_pListBase->getContentSize();
     const char* names[3] = {"notice_list", "gift_list", "membership_list"};
-    for (int i = 0; i < m_nTabCount; ++i) {
-        auto* v = eng::ui::ScrollView::create();
-        v->setName(names[i]);
-        v->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-        v->setContentSize(eng::Size(base.width - 8, base.height - 20));
-        v->addChild(eng::LayerColor::create(eng::Color4B(100, 0, 0, 0), base.width, base.height));
-        v->setPosition(eng::Vec2(0, 10));
-        v->setScrollBarWidth(4);
-        v->setScrollBarPositionFromCorner(eng::Vec2(2, 2));
-        v->setScrollBarColor(eng::Color3B::WHITE);
-        m_pListBase->addChild(v);
-        m_pScroll[i] = v;
-    }
+    for (int i = 0; i < m_nTabCount; ++i)
+        m_pScroll[i] = listView(m_pListBase, names[i], eng::Size(base.width - 8, base.height - 20), eng::Vec2(0, 10), base);
 }
 
 void PopupPost1::initTab() {
@@ -123,35 +103,7 @@ void PopupPost1::setTab(int t) {
 }
 
 void PopupPost1::setTutorial(int t) {
-    if (t < 0 || t > 4) return;
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getIsTutorialPop(kTutorialStep)) return;
-    dm->setTutorialPopNow(kTutorialStep);
-    if (Custom_Pop* tut = C_POPUP_MGR::init()->createPopup(kTutorialPopup)) {
-        tut->setCallBackFunc([this](eng::Ref* s) { popCallback_Ok(s); });
-        tut->showPopup(dm->getMainSceneLayer());
-    }
-}
-
-void PopupPost1::update(float dt) {
-    if (!m_watch.ready(dt)) return;
-    unschedule("reply_watch");
-    setList(0);
-}
-
-void PopupPost1::setList(int) {
-    if (m_bBuilt) return;
-    m_bBuilt = true;
-    C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::init();
-    m_noticeReply = client->getJsonPostCopy(0);
-    m_notices = C_MAIL_LISTS::entries(m_noticeReply, "notice");
-    C_MAIL_LISTS::buildNotices(m_pScroll[0], this, m_notices, kRowGap);
-    m_giftReply = client->getJsonPostCopy(1);
-    m_gifts = C_MAIL_LISTS::entries(m_giftReply, "post");
-    m_giftCells = C_MAIL_LISTS::buildGifts(m_pScroll[1], this, m_gifts, kRowGap);
-    m_membershipReply = client->getJsonPostCopy(2);
-    m_memberships = C_MAIL_LISTS::entries(m_membershipReply, "post");
-    m_membershipCells = C_MAIL_LISTS::buildMemberships(m_pScroll[2], this, m_memberships, kRowGap);
+    if (t >= 0 && t <= 4) openTutorialOnce(kTutorialStep);
 }
 
 void PopupPost1::refreshBadges() {
@@ -163,23 +115,3 @@ void PopupPost1::refreshBadges() {
 
 void PopupPost1::draw(eng::DrawContext&) { refreshBadges(); }
 
-void PopupPost1::popCallback_Ok(eng::Ref* sender) {
-    auto* box = dynamic_cast<Custom_Pop*>(sender);
-    eng::log("TagNum %d", box ? box->getTagNum() : 0);
-    if (C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance()) mgr->deletePopup(box);
-}
-
-void PopupPost1::removeListView() {
-    m_giftReply = Json::Value();
-    m_gifts = Json::Value();
-    m_membershipReply = Json::Value();
-    m_memberships = Json::Value();
-    m_giftCells.clear();
-    m_membershipCells.clear();
-    C_MAIL_LISTS::dropCells();
-}
-
-void PopupPost1::closePopup() {
-    removeListView();
-    C_PLAIN_POP::closePopup();
-}

@@ -18,8 +18,6 @@
 using namespace C_SCREEN_PARTS;
 
 namespace {
-constexpr int kHelpPopup = 41;
-constexpr int kTutorialPopup = 61;
 constexpr int kTutorialStep = 24;
 }  // namespace
 
@@ -35,12 +33,7 @@ bool PopupThanks::onInit() {
     m_pPanel->setName("thanks_panel");
     const eng::Size p = m_pPanel->getContentSize();
     addLabel(m_pPanel, text("TEXT_POP_THANKS_1"), 4, {p.width / 2, p.height - 22}, {166, 161, 139});
-    addButton(m_pPanel, "popup_button_q.png", {p.width - 42, p.height - 26}, [this] {
-        if (Custom_Pop* help = C_POPUP_MGR::init()->createPopup(kHelpPopup)) {
-            help->showPopup(this);
-            help->initList(static_cast<NAMEINFO::E_HELP_TYPE>(12));
-        }
-    });
+    addButton(m_pPanel, "popup_button_q.png", {p.width - 42, p.height - 26}, [this] { openHelp(this, 12); });
     m_pClose = addButton(m_pPanel, "12_map_exit.png", {p.width - 18, p.height - 26}, [this] {
         closeSelf();
         if (C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance()) d->setBackKeyLock(false);
@@ -58,19 +51,8 @@ bool PopupThanks::onInit() {
 
 void PopupThanks::initList() {
     const eng::Size b = m_pBase->getContentSize();
-    for (int t = 0; t < m_nTabCount; ++t) {
-        auto* v = eng::ui::ScrollView::create();
-        v->setName("thanks_list");
-        v->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-        v->setContentSize(eng::Size(b.width - 8, b.height - 20));
-        v->addChild(eng::LayerColor::create(eng::Color4B(100, 0, 0, 0), b.width, b.height));
-        v->setPosition(eng::Vec2(0, 10));
-        v->setScrollBarWidth(4);
-        v->setScrollBarPositionFromCorner(eng::Vec2(2, 2));
-        v->setScrollBarColor(eng::Color3B::WHITE);
-        m_pBase->addChild(v);
-        m_pList[t] = v;
-    }
+    for (int t = 0; t < m_nTabCount; ++t)
+        m_pList[t] = listView(m_pBase, "thanks_list", eng::Size(b.width - 8, b.height - 20), eng::Vec2(0, 10), b);
     eng::ui::ScrollView* view = m_pList[0];
     const float W = view->getContentSize().width;
     view->setInnerContainerSize(eng::Size(W, kInnerHeight));
@@ -124,20 +106,7 @@ void PopupThanks::setTab(int tab) {
 }
 
 void PopupThanks::setTutorial(int tab) {
-    if (tab < 0 || tab > 4) return;
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getIsTutorialPop(kTutorialStep)) return;
-    dm->setTutorialPopNow(kTutorialStep);
-    if (Custom_Pop* tut = C_POPUP_MGR::init()->createPopup(kTutorialPopup)) {
-        tut->setCallBackFunc([this](eng::Ref* s) { popCallback_Ok(s); });
-        tut->showPopup(dm->getMainSceneLayer());
-    }
-}
-
-void PopupThanks::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    eng::log("TagNum %d", child ? child->getTagNum() : 0);
-    if (C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance()) mgr->deletePopup(child);
+    if (tab >= 0 && tab <= 4) openTutorialOnce(kTutorialStep);
 }
 
 void PopupThanks::closePopup() {

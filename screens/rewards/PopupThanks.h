@@ -25,7 +25,7 @@ public:
     void setTutorial(int tab);
     // Turns every confirmed tier's button to taken (every frame).
     void draw(eng::DrawContext& ctx) override;
-    void popCallback_Ok(eng::Ref* sender) override;
+    void popCallback_Ok(eng::Ref* sender) override { closeChild(sender); }
 
     eng::ui::ScrollView* getList() const { return m_pList[0]; }
     C_ThanksPoint_Slot* getTier(int i) const { return m_tiers[i]; }

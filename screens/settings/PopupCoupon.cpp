@@ -50,9 +50,6 @@ bool PopupCoupon::onInit() {
     return true;
 }
 
-void PopupCoupon::editBoxEditingDidBegin(eng::ui::EditBox*) { eng::log("editbox begin"); }
-void PopupCoupon::editBoxEditingDidEnd(eng::ui::EditBox*) { eng::log("editbox end"); }
-void PopupCoupon::editBoxTextChanged(eng::ui::EditBox*, const std::string& t) { eng::log("editbox changed : %s", t.c_str()); }
 
 void PopupCoupon::editBoxReturn(eng::ui::EditBox* box) {
     const std::string typed = box ? box->getText() : "";

@@ -3,20 +3,17 @@
 // and the box stays open. What a coupon gives arrives in the mailbox, never through this box.
 #include <string>
 
-#include "engine/ui/EditBox.h"
+#include "ui/C_EDIT_LOG_DELEGATE.h"
 #include "ui/C_PLAIN_POP.h"
 
 namespace eng { class Sprite; }
 class C_Button;
 
-class PopupCoupon : public C_PLAIN_POP, public eng::ui::EditBoxDelegate {
+class PopupCoupon : public C_PLAIN_POP, public C_EDIT_LOG_DELEGATE {
 public:
     static PopupCoupon* create();
     bool onInit() override;
 
-    void editBoxEditingDidBegin(eng::ui::EditBox* box) override;
-    void editBoxEditingDidEnd(eng::ui::EditBox* box) override;
-    void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
     // A text of more than 5 bytes becomes the code; a shorter one clears it.
     void editBoxReturn(eng::ui::EditBox* box) override;
 

@@ -1,7 +1,8 @@
 #pragma once
-// The layout the blocking server notices share: the box, its title, one button, a message and a
-// second line, with the back key locked and the box popping in. The notices differ in their
-// texts and in what the button does.
+// The layout the blocking notices share (server notices and the block notice): the box, its
+// title, one button, a message and a second line, with the back key locked and the box popping
+// in. They differ in their texts, a few places and colours, and what the button does.
+#include <functional>
 #include <string>
 
 #include "ui/C_PLAIN_POP.h"
@@ -13,9 +14,19 @@ class C_NOTICE_POP : public C_PLAIN_POP {
 public:
     struct Texts {
         const char* title;
-        const char* message;
-        const char* second;  // null: no second line
+        const char* message;  // null: an empty message
+        const char* second;   // null: no second line
         const char* caption;
+    };
+    // Where the pieces stand (the server notices' layout by default).
+    struct Look {
+        const char* box = "00_box_L.png";
+        int titleSlot = 3;
+        eng::Color3B titleColour{166, 161, 139};
+        float titleFromTop = 35;
+        const char* button = "00_box01.png";
+        float buttonY = 35;
+        float secondBelowMiddle = 32;
     };
 
     eng::Sprite* getBox() const { return m_pBox; }
@@ -26,7 +37,8 @@ public:
 
 protected:
     // Builds the notice; `pressed` runs at the end of a touch on the button.
-    void buildNotice(const Texts& texts, void (*pressed)(C_NOTICE_POP*));
+    void buildNotice(const Texts& texts, std::function<void()> pressed, const Look& look);
+    void buildNotice(const Texts& texts, std::function<void()> pressed) { buildNotice(texts, std::move(pressed), Look()); }
 
     eng::Sprite* m_pBox = nullptr;
     C_Button* m_pButton = nullptr;

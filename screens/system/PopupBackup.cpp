@@ -21,6 +21,8 @@ PopupBackup* PopupBackup::create() { return eng::createWithInit<PopupBackup>(); 
 
 bool PopupBackup::onInit() {
     setName("PopupBackup");
+    // The typed text is a backup code.
+    setSecretText(true);
     C_SERVER_DATA_MANAGER::init();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const eng::Size win = winSize();
@@ -56,12 +58,6 @@ bool PopupBackup::onInit() {
 
 void PopupBackup::refuse() { centreBox(this, text("TEXT_MAIN_186"), 7, 1.5f); }
 
-void PopupBackup::editBoxEditingDidBegin(eng::ui::EditBox*) { eng::log("editbox begin"); }
-void PopupBackup::editBoxEditingDidEnd(eng::ui::EditBox*) { eng::log("editbox end"); }
-// The typed text is a backup code: only its length is logged.
-void PopupBackup::editBoxTextChanged(eng::ui::EditBox*, const std::string& t) {
-    eng::log("editbox changed : %zu bytes", t.size());
-}
 
 void PopupBackup::editBoxReturn(eng::ui::EditBox* box) {
     const std::string typed = box ? box->getText() : "";

@@ -4,22 +4,19 @@
 // reports why it cannot. A blocked account sees its block in the box.
 #include <string>
 
-#include "engine/ui/EditBox.h"
+#include "ui/C_EDIT_LOG_DELEGATE.h"
 #include "ui/C_PLAIN_POP.h"
 
 namespace eng { class Label; class Sprite; }
 class C_Button;
 
-class PopupBackup : public C_PLAIN_POP, public eng::ui::EditBoxDelegate {
+class PopupBackup : public C_PLAIN_POP, public C_EDIT_LOG_DELEGATE {
 public:
     static PopupBackup* create();
     bool onInit() override;
     // The restore button: sends a 10-byte code and closes, else explains the code's length.
     void restore();
 
-    void editBoxEditingDidBegin(eng::ui::EditBox* box) override;
-    void editBoxEditingDidEnd(eng::ui::EditBox* box) override;
-    void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
     // A text of more than 9 bytes becomes the code to send.
     void editBoxReturn(eng::ui::EditBox* box) override;
 

@@ -4,6 +4,12 @@ PopupBlockDevice* PopupBlockDevice::create() { return eng::createWithInit<PopupB
 
 bool PopupBlockDevice::onInit() {
     setName("PopupBlockDevice");
-    build({"popup_small_b.png", {166, 161, 139}, 15, "button_long_on.png", 26, 32, false});
+    Look look;
+    look.box = "popup_small_b.png";
+    look.titleSlot = 4;
+    look.titleFromTop = 15;
+    look.button = "button_long_on.png";
+    look.buttonY = 26;
+    build(look, false);
     return true;
 }

@@ -62,11 +62,6 @@ void PopupChangeNickName::insertName(float) {
     if (m_pEditBox) m_pEditBox->openKeyboard();
 }
 
-void PopupChangeNickName::editBoxEditingDidBegin(eng::ui::EditBox*) { eng::log("editbox begin"); }
-void PopupChangeNickName::editBoxEditingDidEnd(eng::ui::EditBox*) { eng::log("editbox end"); }
-void PopupChangeNickName::editBoxTextChanged(eng::ui::EditBox*, const std::string& t) {
-    eng::log("editbox changed : %s", t.c_str());
-}
 
 void PopupChangeNickName::editBoxReturn(eng::ui::EditBox* box) {
     const std::string typed = box ? box->getText() : "";

@@ -5,13 +5,13 @@
 // when the server accepts it, so closing the box early cannot skip the fee.
 #include <string>
 
-#include "engine/ui/EditBox.h"
+#include "ui/C_EDIT_LOG_DELEGATE.h"
 #include "ui/C_PLAIN_POP.h"
 
 namespace eng { class Label; class Sprite; }
 class C_Button;
 
-class PopupChangeNickName : public C_PLAIN_POP, public eng::ui::EditBoxDelegate {
+class PopupChangeNickName : public C_PLAIN_POP, public C_EDIT_LOG_DELEGATE {
 public:
     static PopupChangeNickName* create();
     bool onInit() override;
@@ -24,9 +24,6 @@ public:
     void update1(float) {}
     void onKeyReleased(eng::KeyCode, eng::Event*) override {}
 
-    void editBoxEditingDidBegin(eng::ui::EditBox* box) override;
-    void editBoxEditingDidEnd(eng::ui::EditBox* box) override;
-    void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
     // The keyboard's done key: a text of more than 4 bytes becomes the name to send.
     void editBoxReturn(eng::ui::EditBox* box) override;
 

@@ -7,6 +7,6 @@ PopupConnectError* PopupConnectError::create() { return eng::createWithInit<Popu
 bool PopupConnectError::onInit() {
     setName("PopupConnectError");
     buildNotice({"TEXT_MAIN_224", "TEXT_MAIN_225", "TEXT_MAIN_157", "TEXT_MAIN_155"},
-                [](C_NOTICE_POP*) { C_SCREEN_PARTS::endApplication(); });
+                [] { C_SCREEN_PARTS::endApplication(); });
     return true;
 }

@@ -8,7 +8,7 @@ PopupNeedUpdate* PopupNeedUpdate::create() { return eng::createWithInit<PopupNee
 bool PopupNeedUpdate::onInit() {
     setName("PopupNeedUpdate");
     C_SETTINGS::init()->setDefault(kStoreUrlSetting, "https://play.google.com/store/apps/details?id=com.thornwick.game");
-    buildNotice({"TEXT_MAIN_150", "TEXT_MAIN_151", "TEXT_MAIN_152", "TEXT_MAIN_153"}, [](C_NOTICE_POP*) {
+    buildNotice({"TEXT_MAIN_150", "TEXT_MAIN_151", "TEXT_MAIN_152", "TEXT_MAIN_153"}, [] {
         eng::Device::openURL(C_SETTINGS::init()->getString(kStoreUrlSetting));
     });
     return true;

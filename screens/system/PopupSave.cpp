@@ -21,6 +21,8 @@ PopupSave* PopupSave::create() { return eng::createWithInit<PopupSave>(); }
 
 bool PopupSave::onInit() {
     setName("PopupSave");
+    // The field holds the backup code.
+    setSecretText(true);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const eng::Size win = winSize();
     m_pBox = addSprite(this, "04_character_box_00.png", {win.width / 2, win.height / 2});
@@ -68,9 +70,7 @@ void PopupSave::showCode() {
     if (m_pEditBox) m_pEditBox->setText(code());
 }
 
-void PopupSave::editBoxEditingDidBegin(eng::ui::EditBox*) { eng::log("editbox begin"); }
 void PopupSave::editBoxEditingDidEnd(eng::ui::EditBox*) { showCode(); }
-void PopupSave::editBoxTextChanged(eng::ui::EditBox*, const std::string& t) { eng::log("editbox changed : %s", t.c_str()); }
 void PopupSave::editBoxReturn(eng::ui::EditBox*) { showCode(); }
 
 void PopupSave::afterCaptured(bool succeeded, const std::string&) { saveCapture(succeeded, getParent()); }

@@ -4,13 +4,13 @@
 // The field shows the code and cannot be changed.
 #include <string>
 
-#include "engine/ui/EditBox.h"
+#include "ui/C_EDIT_LOG_DELEGATE.h"
 #include "ui/C_PLAIN_POP.h"
 
 namespace eng { class Sprite; }
 class C_Button;
 
-class PopupSave : public C_PLAIN_POP, public eng::ui::EditBoxDelegate {
+class PopupSave : public C_PLAIN_POP, public C_EDIT_LOG_DELEGATE {
 public:
     static PopupSave* create();
     bool onInit() override;
@@ -21,9 +21,7 @@ public:
     // The main button: upload the save, then ask for a new code.
     void requestCode();
 
-    void editBoxEditingDidBegin(eng::ui::EditBox* box) override;
     void editBoxEditingDidEnd(eng::ui::EditBox* box) override;
-    void editBoxTextChanged(eng::ui::EditBox* box, const std::string& text) override;
     void editBoxReturn(eng::ui::EditBox* box) override;
 
     eng::Sprite* getBox() const { return m_pBox; }

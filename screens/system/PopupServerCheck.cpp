@@ -13,7 +13,7 @@ bool PopupServerCheck::onInit() {
     m_nTapCount = 0;
     C_SETTINGS::init()->setDefault(kCommunityUrlSetting, "https://thornwick.example/community");
     buildNotice({"TEXT_SERVER_CHECK_TITLE_02", "TEXT_SERVER_CHECK_DESC_02", nullptr, "TEXT_MAIN_51"},
-                [](C_NOTICE_POP*) {
+                [] {
                     eng::Device::openURL(C_SETTINGS::init()->getString(kCommunityUrlSetting));
                     C_SCREEN_PARTS::endApplication();
                 });
