@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Layout.h"
+#include "screens/mail/C_MAIL_ROW.h"
 
 namespace eng { class Label; class Sprite; namespace ui { class ImageView; } }
 class C_Button;
@@ -13,7 +14,7 @@ class C_GIFT_ROW : public eng::ui::Layout {
 public:
     bool init() override { return true; }
     void setLayer(eng::Node* layer) { m_pLayer = layer; }
-    eng::ui::ImageView* getSlot() const { return m_pBg; }
+    eng::ui::ImageView* getSlot() const { return m_row.background; }
 
     // The entry's members, filled by the owner before setSlot.
     int m_nListNum = 0;
@@ -25,10 +26,10 @@ public:
 
     int getIndex() const { return m_nIndex; }
     eng::Node* getLayer() const { return m_pLayer; }
-    C_Button* getButton() const { return m_pButton; }
-    eng::Label* getTitleLabel() const { return m_pTitle; }
-    eng::Label* getTextLabel() const { return m_pText; }
-    eng::Sprite* getIcon() const { return m_pIcon; }
+    C_Button* getButton() const { return m_row.button; }
+    eng::Label* getTitleLabel() const { return m_row.title; }
+    eng::Label* getTextLabel() const { return m_row.text; }
+    eng::Sprite* getIcon() const { return m_row.icon; }
 
 protected:
     // Builds the row for entry `index` with its icon and its claim button.
@@ -36,10 +37,6 @@ protected:
                   std::function<void()> claim);
 
     eng::Node* m_pLayer = nullptr;
-    eng::ui::ImageView* m_pBg = nullptr;
-    eng::Sprite* m_pIcon = nullptr;
-    eng::Label *m_pTitle = nullptr, *m_pText = nullptr, *m_pInfo = nullptr;
-    C_Button* m_pButton = nullptr;
-    eng::Label* m_pCaption = nullptr;
+    C_MAIL_ROW::Parts m_row;
     int m_nIndex = 0;
 };

@@ -12,17 +12,10 @@ C_Notice_Slot* C_Notice_Slot::create() { return eng::createWithInit<C_Notice_Slo
 void C_Notice_Slot::setSlot(int index) {
     m_nIndex = index;
     setName("notice_slot");
-    const C_MAIL_ROW::Parts p = C_MAIL_ROW::build(
+    m_row = C_MAIL_ROW::build(
         this, {"option_btn_credit.png", 0.5f, "[ThornWick]", m_strShortDesc, "TEXT_POP_POST_62", "04.skill_upgrade.png", 130,
                "TEXT_POP_POST_63"},
         [this] { openNotice(); });
-    m_pBg = p.background;
-    m_pIcon = p.icon;
-    m_pSender = p.title;
-    m_pText = p.text;
-    m_pInfo = p.info;
-    m_pButton = p.button;
-    m_pCaption = p.caption;
 }
 
 Custom_Pop* C_Notice_Slot::openNotice() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Layout.h"
+#include "screens/mail/C_MAIL_ROW.h"
 
 namespace eng { class Label; class Sprite; namespace ui { class ImageView; } }
 class C_Button;
@@ -15,7 +16,7 @@ public:
     bool init() override { return true; }
     void setLayer(eng::Node* layer) { m_pLayer = layer; }
     void setSlot(int index);
-    eng::ui::ImageView* getSlot() const { return m_pBg; }
+    eng::ui::ImageView* getSlot() const { return m_row.background; }
     // The open button's action: the notice box over the owner layer (null without one).
     Custom_Pop* openNotice();
 
@@ -26,16 +27,12 @@ public:
     std::string m_strCreateTime;
 
     int getIndex() const { return m_nIndex; }
-    C_Button* getButton() const { return m_pButton; }
-    eng::Label* getSenderLabel() const { return m_pSender; }
-    eng::Label* getTextLabel() const { return m_pText; }
+    C_Button* getButton() const { return m_row.button; }
+    eng::Label* getSenderLabel() const { return m_row.title; }
+    eng::Label* getTextLabel() const { return m_row.text; }
 
 private:
     eng::Node* m_pLayer = nullptr;
-    eng::ui::ImageView* m_pBg = nullptr;
-    eng::Sprite* m_pIcon = nullptr;
-    eng::Label *m_pSender = nullptr, *m_pText = nullptr, *m_pInfo = nullptr;
-    C_Button* m_pButton = nullptr;
-    eng::Label* m_pCaption = nullptr;
+    C_MAIL_ROW::Parts m_row;  // the sender line is the row's title line
     int m_nIndex = 0;
 };
