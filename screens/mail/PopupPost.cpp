@@ -85,6 +85,7 @@ bool PopupPost::onInit() {
         C_Button* spot = C_Button::create("04.stat_reset.png", "", "", eng::ui::TextureResType::PLIST);
         if (spot) {
             spot->setName("guide_spot");
+            spot->setCascadeOpacityEnabled(true);
             spot->setOpacity(0);
             spot->setScale(1.2f);
             spot->setPosition(eng::Vec2(40, win.height - 65));

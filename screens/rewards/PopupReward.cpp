@@ -28,6 +28,7 @@ C_Button* catcher(float sx, float sy) {
     if (!b) return nullptr;
     b->setScaleX(sx);
     b->setScaleY(sy);
+    b->setCascadeOpacityEnabled(true);
     b->setOpacity(0);
     b->setIsSound(false);
     return b;

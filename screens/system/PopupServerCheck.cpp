@@ -22,6 +22,7 @@ bool PopupServerCheck::onInit() {
     if (m_pHiddenClose) {
         m_pHiddenClose->setName("hidden_close");
         m_pHiddenClose->setPosition(eng::Vec2(win.width - 15, win.height - 15));
+        m_pHiddenClose->setCascadeOpacityEnabled(true);
         m_pHiddenClose->setOpacity(0);
         m_pHiddenClose->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType t) {
             if (t == eng::ui::TouchEventType::ENDED) hiddenTap();
