@@ -55,8 +55,7 @@ bool PopupPost::onInit() {
         b->setName("close_button");
     if (C_Button* b = addButton(this, "12_map_back.png", {20, win.height - 15}, [this] { closeSelf(); }))
         b->setName("back_button");
-    m_pCurrency = C_CURRENCY_BAR::create();
-    addChild(m_pCurrency);
+    m_currency.build(this);
 
     const char* tabKeys[2] = {"TEXT_NOTICE", "TEXT_PRESENT_BOX"};
     float tabH = 0;
@@ -160,7 +159,7 @@ void PopupPost::touchTab(int tab) {
 }
 
 void PopupPost::updateText(float) {
-    if (m_pCurrency) m_pCurrency->refresh();
+    m_currency.refresh();
 }
 
 void PopupPost::setTutorial(int t) {

@@ -4,11 +4,11 @@
 // this opening's notice and gift replies are both in (or 5 s after opening, when one never
 // comes). Claims are granted by the server client, which also removes the claimed rows.
 #include "screens/mail/C_MAILBOX_POP.h"
+#include "ui/C_CURRENCY_BAR.h"
 
 namespace eng { class Label; class Layer; class Sprite; class Scale9Sprite; class SkeletonNode;
                 namespace ui { class ScrollView; } }
 class C_Button;
-class C_CURRENCY_BAR;
 class PopupPost : public C_MAILBOX_POP {
 public:
     static PopupPost* create();
@@ -28,7 +28,7 @@ public:
     int getCurrentTab() const { return m_nTab; }
     C_Button* getTabButton(int i) const { return m_pTabButton[i]; }
     C_Button* getReceiveAllButton() const { return m_pReceiveAll; }
-    C_CURRENCY_BAR* getCurrencyBar() const { return m_pCurrency; }
+    const C_CURRENCY_BAR& getCurrencyBar() const { return m_currency; }
     eng::Scale9Sprite* getListBox() const { return m_pListBox; }
     eng::SkeletonNode* getGuideMark() const { return m_pGuideMark; }
 
@@ -37,7 +37,7 @@ private:
     eng::Layer* m_pListLayer = nullptr;
     eng::Sprite* m_pBackground = nullptr;
     eng::Scale9Sprite* m_pListBox = nullptr;
-    C_CURRENCY_BAR* m_pCurrency = nullptr;
+    C_CURRENCY_BAR m_currency;
     C_Button* m_pTabButton[2] = {};
     eng::Label* m_pTabLabel[2] = {};
     C_Button* m_pReceiveAll = nullptr;

@@ -152,8 +152,9 @@ TEST_F(LobbyMenuTest, DungeonWaitsForLevelTwentyOfTheHeroInUse) {
 }
 
 TEST_F(LobbyMenuTest, AScreenNotBuiltOpensNothing) {
-    for (int v : {5, 25, 28, 35, 37, 39, 48, 59, 65, 79, 106, 125, 139, 140, 141, 143, 145, 156})
-        C_POPUP_MGR::setBuilder(v, nullptr);
+    // Screens that are built by now are made unbuildable here, so the case stays the same.
+    const int values[] = {5, 25, 28, 35, 37, 39, 48, 59, 65, 79, 106, 125, 139, 140, 141, 143, 145, 156};
+    for (int v : values) C_POPUP_MGR::setBuilder(v, []() -> Custom_Pop* { return nullptr; });
     runLobby();
     for (const char* field : {"shopButton", "adventureButton", "characterButton", "mailButton", "goldPlus",
                               "nameChangeBox", "settingsButton"}) {
@@ -161,6 +162,7 @@ TEST_F(LobbyMenuTest, AScreenNotBuiltOpensNothing) {
         EXPECT_EQ(C_POPUP_MGR::getInstance()->getPopupNowCount(), 1) << field;
     }
     EXPECT_TRUE(lobby->isVisible());
+    for (int v : values) C_POPUP_MGR::setBuilder(v, nullptr);
 }
 
 TEST_F(LobbyMenuTest, OnlyAReleaseOnTheButtonOpensIt) {

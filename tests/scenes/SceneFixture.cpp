@@ -76,6 +76,10 @@ void SceneFixture::SetUp() {
     dm->initLangType();
     C_TEXT_MGR::init()->loadTextDataAll();
     C_POPUP_MGR::init();
+    // The server wait boxes the hub's requests open close by themselves as frames pass; they are
+    // the client's concern (tested with the system boxes), so the scenes' counts leave them out.
+    standIns_.push_back(C_POPUP_MGR::POPUP_LOADING);
+    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_LOADING, []() -> Custom_Pop* { return nullptr; });
 }
 
 void SceneFixture::TearDown() {

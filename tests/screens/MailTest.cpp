@@ -306,9 +306,9 @@ TEST_F(MailTest, TheCountersFollowTheStoreWithinATenthOfASecond) {
     PopupPost* box = openMailbox({});
     dm->addGold(1234567, false);
     advance(0.1);
-    EXPECT_EQ(box->getCurrencyBar()->getLabel(C_CURRENCY_BAR::GOLD)->getString(), "1,234,567");
+    EXPECT_EQ(box->getCurrencyBar().goldLabel->getString(), "1,234,567");
     struct Plus {
-        C_CURRENCY_BAR::Box box;
+        C_Button* plus;
         int tab;
     };
     std::vector<int> tabs;
@@ -321,8 +321,9 @@ TEST_F(MailTest, TheCountersFollowTheStoreWithinATenthOfASecond) {
         s->tabs = &tabs;
         return s;
     });
-    for (Plus p : {Plus{C_CURRENCY_BAR::GOLD, 5}, Plus{C_CURRENCY_BAR::DIAMOND, 4}, Plus{C_CURRENCY_BAR::ENERGY, 6}}) {
-        tapNode(box->getCurrencyBar()->getPlus(p.box));
+    const C_CURRENCY_BAR& bar = box->getCurrencyBar();
+    for (Plus p : {Plus{bar.goldPlus, 5}, Plus{bar.diaPlus, 4}, Plus{bar.energyPlus, 6}}) {
+        tapNode(p.plus);
         ASSERT_FALSE(tabs.empty());
         EXPECT_EQ(tabs.back(), p.tab);
         mgr->deletePopup(mgr->getPopupList().back());
