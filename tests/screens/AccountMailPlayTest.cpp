@@ -1,6 +1,7 @@
 // The account, attendance and mail screens played through the command channel against the local
-// server in test mode: attendance, a mail claim, receive-all, the nickname, a backup code moved to
-// a fresh install, and a timed block counted down to its end.
+// server in test mode: the boot road to the hub, the day's attendance, a mail claim through the
+// hub's mail button, receive-all, the nickname, a backup code moved to a fresh install, and a timed
+// block counted down to its end.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <json/json.h>
@@ -115,33 +116,38 @@ protected:
 };
 
 TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
-    // --- A first install signs in, attends day 1 and collects its reward from the mailbox.
-    const std::string signIn = "advance 10\ntap_node C_MAINLOADING/signin_button\nadvance 3\nserver wait 10\n"
-                               "advance 2\nserver wait 5\n";
-    auto r1 = play("a", signIn +
-                            "server send attendance\nserver wait 5\npopup 65\nadvance 4\nserver wait 5\nadvance 0.1\n"
-                            "screenshot " + dir.file("attendance.png") + "\ndump-json\npopup_close\n"
-                            "server send gifts\nserver wait 5\npopup 35\nadvance 1\nserver wait 5\nadvance 0.5\n"
-                            "tap_node PopupPost/tab_gift\nscreenshot " + dir.file("mailbox.png") + "\ndump-json\n"
-                            "tap_node PopupPost/list_layer/list_box/gift_list/ui::Layout/post_slot/row_background/row_button\n"
+    // --- A new player takes the boot road to the hub; the day's attendance opens the board,
+    // whose reward the server mails; the mail button collects it.
+    const std::string road = "advance 10\ntap_node C_MAINLOADING/signin_button\nrun_until scene Intro_Scene 5\n"
+                             "server wait 10\nadvance 0.5\ntap_node Intro_Scene/skip_button\n"
+                             "run_until scene Loading_Scene 5\nrun_until scene INTRO_BATTLE_SCENE 10\n"
+                             "run_until scene Loading_Scene 20\nrun_until scene LOBBY_SCENE_01 10\n";
+    const std::string box = "LOBBY_SCENE_01/PopupPost/";
+    const std::string openMail = "server send gifts\nserver wait 5\ntap_node LOBBY_SCENE_01/topLayer/mailButton\n"
+                                 "advance 1\nserver wait 5\nadvance 0.5\ntap_node " + box + "tab_gift\n";
+    auto r1 = play("a", road + "advance 4\nserver wait 5\nadvance 0.5\nscreenshot " + dir.file("attendance.png") +
+                            "\ndump-json\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" +
+                            openMail + "screenshot " + dir.file("mailbox.png") + "\ndump-json\n"
+                            "tap_node " + box + "list_layer/list_box/gift_list/ui::Layout/post_slot/row_background/row_button\n"
                             "server wait 5\nadvance 0.5\ndump-json\ntap 20 20\nadvance 0.2\ndump-json\nserver\n");
     const Json::Value& board = dump(r1, 0);
     ASSERT_TRUE(board.isObject()) << r1.size();
-    EXPECT_TRUE(hasPopup(board, 65));
+    EXPECT_TRUE(hasPopup(board, 65)) << "the day's attendance opened the board";
     const auto checks = nodes(board, "day_01_check");
     ASSERT_EQ(checks.size(), 1u);
-    EXPECT_TRUE(checks[0]["visible"].asBool()) << Json::FastWriter().write(checks[0]);
-    EXPECT_FALSE(nodes(board, "day_02_check").empty());
+    EXPECT_TRUE(checks[0]["visible"].asBool());
+    ASSERT_FALSE(nodes(board, "day_02_check").empty());
     EXPECT_FALSE(nodes(board, "day_02_check")[0]["visible"].asBool());
     EXPECT_EQ(save("a")["attendance_value"].asInt(), 1);
     EXPECT_EQ(save("a")["attendance_reward_value"].asInt(), 1);
     EXPECT_TRUE(isPng(dir.file("attendance.png")));
 
-    const Json::Value& box = dump(r1, 1);
-    EXPECT_TRUE(hasPopup(box, 35));
-    EXPECT_EQ(count(box, "post_slot"), 1) << "the day's reward waits as one gift";
+    const Json::Value& mailbox = dump(r1, 1);
+    EXPECT_FALSE(hasPopup(mailbox, 65));
+    EXPECT_TRUE(hasPopup(mailbox, 35));
+    EXPECT_EQ(count(mailbox, "post_slot"), 1) << "the day's reward waits as one gift";
     EXPECT_TRUE(isPng(dir.file("mailbox.png")));
-    const double goldBefore = money(box, "gold");
+    const double goldBefore = money(mailbox, "gold");
 
     const Json::Value& claimed = dump(r1, 2);
     EXPECT_DOUBLE_EQ(money(claimed, "gold"), goldBefore + 10000);
@@ -156,25 +162,30 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     ASSERT_GT(userNum, 0);
 
     // --- Two diamond gifts and one of every other currency: receive-all pays them in 7 cells.
+    // Then the nickname box: the first name is free.
     const std::string un = "user_num=" + std::to_string(userNum);
     for (int i = 0; i < 2; ++i) ASSERT_GT(std::atoi(test("mail", un + "&gift_type=2&gift_value=50&title=t").c_str()), 0);
     for (int kind : {1, 3, 4, 5, 11, 12}) test("mail", un + "&gift_type=" + std::to_string(kind) + "&gift_value=3&title=t");
-    const double diaBefore = save("a")["dia"].asDouble();
-    // A returning player taps the title and the game loads the stored progress.
-    const std::string tapIn = "advance 10\ntap 240 135\nadvance 3\nserver wait 5\n";
-    auto r2 = play("a", tapIn + "server send gifts\nserver wait 5\npopup 35\nadvance 1\nserver wait 5\nadvance 0.5\n"
-                        "tap_node PopupPost/tab_gift\ntap_node PopupPost/receive_all_button\nserver wait 5\nadvance 0.5\n"
-                        "screenshot " + dir.file("rewards.png") + "\ndump-json\npopup_close all\n"
-                        "popup 106\nadvance 0.5\ntext tester\nreturn\n"
-                        "tap_node PopupChangeNickName/name_box/ok_button\nserver wait 5\nadvance 0.3\nserver wait 5\n"
-                        "dump-json\npopup 76\nadvance 0.3\ntap_node PopupSave/save_box/code_button\nserver wait 5\n"
-                        "advance 0.5\nserver wait 5\nadvance 0.5\nplatform activity\n");
-    const Json::Value& all = dump(r2, 0);
-    ASSERT_TRUE(all.isObject()) << r2.size();
+    const std::string back = "advance 10\ntap 240 135\nrun_until scene Loading_Scene 5\nrun_until scene LOBBY_SCENE_01 10\n"
+                             "advance 4\nserver wait 5\n";
+    auto r2 = play("a", back + openMail + "dump-json\ntap_node " + box + "receive_all_button\nserver wait 5\n"
+                        "advance 0.5\nscreenshot " + dir.file("rewards.png") + "\ndump-json\ntap 20 20\n"
+                        "tap_node " + box + "close_button\ntap_node LOBBY_SCENE_01/bottomLayer/nameChangeBox\n"
+                        "advance 0.5\ntext tester\nreturn\n"
+                        "tap_node LOBBY_SCENE_01/PopupChangeNickName/name_box/ok_button\nserver wait 5\nadvance 0.3\n"
+                        "server wait 5\ndump-json\npopup 76\nadvance 0.3\ntap_node PopupSave/save_box/code_button\n"
+                        "server wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\nplatform activity\n");
+    const Json::Value& before = dump(r2, 0);
+    ASSERT_TRUE(before.isObject()) << r2.size();
+    EXPECT_EQ(count(before, "post_slot"), 8);
+    const double diaBefore = money(before, "dia");
+    const Json::Value& all = dump(r2, 1);
     EXPECT_DOUBLE_EQ(money(all, "dia"), diaBefore + 100);
-    EXPECT_EQ(count(all, "reward_box"), 1);
+    EXPECT_EQ(count(all, "post_slot"), 0);
+    EXPECT_TRUE(hasPopup(all, 154));
     EXPECT_TRUE(isPng(dir.file("rewards.png")));
-    const Json::Value& named = dump(r2, 1);
+    const Json::Value& named = dump(r2, 2);
+    EXPECT_FALSE(hasPopup(named, 106)) << "the accepted name closed the box";
     EXPECT_EQ(save("a")["user_name"].asString(), "tester");
     EXPECT_TRUE(save("a")["name_insert_first"].asBool());
     EXPECT_DOUBLE_EQ(money(named, "dia"), diaBefore + 100) << "the first name is free";
@@ -200,10 +211,10 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     EXPECT_EQ(count(restored, "C_MAINLOADING"), 1) << "back at the title";
     EXPECT_EQ(count(restored, "backup_button"), 1);
 
-    // --- A timed block of 3 s counts down to its end; the notice's button ends the game.
+    // --- A timed block of 3 s counts down to its end; the notice's button ends the game. The block
+    // is the restored account's (the first device's backup id went with the restore).
     ASSERT_EQ(test("moderation", un + "&game_block_seconds=3"), "ok");
-    // The block is the restored account's (the first device's backup id went with the restore).
-    auto r4 = play("b", tapIn + "server send sync\nserver wait 5\nserver\npopup 70\nadvance 4.2\ndump-json\n"
+    auto r4 = play("b", "advance 10\nserver send sync\nserver wait 5\nserver\npopup 70\nadvance 4.2\ndump-json\n"
                         "tap_node PopupBlock/block_box/block_button\nadvance 1\n");
     EXPECT_EQ(reply(r4, "server")["block_type"].asInt(), 2);
     const Json::Value& blocked = dump(r4, 0);
