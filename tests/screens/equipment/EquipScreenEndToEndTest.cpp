@@ -67,6 +67,11 @@ TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     s.add("tap_node Intro_Scene/skip_button");
     for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
         reached.push_back(s.add(std::string("run_until scene ") + scene));
+    // A new player's first day opens the attendance board over the hub 3.5 s in; it is closed
+    // before the equipment screen is used.
+    s.add("advance 4");
+    s.add("server wait 5");
+    s.add("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
     s.add("advance 1");
     const int assetsBefore = s.add("missing_assets");
     for (const char* craft : {"item_craft 0 10 2", "item_craft 2 7 1", "item_craft 5 5 1", "item_craft 5 6 1"})
@@ -97,6 +102,9 @@ TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     const int afterSale = s.add("save_file cha_01_item_1 cha_01_item_2 cha_01_item_3 cha_01_item_4 gold");
     const int saleDump = s.add("dump-json");
     const int saleLog = s.add("log 400");
+    // The sale's reward list closes with a tap beside it, then the exit button closes the screen.
+    s.add("tap 20 20");
+    s.add("advance 0.2");
     s.add("tap 460 255");
     s.add("advance 0.5");
     const int closedDump = s.add("dump-json");
@@ -165,7 +173,8 @@ TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     for (const Json::Value& e : r[assetsBefore]["assets"]) before.insert(e.asString());
     for (const Json::Value& e : r[assetsAfter]["assets"]) {
         const std::string entry = e.asString();
-        if (before.count(entry) || entry.rfind("sound:", 0) == 0) continue;
+        // Sounds and fonts are not pictures: missing fonts fall back to the installed ones.
+        if (before.count(entry) || entry.rfind("sound:", 0) == 0 || entry.rfind("font:", 0) == 0) continue;
         const std::string name = entry.substr(entry.find(':') + 1);
         EXPECT_TRUE(listed.count(name)) << entry << " has no manifest entry";
         EXPECT_NE(entry.rfind("skeleton:", 0), 0u) << entry;
