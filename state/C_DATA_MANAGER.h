@@ -881,6 +881,9 @@ public:
     void setIsEnhanceRollPurchase(bool b) { m_bIsEnhanceRollPurchase = b; }
     bool getIsEnhanceRollPurchase() const { return m_bIsEnhanceRollPurchase; }
     void setAdmobRewardType(int t) { m_nAdmobRewardType = t; }
+    // The reward of ad offer 1..7 at once, as a finished ad would grant it (players who bought the
+    // ad removal get it without an ad); the pending ad's reward type is left as it was.
+    void grantAdOffer(int offer);
     int getAdmobRewardType() const { return m_nAdmobRewardType; }
     void setIsAdExpReward(bool b) { m_bIsAdExpReward = b; }
     bool getIsAdExpReward() const { return m_bIsAdExpReward; }

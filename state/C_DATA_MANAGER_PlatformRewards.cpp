@@ -21,6 +21,13 @@ void C_DATA_MANAGER::unityAdsDidFinish(const std::string&, FinishState state) {
     grantAdReward();
 }
 
+void C_DATA_MANAGER::grantAdOffer(int offer) {
+    const int pending = m_nAdmobRewardType;
+    m_nAdmobRewardType = offer;
+    grantAdReward();
+    m_nAdmobRewardType = pending;
+}
+
 void C_DATA_MANAGER::grantAdReward() {
     const int type = m_nAdmobRewardType;
     struct Grant { int type, quest, kind, amount; };

@@ -1,10 +1,21 @@
-"""Shop rows: what each sells; column 6 is the gold amount of gold rows."""
-COMMENT = "0 row, 1 label, 2 kind, 3 price, 4 price kind, 5 unused, 6 gold amount"
+"""Shop rows: gold bought with diamonds (rows 1..6), energy bought with diamonds (rows 1..3), the
+diamond bundles' bonus, and the boost pack's value (row 1)."""
+COMMENT = ("0 row, 1 label, 2 kind, 3 boost-pack value, 4 price kind, 5 unused, 6 gold amount, "
+           "7 gold price in diamonds, 8 unused, 9 unused, 10 bundle bonus diamonds, 11 unused, 12 unused, "
+           "13 energy price in diamonds")
 
-ROWS = [("gold_s", 100, 10000), ("gold_m", 450, 50000), ("gold_l", 800, 100000), ("gold_xl", 3500, 500000),
-        ("dia_s", 1, 0), ("dia_m", 5, 0), ("dia_l", 10, 0), ("dia_xl", 50, 0),
-        ("pass_01", 10, 20000), ("pass_02", 10, 40000)]
+# What the shop's gold and energy offers cost and give; the shop's confirmation spends and grants
+# the same numbers (the data check holds both to these).
+GOLD = [(10, 200), (100, 3000), (500, 20000), (1000, 50000), (5000, 300000), (10000, 700000)]
+ENERGY = [100, 500, 1000]
+BONUS = [0, 60, 200, 700, 1500, 4000]
+LABELS = ["gold_s", "gold_m", "gold_l", "gold_xl", "gold_xxl", "gold_max"]
 
 
 def rows():
-    return [[i, label, 1, price, 1, 0, gold] for i, (label, price, gold) in enumerate(ROWS, 1)]
+    out = []
+    for i, ((price, gold), bonus, label) in enumerate(zip(GOLD, BONUS, LABELS), 1):
+        energy = ENERGY[i - 1] if i <= len(ENERGY) else 0
+        boost = 300 if i == 1 else 0
+        out.append([i, label, 1, boost, 1, 0, gold, price, 0, 0, bonus, 0, 0, energy])
+    return out
