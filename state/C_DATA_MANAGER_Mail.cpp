@@ -14,7 +14,8 @@ bool isMaterial(int kind) { return kind >= 301 && kind <= 324; }
 bool C_DATA_MANAGER::canGrantMailReward(int box, int kind) {
     if (isMaterial(kind)) return true;
     if (box == kGiftBox) return (kind >= 1 && kind <= 5) || kind == 11 || kind == 12 || (kind >= 16 && kind <= 19) || kind == 999;
-    if (box == kMembership) return (kind >= 1 && kind <= 8) || kind == 10;
+    // Membership mail may also carry the resource packages 101..105 (the shop's grant delivers them).
+    if (box == kMembership) return (kind >= 1 && kind <= 8) || kind == 10 || (kind >= 101 && kind <= 105);
     return false;
 }
 
@@ -61,6 +62,7 @@ bool C_DATA_MANAGER::grantMailReward(int box, int kind, double amount, bool flus
             setIsPowerCharge(true);
             return true;
         case 10: addGuildCoin(amount, false); saveGuildCoin(flush); return true;
+        case 101: case 102: case 103: case 104: case 105: payment(kind, 0); return true;
         default: return false;
     }
 }

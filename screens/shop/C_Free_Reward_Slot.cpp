@@ -36,10 +36,7 @@ void C_Free_Reward_Slot::setSlot(int n) {
 
     makeRoot("09_shop_slot_01.png");
     const eng::Size s = rootSize();
-    eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("06_inventory_inventory_suqare_02.png");
-    frame->setPosition(s.width / 2, s.height / 2);
-    m_pRoot->addChild(frame);
-    makeIcon(m_values.icon, 0.9f);
+    makeFramedIcon(m_values.icon, 0.9f);
 
     if (eng::SkeletonNode* mark =
             eng::SkeletonNode::createWithFiles("ui/spine/ani_icon/ani_icon.json", "ui/spine/ani_icon/ani_icon.atlas", 1.0f)) {

@@ -60,10 +60,7 @@ void C_Shop_Ads_Slot::setSlot(int offer) {
 
     makeRoot("09_shop_slot_01.png");
     const eng::Size s = rootSize();
-    eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("06_inventory_inventory_suqare_02.png");
-    frame->setPosition(s.width / 2, s.height / 2);
-    m_pRoot->addChild(frame);
-    makeIcon(o.icon, 0.9f);
+    makeFramedIcon(o.icon, 0.9f);
     m_pTitleLabel = text(m_pRoot, tx(C_TEXT_FORMAT::format("TEXT_SHOP_ADS_%02d", {offer})), 2,
                          {s.width / 2, s.height / 2 + 34}, eng::Color4B::WHITE, false);
     m_pTitleLabel->setScaleX(dm->getFontScaleX()[2] - 0.1f);

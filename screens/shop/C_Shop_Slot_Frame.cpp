@@ -37,6 +37,14 @@ C_Button* C_Shop_Slot_Frame::makeIcon(const std::string& frame, float scale, con
     return m_pIcon;
 }
 
+void C_Shop_Slot_Frame::makeFramedIcon(const std::string& icon, float scale) {
+    const eng::Size s = rootSize();
+    eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("06_inventory_inventory_suqare_02.png");
+    frame->setPosition(s.width / 2, s.height / 2);
+    m_pRoot->addChild(frame);
+    makeIcon(icon, scale);
+}
+
 eng::Label* C_Shop_Slot_Frame::text(eng::Node* parent, const std::string& s, int slot, const eng::Vec2& at,
                                     const eng::Color4B& colour, bool outline) {
     eng::Label* l = outline ? C_FONT_SLOT::outlined(s, slot) : C_FONT_SLOT::label(s, slot);

@@ -37,6 +37,8 @@ public:
     eng::ui::ImageView* makeRoot(const std::string& frame);
     // The picture: a button that takes no touch, at the root's centre plus `offset`.
     C_Button* makeIcon(const std::string& frame, float scale, const eng::Vec2& offset = eng::Vec2::ZERO);
+    // The square inventory frame at the root's centre with the picture on it (the free and ad cells).
+    void makeFramedIcon(const std::string& icon, float scale);
     // A centred label in font slot `slot` on `parent` at `at`, with the black outline when asked.
     static eng::Label* text(eng::Node* parent, const std::string& s, int slot, const eng::Vec2& at,
                             const eng::Color4B& colour = eng::Color4B::WHITE, bool outline = true);

@@ -21,36 +21,11 @@ const Offer kOffers[] = {{301, 10, 1, 200},      {302, 100, 1, 3000},    {303, 5
                          {403, 1000, 3, 1500},   {501, 300, 16, 10},     {502, 300, 17, 10},   {503, 300, 18, 10},
                          {504, 300, 19, 10}};
 
+// The same grants as the gift mail's (gold, energy, the boosters' uses), saved at once.
 void grant(const Offer& o) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    switch (o.kind) {
-        case 1:
-            dm->addGold(o.amount, false);
-            dm->saveGold(true);
-            break;
-        case 3:
-            dm->addPowerRoll(o.amount);
-            dm->setIsPowerCharge(true);
-            dm->savePowerRoll(true);
-            break;
-        case 16:
-            dm->setExpBooster(o.amount);
-            dm->saveExpBooster(true);
-            break;
-        case 17:
-            dm->setGoldBooster(o.amount);
-            dm->saveGoldBooster(true);
-            break;
-        case 18:
-            dm->setUpgradeStoneBooster(o.amount);
-            dm->saveUpgradeStoneBooster(true);
-            break;
-        case 19:
-            dm->setManaStoneBooster(o.amount);
-            dm->saveManaStoneBooster(true);
-            break;
-        default: break;
-    }
+    if (o.kind == 3) dm->setIsPowerCharge(true);
+    dm->grantMailReward(1, o.kind, o.amount, true);
 }
 
 }  // namespace

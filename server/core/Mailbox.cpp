@@ -32,8 +32,9 @@ bool Mailbox::grantable(Box box, int k, bool byOperator) {
     if (k >= 301 && k <= 324) return true;
     if (box == Box::Gift)
         return (k >= 1 && k <= 5) || k == 11 || k == 12 || (k >= 16 && k <= 19) || (k == 999 && byOperator);
-    return (k >= 1 && k <= 8) || k == 10 || k == 40 || k == 41 || (k >= 50 && k <= 53) || (k >= 101 && k <= 109) ||
-           k == 200;
+    // Only what the client's claim can grant: 40, 41, 50..53, 106..109 and 200 have no grant there
+    // and would stay unclaimable.
+    return (k >= 1 && k <= 8) || k == 10 || (k >= 101 && k <= 105);
 }
 
 bool Mailbox::send(Database& db, int64_t userNum, const std::string& title, const std::string& body, int giftType,

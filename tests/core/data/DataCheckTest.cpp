@@ -305,6 +305,27 @@ TEST_F(DataCheckTest, BattleTuningKeepsIntervalsAndCoolTimesPositive) {
     }
 }
 
+// The shop's gold and energy cells show the table's prices; the confirmation spends and grants its
+// own numbers, so the two must agree. Pass rewards are kinds the rows can grant, keys at most 99.
+TEST_F(DataCheckTest, ShopPricesAndPassRewardsMatchWhatTheShopGrants) {
+    auto cell = [this](const char* t, int r, int c) { return std::atoi(xml->getXmlGameData(t, r, c).c_str()); };
+    const int goldPrice[] = {10, 100, 500, 1000, 5000, 10000}, gold[] = {200, 3000, 20000, 50000, 300000, 700000};
+    for (int r = 1; r <= 6; ++r) {
+        EXPECT_EQ(cell("shop", r, 7), goldPrice[r - 1]) << "gold price, row " << r;
+        EXPECT_EQ(cell("shop", r, 6), gold[r - 1]) << "gold amount, row " << r;
+    }
+    const int energyPrice[] = {100, 500, 1000};
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(cell("shop", r, 13), energyPrice[r - 1]) << "energy price, row " << r;
+    const std::set<int> kinds = {1, 2, 3, 4, 5, 11, 12};
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 7; c += 2) {
+            const int kind = cell("battle_pass", r, c), amount = cell("battle_pass", r, c + 1);
+            EXPECT_TRUE(kinds.count(kind)) << "battle_pass row " << r << " column " << c;
+            EXPECT_GE(amount, 1) << "battle_pass row " << r << " column " << c + 1;
+            if (kind == 11 || kind == 12) EXPECT_LE(amount, 99) << "keys, battle_pass row " << r;
+        }
+}
+
 TEST_F(DataCheckTest, TextTablesHoldEveryReadRowWithUniqueKeys) {
     const int needed[2] = {2833, 1928};
     for (int t = 0; t < 2; ++t) {

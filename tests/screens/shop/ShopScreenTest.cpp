@@ -176,3 +176,19 @@ TEST_F(ShopScreen, ExitAndBackShowTheHubOrOnlyClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopScreen, MembershipMailCanCarryTheResourcePackages) {
+    const double dia = dm->getDia();
+    EXPECT_TRUE(dm->canGrantMailReward(2, 102));
+    EXPECT_TRUE(dm->grantMailReward(2, 102, 1, true));
+    EXPECT_EQ(dm->getDia() - dia, 10000);
+    EXPECT_TRUE(dm->getSuperPackagePurchase(1));
+    for (int kind : {40, 41, 50, 53, 106, 109, 200}) {
+        EXPECT_FALSE(dm->canGrantMailReward(2, kind)) << kind;
+        EXPECT_FALSE(dm->grantMailReward(2, kind, 1, true)) << kind;
+    }
+}
+
+}  // namespace

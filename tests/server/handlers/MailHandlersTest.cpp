@@ -124,8 +124,10 @@ TEST_F(MailScripts, OnlyGrantableKindsAreMailed) {
     } cases[] = {
         {1, "gift", true},        {19, "gift", true},        {324, "gift", true}, {999, "gift", true},
         {50, "gift", false},      {70, "gift", false},       {101, "gift", false}, {600, "gift", false},
-        {0, "gift", false},       {6, "gift", false},        {6, "membership", true}, {200, "membership", true},
-        {9, "membership", false}, {325, "membership", false},
+        {0, "gift", false},       {6, "gift", false},        {6, "membership", true}, {200, "membership", false},
+        {9, "membership", false}, {325, "membership", false}, {102, "membership", true}, {105, "membership", true},
+        // Kinds the client's claim cannot grant would stay unclaimable: never mailed.
+        {40, "membership", false}, {50, "membership", false}, {106, "membership", false},
     };
     for (const auto& c : cases) {
         std::string r = mail(a, c.type, 1, c.box);
