@@ -94,6 +94,7 @@ bool PopupShop::onInit() {
 
     m_pBoxLayer = eng::Layer::create();
     m_pBoxLayer->setPosition(0, 0);
+    m_pBoxLayer->setName("shop_box_layer");
     addChild(m_pBoxLayer, 1);
     m_pBox = eng::Scale9Sprite::createWithSpriteFrameName("09_shop_box_01.png");
     m_pBox->setPreferredSize({390, kListH});
