@@ -125,8 +125,8 @@ TEST_F(PopupStackTest, AFullScreenValueWhoseClassIsMissingLeavesTheHubShowing) {
     Layer* lobby = Layer::create();
     scene->addChild(lobby);
     mgr->setLobbyLayer(lobby);
-    C_POPUP_MGR::setBuilder(25, nullptr);
-    EXPECT_EQ(mgr->createPopup(25), nullptr);
+    C_POPUP_MGR::setBuilder(36, nullptr);
+    EXPECT_EQ(mgr->createPopup(36), nullptr);
     EXPECT_TRUE(lobby->isVisible()) << "no popup would ever show the hub again";
     EXPECT_EQ(mgr->createPopup(26), nullptr);
     EXPECT_TRUE(lobby->isVisible());

@@ -46,8 +46,12 @@ protected:
         scene->addChild(hub);
         mgr->setLobbyLayer(hub);
         dm->setMainSceneLayer(scene);
+        // The reward list would cover the cells after every grant; the cells' own tests look at
+        // the reward cells, so the list stays closed here.
+        C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_REWARD, [] { return static_cast<Custom_Pop*>(nullptr); });
     }
     void TearDown() override {
+        C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_REWARD, nullptr);
         C_REWARD_MGR::release();
         C_SIMPLEPOP_MGR::release();
         C_ITEM_MGR::release();
