@@ -1,82 +1,215 @@
-// Requests per second and p99 latency of the local game server at 64 concurrent keep-alive
-// connections: the ping (no storage) and the progress sync (a write transaction per request).
+// The local game server under 64 concurrent keep-alive connections: the ping (no storage), the
+// progress sync of a real account whose values change every request, and the save upload of a
+// long-played account (an 850 KB form body) whose content changes every request, so SQLite
+// really writes each time. The server runs as its own process with its shipped request log on
+// (to a file beside its data); this process only generates the load. Figures are of the whole
+// run, every iteration together: requests per second, p50 and p99 latency.
+//
+//     cmake --build build --target bench_server && ./build/bench/bench_server
+//     BENCH_SERVER=/path/to/other/thornwick-server ./build/bench/bench_server   # compare a build
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <json/json.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
-#include "server/http/GameServer.h"
+#include "net/C_FORM_BODY.h"
 
 namespace {
 
 constexpr int kConnections = 64;
+constexpr const char* kClientKey = "benchkey1234";
 
-struct Account {
-    std::string pair, backupId;
+// ------------------------------------------------------------------------------------ the server
+
+class ServerProcess {
+public:
+    ServerProcess() {
+        char tmpl[] = "/tmp/thornwick-bench-server-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        const char* env = getenv("BENCH_SERVER");
+        binary_ = env && *env ? env : THORNWICK_SERVER_BIN;
+        std::ofstream(dir_ + "/overlay.json")
+            << R"({"client_key":")" << kClientKey << R"(","limits":{"accounts_per_minute_per_source":0}})";
+        int out[2];
+        if (pipe(out) != 0) std::abort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], 1);
+            FILE* log = fopen((dir_ + "/server.log").c_str(), "w");
+            if (log) dup2(fileno(log), 2);
+            close(out[0]);
+            execl(binary_.c_str(), binary_.c_str(), "--data", (dir_ + "/data").c_str(), "--port", "0", "--settings",
+                  (dir_ + "/overlay.json").c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* in = fdopen(out[0], "r");
+        char line[256] = {0};
+        if (!in || !fgets(line, sizeof line, in)) {
+            fprintf(stderr, "bench: %s did not start\n", binary_.c_str());
+            std::abort();
+        }
+        const char* colon = strrchr(line, ':');
+        port_ = colon ? atoi(colon + 1) : 0;
+        fclose(in);
+        fprintf(stderr, "bench: server %s on port %d, log %s/server.log\n", binary_.c_str(), port_, dir_.c_str());
+    }
+    ~ServerProcess() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        std::error_code ec;
+        if (!getenv("BENCH_KEEP")) std::filesystem::remove_all(dir_, ec);
+    }
+    int port() const { return port_; }
+
+private:
+    std::string dir_, binary_;
+    pid_t pid_ = -1;
+    int port_ = 0;
 };
 
-std::string syncBody(const Account& a) {
-    std::string b = "channel=1&device_info=bench&now_version=0&" + a.pair + "&backup_id=" + a.backupId +
-                    "&lan_type=EN&user_level=42&user_exp=123456&attack_power_now=999&attack_power_max=1000"
-                    "&attack_power_max_all=2000&gold=1235&dia=50&soul_stone=3&upgrade_roll=4&upgrade_roll_h=5"
-                    "&blessing=1&exp_potion=2&guild_coin=3&infinity_floor_max=1&reset_count=0&kingdom_stage_max=12"
-                    "&free_gacha_count=0&purchase_point=0&unityads_reward_count=0&ticket_purchase_time=0"
-                    "&ticket_reward_get_count=0&quest_daily_getreward_totalcount=0&dia_gacha_count=0"
-                    "&dia_gacha_count_grocery=0&vip_potion_purchase_count=0&boss_enter_count=0&now_position=0"
-                    "&off_reward_count=0&off_reward_admob_count=0&roulette_total=0&roulette_ads_total=0";
-    for (int i = 1; i <= 5; ++i) b += "&stone_count_0" + std::to_string(i) + "=0";
+struct Account {
+    int64_t userNum = 0;
+    std::string uuid, backupId;
+    std::string triple() const {
+        return "user_num=" + std::to_string(userNum) + "&user_uuid=" + uuid + "&backup_id=" + backupId;
+    }
+};
+
+// ------------------------------------------------------------------------------------ bodies
+
+// The progress sync the client sends every 300 play ticks, for one account at one moment.
+std::string syncBody(const Account& a, int64_t n) {
+    char values[512];
+    std::snprintf(values, sizeof values,
+                  "&lan_type=EN&user_level=%lld&user_exp=%lld&attack_power_now=%lld&attack_power_max=%lld"
+                  "&attack_power_max_all=%lld&gold=%lld&dia=%lld&soul_stone=%lld&upgrade_roll=%lld",
+                  static_cast<long long>(1 + n % 199), static_cast<long long>(n * 37 + 11),
+                  static_cast<long long>(900 + n % 500), static_cast<long long>(1000 + n),
+                  static_cast<long long>(2000 + 2 * n), static_cast<long long>(1235 + n * 13),
+                  static_cast<long long>(50 + n % 90), static_cast<long long>(n % 7), static_cast<long long>(n % 11));
+    std::string b = "channel=1&device_info=bench&now_version=0&" + a.triple() + values +
+                    "&upgrade_roll_h=5&blessing=1&exp_potion=2&guild_coin=3&infinity_floor_max=1&reset_count=0"
+                    "&kingdom_stage_max=12&free_gacha_count=0&purchase_point=0&unityads_reward_count=0"
+                    "&ticket_purchase_time=0&ticket_reward_get_count=0&quest_daily_getreward_totalcount=0"
+                    "&dia_gacha_count=0&dia_gacha_count_grocery=0&vip_potion_purchase_count=0&boss_enter_count=0"
+                    "&now_position=0&off_reward_count=0&off_reward_admob_count=0&roulette_total=0&roulette_ads_total=0";
+    for (int i = 1; i <= 5; ++i) b += "&stone_count_0" + std::to_string(i) + "=" + std::to_string((n + i) % 50);
     b += "&soul_coin=0&week_total_count=0";
-    for (int i = 1; i <= 25; ++i) b += (i < 10 ? "&grocery_0" : "&grocery_") + std::to_string(i) + "=0";
+    for (int i = 1; i <= 25; ++i)
+        b += (i < 10 ? "&grocery_0" : "&grocery_") + std::to_string(i) + "=" + std::to_string((n * i) % 1000);
     return b;
 }
 
-struct Fixture {
-    std::string dir;
-    std::unique_ptr<srv::GameServer> server;
-    int port = 0;
-    std::vector<Account> accounts;
+// The save file of a long-played account, as the save store writes it (styled JSON): every stage
+// and quest family filled, 300 item and 100 rune records. The first member holds a fixed-width
+// counter that each upload changes.
+std::string longPlayedSave(const Account& a) {
+    Json::Value s(Json::objectValue);
+    s["aa_upload_counter"] = "000000000000";
+    char key[96];
+    for (int type = 0; type <= 22; ++type)
+        for (int stage = 0; stage <= 40; ++stage) {
+            std::snprintf(key, sizeof key, "stage_%02d_clear_star_%03d", type, stage);
+            s[key] = 3;
+            std::snprintf(key, sizeof key, "stage_%02d_clear_time_%03d", type, stage);
+            s[key] = 100 + stage * 7 + type;
+            std::snprintf(key, sizeof key, "stage_%02d_clear_combo_%03d", type, stage);
+            s[key] = 40 + stage;
+            for (int m = 1; m <= 3; ++m) {
+                std::snprintf(key, sizeof key, "stage_%02d_star_mission_%02d_%03d", type, m, stage);
+                s[key] = (stage + m) % 2 == 0;
+            }
+        }
+    for (int q = 1; q <= 40; ++q) s["quest_tutorial_now_value_" + std::to_string(q)] = q * 3;
+    for (int c = 0; c < 400; ++c) s["counter_" + std::to_string(c)] = c * 1.25;
+    for (int i = 0; i < 300; ++i) {
+        Json::Value item(Json::objectValue);
+        item["nUniqueNum"] = 100000 + i;
+        item["nItemType"] = i % 8;
+        item["nLv"] = 1 + i % 52;
+        item["nGrade"] = i % 8;
+        item["nEnhance"] = i % 21;
+        item["bLock"] = i % 5 == 0;
+        item["bEquip"] = i < 8;
+        item["strName"] = "ITEM_WARRIOR_WEAPON_" + std::to_string(i % 25);
+        for (int o = 0; o < 4; ++o) {
+            item["option"][o]["kind"] = 1 + (i + o) % 27;
+            item["option"][o]["value"] = 0.1 * (i % 97) + o;
+        }
+        for (int st = 0; st < 4; ++st) item["basic"][st] = 10.5 * (i + st);
+        for (int st = 0; st < 20; ++st) item["stat_" + std::to_string(st)] = (i * 31 + st) % 1000 + 0.5;
+        s["item"].append(item);
+    }
+    for (int r = 0; r < 100; ++r) {
+        Json::Value rune(Json::objectValue);
+        rune["nStoneUniqueNum"] = 500000 + r;
+        rune["nType"] = 1 + r % 5;
+        rune["nGrade"] = r % 5;
+        for (int o = 0; o < 4; ++o) {
+            rune["basic"][o] = 1.5 * (r + o);
+            rune["option"][o] = 0.25 * (r + o);
+        }
+        s["stone_" + std::to_string(500000 + r)] = rune;
+    }
+    s["user_number"] = Json::Int64(a.userNum);
+    s["user_uuid"] = a.uuid;
+    s["backup_id"] = a.backupId;
+    return Json::StyledWriter().write(s);
+}
 
+// One connection's save upload: the form body once, and where its counter sits.
+struct SaveUpload {
+    std::string body;
+    size_t counterAt = 0;
+    void next(int64_t n) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%012lld", static_cast<long long>(n));
+        body.replace(counterAt, 12, digits);
+    }
+};
+
+SaveUpload saveUpload(const Account& a) {
+    SaveUpload u;
+    u.body = a.triple() + "&user_data=" + C_FORM_BODY::encode(longPlayedSave(a));
+    u.counterAt = u.body.find("000000000000");
+    return u;
+}
+
+// ------------------------------------------------------------------------------------ the run
+
+struct Fixture {
+    ServerProcess server;
+    std::vector<Account> accounts;
     Fixture() {
-        char tmpl[] = "/tmp/thornwick-bench-XXXXXX";
-        dir = mkdtemp(tmpl);
-        srv::ServerOptions o;
-        o.dataDir = dir + "/data";
-        o.port = 0;
-        std::string overlay = dir + "/overlay.json";
-        FILE* f = fopen(overlay.c_str(), "w");
-        fputs(R"({"client_key":"benchkey1234","limits":{"accounts_per_minute_per_source":0}})", f);
-        fclose(f);
-        o.settingsFile = overlay;
-        server = std::make_unique<srv::GameServer>(o);
-        server->context().log = [](const std::string& line) {
-            if (line.find(" 200 ") == std::string::npos) fprintf(stderr, "%s\n", line.c_str());
-        };
-        port = server->start();
-        httplib::Client c("127.0.0.1", port);
+        httplib::Client c("127.0.0.1", server.port());
         for (int i = 0; i < kConnections; ++i) {
             auto r = c.Post("/thornwick/user_name_first.php?",
-                            "secret_key=benchkey1234&os_type=OS_LINUX&lan_type=EN&is_paid_version=0&channel=1",
+                            std::string("secret_key=") + kClientKey +
+                                "&os_type=OS_LINUX&lan_type=EN&is_paid_version=0&channel=1",
                             "application/x-www-form-urlencoded");
             Json::Value v;
             std::istringstream in(r ? r->body : "");
             Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
-            accounts.push_back({"user_num=" + std::to_string(v["user_num"].asInt64()) + "&user_uuid=" +
-                                    v["uuid"].asString(),
-                                v["backup_id"].asString()});
+            accounts.push_back({v["user_num"].asInt64(), v["uuid"].asString(), v["backup_id"].asString()});
         }
-    }
-    ~Fixture() {
-        server->stop();
-        server.reset();
-        std::filesystem::remove_all(dir);
     }
 };
 
@@ -85,53 +218,98 @@ Fixture& fixture() {
     return f;
 }
 
-// Runs kConnections clients, each sending `perConnection` requests back to back.
-void drive(benchmark::State& state, const std::string& script, bool sync) {
+double loadAverage() {
+    double l[1] = {0};
+    return getloadavg(l, 1) == 1 ? l[0] : -1;
+}
+
+// A request body for connection t's n-th request.
+using BodyFor = std::function<const std::string&(int t, int64_t n)>;
+
+void drive(benchmark::State& state, const char* script, const BodyFor& bodyFor, const char* expect) {
     Fixture& f = fixture();
     const int perConnection = static_cast<int>(state.range(0));
+    std::vector<double> all;
+    double seconds = 0;
+    int64_t failures = 0;
+    const double loadBefore = loadAverage();
     for (auto _ : state) {
         std::vector<std::vector<double>> latencies(kConnections);
-        std::atomic<int> failures{0};
+        std::atomic<int64_t> failed{0};
+        const int64_t base = state.iterations() * perConnection;
         auto started = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int t = 0; t < kConnections; ++t) {
             threads.emplace_back([&, t] {
-                httplib::Client c("127.0.0.1", f.port);
+                httplib::Client c("127.0.0.1", f.server.port());
                 c.set_keep_alive(true);
                 c.set_tcp_nodelay(true);  // else each body waits out a delayed ACK
-                std::string body = sync ? syncBody(f.accounts[static_cast<size_t>(t)]) : std::string();
-                latencies[static_cast<size_t>(t)].reserve(static_cast<size_t>(perConnection));
+                c.set_read_timeout(60, 0);
+                auto& mine = latencies[static_cast<size_t>(t)];
+                mine.reserve(static_cast<size_t>(perConnection));
                 for (int i = 0; i < perConnection; ++i) {
+                    const std::string& body = bodyFor(t, base + i);
                     auto t0 = std::chrono::steady_clock::now();
-                    auto r = c.Post(script.c_str(), body, "application/x-www-form-urlencoded");
+                    auto r = c.Post(script, body, "application/x-www-form-urlencoded");
                     auto t1 = std::chrono::steady_clock::now();
-                    if (!r || r->status != 200) {
-                        ++failures;
-                        if (getenv("BENCH_VERBOSE"))
-                            fprintf(stderr, "failed: %s\n", r ? std::to_string(r->status).c_str() : httplib::to_string(r.error()).c_str());
+                    if (!r || r->status != 200 || (expect && r->body.find(expect) == std::string::npos)) {
+                        if (failed++ == 0 && getenv("BENCH_VERBOSE"))
+                            fprintf(stderr, "failed: %s %s\n", r ? std::to_string(r->status).c_str() : "no reply",
+                                    r ? r->body.substr(0, 80).c_str() : httplib::to_string(r.error()).c_str());
                     }
-                    latencies[static_cast<size_t>(t)].push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+                    mine.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
                 }
             });
         }
         for (auto& th : threads) th.join();
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.SetIterationTime(seconds);
-        std::vector<double> all;
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        state.SetIterationTime(s);
+        seconds += s;
+        failures += failed.load();
         for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
-        std::sort(all.begin(), all.end());
-        state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
-        state.counters["p50_us"] = all[all.size() / 2];
-        state.counters["p99_us"] = all[all.size() * 99 / 100];
-        state.counters["max_us"] = all.back();
-        state.counters["failures"] = failures.load();
     }
+    std::sort(all.begin(), all.end());
+    state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
+    state.counters["p50_ms"] = all[all.size() / 2] / 1000;
+    state.counters["p99_ms"] = all[all.size() * 99 / 100] / 1000;
+    state.counters["max_ms"] = all.back() / 1000;
+    state.counters["requests"] = static_cast<double>(all.size());
+    state.counters["failures"] = static_cast<double>(failures);
+    state.counters["load_before"] = loadBefore;
+    state.counters["load_after"] = loadAverage();
 }
 
-void BM_Ping64(benchmark::State& state) { drive(state, "/thornwick/test2.php", false); }
-void BM_ProgressSync64(benchmark::State& state) { drive(state, "/thornwick/user_data_update.php?", true); }
+void BM_Ping64(benchmark::State& state) {
+    static const std::string empty;
+    drive(state, "/thornwick/test2.php", [](int, int64_t) -> const std::string& { return empty; }, nullptr);
+}
+
+void BM_ProgressSync64(benchmark::State& state) {
+    std::vector<std::string> bodies(kConnections);
+    drive(
+        state, "/thornwick/user_data_update.php?",
+        [&](int t, int64_t n) -> const std::string& {
+            return bodies[static_cast<size_t>(t)] = syncBody(fixture().accounts[static_cast<size_t>(t)], n);
+        },
+        "user_data_update_complete");
+}
+
+void BM_SaveUpload64(benchmark::State& state) {
+    std::vector<SaveUpload> uploads;
+    for (const Account& a : fixture().accounts) uploads.push_back(saveUpload(a));
+    state.counters["body_bytes"] = static_cast<double>(uploads[0].body.size());
+    drive(
+        state, "/thornwick/user_data_save.php?",
+        [&](int t, int64_t n) -> const std::string& {
+            SaveUpload& u = uploads[static_cast<size_t>(t)];
+            u.next(n);
+            return u.body;
+        },
+        "user_data_save_complete");
+}
 
 }  // namespace
 
 BENCHMARK(BM_Ping64)->Arg(500)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressSync64)->Arg(200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUpload64)->Arg(20)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
