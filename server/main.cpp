@@ -1,5 +1,6 @@
 // thornwick-server: the local game server. Prints "listening <addr>:<port>" once the socket is
 // bound, serves until SIGINT or SIGTERM. Exit codes: 0 stopped, 1 failed, 2 refused to start.
+#include <malloc.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -10,6 +11,10 @@
 #include "server/http/GameServer.h"
 
 int main(int argc, char** argv) {
+    // Request bodies and saves run to most of a megabyte: keep such blocks in the heap for reuse
+    // instead of mapping and unmapping them (and faulting their pages in again) on every request.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     std::string error;
     auto options = srv::ServerOptions::parse(argc, argv, error);
     if (!options) {

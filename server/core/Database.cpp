@@ -1,55 +1,287 @@
 #include "server/core/Database.h"
 
-#include <vector>
+#include "server/core/Deflate.h"
 
 namespace srv {
+namespace {
 
-Database::Database(const std::string& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+// The connection this thread uses, and the database it belongs to (a thread may hold one
+// database's reader while a test or a seed step talks to another).
+struct InUse {
+    const void* owner = nullptr;
+    void* conn = nullptr;
+};
+thread_local InUse t_inUse;
+
+// Idle read-only connections kept for reuse; more may be open while many reads overlap.
+constexpr size_t kIdleReaders = 16;
+// The writer checkpoints on a thread of its own once the log holds this many pages.
+constexpr int kCheckpointPages = 1000;
+
+}  // namespace
+
+Database::Connection::~Connection() {
+    for (auto& [sql, stmt] : cache) sqlite3_finalize(stmt);
+    if (db) sqlite3_close(db);
+}
+
+std::unique_ptr<Database::Connection> Database::open(const std::string& path, bool readOnly) {
+    auto c = std::make_unique<Connection>();
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &c->db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
+        std::string msg = c->db ? sqlite3_errmsg(c->db) : "out of memory";
         throw DbError("open " + path + ": " + msg);
     }
-    sqlite3_busy_timeout(db_, 5000);
-    execScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    sqlite3_busy_timeout(c->db, 5000);
+    Deflate::registerSqlFunction(c->db);
+    return c;
+}
+
+void Database::exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errmsg(db);
+        sqlite3_free(err);
+        throw DbError(std::string("exec: ") + msg);
+    }
+}
+
+Database::Database(const std::string& path) : path_(path), writer_(open(path, false)) {
+    exec(writer_->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    // The writer keeps the pages it touches most (accounts, profiles, recent saves) in memory.
+    exec(writer_->db, "PRAGMA cache_size=-65536;");
+    // Checkpoints copy the log into the database and sync it: they run beside the writer, never
+    // inside a commit that requests wait for.
+    exec(writer_->db, "PRAGMA wal_autocheckpoint=0;");
+    checkpointer_ = open(path, false);
+    sqlite3_wal_hook(
+        writer_->db,
+        [](void* self, sqlite3*, const char*, int pages) -> int {
+            if (pages >= kCheckpointPages) static_cast<Database*>(self)->requestCheckpoint();
+            return SQLITE_OK;
+        },
+        this);
 }
 
 Database::~Database() {
-    for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
-    if (db_) sqlite3_close(db_);
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        stopping_ = true;
+    }
+    queueReady_.notify_all();
+    if (writerThread_.joinable()) writerThread_.join();
+    {
+        std::lock_guard<std::mutex> lock(checkpointMutex_);
+        checkpointStop_ = true;
+    }
+    checkpointWake_.notify_all();
+    if (checkpointThread_.joinable()) checkpointThread_.join();
+    // A last full checkpoint leaves the database file whole on its own.
+    sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-void Database::execScript(const std::string& sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw DbError("exec: " + msg);
+// ------------------------------------------------------------------------------------ connections
+
+Database::Connection* Database::current() const {
+    return t_inUse.owner == this ? static_cast<Connection*>(t_inUse.conn) : nullptr;
+}
+
+bool Database::inWriter() const { return current() == writer_.get(); }
+
+std::unique_ptr<Database::Connection> Database::borrowReader() {
+    {
+        std::lock_guard<std::mutex> lock(readersMutex_);
+        if (!idleReaders_.empty()) {
+            auto c = std::move(idleReaders_.back());
+            idleReaders_.pop_back();
+            return c;
+        }
     }
+    return open(path_, true);
+}
+
+void Database::returnReader(std::unique_ptr<Connection> c) {
+    std::lock_guard<std::mutex> lock(readersMutex_);
+    if (idleReaders_.size() < kIdleReaders) idleReaders_.push_back(std::move(c));
+}
+
+Database::ReadScope::ReadScope(Database& db)
+    : db_(db), conn_(db.borrowReader()), previousOwner_(t_inUse.owner), previousConn_(t_inUse.conn) {
+    exec(conn_->db, "BEGIN");
+    t_inUse = {&db_, conn_.get()};
+}
+
+void Database::ReadScope::end() {
+    open_ = false;
+    exec(conn_->db, "COMMIT");
+}
+
+Database::ReadScope::~ReadScope() {
+    if (open_) sqlite3_exec(conn_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    t_inUse = {previousOwner_, previousConn_};
+    db_.returnReader(std::move(conn_));
 }
 
 Statement Database::prepare(const char* sql) {
-    auto it = cache_.find(sql);
-    if (it == cache_.end()) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
-            throw DbError(std::string("prepare: ") + sqlite3_errmsg(db_));
-        it = cache_.emplace(sql, stmt).first;
+    Connection* c = current();
+    if (!c) {
+        // Before the first write the writer's connection is the set-up's own.
+        if (writerRunning_) throw DbError("a statement outside read() or write()");
+        c = writer_.get();
     }
-    return Statement(db_, it->second);
+    auto it = c->cache.find(sql);
+    if (it == c->cache.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(c->db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            throw DbError(std::string("prepare: ") + sqlite3_errmsg(c->db));
+        it = c->cache.emplace(sql, stmt).first;
+    }
+    return Statement(c->db, it->second);
 }
 
-int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
-int Database::changes() const { return sqlite3_changes(db_); }
-
-void Database::begin() { execScript("BEGIN IMMEDIATE"); }
-void Database::commit() { execScript("COMMIT"); }
-void Database::rollback() {
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+int64_t Database::lastInsertId() const {
+    Connection* c = current();
+    return sqlite3_last_insert_rowid(c ? c->db : writer_->db);
 }
+
+int Database::changes() const {
+    Connection* c = current();
+    return sqlite3_changes(c ? c->db : writer_->db);
+}
+
+void Database::execScript(const std::string& sql) {
+    if (Connection* c = current()) return exec(c->db, sql.c_str());
+    // Set-up runs before any write, on the writer's connection (pragmas need no transaction).
+    if (!writerRunning_) return exec(writer_->db, sql.c_str());
+    write([&] { exec(writer_->db, sql.c_str()); });
+}
+
+// ------------------------------------------------------------------------------------ the writer
+
+void Database::submit(std::function<void()> run) {
+    std::call_once(writerStarted_, [this] {
+        writerRunning_ = true;
+        writerThread_ = std::thread([this] { writerLoop(); });
+        checkpointThread_ = std::thread([this] { checkpointLoop(); });
+    });
+    Job job;
+    job.run = std::move(run);
+    {
+        std::unique_lock<std::mutex> lock(queueMutex_);
+        queue_.push_back(&job);
+        queueReady_.notify_one();
+        job.cv.wait(lock, [&] { return job.done; });
+    }
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+void Database::writerLoop() {
+    t_inUse = {this, writer_.get()};
+    std::vector<Job*> group;
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    for (;;) {
+        queueReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) break;
+        group.swap(queue_);
+        lock.unlock();
+        const bool committed = runGroup(group);
+        lock.lock();
+        if (committed) ++commits_;
+        for (Job* j : group) {
+            j->done = true;
+            j->cv.notify_one();
+        }
+        group.clear();
+    }
+}
+
+bool Database::runGroup(std::vector<Job*>& group) {
+    sqlite3* db = writer_->db;
+    // Jobs whose writes are in the open transaction, waiting for its commit.
+    std::vector<Job*> pending;
+    auto failAll = [](std::vector<Job*>& jobs, std::exception_ptr e) {
+        for (Job* j : jobs) j->error = e;
+        jobs.clear();
+    };
+    bool open = false;
+    for (size_t i = 0; i < group.size(); ++i) {
+        Job* j = group[i];
+        try {
+            if (!open) {
+                exec(db, "BEGIN IMMEDIATE");
+                open = true;
+            }
+            exec(db, "SAVEPOINT request");
+        } catch (...) {
+            j->error = std::current_exception();
+            continue;
+        }
+        try {
+            j->run();
+            exec(db, "RELEASE request");
+            pending.push_back(j);
+        } catch (...) {
+            j->error = std::current_exception();
+            if (sqlite3_get_autocommit(db)) {
+                // SQLite gave up the whole transaction (a full disk, an I/O error): the writes
+                // before this one went with it, so their requests fail too.
+                failAll(pending, std::make_exception_ptr(DbError("the transaction was rolled back")));
+                open = false;
+            } else if (sqlite3_exec(db, "ROLLBACK TO request; RELEASE request", nullptr, nullptr, nullptr) !=
+                       SQLITE_OK) {
+                failAll(pending, std::make_exception_ptr(DbError("the transaction was rolled back")));
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                open = false;
+            }
+        }
+    }
+    if (!open) return false;
+    try {
+        exec(db, "COMMIT");
+        return true;
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        failAll(pending, std::current_exception());
+        return false;
+    }
+}
+
+void Database::requestCheckpoint() {
+    {
+        std::lock_guard<std::mutex> lock(checkpointMutex_);
+        checkpointWanted_ = true;
+    }
+    checkpointWake_.notify_one();
+}
+
+void Database::checkpointLoop() {
+    // A connection joins the log only once it has read the database.
+    sqlite3_exec(checkpointer_->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    std::unique_lock<std::mutex> lock(checkpointMutex_);
+    for (;;) {
+        checkpointWake_.wait(lock, [&] { return checkpointStop_ || checkpointWanted_; });
+        if (checkpointStop_) break;
+        checkpointWanted_ = false;
+        lock.unlock();
+        // Passive: copies what no reader still needs and never holds up the writer.
+        sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
+
+size_t Database::queuedWrites() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return queue_.size();
+}
+
+int64_t Database::commits() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return commits_;
+}
+
+// ------------------------------------------------------------------------------------ test reset
 
 void Database::clearAll() {
     write([&] {

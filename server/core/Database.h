@@ -1,12 +1,25 @@
 #pragma once
-// The server's one SQLite connection (WAL). Every use goes through read() or write(), which take
-// the same mutex: one writer at a time and no reader sees half a transaction.
+// The server's SQLite storage (WAL, synchronous=NORMAL). Reads run on a small pool of read-only
+// connections beside the writer, each inside a transaction of its own, so a reader sees whole
+// commits only. Writes go to one writer thread that takes every write waiting, runs them in one
+// transaction (each inside a savepoint of its own, so a failing write undoes only itself),
+// commits, and only then lets each caller return: a request is answered after its write is
+// committed, and every request that starts after that answer sees it.
 #include <sqlite3.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "server/core/DbError.h"
 #include "server/core/Statement.h"
@@ -15,43 +28,42 @@ namespace srv {
 
 class Database {
 public:
-    // Opens (creating) the file and runs the schema statements. Throws DbError.
+    // Opens (creating) the file with the writer's connection. Throws DbError.
     explicit Database(const std::string& path);
+    // Lets every queued write finish, then closes every connection.
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Runs one or more statements of fixed text (schema, pragmas); never request data.
+    // Runs one or more statements of fixed text (schema, test resets); never request data. Inside
+    // read() or write() it runs on that connection; elsewhere as a write of its own.
     void execScript(const std::string& sql);
 
-    // f() runs under the lock inside BEGIN IMMEDIATE ... COMMIT; an exception rolls it back.
+    // f() runs on the writer inside the current group's transaction; the call returns (or throws
+    // what f threw) once the group has committed. Called inside write(), f() simply runs.
     template <class F>
     auto write(F&& f) -> decltype(f()) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        begin();
-        try {
-            if constexpr (std::is_void_v<decltype(f())>) {
-                f();
-                commit();
-            } else {
-                auto result = f();
-                commit();
-                return result;
-            }
-        } catch (...) {
-            rollback();
-            throw;
+        using R = decltype(f());
+        if (inWriter()) return f();
+        if constexpr (std::is_void_v<R>) {
+            submit([&] { f(); });
+        } else {
+            std::optional<R> result;
+            submit([&] { result.emplace(f()); });
+            return std::move(*result);
         }
     }
 
-    // f() runs under the lock without a transaction of its own.
+    // f() runs on a read-only connection inside a read transaction (one consistent snapshot).
+    // Inside write() it runs on the writer and sees the group's own writes.
     template <class F>
     auto read(F&& f) -> decltype(f()) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return f();
+        if (current()) return f();
+        ReadScope scope(*this);
+        return scope.finish(f);
     }
 
-    // A cached prepared statement; only valid inside read() or write().
+    // A cached prepared statement of the connection in use; only valid inside read() or write().
     Statement prepare(const char* sql);
     int64_t lastInsertId() const;
     int changes() const;
@@ -59,14 +71,83 @@ public:
     // Empties every table (the test-mode reset), keeping the schema.
     void clearAll();
 
-private:
-    void begin();
-    void commit();
-    void rollback();
+    // For tests and diagnostics: writes waiting for the writer, and transactions it committed.
+    size_t queuedWrites() const;
+    int64_t commits() const;
 
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
-    std::map<std::string, sqlite3_stmt*> cache_;
+private:
+    struct Connection {
+        sqlite3* db = nullptr;
+        std::map<std::string, sqlite3_stmt*> cache;
+        ~Connection();
+    };
+    struct Job {
+        std::function<void()> run;
+        std::exception_ptr error;
+        bool done = false;
+        std::condition_variable cv;
+    };
+    // A read-only connection borrowed from the pool for the length of one read().
+    class ReadScope {
+    public:
+        explicit ReadScope(Database& db);
+        ~ReadScope();
+        template <class F>
+        auto finish(F& f) -> decltype(f()) {
+            if constexpr (std::is_void_v<decltype(f())>) {
+                f();
+                end();
+            } else {
+                auto result = f();
+                end();
+                return result;
+            }
+        }
+
+    private:
+        // Commits the read transaction (a failed f() rolls it back in the destructor).
+        void end();
+        Database& db_;
+        std::unique_ptr<Connection> conn_;
+        const void* previousOwner_;
+        void* previousConn_;
+        bool open_ = true;
+    };
+
+    static std::unique_ptr<Connection> open(const std::string& path, bool readOnly);
+    static void exec(sqlite3* db, const char* sql);
+    // The connection the calling thread uses for this database, or null.
+    Connection* current() const;
+    bool inWriter() const;
+    void submit(std::function<void()> run);
+    void writerLoop();
+    // One transaction for the group; false when nothing was committed.
+    bool runGroup(std::vector<Job*>& group);
+    void requestCheckpoint();
+    void checkpointLoop();
+    std::unique_ptr<Connection> borrowReader();
+    void returnReader(std::unique_ptr<Connection> c);
+
+    std::string path_;
+    std::unique_ptr<Connection> writer_;
+    std::unique_ptr<Connection> checkpointer_;
+    std::atomic<bool> writerRunning_{false};
+
+    mutable std::mutex queueMutex_;
+    std::condition_variable queueReady_, jobsDone_;
+    std::vector<Job*> queue_;
+    bool stopping_ = false;
+    int64_t commits_ = 0;
+    std::once_flag writerStarted_;
+    std::thread writerThread_;
+
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool checkpointWanted_ = false, checkpointStop_ = false;
+    std::thread checkpointThread_;
+
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;
 };
 
 }  // namespace srv

@@ -14,23 +14,28 @@ int hexValue(char c) {
 }  // namespace
 
 std::optional<std::string> formDecode(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        char c = in[i];
+    // Decoded text is never longer than the input: write into a buffer of that size (a save
+    // upload decodes most of a megabyte here).
+    std::string out(in.size(), '\0');
+    char* o = out.data();
+    const char* p = in.data();
+    const char* const end = p + in.size();
+    while (p < end) {
+        const char c = *p++;
         if (c == '+') {
-            out.push_back(' ');
+            *o++ = ' ';
         } else if (c == '%') {
-            if (i + 2 >= in.size()) return std::nullopt;
-            int hi = hexValue(in[i + 1]);
-            int lo = hexValue(in[i + 2]);
+            if (end - p < 2) return std::nullopt;
+            int hi = hexValue(p[0]);
+            int lo = hexValue(p[1]);
             if (hi < 0 || lo < 0) return std::nullopt;
-            out.push_back(static_cast<char>(hi * 16 + lo));
-            i += 2;
+            *o++ = static_cast<char>(hi * 16 + lo);
+            p += 2;
         } else {
-            out.push_back(c);
+            *o++ = c;
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 

@@ -50,7 +50,7 @@ struct Settings {
     int64_t ticketSeconds = 600;
     int64_t resetWindowSeconds = 900;
     int64_t offlineMinSeconds = 600;
-    int httpThreads = 64;
+    int httpThreads = 512;
 
     std::vector<Reward> attendanceRewards;  // 28 rows
     std::vector<Reward> thanksRewards;      // 13 rows

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "server/core/Deflate.h"
+#include "server/core/JsonCheck.h"
 #include "server/core/RestoreZip.h"
 #include "server/core/Secrets.h"
 #include "server/core/Tokens.h"
@@ -17,15 +19,29 @@ namespace {
 
 constexpr size_t kCodeBytes = 32;
 
+// Each uploaded save is stored once, packed (Deflate), and never rewritten; the two slots of an
+// account (0 the latest, 1 the one before) point at copies, so an upload writes its own bytes and
+// nothing else. save_blob reads them as they were once stored: one row per slot, the bytes whole.
 const char* kSchema = R"SQL(
-CREATE TABLE IF NOT EXISTS save_blob (
+CREATE TABLE IF NOT EXISTS save_copy (
+  id INTEGER PRIMARY KEY,
+  user_num INTEGER NOT NULL,
+  data BLOB NOT NULL,
+  packed INTEGER NOT NULL,
+  size INTEGER NOT NULL,
+  saved_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS save_slot (
   user_num INTEGER NOT NULL,
   slot INTEGER NOT NULL,
-  data BLOB NOT NULL,
-  size INTEGER NOT NULL,
-  saved_at INTEGER NOT NULL,
+  copy_id INTEGER NOT NULL,
   PRIMARY KEY (user_num, slot)
-);
+) WITHOUT ROWID;
+CREATE VIEW IF NOT EXISTS save_blob AS
+  SELECT s.user_num AS user_num, s.slot AS slot,
+         CASE WHEN c.packed THEN inflate(c.data, c.size) ELSE c.data END AS data,
+         c.size AS size, c.saved_at AS saved_at
+  FROM save_slot s JOIN save_copy c ON c.id = s.copy_id;
 CREATE TABLE IF NOT EXISTS restore_ticket (
   token TEXT PRIMARY KEY,
   user_num INTEGER NOT NULL,
@@ -38,22 +54,15 @@ CREATE TABLE IF NOT EXISTS restore_ticket (
 CREATE INDEX IF NOT EXISTS restore_ticket_by_user ON restore_ticket (user_num, downloaded_at);
 )SQL";
 
-bool isJsonObject(const std::string& text) {
-    Json::CharReaderBuilder b;
-    b["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
-    Json::Value v;
-    return reader->parse(text.data(), text.data() + text.size(), &v, nullptr) && v.isObject();
-}
-
 bool allDigits(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
 ScriptReply save(ScriptCall& call) {
     auto data = call.form.text("user_data");
-    // Parse outside the lock: a large save must not hold up everyone else.
-    bool valid = data && isJsonObject(*data);
+    // Checked before the write is queued: a large save must not hold up everyone else.
+    bool valid = data && JsonCheck::isOneObject(*data);
+    const std::string packed = valid ? Deflate::pack(*data) : std::string();
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
         switch (checkTriple(call, un)) {
@@ -63,11 +72,16 @@ ScriptReply save(ScriptCall& call) {
         }
         if (!valid) return tok::DataError;
         Database& db = *call.ctx.db;
-        exec(db, "DELETE FROM save_blob WHERE user_num = ? AND slot = 1", un);
-        exec(db, "UPDATE save_blob SET slot = 1 WHERE user_num = ? AND slot = 0", un);
-        auto put = db.prepare("INSERT INTO save_blob (user_num, slot, data, size, saved_at) VALUES (?, 0, ?, ?, ?)");
-        put.bind(1, un).bindBlob(2, *data).bind(3, static_cast<int64_t>(data->size())).bind(4, call.ctx.clock.now());
+        exec(db, "DELETE FROM save_copy WHERE id = (SELECT copy_id FROM save_slot WHERE user_num = ? AND slot = 1)", un);
+        exec(db, "DELETE FROM save_slot WHERE user_num = ? AND slot = 1", un);
+        exec(db, "UPDATE save_slot SET slot = 1 WHERE user_num = ? AND slot = 0", un);
+        // A save that could not be packed (no memory for it) is kept as it came.
+        const bool isPacked = !packed.empty();
+        auto put = db.prepare("INSERT INTO save_copy (user_num, data, packed, size, saved_at) VALUES (?, ?, ?, ?, ?)");
+        put.bind(1, un).bindBlob(2, isPacked ? packed : *data).bind(3, isPacked ? 1 : 0);
+        put.bind(4, static_cast<int64_t>(data->size())).bind(5, call.ctx.clock.now());
         put.run();
+        exec(db, "INSERT INTO save_slot (user_num, slot, copy_id) VALUES (?, 0, ?)", un, db.lastInsertId());
         return tok::SaveComplete;
     });
 }
@@ -240,6 +254,22 @@ ScriptReply dataLoad(ScriptCall& call) {
     });
 }
 
+// Saves used to be one table holding the bytes in each slot's row: move them into the copies and
+// slots (keeping every byte), so the view can take the old name.
+void migrate(Database& db) {
+    db.write([&] {
+        {
+            auto st = db.prepare("SELECT 1 FROM sqlite_master WHERE name = 'save_blob' AND type = 'table'");
+            if (!st.step()) return;
+        }
+        db.execScript(kSchema);  // the new tables (the view waits for the old name to be free)
+        exec(db, "INSERT INTO save_copy (id, user_num, data, packed, size, saved_at) "
+                 "SELECT rowid, user_num, data, 0, size, saved_at FROM save_blob");
+        exec(db, "INSERT INTO save_slot (user_num, slot, copy_id) SELECT user_num, slot, rowid FROM save_blob");
+        db.execScript("DROP TABLE save_blob");
+    });
+}
+
 void addScripts(ScriptTable& game, ScriptTable&, const Settings& settings) {
     // The save upload sends the whole save file last, in a body of its own cap.
     game.add("user_data_save.php", save, settings.saveCapBytes, "user_data");
@@ -253,6 +283,6 @@ void addScripts(ScriptTable& game, ScriptTable&, const Settings& settings) {
 
 }  // namespace
 
-ScriptFamily backupFamily() { return {"backup", kSchema, addScripts}; }
+ScriptFamily backupFamily() { return {"backup", kSchema, addScripts, migrate}; }
 
 }  // namespace srv

@@ -3,6 +3,7 @@
 // family is one handler file and one line in ScriptFamilies.cpp.
 #include <vector>
 
+#include "server/core/Database.h"
 #include "server/core/Settings.h"
 #include "server/http/ScriptTable.h"
 
@@ -12,6 +13,8 @@ struct ScriptFamily {
     const char* name;
     const char* schema;                                       // CREATE ... IF NOT EXISTS statements
     void (*addScripts)(ScriptTable& game, ScriptTable& guild, const Settings& settings);
+    // Brings an older layout of the family's tables up to date; runs before the schema.
+    void (*migrate)(Database& db) = nullptr;
 };
 
 const std::vector<ScriptFamily>& scriptFamilies();

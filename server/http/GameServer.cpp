@@ -15,6 +15,7 @@
 #include "server/handlers/ScriptFamilies.h"
 #include "server/handlers/ChatIdentity.h"
 #include "server/handlers/FileDownload.h"
+#include "server/http/ThreadsOnDemand.h"
 
 namespace fs = std::filesystem;
 
@@ -58,8 +59,10 @@ GameServer::GameServer(const ServerOptions& options) : options_(options) {
     auto db = std::make_unique<Database>((dir / "game.sqlite3").string());
     db->execScript(Accounts::schema());
     db->execScript(Mailbox::schema());
-    for (const auto& family : scriptFamilies())
+    for (const auto& family : scriptFamilies()) {
+        if (family.migrate) family.migrate(*db);
         if (family.schema) db->execScript(family.schema);
+    }
     ctx_ = std::make_unique<ServerContext>(std::move(settings), std::move(db), (dir / "files").string(),
                                            options_.testMode);
     if (!options_.seedFile.empty())
@@ -76,10 +79,10 @@ void GameServer::routes() {
     const Settings& s = ctx_->settings;
     size_t largest = std::max({s.saveCapBytes, s.updateCapBytes, s.otherCapBytes});
     http_.set_payload_max_length(largest + kPayloadSlack);
-    int threads = std::max(4, s.httpThreads);
-    http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http_.set_keep_alive_max_count(1000);
-    http_.set_keep_alive_timeout(5);
+    // A thread per connection, started when the connection is accepted (up to the ceiling), so
+    // no connection, busy or idle, makes another client wait.
+    size_t threads = static_cast<size_t>(std::max(8, s.httpThreads));
+    http_.new_task_queue = [threads] { return new ThreadsOnDemand(threads); };
     http_.set_tcp_nodelay(true);
 
     auto scripts = [this](const ScriptTable& table, const std::string& base) {
@@ -125,6 +128,8 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
     if (req.has_header("Content-Length")) {
         auto declared = parseInteger(req.get_header_value("Content-Length"));
         if (declared && static_cast<uint64_t>(*declared) > cap) over = true;
+        // One allocation for the whole body (a save is most of a megabyte) instead of regrowing.
+        if (declared && *declared > 0 && !over) body.reserve(static_cast<size_t>(*declared));
     }
     // Without a length or chunked encoding there is no body: reading would wait for a close.
     bool hasBody = req.has_header("Content-Length") ||
@@ -190,11 +195,6 @@ void GameServer::logRequest(const std::string& what, int status, size_t bytes, d
     ctx_->log(line.str());
 }
 
-void HttpServer::widenBacklog(int backlog) {
-    // Calling listen() again on a listening socket only updates its backlog.
-    ::listen(svr_sock_, backlog);
-}
-
 int GameServer::bind() {
     if (options_.port == 0)
         port_ = http_.bind_to_any_port(options_.listen);
@@ -214,7 +214,7 @@ int GameServer::start() {
 }
 
 void GameServer::stop() {
-    if (http_.is_running()) http_.stop();
+    http_.shutdown();
     if (thread_.joinable()) thread_.join();
 }
 

@@ -10,18 +10,12 @@
 #include <string>
 #include <thread>
 
+#include "server/http/HttpServer.h"
 #include "server/http/ScriptTable.h"
 #include "server/http/ServerContext.h"
 #include "server/http/ServerOptions.h"
 
 namespace srv {
-
-// cpp-httplib listens with a backlog of 5: a burst of clients connecting at once would see dropped
-// SYNs and second-long stalls. This lets the server widen it once bound.
-class HttpServer : public httplib::Server {
-public:
-    void widenBacklog(int backlog);
-};
 
 class GameServer {
 public:

@@ -1,7 +1,6 @@
 #include "server/http/ServerContext.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace srv {
 
@@ -16,7 +15,8 @@ ServerContext::ServerContext(Settings s, std::unique_ptr<Database> database, std
       restoreSourceLimiter(settings.restorePerMinutePerSource, 60),
       restoreGlobalLimiter(settings.restorePerMinuteGlobal, 60),
       actionLimiter(settings.actionsPerMinute, 60),
-      log([](const std::string& line) { std::cerr << line << '\n'; }) {}
+      requestLog(std::make_shared<BufferedLog>()),
+      log([sink = requestLog](const std::string& line) { sink->line(line); }) {}
 
 void ServerContext::resetState() {
     db->clearAll();

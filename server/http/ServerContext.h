@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "server/core/BufferedLog.h"
 #include "server/core/Database.h"
 #include "server/core/GameClock.h"
 #include "server/core/NameRules.h"
@@ -26,7 +27,10 @@ struct ServerContext {
     RateLimiter restoreGlobalLimiter;  // all sources, per minute
     RateLimiter actionLimiter;         // per account, per minute
 
-    // One log line; callers never pass keys, uuids, codes, backup ids or save data.
+    // Standard error, buffered: whole lines, written in the background (BufferedLog).
+    std::shared_ptr<BufferedLog> requestLog;
+    // One log line; callers never pass keys, uuids, codes, backup ids or save data. Tests may
+    // replace it to read the lines.
     std::function<void(const std::string&)> log;
 
     // Test-mode reset: empties every table and the files folder, clears limits and the clock offset.

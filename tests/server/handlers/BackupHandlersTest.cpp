@@ -1,5 +1,6 @@
 #include <json/json.h>
 #include <minizip/unzip.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -273,6 +274,51 @@ TEST_F(BackupScripts, BackupIdCheckTokens) {
         {a.pair(), tok::BackupIdError},
     };
     for (const auto& c : cases) EXPECT_EQ(call("user_backup_id_check.php?", c.body), c.token) << c.body;
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder from before the copies and slots: its saves come through byte for byte, under the
+// same name, and keep rotating.
+TEST(SaveStorage, AnOlderSaveTableMovesIntoCopiesAndSlots) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.file("data"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.file("data/game.sqlite3").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE save_blob (user_num INTEGER NOT NULL, slot INTEGER NOT NULL, "
+                               "data BLOB NOT NULL, size INTEGER NOT NULL, saved_at INTEGER NOT NULL, "
+                               "PRIMARY KEY (user_num, slot));"
+                               "INSERT INTO save_blob VALUES (7, 0, '{\"new\":1}', 9, 200), (7, 1, '{\"old\":1}', 9, 100);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    srv::ServerOptions o;
+    o.dataDir = dir.file("data");
+    o.port = 0;
+    for (int start = 0; start < 2; ++start) {
+        srv::GameServer s(o);
+        s.context().log = [](const std::string&) {};
+        auto& db = *s.context().db;
+        auto stored = [&](int slot) {
+            return db.read([&] {
+                auto st = db.prepare("SELECT data, saved_at FROM save_blob WHERE user_num = 7 AND slot = ?");
+                st.bind(1, slot);
+                return st.step() ? st.blob(0) + "@" + std::to_string(st.i64(1)) : std::string("<none>");
+            });
+        };
+        EXPECT_EQ(stored(0), "{\"new\":1}@200") << "start " << start;
+        EXPECT_EQ(stored(1), "{\"old\":1}@100") << "start " << start;
+        auto kind = db.read([&] {
+            auto st = db.prepare("SELECT type FROM sqlite_master WHERE name = 'save_blob'");
+            return st.step() ? st.text(0) : std::string();
+        });
+        EXPECT_EQ(kind, "view");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// zlib's fast deflate for large stored values (saves are styled JSON and shrink about seven
+// times), and its inverse. The SQL function inflate(packed, size) gives the bytes back inside a
+// query; every connection of the Database has it.
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace srv {
+
+class Deflate {
+public:
+    static std::string pack(std::string_view bytes);
+    // The original bytes, which are exactly `size` long; nullopt when `packed` is not that.
+    static std::optional<std::string> unpack(std::string_view packed, size_t size);
+    // Adds inflate(packed, size) to a connection.
+    static void registerSqlFunction(sqlite3* db);
+};
+
+}  // namespace srv

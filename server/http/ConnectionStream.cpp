@@ -1,0 +1,130 @@
+#include "server/http/ConnectionStream.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace srv {
+namespace {
+
+constexpr size_t kReadAhead = 64 * 1024;
+// Long waits are cut into slices so a stopping server is noticed quickly.
+constexpr int kSliceMs = 50;
+
+void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
+    char host[NI_MAXHOST] = {0};
+    char serv[NI_MAXSERV] = {0};
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&addr), sizeof addr, host, sizeof host, serv, sizeof serv,
+                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        ip = host;
+        port = std::atoi(serv);
+    }
+}
+
+}  // namespace
+
+ConnectionStream::ConnectionStream(int sock, Limits limits, const std::atomic<bool>& running)
+    : sock_(sock), limits_(limits), running_(running), buffer_(kReadAhead) {}
+
+bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
+    for (;;) {
+        if (!running_) return false;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{sock_, events, 0};
+        int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, kSliceMs)));
+        if (r > 0) return true;
+        if (r < 0 && errno != EINTR) return false;
+    }
+}
+
+// Reads what the socket holds into the empty buffer, waiting (until the deadline) only when it
+// holds nothing yet; 0 at the end of the stream, -1 on a time-out or an error.
+ssize_t ConnectionStream::fill(Clock::time_point deadline) {
+    for (;;) {
+        ssize_t n = ::recv(sock_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+        if (n > 0) {
+            begin_ = 0;
+            end_ = static_cast<size_t>(n);
+            return n;
+        }
+        if (n == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        if (!wait(POLLIN, deadline)) return -1;
+    }
+}
+
+bool ConnectionStream::awaitRequest() {
+    if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return false;
+    inHeaders_ = true;
+    newlines_ = 0;
+    headerDeadline_ = Clock::now() + limits_.header;
+    return true;
+}
+
+ConnectionStream::Clock::time_point ConnectionStream::readDeadline() const {
+    return inHeaders_ ? headerDeadline_ : Clock::now() + limits_.transfer;
+}
+
+bool ConnectionStream::is_readable() const { return begin_ < end_ || wait(POLLIN, readDeadline()); }
+
+bool ConnectionStream::is_writable() const { return wait(POLLOUT, Clock::now() + limits_.transfer); }
+
+void ConnectionStream::noteHeaderBytes(const char* p, size_t n) {
+    for (size_t i = 0; i < n && inHeaders_; ++i) {
+        if (p[i] == '\n') {
+            if (++newlines_ == 2) inHeaders_ = false;  // the blank line: the body (if any) follows
+        } else if (p[i] != '\r') {
+            newlines_ = 0;
+        }
+    }
+}
+
+ssize_t ConnectionStream::read(char* ptr, size_t size) {
+    if (begin_ == end_) {
+        ssize_t n = fill(readDeadline());
+        if (n <= 0) return n;
+    }
+    size_t n = std::min(size, end_ - begin_);
+    std::memcpy(ptr, buffer_.data() + begin_, n);
+    if (inHeaders_) noteHeaderBytes(ptr, n);
+    begin_ += n;
+    return static_cast<ssize_t>(n);
+}
+
+ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+    size_t done = 0;
+    const auto deadline = Clock::now() + limits_.transfer;
+    while (done < size) {
+        ssize_t n = ::send(sock_, ptr + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // A full send buffer: wait for room, within the transfer limit.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait(POLLOUT, deadline)) continue;
+        return done ? static_cast<ssize_t>(done) : -1;
+    }
+    return static_cast<ssize_t>(done);
+}
+
+void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (getpeername(sock_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) nameOf(addr, ip, port);
+}
+
+void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (getsockname(sock_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) nameOf(addr, ip, port);
+}
+
+}  // namespace srv

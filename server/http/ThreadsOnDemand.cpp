@@ -1,0 +1,48 @@
+#include "server/http/ThreadsOnDemand.h"
+
+namespace srv {
+
+ThreadsOnDemand::ThreadsOnDemand(size_t most) : most_(most < 1 ? 1 : most) {}
+
+ThreadsOnDemand::~ThreadsOnDemand() { shutdown(); }
+
+void ThreadsOnDemand::enqueue(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(fn));
+    // A job waiting behind a busy thread would wait for that whole connection: start another.
+    if (idle_ < jobs_.size() && threads_.size() < most_) threads_.emplace_back([this] { work(); });
+    ready_.notify_one();
+}
+
+void ThreadsOnDemand::shutdown() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        threads.swap(threads_);
+    }
+    ready_.notify_all();
+    for (auto& t : threads) t.join();
+}
+
+size_t ThreadsOnDemand::threads() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return threads_.size();
+}
+
+void ThreadsOnDemand::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        ++idle_;
+        ready_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+        --idle_;
+        if (jobs_.empty()) return;  // stopping, nothing left
+        auto fn = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        fn();
+        lock.lock();
+    }
+}
+
+}  // namespace srv
