@@ -16,16 +16,29 @@ void HttpServer::widenBacklog(int backlog) {
 
 void HttpServer::shutdown() {
     running_ = false;
+    {
+        // Wakes every connection waiting for its client, so stopping never waits out a time-out.
+        std::lock_guard<std::mutex> lock(openMutex_);
+        for (socket_t s : open_) ::shutdown(s, SHUT_RDWR);
+    }
     if (is_running()) stop();
 }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
+    {
+        std::lock_guard<std::mutex> lock(openMutex_);
+        open_.insert(sock);
+    }
     ConnectionStream stream(sock, limits_, running_);
     bool ok = false;
     for (size_t served = 0; served < kRequestsPerConnection && stream.awaitRequest(); ++served) {
         bool closed = false;
         ok = process_request(stream, served + 1 == kRequestsPerConnection, closed, nullptr);
         if (!ok || closed) break;
+    }
+    {
+        std::lock_guard<std::mutex> lock(openMutex_);
+        open_.erase(sock);
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);

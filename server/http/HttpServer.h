@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 
 #include "server/http/ConnectionStream.h"
 
@@ -25,6 +27,8 @@ private:
 
     ConnectionStream::Limits limits_;
     std::atomic<bool> running_{true};
+    std::mutex openMutex_;
+    std::set<socket_t> open_;  // connections being served, woken at shutdown
 };
 
 }  // namespace srv

@@ -1,0 +1,126 @@
+// The storage's promises: writes waiting together commit together, yet a failing one undoes only
+// itself; a caller returns only once its write is committed; readers run beside the writer and
+// see whole commits only.
+#include "server/core/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    testing_support::TempDir dir;
+    srv::Database db{dir.file("db.sqlite3")};
+
+    void SetUp() override { db.execScript("CREATE TABLE t (name TEXT PRIMARY KEY, n INTEGER NOT NULL);"); }
+
+    void insert(const std::string& name, int n) {
+        auto st = db.prepare("INSERT INTO t (name, n) VALUES (?, ?)");
+        st.bind(1, name).bind(2, n);
+        st.run();
+    }
+    int64_t count(const std::string& name) {
+        return db.read([&] {
+            auto st = db.prepare("SELECT COUNT(*) FROM t WHERE name = ?");
+            st.bind(1, name);
+            st.step();
+            return st.i64(0);
+        });
+    }
+    // Blocks the writer inside a write until `release` is set, so the writes sent meanwhile wait
+    // and go together as the next group.
+    std::future<void> holdWriter(std::atomic<bool>& release) {
+        std::atomic<bool> started{false};
+        auto held = std::async(std::launch::async, [&] {
+            db.write([&] {
+                insert("held", 0);
+                started = true;
+                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+        });
+        while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return held;
+    }
+    void waitForQueued(size_t n) {
+        while (db.queuedWrites() < n) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+TEST_F(DatabaseTest, AFailingWriteInAGroupFailsOnlyItself) {
+    std::atomic<bool> release{false};
+    auto held = holdWriter(release);
+    const int64_t commitsBefore = db.commits();
+
+    auto before = std::async(std::launch::async, [&] { db.write([&] { insert("before", 1); }); });
+    waitForQueued(1);
+    // Half of its writes are done when a statement fails (the name is taken): both go.
+    auto failing = std::async(std::launch::async, [&] {
+        db.write([&] {
+            insert("failing", 2);
+            insert("before", 3);
+        });
+    });
+    waitForQueued(2);
+    auto thrown = std::async(std::launch::async, [&] {
+        return db.write([&]() -> int {
+            insert("thrown", 4);
+            throw std::runtime_error("refused");
+        });
+    });
+    waitForQueued(3);
+    auto after = std::async(std::launch::async, [&] { return db.write([&] { insert("after", 5); return 7; }); });
+    waitForQueued(4);
+    release = true;
+
+    held.get();
+    EXPECT_NO_THROW(before.get());
+    EXPECT_THROW(failing.get(), srv::DbError);
+    EXPECT_THROW(thrown.get(), std::runtime_error);
+    EXPECT_EQ(after.get(), 7);
+    EXPECT_EQ(db.commits() - commitsBefore, 2) << "the held write's, then one for the four that waited";
+    EXPECT_EQ(count("held"), 1);
+    EXPECT_EQ(count("before"), 1);
+    EXPECT_EQ(count("failing"), 0);
+    EXPECT_EQ(count("thrown"), 0);
+    EXPECT_EQ(count("after"), 1);
+}
+
+TEST_F(DatabaseTest, ReadersRunBesideTheWriterAndSeeWholeCommitsOnly) {
+    db.write([&] { insert("committed", 1); });
+    std::atomic<bool> release{false};
+    auto held = holdWriter(release);
+    // The writer is inside a transaction that has added "held": a read neither waits for it nor
+    // sees it.
+    EXPECT_EQ(count("committed"), 1);
+    EXPECT_EQ(count("held"), 0);
+    release = true;
+    held.get();
+    // Once the write has returned, every read sees it.
+    EXPECT_EQ(count("held"), 1);
+}
+
+TEST_F(DatabaseTest, NestedCallsRunOnTheConnectionInUse) {
+    db.write([&] {
+        insert("outer", 1);
+        db.write([&] { insert("inner", 2); });
+        // A read inside a write sees the group's own writes.
+        EXPECT_EQ(count("outer"), 1);
+        EXPECT_EQ(count("inner"), 1);
+        db.execScript("UPDATE t SET n = n + 10");
+    });
+    EXPECT_EQ(db.read([&] {
+        auto st = db.prepare("SELECT SUM(n) FROM t");
+        st.step();
+        return st.i64(0);
+    }), 23);
+    EXPECT_THROW(db.prepare("SELECT 1"), srv::DbError) << "a statement needs a read or a write around it";
+}
+
+}  // namespace

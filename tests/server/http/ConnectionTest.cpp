@@ -1,0 +1,122 @@
+// Connections as clients really use them: requests pipelined on one connection are all answered,
+// in order; and no crowd of other connections, busy, idle or stuck halfway through their
+// headers, keeps a new client waiting.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "tests/server/ServerFixture.h"
+
+using namespace server_test;
+
+namespace {
+
+class Connections : public ServerFixture {
+protected:
+    // A raw connection to the server; -1 when it cannot connect.
+    int connectRaw() {
+        int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port_));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(s);
+            return -1;
+        }
+        return s;
+    }
+    static std::string request(const std::string& path, const std::string& body = "") {
+        return "POST " + path + " HTTP/1.1\r\nHost: test\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    }
+    // Seconds a fresh client waits for one ping.
+    double timeOnePing() {
+        httplib::Client c("127.0.0.1", port_);
+        c.set_connection_timeout(10);
+        c.set_read_timeout(10);
+        auto t0 = std::chrono::steady_clock::now();
+        auto r = c.Post("/thornwick/test2.php", "", "text/plain");
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        EXPECT_TRUE(r && r->status == 200);
+        return s;
+    }
+};
+
+TEST_F(Connections, PipelinedRequestsAreAllAnsweredInOrder) {
+    int s = connectRaw();
+    ASSERT_GE(s, 0);
+    const std::string name = "user_name=" + enc("PipeLiner");
+    const std::string all = request("/thornwick/test2.php") + request("/thornwick/no_such_script.php?") +
+                            request("/thornwick/user_name_check.php?", name) + request("/thornwick/test2.php");
+    ASSERT_EQ(::send(s, all.data(), all.size(), 0), static_cast<ssize_t>(all.size()));
+    std::string got;
+    char buf[4096];
+    timeval tv{5, 0};
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    auto statuses = [&] {
+        std::vector<std::string> out;
+        for (size_t at = got.find("HTTP/1.1 "); at != std::string::npos; at = got.find("HTTP/1.1 ", at + 1))
+            out.push_back(got.substr(at + 9, 3));
+        return out;
+    };
+    while (statuses().size() < 4) {
+        ssize_t n = ::recv(s, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        got.append(buf, static_cast<size_t>(n));
+    }
+    ::close(s);
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"200", "404", "200", "200"})) << got;
+    EXPECT_NE(got.find("possible_name"), std::string::npos) << "the third answer is the name check's";
+}
+
+TEST_F(Connections, ACrowdOfOtherConnectionsNeverKeepsANewClientWaiting) {
+    struct Crowd {
+        const char* what;
+        int size;
+        std::string sends;  // what each crowd connection sends, then it keeps quiet
+        bool busy;          // keeps sending requests for as long as the test runs
+    };
+    const std::vector<Crowd> crowds = {
+        {"64 busy keep-alive connections", 64, "", true},
+        {"200 idle sockets", 200, "", false},
+        {"64 half-sent headers", 64, "POST /thornwick/test2.php HTTP/1.1\r\nHost: test\r\n", false},
+    };
+    for (const Crowd& c : crowds) {
+        SCOPED_TRACE(c.what);
+        std::atomic<bool> done{false};
+        std::vector<int> sockets;
+        std::vector<std::thread> busy;
+        if (c.busy) {
+            std::atomic<int> running{0};
+            for (int i = 0; i < c.size; ++i)
+                busy.emplace_back([&] {
+                    httplib::Client k("127.0.0.1", port_);
+                    k.set_keep_alive(true);
+                    ++running;
+                    while (!done) k.Post("/thornwick/test2.php", "", "text/plain");
+                });
+            while (running < c.size) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            for (int i = 0; i < c.size; ++i) {
+                int s = connectRaw();
+                ASSERT_GE(s, 0);
+                if (!c.sends.empty()) ::send(s, c.sends.data(), c.sends.size(), 0);
+                sockets.push_back(s);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Before, a 65th client waited for a connection to give its thread back: seconds.
+        EXPECT_LT(timeOnePing(), 1.0);
+        done = true;
+        for (auto& t : busy) t.join();
+        for (int s : sockets) ::close(s);
+    }
+}
+
+}  // namespace
