@@ -1,5 +1,7 @@
 #include "core/C_XML_MGR.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -45,10 +47,12 @@ const std::array<std::string, C_XML_MGR::kGameTextCount>& C_XML_MGR::gameTextNam
     return names;
 }
 
+std::unique_ptr<tinyxml2::XMLDocument> C_XML_MGR::newParser() {
+    return std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
+}
+
 C_XML_MGR::C_XML_MGR() {
-    for (int i = 0; i < kDocumentCount; ++i)
-        m_documents.push_back(std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE));
-    m_index.resize(kDocumentCount);
+    m_tables.resize(kDocumentCount);
     m_parsed.assign(kDocumentCount, false);
     const auto& names = gameDataNames();
     for (int i = kGameDataCount - 1; i >= 0; --i) m_nameIndex[names[i]] = i;
@@ -66,7 +70,7 @@ void C_XML_MGR::release() {
     m_pXmlMgr = nullptr;
 }
 
-std::string C_XML_MGR::path(int document) {
+std::string C_XML_MGR::relativePath(int document) {
     if (document < kGameDataCount) return "game_data/" + gameDataNames()[document] + ".xml";
     if (document < kSoundDocument) return "game_text/" + gameTextNames()[document - kGameDataCount] + ".xml";
     return "game_sounds/soundlist.xml";
@@ -85,7 +89,7 @@ std::string resolve(const std::string& rel) {
 bool C_XML_MGR::checkDataSet(std::string& error) {
     const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
     for (int d = 0; d < kDocumentCount; ++d) {
-        const std::string rel = path(d);
+        const std::string rel = relativePath(d);
         const std::string full = resolve(rel);
         if (full.empty()) {
             error = "the data set is not in " + root + ": " + rel + " is missing (point --resources at the data folder)";
@@ -101,10 +105,12 @@ bool C_XML_MGR::checkDataSet(std::string& error) {
 }
 
 bool C_XML_MGR::loadXmlDataAll() {
+    // One parse for every file, dropped at the end: its pools keep the memory of the largest file.
+    auto parser = newParser();
+    auto& doc = *parser;
     for (int d = 0; d < kDocumentCount; ++d) {
-        const std::string rel = path(d);
+        const std::string rel = relativePath(d);
         const std::string full = resolve(rel);
-        auto& doc = *m_documents[d];
         doc.Clear();
         m_parsed[d] = false;
         if (full.empty()) {
@@ -115,44 +121,74 @@ bool C_XML_MGR::loadXmlDataAll() {
         } else {
             m_parsed[d] = true;
         }
-        buildIndex(d);
+        compact(d, doc);
     }
     return true;
 }
 
 bool C_XML_MGR::loadDocument(int document, const char* bytes, size_t size) {
     if (document < 0 || document >= kDocumentCount) return false;
-    auto& doc = *m_documents[document];
-    doc.Clear();
+    auto parser = newParser();
+    auto& doc = *parser;
     m_parsed[document] = doc.Parse(bytes, size) == tinyxml2::XML_SUCCESS;
     if (!m_parsed[document]) doc.Clear();
-    buildIndex(document);
+    compact(document, doc);
     return m_parsed[document];
 }
 
-void C_XML_MGR::buildIndex(int document) {
-    Index& ix = m_index[document];
-    ix.rowStart.clear();
-    ix.cells.clear();
-    const tinyxml2::XMLElement* root = m_documents[document]->FirstChildElement();
-    for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement() : nullptr; row;
-         row = row->NextSiblingElement()) {
-        ix.rowStart.push_back(static_cast<uint32_t>(ix.cells.size()));
-        for (const tinyxml2::XMLElement* c = row->FirstChildElement(); c; c = c->NextSiblingElement())
-            ix.cells.push_back(c->GetText());
-    }
-    ix.rowStart.push_back(static_cast<uint32_t>(ix.cells.size()));
+void C_XML_MGR::compact(int document, const tinyxml2::XMLDocument& doc) {
+    const tinyxml2::XMLElement* root = doc.FirstChildElement();
+    auto rows = [root](auto&& each) {
+        for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement() : nullptr; row;
+             row = row->NextSiblingElement())
+            each(row);
+    };
+    // Sized exactly first, so the table holds no slack.
+    size_t rowCount = 0, cellCount = 0, poolBytes = 0;
+    rows([&](const tinyxml2::XMLElement* row) {
+        ++rowCount;
+        for (const tinyxml2::XMLElement* c = row->FirstChildElement(); c; c = c->NextSiblingElement()) {
+            ++cellCount;
+            if (const char* t = c->GetText()) poolBytes += std::strlen(t) + 1;
+        }
+    });
+    Table t;
+    t.rowStart.reserve(rowCount + 1);
+    t.text.reserve(cellCount);
+    t.pool.reserve(poolBytes);
+    rows([&](const tinyxml2::XMLElement* row) {
+        t.rowStart.push_back(static_cast<uint32_t>(t.text.size()));
+        for (const tinyxml2::XMLElement* c = row->FirstChildElement(); c; c = c->NextSiblingElement()) {
+            const char* text = c->GetText();
+            if (!text) {
+                t.text.push_back(kNoText);
+                continue;
+            }
+            t.text.push_back(static_cast<uint32_t>(t.pool.size()));
+            t.pool.append(text);
+            t.pool.push_back('\0');
+        }
+    });
+    t.rowStart.push_back(static_cast<uint32_t>(t.text.size()));
+    m_tables[document] = std::move(t);
+}
+
+size_t C_XML_MGR::tableBytes() const {
+    size_t bytes = 0;
+    for (const Table& t : m_tables)
+        bytes += t.pool.capacity() + t.rowStart.capacity() * sizeof(uint32_t) + t.text.capacity() * sizeof(uint32_t);
+    return bytes;
 }
 
 int C_XML_MGR::rowCount(int document) const {
     if (document < 0 || document >= kDocumentCount) return 0;
-    return static_cast<int>(m_index[document].rowStart.size()) - 1;
+    return static_cast<int>(m_tables[document].rowStart.size()) - 1;
 }
 
 int C_XML_MGR::cellCount(int document, int row) const {
     if (row < 1 || row > rowCount(document)) return 0;
-    const Index& ix = m_index[document];
-    return static_cast<int>(ix.rowStart[row] - ix.rowStart[row - 1]);
+    const Table& t = m_tables[document];
+    return static_cast<int>(t.rowStart[row] - t.rowStart[row - 1]);
 }
 
 bool C_XML_MGR::documentParsed(int document) const {
@@ -164,7 +200,7 @@ void C_XML_MGR::record(const std::string& table, int row, int column, const char
 }
 
 std::string C_XML_MGR::cell(int document, const std::string& tableName, int row, int column) {
-    const Index& ix = m_index[document];
+    const Table& ix = m_tables[document];
     const int rows = static_cast<int>(ix.rowStart.size()) - 1;
     if (rows <= 0) {
         if (m_strict) record(tableName, row, column, "no rows");
@@ -186,17 +222,16 @@ std::string C_XML_MGR::cell(int document, const std::string& tableName, int row,
         if (m_strict) record(tableName, row, column, "column past end");
         c = cells - 1;
     }
-    const char* text = ix.cells[begin + static_cast<uint32_t>(c)];
-    if (!text || !*text) {
+    const uint32_t at = ix.text[begin + static_cast<uint32_t>(c)];
+    if (at == kNoText || ix.pool[at] == '\0') {
         if (m_strict) record(tableName, row, column, "empty cell");
         return {};
     }
-    return text;
+    return ix.pool.data() + at;
 }
 
-std::string C_XML_MGR::walkCell(int document, int row, int column) const {
-    if (document < 0 || document >= kDocumentCount) return {};
-    const tinyxml2::XMLElement* root = m_documents[document]->FirstChildElement();
+std::string C_XML_MGR::walkCell(const tinyxml2::XMLDocument& doc, int row, int column) {
+    const tinyxml2::XMLElement* root = doc.FirstChildElement();
     const tinyxml2::XMLElement* r = root ? root->FirstChildElement() : nullptr;
     if (!r) return {};
     for (int i = 1; i < row; ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 // The XML data tables: 145 game-data tables, two text tables and the sound list, parsed once and
-// answered by (table, row, column). Rows count from 1 (row < 1 reads row 1), columns from 0
+// answered by (table, row, column). Each file is parsed, copied into a compact read-only table
+// (its cell texts in one pool, every cell an offset into it, rows indexed) and the parse is
+// freed, so the tables take less memory than their files. Rows count from 1 (row < 1 reads row 1), columns from 0
 // (column < 0 reads column 0). A row or column past the end reads the last one, as walking the
 // siblings and stopping at the end does; an empty document, an empty row or an empty cell reads "".
 // The data never relies on those: strict mode records every such look-up for the tests.
@@ -47,9 +49,15 @@ public:
     int rowCount(int document) const;
     int cellCount(int document, int row) const;  // row from 1; 0 outside the table
     bool documentParsed(int document) const;
-    // The cell as the plain sibling walk finds it (no index), with the same end rules; tests hold
-    // the index to it.
-    std::string walkCell(int document, int row, int column) const;
+    // The cell as the plain sibling walk finds it in a parsed document, with the same end rules;
+    // tests hold the compact tables to it on a fresh parse.
+    static std::string walkCell(const tinyxml2::XMLDocument& doc, int row, int column);
+    // A parse with the settings the tables are read with (entities decoded, blanks kept).
+    static std::unique_ptr<tinyxml2::XMLDocument> newParser();
+    // A document's file under the data folder ("game_data/armor.xml" ...).
+    static std::string relativePath(int document);
+    // Heap bytes the compact tables hold (pool, offsets and row index of every document).
+    size_t tableBytes() const;
     // Parses one document from memory (tests and tools).
     bool loadDocument(int document, const char* bytes, size_t size);
 
@@ -70,18 +78,18 @@ private:
     C_XML_MGR();
     static C_XML_MGR* m_pXmlMgr;
 
-    // Per document: the text of every cell, row after row, built once at load.
-    struct Index {
+    // Per document: the text of every cell, row after row, copied out of the parse.
+    struct Table {
+        std::string pool;                // every cell's text, each ended by a zero byte
         std::vector<uint32_t> rowStart;  // rowStart[r] .. rowStart[r+1]: the cells of row r (0-based)
-        std::vector<const char*> cells;  // nullptr = element without text
+        std::vector<uint32_t> text;      // per cell: where its text starts in the pool, kNoText if none
     };
-    void buildIndex(int document);
+    static constexpr uint32_t kNoText = 0xffffffffu;
+    void compact(int document, const tinyxml2::XMLDocument& doc);
     std::string cell(int document, const std::string& tableName, int row, int column);
     void record(const std::string& table, int row, int column, const char* reason);
-    static std::string path(int document);
 
-    std::vector<std::unique_ptr<tinyxml2::XMLDocument>> m_documents;
-    std::vector<Index> m_index;
+    std::vector<Table> m_tables;
     std::vector<bool> m_parsed;
     std::unordered_map<std::string, int> m_nameIndex;
     bool m_strict = false;

@@ -37,12 +37,15 @@ const char* kFixture =
     "  <row><a>5</a><b>  </b><c><![CDATA[raw]]></c><d>d</d><e>e</e></row>\n"
     "</root>\n";
 
-TEST_F(XmlMgrTest, IndexAgreesWithTheSiblingWalkOnEveryCell) {
+TEST_F(XmlMgrTest, CompactTableAgreesWithTheSiblingWalkOnEveryCell) {
     load(0, kFixture);
+    auto parsed = C_XML_MGR::newParser();
+    ASSERT_EQ(parsed->Parse(kFixture), tinyxml2::XML_SUCCESS);
     const std::string table = C_XML_MGR::gameDataNames()[0];
     for (int row = -2; row <= 8; ++row)
         for (int column = -2; column <= 7; ++column)
-            EXPECT_EQ(xml->getXmlGameData(table, row, column), xml->walkCell(0, row, column)) << row << "," << column;
+            EXPECT_EQ(xml->getXmlGameData(table, row, column), C_XML_MGR::walkCell(*parsed, row, column))
+                << row << "," << column;
 }
 
 TEST_F(XmlMgrTest, CellRules) {
@@ -136,14 +139,42 @@ TEST_F(XmlMgrTest, LoadsTheShippedDataSet) {
     EXPECT_EQ(xml->getXmlGameData("level", 1, -1), xml->getXmlGameData("level", 1, 0));
 }
 
-TEST_F(XmlMgrTest, IndexAgreesWithTheWalkOnTheShippedTables) {
+// Every cell of every shipped table (and one past each end) reads through the compact tables as
+// a fresh parse of its file gives it; and the tables hold less memory than the files.
+TEST_F(XmlMgrTest, CompactTablesAgreeWithAFreshParseOfEveryShippedTable) {
     xml->loadXmlDataAll();
-    for (int d = 0; d < C_XML_MGR::kGameDataCount; ++d) {
-        const std::string& t = C_XML_MGR::gameDataNames()[d];
-        for (int row = 0; row <= xml->rowCount(d) + 1; ++row)
-            for (int column = -1; column <= xml->cellCount(d, std::max(row, 1)) + 1; ++column)
-                ASSERT_EQ(xml->getXmlGameData(t, row, column), xml->walkCell(d, row, column)) << t << " " << row << "," << column;
+    auto* fu = eng::FileUtils::getInstance();
+    size_t fileBytes = 0;
+    for (int d = 0; d < C_XML_MGR::kDocumentCount; ++d) {
+        const std::string full = fu->fullPathForFilename(C_XML_MGR::relativePath(d));
+        ASSERT_FALSE(full.empty()) << C_XML_MGR::relativePath(d);
+        fileBytes += fu->getDataFromFile(full).size();
+        auto parsed = C_XML_MGR::newParser();
+        ASSERT_EQ(parsed->LoadFile(full.c_str()), tinyxml2::XML_SUCCESS) << full;
+        auto lookup = [&](int row, int column) {
+            if (d < C_XML_MGR::kGameDataCount) return xml->getXmlGameData(C_XML_MGR::gameDataNames()[d], row, column);
+            if (d < C_XML_MGR::kSoundDocument)
+                return xml->getXmlGameText(C_XML_MGR::gameTextNames()[d - C_XML_MGR::kGameDataCount], row, column);
+            return xml->getXmlGameSounds("soundlist", row, column);
+        };
+        // Every cell, in the parse's own order.
+        const tinyxml2::XMLElement* root = parsed->FirstChildElement();
+        int row = 0;
+        for (const tinyxml2::XMLElement* r = root ? root->FirstChildElement() : nullptr; r; r = r->NextSiblingElement()) {
+            ++row;
+            int column = 0;
+            for (const tinyxml2::XMLElement* c = r->FirstChildElement(); c; c = c->NextSiblingElement(), ++column)
+                ASSERT_EQ(lookup(row, column), c->GetText() ? c->GetText() : "")
+                    << C_XML_MGR::relativePath(d) << " " << row << "," << column;
+            ASSERT_EQ(xml->cellCount(d, row), column) << C_XML_MGR::relativePath(d) << " row " << row;
+        }
+        ASSERT_EQ(xml->rowCount(d), row) << C_XML_MGR::relativePath(d);
+        // And past each end, as the walk reads it.
+        for (int r : {0, 1, row, row + 1})
+            for (int c : {-1, 0, xml->cellCount(d, std::clamp(r, 1, row)), 1000})
+                ASSERT_EQ(lookup(r, c), C_XML_MGR::walkCell(*parsed, r, c)) << C_XML_MGR::relativePath(d) << " " << r << "," << c;
     }
+    EXPECT_LT(xml->tableBytes(), fileBytes);
 }
 
 TEST_F(XmlMgrTest, MissingFilesAreLoggedAndLeftEmpty) {
