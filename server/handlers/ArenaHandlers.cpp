@@ -470,7 +470,7 @@ ScriptReply board(ScriptCall& call, int arena, const char* member) {
             r["rank_point"] = Json::Int64(st.i64(3));
             rows.append(r);
         }
-        return listReply(member, rows);
+        return listLater(member, std::move(rows));
     });
 }
 

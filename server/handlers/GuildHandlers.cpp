@@ -271,7 +271,7 @@ ScriptReply memberList(ScriptCall& call) {
             r["guild_attendance_time"] = day >= 0 ? timeText(clock.startOfDay(day)) : "no_data";
             rows.append(r);
         }
-        return listReply("guild_member_list", rows);
+        return listLater("guild_member_list", std::move(rows));
     });
 }
 
@@ -298,7 +298,7 @@ ScriptReply recommendList(ScriptCall& call) {
             rows.append(r);
         }
         if (rows.empty()) return tok::NoGuildRecommendListData;
-        return listReply("guild_recommend_list", rows);
+        return listLater("guild_recommend_list", std::move(rows));
     });
 }
 
@@ -335,7 +335,7 @@ ScriptReply joinList(ScriptCall& call) {
         if (!guildOf(db, who.un).empty()) return tok::AleadyGuildMember;
         Json::Value rows = applicationRows(db, "p.user_num = ?", who.un, "", true);
         if (rows.empty()) return tok::NoGuildJoinListData;
-        return listReply("guild_join_list", rows);
+        return listLater("guild_join_list", std::move(rows));
     });
 }
 
@@ -345,7 +345,7 @@ ScriptReply confirmList(ScriptCall& call) {
         if (gid.empty() || !isMaster(db, who.un, gid)) return tok::NoGuildMaster;
         Json::Value rows = applicationRows(db, "p.guild_id = ?", 0, gid, false);
         if (rows.empty()) return tok::NoGuildJoinConfirmListData;
-        return listReply("guild_join_confirm_list", rows);
+        return listLater("guild_join_confirm_list", std::move(rows));
     });
 }
 
@@ -374,7 +374,7 @@ ScriptReply rankList(ScriptCall& call) {
             r["user_level"] = static_cast<int>(st.i64(6));
             rows.append(r);
         }
-        return listReply("guild_rank", rows);
+        return listLater("guild_rank", std::move(rows));
     });
 }
 

@@ -15,6 +15,12 @@ std::string listReply(const char* key, const Json::Value& rows) {
     return toJson(v);
 }
 
+ScriptReply listLater(const char* key, Json::Value rows) {
+    Json::Value v;
+    v[key] = std::move(rows);
+    return ScriptReply::of(std::move(v));
+}
+
 void markActive(ScriptCall& call, int64_t userNum) {
     Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
 }

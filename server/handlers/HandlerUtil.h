@@ -15,6 +15,8 @@ namespace srv {
 std::string toJson(const Json::Value& v);
 // {"<key>": rows}: the reply shape of every list script.
 std::string listReply(const char* key, const Json::Value& rows);
+// The same, rendered by the HTTP layer after the handler returned (never inside a transaction).
+ScriptReply listLater(const char* key, Json::Value rows);
 
 // Runs one statement of fixed text with the values bound in order (1, 2, ...); returns the rows
 // it changed, so a caller can tell "nothing matched" from a hit.

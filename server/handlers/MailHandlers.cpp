@@ -64,7 +64,7 @@ ScriptReply list(ScriptCall& call, Mailbox::Box box) {
             rows.append(r);
         }
         if (rows.empty()) return tok::PostNoData;
-        return listReply("post", rows);
+        return listLater("post", std::move(rows));
     });
 }
 
@@ -170,7 +170,7 @@ ScriptReply notices(ScriptCall& call) {
         Json::Value rows = fetch(lang);
         if (rows.empty() && lang != "EN") rows = fetch("EN");
         if (rows.empty()) return tok::NoticeNoData;
-        return listReply("notice", rows);
+        return listLater("notice", std::move(rows));
     });
 }
 

@@ -214,7 +214,7 @@ ScriptReply boardList(ScriptCall& call, const char* member, const std::string& b
             r["damage"] = st.f64(2);
             rows.append(r);
         }
-        return listReply(member, rows);
+        return listLater(member, std::move(rows));
     });
 }
 

@@ -21,14 +21,18 @@ constexpr double kMaxPower = 1e15;
 // each into the client's entry.
 template <class Row>
 ScriptReply rankList(ScriptCall& call, const char* sql, const char* member, Row&& row) {
-    return call.ctx.db->write([&]() -> ScriptReply {
+    const bool known = call.ctx.db->write([&] {
         int64_t un = 0;
-        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+        return checkPair(call, un) == IdCheck::Ok;
+    });
+    if (!known) return tok::PostNoData;
+    // The page is read beside the writer, from what is committed (the caller's own writes too).
+    return call.ctx.db->read([&]() -> ScriptReply {
         auto st = call.ctx.db->prepare(sql);
         st.bind(1, kListRows);
         Json::Value rows(Json::arrayValue);
         while (st.step()) rows.append(row(st));
-        return listReply(member, rows);
+        return listLater(member, std::move(rows));
     });
 }
 

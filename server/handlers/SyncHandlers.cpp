@@ -54,16 +54,16 @@ const std::vector<std::string>& numericFields() {
     return fields;
 }
 
-std::string result(const char* token, int64_t seconds = 0) {
+ScriptReply result(const char* token, int64_t seconds = 0) {
     Json::Value v;
     v["Result"] = token;
     v["Time_Scale"] = Json::Int64(std::max<int64_t>(0, seconds));
-    return toJson(v);
+    return ScriptReply::of(std::move(v));
 }
 
 // The moderation result in priority order: forever, play block, chat block, then a one-shot
 // notice that a block ended or was lifted, else complete.
-std::string moderationResult(Database& db, int64_t un, int64_t now) {
+ScriptReply moderationResult(Database& db, int64_t un, int64_t now) {
     auto st = db.prepare(
         "SELECT chat_block_until, game_block_until, forever, pending_notice FROM moderation WHERE user_num = ?");
     st.bind(1, un);

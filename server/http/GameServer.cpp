@@ -15,6 +15,7 @@
 #include "server/handlers/ScriptFamilies.h"
 #include "server/handlers/ChatIdentity.h"
 #include "server/handlers/FileDownload.h"
+#include "server/handlers/HandlerUtil.h"
 #include "server/http/ThreadsOnDemand.h"
 
 namespace fs = std::filesystem;
@@ -157,7 +158,7 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
         try {
             ScriptReply r = entry->handler(call);
             status = r.status;
-            reply = std::move(r.body);
+            reply = r.json ? toJson(*r.json) : std::move(r.body);
         } catch (const DbError& e) {
             status = 500;
             ctx_->log("database error in " + script + ": " + e.what() + " (" + form->redacted() + ")");

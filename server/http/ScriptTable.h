@@ -1,7 +1,10 @@
 #pragma once
 // The scripts one base path answers: name -> body cap and handler. Each request family adds its
 // scripts from its own handler file (handlers/*Handlers.cpp), so new families drop in.
+#include <json/json.h>
+
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 
@@ -21,8 +24,16 @@ struct ScriptCall {
 struct ScriptReply {
     int status = 200;
     std::string body;
+    // A JSON reply not yet written out: the HTTP layer renders it into the body once the handler
+    // has returned, outside any transaction.
+    std::shared_ptr<const Json::Value> json;
     ScriptReply(std::string b = {}) : body(std::move(b)) {}
     ScriptReply(const char* b) : body(b) {}
+    static ScriptReply of(Json::Value v) {
+        ScriptReply r;
+        r.json = std::make_shared<const Json::Value>(std::move(v));
+        return r;
+    }
     static ScriptReply withStatus(int status, std::string b = {}) {
         ScriptReply r(std::move(b));
         r.status = status;
