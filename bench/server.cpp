@@ -310,6 +310,6 @@ void BM_SaveUpload64(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Ping64)->Arg(500)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ping64)->Arg(1500)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressSync64)->Arg(600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveUpload64)->Arg(40)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -74,7 +74,8 @@ ConnectionStream::Clock::time_point ConnectionStream::readDeadline() const {
 
 bool ConnectionStream::is_readable() const { return begin_ < end_ || wait(POLLIN, readDeadline()); }
 
-bool ConnectionStream::is_writable() const { return wait(POLLOUT, Clock::now() + limits_.transfer); }
+// write() waits for room itself (within the transfer limit) and reports a dead peer.
+bool ConnectionStream::is_writable() const { return running_; }
 
 void ConnectionStream::noteHeaderBytes(const char* p, size_t n) {
     for (size_t i = 0; i < n && inHeaders_; ++i) {
@@ -116,9 +117,14 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage addr{};
-    socklen_t len = sizeof addr;
-    if (getpeername(sock_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) nameOf(addr, ip, port);
+    // Asked for every request; the peer of a connection never changes.
+    if (remotePort_ < 0) {
+        sockaddr_storage addr{};
+        socklen_t len = sizeof addr;
+        if (getpeername(sock_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) nameOf(addr, remoteIp_, remotePort_);
+    }
+    ip = remoteIp_;
+    port = remotePort_;
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {

@@ -52,6 +52,8 @@ private:
     bool inHeaders_ = false;  // between a request's first byte and its blank line
     int newlines_ = 0;        // line breaks in a row seen while in the headers
     Clock::time_point headerDeadline_;
+    mutable std::string remoteIp_;
+    mutable int remotePort_ = -1;
 };
 
 }  // namespace srv
