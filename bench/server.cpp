@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/LongPlayedRecords.h"
 #include "net/C_FORM_BODY.h"
 
 namespace {
@@ -140,35 +141,8 @@ std::string longPlayedSave(const Account& a) {
         }
     for (int q = 1; q <= 40; ++q) s["quest_tutorial_now_value_" + std::to_string(q)] = q * 3;
     for (int c = 0; c < 400; ++c) s["counter_" + std::to_string(c)] = c * 1.25;
-    for (int i = 0; i < 300; ++i) {
-        Json::Value item(Json::objectValue);
-        item["nUniqueNum"] = 100000 + i;
-        item["nItemType"] = i % 8;
-        item["nLv"] = 1 + i % 52;
-        item["nGrade"] = i % 8;
-        item["nEnhance"] = i % 21;
-        item["bLock"] = i % 5 == 0;
-        item["bEquip"] = i < 8;
-        item["strName"] = "ITEM_WARRIOR_WEAPON_" + std::to_string(i % 25);
-        for (int o = 0; o < 4; ++o) {
-            item["option"][o]["kind"] = 1 + (i + o) % 27;
-            item["option"][o]["value"] = 0.1 * (i % 97) + o;
-        }
-        for (int st = 0; st < 4; ++st) item["basic"][st] = 10.5 * (i + st);
-        for (int st = 0; st < 20; ++st) item["stat_" + std::to_string(st)] = (i * 31 + st) % 1000 + 0.5;
-        s["item"].append(item);
-    }
-    for (int r = 0; r < 100; ++r) {
-        Json::Value rune(Json::objectValue);
-        rune["nStoneUniqueNum"] = 500000 + r;
-        rune["nType"] = 1 + r % 5;
-        rune["nGrade"] = r % 5;
-        for (int o = 0; o < 4; ++o) {
-            rune["basic"][o] = 1.5 * (r + o);
-            rune["option"][o] = 0.25 * (r + o);
-        }
-        s["stone_" + std::to_string(500000 + r)] = rune;
-    }
+    for (int i = 0; i < 300; ++i) s["item"].append(bench::longPlayedItem(i));
+    for (int r = 0; r < 100; ++r) s["stone_" + std::to_string(500000 + r)] = bench::longPlayedRune(r);
     s["user_number"] = Json::Int64(a.userNum);
     s["user_uuid"] = a.uuid;
     s["backup_id"] = a.backupId;
