@@ -131,7 +131,7 @@ Statement Database::prepare(const char* sql) {
         if (writerRunning_) throw DbError("a statement outside read() or write()");
         c = writer_.get();
     }
-    auto it = c->cache.find(sql);
+    auto it = c->cache.find(std::string_view(sql));
     if (it == c->cache.end()) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v3(c->db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
@@ -197,6 +197,11 @@ void Database::writerLoop() {
     }
 }
 
+void Database::step(const char* sql) {
+    Statement st = prepare(sql);
+    st.run();
+}
+
 bool Database::runGroup(std::vector<Job*>& group) {
     sqlite3* db = writer_->db;
     // Jobs whose writes are in the open transaction, waiting for its commit.
@@ -213,14 +218,14 @@ bool Database::runGroup(std::vector<Job*>& group) {
                 exec(db, "BEGIN IMMEDIATE");
                 open = true;
             }
-            exec(db, "SAVEPOINT request");
+            step("SAVEPOINT request");
         } catch (...) {
             j->error = std::current_exception();
             continue;
         }
         try {
             j->run();
-            exec(db, "RELEASE request");
+            step("RELEASE request");
             pending.push_back(j);
         } catch (...) {
             j->error = std::current_exception();

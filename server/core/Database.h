@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -76,9 +77,14 @@ public:
     int64_t commits() const;
 
 private:
+    // Statements by their text, found without copying the text (every request looks up several).
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
     struct Connection {
         sqlite3* db = nullptr;
-        std::map<std::string, sqlite3_stmt*> cache;
+        std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> cache;
         ~Connection();
     };
     struct Job {
@@ -116,6 +122,8 @@ private:
 
     static std::unique_ptr<Connection> open(const std::string& path, bool readOnly);
     static void exec(sqlite3* db, const char* sql);
+    // A statement of fixed text on the writer, prepared once (the savepoints around each write).
+    void step(const char* sql);
     // The connection the calling thread uses for this database, or null.
     Connection* current() const;
     bool inWriter() const;
