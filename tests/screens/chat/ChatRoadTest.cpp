@@ -324,4 +324,49 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     }
 }
 
+TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
+    testing_support::TempDir dir;
+    Game game;
+    std::string why;
+    ASSERT_TRUE(game.start(dir, why)) << why;
+    // The boot road of a new player into the hub; the first day's attendance board is closed.
+    game.cmd("advance 10");
+    game.cmd("tap_node C_MAINLOADING/signin_button");
+    EXPECT_TRUE(game.cmd("run_until scene Intro_Scene 5")["met"].asBool());
+    game.cmd("server wait 10");
+    game.cmd("advance 0.5");
+    game.cmd("tap_node Intro_Scene/skip_button");
+    for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
+        EXPECT_TRUE(game.cmd(std::string("run_until scene ") + scene)["met"].asBool()) << scene;
+    game.cmd("advance 4");
+    game.cmd("server wait 5");
+    game.cmd("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    // The hub built the window hidden; it identified itself 3 s later.
+    ASSERT_TRUE(game.cmd("sio wait 10 setNickName")["arrived"].asBool());
+    Json::Value chat = game.cmd("chat")["chat"];
+    EXPECT_FALSE(chat["visible"].asBool());
+    EXPECT_TRUE(chat["input"].asBool());
+
+    game.cmd("sio clear");
+    game.cmd("tap_node LOBBY_SCENE_01/topLayer/chatButton");
+    ASSERT_TRUE(game.cmd("sio wait 5 chatMessageBuffer")["arrived"].asBool());
+    EXPECT_EQ(sioEvents(game.cmd("sio log")["log"], "emit", "switch_channel"), (std::vector<std::string>{"1"}));
+    EXPECT_TRUE(game.cmd("chat")["chat"]["visible"].asBool());
+
+    game.cmd("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_edit");
+    game.cmd("text hello hub");
+    game.cmd("return");
+    ASSERT_TRUE(game.cmd("sio wait 5 mySaying")["arrived"].asBool());
+    chat = game.cmd("chat")["chat"];
+    ASSERT_EQ(chat["lines"].size(), 1u);
+    EXPECT_NE(chat["lines"][0]["text"].asString().find("hello hub"), std::string::npos);
+    EXPECT_FALSE(chat["lines"][0]["settings"].asBool()) << "the player's own line";
+
+    game.cmd("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_close");
+    EXPECT_FALSE(game.cmd("chat")["chat"]["visible"].asBool());
+    EXPECT_TRUE(game.cmd("chat")["chat"]["connected"].asBool()) << "hiding keeps the connection";
+    game.cmd("quit");
+    game.waitExit();
+}
+
 }  // namespace
