@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Sprite.h"
+#include "ui/CCShake.h"
 
 C_BULLET::C_BULLET() {
     m_winSize = eng::Director::getInstance()->getWinSize();
@@ -68,4 +70,27 @@ C_UNIT* C_BULLET::strikeMonster() {
     C_UNIT* u = C_UNITMGR::init()->checkMonBullet(m_pSprite);
     if (u) u->setTouchHit(m_fAtk);
     return u;
+}
+
+eng::Sprite* C_BULLET::makeBoxSprite(const eng::Rect& rect, uint8_t opacity) {
+    m_pSprite = eng::Sprite::create("images/white-128x128.png", rect);
+    m_pSprite->setColor(eng::Color3B(255, 0, 0));
+    m_pSprite->setOpacity(opacity);
+    return m_pSprite;
+}
+
+void C_BULLET::blast(const std::string& dieAnimation, float duration, float strengthX, float strengthY) {
+    if (m_pSkeleton) m_pSkeleton->setAnimation(0, dieAnimation, false);
+    C_SKILLMGR* skills = C_SKILLMGR::getInstance();
+    if (eng::Node* shake = skills ? skills->getShakeLayer() : nullptr)
+        shake->runAction(CCShake::actionWithDuration(duration, strengthX, strengthY));
+    m_pSprite->runAction(
+        eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { setDie(); })));
+    m_isDie = true;
+}
+
+void C_BULLET::stopUnit(C_UNIT* u) {
+    if (!u) return;
+    u->stopAllActions();
+    if (u->getSprite()) u->getSprite()->stopAllActions();
 }

@@ -8,6 +8,7 @@
 // For kinds: override setBullet to build the sprite (and skeleton) and set the defaults, update1
 // to fly and hit-test through the unit registry (return 0 in the frame it ends), setHitAnimation
 // to play the die animation, and setDie to ask C_BULLETMGR::deleteBullet(this).
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -61,6 +62,13 @@ protected:
     eng::Sprite* makeSprite(const std::string& frame, float scale, bool visible);
     eng::SkeletonNode* makeSkeleton(const std::string& path, const std::string& animation, float scale);
     eng::SkeletonNode* makeSkeleton(const Look& look) { return makeSkeleton(look.path, look.animation, look.scale); }
+    // The hazards' hit box: the white image cut to `rect`, tinted red, with that opacity.
+    eng::Sprite* makeBoxSprite(const eng::Rect& rect, uint8_t opacity);
+    // The end of a hazard or a falling shot: its skeleton plays `dieAnimation` once, the
+    // hero-skill registry's shake layer shakes, and setDie follows a second later; dead at once.
+    void blast(const std::string& dieAnimation, float duration, float strengthX, float strengthY);
+    // Stops a struck unit where it stands (the unit's and its hit box's actions).
+    static void stopUnit(C_UNIT* u);
     // The usual end: dead at once, the sprite's actions stopped, then the die animation, a second's
     // wait and setDie.
     void startHitSequence();

@@ -18,6 +18,21 @@
 #include "battle/effects/C_BULLET_04.h"
 #include "battle/effects/C_BULLET_05.h"
 #include "battle/effects/C_BULLET_06.h"
+#include "battle/effects/C_BULLET_STAGE_01.h"
+#include "battle/effects/C_BULLET_STAGE_02.h"
+#include "battle/effects/C_BULLET_STAGE_03.h"
+#include "battle/effects/C_BULLET_STAGE_05.h"
+#include "battle/effects/C_BULLET_STAGE_05_1.h"
+#include "battle/effects/C_BULLET_STAGE_05_2.h"
+#include "battle/effects/C_BULLET_STAGE_08.h"
+#include "battle/effects/C_BULLET_STAGE_11.h"
+#include "battle/effects/C_BULLET_STAGE_12.h"
+#include "battle/effects/C_BULLET_WEEK_DRAGON_01.h"
+#include "battle/effects/C_BULLET_WEEK_DRAGON_02.h"
+#include "battle/effects/C_BULLET_WEEK_DRAGON_03.h"
+#include "battle/effects/C_BULLET_WEEK_DRAGON_04.h"
+#include "battle/effects/C_BULLET_WEEK_DRAGON_05.h"
+#include "battle/effects/C_BULLET_WEEK_DRAGON_SUMMON.h"
 #include "battle/effects/C_BULLET_PARRING.h"
 #include "battle/effects/C_BULLET_SKILL_09.h"
 #include "battle/effects/C_PET_BULLET_01.h"
@@ -48,27 +63,27 @@ C_BULLET* C_BULLETMGR::newBullet(int type) {
         case 2: return new C_BULLET_03();
         case 3: return new C_BULLET_04();
         case 4: return new C_BULLET_05();
-        case 101: return nullptr;    // C_BULLET_STAGE_01
-        case 102: return nullptr;    // C_BULLET_STAGE_02
-        case 103: return nullptr;    // C_BULLET_STAGE_03
-        case 105: return nullptr;    // C_BULLET_STAGE_05
-        case 108: return nullptr;    // C_BULLET_STAGE_08
-        case 111: return nullptr;    // C_BULLET_STAGE_11
-        case 112: return nullptr;    // C_BULLET_STAGE_12
+        case 101: return new C_BULLET_STAGE_01();
+        case 102: return new C_BULLET_STAGE_02();
+        case 103: return new C_BULLET_STAGE_03();
+        case 105: return new C_BULLET_STAGE_05();
+        case 108: return new C_BULLET_STAGE_08();
+        case 111: return new C_BULLET_STAGE_11();
+        case 112: return new C_BULLET_STAGE_12();
         case 200:
         case 201: return new C_PET_BULLET_01();
         case 300: return new C_SUMMON_ELIMENTAL_BULLET();
-        case 401: return nullptr;    // C_BULLET_WEEK_DRAGON_01
-        case 402: return nullptr;    // C_BULLET_WEEK_DRAGON_02
-        case 403: return nullptr;    // C_BULLET_WEEK_DRAGON_03
-        case 404: return nullptr;    // C_BULLET_WEEK_DRAGON_04
-        case 405: return nullptr;    // C_BULLET_WEEK_DRAGON_05
-        case 410: return nullptr;    // C_BULLET_WEEK_DRAGON_SUMMON
+        case 401: return new C_BULLET_WEEK_DRAGON_01();
+        case 402: return new C_BULLET_WEEK_DRAGON_02();
+        case 403: return new C_BULLET_WEEK_DRAGON_03();
+        case 404: return new C_BULLET_WEEK_DRAGON_04();
+        case 405: return new C_BULLET_WEEK_DRAGON_05();
+        case 410: return new C_BULLET_WEEK_DRAGON_SUMMON();
         case 666: return new C_BULLET_06();
         case 1000: return new C_SPIDER_WEB();
         case 1001: return new C_ARCHER_BULLET_01();
-        case 1051: return nullptr;   // C_BULLET_STAGE_05_1
-        case 1052: return nullptr;   // C_BULLET_STAGE_05_2
+        case 1051: return new C_BULLET_STAGE_05_1();
+        case 1052: return new C_BULLET_STAGE_05_2();
         case 1081: return new C_BULLET_SKILL_09();
         case 2000: return new C_BULLET_PARRING();
         case 2001: return new C_ARCHER_SKILL_BULLET_01();

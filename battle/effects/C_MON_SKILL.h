@@ -8,6 +8,8 @@
 // the timetable, collison for the strike, and setDelete to put the shake layer back and call
 // C_MON_SKILLMGR::deleteSkill(this). The protected helpers build the standard hit box and give the
 // shared strike feedback.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
@@ -58,6 +60,17 @@ protected:
     // frame scaled by diameter x 0.1; returns the point the area moves to (its lower edge on
     // position.y) for hit modes 0 and 1. Not yet added to the layer.
     eng::Vec2 makeHitBox(eng::Vec2 position, bool isRect, float width, float height, float diameter);
+    // The creation the warned kinds share: keeps the arguments, builds the hit box, places it by
+    // hit mode (modes other than 0 and 1 leave it at the origin with no damage), runs wait
+    // `delay`, the 1 s move, the strike and (with `fade`) a 0.2 s fade out, and adds it on top.
+    // Returns the point the box moves to.
+    eng::Vec2 layArea(eng::Node* layer, int monsterId, int hitType, double damage, eng::Vec2 position, float delay,
+                      int hitMode, bool isRect, float width, float height, float diameter, bool fade);
+    // The warning skeleton at `at` on the layer, its animation queued once after `delay`.
+    void makeAlert(eng::Vec2 at, float delay, bool shown);
+    // An impact skeleton PATH.json / PATH.atlas on the layer (on top when `top`); it becomes the
+    // effect skeleton. No animation is set.
+    eng::SkeletonNode* makeEffect(const std::string& path, eng::Vec2 at, bool top);
     // One strike on the hero side inside the hit box, with the stored damage.
     void strike();
     void vibrate(float seconds);

@@ -2,6 +2,8 @@
 
 #include "battle/effects/C_MON_SKILL.h"
 #include "battle/effects/C_MON_SKILL_01.h"
+#include "battle/effects/C_MON_SKILL_02.h"
+#include "battle/effects/C_MON_WEEK_DRAGON_SKILL_01.h"
 #include "battle/units/C_BATTLE_NODES.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
@@ -18,11 +20,14 @@ void C_MON_SKILLMGR::release() {
     m_pMonSkillMgr = nullptr;
 }
 
-// Every id makes an effect. The stage bosses' ids (12, 24, 35, 36, 48, 60, 71, 72, 84, 96, 107,
-// 108, 119, 120, 132) and the week dragon (400) get kinds of their own once those are built;
-// until then they strike with the plain area.
+// Every id makes an effect: the stage bosses their own strike kind, the week dragon its warned
+// one, every other id the plain area.
 C_MON_SKILL* C_MON_SKILLMGR::newSkill(int monsterId) {
     switch (monsterId) {
+        case 12: case 24: case 35: case 36: case 48: case 60: case 71: case 72: case 84: case 96: case 107:
+        case 108: case 119: case 120: case 132:
+            return new C_MON_SKILL_02();
+        case 400: return new C_MON_WEEK_DRAGON_SKILL_01();
         default: return new C_MON_SKILL_01();
     }
 }

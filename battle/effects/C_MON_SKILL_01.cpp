@@ -1,7 +1,5 @@
 #include "battle/effects/C_MON_SKILL_01.h"
 
-#include <climits>
-
 #include "engine/actions/Actions.h"
 #include "engine/visuals/Sprite.h"
 
@@ -13,24 +11,7 @@ void C_MON_SKILL_01::setSkill(float damage, eng::Sprite*) {
 void C_MON_SKILL_01::setSkill(eng::Node* layer, int monsterId, int hitType, double damage, eng::Vec2 position,
                               float delay, int hitMode, bool isRect, float width, float height, float diameter,
                               bool facingRight) {
-    m_pLayer = layer;
-    m_nMonsterId = monsterId;
-    m_nHitType = hitType;
-    m_nHitMode = hitMode;
-    eng::Vec2 target = makeHitBox(position, isRect, width, height, diameter);
-    if (hitMode == 0 || hitMode == 1) {
-        m_pSprite->setPosition(target);
-        m_dDamage = damage;
-    } else {
-        target = position;
-        m_dDamage = 0;
-    }
-    m_fCoolTime = 8.0f;
-    m_pSprite->runAction(eng::Sequence::create(eng::DelayTime::create(delay),
-                                               eng::EaseIn::create(eng::MoveTo::create(1.0f, target), 3.0f),
-                                               eng::CallFunc::create([this] { collison(); }),
-                                               eng::FadeOut::create(0.2f)));
-    if (m_pLayer) m_pLayer->addChild(m_pSprite, INT_MAX);
+    layArea(layer, monsterId, hitType, damage, position, delay, hitMode, isRect, width, height, diameter, true);
 }
 
 void C_MON_SKILL_01::collison() {

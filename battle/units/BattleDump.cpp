@@ -6,6 +6,8 @@
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_MON_SKILL.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/effects/C_RAID_SKILL.h"
+#include "battle/effects/C_RAID_SKILLMGR.h"
 #include "battle/effects/C_SKILL.h"
 #include "battle/effects/C_WORLDBOSS_SKILL.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
@@ -116,6 +118,13 @@ Json::Value battleDumpJson() {
         Json::Value v = effectJson(s);
         v["id"] = s->getMonsterId();
         v["hit_type"] = s->getHitType();
+        return v;
+    });
+
+    C_RAID_SKILLMGR* raidSkills = C_RAID_SKILLMGR::getInstance();
+    out["raid_skills"] = listJson(raidSkills ? &raidSkills->getSkills() : nullptr, [](C_RAID_SKILL* s) {
+        Json::Value v = effectJson(s);
+        v["type"] = s->getType();
         return v;
     });
 

@@ -21,3 +21,7 @@ bool C_BATTLE_CLOCK::startHalfSpeed() {
     setTimeScale(0.5f);
     return true;
 }
+
+void C_BATTLE_CLOCK::endCancelledHalfSpeed() {
+    if (getTimeScale() == 0.5f) restoreNormalSpeed();
+}

@@ -21,6 +21,9 @@ public:
     static bool releaseHalfSpeed();
     // A falling body starts half speed only from exactly 1.0; returns whether it did.
     static bool startHalfSpeed();
+    // Falling bodies that started the half speed were stopped or cleared before their impact:
+    // back to the normal speed while the time scale is still exactly 0.5.
+    static void endCancelledHalfSpeed();
 
 private:
     static float s_fNormalSpeed;

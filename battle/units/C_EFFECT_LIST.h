@@ -53,6 +53,12 @@ public:
         for (size_t i = 0; i < m_entries.size(); ++i)
             if (m_entries[i]) m_entries[i]->update1(dt);
     }
+    template <class Pred>
+    bool any(Pred pred) const {
+        for (T* e : m_entries)
+            if (e && pred(e)) return true;
+        return false;
+    }
     const std::vector<T*>& entries() const { return m_entries; }
 
 private:

@@ -1,6 +1,10 @@
 // C_UNITMGR: the factory tables. Every code the game uses has its line; a class that is not
 // built yet gives null, which every caller copes with. To add a class, include its header and
 // replace its null with `new CLASS()`.
+#include "battle/monsters/C_MON_TEST.h"
+#include "battle/monsters/C_MON_TEST_BOSS.h"
+#include "battle/monsters/C_OBJECT_10_UNIT.h"
+#include "battle/monsters/C_OBJECT_UNIT.h"
 #include "battle/units/C_ARCHER_HERO.h"
 #include "battle/units/C_PET_01.h"
 #include "battle/units/C_SUMMON_ELIMENTAL.h"
@@ -51,14 +55,14 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 61: return nullptr;   // C_MON_TOWER_DRAGON, tower dragon
         case 62: return nullptr;   // C_MON_TOWER_HERO, tower hero
         case 63: return nullptr;   // C_MON_TOWER_HERO_COPY, its copy
-        case 70: return nullptr;   // C_MON_TEST, stage monster
-        case 71: return nullptr;   // C_MON_TEST_BOSS, stage boss
-        case 100: return nullptr;  // C_OBJECT_UNIT, destructible stage object
+        case 70: return new C_MON_TEST();         // stage monster
+        case 71: return new C_MON_TEST_BOSS();    // stage boss
+        case 100: return new C_OBJECT_UNIT();     // spawning stage object
         case 104: return nullptr;  // C_OBJECT_04_UNIT, stage object
         case 106: return nullptr;  // C_OBJECT_06_UNIT, stage object
         case 107: return nullptr;  // C_SUMMON_UNIT, summoner object
         case 109: return nullptr;  // C_OBJECT_09_UNIT, stage object
-        case 110: return nullptr;  // C_OBJECT_10_UNIT, stage object
+        case 110: return new C_OBJECT_10_UNIT();  // aura stage object
         case 301: return nullptr;  // C_MON_RAID_RUVIR, multi-part raid boss
         case 302: return nullptr;  // C_MON_RUVIR_MINI, its minion
         case 303: return nullptr;  // C_OBJECT_RUVIR_STONE, its stone

@@ -1,6 +1,12 @@
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 
 #include "battle/effects/C_WORLDBOSS_SKILL.h"
+#include "battle/effects/C_WORLDBOSS_SKILL_01.h"
+#include "battle/effects/C_WORLDBOSS_SKILL_02.h"
+#include "battle/effects/C_WORLDBOSS_SKILL_03.h"
+#include "battle/effects/C_WORLDBOSS_SKILL_04.h"
+#include "battle/effects/C_WORLDBOSS_SKILL_05.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_BATTLE_NODES.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
@@ -17,14 +23,13 @@ void C_WORLDBOSS_SKILLMGR::release() {
     m_pSkillMgr = nullptr;
 }
 
-// A kind that is not built yet gives null; to add one, include it and replace its null.
 C_WORLDBOSS_SKILL* C_WORLDBOSS_SKILLMGR::newSkill(int number) {
     switch (number) {
-        case 1: return nullptr;  // C_WORLDBOSS_SKILL_01
-        case 2: return nullptr;  // C_WORLDBOSS_SKILL_02
-        case 3: return nullptr;  // C_WORLDBOSS_SKILL_03
-        case 4: return nullptr;  // C_WORLDBOSS_SKILL_04
-        case 5: return nullptr;  // C_WORLDBOSS_SKILL_05
+        case 1: return new C_WORLDBOSS_SKILL_01();
+        case 2: return new C_WORLDBOSS_SKILL_02();
+        case 3: return new C_WORLDBOSS_SKILL_03();
+        case 4: return new C_WORLDBOSS_SKILL_04();
+        case 5: return new C_WORLDBOSS_SKILL_05();
         default: return nullptr;
     }
 }
@@ -60,9 +65,21 @@ void removeEffect(C_WORLDBOSS_SKILL* skill) {
 
 void C_WORLDBOSS_SKILLMGR::deleteSkill(C_WORLDBOSS_SKILL* skill) { m_skills.remove(skill, removeEffect); }
 
-void C_WORLDBOSS_SKILLMGR::deleteAll() { m_skills.clear(removeEffect); }
+bool C_WORLDBOSS_SKILLMGR::anyHoldsSlowMotion() const {
+    return m_skills.any([](C_WORLDBOSS_SKILL* s) { return s->holdsSlowMotion(); });
+}
 
-void C_WORLDBOSS_SKILLMGR::stopAllSkill() { m_skills.stopAll(); }
+void C_WORLDBOSS_SKILLMGR::deleteAll() {
+    const bool held = anyHoldsSlowMotion();
+    m_skills.clear(removeEffect);
+    if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
+}
+
+void C_WORLDBOSS_SKILLMGR::stopAllSkill() {
+    const bool held = anyHoldsSlowMotion();
+    m_skills.stopAll();
+    if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
+}
 
 void C_WORLDBOSS_SKILLMGR::pauseAll() { m_skills.pauseAll(); }
 

@@ -18,7 +18,7 @@ public:
     static C_WORLDBOSS_SKILLMGR* getInstance() { return m_pSkillMgr; }
     static void release();
 
-    // Numbers 1..5; null for any other (and for a kind not built yet).
+    // Numbers 1..5; null for any other.
     C_WORLDBOSS_SKILL* createSkill(eng::Node* layer, int number, eng::Vec2 position, float damage, float f, int a);
     // Nothing calls these two.
     C_WORLDBOSS_SKILL* createSkill();
@@ -27,6 +27,8 @@ public:
     void appendSkill(C_WORLDBOSS_SKILL* skill);
 
     void deleteSkill(C_WORLDBOSS_SKILL* skill);
+    // Both end the half speed that an effect started and can no longer release (its strike will
+    // not come): the time scale goes back to the battle's normal speed when it is still 0.5.
     void deleteAll();
     void stopAllSkill();
     void pauseAll();
@@ -42,6 +44,7 @@ private:
     C_WORLDBOSS_SKILLMGR() = default;
     static C_WORLDBOSS_SKILLMGR* m_pSkillMgr;
     static C_WORLDBOSS_SKILL* newSkill(int number);
+    bool anyHoldsSlowMotion() const;
 
     C_EFFECT_LIST<C_WORLDBOSS_SKILL> m_skills;
     eng::WeakHandle<eng::Node> m_pShakeLayer;

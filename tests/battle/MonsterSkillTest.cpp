@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/effects/C_MON_SKILL_01.h"
+#include "battle/effects/C_MON_SKILL_02.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace battle_test {
@@ -20,13 +21,20 @@ protected:
     eng::Layer* shakeLayer = nullptr;
 };
 
-TEST_F(MonsterSkill, EveryIdMakesThePlainAreaUntilTheBossKindsExist) {
-    for (int id : {0, -3, 7, 12, 400, 9999}) {
-        C_MON_SKILL* s = rect(0, {300, 90}, id);
+TEST_F(MonsterSkill, EveryIdMakesAnAreaOfItsKind) {
+    struct Case {
+        int id;
+        const char* kind;
+    } cases[] = {{0, "C_MON_SKILL_01"},   {-3, "C_MON_SKILL_01"},  {7, "C_MON_SKILL_01"},
+                 {9999, "C_MON_SKILL_01"}, {400, "C_MON_WEEK_DRAGON_SKILL_01"}};
+    for (const Case& c : cases) {
+        C_MON_SKILL* s = rect(0, {300, 90}, c.id);
         ASSERT_NE(s, nullptr);
-        EXPECT_NE(dynamic_cast<C_MON_SKILL_01*>(s), nullptr) << id;
+        EXPECT_EQ(s->className(), c.kind) << c.id;
         EXPECT_FLOAT_EQ(s->getCoolTime(), 8.0f);
     }
+    for (int id : {12, 24, 35, 36, 48, 60, 71, 72, 84, 96, 107, 108, 119, 120, 132})
+        EXPECT_NE(dynamic_cast<C_MON_SKILL_02*>(rect(0, {300, 90}, id)), nullptr) << id;
 }
 
 TEST_F(MonsterSkill, ARectangleStrikesItsAreaAfterTheDelayAndASecond) {

@@ -1,0 +1,60 @@
+#include "battle/effects/C_BULLET_WEEK_DRAGON_SUMMON.h"
+
+#include <cstdio>
+
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
+
+void C_BULLET_WEEK_DRAGON_SUMMON::setBullet(float atk, int prop, int kind) {
+    makeSprite("11_Battle_boss_hp_reddot.png", 3.0f, false);
+    makeSkeleton("monster/week_boss/weekdungeon_skill_02_bullet", "bullet", 0.04f);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    static const eng::Color3B tints[] = {{200, 255, 200}, {200, 200, 255}, {255, 200, 200}, {255, 255, 200},
+                                         {255, 200, 255}};
+    const int week = dm ? dm->getBossWeekNum() : 0;
+    if (week >= 0 && week < 5) m_pSkeleton->setColor(tints[week]);
+    keepArguments(atk, prop, kind);
+}
+
+void C_BULLET_WEEK_DRAGON_SUMMON::burst() { blast("bullet_02", 0.2f, 3.0f, 1.5f); }
+
+int C_BULLET_WEEK_DRAGON_SUMMON::update1(float dt) {
+    m_fLifeTime -= dt;
+    if (m_fLifeTime <= 0) {
+        C_BULLETMGR::getInstance()->deleteBullet(this);
+        return 0;
+    }
+    m_pHitUnit = C_UNITMGR::init()->checkHeroBullet(m_pSprite, 10);
+    if (m_pHitUnit) {
+        stopUnit(m_pHitUnit);
+        m_pHitUnit->setIsJumpAttackMotion(false);
+        m_pHitUnit->setStun1(1);
+        m_pHitUnit->setBulletHit(m_fAtk, m_nBulletType);
+    } else if (m_pSprite->getPositionY() < 110) {
+        m_pSprite->stopAllActions();
+    } else {
+        return 1;
+    }
+    burst();
+    return 0;
+}
+
+void C_BULLET_WEEK_DRAGON_SUMMON::setDie() {
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (units->getMonBoss() && dm) {
+        const int week = dm->getBossWeekNum();
+        char table[48];
+        std::snprintf(table, sizeof table, "thorn_wick_stage_weekdungeon_%02d", week + 1);
+        const int level = static_cast<int>(dm->getXmlGameDouble(table, dm->getBossWeekDifficulty(week), 15));
+        const eng::Vec2 ground(m_pSprite->getPositionX(), 90);
+        units->createMon(dm->getInGameBgLayer(), ground, ground, 1, level, 0, 402, 0, eng::Rect(0, 0, 80, 60), 1.0f,
+                         1.0f, false, 0, 0);
+    }
+    if (m_pSkeleton) m_pSkeleton->setVisible(false);
+    C_BULLETMGR::getInstance()->deleteBullet(this);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// A falling bright body that strikes once where it lands.
+#include "battle/effects/C_MON_FALLING_SKILL.h"
+
+class C_MON_SKILL_03 : public C_MON_FALLING_SKILL {
+protected:
+    Look look() const override { return {"skill_img_basic.png", 5, 5, false, 50, 150, 0.5f, true, true, "images/skill/effect_smoke/skeleton", 0.15f, 0, 90, false}; }
+};

@@ -1,0 +1,91 @@
+#include "battle/effects/C_RAID_SKILLMGR.h"
+
+#include "battle/effects/C_RAID_SKILL.h"
+#include "battle/effects/C_RAID_SKILL_01.h"
+#include "battle/effects/C_RAID_SKILL_02.h"
+#include "battle/effects/C_RAID_SKILL_03.h"
+#include "battle/effects/C_RAID_SKILL_04.h"
+#include "battle/effects/C_RAID_SKILL_05.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BATTLE_NODES.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
+
+C_RAID_SKILLMGR* C_RAID_SKILLMGR::m_pRaidSkillMgr = nullptr;
+
+C_RAID_SKILLMGR* C_RAID_SKILLMGR::init() {
+    if (!m_pRaidSkillMgr) m_pRaidSkillMgr = new C_RAID_SKILLMGR();
+    return m_pRaidSkillMgr;
+}
+
+void C_RAID_SKILLMGR::release() {
+    delete m_pRaidSkillMgr;
+    m_pRaidSkillMgr = nullptr;
+}
+
+C_RAID_SKILL* C_RAID_SKILLMGR::newSkill(int type) {
+    switch (type) {
+        case 1: return new C_RAID_SKILL_01();
+        case 2: return new C_RAID_SKILL_02();
+        case 3: return new C_RAID_SKILL_03();
+        case 4: return new C_RAID_SKILL_04();
+        case 5: return new C_RAID_SKILL_05();
+        default: return nullptr;
+    }
+}
+
+C_RAID_SKILL* C_RAID_SKILLMGR::createSkill(eng::Node* layer, int type, eng::Vec2 position, float damage, float delay,
+                                           int spare) {
+    C_RAID_SKILL* skill = newSkill(type);
+    if (!skill) return nullptr;
+    skill->setSkill(layer, type, static_cast<double>(damage), position, delay, spare);
+    appendSkill(skill);
+    return skill;
+}
+
+C_RAID_SKILL* C_RAID_SKILLMGR::createSkill() {
+    C_RAID_SKILL* skill = newSkill(1);
+    skill->setSkill(10.0f);
+    appendSkill(skill);
+    return skill;
+}
+
+void C_RAID_SKILLMGR::appendSkill(C_RAID_SKILL* skill) { m_skills.append(skill); }
+
+namespace {
+void removeEffect(C_RAID_SKILL* skill) {
+    if (eng::SkeletonNode* sk = skill->getSkeleton()) sk->stopAllActions();
+    C_BATTLE_NODES::detach(skill->getSkeleton(), false, true);
+    C_BATTLE_NODES::detach(skill->getSkeleton1(), false, true);
+    C_BATTLE_NODES::detach(skill->getSprite(), false, true);
+    C_BATTLE_NODES::detach(skill, false, true);
+    C_BATTLE_NODES::retire(skill);
+}
+}  // namespace
+
+void C_RAID_SKILLMGR::deleteSkill(C_RAID_SKILL* skill) { m_skills.remove(skill, removeEffect); }
+
+bool C_RAID_SKILLMGR::anyHoldsSlowMotion() const {
+    return m_skills.any([](C_RAID_SKILL* s) { return s->holdsSlowMotion(); });
+}
+
+void C_RAID_SKILLMGR::deleteAll() {
+    const bool held = anyHoldsSlowMotion();
+    m_skills.clear(removeEffect);
+    if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
+}
+
+void C_RAID_SKILLMGR::stopAllSkill() {
+    const bool held = anyHoldsSlowMotion();
+    m_skills.stopAll();
+    if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
+}
+
+void C_RAID_SKILLMGR::pauseAll() { m_skills.pauseAll(); }
+
+void C_RAID_SKILLMGR::resumeAll() { m_skills.resumeAll(); }
+
+bool C_RAID_SKILLMGR::update1(float dt) {
+    m_skills.update1(dt);
+    return true;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The raid bosses' falling body of kind 2: a red shard slanting down from the right; it strikes with hit type 2.
+#include "battle/effects/C_FALLING_BODY.h"
+#include "battle/effects/C_RAID_SKILL.h"
+#include "battle/effects/C_RAID_SKILLMGR.h"
+
+class C_RAID_SKILL_02 : public C_FALLING_BODY<C_RAID_SKILL, C_RAID_SKILLMGR, 2, 350> {};

@@ -1,0 +1,514 @@
+#include "battle/monsters/C_STAGE_ENEMY.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_SOUND_MGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/BlendFunc.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_GROCERY.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_DAMAGE.h"
+
+namespace {
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
+
+double runeOption(int kind) {
+    C_STONE_MGR* runes = C_STONE_MGR::getInstance();
+    return runes ? runes->getEquipmentOptionStatPoint(kind) : 0.0;
+}
+
+// The percent chance of each material number 1..19; any other number never drops.
+int groceryChance(int material) {
+    static const int chances[19] = {45, 40, 35, 30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 5, 4, 3, 2, 1};
+    return material >= 1 && material <= 19 ? chances[material - 1] : 0;
+}
+
+std::string stageTableName(int type) {
+    char name[40];
+    std::snprintf(name, sizeof name, "thorn_wick_stage_%02d", type);
+    return name;
+}
+}  // namespace
+
+C_STAGE_ENEMY::C_STAGE_ENEMY() {
+    if (!C_GOODS_MGR::getInstance()) C_GOODS_MGR::init();
+}
+
+C_STAGE_ENEMY::~C_STAGE_ENEMY() {
+    if (m_pOwnedArrow) {
+        m_pOwnedArrow->stopAllActions();
+        m_pOwnedArrow->removeFromParent();
+        m_pOwnedArrow->release();
+    }
+    if (m_pOwnedBox) {
+        m_pOwnedBox->stopAllActions();
+        m_pOwnedBox->removeFromParent();
+        m_pOwnedBox->release();
+    }
+}
+
+// --- Table cells
+
+int C_STAGE_ENEMY::darkInt(int id, int column) {
+    return store() ? store()->getXmlGameInt("monster_list_dark", id, column) : 0;
+}
+
+float C_STAGE_ENEMY::darkFloat(int id, int column) {
+    return store() ? static_cast<float>(store()->getXmlGameDouble("monster_list_dark", id, column)) : 0.0f;
+}
+
+int C_STAGE_ENEMY::statInt(int level, int column) {
+    return store() ? store()->getXmlGameInt("monster_stat", level, column) : 0;
+}
+
+double C_STAGE_ENEMY::statDouble(int level, int column) {
+    return store() ? store()->getXmlGameDouble("monster_stat", level, column) : 0.0;
+}
+
+int C_STAGE_ENEMY::listInt(int id, int column) {
+    return store() ? store()->getXmlGameInt("monster_list", id, column) : 0;
+}
+
+int C_STAGE_ENEMY::stageInt(int column) {
+    C_DATA_MANAGER* dm = store();
+    return dm ? dm->getXmlGameInt(stageTableName(dm->getSelectStageType()), dm->getSelectStageNum(), column) : 0;
+}
+
+void C_STAGE_ENEMY::readStats() {
+    const int lv = m_nLevel;
+    m_dAtkSmall = statInt(lv, 2);
+    m_dAtkLarge = statInt(lv, 3);
+    m_dAtkMagic = statDouble(lv, 4);
+    m_fCrt = static_cast<float>(statDouble(lv, 5));
+    m_fCrtDmg = static_cast<float>(statDouble(lv, 6));
+    m_fPen = static_cast<float>(statDouble(lv, 7));
+    m_fPenMagic = static_cast<float>(statDouble(lv, 8));
+    m_fAcc = static_cast<float>(statDouble(lv, 9));
+    m_fDie = static_cast<float>(statDouble(lv, 10));
+    m_dHp = m_dHpBase = statDouble(lv, 11);
+    m_fDef = static_cast<float>(statDouble(lv, 12));
+    m_fDefMagic = static_cast<float>(statDouble(lv, 13));
+    m_fDod = static_cast<float>(statDouble(lv, 14));
+    m_fCrtDef = static_cast<float>(statDouble(lv, 15));
+    m_fCrtDmgDef = static_cast<float>(statDouble(lv, 16));
+    m_fHpRevival = m_fHpRevivalBase = static_cast<float>(m_dHp * (statDouble(lv, 17) + 0.001));
+    m_fHpRevivalTime = m_fHpRevivalTurm = 5.0f;
+    m_fDieDef = static_cast<float>(statDouble(lv, 18));
+    m_fEffectResistance = m_fEffectResistanceBase = static_cast<float>(statDouble(lv, 19));
+    m_dGold = statDouble(lv, 20);
+    m_dMp = 0;
+}
+
+void C_STAGE_ENEMY::rollGold() {
+    m_dGold *= (eng::crand() % 200 + 901) * 0.001;
+    if (store() && store()->getIsGoldBooster()) m_dGold *= 2;
+    m_dGold *= 1 + 0.01 * runeOption(23);
+    m_dCoinCount = eng::crand() % 3 + 1;
+}
+
+// --- Nodes
+
+eng::Sprite* C_STAGE_ENEMY::makeHitBox(float w, float h, eng::Vec2 at, bool tinted) {
+    m_pSprite = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, w, h));
+    if (tinted) m_pSprite->setColor(eng::Color3B(255, 0, 0));
+    m_pSprite->setOpacity(0);
+    m_pSprite->setScale(1.0f);
+    m_pSprite->setPosition(at);
+    m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
+    m_pSprite->retain();
+    m_pOwnedBox = m_pSprite;
+    return m_pSprite;
+}
+
+eng::SkeletonNode* C_STAGE_ENEMY::makeEffect(const std::string& path, float timeScale, float scale, int z,
+                                             eng::Vec2 at, eng::Node* parent) {
+    auto* sk = eng::SkeletonNode::createWithFiles(path + ".json", path + ".atlas", 1.0f);
+    sk->setTimeScale(timeScale);
+    sk->setScale(scale);
+    sk->setPosition(at);
+    sk->setVisible(false);
+    if (parent) parent->addChild(sk, z);
+    return sk;
+}
+
+eng::SkeletonNode* C_STAGE_ENEMY::makeHeroHitEffect(float timeScale, float scale, eng::Vec2 at) {
+    static const char* const archer[] = {"character/character_02/arrow/archer_hit",
+                                         "character/character_02/skin/Light_dragon_archer_hit",
+                                         "character/character_02/skin/Peng_archer_hit",
+                                         "character/character_02/skin/Devil_archer_hit"};
+    C_DATA_MANAGER* dm = store();
+    const int hero = dm ? dm->getCharacterType() : 0;
+    const char* path = nullptr;
+    if (hero == 0) {
+        path = "effect/hit/hit_01";
+    } else if (hero == 1) {
+        const int costume = dm->getCostumeSelectedNum(1);
+        if (costume >= 0 && costume <= 3) path = archer[costume];
+    }
+    m_pHitEffect = path ? makeEffect(path, timeScale, scale, INT_MAX, at, m_pSprite) : nullptr;
+    return m_pHitEffect;
+}
+
+std::string C_STAGE_ENEMY::heroHitAnimation() {
+    static const char* const archer[] = {"archer_hit", "Light_dragon_archer_hit", "Peng_archer_hit",
+                                         "Devil_archer_hit"};
+    C_DATA_MANAGER* dm = store();
+    const int hero = dm ? dm->getCharacterType() : 0;
+    if (hero == 0) return "hit_01";
+    if (hero == 1) {
+        const int costume = dm->getCostumeSelectedNum(1);
+        if (costume >= 0 && costume <= 3) return archer[costume];
+    }
+    return "";
+}
+
+void C_STAGE_ENEMY::makeSmallHpBar(eng::Vec2 at, float whiteX) {
+    m_pHpBarBg = eng::Sprite::createWithSpriteFrameName("11_Battle_monster_hp_black.png");
+    m_pHpBarBg->setPosition(at);
+    m_pHpBarBg->setScale(1.0f);
+    m_pHpBarBg->setVisible(false);
+    m_pSprite->addChild(m_pHpBarBg, INT_MAX);
+
+    m_pHpBarWhite = eng::Sprite::createWithSpriteFrameName("11_Battle_monster_hp_white.png");
+    m_pHpBarWhite->setPosition(whiteX, m_pHpBarBg->getContentSize().height / 2);
+    m_pHpBarWhite->setAnchorPoint(eng::Vec2(0, 0.5f));
+    m_pHpBarWhite->setScaleX(1.0f);
+    m_pHpBarWhite->setBlendFunc(eng::BlendFunc::ADDITIVE);
+    m_pHpBarBg->addChild(m_pHpBarWhite, INT_MAX);
+
+    m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("11_Battle_monster_hp_red.png");
+    m_pHpBar = eng::ProgressTimer::create(m_pHpBarSprite);
+    m_pHpBar->setType(eng::ProgressTimer::Type::BAR);
+    m_pHpBar->setPercentage(100);
+    m_pHpBar->setMidpoint(eng::Vec2(0, 0.5f));
+    m_pHpBar->setBarChangeRate(eng::Vec2(1, 0));
+    m_pHpBar->setScale(1.0f);
+    m_pHpBar->setPosition(at);
+    m_pHpBar->setVisible(false);
+    m_pSprite->addChild(m_pHpBar, INT_MAX);
+}
+
+void C_STAGE_ENEMY::makeEdgeArrow() {
+    m_pArrowSprite = eng::Sprite::createWithSpriteFrameName("11_monster_arrow.png");
+    m_pArrowSprite->setVisible(false);
+    m_pArrowSprite->retain();
+    m_pOwnedArrow = m_pArrowSprite;
+    if (C_DATA_MANAGER* dm = store())
+        if (eng::Node* ui = dm->getUILayer()) ui->addChild(m_pArrowSprite);
+}
+
+eng::Vec2 C_STAGE_ENEMY::hitPoint(float heightFactor, float dy, int span) {
+    const float w = m_pSprite->getContentSize().width;
+    const float x = w / 2 - 5 + eng::crand() % 6;
+    return {x, m_fBodyHeight * heightFactor + dy + eng::crand() % span};
+}
+
+// --- Facing and reach
+
+bool C_STAGE_ENEMY::isFacingRight() const { return m_pSkeleton && m_pSkeleton->getScaleX() < 0; }
+
+void C_STAGE_ENEMY::face(float x) {
+    if (!m_pSkeleton || !m_pSprite) return;
+    m_pSkeleton->setScaleX(m_pSprite->getPositionX() < x ? -m_fSkeletonScale : m_fSkeletonScale);
+}
+
+bool C_STAGE_ENEMY::reaches(C_UNIT* u, float r) {
+    if (!u || !u->getSprite() || !m_pSprite) return false;
+    return CircleIntersectsRect(m_pSprite->getPosition(), r, u->getSprite()->getBoundingBox());
+}
+
+float C_STAGE_ENEMY::away(C_UNIT* u, float d) const {
+    const float ux = u && u->getSprite() ? u->getSprite()->getPositionX() : 0.0f;
+    return m_pSprite->getPositionX() > ux ? d : -d;
+}
+
+bool C_STAGE_ENEMY::withinWave() const {
+    C_DATA_MANAGER* dm = store();
+    if (!dm) return true;
+    const float x = m_pSprite->getPositionX();
+    return x > dm->getInGameWaveLeftNum() * 960 - 950 && x < dm->getInGameWaveRightNum() * 960 - 50;
+}
+
+// --- Hit feedback
+
+void C_STAGE_ENEMY::flash() {
+    if (!m_pSkeleton) return;
+    m_pSkeleton->setShaderProgramName("color_white");
+    m_pSkeleton->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] { setOriginalColor(); })));
+}
+
+void C_STAGE_ENEMY::updateSmallHpBar() {
+    if (m_pHpBar && m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(m_dHp * 100.0 / m_dMaxHp));
+    easeWhiteBar();
+}
+
+void C_STAGE_ENEMY::easeWhiteBar() {
+    if (!m_pHpBarWhite || m_dMaxHp <= 0) return;
+    m_pHpBarWhite->stopAllActions();
+    m_pHpBarWhite->runAction(
+        eng::EaseInOut::create(eng::ScaleTo::create(0.2f, static_cast<float>(m_dHp / m_dMaxHp), 1.0f), 5.0f));
+}
+
+void C_STAGE_ENEMY::showDamage(double amount, bool critical, int kind) {
+    C_DATA_MANAGER* dm = store();
+    if (!dm || !dm->getIsDamageLog() || !m_pSprite) return;
+    const eng::Vec2 at(m_pSprite->getPositionX(), m_pSprite->getPositionY() + m_pSprite->getContentSize().height);
+    C_DAMAGE::create()->setDamage(amount, at, m_pBgLayer, critical, kind);
+}
+
+void C_STAGE_ENEMY::playHitEffect(eng::Vec2 at, bool particles) {
+    if (m_pHitEffect) {
+        const std::string animation = heroHitAnimation();
+        m_pHitEffect->setVisible(true);
+        m_pHitEffect->setRotation(static_cast<float>(eng::crand() % 360));
+        m_pHitEffect->setPosition(at);
+        if (!animation.empty()) m_pHitEffect->setAnimation(0, animation, false);
+    }
+    if (particles && m_pParticleEffect) {
+        m_pParticleEffect->setVisible(true);
+        m_pParticleEffect->setRotation(static_cast<float>(eng::crand() % 360));
+        m_pParticleEffect->setPosition(hitPoint(0.5f, -10, 11));
+        m_pParticleEffect->setAnimation(0, "monster_particle_01", false);
+    }
+}
+
+void C_STAGE_ENEMY::showMiss(float peak, float settle) {
+    const eng::Size& box = m_pSprite->getContentSize();
+    eng::Sprite* miss = eng::Sprite::createWithSpriteFrameName("11_battle_damage_miss.png");
+    miss->setPosition(box.width / 2, box.height - 30);
+    miss->setScale(0);
+    miss->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, peak)), eng::FadeIn::create(0.2f)),
+        eng::Spawn::create(eng::ScaleTo::create(0.1f, settle),
+                           eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(box.width / 2, box.height + 10)),
+                                                4.0f)),
+        eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
+    m_pSprite->addChild(miss, 1001);
+}
+
+void C_STAGE_ENEMY::showSkillHitEffect(int type, int mode) {
+    const eng::Size& box = m_pSprite->getContentSize();
+    const char* path = nullptr;
+    const char* animation = nullptr;
+    float sx = 0, sy = 0;
+    eng::Vec2 at;
+    if (mode == 1 && type == 16) {
+        path = "character_skill/archer/06/06_archer_skill_02_wind";
+        animation = "06_archer_skill_02_wind";
+        sx = eng::crand() % 2 ? 0.075f : -0.075f;
+        sy = 0.075f;
+        at = eng::Vec2(box.width / 2, -box.height / 2);
+    } else if (mode == 0 && type == 17) {
+        path = "character_skill/warrior/06/darkdragon_soul_hit";
+        animation = "darkdragon_soul_hit";
+        sx = -0.15f;
+        sy = 0.15f;
+        at = eng::Vec2(box.width / 2, box.height / 2);
+    } else if (mode == 0 && type == 16) {
+        path = "character_skill/warrior/06/spear";
+        animation = "spear";
+        sx = eng::crand() % 2 == 1 ? -0.5f : 0.5f;
+        sy = 0.5f;
+        at = eng::Vec2(box.width / 2, -box.height / 2);
+    } else {
+        return;
+    }
+    showOneShot(path, animation, sx, sy, at);
+}
+
+void C_STAGE_ENEMY::showOneShot(const char* path, const char* animation, float sx, float sy, eng::Vec2 at) {
+    eng::SkeletonNode* fx = makeEffect(path, 1, 1, INT_MAX, at, m_pSprite);
+    fx->setScale(sx, sy);
+    fx->setVisible(true);
+    fx->setAnimation(0, animation, false);
+    fx->setCompleteListener([fx](int, const std::string&) {
+        fx->setVisible(false);
+        fx->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::RemoveSelf::create()));
+    });
+}
+
+void C_STAGE_ENEMY::sound(const char* name) { C_SOUND_MGR::getInstance()->playEffect(name); }
+
+// --- Hit rolls
+
+bool C_STAGE_ENEMY::rollLanded(C_UNIT* attacker) {
+    const int r = eng::crand() % 1000;
+    if (!attacker) return r == 0;
+    int a = static_cast<int>((attacker->getAcc() - getDod()) * 10);
+    if (a < 50) a = 50;
+    return r <= a;
+}
+
+bool C_STAGE_ENEMY::rollInstantKill(C_UNIT* attacker, double scale, int range) {
+    if (!attacker) return false;
+    const int r = eng::crand() % range;
+    return (attacker->getDie() - getDie_Def()) * scale > r;
+}
+
+double C_STAGE_ENEMY::instantKillLoss() const { return m_isBoss ? m_dHpBase * 0.1 : m_dHp; }
+
+double C_STAGE_ENEMY::afterDefence(double damage, C_UNIT* attacker) const {
+    float d = m_fDef - (attacker ? attacker->getPen() : 0.0f);
+    if (d <= 0) d = 0;
+    damage *= 1 - d * 0.01;
+    return damage < 0 ? 1 : damage;
+}
+
+// --- Death and loot
+
+void C_STAGE_ENEMY::rewardHero() {
+    C_UNIT* hero = C_UNITMGR::init()->getHero();
+    if (!hero) return;
+    if (hero->getVempirePer() > 0) hero->setHpHeal(hero->getMaxHp() * hero->getVempirePer() * 0.01);
+    if (hero->getIsCard_Legendary_CrashBoom() && eng::crand() % 100 <= 19) {
+        C_SKILLMGR* skills = C_SKILLMGR::init();
+        eng::Node* layer = store() ? store()->getInGameCharacterLayer() : nullptr;
+        skills->createSkill(layer, 21, eng::Vec2(m_pSprite->getPositionX(), 90),
+                            static_cast<float>(hero->getCard_Legendary_CrashBoom_Damage()), 0, 1, 0, 0);
+    }
+}
+
+void C_STAGE_ENEMY::releaseTarget() {
+    if (C_UNIT* t = getTargetUnit())
+        if (t->getTargetUnit() == this) t->setTargetUnit(nullptr);
+    setTargetUnit(nullptr);
+}
+
+void C_STAGE_ENEMY::dropCoins() {
+    if (m_dCoinCount <= 0) return;
+    const int n = static_cast<int>(m_dCoinCount);
+    const int each = static_cast<int>(m_dGold / m_dCoinCount);
+    for (int i = 0; i < n; ++i) C_GOODS_MGR::init()->createGoods(0, each, m_pSprite->getPosition());
+}
+
+void C_STAGE_ENEMY::giveExperience(double base) {
+    C_DATA_MANAGER* dm = store();
+    if (!dm) return;
+    double exp = base * (1 + 0.01 * runeOption(25));
+    if (dm->getIsExpBooster()) exp *= 2;
+    if (m_isBoss) exp *= 2;
+    dm->setInGameExp(exp);
+}
+
+void C_STAGE_ENEMY::dropItem() {
+    C_DATA_MANAGER* dm = store();
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    if (!dm || !items) return;
+    const int hero = dm->getCharacterType();
+    if (items->getItemCountMax() + items->getInGameItemCountMax() >= dm->getInventoryMax(hero)) return;
+    C_ITEM* item = items->createItemKingdom(hero, 0, 0, m_nLevel, false);
+    if (!item) return;
+    const eng::Vec2 p = m_pSprite->getPosition();
+    C_GOODS_MGR::init()->createGoods(item, eng::Vec2(p.x, p.y + 30));
+    dm->setIsEquipmentFarming(true);
+}
+
+void C_STAGE_ENEMY::dropGrocery(int boxFactor) {
+    C_DATA_MANAGER* dm = store();
+    if (!dm) return;
+    const std::string table = stageTableName(std::max(1, dm->getSelectStageType()));
+    const int row = std::max(1, dm->getSelectStageNum());
+    int count = 0;
+    for (int c = 30; c <= 39; ++c)
+        if (dm->getXmlGameInt(table, row, c) >= 1) ++count;
+    if (count == 0) return;
+    const int pick = dm->getXmlGameInt(table, row, 30 + eng::crand() % count);
+    if (pick <= 0) return;
+    if (eng::crand() % 100 >= groceryChance(pick)) return;
+    const int amount = pick <= 10 ? 1 + eng::crand() % 5 : 1 + eng::crand() % 2;
+    std::unique_ptr<C_GROCERY> record(C_GROCERY::create());
+    record->eGroceryType = pick;
+    record->nGroceryCount = amount * boxFactor;
+    dm->setInGameGrocery(pick, amount);
+    const eng::Vec2 p = m_pSprite->getPosition();
+    C_GOODS_MGR::init()->createGoods(record.get(), eng::Vec2(p.x, p.y + 30));
+    dm->setIsGroceryFarming(true);
+}
+
+void C_STAGE_ENEMY::dropUpgradeStone(int column) {
+    C_DATA_MANAGER* dm = store();
+    if (!dm) return;
+    int amount = stageInt(column);
+    if (dm->getIsUpgradeStoneBooster()) amount *= 2;
+    dm->addInGameEnhanceRoll(amount);
+    const eng::Vec2 p = m_pSprite->getPosition();
+    C_GOODS_MGR::init()->createUpgradeStone(amount, eng::Vec2(p.x, p.y + 30));
+}
+
+void C_STAGE_ENEMY::dropManaStone(int column) {
+    C_DATA_MANAGER* dm = store();
+    if (!dm) return;
+    int amount = stageInt(column);
+    if (dm->getIsManaStoneBooster()) amount *= 2;
+    dm->addInGameManaStone(amount);
+    const eng::Vec2 p = m_pSprite->getPosition();
+    C_GOODS_MGR::init()->createManaStone(amount, eng::Vec2(p.x, p.y + 30));
+}
+
+bool C_STAGE_ENEMY::isTutorial() { return store() && store()->getNowPosition() == 1; }
+
+void C_STAGE_ENEMY::slowLastWave() {
+    C_DATA_MANAGER* dm = store();
+    if (dm && dm->getInGameWaveNum() == 4 && C_UNITMGR::init()->getMonCount() == 0)
+        C_BATTLE_CLOCK::setTimeScale(dm->getGameSpeed() * 0.4f);
+}
+
+void C_STAGE_ENEMY::restoreGameSpeed() {
+    if (C_DATA_MANAGER* dm = store()) C_BATTLE_CLOCK::setTimeScale(dm->getGameSpeed());
+}
+
+// --- Currency operations
+
+void C_STAGE_ENEMY::addGold() {
+    if (store() && m_dCoinCount > 0) store()->addGold(m_dGold / m_dCoinCount, true);
+    sound("sounds/ef_getgold.mp3");
+}
+
+void C_STAGE_ENEMY::addDia() {
+    if (store()) store()->addDia(1, true);
+    sound("sounds/ef_getgold.mp3");
+}
+
+void C_STAGE_ENEMY::addEnhanceRoll() {
+    if (store()) store()->addEnhanceRoll(1, true);
+}
+
+void C_STAGE_ENEMY::addSoulStone() {
+    if (store()) store()->addSoulStone(1, true);
+}
+
+void C_STAGE_ENEMY::addKey() {
+    if (C_DATA_MANAGER* dm = store()) {
+        if (m_nKeyColor == 2)
+            dm->setKeyRed(1, true);
+        else if (m_nKeyColor == 1)
+            dm->setKeyGold(1, true);
+        else if (m_nKeyColor == 0)
+            dm->setKeySilver(1, true);
+    }
+    sound("sounds/ef_getgold.mp3");
+}
+
+void C_STAGE_ENEMY::addGem() {
+    if (store()) store()->setGemEa(m_nGemNum, 1);
+    sound("sounds/ef_getgold.mp3");
+}
+
+void C_STAGE_ENEMY::setDamage(double amount) { showDamage(amount, false, 0); }
+
+float C_STAGE_ENEMY::getAngle(eng::Vec2 a, eng::Vec2 b) { return std::atan2(b.y - a.y, b.x - a.x); }

@@ -1,0 +1,177 @@
+#pragma once
+// What the stage monster, the stage boss and the two stage objects share: the table rows they
+// are built from, their hit box, effect nodes and small HP bar, the feedback of a hit (flash,
+// miss mark, damage numbers, hit effect), the facing rule, and the loot they drop into the
+// battle's gains. Each enemy class decides what it does with these in its own states and hits.
+//
+// Facing: an enemy faces left when its skeleton's X scale is positive and right when it is
+// negative (the opposite of the heroes' art); "ahead" is the faced side.
+#include <string>
+
+#include "battle/units/C_UNIT.h"
+
+namespace eng {
+class ProgressTimer;
+class SkeletonNode;
+class Sprite;
+}  // namespace eng
+
+class C_STAGE_ENEMY : public C_UNIT {
+public:
+    ~C_STAGE_ENEMY() override;
+
+    // --- Currency operations of the enemy classes. The battle pays through its pickups, so
+    // nothing calls these; each adds one (gold: one coin's share) with its gain animation.
+    void addGold();
+    void addDia();
+    void addEnhanceRoll();
+    void addSoulStone();
+    void addKey();
+    void addGem();
+    // Shows a damage number only.
+    void setDamage(double amount);
+    // atan2(b.y - a.y, b.x - a.x) in radians.
+    static float getAngle(eng::Vec2 a, eng::Vec2 b);
+
+    // --- Read by scenes, the dump and tests
+    double getGold() const { return m_dGold; }
+    double getCoinCount() const { return m_dCoinCount; }
+    eng::Vec2 getHomePosition() const { return m_homePos; }
+    float getRange() const { return m_fRange; }
+    int getHitReaction() const { return m_nHitReaction; }
+    bool getIsBomber() const { return m_isBomber; }
+    bool getIsSummoner() const { return m_isSummoner; }
+    float getSkeletonScale() const { return m_fSkeletonScale; }
+    float getDashTime() const { return m_fDashTime; }
+    float getDashDistance() const { return m_fDashDistance; }
+    float getStateDuration(E_STATE s) const { return m_fStateTime[s]; }
+    double getBaseHp() const { return m_dHpBase; }
+    eng::Sprite* getHpBarBackground() const { return m_pHpBarBg; }
+    eng::Sprite* getHpBarWhite() const { return m_pHpBarWhite; }
+    eng::ProgressTimer* getHpBar() const { return m_pHpBar; }
+    eng::SkeletonNode* getHitEffect() const { return m_pHitEffect; }
+    eng::SkeletonNode* getParticleEffect() const { return m_pParticleEffect; }
+    eng::Node* getStunEffect() const { return m_pStunEffect; }
+    eng::Node* getPoisonEffect() const { return m_pPoisonEffect; }
+    // Facing by this enemy's rule.
+    bool isFacingRight() const;
+
+protected:
+    C_STAGE_ENEMY();
+
+    // --- Table cells ("monster_list_dark" by monster id, "monster_stat" by level, "monster_list"
+    // by id, the selected stage's row of its stage table); a cell that is not a number is 0.
+    static int darkInt(int id, int column);
+    static float darkFloat(int id, int column);
+    static int statInt(int level, int column);
+    static double statDouble(int level, int column);
+    static int listInt(int id, int column);
+    static int stageInt(int column);
+    // Columns 2..20 of "monster_stat" at the level: attacks, the defensive and offensive stats,
+    // HP (and base HP), the regeneration amount (timers 5 s) and the carried gold.
+    void readStats();
+    // The gold's luck factor (0.901..1.100), the gold booster and the runes' gold option;
+    // then 1..3 coins.
+    void rollGold();
+
+    // --- Nodes
+    // The invisible hit box: the white image cut to w x h, anchored at its bottom centre.
+    eng::Sprite* makeHitBox(float w, float h, eng::Vec2 at, bool tinted);
+    // A skeleton from PATH.json / PATH.atlas, a hidden child of `parent`.
+    static eng::SkeletonNode* makeEffect(const std::string& path, float timeScale, float scale, int z,
+                                         eng::Vec2 at, eng::Node* parent);
+    // The hit effect of the current hero and costume, or none (null) for any other.
+    eng::SkeletonNode* makeHeroHitEffect(float timeScale, float scale, eng::Vec2 at);
+    static std::string heroHitAnimation();
+    // The small bar: a hidden background with its white trail, and the hidden red bar, at `at`.
+    void makeSmallHpBar(eng::Vec2 at, float whiteX);
+    // The hidden edge arrow on the UI layer.
+    void makeEdgeArrow();
+    // The random point of the hit effects: (w/2 - 5 + r(6), heightFactor x column16 + dy + r(span)).
+    eng::Vec2 hitPoint(float heightFactor, float dy, int span);
+
+    // --- Facing and reach
+    void face(float x);
+    float ahead(float d) const { return isFacingRight() ? d : -d; }
+    // Whether a circle of radius r around the hit box meets the unit's hit box.
+    bool reaches(C_UNIT* u, float r);
+    // +d when the hit box is right of the unit, else -d.
+    float away(C_UNIT* u, float d) const;
+    // The hit box lies inside the rooms open to the hero.
+    bool withinWave() const;
+
+    // --- Hit feedback (F1..F4)
+    void flash();
+    // Red bar at HP percent and the white trail eased to the HP fraction in 0.2 s.
+    void updateSmallHpBar();
+    void easeWhiteBar();
+    // A damage number at the top of the hit box when the damage-number option is on.
+    void showDamage(double amount, bool critical, int kind);
+    // The hit effect (and, when given, the particles) at fresh random points.
+    void playHitEffect(eng::Vec2 at, bool particles);
+    // The miss mark: grows to `peak`, settles at `settle`, rises and goes.
+    void showMiss(float peak, float settle);
+    static void sound(const char* name);
+    // The one-shot skeletons that some hero skills leave on a monster (no damage).
+    void showSkillHitEffect(int type, int mode);
+    // A one-shot skeleton on the hit box that hides when it completes and goes a second later.
+    void showOneShot(const char* path, const char* animation, float sx, float sy, eng::Vec2 at);
+
+    // --- Hit rolls
+    // Accuracy against dodge (a miss draws nothing more); without an attacker one hit in 1000.
+    bool rollLanded(C_UNIT* attacker);
+    // Instant kill: (rate - resistance) x `scale` beats rand() % `range`.
+    bool rollInstantKill(C_UNIT* attacker, double scale, int range);
+    // The loss of an instant kill: a tenth of the base HP for a boss flag, else all HP.
+    double instantKillLoss() const;
+    // Defence against penetration (0 and below counts 0): negative results become 1.
+    double afterDefence(double damage, C_UNIT* attacker) const;
+
+    // --- Death and loot
+    // The vampire heal and the crash-boom card of the hero.
+    void rewardHero();
+    // Clears the target's lock on this enemy and this enemy's target.
+    void releaseTarget();
+    void dropCoins();
+    // base x the runes' experience option, x2 with the booster, x2 for a boss flag.
+    void giveExperience(double base);
+    // An equipment item of the level, boxed 30 px above (nothing when the bag is full).
+    void dropItem();
+    // One of the stage's materials by its chance; the box carries `boxFactor` x the amount.
+    void dropGrocery(int boxFactor);
+    // Stones of the stage column, doubled by their booster.
+    void dropUpgradeStone(int column);
+    void dropManaStone(int column);
+    static bool isTutorial();
+    // The last kill of the last wave slows the game to 0.4 of the game speed; a Dead step ends it.
+    static void slowLastWave();
+    static void restoreGameSpeed();
+
+    float m_fSkeletonScale = 0.125f;
+    int m_nKeyColor = 0;
+    int m_nGemNum = 0;
+    double m_dGold = 0;
+    double m_dCoinCount = 0;
+    eng::Vec2 m_homePos;
+    float m_fRange = 0;
+    int m_nHitReaction = 0;
+    bool m_isBomber = false, m_isSummoner = false;
+    float m_fDashTime = 0, m_fDashDistance = 0;
+    float m_fBodyHeight = 0;  // column 16
+    float m_fPoisonTick = 0;
+    float m_fAttackHitTime = 0, m_fParringOpenTime = 0, m_fParringCloseTime = 0;
+
+    eng::SkeletonNode* m_pStartEffect = nullptr;
+    eng::SkeletonNode* m_pHitEffect = nullptr;
+    eng::SkeletonNode* m_pParticleEffect = nullptr;
+    eng::SkeletonNode* m_pArcherHitEffect = nullptr;
+    eng::SkeletonNode* m_pArcherRootEffect = nullptr;
+    eng::Sprite* m_pHpBarBg = nullptr;
+    eng::Sprite* m_pHpBarWhite = nullptr;
+
+private:
+    // The hit box and the edge arrow stay ours until the unit goes, whatever happens to their
+    // layers first (the registry may free a unit after its scene).
+    eng::Sprite* m_pOwnedBox = nullptr;
+    eng::Sprite* m_pOwnedArrow = nullptr;
+};

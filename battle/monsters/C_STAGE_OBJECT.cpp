@@ -1,0 +1,593 @@
+#include "battle/monsters/C_STAGE_OBJECT.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "battle/effects/C_BULLET.h"
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/ParticleSystem.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/CCShake.h"
+
+namespace {
+constexpr int kLayerZ = INT_MIN + 100;
+}  // namespace
+
+C_STAGE_OBJECT::C_STAGE_OBJECT() {
+    m_fStateTime[C_UNITSTATE::IDLE] = 2.0f;
+    m_fStateTime[C_UNITSTATE::ATTACK] = 1.0f;
+    m_fStateTime[C_UNITSTATE::STUN] = 1.0f;
+    m_fStateTime[C_UNITSTATE::DIE] = 2.0f;
+    m_fSkeletonScale = 0.125f;
+}
+
+void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 position2, int unitNumber, int level,
+                             int, int typeCode, int bossFlag, eng::Rect, float, float, bool, float, float sizeScale) {
+    const Kind k = kind();
+    const int id = unitNumber;
+    m_nUnitNum = id;
+    m_nLevel = level;
+    m_fStateTime[C_UNITSTATE::IDLE] = darkFloat(id, 21);
+    m_fStateTime[C_UNITSTATE::ATTACK] = darkFloat(id, 31);
+    m_isBomber = darkInt(id, 23) != 0;
+    m_isSummoner = darkInt(id, 24) != 0;
+    m_nProp = darkInt(id, 7);
+    m_fSummonTime = static_cast<float>(darkInt(id, 22));
+    m_fWalkSpeed = darkFloat(id, 11);
+    m_fRunSpeed = darkFloat(id, 12);
+    m_isRanged = k.ranged;
+    m_nHitReaction = 1;
+    m_fAttackArea = darkFloat(id, 37) * 0.5f;
+    m_fBodyHeight = darkFloat(id, 16);
+    readStats();
+    rollGold();
+    m_fRange = 250;
+    m_isDie = false;
+    m_nUnitType = typeCode;
+    m_homePos = position2;
+    m_pBgLayer = layer;
+    makeHitBox(k.boxWidth, 100, position, true);
+    const float w = m_pSprite->getContentSize().width, h = m_pSprite->getContentSize().height;
+    m_pSkeleton = makeEffect(k.skeleton, 1, k.skeletonScale, 0, k.centred ? eng::Vec2(w / 2, h / 2) : eng::Vec2(w / 2, 0),
+                             m_pSprite);
+    m_pSkeleton->setAnimation(0, k.firstAnimation, k.loops);
+    m_fSkeletonScale = k.skeletonScale;
+    if (!k.centred) {
+        m_pSkeleton->setOpacity(0);
+        m_pSkeleton->runAction(eng::FadeIn::create(0.2f));
+    }
+    if (bossFlag != 0) {
+        m_isBoss = true;
+        m_fSkeletonScale = 0.25f;
+        m_pSkeleton->setScale(m_fSkeletonScale);
+        m_pSkeleton->setPosition(w / 2, h / 2 - 30);
+        m_dHp *= 1.5;
+        m_dHpBase *= 1.5;
+        m_dAtkSmall *= 1.2;
+        m_dAtkLarge *= 1.2;
+        m_dAtkMagic *= 1.2;
+        m_dGold *= 1.5;
+    }
+    buildExtras();
+    const float barY = k.hpBarY > 0 ? k.hpBarY : m_fBodyHeight;
+    makeSmallHpBar(eng::Vec2(w / 2, barY), 0.5f);
+    if (sizeScale > 0) {
+        const float s = sizeScale;
+        m_pSprite->setTextureRect(eng::Rect(0, 0, darkFloat(id, 19) * s, darkFloat(id, 20) * s));
+        const float sw = m_pSprite->getContentSize().width;
+        m_fWalkSpeed = darkFloat(id, 11) * s;
+        m_fRunSpeed = darkFloat(id, 12) * s;
+        m_fSkeletonScale = darkFloat(id, 6) * s;
+        m_pSkeleton->setScale(m_fSkeletonScale);
+        m_pSkeleton->setPosition(sw / 2, 0);
+        m_fAttackArea = darkFloat(id, 37) * s * 0.5f;
+        m_fRange = s * 1.2f * darkInt(id, 18);
+        const float y = 10 + darkFloat(id, 20) * s;
+        m_pHpBarBg->setPosition(sw / 2, y);
+        m_pHpBarBg->setScale(s);
+        m_pHpBar->setPosition(sw / 2, y);
+        m_pHpBar->setScale(s);
+    }
+    if (layer) layer->addChild(m_pSprite, kLayerZ);
+    makeHeroHitEffect(1.25f, 0.15f, hitPoint(0.5f, -10, 11));
+    auto* stun = makeEffect("effect/sturn", 1.5f, 0.1f, INT_MAX, eng::Vec2(w / 2, 100), m_pSprite);
+    stun->setAnimation(0, "sturn", true);
+    m_pStunEffect = stun;
+    auto* poison = makeEffect("effect/card_effect/poison", 1, 0.05f, INT_MAX,
+                              eng::Vec2(m_pHpBar->getContentSize().width / 2 - 12, -26), m_pHpBar);
+    poison->setAnimation(0, "poison", true);
+    m_pPoisonEffect = poison;
+    m_dHpBase = m_dMaxHp = m_dHp;
+    m_dMaxMp = m_dMp;
+    makeEdgeArrow();
+    // Buffs (the aura's defence among them) work from these copies; without them every buff
+    // would start from 0 and its end would zero the statistic for good.
+    setStatBackup();
+    setIdle();
+}
+
+bool C_STAGE_OBJECT::update1(float dt) {
+    if (m_isSkillBulletHit) {
+        m_fSkillBulletHitTime -= dt;
+        if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
+    }
+    if (m_isArrowBulletHit) {
+        m_fArrowBulletHitTime -= dt;
+        if (m_fArrowBulletHitTime < 0) m_isArrowBulletHit = false;
+    }
+    if (m_fPoisonTime > 0) {
+        m_fPoisonTime -= dt;
+        m_fPoisonTick -= dt;
+        if (m_fPoisonTick <= 0) {
+            if (C_UNIT* t = getTargetUnit()) setPoisonHit(t->getPoisonDamage());
+            m_fPoisonTick = 1.0f;
+        }
+    } else if (m_isPoison) {
+        m_isPoison = false;
+        m_fPoisonTime = 0;
+        if (m_pHpBarSprite && m_pHpBar) {
+            m_pHpBarSprite->setSpriteFrame("11_Battle_monster_hp_red.png");
+            m_pHpBar->setSprite(m_pHpBarSprite);
+            if (m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(m_dHp * 100.0 / m_dMaxHp - 0.1));
+        }
+        setHpBar();
+        if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
+    }
+    if (m_isSummoner) m_fSummonTime -= dt;
+    return C_UNIT::update1(dt);
+}
+
+void C_STAGE_OBJECT::setHpBar() { easeWhiteBar(); }
+
+bool C_STAGE_OBJECT::updateIdleState(float dt) {
+    m_fStateTimer -= dt;
+    if (m_pSkeleton && !m_pSkeleton->isVisible()) {
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        const bool bar = dm && dm->getIsHpBarView();
+        for (eng::Node* n : {static_cast<eng::Node*>(m_pHpBarBg), static_cast<eng::Node*>(m_pHpBarWhite),
+                             static_cast<eng::Node*>(m_pHpBar)})
+            if (n) n->setVisible(bar);
+        onAppear();
+        m_pSkeleton->setVisible(true);
+        C_SKILLMGR* skills = C_SKILLMGR::getInstance();
+        if (eng::Node* shake = skills ? skills->getShakeLayer() : nullptr)
+            shake->runAction(
+                eng::Sequence::create(eng::DelayTime::create(0.2f), CCShake::actionWithDuration(0.3f, 1.5f, 2.0f)));
+    }
+    if (m_fStateTimer < 0) {
+        C_UNITMGR* units = C_UNITMGR::init();
+        C_UNIT* target = getTargetUnit();
+        if (!target) {
+            setTargetUnit(units->getNearHero());
+        } else {
+            if (m_isSummoner && m_fSummonTime < 0) {
+                C_UNIT* hero = units->getHero();
+                if (hero && hero->getSprite()) {
+                    m_fSummonTime = static_cast<float>(darkInt(m_nUnitNum, 22));
+                    units->createMon(m_pBgLayer, eng::Vec2(m_pSprite->getPositionX() + 60, 90),
+                                     eng::Vec2(hero->getSprite()->getPositionX(), 90), darkInt(m_nUnitNum, 25),
+                                     m_nLevel, 0, 70, 0, eng::Rect(0, 0, 80, 60), 1.0f, 1.0f, false, 0, 0);
+                }
+            }
+            idleTurn(target);
+        }
+    }
+    return C_UNIT::updateIdleState(dt);
+}
+
+bool C_STAGE_OBJECT::setTarget(C_UNIT* u) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::TARGET)) return false;
+    changeState(C_UNITSTATE::TARGET);
+    return setAttack(u);
+}
+
+bool C_STAGE_OBJECT::setAttack(C_UNIT* u) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::ATTACK)) return false;
+    if (m_isBomber) {
+        const float x = m_pSkeleton && m_pSkeleton->getScaleX() > 0 ? m_pSprite->getPositionX() - 50
+                                                                     : m_pSprite->getPositionX() + 50;
+        C_MON_SKILLMGR::init()->createSkill(m_pBgLayer, 2, eng::Vec2(x, 90), static_cast<float>(m_dAtkMagic * 5),
+                                            3.0f, 0, true, 120, 60, 0, 1, false);
+        setDie();
+        return true;
+    }
+    changeState(C_UNITSTATE::ATTACK);
+    m_fAttackHitTime = m_fStateTime[C_UNITSTATE::ATTACK] * 0.5f;
+    m_isAttackPending = true;
+    setTargetUnit(u);
+    return true;
+}
+
+bool C_STAGE_OBJECT::updateAttackState(float dt) {
+    m_fStateTimer -= dt;
+    m_ePrevState = m_eState;
+    if (m_isAttackPending) {
+        m_fAttackHitTime -= dt;
+        if (m_fAttackHitTime < 0) {
+            if (getTargetUnit()) {
+                const int n = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
+                const double damage = n >= 1 ? m_dAtkSmall + eng::crand() % n : m_dAtkSmall;
+                if (m_isRanged) {
+                    const Kind k = kind();
+                    const eng::Vec2 from(m_pSprite->getPositionX(),
+                                         m_pSprite->getPositionY() + m_pSprite->getContentSize().height * 0.5f);
+                    for (int i = 0; i < 4; ++i) {
+                        C_BULLET* b = C_BULLETMGR::init()->createBullet(k.shotKind, static_cast<float>(m_dAtkSmall),
+                                                                        m_nProp, 0);
+                        if (!b || !b->getSprite()) continue;
+                        b->setRadian(static_cast<float>(i * 60 - 180));
+                        if (k.shotKind == 103) {
+                            b->setSpeed(200);
+                            b->getSprite()->setRotation(static_cast<float>(-(i * 60)));
+                            eng::log("radian %d = %f", i, static_cast<double>(i * 60));
+                        }
+                        b->getSprite()->setPosition(from);
+                        if (m_pBgLayer) m_pBgLayer->addChild(b->getSprite(), INT_MAX);
+                    }
+                } else {
+                    C_UNITMGR::init()->groupAttackCollisionHero(this, damage, 0, m_fAttackArea);
+                }
+            } else {
+                changeState(C_UNITSTATE::IDLE);
+            }
+            m_isAttackPending = false;
+            m_fAttackHitTime = 0;
+        }
+    }
+    if (m_eState == C_UNITSTATE::ATTACK && m_fStateTimer < 0) {
+        m_fStateTimer = 0;
+        setIdle();
+    }
+    return C_UNIT::updateAttackState(dt);
+}
+
+bool C_STAGE_OBJECT::changeState(E_STATE s) {
+    if (s == C_UNITSTATE::IDLE && !m_isRanged) m_fStateTime[C_UNITSTATE::IDLE] = 0.1f + (eng::crand() % 10) * 0.1f;
+    changeAni(s);
+    return C_UNIT::changeState(s);
+}
+
+void C_STAGE_OBJECT::changeAni(E_STATE s) {
+    if (!m_pSkeleton) return;
+    m_pSkeleton->clearTrack(0);
+    m_pSkeleton->setTimeScale(1);
+    switch (s) {
+        case C_UNITSTATE::IDLE: m_pSkeleton->setAnimation(0, "idle", true); break;
+        case C_UNITSTATE::WALK: m_pSkeleton->setAnimation(0, "walk", true); break;
+        case C_UNITSTATE::RUN: m_pSkeleton->setAnimation(0, "run", true); break;
+        case C_UNITSTATE::ATTACK: {
+            const float d = m_fStateTime[C_UNITSTATE::ATTACK];
+            m_pSkeleton->setTimeScale(d > 0 ? 1 / d : 1);
+            m_pSkeleton->setAnimation(0, "attack_01", true);
+            sound("sounds/mon_attack.mp3");
+            break;
+        }
+        case C_UNITSTATE::SKILL_ATTACK: m_pSkeleton->setAnimation(0, "skill_attack_01", true); break;
+        case C_UNITSTATE::HIT: m_pSkeleton->setAnimation(0, "hit", false); break;
+        case C_UNITSTATE::STUN: m_pSkeleton->setAnimation(0, "sturn", true); break;
+        case C_UNITSTATE::DIE:
+            m_pSkeleton->setAnimation(0, "die", false);
+            onDie();
+            break;
+        default: break;
+    }
+}
+
+bool C_STAGE_OBJECT::setIdle() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::IDLE)) return false;
+    if (kind().stopsSkeletonOnIdle && m_pSkeleton) m_pSkeleton->stopAllActions();
+    setOriginalColor();
+    changeState(C_UNITSTATE::IDLE);
+    m_isParring = false;
+    if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    return true;
+}
+
+void C_STAGE_OBJECT::setOriginalColor() {
+    if (m_pSkeleton) m_pSkeleton->setShaderProgramName("color_nomal");
+}
+
+bool C_STAGE_OBJECT::updateStunState(float dt) {
+    m_fStateTimer -= dt;
+    if (m_fStateTimer < 0) {
+        setIdle();
+        m_isStun = false;
+        if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    }
+    return true;
+}
+
+bool C_STAGE_OBJECT::setStun() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
+    m_isStun = true;
+    if (auto* stun = static_cast<eng::SkeletonNode*>(m_pStunEffect)) {
+        stun->setVisible(true);
+        stun->setAnimation(0, "stun", true);
+    }
+    changeState(C_UNITSTATE::STUN);
+    return true;
+}
+
+bool C_STAGE_OBJECT::setStun1(float seconds) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
+    m_fStateTime[C_UNITSTATE::STUN] = seconds;
+    return setStun();
+}
+
+// --- Hits
+
+bool C_STAGE_OBJECT::setHit(double damage, C_UNIT* attacker, int) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
+    flash();
+    if (!rollLanded(attacker)) {
+        showMiss(1.5f, 1.0f);
+        return true;
+    }
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm) dm->setComboNow(1);
+    if (rollInstantKill(attacker, 10, 1000)) {
+        const double loss = instantKillLoss();
+        sound("sounds/hit1.mp3");
+        sound("sounds/mon_hit_critical.mp3");
+        m_dHp -= loss;
+        showDamage(loss, false, 0);
+    } else {
+        damage = afterDefence(damage, attacker);
+        bool critical = false;
+        if (attacker && eng::crand() % 1000 < (attacker->getCrt() - getCrt_Def()) * 10) {
+            critical = true;
+            damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
+            sound("sounds/hit1.mp3");
+            sound("sounds/mon_hit_critical.mp3");
+        } else {
+            sound("sounds/hit1.mp3");
+        }
+        m_dHp -= damage;
+        showDamage(damage, critical, 0);
+        const double bonus = dm ? dm->getPropertyDamage(m_nProp) : 0;
+        if (bonus > 0) {
+            const double extra = bonus * 0.01 * damage;
+            m_dHp -= extra;
+            showDamage(extra, false, m_nProp);
+        }
+    }
+    if (m_dHp <= 0) {
+        m_dHp = 0;
+        if (m_pHpBar) m_pHpBar->setPercentage(0);
+        updateSmallHpBar();
+        setDie();
+        return true;
+    }
+    updateSmallHpBar();
+    changeAni(C_UNITSTATE::HIT);
+    if (getTargetUnit()) {
+        m_pSprite->stopAllActions();
+        m_pSprite->runAction(
+            eng::Sequence::create(eng::DelayTime::create(0.01f), eng::CallFunc::create([this] { setIdle(); })));
+    } else {
+        setIdle();
+    }
+    if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+bool C_STAGE_OBJECT::setSkillHit(double damage, int type, float, int, eng::Sprite*) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm) dm->setComboNow(1);
+    if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    bool outright = false;
+    if (type == 12) outright = eng::crand() % 100 <= 1;
+    if (type == 13) outright = eng::crand() % 100 <= 3;
+    if (!outright) {
+        damage *= 1 - m_fDefMagic * 0.01;
+        if (damage < 0) damage = 1;
+        m_dHp -= damage;
+        sound("sounds/hit1.mp3");
+        showDamage(damage, false, 0);
+    } else {
+        const double loss = instantKillLoss();
+        sound("sounds/hit1.mp3");
+        if (listInt(m_nUnitNum, 6) == 1) sound("sounds/girl_hit.mp3");
+        sound("sounds/mon_hit_critical.mp3");
+        m_dHp -= loss;
+        showDamage(loss, false, 0);
+    }
+    if (m_dHp <= 0) {
+        m_dHp = 0;
+        if (m_pHpBar) m_pHpBar->setPercentage(0);
+        updateSmallHpBar();
+        setDie();
+        return true;
+    }
+    updateSmallHpBar();
+    if (!m_isStun) changeAni(C_UNITSTATE::HIT);
+    m_pSprite->stopAllActions();
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+void C_STAGE_OBJECT::setSkillHitEffect(int type, float, int mode, eng::Sprite*) {
+    if (mode != 1) return;
+    const eng::Size& box = m_pSprite->getContentSize();
+    if (type == 17)
+        showOneShot("character_skill/warrior/06/darkdragon_soul_hit", "darkdragon_soul_hit", -0.2f, 0.2f,
+                    eng::Vec2(box.width / 2, box.height / 2));
+    else if (type == 16)
+        showOneShot("character_skill/warrior/06/spear", "spear", eng::crand() % 2 == 1 ? -0.5f : 0.5f, 0.5f,
+                    eng::Vec2(box.width / 2, 0));
+}
+
+bool C_STAGE_OBJECT::setSkillBulletHit(double damage, int kind) {
+    if (m_isSkillBulletHit) return false;
+    m_isSkillBulletHit = true;
+    m_fSkillBulletHitTime = 1.0f;
+    sound("sounds/hit1.mp3");
+    if (kind == 5) setPoisonTime(5);
+    m_dHp -= damage;
+    updateSmallHpBar();
+    if (m_dHp <= 0) {
+        setDie();
+    } else if (getTargetUnit()) {
+        changeAni(C_UNITSTATE::HIT);
+        m_pSprite->stopAllActions();
+    } else {
+        setIdle();
+    }
+    showDamage(damage, false, 0);
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+bool C_STAGE_OBJECT::setArrowBulletHit(double damage, int kind, bool guard) {
+    if (!guard && !m_isArrowBulletHit) {
+        m_isArrowBulletHit = true;
+        m_fArrowBulletHitTime = 0.1f;
+    }
+    sound("sounds/hit1.mp3");
+    if (kind == 2002) setStun1(2);
+    if (kind == 5) setPoisonTime(5);
+    if (C_UNIT* target = getTargetUnit()) return setHit(damage, target, 0);
+    return true;
+}
+
+bool C_STAGE_OBJECT::setPoisonHit(double damage) {
+    sound("sounds/hit1.mp3");
+    m_dHp -= damage;
+    updateSmallHpBar();
+    if (m_dHp <= 0) setDie();
+    showDamage(damage, false, 0);
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+bool C_STAGE_OBJECT::setTouchHit(double damage) { return setPoisonHit(damage < 0 ? 1 : damage); }
+
+// --- Death and loot
+
+bool C_STAGE_OBJECT::setDie() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
+    changeState(C_UNITSTATE::DIE);
+    if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
+    m_pSprite->stopAllActions();
+    const eng::Vec2 p = m_pSprite->getPosition();
+    if (p.y > 90) {
+        const float d = m_pSkeleton && m_pSkeleton->getScaleX() > 0 ? 15.0f : -15.0f;
+        m_pSprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + d, p.y)),
+                                                   eng::MoveTo::create(0.5f, eng::Vec2(p.x + d, 90))));
+    }
+    if (m_pHpBarBg) m_pHpBarBg->setVisible(false);
+    if (m_pHpBar) m_pHpBar->setVisible(false);
+    m_isDie = true;
+    releaseTarget();
+    rewardHero();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (m_isBoss && dm && !dm->getIsBatterySaving() && m_pBgLayer) {
+        eng::ParticleSystem* finish = eng::ParticleSystem::create("images/effects/particle_finish01.plist");
+        finish->setScale(1);
+        finish->setAutoRemoveOnFinish(true);
+        const eng::Size& size = m_pBgLayer->getContentSize();
+        finish->setPosition(size.width / 2, size.height / 2 + 50);
+        m_pBgLayer->addChild(finish, INT_MAX);
+    }
+    dropCoins();
+    if (m_isBoss) dropDiamonds();
+    giveExperience(statDouble(m_nLevel, 15));
+    if (eng::crand() % 10000 < 5000) createItem();
+    if (m_isBoss) grantBossMaterials();
+    slowLastWave();
+    return true;
+}
+
+bool C_STAGE_OBJECT::setDead() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setDeadMonEa(1);
+    changeState(C_UNITSTATE::DEAD);
+    restoreGameSpeed();
+    return true;
+}
+
+void C_STAGE_OBJECT::createItem() { dropItem(); }
+
+namespace {
+// low + r(high - low), or low alone when the span is 0 or below.
+int countBetween(int low, int high) { return high - low > 0 ? low + eng::crand() % (high - low) : low; }
+}  // namespace
+
+template <class Arrive>
+void C_STAGE_OBJECT::flyToPurse(const char* frame, float grow, float flight, eng::Vec2 purse, Arrive arrive) {
+    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
+    s->setPosition(m_pSprite->getPositionX() - 20 + eng::crand() % 40, m_isBoss ? 142.0f : 136.0f);
+    s->setScale(0);
+    const float wait = (eng::crand() % 50) * 0.01f;
+    const float v = static_cast<float>(eng::crand() % 90 - 20);
+    const float pause = (eng::crand() % 10) * 0.05f;
+    s->runAction(eng::Sequence::create(
+        eng::DelayTime::create(wait),
+        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(grow, m_isBoss ? 1.5f : 1.0f)),
+                           eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, -30), 80, 1)),
+        eng::JumpBy::create(0.5f, eng::Vec2(v / 2, 0), 50, 1), eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1),
+        eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1), eng::DelayTime::create(pause),
+        eng::EaseIn::create(eng::MoveTo::create(flight, purse), 3.0f), eng::CallFunc::create(arrive),
+        eng::RemoveSelf::create()));
+    if (m_pBgLayer) m_pBgLayer->addChild(s, INT_MIN);
+}
+
+void C_STAGE_OBJECT::dropDiamonds() {
+    if (eng::crand() % 1000 >= statInt(m_nLevel, 24)) return;
+    const int n = countBetween(statInt(m_nLevel, 22), statInt(m_nLevel, 23));
+    const eng::Vec2 purse(m_winSize.width / 2 + 32, m_winSize.height - 40);
+    for (int i = 0; i < n; ++i) flyToPurse("popup_diamond.png", 0.5f, 1.0f, purse, [this] { addDia(); });
+}
+
+void C_STAGE_OBJECT::createUpgradeStone() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    int n = countBetween(statInt(m_nUnitNum, 25), statInt(m_nUnitNum, 26));
+    if (m_isBoss) n *= 2;
+    if (dm && dm->getIsUpgradeStoneBooster()) n *= 2;
+    const eng::Vec2 purse(m_winSize.width / 2 - 15, m_winSize.height - 80);
+    for (int i = 0; i < n; ++i) flyToPurse("upgrade_stone.png", 0.3f, 0.7f, purse, [this] { addEnhanceRoll(); });
+}
+
+void C_STAGE_OBJECT::createSoulStone() {
+    const int n = countBetween(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
+    const eng::Vec2 purse(m_winSize.width / 2 + 25, m_winSize.height - 80);
+    for (int i = 0; i < n; ++i) flyToPurse("stone.png", 0.3f, 0.7f, purse, [this] { addSoulStone(); });
+}
+
+void C_STAGE_OBJECT::grantBossMaterials() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm) return;
+    const int lv = m_nLevel;
+    auto grant = [&](int material, int amount, float delay) {
+        dm->setGroceryValue(material, amount);
+        char nameKey[24];
+        std::snprintf(nameKey, sizeof nameKey, "TEXT_GROCERY_%d", material);
+        const std::string text = C_TEXT_FORMAT::format(dm->getTextData("TEXT_POP_RAID_17"),
+                                                       {dm->getTextData(nameKey), amount});
+        eng::Node* ui = dm->getUILayer();
+        const char* icon = dm->getXmlGameData("grocery", material, 12);
+        dm->setSimplePopupGrocery(ui, eng::Vec2(m_winSize.width / 2, m_winSize.height / 2), 150, 30,
+                                  icon ? icon : "", text, 1.0f, 8.0f, delay);
+        if (dm->getQuest_Daily_Value(2) <= 4) dm->setQuest_Daily_Value(2, 1);
+        dm->setQuest_Story_Value(16, 1);
+    };
+    if (eng::crand() % 10000 < statInt(lv, 33)) grant(1, countBetween(statInt(lv, 31), statInt(lv, 32)), 0.5f);
+    const int k = dm->getSelectKnigdomStageNum();
+    const int area = k <= 240 ? 2 : k <= 320 ? 3 : k <= 400 ? 4 : k <= 420 ? 5 : k <= 440 ? 6 : 0;
+    if (area && eng::crand() % 10000 < statInt(lv, 36))
+        grant(area, countBetween(statInt(lv, 34), statInt(lv, 35)), 1.5f);
+}

@@ -1,0 +1,25 @@
+"""Monster statistics and drops by level, row = level 1..200."""
+
+COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit, 6 crit damage, 7 penetration, "
+           "8 magic penetration, 9 accuracy, 10 instant kill, 11 hp, 12 defence, 13 magic defence, 14 dodge, "
+           "15 crit resistance (also the experience of bosses and stage objects), 16 crit damage resistance "
+           "(also the lowest item level dropped), 17 regeneration (also the highest item level), "
+           "18 instant-kill resistance, 19 effect resistance (also the fewest soul stones), 20 gold, "
+           "21 experience, 22-23 fewest and most diamonds, 24 item chance per 10000 (diamond chance per 1000), "
+           "25-26 fewest and most upgrade stones, 27 upgrade-stone chance per 1000, 28-30 unused, "
+           "31-32 fewest and most of material 1, 33 its chance per 10000, 34-35 fewest and most of the area "
+           "material, 36 its chance per 10000")
+
+
+def row(lv):
+    atk_min = 8 + 4 * lv
+    item_lo = min(45, 1 + (lv - 1) // 5)
+    return [lv, "lv%d" % lv, atk_min, atk_min + 4 + 2 * lv, float(10 + 5 * lv), round(2.0 + 0.05 * lv, 2),
+            round(120.0 + 0.5 * lv, 1), round(1.0 + 0.2 * lv, 1), round(1.0 + 0.2 * lv, 1), round(70.0 + 0.2 * lv, 1),
+            0.0, float(60 + 40 * lv + lv * lv // 2), round(1.0 + 0.4 * lv, 1), round(1.0 + 0.3 * lv, 1),
+            round(5.0 + 0.3 * lv, 1), float(1 + lv // 40), item_lo, item_lo + 2, 0.0, 1.0, float(10 + 3 * lv),
+            float(5 + 3 * lv), 1, 3, min(100, 50 + lv // 4), 1, 3, 50, 0, 0, 0, 1, 3, 3000, 1, 2, 2000]
+
+
+def rows():
+    return [row(lv) for lv in range(1, 201)]
