@@ -53,6 +53,11 @@ protected:
     void cacheStageType(int type);
 
     TestHero* hero(float x, float y = 90);
+    // Removes every unit (the hero too).
+    void clearField() {
+        units->deleteAll();
+        m_hero = nullptr;
+    }
     // The stage scene's wave monster: spawn point, home (hero x, 90), id, level, size scale.
     C_MON_TEST* waveMonster(int id, int level, eng::Vec2 at, float sizeScale = 0);
     // The boss as setWaveBoss makes it (spawned right of the room, home at the room's middle),
