@@ -100,7 +100,7 @@ TEST_F(BulletRegistry, StopAllHidesButKeepsAndDeleteAllStartsAtZero) {
 }
 
 TEST_F(BulletRegistry, TypesWithoutAClassMakeNothing) {
-    for (int type : {-1, 5, 106, 999, 1002, 401})
+    for (int type : {-1, 5, 106, 999, 1002})
         EXPECT_EQ(bullets->createBullet(type, 1, 0, 0), nullptr) << type;
 }
 

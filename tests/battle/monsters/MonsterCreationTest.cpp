@@ -19,7 +19,7 @@ TEST_F(MonsterCreation, GoldCarriesItsLuckTheBoosterAndTheRunesInOneToThreeCoins
     double lo = 1e9, hi = 0;
     std::set<int> coins;
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        eng::lockRandomSeed(seed);
+        eng::lockRandomSeed(seedNo(seed));
         C_MON_TEST* m = waveMonster(2, 5, {300, 90});
         ASSERT_NE(m, nullptr);
         lo = std::min(lo, m->getGold());

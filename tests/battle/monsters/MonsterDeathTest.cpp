@@ -50,7 +50,7 @@ TEST_F(MonsterDeath, CoinsSplitTheGoldAndKeepTheRemainder) {
     hero(330);
     setRow("monster_stat", 5, {{20, "100"}});
     for (unsigned seed = 1; seed < 40; ++seed) {
-        eng::lockRandomSeed(seed);
+        eng::lockRandomSeed(seedNo(seed));
         C_MON_TEST* m = waveMonster(2, 5, {300, 90});
         if (m->getCoinCount() != 3) continue;
         goods->deleteAll();

@@ -53,6 +53,9 @@ protected:
     void cacheStageType(int type);
 
     TestHero* hero(float x, float y = 90);
+    // The i-th of a run of seeds spread over the generator's range (nearby small seeds give
+    // correlated early draws).
+    static unsigned seedNo(unsigned i) { return 2654435761u * i + 97u; }
     // Removes every unit (the hero too).
     void clearField() {
         units->deleteAll();
