@@ -4,5 +4,8 @@
 
 class C_MON_SKILL_03 : public C_MON_FALLING_SKILL {
 protected:
-    Look look() const override { return {"skill_img_basic.png", 5, 5, false, 50, 150, 0.5f, true, true, "images/skill/effect_smoke/skeleton", 0.15f, 0, 90, false}; }
+    Look look() const override {
+        return {"skill_img_basic.png", 5, 5, false, 50, 150, 0.5f, true, true,
+                "images/skill/effect_smoke/skeleton", 0.15f, 0, 90, false};
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The world boss's falling body of kind 5: an invisible swing that turns onto its point; it stuns (hit type 4, power 5).
+// The world boss's falling body of kind 5: an invisible swing that turns onto its point; it stuns
+// (hit type 4, power 5).
 #include "battle/effects/C_FALLING_BODY.h"
 #include "battle/effects/C_WORLDBOSS_SKILL.h"
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"

@@ -59,8 +59,8 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
     m_pBgLayer = layer;
     makeHitBox(k.boxWidth, 100, position, true);
     const float w = m_pSprite->getContentSize().width, h = m_pSprite->getContentSize().height;
-    m_pSkeleton = makeEffect(k.skeleton, 1, k.skeletonScale, 0, k.centred ? eng::Vec2(w / 2, h / 2) : eng::Vec2(w / 2, 0),
-                             m_pSprite);
+    const eng::Vec2 seat = k.centred ? eng::Vec2(w / 2, h / 2) : eng::Vec2(w / 2, 0);
+    m_pSkeleton = makeEffect(k.skeleton, 1, k.skeletonScale, 0, seat, m_pSprite);
     m_pSkeleton->setAnimation(0, k.firstAnimation, k.loops);
     m_fSkeletonScale = k.skeletonScale;
     if (!k.centred) {

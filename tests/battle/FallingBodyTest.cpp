@@ -90,10 +90,11 @@ TEST_F(FallingBody, EveryKindStrikesWithItsTypeAndPower) {
 TEST_F(FallingBody, KindOneDropsOntoItsPointAtHalfSpeed) {
     const float top = eng::Director::getInstance()->getWinSize().height;
     for (bool world : {false, true}) {
-        C_FALLING_EFFECT* s =
-            world ? static_cast<C_FALLING_EFFECT*>(C_WORLDBOSS_SKILLMGR::getInstance()->createSkill(layer, 1, {400, 120},
-                                                                                                    30, 0, 0))
-                  : static_cast<C_FALLING_EFFECT*>(raid->createSkill(layer, 1, {400, 120}, 30, 0, 0));
+        C_FALLING_EFFECT* s = nullptr;
+        if (world)
+            s = C_WORLDBOSS_SKILLMGR::getInstance()->createSkill(layer, 1, {400, 120}, 30, 0, 0);
+        else
+            s = raid->createSkill(layer, 1, {400, 120}, 30, 0, 0);
         const float h = s->getSprite()->getContentSize().height;
         EXPECT_FLOAT_EQ(s->getSprite()->getPositionY(), top + (world ? 400 : 350)) << "the world boss's starts higher";
         const float x = s->getSprite()->getPositionX();
@@ -149,8 +150,11 @@ TEST_F(FallingBody, AnEffectEndedBeforeItsStrikeGivesTheNormalSpeedBack) {
         C_BATTLE_CLOCK::setNormalSpeed(c.normal);
         C_BATTLE_CLOCK::setTimeScale(1);
         C_WORLDBOSS_SKILLMGR* world = C_WORLDBOSS_SKILLMGR::getInstance();
-        C_FALLING_EFFECT* s = c.world ? static_cast<C_FALLING_EFFECT*>(world->createSkill(layer, 2, {400, 120}, 30, 1, 0))
-                                      : static_cast<C_FALLING_EFFECT*>(raid->createSkill(layer, 2, {400, 120}, 30, 1, 0));
+        C_FALLING_EFFECT* s = nullptr;
+        if (c.world)
+            s = world->createSkill(layer, 2, {400, 120}, 30, 1, 0);
+        else
+            s = raid->createSkill(layer, 2, {400, 120}, 30, 1, 0);
         ASSERT_TRUE(s->holdsSlowMotion());
         C_BATTLE_CLOCK::setTimeScale(c.meanwhile);
         if (c.world) {
