@@ -94,3 +94,24 @@ void C_BULLET::stopUnit(C_UNIT* u) {
     u->stopAllActions();
     if (u->getSprite()) u->getSprite()->stopAllActions();
 }
+
+int C_BULLET::fallOnHero(float dt, float groundY, const std::string& burstAnimation) {
+    m_fLifeTime -= dt;
+    if (m_fLifeTime <= 0) {
+        C_BULLETMGR::getInstance()->deleteBullet(this);
+        return 0;
+    }
+    m_pHitUnit = C_UNITMGR::init()->checkHeroBullet(m_pSprite, 10);
+    if (m_pHitUnit) {
+        stopUnit(m_pHitUnit);
+        m_pHitUnit->setIsJumpAttackMotion(false);
+        m_pHitUnit->setStun1(1);
+        m_pHitUnit->setBulletHit(m_fAtk, m_nBulletType);
+    } else if (m_pSprite->getPositionY() < groundY) {
+        m_pSprite->stopAllActions();
+    } else {
+        return 1;
+    }
+    blast(burstAnimation, 0.2f, 3.0f, 1.5f);
+    return 0;
+}

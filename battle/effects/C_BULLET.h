@@ -69,6 +69,11 @@ protected:
     void blast(const std::string& dieAnimation, float duration, float strengthX, float strengthY);
     // Stops a struck unit where it stands (the unit's and its hit box's actions).
     static void stopUnit(C_UNIT* u);
+    // One frame of a body that falls on the hero side (its creator moves it): gone when its life
+    // runs out; the first hero-side unit within 10 px is stopped, stunned 1 s and struck, and the
+    // body bursts with `burstAnimation` where it is (still falling); below `groundY` it stops and
+    // bursts. 0 in the frame it ends.
+    int fallOnHero(float dt, float groundY, const std::string& burstAnimation);
     // The usual end: dead at once, the sprite's actions stopped, then the die animation, a second's
     // wait and setDie.
     void startHitSequence();

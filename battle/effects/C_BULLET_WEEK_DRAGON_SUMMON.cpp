@@ -20,28 +20,7 @@ void C_BULLET_WEEK_DRAGON_SUMMON::setBullet(float atk, int prop, int kind) {
     keepArguments(atk, prop, kind);
 }
 
-void C_BULLET_WEEK_DRAGON_SUMMON::burst() { blast("bullet_02", 0.2f, 3.0f, 1.5f); }
-
-int C_BULLET_WEEK_DRAGON_SUMMON::update1(float dt) {
-    m_fLifeTime -= dt;
-    if (m_fLifeTime <= 0) {
-        C_BULLETMGR::getInstance()->deleteBullet(this);
-        return 0;
-    }
-    m_pHitUnit = C_UNITMGR::init()->checkHeroBullet(m_pSprite, 10);
-    if (m_pHitUnit) {
-        stopUnit(m_pHitUnit);
-        m_pHitUnit->setIsJumpAttackMotion(false);
-        m_pHitUnit->setStun1(1);
-        m_pHitUnit->setBulletHit(m_fAtk, m_nBulletType);
-    } else if (m_pSprite->getPositionY() < 110) {
-        m_pSprite->stopAllActions();
-    } else {
-        return 1;
-    }
-    burst();
-    return 0;
-}
+int C_BULLET_WEEK_DRAGON_SUMMON::update1(float dt) { return fallOnHero(dt, 110, "bullet_02"); }
 
 void C_BULLET_WEEK_DRAGON_SUMMON::setDie() {
     C_UNITMGR* units = C_UNITMGR::init();

@@ -11,7 +11,4 @@ public:
     int update1(float dt) override;
     // Hatches (while the dragon lives), then goes.
     void setDie() override;
-
-private:
-    void burst();
 };

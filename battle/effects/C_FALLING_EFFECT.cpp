@@ -1,5 +1,6 @@
 #include "battle/effects/C_FALLING_EFFECT.h"
 
+#include "battle/units/C_BATTLE_NODES.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
@@ -25,4 +26,13 @@ void C_FALLING_EFFECT::pause() {
 void C_FALLING_EFFECT::resume() {
     if (m_pSprite) m_pSprite->resume();
     if (m_pSkeleton) m_pSkeleton->resume();
+}
+
+void C_FALLING_EFFECT::removeFromField(C_FALLING_EFFECT* effect) {
+    if (eng::SkeletonNode* sk = effect->getSkeleton()) sk->stopAllActions();
+    C_BATTLE_NODES::detach(effect->getSkeleton(), false, true);
+    C_BATTLE_NODES::detach(effect->getSkeleton1(), false, true);
+    C_BATTLE_NODES::detach(effect->getSprite(), false, true);
+    C_BATTLE_NODES::detach(effect, false, true);
+    C_BATTLE_NODES::retire(effect);
 }

@@ -37,6 +37,10 @@ public:
     virtual void setBgLayer(eng::Node* layer) { m_pLayer = layer; }
     virtual float getCoolTime() { return m_fCoolTime; }
 
+    // What the registries do to remove one: its impact skeleton stops, its nodes are detached
+    // and it is freed once the frame is over.
+    static void removeFromField(C_FALLING_EFFECT* effect);
+
     // Pauses (resumes) the falling body and the effect skeleton.
     void pause() override;
     void resume() override;

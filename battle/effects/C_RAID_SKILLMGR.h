@@ -45,7 +45,6 @@ private:
     C_RAID_SKILLMGR() = default;
     static C_RAID_SKILLMGR* m_pRaidSkillMgr;
     static C_RAID_SKILL* newSkill(int type);
-    bool anyHoldsSlowMotion() const;
 
     C_EFFECT_LIST<C_RAID_SKILL> m_skills;
     eng::WeakHandle<eng::Node> m_pShakeLayer;

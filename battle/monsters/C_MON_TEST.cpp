@@ -321,32 +321,3 @@ bool C_MON_TEST::setAttack(C_UNIT* u) {
     return true;
 }
 
-bool C_MON_TEST::setDashAttack(C_UNIT* u) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DASH_ATTACK)) return false;
-    m_fStateTime[C_UNITSTATE::DASH_ATTACK] = 0.75f;
-    changeState(C_UNITSTATE::DASH_ATTACK);
-    m_fAttackHitTime = 0.375f;
-    m_fParringOpenTime = 0.225f;
-    m_fParringCloseTime = 0.525f;
-    m_isParring = false;
-    m_isAttackPending = true;
-    setTargetUnit(u);
-    return true;
-}
-
-bool C_MON_TEST::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    m_isStun = true;
-    if (auto* stun = static_cast<eng::SkeletonNode*>(m_pStunEffect)) {
-        stun->setVisible(true);
-        stun->setAnimation(0, "stun", true);
-    }
-    changeState(C_UNITSTATE::STUN);
-    return true;
-}
-
-bool C_MON_TEST::setStun1(float seconds) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    m_fStateTime[C_UNITSTATE::STUN] = seconds;
-    return setStun();
-}

@@ -21,10 +21,8 @@ public:
     bool updateDashState(float dt) override;
     bool updateTargetState(float dt) override { return true; }
     bool updateAttackState(float dt) override;
-    bool updateDashAttackState(float dt) override;
     bool updateSkillAttackState(float dt) override { return true; }
     bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateStunState(float dt) override;
     bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
     bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     // Guards, poison, the summon and heal-lock timers, then the current state's update.
@@ -46,9 +44,7 @@ public:
     bool setSkillHit(double damage, int type, float power, int flag, eng::Sprite* skillSprite) override;
     void setSkillHitEffect(int type, float value, int mode, eng::Sprite* skillSprite) override;
     bool setTouchHit(double damage) override;
-    bool setPoisonHit(double damage) override;
     bool setSkillBulletHit(double damage, int kind) override;
-    bool setArrowBulletHit(double damage, int kind, bool guard) override;
     // Back from the hit flash: opaque, normal shader.
     void setOriginalColor() override;
 
@@ -58,11 +54,8 @@ public:
     bool setDash() override;
     bool setTarget(C_UNIT* u) override;
     bool setAttack(C_UNIT* u) override;
-    bool setDashAttack(C_UNIT* u) override;
     bool setSkillAttack() override { return false; }
     bool setSkillAttack(C_UNIT* u) override { return false; }
-    bool setStun() override;
-    bool setStun1(float seconds) override;
     bool setDie() override;
     bool setDead() override;
 
@@ -94,6 +87,9 @@ private:
     void moveTo(eng::Vec2 p, bool dashInsteadOfRun);
     // The row of a ranged monster's moves: its home y give or take 40 when it flies above 100.
     float moveRowY();
+    // On the way: a ranged monster shoots once the target is in range, a melee one attacks in
+    // reach (on the ground only when walking); otherwise it takes the nearest hero again.
+    void chase(bool groundOnly);
     // The melee blow or the shot at the hit moment of an attack (a dash attack shoots first and
     // faces the target after).
     void strikeTarget(C_UNIT* target, bool faceAfterShot);
@@ -106,7 +102,8 @@ private:
     void reactToSkill(int type, float power, int flag, eng::Sprite* skillSprite);
     // An eased move by dx at the same height, then setIdle.
     void pushBy(float dx, float seconds, float rate);
-    void killOutright(double loss);
+    bool showsParticles() const override { return true; }
+    void dashAttackBlow(C_UNIT* target) override { strikeTarget(target, true); }
     bool isFlyer() const { return m_nUnitNum % 12 == 9 || m_nUnitNum % 12 == 10; }
     bool isShielded() const { return m_nUnitNum >= 87 && m_nUnitNum <= 90; }
 

@@ -397,19 +397,6 @@ bool C_MON_TEST_BOSS::setAttack(C_UNIT* u) {
     return true;
 }
 
-bool C_MON_TEST_BOSS::setDashAttack(C_UNIT* u) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DASH_ATTACK)) return false;
-    m_fStateTime[C_UNITSTATE::DASH_ATTACK] = 0.75f;
-    changeState(C_UNITSTATE::DASH_ATTACK);
-    m_fAttackHitTime = 0.375f;
-    m_fParringOpenTime = 0.225f;
-    m_fParringCloseTime = 0.525f;
-    m_isParring = false;
-    m_isAttackPending = true;
-    setTargetUnit(u);
-    return true;
-}
-
 bool C_MON_TEST_BOSS::setSkillAttack() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
     m_pSprite->stopAllActions();
@@ -417,23 +404,6 @@ bool C_MON_TEST_BOSS::setSkillAttack() {
     sound("sounds/skill_03.mp3");
     m_isParring = false;
     return true;
-}
-
-bool C_MON_TEST_BOSS::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    if (auto* stun = static_cast<eng::SkeletonNode*>(m_pStunEffect)) {
-        stun->setVisible(true);
-        stun->setAnimation(0, "stun", true);
-    }
-    m_isStun = true;
-    changeState(C_UNITSTATE::STUN);
-    return true;
-}
-
-bool C_MON_TEST_BOSS::setStun1(float seconds) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    m_fStateTime[C_UNITSTATE::STUN] = seconds;
-    return setStun();
 }
 
 void C_MON_TEST_BOSS::setTeleportation(eng::Vec2 p) {

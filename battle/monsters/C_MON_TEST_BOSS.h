@@ -25,10 +25,8 @@ public:
     bool updateParringState(float dt) override;
     bool updateTargetState(float dt) override { return C_UNIT::updateTargetState(dt); }
     bool updateAttackState(float dt) override;
-    bool updateDashAttackState(float dt) override;
     bool updateSkillAttackState(float dt) override;
     bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateStunState(float dt) override;
     bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
     bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     // Guards, poison, the skill cool-down, then the current state's update.
@@ -49,10 +47,7 @@ public:
     bool setHit(double damage, C_UNIT* attacker, int n) override;
     bool setSkillHit(double damage, int type, float power, int flag, eng::Sprite* skillSprite) override;
     void setSkillHitEffect(int type, float value, int mode, eng::Sprite* skillSprite) override;
-    bool setTouchHit(double damage) override;
-    bool setPoisonHit(double damage) override;
     bool setSkillBulletHit(double damage, int kind) override;
-    bool setArrowBulletHit(double damage, int kind, bool guard) override;
     void setOriginalColor() override;
 
     // --- State entries
@@ -63,13 +58,10 @@ public:
     bool setParring() override;
     bool setTarget(C_UNIT* u) override;
     bool setAttack(C_UNIT* u) override;
-    bool setDashAttack(C_UNIT* u) override;
     bool setSkillAttack() override;
     bool setSkillAttack(C_UNIT* u) override { return false; }
     // Casts the skill pattern of the monster id and slot (the arguments are not used).
     bool setSkillAttack(eng::Node* layer, int n, float f) override;
-    bool setStun() override;
-    bool setStun1(float seconds) override;
     bool setDie() override;
     bool setDead() override;
     virtual void changeAni(E_STATE s);
@@ -136,6 +128,8 @@ private:
     // The hit reactions of a hero skill (not while casting).
     void reactToSkill(int type, float power, eng::Sprite* skillSprite);
     void pushTo(float dx, float y, float seconds);
+    void showHpChange() override { setHpBar(); }
+    void dashAttackBlow(C_UNIT* target) override;
     void makeBossBar();
     void drainTrail(int segment, float delay, float seconds);
     void setTrail(int segment, float delay, float scale);

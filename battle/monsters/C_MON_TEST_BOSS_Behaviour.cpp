@@ -17,26 +17,8 @@ constexpr float kPi = 3.14159265f;
 }  // namespace
 
 bool C_MON_TEST_BOSS::update1(float dt) {
-    if (m_isSkillBulletHit) {
-        m_fSkillBulletHitTime -= dt;
-        if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
-    }
-    if (m_isArrowBulletHit) {
-        m_fArrowBulletHitTime -= dt;
-        if (m_fArrowBulletHitTime < 0) m_isArrowBulletHit = false;
-    }
-    if (m_fPoisonTime > 0) {
-        m_fPoisonTime -= dt;
-        m_fPoisonTick -= dt;
-        if (m_fPoisonTick <= 0) {
-            if (C_UNIT* t = getTargetUnit()) {
-                setPoisonHit(t->getPoisonDamage());
-                m_fPoisonTick = 1.0f;
-            }
-        }
-    } else {
-        m_fPoisonTime = 0;
-    }
+    runGuards(dt);
+    runPoison(dt, false);
     m_fSkillTime -= dt;
     return C_UNIT::update1(dt);
 }
@@ -213,9 +195,7 @@ bool C_MON_TEST_BOSS::updateParringState(float dt) {
 }
 
 void C_MON_TEST_BOSS::strikeMelee() {
-    const int n = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-    const double damage = n >= 1 ? m_dAtkSmall + eng::crand() % n : m_dAtkSmall;
-    C_UNITMGR::init()->groupAttackCollisionHero(this, damage, 0, m_fAttackArea);
+    C_UNITMGR::init()->groupAttackCollisionHero(this, rollDamage(), 0, m_fAttackArea);
 }
 
 void C_MON_TEST_BOSS::endCombo() {
@@ -281,49 +261,15 @@ bool C_MON_TEST_BOSS::updateAttackState(float dt) {
     return true;
 }
 
-bool C_MON_TEST_BOSS::updateDashAttackState(float dt) {
-    m_ePrevState = m_eState;
-    m_fStateTimer -= dt;
-    if (m_isAttackPending) {
-        m_fParringOpenTime -= dt;
-        m_fParringCloseTime -= dt;
-        if (m_fParringOpenTime <= 0) m_isParring = true;
-        if (m_fParringCloseTime <= 0) m_isParring = false;
-        m_fAttackHitTime -= dt;
-        if (m_fAttackHitTime < 0) {
-            C_UNIT* target = getTargetUnit();
-            if (!target) {
-                changeState(C_UNITSTATE::IDLE);
-            } else if (m_isRanged) {
-                setBulletAttack(m_nUnitNum);
-                if (target->getSprite()) face(target->getSprite()->getPositionX());
-            } else {
-                strikeMelee();
-            }
-            m_isAttackPending = false;
-            m_fAttackHitTime = 0;
-        }
-    }
-    if (m_eState == C_UNITSTATE::DASH_ATTACK && m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        setIdle();
-    }
-    return true;
+void C_MON_TEST_BOSS::dashAttackBlow(C_UNIT* target) {
+    if (!m_isRanged) return strikeMelee();
+    setBulletAttack(m_nUnitNum);
+    if (target->getSprite()) face(target->getSprite()->getPositionX());
 }
 
 bool C_MON_TEST_BOSS::updateSkillAttackState(float dt) {
     m_fStateTimer -= dt;
     if (m_fStateTimer < 0) setIdle();
-    return true;
-}
-
-bool C_MON_TEST_BOSS::updateStunState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        setIdle();
-        m_isStun = false;
-        if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    }
     return true;
 }
 

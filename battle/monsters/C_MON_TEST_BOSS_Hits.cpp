@@ -25,50 +25,10 @@ bool C_MON_TEST_BOSS::setHit(double damage, C_UNIT* attacker, int) {
             shielded = (a > 0 && b > 0) || (a < 0 && b < 0);
         }
     }
-    flash();
-    if (!rollLanded(attacker)) {
-        showMiss(2.0f, 1.5f);
-        return true;
-    }
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (!shielded && dm) dm->setComboNow(1);
-    const bool outright =
-        shielded ? rollInstantKill(attacker, 1000, 100000) : rollInstantKill(attacker, 10, 1000);
-    if (outright) {
-        const double loss = instantKillLoss();
-        sound(shielded ? "sounds/hit_fail.mp3" : "sounds/hit1.mp3");
-        sound("sounds/mon_hit_critical.mp3");
-        m_dHp -= loss;
-        showDamage(loss, false, 0);
-    } else {
-        damage = afterDefence(damage, attacker);
-        bool critical = false;
-        if (attacker && eng::crand() % 1000 < (attacker->getCrt() - getCrt_Def()) * 10) {
-            critical = true;
-            damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
-        }
-        // The front of ids 95 and 96 lets a fifth through.
-        if (shielded) damage *= 0.2;
-        m_dHp -= damage;
-        sound(shielded ? "sounds/hit_fail.mp3" : "sounds/hit1.mp3");
-        if (critical) {
-            sound("sounds/mon_hit_critical.mp3");
-            if (dm && dm->getQuest_Daily_Value(3) <= 9) dm->setQuest_Daily_Value(3, 1);
-        }
-        showDamage(damage, critical, 0);
-        const double bonus = dm ? dm->getPropertyDamage(m_nProp) : 0;
-        if (bonus > 0) {
-            const double extra = bonus * 0.01 * damage;
-            m_dHp -= extra;
-            showDamage(extra, false, m_nProp);
-        }
-    }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        setHpBar();
-        setDie();
-        return true;
-    }
+    // The front of ids 95 and 96 lets a fifth through.
+    const BlowRules rules = shielded ? BlowRules{2.0f, 1.5f, false, true, 0.2, "sounds/hit_fail.mp3", true}
+                                     : BlowRules{2.0f, 1.5f, true, false, 1, "sounds/hit1.mp3", true};
+    if (landBlow(damage, attacker, rules) != Blow::Landed) return true;
     setHpBar();
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     playHitEffect(hitPoint(0.3f, -20, 21), false);
@@ -146,18 +106,7 @@ void C_MON_TEST_BOSS::reactToSkill(int type, float power, eng::Sprite* skillSpri
             if (eng::crand() % 100 > 4) return;
             const double loss = instantKillLoss();
             m_dHp -= loss;
-            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-            if (dm && dm->getIsDamageLog()) {
-                C_DAMAGE* number = C_DAMAGE::create();
-                number->setDamage(loss,
-                                  eng::Vec2(m_pSprite->getPositionX(),
-                                            m_pSprite->getPositionY() + m_pSprite->getContentSize().height),
-                                  m_pBgLayer, false, 0);
-                if (number->getLabel()) {
-                    number->getLabel()->setScale(1.2f);
-                    number->getLabel()->setColor(eng::Color3B(255, 0, 255));
-                }
-            }
+            showOutrightNumber(loss);
             sound("sounds/mon_hit_critical.mp3");
             if (m_dHp <= 0) {
                 m_pSprite->stopAllActions();
@@ -219,39 +168,6 @@ bool C_MON_TEST_BOSS::setSkillBulletHit(double damage, int kind) {
     return true;
 }
 
-bool C_MON_TEST_BOSS::setArrowBulletHit(double damage, int kind, bool guard) {
-    if (!guard && !m_isArrowBulletHit) {
-        m_isArrowBulletHit = true;
-        m_fArrowBulletHitTime = 0.1f;
-    }
-    sound("sounds/hit1.mp3");
-    if (kind == 2002) {
-        setStun1(2);
-        if (m_pArcherHitEffect) {
-            m_pArcherHitEffect->setVisible(true);
-            m_pArcherHitEffect->setAnimation(0, "02_archer_skill_03_hit", false);
-        }
-    }
-    if (kind == 5) setPoisonTime(5);
-    if (C_UNIT* target = getTargetUnit()) return setHit(damage, target, 0);
-    return true;
-}
-
-bool C_MON_TEST_BOSS::setPoisonHit(double damage) {
-    sound("sounds/hit1.mp3");
-    m_dHp -= damage;
-    setHpBar();
-    if (m_dHp <= 0) setDie();
-    showDamage(damage, false, 0);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-bool C_MON_TEST_BOSS::setTouchHit(double damage) {
-    if (damage < 0) damage = 1;
-    return setPoisonHit(damage);
-}
-
 // --- Death
 
 bool C_MON_TEST_BOSS::setDie() {
@@ -297,13 +213,7 @@ bool C_MON_TEST_BOSS::setDie() {
 
 bool C_MON_TEST_BOSS::setDead() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (dm) {
-        dm->setDeadMonEa(1);
-        if (dm->getQuest_Daily_Value(10) <= 99) dm->setQuest_Daily_Value(10, 1);
-    }
-    changeState(C_UNITSTATE::DEAD);
-    restoreGameSpeed();
+    countKill(true);
     return true;
 }
 

@@ -18,32 +18,8 @@ constexpr float kPi = 3.14159265f;
 }  // namespace
 
 bool C_MON_TEST::update1(float dt) {
-    if (m_isSkillBulletHit) {
-        m_fSkillBulletHitTime -= dt;
-        if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
-    }
-    if (m_isArrowBulletHit) {
-        m_fArrowBulletHitTime -= dt;
-        if (m_fArrowBulletHitTime < 0) m_isArrowBulletHit = false;
-    }
-    if (m_fPoisonTime > 0) {
-        m_fPoisonTime -= dt;
-        m_fPoisonTick -= dt;
-        if (m_fPoisonTick <= 0) {
-            if (C_UNIT* t = getTargetUnit()) setPoisonHit(t->getPoisonDamage());
-            m_fPoisonTick = 1.0f;
-        }
-    } else if (m_isPoison) {
-        m_isPoison = false;
-        m_fPoisonTime = 0;
-        if (m_pHpBarSprite && m_pHpBar) {
-            m_pHpBarSprite->setSpriteFrame("11_Battle_monster_hp_red.png");
-            m_pHpBar->setSprite(m_pHpBarSprite);
-            if (m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(m_dHp * 100.0 / m_dMaxHp - 0.1));
-        }
-        easeWhiteBar();
-        if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
-    }
+    runGuards(dt);
+    runPoison(dt, true);
     if (m_isSummoner) m_fSummonTime -= dt;
     if (m_isHealLock) {
         m_fHealLockTime -= dt;
@@ -126,11 +102,30 @@ bool C_MON_TEST::updateIdleState(float dt) {
     return C_UNIT::updateIdleState(dt);
 }
 
-bool C_MON_TEST::updateWalkState(float dt) {
+void C_MON_TEST::chase(bool groundOnly) {
     C_UNIT* target = getTargetUnit();
     C_UNITMGR* units = C_UNITMGR::init();
+    if (target && target->isDie()) {
+        setTargetUnit(nullptr);
+    } else if (target && m_isRanged) {
+        if (reaches(target, m_fRange)) {
+            m_pSprite->stopAllActions();
+            setTarget(target);
+        } else {
+            setTargetUnit(units->getNearHero());
+        }
+    } else if (target && reaches(target, m_fAttackArea) && (!groundOnly || m_pSprite->getPositionY() <= 90)) {
+        m_pSprite->stopAllActions();
+        setTarget(target);
+    } else {
+        setTargetUnit(units->getNearHero());
+    }
+}
+
+bool C_MON_TEST::updateWalkState(float dt) {
     const float dx = m_pSprite->getPositionX() - m_moveTarget.x;
     if (dx > -5 && dx < 5) {
+        C_UNIT* target = getTargetUnit();
         if (target && target->getSprite()) {
             face(target->getSprite()->getPositionX());
             setWalk(eng::Vec2(target->getSprite()->getPositionX(), m_homePos.y));
@@ -139,29 +134,14 @@ bool C_MON_TEST::updateWalkState(float dt) {
         }
         return true;
     }
-    if (target && target->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (target && m_isRanged) {
-        if (reaches(target, m_fRange)) {
-            m_pSprite->stopAllActions();
-            setTarget(target);
-        } else {
-            setTargetUnit(units->getNearHero());
-        }
-    } else if (target && reaches(target, m_fAttackArea) && m_pSprite->getPositionY() <= 90) {
-        m_pSprite->stopAllActions();
-        setTarget(target);
-    } else {
-        setTargetUnit(units->getNearHero());
-    }
+    chase(true);
     return true;
 }
 
 bool C_MON_TEST::updateRunState(float dt) {
-    C_UNIT* target = getTargetUnit();
-    C_UNITMGR* units = C_UNITMGR::init();
     const float dx = m_pSprite->getPositionX() - m_moveTarget.x;
     if (dx > -5 && dx < 5) {
+        C_UNIT* target = getTargetUnit();
         if (target && target->getSprite()) {
             face(target->getSprite()->getPositionX());
             setRun(eng::Vec2(target->getSprite()->getPositionX(), moveRowY()));
@@ -170,21 +150,7 @@ bool C_MON_TEST::updateRunState(float dt) {
         }
         return true;
     }
-    if (target && target->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (target && m_isRanged) {
-        if (reaches(target, m_fRange)) {
-            m_pSprite->stopAllActions();
-            setTarget(target);
-        } else {
-            setTargetUnit(units->getNearHero());
-        }
-    } else if (target && reaches(target, m_fAttackArea)) {
-        m_pSprite->stopAllActions();
-        setTarget(target);
-    } else {
-        setTargetUnit(units->getNearHero());
-    }
+    chase(false);
     return true;
 }
 
@@ -207,8 +173,7 @@ bool C_MON_TEST::updateDashState(float dt) {
 }
 
 void C_MON_TEST::strikeTarget(C_UNIT* target, bool faceAfterShot) {
-    const int n = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-    const double damage = n >= 1 ? m_dAtkSmall + eng::crand() % n : m_dAtkSmall;
+    const double damage = rollDamage();
     if (m_isRanged) {
         if (!faceAfterShot && target->getSprite()) face(target->getSprite()->getPositionX());
         setBulletAttack(m_nUnitNum);
@@ -240,41 +205,6 @@ bool C_MON_TEST::updateAttackState(float dt) {
             if (m_nUnitNum == 25 || m_nUnitNum == 32) blinkTo(eng::Vec2(x + ahead(100), 90));
             if (m_nUnitNum == 27) blinkTo(eng::Vec2(x + ahead(2 * m_fRange), 90));
         }
-    }
-    return true;
-}
-
-bool C_MON_TEST::updateDashAttackState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_isAttackPending) {
-        m_fParringOpenTime -= dt;
-        m_fParringCloseTime -= dt;
-        if (m_fParringOpenTime <= 0) m_isParring = true;
-        if (m_fParringCloseTime <= 0) m_isParring = false;
-        m_fAttackHitTime -= dt;
-        if (m_fAttackHitTime < 0) {
-            if (C_UNIT* target = getTargetUnit()) {
-                strikeTarget(target, true);
-            } else {
-                changeState(C_UNITSTATE::IDLE);
-            }
-            m_isAttackPending = false;
-            m_fAttackHitTime = 0;
-        }
-    }
-    if (m_eState == C_UNITSTATE::DASH_ATTACK && m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        setIdle();
-    }
-    return true;
-}
-
-bool C_MON_TEST::updateStunState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        setIdle();
-        m_isStun = false;
-        if (m_pStunEffect) m_pStunEffect->setVisible(false);
     }
     return true;
 }

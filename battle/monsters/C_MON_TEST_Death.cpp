@@ -84,13 +84,7 @@ bool C_MON_TEST::setDead() {
             if (m_pBgLayer) m_pBgLayer->addChild(burst->getSprite(), INT_MAX);
         }
     }
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (dm) {
-        dm->setDeadMonEa(1);
-        if (dm->getQuest_Daily_Value(10) <= 99) dm->setQuest_Daily_Value(10, 1);
-    }
-    changeState(C_UNITSTATE::DEAD);
-    restoreGameSpeed();
+    countKill(true);
     return true;
 }
 

@@ -13,11 +13,6 @@
 #include "ui/C_DAMAGE.h"
 
 
-void C_MON_TEST::killOutright(double loss) {
-    m_dHp -= loss;
-    showDamage(loss, false, 0);
-}
-
 bool C_MON_TEST::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     C_UNIT* target = getTargetUnit();
@@ -41,47 +36,7 @@ bool C_MON_TEST::setHit(double damage, C_UNIT* attacker, int) {
             damage *= 1.25;
         }
     }
-    flash();
-    if (!rollLanded(attacker)) {
-        showMiss(1.5f, 1.0f);
-        return true;
-    }
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (dm) dm->setComboNow(1);
-    if (rollInstantKill(attacker, 1000, 100000)) {
-        const double loss = instantKillLoss();
-        sound("sounds/hit1.mp3");
-        sound("sounds/mon_hit_critical.mp3");
-        killOutright(loss);
-    } else {
-        damage = afterDefence(damage, attacker);
-        bool critical = false;
-        if (attacker && eng::crand() % 1000 < (attacker->getCrt() - getCrt_Def()) * 10) {
-            critical = true;
-            damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
-            m_dHp -= damage;
-            sound("sounds/hit1.mp3");
-            sound("sounds/mon_hit_critical.mp3");
-            if (dm && dm->getQuest_Daily_Value(3) <= 9) dm->setQuest_Daily_Value(3, 1);
-        } else {
-            m_dHp -= damage;
-            sound("sounds/hit1.mp3");
-        }
-        showDamage(damage, critical, 0);
-        const double bonus = dm ? dm->getPropertyDamage(m_nProp) : 0;
-        if (bonus > 0) {
-            const double extra = bonus * 0.01 * damage;
-            m_dHp -= extra;
-            showDamage(extra, false, m_nProp);
-        }
-    }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        if (m_pHpBar) m_pHpBar->setPercentage(0);
-        updateSmallHpBar();
-        setDie();
-        return true;
-    }
+    if (landBlow(damage, attacker, {1.5f, 1.0f, true, true, 1, "sounds/hit1.mp3", true}) != Blow::Landed) return true;
     updateSmallHpBar();
     reactToHit();
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
@@ -131,10 +86,7 @@ bool C_MON_TEST::setSkillHit(double damage, int type, float power, int flag, eng
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (dm) dm->setComboNow(1);
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    bool outright = false;
-    if (type == 12) outright = eng::crand() % 100 <= 1;
-    if (type == 13) outright = eng::crand() % 100 <= 3;
-    if (!outright) {
+    if (!skillKillsOutright(type)) {
         if (C_UNIT* target = getTargetUnit()) {
             damage *= 1 - (m_fDefMagic - target->getPenMagic()) * 0.01;
             if (damage < 0) damage = 1;
@@ -142,12 +94,6 @@ bool C_MON_TEST::setSkillHit(double damage, int type, float power, int flag, eng
         m_dHp -= damage;
         sound("sounds/hit1.mp3");
         showDamage(damage, false, 0);
-    } else {
-        const double loss = instantKillLoss();
-        sound("sounds/hit1.mp3");
-        if (listInt(m_nUnitNum, 6) == 1) sound("sounds/girl_hit.mp3");
-        sound("sounds/mon_hit_critical.mp3");
-        killOutright(loss);
     }
     if (m_dHp <= 0) {
         m_pSprite->stopAllActions();
@@ -210,18 +156,7 @@ void C_MON_TEST::reactToSkill(int type, float power, int flag, eng::Sprite* skil
             if (eng::crand() % 100 <= 4) {
                 const double loss = instantKillLoss();
                 m_dHp -= loss;
-                C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-                if (dm && dm->getIsDamageLog()) {
-                    C_DAMAGE* number = C_DAMAGE::create();
-                    number->setDamage(loss,
-                                      eng::Vec2(m_pSprite->getPositionX(),
-                                                m_pSprite->getPositionY() + m_pSprite->getContentSize().height),
-                                      m_pBgLayer, false, 0);
-                    if (number->getLabel()) {
-                        number->getLabel()->setScale(1.2f);
-                        number->getLabel()->setColor(eng::Color3B(255, 0, 255));
-                    }
-                }
+                showOutrightNumber(loss);
                 sound("sounds/mon_hit_critical.mp3");
                 if (m_dHp <= 0) setDie();
             }
@@ -267,44 +202,4 @@ bool C_MON_TEST::setSkillBulletHit(double damage, int kind) {
     return true;
 }
 
-bool C_MON_TEST::setArrowBulletHit(double damage, int kind, bool guard) {
-    if (!guard && !m_isArrowBulletHit) {
-        m_isArrowBulletHit = true;
-        m_fArrowBulletHitTime = 0.1f;
-    }
-    sound("sounds/hit1.mp3");
-    if (kind == 2002) {
-        setStun1(2);
-        if (m_pArcherHitEffect) {
-            m_pArcherHitEffect->setVisible(true);
-            m_pArcherHitEffect->setAnimation(0, "02_archer_skill_03_hit", false);
-        }
-    }
-    if (kind == 5) setPoisonTime(5);
-    if (C_UNIT* target = getTargetUnit()) return setHit(damage, target, 0);
-    return true;
-}
-
-bool C_MON_TEST::setPoisonHit(double damage) {
-    sound("sounds/hit1.mp3");
-    m_dHp -= damage;
-    updateSmallHpBar();
-    if (m_dHp <= 0) setDie();
-    showDamage(damage, false, 0);
-    playHitEffect(hitPoint(0.5f, -10, 11), true);
-    return true;
-}
-
-bool C_MON_TEST::setTouchHit(double damage) {
-    if (damage < 0) damage = 1;
-    sound("sounds/hit1.mp3");
-    m_dHp -= damage;
-    updateSmallHpBar();
-    if (m_dHp <= 0) {
-        m_pSprite->stopAllActions();
-        setDie();
-    }
-    showDamage(damage, false, 0);
-    playHitEffect(hitPoint(0.5f, -10, 11), true);
-    return true;
-}
+bool C_MON_TEST::setTouchHit(double damage) { return takePlainDamage(damage < 0 ? 1 : damage, true); }

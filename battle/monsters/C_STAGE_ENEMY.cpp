@@ -15,6 +15,7 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/BlendFunc.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_GROCERY.h"
@@ -344,6 +345,223 @@ void C_STAGE_ENEMY::showOneShot(const char* path, const char* animation, float s
 
 void C_STAGE_ENEMY::sound(const char* name) { C_SOUND_MGR::getInstance()->playEffect(name); }
 
+// --- What every enemy does alike
+
+bool C_STAGE_ENEMY::setStun() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
+    m_isStun = true;
+    if (auto* stun = static_cast<eng::SkeletonNode*>(m_pStunEffect)) {
+        stun->setVisible(true);
+        stun->setAnimation(0, "stun", true);
+    }
+    changeState(C_UNITSTATE::STUN);
+    return true;
+}
+
+bool C_STAGE_ENEMY::setStun1(float seconds) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
+    m_fStateTime[C_UNITSTATE::STUN] = seconds;
+    return setStun();
+}
+
+bool C_STAGE_ENEMY::updateStunState(float dt) {
+    m_fStateTimer -= dt;
+    if (m_fStateTimer < 0) {
+        setIdle();
+        m_isStun = false;
+        if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    }
+    return true;
+}
+
+bool C_STAGE_ENEMY::setArrowBulletHit(double damage, int kind, bool guard) {
+    if (!guard && !m_isArrowBulletHit) {
+        m_isArrowBulletHit = true;
+        m_fArrowBulletHitTime = 0.1f;
+    }
+    sound("sounds/hit1.mp3");
+    if (kind == 2002) {
+        setStun1(2);
+        if (m_pArcherHitEffect) {
+            m_pArcherHitEffect->setVisible(true);
+            m_pArcherHitEffect->setAnimation(0, "02_archer_skill_03_hit", false);
+        }
+    }
+    if (kind == 5) setPoisonTime(5);
+    if (C_UNIT* target = getTargetUnit()) return setHit(damage, target, 0);
+    return true;
+}
+
+bool C_STAGE_ENEMY::setPoisonHit(double damage) { return takePlainDamage(damage, false); }
+
+bool C_STAGE_ENEMY::takePlainDamage(double damage, bool stopOnDeath) {
+    sound("sounds/hit1.mp3");
+    m_dHp -= damage;
+    showHpChange();
+    if (m_dHp <= 0) {
+        if (stopOnDeath) m_pSprite->stopAllActions();
+        setDie();
+    }
+    showDamage(damage, false, 0);
+    playHitEffect(hitPoint(0.5f, -10, 11), showsParticles());
+    return true;
+}
+
+bool C_STAGE_ENEMY::setDashAttack(C_UNIT* u) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DASH_ATTACK)) return false;
+    m_fStateTime[C_UNITSTATE::DASH_ATTACK] = 0.75f;
+    changeState(C_UNITSTATE::DASH_ATTACK);
+    m_fAttackHitTime = 0.375f;
+    m_fParringOpenTime = 0.225f;
+    m_fParringCloseTime = 0.525f;
+    m_isParring = false;
+    m_isAttackPending = true;
+    setTargetUnit(u);
+    return true;
+}
+
+bool C_STAGE_ENEMY::updateDashAttackState(float dt) {
+    m_ePrevState = m_eState;
+    m_fStateTimer -= dt;
+    if (m_isAttackPending) {
+        m_fParringOpenTime -= dt;
+        m_fParringCloseTime -= dt;
+        if (m_fParringOpenTime <= 0) m_isParring = true;
+        if (m_fParringCloseTime <= 0) m_isParring = false;
+        m_fAttackHitTime -= dt;
+        if (m_fAttackHitTime < 0) {
+            if (C_UNIT* target = getTargetUnit())
+                dashAttackBlow(target);
+            else
+                changeState(C_UNITSTATE::IDLE);
+            m_isAttackPending = false;
+            m_fAttackHitTime = 0;
+        }
+    }
+    if (m_eState == C_UNITSTATE::DASH_ATTACK && m_fStateTimer < 0) {
+        m_fStateTimer = 0;
+        setIdle();
+    }
+    return true;
+}
+
+double C_STAGE_ENEMY::rollDamage() const {
+    const int n = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
+    return n >= 1 ? m_dAtkSmall + eng::crand() % n : m_dAtkSmall;
+}
+
+void C_STAGE_ENEMY::runGuards(float dt) {
+    if (m_isSkillBulletHit) {
+        m_fSkillBulletHitTime -= dt;
+        if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
+    }
+    if (m_isArrowBulletHit) {
+        m_fArrowBulletHitTime -= dt;
+        if (m_fArrowBulletHitTime < 0) m_isArrowBulletHit = false;
+    }
+}
+
+void C_STAGE_ENEMY::runPoison(float dt, bool restoreBar) {
+    if (m_fPoisonTime > 0) {
+        m_fPoisonTime -= dt;
+        m_fPoisonTick -= dt;
+        if (m_fPoisonTick <= 0) {
+            if (C_UNIT* t = getTargetUnit()) setPoisonHit(t->getPoisonDamage());
+            m_fPoisonTick = 1.0f;
+        }
+        return;
+    }
+    m_fPoisonTime = 0;
+    if (!restoreBar || !m_isPoison) return;
+    m_isPoison = false;
+    if (m_pHpBarSprite && m_pHpBar) {
+        m_pHpBarSprite->setSpriteFrame("11_Battle_monster_hp_red.png");
+        m_pHpBar->setSprite(m_pHpBarSprite);
+        if (m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(m_dHp * 100.0 / m_dMaxHp - 0.1));
+    }
+    easeWhiteBar();
+    if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
+}
+
+void C_STAGE_ENEMY::takeBlow(double damage, C_UNIT* attacker, double factor, const char* landedSound,
+                             bool criticalQuest) {
+    C_DATA_MANAGER* dm = store();
+    damage = afterDefence(damage, attacker);
+    bool critical = false;
+    if (attacker && eng::crand() % 1000 < (attacker->getCrt() - getCrt_Def()) * 10) {
+        critical = true;
+        damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
+    }
+    damage *= factor;
+    m_dHp -= damage;
+    sound(landedSound);
+    if (critical) {
+        sound("sounds/mon_hit_critical.mp3");
+        if (criticalQuest && dm && dm->getQuest_Daily_Value(3) <= 9) dm->setQuest_Daily_Value(3, 1);
+    }
+    showDamage(damage, critical, 0);
+    const double bonus = dm ? dm->getPropertyDamage(m_nProp) : 0;
+    if (bonus > 0) {
+        const double extra = bonus * 0.01 * damage;
+        m_dHp -= extra;
+        showDamage(extra, false, m_nProp);
+    }
+}
+
+C_STAGE_ENEMY::Blow C_STAGE_ENEMY::landBlow(double damage, C_UNIT* attacker, const BlowRules& rules) {
+    flash();
+    if (!rollLanded(attacker)) {
+        showMiss(rules.missPeak, rules.missSettle);
+        return Blow::Missed;
+    }
+    C_DATA_MANAGER* dm = store();
+    if (rules.combo && dm) dm->setComboNow(1);
+    if (rules.preciseKill ? rollInstantKill(attacker, 1000, 100000) : rollInstantKill(attacker, 10, 1000))
+        loseOutright(rules.landedSound);
+    else
+        takeBlow(damage, attacker, rules.factor, rules.landedSound, rules.criticalQuest);
+    if (m_dHp > 0) return Blow::Landed;
+    m_dHp = 0;
+    if (m_pHpBar) m_pHpBar->setPercentage(0);
+    showHpChange();
+    setDie();
+    return Blow::Killed;
+}
+
+void C_STAGE_ENEMY::showOutrightNumber(double loss) {
+    C_DATA_MANAGER* dm = store();
+    if (!dm || !dm->getIsDamageLog()) return;
+    C_DAMAGE* number = C_DAMAGE::create();
+    const eng::Vec2 at(m_pSprite->getPositionX(), m_pSprite->getPositionY() + m_pSprite->getContentSize().height);
+    number->setDamage(loss, at, m_pBgLayer, false, 0);
+    if (number->getLabel()) {
+        number->getLabel()->setScale(1.2f);
+        number->getLabel()->setColor(eng::Color3B(255, 0, 255));
+    }
+}
+
+void C_STAGE_ENEMY::loseOutright(const char* firstSound) {
+    const double loss = instantKillLoss();
+    sound(firstSound);
+    sound("sounds/mon_hit_critical.mp3");
+    m_dHp -= loss;
+    showDamage(loss, false, 0);
+}
+
+bool C_STAGE_ENEMY::skillKillsOutright(int type) {
+    bool outright = false;
+    if (type == 12) outright = eng::crand() % 100 <= 1;
+    if (type == 13) outright = eng::crand() % 100 <= 3;
+    if (!outright) return false;
+    const double loss = instantKillLoss();
+    sound("sounds/hit1.mp3");
+    if (listInt(m_nUnitNum, 6) == 1) sound("sounds/girl_hit.mp3");
+    sound("sounds/mon_hit_critical.mp3");
+    m_dHp -= loss;
+    showDamage(loss, false, 0);
+    return true;
+}
+
 // --- Hit rolls
 
 bool C_STAGE_ENEMY::rollLanded(C_UNIT* attacker) {
@@ -461,6 +679,15 @@ void C_STAGE_ENEMY::dropManaStone(int column) {
 }
 
 bool C_STAGE_ENEMY::isTutorial() { return store() && store()->getNowPosition() == 1; }
+
+void C_STAGE_ENEMY::countKill(bool dailyQuest) {
+    if (C_DATA_MANAGER* dm = store()) {
+        dm->setDeadMonEa(1);
+        if (dailyQuest && dm->getQuest_Daily_Value(10) <= 99) dm->setQuest_Daily_Value(10, 1);
+    }
+    changeState(C_UNITSTATE::DEAD);
+    restoreGameSpeed();
+}
 
 void C_STAGE_ENEMY::slowLastWave() {
     C_DATA_MANAGER* dm = store();

@@ -33,6 +33,22 @@ public:
     // atan2(b.y - a.y, b.x - a.x) in radians.
     static float getAngle(eng::Vec2 a, eng::Vec2 b);
 
+    // --- What every enemy does alike
+    // Stunned for the Stun time (setStun1 replaces it for good); back to Idle when it runs out.
+    bool setStun() override;
+    bool setStun1(float seconds) override;
+    bool updateStunState(float dt) override;
+    // An arrow: a 0.1 s guard (unless the arrow asks for none), its kind's stun or poison, then
+    // the melee blow with the enemy's own target as the attacker (no target: no damage).
+    bool setArrowBulletHit(double damage, int kind, bool guard) override;
+    // The dash attack: 0.75 s with its blow at half time and a parry window from 0.225 to
+    // 0.525 s whatever the facing; then Idle.
+    bool setDashAttack(C_UNIT* u) override;
+    bool updateDashAttackState(float dt) override;
+    // Poison ticks and flat damage skip every defence and flinch.
+    bool setPoisonHit(double damage) override;
+    bool setTouchHit(double damage) override { return takePlainDamage(damage < 0 ? 1 : damage, false); }
+
     // --- Read by scenes, the dump and tests
     double getGold() const { return m_dGold; }
     double getCoinCount() const { return m_dCoinCount; }
@@ -117,6 +133,23 @@ protected:
     // A one-shot skeleton on the hit box that hides when it completes and goes a second later.
     void showOneShot(const char* path, const char* animation, float sx, float sy, eng::Vec2 at);
 
+    // The bar after HP changed: the small bar here; the boss shows its own.
+    virtual void showHpChange() { updateSmallHpBar(); }
+    // Whether a hit's effect brings the particles too.
+    virtual bool showsParticles() const { return false; }
+    // The blow of a dash attack (the dashers override it).
+    virtual void dashAttackBlow(C_UNIT* target) {}
+    // The rolled damage of a melee blow: attack minimum + r(whole span), the minimum alone when
+    // the span is under 1.
+    double rollDamage() const;
+    // The guards' timers and the poison of the per-frame hook: a tick of the target's poison
+    // damage every second, and (with `restoreBar`) the red bar back when the poison ends.
+    void runGuards(float dt);
+    void runPoison(float dt, bool restoreBar);
+    // Damage without defence: the HP drop, the bar, the death at 0 (with the hit box stopped when
+    // asked), the number and the hit effect.
+    bool takePlainDamage(double damage, bool stopOnDeath);
+
     // --- Hit rolls
     // Accuracy against dodge (a miss draws nothing more); without an attacker one hit in 1000.
     bool rollLanded(C_UNIT* attacker);
@@ -126,6 +159,30 @@ protected:
     double instantKillLoss() const;
     // Defence against penetration (0 and below counts 0): negative results become 1.
     double afterDefence(double damage, C_UNIT* attacker) const;
+    // A melee blow that landed and was no instant kill: defence, the critical roll (which may
+    // count the daily quest), `factor` on the result, the landed sound, the number and the
+    // element bonus of the hero.
+    void takeBlow(double damage, C_UNIT* attacker, double factor, const char* landedSound, bool criticalQuest);
+    // How an enemy takes a melee blow (the boss differs from the stage monster and the objects).
+    struct BlowRules {
+        float missPeak, missSettle;  // the miss mark's growth
+        bool combo;                  // a landed blow counts in the hero's combo
+        bool preciseKill;            // instant kills in 1/100000 (else 1/1000)
+        double factor;               // on the damage after the critical
+        const char* landedSound;
+        bool criticalQuest;          // a critical counts in daily quest 3
+    };
+    enum class Blow { Missed, Landed, Killed };
+    // The melee path from the flash to the death: miss, combo, instant kill or blow, and at 0 HP
+    // the emptied bar and setDie. The caller adds its reactions to a landed blow.
+    Blow landBlow(double damage, C_UNIT* attacker, const BlowRules& rules);
+    // The number of a skill's extra instant kill: larger, in magenta.
+    void showOutrightNumber(double loss);
+    // A melee instant kill: the loss, `firstSound` and the critical sound, the number.
+    void loseOutright(const char* firstSound);
+    // Skill types 12 (2 %) and 13 (4 %) kill outright: the loss, the sounds (the voice of the
+    // row's monster_list flag) and the number. False when the roll failed.
+    bool skillKillsOutright(int type);
 
     // --- Death and loot
     // The vampire heal and the crash-boom card of the hero.
@@ -143,6 +200,8 @@ protected:
     void dropUpgradeStone(int column);
     void dropManaStone(int column);
     static bool isTutorial();
+    // The kill count (and the daily quest of kills), the Dead state and the game speed back.
+    void countKill(bool dailyQuest);
     // The last kill of the last wave slows the game to 0.4 of the game speed; a Dead step ends it.
     static void slowLastWave();
     static void restoreGameSpeed();

@@ -118,32 +118,8 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
 }
 
 bool C_STAGE_OBJECT::update1(float dt) {
-    if (m_isSkillBulletHit) {
-        m_fSkillBulletHitTime -= dt;
-        if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
-    }
-    if (m_isArrowBulletHit) {
-        m_fArrowBulletHitTime -= dt;
-        if (m_fArrowBulletHitTime < 0) m_isArrowBulletHit = false;
-    }
-    if (m_fPoisonTime > 0) {
-        m_fPoisonTime -= dt;
-        m_fPoisonTick -= dt;
-        if (m_fPoisonTick <= 0) {
-            if (C_UNIT* t = getTargetUnit()) setPoisonHit(t->getPoisonDamage());
-            m_fPoisonTick = 1.0f;
-        }
-    } else if (m_isPoison) {
-        m_isPoison = false;
-        m_fPoisonTime = 0;
-        if (m_pHpBarSprite && m_pHpBar) {
-            m_pHpBarSprite->setSpriteFrame("11_Battle_monster_hp_red.png");
-            m_pHpBar->setSprite(m_pHpBarSprite);
-            if (m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(m_dHp * 100.0 / m_dMaxHp - 0.1));
-        }
-        setHpBar();
-        if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
-    }
+    runGuards(dt);
+    runPoison(dt, true);
     if (m_isSummoner) m_fSummonTime -= dt;
     return C_UNIT::update1(dt);
 }
@@ -216,8 +192,7 @@ bool C_STAGE_OBJECT::updateAttackState(float dt) {
         m_fAttackHitTime -= dt;
         if (m_fAttackHitTime < 0) {
             if (getTargetUnit()) {
-                const int n = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-                const double damage = n >= 1 ? m_dAtkSmall + eng::crand() % n : m_dAtkSmall;
+                const double damage = rollDamage();
                 if (m_isRanged) {
                     const Kind k = kind();
                     const eng::Vec2 from(m_pSprite->getPositionX(),
@@ -298,77 +273,11 @@ void C_STAGE_OBJECT::setOriginalColor() {
     if (m_pSkeleton) m_pSkeleton->setShaderProgramName("color_nomal");
 }
 
-bool C_STAGE_OBJECT::updateStunState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        setIdle();
-        m_isStun = false;
-        if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    }
-    return true;
-}
-
-bool C_STAGE_OBJECT::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    m_isStun = true;
-    if (auto* stun = static_cast<eng::SkeletonNode*>(m_pStunEffect)) {
-        stun->setVisible(true);
-        stun->setAnimation(0, "stun", true);
-    }
-    changeState(C_UNITSTATE::STUN);
-    return true;
-}
-
-bool C_STAGE_OBJECT::setStun1(float seconds) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    m_fStateTime[C_UNITSTATE::STUN] = seconds;
-    return setStun();
-}
-
 // --- Hits
 
 bool C_STAGE_OBJECT::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    flash();
-    if (!rollLanded(attacker)) {
-        showMiss(1.5f, 1.0f);
-        return true;
-    }
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (dm) dm->setComboNow(1);
-    if (rollInstantKill(attacker, 10, 1000)) {
-        const double loss = instantKillLoss();
-        sound("sounds/hit1.mp3");
-        sound("sounds/mon_hit_critical.mp3");
-        m_dHp -= loss;
-        showDamage(loss, false, 0);
-    } else {
-        damage = afterDefence(damage, attacker);
-        bool critical = false;
-        if (attacker && eng::crand() % 1000 < (attacker->getCrt() - getCrt_Def()) * 10) {
-            critical = true;
-            damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
-            sound("sounds/hit1.mp3");
-            sound("sounds/mon_hit_critical.mp3");
-        } else {
-            sound("sounds/hit1.mp3");
-        }
-        m_dHp -= damage;
-        showDamage(damage, critical, 0);
-        const double bonus = dm ? dm->getPropertyDamage(m_nProp) : 0;
-        if (bonus > 0) {
-            const double extra = bonus * 0.01 * damage;
-            m_dHp -= extra;
-            showDamage(extra, false, m_nProp);
-        }
-    }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        if (m_pHpBar) m_pHpBar->setPercentage(0);
-        updateSmallHpBar();
-        setDie();
-        return true;
-    }
+    if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", false}) != Blow::Landed) return true;
     updateSmallHpBar();
     changeAni(C_UNITSTATE::HIT);
     if (getTargetUnit()) {
@@ -388,22 +297,12 @@ bool C_STAGE_OBJECT::setSkillHit(double damage, int type, float, int, eng::Sprit
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (dm) dm->setComboNow(1);
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    bool outright = false;
-    if (type == 12) outright = eng::crand() % 100 <= 1;
-    if (type == 13) outright = eng::crand() % 100 <= 3;
-    if (!outright) {
+    if (!skillKillsOutright(type)) {
         damage *= 1 - m_fDefMagic * 0.01;
         if (damage < 0) damage = 1;
         m_dHp -= damage;
         sound("sounds/hit1.mp3");
         showDamage(damage, false, 0);
-    } else {
-        const double loss = instantKillLoss();
-        sound("sounds/hit1.mp3");
-        if (listInt(m_nUnitNum, 6) == 1) sound("sounds/girl_hit.mp3");
-        sound("sounds/mon_hit_critical.mp3");
-        m_dHp -= loss;
-        showDamage(loss, false, 0);
     }
     if (m_dHp <= 0) {
         m_dHp = 0;
@@ -451,30 +350,6 @@ bool C_STAGE_OBJECT::setSkillBulletHit(double damage, int kind) {
     return true;
 }
 
-bool C_STAGE_OBJECT::setArrowBulletHit(double damage, int kind, bool guard) {
-    if (!guard && !m_isArrowBulletHit) {
-        m_isArrowBulletHit = true;
-        m_fArrowBulletHitTime = 0.1f;
-    }
-    sound("sounds/hit1.mp3");
-    if (kind == 2002) setStun1(2);
-    if (kind == 5) setPoisonTime(5);
-    if (C_UNIT* target = getTargetUnit()) return setHit(damage, target, 0);
-    return true;
-}
-
-bool C_STAGE_OBJECT::setPoisonHit(double damage) {
-    sound("sounds/hit1.mp3");
-    m_dHp -= damage;
-    updateSmallHpBar();
-    if (m_dHp <= 0) setDie();
-    showDamage(damage, false, 0);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-bool C_STAGE_OBJECT::setTouchHit(double damage) { return setPoisonHit(damage < 0 ? 1 : damage); }
-
 // --- Death and loot
 
 bool C_STAGE_OBJECT::setDie() {
@@ -514,9 +389,7 @@ bool C_STAGE_OBJECT::setDie() {
 
 bool C_STAGE_OBJECT::setDead() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setDeadMonEa(1);
-    changeState(C_UNITSTATE::DEAD);
-    restoreGameSpeed();
+    countKill(false);
     return true;
 }
 

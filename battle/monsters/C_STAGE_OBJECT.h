@@ -17,7 +17,6 @@ public:
     bool updateAttackState(float dt) override;
     bool updateSkillAttackState(float dt) override { return C_UNIT::updateSkillAttackState(dt); }
     bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateStunState(float dt) override;
     bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
     bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     bool update1(float dt) override;
@@ -35,10 +34,7 @@ public:
     bool setHit(double damage, C_UNIT* attacker, int n) override;
     bool setSkillHit(double damage, int type, float power, int flag, eng::Sprite* skillSprite) override;
     void setSkillHitEffect(int type, float value, int mode, eng::Sprite* skillSprite) override;
-    bool setTouchHit(double damage) override;
-    bool setPoisonHit(double damage) override;
     bool setSkillBulletHit(double damage, int kind) override;
-    bool setArrowBulletHit(double damage, int kind, bool guard) override;
     void setOriginalColor() override;
 
     void attack(int n, eng::Vec2 p) override {}
@@ -47,8 +43,6 @@ public:
     bool setAttack(C_UNIT* u) override;
     bool setSkillAttack() override { return false; }
     bool setSkillAttack(C_UNIT* u) override { return false; }
-    bool setStun() override;
-    bool setStun1(float seconds) override;
     bool setDie() override;
     bool setDead() override;
     virtual void changeAni(E_STATE s);

@@ -4,6 +4,7 @@
 // pass skips null entries. T has getSprite() (its hit box), pause(), resume() and update1(dt).
 #include <vector>
 
+#include "battle/units/C_BATTLE_CLOCK.h"
 #include "engine/visuals/Sprite.h"
 
 template <class T>
@@ -53,14 +54,27 @@ public:
         for (size_t i = 0; i < m_entries.size(); ++i)
             if (m_entries[i]) m_entries[i]->update1(dt);
     }
-    template <class Pred>
-    bool any(Pred pred) const {
-        for (T* e : m_entries)
-            if (e && pred(e)) return true;
-        return false;
+    // The falling-body registries (T has holdsSlowMotion()): clearing or stopping effects that
+    // started the half speed, whose strikes will not come now, gives the battle's normal speed
+    // back while the time scale is still 0.5.
+    template <class Fn>
+    void clearEndingHalfSpeed(Fn gone) {
+        const bool held = holdsHalfSpeed();
+        clear(gone);
+        if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
+    }
+    void stopAllEndingHalfSpeed() {
+        const bool held = holdsHalfSpeed();
+        stopAll();
+        if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
     }
     const std::vector<T*>& entries() const { return m_entries; }
 
 private:
+    bool holdsHalfSpeed() const {
+        for (T* e : m_entries)
+            if (e && e->holdsSlowMotion()) return true;
+        return false;
+    }
     std::vector<T*> m_entries;
 };

@@ -6,8 +6,6 @@
 #include "battle/effects/C_WORLDBOSS_SKILL_03.h"
 #include "battle/effects/C_WORLDBOSS_SKILL_04.h"
 #include "battle/effects/C_WORLDBOSS_SKILL_05.h"
-#include "battle/units/C_BATTLE_CLOCK.h"
-#include "battle/units/C_BATTLE_NODES.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 
@@ -53,33 +51,15 @@ C_WORLDBOSS_SKILL* C_WORLDBOSS_SKILLMGR::createSkill() {
 
 void C_WORLDBOSS_SKILLMGR::appendSkill(C_WORLDBOSS_SKILL* skill) { m_skills.append(skill); }
 
-namespace {
-void removeEffect(C_WORLDBOSS_SKILL* skill) {
-    C_BATTLE_NODES::detach(skill->getSkeleton(), false, true);
-    C_BATTLE_NODES::detach(skill->getSkeleton1(), false, true);
-    C_BATTLE_NODES::detach(skill->getSprite(), false, true);
-    C_BATTLE_NODES::detach(skill, false, true);
-    C_BATTLE_NODES::retire(skill);
-}
-}  // namespace
-
-void C_WORLDBOSS_SKILLMGR::deleteSkill(C_WORLDBOSS_SKILL* skill) { m_skills.remove(skill, removeEffect); }
-
-bool C_WORLDBOSS_SKILLMGR::anyHoldsSlowMotion() const {
-    return m_skills.any([](C_WORLDBOSS_SKILL* s) { return s->holdsSlowMotion(); });
+void C_WORLDBOSS_SKILLMGR::deleteSkill(C_WORLDBOSS_SKILL* skill) {
+    m_skills.remove(skill, C_FALLING_EFFECT::removeFromField);
 }
 
 void C_WORLDBOSS_SKILLMGR::deleteAll() {
-    const bool held = anyHoldsSlowMotion();
-    m_skills.clear(removeEffect);
-    if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
+    m_skills.clearEndingHalfSpeed(C_FALLING_EFFECT::removeFromField);
 }
 
-void C_WORLDBOSS_SKILLMGR::stopAllSkill() {
-    const bool held = anyHoldsSlowMotion();
-    m_skills.stopAll();
-    if (held) C_BATTLE_CLOCK::endCancelledHalfSpeed();
-}
+void C_WORLDBOSS_SKILLMGR::stopAllSkill() { m_skills.stopAllEndingHalfSpeed(); }
 
 void C_WORLDBOSS_SKILLMGR::pauseAll() { m_skills.pauseAll(); }
 

@@ -44,7 +44,6 @@ private:
     C_WORLDBOSS_SKILLMGR() = default;
     static C_WORLDBOSS_SKILLMGR* m_pSkillMgr;
     static C_WORLDBOSS_SKILL* newSkill(int number);
-    bool anyHoldsSlowMotion() const;
 
     C_EFFECT_LIST<C_WORLDBOSS_SKILL> m_skills;
     eng::WeakHandle<eng::Node> m_pShakeLayer;
