@@ -51,7 +51,7 @@ TEST_F(MonsterData, EveryStageIdHasItsSkeletonInItsTypesGroup) {
         // The stage tables this data set still stubs name no monster yet.
         for (int row = 1; row <= x->rowCount(doc) && x->cellCount(doc, row) > 8; ++row)
             for (int column : {3, 4, 5, 6, 7, 8, 48}) {
-                const int id = std::atoi(x->walkCell(doc, row, column).c_str());
+                const int id = std::atoi(x->getXmlGameData(table, row, column).c_str());
                 if (id > 0) EXPECT_EQ(group(id), type) << table << " row " << row << " column " << column;
             }
     }

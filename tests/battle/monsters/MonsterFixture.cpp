@@ -37,11 +37,9 @@ std::string render(const std::vector<Row>& rows) {
 
 void MonsterFixture::SetUp() {
     BattleFixture::SetUp();
-    static bool loaded = false;
-    if (!loaded) {
-        C_XML_MGR::init()->loadXmlDataAll();
-        loaded = true;
-    }
+    // Other fixtures release the tables; load them whenever they are not there.
+    C_XML_MGR* tables = C_XML_MGR::init();
+    if (tables->rowCount(tables->getXmlGameDataFileName("monster_stat")) < 200) tables->loadXmlDataAll();
     C_ITEM_MGR::release();
     C_STONE_MGR::release();
     C_ITEM_MGR::init();
@@ -103,7 +101,7 @@ void MonsterFixture::setRow(const std::string& name, int row, const std::map<int
         const int n = std::max(width, r <= x->rowCount(doc) ? x->cellCount(doc, r) : 0);
         Row out;
         for (int c = 0; c < n; ++c) out.push_back(r <= x->rowCount(doc) && c < x->cellCount(doc, r)
-                                                      ? x->walkCell(doc, r, c)
+                                                      ? x->getXmlGameData(name, r, c)
                                                       : "0");
         if (r == row) {
             for (const auto& [c, v] : cells) {
