@@ -1,6 +1,7 @@
 // The popup classes the factory can build: one case per class. A screen that lands its popup
 // adds its case here; every other value gives null until then.
 #include "ui/C_POPUP_MGR.h"
+#include "screens/boss/PopupYouDie.h"
 #include "screens/chat/PopupChatting.h"
 #include "screens/chat/PopupChattingBlockList.h"
 #include "screens/chat/PopupChattingChannelList.h"
@@ -55,6 +56,7 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_BACKUP: return PopupBackup::create();
         case POPUP_SAVE: return PopupSave::create();
         case POPUP_CHANGE_NICK_NAME: return PopupChangeNickName::create();
+        case POPUP_YOU_DIE: return PopupYouDie::create();
         default: return nullptr;
     }
 }

@@ -7,6 +7,15 @@
 #include "state/C_DATA_MANAGER.h"
 
 C_UNITMGR* C_UNITMGR::m_pUnitMgr = nullptr;
+C_UNITMGR::ClassHook C_UNITMGR::s_battleClassHook;
+
+void C_UNITMGR::setBattleClassHook(ClassHook hook) { s_battleClassHook = std::move(hook); }
+
+C_UNIT* C_UNITMGR::hooked(int code, C_UNIT* (*make)(int)) {
+    if (s_battleClassHook)
+        if (C_UNIT* u = s_battleClassHook(code)) return u;
+    return make(code);
+}
 
 C_UNITMGR* C_UNITMGR::init() {
     if (!m_pUnitMgr) m_pUnitMgr = new C_UNITMGR();
@@ -34,8 +43,8 @@ bool C_UNITMGR::isLive(C_UNIT* u) { return u && !u->isDie() && !u->isGod(); }
         return u;                                                                                                   \
     }
 
-THORNWICK_FACTORY(createHero, newHero, pushBattleUnit)
-THORNWICK_FACTORY(createMon, newMon, pushBattleUnit)
+THORNWICK_FACTORY(createHero, [](int c) { return hooked(c, &C_UNITMGR::newHero); }, pushBattleUnit)
+THORNWICK_FACTORY(createMon, [](int c) { return hooked(c, &C_UNITMGR::newMon); }, pushBattleUnit)
 THORNWICK_FACTORY(createLobbyHero, newLobbyHero, pushLobbyUnit)
 THORNWICK_FACTORY(createNpc, newNpc, pushLobbyUnit)
 THORNWICK_FACTORY(createUnit, [](int) -> C_UNIT* { return new C_UNIT(); }, pushBattleUnit)

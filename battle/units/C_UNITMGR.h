@@ -5,6 +5,7 @@
 // answers the searches of scenes, units, skills and projectiles, applies mass commands, and runs
 // every hit test between units, projectiles, skills and pickups. The struck unit's own hit
 // operation works out the damage; the registry only finds whom to strike.
+#include <functional>
 #include <list>
 
 #include "battle/units/C_UNITSTATE.h"
@@ -43,6 +44,11 @@ public:
     // Takes a unit built elsewhere into the front of a list (the factories use them; tests hand
     // in stand-ins). The registry owns it from then on.
     void pushBattleUnit(C_UNIT* unit);
+    // Tests build the battle units of createHero and createMon with this instead of the factory
+    // tables while it is set (stand-ins for heroes and monsters); a null result falls back to
+    // the tables. An empty function removes it.
+    using ClassHook = std::function<C_UNIT*(int typeCode)>;
+    static void setBattleClassHook(ClassHook hook);
     void pushLobbyUnit(C_UNIT* unit);
 
     // --- Per frame
@@ -169,6 +175,8 @@ private:
     C_UNITMGR() = default;
     static C_UNITMGR* m_pUnitMgr;
 
+    static ClassHook s_battleClassHook;
+    static C_UNIT* hooked(int code, C_UNIT* (*make)(int));
     static C_UNIT* newHero(int code);
     static C_UNIT* newMon(int code);
     static C_UNIT* newLobbyHero(int code);

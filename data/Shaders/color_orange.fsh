@@ -1,0 +1,12 @@
+// Unit tint "orange": the texture drawn in orange, keeping its shape.
+#ifdef GL_ES
+precision lowp float;
+#endif
+varying vec4 v_colour;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+
+void main() {
+    vec4 texel = texture2D(u_texture, v_uv);
+    gl_FragColor = vec4(1.0, 0.6 + texel.g * 0.2, texel.b * 0.2, texel.a) * v_colour.a;
+}

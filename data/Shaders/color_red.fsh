@@ -1,0 +1,12 @@
+// Unit tint "red": the texture drawn in red, keeping its shape.
+#ifdef GL_ES
+precision lowp float;
+#endif
+varying vec4 v_colour;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+
+void main() {
+    vec4 texel = texture2D(u_texture, v_uv);
+    gl_FragColor = vec4(1.0, texel.g * 0.3, texel.b * 0.3, texel.a) * v_colour.a;
+}

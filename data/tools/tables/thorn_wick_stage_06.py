@@ -1,0 +1,6 @@
+"""Story stages of stage type 6."""
+from _stages import COMMENT, stage_rows  # noqa: F401
+
+
+def rows():
+    return stage_rows(6)

@@ -1,0 +1,481 @@
+#pragma once
+// The story-stage battle: four rooms of 960 px on a scrolling, parallax map, monster waves behind
+// gates, a final monster or a boss in the last room, the hero under the player's hands or
+// automatic play, and the clear, death, revive, defeat and pause endings. The stage loading scene
+// pushes it over the hub; its endings pop it again or restart it.
+//
+// One class in several sources:
+//   TEST_SCENE.cpp          construction, layers and map, entry banner, hero, leaving
+//   TEST_SCENE_Loop.cpp     battle start, the per-frame tick, camera, HP trail, combo, stop/resume
+//   TEST_SCENE_Controls.cpp stick, jump, dash, attack and skill requests
+//   TEST_SCENE_Buttons.cpp  battle buttons, skill casts and cooldowns, potion bar, test controls
+//   TEST_SCENE_Auto.cpp     automatic play and automatic skills
+//   TEST_SCENE_Rooms.cpp    the room machine, waves, final monster and boss
+//   TEST_SCENE_End.cpp      timer, clear, death and revive, defeat, pause, results, back key
+//   TEST_SCENE_TopBar.cpp   top bar, developer controls, per-frame display refresh, boost times
+//
+// The day dungeon and the tutorial battle are copies of this scene with their own differences:
+// every step is virtual, so a copy derives from this class and replaces only the steps it changes.
+#include <array>
+#include <string>
+
+#include "battle/units/C_UNIT_HANDLE.h"
+#include "engine/core/Scene.h"
+
+class C_Button;
+class C_UNIT;
+class Custom_Pop;
+namespace eng {
+class Label;
+class LayerColor;
+class ParallaxNode;
+class ProgressTimer;
+class Scale9Sprite;
+class SkeletonNode;
+class Sprite;
+}  // namespace eng
+namespace rivet {
+class Joystick;
+}
+
+class TEST_SCENE : public eng::Layer {
+public:
+    // --- Fixed numbers of the stage
+    static constexpr float kRoomWidth = 960;
+    static constexpr float kGroundY = 90;
+    static constexpr float kTimeLimit = 300;       // seconds of play before time over
+    static constexpr float kRedTimeMark = 240;     // the play-time label turns red at exactly this
+    static constexpr double kReviveDiamonds = 100;
+    static constexpr double kRestartEnergy = 5;
+    static constexpr int kMaxPerKind = 50;         // grid values drawn per kind and wave
+    static constexpr float kParkedY = -500;        // the control layer below the screen
+
+    // Result tags of the popups the scene opens.
+    enum Tag {
+        TAG_PAUSE_REPLAY = 0,
+        TAG_PAUSE_HOME = 1,
+        TAG_PAUSE_CONTINUE = 2,
+        TAG_RETRY = 3,
+        TAG_MAIN = 4,
+        TAG_NEXT = 5,
+        TAG_CARD_FIRST = 20,
+        TAG_CARD_LAST = 22,
+        TAG_GIVE_UP = 101,
+        TAG_REVIVE = 102,
+        TAG_AD_REVIVE = 103,
+        TAG_PRINCESS_FIRST = 2000,
+    };
+
+    static eng::Scene* scene();
+    ~TEST_SCENE() override;
+    bool init() override;
+    void onExit() override;
+    // The per-frame display refresh (HP, skill buttons, cooldown and play-time labels).
+    void draw(eng::DrawContext& ctx) override;
+    // Touches go to the joystick and the buttons; the scene itself takes none.
+    bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
+    void onTouchMoved(eng::Touch*, eng::Event*) override {}
+    void onTouchEnded(eng::Touch*, eng::Event*) override {}
+    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
+    // The back key: pause, or close the popup that holds the battle.
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
+
+    // --- Construction and map
+    static void setBgSound();
+    virtual void setBG();
+    virtual void setTopUI();
+    virtual void setEnterEffect();
+    virtual void setHero();
+    virtual void setInAnimation();
+    virtual void updateText(float dt);
+    void setStart() {}
+    void setStat() {}
+
+    // --- Battle start, frame loop, camera, stop and resume
+    virtual void setHeroStart();
+    virtual void gameStart();
+    virtual void update1(float dt);
+    void deleteDeadUnit(float dt);
+    // Re-centres the world on the hero within the open rooms (once a second).
+    virtual void setLayerPosition();
+    void setHpProgressBarAni(float dt);
+    void setHeroHitEffect();
+    void setHeroHitEffectOrignal();
+    void resetCombo();
+    virtual void setUnSchedule();
+    virtual void setResumeAll();
+    void bulletUpdate(float dt);
+    // The dash end without the frame loop's checks (the boss show uses it).
+    void cancelDash();
+
+    // --- Hero controls
+    virtual void updateJoystick(float dt);
+    virtual void setHeroJump();
+    void updateJump(float dt);
+    void updateJump2(float dt);
+    void updateCheckJumpEnd(float dt);
+    virtual void setHeroDash();
+    virtual void updateDash(float dt);
+    void removeShadow(eng::Node* node);
+    virtual void setHeroAttack();
+    virtual void setHeroSkillAttack(int slot);
+    void resetJoystickPos();
+    virtual void setJoysticAnimation();
+    void setJoystickEnable();
+    // A parry prompt that nothing in the stage calls (kept for the copies).
+    void setParringBtnOn();
+
+    // --- Battle buttons and skills
+    virtual void setSkill();
+    virtual void skillBtn(int slot);
+    void progressOver1(eng::Node* node) { progressOver(1, node); }
+    void progressOver2(eng::Node* node) { progressOver(2, node); }
+    void progressOver3(eng::Node* node) { progressOver(3, node); }
+    void progressOver4(eng::Node* node) { progressOver(4, node); }
+    void progressOver5(eng::Node* node) { progressOver(5, node); }
+    void progressOver6(eng::Node* node) { progressOver(6, node); }
+    // The potion bar and the older automatic routines: built, not wired into the stage.
+    void setBtn();
+    void autoPotion(float dt);
+    void setPotionParticle(C_Button* button, int kind);
+    void autoSkill(float dt);
+
+    // --- Automatic play
+    virtual void setAutoPlayOnOff(bool on);
+    virtual void setAutoSkillOnOff(bool on);
+    void updateAutoJoystick(float dt);
+    void updateAutoSearchNearMon(float dt);
+    void updateAutoDirection(float dt);
+    void updateAutoAttack(float dt);
+    void updateAutoJump(float dt);
+    void updateAutoDash(float dt);
+    void updateAutoSkill(float dt);
+
+    // --- Developer test touch areas (not built by the stage)
+    void setSkillTest();
+    void skillTestBtn(int slot);
+
+    // --- Rooms, waves and the boss
+    virtual void update2(float dt);
+    virtual void setWave1(float dt);
+    virtual void checkMonCount(float dt);
+    virtual void setSummon(int room);
+    virtual void setWaveClearBgMove(int room);
+    virtual void setWaveNextBgMove(int room);
+    virtual void setWaveBossText();
+    virtual void setWaveBoss(float dt);
+    void setBossEffect();
+    virtual void setZoomInEffect();
+    void setWaveLabel(const char* text);
+    void setOpenWaveEffect();
+    void setCloseWaveEffect();
+    // The stage type's gimmick when a room starts; nothing until the stage objects are built.
+    virtual void startStageGimmick() {}
+    void updateStageObject(float) {}
+
+    // --- Timer, clear, defeat, revive and results
+    virtual void update3(float dt);
+    virtual void checkClear(float dt);
+    virtual void checkFailed(float dt);
+    void pausePopupCheck(float dt);
+    void checkAdResurrection(float dt);
+    virtual void setTimeOverDefeat();
+    virtual void setClearParticle();
+    virtual void setClearPop();
+    virtual void setClearPop1();
+    virtual void setFailedPop();
+    virtual void setFailedPop2();
+    virtual void setPopupDefeat();
+    virtual void setPausePopup();
+    virtual void setPopScene();
+    virtual bool isClearStarMission(int type);
+    virtual void popCallback_Ok(eng::Ref* sender);
+    virtual void gameOver(eng::Ref* sender);
+    void gotoNextStage();
+    void setCardSelectPopup();
+    void autoSell();
+    void checkPrincessGetText();
+    void addGameReward();
+
+    // --- Top bar, developer controls and boost times
+    void onPauseButton();
+    void onStopMotionCheck();
+    void onControlsCheck();
+    void onSpeedButton();
+    void onCostumeArrow(bool right);
+    virtual void setVipTimeCheck();
+    virtual void setExpTimeCheck();
+
+    // --- Read-outs for the harness and tests
+    C_UNIT* getHero() const { return m_pHero.get(); }
+    C_UNIT* getPet() const { return m_pPet.get(); }
+    C_UNIT* getBoss() const { return m_pBoss.get(); }
+    C_UNIT* getAutoTarget() const { return m_pAutoTarget.get(); }
+    int getRoomNum() const { return m_nRoomNum; }
+    int getRoomLeft() const { return m_nRoomLeft; }
+    int getRoomRight() const { return m_nRoomRight; }
+    int getRoomGroupCount(int room) const { return m_nRoomGroupCount[static_cast<size_t>(room - 1)]; }
+    bool isRoomCleared(int room) const { return m_bRoomCleared[static_cast<size_t>(room - 1)]; }
+    float getPlayTime() const { return m_fPlayTime; }
+    void setPlayTime(float t) { m_fPlayTime = t; }
+    int getSkillUseCount() const { return m_nSkillUseCount; }
+    void setSkillUseCount(int n) { m_nSkillUseCount = n; }
+    int getSkillId(int slot) const { return m_nSkillId[static_cast<size_t>(slot)]; }
+    int getSkillCount() const { return m_nSkillCount; }
+    bool isSkillCooling(int slot) const { return m_bSkillCooling[static_cast<size_t>(slot)]; }
+    float getSkillCoolRemain(int slot) const { return m_fSkillCoolRemain[static_cast<size_t>(slot)]; }
+    bool isPaused() const { return m_bPause; }
+    bool isLeaving() const { return m_bLeaving; }
+    bool isAutoPlay() const { return m_bAutoPlay; }
+    bool isAutoSkill() const { return m_bAutoSkill; }
+    bool isAutoUnlocked() const { return m_bAutoUnlocked; }
+    int getAutoDirection() const { return m_nAutoDirection; }
+    bool isTargetHigh() const { return m_bTargetHigh; }
+    float getAutoJumpTime() const { return m_fAutoJumpTime; }
+    bool isJump1() const { return m_bJump1; }
+    bool isJump2() const { return m_bJump2; }
+    bool isDashLocked() const { return m_bDash; }
+    bool isStandSet() const { return m_bStandSet; }
+    bool isRunLeft() const { return m_bRunLeft; }
+    bool isRunRight() const { return m_bRunRight; }
+    float getCameraDelay() const { return m_fCameraDelay; }
+    float getSpeedShown() const { return m_fSpeedShown; }
+    int getComboShown() const { return m_nComboShown; }
+    int getCostumeNum() const { return m_nCostumeNum; }
+    int getVipRemain() const { return m_nVipRemain; }
+    void setVipRemain(int s) { m_nVipRemain = s; }
+    int getExpRemain() const { return m_nExpRemain; }
+    void setExpRemain(int s) { m_nExpRemain = s; }
+    const std::string& getStageTable() const { return m_strStageTable; }
+    const std::string& getSkillIconFormat() const { return m_strSkillIcon; }
+    eng::Node* getLayerBattle() const { return m_pLayerBattle; }
+    eng::Node* getLayerCha() const { return m_pLayerCha; }
+    eng::Node* getLayerBg1() const { return m_pLayerBg1; }
+    eng::Node* getLayerBg2() const { return m_pLayerBg2; }
+    eng::Node* getLayerBg3() const { return m_pLayerBg3; }
+    eng::Node* getLayerBg4() const { return m_pLayerBg4; }
+    eng::Node* getParallaxNode() const;
+    eng::Node* getSkillLayer() const { return m_pSkillLayer; }
+    eng::LayerColor* getUILayer() const { return m_pUILayer; }
+    eng::Node* getJoystickLayer() const { return m_pJoystickLayer; }
+    rivet::Joystick* getJoystick() const { return m_pJoystick; }
+    C_Button* getAttackBtn() const { return m_pAttackBtn; }
+    C_Button* getJumpBtn() const { return m_pJumpBtn; }
+    C_Button* getDashBtn() const { return m_pDashBtn; }
+    C_Button* getAutoPlayBtn() const { return m_pAutoPlayBtn; }
+    C_Button* getAutoSkillBtn() const { return m_pAutoSkillBtn; }
+    C_Button* getSkillBtn(int slot) const { return m_pSkillBtn[static_cast<size_t>(slot)]; }
+    eng::Sprite* getSkillIcon(int slot) const { return m_pSkillIcon[static_cast<size_t>(slot)]; }
+    eng::ProgressTimer* getSkillCoolTimer(int slot) const { return m_pSkillCoolTimer[static_cast<size_t>(slot)]; }
+    eng::Label* getSkillCoolLabel(int slot) const { return m_pSkillCoolLabel[static_cast<size_t>(slot)]; }
+    eng::Label* getJumpCoolLabel() const { return m_pJumpCoolLabel; }
+    eng::Label* getDashCoolLabel() const { return m_pDashCoolLabel; }
+    C_Button* getCardTestBtn() const { return m_pCardTestBtn; }
+    C_Button* getPauseBtn() const { return m_pPauseBtn; }
+    C_Button* getSpeedBtn() const { return m_pSpeedBtn; }
+    eng::Label* getSpeedLabel() const { return m_pSpeedLabel; }
+    C_Button* getStopMotionCheck() const { return m_pStopMotionCheck; }
+    C_Button* getControlsCheck() const { return m_pControlsCheck; }
+    C_Button* getCardSlot(int i) const { return m_pCardSlot[static_cast<size_t>(i)]; }
+    eng::ProgressTimer* getHpBar() const { return m_pHpBar; }
+    eng::ProgressTimer* getHpTrailBar() const { return m_pHpTrailBar; }
+    eng::Label* getHpLabel() const { return m_pHpLabel; }
+    eng::Label* getLevelLabel() const { return m_pLevelLabel; }
+    eng::Sprite* getNaviBar() const { return m_pNaviBar; }
+    eng::ProgressTimer* getNaviProgress() const { return m_pNaviProgress; }
+    eng::Label* getStageNameLabel() const { return m_pStageNameLabel; }
+    eng::Label* getWaveLabel() const { return m_pWaveLabel; }
+    eng::Label* getPlayTimeLabel() const { return m_pPlayTimeLabel; }
+    eng::Sprite* getComboPanel() const { return m_pComboPanel; }
+    eng::Label* getComboNumber() const { return m_pComboNumber; }
+    eng::Scale9Sprite* getLowHpTop() const { return m_pLowHpTop; }
+    eng::Scale9Sprite* getHitFlashTop() const { return m_pHitFlashTop; }
+    eng::Sprite* getEyesight() const { return m_pEyesight; }
+    eng::SkeletonNode* getBattleArrow() const { return m_pBattleArrow; }
+    eng::SkeletonNode* getGate(int i) const { return m_pGate[static_cast<size_t>(i)]; }
+    eng::SkeletonNode* getAura(int i) const { return m_pAura[static_cast<size_t>(i)]; }
+    eng::SkeletonNode* getDashEffect() const { return m_pDashEffect; }
+
+protected:
+    // Frozen while a popup or a result holds the battle: the scene's ticks as a scheduler
+    // target, the skill, monster-skill and projectile registries, the running cooldowns, and
+    // with `units` the unit registry too.
+    void freezeBattle(bool units);
+    // Everything freezeBattle stopped, the unit registry included, runs again.
+    void unfreezeBattle();
+    // The control layer below the screen, or back in place.
+    void parkControls();
+    void unparkControls();
+    // The scheduler's time scale at the game speed, recorded as the battle's normal speed.
+    void applyGameSpeed(float speed);
+    // The three world layers that always move together: parallax, characters, front map.
+    std::array<eng::Node*, 3> worldLayers() const;
+    void moveWorldBy(float dx);
+    // Integer cell of the stage table at the selected stage's row.
+    int stageCell(int column) const;
+    // The shared clear of the three run flags, with one of them set (or none).
+    void setRunFlags(bool stand, bool left, bool right);
+    // The stick handling the player and automatic play share (direction -1, 0 or 1).
+    void steerHero(float direction, float dt, bool logPositions);
+    bool heroFacesRight() const;
+    void turnHero(bool right);
+    bool heroRefusesInput(bool testStun) const;
+    // The centre-screen text box of the stage (200 x 40, font size 8).
+    void showMessage(const std::string& text, float delay, float hold);
+    // The pause popup of the pause button and of the back key.
+    void openPauseBox(const char* title, const char* message, const char* message1, float spread,
+                      const std::array<const char*, 3>& captions, bool tagged);
+    Custom_Pop* openResultPopup(int value);
+    void restartStage(bool countDailyQuest, bool fromResult);
+    void returnHome(Custom_Pop* popup);
+    void progressOver(int n, eng::Node* node);
+    C_Button* makeButton(const char* frame, eng::Node* parent, const eng::Vec2& at, const char* name);
+    eng::Label* makeCoolLabel(float value, const eng::Vec2& at);
+    eng::Label* makeSwitchCaption(C_Button* button, const char* key);
+    void setEmptySlot(int slot);
+    eng::SkeletonNode* makeSkeleton(const std::string& base, float timeScale, float scale);
+    void addWeather();
+    void startHpTrail();
+    void createMonster(const eng::Vec2& at, const eng::Vec2& target, int id, int level, int type, int variant,
+                       const eng::Rect& hitBox, float scale, float size);
+    bool isBossStage() const;
+
+    eng::Size m_winSize;
+    eng::Size m_visibleSize;
+    eng::Vec2 m_visibleOrigin;
+
+    // Layers (owned by the scene graph).
+    eng::Layer* m_pLayerBg1 = nullptr;
+    eng::Layer* m_pLayerBg2 = nullptr;
+    eng::Layer* m_pLayerBg3 = nullptr;
+    eng::Layer* m_pLayerBg4 = nullptr;
+    eng::Layer* m_pLayerCha = nullptr;
+    eng::Layer* m_pLayerUnder = nullptr;
+    eng::Layer* m_pLayerBattle = nullptr;
+    eng::ParallaxNode* _parallax_node = nullptr;
+    eng::Layer* m_pSkillLayer = nullptr;
+    eng::LayerColor* m_pUILayer = nullptr;
+    eng::Layer* m_pJoystickLayer = nullptr;
+
+    // Stage.
+    int m_nMapNum = 0;
+    int m_nStageType = 0;
+    std::string m_strStageTable;
+    std::string m_strSkillIcon;
+    std::array<int, 4> m_nRoomGroupCount{};
+    int m_nRoomNum = 0;
+    int m_nRoomLeft = 1;
+    int m_nRoomRight = 1;
+    std::array<bool, 3> m_bRoomCleared{};
+
+    // Units: handles, so a unit the registry removed reads as none.
+    C_UNIT_HANDLE m_pHero;
+    C_UNIT_HANDLE m_pPet;
+    C_UNIT_HANDLE m_pBoss;
+    C_UNIT_HANDLE m_pAutoTarget;
+
+    // Battle state.
+    bool m_bPause = false;
+    bool m_bLeaving = false;
+    float m_fPlayTime = 0;
+    float m_fCameraDelay = 1.0f;
+    int m_nComboShown = 0;
+    bool m_bSkillBtnRefresh = false;
+    int m_nVipRemain = 0;
+    int m_nExpRemain = 0;
+    int m_nCostumeNum = 0;
+    float m_fStageObjectTime = 5.0f;
+    float m_fHpTrailStep = 0;
+    float m_fSpeedShown = 1.0f;
+
+    // Skills.
+    std::array<int, 4> m_nSkillId{};
+    int m_nSkillCount = 0;
+    std::array<bool, 4> m_bSkillCooling{};
+    std::array<float, 4> m_fSkillCoolRemain{};
+    std::array<C_Button*, 4> m_pSkillBtn{};
+    std::array<eng::Sprite*, 4> m_pSkillIcon{};
+    std::array<eng::ProgressTimer*, 4> m_pSkillCoolTimer{};
+    std::array<eng::Label*, 4> m_pSkillCoolLabel{};
+    int m_nSkillUseCount = 0;
+    std::array<int, 6> m_nPotionCount{};
+    std::array<double, 6> m_dPotionEffect{};
+    std::array<C_Button*, 6> m_pPotionBtn{};
+    std::array<eng::Label*, 6> m_pPotionLabel{};
+    float m_fAutoSkillTime = 0;
+
+    // Controls.
+    rivet::Joystick* m_pJoystick = nullptr;
+    C_Button* m_pAttackBtn = nullptr;
+    C_Button* m_pJumpBtn = nullptr;
+    C_Button* m_pDashBtn = nullptr;
+    C_Button* m_pParryBtn = nullptr;
+    eng::Label* m_pJumpCoolLabel = nullptr;
+    eng::Label* m_pDashCoolLabel = nullptr;
+    eng::SkeletonNode* m_pDashEffect = nullptr;
+    bool m_bStandSet = false;
+    bool m_bRunLeft = false;
+    bool m_bRunRight = false;
+    bool m_bJump1 = false;
+    bool m_bJump2 = false;
+    bool m_bDash = false;
+    bool m_bDashEndHandled = false;
+    float m_fJumpBtnTime = 1.0f;
+    float m_fJump2BtnTime = 1.0f;
+    float m_fJumpCoolTime = 1.0f;
+    float m_fDashTime = 0.5f;
+    float m_fDashCoolTime = 1.0f;
+
+    // Automatic play.
+    bool m_bAutoUnlocked = false;
+    bool m_bAutoPlay = false;
+    bool m_bAutoSkill = false;
+    C_Button* m_pAutoPlayBtn = nullptr;
+    C_Button* m_pAutoSkillBtn = nullptr;
+    eng::SkeletonNode* m_pAutoPlayEffect = nullptr;
+    eng::SkeletonNode* m_pAutoSkillEffect = nullptr;
+    eng::Label* m_pAutoPlayLabel = nullptr;
+    eng::Label* m_pAutoSkillLabel = nullptr;
+    float m_fAutoSearchTime = 2.0f;
+    float m_fAutoJumpTime = 2.0f;
+    int m_nAutoDirection = 0;
+    bool m_bTargetHigh = false;
+
+    // Developer controls.
+    C_Button* m_pCardTestBtn = nullptr;
+    C_Button* m_pStopMotionCheck = nullptr;
+    C_Button* m_pControlsCheck = nullptr;
+    C_Button* m_pSpeedBtn = nullptr;
+    eng::Label* m_pSpeedLabel = nullptr;
+    C_Button* m_pTestJumpBtn = nullptr;
+    C_Button* m_pTestDashBtn = nullptr;
+    C_Button* m_pTestParryBtn = nullptr;
+    C_Button* m_pTestAttackBtn = nullptr;
+    std::array<C_Button*, 4> m_pTestSkillBtn{};
+
+    // Top bar.
+    eng::ProgressTimer* m_pHpBar = nullptr;
+    eng::ProgressTimer* m_pHpTrailBar = nullptr;
+    eng::Label* m_pHpLabel = nullptr;
+    eng::Label* m_pLevelLabel = nullptr;
+    std::array<C_Button*, 3> m_pCardSlot{};
+    C_Button* m_pPauseBtn = nullptr;
+    eng::Sprite* m_pNaviBar = nullptr;
+    eng::ProgressTimer* m_pNaviProgress = nullptr;
+    eng::Label* m_pStageNameLabel = nullptr;
+    eng::Label* m_pWaveLabel = nullptr;
+    eng::Label* m_pPlayTimeLabel = nullptr;
+    eng::Sprite* m_pComboPanel = nullptr;
+    eng::Sprite* m_pComboTitle = nullptr;
+    eng::Label* m_pComboNumber = nullptr;
+    eng::Scale9Sprite* m_pLowHpTop = nullptr;
+    eng::Scale9Sprite* m_pLowHpBottom = nullptr;
+    eng::Scale9Sprite* m_pHitFlashTop = nullptr;
+    eng::Scale9Sprite* m_pHitFlashBottom = nullptr;
+    eng::Sprite* m_pEyesight = nullptr;
+
+    // Map.
+    eng::SkeletonNode* m_pBattleArrow = nullptr;
+    std::array<eng::SkeletonNode*, 4> m_pGate{};
+    std::array<eng::SkeletonNode*, 3> m_pAura{};
+};
