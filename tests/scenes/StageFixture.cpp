@@ -11,8 +11,10 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
+#include "engine/core/View.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
@@ -48,20 +50,34 @@ void StageUnit::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int uni
     layer->addChild(this);
 }
 
+bool StageUnit::setAttack(C_UNIT* target) {
+    ++attacks;
+    return C_UNIT::setAttack(target);
+}
+
+bool StageUnit::setJumpAttack() {
+    ++jumpAttacks;
+    return C_UNIT::setJumpAttack();
+}
+
 bool StageUnit::setJump() {
     if (!C_UNIT::setJump()) return false;
+    ++jumps;
     m_isJump = true;
     return true;
 }
 
 bool StageUnit::setJump2() {
-    if (!C_UNIT::setJump2()) return false;
+    if (!C_UNITSTATE::changeState(getUnitState(), C_UNITSTATE::JUMP2)) return false;
+    changeState(C_UNITSTATE::JUMP2);
+    ++jumps;
     m_isJump2 = true;
     return true;
 }
 
 bool StageUnit::setDash() {
     if (!C_UNIT::setDash()) return false;
+    ++dashes;
     m_isDash = true;
     return true;
 }
@@ -95,6 +111,10 @@ void StageUnit::setY(float y) { m_pSprite->setPositionY(y); }
 
 void StageFixture::SetUp() {
     LobbyFixture::SetUp();
+    // The game's design frame: the stage's bounds and positions are laid out for it.
+    eng::View& view = eng::Director::getInstance()->getView();
+    view.setFrameSize(eng::Size(960, 540));
+    view.setDesignResolutionSize(480, 270, eng::ResolutionPolicy::FIXED_HEIGHT);
     eng::lockRandomSeed(7);
     C_UNITMGR::setBattleClassHook([](int) -> C_UNIT* { return new StageUnit(); });
     // The first start's defaults that the stage reads: the game speed and the control layout.
@@ -106,6 +126,11 @@ void StageFixture::SetUp() {
         save->setDoubleForKey(("joystick_pos_" + std::to_string(n) + "_y").c_str(), y[n], false);
     }
     save->setDoubleForKey("power_roll", 50, false);
+    save->setIntegerForKey("selected_pet_number", -1, false);
+    save->setBoolForKey("bgsound", true, false);
+    save->setBoolForKey("effectsound", true, false);
+    save->setDoubleForKey("bg_volum", 1.0, false);
+    save->setDoubleForKey("effect_volum", 1.0, false);
     save->setBoolForKey("is_intro_tutorial", true, true);
     dm->initDataAll();
     standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_DEFEAT});
@@ -167,10 +192,7 @@ std::vector<StageUnit*> StageFixture::enemies() const {
 }
 
 void StageFixture::killEnemies() {
-    for (StageUnit* u : enemies()) {
-        u->die();
-        u->setDead();
-    }
+    for (StageUnit* u : enemies()) u->bury();
     C_UNITMGR::getInstance()->deleteDeadUnit();
 }
 
@@ -210,6 +232,22 @@ void StageFixture::report(Custom_Pop* popup, int tag) {
     ASSERT_NE(popup, nullptr);
     popup->setTagNum(tag);
     popup->onCallBackFunc();
+}
+
+bool StageFixture::showsText(eng::Node* root, const std::string& text) {
+    if (!root) return false;
+    if (auto* l = dynamic_cast<eng::Label*>(root))
+        if (l->getString() == text) return true;
+    for (eng::Node* c : root->getChildren())
+        if (showsText(c, text)) return true;
+    return false;
+}
+
+std::vector<std::string> StageFixture::stack() {
+    std::vector<std::string> out;
+    for (eng::Scene* s : eng::Director::getInstance()->getSceneStack())
+        out.push_back(s->getChildren().empty() ? "" : s->getChildren().front()->className());
+    return out;
 }
 
 std::vector<std::string> StageFixture::effects() const {

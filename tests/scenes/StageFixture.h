@@ -26,6 +26,8 @@ public:
     bool setJump2() override;
     bool setDash() override;
     bool setSkillAttack(eng::Node* layer, int type, float f, int n) override;
+    bool setAttack(C_UNIT* target) override;
+    bool setJumpAttack() override;
     bool setStun1(float seconds) override;
     void setResurrection() override;
     void setStartAnimation() override { ++starts; }
@@ -35,6 +37,11 @@ public:
 
     // The fall: dying at once (the scene's failure check takes it from there).
     void die();
+    // Dead and ready for the registry's sweep.
+    void bury() {
+        die();
+        m_isDead = true;
+    }
     void setHpNow(double hp) { m_dHp = hp; }
     void land() { m_isJump = m_isJump2 = false; }
     void endDash() { m_isDash = false; }
@@ -51,6 +58,10 @@ public:
     eng::Rect box;
     float scale = 0, size = 0;
     int starts = 0;
+    int attacks = 0;
+    int jumpAttacks = 0;
+    int jumps = 0;
+    int dashes = 0;
     float coolTime = 2.0f;
     bool enoughMp = true;
     float stunSeconds = 0;
@@ -85,6 +96,10 @@ protected:
     Custom_Pop* topPopup() const;
     // Reports a result tag from a popup, as its button would.
     void report(Custom_Pop* popup, int tag);
+    // Whether a label under `root` shows `text` (timed text boxes, toasts, captions).
+    static bool showsText(eng::Node* root, const std::string& text);
+    // The class of each stacked scene's first layer, bottom first.
+    static std::vector<std::string> stack();
     // The effect files played so far.
     std::vector<std::string> effects() const;
     bool played(const std::string& file) const;
