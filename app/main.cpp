@@ -10,6 +10,7 @@
 #include "net/GuildCommands.h"
 #include "net/ServerCommands.h"
 #include "platform/PlatformCommands.h"
+#include "scenes/battle/StageCommands.h"
 #include "screens/chat/ChatCommands.h"
 #include "state/StoreCommands.h"
 #include "ui/PopupCommands.h"
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     installGuildCommands();
     installBattleDump();
     installChatCommands();
+    installStageCommands();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

@@ -1621,6 +1621,9 @@ public:
     int getWorldBossResetTime() const { return m_nWorldbossResetTime; }
     void setIsPowerCharge(bool b);
     void setPowerChargeTime(unsigned t);
+    // After an energy spend: a recharge that was not running (energy was full) starts counting
+    // from the server time now.
+    void restartPowerChargeClock();
     void saveIsPowerCharge();
     void savePowerChargeTime();
     bool getIsPowerCharge() const { return m_bPowerChargeBool; }

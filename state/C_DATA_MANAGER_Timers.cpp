@@ -183,6 +183,11 @@ void C_DATA_MANAGER::setPowerChargeTime(unsigned t) {
     jSetInt("power_charge_time", static_cast<int>(t), false);
     m_nPowerChargeTime = jInt("power_charge_time");
 }
+void C_DATA_MANAGER::restartPowerChargeClock() {
+    if (!getIsPowerCharge()) return;
+    setPowerChargeTime(static_cast<unsigned>(getServerTime()));
+    setIsPowerCharge(false);
+}
 void C_DATA_MANAGER::saveIsPowerCharge() { jSetBool("power_charge_bool", m_bPowerChargeBool, false); }
 void C_DATA_MANAGER::savePowerChargeTime() { jSetInt("power_charge_time", m_nPowerChargeTime, false); }
 

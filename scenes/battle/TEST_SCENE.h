@@ -320,6 +320,13 @@ protected:
     bool heroFacesRight() const;
     void turnHero(bool right);
     bool heroRefusesInput(bool testStun) const;
+    // The hero's entry: the controls slide in, the hero shows with its start animation, the
+    // battle layer shakes (the start and every revive).
+    void bringHeroOn();
+    // One frame of the dimmed jump button: false once its second has run out (button restored).
+    bool jumpButtonDimmed(float& remaining, float dt);
+    // A skill may start (not in the air, parrying, jump-attacking or stunned); a running dash ends.
+    bool readyForSkill();
     // The centre-screen text box of the stage (200 x 40, font size 8).
     void showMessage(const std::string& text, float delay, float hold);
     // The pause popup of the pause button and of the back key.

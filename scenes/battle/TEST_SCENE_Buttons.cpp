@@ -472,17 +472,7 @@ void TEST_SCENE::setSkillTest() {
     });
     for (int k = 0; k < 4; ++k) {
         m_pTestSkillBtn[static_cast<size_t>(k)]->addTouchEventListener([this, k](Ref*, Phase t) {
-            if (t != Phase::BEGAN) return;
-            C_UNIT* hero = m_pHero.get();
-            if (!hero || hero->getIsJump() || hero->getIsJump2() || hero->isParring() ||
-                hero->getUnitState() == C_UNITSTATE::JUMP_ATTACK || hero->getIsStun())
-                return;
-            if (m_bDash) {
-                unschedule(&TEST_SCENE::updateDash);
-                setRunFlags(false, false, false);
-                hero->setIsDash(false);
-            }
-            skillTestBtn(k);
+            if (t == Phase::BEGAN && readyForSkill()) skillTestBtn(k);
         });
     }
 }

@@ -167,22 +167,21 @@ void TEST_SCENE::setHeroJump() {
     if (second && m_bAutoPlay) m_fAutoJumpTime = 2.0f;
 }
 
-void TEST_SCENE::updateJump(float dt) {
-    m_fJumpBtnTime -= dt;
-    if (m_fJumpBtnTime > 0) return;
+bool TEST_SCENE::jumpButtonDimmed(float& remaining, float dt) {
+    remaining -= dt;
+    if (remaining > 0) return true;
     setRunFlags(false, false, false);
-    m_fJumpBtnTime = 1.0f;
-    unschedule(&TEST_SCENE::updateJump);
+    remaining = 1.0f;
     if (m_pJumpBtn) m_pJumpBtn->setOpacity(255);
+    return false;
+}
+
+void TEST_SCENE::updateJump(float dt) {
+    if (!jumpButtonDimmed(m_fJumpBtnTime, dt)) unschedule(&TEST_SCENE::updateJump);
 }
 
 void TEST_SCENE::updateJump2(float dt) {
-    m_fJump2BtnTime -= dt;
-    if (m_fJump2BtnTime > 0) return;
-    setRunFlags(false, false, false);
-    m_fJump2BtnTime = 1.0f;
-    unschedule(&TEST_SCENE::updateJump2);
-    if (m_pJumpBtn) m_pJumpBtn->setOpacity(255);
+    if (!jumpButtonDimmed(m_fJump2BtnTime, dt)) unschedule(&TEST_SCENE::updateJump2);
 }
 
 void TEST_SCENE::updateCheckJumpEnd(float) {
@@ -266,17 +265,21 @@ void TEST_SCENE::setHeroAttack() {
     }
 }
 
-void TEST_SCENE::setHeroSkillAttack(int slot) {
+bool TEST_SCENE::readyForSkill() {
     C_UNIT* hero = m_pHero.get();
-    if (!hero || slot < 0 || slot > 3) return;
-    if (hero->getIsJump() || hero->getIsJump2() || hero->isParring() ||
+    if (!hero || hero->getIsJump() || hero->getIsJump2() || hero->isParring() ||
         hero->getUnitState() == C_UNITSTATE::JUMP_ATTACK || hero->getIsStun())
-        return;
+        return false;
     if (m_bDash) {
         unschedule(&TEST_SCENE::updateDash);
         setRunFlags(false, false, false);
         hero->setIsDash(false);
     }
+    return true;
+}
+
+void TEST_SCENE::setHeroSkillAttack(int slot) {
+    if (slot < 0 || slot > 3 || !readyForSkill()) return;
     if (!m_bSkillCooling[static_cast<size_t>(slot)]) skillBtn(slot);
 }
 

@@ -9,6 +9,7 @@
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BATTLE_REGISTRIES.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
@@ -55,14 +56,6 @@ constexpr int kPausePopupTag = 2000;
 void realTime() {
     C_BATTLE_CLOCK::setNormalSpeed(1.0f);
     C_BATTLE_CLOCK::setTimeScale(1.0f);
-}
-
-// A recharge that is not running (energy was full) starts counting from now.
-void restartRechargeClock() {
-    C_DATA_MANAGER* dm = store();
-    if (!dm->getIsPowerCharge()) return;
-    dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-    dm->setIsPowerCharge(false);
 }
 
 void deleteItemToasts() {
@@ -446,7 +439,7 @@ void TEST_SCENE::popCallback_Ok(Ref* sender) {
             deletePopup(popup);
             if (tag == TAG_PAUSE_REPLAY && dm->getQuest_Daily_Value(7) <= 2) dm->setQuest_Daily_Value(7, 1);
             dm->minPowerRoll(kRestartEnergy);
-            restartRechargeClock();
+            dm->restartPowerChargeClock();
             m_bLeaving = true;
             restartStage(tag == TAG_PAUSE_REPLAY, tag == TAG_RETRY);
             return;
@@ -572,11 +565,7 @@ void TEST_SCENE::gameOver(Ref*) {
     unschedule(&TEST_SCENE::updateAutoJump);
     unschedule(&TEST_SCENE::updateAutoDash);
     unschedule(&TEST_SCENE::updateAutoSkill);
-    C_SKILLMGR::init()->deleteAll();
-    C_MON_SKILLMGR::init()->deleteAll();
-    C_BULLETMGR::init()->deleteAll();
-    C_GOODS_MGR::init()->deleteAll();
-    C_UNITMGR::init()->deleteAll();
+    C_BATTLE_REGISTRIES::deleteAll();
     C_SPINE_MGR::init()->deleteAll_Mon();
     TextureCache::getInstance()->removeUnusedTextures();
     dm->savePlayTime();

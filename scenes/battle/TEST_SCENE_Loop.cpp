@@ -38,7 +38,9 @@ const char* const kCardTables[4] = {"card_common", "card_rare", "card_epic", "ca
 constexpr int kHpTrailSteps = 12;
 }  // namespace
 
-void TEST_SCENE::setHeroStart() {
+void TEST_SCENE::setHeroStart() { bringHeroOn(); }
+
+void TEST_SCENE::bringHeroOn() {
     setJoysticAnimation();
     if (C_UNIT* hero = m_pHero.get()) {
         if (hero->getSprite()) hero->getSprite()->setVisible(true);
@@ -299,14 +301,7 @@ void TEST_SCENE::setResumeAll() {
     units->setMonAllStun(5);
     C_BULLETMGR::init()->deleteMonBulletAll();
 
-    setJoysticAnimation();
-    if (C_UNIT* hero = m_pHero.get()) {
-        if (hero->getSprite()) hero->getSprite()->setVisible(true);
-        hero->setStartAnimation();
-    }
-    m_pLayerBattle->runAction(
-        Sequence::create(DelayTime::create(0.2f), CCShake::actionWithDuration(0.5f, 3.0f, 1.5f)));
-
+    bringHeroOn();
     unparkControls();
     m_bPause = false;
     unfreezeBattle();

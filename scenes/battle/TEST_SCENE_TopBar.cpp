@@ -17,6 +17,7 @@
 #include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/TEST_SCENE.h"
+#include "state/C_BOOST_TIME.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 
@@ -342,28 +343,10 @@ void TEST_SCENE::draw(DrawContext&) {
 
 void TEST_SCENE::setVipTimeCheck() {
     C_DATA_MANAGER* dm = store();
-    if (dm->getIsServerConnect()) {
-        m_nVipRemain = static_cast<int>(dm->getVipTime() - dm->getServerTime());
-        if (m_nVipRemain < 0) {
-            m_nVipRemain = 0;
-            if (dm->getIsVip()) showMessage(dm->getTextData("TEXT_MAIN_132"), 0.5f, 3.0f);
-        }
-        return;
-    }
-    if (dm->getIsVip()) showMessage(dm->getTextData("TEXT_MAIN_131"), 1.0f, 3.0f);
-    m_nVipRemain = 0;
+    m_nVipRemain = C_BOOST_TIME::secondsLeft(this, dm->getIsVip(), dm->getVipTime(), "TEXT_MAIN_132", "TEXT_MAIN_131");
 }
 
 void TEST_SCENE::setExpTimeCheck() {
     C_DATA_MANAGER* dm = store();
-    if (dm->getIsServerConnect()) {
-        m_nExpRemain = static_cast<int>(dm->getExpTime() - dm->getServerTime());
-        if (m_nExpRemain < 0) {
-            m_nExpRemain = 0;
-            if (dm->getIsExp()) showMessage(dm->getTextData("TEXT_MAIN_305"), 0.5f, 3.0f);
-        }
-        return;
-    }
-    if (dm->getIsExp()) showMessage(dm->getTextData("TEXT_MAIN_306"), 1.0f, 3.0f);
-    m_nExpRemain = 0;
+    m_nExpRemain = C_BOOST_TIME::secondsLeft(this, dm->getIsExp(), dm->getExpTime(), "TEXT_MAIN_305", "TEXT_MAIN_306");
 }

@@ -12,6 +12,7 @@
 #include "items/C_ITEM_MGR.h"
 #include "scenes/battle/INTRO_BATTLE_SCENE.h"
 #include "scenes/boot/BootManagers.h"
+#include "scenes/boot/LoadingScreen.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -24,18 +25,6 @@ Scene* Loading_Scene::scene() {
 }
 
 Loading_Scene* Loading_Scene::create() { return createWithInit<Loading_Scene>(); }
-
-namespace {
-SkeletonNode* loopingSkeleton(const std::string& base, float scale, const Vec2& at) {
-    SkeletonNode* s = SkeletonNode::createWithFiles(base + ".json", base + ".atlas", 1.0f);
-    s->setTimeScale(1.0f);
-    s->setDebugSlotsEnabled(false);
-    s->setScale(scale);
-    s->setPosition(at);
-    s->setAnimation(0, "animation", true);
-    return s;
-}
-}  // namespace
 
 bool Loading_Scene::init() {
     if (!Layer::init()) return false;
@@ -59,25 +48,8 @@ bool Loading_Scene::init() {
     }
 
     m_winSize = director->getWinSize();
-    addChild(LayerColor::create(Color4B(0, 0, 0, 255), m_winSize.width, m_winSize.height), INT_MIN);
-
-    addChild(loopingSkeleton("ui/spine/loading/loading", 0.4f,
-                             Vec2(m_visibleSize.width * 0.5f, m_visibleSize.height * 0.5f - 30)),
-             INT_MAX - 1);
-    addChild(loopingSkeleton("ui/spine/loading/loading_text", 0.15f, Vec2(m_visibleSize.width - 40, 8)), INT_MAX - 1);
-
     m_nTipNumber = std::rand() % 10 + 1;
-    char key[32];
-    std::snprintf(key, sizeof key, "TEXT_TIP_%d", m_nTipNumber);
-    Label* tip = Label::createWithTTF(dm->getTextData(key), dm->getFontList(), dm->getFontSize()[3]);
-    tip->setName("tip");
-    tip->setScaleX(dm->getFontScaleX()[3]);
-    tip->setPosition(m_winSize.width * 0.5f, 30);
-    tip->setAnchorPoint(Vec2(0.5f, 0.5f));
-    tip->setTextColor(Color4B(255, 180, 0, 255));
-    tip->setAlignment(TextHAlignment::CENTER);
-    tip->enableOutline(Color4B(0, 0, 0, 255), 1);
-    addChild(tip, INT_MAX);
+    addLoadingScreen(this, m_nTipNumber);
 
     runAction(Sequence::create(DelayTime::create(kHandOverDelay), CallFunc::create([this] { gotoGame(); })));
     return true;

@@ -6,6 +6,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_BATTLE_REGISTRIES.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
@@ -18,6 +19,7 @@
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
+#include "state/C_BOOST_TIME.h"
 #include "screens/growth/C_SKIN_MGR.h"
 #include "ui/C_POPUP_MGR.h"
 #include "engine/ui/Text.h"
@@ -46,14 +48,6 @@ enum Tag {
 
 constexpr double kTownEntryEnergy = 10;
 constexpr int kLastTownStage = 439;
-
-// A recharge that is not running (energy full) starts counting from now, as a spend makes it.
-void restartRechargeClock() {
-    C_DATA_MANAGER* dm = store();
-    if (!dm->getIsPowerCharge()) return;
-    dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-    dm->setIsPowerCharge(false);
-}
 
 // Daily quest 7 counts one more town battle while it is below its goal of 3.
 void countTownDailyQuest() {
@@ -171,7 +165,7 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
             popups->deletePopup(popup);
             if (tag != TAG_TOWN_RETRY_AFTER_DEFEAT) countTownDailyQuest();
             if (tag != TAG_TOWN_RETRY) dm->minPowerRoll(0);
-            restartRechargeClock();
+            dm->restartPowerChargeClock();
             gameOver(sender);
             if (tag != TAG_TOWN_RETRY) {
                 setVipTimeCheck();
@@ -212,13 +206,8 @@ void LOBBY_SCENE_01::gameOver(Ref*) {
     unschedule(&LOBBY_SCENE_01::update1);
     unschedule(&LOBBY_SCENE_01::update3);
     unschedule(&LOBBY_SCENE_01::checkPostNotification);
-    C_SKILLMGR::init()->deleteAll();
-    C_MON_SKILLMGR::init()->deleteAll();
-    C_BULLETMGR::init()->deleteAll();
-    C_GOODS_MGR::init()->deleteAll();
-    C_UNITMGR* units = C_UNITMGR::init();
-    units->deleteAll();
-    units->deleteAllLobby();
+    C_BATTLE_REGISTRIES::deleteAll();
+    C_UNITMGR::init()->deleteAllLobby();
     C_JSON_MGR::getInstance()->saveJson();
     C_JSON_MGR::getInstance()->readJson(false);
     dm->setGoldSprite(nullptr);
@@ -229,23 +218,10 @@ void LOBBY_SCENE_01::gameOver(Ref*) {
 
 void LOBBY_SCENE_01::setVipTimeCheck() {
     C_DATA_MANAGER* dm = store();
-    if (dm->getIsServerConnect()) {
-        vipTimeLeft = dm->getVipTime() - dm->getServerTime();
-        if (vipTimeLeft < 0) {
-            vipTimeLeft = 0;
-            if (dm->getIsVip()) showMessage("TEXT_MAIN_132", 0.5f, 3.0f);
-        }
-        return;
-    }
-    if (dm->getIsVip()) showMessage("TEXT_MAIN_131", 1.0f, 3.0f);
-    vipTimeLeft = 0;
+    vipTimeLeft = C_BOOST_TIME::secondsLeft(this, dm->getIsVip(), dm->getVipTime(), "TEXT_MAIN_132", "TEXT_MAIN_131");
 }
 
 void LOBBY_SCENE_01::setExpTimeCheck() {
     C_DATA_MANAGER* dm = store();
-    if (dm->getIsServerConnect()) {
-        if (dm->getExpTime() - dm->getServerTime() < 0 && dm->getIsExp()) showMessage("TEXT_MAIN_305", 0.5f, 3.0f);
-        return;
-    }
-    if (dm->getIsExp()) showMessage("TEXT_MAIN_306", 1.0f, 3.0f);
+    C_BOOST_TIME::secondsLeft(this, dm->getIsExp(), dm->getExpTime(), "TEXT_MAIN_305", "TEXT_MAIN_306");
 }

@@ -48,11 +48,6 @@ protected:
     C_UNIT_HANDLE keep(C_UNIT* u) { return C_UNIT_HANDLE(u); }
     int dia() const { return saveFile()["dia"].asInt(); }
     float timeScale() const { return eng::Director::getInstance()->getScheduler()->getTimeScale(); }
-    bool bgmPlaying(const std::string& file) const {
-        for (int id : C_SOUND_MGR::getInstance()->bgmIds())
-            if (eng::AudioEngine::getFile(id) == file) return true;
-        return false;
-    }
 };
 
 TEST_F(StageEndTest, StarMissionTypesTable) {

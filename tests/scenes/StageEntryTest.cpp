@@ -14,6 +14,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ParallaxNode.h"
@@ -21,6 +23,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/anim/SkeletonNode.h"
 #include "scenes/battle/Stage_Loading_Scene.h"
+#include "scenes/battle/StageCommands.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "state/C_DATA_MANAGER.h"
@@ -36,11 +39,6 @@ protected:
         int n = 0;
         for (eng::Node* c : layer->getChildren()) n += dynamic_cast<eng::ParticleSystem*>(c) != nullptr;
         return n;
-    }
-    bool bgmPlaying(const std::string& file) const {
-        for (int id : C_SOUND_MGR::getInstance()->bgmIds())
-            if (eng::AudioEngine::getFile(id) == file) return true;
-        return false;
     }
 };
 
@@ -187,6 +185,40 @@ TEST_F(StageEntryTest, TheHeroEntersAfterTheFadeAndTheControlsFollow) {
     EXPECT_NE(stage->getChildByName("entry_title"), nullptr);
     advance(2.5);
     EXPECT_EQ(stage->getChildByName("entry_title"), nullptr);
+}
+
+TEST_F(StageEntryTest, TheCommandChannelEntersAStageFromTheHubOnly) {
+    installStageCommands();
+    eng::CommandChannel& channel = eng::CommandChannel::instance();
+    auto reply = [&](const std::string& line) {
+        Json::Value v;
+        Json::Reader().parse(channel.execute(line), v);
+        return v;
+    };
+    EXPECT_FALSE(reply("stage_enter 1 1 0")["ok"].asBool()) << "no hub runs yet";
+    runLobby();
+    for (const char* bad : {"stage_enter", "stage_enter 1 1", "stage_enter 0 1 0", "stage_enter 23 1 0",
+                            "stage_enter 1 41 0", "stage_enter 1 1 4", "stage_enter one 1 0"}) {
+        const Json::Value r = reply(bad);
+        EXPECT_FALSE(r["ok"].asBool()) << bad;
+        EXPECT_FALSE(r["error"].asString().empty()) << bad;
+    }
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01"})) << "a refused command changes nothing";
+    const Json::Value ok = reply("stage_enter 2 7 1");
+    EXPECT_TRUE(ok["ok"].asBool()) << channel.execute("stage_enter 2 7 1");
+    step(1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "Stage_Loading_Scene"}));
+    EXPECT_EQ(dm->getSelectStageType(), 2);
+    EXPECT_EQ(dm->getSelectStageNum(), 7);
+    EXPECT_EQ(dm->getStageDifficulty(2), 1);
+    advance(3.5);  // the second of loading, the construction, the fade-in, the first room
+    const Json::Value dump = eng::SceneDump::instance().toJson()["sections"]["stage"];
+    EXPECT_EQ(dump["stage_type"].asInt(), 2);
+    EXPECT_EQ(dump["room"].asInt(), 1);
+    EXPECT_EQ(dump["waves_left"].size(), 4u);
+    EXPECT_FALSE(dump["paused"].asBool());
+    EXPECT_FALSE(reply("stage_enter 1 1 0")["ok"].asBool()) << "not over a running stage";
+    stage = dynamic_cast<TEST_SCENE*>(eng::Director::getInstance()->getRunningScene()->getChildren().front());
 }
 
 }  // namespace

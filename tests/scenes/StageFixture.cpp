@@ -250,6 +250,12 @@ std::vector<std::string> StageFixture::stack() {
     return out;
 }
 
+bool StageFixture::bgmPlaying(const std::string& file) const {
+    for (int id : C_SOUND_MGR::getInstance()->bgmIds())
+        if (eng::AudioEngine::getFile(id) == file) return true;
+    return false;
+}
+
 std::vector<std::string> StageFixture::effects() const {
     std::vector<std::string> out;
     for (int id : C_SOUND_MGR::getInstance()->effectIds()) out.push_back(eng::AudioEngine::getFile(id));

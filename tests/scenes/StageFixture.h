@@ -100,6 +100,7 @@ protected:
     static bool showsText(eng::Node* root, const std::string& text);
     // The class of each stacked scene's first layer, bottom first.
     static std::vector<std::string> stack();
+    bool bgmPlaying(const std::string& file) const;
     // The effect files played so far.
     std::vector<std::string> effects() const;
     bool played(const std::string& file) const;

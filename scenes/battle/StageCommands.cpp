@@ -1,0 +1,74 @@
+#include "scenes/battle/StageCommands.h"
+
+#include "battle/units/C_UNIT.h"
+#include "engine/core/Director.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "scenes/battle/Stage_Loading_Scene.h"
+#include "scenes/battle/TEST_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+
+// The running scene's first layer while no fade runs.
+eng::Node* runningLayer() {
+    eng::Director* d = eng::Director::getInstance();
+    eng::Scene* s = d->getRunningScene();
+    if (!s || d->isTransitionRunning() || s->getChildren().empty()) return nullptr;
+    return s->getChildren().front();
+}
+
+Json::Value stageSection() {
+    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+    TEST_SCENE* stage = s && !s->getChildren().empty() ? dynamic_cast<TEST_SCENE*>(s->getChildren().front()) : nullptr;
+    Json::Value v(Json::objectValue);
+    if (!stage) return v;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    v["stage_type"] = dm ? dm->getSelectStageType() : 0;
+    v["stage"] = dm ? dm->getSelectStageNum() : 0;
+    v["room"] = stage->getRoomNum();
+    v["room_left"] = stage->getRoomLeft();
+    v["room_right"] = stage->getRoomRight();
+    Json::Value waves(Json::arrayValue);
+    for (int r = 1; r <= 4; ++r) waves.append(stage->getRoomGroupCount(r));
+    v["waves_left"] = waves;
+    v["play_time"] = stage->getPlayTime();
+    v["paused"] = stage->isPaused();
+    v["leaving"] = stage->isLeaving();
+    v["auto_offered"] = stage->isAutoUnlocked();
+    v["auto_play"] = stage->isAutoPlay();
+    v["auto_skill"] = stage->isAutoSkill();
+    v["skill_uses"] = stage->getSkillUseCount();
+    C_UNIT* hero = stage->getHero();
+    v["hero"] = hero ? Json::Value(hero->getHp()) : Json::Value();
+    return v;
+}
+
+}  // namespace
+
+void installStageCommands() {
+    eng::CommandChannel::instance().registerCommand(
+        "stage_enter", "TYPE STAGE DIFFICULTY",
+        [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            long long type = 0, stage = 0, difficulty = 0;
+            if (a.size() != 3 || !eng::CommandChannel::parseInt(a[0], type) ||
+                !eng::CommandChannel::parseInt(a[1], stage) || !eng::CommandChannel::parseInt(a[2], difficulty))
+                return "wants a stage type, a stage number and a difficulty";
+            if (type < 1 || type > 22) return "stage types are 1 to 22";
+            if (stage < 1 || stage > 40) return "stage numbers are 1 to 40";
+            if (difficulty < 0 || difficulty > 3) return "difficulties are 0 to 3";
+            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+            eng::Node* layer = runningLayer();
+            if (!dm || !layer || !dm->getHub() || layer != dm->getMainSceneLayer())
+                return "a stage is entered from the running hub";
+            dm->setSelectStageType(static_cast<int>(type));
+            dm->setSelectStageNum(static_cast<int>(stage));
+            dm->setStageDifficulty(static_cast<int>(type), static_cast<int>(difficulty));
+            eng::Director::getInstance()->pushScene(Stage_Loading_Scene::scene());
+            r["stage_type"] = static_cast<int>(type);
+            r["stage"] = static_cast<int>(stage);
+            r["difficulty"] = static_cast<int>(difficulty);
+            return {};
+        });
+    eng::SceneDump::instance().addSection("stage", [] { return stageSection(); });
+}
