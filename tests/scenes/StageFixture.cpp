@@ -206,13 +206,17 @@ void StageFixture::setStageCell(int type, int row, int column, const std::string
     C_XML_MGR* x = C_XML_MGR::getInstance();
     const std::string name = eng::stringFormat("thorn_wick_stage_%02d", type);
     const int doc = x->getXmlGameDataFileName(name);
+    // The table as this test left it: its cells read back through the reader (strictly off).
+    const bool strict = x->strictLookups();
+    x->setStrictLookups(false);
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<table>\n";
     for (int r = 1; r <= x->rowCount(doc); ++r) {
         xml += "<r>";
         for (int c = 0; c < x->cellCount(doc, r); ++c)
-            xml += "<c>" + (r == row && c == column ? value : x->walkCell(doc, r, c)) + "</c>";
+            xml += "<c>" + (r == row && c == column ? value : x->getXmlGameData(name, r, c)) + "</c>";
         xml += "</r>\n";
     }
+    x->setStrictLookups(strict);
     xml += "</table>\n";
     ASSERT_TRUE(x->loadDocument(doc, xml.data(), xml.size()));
     if (std::find(m_overridden.begin(), m_overridden.end(), name) == m_overridden.end()) m_overridden.push_back(name);
