@@ -7,6 +7,7 @@
 #include "screens/chat/PopupChattingChannelList.h"
 #include "screens/equipment/PopupEquip.h"
 #include "screens/equipment/PopupItemSellAll.h"
+#include "screens/shop/PopupPass.h"
 #include "screens/shop/PopupShop.h"
 #include "ui/PopupBattle.h"
 #include "ui/PopupBurnIn.h"
@@ -35,6 +36,7 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_ITEM_SELL_ALL: return PopupItemSellAll::create();
         case POPUP_BURN_IN: return PopupBurnIn::create();
         case POPUP_SHOP: return PopupShop::create();
+        case POPUP_PASS: return PopupPass::create();
         case POPUP_CHATTING: return PopupChatting::create();
         case POPUP_CHATTING_BLOCK_LIST: return PopupChattingBlockList::create();
         case POPUP_CHATTING_CHANNEL_LIST: return PopupChattingChannelList::create();

@@ -52,12 +52,20 @@ void place(eng::ui::ScrollView* list, C_Shop_Slot_Frame* cell, int k) {
 
 }  // namespace
 
-PopupShop* PopupShop::create() { return eng::createWithInit<PopupShop>(); }
+PopupShop* PopupShop::create() {
+    auto* p = new PopupShop();
+    if (!p->init()) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
 
 bool PopupShop::onInit() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    // Opening the shop is what guide quest 24 asks for.
-    dm->setQuest_Tutorial_Value(24, 1);
+    // Opening the shop is what guide quest 24 asks for (not the pass popup).
+    if (!m_bPassOnly) dm->setQuest_Tutorial_Value(24, 1);
     eng::Director* d = eng::Director::getInstance();
     m_visibleSize = d->getVisibleSize();
     m_visibleOrigin = d->getVisibleOrigin();
@@ -75,7 +83,7 @@ bool PopupShop::onInit() {
     eng::Sprite* plate = eng::Sprite::createWithSpriteFrameName("12_map_title.png");
     plate->setPosition(100, H - 15);
     addChild(plate, 2);
-    C_FONT_SLOT::centred(plate, dm->getTextData("TEXT_SHOP"), 2, true, {0, -2});
+    C_FONT_SLOT::centred(plate, dm->getTextData(m_bPassOnly ? "TEXT_PASS" : "TEXT_SHOP"), 2, true, {0, -2});
 
     m_pExitButton = C_Button::create("12_map_exit.png", "", "", eng::ui::TextureResType::PLIST);
     m_pBackButton = C_Button::create("12_map_back.png", "", "", eng::ui::TextureResType::PLIST);
@@ -114,14 +122,14 @@ bool PopupShop::onInit() {
     if (dm->getGameMode() == 2) {
         if (C_Button* reset = C_Button::create("03_Lobby_plus.png", "", "", eng::ui::TextureResType::PLIST)) {
             reset->setName("shop_pass_reset");
-            reset->setPosition(20, 50);
+            reset->setPosition(20, m_bPassOnly ? 180 : 50);
             reset->addTouchEventListener([](eng::Ref*, eng::ui::TouchEventType t) {
                 if (t == eng::ui::TouchEventType::ENDED) C_DATA_MANAGER::init()->resetAllPassData();
             });
             addChild(reset, 3);
         }
     }
-    buildGuideMarks();
+    if (!m_bPassOnly) buildGuideMarks();
     return true;
 }
 
@@ -162,7 +170,7 @@ void PopupShop::buildTabs() {
         dm->getTextData("TEXT_PASS_01"),        dm->getTextData("TEXT_PASS_02"),  dm->getTextData("TEXT_PACKAGE") + "1",
         dm->getTextData("TEXT_PACKAGE") + "2",  dm->getTextData("TEXT_DIAMOND"), dm->getTextData("TEXT_GOLD"),
         dm->getTextData("TEXT_SHOP_ETC"),       dm->getTextData("TEXT_SHOP_AD")};
-    for (int i = 0; i < kTabCount; ++i) {
+    for (int i = 0; i < m_nTabCount; ++i) {
         C_Button* b = C_Button::create(i == 0 ? kTabSelectedFrame : kTabFrame, "", "", eng::ui::TextureResType::PLIST);
         if (!b) continue;
         const eng::Size s = b->getContentSize();
@@ -181,7 +189,7 @@ void PopupShop::buildTabs() {
 
 void PopupShop::initList() {
     const eng::Size box = m_pBox->getContentSize();
-    for (int tab = 0; tab < kTabCount; ++tab) {
+    for (int tab = 0; tab < m_nTabCount; ++tab) {
         auto* list = eng::ui::ScrollView::create();
         list->setName("shop_list_" + std::to_string(tab));
         if (tab <= TAB_PASS_2) {
@@ -218,6 +226,7 @@ void PopupShop::initList() {
     setPass1();
     buildPassRows(TAB_PASS_2);
     setPass2();
+    if (m_bPassOnly) return;
     for (int n = 1; n <= 5; ++n) add(TAB_PACKAGE, C_Shop_Pack_Slot_01::create(), n, n - 1);
     for (int n = 1; n <= 8; ++n) add(TAB_CLASS_SET, C_Shop_Pack_Slot_02::create(), n, n - 1);
     add(TAB_DIAMOND, C_Free_Dia_Slot::create(), 0, 0);
@@ -254,6 +263,7 @@ void PopupShop::freeGachaTimeSetting(float) {
 void PopupShop::updateTime(float) {
     passCountdown(1);
     passCountdown(2);
+    if (m_bPassOnly) return;  // the pass popup sets no badges
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const std::pair<int, bool> badges[] = {{TAB_PASS_1, dm->checkIsPass1()}, {TAB_PASS_2, dm->checkIsPass2()},
                                            {TAB_DIAMOND, dm->checkIsFreeDia()}, {TAB_GOLD, dm->checkIsFreeGold()},
@@ -323,5 +333,5 @@ void PopupShop::setTutorial(int step) {
     Custom_Pop* box = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL);
     if (!box) return;  // the tutorial box is not built yet
     box->showPopup(dm->getMainSceneLayer());
-    box->setCallBackFunc2([](eng::Ref* s, int) { popCallback_Ok(s); });
+    box->setCallBackFunc2([this](eng::Ref* s, int) { tutorialResult(s); });
 }

@@ -71,10 +71,19 @@ public:
     int getPassMarkersReached(int pass) const { return m_passReached[pass - 1]; }
     int getSelectedTab() const { return m_nSelectedTab; }
 
+    int getTabCount() const { return m_nTabCount; }
+    bool isPassOnly() const { return m_bPassOnly; }
+
     // Pass geometry: the fill width for t points into a pass, and whether marker i is reached.
     static float passFillWidth(int pass, int points);
     static bool passMarkerReached(int pass, int points, int marker);
     static float passLightX(int pass, int points);
+
+protected:
+    // The stand-alone pass popup is this screen cut down to its two pass tabs.
+    explicit PopupShop(bool passOnly = false) : m_bPassOnly(passOnly), m_nTabCount(passOnly ? 2 : kTabCount) {}
+    // The result handler setTutorial installs (each screen has its own offer table).
+    virtual void tutorialResult(eng::Ref* sender) { popCallback_Ok(sender); }
 
 private:
     void close();
@@ -85,6 +94,8 @@ private:
     void setPass(int pass);
     void passCountdown(int pass);
     void onPassClaim(int pass);
+    // The grant button grey and untouchable, its label "owned".
+    void showPassOwned(int pass);
     std::string passCountdownText(int pass) const;
 
     eng::Layer* m_pBoxLayer = nullptr;
@@ -111,6 +122,7 @@ private:
     C_Button* m_pGuideButton = nullptr;
     C_Button* m_pExitButton = nullptr;
     C_Button* m_pBackButton = nullptr;
+    bool m_bPassOnly = false;
     int m_nTabCount = kTabCount;
     int m_nSelectedTab = -1;
     eng::Size m_visibleSize;

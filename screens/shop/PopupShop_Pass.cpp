@@ -106,7 +106,14 @@ std::string PopupShop::passCountdownText(int pass) const {
 
 void PopupShop::setPass(int pass) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const PassLook& look = kPass[pass - 1];
+    PassLook look = kPass[pass - 1];
+    if (m_bPassOnly) {
+        look.panel = "bp_box_main.png";
+        look.titleColour = {220, 220, 220, 255};
+        look.subtitle = "TEXT_PASS";
+        look.subtitleColour = pass == 1 ? eng::Color4B(0, 215, 255, 255) : eng::Color4B(215, 0, 255, 255);
+        look.countdownColour = {50, 255, 0, 255};
+    }
     eng::ui::ScrollView* list = m_lists[pass - 1];
     const float v = list->getContentSize().height;
     const int points = dm->getTotalClearStageNormalPoint();
@@ -133,6 +140,7 @@ void PopupShop::setPass(int pass) {
     sub->setTTFFont(dm->getFontList(), dm->getFontSize()[2] + 0.5f);
     sub->setScaleX(dm->getFontScaleX()[2] - 0.1f);
     m_passCountdown[pass - 1] = F::text(list, passCountdownText(pass), 2, {x, ph + 76}, look.countdownColour);
+    if (m_bPassOnly) m_passCountdown[pass - 1]->setHorizontalAlignment(eng::TextHAlignment::LEFT);
 
     F::text(list, dm->getTextData("TEXT_ALL_PASS_REWARD_INFO"), 2, {x, ph - 5});
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(look.rewardIcon);
@@ -159,7 +167,7 @@ void PopupShop::setPass(int pass) {
                 m_passAllLabel[pass - 1]->setVisible(false);
             } else {
                 claim->setGray(false);
-                claim->setIsNotify(true);
+                if (!m_bPassOnly) claim->setIsNotify(true);
             }
         }
     }
@@ -172,15 +180,14 @@ void PopupShop::setPass(int pass) {
         grantButton->setName("pass_grant");
         grantButton->setScale(2.2f);
         grantButton->setPosition(x, 18);
-        grantButton->addTouchEventListener([pass](eng::Ref*, eng::ui::TouchEventType t) {
-            if (t == eng::ui::TouchEventType::ENDED) C_DATA_MANAGER::init()->payment(kPass[pass - 1].code, 0);
+        grantButton->addTouchEventListener([this, pass](eng::Ref*, eng::ui::TouchEventType t) {
+            if (t != eng::ui::TouchEventType::ENDED) return;
+            C_DATA_MANAGER::init()->payment(kPass[pass - 1].code, 0);
+            // The pass popup shows the owned look at once; the shop waits for its next opening.
+            if (m_bPassOnly) showPassOwned(pass);
         });
         list->addChild(grantButton, 3);
-        if (owned) {
-            grantButton->setGray(true);
-            grantButton->setTouchEnabled(false);
-            m_passGrantLabel[pass - 1]->setString(dm->getTextData("TEXT_PASS_REWARD_COMPLETE"));
-        }
+        if (owned) showPassOwned(pass);
     }
 
     eng::Scale9Sprite* back = eng::Scale9Sprite::createWithSpriteFrameName("bp_progress_01.png");
@@ -225,6 +232,14 @@ void PopupShop::setPass(int pass) {
         list->addChild(light, 2);
         m_passLight[pass - 1] = light;
     }
+}
+
+void PopupShop::showPassOwned(int pass) {
+    if (C_Button* b = m_passGrant[pass - 1]) {
+        b->setGray(true);
+        b->setTouchEnabled(false);
+    }
+    if (eng::Label* l = m_passGrantLabel[pass - 1]) l->setString(C_DATA_MANAGER::init()->getTextData("TEXT_PASS_REWARD_COMPLETE"));
 }
 
 void PopupShop::onPassClaim(int pass) {
