@@ -341,9 +341,10 @@ TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
     game.cmd("advance 4");
     game.cmd("server wait 5");
     game.cmd("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
-    // The hub built the window hidden; it identified itself 3 s later.
-    ASSERT_TRUE(game.cmd("sio wait 10 setNickName")["arrived"].asBool());
-    Json::Value chat = game.cmd("chat")["chat"];
+    // The hub built the window hidden; it identified itself 3 s later (the answer may be in
+    // already, so the window's own state is what is waited for).
+    Json::Value chat;
+    for (int i = 0; i < 40 && !(chat = game.cmd("chat")["chat"])["input"].asBool(); ++i) game.cmd("sio wait 0.25");
     EXPECT_FALSE(chat["visible"].asBool());
     EXPECT_TRUE(chat["input"].asBool());
 
