@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/C_STONE_MGR.h"
@@ -256,6 +257,20 @@ void C_INVENTORY_MGR::setSlotEquipment(ITEM::E_ITEM_TYPE part, bool flush) {
             return;
         }
     }
+}
+
+bool C_INVENTORY_MGR::wearItem(C_ITEM* item, bool flush) {
+    if (!item) return false;
+    const int part = item->eType;
+    if (part < 0 || part > 7) {
+        eng::log("equip item error!!!");
+        return false;
+    }
+    setSlotEquipment(static_cast<ITEM::E_ITEM_TYPE>(part), flush);
+    removeEquipSlot(static_cast<ITEM::E_ITEM_TYPE>(part), flush);
+    item->isEquipment = true;
+    item->saveItem(currentHero(), flush);
+    return true;
 }
 
 // ------------------------------------------------------------------------------------ runes

@@ -64,6 +64,9 @@ public:
     void setEquipScrollView(eng::ui::ScrollView* v) { m_pEquipScroll = v; }
     // Unequips the first equipped item of a part among the inventory cells.
     void setSlotEquipment(ITEM::E_ITEM_TYPE part, bool flush);
+    // Wears `item` in place of what its part wears (both saved for the current hero); an item
+    // of no wearable part (8 and up) is only logged ("equip item error!!!"). False then.
+    bool wearItem(C_ITEM* item, bool flush);
 
     // draw results, package contents, opponents' and guild members' items
     C_Inventory_Slot* createGachaSlot(C_ITEM* item, eng::Node* layer) { return make(m_gacha, item, layer); }

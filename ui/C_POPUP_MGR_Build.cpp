@@ -6,6 +6,17 @@
 #include "screens/chat/PopupChattingBlockList.h"
 #include "screens/chat/PopupChattingChannelList.h"
 #include "screens/equipment/PopupEquip.h"
+#include "screens/equipment/PopupEquipItem.h"
+#include "screens/equipment/PopupEquipment.h"
+#include "screens/equipment/PopupGachaItem.h"
+#include "screens/equipment/PopupGroceryItem.h"
+#include "screens/equipment/PopupGrocerySell.h"
+#include "screens/equipment/PopupInGameItem.h"
+#include "screens/equipment/PopupItem.h"
+#include "screens/equipment/PopupItemAutoSell.h"
+#include "screens/equipment/PopupItemSell.h"
+#include "screens/equipment/PopupItemUpgrade.h"
+#include "screens/equipment/PopupItemUpgradeAni.h"
 #include "screens/equipment/PopupItemSellAll.h"
 #include "screens/shop/PopupPass.h"
 #include "screens/shop/PopupShop.h"
@@ -33,7 +44,18 @@
 
 Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
     switch (value) {
+        case POPUP_EQUIPMENT: return PopupEquipment::create();
+        case POPUP_ITEM: return PopupItem::create();
+        case POPUP_ITEM_UPGRADE: return PopupItemUpgrade::create();
+        case POPUP_ITEM_UPGRADE_ANI: return PopupItemUpgradeAni::create();
+        case POPUP_EQUIP_ITEM: return PopupEquipItem::create();
+        case POPUP_ITEM_SELL: return PopupItemSell::create();
         case POPUP_ITEM_SELL_ALL: return PopupItemSellAll::create();
+        case POPUP_GACHA_ITEM: return PopupGachaItem::create();
+        case POPUP_ITEM_AUTO_SELL: return PopupItemAutoSell::create();
+        case POPUP_GROCERY_ITEM: return PopupGroceryItem::create();
+        case POPUP_GROCERY_SELL: return PopupGrocerySell::create();
+        case POPUP_IN_GAME_ITEM: return PopupInGameItem::create();
         case POPUP_BURN_IN: return PopupBurnIn::create();
         case POPUP_SHOP: return PopupShop::create();
         case POPUP_PASS: return PopupPass::create();

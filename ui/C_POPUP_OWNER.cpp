@@ -1,6 +1,8 @@
 #include "ui/C_POPUP_OWNER.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "ui/C_POPUP_MGR.h"
 #include "ui/PopupOpen.h"
 #include "ui/Custom_Pop.h"
 
@@ -18,4 +20,17 @@ Custom_Pop* C_POPUP_OWNER::openChild(int value, eng::Node* layer, eng::Node* own
     Custom_Pop* child = openPopupOn(value, layer);
     if (child && owner) bindResult(child, owner);
     return child;
+}
+
+int C_POPUP_OWNER::resultTag(eng::Ref* child) {
+    auto* c = dynamic_cast<Custom_Pop*>(child);
+    const int tag = c ? c->getTagNum() : 0;
+    eng::log("TagNum %d", tag);
+    return tag;
+}
+
+int C_POPUP_OWNER::closeChild(eng::Ref* child) {
+    const int tag = resultTag(child);
+    if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(dynamic_cast<Custom_Pop*>(child));
+    return tag;
 }

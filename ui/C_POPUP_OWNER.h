@@ -18,4 +18,8 @@ public:
     // Creates popup `value` through the factory, shows it on `layer` (the running scene when
     // null) and binds its result to `owner` when one is given; null when the value has no class.
     static Custom_Pop* openChild(int value, eng::Node* layer, eng::Node* owner = nullptr);
+    // A reporting child's result tag (0 for no child), written to the log as "TagNum %d".
+    static int resultTag(eng::Ref* child);
+    // resultTag, and the child deleted from the popup stack (its opener takes touches again).
+    static int closeChild(eng::Ref* child);
 };

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "ui/C_POPUP_MGR.h"
 
 Custom_Pop::~Custom_Pop() {
@@ -65,4 +66,16 @@ void Custom_Pop::onCallBackFunc() {
 void Custom_Pop::reportTagOf(eng::Ref* sender) {
     if (auto* n = dynamic_cast<eng::Node*>(sender)) setTagNum(n->getTag());
     onCallBackFunc();
+}
+
+void Custom_Pop::answerConfirmation(eng::Ref* child, int reportTag) {
+    auto* confirming = dynamic_cast<Custom_Pop*>(child);
+    const int tag = confirming ? confirming->getTagNum() : 0;
+    eng::log("TagNum %d", tag);
+    if (tag == 1) {
+        setTagNum(reportTag);
+        onCallBackFunc();
+    } else if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) {
+        pm->deletePopup(confirming);
+    }
 }

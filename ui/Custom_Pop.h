@@ -39,6 +39,9 @@ public:
     virtual void onCallBackFunc();
     // A button's report: its tag becomes the result, which is handed over.
     void reportTagOf(eng::Ref* sender);
+    // A confirming child's answer, logged as "TagNum %d": its tag 1 makes this popup report
+    // `reportTag`; any other answer closes the child.
+    void answerConfirmation(eng::Ref* child, int reportTag);
 
     // The popup itself draws nothing; its dim layer and content do.
     void draw(eng::DrawContext&) override {}

@@ -63,3 +63,19 @@ void C_PLACE_OFFER::refuse(eng::Node* owner) {
     dm->setSimplePopup(owner, eng::Vec2(s.width / 2, s.height / 2 - 150), 200, 40, dm->getTextData("TEXT_MAIN_237"), 1.0f,
                        8, 0);
 }
+
+bool C_PLACE_OFFER::buyItemPlace(int hero) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm || dm->getDia() < 100 || dm->getInventoryMax(hero) >= kMaxItemPlaces) return false;
+    dm->minDia(100, true);
+    dm->setInventoryMax(hero, 1);
+    return true;
+}
+
+bool C_PLACE_OFFER::buyRunePlace() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm || dm->getDia() < 200 || dm->getStoneInventoryMax() >= kMaxRunePlaces) return false;
+    dm->minDia(200, true);
+    dm->setStoneInventoryMax(1);
+    return true;
+}

@@ -30,4 +30,13 @@ public:
     static Custom_Pop* confirm(eng::Node* owner, const Look& look);
     // "The inventory cannot grow": a 1-s text box 150 below the owner's centre.
     static void refuse(eng::Node* owner);
+
+    // The purchases the confirmations' buy tags make: one item place of `hero` for 100 diamonds
+    // (tag 100), one rune place for 200 (tag 110), the diamonds written at once. False, and
+    // nothing spent, without the diamonds or at the cap (200 item, 100 rune places): a purchase
+    // there would spend them for no place.
+    static bool buyItemPlace(int hero);
+    static bool buyRunePlace();
+    static constexpr int kMaxItemPlaces = 200;
+    static constexpr int kMaxRunePlaces = 100;
 };

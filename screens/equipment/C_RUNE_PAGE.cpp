@@ -43,7 +43,9 @@ void unequipType(int type, const C_STONE* keep) {
         }
 }
 
-void showRefund(const C_RUNE_PAGE::Refund& refund) {
+}  // namespace
+
+void C_RUNE_PAGE::grantMaterial(const Refund& refund) {
     C_DATA_MANAGER* dm = sdm();
     if (!dm || refund.material < 0) return;
     dm->setGroceryValue(refund.material, refund.amount);
@@ -55,8 +57,6 @@ void showRefund(const C_RUNE_PAGE::Refund& refund) {
                               C_TEXT_FORMAT::format(dm->getTextData("TEXT_POP_RAID_17"), {name, static_cast<int>(refund.amount)}), 0.5f,
                               8, 0.5f);
 }
-}  // namespace
-
 C_RUNE_PAGE* C_RUNE_PAGE::create(eng::Node* owner, const std::string& textPrefix, Hooks hooks) {
     return eng::createWithInit<C_RUNE_PAGE>(owner, textPrefix, std::move(hooks));
 }
@@ -244,7 +244,7 @@ bool C_RUNE_PAGE::handleResult(C_RUNE_PAGE* page, int tag, const Hooks& hooks) {
         if (!page) unequipType(type, nullptr);
     } else {
         if (hooks.sold) hooks.sold(rune->fPrice);
-        showRefund(refundOf(*rune));
+        grantMaterial(refundOf(*rune));
         sm()->removeStone(rune);
         if (page) page->rebuildAfterChange(true);
         return true;

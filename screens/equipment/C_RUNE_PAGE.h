@@ -50,6 +50,9 @@ public:
         double amount = 0;
     };
     static Refund refundOf(const C_STONE& rune);
+    // Adds a material to the stock and says so in a box on the main scene layer, the material's
+    // icon and "name x amount" (the equipment screens' sales give back materials this way).
+    static void grantMaterial(const Refund& refund);
 
     // The one more place: refused from 50 places on (the list has 50), else the confirmation.
     void askForPlace();

@@ -18,6 +18,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_COIN_PAYOUT.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_POPUP_PARTS.h"
 #include "ui/C_TOAST_PARTS.h"
 
 namespace {
@@ -76,15 +77,8 @@ void PopupEquip::buildFrame() {
     C_DATA_MANAGER* dm = sdm();
     auto close = [this] { closeToLobby(); };
 
-    m_pCatcher = C_Button::create("images/white-128x128.png", "", "", eng::ui::TextureResType::LOCAL);
-    m_pCatcher->setScale(10);
-    m_pCatcher->setOpacity(0);
-    m_pCatcher->setPosition(win.width / 2, win.height / 2);
+    m_pCatcher = C_POPUP_PARTS::addCatcher(this, close);
     m_pCatcher->setName("equip_catcher");
-    m_pCatcher->addTouchEventListener([close](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::ENDED) close();
-    });
-    addChild(m_pCatcher, INT_MIN + 1);
 
     eng::Sprite* bg = eng::Sprite::create("bg/main/inventory_bg.png");
     bg->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -149,10 +143,7 @@ void PopupEquip::buildTutorialPointer() {
     const eng::Vec2 at = quest == 16   ? eng::Vec2(win.width - 20, win.height - 20)
                          : quest == 17 ? eng::Vec2(win.width / 2 + 185, win.height / 2 - 110)
                                        : eng::Vec2(win.width / 2 + 40, win.height / 2 + 50);
-    m_pPointer = eng::SkeletonNode::createWithFiles("ui/spine/mark/btn_mark_01.json", "ui/spine/mark/btn_mark_01.atlas");
-    m_pPointer->setTimeScale(2);
-    m_pPointer->setScale(0.2f);
-    m_pPointer->setAnimation(1, "btn_mark", true);
+    m_pPointer = C_POPUP_PARTS::guideMark();
     m_pPointer->setPosition(at);
     m_pPointer->setName("equip_tutorial_pointer");
     addChild(m_pPointer, INT_MAX);
@@ -207,10 +198,7 @@ void PopupEquip::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType
 }
 
 void PopupEquip::popCallback_Ok(eng::Ref* popup) {
-    auto* child = dynamic_cast<Custom_Pop*>(popup);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(child);
+    const int tag = C_POPUP_OWNER::closeChild(popup);
     switch (tag) {
         case 21: equipSelected(); break;
         case 22: unequipSelected(); break;

@@ -19,6 +19,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_TOAST_PARTS.h"
+#include "ui/C_POPUP_PARTS.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
@@ -48,12 +49,6 @@ C_Button* panelButton(const char* image, const std::string& captionKey) {
     caption->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
     b->addChild(caption);
     return b;
-}
-
-void onEnded(C_Button* b, std::function<void()> fn) {
-    b->addTouchEventListener([fn](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::ENDED) fn();
-    });
 }
 
 }  // namespace
@@ -88,7 +83,7 @@ void PopupEquip::buildInventoryPanel() {
         icon->setOpacity(t == 0 ? 255 : 100);
         icon->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
         tab->addChild(icon);
-        onEnded(tab, [this, t] {
+        C_POPUP_PARTS::onRelease(tab, [this, t] {
             setTab(t);
             setInventory(t);
             setEquipment();
@@ -104,14 +99,14 @@ void PopupEquip::buildInventoryPanel() {
     m_pSellButton = panelButton("06_inventory_btn_sell.png", "TEXT_AUTO_SELL");
     m_pSellButton->setPosition(c.x - 6, c.y - 88);
     m_pSellButton->setName("equip_sell_all");
-    onEnded(m_pSellButton, [this] { setSellItemGroupOption(); });
+    C_POPUP_PARTS::onRelease(m_pSellButton, [this] { setSellItemGroupOption(); });
     panel->addChild(m_pSellButton);
 
     m_pAutoEquipButton = panelButton("06_inventory_btn_equip_on.png", "TEXT_AUTO_EQUIP");
     m_pAutoEquipButton->setTag(23);
     m_pAutoEquipButton->setPosition(c.x + 64, c.y - 88);
     m_pAutoEquipButton->setName("equip_auto_equip");
-    onEnded(m_pAutoEquipButton, [this] {
+    C_POPUP_PARTS::onRelease(m_pAutoEquipButton, [this] {
         setAutoEquipAll();
         movePointerToExit();
     });
@@ -126,7 +121,7 @@ void PopupEquip::buildInventoryPanel() {
     m_pPlaceButton = C_Button::create("03_Lobby_plus.png", "", "", eng::ui::TextureResType::PLIST);
     m_pPlaceButton->setPosition(c.x - 58, c.y - 88);
     m_pPlaceButton->setName("equip_buy_place");
-    onEnded(m_pPlaceButton, [this] { askForPlace(); });
+    C_POPUP_PARTS::onRelease(m_pPlaceButton, [this] { askForPlace(); });
     panel->addChild(m_pPlaceButton);
 
     m_pGrid = eng::ui::ScrollView::create();
@@ -232,15 +227,7 @@ void PopupEquip::equipSelected() {
     if (!item) return;
     const int selected = item->nUniqueNum;
     sdm()->setQuest_Tutorial_Value(17, 1);
-    const int part = item->eType;
-    if (part < 0 || part > 7) {
-        eng::log("equip item error!!!");
-    } else {
-        inv()->setSlotEquipment(static_cast<ITEM::E_ITEM_TYPE>(part), false);
-        inv()->removeEquipSlot(static_cast<ITEM::E_ITEM_TYPE>(part), false);
-        item->isEquipment = true;
-        item->saveItem(hero(), false);
-    }
+    inv()->wearItem(item, false);
     writeSaveFile();
     redrawAfterEquipChange();
     // The grid's rebuild reloaded the items: find the chosen one again by its number.
@@ -286,13 +273,4 @@ void PopupEquip::refreshAfterChildClosed() {
     movePointerToExit();
 }
 
-void PopupEquip::setEquipEffect(eng::Node* node) {
-    if (!node || (sdm() && sdm()->getIsBatterySaving())) return;
-    eng::ParticleSystem* sparks = eng::ParticleSystem::create("images/effects/level_up.plist");
-    if (!sparks) return;
-    sparks->setScale(0.15f);
-    sparks->setSpeed(1.0f);
-    sparks->setAutoRemoveOnFinish(true);
-    sparks->setPosition(node->getContentSize().width / 2, node->getContentSize().height / 2);
-    node->addChild(sparks);
-}
+void PopupEquip::setEquipEffect(eng::Node* node) { C_POPUP_PARTS::levelUpSparks(node); }

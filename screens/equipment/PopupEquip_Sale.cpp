@@ -19,7 +19,6 @@ C_ITEM_MGR* im() { return C_ITEM_MGR::init(); }
 
 constexpr int kGoldCell = 1, kRollCell = 4, kRefineCell = 29;
 constexpr int kRefineStone = 9;  // the material a grade-4 item gives back
-constexpr int kMaxPlaces = 200;
 
 // Enhance rolls one item gives back when sold alone (the group sale sums its own factors).
 int singleSaleRolls(const C_ITEM& item) {
@@ -101,27 +100,20 @@ void PopupEquip::sellSelected() {
 
 void PopupEquip::askForPlace() {
     // One place per 100 diamonds up to the grid's 200 places: only a full grid refuses.
-    if (sdm()->getInventoryMax(hero()) >= kMaxPlaces)
+    if (sdm()->getInventoryMax(hero()) >= C_PLACE_OFFER::kMaxItemPlaces)
         C_PLACE_OFFER::refuse(this);
     else
         C_PLACE_OFFER::confirm(this, C_PLACE_OFFER::itemPlaces());
 }
 
 void PopupEquip::buyPlace() {
-    C_DATA_MANAGER* dm = sdm();
-    // At the cap a purchase would spend the diamonds for no place.
-    if (dm->getDia() < 100 || dm->getInventoryMax(hero()) >= kMaxPlaces) return;
-    dm->minDia(100, true);
-    dm->setInventoryMax(hero(), 1);
+    if (!C_PLACE_OFFER::buyItemPlace(hero())) return;
     setInventory(m_nTab);
     setRefreshText();
 }
 
 void PopupEquip::buyRunePlace() {
-    C_DATA_MANAGER* dm = sdm();
-    if (dm->getDia() < 200 || dm->getStoneInventoryMax() >= 100) return;
-    dm->minDia(200, true);
-    dm->setStoneInventoryMax(1);
+    if (!C_PLACE_OFFER::buyRunePlace()) return;
     setInventoryStone(getCurrentStoneTab());
     setRefreshText();
 }

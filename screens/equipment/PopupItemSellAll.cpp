@@ -11,6 +11,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_TOAST_PARTS.h"
+#include "ui/C_POPUP_PARTS.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
@@ -42,12 +43,6 @@ eng::Label* outlinedLabel(const std::string& text, const eng::Color4B& colour) {
 
 C_Button* frameButton(const char* image) { return C_Button::create(image, "", "", eng::ui::TextureResType::PLIST); }
 
-void onEnded(C_Button* b, std::function<void()> fn) {
-    b->addTouchEventListener([fn](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::ENDED) fn();
-    });
-}
-
 // A check mark shows "sold": hidden (but still touchable) while its lock is set.
 uint8_t checkOpacity(bool locked) { return locked ? 0 : 255; }
 }  // namespace
@@ -69,7 +64,7 @@ bool PopupItemSellAll::onInit() {
     m_pExit->setScale(0.75f);
     m_pExit->setPosition(w - 15, h - 15);
     m_pExit->setName("sell_all_exit");
-    onEnded(m_pExit, [this] { closeSelf(); });
+    C_POPUP_PARTS::onRelease(m_pExit, [this] { closeSelf(); });
     m_pPanel->addChild(m_pExit);
 
     eng::Label* title = outlinedLabel(dm->getTextData("TEXT_POP_SELL_ITEM_1"), eng::Color4B(166, 161, 139, 255));
@@ -120,7 +115,7 @@ bool PopupItemSellAll::onInit() {
         m_gradeCheck[g] = frameButton("01_main_check.png");
         m_gradeCheck[g]->setPosition(at);
         m_gradeCheck[g]->setOpacity(checkOpacity(dm->getIsSellItemGradeLock(g)));
-        onEnded(m_gradeCheck[g], [this, g] { toggleGrade(g); });
+        C_POPUP_PARTS::onRelease(m_gradeCheck[g], [this, g] { toggleGrade(g); });
         m_pPanel->addChild(m_gradeCheck[g], INT_MAX);
         m_gradeCaption[g] = outlinedLabel(dm->getTextData(kGradeCaptions[g].key), kGradeCaptions[g].colour);
         m_gradeCaption[g]->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -136,7 +131,7 @@ bool PopupItemSellAll::onInit() {
         m_partCheck[p] = frameButton("01_main_check.png");
         m_partCheck[p]->setPosition(w / 2 - 90 + 65.0f * j, y);
         m_partCheck[p]->setOpacity(checkOpacity(dm->getIsSellItemPartsLock(p)));
-        onEnded(m_partCheck[p], [this, p] { togglePart(p); });
+        C_POPUP_PARTS::onRelease(m_partCheck[p], [this, p] { togglePart(p); });
         m_pPanel->addChild(m_partCheck[p]);
         m_partCaption[p] = outlinedLabel(dm->getTextData(kPartCaptions[p]), eng::Color4B::WHITE);
         m_partCaption[p]->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -155,7 +150,7 @@ bool PopupItemSellAll::onInit() {
     };
     m_pSave = captioned("06_inventory_btn_equip_on.png", "TEXT_ITEM_GROUP_SAVE", -70);
     m_pSave->setName("sell_all_save");
-    onEnded(m_pSave, [this] { save(); });
+    C_POPUP_PARTS::onRelease(m_pSave, [this] { save(); });
     m_pSell = captioned("06_inventory_btn_sell.png", "TEXT_POP_SELL_ITEM_6", 0);
     m_pSell->setTag(15);
     m_pSell->setName("sell_all_sell");
@@ -163,7 +158,7 @@ bool PopupItemSellAll::onInit() {
         [this](eng::Ref* sender, eng::ui::TouchEventType t) { onBtnClickCallbackFnc(sender, t); });
     m_pCancel = captioned("06_inventory_btn_upgrade.png", "TEXT_POP_SELL_ITEM_7", 70);
     m_pCancel->setName("sell_all_cancel");
-    onEnded(m_pCancel, [this] { closeSelf(); });
+    C_POPUP_PARTS::onRelease(m_pCancel, [this] { closeSelf(); });
 
     dm->setPopupAnimation(m_pPanel);
     return true;
@@ -242,20 +237,12 @@ void PopupItemSellAll::setTab() {
         eng::Label* caption = outlinedLabel(sdm()->getTextData(kPartCaptions[p]), eng::Color4B::WHITE);
         caption->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
         tab->addChild(caption);
-        onEnded(tab, [this, p] { togglePart(p); });
+        C_POPUP_PARTS::onRelease(tab, [this, p] { togglePart(p); });
         m_pPanel->addChild(tab);
         m_partTab[p] = tab;
     }
 }
 
 void PopupItemSellAll::popCallback_Sell(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (tag == 1) {
-        setTagNum(14);
-        onCallBackFunc();
-    } else if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) {
-        pm->deletePopup(child);
-    }
+    answerConfirmation(sender, 14);
 }

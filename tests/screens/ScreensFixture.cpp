@@ -70,7 +70,26 @@ void ScreensFixture::SetUp() {
     eng::LogCapture::instance().clear();
 }
 
+void RecordingOwner::popCallback_Ok(eng::Ref* popup) {
+    auto* child = dynamic_cast<Custom_Pop*>(popup);
+    results.push_back(child);
+    tags.push_back(child ? child->getTagNum() : -1);
+    bool shown = false;
+    if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance())
+        for (Custom_Pop* p : pm->getPopupList()) shown = shown || p == child;
+    childOnStack.push_back(shown);
+}
+
+RecordingOwner* ScreensFixture::owner() {
+    if (!m_owner) {
+        m_owner = RecordingOwner::create();
+        scene->addChild(m_owner);
+    }
+    return m_owner;
+}
+
 void ScreensFixture::TearDown() {
+    m_owner = nullptr;
     for (int v : m_standIns) C_POPUP_MGR::setBuilder(v, nullptr);
     m_standIns.clear();
     m_made.clear();
@@ -90,6 +109,17 @@ void ScreensFixture::standIn(int value) {
 }
 
 C_ITEM* ScreensFixture::addItem(int part, int level, int grade, int enhance) {
+    const int num = storeItem(part, level, grade, enhance);
+    im->loadItemData(dm->getCharacterType(), -1);
+    return im->getItemFromUniqueNum(num);
+}
+
+void ScreensFixture::addItems(int count, int part, int level) {
+    for (int i = 0; i < count; ++i) storeItem(part, level, 1, 0);
+    im->loadItemData(dm->getCharacterType(), -1);
+}
+
+int ScreensFixture::storeItem(int part, int level, int grade, int enhance) {
     C_ITEM item;
     item.nItemNum = ++m_nextItem;
     item.nUniqueNum = 500 + m_nextItem;
@@ -105,8 +135,7 @@ C_ITEM* ScreensFixture::addItem(int part, int level, int grade, int enhance) {
     item.fPrice = 20.0 * level;
     item.fRefineStoneValue = 2 + level / 5;
     item.saveItem(dm->getCharacterType(), false);
-    im->loadItemData(dm->getCharacterType(), -1);
-    return im->getItemFromUniqueNum(item.nUniqueNum);
+    return item.nUniqueNum;
 }
 
 C_STONE* ScreensFixture::addRune(int type, int grade, double price, double refine) {

@@ -14,6 +14,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TableOverrides.h"
+#include "ui/C_POPUP_OWNER.h"
 #include "ui/Custom_Pop.h"
 
 namespace screens_test {
@@ -31,6 +32,17 @@ public:
     std::vector<int> tabs;
 };
 
+// A result owner (a cell's owner, a detail's opener) that records what its children report:
+// the child, its tag, and whether the child was still on the popup stack when it reported.
+class RecordingOwner : public eng::Layer, public C_POPUP_OWNER {
+public:
+    static RecordingOwner* create() { return eng::createWithInit<RecordingOwner>(); }
+    void popCallback_Ok(eng::Ref* popup) override;
+    std::vector<Custom_Pop*> results;
+    std::vector<int> tags;
+    std::vector<bool> childOnStack;
+};
+
 class ScreensFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override;
@@ -44,6 +56,8 @@ protected:
     // A stored item record of the current hero under the next free number; the manager is
     // reloaded with every item. Returns the loaded item.
     C_ITEM* addItem(int part, int level, int grade = 1, int enhance = 0);
+    // `count` such records, the manager reloaded once at the end.
+    void addItems(int count, int part, int level);
     // A stored rune record under the next free number; the rune manager is reloaded.
     C_STONE* addRune(int type, int grade, double price = 50, double refine = 4);
     // The texts of the timed message boxes under `node` (the store's setSimplePopup boxes).
@@ -54,6 +68,8 @@ protected:
     static int fileWrites();
     static void markWrites();
     void flush();
+    // One recording owner on the scene for the whole test.
+    RecordingOwner* owner();
 
     testing_support::TableOverrides tables;
     C_DATA_MANAGER* dm = nullptr;
@@ -64,10 +80,13 @@ protected:
     eng::Layer* bgLayer = nullptr;
 
 private:
+    // Stores one record and returns its unique number.
+    int storeItem(int part, int level, int grade, int enhance);
     static int s_writesAtMark;
     std::set<int> m_standIns;
     std::vector<StandInPopup*> m_made;
     int m_nextItem = 0, m_nextRune = 0;
+    RecordingOwner* m_owner = nullptr;
 };
 
 }  // namespace screens_test

@@ -6,73 +6,20 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
-#include "tests/support/ProcessRunner.h"
+#include "tests/support/PlayRun.h"
 
 namespace {
 
-// One command a line; the replies come back in the same order.
-struct Script {
-    std::vector<std::string> lines;
-    int add(const std::string& line) {
-        lines.push_back(line);
-        return static_cast<int>(lines.size()) - 1;
-    }
-    std::string text() const {
-        std::string out;
-        for (const std::string& l : lines) out += l + "\n";
-        return out;
-    }
-};
-
-std::vector<Json::Value> play(const testing_support::TempDir& dir, const Script& script) {
-    std::ofstream(dir.file("cmds.txt")) << script.text();
-    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " +
-                            dir.file("game") + " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
-    return testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
-}
-
-std::set<std::string> manifestNames() {
-    std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/assets/manifest.txt");
-    std::set<std::string> names;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line.substr(0, line.find('#')));
-        std::string name;
-        if (ls >> name) names.insert(name);
-    }
-    return names;
-}
-
-int countText(const std::string& text, const std::string& needle) {
-    int n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
+using testing_support::countText;
+using testing_support::Script;
 
 TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     testing_support::TempDir dir;
     Script s;
-    // The boot road of a new player into the hub.
-    s.add("advance 10");
-    s.add("tap_node C_MAINLOADING/signin_button");
-    std::vector<int> reached{s.add("run_until scene Intro_Scene 5")};
-    s.add("server wait 10");
-    s.add("advance 0.5");
-    s.add("tap_node Intro_Scene/skip_button");
-    for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
-        reached.push_back(s.add(std::string("run_until scene ") + scene));
-    // A new player's first day opens the attendance board over the hub 3.5 s in; it is closed
-    // before the equipment screen is used.
-    s.add("advance 4");
-    s.add("server wait 5");
-    s.add("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
-    s.add("advance 1");
+    const std::vector<int> reached = testing_support::addBootRoad(s);
     const int assetsBefore = s.add("missing_assets");
     for (const char* craft : {"item_craft 0 10 2", "item_craft 2 7 1", "item_craft 5 5 1", "item_craft 5 6 1"})
         s.add(craft);
@@ -112,12 +59,13 @@ TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     const int malformed = s.add("save_file");
     s.add("quit");
 
-    const auto r = play(dir, s);
-    std::ifstream errIn(dir.file("err.log"));
-    const std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
-    ASSERT_GE(r.size(), s.lines.size()) << err.substr(0, 3000);
-    for (int i = 0; i + 1 < static_cast<int>(s.lines.size()); ++i)
-        if (i != malformed) EXPECT_TRUE(r[i]["ok"].asBool()) << s.lines[i] << ": " << Json::FastWriter().write(r[i]);
+    const testing_support::GameRun run = testing_support::playScript(dir, s);
+    const std::vector<Json::Value>& r = run.replies;
+    ASSERT_GE(r.size(), s.lines.size()) << run.err.substr(0, 3000);
+    for (int i = 0; i + 1 < static_cast<int>(s.lines.size()); ++i) {
+        if (i == malformed) continue;
+        EXPECT_TRUE(r[i]["ok"].asBool()) << s.lines[i] << ": " << Json::FastWriter().write(r[i]);
+    }
     EXPECT_FALSE(r[malformed]["ok"].asBool());
 
     for (int i : reached) EXPECT_TRUE(r[i]["met"].asBool()) << s.lines[i];
@@ -168,17 +116,8 @@ TEST(EquipScreenEndToEnd, EquipBuyAPlaceAndSellThroughTheFilter) {
     for (const Json::Value& p : r[closedDump]["dump"]["sections"]["popups"]) EXPECT_NE(p["index"].asInt(), 139);
 
     // Every picture the screens asked for is listed in the asset manifest.
-    const std::set<std::string> listed = manifestNames();
-    std::set<std::string> before;
-    for (const Json::Value& e : r[assetsBefore]["assets"]) before.insert(e.asString());
-    for (const Json::Value& e : r[assetsAfter]["assets"]) {
-        const std::string entry = e.asString();
-        // Sounds and fonts are not pictures: missing fonts fall back to the installed ones.
-        if (before.count(entry) || entry.rfind("sound:", 0) == 0 || entry.rfind("font:", 0) == 0) continue;
-        const std::string name = entry.substr(entry.find(':') + 1);
-        EXPECT_TRUE(listed.count(name)) << entry << " has no manifest entry";
-        EXPECT_NE(entry.rfind("skeleton:", 0), 0u) << entry;
-    }
+    for (const std::string& entry : testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]))
+        ADD_FAILURE() << entry << " is no listed placeholder";
     for (const char* shot : {"equip.png", "filter.png"}) EXPECT_TRUE(std::ifstream(dir.file(shot)).good()) << shot;
 }
 

@@ -19,23 +19,8 @@
 namespace screens_test {
 namespace {
 
-// An owner that records the results its cells' details hand it.
-class RecordingOwner : public eng::Layer, public C_POPUP_OWNER {
-public:
-    static RecordingOwner* create() { return eng::createWithInit<RecordingOwner>(); }
-    void popCallback_Ok(eng::Ref* popup) override { results.push_back(dynamic_cast<Custom_Pop*>(popup)); }
-    std::vector<Custom_Pop*> results;
-};
-
 class ItemCellsTest : public ScreensFixture {
 protected:
-    RecordingOwner* owner() {
-        if (!m_owner) {
-            m_owner = RecordingOwner::create();
-            scene->addChild(m_owner);
-        }
-        return m_owner;
-    }
     C_Inventory_Slot* cellFor(C_ITEM* item) {
         C_Inventory_Slot* c = C_Inventory_Slot::create();
         c->setSlot(item, false);
@@ -54,7 +39,6 @@ protected:
             if (p->getPopIndex() == value) return p;
         return nullptr;
     }
-    RecordingOwner* m_owner = nullptr;
 };
 
 TEST_F(ItemCellsTest, ItemFormFramesAndIconsByGradeAndPart) {
@@ -70,7 +54,9 @@ TEST_F(ItemCellsTest, ItemFormFramesAndIconsByGradeAndPart) {
         C_Inventory_Slot* c = cellFor(addItem(p.part, 3));
         ASSERT_NE(c->getIcon(), nullptr) << p.part;
         EXPECT_FLOAT_EQ(c->getIcon()->getScaleX(), p.scale) << p.part;
-        if (p.part < 8) EXPECT_EQ(c->getIconFrame(), p.icon) << p.part;
+        if (p.part < 8) {
+            EXPECT_EQ(c->getIconFrame(), p.icon) << p.part;
+        }
     }
     eng::LogCapture::instance().clear();
     C_Inventory_Slot* odd = cellFor(addItem(10, 3));

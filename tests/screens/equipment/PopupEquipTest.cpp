@@ -169,7 +169,9 @@ TEST_F(EquipGridTest, TabsListTheirPartsAndCountThem) {
         EXPECT_EQ(C_INVENTORY_MGR::getInstance()->getSlotCount(), c.count) << c.tab;
         EXPECT_EQ(screen->getTabIcon(c.tab)->getOpacity(), 255);
         EXPECT_EQ(screen->getTabIcon((c.tab + 1) % 4)->getOpacity(), 100);
-        if (c.tab == 1) EXPECT_EQ(screen->getCountLabel()->getString(), "(1/150)");
+        if (c.tab == 1) {
+            EXPECT_EQ(screen->getCountLabel()->getString(), "(1/150)");
+        }
     }
     EXPECT_EQ(im->getItemCountMax(), 5) << "the manager holds every item again for the details";
 }

@@ -1,0 +1,105 @@
+#include "tests/support/PlayRun.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "tests/support/ProcessRunner.h"
+
+namespace testing_support {
+
+int Script::add(const std::string& line) {
+    lines.push_back(line);
+    return static_cast<int>(lines.size()) - 1;
+}
+
+std::string Script::text() const {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+GameRun playScript(const TempDir& dir, const Script& script) {
+    std::ofstream(dir.file("cmds.txt")) << script.text();
+    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
+                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " +
+                            dir.file("game") + " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
+    GameRun r;
+    r.replies = jsonObjectLines(runShell(cmd).out);
+    std::ifstream errIn(dir.file("err.log"));
+    r.err.assign(std::istreambuf_iterator<char>(errIn), std::istreambuf_iterator<char>());
+    return r;
+}
+
+std::vector<int> addBootRoad(Script& s) {
+    s.add("advance 10");
+    s.add("tap_node C_MAINLOADING/signin_button");
+    std::vector<int> reached{s.add("run_until scene Intro_Scene 5")};
+    s.add("server wait 10");
+    s.add("advance 0.5");
+    s.add("tap_node Intro_Scene/skip_button");
+    for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
+        reached.push_back(s.add(std::string("run_until scene ") + scene));
+    // A new player's first day opens the attendance board over the hub 3.5 s in; it is closed
+    // before anything else is used.
+    s.add("advance 4");
+    s.add("server wait 5");
+    s.add("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    s.add("advance 1");
+    return reached;
+}
+
+std::set<std::string> manifestNames() {
+    std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/assets/manifest.txt");
+    std::set<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line.substr(0, line.find('#')));
+        std::string name;
+        if (ls >> name) names.insert(name);
+    }
+    return names;
+}
+
+std::vector<std::string> assetsOutsideTheManifest(const Json::Value& beforeReply, const Json::Value& afterReply) {
+    const std::set<std::string> listed = manifestNames();
+    std::set<std::string> before;
+    for (const Json::Value& e : beforeReply["assets"]) before.insert(e.asString());
+    std::vector<std::string> out;
+    for (const Json::Value& e : afterReply["assets"]) {
+        const std::string entry = e.asString();
+        // Sounds and fonts are no pictures: a missing font falls back to the installed ones.
+        if (before.count(entry) || entry.rfind("sound:", 0) == 0 || entry.rfind("font:", 0) == 0) continue;
+        if (!listed.count(entry.substr(entry.find(':') + 1)) || entry.rfind("skeleton:", 0) == 0) out.push_back(entry);
+    }
+    return out;
+}
+
+int countText(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+bool popupOnStack(const Json::Value& dumpReply, int index, const std::string& cls) {
+    for (const Json::Value& p : dumpReply["dump"]["sections"]["popups"])
+        if (p["index"].asInt() == index && p["class"].asString() == cls) return true;
+    return false;
+}
+
+const Json::Value* findNamed(const Json::Value& node, const std::string& name) {
+    if (node["name"].asString() == name || node["kind"].asString() == name) return &node;
+    for (const Json::Value& c : node["children"])
+        if (const Json::Value* found = findNamed(c, name)) return found;
+    return nullptr;
+}
+
+std::vector<std::string> labelTexts(const Json::Value& node) {
+    std::vector<std::string> out;
+    if (node["kind"].asString() == "Label") out.push_back(node["extra"]["text"].asString());
+    for (const Json::Value& c : node["children"])
+        for (std::string& t : labelTexts(c)) out.push_back(std::move(t));
+    return out;
+}
+
+}  // namespace testing_support

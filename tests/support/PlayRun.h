@@ -1,0 +1,51 @@
+#pragma once
+// The real game under the start script (with its local server) fed a command script in one go:
+// the script builder, the run, the boot road of a new player into the hub, and the checks the
+// end-to-end plays share (the asset manifest, counting names in a dump).
+#include <json/json.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/EngineFixture.h"
+
+namespace testing_support {
+
+// One command a line; the replies come back in the same order.
+struct Script {
+    std::vector<std::string> lines;
+    // Adds a line and returns its index among the replies.
+    int add(const std::string& line);
+    std::string text() const;
+};
+
+struct GameRun {
+    std::vector<Json::Value> replies;
+    std::string err;  // the game's and the server's standard error
+};
+
+// Runs the game headless on `dir` (game/ writable, server/ the server's data) with `script`.
+GameRun playScript(const TempDir& dir, const Script& script);
+
+// Title, intro (skipped), loading, the tutorial battle, loading, hub, the first day's attendance
+// board closed; the indices of the run_until lines, whose replies say whether each scene was
+// reached.
+std::vector<int> addBootRoad(Script& script);
+
+// The names listed in data/assets/manifest.txt.
+std::set<std::string> manifestNames();
+// What the game asked for between two `missing_assets` replies (sounds and fonts aside) that the asset
+// manifest does not list, and every skeleton among them (a skeleton is never a placeholder).
+std::vector<std::string> assetsOutsideTheManifest(const Json::Value& beforeReply, const Json::Value& afterReply);
+
+int countText(const std::string& text, const std::string& needle);
+
+// Whether a dump-json reply lists popup `index` of class `cls` on the popup stack.
+bool popupOnStack(const Json::Value& dumpReply, int index, const std::string& cls);
+// The first node of a dump tree (depth first) with this name or of this class, or null.
+const Json::Value* findNamed(const Json::Value& node, const std::string& name);
+// The texts of the labels under a dump node.
+std::vector<std::string> labelTexts(const Json::Value& node);
+
+}  // namespace testing_support
