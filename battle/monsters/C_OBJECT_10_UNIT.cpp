@@ -12,12 +12,7 @@ void C_OBJECT_10_UNIT::buildExtras() {
     if (m_isRanged)
         m_pBulletAttackEffect = makeEffect("effect/bullet_attack_01", 1, 0.4f, INT_MAX,
                                            eng::Vec2(w / 2, 10 + m_fBodyHeight * 0.5f), m_pSprite);
-    m_pAuraEffect = makeEffect("monster/object/10stage_object_aura", 1, 1, 0, eng::Vec2(w / 2, 0), m_pSprite);
-    m_pAuraEffect->setScale(0.7f, 0.2f);
-    m_pAuraEffect->setAnimation(0, "10stage_object_aura", true);
-    m_pAuraEffect->setVisible(true);
-    m_pAuraEffect->setOpacity(0);
-    m_pAuraEffect->runAction(eng::FadeIn::create(1.0f));
+    m_pAuraEffect = makeAura("monster/object/10stage_object_aura", "10stage_object_aura");
 }
 
 void C_OBJECT_10_UNIT::idleTurn(C_UNIT*) {

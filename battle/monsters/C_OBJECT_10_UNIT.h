@@ -10,7 +10,8 @@ public:
 
 protected:
     Kind kind() const override {
-        return {40, "monster/object/10stage_object", "start", false, 0.4f, false, false, 100, 3, false};
+        return {.boxWidth = 40, .skeleton = "monster/object/10stage_object", .firstAnimation = "start", .loops = false,
+                .skeletonScale = 0.4f, .hpBarY = 100};
     }
     void buildExtras() override;
     // The aura pulse; the next comes a second later.

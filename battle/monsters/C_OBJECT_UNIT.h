@@ -7,7 +7,8 @@
 class C_OBJECT_UNIT : public C_STAGE_OBJECT {
 protected:
     Kind kind() const override {
-        return {30, "monster/object/3stage_object", "idle", true, 0.2f, true, true, 0, 103, true};
+        return {.boxWidth = 30, .skeleton = "monster/object/3stage_object", .skeletonScale = 0.2f, .centred = true,
+                .ranged = true, .shotKind = 103, .stopsSkeletonOnIdle = true};
     }
     // Attacks the hero within its 250 px.
     void idleTurn(C_UNIT* target) override;

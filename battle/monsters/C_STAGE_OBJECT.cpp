@@ -39,7 +39,7 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
     m_nUnitNum = id;
     m_nLevel = level;
     m_fStateTime[C_UNITSTATE::IDLE] = darkFloat(id, 21);
-    m_fStateTime[C_UNITSTATE::ATTACK] = darkFloat(id, 31);
+    m_fStateTime[C_UNITSTATE::ATTACK] = k.attackTime > 0 ? k.attackTime : darkFloat(id, 31);
     m_isBomber = darkInt(id, 23) != 0;
     m_isSummoner = darkInt(id, 24) != 0;
     m_nProp = darkInt(id, 7);
@@ -65,7 +65,7 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
     m_fSkeletonScale = k.skeletonScale;
     if (!k.centred) {
         m_pSkeleton->setOpacity(0);
-        m_pSkeleton->runAction(eng::FadeIn::create(0.2f));
+        m_pSkeleton->runAction(eng::FadeIn::create(k.fadeIn));
     }
     if (bossFlag != 0) {
         m_isBoss = true;
@@ -108,6 +108,7 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
                               eng::Vec2(m_pHpBar->getContentSize().width / 2 - 12, -26), m_pHpBar);
     poison->setAnimation(0, "poison", true);
     m_pPoisonEffect = poison;
+    m_dHp *= k.hpFactor;
     m_dHpBase = m_dMaxHp = m_dHp;
     m_dMaxMp = m_dMp;
     makeEdgeArrow();
@@ -142,24 +143,38 @@ bool C_STAGE_OBJECT::updateIdleState(float dt) {
                 eng::Sequence::create(eng::DelayTime::create(0.2f), CCShake::actionWithDuration(0.3f, 1.5f, 2.0f)));
     }
     if (m_fStateTimer < 0) {
-        C_UNITMGR* units = C_UNITMGR::init();
         C_UNIT* target = getTargetUnit();
         if (!target) {
-            setTargetUnit(units->getNearHero());
+            beforeFirstTarget();
+            setTargetUnit(C_UNITMGR::init()->getNearHero());
         } else {
-            if (m_isSummoner && m_fSummonTime < 0) {
-                C_UNIT* hero = units->getHero();
-                if (hero && hero->getSprite()) {
-                    m_fSummonTime = static_cast<float>(darkInt(m_nUnitNum, 22));
-                    units->createMon(m_pBgLayer, eng::Vec2(m_pSprite->getPositionX() + 60, 90),
-                                     eng::Vec2(hero->getSprite()->getPositionX(), 90), darkInt(m_nUnitNum, 25),
-                                     m_nLevel, 0, 70, 0, eng::Rect(0, 0, 80, 60), 1.0f, 1.0f, false, 0, 0);
-                }
-            }
+            releaseFromIdle();
             idleTurn(target);
         }
     }
     return C_UNIT::updateIdleState(dt);
+}
+
+void C_STAGE_OBJECT::releaseFromIdle() {
+    if (!m_isSummoner || m_fSummonTime >= 0) return;
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_UNIT* hero = units->getHero();
+    if (!hero || !hero->getSprite()) return;
+    m_fSummonTime = static_cast<float>(darkInt(m_nUnitNum, 22));
+    units->createMon(m_pBgLayer, eng::Vec2(m_pSprite->getPositionX() + 60, 90),
+                     eng::Vec2(hero->getSprite()->getPositionX(), 90), darkInt(m_nUnitNum, 25), m_nLevel, 0, 70, 0,
+                     eng::Rect(0, 0, 80, 60), 1.0f, 1.0f, false, 0, 0);
+}
+
+eng::SkeletonNode* C_STAGE_OBJECT::makeAura(const std::string& path, const char* animation) {
+    const float w = m_pSprite->getContentSize().width;
+    eng::SkeletonNode* aura = makeEffect(path, 1, 1, 0, eng::Vec2(w / 2, 0), m_pSprite);
+    aura->setScale(0.7f, 0.2f);
+    aura->setAnimation(0, animation, true);
+    aura->setVisible(true);
+    aura->setOpacity(0);
+    aura->runAction(eng::FadeIn::create(1.0f));
+    return aura;
 }
 
 bool C_STAGE_OBJECT::setTarget(C_UNIT* u) {
@@ -191,31 +206,10 @@ bool C_STAGE_OBJECT::updateAttackState(float dt) {
     if (m_isAttackPending) {
         m_fAttackHitTime -= dt;
         if (m_fAttackHitTime < 0) {
-            if (getTargetUnit()) {
-                const double damage = rollDamage();
-                if (m_isRanged) {
-                    const Kind k = kind();
-                    const eng::Vec2 from(m_pSprite->getPositionX(),
-                                         m_pSprite->getPositionY() + m_pSprite->getContentSize().height * 0.5f);
-                    for (int i = 0; i < 4; ++i) {
-                        C_BULLET* b = C_BULLETMGR::init()->createBullet(k.shotKind, static_cast<float>(m_dAtkSmall),
-                                                                        m_nProp, 0);
-                        if (!b || !b->getSprite()) continue;
-                        b->setRadian(static_cast<float>(i * 60 - 180));
-                        if (k.shotKind == 103) {
-                            b->setSpeed(200);
-                            b->getSprite()->setRotation(static_cast<float>(-(i * 60)));
-                            eng::log("radian %d = %f", i, static_cast<double>(i * 60));
-                        }
-                        b->getSprite()->setPosition(from);
-                        if (m_pBgLayer) m_pBgLayer->addChild(b->getSprite(), INT_MAX);
-                    }
-                } else {
-                    C_UNITMGR::init()->groupAttackCollisionHero(this, damage, 0, m_fAttackArea);
-                }
-            } else {
+            if (C_UNIT* target = getTargetUnit())
+                landAttack(target);
+            else
                 changeState(C_UNITSTATE::IDLE);
-            }
             m_isAttackPending = false;
             m_fAttackHitTime = 0;
         }
@@ -227,6 +221,29 @@ bool C_STAGE_OBJECT::updateAttackState(float dt) {
     return C_UNIT::updateAttackState(dt);
 }
 
+void C_STAGE_OBJECT::landAttack(C_UNIT*) {
+    const double damage = rollDamage();
+    if (m_isRanged) {
+        const Kind k = kind();
+        const eng::Vec2 from(m_pSprite->getPositionX(),
+                             m_pSprite->getPositionY() + m_pSprite->getContentSize().height * 0.5f);
+        for (int i = 0; i < 4; ++i) {
+            C_BULLET* b = C_BULLETMGR::init()->createBullet(k.shotKind, static_cast<float>(m_dAtkSmall), m_nProp, 0);
+            if (!b || !b->getSprite()) continue;
+            b->setRadian(static_cast<float>(i * 60 - 180));
+            if (k.shotKind == 103) {
+                b->setSpeed(200);
+                b->getSprite()->setRotation(static_cast<float>(-(i * 60)));
+                eng::log("radian %d = %f", i, static_cast<double>(i * 60));
+            }
+            b->getSprite()->setPosition(from);
+            if (m_pBgLayer) m_pBgLayer->addChild(b->getSprite(), INT_MAX);
+        }
+    } else {
+        C_UNITMGR::init()->groupAttackCollisionHero(this, damage, 0, m_fAttackArea);
+    }
+}
+
 bool C_STAGE_OBJECT::changeState(E_STATE s) {
     if (s == C_UNITSTATE::IDLE && !m_isRanged) m_fStateTime[C_UNITSTATE::IDLE] = 0.1f + (eng::crand() % 10) * 0.1f;
     changeAni(s);
@@ -235,15 +252,19 @@ bool C_STAGE_OBJECT::changeState(E_STATE s) {
 
 void C_STAGE_OBJECT::changeAni(E_STATE s) {
     if (!m_pSkeleton) return;
+    const Kind k = kind();
     m_pSkeleton->clearTrack(0);
     m_pSkeleton->setTimeScale(1);
     switch (s) {
-        case C_UNITSTATE::IDLE: m_pSkeleton->setAnimation(0, "idle", true); break;
+        case C_UNITSTATE::IDLE:
+            m_pSkeleton->setTimeScale(k.idleTimeScale);
+            m_pSkeleton->setAnimation(0, "idle", true);
+            break;
         case C_UNITSTATE::WALK: m_pSkeleton->setAnimation(0, "walk", true); break;
         case C_UNITSTATE::RUN: m_pSkeleton->setAnimation(0, "run", true); break;
         case C_UNITSTATE::ATTACK: {
             const float d = m_fStateTime[C_UNITSTATE::ATTACK];
-            m_pSkeleton->setTimeScale(d > 0 ? 1 / d : 1);
+            m_pSkeleton->setTimeScale(k.attackPacedByDuration && d > 0 ? 1 / d : 1);
             m_pSkeleton->setAnimation(0, "attack_01", true);
             sound("sounds/mon_attack.mp3");
             break;
@@ -252,7 +273,7 @@ void C_STAGE_OBJECT::changeAni(E_STATE s) {
         case C_UNITSTATE::HIT: m_pSkeleton->setAnimation(0, "hit", false); break;
         case C_UNITSTATE::STUN: m_pSkeleton->setAnimation(0, "sturn", true); break;
         case C_UNITSTATE::DIE:
-            m_pSkeleton->setAnimation(0, "die", false);
+            m_pSkeleton->setAnimation(0, k.dieAnimation, false);
             onDie();
             break;
         default: break;
@@ -277,7 +298,9 @@ void C_STAGE_OBJECT::setOriginalColor() {
 
 bool C_STAGE_OBJECT::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", false}) != Blow::Landed) return true;
+    if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", kind().criticalQuest}) !=
+        Blow::Landed)
+        return true;
     updateSmallHpBar();
     changeAni(C_UNITSTATE::HIT);
     if (getTargetUnit()) {
@@ -292,7 +315,7 @@ bool C_STAGE_OBJECT::setHit(double damage, C_UNIT* attacker, int) {
     return true;
 }
 
-bool C_STAGE_OBJECT::setSkillHit(double damage, int type, float, int, eng::Sprite*) {
+bool C_STAGE_OBJECT::setSkillHit(double damage, int type, float stunTime, int, eng::Sprite* skillSprite) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (dm) dm->setComboNow(1);
@@ -314,6 +337,7 @@ bool C_STAGE_OBJECT::setSkillHit(double damage, int type, float, int, eng::Sprit
     updateSmallHpBar();
     if (!m_isStun) changeAni(C_UNITSTATE::HIT);
     m_pSprite->stopAllActions();
+    reactToSkill(type, stunTime, skillSprite);
     playHitEffect(hitPoint(0.5f, -10, 11), false);
     return true;
 }
@@ -339,9 +363,8 @@ bool C_STAGE_OBJECT::setSkillBulletHit(double damage, int kind) {
     updateSmallHpBar();
     if (m_dHp <= 0) {
         setDie();
-    } else if (getTargetUnit()) {
-        changeAni(C_UNITSTATE::HIT);
-        m_pSprite->stopAllActions();
+    } else if (C_UNIT* target = getTargetUnit()) {
+        reactToSkillBullet(target);
     } else {
         setIdle();
     }
@@ -350,11 +373,17 @@ bool C_STAGE_OBJECT::setSkillBulletHit(double damage, int kind) {
     return true;
 }
 
+void C_STAGE_OBJECT::reactToSkillBullet(C_UNIT*) {
+    changeAni(C_UNITSTATE::HIT);
+    m_pSprite->stopAllActions();
+}
+
 // --- Death and loot
 
 bool C_STAGE_OBJECT::setDie() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
     changeState(C_UNITSTATE::DIE);
+    onDeathStart();
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
     m_pSprite->stopAllActions();
@@ -389,7 +418,7 @@ bool C_STAGE_OBJECT::setDie() {
 
 bool C_STAGE_OBJECT::setDead() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    countKill(false);
+    countKill(kind().dailyKillQuest);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// What the two destructible stage objects share (they are twins that differ only where their
-// Kind says): row 1 of "monster_list_dark" and the stage's level row of "monster_stat", a
-// hidden build that shows itself with a small shake at its first Idle, the release of stage
-// monsters from Idle, the hits of a stage monster without knock-backs, and a death that falls to
-// the ground and drops coins, experience and, one time in two, an equipment item.
+// What the destructible stage objects share (near twins that differ where their Kind and their
+// hooks say): row 1 of "monster_list_dark" and the stage's level row of "monster_stat", a hidden
+// build that shows itself with a small shake at its first Idle, the release of stage monsters
+// from Idle, the hits of a stage monster without knock-backs, and a death that falls to the
+// ground and drops coins, experience and, one time in two, an equipment item.
+#include <string>
+
 #include "battle/monsters/C_STAGE_ENEMY.h"
 
 class C_STAGE_OBJECT : public C_STAGE_ENEMY {
@@ -57,27 +59,53 @@ public:
     float getSummonTime() const { return m_fSummonTime; }
 
 protected:
-    // How the twins differ.
+    // How the objects differ; every field left out keeps the value below.
     struct Kind {
-        float boxWidth;
-        const char* skeleton;  // PATH.json / PATH.atlas
-        const char* firstAnimation;
-        bool loops;
-        float skeletonScale;
-        bool centred;          // skeleton at the box's centre (else on its floor, fading in)
-        bool ranged;
-        float hpBarY;          // 0: column 16 of the row
-        int shotKind;
-        bool stopsSkeletonOnIdle;
+        float boxWidth = 30;
+        const char* skeleton = "";  // PATH.json / PATH.atlas
+        const char* firstAnimation = "idle";
+        bool loops = true;
+        float skeletonScale = 0.125f;
+        bool centred = false;       // skeleton at the box's centre (else on its floor, fading in)
+        float fadeIn = 0.2f;        // the floor-standing skeleton's fade
+        bool ranged = false;
+        float hpBarY = 0;           // 0: column 16 of the row
+        int shotKind = 3;
+        bool stopsSkeletonOnIdle = false;
+        float attackTime = 0;       // the Attack duration; 0: column 31 of the row
+        double hpFactor = 1;        // on the row's HP once the object is built
+        float idleTimeScale = 1;
+        bool attackPacedByDuration = true;  // the attack animation spans the Attack duration
+        const char* dieAnimation = "die";
+        bool criticalQuest = false;  // a critical blow counts in daily quest 3
+        bool dailyKillQuest = false; // its death counts in daily quest 10
     };
     virtual Kind kind() const = 0;
-    // Extra nodes of a twin, built after the HP bar.
+    // Extra nodes of an object, built after the boss scaling and before the HP bar.
     virtual void buildExtras() {}
-    // What a twin does when its Idle time is out and it has a target (after the release).
+    // What an object does when its Idle time is out and it has a target (after the release).
     virtual void idleTurn(C_UNIT* target) = 0;
-    // Extra steps of a twin's first appearance and death.
+    // Extra steps of an object's first appearance and death.
     virtual void onAppear() {}
     virtual void onDie() {}
+    // The release of stage monsters from Idle when the row makes the object a summoner: one
+    // monster of column 25 beside it when the timer ran out and a hero lives (the timer waits
+    // for one).
+    virtual void releaseFromIdle();
+    // Idle with its time out and no target yet, just before it takes the nearest hero.
+    virtual void beforeFirstTarget() {}
+    // The attack landing on its target at half the Attack time: the fan of shots of a ranged
+    // object, else a blow on the heroes within the attack area.
+    virtual void landAttack(C_UNIT* target);
+    // How a skill's hit moves the object (after the hit animation, before the hit effect).
+    virtual void reactToSkill(int type, float stunTime, eng::Sprite* skillSprite) {}
+    // How a skill projectile's hit moves an object that has a target.
+    virtual void reactToSkillBullet(C_UNIT* target);
+    // Right after the object entered Die, before its loot.
+    virtual void onDeathStart() {}
+    void setSummonTime(float t) { m_fSummonTime = t; }
+    // The aura at the object's floor: the looping skeleton under the body, fading in.
+    eng::SkeletonNode* makeAura(const std::string& path, const char* animation);
 
 private:
     // A flying pickup of the boss object: it pops, bounces, flies to the purse and pays `arrive`.

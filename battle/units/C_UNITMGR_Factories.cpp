@@ -3,8 +3,13 @@
 // replace its null with `new CLASS()`.
 #include "battle/monsters/C_MON_TEST.h"
 #include "battle/monsters/C_MON_TEST_BOSS.h"
+#include "battle/monsters/C_MON_WEEK_DRAGON.h"
+#include "battle/monsters/C_OBJECT_04_UNIT.h"
+#include "battle/monsters/C_OBJECT_06_UNIT.h"
+#include "battle/monsters/C_OBJECT_09_UNIT.h"
 #include "battle/monsters/C_OBJECT_10_UNIT.h"
 #include "battle/monsters/C_OBJECT_UNIT.h"
+#include "battle/monsters/C_SUMMON_UNIT.h"
 #include "battle/units/C_ARCHER_HERO.h"
 #include "battle/units/C_PET_01.h"
 #include "battle/units/C_SUMMON_ELIMENTAL.h"
@@ -58,16 +63,16 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 70: return new C_MON_TEST();         // stage monster
         case 71: return new C_MON_TEST_BOSS();    // stage boss
         case 100: return new C_OBJECT_UNIT();     // spawning stage object
-        case 104: return nullptr;  // C_OBJECT_04_UNIT, stage object
-        case 106: return nullptr;  // C_OBJECT_06_UNIT, stage object
-        case 107: return nullptr;  // C_SUMMON_UNIT, summoner object
-        case 109: return nullptr;  // C_OBJECT_09_UNIT, stage object
+        case 104: return new C_OBJECT_04_UNIT();  // aura stage object
+        case 106: return new C_OBJECT_06_UNIT();  // aura stage object
+        case 107: return new C_SUMMON_UNIT();     // summoner object
+        case 109: return new C_OBJECT_09_UNIT();  // walking, shooting stage object
         case 110: return new C_OBJECT_10_UNIT();  // aura stage object
         case 301: return nullptr;  // C_MON_RAID_RUVIR, multi-part raid boss
         case 302: return nullptr;  // C_MON_RUVIR_MINI, its minion
         case 303: return nullptr;  // C_OBJECT_RUVIR_STONE, its stone
         case 304: return nullptr;  // C_OBJECT_RUVIR_CRISTAL, its crystal
-        case 401: return nullptr;  // C_MON_WEEK_DRAGON, week dragon
+        case 401: return new C_MON_WEEK_DRAGON(); // week dragon
         case 402: return nullptr;  // C_MON_WEEK_DRAGON_MINI, its minion
         default: return nullptr;
     }
