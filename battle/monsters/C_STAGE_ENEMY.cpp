@@ -332,6 +332,25 @@ void C_STAGE_ENEMY::showSkillHitEffect(int type, int mode) {
     showOneShot(path, animation, sx, sy, at);
 }
 
+void C_STAGE_ENEMY::showSkillMark(int type) {
+    const eng::Size& box = m_pSprite->getContentSize();
+    if (type == 17)
+        showOneShot("character_skill/warrior/06/darkdragon_soul_hit", "darkdragon_soul_hit", -0.2f, 0.2f,
+                    eng::Vec2(box.width / 2, box.height / 2));
+    else if (type == 16)
+        showOneShot("character_skill/warrior/06/spear", "spear", eng::crand() % 2 == 1 ? -0.5f : 0.5f, 0.5f,
+                    eng::Vec2(box.width / 2, 0));
+}
+
+bool C_STAGE_ENEMY::openSkillBulletGuard(int kind) {
+    if (m_isSkillBulletHit) return false;
+    m_isSkillBulletHit = true;
+    m_fSkillBulletHitTime = 1.0f;
+    sound("sounds/hit1.mp3");
+    if (kind == 5) setPoisonTime(5);
+    return true;
+}
+
 void C_STAGE_ENEMY::showOneShot(const char* path, const char* animation, float sx, float sy, eng::Vec2 at) {
     eng::SkeletonNode* fx = makeEffect(path, 1, 1, INT_MAX, at, m_pSprite);
     fx->setScale(sx, sy);

@@ -130,6 +130,12 @@ protected:
     static void sound(const char* name);
     // The one-shot skeletons that some hero skills leave on a monster (no damage).
     void showSkillHitEffect(int type, int mode);
+    // The marks hero skills 17 (the soul hit, at the centre) and 16 (the spear, at the floor)
+    // leave on an object or the week dragon; any other skill leaves none.
+    void showSkillMark(int type);
+    // The guard of skill projectiles: false while one hit in the last second; else it opens for
+    // a second, sounds the hit and lets kind 5 poison.
+    bool openSkillBulletGuard(int kind);
     // A one-shot skeleton on the hit box that hides when it completes and goes a second later.
     void showOneShot(const char* path, const char* animation, float sx, float sy, eng::Vec2 at);
 

@@ -343,22 +343,11 @@ bool C_STAGE_OBJECT::setSkillHit(double damage, int type, float stunTime, int, e
 }
 
 void C_STAGE_OBJECT::setSkillHitEffect(int type, float, int mode, eng::Sprite*) {
-    if (mode != 1) return;
-    const eng::Size& box = m_pSprite->getContentSize();
-    if (type == 17)
-        showOneShot("character_skill/warrior/06/darkdragon_soul_hit", "darkdragon_soul_hit", -0.2f, 0.2f,
-                    eng::Vec2(box.width / 2, box.height / 2));
-    else if (type == 16)
-        showOneShot("character_skill/warrior/06/spear", "spear", eng::crand() % 2 == 1 ? -0.5f : 0.5f, 0.5f,
-                    eng::Vec2(box.width / 2, 0));
+    if (mode == 1) showSkillMark(type);
 }
 
 bool C_STAGE_OBJECT::setSkillBulletHit(double damage, int kind) {
-    if (m_isSkillBulletHit) return false;
-    m_isSkillBulletHit = true;
-    m_fSkillBulletHitTime = 1.0f;
-    sound("sounds/hit1.mp3");
-    if (kind == 5) setPoisonTime(5);
+    if (!openSkillBulletGuard(kind)) return false;
     m_dHp -= damage;
     updateSmallHpBar();
     if (m_dHp <= 0) {
