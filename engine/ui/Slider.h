@@ -37,6 +37,10 @@ public:
     void setPercent(float p);
     float getPercent() const;
 
+    // The sprites of the track and of the filled part (null until loaded); screens tint them.
+    Sprite* getBarRenderer() const { return bar_; }
+    Sprite* getProgressBarRenderer() const { return progress_; }
+
     // The listener sees only changes made after it was attached.
     void addEventListener(ccSliderCallback cb) { sliderCallback_ = std::move(cb); }
 

@@ -12,6 +12,7 @@
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
 constexpr eng::Color3B kCaption(166, 161, 139);
+constexpr eng::Color3B kFill(166, 166, 166);  // the sliders' filled part, tinted grey
 struct GradeName {
     const char* key;
     eng::Color3B colour;
@@ -78,6 +79,7 @@ eng::ui::Slider* PopupItemAutoSell::makeSlider(int tag, int maximum, int value, 
     eng::ui::Slider* slider = eng::ui::Slider::create();
     slider->loadBarTexture("main_top_exp_bg.png", eng::ui::TextureResType::PLIST);
     slider->loadProgressBarTexture("main_top_exp.png", eng::ui::TextureResType::PLIST);
+    if (eng::Sprite* fill = slider->getProgressBarRenderer()) fill->setColor(kFill);
     // The thumb is a plain image file, not an atlas frame.
     slider->loadSlidBallTextures("11_Battle_boss_hp_reddot.png", "", "", eng::ui::TextureResType::LOCAL);
     slider->setAnchorPoint(eng::Vec2(0.5f, 1));

@@ -5,6 +5,7 @@
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Scale9Sprite.h"
+#include "engine/visuals/Sprite.h"
 #include "screens/equipment/C_Grocery_Slot.h"
 #include "screens/equipment/PopupGroceryItem.h"
 #include "screens/equipment/PopupGrocerySell.h"
@@ -197,6 +198,10 @@ TEST_F(AutoSellTest, TheSlidersOpenOnTheStoredValues) {
     EXPECT_EQ(p->getGradeSlider()->getValue(), 3);
     EXPECT_EQ(p->getLevelLabel()->getString(), levelText(12));
     EXPECT_EQ(p->getGradeLabel()->getString(), gradeText("TEXT_POP_SELL_ITEM_12"));
+    for (eng::ui::Slider* s : {p->getLevelSlider(), p->getGradeSlider()}) {
+        const eng::Color3B fill = s->getProgressBarRenderer()->getColor();
+        EXPECT_EQ(std::make_tuple(fill.r, fill.g, fill.b), std::make_tuple(166, 166, 166)) << "the fill is tinted grey";
+    }
 }
 
 TEST_F(AutoSellTest, SlidersGiveWholeValuesAndTheGradeItsColour) {
