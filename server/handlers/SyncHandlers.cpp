@@ -112,8 +112,12 @@ ScriptReply update(ScriptCall& call) {
 
     if (lan) snapshot["lan_type"] = *lan;
     if (paid) snapshot["now_version"] = Json::Int64(*paid);
-    const std::string snapshotText = toJson(snapshot);  // built before taking the lock
+    const std::string snapshotText = toJson(snapshot);  // built before the write is queued
     auto num = [&](const char* k) { return snapshot.get(k, 0.0).asDouble(); };
+    const int64_t level = static_cast<int64_t>(num("user_level"));
+    const double exp = num("user_exp"), powerNow = num("attack_power_now"), powerMax = num("attack_power_max"),
+                 powerMaxAll = num("attack_power_max_all");
+    const std::string deviceText = device ? *device : std::string();
 
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
@@ -131,8 +135,7 @@ ScriptReply update(ScriptCall& call) {
              "level = excluded.level, exp = excluded.exp, power_now = excluded.power_now, "
              "power_max = excluded.power_max, power_max_all = excluded.power_max_all, "
              "snapshot_json = excluded.snapshot_json, device_info = excluded.device_info, updated_at = excluded.updated_at",
-             un, static_cast<int64_t>(num("user_level")), num("user_exp"), num("attack_power_now"),
-             num("attack_power_max"), num("attack_power_max_all"), snapshotText, device ? *device : std::string(), now);
+             un, level, exp, powerNow, powerMax, powerMaxAll, snapshotText, deviceText, now);
         if (channel) {
             exec(db, "UPDATE account SET channel = ?1 WHERE user_num = ?2 AND channel <> ?1",
                  std::to_string(*channel), un);
