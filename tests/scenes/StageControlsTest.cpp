@@ -335,6 +335,33 @@ TEST_F(StageControlsTest, AtSpeedTwoTheBattleComesBackToTwo) {
     EXPECT_FLOAT_EQ(timeScale(), 2.0f);
 }
 
+TEST_F(StageControlsTest, AtSpeedTwoTheBossFallsAndTheBattleComesBackToTwo) {
+    // The real stage boss of stage 1-5 (the other units stay stand-ins).
+    C_UNITMGR::setBattleClassHook([](int code) -> C_UNIT* { return code == 71 ? nullptr : new StageUnit(); });
+    for (int r = 16; r <= 19; ++r) setStageCell(1, 5, r, "0");
+    enterStage(1, 5, 0);
+    reachRoom1();
+    tap(stage->getSpeedBtn());
+    ASSERT_FLOAT_EQ(timeScale(), 2.0f);
+    advance(1.2);
+    for (float exit : {1010.5f, 1970.5f, 2930.5f}) {
+        hero()->setX(exit);
+        advance(1.3);
+    }
+    advance(1.0);
+    C_UNIT* boss = stage->getBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(dynamic_cast<StageUnit*>(boss), nullptr) << "the real boss";
+    ASSERT_TRUE(boss->setDie());
+    EXPECT_FLOAT_EQ(timeScale(), 0.8f) << "the last foe's fall in slow motion";
+    const C_UNIT_HANDLE fallen(boss);
+    advance(3.0);  // its fall in slow motion
+    ASSERT_TRUE(!fallen || fallen->isDead());
+    EXPECT_FLOAT_EQ(timeScale(), 2.0f) << "back to the game speed once the boss is gone";
+    advance(1.5);
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "the clear records run in real time";
+}
+
 TEST_F(StageControlsTest, TheSavedSpeedFollowsTheVipBoost) {
     struct Case {
         double stored;
