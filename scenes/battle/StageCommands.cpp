@@ -1,9 +1,11 @@
 #include "scenes/battle/StageCommands.h"
 
 #include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
+#include "engine/visuals/Sprite.h"
 #include "scenes/battle/Stage_Loading_Scene.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
@@ -16,6 +18,15 @@ eng::Node* runningLayer() {
     eng::Scene* s = d->getRunningScene();
     if (!s || d->isTransitionRunning() || s->getChildren().empty()) return nullptr;
     return s->getChildren().front();
+}
+
+// [x, y] of the unit's hit box on the character layer, null without a unit.
+Json::Value position(C_UNIT* u) {
+    if (!u || !u->getSprite()) return Json::Value();
+    Json::Value p(Json::arrayValue);
+    p.append(u->getSprite()->getPositionX());
+    p.append(u->getSprite()->getPositionY());
+    return p;
 }
 
 Json::Value stageSection() {
@@ -39,8 +50,15 @@ Json::Value stageSection() {
     v["auto_play"] = stage->isAutoPlay();
     v["auto_skill"] = stage->isAutoSkill();
     v["skill_uses"] = stage->getSkillUseCount();
+    v["cleared"] = stage->getChildByName("victory") != nullptr;
     C_UNIT* hero = stage->getHero();
     v["hero"] = hero ? Json::Value(hero->getHp()) : Json::Value();
+    v["hero_position"] = position(hero);
+    Json::Value enemies(Json::arrayValue);
+    if (C_UNITMGR* units = C_UNITMGR::getInstance())
+        for (C_UNIT* u : units->getUnitList())
+            if (u && C_UNITMGR::isEnemyType(u->getUnitType()) && C_UNITMGR::isLive(u)) enemies.append(position(u));
+    v["enemies"] = enemies;
     return v;
 }
 
@@ -68,6 +86,12 @@ void installStageCommands() {
             r["stage_type"] = static_cast<int>(type);
             r["stage"] = static_cast<int>(stage);
             r["difficulty"] = static_cast<int>(difficulty);
+            return {};
+        });
+    eng::CommandChannel::instance().registerCommand(
+        "stage", "", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            if (!a.empty()) return "takes no arguments";
+            r["stage"] = stageSection();
             return {};
         });
     eng::SceneDump::instance().addSection("stage", [] { return stageSection(); });
