@@ -62,20 +62,9 @@ void SceneFixture::SetUp() {
     StandInPopup::log().clear();
 
     // The data tables never change: they are read once for the whole run.
-    if (!C_XML_MGR::getInstance()) C_XML_MGR::init()->loadXmlDataAll();
-    C_STATIC_CLASS::init();
-    save = C_JSON_MGR::init();
-    save->readJson(false);
-    save->readTimeJson();
-    C_SERVER_DATA_MANAGER::init();
-    dm = C_DATA_MANAGER::init();
-    C_SOUND_MGR::getInstance()->init();
-    C_ITEM_MGR::init();
-    C_STONE_MGR::init();
-    C_SIMPLEPOP_MGR::init();
-    dm->initLangType();
-    C_TEXT_MGR::init()->loadTextDataAll();
-    C_POPUP_MGR::init();
+    testing_support::startTitleManagers();
+    save = C_JSON_MGR::getInstance();
+    dm = C_DATA_MANAGER::getInstance();
     // The server wait boxes the hub's requests open close by themselves as frames pass; they are
     // the client's concern (tested with the system boxes), so the scenes' counts leave them out.
     standIns_.push_back(C_POPUP_MGR::POPUP_LOADING);

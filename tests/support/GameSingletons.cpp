@@ -8,7 +8,9 @@
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_SPINE_MGR.h"
+#include "core/C_STATIC_CLASS.h"
 #include "core/C_TEXT_MGR.h"
+#include "core/C_XML_MGR.h"
 #include "items/C_GROCERY_MGR.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/C_STONE_MGR.h"
@@ -46,6 +48,23 @@ void dropGameSingletons() {
     platform::PlayServices::instance().reset();
     platform::AdMob::instance().reset();
     platform::Attribution::instance().reset();
+}
+
+void startTitleManagers() {
+    if (!C_XML_MGR::getInstance()) C_XML_MGR::init()->loadXmlDataAll();
+    C_STATIC_CLASS::init();
+    C_JSON_MGR* save = C_JSON_MGR::init();
+    save->readJson(false);
+    save->readTimeJson();
+    C_SERVER_DATA_MANAGER::init();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_SOUND_MGR::getInstance()->init();
+    C_ITEM_MGR::init();
+    C_STONE_MGR::init();
+    C_SIMPLEPOP_MGR::init();
+    dm->initLangType();
+    C_TEXT_MGR::init()->loadTextDataAll();
+    C_POPUP_MGR::init();
 }
 
 }  // namespace testing_support

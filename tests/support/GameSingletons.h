@@ -4,5 +4,9 @@
 namespace testing_support {
 
 void dropGameSingletons();
+// The managers the title starts, in its order, over the current writable folder: the data tables
+// (read once per run), number formatting, the save store, the server client, the game-state
+// store, sound, items, runes, toasts, the language and texts, the popup factory.
+void startTitleManagers();
 
 }  // namespace testing_support
