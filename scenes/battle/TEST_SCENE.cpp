@@ -59,7 +59,23 @@ Scene* TEST_SCENE::scene() {
     return s;
 }
 
-TEST_SCENE::~TEST_SCENE() = default;
+TEST_SCENE::~TEST_SCENE() {
+    // The store keeps plain pointers to the battle's layers; leaving hands only some of them back
+    // to the hub, so a stage that goes clears every slot that still names one of its nodes.
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm) return;
+    auto mine = [this](Node* n) {
+        return n && (n == this || n == m_pLayerBg4 || n == m_pLayerCha || n == _parallax_node || n == m_pSkillLayer ||
+                     n == m_pUILayer || n == m_pJoystickLayer);
+    };
+    if (mine(dm->getGameSceneLayer())) dm->setGameSceneLayer(nullptr);
+    if (mine(dm->getUILayer())) dm->setUILayer(nullptr);
+    if (mine(dm->getSkill2Layer())) dm->setSkill2Layer(nullptr);
+    if (mine(dm->getJoystickLayer())) dm->setJoystickLayer(nullptr);
+    if (mine(dm->getInGameBgLayer())) dm->setInGameBgLayer(nullptr);
+    if (mine(dm->getInGameCharacterLayer())) dm->setInGameCharacterLayer(nullptr);
+    if (mine(dm->getInGameParallaxNode())) dm->setInGameParallaxNode(nullptr);
+}
 
 Node* TEST_SCENE::getParallaxNode() const { return _parallax_node; }
 

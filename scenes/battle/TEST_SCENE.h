@@ -303,8 +303,8 @@ protected:
     void freezeBattle(bool units);
     // Everything freezeBattle stopped, the unit registry included, runs again.
     void unfreezeBattle();
-    // The control layer below the screen, or back in place.
-    void parkControls();
+    // The control layer below the screen (copies park it at their own depth), or back in place.
+    virtual void parkControls();
     void unparkControls();
     // The scheduler's time scale at the game speed, recorded as the battle's normal speed.
     void applyGameSpeed(float speed);

@@ -315,6 +315,11 @@ TEST_F(StageEndTest, HomeGoesBackToTheHubAndLeavesNothingBehind) {
     EXPECT_TRUE(dm->getIsBattle());
     EXPECT_EQ(dm->getInGameWaveLeftNum(), 1);
     EXPECT_EQ(dm->getInGameWaveRightNum(), 1);
+    // Once the stage scene is gone the store names none of its layers.
+    step(2);
+    for (eng::Node* slot : {dm->getGameSceneLayer(), dm->getJoystickLayer(), dm->getInGameBgLayer(),
+                            dm->getInGameParallaxNode()})
+        EXPECT_EQ(slot, nullptr);
     stage = nullptr;
 }
 
