@@ -67,6 +67,25 @@ TEST_F(StageControlsTest, TheStickRunsTheHeroAndStandsHimWhenReleased) {
     EXPECT_TRUE(stage->isStandSet());
 }
 
+TEST_F(StageControlsTest, TheControlsStillAnswerAfterThePauseBox) {
+    enterStage();
+    controlsIn();
+    stage->onPauseButton();
+    report(topPopup(), TEST_SCENE::TAG_PAUSE_CONTINUE);
+    step(2);
+    const eng::Vec2 centre = stage->getJoystick()->getPosition();
+    const float x0 = hero()->x();
+    eng::InputInjector::down(1, centre);
+    eng::InputInjector::move(1, centre + eng::Vec2(30, 0));
+    advance(0.5);
+    EXPECT_GT(hero()->x(), x0 + 30) << "the stick";
+    const int attacks = hero()->attacks;
+    tap(stage->getAttackBtn());
+    EXPECT_EQ(hero()->attacks, attacks + 1) << "a button";
+    eng::InputInjector::up(1, centre);
+    step(1);
+}
+
 TEST_F(StageControlsTest, PushingBackCancelsABlowButNotTheLastOne) {
     enterStage();
     controlsIn();
