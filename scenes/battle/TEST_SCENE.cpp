@@ -51,6 +51,16 @@ Label* roleLabel(const std::string& text, int role, float sizeDelta = 0) {
     l->setScaleX(dm->getFontScaleX()[role]);
     return l;
 }
+// An endless emitter from a particle file, k window widths across and half the window high.
+void addFileEmitter(const char* plist, Layer* layer, float scale, float k, const Size& win) {
+    ParticleSystem* p = ParticleSystem::create(plist);
+    if (!p) return;
+    p->setScale(scale);
+    p->setDuration(-1);
+    p->setPosition(k * win.width, win.height / 2);
+    p->setPositionType(ParticleSystem::PositionType::RELATIVE);
+    layer->addChild(p, INT_MAX);
+}
 }  // namespace
 
 Scene* TEST_SCENE::scene() {
@@ -81,7 +91,7 @@ Node* TEST_SCENE::getParallaxNode() const { return _parallax_node; }
 
 bool TEST_SCENE::init() {
     if (!Layer::init()) return false;
-    setName("TEST_SCENE");
+    setName(className());
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
 
     m_fPlayTime = 0;
@@ -89,7 +99,7 @@ bool TEST_SCENE::init() {
     m_fAutoSearchTime = 2.0f;
     m_fAutoJumpTime = 2.0f;
     m_fJumpBtnTime = 1.0f;
-    m_fDashTime = 0.5f;
+    m_fDashTime = m_variant.dashLength;
     m_fStageObjectTime = 5.0f;
     setRunFlags(false, false, false);
     m_bDash = m_bJump1 = m_bJump2 = false;
@@ -131,15 +141,13 @@ bool TEST_SCENE::init() {
     C_MON_SKILLMGR::init();
     C_SOUND_MGR::getInstance()->init();
     C_GOODS_MGR::init();
-    C_SPINE_MGR* spines = C_SPINE_MGR::init();
-    spines->deleteAll_Mon();
-    spines->loadSpineDataByStage();
+    loadBattleSkeletons();
 
     dm->setDestExpPercent(0);
     dm->setDestGoldPercent(0);
     dm->setDestGroceryPercent(0);
     dm->resetSelectCardCount();
-    dm->setNowPosition(2);
+    dm->setNowPosition(gamePosition());
 
     // Fresh server time and connected flag; the battle never waits for the answer.
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
@@ -159,7 +167,8 @@ bool TEST_SCENE::init() {
     dm->initInGameEnhanceRoll();
     dm->initInGameManaStone();
     const int character = dm->getCharacterType();
-    dm->setLevelBackup(dm->getLevel(character));
+    if (m_variant.backsUpLevel) dm->setLevelBackup(dm->getLevel(character));
+    afterBattleReset();
     if (C_SIMPLEPOP_MGR* toasts = C_SIMPLEPOP_MGR::getInstance()) toasts->deleteAllItemSlot();
 
     m_winSize = director->getWinSize();
@@ -171,20 +180,14 @@ bool TEST_SCENE::init() {
     m_strSkillIcon = character == 0   ? "04_character_skill_%02d.png"
                      : character == 1 ? "04_character_archer_skill_%02d.png"
                                       : "";
-    m_strStageTable = stringFormat("thorn_wick_stage_%02d", dm->getSelectStageType());
-    for (int r = 0; r < 4; ++r) m_nRoomGroupCount[static_cast<size_t>(r)] = stageCell(16 + r);
+    readStageTable();
 
     setBG();
     dm->setSkill2Layer(m_pSkillLayer);
     dm->setUILayer(m_pUILayer);
     dm->setJoystickLayer(m_pJoystickLayer);
 
-    setTopUI();
-    setEnterEffect();
-    setHero();
-    setSkill();
-    setInAnimation();
-    updateText(0);
+    buildBattleNodes();
 
     applyGameSpeed(dm->getGameSpeed());
 
@@ -202,7 +205,7 @@ bool TEST_SCENE::init() {
     m_pPlayTimeLabel->setName("play_time_label");
     m_pPlayTimeLabel->setTextColor(Color4B(255, 255, 255, 255));
     m_pPlayTimeLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
-    m_pPlayTimeLabel->setPosition(ui.width - 34, ui.height - 30);
+    m_pPlayTimeLabel->setPosition(ui.width - 34, ui.height - m_variant.playTimeLabelDrop);
     m_pUILayer->addChild(m_pPlayTimeLabel, INT_MAX);
 
     m_pJoystick = rivet::Joystick::create("11_Battle_joystick_circle.png", "11_Battle_joystick_arrowkey.png",
@@ -230,6 +233,28 @@ bool TEST_SCENE::init() {
     return true;
 }
 
+void TEST_SCENE::loadBattleSkeletons() {
+    C_SPINE_MGR* spines = C_SPINE_MGR::init();
+    spines->deleteAll_Mon();
+    spines->loadSpineDataByStage();
+}
+
+void TEST_SCENE::releaseBattleSkeletons() { C_SPINE_MGR::init()->deleteAll_Mon(); }
+
+void TEST_SCENE::readStageTable() {
+    m_strStageTable = stringFormat("thorn_wick_stage_%02d", store()->getSelectStageType());
+    for (int r = 0; r < 4; ++r) m_nRoomGroupCount[static_cast<size_t>(r)] = stageCell(16 + r);
+}
+
+void TEST_SCENE::buildBattleNodes() {
+    setTopUI();
+    setEnterEffect();
+    setHero();
+    setSkill();
+    setInAnimation();
+    updateText(0);
+}
+
 void TEST_SCENE::setBgSound() {
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->stopAllBgms("");
@@ -244,8 +269,7 @@ SkeletonNode* TEST_SCENE::makeSkeleton(const std::string& base, float timeScale,
     return s;
 }
 
-void TEST_SCENE::setBG() {
-    C_DATA_MANAGER* dm = store();
+void TEST_SCENE::makeLayers() {
     m_pLayerBg1 = Layer::create();
     m_pLayerBg2 = Layer::create();
     m_pLayerBg3 = Layer::create();
@@ -266,29 +290,17 @@ void TEST_SCENE::setBG() {
     m_pSkillLayer->setName("skill_layer");
     m_pUILayer->setName("ui_layer");
     m_pJoystickLayer->setName("joystick_layer");
-    m_pJoystickLayer->setPosition(0, kParkedY);
+    m_pJoystickLayer->setPosition(0, m_variant.parkedY);
 
     m_pBattleArrow = makeSkeleton("ui/spine/battle_arrow/11_battle_arrow", 1.25f, 0.2f);
     m_pBattleArrow->setName("battle_arrow");
     m_pBattleArrow->setPosition(m_winSize.width - 35, m_winSize.height / 2 + 20);
     m_pBattleArrow->setVisible(false);
     m_pUILayer->addChild(m_pBattleArrow, INT_MAX);
+}
 
-    m_nMapNum = dm->getSelectMapNum();
-    m_nStageType = dm->getSelectStageType();
-
-    Layer* tileLayers[4] = {m_pLayerBg1, m_pLayerBg2, m_pLayerBg3, m_pLayerBg4};
-    for (int i = 0; i < 10; ++i) {
-        for (int k = 0; k < 4; ++k) {
-            Sprite* tile = Sprite::create(stringFormat(kMapTiles[k], m_nStageType));
-            const float scale = k == 0 ? 4.0f : 2.0f;
-            tile->setAnchorPoint(Vec2(0, 0));
-            tile->setScale(scale);
-            tile->setPosition(static_cast<float>(i - 1) * scale * tile->getContentSize().width, 0);
-            tileLayers[k]->addChild(tile);
-        }
-    }
-
+void TEST_SCENE::stackLayers() {
+    C_DATA_MANAGER* dm = store();
     _parallax_node = ParallaxNode::create();
     _parallax_node->setName("parallax");
     _parallax_node->addChild(m_pLayerBg1, -1, Vec2(0, 1), Vec2(0, 0));
@@ -309,6 +321,27 @@ void TEST_SCENE::setBG() {
     dm->setInGameBgLayer(m_pLayerBg4);
     dm->setInGameCharacterLayer(m_pLayerCha);
     dm->setInGameParallaxNode(_parallax_node);
+}
+
+void TEST_SCENE::setBG() {
+    C_DATA_MANAGER* dm = store();
+    makeLayers();
+    m_nMapNum = dm->getSelectMapNum();
+    m_nStageType = dm->getSelectStageType();
+
+    Layer* tileLayers[4] = {m_pLayerBg1, m_pLayerBg2, m_pLayerBg3, m_pLayerBg4};
+    for (int i = 0; i < 10; ++i) {
+        for (int k = 0; k < 4; ++k) {
+            Sprite* tile = Sprite::create(stringFormat(kMapTiles[k], m_nStageType));
+            const float scale = k == 0 ? 4.0f : 2.0f;
+            tile->setAnchorPoint(Vec2(0, 0));
+            tile->setScale(scale);
+            tile->setPosition(static_cast<float>(i - 1) * scale * tile->getContentSize().width, 0);
+            tileLayers[k]->addChild(tile);
+        }
+    }
+
+    stackLayers();
 
     for (int i = 0; i < 4; ++i) {
         const char* base = i < 2 ? "ui/spine/gate_01/gate_01" : "ui/spine/gate_02/gate_02";
@@ -381,15 +414,7 @@ void TEST_SCENE::addWeather() {
         float scale, k;
     };
     auto fromFile = [&](const char* plist, std::initializer_list<File> list) {
-        for (const File& f : list) {
-            ParticleSystem* p = ParticleSystem::create(plist);
-            if (!p) continue;
-            p->setScale(f.scale);
-            p->setDuration(-1);
-            p->setPosition(f.k * W, H / 2);
-            p->setPositionType(ParticleSystem::PositionType::RELATIVE);
-            f.layer->addChild(p, INT_MAX);
-        }
+        for (const File& f : list) addFileEmitter(plist, f.layer, f.scale, f.k, m_winSize);
     };
     auto fiveLayers = [&](const char* plist) {
         fromFile(plist, {{m_pLayerBg1, 0.1f, 1.5f},
@@ -423,9 +448,14 @@ void TEST_SCENE::addWeather() {
         case 21: fiveLayers("images/effects/particle_texture_03.plist"); break;
         case 22: fiveLayers("images/effects/particle_texture_bg_01.plist"); break;
         default:  // type 12 and every type without its own weather
-            fromFile("images/effects/particle_texture_bg_01.plist", {{m_pLayerBg1, 0.1f, 1.5f}, {m_pLayerBg2, 0.125f, 2}});
+            addBackgroundEmitters();
             break;
     }
+}
+
+void TEST_SCENE::addBackgroundEmitters() {
+    addFileEmitter("images/effects/particle_texture_bg_01.plist", m_pLayerBg1, 0.1f, 1.5f, m_winSize);
+    addFileEmitter("images/effects/particle_texture_bg_01.plist", m_pLayerBg2, 0.125f, 2, m_winSize);
 }
 
 void TEST_SCENE::setEnterEffect() {
@@ -464,12 +494,12 @@ void TEST_SCENE::setHero() {
     C_DATA_MANAGER* dm = store();
     C_UNITMGR* units = C_UNITMGR::init();
     const float W = m_winSize.width;
-    m_pHero = units->createHero(m_pLayerCha, Vec2(100, 120), Vec2(W / 2 - 65, 120), 0, 0, 0, dm->getCharacterType(), 0,
+    m_pHero = units->createHero(m_pLayerCha, Vec2(m_variant.heroStartX, 120), Vec2(W / 2 - 65, 120), 0, 0, 0, dm->getCharacterType(), 0,
                                 Rect(0, 0, 10, 30), 1.5f, 1.5f, false, 0, 0);
     if (C_UNIT* hero = m_pHero.get())
         if (hero->getSprite()) hero->getSprite()->setVisible(false);
     const int pet = dm->getPetSelectedNum();
-    if (pet >= 0)
+    if (pet >= 0 && m_variant.bringsPet)
         m_pPet = units->createHero(m_pLayerCha, Vec2(-10, 140), Vec2(W / 2 - 95, 140), pet, 0, 0, 4, 1,
                                    Rect(0, 0, 40, 30), 3, 3, true, 140, 0);
 }
@@ -485,6 +515,16 @@ void TEST_SCENE::onExit() {
     m_fPlayTime = 0;
     m_nSkillCount = 0;
     m_fHpTrailStep = 0;
+    releaseMapTextures();
+    Layer::onExit();
+    C_DATA_MANAGER* dm = store();
+    if (!dm) return;
+    dm->setIsBattle(true);
+    dm->setIsBattle1(true);
+    dm->setIsBattle2(true);
+}
+
+void TEST_SCENE::releaseMapTextures() {
     TextureCache* textures = TextureCache::getInstance();
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     for (const char* tile : kMapTiles) {
@@ -492,12 +532,6 @@ void TEST_SCENE::onExit() {
         textures->removeTextureForKey(name);
         frames->removeSpriteFrameByName(name);
     }
-    Layer::onExit();
-    C_DATA_MANAGER* dm = store();
-    if (!dm) return;
-    dm->setIsBattle(true);
-    dm->setIsBattle1(true);
-    dm->setIsBattle2(true);
 }
 
 int TEST_SCENE::stageCell(int column) const {

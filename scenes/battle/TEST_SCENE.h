@@ -22,6 +22,7 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 
+class C_BULLET;
 class C_Button;
 class C_UNIT;
 class Custom_Pop;
@@ -64,6 +65,48 @@ public:
         TAG_REVIVE = 102,
         TAG_AD_REVIVE = 103,
         TAG_PRINCESS_FIRST = 2000,
+    };
+
+    // How a copy of the stage (the day dungeon, the tutorial battle) differs in the steps it
+    // shares with the stage; a copy sets its own values in its constructor.
+    struct Variant {
+        float parkedY = kParkedY;            // the control layer's place below the screen
+        float dashLength = 0.5f;             // seconds a dash carries the hero
+        float walkLeftMargin = 950;          // the hero walks right of 960 x left room - this
+        float walkRightMargin = 50;          // and left of 960 x right room - this
+        float heroStartX = 100;
+        float stickStartDelay = 1.0f;        // gameStart: the stick's first tick
+        float roomMachineDelay = 0.8f;       // gameStart: the room machine's first tick
+        float controlsDelay = 0.5f;          // the controls' slide-in: wait, then slide
+        float controlsSlide = 1.0f;
+        uint8_t busyButtonOpacity = 150;     // the jump and dash buttons while busy
+        double restartEnergy = kRestartEnergy;
+        bool redTimeMark = true;             // the play-time label turns red at 240 s
+        bool followsControlLayout = true;    // the frame loop re-places controls after a layout change
+        bool countsSkillQuests = true;       // a skill use advances the hero's story quest
+        bool bringsPet = true;
+        bool backsUpLevel = true;            // the hero's level before the battle is kept
+        bool autoPlaySwitches = true;        // the two automatic switches (on a stage cleared before)
+        bool locksSkillSlots = true;         // the fourth slot under its level, the empty slots
+        bool cardUseBeforeHit = false;       // the frame loop's hero step: a card use, else a hit
+        bool clearsDashOnRoomMove = true;    // the world's move into a room ends the hero's dash
+        bool gameOverBanner = true;          // death shows the game-over picture
+        float failedPopDelay = 1.0f;         // death: seconds from the failure sound to its end
+        float playTimeLabelDrop = 30;        // the play-time label below the UI layer's top edge
+        float nextStageFade = 1.0f;
+        // The top bar.
+        bool pauseButton = true;
+        bool pauseButtonLocked = false;      // untouchable until the battle's boss is there
+        bool boosterBoxes = true;
+        bool naviBar = true;
+        bool stageName = true;
+        bool stageNameShown = true;
+        float stageNameDrop = 16;            // below the UI layer's top edge
+        float hpLabelDrop = 28;
+        bool controlsCheck = true;
+        bool stopMotionHidden = true;        // the stop-motion checkbox starts transparent
+        bool stopMotionTogglesUi = true;     // and shows or hides the top bar with itself
+        uint8_t speedButtonOpacity = 0;
     };
 
     static eng::Scene* scene();
@@ -169,9 +212,27 @@ public:
     void setWaveLabel(const char* text);
     void setOpenWaveEffect();
     void setCloseWaveEffect();
-    // The stage type's gimmick when a room starts; nothing until the stage objects are built.
-    virtual void startStageGimmick() {}
-    void updateStageObject(float) {}
+
+    // --- Stage gimmicks
+    // The stage type's gimmick as a room starts: a second later the room's hazards or stage
+    // objects (types 2 to 7 and 9 to 11), or from room 1 on the timer of the timed hazards
+    // (types 1, 8 and 12); no other type has one.
+    virtual void startStageGimmick();
+    // Every 0.1 s: while enemies live, the countdown to the next timed hazard.
+    void updateStageObject(float dt);
+    // The gimmick of each stage type (the number is the type).
+    void setStageObject1();
+    void setStageObject2();
+    void setStageObject3();
+    void setStageObject4();
+    void setStageObject5();
+    void setStageObject6();
+    void setStageObject7();
+    void setStageObject8();
+    void setStageObject9();
+    void setStageObject10();
+    void setStageObject11();
+    void setStageObject12();
 
     // --- Timer, clear, defeat, revive and results
     virtual void update3(float dt);
@@ -207,6 +268,7 @@ public:
     virtual void setExpTimeCheck();
 
     // --- Read-outs for the harness and tests
+    const Variant& variant() const { return m_variant; }
     C_UNIT* getHero() const { return m_pHero.get(); }
     C_UNIT* getPet() const { return m_pPet.get(); }
     C_UNIT* getBoss() const { return m_pBoss.get(); }
@@ -297,6 +359,65 @@ public:
     eng::SkeletonNode* getDashEffect() const { return m_pDashEffect; }
 
 protected:
+    // --- The steps a copy replaces (the stage's own in the comments)
+    // A fresh scene of this kind, for a restart.
+    virtual eng::Scene* freshScene() const { return scene(); }
+    // The stage type's monster skeletons, loaded at construction and dropped at the tear-down.
+    virtual void loadBattleSkeletons();
+    virtual void releaseBattleSkeletons();
+    // Where the player is during this battle: 2, a story stage.
+    virtual int gamePosition() const { return 2; }
+    // Right after the run's gains are zeroed (the tutorial picks its fixed stage there).
+    virtual void afterBattleReset() {}
+    // The stage table's name and the rooms' wave counts.
+    virtual void readStageTable();
+    // The top bar, entry banner, hero, buttons, fade-in and level label, in this order.
+    virtual void buildBattleNodes();
+    // The hero's portrait, level label and level frame.
+    virtual void buildProfile();
+    // The map pictures the scene drops when it leaves.
+    virtual void releaseMapTextures();
+    // A control's place: the stored control layout.
+    virtual eng::Vec2 controlPosition(int i) const;
+    // The quick bar's skills into the four slots.
+    virtual void pickSkills();
+    // One to three cards are chosen now (the frame loop's card step).
+    virtual void onCardsChosen(int count) {}
+    // The one-second lock after a dash (the frame loop's dash step).
+    virtual void runDashLock(float dt);
+    // The stage's own automatic play, without the pause test of setAutoPlayOnOff.
+    void switchAutoPlay(bool on);
+    // The boss show: the hero before the show, the name on the plate, the level of the boss
+    // and the controls once it is there.
+    virtual void prepareHeroForBoss(C_UNIT* hero);
+    virtual void onBossShowStart() {}
+    virtual std::string bossNameText() const;
+    virtual int bossLevel() const;
+    virtual void resumeAfterBossShow();
+    // The clear check's hold on the controls: parked, automatic play off, the stick untouchable.
+    virtual void holdControlsForClear();
+    // The timed hazards: the fixed part of the next countdown of stage type 1, 8 or 12 (a tenth
+    // of a second per step of a draw follows), and the rolling hazard's damage.
+    virtual float timedGimmickWait(int type) const;
+    virtual int rollingHazardDamage() const;
+    // The tear-down's step after the automatic ticks stop (a copy stores drops there).
+    virtual void keepRunDrops() {}
+    // The defeat popup with the battle frozen and the kill count stored.
+    void openDefeat();
+    // The leaving fade: the scene's actions stop, the music changes, a black curtain fades in
+    // and then the scene leaves through setPopScene; the run's dropped items are deleted.
+    void leaveWithCurtain();
+    // The 26 look slots of the hero's skeleton dressed in costume `n`.
+    void dressHero(int n);
+    // The map layers, the control layer below the screen and the battle arrow (setBG's first
+    // steps), and the layer stack with its registrations (its middle steps).
+    void makeLayers();
+    void stackLayers();
+    // The two background emitters most stage types have.
+    void addBackgroundEmitters();
+    // The level label of the profile, with its text.
+    void makeLevelLabel(const std::string& text, const eng::Vec2& at);
+
     // Frozen while a popup or a result holds the battle: the scene's ticks as a scheduler
     // target, the skill, monster-skill and projectile registries, the running cooldowns, and
     // with `units` the unit registry too.
@@ -346,7 +467,15 @@ protected:
     void createMonster(const eng::Vec2& at, const eng::Vec2& target, int id, int level, int type, int variant,
                        const eng::Rect& hitBox, float scale, float size);
     bool isBossStage() const;
+    // The gimmicks' shared steps: a hazard projectile on the character layer, and a pair or one
+    // stage object of `typeCode` heading for the hero.
+    C_BULLET* layHazard(int type, int damage, int kind, const eng::Vec2& at);
+    void placeObject(int typeCode, const eng::Vec2& at);
+    void placeObjectPair(int typeCode, float y);
+    // The gimmick's difficulty factor 5d + 5 of stage type `type`.
+    int difficultyStep(int type) const;
 
+    Variant m_variant;
     eng::Size m_winSize;
     eng::Size m_visibleSize;
     eng::Vec2 m_visibleOrigin;

@@ -19,6 +19,10 @@ constexpr float kHighHero = 190;     // the hero reaches a flying target only ab
 
 void TEST_SCENE::setAutoPlayOnOff(bool on) {
     if (m_bPause) return;
+    switchAutoPlay(on);
+}
+
+void TEST_SCENE::switchAutoPlay(bool on) {
     if (on) {
         unschedule(&TEST_SCENE::updateJoystick);
         schedule(&TEST_SCENE::updateAutoJoystick, 0, kRepeatForever, 0);

@@ -74,9 +74,10 @@ void TEST_SCENE::setEmptySlot(int slot) {
 void TEST_SCENE::setSkill() {
     C_DATA_MANAGER* dm = store();
     const int character = dm->getCharacterType();
-    auto pos = [dm](int i) { return dm->getJoystickPosition(i); };
+    auto pos = [this](int i) { return controlPosition(i); };
 
-    m_bAutoUnlocked = dm->getStageClearLatestNum(dm->getSelectStageType()) >= dm->getSelectStageNum();
+    m_bAutoUnlocked = m_variant.autoPlaySwitches &&
+                      dm->getStageClearLatestNum(dm->getSelectStageType()) >= dm->getSelectStageNum();
     if (m_bAutoUnlocked) {
         struct Switch {
             int index;
@@ -184,10 +185,7 @@ void TEST_SCENE::setSkill() {
         m_fCameraDelay = 1.0f;
     });
 
-    m_nSkillCount = 0;
-    const int preset = dm->getSkillQuickSet(character);
-    for (int s = 0; s < 18 && m_nSkillCount < 4; ++s)
-        if (dm->getSkillSelectBtn(character, s, preset)) m_nSkillId[static_cast<size_t>(m_nSkillCount++)] = s;
+    pickSkills();
 
     for (int k = 0; k < 4; ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -203,7 +201,9 @@ void TEST_SCENE::setSkill() {
         });
     }
 
-    if (dm->getIsSkillSlot_04_Unlock(character)) {
+    if (!m_variant.locksSkillSlots) {
+        // Every slot stays open.
+    } else if (dm->getIsSkillSlot_04_Unlock(character)) {
         for (int k = m_nSkillCount; k < 4; ++k) setEmptySlot(k);
     } else {
         m_pSkillBtn[3]->setVisible(false);
@@ -234,6 +234,17 @@ void TEST_SCENE::setSkill() {
     m_fJumpCoolTime = 1.0f;
 }
 
+Vec2 TEST_SCENE::controlPosition(int i) const { return store()->getJoystickPosition(i); }
+
+void TEST_SCENE::pickSkills() {
+    C_DATA_MANAGER* dm = store();
+    const int character = dm->getCharacterType();
+    m_nSkillCount = 0;
+    const int preset = dm->getSkillQuickSet(character);
+    for (int s = 0; s < 18 && m_nSkillCount < 4; ++s)
+        if (dm->getSkillSelectBtn(character, s, preset)) m_nSkillId[static_cast<size_t>(m_nSkillCount++)] = s;
+}
+
 void TEST_SCENE::skillBtn(int slot) {
     C_UNIT* hero = m_pHero.get();
     if (!hero || slot < 0 || slot > 3) return;
@@ -262,6 +273,7 @@ void TEST_SCENE::skillBtn(int slot) {
 
     hero->setSkillAttack(m_pLayerCha, m_nSkillId[i], 1.0f, 0);
     ++m_nSkillUseCount;
+    if (!m_variant.countsSkillQuests) return;
     const int character = store()->getCharacterType();
     if (character == 0) store()->setQuest_Story_Value(4, 1);
     else if (character == 1) store()->setQuest_Story_Value(18, 1);
@@ -456,7 +468,7 @@ void TEST_SCENE::setSkillTest() {
         if (t != Phase::ENDED) return;
         C_UNIT* hero = m_pHero.get();
         if (m_bDash || !hero || hero->isDie() || hero->getIsStop() || hero->getIsStun() || !hero->setDash()) return;
-        m_fDashTime = 0.5f;
+        m_fDashTime = m_variant.dashLength;
         schedule(&TEST_SCENE::updateDash, 0, kRepeatForever, 0);
         if (m_pDashCoolLabel) m_pDashCoolLabel->setVisible(true);
         m_bDash = true;

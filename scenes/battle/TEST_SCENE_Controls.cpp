@@ -121,7 +121,7 @@ void TEST_SCENE::steerHero(float dx, float dt, bool logPositions) {
             logWorld();
             if (m_pLayerCha->getPositionX() < kRoomWidth - kRoomWidth * left) moveWorldBy(speed * dt);
         }
-        if (x > kRoomWidth * left - 950) hero->setRunX(-speed * dt);
+        if (x > kRoomWidth * left - m_variant.walkLeftMargin) hero->setRunX(-speed * dt);
         return;
     }
     if (!m_bRunRight) {
@@ -134,7 +134,7 @@ void TEST_SCENE::steerHero(float dx, float dt, bool logPositions) {
         logWorld();
         moveWorldBy(-speed * dt);
     }
-    if (x < kRoomWidth * right - 50) hero->setRunX(speed * dt);
+    if (x < kRoomWidth * right - m_variant.walkRightMargin) hero->setRunX(speed * dt);
 }
 
 void TEST_SCENE::setHeroJump() {
@@ -145,7 +145,7 @@ void TEST_SCENE::setHeroJump() {
     if (!first && !second) return;
     if (!(first ? hero->setJump() : hero->setJump2())) return;
 
-    if (m_pJumpBtn) m_pJumpBtn->setOpacity(150);
+    if (m_pJumpBtn) m_pJumpBtn->setOpacity(m_variant.busyButtonOpacity);
     std::array<Node*, 3> world = {_parallax_node, m_pLayerCha, m_pLayerBg4};
     for (size_t i = 0; i < 3; ++i) {
         world[i]->stopAllActionsByTag(kDipTags[i]);
@@ -195,7 +195,7 @@ void TEST_SCENE::setHeroDash() {
     C_UNIT* hero = m_pHero.get();
     if (m_bDash || !hero || hero->isDie() || hero->getIsStop() || hero->getIsStun()) return;
     if (!hero->setDash()) return;
-    m_fDashTime = 0.5f;
+    m_fDashTime = m_variant.dashLength;
     std::array<Node*, 3> world = {_parallax_node, m_pLayerCha, m_pLayerBg4};
     for (size_t i = 0; i < 3; ++i) world[i]->stopAllActionsByTag(kDipTags[i]);
     if (!gameScenePaused()) schedule(&TEST_SCENE::updateDash, 0, kRepeatForever, 0);
@@ -209,7 +209,7 @@ void TEST_SCENE::setHeroDash() {
         m_pDashEffect->setScaleX(heroFacesRight() ? -0.25f : 0.25f);
         m_pDashEffect->setAnimation(0, "dash", false);
     }
-    if (m_pDashBtn) m_pDashBtn->setOpacity(150);
+    if (m_pDashBtn) m_pDashBtn->setOpacity(m_variant.busyButtonOpacity);
 }
 
 void TEST_SCENE::updateDash(float dt) {
@@ -224,11 +224,11 @@ void TEST_SCENE::updateDash(float dt) {
             if (x > kRoomWidth * left - kRoomWidth + m_winSize.width / 2 &&
                 m_pLayerCha->getPositionX() > 480 - kRoomWidth * right)
                 moveWorldBy(-v);
-            if (x < kRoomWidth * right - 50) body->setPositionX(x + v);
+            if (x < kRoomWidth * right - m_variant.walkRightMargin) body->setPositionX(x + v);
         } else {
             if (x < kRoomWidth * right - 180 && m_pLayerCha->getPositionX() < kRoomWidth - kRoomWidth * left)
                 moveWorldBy(v);
-            if (x > kRoomWidth * left - 950) body->setPositionX(x - v);
+            if (x > kRoomWidth * left - m_variant.walkLeftMargin) body->setPositionX(x - v);
         }
         Sprite* shadow = Sprite::createWithSpriteFrameName("shadow.png");
         shadow->setPosition(body->getPosition());
@@ -239,7 +239,7 @@ void TEST_SCENE::updateDash(float dt) {
     m_fDashTime -= dt;
     if (m_fDashTime > 0) return;
     setRunFlags(false, false, false);
-    m_fDashTime = 0.5f;
+    m_fDashTime = m_variant.dashLength;
     unschedule(&TEST_SCENE::updateDash);
     if (m_pDashBtn) m_pDashBtn->setOpacity(255);
 }
@@ -301,8 +301,8 @@ void TEST_SCENE::resetJoystickPos() {
 }
 
 void TEST_SCENE::setJoysticAnimation() {
-    m_pJoystickLayer->runAction(Sequence::create(DelayTime::create(0.5f),
-                                                 EaseInOut::create(MoveTo::create(1.0f, Vec2(0, 0)), 5.0f),
+    m_pJoystickLayer->runAction(Sequence::create(DelayTime::create(m_variant.controlsDelay),
+                                                 EaseInOut::create(MoveTo::create(m_variant.controlsSlide, Vec2(0, 0)), 5.0f),
                                                  CallFunc::create([this] { setJoystickEnable(); })));
 }
 

@@ -15,7 +15,6 @@
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
-#include "core/C_SPINE_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "core/rivet/Joystick.h"
 #include "engine/actions/Actions.h"
@@ -79,7 +78,7 @@ void mainSceneToast(const char* text) {
 void TEST_SCENE::update3(float dt) {
     C_DATA_MANAGER* dm = store();
     m_fPlayTime += dt;
-    if (m_fPlayTime == kRedTimeMark && m_pPlayTimeLabel) {
+    if (m_variant.redTimeMark && m_fPlayTime == kRedTimeMark && m_pPlayTimeLabel) {
         m_pPlayTimeLabel->setTextColor(Color4B(255, 0, 0, 255));
         m_pPlayTimeLabel->setScale(1.1f);
     }
@@ -167,9 +166,7 @@ void TEST_SCENE::checkClear(float) {
     unschedule(&TEST_SCENE::bulletUpdate);
     unschedule(&TEST_SCENE::update3);
 
-    parkControls();
-    setAutoPlayOnOff(false);
-    if (m_pJoystick) m_pJoystick->setIsToucheEnable(false);
+    holdControlsForClear();
     hero->setIdle();
 
     dm->saveDeadMonEa();
@@ -189,6 +186,12 @@ void TEST_SCENE::checkClear(float) {
     runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { setClearParticle(); })));
     runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { setClearPop(); })));
     runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([this] { setUnSchedule(); })));
+}
+
+void TEST_SCENE::holdControlsForClear() {
+    parkControls();
+    setAutoPlayOnOff(false);
+    if (m_pJoystick) m_pJoystick->setIsToucheEnable(false);
 }
 
 void TEST_SCENE::setClearParticle() {
@@ -308,14 +311,17 @@ void TEST_SCENE::checkFailed(float) {
 void TEST_SCENE::setFailedPop() {
     realTime();
     C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageFailed.mp3", false, 1.0f);
-    const Size ui = m_pUILayer->getContentSize();
-    Sprite* banner = Sprite::create("gameover.png");
-    banner->setName("gameover");
-    banner->setPosition(ui.width / 2, ui.height / 2 - 10);
-    m_pUILayer->addChild(banner);
-    banner->runAction(Sequence::create(EaseOut::create(MoveTo::create(1.0f, Vec2(ui.width / 2, ui.height / 2 + 10)), 3.0f),
-                                       DelayTime::create(1.0f), FadeOut::create(0.3f), RemoveSelf::create()));
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setFailedPop2(); })));
+    if (m_variant.gameOverBanner) {
+        const Size ui = m_pUILayer->getContentSize();
+        Sprite* banner = Sprite::create("gameover.png");
+        banner->setName("gameover");
+        banner->setPosition(ui.width / 2, ui.height / 2 - 10);
+        m_pUILayer->addChild(banner);
+        banner->runAction(
+            Sequence::create(EaseOut::create(MoveTo::create(1.0f, Vec2(ui.width / 2, ui.height / 2 + 10)), 3.0f),
+                             DelayTime::create(1.0f), FadeOut::create(0.3f), RemoveSelf::create()));
+    }
+    runAction(Sequence::create(DelayTime::create(m_variant.failedPopDelay), CallFunc::create([this] { setFailedPop2(); })));
 }
 
 void TEST_SCENE::setFailedPop2() {
@@ -325,7 +331,11 @@ void TEST_SCENE::setFailedPop2() {
         openResultPopup(C_POPUP_MGR::POPUP_YOU_DIE);
         return;
     }
-    dm->saveDeadMonEa();
+    openDefeat();
+}
+
+void TEST_SCENE::openDefeat() {
+    store()->saveDeadMonEa();
     parkControls();
     freezeBattle(false);
     pause();
@@ -430,7 +440,7 @@ void TEST_SCENE::popCallback_Ok(Ref* sender) {
     switch (tag) {
         case TAG_PAUSE_REPLAY:
         case TAG_RETRY:
-            if (dm->getPowerRoll() < kRestartEnergy) {
+            if (dm->getPowerRoll() < m_variant.restartEnergy) {
                 showMessage(dm->getTextData("TEXT_KINGDOM_STAGE_36"), 0, 1.0f);
                 return;
             }
@@ -438,7 +448,7 @@ void TEST_SCENE::popCallback_Ok(Ref* sender) {
             deleteItemToasts();
             deletePopup(popup);
             if (tag == TAG_PAUSE_REPLAY && dm->getQuest_Daily_Value(7) <= 2) dm->setQuest_Daily_Value(7, 1);
-            dm->minPowerRoll(kRestartEnergy);
+            dm->minPowerRoll(m_variant.restartEnergy);
             dm->restartPowerChargeClock();
             m_bLeaving = true;
             restartStage(tag == TAG_PAUSE_REPLAY, tag == TAG_RETRY);
@@ -502,15 +512,19 @@ void TEST_SCENE::restartStage(bool, bool fromResult) {
     }
     Director* director = Director::getInstance();
     director->popScene();
-    director->pushSceneWithFade(TEST_SCENE::scene(), 1.0f);
+    director->pushSceneWithFade(freshScene(), 1.0f);
     C_ITEM_MGR::init()->removeInGameDataAll();
 }
 
 void TEST_SCENE::returnHome(Custom_Pop* popup) {
-    stopAllActions();
     deleteItemToasts();
     store()->setNowPosition(0);
     deletePopup(popup);
+    leaveWithCurtain();
+}
+
+void TEST_SCENE::leaveWithCurtain() {
+    stopAllActions();
     m_bLeaving = true;
     realTime();
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
@@ -565,8 +579,9 @@ void TEST_SCENE::gameOver(Ref*) {
     unschedule(&TEST_SCENE::updateAutoJump);
     unschedule(&TEST_SCENE::updateAutoDash);
     unschedule(&TEST_SCENE::updateAutoSkill);
+    keepRunDrops();
     C_BATTLE_REGISTRIES::deleteAll();
-    C_SPINE_MGR::init()->deleteAll_Mon();
+    releaseBattleSkeletons();
     TextureCache::getInstance()->removeUnusedTextures();
     dm->savePlayTime();
     C_JSON_MGR::getInstance()->saveJson();
@@ -585,7 +600,7 @@ void TEST_SCENE::gameOver(Ref*) {
 
 void TEST_SCENE::gotoNextStage() {
     gameOver(this);
-    Director::getInstance()->replaceSceneWithFade(TEST_SCENE::scene(), 1.0f);
+    Director::getInstance()->replaceSceneWithFade(freshScene(), m_variant.nextStageFade);
 }
 
 void TEST_SCENE::setCardSelectPopup() {

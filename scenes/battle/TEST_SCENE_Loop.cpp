@@ -53,9 +53,9 @@ void TEST_SCENE::bringHeroOn() {
 void TEST_SCENE::gameStart() {
     schedule(&TEST_SCENE::deleteDeadUnit, 1.0f, kRepeatForever, 1.0f);
     schedule(&TEST_SCENE::updateText, 0.1f, kRepeatForever, 0);
-    schedule(&TEST_SCENE::updateJoystick, 0, kRepeatForever, 1.0f);
+    schedule(&TEST_SCENE::updateJoystick, 0, kRepeatForever, m_variant.stickStartDelay);
     schedule(&TEST_SCENE::update1, 0, kRepeatForever, 0);
-    schedule(&TEST_SCENE::update2, 0.1f, kRepeatForever, 0.8f);
+    schedule(&TEST_SCENE::update2, 0.1f, kRepeatForever, m_variant.roomMachineDelay);
     unschedule(&TEST_SCENE::update3);
     schedule(&TEST_SCENE::update3, store()->getGameSpeed(), kRepeatForever, 0);
     schedule(&TEST_SCENE::pausePopupCheck, 1.0f, kRepeatForever, 1.0f);
@@ -114,14 +114,7 @@ void TEST_SCENE::update1(float dt) {
         }
     }
 
-    if (m_bDash) {
-        m_fDashCoolTime -= dt;
-        if (m_fDashCoolTime < 0) {
-            if (m_pDashCoolLabel) m_pDashCoolLabel->setVisible(false);
-            m_bDash = false;
-            m_fDashCoolTime = 1.0f;
-        }
-    }
+    runDashLock(dt);
 
     if (m_bJump1 && !m_bJump2) {
         m_fJumpCoolTime -= dt;
@@ -157,6 +150,7 @@ void TEST_SCENE::update1(float dt) {
             if (slot && grade >= 0 && grade <= 3)
                 slot->loadTextureNormal(dm->getXmlGameData(kCardTables[grade], type * 20 + 1, 11),
                                         ui::TextureResType::PLIST);
+            onCardsChosen(n);
         }
         dm->setIsSelectCard(false);
     }
@@ -172,7 +166,8 @@ void TEST_SCENE::update1(float dt) {
     }
 
     if (hero && !m_bLeaving) {
-        if (hero->getIsHit() && !hero->isDie()) {
+        const bool cardFirst = m_variant.cardUseBeforeHit && hero->getIsUseCard();
+        if (!cardFirst && hero->getIsHit() && !hero->isDie()) {
             startHpTrail();
             setHeroHitEffect();
             hero->setIsHit(false);
@@ -200,9 +195,19 @@ void TEST_SCENE::update1(float dt) {
         }
     }
 
-    if (dm->getJoystickPosChange()) {
+    if (m_variant.followsControlLayout && dm->getJoystickPosChange()) {
         resetJoystickPos();
         dm->setJoystickPosChange(false);
+    }
+}
+
+void TEST_SCENE::runDashLock(float dt) {
+    if (!m_bDash) return;
+    m_fDashCoolTime -= dt;
+    if (m_fDashCoolTime < 0) {
+        if (m_pDashCoolLabel) m_pDashCoolLabel->setVisible(false);
+        m_bDash = false;
+        m_fDashCoolTime = 1.0f;
     }
 }
 
@@ -281,7 +286,7 @@ void TEST_SCENE::setLayerPosition() {
 void TEST_SCENE::cancelDash() {
     unschedule(&TEST_SCENE::updateDash);
     setRunFlags(true, false, false);
-    m_fDashTime = 0.5f;
+    m_fDashTime = m_variant.dashLength;
 }
 
 void TEST_SCENE::setUnSchedule() {
@@ -335,6 +340,6 @@ void TEST_SCENE::unfreezeBattle() {
         if (t) t->resume();
 }
 
-void TEST_SCENE::parkControls() { m_pJoystickLayer->setPosition(0, kParkedY); }
+void TEST_SCENE::parkControls() { m_pJoystickLayer->setPosition(0, m_variant.parkedY); }
 
 void TEST_SCENE::unparkControls() { m_pJoystickLayer->setPosition(0, 0); }

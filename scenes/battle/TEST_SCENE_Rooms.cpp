@@ -93,14 +93,18 @@ void TEST_SCENE::update2(float) {
         schedule(&TEST_SCENE::checkClear, 1.0f, kRepeatForever, 2.0f);
         return;
     }
-    hero->setAttackCount(-10);
-    hero->setIdle();
+    prepareHeroForBoss(hero);
     unschedule(&TEST_SCENE::update1);
     unschedule(&TEST_SCENE::updateStageObject);
     unschedule(&TEST_SCENE::updateJoystick);
     runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this] { setWaveBossText(); }),
                                DelayTime::create(1.0f), CallFunc::create([this] { setWaveBoss(1.0f); })));
     setWaveNextBgMove(4);
+}
+
+void TEST_SCENE::prepareHeroForBoss(C_UNIT* hero) {
+    hero->setAttackCount(-10);
+    hero->setIdle();
 }
 
 void TEST_SCENE::setWave1(float) {
@@ -201,7 +205,7 @@ void TEST_SCENE::setWaveNextBgMove(int r) {
     }
     if (C_UNIT* hero = m_pHero.get()) {
         if (hero->getIsJump() || hero->getIsJump2()) {
-            hero->setIsDash(false);
+            if (m_variant.clearsDashOnRoomMove) hero->setIsDash(false);
             hero->setJumpDown();
         } else {
             hero->setIdle();
@@ -217,7 +221,7 @@ void TEST_SCENE::setWaveNextBgMove(int r) {
 }
 
 void TEST_SCENE::setWaveBossText() {
-    C_DATA_MANAGER* dm = store();
+    onBossShowStart();
     if (C_UNIT* hero = m_pHero.get()) {
         if (!hero->isDie()) {
             hero->setIsStop(true);
@@ -237,9 +241,8 @@ void TEST_SCENE::setWaveBossText() {
     name->setCascadeOpacityEnabled(true);
     name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2 - 30);
     plate->addChild(name);
-    const char* format = dm->getSelectStageNum() % 10 == 5 ? "SEMI_BOSS_NAME_%02d" : "BOSS_NAME_%02d";
-    Label* label = Label::createWithTTF(dm->getTextData(stringFormat(format, m_nStageType)), dm->getFontList(),
-                                        dm->getFontSize()[2]);
+    C_DATA_MANAGER* dm = store();
+    Label* label = Label::createWithTTF(bossNameText(), dm->getFontList(), dm->getFontSize()[2]);
     label->setName("boss_name");
     label->setScaleX(dm->getFontScaleX()[2]);
     label->enableOutline(Color4B(0, 0, 0, 255), 1);
@@ -281,17 +284,27 @@ void TEST_SCENE::setWaveBossText() {
     parkControls();
 }
 
+std::string TEST_SCENE::bossNameText() const {
+    C_DATA_MANAGER* dm = store();
+    const char* format = dm->getSelectStageNum() % 10 == 5 ? "SEMI_BOSS_NAME_%02d" : "BOSS_NAME_%02d";
+    return dm->getTextData(stringFormat(format, m_nStageType));
+}
+
+int TEST_SCENE::bossLevel() const { return stageCell(kLevelColumn); }
+
+void TEST_SCENE::resumeAfterBossShow() { setAutoPlayOnOff(store()->getAutoType() == 1 && m_bAutoUnlocked); }
+
 void TEST_SCENE::setWaveBoss(float) {
     C_DATA_MANAGER* dm = store();
     for (Node* n : {static_cast<Node*>(m_pStageNameLabel), static_cast<Node*>(m_pNaviBar),
                     static_cast<Node*>(m_pNaviProgress), static_cast<Node*>(m_pWaveLabel)})
         if (n) n->setVisible(false);
     schedule(&TEST_SCENE::update1, 0, kRepeatForever, 0);
-    setAutoPlayOnOff(dm->getAutoType() == 1 && m_bAutoUnlocked);
+    resumeAfterBossShow();
     schedule(&TEST_SCENE::checkMonCount, 1.0f, kRepeatForever, 4.0f);
     C_SOUND_MGR::getInstance()->playEffect("sounds/boss1.mp3", false, 1.0f);
     createMonster(Vec2(m_winSize.width + 2840, kGroundY), Vec2(m_winSize.width / 2 + 2344, kGroundY),
-                  stageCell(kBossIdColumn), stageCell(kLevelColumn), kStageBoss, 1, Rect(0, 0, 240, 120), 1.5f, 0.0f);
+                  stageCell(kBossIdColumn), bossLevel(), kStageBoss, 1, Rect(0, 0, 240, 120), 1.5f, 0.0f);
     schedule(&TEST_SCENE::checkClear, 1.0f, kRepeatForever, 0.5f);
     dm->setInGameWaveNum(m_nRoomNum);
 }

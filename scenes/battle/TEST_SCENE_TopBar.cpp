@@ -50,7 +50,6 @@ void TEST_SCENE::setTopUI() {
     const int character = dm->getCharacterType();
     const float W = m_winSize.width, H = m_winSize.height;
     const float UW = m_pUILayer->getContentSize().width, UH = m_pUILayer->getContentSize().height;
-    const auto frame = ui::TextureResType::PLIST;
 
     struct Edge {
         Scale9Sprite** field;
@@ -76,42 +75,15 @@ void TEST_SCENE::setTopUI() {
     m_pLowHpTop->setName("low_hp_top");
     m_pHitFlashTop->setName("hit_flash_top");
 
-    m_pPauseBtn = makeButton("11_Battle_puase.png", m_pUILayer, Vec2(UW - 25, UH - 15), "pause_button");
-    m_pPauseBtn->addTouchEventListener([this](Ref*, Phase t) {
-        if (t == Phase::ENDED) onPauseButton();
-    });
-
-    if (character == 0 || character == 1) {
-        const bool warrior = character == 0;
-        Sprite* profile = Sprite::createWithSpriteFrameName(warrior ? "character_profile_battle.png"
-                                                                    : "character_archer_profile_battle.png");
-        profile->setPosition(73, UH - 29);
-        m_pUILayer->addChild(profile);
-        Sprite* weapon = Sprite::createWithSpriteFrameName(
-            stringFormat(warrior ? "warrior_%02d.png" : "archer_%02d.png", dm->getEquipItemNum(character, 1)));
-        weapon->setPosition(35, UH - 29);
-        weapon->setScale(1);
-        m_pUILayer->addChild(weapon);
-        Sprite* overlay = Sprite::createWithSpriteFrameName(warrior ? "character_profile_acc.png"
-                                                                    : "character_archer_profile_acc_.png");
-        overlay->setPosition(73, UH - 29);
-        m_pUILayer->addChild(overlay);
+    if (m_variant.pauseButton) {
+        m_pPauseBtn = makeButton("11_Battle_puase.png", m_pUILayer, Vec2(UW - 25, UH - 15), "pause_button");
+        m_pPauseBtn->addTouchEventListener([this](Ref*, Phase t) {
+            if (t == Phase::ENDED) onPauseButton();
+        });
+        if (m_variant.pauseButtonLocked) m_pPauseBtn->setTouchEnabled(false);
     }
 
-    m_pLevelLabel = Label::createWithTTF(stringFormat("%d", dm->getLevel(character)), dm->getFontList(),
-                                         dm->getFontSize()[2] - 0.5f);
-    m_pLevelLabel->setName("level_label");
-    m_pLevelLabel->setScaleX(dm->getFontScaleX()[2]);
-    m_pLevelLabel->setPosition(15, UH - 10);
-    m_pLevelLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_pLevelLabel->setAlignment(TextHAlignment::CENTER);
-    m_pLevelLabel->setTextColor(Color4B(255, 200, 0, 255));
-    m_pLevelLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
-    m_pUILayer->addChild(m_pLevelLabel, INT_MAX);
-
-    Sprite* levelFrame = Sprite::createWithSpriteFrameName("character_profile_level.png");
-    levelFrame->setPosition(73, UH - 29);
-    m_pUILayer->addChild(levelFrame);
+    buildProfile();
 
     m_pHpTrailBar = leftBar("character_profile_hp_ani.png", 100);
     m_pHpTrailBar->setName("hp_trail_bar");
@@ -128,7 +100,7 @@ void TEST_SCENE::setTopUI() {
     m_pHpLabel->setScaleX(dm->getFontScaleX()[2]);
     m_pHpLabel->setTextColor(Color4B(255, 255, 255, 255));
     m_pHpLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_pHpLabel->setPosition(100, UH - 28);
+    m_pHpLabel->setPosition(100, UH - m_variant.hpLabelDrop);
     m_pUILayer->addChild(m_pHpLabel, INT_MAX);
 
     const float cardX[3] = {68.5f, 98, 127};
@@ -142,7 +114,7 @@ void TEST_SCENE::setTopUI() {
 
     const bool boosters[4] = {dm->getIsExpBooster(), dm->getIsGoldBooster(), dm->getIsUpgradeStoneBooster(),
                               dm->getIsManaStoneBooster()};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 && m_variant.boosterBoxes; ++i) {
         Sprite* box = Sprite::createWithSpriteFrameName("06_inventory_inventory_suqare_02.png");
         box->setName(stringFormat("booster_%d", i + 1));
         box->setPosition(UW - 48 + 11.0f * static_cast<float>(i), UH - 42);
@@ -157,28 +129,34 @@ void TEST_SCENE::setTopUI() {
         if (boosters[i]) dm->setQuest_Daily_Value(15, 1);
     }
 
-    const bool boss = isBossStage();
-    m_pNaviBar = Sprite::createWithSpriteFrameName(boss ? "11_battle_navi03.png" : "11_battle_navi01.png");
-    m_pNaviBar->setName("navi_bar");
-    m_pNaviBar->setPosition(UW / 2, UH - 26);
-    m_pNaviBar->setOpacity(0);
-    m_pNaviBar->runAction(Sequence::create(DelayTime::create(1.0f), FadeIn::create(1.0f)));
-    m_pUILayer->addChild(m_pNaviBar);
-    m_pNaviProgress = leftBar(boss ? "11_battle_navi04.png" : "11_battle_navi02.png", 0);
-    m_pNaviProgress->setName("navi_progress");
-    m_pNaviProgress->setPosition(UW / 2 - 0.5f, UH - 26);
-    m_pUILayer->addChild(m_pNaviProgress, INT_MAX - 1);
+    if (m_variant.naviBar) {
+        const bool boss = isBossStage();
+        m_pNaviBar = Sprite::createWithSpriteFrameName(boss ? "11_battle_navi03.png" : "11_battle_navi01.png");
+        m_pNaviBar->setName("navi_bar");
+        m_pNaviBar->setPosition(UW / 2, UH - 26);
+        m_pNaviBar->setOpacity(0);
+        m_pNaviBar->runAction(Sequence::create(DelayTime::create(1.0f), FadeIn::create(1.0f)));
+        m_pUILayer->addChild(m_pNaviBar);
+        m_pNaviProgress = leftBar(boss ? "11_battle_navi04.png" : "11_battle_navi02.png", 0);
+        m_pNaviProgress->setName("navi_progress");
+        m_pNaviProgress->setPosition(UW / 2 - 0.5f, UH - 26);
+        m_pUILayer->addChild(m_pNaviProgress, INT_MAX - 1);
+    }
 
-    const int n = dm->getSelectStageNum();
-    m_pStageNameLabel = Label::createWithTTF(
-        stringFormat("%s -%02d-", dm->getTextData(stringFormat("MAP_TITLE_%02d", m_nStageType)).c_str(), (n - 1) % 10 + 1),
-        dm->getFontList(), dm->getFontSize()[2]);
-    m_pStageNameLabel->setName("stage_name");
-    m_pStageNameLabel->setScaleX(dm->getFontScaleX()[2]);
-    m_pStageNameLabel->setTextColor(Color4B(255, 255, 255, 255));
-    m_pStageNameLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
-    m_pStageNameLabel->setPosition(UW / 2, UH - 16);
-    m_pUILayer->addChild(m_pStageNameLabel);
+    if (m_variant.stageName) {
+        const int n = dm->getSelectStageNum();
+        m_pStageNameLabel = Label::createWithTTF(
+            stringFormat("%s -%02d-", dm->getTextData(stringFormat("MAP_TITLE_%02d", m_nStageType)).c_str(),
+                         (n - 1) % 10 + 1),
+            dm->getFontList(), dm->getFontSize()[2]);
+        m_pStageNameLabel->setName("stage_name");
+        m_pStageNameLabel->setScaleX(dm->getFontScaleX()[2]);
+        m_pStageNameLabel->setTextColor(Color4B(255, 255, 255, 255));
+        m_pStageNameLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
+        m_pStageNameLabel->setPosition(UW / 2, UH - m_variant.stageNameDrop);
+        m_pStageNameLabel->setVisible(m_variant.stageNameShown);
+        m_pUILayer->addChild(m_pStageNameLabel);
+    }
 
     m_pComboPanel = Sprite::createWithSpriteFrameName("11_battle_combo_black.png");
     m_pComboPanel->setName("combo_panel");
@@ -199,18 +177,20 @@ void TEST_SCENE::setTopUI() {
     if (dm->getGameMode() == 2) {
         m_pStopMotionCheck = makeButton("00_checkbox01.png", m_pSkillLayer, Vec2(25, 70), "stop_motion_check");
         m_pStopMotionCheck->setScale(1.5f);
-        m_pStopMotionCheck->setOpacity(0);
+        if (m_variant.stopMotionHidden) m_pStopMotionCheck->setOpacity(0);
         m_pStopMotionCheck->addTouchEventListener([this](Ref*, Phase t) {
             if (t == Phase::ENDED) onStopMotionCheck();
         });
-        m_pControlsCheck = makeButton("00_checkbox01.png", m_pSkillLayer, Vec2(25, 50), "controls_check");
-        m_pControlsCheck->setScale(1.5f);
-        m_pControlsCheck->addTouchEventListener([this](Ref*, Phase t) {
-            if (t == Phase::ENDED) onControlsCheck();
-        });
+        if (m_variant.controlsCheck) {
+            m_pControlsCheck = makeButton("00_checkbox01.png", m_pSkillLayer, Vec2(25, 50), "controls_check");
+            m_pControlsCheck->setScale(1.5f);
+            m_pControlsCheck->addTouchEventListener([this](Ref*, Phase t) {
+                if (t == Phase::ENDED) onControlsCheck();
+            });
+        }
         m_pSpeedBtn = makeButton("11_Battle_locked.png", m_pJoystickLayer, Vec2(20, 20), "speed_button");
         m_pSpeedBtn->setScale(1);
-        m_pSpeedBtn->setOpacity(0);
+        m_pSpeedBtn->setOpacity(m_variant.speedButtonOpacity);
         m_pSpeedBtn->addTouchEventListener([this](Ref*, Phase t) {
             if (t == Phase::ENDED) onSpeedButton();
         });
@@ -250,6 +230,45 @@ void TEST_SCENE::setTopUI() {
     if (m_pSpeedLabel) m_pSpeedLabel->setString(stringFormat("X%.1f", m_fSpeedShown));
 }
 
+void TEST_SCENE::buildProfile() {
+    C_DATA_MANAGER* dm = store();
+    const int character = dm->getCharacterType();
+    const float UH = m_pUILayer->getContentSize().height;
+    if (character == 0 || character == 1) {
+        const bool warrior = character == 0;
+        Sprite* profile = Sprite::createWithSpriteFrameName(warrior ? "character_profile_battle.png"
+                                                                    : "character_archer_profile_battle.png");
+        profile->setPosition(73, UH - 29);
+        m_pUILayer->addChild(profile);
+        Sprite* weapon = Sprite::createWithSpriteFrameName(
+            stringFormat(warrior ? "warrior_%02d.png" : "archer_%02d.png", dm->getEquipItemNum(character, 1)));
+        weapon->setPosition(35, UH - 29);
+        weapon->setScale(1);
+        m_pUILayer->addChild(weapon);
+        Sprite* overlay = Sprite::createWithSpriteFrameName(warrior ? "character_profile_acc.png"
+                                                                    : "character_archer_profile_acc_.png");
+        overlay->setPosition(73, UH - 29);
+        m_pUILayer->addChild(overlay);
+    }
+    makeLevelLabel(stringFormat("%d", dm->getLevel(character)), Vec2(15, UH - 10));
+    Sprite* levelFrame = Sprite::createWithSpriteFrameName("character_profile_level.png");
+    levelFrame->setPosition(73, UH - 29);
+    m_pUILayer->addChild(levelFrame);
+}
+
+void TEST_SCENE::makeLevelLabel(const std::string& text, const Vec2& at) {
+    C_DATA_MANAGER* dm = store();
+    m_pLevelLabel = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[2] - 0.5f);
+    m_pLevelLabel->setName("level_label");
+    m_pLevelLabel->setScaleX(dm->getFontScaleX()[2]);
+    m_pLevelLabel->setPosition(at);
+    m_pLevelLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
+    m_pLevelLabel->setAlignment(TextHAlignment::CENTER);
+    m_pLevelLabel->setTextColor(Color4B(255, 200, 0, 255));
+    m_pLevelLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
+    m_pUILayer->addChild(m_pLevelLabel, INT_MAX);
+}
+
 void TEST_SCENE::updateText(float) {
     if (m_pLevelLabel) m_pLevelLabel->setString(stringFormat("%d", store()->getLevel(store()->getCharacterType())));
 }
@@ -268,6 +287,7 @@ void TEST_SCENE::onStopMotionCheck() {
     const bool on = !dm->getIsStopMotion();
     dm->setIsStopMotion(on);
     m_pStopMotionCheck->loadTextureNormal(on ? "00_checkbox02.png" : "00_checkbox01.png", ui::TextureResType::PLIST);
+    if (!m_variant.stopMotionTogglesUi) return;
     const bool shown = !m_pUILayer->isVisible();
     m_pUILayer->setVisible(shown);
     m_pStopMotionCheck->setOpacity(shown ? 255 : 0);
@@ -299,11 +319,9 @@ void TEST_SCENE::onSpeedButton() {
 void TEST_SCENE::onCostumeArrow(bool right) {
     if (right) m_nCostumeNum = m_nCostumeNum >= 25 ? 1 : m_nCostumeNum + 1;
     else m_nCostumeNum = m_nCostumeNum < 2 ? 25 : m_nCostumeNum - 1;
+    dressHero(m_nCostumeNum);
     C_UNIT* hero = m_pHero.get();
-    if (!hero) return;
-    if (SkeletonNode* body = hero->getSkeleton())
-        for (const char* slot : kCostumeSlots) body->setAttachment(slot, stringFormat("%02d/%s", m_nCostumeNum, slot));
-    Sprite* sprite = hero->getSprite();
+    Sprite* sprite = hero ? hero->getSprite() : nullptr;
     if (!sprite) return;
     SkeletonNode* flash = SkeletonNode::createWithData(C_SPINE_MGR::init()->getSkeletonData_Effect(1));
     flash->setTimeScale(1);
@@ -311,6 +329,12 @@ void TEST_SCENE::onCostumeArrow(bool right) {
     flash->setPosition(sprite->getContentSize().width / 2, sprite->getContentSize().height / 2);
     flash->setAnimation(0, "game_start_05", false);
     sprite->addChild(flash, INT_MAX);
+}
+
+void TEST_SCENE::dressHero(int n) {
+    C_UNIT* hero = m_pHero.get();
+    if (SkeletonNode* body = hero ? hero->getSkeleton() : nullptr)
+        for (const char* slot : kCostumeSlots) body->setAttachment(slot, stringFormat("%02d/%s", n, slot));
 }
 
 void TEST_SCENE::draw(DrawContext&) {

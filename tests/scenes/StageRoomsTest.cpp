@@ -32,8 +32,15 @@ protected:
         hero()->setX(x);
         advance(0.05);
     }
+    // The stage objects of a type's gimmick hold the room shut: they go first.
+    void clearRoom() {
+        if (enemies().empty()) return;
+        killEnemies();
+        advance(1.1);
+    }
     // From an open room the hero walks out and the next room's (empty) waves run out.
     void nextRoom(int exitX) {
+        clearRoom();
         heroTo(static_cast<float>(exitX) + 0.5f);
         advance(1.2);
     }
@@ -164,6 +171,7 @@ TEST_F(StageRoomsTest, TheBossComesAfterItsEntranceShow) {
         advance(1.2);
         nextRoom(1010);
         nextRoom(1970);
+        clearRoom();
         heroTo(2930.5f);
         EXPECT_FALSE(stage->isScheduled(&TEST_SCENE::update1)) << "the show holds the battle";
         advance(0.3);
