@@ -139,7 +139,9 @@ TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
     send("tap_node TEST_SCENE/pause_popup/#1");
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
 
-    // Again: the switch is offered, one tap turns it on and the hero clears the waves alone.
+    // Again: the switch is offered, one tap turns it on and the hero clears the waves alone. The
+    // stage type's rolling hazards wear a first-level hero down on the way, so it has grown some.
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
     ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
     ASSERT_TRUE(met("run_until scene TEST_SCENE 5"));
     send("advance 3");
