@@ -102,14 +102,11 @@ void C_MAINLOADING::writeFirstRunDefaults(float) {
     I("card_common_value_01", 5);
     B("is_exchange_possible_user_name", true);
 
-    // Control layout: right-hand controls keep their distance from the right edge.
-    const float W = m_winSize.width;
-    const float x[11] = {90.0f,      W - 90.0f,  W - 58.0f,  W - 37.0f,     W - 138.0f,   W - 144.0f,
-                         W - 121.0f, W - 179.0f, W / 2 - 20, W / 2 + 20.0f, W - 189.0f};
-    const float y[11] = {50, 50, 95, 57, 24, 63, 95, 24, 50, 50, 66};
+    // Control layout: the standard places of the eleven battle controls.
     for (int n = 0; n < 11; ++n) {
-        D(key("joystick_pos_%d_x", n), static_cast<double>(x[n]));
-        D(key("joystick_pos_%d_y", n), static_cast<double>(y[n]));
+        const eng::Vec2 at = C_DATA_MANAGER::standardJoystickPosition(n, m_winSize.width);
+        D(key("joystick_pos_%d_x", n), static_cast<double>(at.x));
+        D(key("joystick_pos_%d_y", n), static_cast<double>(at.y));
     }
 
     // One flushing write puts every key above into the file at once.

@@ -722,6 +722,9 @@ public:
     void setJoystickPosition(int n, const eng::Vec2& p);
     eng::Vec2 getJoystickPosition(int n) const;
     void saveJoystickPosition();
+    // The standard place of battle control n (0..10) on a window `width` points wide: the
+    // right-hand controls keep their distance from the right edge.
+    static eng::Vec2 standardJoystickPosition(int n, float width);
     void setServerNumber(int n);
     int getServerNumber() const { return m_nServerNumber; }
     void saveServerNumber();

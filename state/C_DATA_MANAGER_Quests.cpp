@@ -16,7 +16,11 @@ bool tutorial(int n) { return n >= 0 && n < 40; }
 
 void C_DATA_MANAGER::storyTargetCheck(int n) {
     jSetInt(key("quest_story_now_value_%02d", n + 1), m_nQuestStoryNow[n + 1], false);
-    const int target = getXmlGameInt("quest", getQuest_Story_Level(n) + 40 * n, 3);
+    // A line has 40 steps; past the last one it is finished and has no row of its own (the next
+    // row is the next line's first step).
+    const int step = getQuest_Story_Level(n);
+    if (step > 40) return;
+    const int target = getXmlGameInt("quest", step + 40 * n, 3);
     if (m_nQuestStoryNow[n + 1] >= target) setIsReward_Quest_Notify(true);
 }
 void C_DATA_MANAGER::setQuest_Story_Value(int n, int k) {

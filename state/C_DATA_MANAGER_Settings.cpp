@@ -41,6 +41,17 @@ eng::Vec2 C_DATA_MANAGER::getJoystickPosition(int n) const {
     return (n >= 0 && n <= 10) ? m_joystickPos[n] : eng::Vec2();
 }
 void C_DATA_MANAGER::saveJoystickPosition() { jFlush(); }
+eng::Vec2 C_DATA_MANAGER::standardJoystickPosition(int n, float w) {
+    // Measured from the left edge ('L'), the right edge ('R') or the middle ('M').
+    static const struct {
+        char from;
+        float dx, y;
+    } places[11] = {{'L', 90, 50},   {'R', -90, 50},  {'R', -58, 95},  {'R', -37, 57}, {'R', -138, 24}, {'R', -144, 63},
+                    {'R', -121, 95}, {'R', -179, 24}, {'M', -20, 50},  {'M', 20, 50},  {'R', -189, 66}};
+    if (n < 0 || n > 10) return eng::Vec2();
+    const float base = places[n].from == 'L' ? 0 : places[n].from == 'R' ? w : w / 2;
+    return eng::Vec2(base + places[n].dx, places[n].y);
+}
 void C_DATA_MANAGER::setServerNumber(int n) {
     m_nServerNumber = n;
     saveServerNumber();

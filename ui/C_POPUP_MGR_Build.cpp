@@ -31,6 +31,19 @@
 #include "screens/rewards/PopupRoulette.h"
 #include "screens/rewards/PopupThanks.h"
 #include "screens/settings/PopupCoupon.h"
+#include "screens/dialogue/PopupPrincess.h"
+#include "screens/dialogue/PopupPrincessGet.h"
+#include "screens/dialogue/PopupPrincessText.h"
+#include "screens/dialogue/PopupText.h"
+#include "screens/dialogue/PopupTutorial.h"
+#include "screens/growth/PopupCostumePreview.h"
+#include "screens/help/PopupHelp.h"
+#include "screens/quests/PopupMission.h"
+#include "screens/settings/PopupCredit.h"
+#include "screens/settings/PopupJoystickSetting.h"
+#include "screens/settings/PopupLanguage.h"
+#include "screens/settings/PopupOption.h"
+#include "screens/settings/PopupReview.h"
 #include "screens/rewards/PopupReward.h"
 #include "screens/system/PopupBackup.h"
 #include "screens/system/PopupBlock.h"
@@ -68,6 +81,19 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_ATTENDANCE: return PopupAttendance::create();
         case POPUP_OFFLINE_REWARD: return PopupOfflineReward::create();
         case POPUP_COUPON: return PopupCoupon::create();
+        case POPUP_MISSION: return PopupMission::create();
+        case POPUP_OPTION: return PopupOption::create();
+        case POPUP_LANGUAGE: return PopupLanguage::create();
+        case POPUP_JOYSTICK_SETTING: return PopupJoystickSetting::create();
+        case POPUP_CREDIT: return PopupCredit::create();
+        case POPUP_TUTORIAL: return PopupTutorial::create();
+        case POPUP_TEXT: return PopupText::create();
+        case POPUP_PRINCESS_TEXT: return PopupPrincessText::create();
+        case POPUP_PRINCESS_GET: return PopupPrincessGet::create();
+        case POPUP_PRINCESS: return PopupPrincess::create();
+        case POPUP_HELP: return PopupHelp::create();
+        case POPUP_COSTUME_PREVIEW: return PopupCostumePreview::create();
+        case POPUP_REVIEW: return PopupReview::create();
         case POPUP_THANKS: return PopupThanks::create();
         case POPUP_ROULETTE: return PopupRoulette::create();
         case POPUP_REWARD: return PopupReward::create();

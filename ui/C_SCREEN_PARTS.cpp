@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ParticleSystem.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/RenderTexture.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
@@ -115,6 +116,20 @@ void levelUpBurst(eng::Node* parent, const eng::Vec2& pos, float scale, float sp
     p->setAutoRemoveOnFinish(true);
     p->setPosition(pos);
     parent->addChild(p);
+}
+
+eng::ProgressTimer* addBar(eng::Node* parent, const std::string& back, const std::string& fill, const eng::Vec2& pos,
+                           float scale) {
+    if (eng::Sprite* b = addSprite(parent, back, pos)) b->setScale(scale);
+    eng::ProgressTimer* bar = eng::ProgressTimer::create(eng::Sprite::createWithSpriteFrameName(fill));
+    bar->setType(eng::ProgressTimer::Type::BAR);
+    bar->setMidpoint(eng::Vec2(0, 0.5f));
+    bar->setBarChangeRate(eng::Vec2(1, 0));
+    bar->setPosition(pos);
+    bar->setScale(scale);
+    bar->setPercentage(100);
+    if (parent) parent->addChild(bar);
+    return bar;
 }
 
 void openHelp(eng::Node* over, int topic) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-namespace eng { class Label; class Node; class Sprite; namespace ui { class ScrollView; } }
+namespace eng { class Label; class Node; class ProgressTimer; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 
 namespace C_SCREEN_PARTS {
@@ -46,12 +46,23 @@ void saveCapture(bool succeeded, eng::Node* layer);
 // The level-up sparkle ("images/effects/level_up.plist") on `parent`, removed when it ends;
 // a duration of 0 keeps the effect's own.
 void levelUpBurst(eng::Node* parent, const eng::Vec2& pos, float scale, float speed, float duration = 0);
+// A left-to-right bar: the frame `back` with the fill `fill` over it in a bar-type progress timer,
+// both at `pos` on `parent` at `scale`; the timer starts full.
+eng::ProgressTimer* addBar(eng::Node* parent, const std::string& back, const std::string& fill, const eng::Vec2& pos,
+                           float scale = 1);
 // Opens the help list over `over` at a help topic.
 void openHelp(eng::Node* over, int topic);
 // A vertical list of `size` at `pos` on `parent`: a see-through backing of `backing` behind its
 // rows, a white scroll bar 4 wide, 2 from the corner.
 eng::ui::ScrollView* listView(eng::Node* parent, const std::string& name, const eng::Size& size, const eng::Vec2& pos,
                               const eng::Size& backing);
+// The inner height of a list of `rows` rows: 294 for fewer than six, else 49 a row.
+inline float listHeight(int rows) { return rows < 6 ? 294.0f : 49.0f * rows; }
+// Where row `k` (0 at the top) of height `rowH` hangs in a list `width` wide with an inner
+// height `height`, `gap` points below the row above it.
+inline eng::Vec2 rowPosition(float width, float height, float rowH, int k, float gap = 2) {
+    return eng::Vec2(4 + width / 2, height - ((rowH + gap) * k + rowH / 2));
+}
 // Ends the application (the notices that leave the player nowhere else to go).
 void endApplication();
 // Whether the text is longer than `bytes` bytes (names and codes are counted in UTF-8 bytes).

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 template <class Cell>
 class C_MAIL_CELL_LIST {
@@ -73,14 +74,14 @@ public:
         eng::ui::ScrollView* view = m_view.get();
         if (!view || m_uSize == 0) return false;
         const float W = view->getContentSize().width;
-        const float H = m_uSize < 6 ? 294.0f : 49.0f * m_uSize;
+        const float H = C_SCREEN_PARTS::listHeight(static_cast<int>(m_uSize));
         view->setInnerContainerSize(eng::Size(W, H));
         int k = 0;
         for (const auto& h : m_list) {
             Cell* c = h.get();
             if (!c || !c->getSlot()) continue;
             const float rowH = c->getSlot()->getContentSize().height;
-            c->getSlot()->setPosition(eng::Vec2(4 + W / 2, H - ((rowH + m_policy.rowGap) * k + rowH / 2)));
+            c->getSlot()->setPosition(C_SCREEN_PARTS::rowPosition(W, H, rowH, k, m_policy.rowGap));
             ++k;
         }
         return true;

@@ -1,24 +1,27 @@
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
 
 #include <climits>
-#include <cstdio>
 
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
-#include "ui/C_TOAST_PARTS.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_REWARD_MGR.h"
+#include "ui/C_Reward_Slot.h"
+#include "ui/C_SCREEN_PARTS.h"
+#include "ui/PopupOpen.h"
 
 using namespace eng;
+using namespace C_SCREEN_PARTS;
 
 namespace {
 constexpr float kW = 90, kH = 50;
-
-// Reward kinds of the guide quests as the reward cells number them: 1 gold, 2 diamonds.
-const char* rewardIconFrame(int kind) { return kind == 1 ? "03_Lobby_gold.png" : "03_Lobby_diamond.png"; }
+constexpr const char* kTable = "quest_tutorial";
 }  // namespace
 
 C_Quest_Tutorial_Slot* C_Quest_Tutorial_Slot::create() { return createWithInit<C_Quest_Tutorial_Slot>(); }
@@ -30,11 +33,10 @@ bool C_Quest_Tutorial_Slot::init() {
 }
 
 void C_Quest_Tutorial_Slot::updateData() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     guideIndex = dm->getQuest_Tutorial_AchieveNum();
-    rewardKind = dm->getXmlGameInt("quest_tutorial", guideIndex + 1, 5);
-    rewardAmount = dm->getXmlGameInt("quest_tutorial", guideIndex + 1, 6);
-    target = dm->getXmlGameInt("quest_tutorial", guideIndex + 1, 3);
+    rewardAmount = dm->getXmlGameInt(kTable, guideIndex + 1, 6);
+    target = dm->getXmlGameInt(kTable, guideIndex + 1, 3);
     counter = dm->getQuest_Tutorial_Value(guideIndex);
     // Past the last quest there is no row: a target of 0 shows nothing achieved.
     percent = target > 0 ? static_cast<float>(counter * 100 / target) : 0.0f;
@@ -43,62 +45,46 @@ void C_Quest_Tutorial_Slot::updateData() {
 
 void C_Quest_Tutorial_Slot::setSlot(int index) {
     guideIndex = index;
-    box = Scale9Sprite::create("13_card_godbox.png");
+    box = Scale9Sprite::createWithSpriteFrameName("13_card_godbox.png");
     box->setName("guide_box");
     box->setContentSize(Size(kW, kH));
     addChild(box);
     updateData();
 
-    headerLabel = C_TOAST_PARTS::makeLabel("", 2, 0, 2);
-    headerLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    headerLabel->setPosition(kW / 2, kH / 2 + 17);
-    headerLabel->setTextColor(Color4B(220, 160, 120, 255));
-    headerLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
+    headerLabel = addLabel(nullptr, "", 2, {kW / 2, kH / 2 + 17}, {220, 160, 120});
+    headerLabel->setName("guide_header");
     box->addChild(headerLabel, INT_MAX);
 
     claimButton = C_Button::create("04.skill_upgrade.png", "", "", ui::TextureResType::PLIST);
     if (!claimButton) claimButton = C_Button::create();
     claimButton->setName("guide_claim");
     claimButton->setScale(1.39f, 2.55f);
+    claimButton->setCascadeOpacityEnabled(true);
     claimButton->setOpacity(0);
     claimButton->setPosition(Vec2(kW / 2, kH / 2));
+    onEnded(claimButton, [this] { claim(); });
     box->addChild(claimButton);
 
-    nameLabel = C_TOAST_PARTS::makeLabel("", 2, 0, 2);
+    nameLabel = addLabel(box, "", 2, {kW / 2 - 38, kH / 2 + 8}, Color3B::WHITE, false);
+    nameLabel->setName("guide_name");
     nameLabel->setAnchorPoint(Vec2(0, 0.5f));
-    nameLabel->setPosition(kW / 2 - 38, kH / 2 + 8);
-    box->addChild(nameLabel);
+    descLabel = addLabel(box, "", 1, {kW / 2 - 38, kH / 2 - 1}, {200, 200, 200}, false);
+    descLabel->setName("guide_desc");
+    descLabel->setAnchorPoint(Vec2(0, 0.5f));
 
-    barBackground = Sprite::createWithSpriteFrameName("05_quest_box_progress00.png");
-    barBackground->setPosition(kW / 2, 15);
-    barBackground->setScale(0.5f);
-    box->addChild(barBackground);
-    barSprite = Sprite::createWithSpriteFrameName("05_quest_box_progress01.png");
-    bar = ProgressTimer::create(barSprite);
-    bar->setType(ProgressTimer::Type::BAR);
-    bar->setMidpoint(Vec2(0, 0.5f));
-    bar->setBarChangeRate(Vec2(1, 0));
-    bar->setPosition(kW / 2, 15);
-    bar->setScale(0.5f);
-    box->addChild(bar);
+    bar = addBar(box, "05_quest_box_progress00.png", "05_quest_box_progress01.png", {kW / 2, 15}, 0.5f);
+    progressLabel = addLabel(box, "", 1, {kW / 2, 15.5f});
+    progressLabel->setName("guide_progress");
 
-    progressLabel = C_TOAST_PARTS::makeLabel("", 1, 0, 1);
-    progressLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    progressLabel->setPosition(kW / 2, 15.5f);
-    progressLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
-    box->addChild(progressLabel);
-
-    rewardIcon = Sprite::createWithSpriteFrameName(rewardIconFrame(rewardKind));
+    rewardIcon = Sprite::createWithSpriteFrameName("03_Lobby_diamond.png");
     rewardIcon->setScale(0.4f);
     rewardIcon->setPosition(kW / 2 - 10, 7);
     box->addChild(rewardIcon, INT_MAX);
-    rewardLabel = C_TOAST_PARTS::makeLabel("", 2, 0, 2);
-    rewardLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    rewardLabel->setPosition(kW / 2 + 5, 7);
-    rewardLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
+    rewardLabel = addLabel(nullptr, "", 2, {kW / 2 + 5, 7});
     box->addChild(rewardLabel, INT_MAX);
 
     glow = SkeletonNode::createWithFiles("ui/spine/ui_effect/Ui_effect_13.json", "ui/spine/ui_effect/Ui_effect_13.atlas");
+    glow->setName("guide_glow");
     glow->setTimeScale(1.0f);
     glow->setScale(0.24f);
     glow->setPosition(kW / 2, kH / 2);
@@ -116,19 +102,34 @@ void C_Quest_Tutorial_Slot::setBarPercent() {
 
 void C_Quest_Tutorial_Slot::updateBtn() {
     if (!box) return;
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const bool claimable = achieved && !dm->getIsReward_Quest_Tutorial(guideIndex);
     claimButton->setTouchEnabled(claimable);
     glow->setVisible(claimable);
-    char text[64];
-    std::snprintf(text, sizeof text, "- %s %02d -", dm->getTextData("TEXT_TUTORIAL_QUEST").c_str(), guideIndex - 7);
-    headerLabel->setString(text);
-    std::snprintf(text, sizeof text, "QUEST_TUTORIAL_TITLE_%02d", guideIndex + 1);
-    nameLabel->setString(dm->getTextData(text));
-    std::snprintf(text, sizeof text, "%d/%d", counter, target);
-    progressLabel->setString(text);
-    std::snprintf(text, sizeof text, "x %d", rewardAmount);
-    rewardLabel->setString(text);
-    rewardIcon->setSpriteFrame(rewardIconFrame(rewardKind));
+    rewardLabel->setString(stringFormat("x %d", rewardAmount));
+    headerLabel->setString(stringFormat("- %s %02d -", text("TEXT_TUTORIAL_QUEST").c_str(), guideIndex - 7));
+    nameLabel->setString(text(stringFormat("QUEST_TUTORIAL_TITLE_%02d", guideIndex + 1)));
+    descLabel->setString(text(stringFormat("QUEST_TUTORIAL_DESC_%02d", guideIndex + 1)));
+    progressLabel->setString(stringFormat("%d/%d", counter, target));
     setBarPercent();
+}
+
+void C_Quest_Tutorial_Slot::addReward(double amount) {
+    C_REWARD_MGR::init()->createSlot()->setSlot(2, static_cast<int>(amount), false);
+    C_DATA_MANAGER::init()->addDia(amount, true);
+}
+
+void C_Quest_Tutorial_Slot::claim() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (!achieved || dm->getIsReward_Quest_Tutorial(guideIndex)) return;
+    const int amount = rewardAmount;
+    // The diamonds go in before the two writes below, so the file never holds the claim without
+    // its reward.
+    addReward(amount);
+    dm->setIsReward_Quest_Tutorial(guideIndex, true);
+    dm->setQuest_Tutorial_AchieveNum(1);
+    updateData();
+    setBarPercent();
+    updateBtn();
+    openPopupOn(C_POPUP_MGR::POPUP_REWARD, dm->getMainSceneLayer());
 }

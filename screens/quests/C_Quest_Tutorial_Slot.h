@@ -1,7 +1,8 @@
 #pragma once
-// The small box in the hub's top bar that shows the current guide quest: its title, progress
-// against its target and what it pays. The box glows while the quest is achieved and its reward
-// not yet taken; taking the reward comes with the quest screens.
+// The small box in the hub's top bar that shows the current guide quest: its number, name,
+// description, progress against its target and the diamonds it pays. While the quest is achieved
+// and unpaid the box glows and is one big button; touching it pays the diamonds and moves the box
+// on to the next guide quest.
 #include <string>
 
 #include "engine/ui/Layout.h"
@@ -31,14 +32,24 @@ public:
     bool isAchieve() const { return achieved; }
     eng::Scale9Sprite* getSlot() const { return box; }
     void setLayer(eng::Node* layer) { ownerLayer = layer; }
+    // A diamond reward cell and the diamonds themselves (the claim pays the same way).
+    void addReward(double amount);
+    // The claim: the reward taken, the next guide quest, the diamonds and the reward list.
+    void claim();
 
     int getGuideIndex() const { return guideIndex; }
     int getTarget() const { return target; }
     int getCounter() const { return counter; }
-    int getRewardKind() const { return rewardKind; }
+    // Every guide quest pays diamonds.
+    int getRewardKind() const { return 2; }
     int getRewardAmount() const { return rewardAmount; }
+    float getPercent() const { return percent; }
     C_Button* getClaimButton() const { return claimButton; }
     eng::SkeletonNode* getGlow() const { return glow; }
+    eng::Label* getHeaderLabel() const { return headerLabel; }
+    eng::Label* getNameLabel() const { return nameLabel; }
+    eng::Label* getDescriptionLabel() const { return descLabel; }
+    eng::Label* getProgressLabel() const { return progressLabel; }
 
 private:
     bool achieved = false;
@@ -47,15 +58,13 @@ private:
     eng::SkeletonNode* glow = nullptr;
     eng::Label* headerLabel = nullptr;
     eng::Label* nameLabel = nullptr;
-    eng::Sprite* barBackground = nullptr;
-    eng::Sprite* barSprite = nullptr;
+    eng::Label* descLabel = nullptr;
     eng::ProgressTimer* bar = nullptr;
     eng::Label* progressLabel = nullptr;
     C_Button* claimButton = nullptr;
     eng::Sprite* rewardIcon = nullptr;
     eng::Label* rewardLabel = nullptr;
     int guideIndex = 0;
-    int rewardKind = 0;
     int rewardAmount = 0;
     int target = 0;
     int counter = 0;

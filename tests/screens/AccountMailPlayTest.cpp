@@ -122,12 +122,15 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
                              "server wait 10\nadvance 0.5\ntap_node Intro_Scene/skip_button\n"
                              "run_until scene Loading_Scene 5\nrun_until scene INTRO_BATTLE_SCENE 10\n"
                              "run_until scene Loading_Scene 20\nrun_until scene LOBBY_SCENE_01 10\n";
+    // The guide's seven lines of a first visit, each tapped once it is written out.
+    std::string guide;
+    for (int i = 0; i < 7; ++i) guide += "tap 240 200\nadvance 2\n";
     const std::string box = "LOBBY_SCENE_01/PopupPost/";
     const std::string openMail = "server send gifts\nserver wait 5\ntap_node LOBBY_SCENE_01/topLayer/mailButton\n"
                                  "advance 1\nserver wait 5\nadvance 0.5\ntap_node " + box + "tab_gift\n";
     auto r1 = play("a", road + "advance 4\nserver wait 5\nadvance 0.5\nscreenshot " + dir.file("attendance.png") +
                             "\ndump-json\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" +
-                            openMail + "screenshot " + dir.file("mailbox.png") + "\ndump-json\n"
+                            guide + openMail + "screenshot " + dir.file("mailbox.png") + "\ndump-json\n"
                             "tap_node " + box + "list_layer/list_box/gift_list/ui::Layout/post_slot/row_background/row_button\n"
                             "server wait 5\nadvance 0.5\ndump-json\ntap 20 20\nadvance 0.2\ndump-json\nserver\n");
     const Json::Value& board = dump(r1, 0);

@@ -40,11 +40,16 @@ std::vector<int> addBootRoad(Script& s) {
     s.add("tap_node Intro_Scene/skip_button");
     for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
         reached.push_back(s.add(std::string("run_until scene ") + scene));
-    // A new player's first day opens the attendance board over the hub 3.5 s in; it is closed
-    // before anything else is used.
+    // A new player's first day opens the attendance board over the hub 3.5 s in, over the guide's
+    // box that opened at 3 s; both are closed before anything else is used.
     s.add("advance 4");
     s.add("server wait 5");
     s.add("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    // Then the guide's seven lines of a first visit, each tapped once it is written out.
+    for (int i = 0; i < 7; ++i) {
+        s.add("tap 240 200");
+        s.add("advance 2");
+    }
     s.add("advance 1");
     return reached;
 }

@@ -1,5 +1,7 @@
 """Twenty story quest lines of forty steps each; row = step + 40 x line."""
-COMMENT = "0 row, 1 label, 2 line, 3 target of the step, 4 reward kind, 5 reward amount"
+COMMENT = ("0 row, 1 label, 2 line, 3 target of the step, 4 base (the previous step's target, 0 at step 1), "
+           "5 first reward kind (1 gold, 2 diamonds, 4 enhance rolls), 6 its amount, "
+           "7 second reward kind (2 diamonds, 4 enhance rolls), 8 its amount")
 
 # What each line counts, its first target and how much each step adds.
 LINES = [
@@ -11,10 +13,27 @@ LINES = [
 ]
 
 
+def first_reward(step):
+    # Every tenth step pays diamonds, every fifth enhance rolls, the others gold.
+    if step % 10 == 0:
+        return 2, 10 + 5 * (step // 10)
+    if step % 5 == 0:
+        return 4, 1 + step // 20
+    return 1, 500 + 250 * (step - 1)
+
+
+def second_reward(step):
+    if step % 2 == 0:
+        return 4, 1
+    return 2, 5 + step // 10
+
+
 def rows():
     out = []
-    for line, (label, first, step) in enumerate(LINES):
+    for line, (label, first, add) in enumerate(LINES):
         for s in range(1, 41):
-            out.append([s + 40 * line, "%s_%02d" % (label, s), line, first + step * (s - 1),
-                        2, 10 + 5 * ((s - 1) // 10)])
+            target = first + add * (s - 1)
+            base = 0 if s == 1 else first + add * (s - 2)
+            out.append([s + 40 * line, "%s_%02d" % (label, s), line, target, base,
+                        *first_reward(s), *second_reward(s)])
     return out

@@ -1,0 +1,7 @@
+#pragma once
+// What the princess screens use of the second hub screen, which the game does not build: its
+// shop shortcut only marks the hero's stats for a refresh.
+class MainScene {
+public:
+    static void viewPopup(int tab, int kind, bool over);
+};
