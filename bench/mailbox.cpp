@@ -4,28 +4,15 @@
 #include <json/json.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "core/C_JSON_MGR.h"
-#include "core/C_TEXT_MGR.h"
-#include "core/C_XML_MGR.h"
-#include "engine/core/Director.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
-#include "engine/net/FakeTransport.h"
-#include "engine/net/HttpClient.h"
+#include "bench/BenchScreens.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/ScrollView.h"
-#include "net/C_SERVER_DATA_MANAGER.h"
 #include "screens/mail/C_MEMBERSHIP_MGR.h"
 #include "screens/mail/C_POST_MGR.h"
 #include "screens/mail/PopupPost.h"
-#include "state/C_DATA_MANAGER.h"
-#include "ui/C_POPUP_MGR.h"
 
 using namespace eng;
 
@@ -45,54 +32,15 @@ std::string hundredGifts() {
     return Json::FastWriter().write(v);
 }
 
-struct World {
-    std::string dir;
-    Scene* scene = nullptr;
-    Layer* hub = nullptr;
-
-    World() {
-        char tmpl[] = "/tmp/thornwick-bench-XXXXXX";
-        dir = mkdtemp(tmpl);
-        Director::resetInstance();
-        LogCapture::instance().setEcho(false);
-        auto* fu = FileUtils::getInstance();
-        fu->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
-        fu->setWritablePath(dir);
-        Director* d = Director::getInstance();
-        d->getView().setFrameSize({480, 270});
-        d->getView().setDesignResolutionSize(480, 270, ResolutionPolicy::SHOW_ALL);
-        // No network: the lists are put into the client's reply slots directly.
-        HttpClient::setDefaultTransport(std::make_shared<FakeTransport>());
-        C_XML_MGR::init()->loadXmlDataAll();
-        C_TEXT_MGR::init()->loadTextDataAll(2);
-        C_JSON_MGR::init()->readJson(false);
-        C_DATA_MANAGER::init()->initDataAll();
-        C_POPUP_MGR::init();
-        C_SERVER_DATA_MANAGER::init()->readJsonPost(hundredGifts(), 1);
-        scene = Scene::create();
-        d->runWithScene(scene);
-        d->step();
-        hub = Layer::create();
-        scene->addChild(hub);
-        C_DATA_MANAGER::getInstance()->setMainSceneLayer(hub);
-    }
+// The shared screen world, with the 100 gifts in the client's reply slot (no network) and the
+// mail lists' managers dropped at the end.
+struct World : BenchScreens {
+    World() { C_SERVER_DATA_MANAGER::getInstance()->readJsonPost(hundredGifts(), 1); }
     ~World() {
-        HttpClient::destroyInstance();
         C_POST_MGR::release();
         C_MEMBERSHIP_MGR::release();
-        C_POPUP_MGR::release();
-        C_SERVER_DATA_MANAGER::release();
-        C_DATA_MANAGER::release();
-        C_JSON_MGR::release();
-        Director::resetInstance();
-        HttpClient::setDefaultTransport(nullptr);
-        std::filesystem::remove_all(dir);
     }
-    PopupPost* openBox() {
-        auto* p = static_cast<PopupPost*>(C_POPUP_MGR::getInstance()->createPopup(35));
-        p->showPopup(hub);
-        return p;
-    }
+    PopupPost* openBox() { return open<PopupPost>(35); }
 };
 
 }  // namespace

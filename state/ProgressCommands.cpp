@@ -68,6 +68,10 @@ Json::Value summary() {
     v["infinity_stage"] = dm->getStageInfinityNum();
     v["now_stage"] = dm->getNowStage();
     v["quest_notice"] = dm->getIsReward_Quest_Notify();
+    Json::Value guide;
+    guide["index"] = dm->getQuest_Tutorial_AchieveNum();
+    guide["counter"] = dm->getQuest_Tutorial_Value(dm->getQuest_Tutorial_AchieveNum());
+    v["guide_quest"] = guide;
     v["card_notice"] = dm->getIsUpgrade_Card_Notify();
     return v;
 }
@@ -76,7 +80,7 @@ Json::Value summary() {
 
 void installProgressCommands() {
     eng::CommandChannel::instance().registerCommand(
-        "progress", "[add <currency> <amount> | exp <hero> <amount>]",
+        "progress", "[add <currency> <amount> | exp <hero> <amount> | quest guide|story|daily <quest> <amount>]",
         [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
             if (!dm) return "the game-state store does not exist yet";
@@ -87,7 +91,19 @@ void installProgressCommands() {
                 r["progress"] = summary();
                 return {};
             }
-            if (a.size() != 3) return "wants add CURRENCY AMOUNT or exp HERO AMOUNT";
+            if (a.size() == 4 && a[0] == "quest") {
+                // A quest counter moved on as the game's own events move it.
+                double q = 0, k = 0;
+                if (!amount(a[2], q) || !amount(a[3], k)) return "the quest and the amount are whole numbers";
+                const int quest = static_cast<int>(q), by = static_cast<int>(k);
+                if (a[1] == "guide" && quest < 40) dm->setQuest_Tutorial_Value(quest, by);
+                else if (a[1] == "story" && quest < 20) dm->setQuest_Story_Value(quest, by);
+                else if (a[1] == "daily" && quest < 23) dm->setQuest_Daily_Value(quest, by);
+                else return "guide quests are 0..39, story lines 0..19, daily quests 0..22";
+                r["progress"] = summary();
+                return {};
+            }
+            if (a.size() != 3) return "wants add CURRENCY AMOUNT, exp HERO AMOUNT or quest KIND QUEST AMOUNT";
             double n = 0;
             if (!amount(a[2], n)) return "the amount must be a whole number of at most 18 digits";
             if (a[0] == "add") {

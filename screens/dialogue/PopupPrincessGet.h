@@ -15,7 +15,7 @@ public:
     void viewNextText() { nextPrincessRow(kTable); }
     void viewAllText() override;
     void skip() override;
-    int getPrincess() const { return m_nPrincess; }
+    int getPrincessNumber() const { return m_nPrincess; }
 
 private:
     int m_nPrincess = -1;

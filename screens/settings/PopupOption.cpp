@@ -154,6 +154,9 @@ void PopupOption::setOptionList() {
             m_pOffMark[i]->setVisible(false);
         }
         m_pSetCaption[i] = addLabel(m_pSetPanel, caption(i + 2), 2, at + eng::Vec2(0, -40), kGrey);
+        m_pSetCaption[i]->setName(eng::stringFormat("caption_%d", i));
+        // Above the next row's frames, which reach up to the caption.
+        m_pSetCaption[i]->setLocalZOrder(3);
     }
     for (int i = 0; i < SLOTS; ++i) {
         const eng::Vec2 at(40 + 53.0f * (i % 5), 114 - 60.0f * (i / 5));
@@ -166,6 +169,7 @@ void PopupOption::setOptionList() {
             if (i >= 6) m_pComButton[i]->setVisible(false);
         }
         m_pComCaption[i] = addLabel(m_pComPanel, caption(i + 12), 2, at + eng::Vec2(0, -40), kGrey);
+        m_pComCaption[i]->setLocalZOrder(3);
     }
     if (eng::Sprite* s = addSprite(m_pSetPanel, "option_bgm.png", {18, 128}, INT_MAX)) s->setScale(0.75f);
     if (eng::Sprite* s = addSprite(m_pSetPanel, "option_volume.png", {164, 128}, INT_MAX)) s->setScale(0.75f);

@@ -38,10 +38,24 @@ TEST_F(ProgressCommandsTest, GrantsGoThroughTheAddersAndShowInTheSummary) {
     EXPECT_EQ(dump["sections"]["progress"]["heroes"][1]["level"].asInt(), 2);
 }
 
+TEST_F(ProgressCommandsTest, QuestCountersMoveAsTheGamesEventsMoveThem) {
+    Json::Value r = run("progress quest guide 0 1");
+    ASSERT_TRUE(r["ok"].asBool()) << r.toStyledString();
+    EXPECT_EQ(r["progress"]["guide_quest"]["index"].asInt(), 0);
+    EXPECT_EQ(r["progress"]["guide_quest"]["counter"].asInt(), 1);
+    run("progress quest guide 0 999");
+    EXPECT_EQ(dm->getQuest_Tutorial_Value(0), dm->getXmlGameInt("quest_tutorial", 1, 3)) << "capped at the target";
+    run("progress quest story 3 4");
+    EXPECT_EQ(dm->getQuest_Story_Value(3), 4);
+    run("progress quest daily 14 2");
+    EXPECT_EQ(dm->getQuest_Daily_Value(14), 2);
+}
+
 TEST_F(ProgressCommandsTest, BadInputIsRefusedAndChangesNothing) {
     for (const char* line : {"progress add ruby 5", "progress add gold -5", "progress add gold 1e9", "progress add gold",
                              "progress exp 7 10", "progress exp x 10", "progress give gold 5",
-                             "progress add gold 1234567890123456789"}) {
+                             "progress add gold 1234567890123456789", "progress quest guide 40 1",
+                             "progress quest story 20 1", "progress quest weekly 0 1", "progress quest guide 0 -1"}) {
         SCOPED_TRACE(line);
         const Json::Value r = run(line);
         EXPECT_FALSE(r["ok"].asBool());
