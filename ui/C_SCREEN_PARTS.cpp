@@ -132,6 +132,26 @@ eng::ProgressTimer* addBar(eng::Node* parent, const std::string& back, const std
     return bar;
 }
 
+eng::Sprite* fullScreenFrame(eng::Node* screen, const std::string& background, const std::string& title,
+                             const std::function<void()>& onClose) {
+    const eng::Size win = winSize();
+    eng::Sprite* bg = eng::Sprite::create(background);
+    if (bg) {
+        bg->setAnchorPoint({0.5f, 0});
+        bg->setPosition(win.width / 2, 0);
+        bg->setScale(2.45f);
+        screen->addChild(bg);
+    }
+    if (eng::Sprite* bar = addSprite(screen, "12_map_title.png", {100, win.height - 15})) {
+        const eng::Size s = bar->getContentSize();
+        addLabel(bar, title, 3, {s.width / 2, s.height / 2 - 2});
+    }
+    if (C_Button* b = addButton(screen, "12_map_exit.png", {win.width - 20, win.height - 15}, onClose))
+        b->setName("close_button");
+    if (C_Button* b = addButton(screen, "12_map_back.png", {20, win.height - 15}, onClose)) b->setName("back_button");
+    return bg;
+}
+
 void openHelp(eng::Node* over, int topic) {
     if (Custom_Pop* help = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_HELP)) {
         help->showPopup(over);

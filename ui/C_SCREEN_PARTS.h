@@ -50,6 +50,12 @@ void levelUpBurst(eng::Node* parent, const eng::Vec2& pos, float scale, float sp
 // both at `pos` on `parent` at `scale`; the timer starts full.
 eng::ProgressTimer* addBar(eng::Node* parent, const std::string& back, const std::string& fill, const eng::Vec2& pos,
                            float scale = 1);
+// The frame of a full-screen hub screen on `screen`: the background image anchored at its bottom
+// middle at scale 2.45, the title bar "12_map_title.png" with `title`, and the exit and back
+// buttons in the top corners ("close_button", "back_button"), both running `onClose`. Returns the
+// background (null when its image is missing).
+eng::Sprite* fullScreenFrame(eng::Node* screen, const std::string& background, const std::string& title,
+                             const std::function<void()>& onClose);
 // Opens the help list over `over` at a help topic.
 void openHelp(eng::Node* over, int topic);
 // A vertical list of `size` at `pos` on `parent`: a see-through backing of `backing` behind its

@@ -40,21 +40,7 @@ bool PopupPost::onInit() {
     m_nTab = 0;
 
     const eng::Size win = winSize();
-    m_pBackground = eng::Sprite::create("bg/main/main_background_01.png");
-    if (m_pBackground) {
-        m_pBackground->setAnchorPoint({0.5f, 0});
-        m_pBackground->setPosition(win.width / 2, 0);
-        m_pBackground->setScale(2.45f);
-        addChild(m_pBackground);
-    }
-    if (eng::Sprite* bar = addSprite(this, "12_map_title.png", {100, win.height - 15})) {
-        const eng::Size s = bar->getContentSize();
-        addLabel(bar, text("TEXT_POST_BOX"), 3, {s.width / 2, s.height / 2 - 2});
-    }
-    if (C_Button* b = addButton(this, "12_map_exit.png", {win.width - 20, win.height - 15}, [this] { closeSelf(); }))
-        b->setName("close_button");
-    if (C_Button* b = addButton(this, "12_map_back.png", {20, win.height - 15}, [this] { closeSelf(); }))
-        b->setName("back_button");
+    m_pBackground = fullScreenFrame(this, "bg/main/main_background_01.png", text("TEXT_POST_BOX"), [this] { closeSelf(); });
     m_currency.build(this);
 
     const char* tabKeys[2] = {"TEXT_NOTICE", "TEXT_PRESENT_BOX"};

@@ -8,6 +8,7 @@
 #include "screens/quests/C_Quest_Daily_Slot.h"
 #include "screens/quests/C_Quest_Story_Slot.h"
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
+#include "state/C_DATA_MANAGER.h"
 #include "ui/C_SCREEN_PARTS.h"
 
 C_QUEST_MGR* C_QUEST_MGR::m_pSlotMgr = nullptr;
@@ -99,6 +100,35 @@ C_QUEST_MGR* C_QUEST_MGR::init() {
 void C_QUEST_MGR::release() {
     delete m_pSlotMgr;
     m_pSlotMgr = nullptr;
+}
+
+void C_QUEST_MGR::buildStoryList(eng::ui::ScrollView* view, eng::Node* layer, int lines, C_Quest_Story_Slot** cells) {
+    m_pStoryView = view;
+    for (int q = 0; q < lines; ++q) {
+        C_Quest_Story_Slot* c = createStorySlot();
+        if (cells) cells[q] = c;
+        if (!c) continue;
+        c->setLayer(layer);
+        c->setSlot(q);
+        view->addChild(c);
+    }
+    sortStorySlot();
+    resetStoryPosition();
+}
+
+void C_QUEST_MGR::buildDailyList(eng::ui::ScrollView* view, eng::Node* layer, C_Quest_Daily_Slot** cells) {
+    m_pDailyView = view;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    for (int i = 0; i < 5; ++i) {
+        C_Quest_Daily_Slot* c = createDailySlot();
+        if (cells) cells[i] = c;
+        if (!c) continue;
+        c->setLayer(layer);
+        c->setSlot(dm->getQuestDailyNum(i));
+        view->addChild(c);
+    }
+    sortDailySlot();
+    resetDailyPosition();
 }
 
 C_Quest_Story_Slot* C_QUEST_MGR::createStorySlot() { return made(m_story); }

@@ -5,6 +5,7 @@
 // to their scroll view; the lists only point at them.
 #include <vector>
 
+namespace eng { class Node; }
 namespace eng::ui { class ScrollView; }
 class C_Quest_Story_Slot;
 class C_Quest_Daily_Slot;
@@ -58,6 +59,12 @@ public:
     void sortTutorialSlot();
     void resetTutorialPosition();
     static bool CompareIsAchieveTutorial(C_Quest_Tutorial_Slot* a, C_Quest_Tutorial_Slot* b);
+
+    // The quest screens' two lists: a story cell for each of the first `lines` lines, or a cell
+    // for each of the day's five daily quests, added to `view` (which becomes the list's view),
+    // sorted and placed; `cells`, when given, receives them in building order.
+    void buildStoryList(eng::ui::ScrollView* view, eng::Node* layer, int lines, C_Quest_Story_Slot** cells = nullptr);
+    void buildDailyList(eng::ui::ScrollView* view, eng::Node* layer, C_Quest_Daily_Slot** cells = nullptr);
 
     eng::ui::ScrollView* getStoryScrollView() const { return m_pStoryView; }
     eng::ui::ScrollView* getDailyScrollView() const { return m_pDailyView; }

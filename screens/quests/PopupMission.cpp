@@ -55,21 +55,7 @@ bool PopupMission::onInit() {
     m_nTabCount = 3;
     m_nTab = 0;
     const eng::Size win = winSize();
-    m_pBackground = eng::Sprite::create("bg/town/05_quest_background.png");
-    if (m_pBackground) {
-        m_pBackground->setAnchorPoint({0.5f, 0});
-        m_pBackground->setPosition(win.width / 2, 0);
-        m_pBackground->setScale(2.45f);
-        addChild(m_pBackground);
-    }
-    if (eng::Sprite* bar = addSprite(this, "12_map_title.png", {100, win.height - 15})) {
-        const eng::Size s = bar->getContentSize();
-        addLabel(bar, text("TEXT_QUEST"), 3, {s.width / 2, s.height / 2 - 2});
-    }
-    if (C_Button* b = addButton(this, "12_map_exit.png", {win.width - 20, win.height - 15}, [this] { close(); }))
-        b->setName("close_button");
-    if (C_Button* b = addButton(this, "12_map_back.png", {20, win.height - 15}, [this] { close(); }))
-        b->setName("back_button");
+    m_pBackground = fullScreenFrame(this, "bg/town/05_quest_background.png", text("TEXT_QUEST"), [this] { close(); });
     m_currency.build(this);
 
     const char* names[3] = {"tab_story", "tab_daily", "tab_other"};
@@ -105,14 +91,17 @@ bool PopupMission::onInit() {
     setTab(0);
     schedule([this](float dt) { updateText(dt); }, "currency_text", 0.1f);
 
-    m_pClaimAll = addButton(this, "box_select_blue_L.png", {win.width / 2 - 200, 18}, [this] { getStoryQuestRewardAll(); },
-                            -1, 10);
-    if (m_pClaimAll) {
-        m_pClaimAll->setName("claim_all_button");
-        m_pClaimAll->setScale(0.9f);
-        m_pClaimAllLabel = addCaption(m_pClaimAll, text("TEXT_GACHA_GET_ALL"), 3);
-    }
+    m_pClaimAll = addClaimAllButton(this, [this] { getStoryQuestRewardAll(); }, &m_pClaimAllLabel);
     return true;
+}
+
+C_Button* PopupMission::addClaimAllButton(eng::Node* screen, std::function<void()> onPress, eng::Label** caption) {
+    C_Button* b = addButton(screen, "box_select_blue_L.png", {winSize().width / 2 - 200, 18}, std::move(onPress), -1, 10);
+    if (!b) return nullptr;
+    b->setName("claim_all_button");
+    b->setScale(0.9f);
+    *caption = addCaption(b, text("TEXT_GACHA_GET_ALL"), 3);
+    return b;
 }
 
 void PopupMission::initList() {
@@ -122,32 +111,10 @@ void PopupMission::initList() {
     for (int i = 0; i < 3; ++i)
         m_pScroll[i] = listView(m_pListFrame, names[i], eng::Size(frame.width - 8, frame.height - 20), eng::Vec2(0, 12), frame);
 
-    mgr->setStoryScrollView(m_pScroll[0]);
     m_pScroll[0]->setInnerContainerSize(eng::Size(m_pScroll[0]->getContentSize().width, 931));
-    for (int q = 0; q < kStoryCells; ++q) {
-        C_Quest_Story_Slot* c = mgr->createStorySlot();
-        m_story[q] = c;
-        if (!c) continue;
-        c->setLayer(this);
-        c->setSlot(q);
-        m_pScroll[0]->addChild(c);
-    }
-    mgr->sortStorySlot();
-    mgr->resetStoryPosition();
-
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    mgr->setDailyScrollView(m_pScroll[1]);
+    mgr->buildStoryList(m_pScroll[0], this, kStoryCells, m_story.data());
     m_pScroll[1]->setInnerContainerSize(eng::Size(m_pScroll[1]->getContentSize().width, 294));
-    for (int i = 0; i < kDailyCells; ++i) {
-        C_Quest_Daily_Slot* c = mgr->createDailySlot();
-        m_daily[i] = c;
-        if (!c) continue;
-        c->setLayer(this);
-        c->setSlot(dm->getQuestDailyNum(i));
-        m_pScroll[1]->addChild(c);
-    }
-    mgr->sortDailySlot();
-    mgr->resetDailyPosition();
+    mgr->buildDailyList(m_pScroll[1], this, m_daily.data());
 }
 
 void PopupMission::setTab(int tab) {

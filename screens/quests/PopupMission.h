@@ -3,6 +3,7 @@
 // lists, the gold, diamond and energy boxes with their shop shortcuts, and one button that claims
 // every finished quest of the shown tab at once. Opening it counts a step of guide quest 29.
 #include <array>
+#include <functional>
 
 #include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_PLAIN_POP.h"
@@ -33,6 +34,8 @@ public:
     void close();
     void popCallback_Ok(eng::Ref* sender) override { closeChild(sender); }
     void setTutorial(int step);
+    // The quest screens' claim-all button at the bottom left, with its caption.
+    static C_Button* addClaimAllButton(eng::Node* screen, std::function<void()> onPress, eng::Label** caption);
 
     int getCurrentTab() const { return m_nTab; }
     C_Button* getTabButton(int i) const { return m_pTab[i]; }

@@ -8,6 +8,7 @@
 #include "screens/quests/C_QUEST_MGR.h"
 #include "screens/quests/C_Quest_Daily_Slot.h"
 #include "screens/quests/C_Quest_Story_Slot.h"
+#include "screens/quests/PopupMission.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
@@ -65,11 +66,7 @@ bool PopupQuest::onInit() {
     dm->setEnhanceRollSprite(m_pEnhanceIcon);
     initList();
     initTab();
-    m_pClaimAll = addButton(this, "box_select_blue_L.png", {win.width / 2 - 200, 18}, [this] { getStoryQuestRewardAll(); });
-    if (m_pClaimAll) {
-        m_pClaimAll->setScale(0.9f);
-        m_pClaimAllLabel = addCaption(m_pClaimAll, text("TEXT_GACHA_GET_ALL"), 3);
-    }
+    m_pClaimAll = PopupMission::addClaimAllButton(this, [this] { getStoryQuestRewardAll(); }, &m_pClaimAllLabel);
     return true;
 }
 
@@ -79,25 +76,8 @@ void PopupQuest::initList() {
     for (int i = 0; i < m_nTabCount; ++i)
         m_pScroll[i] = listView(m_pBase, eng::stringFormat("quest_list_%d", i), eng::Size(b.width - 8, b.height - 20),
                                 eng::Vec2(0, 10), b);
-    mgr->setStoryScrollView(m_pScroll[0]);
-    for (int q = 0; q < 19; ++q)
-        if (C_Quest_Story_Slot* c = mgr->createStorySlot()) {
-            c->setLayer(this);
-            c->setSlot(q);
-            m_pScroll[0]->addChild(c);
-        }
-    mgr->sortStorySlot();
-    mgr->resetStoryPosition();
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    mgr->setDailyScrollView(m_pScroll[1]);
-    for (int i = 0; i < 5; ++i)
-        if (C_Quest_Daily_Slot* c = mgr->createDailySlot()) {
-            c->setLayer(this);
-            c->setSlot(dm->getQuestDailyNum(i));
-            m_pScroll[1]->addChild(c);
-        }
-    mgr->sortDailySlot();
-    mgr->resetDailyPosition();
+    mgr->buildStoryList(m_pScroll[0], this, 19);
+    mgr->buildDailyList(m_pScroll[1], this);
 }
 
 void PopupQuest::initTab() {

@@ -307,28 +307,7 @@ TEST_F(MailTest, TheCountersFollowTheStoreWithinATenthOfASecond) {
     dm->addGold(1234567, false);
     advance(0.1);
     EXPECT_EQ(box->getCurrencyBar().goldLabel->getString(), "1,234,567");
-    struct Plus {
-        C_Button* plus;
-        int tab;
-    };
-    std::vector<int> tabs;
-    C_POPUP_MGR::setBuilder(25, [&] {
-        struct Shop : Custom_Pop {
-            std::vector<int>* tabs = nullptr;
-            void setTab(int t) override { tabs->push_back(t); }
-        };
-        auto* s = eng::createWithInit<Shop>();
-        s->tabs = &tabs;
-        return s;
-    });
-    const C_CURRENCY_BAR& bar = box->getCurrencyBar();
-    for (Plus p : {Plus{bar.goldPlus, 5}, Plus{bar.diaPlus, 4}, Plus{bar.energyPlus, 6}}) {
-        tapNode(p.plus);
-        ASSERT_FALSE(tabs.empty());
-        EXPECT_EQ(tabs.back(), p.tab);
-        mgr->deletePopup(mgr->getPopupList().back());
-    }
-    C_POPUP_MGR::setBuilder(25, nullptr);
+    EXPECT_EQ(plusTabs(box->getCurrencyBar()), (std::vector<int>{5, 4, 6}));
 }
 
 TEST_F(MailTest, OlderMailboxRowsStandTwoApartUntilAReceiptLaysThemOutAgain) {

@@ -18,6 +18,7 @@
 #include "screens/mail/C_MEMBERSHIP_MGR.h"
 #include "screens/mail/C_POST_MGR.h"
 #include "screens/rewards/PopupRoulette.h"
+#include "ui/C_Button.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
@@ -188,6 +189,26 @@ int ScreenFixture::toastsShowing(const std::string& text) {
         for (C_SimplePop_Slot* s : m->getSlotList())
             if (s->getLabel() && s->getLabel()->getString() == text) ++found;
     return found;
+}
+
+std::vector<int> ScreenFixture::plusTabs(const C_CURRENCY_BAR& bar) {
+    std::vector<int> tabs;
+    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, [&tabs] {
+        struct Shop : Custom_Pop {
+            std::vector<int>* tabs = nullptr;
+            void setTab(int t) override { tabs->push_back(t); }
+        };
+        auto* s = eng::createWithInit<Shop>();
+        s->tabs = &tabs;
+        return s;
+    });
+    for (C_Button* plus : {bar.goldPlus, bar.diaPlus, bar.energyPlus}) {
+        const size_t before = mgr->getPopupList().size();
+        tapNode(plus);
+        if (mgr->getPopupList().size() > before) mgr->deletePopup(mgr->getPopupList().back());
+    }
+    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, nullptr);
+    return tabs;
 }
 
 }  // namespace screens_test

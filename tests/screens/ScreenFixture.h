@@ -17,6 +17,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
 
@@ -57,6 +58,9 @@ protected:
     static int boxesShowing(eng::Node* layer, const std::string& text);
     // The message toasts showing `text`.
     static int toastsShowing(const std::string& text);
+    // Taps the gold, diamond and energy "+" buttons of a currency bar in turn, with a shop stand-in
+    // that records the tab each asks for (each shop closed again); the tabs asked for.
+    std::vector<int> plusTabs(const C_CURRENCY_BAR& bar);
 
     C_DATA_MANAGER* dm = nullptr;
     C_POPUP_MGR* mgr = nullptr;

@@ -341,6 +341,11 @@ TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
     game.cmd("advance 4");
     game.cmd("server wait 5");
     game.cmd("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    // The guide's seven lines of a first visit, each tapped once it is written out.
+    for (int i = 0; i < 7; ++i) {
+        game.cmd("tap 240 200");
+        game.cmd("advance 2");
+    }
     // The hub built the window hidden; it identified itself 3 s later (the answer may be in
     // already, so the window's own state is what is waited for).
     Json::Value chat;

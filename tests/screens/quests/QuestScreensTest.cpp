@@ -320,24 +320,7 @@ TEST_F(MissionsTest, ClosingShowsTheHubAgainAndWritesTheFile) {
 }
 
 TEST_F(MissionsTest, PlusButtonsAskTheShopForGoldDiamondAndEnergyTabs) {
-    std::vector<int> tabs;
-    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, [&] {
-        struct Shop : Custom_Pop {
-            std::vector<int>* tabs = nullptr;
-            void setTab(int t) override { tabs->push_back(t); }
-        };
-        auto* s = eng::createWithInit<Shop>();
-        s->tabs = &tabs;
-        return s;
-    });
-    PopupMission* m = openMissions();
-    const C_CURRENCY_BAR& bar = m->getCurrencyBar();
-    for (C_Button* plus : {bar.goldPlus, bar.diaPlus, bar.energyPlus}) {
-        tapNode(plus);
-        mgr->deletePopup(mgr->getPopupList().back());
-    }
-    EXPECT_EQ(tabs, (std::vector<int>{5, 4, 6}));
-    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, nullptr);
+    EXPECT_EQ(plusTabs(openMissions()->getCurrencyBar()), (std::vector<int>{5, 4, 6}));
 }
 
 // ------------------------------------------------------------------------------ guide box

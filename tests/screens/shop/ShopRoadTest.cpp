@@ -35,7 +35,10 @@ TEST(ShopRoad, APlayerBuysOnEveryKindOfTabAndLeaves) {
            << "run_until scene INTRO_BATTLE_SCENE 10\nrun_until scene Loading_Scene 20\n"
            << "run_until scene LOBBY_SCENE_01 10\n"
            // A new player's first day opens the attendance board 3.5 s in; it is closed first.
-           << "advance 4\nserver wait 5\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\nadvance 1\n"
+           << "advance 4\nserver wait 5\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n"
+           // Then the guide's seven lines of a first visit, each tapped once it is written out.
+           << "tap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\n"
+           << "tap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\nadvance 1\n"
            << "tap_node LOBBY_SCENE_01/bottomLayer/shopButton\nstep 2\n"
            << "dump-json " << dir.file("opened.json") << "\n"
            << "screenshot " << dir.file("tab0.png") << "\n"
