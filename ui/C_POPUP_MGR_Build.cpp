@@ -20,6 +20,20 @@
 #include "screens/equipment/PopupItemSellAll.h"
 #include "screens/shop/PopupPass.h"
 #include "screens/shop/PopupShop.h"
+#include "screens/stages/PopupClearResult.h"
+#include "screens/stages/PopupClearWeekDungeon.h"
+#include "screens/stages/PopupDefeat.h"
+#include "screens/stages/PopupDungeon.h"
+#include "screens/stages/PopupKingdomEnter.h"
+#include "screens/stages/PopupLevelUp.h"
+#include "screens/stages/PopupStageList.h"
+#include "screens/stages/PopupStageSelect01.h"
+#include "screens/stages/PopupStageSelect02.h"
+#include "screens/stages/PopupStageSelect03.h"
+#include "screens/stages/PopupStageSelect04.h"
+#include "screens/stages/PopupStageSelect05.h"
+#include "screens/stages/PopupStageSelect06.h"
+#include "screens/stages/PopupWorldMap.h"
 #include "ui/PopupBattle.h"
 #include "ui/PopupBurnIn.h"
 #include "ui/PopupCustom.h"
@@ -107,6 +121,20 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_SAVE: return PopupSave::create();
         case POPUP_CHANGE_NICK_NAME: return PopupChangeNickName::create();
         case POPUP_YOU_DIE: return PopupYouDie::create();
+        case POPUP_DUNGEON: return PopupDungeon::create();
+        case POPUP_KINGDOM_ENTER: return PopupKingdomEnter::create();
+        case POPUP_WORLD_MAP: return PopupWorldMap::create();
+        case POPUP_STAGE_SELECT_01: return PopupStageSelect01::create();
+        case POPUP_STAGE_SELECT_02: return PopupStageSelect02::create();
+        case POPUP_STAGE_SELECT_03: return PopupStageSelect03::create();
+        case POPUP_STAGE_SELECT_04: return PopupStageSelect04::create();
+        case POPUP_STAGE_SELECT_05: return PopupStageSelect05::create();
+        case POPUP_STAGE_SELECT_06: return PopupStageSelect06::create();
+        case POPUP_STAGE_LIST: return PopupStageList::create();
+        case POPUP_CLEAR_RESULT: return PopupClearResult::create();
+        case POPUP_CLEAR_WEEK_DUNGEON: return PopupClearWeekDungeon::create();
+        case POPUP_DEFEAT: return PopupDefeat::create();
+        case POPUP_LEVEL_UP: return PopupLevelUp::create();
         default: return nullptr;
     }
 }

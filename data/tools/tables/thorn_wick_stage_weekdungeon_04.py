@@ -1,0 +1,6 @@
+"""Day dungeon 4."""
+from _weekdungeon import COMMENT, dungeon_rows  # noqa: F401
+
+
+def rows():
+    return dungeon_rows(3)

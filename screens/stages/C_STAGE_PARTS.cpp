@@ -1,0 +1,116 @@
+#include "screens/stages/C_STAGE_PARTS.h"
+
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "scenes/battle/Stage_Loading_Scene.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimplePop_Slot.h"
+#include "ui/C_TOAST_PARTS.h"
+
+namespace C_STAGE_PARTS {
+
+eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
+
+std::string text(const std::string& key) { return C_DATA_MANAGER::init()->getTextData(key); }
+
+eng::Label* label(const std::string& text, int slot, float delta, int scaleSlot) {
+    eng::Label* l = C_TOAST_PARTS::makeLabel(text, slot, delta, scaleSlot < 0 ? 0 : scaleSlot);
+    if (scaleSlot < 0) l->setScaleX(1);
+    return l;
+}
+
+eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& pos,
+                     const eng::Color3B& colour, float delta, int scaleSlot) {
+    eng::Label* l = label(text, slot, delta, scaleSlot);
+    l->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
+    l->enableOutline(eng::Color4B::BLACK, 1);
+    l->setPosition(pos);
+    if (parent) parent->addChild(l);
+    return l;
+}
+
+eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z) {
+    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
+    s->setPosition(pos);
+    if (parent) parent->addChild(s, z);
+    return s;
+}
+
+C_Button* frameButton(const std::string& frame) {
+    C_Button* b = C_Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
+    return b ? b : C_Button::create();
+}
+
+void onEnded(C_Button* button, std::function<void()> ended) {
+    button->addTouchEventListener([ended](eng::Ref*, eng::ui::TouchEventType t) {
+        if (t == eng::ui::TouchEventType::ENDED && ended) ended();
+    });
+}
+
+C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, const std::string& name,
+                    std::function<void()> ended, int z) {
+    C_Button* b = frameButton(frame);
+    b->setName(name);
+    b->setPosition(pos);
+    if (ended) onEnded(b, std::move(ended));
+    if (parent) parent->addChild(b, z);
+    return b;
+}
+
+void toast(const std::string& text) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot())
+        slot->setSlot(dm->getMainSceneLayer(), "", text, 0, 1, 0, 0);
+}
+
+void wideToast(const std::string& text) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot())
+        slot->setSlot(dm->getMainSceneLayer(), "", text, 1, 1, 0, 0, 420, 50);
+}
+
+void refusalBox(eng::Node* layer, const std::string& text) {
+    if (!layer) return;
+    const eng::Size s = layer->getContentSize();
+    C_DATA_MANAGER::init()->setSimplePopup(layer, eng::Vec2(s.width / 2, s.height / 2), 200, 40, text, 1.5f, 8, 0);
+}
+
+void addTopRow(eng::Node* screen, const std::string& title, int slot, int scaleSlot, std::function<void()> close) {
+    const eng::Size win = winSize();
+    eng::Sprite* plate = addSprite(screen, "12_map_title.png", eng::Vec2(100, win.height - 15));
+    plate->setName("title_plate");
+    const eng::Size p = plate->getContentSize();
+    eng::Label* caption = addLabel(plate, title, slot, eng::Vec2(p.width / 2, p.height / 2 - 2), eng::Color3B::WHITE, 0,
+                                   scaleSlot);
+    caption->setName("title");
+    addButton(screen, "12_map_exit.png", eng::Vec2(win.width - 20, win.height - 15), "exit_button", close);
+    addButton(screen, "12_map_back.png", eng::Vec2(20, win.height - 15), "back_button", close);
+}
+
+void pushStageLoading() {
+    eng::Director::getInstance()->pushSceneWithFade(Stage_Loading_Scene::scene(), 0.1f, eng::Color3B::BLACK);
+}
+
+bool storyGuideDue() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const int guide = dm->getQuest_Tutorial_AchieveNum();
+    if (guide == 28) return !dm->getIsReward_Quest_Tutorial(28);
+    if (guide == 8) return !dm->getIsReward_Quest_Tutorial(8) && !dm->getIsClearStageStarMission01(1, 0, 1);
+    return false;
+}
+
+eng::SkeletonNode* guideMark(int track) {
+    eng::SkeletonNode* m = eng::SkeletonNode::createWithFiles("ui/spine/mark/btn_mark_01.json",
+                                                              "ui/spine/mark/btn_mark_01.atlas");
+    m->setName("guide_mark");
+    m->setTimeScale(2);
+    m->setScale(0.2f);
+    m->setAnimation(track, "btn_mark", true);
+    return m;
+}
+
+}  // namespace C_STAGE_PARTS

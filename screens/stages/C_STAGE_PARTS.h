@@ -1,0 +1,57 @@
+#pragma once
+// Pieces the story road's screens build alike: labels in the language's font slots, atlas-frame
+// buttons that act when a touch ends on them, the short messages, the screens' top row (title
+// plate, exit and back) and the guide mark that points a new player along the first stages.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng { class Label; class Node; class SkeletonNode; class Sprite; }
+class C_Button;
+
+namespace C_STAGE_PARTS {
+
+eng::Size winSize();
+// The text of a key in the current language (the key itself when missing).
+std::string text(const std::string& key);
+
+// A label in the language font at font slot `slot` (+ `delta`), scaled by x-scale slot
+// `scaleSlot` (none when negative).
+eng::Label* label(const std::string& text, int slot, float delta = 0, int scaleSlot = -1);
+// The same with a black outline of 1 and a colour, added to `parent` at `pos`.
+eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& pos,
+                     const eng::Color3B& colour = eng::Color3B::WHITE, float delta = 0, int scaleSlot = -1);
+// An atlas-frame sprite added to `parent` at `pos`.
+eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z = 0);
+// A C_Button of the atlas frame `frame` (a placeholder button when the frame is unknown).
+C_Button* frameButton(const std::string& frame);
+// The same, named and added to `parent` at `pos`; `ended` runs when a touch ends on it.
+C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, const std::string& name,
+                    std::function<void()> ended, int z = 0);
+// Binds `ended` to the end of a touch on `button` (began, moved and cancelled do nothing).
+void onEnded(C_Button* button, std::function<void()> ended);
+
+// The message toast of a refused tap: main scene layer, no icon, shown at once for 1 s.
+void toast(const std::string& text);
+// The wide toast of the info buttons: 420 x 50, after 1 s, for 1 s.
+void wideToast(const std::string& text);
+// The timed 200 x 40 box of a refused start or purchase (font size 8, 1.5 s) at the centre of
+// `layer` (nothing without one).
+void refusalBox(eng::Node* layer, const std::string& text);
+
+// The title plate at (100, H - 15) of `screen` with its caption; the exit button at (W - 20, H - 15)
+// and the back button at (20, H - 15), which both run `close`.
+void addTopRow(eng::Node* screen, const std::string& title, int slot, int scaleSlot, std::function<void()> close);
+
+// Pushes the stage loading scene over the running scene inside a 0.1 s fade through black; it
+// plays the stored area, difficulty and stage.
+void pushStageLoading();
+
+// Whether the first-stage guide points at the road: guide quest 28 not yet rewarded, or guide
+// quest 8 not yet rewarded while the first stage's first star mission is still open.
+bool storyGuideDue();
+// The guide's pointing hand, looping on `track` at twice the speed, scale 0.2.
+eng::SkeletonNode* guideMark(int track);
+
+}  // namespace C_STAGE_PARTS

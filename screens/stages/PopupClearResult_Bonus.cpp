@@ -1,0 +1,183 @@
+// The victory screens' extras: one rewarded video that pays the run's experience, gold,
+// upgrade stones or mana stones four times more (at once with remove-ads), and the roll for a
+// piece of the area's collection after a story clear.
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "platform/AdMob.h"
+#include "platform/UnityAds.h"
+#include "screens/stages/C_STAGE_PARTS.h"
+#include "screens/stages/PopupClearResult.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_REWARD_MGR.h"
+#include "ui/C_Reward_Slot.h"
+#include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimplePop_Slot.h"
+
+using namespace C_STAGE_PARTS;
+
+namespace {
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
+
+// What the store's ad listener sets for each bonus, and where the buttons stand.
+struct BonusKind {
+    int rewardType;
+    bool (C_DATA_MANAGER::*flag)() const;
+    void (C_DATA_MANAGER::*setFlag)(bool);
+    void (PopupClearResult::*poll)(float);
+    float dx, dy;
+};
+const BonusKind kBonus[4] = {
+    {11, &C_DATA_MANAGER::getIsAdExpReward, &C_DATA_MANAGER::setIsAdExpReward, &PopupClearResult::checkAdExp, 92, -34},
+    {12, &C_DATA_MANAGER::getIsAdGoldReward, &C_DATA_MANAGER::setIsAdGoldReward, &PopupClearResult::checkAdGold, 92,
+     -67},
+    {13, &C_DATA_MANAGER::getIsAdUpgradeStoneReward, &C_DATA_MANAGER::setIsAdUpgradeStoneReward,
+     &PopupClearResult::checkAdUpgradeStone, 193, -34},
+    {14, &C_DATA_MANAGER::getIsAdManaStoneReward, &C_DATA_MANAGER::setIsAdManaStoneReward,
+     &PopupClearResult::checkAdManaStone, 193, -67},
+};
+const char* const kRewardedAdMob = "rewarded";
+const char* const kRewardedUnity = "Rewarded_Android";
+
+void battleToast(const char* line) {
+    if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot())
+        slot->setSlot(store()->getGameSceneLayer(), "", line, 0, 1, 0, 0);
+}
+
+// The piece a stage may award by its place and the area's difficulty, with its chance in
+// percent; piece 0 for none.
+struct Piece {
+    int piece, chance;
+};
+Piece pieceFor(int stageNumber, int difficulty) {
+    if (difficulty < 0 || difficulty > 2) return {0, 0};
+    if (stageNumber % 10 == 5) return {1, 10 * (difficulty + 1)};
+    if (stageNumber % 10 == 0) {
+        const Piece tens[3] = {{2, 15}, {3, 10}, {4, 5}};
+        return tens[difficulty];
+    }
+    return {0, 0};
+}
+}  // namespace
+
+void PopupClearResult::buildBonusButtons() {
+    const eng::Size b = victoryBox->getContentSize();
+    for (int k = 0; k < 4; ++k) {
+        const eng::Vec2 at(b.width / 2 + kBonus[k].dx, b.height / 2 + kBonus[k].dy);
+        adButton[k] = addButton(victoryBox, "ad.png", at, "result_ad_" + std::to_string(k), [this, k] { tapBonus(k); });
+        adButton[k]->setScale(0.9f);
+        adBonusLabel[k] = addLabel(victoryBox, "x5", 2, eng::Vec2(at.x, at.y - 9));
+    }
+}
+
+void PopupClearResult::tapBonus(int kind) {
+    C_DATA_MANAGER* dm = store();
+    const BonusKind& k = kBonus[kind];
+    if (!dm->getIsServerConnect()) {
+        battleToast("Server connect error!");
+        return;
+    }
+    if (dm->getRemoveAds()) {
+        (dm->*k.setFlag)(true);
+    } else if (platform::AdMob::instance().isAvailable(kRewardedAdMob)) {
+        dm->setAdmobRewardType(k.rewardType);
+        platform::AdMob::instance().show(kRewardedAdMob);
+    } else if (platform::UnityAds::instance().isReady(kRewardedUnity)) {
+        dm->setAdmobRewardType(k.rewardType);
+        platform::UnityAds::instance().show(kRewardedUnity);
+    } else {
+        battleToast("AD Loading Error!");
+        return;
+    }
+    adButton[kind]->setTouchEnabled(false);
+    adButton[kind]->setVisible(false);
+    adBonusLabel[kind]->setVisible(false);
+    schedule(k.poll, 0.5f);
+}
+
+void PopupClearResult::checkAdExp(float) { grantBonus(BONUS_EXP); }
+void PopupClearResult::checkAdGold(float) { grantBonus(BONUS_GOLD); }
+void PopupClearResult::checkAdUpgradeStone(float) { grantBonus(BONUS_UPGRADE_STONE); }
+void PopupClearResult::checkAdManaStone(float) { grantBonus(BONUS_MANA_STONE); }
+
+void PopupClearResult::grantBonus(int kind) {
+    C_DATA_MANAGER* dm = store();
+    const BonusKind& k = kBonus[kind];
+    if (!(dm->*k.flag)()) return;
+    (dm->*k.setFlag)(false);
+    unschedule(k.poll);
+    const int hero = dm->getCharacterType();
+    switch (kind) {
+        case BONUS_EXP:
+            levelBefore = dm->getLevel(hero);
+            expPercentBefore = dm->getExpPercent(hero);
+            expEarned = dm->getInGameExp() * kBonusFactor;
+            dm->AddExp(hero, expEarned);
+            dm->saveExp(hero, true);
+            levelAfter = dm->getLevel(hero);
+            levelUpCount = levelsGained = levelAfter - levelBefore;
+            expPercentAfter = dm->getExpPercent(hero);
+            expStep = expEarned * 0.05;
+            barEndStep = static_cast<float>((expPercentAfter - expPercentBefore) * 0.05);
+            barFillStep = static_cast<float>((100 - expPercentBefore) * 0.05);
+            break;
+        case BONUS_GOLD:
+            goldEarned *= kBonusFactor;
+            dm->addGold(goldEarned, false);
+            dm->saveGold(true);
+            goldStep = goldEarned * 0.05;
+            break;
+        case BONUS_UPGRADE_STONE:
+            upgradeStoneEarned *= kBonusFactor;
+            dm->addEnhanceRoll(upgradeStoneEarned, false);
+            dm->saveEnhanceRoll(true);
+            upgradeStoneStep = upgradeStoneEarned * 0.05;
+            break;
+        default:
+            manaStoneEarned *= kBonusFactor;
+            dm->addManaStone(manaStoneEarned, false);
+            dm->saveManaStone(true);
+            manaStoneStep = manaStoneEarned * 0.05;
+            break;
+    }
+    countAgain(kind, 3.0f);
+    if (kind == BONUS_EXP) runExpBar(1.0f, 2.1f);
+    for (int b = 0; b < 4; ++b) {
+        adButton[b]->setTouchEnabled(false);
+        adButton[b]->setVisible(false);
+        adBonusLabel[b]->setVisible(false);
+    }
+}
+
+void PopupClearResult::countAgain(int kind, float delay) {
+    constexpr unsigned repeats = kSteps - 1;
+    switch (kind) {
+        case BONUS_EXP: schedule(&PopupClearResult::setExpValueText, kStepSeconds, repeats, delay); break;
+        case BONUS_GOLD: schedule(&PopupClearResult::setGoldValueText, kStepSeconds, repeats, delay); break;
+        case BONUS_UPGRADE_STONE:
+            schedule(&PopupClearResult::setUpgradeStoneValueText, kStepSeconds, repeats, delay);
+            break;
+        default: schedule(&PopupClearResult::setManaStoneValueText, kStepSeconds, repeats, delay); break;
+    }
+}
+
+void PopupClearResult::setAchieveCollection() {
+    C_DATA_MANAGER* dm = store();
+    const int t = dm->getSelectStageType();
+    const Piece p = pieceFor(dm->getSelectStageNum(), dm->getStageDifficulty(t));
+    if (p.piece == 0 || dm->getIsAchieveCollection(t, p.piece)) return;
+    if (eng::crand() % 100 >= p.chance) return;
+    dm->achieveCollection(t, p.piece, true);
+    C_REWARD_MGR* cells = C_REWARD_MGR::init();
+    if (C_Reward_Slot* cell = cells->createSlot()) cell->setCollectionSlot(t, p.piece, false);
+    Custom_Pop* shown = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_COLLECTION_RESULT);
+    if (shown) {
+        shown->showPopup(dm->getGameSceneLayer());
+        return;
+    }
+    // The piece is kept; the cell goes as the collection result's close would take it.
+    cells->deleteAll();
+}
