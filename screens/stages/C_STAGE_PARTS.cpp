@@ -13,10 +13,6 @@
 
 namespace C_STAGE_PARTS {
 
-eng::Size winSize() { return eng::Director::getInstance()->getWinSize(); }
-
-std::string text(const std::string& key) { return C_DATA_MANAGER::init()->getTextData(key); }
-
 eng::Label* label(const std::string& text, int slot, float delta, int scaleSlot) {
     eng::Label* l = C_TOAST_PARTS::makeLabel(text, slot, delta, scaleSlot < 0 ? 0 : scaleSlot);
     if (scaleSlot < 0) l->setScaleX(1);
@@ -33,22 +29,9 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const
     return l;
 }
 
-eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z) {
-    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
-    s->setPosition(pos);
-    if (parent) parent->addChild(s, z);
-    return s;
-}
-
 C_Button* frameButton(const std::string& frame) {
     C_Button* b = C_Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
     return b ? b : C_Button::create();
-}
-
-void onEnded(C_Button* button, std::function<void()> ended) {
-    button->addTouchEventListener([ended](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::ENDED && ended) ended();
-    });
 }
 
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, const std::string& name,
@@ -61,11 +44,7 @@ C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2
     return b;
 }
 
-void toast(const std::string& text) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot())
-        slot->setSlot(dm->getMainSceneLayer(), "", text, 0, 1, 0, 0);
-}
+void toast(const std::string& text) { C_SCREEN_PARTS::messageToast(C_SCREEN_PARTS::mainLayer(), text, 0, 1); }
 
 void wideToast(const std::string& text) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
@@ -73,10 +52,17 @@ void wideToast(const std::string& text) {
         slot->setSlot(dm->getMainSceneLayer(), "", text, 1, 1, 0, 0, 420, 50);
 }
 
-void refusalBox(eng::Node* layer, const std::string& text) {
-    if (!layer) return;
-    const eng::Size s = layer->getContentSize();
-    C_DATA_MANAGER::init()->setSimplePopup(layer, eng::Vec2(s.width / 2, s.height / 2), 200, 40, text, 1.5f, 8, 0);
+void refusalBox(eng::Node* layer, const std::string& text) { centreBox(layer, text, 8, 1.5f); }
+
+void buyEnergy(eng::Node* refusalLayer) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getDia() < 300) {
+        refusalBox(refusalLayer, text("TEXT_KINGDOM_STAGE_43"));
+        return;
+    }
+    dm->minDia(300, true);
+    dm->addPowerRoll(100);
+    dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
 }
 
 void addTopRow(eng::Node* screen, const std::string& title, int slot, int scaleSlot, std::function<void()> close) {

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 namespace eng { class Label; class Node; class SkeletonNode; class Sprite; }
 class C_Button;
 
 namespace C_STAGE_PARTS {
 
-eng::Size winSize();
-// The text of a key in the current language (the key itself when missing).
-std::string text(const std::string& key);
+// The pieces every system screen shares.
+using C_SCREEN_PARTS::addSprite;
+using C_SCREEN_PARTS::centreBox;
+using C_SCREEN_PARTS::onEnded;
+using C_SCREEN_PARTS::text;
+using C_SCREEN_PARTS::winSize;
 
 // A label in the language font at font slot `slot` (+ `delta`), scaled by x-scale slot
 // `scaleSlot` (none when negative).
@@ -22,23 +26,23 @@ eng::Label* label(const std::string& text, int slot, float delta = 0, int scaleS
 // The same with a black outline of 1 and a colour, added to `parent` at `pos`.
 eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& pos,
                      const eng::Color3B& colour = eng::Color3B::WHITE, float delta = 0, int scaleSlot = -1);
-// An atlas-frame sprite added to `parent` at `pos`.
-eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z = 0);
 // A C_Button of the atlas frame `frame` (a placeholder button when the frame is unknown).
 C_Button* frameButton(const std::string& frame);
 // The same, named and added to `parent` at `pos`; `ended` runs when a touch ends on it.
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, const std::string& name,
                     std::function<void()> ended, int z = 0);
-// Binds `ended` to the end of a touch on `button` (began, moved and cancelled do nothing).
-void onEnded(C_Button* button, std::function<void()> ended);
 
 // The message toast of a refused tap: main scene layer, no icon, shown at once for 1 s.
 void toast(const std::string& text);
 // The wide toast of the info buttons: 420 x 50, after 1 s, for 1 s.
 void wideToast(const std::string& text);
-// The timed 200 x 40 box of a refused start or purchase (font size 8, 1.5 s) at the centre of
+// The timed 200 x 40 box of a refused start or purchase (font size 8, 1.5 s) in the middle of
 // `layer` (nothing without one).
 void refusalBox(eng::Node* layer, const std::string& text);
+
+// The energy purchase of the stage screens: 100 energy for 300 diamonds, the recharge counting
+// from now; with fewer diamonds the refusal box on `refusalLayer` and nothing spent.
+void buyEnergy(eng::Node* refusalLayer);
 
 // The title plate at (100, H - 15) of `screen` with its caption; the exit button at (W - 20, H - 15)
 // and the back button at (20, H - 15), which both run `close`.

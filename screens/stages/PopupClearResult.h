@@ -74,6 +74,12 @@ public:
 
     // A bonus button's tap (the video, or the bonus at once with remove-ads).
     void tapBonus(int kind);
+    // The collection piece stage `stageNumber` may award at `difficulty` (0 for none), and its
+    // chance in percent.
+    struct CollectionPiece {
+        int piece, chance;
+    };
+    static CollectionPiece collectionPiece(int stageNumber, int difficulty);
 
     // What tests and the command channel look at.
     eng::Sprite* getVictoryBox() const { return victoryBox; }

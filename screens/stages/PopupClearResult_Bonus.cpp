@@ -14,8 +14,6 @@
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
-#include "ui/C_SIMPLEPOP_MGR.h"
-#include "ui/C_SimplePop_Slot.h"
 
 using namespace C_STAGE_PARTS;
 
@@ -42,26 +40,20 @@ const BonusKind kBonus[4] = {
 const char* const kRewardedAdMob = "rewarded";
 const char* const kRewardedUnity = "Rewarded_Android";
 
-void battleToast(const char* line) {
-    if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot())
-        slot->setSlot(store()->getGameSceneLayer(), "", line, 0, 1, 0, 0);
-}
+void battleToast(const char* line) { C_SCREEN_PARTS::messageToast(store()->getGameSceneLayer(), line, 0, 1); }
 
-// The piece a stage may award by its place and the area's difficulty, with its chance in
-// percent; piece 0 for none.
-struct Piece {
-    int piece, chance;
-};
-Piece pieceFor(int stageNumber, int difficulty) {
+}  // namespace
+
+PopupClearResult::CollectionPiece PopupClearResult::collectionPiece(int stageNumber, int difficulty) {
     if (difficulty < 0 || difficulty > 2) return {0, 0};
+    // The semi-boss stages give the first piece, the boss stages one piece per difficulty.
     if (stageNumber % 10 == 5) return {1, 10 * (difficulty + 1)};
     if (stageNumber % 10 == 0) {
-        const Piece tens[3] = {{2, 15}, {3, 10}, {4, 5}};
+        const CollectionPiece tens[3] = {{2, 15}, {3, 10}, {4, 5}};
         return tens[difficulty];
     }
     return {0, 0};
 }
-}  // namespace
 
 void PopupClearResult::buildBonusButtons() {
     const eng::Size b = victoryBox->getContentSize();
@@ -167,7 +159,7 @@ void PopupClearResult::countAgain(int kind, float delay) {
 void PopupClearResult::setAchieveCollection() {
     C_DATA_MANAGER* dm = store();
     const int t = dm->getSelectStageType();
-    const Piece p = pieceFor(dm->getSelectStageNum(), dm->getStageDifficulty(t));
+    const CollectionPiece p = collectionPiece(dm->getSelectStageNum(), dm->getStageDifficulty(t));
     if (p.piece == 0 || dm->getIsAchieveCollection(t, p.piece)) return;
     if (eng::crand() % 100 >= p.chance) return;
     dm->achieveCollection(t, p.piece, true);

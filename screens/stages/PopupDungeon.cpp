@@ -271,7 +271,8 @@ void PopupDungeon::enter(int n) {
     C_DATA_MANAGER* dm = store();
     if (dm->getBossWeekCount(n) < 1) return;
     dm->setBossWeekNum(n);
-    dm->setBossWeekCount(n, -1);
+    // The store spends the entries it is given: one per entry.
+    dm->setBossWeekCount(n, 1);
     eng::Director::getInstance()->pushSceneWithFade(DAY_DUNGEON_SCENE::scene(), 1.0f, eng::Color3B::BLACK);
 }
 

@@ -26,36 +26,23 @@ const Booster kBoosters[4] = {
 };
 
 constexpr double kEnergyCap = 100;
-constexpr double kEnergyPrice = 300;
-constexpr double kEnergyBought = 100;
 }  // namespace
 
 void PopupStageList::popCallback_Ok(eng::Ref* sender) {
     auto* child = dynamic_cast<Custom_Pop*>(sender);
     const int tag = child ? child->getTagNum() : 0;
     eng::log("TagNum %d", tag);
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (tag == 10) {
         if (!startBattle()) return;
     } else if (tag == 20) {
-        if (dm->getDia() >= kEnergyPrice) {
-            dm->minDia(kEnergyPrice, true);
-            dm->addPowerRoll(kEnergyBought);
-            dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-        } else {
-            refusalBox(this, text("TEXT_KINGDOM_STAGE_43"));
-        }
+        buyEnergy(this);
     }
     if (child) C_POPUP_MGR::init()->deletePopup(child);
 }
 
 bool PopupStageList::startBattle() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const eng::Size size = getContentSize();
-    auto refuse = [dm, size](const char* key) {
-        dm->setSimplePopup(dm->getMainSceneLayer(), eng::Vec2(size.width / 2, size.height / 2), 200, 40, text(key),
-                           1.5f, 8, 0);
-    };
+    auto refuse = [dm](const char* key) { refusalBox(dm->getMainSceneLayer(), text(key)); };
     if (!dm->isBattleOk()) {
         refuse("TEXT_MAIN_41");
         return false;

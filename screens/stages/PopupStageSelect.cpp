@@ -253,7 +253,6 @@ void PopupStageSelect::popCallback_Ok(eng::Ref* sender) {
     eng::log("TagNum %d", tag);
     C_DATA_MANAGER* dm = store();
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    const eng::Size win = winSize();
     if (tag == 10) {
         if (!dm->isBattleOk()) {
             refusalBox(dm->getMainSceneLayer(), text("TEXT_MAIN_41"));
@@ -273,16 +272,7 @@ void PopupStageSelect::popCallback_Ok(eng::Ref* sender) {
         if (child) popups->deletePopup(child);
         return;
     }
-    if (tag == 20) {
-        if (dm->getDia() >= 300) {
-            dm->minDia(300, true);
-            dm->addPowerRoll(100);
-            dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-        } else {
-            dm->setSimplePopup(this, eng::Vec2(win.width / 2, win.height / 2), 200, 40, text("TEXT_KINGDOM_STAGE_43"),
-                               1.5f, 8, 0);
-        }
-    }
+    if (tag == 20) buyEnergy(this);
     if (child) popups->deletePopup(child);
 }
 

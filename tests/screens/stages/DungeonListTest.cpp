@@ -1,0 +1,122 @@
+// The day-dungeon list: which dungeons the day opens, the difficulties and the entry.
+#include <gtest/gtest.h>
+
+#include "core/C_JSON_MGR.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "engine/core/Director.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/visuals/Label.h"
+#include "scenes/battle/DAY_DUNGEON_SCENE.h"
+#include "screens/stages/PopupDungeon.h"
+#include "tests/screens/stages/StagesFixture.h"
+#include "ui/C_Button.h"
+
+namespace screens_test {
+namespace {
+
+class DungeonListTest : public StagesFixture {
+protected:
+    PopupDungeon* openList(int day) {
+        dm->setWeekInfo(day, false);
+        list = open<PopupDungeon>(C_POPUP_MGR::POPUP_DUNGEON);
+        return list;
+    }
+    PopupDungeon* list = nullptr;
+};
+
+TEST_F(DungeonListTest, TheDayNumberOpensItsDungeons) {
+    struct Case {
+        int day;
+        std::vector<int> open;
+        int panel;
+        bool atTheEnd;
+    };
+    const Case cases[] = {{1, {0}, 0, false},    {2, {1}, 1, false},       {3, {2}, 2, true},
+                          {5, {4}, 4, true},     {6, {0, 1, 2}, 0, false}, {7, {3, 4}, 3, true},
+                          {0, {}, -1, false},    {8, {}, -1, false}};
+    liveMode();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "day " << c.day);
+        EXPECT_EQ(PopupDungeon::openDungeons(c.day), c.open);
+        openList(c.day);
+        for (int n = 0; n < PopupDungeon::kDungeons; ++n) {
+            const bool open = std::find(c.open.begin(), c.open.end(), n) != c.open.end();
+            EXPECT_EQ(list->getEnterButton(n)->isTouchEnabled(), open) << n;
+            EXPECT_EQ(list->getEnterButton(n)->getOpacity(), open ? 255 : 100) << n;
+            EXPECT_EQ(list->getListButton(n)->getColor().r, open ? 255 : 125) << n;
+            EXPECT_EQ(list->getInfoLayer(n)->isVisible(), n == c.panel) << n;
+        }
+        const eng::ui::ScrollView* v = list->getList();
+        const float bottom = 0;  // the inner container's lowest position
+        EXPECT_EQ(v->getInnerContainerPosition().y == bottom, c.atTheEnd);
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
+}
+
+TEST_F(DungeonListTest, AGreyDungeonStillShowsItsPanel) {
+    liveMode();
+    openList(2);
+    list->getListButton(4)->releaseUpEvent();
+    EXPECT_TRUE(list->getInfoLayer(4)->isVisible());
+    EXPECT_FALSE(list->getInfoLayer(1)->isVisible());
+}
+
+TEST_F(DungeonListTest, DeveloperModeEntersAnyDungeonWithEntriesLeft) {
+    openList(2);
+    for (int n = 0; n < PopupDungeon::kDungeons; ++n) EXPECT_TRUE(list->getEnterButton(n)->isTouchEnabled()) << n;
+}
+
+TEST_F(DungeonListTest, EnteringUsesAnEntryAndPushesTheBattle) {
+    dm->resetBossWeekCount(0);
+    dm->setBossWeekCount(0, 2);
+    ASSERT_EQ(dm->getBossWeekCount(0), 1);
+    const int total = dm->getBossWeekTotalEnterCount();
+    openList(6);
+    EXPECT_EQ(list->getEnterLabel(0)->getString(), "(1/3) " + text("TEXT_POP_ENTER"));
+    const size_t scenes = eng::Director::getInstance()->getSceneStack().size();
+    list->getEnterButton(0)->releaseUpEvent();
+    EXPECT_EQ(dm->getBossWeekCount(0), 0);
+    EXPECT_EQ(dm->getBossWeekNum(), 0);
+    EXPECT_EQ(C_JSON_MGR::getInstance()->getIntegerForKey("boss_week_count_00"), 0) << "stored, written later";
+    EXPECT_EQ(savedFile()["week_total_enter_count"].asInt(), total + 1);
+    step(1);
+    EXPECT_TRUE(eng::Director::getInstance()->isTransitionRunning());
+    advance(1.1);
+    ASSERT_EQ(eng::Director::getInstance()->getSceneStack().size(), scenes + 1);
+    EXPECT_NE(eng::Director::getInstance()->getRunningScene()->getChildByName("DAY_DUNGEON_SCENE"), nullptr);
+}
+
+TEST_F(DungeonListTest, NoEntryLeftDoesNothing) {
+    dm->resetBossWeekCount(1);
+    dm->setBossWeekCount(1, 3);
+    openList(2);
+    const int total = dm->getBossWeekTotalEnterCount();
+    list->getEnterButton(1)->releaseUpEvent();
+    step(2);
+    EXPECT_FALSE(eng::Director::getInstance()->isTransitionRunning());
+    EXPECT_EQ(dm->getBossWeekTotalEnterCount(), total);
+    EXPECT_TRUE(toastTexts().empty()) << "and says nothing";
+}
+
+TEST_F(DungeonListTest, APickedDifficultyShowsItsRow) {
+    openList(5);
+    list->getDifficultyButton(4)->releaseUpEvent();
+    EXPECT_TRUE(list->getDifficultyEntry(4, 9)->isVisible());
+    list->getDifficultyEntry(4, 9)->releaseUpEvent();
+    EXPECT_FALSE(list->getDifficultyEntry(4, 9)->isVisible());
+    EXPECT_EQ(dm->getBossWeekDifficulty(4), 9);
+    EXPECT_EQ(dm->getXmlGameInt("thorn_wick_stage_weekdungeon_05", 9, 0), 9);
+    const int power = dm->getXmlGameInt("thorn_wick_stage_weekdungeon_05", 9, 50);
+    EXPECT_EQ(list->getRecommendLabel(4)->getString(),
+              text("TEXT_ATTACK_POWER_RECOMMEND") + " : " + std::to_string(power));
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(list->getRewardCount(4, k)->getString(),
+                  std::to_string(dm->getXmlGameInt("thorn_wick_stage_weekdungeon_05", 9, 40 + k)))
+            << k;
+    EXPECT_EQ(list->getDifficultyLabel(4)->getString(), C_TEXT_FORMAT::format(text("TEXT_DIFFICULTY_WEEK"), {9}));
+    flush();
+    EXPECT_EQ(savedFile()["boss_week_difficulty_04"].asInt(), 9);
+}
+
+}  // namespace
+}  // namespace screens_test
