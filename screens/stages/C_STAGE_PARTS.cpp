@@ -1,17 +1,30 @@
 #include "screens/stages/C_STAGE_PARTS.h"
 
+#include <cstdio>
+
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Log.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/Stage_Loading_Scene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
 #include "ui/C_TOAST_PARTS.h"
 
 namespace C_STAGE_PARTS {
+
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
+
+std::string numbered(const char* format, int n) {
+    char out[128];
+    std::snprintf(out, sizeof out, format, n);
+    return out;
+}
 
 eng::Label* label(const std::string& text, int slot, float delta, int scaleSlot) {
     eng::Label* l = C_TOAST_PARTS::makeLabel(text, slot, delta, scaleSlot < 0 ? 0 : scaleSlot);
@@ -75,6 +88,29 @@ void addTopRow(eng::Node* screen, const std::string& title, int slot, int scaleS
     caption->setName("title");
     addButton(screen, "12_map_exit.png", eng::Vec2(win.width - 20, win.height - 15), "exit_button", close);
     addButton(screen, "12_map_back.png", eng::Vec2(20, win.height - 15), "back_button", close);
+}
+
+void closeChild(eng::Ref* child, Custom_Pop* owner, int passOn) {
+    auto* popup = dynamic_cast<Custom_Pop*>(child);
+    const int tag = popup ? popup->getTagNum() : 0;
+    eng::log("TagNum %d", tag);
+    if (popup) C_POPUP_MGR::init()->deletePopup(popup);
+    if (owner && passOn >= 0 && tag == passOn) {
+        owner->setTagNum(passOn);
+        owner->onCallBackFunc();
+    }
+}
+
+void openTutorialOnce(int type, std::function<void(eng::Ref*)> result) {
+    C_DATA_MANAGER* dm = store();
+    if (dm->getIsTutorialPop(type)) return;
+    dm->setTutorialPopNow(type);
+    if (Custom_Pop* box = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL)) {
+        box->showPopup(dm->getMainSceneLayer());
+        box->setCallBackFunc2([result](eng::Ref* sender, int) {
+            if (result) result(sender);
+        });
+    }
 }
 
 void pushStageLoading() {

@@ -8,8 +8,10 @@
 #include "engine/core/Math.h"
 #include "ui/C_SCREEN_PARTS.h"
 
-namespace eng { class Label; class Node; class SkeletonNode; class Sprite; }
+namespace eng { class Label; class Node; class Ref; class SkeletonNode; class Sprite; }
 class C_Button;
+class C_DATA_MANAGER;
+class Custom_Pop;
 
 namespace C_STAGE_PARTS {
 
@@ -19,6 +21,11 @@ using C_SCREEN_PARTS::centreBox;
 using C_SCREEN_PARTS::onEnded;
 using C_SCREEN_PARTS::text;
 using C_SCREEN_PARTS::winSize;
+
+// The game-state store (made on first use).
+C_DATA_MANAGER* store();
+// `format` filled with one whole number ("MAP_TITLE_%02d" with an area ...).
+std::string numbered(const char* format, int n);
 
 // A label in the language font at font slot `slot` (+ `delta`), scaled by x-scale slot
 // `scaleSlot` (none when negative).
@@ -47,6 +54,13 @@ void buyEnergy(eng::Node* refusalLayer);
 // The title plate at (100, H - 15) of `screen` with its caption; the exit button at (W - 20, H - 15)
 // and the back button at (20, H - 15), which both run `close`.
 void addTopRow(eng::Node* screen, const std::string& title, int slot, int scaleSlot, std::function<void()> close);
+
+// A child popup's result, answered as the story screens answer theirs: "TagNum %d" logged, the
+// child closed and, when its result is `passOn`, that result handed on to `owner`'s opener.
+void closeChild(eng::Ref* child, Custom_Pop* owner = nullptr, int passOn = -1);
+// Opens tutorial box `type` over the main scene layer unless it was shown before; its result
+// goes to `result`.
+void openTutorialOnce(int type, std::function<void(eng::Ref*)> result);
 
 // Pushes the stage loading scene over the running scene inside a 0.1 s fade through black; it
 // plays the stored area, difficulty and stage.

@@ -25,14 +25,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
-
-std::string fmt(const char* f, int n) {
-    char out[64];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
 std::string plusAmount(double v) { return "+" + formatAmount(v); }
 
 constexpr unsigned kRepeats = PopupClearResult::kSteps - 1;
@@ -44,7 +36,7 @@ PopupClearResult* PopupClearResult::create() { return eng::createWithInit<PopupC
 
 std::string PopupClearResult::materialTable() const {
     const int t = store()->getSelectStageType();
-    return fmt("thorn_wick_stage_%02d", t < 1 ? 1 : t);
+    return numbered("thorn_wick_stage_%02d", t < 1 ? 1 : t);
 }
 int PopupClearResult::materialRow() const { return std::max(1, store()->getSelectStageNum()); }
 int PopupClearResult::clearSeconds() const { return store()->getStagePlayTime(); }
@@ -53,7 +45,7 @@ std::string PopupClearResult::missionText(int k) const {
     if (k == 0) return text("TEXT_STAGE_STAR_MISSION_00");
     C_DATA_MANAGER* dm = store();
     const int number = PopupKingdomEnter::stageCell(dm->getSelectStageType(), dm->getSelectStageNum(), 27 + k);
-    return text(fmt("TEXT_STAGE_STAR_MISSION_%02d", number));
+    return text(numbered("TEXT_STAGE_STAR_MISSION_%02d", number));
 }
 
 bool PopupClearResult::onInit() {
@@ -166,7 +158,7 @@ void PopupClearResult::buildMaterials() {
             const int k = 5 * r + j;
             const eng::Vec2 at = AT(-172 + 35.0f * j, -52 - 34.0f * r);
             C_Button* cell = frameButton("06_inventory_inventory_suqare_02.png");
-            cell->setName(fmt("result_material_%d", k));
+            cell->setName(numbered("result_material_%d", k));
             cell->setScale(0.75f);
             cell->setPosition(at);
             cell->setTouchEnabled(false);
@@ -179,7 +171,7 @@ void PopupClearResult::buildMaterials() {
             cell->setTouchEnabled(true);
             cell->setTag(id);
             const eng::Size c = cell->getContentSize();
-            groceryIcon[k] = addSprite(cell, fmt("grocery_%02d.png", id), eng::Vec2(c.width / 2, c.height / 2));
+            groceryIcon[k] = addSprite(cell, numbered("grocery_%02d.png", id), eng::Vec2(c.width / 2, c.height / 2));
             groceryIcon[k]->setScale(0.9f);
             const double gained = dm->getInGameGrocery(id);
             char count[32];
@@ -208,11 +200,11 @@ void PopupClearResult::buildStars() {
         starEmpty[k] = addSprite(victoryBox, "star_01.png", at);
         if (hasStarAnimation()) {
             starFilled[k] = addSprite(victoryBox, "star_02.png", at);
-            starFilled[k]->setName(fmt("result_star_%d", k));
+            starFilled[k]->setName(numbered("result_star_%d", k));
             starFilled[k]->setOpacity(0);
         }
         missionLabel[k] = label(missionText(k), 2, -0.5f);
-        missionLabel[k]->setName(fmt("result_mission_%d", k));
+        missionLabel[k]->setName(numbered("result_mission_%d", k));
         missionLabel[k]->setAnchorPoint(eng::Vec2(0, 0.5f));
         missionLabel[k]->setAlignment(eng::TextHAlignment::LEFT);
         missionLabel[k]->setTextColor(eng::Color4B(150, 150, 150, 255));
@@ -248,7 +240,7 @@ void PopupClearResult::setStarAnimation() {
 void PopupClearResult::buildExperience() {
     C_DATA_MANAGER* dm = store();
     addSprite(victoryBox, "victory_reward.png", AT(54, -34));
-    levelLabel = addLabel(victoryBox, fmt("Lv.%02d", levelBefore), 2, AT(22, -34.5f));
+    levelLabel = addLabel(victoryBox, numbered("Lv.%02d", levelBefore), 2, AT(22, -34.5f));
     levelLabel->setName("result_level");
     addSprite(victoryBox, "03_Lobby_expbar_blank.png", AT(46, -34));
     expBar = eng::ProgressTimer::create(eng::Sprite::createWithSpriteFrameName("03_Lobby_expbar_up.png"));
@@ -374,7 +366,7 @@ void PopupClearResult::setExpBarLevelupAni(float) {
 void PopupClearResult::setLevelUpAni(float) {
     C_DATA_MANAGER* dm = store();
     ++levelBefore;
-    levelLabel->setString(fmt("Lv.%02d", levelBefore));
+    levelLabel->setString(numbered("Lv.%02d", levelBefore));
     --levelUpCount;
     eng::log("levelup count = %d", levelUpCount);
     barPercent = 0;
@@ -402,17 +394,12 @@ void PopupClearResult::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEve
 
 void PopupClearResult::popCallback_Ok(eng::Ref* sender) {
     auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (tag == 14) {
+    // Result 14 ends this screen's counting before it is passed on.
+    if (child && child->getTagNum() == 14) {
         unscheduleAllCallbacks();
         stopAllActions();
-        if (child) C_POPUP_MGR::init()->deletePopup(child);
-        setTagNum(14);
-        onCallBackFunc();
-        return;
     }
-    if (child) C_POPUP_MGR::init()->deletePopup(child);
+    closeChild(sender, this, 14);
 }
 
 // --- Members no live screen runs
@@ -429,7 +416,7 @@ void PopupClearResult::updateTime(float) {
     const float before = dm->getExpPercent(hero);
     dm->AddExp(hero, 0);
     expBar->setPercentage(dm->getExpPercent(hero));
-    levelLabel->setString(fmt("Lv.%02d", dm->getLevel(hero)));
+    levelLabel->setString(numbered("Lv.%02d", dm->getLevel(hero)));
     if (before < 100) unschedule(&PopupClearResult::updateTime);
 }
 
@@ -463,7 +450,7 @@ void PopupClearResult::setBooster() {
         boosterButton[k] = button;
         const eng::Size c = button->getContentSize();
         addSprite(button, "03_Lobby_energy.png", eng::Vec2(c.width / 2, c.height / 2));
-        addLabel(button, fmt("+%d", (dm->*kind.count)()), 2, eng::Vec2(c.width / 2, c.height / 2 - 14));
+        addLabel(button, numbered("+%d", (dm->*kind.count)()), 2, eng::Vec2(c.width / 2, c.height / 2 - 14));
         onEnded(button, [button, kind] {
             C_DATA_MANAGER* s = C_DATA_MANAGER::init();
             if ((s->*kind.count)() <= 0) {

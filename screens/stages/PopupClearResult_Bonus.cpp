@@ -18,8 +18,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
-
 // What the store's ad listener sets for each bonus, and where the buttons stand.
 struct BonusKind {
     int rewardType;

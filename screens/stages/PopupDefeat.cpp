@@ -15,12 +15,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-std::string fmt(const char* f, int n) {
-    char out[64];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
 enum Place { kTutorial = 1, kStory = 2, kDayDungeon = 3 };
 }  // namespace
 
@@ -61,7 +55,7 @@ void PopupDefeat::buildStory() {
     const int type = dm->getSelectStageType();
     const int d = dm->getStageDifficulty(type);
     char title[256];
-    std::snprintf(title, sizeof title, "%s - %02d (%s)", text(fmt("MAP_TITLE_%02d", type)).c_str(),
+    std::snprintf(title, sizeof title, "%s - %02d (%s)", text(numbered("MAP_TITLE_%02d", type)).c_str(),
                   (dm->getSelectStageNum() - 1) % 10 + 1, d >= 0 && d < 4 ? names[d].c_str() : "");
     addTitle(title);
 
@@ -85,7 +79,7 @@ void PopupDefeat::buildDayDungeon() {
     const int n = dm->getBossWeekNum();
     const std::string level =
         C_TEXT_FORMAT::format(text("TEXT_DIFFICULTY_WEEK"), {dm->getBossWeekDifficulty(n)});
-    addTitle(text(fmt("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)) + "(" + level + ")");
+    addTitle(text(numbered("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)) + "(" + level + ")");
     buildCentredHome();
 }
 
@@ -101,13 +95,4 @@ void PopupDefeat::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventTyp
     if (type == eng::ui::TouchEventType::ENDED) reportTagOf(sender);
 }
 
-void PopupDefeat::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (child) C_POPUP_MGR::init()->deletePopup(child);
-    if (tag == 14) {
-        setTagNum(14);
-        onCallBackFunc();
-    }
-}
+void PopupDefeat::popCallback_Ok(eng::Ref* sender) { closeChild(sender, this, 14); }

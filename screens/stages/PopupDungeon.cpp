@@ -20,14 +20,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
-
-std::string fmt(const char* f, int n) {
-    char out[96];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
 struct Dungeon {
     const char* button;
     eng::Color3B colour;
@@ -46,7 +38,7 @@ const float kRewardScale[5] = {1.2f, 0.9f, 0.6f, 1.0f, 0.7f};
 std::string rewardIcon(int k, int n) {
     static const char* const icons[4] = {"03_Lobby_exp.png", "03_Lobby_gold.png", "upgrade_stone.png",
                                          "03_Lobby_mana_stone.png"};
-    return k < 4 ? icons[k] : fmt("grocery_%02d.png", materialOf(n));
+    return k < 4 ? icons[k] : numbered("grocery_%02d.png", materialOf(n));
 }
 
 // Days 3, 4, 5 and 7 show dungeons low in the list, which is jumped to its end for them.
@@ -66,7 +58,7 @@ std::vector<int> PopupDungeon::openDungeons(int day) {
 
 int PopupDungeon::tableCell(int n, int column) {
     C_DATA_MANAGER* dm = store();
-    const char* cell = dm->getXmlGameData(fmt("thorn_wick_stage_weekdungeon_%02d", n + 1), dm->getBossWeekDifficulty(n),
+    const char* cell = dm->getXmlGameData(numbered("thorn_wick_stage_weekdungeon_%02d", n + 1), dm->getBossWeekDifficulty(n),
                                           column);
     return cell ? std::atoi(cell) : 0;
 }
@@ -113,24 +105,24 @@ void PopupDungeon::buildList() {
 
     for (int n = 0; n < kDungeons; ++n) {
         C_Button* b = frameButton(kDungeon[n].button);
-        b->setName(fmt("dungeon_button_%d", n));
+        b->setName(numbered("dungeon_button_%d", n));
         b->setScale(1.5f);
         b->setTag(n);
         b->setPosition(eng::Vec2(274.0f / 2 + 4, 315 - 70.0f * n));
         m_pList->addChild(b, INT_MAX);
         m_listButton[n] = b;
         const eng::Size s = b->getContentSize();
-        eng::Label* title = addLabel(b, text(fmt("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)), 4,
+        eng::Label* title = addLabel(b, text(numbered("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)), 4,
                                      eng::Vec2(s.width - 80, s.height / 2 - 15), eng::Color3B(255, 243, 210));
         title->setAnchorPoint(eng::Vec2(0, 0.5f));
         title->setAlignment(eng::TextHAlignment::LEFT);
         title->setScale(0.5f);
-        eng::Label* sub = label(text(fmt("TEXT_POP_DAYDUNGEON_%02d_TOP_EX", n + 1)), 2);
+        eng::Label* sub = label(text(numbered("TEXT_POP_DAYDUNGEON_%02d_TOP_EX", n + 1)), 2);
         sub->setScale(0.5f);
         sub->setTextColor(eng::Color4B(200, 200, 200, 255));
         sub->setPosition(s.width - 80, s.height / 2 - 8);
         b->addChild(sub);
-        eng::Sprite* icon = addSprite(b, fmt("grocery_%02d.png", materialOf(n)), eng::Vec2(s.width - 87, s.height / 2 - 14));
+        eng::Sprite* icon = addSprite(b, numbered("grocery_%02d.png", materialOf(n)), eng::Vec2(s.width - 87, s.height / 2 - 14));
         icon->setScale(0.4f);
         m_listParts[n] = {title, sub, icon};
         onEnded(b, [this, n] { openInformation(n); });
@@ -163,7 +155,7 @@ void PopupDungeon::buildInfo(int n) {
     const float w = win.width, h = win.height;
     Info& info = m_info[n];
     info.layer = eng::Layer::create();
-    info.layer->setName(fmt("dungeon_info_%d", n));
+    info.layer->setName(numbered("dungeon_info_%d", n));
     info.layer->setVisible(false);
     addChild(info.layer);
 
@@ -174,18 +166,18 @@ void PopupDungeon::buildInfo(int n) {
     addSprite(info.layer, "18_raid_box_02.png", eng::Vec2(w - 110, h / 2 + 18))->setScale(0.9f);
     addSprite(info.layer, "18_raid_box_03.png", eng::Vec2(w - 110, h / 2 - 69))->setScale(0.9f);
 
-    eng::Label* title = addLabel(info.layer, text(fmt("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)), 4,
+    eng::Label* title = addLabel(info.layer, text(numbered("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)), 4,
                                  eng::Vec2(w - 195, h / 2 + 80), kDungeon[n].colour);
     title->setAnchorPoint(eng::Vec2(0, 0.5f));
     title->setAlignment(eng::TextHAlignment::LEFT);
-    eng::Label* top = label(text(fmt("TEXT_POP_DAYDUNGEON_%02d_TOP_EX", n + 1)), 1);
+    eng::Label* top = label(text(numbered("TEXT_POP_DAYDUNGEON_%02d_TOP_EX", n + 1)), 1);
     top->setAnchorPoint(eng::Vec2(0, 0.5f));
     top->setAlignment(eng::TextHAlignment::LEFT);
     top->setPosition(w - 195, h / 2 + 91);
     info.layer->addChild(top);
     addLabel(info.layer, text("TEXT_POP_INFO"), 3, eng::Vec2(w - 110, h / 2 + 60), eng::Color3B(210, 210, 210));
     addLabel(info.layer, text("TEXT_POP_REWARD"), 3, eng::Vec2(w - 110, h / 2 - 50), eng::Color3B(210, 210, 210));
-    eng::Label* desc = label(text(fmt("TEXT_POP_DAYDUNGEON_%02d_DESC", n + 1)), 2);
+    eng::Label* desc = label(text(numbered("TEXT_POP_DAYDUNGEON_%02d_DESC", n + 1)), 2);
     desc->setTextColor(eng::Color4B(180, 180, 180, 255));
     desc->setDimensions(170, 80);
     desc->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
@@ -205,14 +197,14 @@ void PopupDungeon::buildInfo(int n) {
     }
 
     info.difficulty = addButton(info.layer, "box_select_01.png", eng::Vec2(w - 151, h / 2 - 115),
-                                fmt("dungeon_difficulty_%d", n), [this, n] { openDifficultyList(n); });
+                                numbered("dungeon_difficulty_%d", n), [this, n] { openDifficultyList(n); });
     info.difficulty->setTag(n);
     const eng::Size d = info.difficulty->getContentSize();
     info.difficultyLabel = addLabel(info.difficulty, weekLevel(dm->getBossWeekDifficulty(n)), 2,
                                     eng::Vec2(d.width / 2, d.height / 2));
     for (int k = 1; k <= kDifficulties; ++k) {
         C_Button* e = addButton(info.layer, "box_select_01.png", eng::Vec2(w - 151, h / 2 - 115 + 23.0f * k),
-                                fmt("dungeon_level_%d", k), [this, n, k] { pickDifficulty(n, k); }, INT_MAX);
+                                numbered("dungeon_level_%d", k), [this, n, k] { pickDifficulty(n, k); }, INT_MAX);
         e->setTag(n);
         e->setVisible(false);
         const eng::Size s = e->getContentSize();
@@ -220,7 +212,7 @@ void PopupDungeon::buildInfo(int n) {
         info.entries[k - 1] = e;
     }
 
-    info.enter = addButton(info.layer, "box_select_02.png", eng::Vec2(w - 67, h / 2 - 115), fmt("dungeon_enter_%d", n),
+    info.enter = addButton(info.layer, "box_select_02.png", eng::Vec2(w - 67, h / 2 - 115), numbered("dungeon_enter_%d", n),
                            [this, n] { enter(n); });
     info.enter->setTag(n);
     const eng::Size s = info.enter->getContentSize();
@@ -239,7 +231,7 @@ void PopupDungeon::resetDifficultyRewardData(int n) {
     char line[128];
     std::snprintf(line, sizeof line, "%s : %d", text("TEXT_ATTACK_POWER_RECOMMEND").c_str(), tableCell(n, 50));
     info.recommend->setString(line);
-    for (int k = 0; k < 5; ++k) info.rewardCount[k]->setString(fmt("%d", tableCell(n, 40 + k)));
+    for (int k = 0; k < 5; ++k) info.rewardCount[k]->setString(numbered("%d", tableCell(n, 40 + k)));
 }
 
 void PopupDungeon::updateText(float) {
@@ -277,22 +269,12 @@ void PopupDungeon::enter(int n) {
 }
 
 void PopupDungeon::setTutorial(int t) {
+    // Dungeon boxes 0, 1 and 2 are the tutorial boxes 9, 10 and 11.
     if (t < 0 || t > 2) return;
-    C_DATA_MANAGER* dm = store();
-    const int type = 9 + t;
-    if (dm->getIsTutorialPop(type)) return;
-    dm->setTutorialPopNow(type);
-    if (Custom_Pop* box = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL)) {
-        box->showPopup(dm->getMainSceneLayer());
-        box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
-    }
+    openTutorialOnce(9 + t, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
-void PopupDungeon::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    eng::log("TagNum %d", child ? child->getTagNum() : 0);
-    if (child) C_POPUP_MGR::init()->deletePopup(child);
-}
+void PopupDungeon::popCallback_Ok(eng::Ref* sender) { closeChild(sender); }
 
 void PopupDungeon::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (type == eng::ui::TouchEventType::ENDED) reportTagOf(sender);

@@ -21,14 +21,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
-
-std::string fmt(const char* f, int n) {
-    char out[64];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
 const char* const kBoosterOn = "06_itemlevel_04.png";
 const char* const kBoosterOff = "06_itemlevel_01.png";
 const char* const kDifficultyKeys[4] = {"TEXT_DIFFICULTY_01", "TEXT_DIFFICULTY_02", "TEXT_DIFFICULTY_03",
@@ -77,7 +69,7 @@ Stage selected() {
 PopupKingdomEnter* PopupKingdomEnter::create() { return eng::createWithInit<PopupKingdomEnter>(); }
 
 int PopupKingdomEnter::stageCell(int type, int row, int column) {
-    const std::string table = fmt("thorn_wick_stage_%02d", type < 1 ? 1 : type);
+    const std::string table = numbered("thorn_wick_stage_%02d", type < 1 ? 1 : type);
     const char* cell = store()->getXmlGameData(table, row < 1 ? 1 : row, column);
     return cell ? std::atoi(cell) : 0;
 }
@@ -96,7 +88,7 @@ bool PopupKingdomEnter::onInit() {
     const Stage s = selected();
     const std::string difficulty = s.difficulty >= 0 && s.difficulty < 4 ? text(kDifficultyKeys[s.difficulty]) : "";
     char title[256];
-    std::snprintf(title, sizeof title, "%s - %02d - (%s)", text(fmt("MAP_TITLE_%02d", s.type)).c_str(),
+    std::snprintf(title, sizeof title, "%s - %02d - (%s)", text(numbered("MAP_TITLE_%02d", s.type)).c_str(),
                   s.number - 10 * s.difficulty, difficulty.c_str());
     m_pTitle = addLabel(m_pBox, title, 3, eng::Vec2(b.width / 2, b.height - 17), eng::Color3B(226, 221, 199), 1, 3);
     m_pTitle->setName("entry_title");
@@ -132,11 +124,11 @@ void PopupKingdomEnter::buildDrops() {
     for (int k = 0; k < 4; ++k) {
         const float x = b.width / 2 - 172 + 47.0f * k;
         m_dropCell[k] = addSprite(m_pBox, "06_inventory_inventory_suqare_02.png", eng::Vec2(x, b.height / 2 + 30));
-        m_dropCell[k]->setName(fmt("drop_cell_%d", k));
+        m_dropCell[k]->setName(numbered("drop_cell_%d", k));
         const eng::Size c = m_dropCell[k]->getContentSize();
         eng::Sprite* icon = addSprite(m_dropCell[k], kDropIcons[k], eng::Vec2(c.width / 2, c.height / 2));
         const int level = stageCell(s.type, s.number, 20 + k);
-        m_dropLevel[k] = addLabel(m_pBox, fmt("Lv.%d", level), 2, eng::Vec2(x, b.height / 2 + 5),
+        m_dropLevel[k] = addLabel(m_pBox, numbered("Lv.%d", level), 2, eng::Vec2(x, b.height / 2 + 5),
                                   eng::Color3B(200, 200, 200));
         if (level < 1) {
             m_dropCell[k]->setOpacity(100);
@@ -157,7 +149,7 @@ void PopupKingdomEnter::buildMaterials() {
             const int cell = 5 * r + k;
             const eng::Vec2 at(b.width / 2 - 172 + 35.0f * k, b.height / 2 - 52 - 34.0f * r);
             C_Button* button = frameButton("06_inventory_inventory_suqare_02.png");
-            button->setName(fmt("material_cell_%d", cell));
+            button->setName(numbered("material_cell_%d", cell));
             button->setScale(0.75f);
             button->setPosition(at);
             button->setTouchEnabled(false);
@@ -168,7 +160,7 @@ void PopupKingdomEnter::buildMaterials() {
             button->setTouchEnabled(true);
             button->setTag(id);
             const eng::Size c = button->getContentSize();
-            addSprite(button, fmt("grocery_%02d.png", id), eng::Vec2(c.width / 2, c.height / 2))->setScale(0.9f);
+            addSprite(button, numbered("grocery_%02d.png", id), eng::Vec2(c.width / 2, c.height / 2))->setScale(0.9f);
             onEnded(button, [this, id, at] {
                 C_INFORMATION::create()->setGroceryInfo(id, at, m_pBox, 1.0f);
             });
@@ -182,7 +174,7 @@ void PopupKingdomEnter::buildRecords() {
     const std::string time = C_STATIC_CLASS::init()->intToTimeFormat(dm->getClearStageTime(s.type, s.difficulty, s.index));
     m_pTime = addLabel(m_pBox, "Clear Time : " + time, 2, eng::Vec2(b.width / 2 + 65, b.height / 2 + 61),
                        eng::Color3B::WHITE, 0.5f);
-    m_pCombo = addLabel(m_pBox, fmt("Combo Max : %d", dm->getClearStageCombo(s.type, s.difficulty, s.index)), 2,
+    m_pCombo = addLabel(m_pBox, numbered("Combo Max : %d", dm->getClearStageCombo(s.type, s.difficulty, s.index)), 2,
                         eng::Vec2(b.width / 2 + 150, b.height / 2 + 61), eng::Color3B::WHITE, 0.5f);
 }
 
@@ -191,8 +183,8 @@ void PopupKingdomEnter::buildMissions() {
     const eng::Size b = m_pBox->getContentSize();
     const Stage s = selected();
     const std::string texts[3] = {text("TEXT_STAGE_STAR_MISSION_00"),
-                                  text(fmt("TEXT_STAGE_STAR_MISSION_%02d", stageCell(s.type, s.number, 28))),
-                                  text(fmt("TEXT_STAGE_STAR_MISSION_%02d", stageCell(s.type, s.number, 29)))};
+                                  text(numbered("TEXT_STAGE_STAR_MISSION_%02d", stageCell(s.type, s.number, 28))),
+                                  text(numbered("TEXT_STAGE_STAR_MISSION_%02d", stageCell(s.type, s.number, 29)))};
     const bool done[3] = {dm->getClearStageStar(s.type, s.difficulty, s.index) > 0,
                           dm->getIsClearStageStarMission02(s.type, s.difficulty, s.number),
                           dm->getIsClearStageStarMission03(s.type, s.difficulty, s.number)};
@@ -200,10 +192,10 @@ void PopupKingdomEnter::buildMissions() {
         const eng::Vec2 star(b.width / 2 + 22, b.height / 2 + 29 - 14.0f * k);
         addSprite(m_pBox, "star_01.png", star);
         m_missionStar[k] = addSprite(m_pBox, "star_02.png", star);
-        m_missionStar[k]->setName(fmt("mission_star_%d", k));
+        m_missionStar[k]->setName(numbered("mission_star_%d", k));
         m_missionStar[k]->setOpacity(0);
         m_missionLabel[k] = label(texts[k], 2, -0.5f);
-        m_missionLabel[k]->setName(fmt("mission_%d", k));
+        m_missionLabel[k]->setName(numbered("mission_%d", k));
         m_missionLabel[k]->setAnchorPoint(eng::Vec2(0, 0.5f));
         m_missionLabel[k]->setAlignment(eng::TextHAlignment::LEFT);
         m_missionLabel[k]->setTextColor(eng::Color4B(150, 150, 150, 255));
@@ -223,13 +215,13 @@ void PopupKingdomEnter::buildBoosters() {
         const BoosterKind& kind = kKinds[k];
         if ((dm->*kind.count)() < 1) (dm->*kind.setInUse)(false, false);
         C_Button* button = frameButton((dm->*kind.inUse)() ? kBoosterOn : kBoosterOff);
-        button->setName(fmt("booster_%d", k));
+        button->setName(numbered("booster_%d", k));
         button->setPosition(eng::Vec2(b.width / 2 + kind.x, b.height / 2 - 42));
         m_pBox->addChild(button);
         m_booster[k] = button;
         const eng::Size c = button->getContentSize();
-        addSprite(button, fmt("boost_%02d.png", k + 1), eng::Vec2(c.width / 2, c.height / 2));
-        m_boosterCount[k] = addLabel(button, fmt("%d", (dm->*kind.count)()), 2,
+        addSprite(button, numbered("boost_%02d.png", k + 1), eng::Vec2(c.width / 2, c.height / 2));
+        m_boosterCount[k] = addLabel(button, numbered("%d", (dm->*kind.count)()), 2,
                                      eng::Vec2(12 + c.width / 2, 13 + c.height / 2));
         onEnded(button, [this, k] { toggleBooster(k); });
     }
@@ -280,13 +272,4 @@ void PopupKingdomEnter::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEv
     reportTagOf(sender);
 }
 
-void PopupKingdomEnter::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (child) C_POPUP_MGR::init()->deletePopup(child);
-    if (tag == 14) {
-        setTagNum(14);
-        onCallBackFunc();
-    }
-}
+void PopupKingdomEnter::popCallback_Ok(eng::Ref* sender) { closeChild(sender, this, 14); }

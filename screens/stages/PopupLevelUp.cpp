@@ -20,12 +20,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-std::string fmt(const char* f, int n) {
-    char out[64];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
 C_Button* whiteButton() {
     C_Button* b = C_Button::create("images/white-128x128.png");
     if (!b) b = C_Button::create();
@@ -74,13 +68,13 @@ bool PopupLevelUp::onInit() {
     addLabel(this, text("TEXT_POPUP_LEVELUP_TITLE"), 4, at(0, 108), eng::Color3B(255, 220, 160), 0, 4);
     addLabel(this, text("TEXT_POPUP_LEVELUP_DESC_01"), 2, at(0, 95), eng::Color3B(226, 221, 199));
     for (const std::string& frame : {std::string("character_profile_levelup.png"),
-                                     fmt("warrior_%02d.png", dm->getEquipItemNum(0, 1)),
+                                     numbered("warrior_%02d.png", dm->getEquipItemNum(0, 1)),
                                      std::string("character_profile_levelup_acc.png")})
         addSprite(this, frame, at(0, 35))->setScale(1.5f);
     for (float dy : {-15.0f, -21.0f}) addSprite(this, "12_map_right.png", at(0, dy))->setRotation(90);
 
     const int level = dm->getLevel(dm->getCharacterType());
-    m_pLevel = addLabel(this, fmt("Lv.%02d", level), 3, at(0, -39), eng::Color3B(255, 220, 160));
+    m_pLevel = addLabel(this, numbered("Lv.%02d", level), 3, at(0, -39), eng::Color3B(255, 220, 160));
     m_pLevel->setName("levelup_level");
     m_pLevel->setVisible(false);
     char stat[64];
@@ -136,16 +130,7 @@ void PopupLevelUp::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventTy
     if (type == eng::ui::TouchEventType::ENDED) reportTagOf(sender);
 }
 
-void PopupLevelUp::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (child) C_POPUP_MGR::init()->deletePopup(child);
-    if (tag == 31) {
-        setTagNum(31);
-        onCallBackFunc();
-    }
-}
+void PopupLevelUp::popCallback_Ok(eng::Ref* sender) { closeChild(sender, this, 31); }
 
 void PopupLevelUp::setReward() {
     C_REWARD_MGR* cells = C_REWARD_MGR::init();

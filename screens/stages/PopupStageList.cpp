@@ -23,15 +23,7 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
-
-std::string fmt(const char* f, int n) {
-    char out[64];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
-std::string backgroundOf(int type) { return fmt("bg/map/12_background_%02d.png", type); }
+std::string backgroundOf(int type) { return numbered("bg/map/12_background_%02d.png", type); }
 
 const char* const kCircleOff = "12_map_circle_01_off.png";
 const char* const kCircleOn = "12_map_circle_01_on.png";
@@ -99,13 +91,13 @@ void PopupStageList::buildFrame() {
     eng::Sprite* plate = addSprite(this, "12_map_title.png", eng::Vec2(100, win.height - 15));
     plate->setName("title_plate");
     const eng::Size p = plate->getContentSize();
-    addLabel(plate, text(fmt("MAP_TITLE_%02d", t)), 3, eng::Vec2(p.width / 2, p.height / 2 - 2), eng::Color3B::WHITE, 0,
+    addLabel(plate, text(numbered("MAP_TITLE_%02d", t)), 3, eng::Vec2(p.width / 2, p.height / 2 - 2), eng::Color3B::WHITE, 0,
              3)
         ->setName("title");
 
     for (int d = 0; d < kDifficulties; ++d) {
         m_difficultyLayer[d] = eng::Layer::create();
-        m_difficultyLayer[d]->setName(fmt("difficulty_layer_%d", d));
+        m_difficultyLayer[d]->setName(numbered("difficulty_layer_%d", d));
         addChild(m_difficultyLayer[d]);
     }
     buildWeather();
@@ -210,7 +202,7 @@ void PopupStageList::buildMap(int d) {
             m_line[i] = line;
         }
         C_Button* circle = frameButton(kCircleOff);
-        circle->setName(fmt("stage_circle_%02d", i));
+        circle->setName(numbered("stage_circle_%02d", i));
         circle->setTag(i);
         circle->setPosition(eng::Vec2(x + 70, win.height / 2 - 10 + (p % 2 == 0 ? 35 : -35)));
         onEnded(circle, [this, i] { tapStage(i); });
@@ -234,7 +226,7 @@ void PopupStageList::buildMap(int d) {
             circle->addChild(n);
             m_number[i] = n;
         }
-        m_star[i] = addSprite(circle, fmt("12_map_star%02d.png", store()->getClearStageStar(t, d, i)),
+        m_star[i] = addSprite(circle, numbered("12_map_star%02d.png", store()->getClearStageStar(t, d, i)),
                               eng::Vec2(s.width / 2, s.height / 2 - 22), INT_MAX);
         m_star[i]->setName("stars");
         m_lock[i] = addSprite(circle, "15_world_lock.png", eng::Vec2(s.width / 2, s.height / 2), INT_MAX);
@@ -283,7 +275,7 @@ void PopupStageList::buildDifficultyControls() {
     caption->setScale(0.75f);
     for (int k = 0; k < 3; ++k) {
         m_difficultyEntry[k] = addButton(this, "06_inventory_index_square.png", eng::Vec2(win.width - 45, 37 + 18.0f * k),
-                                         fmt("difficulty_entry_%d", k), [this, k] { chooseDifficulty(k); });
+                                         numbered("difficulty_entry_%d", k), [this, k] { chooseDifficulty(k); });
         const eng::Size e = m_difficultyEntry[k]->getContentSize();
         addLabel(m_difficultyEntry[k], m_difficultyText[k], 3, eng::Vec2(e.width / 2, e.height / 2));
         m_difficultyEntry[k]->setVisible(false);
@@ -333,7 +325,7 @@ void PopupStageList::updateTime(float) {
     dm->setIsBattle1(false);
     const int t = stageType();
     for (int i = 0; i < kStages; ++i)
-        m_star[i]->setSpriteFrame(fmt("12_map_star%02d.png", dm->getClearStageStar(t, i / kPlaces, i)));
+        m_star[i]->setSpriteFrame(numbered("12_map_star%02d.png", dm->getClearStageStar(t, i / kPlaces, i)));
     if (m_pNextMarker) {
         m_pNextMarker->removeFromParent();
         m_pNextMarker = nullptr;
@@ -362,13 +354,7 @@ void PopupStageList::onExit() {
 }
 
 void PopupStageList::setTutorial1() {
-    C_DATA_MANAGER* dm = store();
-    if (dm->getIsTutorialPop(7)) return;
-    dm->setTutorialPopNow(7);
-    if (Custom_Pop* box = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL)) {
-        box->showPopup(dm->getMainSceneLayer());
-        box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
-    }
+    openTutorialOnce(7, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
 void PopupStageList::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {

@@ -21,14 +21,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
-
-std::string fmt(const char* f, int n) {
-    char out[64];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
 void fadeInLater(eng::Node* n, float delay) {
     if (!n) return;
     n->setOpacity(0);
@@ -91,8 +83,8 @@ void PopupStageSelect::buildCard(int i) {
     c.type = m_settings.firstType + i;
     const bool a = m_settings.layoutA;
     const float scale = a ? 1.7f : 1.5f;
-    c.button = frameButton(fmt("stage_card_%02d.png", m_settings.firstImage + i));
-    c.button->setName(fmt("area_card_%d", i));
+    c.button = frameButton(numbered("stage_card_%02d.png", m_settings.firstImage + i));
+    c.button->setName(numbered("area_card_%d", i));
     c.button->setScale(scale);
     c.button->setZoomScale(-0.01f);
     const eng::Size s = c.button->getContentSize();
@@ -101,7 +93,7 @@ void PopupStageSelect::buildCard(int i) {
     m_pRow->addChild(c.button);
 
     if (a) {
-        c.title = addLabel(c.button, text(fmt("MAP_TITLE_%02d", c.type)), 1, eng::Vec2(w / 2, h - 15),
+        c.title = addLabel(c.button, text(numbered("MAP_TITLE_%02d", c.type)), 1, eng::Vec2(w / 2, h - 15),
                            eng::Color3B::WHITE, 0.5f, m_settings.titleScaleSlot);
         c.divider = addSprite(c.button, "03_town_line.png", eng::Vec2(w / 2, h - 20.5f));
         c.divider->setScale(0.5f);
@@ -110,13 +102,13 @@ void PopupStageSelect::buildCard(int i) {
         c.stars = addLabel(c.button, "", 1, eng::Vec2(w / 2, h / 2 - 48.5f), eng::Color3B(200, 200, 150),
                            m_settings.starSizeDelta, 1);
         c.info = addButton(c.button, "09_shop_info.png", eng::Vec2(w / 2 + 20, h / 2 - 48), "info_button",
-                           [key = fmt("TEXT_STAGE_%02d_GIMMICK", c.type)] { wideToast(text(key)); });
+                           [key = numbered("TEXT_STAGE_%02d_GIMMICK", c.type)] { wideToast(text(key)); });
         c.info->setTag(c.type);
         c.info->setScale(0.7f);
         c.lock = addSprite(c.button, "15_world_lock.png", eng::Vec2(w / 2, h / 2 - 5));
         c.lock->setName("lock");
     } else {
-        c.title = addLabel(c.button, text(fmt("MAP_TITLE_%02d", c.type)), 2, eng::Vec2(w / 2, h - 16),
+        c.title = addLabel(c.button, text(numbered("MAP_TITLE_%02d", c.type)), 2, eng::Vec2(w / 2, h - 16),
                            eng::Color3B::WHITE, 0, 2);
         c.progress = addLabel(c.button, "", 2, eng::Vec2(w / 2, h / 2 + 39), eng::Color3B(180, 180, 180), 0, 2);
         c.starIcon = addSprite(c.button, "15_world_star.png", eng::Vec2(w / 2 - 7, h / 2 - 55));
@@ -127,8 +119,8 @@ void PopupStageSelect::buildCard(int i) {
     c.stars->setAlignment(eng::TextHAlignment::LEFT);
     c.stars->setName("star_count");
     c.stars->setAnchorPoint(eng::Vec2(0, 0.5f));
-    c.progress->setString(fmt("[%02d/30]", dm->getStageClearLatestNum(c.type)));
-    c.stars->setString(fmt("x%d", dm->getStageTotalStar(c.type)));
+    c.progress->setString(numbered("[%02d/30]", dm->getStageClearLatestNum(c.type)));
+    c.stars->setString(numbered("x%d", dm->getStageTotalStar(c.type)));
 
     const float delay = 0.1f * i;
     for (eng::Node* n : {static_cast<eng::Node*>(c.button), static_cast<eng::Node*>(c.title),
@@ -235,13 +227,13 @@ void PopupStageSelect::draw(eng::DrawContext&) {
     if (!m_settings.guide) return;
     C_DATA_MANAGER* dm = store();
     for (const Card& c : m_cards) {
-        c.progress->setString(fmt("[%02d/30]", dm->getStageClearLatestNum(c.type)));
-        c.stars->setString(fmt("x%d", dm->getStageTotalStar(c.type)));
+        c.progress->setString(numbered("[%02d/30]", dm->getStageClearLatestNum(c.type)));
+        c.stars->setString(numbered("x%d", dm->getStageTotalStar(c.type)));
     }
 }
 
 void PopupStageSelect::onExit() {
-    const std::string bg = fmt("bg/map/12_background_%02d.png", store()->getSelectStageType());
+    const std::string bg = numbered("bg/map/12_background_%02d.png", store()->getSelectStageType());
     eng::TextureCache::getInstance()->removeTextureForKey(bg);
     eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName(bg);
     Custom_Pop::onExit();
@@ -297,13 +289,7 @@ void PopupStageSelect::checkChargeTime() {
 void PopupStageSelect::pushScene() { pushStageLoading(); }
 
 void PopupStageSelect::setTutorial1() {
-    C_DATA_MANAGER* dm = store();
-    if (dm->getIsTutorialPop(7)) return;
-    dm->setTutorialPopNow(7);
-    if (Custom_Pop* box = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL)) {
-        box->showPopup(dm->getMainSceneLayer());
-        box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
-    }
+    openTutorialOnce(7, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
 void PopupStageSelect::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {

@@ -23,12 +23,6 @@ using namespace C_STAGE_PARTS;
 namespace {
 const char* const kBackground = "bg/world_map/15_world.png";
 
-std::string fmt(const char* f, int n) {
-    char out[64];
-    std::snprintf(out, sizeof out, f, n);
-    return out;
-}
-
 // Starts invisible and fades in over 0.3 s after `delay`.
 void fadeInLater(eng::Node* n, float delay) {
     n->setOpacity(0);
@@ -81,8 +75,8 @@ void PopupWorldMap::initList() {
     m_pMapLayer->addChild(m_pList);
 
     for (int i = 0; i < 2; ++i) {
-        C_Button* b = frameButton(fmt("15_world_region_%02d.png", i + 1));
-        b->setName(fmt("map_button_%d", i));
+        C_Button* b = frameButton(numbered("15_world_region_%02d.png", i + 1));
+        b->setName(numbered("map_button_%d", i));
         b->setPosition(eng::Vec2(win.width / 2 - 110 + 220 * i, win.height / 2 - 5));
         b->setScale(2.5f);
         b->setZoomScale(-0.01f);
@@ -90,14 +84,14 @@ void PopupWorldMap::initList() {
         m_mapButton[i] = b;
         const eng::Size s = b->getContentSize();
         const float w = s.width, h = s.height;
-        m_picture[i] = addSprite(b, fmt("15_world_map_%02d.png", i + 1), eng::Vec2(w / 2, h / 2 - 19));
+        m_picture[i] = addSprite(b, numbered("15_world_map_%02d.png", i + 1), eng::Vec2(w / 2, h / 2 - 19));
         m_plate[i] = addSprite(b, "15_world_title.png", eng::Vec2(w / 2, h / 2 - 30));
         m_plate[i]->setScale(0.5f);
         const eng::Size p = m_plate[i]->getContentSize();
-        m_name[i] = addLabel(m_plate[i], text(fmt("WORLD_MAP_NAME_%02d", i + 1)), 2,
+        m_name[i] = addLabel(m_plate[i], text(numbered("WORLD_MAP_NAME_%02d", i + 1)), 2,
                              eng::Vec2(p.width / 2, p.height / 2 - 1));
         m_starIcon[i] = addSprite(b, "15_world_star_01.png", eng::Vec2(w / 2 - 4, h / 2 - 38));
-        m_starLabel[i] = label(fmt("x%d", dm->getMapTotalStar(i)), 1);
+        m_starLabel[i] = label(numbered("x%d", dm->getMapTotalStar(i)), 1);
         m_starLabel[i]->setName("star_count");
         m_starLabel[i]->setTextColor(eng::Color4B(200, 200, 150, 255));
         m_starLabel[i]->enableGlow(eng::Color4B::BLACK);
@@ -167,8 +161,8 @@ void PopupWorldMap::setMapDetailDesc() {
     const eng::Size l = m_pList->getContentSize();
     const eng::Vec2 at[2] = {{10 + l.width / 4, l.height / 2 - 115}, {3 * l.width / 4 - 6, l.height / 2 - 115}};
     for (int i = 0; i < 2; ++i) {
-        const std::string key = fmt("TEXT_MAP_%02d_DESC", i + 1);
-        m_info[i] = addButton(nullptr, "09_shop_info.png", at[i], fmt("map_info_%d", i),
+        const std::string key = numbered("TEXT_MAP_%02d_DESC", i + 1);
+        m_info[i] = addButton(nullptr, "09_shop_info.png", at[i], numbered("map_info_%d", i),
                               [key] { wideToast(text(key)); });
         m_info[i]->setScale(1.25f);
         m_pList->addChild(m_info[i], INT_MAX);
@@ -199,20 +193,10 @@ void PopupWorldMap::onExit() {
 }
 
 void PopupWorldMap::setTutorial1() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getIsTutorialPop(7)) return;
-    dm->setTutorialPopNow(7);
-    if (Custom_Pop* box = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL)) {
-        box->showPopup(dm->getMainSceneLayer());
-        box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
-    }
+    openTutorialOnce(7, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
-void PopupWorldMap::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    eng::log("TagNum %d", child ? child->getTagNum() : 0);
-    if (child) C_POPUP_MGR::init()->deletePopup(child);
-}
+void PopupWorldMap::popCallback_Ok(eng::Ref* sender) { closeChild(sender); }
 
 void PopupWorldMap::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (type == eng::ui::TouchEventType::ENDED) reportTagOf(sender);
