@@ -52,10 +52,7 @@ bool PopupStageList::startBattle() {
         return false;
     }
     dm->minPowerRoll(kEntryEnergy);
-    if (dm->getIsPowerCharge() && dm->getPowerRoll() < kEnergyCap) {
-        dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-        dm->setIsPowerCharge(false);
-    }
+    if (dm->getPowerRoll() < kEnergyCap) dm->restartPowerChargeClock();
     for (const Booster& b : kBoosters)
         if ((dm->*b.inUse)() && (dm->*b.count)() >= 1) (dm->*b.add)(-1);
     // Pushed from an action, after this handler has closed the entry.

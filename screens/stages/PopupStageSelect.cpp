@@ -255,8 +255,7 @@ void PopupStageSelect::popCallback_Ok(eng::Ref* sender) {
             return;
         }
         if (dm->getIsPowerCharge()) {
-            dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-            dm->setIsPowerCharge(false);
+            dm->restartPowerChargeClock();
             checkChargeTime();
         }
         runAction(eng::CallFunc::create([this] { pushScene(); }));

@@ -2,10 +2,13 @@
 
 namespace testing_support {
 
-bool CommandSession::start(const std::string& gameFolder, const std::string& serverFolder) {
+bool CommandSession::start(const std::string& gameFolder, const std::string& serverFolder,
+                           const std::vector<std::string>& extra) {
     m_child.env = {"THORNWICK_SERVER_DATA=" + serverFolder};
     const std::string script = std::string(THORNWICK_SOURCE_DIR) + "/scripts/play.sh";
-    return m_child.spawn(script, {THORNWICK_BINARY_DIR, "--headless", "--writable", gameFolder, "--commands", "-"}, true);
+    std::vector<std::string> args{THORNWICK_BINARY_DIR, "--headless", "--writable", gameFolder, "--commands", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return m_child.spawn(script, args, true);
 }
 
 Json::Value CommandSession::send(const std::string& command, std::chrono::seconds limit) {

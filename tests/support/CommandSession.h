@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProcessRunner.h"
 
@@ -14,8 +15,9 @@ namespace testing_support {
 class CommandSession {
 public:
     // Starts scripts/play.sh headless with the save in `gameFolder` and the server's data in
-    // `serverFolder`; false when the script could not be started.
-    bool start(const std::string& gameFolder, const std::string& serverFolder);
+    // `serverFolder`, and `extra` arguments for the game; false when the script could not start.
+    bool start(const std::string& gameFolder, const std::string& serverFolder,
+               const std::vector<std::string>& extra = {});
     // Sends one command and returns its reply (null when none came within the limit).
     Json::Value send(const std::string& command, std::chrono::seconds limit = std::chrono::seconds(120));
     // Whether a reply says ok, and the reply's text for failure messages.

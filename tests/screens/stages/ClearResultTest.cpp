@@ -144,6 +144,7 @@ TEST_F(ClearResultTest, TheFirstAreasFirstStagesCountGuideQuests) {
 }
 
 TEST_F(ClearResultTest, StarsLandForEveryMissionEverDone) {
+    stageTable(1, 4, {{4, 28, 3}, {4, 29, 0}});
     dm->setSelectStageNum(4);
     dm->setClearStageStarMission02(1, 0, 4);
     openResult();
@@ -155,6 +156,7 @@ TEST_F(ClearResultTest, StarsLandForEveryMissionEverDone) {
     EXPECT_EQ(result->getStarFilled(2)->getOpacity(), 0);
     EXPECT_EQ(result->getMissionLabel(0)->getTextColor().r, 228);
     EXPECT_EQ(result->getMissionLabel(2)->getTextColor().r, 150);
+    EXPECT_EQ(result->getMissionLabel(1)->getString(), text("TEXT_STAGE_STAR_MISSION_03"));
     EXPECT_EQ(result->getMissionLabel(2)->getString(), text("TEXT_STAGE_STAR_MISSION_00")) << "mission number 0";
 }
 

@@ -1,5 +1,6 @@
 #include "tests/screens/stages/StagesFixture.h"
 
+#include "core/C_TEXT_MGR.h"
 #include "engine/visuals/Label.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
@@ -10,6 +11,8 @@ namespace screens_test {
 
 void StagesFixture::SetUp() {
     ScreensFixture::SetUp();
+    // The screens show real texts, so a label built from the wrong key does not pass as a key.
+    C_TEXT_MGR::init()->loadTextDataAll(2);
     C_SIMPLEPOP_MGR::release();
     C_SIMPLEPOP_MGR::init();
     C_REWARD_MGR::init();
@@ -21,6 +24,7 @@ void StagesFixture::SetUp() {
 
 void StagesFixture::TearDown() {
     C_SIMPLEPOP_MGR::release();
+    C_TEXT_MGR::release();
     ScreensFixture::TearDown();
 }
 
