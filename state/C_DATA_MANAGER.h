@@ -371,9 +371,8 @@ public:
     eng::Node* getInGameParallaxNode() const { return m_pInGameParallaxNode; }
     // The hub in the main-scene slot, when it is one.
     C_HUB_SCENE* getHub() const;
-    // A battle scene that was popped hands the UI, skill-2, character, game-scene, background and
-    // parallax slots back to the hub's layers, empties the joystick slot, and asks the hub to
-    // refresh and rebind.
+    // A battle scene that was popped hands the UI, skill-2 and character slots back to the hub's
+    // layers and asks the hub to refresh and rebind.
     void restoreHubLayers();
 
     void setInGameWaveNum(int n) { m_nInGameWaveNum = n; }

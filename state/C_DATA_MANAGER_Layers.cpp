@@ -11,12 +11,6 @@ void C_DATA_MANAGER::restoreHubLayers() {
     m_pUILayer = m_pLobbyUILayer;
     m_pSkill2Layer = m_pLobbyUILayer;
     m_pInGameCharacterLayer = m_pLobbyCharacterLayer;
-    // The popped battle's own layers go with it: the slots it filled must not keep pointing at
-    // them (the hub is its own game-scene layer; it has no joystick layer).
-    m_pGameSceneLayer = m_pMainSceneLayer;
-    m_pInGameBgLayer = m_pLobbyBgLayer;
-    m_pInGameParallaxNode = m_pLobbyParallaxNode;
-    m_pJoystickLayer = nullptr;
     if (C_HUB_SCENE* hub = getHub()) {
         hub->setStat();
         hub->resetLayer();

@@ -66,20 +66,7 @@ TEST_F(LayersTest, HubRestoreAfterABattle) {
     dm->setUILayer(battleUI);
     dm->setSkill2Layer(battleUI);
     dm->setInGameCharacterLayer(battleUI);
-    eng::Layer* lobbyBg = eng::Layer::create();
-    eng::Node* lobbyParallax = eng::Node::create();
-    dm->setLobbyBgLayer(lobbyBg);
-    dm->setLobbyParallaxNode(lobbyParallax);
-    for (void (C_DATA_MANAGER::*set)(eng::Node*) : {&C_DATA_MANAGER::setGameSceneLayer, &C_DATA_MANAGER::setInGameBgLayer,
-                                                    &C_DATA_MANAGER::setInGameParallaxNode,
-                                                    &C_DATA_MANAGER::setJoystickLayer})
-        (dm->*set)(battleUI);
     dm->restoreHubLayers();
-    // Nothing still names a layer of the battle that went.
-    EXPECT_EQ(dm->getGameSceneLayer(), &hub);
-    EXPECT_EQ(dm->getInGameBgLayer(), lobbyBg);
-    EXPECT_EQ(dm->getInGameParallaxNode(), lobbyParallax);
-    EXPECT_EQ(dm->getJoystickLayer(), nullptr);
     EXPECT_EQ(dm->getUILayer(), dm->getLobbyUILayer());
     EXPECT_EQ(dm->getSkill2Layer(), lobbyUI);
     EXPECT_EQ(dm->getInGameCharacterLayer(), dm->getLobbyCharacterLayer());
