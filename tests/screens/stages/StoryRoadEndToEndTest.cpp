@@ -98,7 +98,8 @@ protected:
         return r;
     }
     Json::Value saved(const std::string& key) { return must("save_file " + key)["values"][key]; }
-    // A new player's boot road into the hub, with the first day's attendance board closed.
+    // A new player's boot road into the hub, with the first day's attendance board and the guide's
+    // first lines closed.
     void bootRoad() {
         must("advance 10");
         must("tap_node C_MAINLOADING/signin_button");
@@ -112,6 +113,11 @@ protected:
         must("server wait 5");
         must("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
         must("advance 1");
+        // The guide's seven lines of a first visit, each tapped once it is written out.
+        for (int line = 0; line < 7; ++line) {
+            must("tap 240 200");
+            must("advance 2");
+        }
     }
     // The first stage's entry from the open stage list, and its enter button.
     void enterFirstStage() {
