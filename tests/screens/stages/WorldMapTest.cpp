@@ -5,6 +5,8 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "screens/stages/PopupDungeon.h"
+#include "screens/stages/PopupStageList.h"
 #include "screens/stages/PopupStageSelect01.h"
 #include "screens/stages/PopupStageSelect02.h"
 #include "screens/stages/PopupStageSelect03.h"
@@ -12,6 +14,7 @@
 #include "screens/stages/PopupWorldMap.h"
 #include "tests/screens/stages/StagesFixture.h"
 #include "ui/C_Button.h"
+#include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 
 namespace screens_test {
@@ -230,6 +233,45 @@ TEST_F(WorldMapTest, TheRechargeGivesWholeIntervalsUpToOneHundred) {
     dm->setPowerChargeTime(0);
     area->checkChargeTime();
     EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 0) << "no server, no recharge";
+}
+
+// The gold, diamond and energy "+" buttons of every story-road screen open the shop on its gold,
+// diamond and energy pages.
+TEST_F(WorldMapTest, PlusButtonsOpenTheShopsGoldDiamondAndEnergyPages) {
+    std::vector<int> tabs;
+    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, [&tabs] {
+        struct Shop : Custom_Pop {
+            std::vector<int>* tabs = nullptr;
+            void setTab(int t) override { tabs->push_back(t); }
+        };
+        auto* s = eng::createWithInit<Shop>();
+        s->tabs = &tabs;
+        return s;
+    });
+    dm->setSelectStageType(1);
+    PopupWorldMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    auto* area = openArea<PopupStageSelect01>(C_POPUP_MGR::POPUP_STAGE_SELECT_01, map);
+    auto* list = open<PopupStageList>(C_POPUP_MGR::POPUP_STAGE_LIST, area);
+    auto* dungeons = open<PopupDungeon>(C_POPUP_MGR::POPUP_DUNGEON);
+    ASSERT_TRUE(area && list && dungeons);
+    const struct {
+        const char* screen;
+        const C_CURRENCY_BAR& bar;
+    } screens[] = {{"world map", map->getCurrencyBar()},
+                   {"area screen", area->getCurrencyBar()},
+                   {"stage list", list->getCurrencyBar()},
+                   {"day dungeons", dungeons->getCurrencyBar()}};
+    for (const auto& s : screens) {
+        tabs.clear();
+        for (C_Button* plus : {s.bar.goldPlus, s.bar.diaPlus, s.bar.energyPlus}) {
+            ASSERT_NE(plus, nullptr) << s.screen;
+            plus->releaseUpEvent();
+            while (Custom_Pop* shop = topOf(C_POPUP_MGR::POPUP_SHOP)) C_POPUP_MGR::getInstance()->deletePopup(shop);
+        }
+        EXPECT_EQ(tabs, (std::vector<int>{5, 4, 6})) << s.screen;
+    }
+    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, nullptr);
 }
 
 }  // namespace
