@@ -18,7 +18,13 @@
 #include "screens/equipment/PopupItemUpgrade.h"
 #include "screens/equipment/PopupItemUpgradeAni.h"
 #include "screens/equipment/PopupItemSellAll.h"
+#include "screens/shop/PopupEnhanceRollBuy.h"
 #include "screens/shop/PopupPass.h"
+#include "screens/shop/PopupSecretShop.h"
+#include "screens/shop/PopupSoulCoinBuy.h"
+#include "screens/shop/PopupSoulCoinExchange.h"
+#include "screens/shop/PopupTicket.h"
+#include "screens/shop/PopupVipPotionBuy.h"
 #include "screens/shop/PopupShop.h"
 #include "screens/stages/PopupClearResult.h"
 #include "screens/stages/PopupClearWeekDungeon.h"
@@ -86,6 +92,12 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_BURN_IN: return PopupBurnIn::create();
         case POPUP_SHOP: return PopupShop::create();
         case POPUP_PASS: return PopupPass::create();
+        case POPUP_SECRET_SHOP: return PopupSecretShop::create();
+        case POPUP_TICKET: return PopupTicket::create();
+        case POPUP_VIP_POTION_BUY: return PopupVipPotionBuy::create();
+        case POPUP_ENHANCE_ROLL_BUY: return PopupEnhanceRollBuy::create();
+        case POPUP_SOUL_COIN_EXCHANGE: return PopupSoulCoinExchange::create();
+        case POPUP_SOUL_COIN_BUY: return PopupSoulCoinBuy::create();
         case POPUP_CHATTING: return PopupChatting::create();
         case POPUP_CHATTING_BLOCK_LIST: return PopupChattingBlockList::create();
         case POPUP_CHATTING_CHANNEL_LIST: return PopupChattingChannelList::create();
