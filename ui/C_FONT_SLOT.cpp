@@ -25,3 +25,12 @@ eng::Label* C_FONT_SLOT::centred(eng::Node* parent, const std::string& text, int
     parent->addChild(l);
     return l;
 }
+
+eng::Label* C_FONT_SLOT::outlinedAt(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& at,
+                                    const eng::Color3B& colour, int z) {
+    eng::Label* l = outlined(text, slot);
+    l->setColor(colour);
+    l->setPosition(at);
+    parent->addChild(l, z);
+    return l;
+}

@@ -17,4 +17,7 @@ public:
     // A label added at the centre of `parent` (moved by `offset`); outlined when asked.
     static eng::Label* centred(eng::Node* parent, const std::string& text, int slot, bool outline,
                                const eng::Vec2& offset = eng::Vec2::ZERO);
+    // An outlined label of `colour` added to `parent` at `at` (z order `z`).
+    static eng::Label* outlinedAt(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& at,
+                                  const eng::Color3B& colour = eng::Color3B::WHITE, int z = 2);
 };

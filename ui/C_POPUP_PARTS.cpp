@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/C_SOUND_MGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/ParticleSystem.h"
@@ -54,4 +55,22 @@ void C_POPUP_PARTS::levelUpSparks(eng::Node* node) {
     sparks->setAutoRemoveOnFinish(true);
     sparks->setPosition(node->getContentSize().width / 2, node->getContentSize().height / 2);
     node->addChild(sparks);
+}
+
+void C_POPUP_PARTS::holdToRepeat(C_Button* button, eng::Node* owner, const std::string& key, std::function<bool()> first,
+                                 std::function<void(float)> repeat, float delay, float interval) {
+    button->addTouchEventListener([owner, key, first, repeat, delay, interval](eng::Ref*, eng::ui::TouchEventType t) {
+        if (t == eng::ui::TouchEventType::BEGAN) {
+            if (first()) owner->schedule(repeat, key, interval, eng::kRepeatForever, delay);
+        } else if (t == eng::ui::TouchEventType::ENDED || t == eng::ui::TouchEventType::CANCELED) {
+            owner->unschedule(key);
+        }
+    });
+}
+
+void C_POPUP_PARTS::repeatStepped(bool stepped, eng::Node* owner, const std::string& key) {
+    if (stepped)
+        C_SOUND_MGR::getInstance()->playEffect("sounds/button2.mp3", false, 1.0f, nullptr);
+    else
+        owner->unschedule(key);
 }

@@ -3,6 +3,7 @@
 // whose release closes or answers the popup, the guide pointer the tutorial lays over a button,
 // a button's release handler, and the close of a popup that may have nobody to report to.
 #include <functional>
+#include <string>
 
 namespace eng { class Node; class SkeletonNode; }
 class C_Button;
@@ -20,6 +21,13 @@ public:
     // Reports `popup`'s result to its listener; with none the popup closes itself, since
     // nobody else would ever close it.
     static void reportOrClose(Custom_Pop* popup);
+    // Minus and plus buttons that keep stepping while held: `first` runs when the touch begins
+    // and, when it stepped, `repeat` runs `delay` s later and then every `interval` s under
+    // `key` on `owner` until the touch ends or is cancelled.
+    static void holdToRepeat(C_Button* button, eng::Node* owner, const std::string& key, std::function<bool()> first,
+                             std::function<void(float)> repeat, float delay, float interval);
+    // One repeated step's end: the click when it stepped, else the repeat `key` stops.
+    static void repeatStepped(bool stepped, eng::Node* owner, const std::string& key);
     // The level-up sparks over the middle of `node`, gone when they end; none while the player
     // saves battery.
     static void levelUpSparks(eng::Node* node);

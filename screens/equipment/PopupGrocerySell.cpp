@@ -10,6 +10,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_POPUP_PARTS.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -45,16 +46,9 @@ bool PopupGrocerySell::onInit() {
 C_Button* PopupGrocerySell::holdButton(const char* image, float x, bool plus) {
     C_Button* b = C_Button::create(image, "", "", eng::ui::TextureResType::PLIST);
     b->setPosition(x, 40);
-    const char* key = plus ? kAddRepeat : kMinRepeat;
-    b->addTouchEventListener([this, plus, key](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::BEGAN) {
-            if (plus ? addStep() : minStep())
-                schedule([this, plus](float dt) { plus ? autoAddSellCount(dt) : autoMinSellCount(dt); }, key,
-                         kRepeatInterval, eng::kRepeatForever, kRepeatDelay);
-        } else if (t == eng::ui::TouchEventType::ENDED || t == eng::ui::TouchEventType::CANCELED) {
-            unschedule(key);
-        }
-    });
+    C_POPUP_PARTS::holdToRepeat(
+        b, this, plus ? kAddRepeat : kMinRepeat, [this, plus] { return plus ? addStep() : minStep(); },
+        [this, plus](float dt) { plus ? autoAddSellCount(dt) : autoMinSellCount(dt); }, kRepeatDelay, kRepeatInterval);
     m_board.getBoard()->addChild(b);
     return b;
 }
@@ -135,19 +129,9 @@ bool PopupGrocerySell::minStep() {
     return true;
 }
 
-void PopupGrocerySell::autoAddSellCount(float) {
-    if (addStep())
-        C_SOUND_MGR::getInstance()->playEffect("sounds/button2.mp3", false, 1.0f, nullptr);
-    else
-        unschedule(kAddRepeat);
-}
+void PopupGrocerySell::autoAddSellCount(float) { C_POPUP_PARTS::repeatStepped(addStep(), this, kAddRepeat); }
 
-void PopupGrocerySell::autoMinSellCount(float) {
-    if (minStep())
-        C_SOUND_MGR::getInstance()->playEffect("sounds/button2.mp3", false, 1.0f, nullptr);
-    else
-        unschedule(kMinRepeat);
-}
+void PopupGrocerySell::autoMinSellCount(float) { C_POPUP_PARTS::repeatStepped(minStep(), this, kMinRepeat); }
 
 void PopupGrocerySell::setOpenSellGradeList() {
     for (C_Button* e : m_entries) e->setVisible(true);

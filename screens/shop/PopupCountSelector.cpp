@@ -32,11 +32,7 @@ eng::Vec2 PopupCountSelector::centre() const {
 
 eng::Label* PopupCountSelector::addLabel(const std::string& text, int slot, const eng::Vec2& at,
                                          const eng::Color3B& colour) {
-    eng::Label* l = C_FONT_SLOT::outlined(text, slot);
-    l->setColor(colour);
-    l->setPosition(at);
-    m_pBackground->addChild(l, 2);
-    return l;
+    return C_FONT_SLOT::outlinedAt(m_pBackground, text, slot, at, colour);
 }
 
 bool PopupCountSelector::onInit() {
@@ -127,16 +123,9 @@ C_Button* PopupCountSelector::holdButton(const char* image, const eng::Vec2& at,
     b->setScale(0.6f);
     b->setPosition(at);
     b->setName(plus ? "selector_plus" : "selector_minus");
-    const char* key = plus ? kAddRepeat : kMinRepeat;
-    b->addTouchEventListener([this, plus, key](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::BEGAN) {
-            if (plus ? addStep() : minStep())
-                schedule([this, plus](float dt) { plus ? autoAddSellCount(dt) : autoMinSellCount(dt); }, key,
-                         kRepeatInterval, eng::kRepeatForever, kRepeatDelay);
-        } else if (t == eng::ui::TouchEventType::ENDED || t == eng::ui::TouchEventType::CANCELED) {
-            unschedule(key);
-        }
-    });
+    C_POPUP_PARTS::holdToRepeat(
+        b, this, plus ? kAddRepeat : kMinRepeat, [this, plus] { return plus ? addStep() : minStep(); },
+        [this, plus](float dt) { plus ? autoAddSellCount(dt) : autoMinSellCount(dt); }, kRepeatDelay, kRepeatInterval);
     m_pBackground->addChild(b, 2);
     return b;
 }
@@ -181,19 +170,9 @@ bool PopupCountSelector::minStep() {
     return true;
 }
 
-void PopupCountSelector::autoAddSellCount(float) {
-    if (addStep())
-        C_SOUND_MGR::getInstance()->playEffect("sounds/button2.mp3", false, 1.0f, nullptr);
-    else
-        unschedule(kAddRepeat);
-}
+void PopupCountSelector::autoAddSellCount(float) { C_POPUP_PARTS::repeatStepped(addStep(), this, kAddRepeat); }
 
-void PopupCountSelector::autoMinSellCount(float) {
-    if (minStep())
-        C_SOUND_MGR::getInstance()->playEffect("sounds/button2.mp3", false, 1.0f, nullptr);
-    else
-        unschedule(kMinRepeat);
-}
+void PopupCountSelector::autoMinSellCount(float) { C_POPUP_PARTS::repeatStepped(minStep(), this, kMinRepeat); }
 
 void PopupCountSelector::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (type != eng::ui::TouchEventType::ENDED) return;

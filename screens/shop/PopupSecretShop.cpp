@@ -36,14 +36,6 @@ constexpr float kCellPitch = 49;
 constexpr int kSecretShopAdReward = 2;
 const eng::Color3B kCaption(166, 161, 139);
 
-eng::Label* outlinedAt(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& at,
-                       const eng::Color3B& colour = eng::Color3B::WHITE) {
-    eng::Label* l = C_FONT_SLOT::outlined(text, slot);
-    l->setColor(colour);
-    l->setPosition(at);
-    parent->addChild(l, 2);
-    return l;
-}
 }  // namespace
 
 PopupSecretShop* PopupSecretShop::create() { return eng::createWithInit<PopupSecretShop>(); }
@@ -62,7 +54,7 @@ bool PopupSecretShop::onInit() {
     m_pBackground->setName("secret_board");
     addChild(m_pBackground);
     const eng::Size s = m_pBackground->getContentSize();
-    outlinedAt(m_pBackground, tx("TEXT_POP_SECRET_SHOP_1"), 4, {s.width / 2, s.height - 15}, kCaption);
+    C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_SECRET_SHOP_1"), 4, {s.width / 2, s.height - 15}, kCaption);
 
     m_pClose = C_Button::create("12_map_exit.png", "", "", eng::ui::TextureResType::PLIST);
     m_pClose->setPosition(s.width - 24, s.height - 15);
@@ -72,7 +64,7 @@ bool PopupSecretShop::onInit() {
         if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(this);
     });
     m_pBackground->addChild(m_pClose, 3);
-    outlinedAt(m_pBackground, tx("TEXT_POP_SECRET_SHOP_7"), 1, {s.width / 2, -3}, {0, 168, 255});
+    C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_SECRET_SHOP_7"), 1, {s.width / 2, -3}, {0, 168, 255});
 
     m_pGuide = eng::SkeletonNode::createWithFiles("character/princess/skeleton.json", "character/princess/skeleton.atlas");
     if (m_pGuide) {
@@ -130,10 +122,10 @@ void PopupSecretShop::initList() {
     m_pAdReset->setPosition(s.width / 2 + 32, s.height / 2 - 130);
     m_pAdReset->setName("secret_ad_reset");
     const eng::Size a = m_pAdReset->getContentSize();
-    outlinedAt(m_pAdReset, tx("TEXT_POP_SECRET_SHOP_8"), 2, {a.width / 2, a.height / 2 - 1});
-    m_pAdsLeftLabel = outlinedAt(m_pAdReset, "", 1, {a.width / 2, a.height / 2 + 6});
+    C_FONT_SLOT::outlinedAt(m_pAdReset, tx("TEXT_POP_SECRET_SHOP_8"), 2, {a.width / 2, a.height / 2 - 1});
+    m_pAdsLeftLabel = C_FONT_SLOT::outlinedAt(m_pAdReset, "", 1, {a.width / 2, a.height / 2 + 6});
     refreshAdsLeft();
-    m_pWaitLabel = outlinedAt(m_pAdReset, C_STATIC_CLASS::init()->intToTimeFormat(m_nAdWait), 1,
+    m_pWaitLabel = C_FONT_SLOT::outlinedAt(m_pAdReset, C_STATIC_CLASS::init()->intToTimeFormat(m_nAdWait), 1,
                               {a.width / 2, a.height / 2 - 15});
     C_POPUP_PARTS::onRelease(m_pAdReset, [this] { onAdReset(); });
     m_pAdReset->setTouchEnabled(false);

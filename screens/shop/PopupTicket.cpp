@@ -21,14 +21,6 @@ std::string tx(const std::string& key) { return sdm()->getTextData(key); }
 constexpr const char* kAmounts = "ticket_amounts";
 const eng::Color3B kCaption(166, 161, 139);
 
-eng::Label* outlinedAt(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& at,
-                       const eng::Color3B& colour = eng::Color3B::WHITE) {
-    eng::Label* l = C_FONT_SLOT::outlined(text, slot);
-    l->setColor(colour);
-    l->setPosition(at);
-    parent->addChild(l, 4);
-    return l;
-}
 std::string grouped(double v) {
     std::string s = eng::stringFormat("%.0f", v);
     return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
@@ -47,7 +39,7 @@ bool PopupTicket::onInit() {
     addChild(m_pBackground);
     const eng::Size s = m_pBackground->getContentSize();
     const float w = s.width, h = s.height;
-    outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_1"), 4, {w / 2, h - 15}, kCaption);
+    C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_1"), 4, {w / 2, h - 15}, kCaption);
 
     m_pClose = C_Button::create("12_map_exit.png", "", "", eng::ui::TextureResType::PLIST);
     m_pClose->setPosition(w - 24, h - 18);
@@ -70,7 +62,7 @@ bool PopupTicket::onInit() {
         icon->setScale(bars[i].scale);
         icon->setPosition(4 + icon->getContentSize().width * bars[i].scale / 2, b.height / 2);
         bar->addChild(icon);
-        m_amounts[static_cast<size_t>(i)] = outlinedAt(bar, "", 2, {b.width / 2 + 15, b.height / 2});
+        m_amounts[static_cast<size_t>(i)] = C_FONT_SLOT::outlinedAt(bar, "", 2, {b.width / 2 + 15, b.height / 2});
         m_amounts[static_cast<size_t>(i)]->setAnchorPoint({1, 0.5f});
     }
     refreshAmounts();
@@ -92,7 +84,7 @@ bool PopupTicket::onInit() {
         dm->setBackKeyLock(true);
         setButtonsLocked(true);
     }
-    outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_3"), 2, {w / 2, h / 2 + 44}, {230, 230, 230});
+    C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_3"), 2, {w / 2, h / 2 + 44}, {230, 230, 230});
     struct Box {
         const char* icon;
         float scale;
@@ -113,7 +105,7 @@ bool PopupTicket::onInit() {
         light->setScale(4.0f);
         light->setName("ticket_light_" + std::to_string(i));
         m_pBackground->addChild(light, 10);
-        eng::Label* l = outlinedAt(m_pBackground, tx(eng::stringFormat("TEXT_POP_TICKET_%d", 4 + i)), 1, {x, h / 2 - 4});
+        eng::Label* l = C_FONT_SLOT::outlinedAt(m_pBackground, tx(eng::stringFormat("TEXT_POP_TICKET_%d", 4 + i)), 1, {x, h / 2 - 4});
         if (i == 2) l->setScaleX(0.9f);
         m_boxes[static_cast<size_t>(i)] = box;
         m_highlights[static_cast<size_t>(i)] = light;
@@ -124,11 +116,11 @@ bool PopupTicket::onInit() {
         plus->setPosition(w / 2 + dx, h / 2 + 12);
         m_pBackground->addChild(plus, 2);
     }
-    outlinedAt(m_pBackground,
+    C_FONT_SLOT::outlinedAt(m_pBackground,
                C_TEXT_FORMAT::format(tx("TEXT_POP_TICKET_7"), {dm->getGoldticketRemainingDays(), dm->getGoldticketGetCount()}),
                1, {w / 2, h / 2 - 22}, kCaption);
-    outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_8"), 1, {w / 2, h / 2 - 34}, {35, 209, 26});
-    outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_9"), 1, {w / 2, -3}, {0, 168, 255});
+    C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_8"), 1, {w / 2, h / 2 - 34}, {35, 209, 26});
+    C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_9"), 1, {w / 2, -3}, {0, 168, 255});
     dm->setPopupAnimation(m_pBackground);
     // The amounts follow the store every frame, so each grant shows at once.
     schedule([this](float) { refreshAmounts(); }, kAmounts, 0.0f);

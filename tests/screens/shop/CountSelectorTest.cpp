@@ -12,7 +12,16 @@ using namespace shop_test;
 
 namespace {
 
-class CountSelector : public ShopExtraFixture {};
+class CountSelector : public ShopExtraFixture {
+protected:
+    void setWallet(double dia, double gold, double stones) {
+        setDia(dia);
+        dm->minGold(dm->getGold());
+        dm->addGold(gold, false);
+        dm->minSoulStone(dm->getSoulStone());
+        dm->addSoulStone(stones, false);
+    }
+};
 
 TEST_F(CountSelector, EachPopupStartsAtItsMinimumAndStopsAtItsMaximum) {
     struct Case {
@@ -78,11 +87,7 @@ TEST_F(CountSelector, APurchaseSpendsGrantsSavesAndReportsItsTagWhileStayingOpen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         mgr->deleteAll();
-        setDia(c.dia);
-        dm->minGold(dm->getGold());
-        dm->addGold(c.gold, false);
-        dm->minSoulStone(dm->getSoulStone());
-        dm->addSoulStone(c.stones, false);
+        setWallet(c.dia, c.gold, c.stones);
         const double rolls = dm->getEnhanceRoll(), coins = dm->getSoulCoin();
         const int potions = dm->getVipPotionValue();
         auto* p = open<PopupCountSelector>(c.value);
@@ -124,11 +129,7 @@ TEST_F(CountSelector, TooLittleCurrencyShowsItsToastSpendsNothingAndCloses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         mgr->deleteAll();
-        setDia(c.dia);
-        dm->minGold(dm->getGold());
-        dm->addGold(c.gold, false);
-        dm->minSoulStone(dm->getSoulStone());
-        dm->addSoulStone(c.stones, false);
+        setWallet(c.dia, c.gold, c.stones);
         const double coins = dm->getSoulCoin(), rolls = dm->getEnhanceRoll();
         auto* p = open<PopupCountSelector>(c.value);
         bool reported = false;
