@@ -6,6 +6,8 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/battle/DAY_DUNGEON_SCENE.h"
+#include "scenes/battle/INTRO_BATTLE_SCENE.h"
 #include "scenes/battle/Stage_Loading_Scene.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
@@ -59,6 +61,11 @@ Json::Value stageSection() {
         for (C_UNIT* u : units->getUnitList())
             if (u && C_UNITMGR::isEnemyType(u->getUnitType()) && C_UNITMGR::isLive(u)) enemies.append(position(u));
     v["enemies"] = enemies;
+    if (auto* dungeon = dynamic_cast<DAY_DUNGEON_SCENE*>(stage)) {
+        v["dungeon"] = dungeon->getDungeon();
+        v["difficulty"] = dungeon->getDifficulty();
+    }
+    if (auto* tutorial = dynamic_cast<INTRO_BATTLE_SCENE*>(stage)) v["tutorial_box"] = tutorial->getTutorialStep();
     return v;
 }
 
@@ -86,6 +93,27 @@ void installStageCommands() {
             r["stage_type"] = static_cast<int>(type);
             r["stage"] = static_cast<int>(stage);
             r["difficulty"] = static_cast<int>(difficulty);
+            return {};
+        });
+    eng::CommandChannel::instance().registerCommand(
+        "dungeon_enter", "DUNGEON DIFFICULTY",
+        [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+            long long dungeon = 0, difficulty = 0;
+            if (a.size() != 2 || !eng::CommandChannel::parseInt(a[0], dungeon) ||
+                !eng::CommandChannel::parseInt(a[1], difficulty))
+                return "wants a day dungeon and a difficulty";
+            if (dungeon < 0 || dungeon > 4) return "day dungeons are 0 to 4";
+            if (difficulty < 1 || difficulty > 9) return "difficulties are 1 to 9";
+            C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+            eng::Node* layer = runningLayer();
+            if (!dm || !layer || !dm->getHub() || layer != dm->getMainSceneLayer())
+                return "a day dungeon is entered from the running hub";
+            const int n = static_cast<int>(dungeon);
+            dm->setBossWeekNum(n);
+            dm->setBossWeekDifficulty(n, static_cast<int>(difficulty));
+            eng::Director::getInstance()->pushSceneWithFade(DAY_DUNGEON_SCENE::scene(), 1.0f);
+            r["dungeon"] = n;
+            r["difficulty"] = dm->getBossWeekDifficulty(n);
             return {};
         });
     eng::CommandChannel::instance().registerCommand(

@@ -20,9 +20,8 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/files/FileUtils.h"
+#include "core/C_COLOUR_SHADERS.h"
 #include "engine/visuals/Label.h"
-#include "engine/visuals/Program.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_GROCERY_MGR.h"
@@ -88,14 +87,7 @@ void LOBBY_SCENE_01::resetTownFields() {
     chargeInterval = kChargeInterval;
 }
 
-void LOBBY_SCENE_01::compileColourShaders() {
-    static const char* kNames[] = {"color_white", "color_red", "color_green", "color_orange", "color_blue", "color_nomal"};
-    ProgramCache* cache = ProgramCache::getInstance();
-    for (const char* name : kNames) {
-        const std::string source = FileUtils::getInstance()->getStringFromFile(std::string("Shaders/") + name + ".fsh");
-        cache->addProgram(Program::createWithByteArrays("ShaderPositionTextureColor_noMVP", source), name);
-    }
-}
+void LOBBY_SCENE_01::compileColourShaders() { C_COLOUR_SHADERS::compile(); }
 
 void LOBBY_SCENE_01::startManagers() {
     C_UNITMGR::init()->deleteAll();

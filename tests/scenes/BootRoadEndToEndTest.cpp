@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -57,6 +58,8 @@ Json::Value saveFile(const testing_support::TempDir& dir) {
 
 TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) {
     testing_support::TempDir dir;
+    // The tutorial battle is left at once through its pause popup (lines 9 to 17).
+    ASSERT_EQ(testing_support::leaveTutorialForHome().size(), 9u);
     const GameRun first = play(dir,
                            "advance 10\n"                                   // 0 the ready title
                            "tap_node C_MAINLOADING/signin_button\n"         // 1
@@ -66,19 +69,20 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
                            "dump-json\n"                                    // 5
                            "tap_node Intro_Scene/skip_button\n"             // 6
                            "run_until scene Loading_Scene 5\n"              // 7
-                           "run_until scene INTRO_BATTLE_SCENE 10\n"        // 8
-                           "run_until scene Loading_Scene 20\n"             // 9 the tutorial ends
-                           "run_until scene LOBBY_SCENE_01 10\n"            // 10
-                           "advance 1\n"                                    // 11
-                           "dump-json\n"                                    // 12
-                           "key 6\n"                                        // 13
-                           "dump-json\n"                                    // 14
-                           "tap_node LOBBY_SCENE_01/exit_popup/#2000\n"     // 15
+                           "run_until scene INTRO_BATTLE_SCENE 10\n" +     // 8
+                           testing_support::leaveTutorialForHomeText() +    // 9..17
+                           "run_until scene Loading_Scene 20\n"             // 18 the tutorial ends
+                           "run_until scene LOBBY_SCENE_01 10\n"            // 19
+                           "advance 1\n"                                    // 20
+                           "dump-json\n"                                    // 21
+                           "key 6\n"                                        // 22
+                           "dump-json\n"                                    // 23
+                           "tap_node LOBBY_SCENE_01/exit_popup/#2000\n"     // 24
                            "dump\n");                                       // never read: the game has ended
     const auto& r = first.replies;
-    ASSERT_GE(r.size(), 17u) << first.err.substr(0, 4000);
-    for (size_t i = 0; i < 16; ++i) EXPECT_TRUE(r[i]["ok"].asBool()) << i << " " << Json::FastWriter().write(r[i]);
-    for (size_t i : {2u, 7u, 8u, 9u, 10u}) EXPECT_TRUE(r[i]["met"].asBool()) << i;
+    ASSERT_GE(r.size(), 26u) << first.err.substr(0, 4000);
+    for (size_t i = 0; i < 25; ++i) EXPECT_TRUE(r[i]["ok"].asBool()) << i << " " << Json::FastWriter().write(r[i]);
+    for (size_t i : {2u, 7u, 8u, 18u, 19u}) EXPECT_TRUE(r[i]["met"].asBool()) << i;
 
     const Json::Value& account = r[5]["dump"]["sections"]["save"]["values"];
     EXPECT_FALSE(account["user_name"].asString().empty()) << Json::FastWriter().write(account);
@@ -86,7 +90,7 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
     EXPECT_GT(account["user_number"].asInt(), 0);
     EXPECT_EQ(r[5]["dump"]["stack_layers"][0].asString(), "Intro_Scene");
 
-    const Json::Value& hub = r[12]["dump"];
+    const Json::Value& hub = r[21]["dump"];
     EXPECT_EQ(hub["stack_layers"][0].asString(), "LOBBY_SCENE_01");
     for (const char* path : {"LOBBY_SCENE_01/topLayer", "LOBBY_SCENE_01/topLayer/energy_box",
                              "LOBBY_SCENE_01/bottomLayer/adventureButton", "LOBBY_SCENE_01/bottomLayer/shopButton"})
@@ -97,12 +101,12 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
     EXPECT_EQ(saved["quest_tutorial_achieve_num"].asInt(), 8);
 
     bool exitBox = false;
-    for (const Json::Value& p : r[14]["dump"]["sections"]["popups"]) exitBox |= p["class"].asString() == "PopupOk";
+    for (const Json::Value& p : r[23]["dump"]["sections"]["popups"]) exitBox |= p["class"].asString() == "PopupOk";
     EXPECT_TRUE(exitBox);
 
     EXPECT_TRUE(r.back().isMember("exit")) << Json::FastWriter().write(r.back());
     EXPECT_EQ(r.back()["exit"].asInt(), 0);
-    EXPECT_EQ(r.size(), 17u) << "nothing runs after the exit";
+    EXPECT_EQ(r.size(), 26u) << "nothing runs after the exit";
     EXPECT_TRUE(saveFile(dir)["is_intro_tutorial"].asBool());
 
     const GameRun second = play(dir,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "battle/units/C_BATTLE_REGISTRIES.h"
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputInjector.h"
@@ -221,17 +222,24 @@ TEST_F(BootRoadTest, TheBootScenesHandOver) {
         ASSERT_NE(runningLayer(), nullptr) << r.name;
         r.act(*this);
         EXPECT_EQ(next(), r.expected) << r.name;
+        // A battle the road reached goes with its units, as its own tear-down would take them.
+        C_BATTLE_REGISTRIES::deleteAll();
         eng::Director::resetInstance();
     }
 }
 
-TEST_F(BootRoadTest, TheTutorialStandInEndsByItselfWithTheTutorialDone) {
+TEST_F(BootRoadTest, TheTutorialBattleEndsInTheLoadingSceneWithTheTutorialDone) {
     dm->setIsIntroTutorial(false);
+    dm->setGameSpeed(1);
     run(INTRO_BATTLE_SCENE::scene());
     EXPECT_EQ(dm->getNowPosition(), 1);
-    EXPECT_EQ(next(static_cast<int>(INTRO_BATTLE_SCENE::kStandInSeconds * 60) + 5), (HandOver{"Loading_Scene", 1.0f}));
+    EXPECT_EQ(next(120), HandOver{}) << "the battle waits for its player";
+    layer<INTRO_BATTLE_SCENE>()->setPopScene();
+    EXPECT_EQ(next(), (HandOver{"Loading_Scene", 1.0f}));
     EXPECT_TRUE(saveFile()["is_intro_tutorial"].asBool());
-    EXPECT_TRUE(dm->getIsBattle1());
+    for (int i = 0; i < 300 && eng::Director::getInstance()->isTransitionRunning(); ++i) step(1);
+    EXPECT_FALSE(eng::Director::getInstance()->isTransitionRunning());
+    EXPECT_TRUE(dm->getIsBattle1()) << "set as the battle left the stack";
 }
 
 // ------------------------------------------------------------------------------------ loading scene

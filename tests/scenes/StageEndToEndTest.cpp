@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
     send("advance 0.5");
     send("tap_node Intro_Scene/skip_button");
     ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 15"));
+    for (const std::string& line : testing_support::leaveTutorialForHome()) send(line);
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 30"));
     send("advance 1");
 

@@ -38,7 +38,10 @@ std::vector<int> addBootRoad(Script& s) {
     s.add("server wait 10");
     s.add("advance 0.5");
     s.add("tap_node Intro_Scene/skip_button");
-    for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
+    reached.push_back(s.add("run_until scene Loading_Scene 5"));
+    reached.push_back(s.add("run_until scene INTRO_BATTLE_SCENE 10"));
+    for (const std::string& line : leaveTutorialForHome()) s.add(line);
+    for (const char* scene : {"Loading_Scene 20", "LOBBY_SCENE_01 10"})
         reached.push_back(s.add(std::string("run_until scene ") + scene));
     // A new player's first day opens the attendance board over the hub 3.5 s in, over the guide's
     // box that opened at 3 s; both are closed before anything else is used.
@@ -52,6 +55,20 @@ std::vector<int> addBootRoad(Script& s) {
     }
     s.add("advance 1");
     return reached;
+}
+
+std::vector<std::string> leaveTutorialForHome() {
+    // Box 1 comes 9 s in; the fifth tap starts the battle, whose first wave frees the back key.
+    std::vector<std::string> lines{"advance 9.5"};
+    for (int i = 0; i < 5; ++i) lines.push_back("tap_node INTRO_BATTLE_SCENE/joystick_layer/tutorial_next_button");
+    for (const char* line : {"advance 1", "key 6", "tap_node INTRO_BATTLE_SCENE/pause_popup/#1"}) lines.push_back(line);
+    return lines;
+}
+
+std::string leaveTutorialForHomeText() {
+    std::string out;
+    for (const std::string& line : leaveTutorialForHome()) out += line + "\n";
+    return out;
 }
 
 std::set<std::string> manifestNames() {

@@ -33,6 +33,12 @@ GameRun playScript(const TempDir& dir, const Script& script);
 // reached.
 std::vector<int> addBootRoad(Script& script);
 
+// The tutorial battle as a player leaves it straight away: the dragon intro, the four boxes
+// tapped through, then the pause popup's home. The commands between reaching INTRO_BATTLE_SCENE
+// and waiting for the loading scene that follows it, one a line.
+std::vector<std::string> leaveTutorialForHome();
+std::string leaveTutorialForHomeText();
+
 // The names listed in data/assets/manifest.txt.
 std::set<std::string> manifestNames();
 // What the game asked for between two `missing_assets` replies (sounds and fonts aside) that the asset

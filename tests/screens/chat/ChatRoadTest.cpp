@@ -17,6 +17,7 @@
 #include "engine/net/SocketIO.h"
 #include "tests/screens/chat/ChatFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -336,7 +337,10 @@ TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
     game.cmd("server wait 10");
     game.cmd("advance 0.5");
     game.cmd("tap_node Intro_Scene/skip_button");
-    for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
+    for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10"})
+        EXPECT_TRUE(game.cmd(std::string("run_until scene ") + scene)["met"].asBool()) << scene;
+    for (const std::string& line : testing_support::leaveTutorialForHome()) game.cmd(line);
+    for (const char* scene : {"Loading_Scene 20", "LOBBY_SCENE_01 10"})
         EXPECT_TRUE(game.cmd(std::string("run_until scene ") + scene)["met"].asBool()) << scene;
     game.cmd("advance 4");
     game.cmd("server wait 5");
