@@ -14,6 +14,7 @@
 
 #include "tests/support/CommandSession.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
 
 namespace {
 
@@ -107,7 +108,10 @@ protected:
         must("server wait 10");
         must("advance 0.5");
         must("tap_node Intro_Scene/skip_button");
-        for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10", "Loading_Scene 20", "LOBBY_SCENE_01 10"})
+        for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10"})
+            EXPECT_TRUE(must(std::string("run_until scene ") + scene)["met"].asBool()) << scene;
+        for (const std::string& line : testing_support::leaveTutorialForHome()) must(line);
+        for (const char* scene : {"Loading_Scene 20", "LOBBY_SCENE_01 10"})
             EXPECT_TRUE(must(std::string("run_until scene ") + scene)["met"].asBool()) << scene;
         must("advance 4");
         must("server wait 5");
@@ -181,6 +185,9 @@ protected:
 TEST_F(StoryRoadEndToEnd, FromTheHubThroughTheFirstStageTwice) {
     ASSERT_TRUE(game.start(dir.file("game"), dir.file("server"), {"--seed", "7"}));
     bootRoad();
+    // A first-level hero steered this simply loses stage 1-1 on some rolls of the monsters' blows;
+    // a few levels make the victory sure whatever the battles before it drew.
+    must("progress exp 0 3000");
     const double energy = saved("power_roll").asDouble();
 
     must("tap_node LOBBY_SCENE_01/bottomLayer/adventureButton");
