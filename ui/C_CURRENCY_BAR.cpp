@@ -64,16 +64,23 @@ eng::Sprite* addIcon(eng::Sprite* box, const char* frame, float x, float scale, 
 }
 }  // namespace
 
-void C_CURRENCY_BAR::build(eng::Node* layer) {
+void C_CURRENCY_BAR::build(eng::Node* layer, Third third) {
+    m_third = third;
     goldBox = makeBox(layer, "03_Lobby_gold_box.png", "gold_box", 84);
     goldIcon = addIcon(goldBox, "03_Lobby_gold.png", 12, 0.8f, 0);
     goldLabel = makeAmount(goldBox);
     goldPlus = makePlus(goldBox, "gold_plus", kGoldShopTab);
 
-    energyBox = makeBox(layer, "03_Lobby_energy_box.png", "energy_box", 262);
-    addIcon(energyBox, "03_Lobby_energy.png", 10, 0.8f, INT_MAX);
-    energyLabel = makeAmount(energyBox);
-    energyPlus = makePlus(energyBox, "energy_plus", kEnergyShopTab);
+    if (third == Third::MANA_STONE) {
+        energyBox = makeBox(layer, "03_Lobby_energy_box.png", "mana_stone_box", 262);
+        addIcon(energyBox, "03_Lobby_mana_stone.png", 10, 0.8f, INT_MAX);
+        energyLabel = makeAmount(energyBox);
+    } else {
+        energyBox = makeBox(layer, "03_Lobby_energy_box.png", "energy_box", 262);
+        addIcon(energyBox, "03_Lobby_energy.png", 10, 0.8f, INT_MAX);
+        energyLabel = makeAmount(energyBox);
+        energyPlus = makePlus(energyBox, "energy_plus", kEnergyShopTab);
+    }
 
     diaBox = makeBox(layer, "03_Lobby_diamond_box.png", "diamond_box", 178);
     addIcon(diaBox, "03_Lobby_diamond.png", 12, 0.75f, 0);
@@ -85,7 +92,8 @@ void C_CURRENCY_BAR::build(eng::Node* layer) {
 void C_CURRENCY_BAR::refreshGold() { goldLabel->setString(formatAmount(C_DATA_MANAGER::getInstance()->getGold())); }
 void C_CURRENCY_BAR::refreshDia() { diaLabel->setString(formatAmount(C_DATA_MANAGER::getInstance()->getDia())); }
 void C_CURRENCY_BAR::refreshEnergy() {
-    energyLabel->setString(formatAmount(C_DATA_MANAGER::getInstance()->getPowerRoll()));
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    energyLabel->setString(formatAmount(m_third == Third::MANA_STONE ? dm->getManaStone() : dm->getPowerRoll()));
 }
 
 void C_CURRENCY_BAR::refresh() {

@@ -1,7 +1,7 @@
 #pragma once
 // The three currency boxes of the hub's top bar and of the full-screen screens: gold, diamonds
 // and energy, each with its icon, its amount and a "+" button that opens the shop on the page
-// that sells that currency.
+// that sells that currency. The craft screen shows mana stones in the third box, with no "+".
 #include <functional>
 #include <string>
 
@@ -15,9 +15,10 @@ public:
     static constexpr int kDiaShopTab = 4;
     static constexpr int kEnergyShopTab = 6;
 
+    enum class Third { ENERGY, MANA_STONE };
     // Builds the boxes at (W - 84, H - 16), (W - 178, H - 16) and (W - 262, H - 16) of `layer`,
     // whose size is W x H, and shows the amounts.
-    void build(eng::Node* layer);
+    void build(eng::Node* layer, Third third = Third::ENERGY);
     // Every amount printed "%.0f" with a comma every three digits.
     void refresh();
     void refreshGold();
@@ -37,7 +38,7 @@ public:
     eng::Label* energyLabel = nullptr;
     C_Button* goldPlus = nullptr;
     C_Button* diaPlus = nullptr;
-    C_Button* energyPlus = nullptr;
+    C_Button* energyPlus = nullptr;  // null with mana stones
 
 private:
     eng::Sprite* makeBox(eng::Node* layer, const char* frame, const char* name, float x);
@@ -46,6 +47,7 @@ private:
     void openShop(int tab);
 
     std::function<eng::Node*()> m_shopParent;
+    Third m_third = Third::ENERGY;
 };
 
 // "%.0f" of the amount with a comma every three digits from the right.

@@ -5,6 +5,10 @@
 #include "screens/chat/PopupChatting.h"
 #include "screens/chat/PopupChattingBlockList.h"
 #include "screens/chat/PopupChattingChannelList.h"
+#include "screens/craft/PopupCraft.h"
+#include "screens/craft/PopupCraftItem.h"
+#include "screens/craft/PopupCraftItemResult.h"
+#include "screens/craft/PopupCraftStoneResult.h"
 #include "screens/equipment/PopupEquip.h"
 #include "screens/equipment/PopupEquipItem.h"
 #include "screens/equipment/PopupEquipment.h"
@@ -147,6 +151,10 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CLEAR_WEEK_DUNGEON: return PopupClearWeekDungeon::create();
         case POPUP_DEFEAT: return PopupDefeat::create();
         case POPUP_LEVEL_UP: return PopupLevelUp::create();
+        case POPUP_CRAFT: return PopupCraft::create();
+        case POPUP_CRAFT_ITEM: return PopupCraftItem::create();
+        case POPUP_CRAFT_STONE_RESULT: return PopupCraftStoneResult::create();
+        case POPUP_CRAFT_ITEM_RESULT: return PopupCraftItemResult::create();
         default: return nullptr;
     }
 }

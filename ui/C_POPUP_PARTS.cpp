@@ -45,6 +45,15 @@ void C_POPUP_PARTS::reportOrClose(Custom_Pop* popup) {
         pm->deletePopup(popup);
 }
 
+void C_POPUP_PARTS::hideInPlace(Custom_Pop* popup) {
+    if (!popup) return;
+    popup->setTouchEnabled(false);
+    popup->setKeyboardEnabled(false);
+    popup->setVisible(false);
+    if (auto* under = dynamic_cast<eng::Layer*>(popup->getParentLayer())) under->setTouchEnabled(true);
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setStatChange(true);
+}
+
 void C_POPUP_PARTS::levelUpSparks(eng::Node* node) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (!node || (dm && dm->getIsBatterySaving())) return;

@@ -28,6 +28,10 @@ public:
                              std::function<void(float)> repeat, float delay, float interval);
     // One repeated step's end: the click when it stepped, else the repeat `key` stops.
     static void repeatStepped(bool stepped, eng::Node* owner, const std::string& key);
+    // The close of the older windowed popups, made to stay inside the older hub: the popup stops
+    // taking touches and the back key, hides, gives the layer under it its touch back and marks
+    // the stats changed (all the older hub's refresh does). It stays on the popup stack.
+    static void hideInPlace(Custom_Pop* popup);
     // The level-up sparks over the middle of `node`, gone when they end; none while the player
     // saves battery.
     static void levelUpSparks(eng::Node* node);

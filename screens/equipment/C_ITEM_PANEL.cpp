@@ -54,22 +54,28 @@ C_Button* C_ITEM_PANEL::captioned(const char* image, const std::string& captionK
 
 eng::Size C_ITEM_PANEL::size() const { return m_pPanel ? m_pPanel->getContentSize() : eng::Size(); }
 
-void C_ITEM_PANEL::build(eng::Node* parent, const eng::Vec2& at, const C_ITEM& item, const Look& look) {
-    m_look = look;
-    m_pPanel = eng::Scale9Sprite::createWithSpriteFrameName("04_character__stat_box_gray.png");
-    m_pPanel->setContentSize(eng::Size(220, 220));
-    m_pPanel->setPosition(at);
-    parent->addChild(m_pPanel);
-    const eng::Size s = size();
+eng::Scale9Sprite* C_ITEM_PANEL::buildFrame(eng::Node* parent, const eng::Vec2& at) {
+    eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrameName("04_character__stat_box_gray.png");
+    panel->setContentSize(eng::Size(220, 220));
+    panel->setPosition(at);
+    parent->addChild(panel);
+    const eng::Size s = panel->getContentSize();
     eng::Scale9Sprite* inner = eng::Scale9Sprite::createWithSpriteFrameName("04_character__stat_box_00_100.png");
     inner->setContentSize(eng::Size(214, 170));
     inner->setPosition(s.width / 2, s.height / 2 + 7);
-    m_pPanel->addChild(inner);
+    panel->addChild(inner);
     eng::Sprite* strip = eng::Sprite::createWithSpriteFrameName("04_character_stat_level.png");
     strip->setPosition(s.width / 2, s.height / 2 + 30);
     strip->setOpacity(50);
     strip->setScaleX(2);
-    m_pPanel->addChild(strip);
+    panel->addChild(strip);
+    return panel;
+}
+
+void C_ITEM_PANEL::build(eng::Node* parent, const eng::Vec2& at, const C_ITEM& item, const Look& look) {
+    m_look = look;
+    m_pPanel = buildFrame(parent, at);
+    const eng::Size s = size();
 
     const std::string name = C_ITEM_TEXTS::itemName(item);
     const bool narrow = look.narrowLongName && C_ITEM_TEXTS::isLongName(name);

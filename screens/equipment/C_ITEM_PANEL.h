@@ -26,6 +26,9 @@ public:
     };
     enum class Bar { PRICE, COST };
 
+    // The empty panel: the grey box with its inner box and strip, on `parent` centred at `at`
+    // (the rune popups frame their runes the same way).
+    static eng::Scale9Sprite* buildFrame(eng::Node* parent, const eng::Vec2& at);
     // Builds the panel on `parent` at `at` (its centre) for `item`.
     void build(eng::Node* parent, const eng::Vec2& at, const C_ITEM& item, const Look& look);
     // The rows of the item's shown stats (a stat of value 0 leaves its row out).

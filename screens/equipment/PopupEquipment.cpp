@@ -276,13 +276,7 @@ void PopupEquipment::switchPages() {
     if (toRunes) openTutorial(30);
 }
 
-void PopupEquipment::hide() {
-    setTouchEnabled(false);
-    setKeyboardEnabled(false);
-    setVisible(false);
-    if (auto* under = dynamic_cast<eng::Layer*>(getParentLayer())) under->setTouchEnabled(true);
-    sdm()->setStatChange(true);
-}
+void PopupEquipment::hide() { C_POPUP_PARTS::hideInPlace(this); }
 
 void PopupEquipment::draw(eng::DrawContext&) {
     if (sdm()->getStatChange()) sdm()->setStatChange(false);
