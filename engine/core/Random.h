@@ -4,6 +4,7 @@
 // reseeding (csrand(time)) a no-op. Engine internals (particles) use their own stream.
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace eng {
 
@@ -15,6 +16,11 @@ void csrand(unsigned seed);
 void lockRandomSeed(unsigned seed);
 void unlockRandomSeed();
 bool isRandomSeedLocked();
+// A stand-in source for tests: the next crand calls return these values, in order, before the
+// generator takes over again (its sequence resumes where it was).
+void queueRandom(const std::vector<int>& values);
+void clearQueuedRandom();
+int queuedRandomLeft();
 
 // Uniform integer in [a, b] from a seedable 32-bit Mersenne Twister.
 int randomInt(int a, int b);
