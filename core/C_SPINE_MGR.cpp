@@ -106,6 +106,8 @@ void C_SPINE_MGR::loadSpineDataByEffect() {
 }
 
 void C_SPINE_MGR::loadSpineDataByGacha() {
+    // Every draw asks for them; one copy serves them all.
+    if (!m_groups[GACHA].empty()) return;
     addPair(GACHA, 1, "ui/spine/gacha01/gacha_card");
     addPair(GACHA, 2, "ui/spine/gacha01/gacha_ef");
     addPair(GACHA, 3, "ui/spine/gacha01/gacha_scene");

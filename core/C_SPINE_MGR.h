@@ -21,11 +21,11 @@ public:
     void loadSpineDataByCharacter();
     void loadSpineDataBySkin();
     void loadSpineDataByLobbyObject();
+    void loadSpineDataByGacha();
     // Append on every call.
     void loadSpineDataByPet();
     void loadSpineDataByLobbyNpc();
     void loadSpineDataByEffect();
-    void loadSpineDataByGacha();
     void loadSpineDataByRaid();
     void loadSpineDataByWeekDungeon();
 

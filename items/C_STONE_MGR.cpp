@@ -70,6 +70,18 @@ int C_STONE_MGR::getBlankStoneNum() {
     return result;
 }
 
+int C_STONE_MGR::getBlankStoneCount() const {
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    if (!j) return 0;
+    const Json::Value& root = j->userDataObject();
+    int free = 0;
+    for (int n = 1; n <= inventorySize(); ++n) {
+        const std::string k = C_STONE::recordKey(n);
+        free += !root.isObject() || !root.isMember(k) || root[k].isNull();
+    }
+    return free;
+}
+
 void C_STONE_MGR::loadStoneData(int filter) {
     removeAll();
     C_JSON_MGR* j = C_JSON_MGR::getInstance();

@@ -17,6 +17,9 @@ public:
     void loadStoneData(int filter);
     // Smallest record number up to the rune inventory size without a record; 0 when full.
     int getBlankStoneNum();
+    // Record numbers up to the rune inventory size without a record: the room a draw can fill
+    // (the list undercounts it while a screen has emptied it or a sold rune left its entry).
+    int getBlankStoneCount() const;
 
     // Make, list and save a new rune of type 1..5 and grade 0..4 (null when the rune
     // inventory has no free number). The craft writes the save file at once, the others do not.

@@ -123,6 +123,8 @@ TEST_F(SpineMgrTest, EveryFileNamedGroupFindsItsShippedSkeletons) {
         for (int id : c.present) EXPECT_NE(c.get(id), nullptr) << c.group << " id " << id;
         for (int id : c.absent) EXPECT_EQ(c.get(id), nullptr) << c.group << " id " << id;
     }
+    spine->loadSpineDataByGacha();
+    EXPECT_EQ(spine->groupSize(C_SPINE_MGR::GACHA), 3u) << "every draw asks again; the group loads once";
 }
 
 TEST_F(SpineMgrTest, SkinsMatchHeroAndId) {

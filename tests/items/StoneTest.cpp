@@ -86,6 +86,7 @@ TEST_F(StoneTest, LoadFiltersBlankNumbersAndLimits) {
     saved(3, 2);
     saved(dm->getStoneInventoryMax() + 1, 2);
     EXPECT_EQ(sm->getBlankStoneNum(), 2);
+    EXPECT_EQ(sm->getBlankStoneCount(), dm->getStoneInventoryMax() - 2) << "a record past the size takes no place";
     sm->loadStoneData(2);
     ASSERT_EQ(sm->getStoneCountMax(), 1);
     EXPECT_EQ(sm->getStone(0)->eType, 2);
@@ -215,6 +216,7 @@ TEST_F(StoneTest, ResetRerollsKindsTheRuneHas) {
 TEST_F(StoneTest, FullRuneInventoryMakesNothing) {
     for (int n = 1; n <= dm->getStoneInventoryMax(); ++n) saved(n, 1);
     EXPECT_EQ(sm->getBlankStoneNum(), 0);
+    EXPECT_EQ(sm->getBlankStoneCount(), 0);
     EXPECT_EQ(sm->createCraftStone(1, 0), nullptr);
     EXPECT_FALSE(json()->userDataObject().isMember("cha_01_stone_0"));
 }
