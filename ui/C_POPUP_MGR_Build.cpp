@@ -9,6 +9,8 @@
 #include "screens/craft/PopupCraftItem.h"
 #include "screens/craft/PopupCraftItemResult.h"
 #include "screens/craft/PopupCraftStoneResult.h"
+#include "screens/craft/PopupItemGacha.h"
+#include "screens/craft/PopupItemGachaAni.h"
 #include "screens/equipment/PopupEquip.h"
 #include "screens/equipment/PopupEquipItem.h"
 #include "screens/equipment/PopupEquipment.h"
@@ -155,6 +157,8 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CRAFT_ITEM: return PopupCraftItem::create();
         case POPUP_CRAFT_STONE_RESULT: return PopupCraftStoneResult::create();
         case POPUP_CRAFT_ITEM_RESULT: return PopupCraftItemResult::create();
+        case POPUP_ITEM_GACHA: return PopupItemGacha::create();
+        case POPUP_ITEM_GACHA_ANI: return PopupItemGachaAni::create();
         default: return nullptr;
     }
 }
