@@ -133,6 +133,9 @@ void PopupItemGacha::buildHeader() {
     eng::Sprite* dia = C_SCREEN_PARTS::addSprite(this, "03_Lobby_diamond_box.png", {W - 84, H - 16}, 2);
     eng::Sprite* silver = C_SCREEN_PARTS::addSprite(this, "03_Lobby_energy_box.png", {W - 242, H - 16}, 2);
     eng::Sprite* gold = C_SCREEN_PARTS::addSprite(this, "03_Lobby_energy_box.png", {W - 168, H - 16}, 2);
+    if (dia) dia->setName("gacha_dia_box");
+    if (silver) silver->setName("gacha_key_box_silver");
+    if (gold) gold->setName("gacha_key_box_gold");
     if (dia) {
         const eng::Size s = dia->getContentSize();
         if (eng::Sprite* icon = C_SCREEN_PARTS::addSprite(dia, "03_Lobby_diamond.png", {12, s.height / 2}))
