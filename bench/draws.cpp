@@ -1,0 +1,69 @@
+// The draw shop and the draw result: opening the shop (10 box skeletons, 20 emitters, 44 draw and
+// free buttons built, its first frame), and one frame of ten open boxes, updated and rendered
+// offscreen. The counter "of_frame" is the time as a share of one 60-Hz frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchScreen.h"
+#include "core/C_SPINE_MGR.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SdlRenderer.h"
+#include "screens/craft/PopupItemGacha.h"
+#include "screens/craft/PopupItemGachaAni.h"
+#include "screens/growth/C_COSTUME_MGR.h"
+
+namespace {
+
+struct World : BenchScreen {
+    World() {
+        for (const char* page : {"ui/plist/thornwick_gacha_01.plist", "ui/plist/thornwick_gacha_02.plist",
+                                 "ui/plist/thornwick_sample_02.plist", "ui/plist/thornwick_shop_01.plist"})
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(page);
+    }
+    ~World() {
+        C_COSTUME_MGR::release();
+        C_SPINE_MGR::release();
+    }
+    Custom_Pop* open(int value) {
+        Custom_Pop* p = C_POPUP_MGR::getInstance()->createPopup(value);
+        p->showPopup(scene);
+        return p;
+    }
+};
+
+void BM_OpenDrawShopAndFirstFrame(benchmark::State& state) {
+    World w;
+    for (auto _ : state) {
+        Custom_Pop* shop = w.open(C_POPUP_MGR::POPUP_ITEM_GACHA);
+        eng::Director::getInstance()->step(kBenchFrame);
+        state.PauseTiming();
+        C_POPUP_MGR::getInstance()->deletePopup(shop);
+        eng::Director::getInstance()->step(kBenchFrame);
+        state.ResumeTiming();
+    }
+    BenchScreen::shareOfFrame(state);
+}
+BENCHMARK(BM_OpenDrawShopAndFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfTenOpenBoxes(benchmark::State& state) {
+    World w;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    dm->setGachaType(1);
+    dm->setGachaGradeType(2);
+    dm->setGachaValueType(10);
+    auto* draw = dynamic_cast<PopupItemGachaAni*>(w.open(C_POPUP_MGR::POPUP_ITEM_GACHA_ANI));
+    draw->skip();
+    for (int i = 0; i < 150; ++i) eng::Director::getInstance()->step(kBenchFrame);  // past the fade-ins
+    draw->setAllOpen();
+    eng::Director::getInstance()->step(kBenchFrame);
+    auto renderer = eng::SdlRenderer::createOffscreen(480, 270);
+    eng::RenderService::instance().renderFrame(*renderer);  // uploads the textures once
+    for (auto _ : state) {
+        eng::Director::getInstance()->step(kBenchFrame);
+        eng::RenderService::instance().renderFrame(*renderer);
+    }
+    state.counters["draw_calls"] = renderer->drawCalls();
+    BenchScreen::shareOfFrame(state);
+}
+BENCHMARK(BM_FrameOfTenOpenBoxes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
