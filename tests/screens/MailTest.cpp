@@ -341,7 +341,7 @@ TEST_F(MailTest, AConfirmedThanksTierTurnsToTakenWithinAFrame) {
     EXPECT_FALSE(p->getTier(1)->isReached());
     EXPECT_EQ(p->getTier(1)->getButtonLabel()->getString(), text("TEXT_POP_THANKS_4"));
     EXPECT_EQ(p->getList()->getInnerContainerSize().height, 637);
-    EXPECT_EQ(first->getSlot()->getPosition().y, 637 - 47 / 2.0f) << "tier 1 at the top";
+    EXPECT_EQ(first->getSlot()->getPosition().y, 637 - first->getSlot()->getContentSize().height / 2) << "tier 1 at the top";
 
     reply("thanks_point_reward.php", "thanks_point_reward_complete");
     advance(0.2);
