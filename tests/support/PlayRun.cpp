@@ -19,11 +19,12 @@ std::string Script::text() const {
     return out;
 }
 
-GameRun playScript(const TempDir& dir, const Script& script) {
+GameRun playScript(const TempDir& dir, const Script& script, const std::string& options) {
     std::ofstream(dir.file("cmds.txt")) << script.text();
     const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " +
-                            dir.file("game") + " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
+                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless " +
+                            (options.empty() ? "" : options + " ") + "--writable " + dir.file("game") +
+                            " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
     GameRun r;
     r.replies = jsonObjectLines(runShell(cmd).out);
     std::ifstream errIn(dir.file("err.log"));

@@ -25,8 +25,9 @@ struct GameRun {
     std::string err;  // the game's and the server's standard error
 };
 
-// Runs the game headless on `dir` (game/ writable, server/ the server's data) with `script`.
-GameRun playScript(const TempDir& dir, const Script& script);
+// Runs the game headless on `dir` (game/ writable, server/ the server's data) with `script`;
+// `options` go on the game's command line as they stand (such as "--seed 7").
+GameRun playScript(const TempDir& dir, const Script& script, const std::string& options = "");
 
 // Title, intro (skipped), loading, the tutorial battle, loading, hub, the first day's attendance
 // board closed; the indices of the run_until lines, whose replies say whether each scene was
