@@ -192,6 +192,10 @@ int ScreenFixture::toastsShowing(const std::string& text) {
 }
 
 std::vector<int> ScreenFixture::plusTabs(const C_CURRENCY_BAR& bar) {
+    return shopTabsAskedBy({bar.goldPlus, bar.diaPlus, bar.energyPlus});
+}
+
+std::vector<int> ScreenFixture::shopTabsAskedBy(const std::vector<const eng::Node*>& pluses) {
     std::vector<int> tabs;
     C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, [&tabs] {
         struct Shop : Custom_Pop {
@@ -202,7 +206,7 @@ std::vector<int> ScreenFixture::plusTabs(const C_CURRENCY_BAR& bar) {
         s->tabs = &tabs;
         return s;
     });
-    for (C_Button* plus : {bar.goldPlus, bar.diaPlus, bar.energyPlus}) {
+    for (const eng::Node* plus : pluses) {
         const size_t before = mgr->getPopupList().size();
         tapNode(plus);
         if (mgr->getPopupList().size() > before) mgr->deletePopup(mgr->getPopupList().back());

@@ -61,6 +61,8 @@ protected:
     // Taps the gold, diamond and energy "+" buttons of a currency bar in turn, with a shop stand-in
     // that records the tab each asks for (each shop closed again); the tabs asked for.
     std::vector<int> plusTabs(const C_CURRENCY_BAR& bar);
+    // The same for any "+" buttons, tapped in turn.
+    std::vector<int> shopTabsAskedBy(const std::vector<const eng::Node*>& pluses);
 
     C_DATA_MANAGER* dm = nullptr;
     C_POPUP_MGR* mgr = nullptr;

@@ -4,38 +4,22 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
-#include "tests/support/EngineFixture.h"
-#include "tests/support/ProcessRunner.h"
+#include "tests/support/PlayRun.h"
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-Json::Value parsed(const std::string& text) {
-    Json::Value v;
-    Json::Reader().parse(text, v);
-    return v;
-}
+using testing_support::Script;
 
 // The current hero's weapons in an `items` reply.
 int weapons(const Json::Value& reply) {
     int n = 0;
     for (const Json::Value& i : reply["items"]["inventory"]) n += i["part"].asInt() == 0;
-    return n;
-}
-
-int cardCopies(const Json::Value& save) {
-    int n = 0;
-    for (const std::string& k : save.getMemberNames())
-        if (k.rfind("card_", 0) == 0 && k.find("_value_") != std::string::npos) n += save[k].asInt();
     return n;
 }
 
@@ -52,113 +36,127 @@ std::string cardKeys() {
     return out.substr(1);
 }
 
+int cardCopies(const Json::Value& values) {
+    int n = 0;
+    for (const std::string& k : values.getMemberNames())
+        if (k.rfind("card_", 0) == 0) n += values[k].asInt();
+    return n;
+}
+
+std::vector<std::string> popupClasses(const Json::Value& dumpReply) {
+    std::vector<std::string> out;
+    for (const Json::Value& p : dumpReply["dump"]["sections"]["popups"]) out.push_back(p["class"].asString());
+    return out;
+}
+
 TEST(DrawRoad, FreeKeyAndDiamondDrawsFromTheHub) {
     testing_support::TempDir dir;
     const std::string shop = "LOBBY_SCENE_01/PopupItemGacha/";
-    std::ostringstream script;
-    // The boot road to the hub, as a new player takes it.
-    script << "advance 10\ntap_node C_MAINLOADING/signin_button\nrun_until scene Intro_Scene 5\nserver wait 10\n"
-           << "advance 0.5\ntap_node Intro_Scene/skip_button\nrun_until scene Loading_Scene 5\n"
-           << "run_until scene INTRO_BATTLE_SCENE 10\nrun_until scene Loading_Scene 20\n"
-           << "run_until scene LOBBY_SCENE_01 10\n"
-           << "advance 4\nserver wait 5\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n"
-           << "tap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\n"
-           << "tap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\nadvance 1\n"
-           << "items\n"                                                         // reply 0 of the marks below
-           << "tap 25 195\nstep 2\n"
-           << "dump-json " << dir.file("opened.json") << "\n"
-           << "screenshot " << dir.file("shop.png") << "\n"
-           << "tap 143 48\nstep 2\n"                                            // the free weapon draw
-           << "save_file is_get_free_gacha_00 quest_tutorial_now_value_14\n"    // mark 1
-           << "dump-json " << dir.file("drawing.json") << "\n"
-           << "key 6\nstep 2\n"
-           << "dump-json " << dir.file("after-back.json") << "\n"
-           << "advance 3.5\ntap 240 20\nstep 2\ntap 240 20\nstep 2\n"           // open all, confirm
-           << "items\n"                                                         // mark 2
-           << "save_file key_silver_value key_gold_value\n"                     // mark 3, before the "+"
-           << "tap_node " << shop << "gacha_key_box_silver/gacha_key_plus\n"
-           << "save_file key_silver_value key_gold_value\n"                     // mark 4
-           << "tap 413 48\n"                                                    // gold x10 for keys
-           << "save_file key_gold_value\n"                                      // mark 5
-           << "advance 5.5\ntap 240 20\nstep 2\n"
-           << "screenshot " << dir.file("boxes.png") << "\n"
-           << "tap 240 20\nstep 2\n"
-           << "items\n"                                                         // mark 6
-           << "save_file dia " << cardKeys() << "\n"                              // mark 7
-           << "progress add dia 450\n"
-           << "tap_node " << shop << "gacha_tab_3\n"
-           << "tap 413 48\nstep 2\n"                                            // gold x10 cards, 450 diamonds
-           << "dump-json " << dir.file("cards.json") << "\n"
-           << "missing_assets\n"                                                // mark 8
-           << "quit\n";
-    std::ofstream(dir.file("cmds.txt")) << script.str();
-    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --seed 7 --writable " +
-                            dir.file("game") + " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
-    const auto replies = testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
-    ASSERT_GT(replies.size(), 40u) << slurp(dir.file("err.log")).substr(0, 3000);
-    std::vector<Json::Value> marks;
-    for (const Json::Value& r : replies) {
-        EXPECT_TRUE(r["ok"].asBool() || r.isMember("exit")) << Json::FastWriter().write(r);
-        if (r.isMember("items") || r.isMember("values") || r.isMember("assets")) marks.push_back(r);
-    }
-    ASSERT_EQ(marks.size(), 9u);
+    Script s;
+    const std::vector<int> reached = testing_support::addBootRoad(s);
+    const int assetsBefore = s.add("missing_assets");
+    const int itemsBefore = s.add("items");
+    s.add("tap 25 195");  // the hub's draw button
+    s.add("step 2");
+    const int opened = s.add("dump-json");
+    s.add("screenshot " + dir.file("shop.png"));
+    s.add("tap 143 48");  // the free weapon draw
+    s.add("step 2");
+    const int freeFlag = s.add("save_file is_get_free_gacha_00 quest_tutorial_now_value_14");
+    const int drawing = s.add("dump-json");
+    s.add("key 6");
+    s.add("step 2");
+    const int afterBack = s.add("dump-json");
+    s.add("advance 3.5");
+    s.add("tap 240 20");  // open all
+    s.add("step 2");
+    s.add("tap 240 20");  // confirm
+    s.add("step 2");
+    const int afterFree = s.add("items");
+    const int keysBefore = s.add("save_file key_silver_value key_gold_value");
+    s.add("tap_node " + shop + "gacha_key_box_silver/gacha_key_plus");
+    const int keysAfter = s.add("save_file key_silver_value key_gold_value");
+    s.add("tap 413 48");  // gold x10 for keys
+    const int keysSpent = s.add("save_file key_gold_value");
+    s.add("advance 5.5");
+    s.add("tap 240 20");
+    s.add("step 2");
+    s.add("screenshot " + dir.file("boxes.png"));
+    s.add("tap 240 20");
+    s.add("step 2");
+    const int afterKeys = s.add("items");
+    const int cardsBefore = s.add("save_file dia " + cardKeys());
+    s.add("progress add dia 450");
+    s.add("tap_node " + shop + "gacha_tab_3");
+    s.add("tap 413 48");  // gold x10 cards: no gold key left for ten, so the diamond button takes it
+    s.add("step 2");
+    const int cardsDrawn = s.add("dump-json");
+    const int cardsAfter = s.add("save_file dia " + cardKeys());
+    const int assetsAfter = s.add("missing_assets");
+    s.add("quit");
+    const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
+    ASSERT_EQ(run.replies.size(), s.lines.size() + 1) << run.err.substr(0, 3000);
+    for (int i : reached) ASSERT_TRUE(run.replies[i]["met"].asBool()) << s.lines[i];
+    for (const Json::Value& r : run.replies) EXPECT_TRUE(r["ok"].asBool() || r.isMember("exit")) << Json::FastWriter().write(r);
+    auto values = [&](int i) { return run.replies[i]["values"]; };
 
-    auto popups = [&](const char* name) { return parsed(slurp(dir.file(name)))["sections"]["popups"]; };
-    auto classes = [](const Json::Value& list) {
-        std::vector<std::string> out;
-        for (const Json::Value& p : list) out.push_back(p["class"].asString());
-        return out;
-    };
-    const Json::Value opened = parsed(slurp(dir.file("opened.json")));
-    ASSERT_FALSE(popups("opened.json").empty());
-    EXPECT_EQ(popups("opened.json")[popups("opened.json").size() - 1]["index"].asInt(), 143);
+    EXPECT_TRUE(testing_support::popupOnStack(run.replies[opened], 143, "PopupItemGacha"));
+    EXPECT_EQ(popupClasses(run.replies[opened]).back(), "PopupItemGacha");
 
     // The free draw: its flag in the file at once (with guide quest 13's count of the opening,
     // kept in the store until this write), the result over the shop; the back key is locked.
-    EXPECT_TRUE(marks[1]["values"]["is_get_free_gacha_00"].asBool());
-    EXPECT_EQ(marks[1]["values"]["quest_tutorial_now_value_14"].asInt(), 1);
-    const auto drawing = classes(popups("drawing.json"));
-    ASSERT_GE(drawing.size(), 2u);
-    EXPECT_EQ(drawing.back(), "PopupItemGachaAni");
-    EXPECT_EQ(drawing[drawing.size() - 2], "PopupItemGacha");
-    EXPECT_EQ(classes(popups("after-back.json")), drawing) << "the back key changes nothing";
-    EXPECT_EQ(weapons(marks[2]), weapons(marks[0]) + 1);
+    EXPECT_TRUE(values(freeFlag)["is_get_free_gacha_00"].asBool());
+    EXPECT_EQ(values(freeFlag)["quest_tutorial_now_value_14"].asInt(), 1);
+    const auto stack = popupClasses(run.replies[drawing]);
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack.back(), "PopupItemGachaAni");
+    EXPECT_EQ(stack[stack.size() - 2], "PopupItemGacha");
+    EXPECT_EQ(popupClasses(run.replies[afterBack]), stack) << "the back key changes nothing";
+    EXPECT_EQ(weapons(run.replies[afterFree]), weapons(run.replies[itemsBefore]) + 1);
 
-    // Developer keys, then ten gold weapon draws for them.
-    // (A new player holds the keys of the first day's gifts: the "+" adds ten to each.)
-    const int silver = marks[3]["values"]["key_silver_value"].asInt(), gold = marks[3]["values"]["key_gold_value"].asInt();
-    EXPECT_EQ(marks[4]["values"]["key_silver_value"].asInt(), std::min(99, silver + 10));
-    EXPECT_EQ(marks[4]["values"]["key_gold_value"].asInt(), std::min(99, gold + 10));
-    EXPECT_EQ(marks[5]["values"]["key_gold_value"].asInt(), std::min(99, gold + 10) - 10);
-    EXPECT_EQ(weapons(marks[6]), weapons(marks[2]) + 10);
+    // Developer keys (a new player holds the first day's gifts: the "+" adds ten to each), then
+    // ten gold weapon draws for ten of them.
+    const int silver = values(keysBefore)["key_silver_value"].asInt(), gold = values(keysBefore)["key_gold_value"].asInt();
+    EXPECT_EQ(values(keysAfter)["key_silver_value"].asInt(), std::min(99, silver + 10));
+    EXPECT_EQ(values(keysAfter)["key_gold_value"].asInt(), std::min(99, gold + 10));
+    EXPECT_EQ(values(keysSpent)["key_gold_value"].asInt(), std::min(99, gold + 10) - 10);
+    EXPECT_EQ(weapons(run.replies[afterKeys]), weapons(run.replies[afterFree]) + 10);
 
-    // Ten card draws for 450 diamonds (no gold key left, so the diamond button takes the touch).
-    const Json::Value save = parsed(slurp(dir.file("game/user_data.json")));
-    EXPECT_EQ(save["dia"].asDouble(), marks[7]["values"]["dia"].asDouble());
-    const int copies = cardCopies(save) - cardCopies(marks[7]["values"]);
+    // Ten card draws for the 450 diamonds, each of 1..10 copies.
+    EXPECT_EQ(values(cardsAfter)["dia"].asDouble(), values(cardsBefore)["dia"].asDouble());
+    const int copies = cardCopies(values(cardsAfter)) - cardCopies(values(cardsBefore));
     EXPECT_GE(copies, 10);
     EXPECT_LE(copies, 100);
-    EXPECT_EQ(save["quest_daily_now_value_12"].asInt(), 1);
-    EXPECT_EQ(classes(popups("cards.json")).back(), "PopupItemGachaAni");
-    // Every record drawn is on disk: one free weapon and ten for keys.
+    EXPECT_EQ(popupClasses(run.replies[cardsDrawn]).back(), "PopupItemGachaAni");
+
+    // Every weapon drawn has its record on disk.
+    std::ifstream in(dir.file("game/user_data.json"));
+    Json::Value save;
+    Json::Reader().parse(in, save);
     int records = 0;
     for (const std::string& k : save.getMemberNames())
         if (k.rfind("cha_01_item_", 0) == 0 && save[k].isObject()) ++records;
-    EXPECT_EQ(records, weapons(marks[6]));
+    EXPECT_EQ(records, weapons(run.replies[afterKeys]));
+    // The daily quest counts after the draw's own write; the file has it from the quit's.
+    EXPECT_EQ(save["quest_daily_now_value_12"].asInt(), 1);
 
-    // No art of these screens is missing but the background, a placeholder like every hub picture
-    // (the data set ships no sounds).
-    for (const Json::Value& m : marks[8]["assets"]) {
+    // Nothing these screens ask for is outside the data set; of the manifest's placeholders only
+    // the background shows, a loose picture like every hub background.
+    EXPECT_TRUE(testing_support::assetsOutsideTheManifest(run.replies[assetsBefore], run.replies[assetsAfter]).empty());
+    for (const Json::Value& m : run.replies[assetsAfter]["assets"]) {
         const std::string a = m.asString();
         if (a.rfind("sound:", 0) == 0) continue;
         for (const char* own : {"gacha", "particle_finish", "btn_mark", "ani_icon", "box_select"})
             EXPECT_TRUE(a.find(own) == std::string::npos || a == "image:bg/town/10_gacha_background.png") << a;
     }
-    for (const char* shot : {"shop.png", "boxes.png"}) EXPECT_GT(slurp(dir.file(shot)).size(), 1000u) << shot;
-    if (const char* keep = std::getenv("THORNWICK_DRAW_SHOTS"))
-        for (const char* shot : {"shop.png", "boxes.png"})
-            std::ofstream(std::string(keep) + "/" + shot, std::ios::binary) << slurp(dir.file(shot));
+    for (const char* shot : {"shop.png", "boxes.png"}) {
+        std::ifstream f(dir.file(shot), std::ios::binary);
+        std::stringstream bytes;
+        bytes << f.rdbuf();
+        EXPECT_GT(bytes.str().size(), 1000u) << shot;
+        if (const char* keep = std::getenv("THORNWICK_DRAW_SHOTS"))
+            std::ofstream(std::string(keep) + "/" + shot, std::ios::binary) << bytes.str();
+    }
 }
 
 }  // namespace

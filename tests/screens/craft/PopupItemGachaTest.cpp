@@ -158,28 +158,15 @@ TEST_F(DrawShop, ExitAndBackShowTheHubLayerOrOnlyClose) {
 }
 
 TEST_F(DrawShop, PlusButtonsAskTheDiamondTabAndTenKeysFollowAtOnce) {
-    std::vector<int> tabs;
-    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, [&tabs] {
-        struct Shop : Custom_Pop {
-            std::vector<int>* tabs = nullptr;
-            void setTab(int t) override { tabs->push_back(t); }
-        };
-        auto* s = eng::createWithInit<Shop>();
-        s->tabs = &tabs;
-        return s;
-    });
     setKeys(95, 0);
     G* shop = openShop();
-    tap(shop->getDiaPlus());
-    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, nullptr);
-    EXPECT_EQ(tabs, std::vector<int>{C_CURRENCY_BAR::kDiaShopTab});
-    mgr->deletePopup(mgr->getPopupList().back());
+    EXPECT_EQ(shopTabsAskedBy({shop->getDiaPlus()}), std::vector<int>{C_CURRENCY_BAR::kDiaShopTab});
 
     EXPECT_FALSE(shown(shop->getDrawButton(0, G::GOLD, G::KEYS, 1)));
     tap(shop->getKeyPlus());
     EXPECT_EQ(dm->getKeySilver(), 99) << "counts cap at 99";
     EXPECT_EQ(dm->getKeyGold(), 10);
-    EXPECT_EQ(C_JSON_MGR::getInstance()->userDataObject()["key_gold_value"].asInt(), 10);
+    EXPECT_EQ(onDisk()["key_gold_value"].asInt(), 10) << "the second call writes the file";
     EXPECT_TRUE(shown(shop->getDrawButton(0, G::GOLD, G::KEYS, 10))) << "the key buttons follow at once";
     EXPECT_TRUE(shown(shop->getDrawButton(4, G::GOLD, G::KEYS, 1)));
 }
