@@ -497,7 +497,11 @@ void INTRO_BATTLE_SCENE::resumeAfterBossShow() {
     schedule(&TEST_SCENE::updateStageObject, 0.1f, kRepeatForever, 1.0f);
 }
 
-float INTRO_BATTLE_SCENE::timedGimmickWait(int type) const { return type == 1 ? 4.0f : 1.5f; }
+float INTRO_BATTLE_SCENE::timedGimmickWait(int type) const {
+    if (type == 1) return 4.0f;
+    if (type == 12) return 1.5f;
+    return TEST_SCENE::timedGimmickWait(type);
+}
 
 int INTRO_BATTLE_SCENE::rollingHazardDamage() const {
     C_DATA_MANAGER* dm = store();

@@ -62,22 +62,9 @@ protected:
                 send("up 1 " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY));
                 return true;
             }
-            const Json::Value& hero = s["hero_position"];
-            float dx = 40;
-            bool strike = false, jump = false;
-            if (hero.isArray()) {
-                const float hx = hero[0].asFloat();
-                float best = 1e9f, gap = 0, y = 0;
-                for (const Json::Value& e : s["enemies"]) {
-                    const float d = e[0].asFloat() - hx;
-                    if (std::fabs(d) < best) best = std::fabs(d), gap = d, y = e[1].asFloat();
-                }
-                if (best < 1e9f) {
-                    dx = best < 40 ? (gap < 0 ? -1.0f : 1.0f) : (gap < 0 ? -40.0f : 40.0f);
-                    strike = best < 120;
-                    jump = strike && y > 140;
-                }
-            }
+            const testing_support::HandMove hand = testing_support::handMove(s);
+            const float dx = hand.push;
+            const bool strike = hand.strike, jump = hand.jump;
             if (dx != pushed) {
                 send("move 1 " + std::to_string(kStickX + dx) + " " + std::to_string(kStickY));
                 pushed = dx;

@@ -1,5 +1,7 @@
 #include "tests/support/PlayRun.h"
 
+#include <cmath>
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -70,6 +72,24 @@ std::string leaveTutorialForHomeText() {
     std::string out;
     for (const std::string& line : leaveTutorialForHome()) out += line + "\n";
     return out;
+}
+
+HandMove handMove(const Json::Value& stage) {
+    HandMove m;
+    const Json::Value& hero = stage["hero_position"];
+    if (!hero.isArray()) return m;
+    const float hx = hero[0].asFloat();
+    float best = 1e9f, gap = 0, y = 0;
+    for (const Json::Value& e : stage["enemies"]) {
+        const float d = e[0].asFloat() - hx;
+        if (std::fabs(d) < best) best = std::fabs(d), gap = d, y = e[1].asFloat();
+    }
+    if (best < 1e9f) {
+        m.push = best < 40 ? (gap < 0 ? -1.0f : 1.0f) : (gap < 0 ? -40.0f : 40.0f);
+        m.strike = best < 120;
+        m.jump = m.strike && y > 140;
+    }
+    return m;
 }
 
 std::set<std::string> manifestNames() {

@@ -40,6 +40,16 @@ std::vector<int> addBootRoad(Script& script);
 std::vector<std::string> leaveTutorialForHome();
 std::string leaveTutorialForHomeText();
 
+// One look of a player's hands at a battle's `stage` section: the stick pushed towards the nearest
+// enemy (40 px, or 1 px once it is closer than 40; 40 right while none is there), a blow when one
+// is within 120 px, and a jump first when that one flies (above y 140).
+struct HandMove {
+    float push = 40;
+    bool strike = false;
+    bool jump = false;
+};
+HandMove handMove(const Json::Value& stage);
+
 // The names listed in data/assets/manifest.txt.
 std::set<std::string> manifestNames();
 // What the game asked for between two `missing_assets` replies (sounds and fonts aside) that the asset

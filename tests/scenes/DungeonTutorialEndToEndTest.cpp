@@ -1,0 +1,141 @@
+// The first-run tutorial battle and a day dungeon through the command channel of the real
+// executable and the local servers the start script runs: a new player's boot road into the
+// tutorial, its four boxes tapped through, the stick held right and the attack button tapped
+// until the tutorial ends (death, or home from its victory or defeat screen) in the loading scene
+// and the hub with the tutorial done; then a day dungeon entered from the hub, fought the same way
+// to its victory or its defeat, and home.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/CommandSession.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::CommandSession;
+
+// Design points of the first start's control layout on the 480 x 270 frame (the tutorial places
+// its stick and attack button at the same points).
+constexpr int kStickX = 90, kStickY = 50;
+constexpr int kAttackX = 390, kAttackY = 50;
+constexpr int kJumpX = 422, kJumpY = 95;
+
+class DungeonTutorialEndToEnd : public ::testing::Test {
+protected:
+    Json::Value must(const std::string& command) {
+        Json::Value r = game.send(command);
+        EXPECT_TRUE(CommandSession::ok(r)) << command << ": " << CommandSession::text(r).substr(0, 300);
+        return r;
+    }
+    bool met(const std::string& command) { return must(command)["met"].asBool(); }
+    Json::Value stage() { return must("stage")["stage"]; }
+    // The class of each stacked scene's first layer, bottom first (the dump read from a file: a
+    // long reply line is slow to read from a pipe).
+    std::vector<std::string> layers() {
+        must("dump-json " + dir.file("dump.json"));
+        std::ifstream in(dir.file("dump.json"));
+        Json::Value tree;
+        Json::Reader().parse(in, tree);
+        std::vector<std::string> out;
+        for (const Json::Value& l : tree["stack_layers"]) out.push_back(l.asString());
+        return out;
+    }
+    // A player's hands for at most `seconds` of game time: the stick (touch `finger`: input during
+    // a fade is dropped, so a touch lifted while the battle fades out stays down) towards the nearest enemy
+    // (right while none is near), the attack button when one is near, a jump first when it flies;
+    // once the battle holds still, home from whichever result shows. Returns what ended it:
+    // "left" (the battle went by itself), "home", or "" when the time ran out first.
+    std::string fight(const std::string& scene, const std::string& finger, double seconds) {
+        must("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        float pushed = 0;
+        std::string how;
+        for (double t = 0; t < seconds && how.empty(); t += 0.25) {
+            const Json::Value s = stage();
+            if (!s.isMember("hero")) {
+                how = "left";
+                break;
+            }
+            if (s["paused"].asBool() || s["cleared"].asBool())
+                for (const std::string& home : {scene + "/PopupClearResult/victory_box/result_home",
+                                                scene + "/PopupClearWeekDungeon/victory_box/result_home",
+                                                scene + "/PopupDefeat/defeat_home"})
+                    if (how.empty() && CommandSession::ok(game.send("tap_node " + home))) how = "home";
+            if (!how.empty()) break;
+            const testing_support::HandMove hand = testing_support::handMove(s);
+            const float dx = hand.push;
+            const bool strike = hand.strike, jump = hand.jump;
+            if (dx != pushed) {
+                must("move " + finger + " " + std::to_string(kStickX + dx) + " " + std::to_string(kStickY));
+                pushed = dx;
+            }
+            if (jump) must("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
+            if (strike) must("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+            must("advance 0.25");
+        }
+        game.send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY));
+        return how;
+    }
+
+    testing_support::TempDir dir;
+    CommandSession game;
+};
+
+TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
+    ASSERT_TRUE(game.start(dir.file("game"), dir.file("server"), {"--seed", "7"}));
+    must("advance 10");
+    must("tap_node C_MAINLOADING/signin_button");
+    ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
+    must("server wait 10");
+    must("advance 0.5");
+    must("tap_node Intro_Scene/skip_button");
+    ASSERT_TRUE(met("run_until scene Loading_Scene 5"));
+    ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 10"));
+    EXPECT_EQ(layers(), (std::vector<std::string>{"INTRO_BATTLE_SCENE"})) << "in the loading scene's place";
+
+    // The dragon intro, then the boxes: four taps show boxes 2 to 4, the fifth starts the battle.
+    must("advance 9.5");
+    EXPECT_EQ(stage()["tutorial_box"].asInt(), 1);
+    for (int box = 2; box <= 5; ++box) {
+        must("tap_node INTRO_BATTLE_SCENE/joystick_layer/tutorial_next_button");
+        EXPECT_EQ(stage()["tutorial_box"].asInt(), box);
+    }
+    must("advance 1");
+    EXPECT_EQ(stage()["room"].asInt(), 1) << "the battle runs";
+    EXPECT_FALSE(must("save_file is_intro_tutorial")["values"]["is_intro_tutorial"].asBool());
+
+    // Death ends the tutorial by itself; a clear or time over ends it through its result's home.
+    const std::string tutorialEnd = fight("INTRO_BATTLE_SCENE", "1", 330);
+    EXPECT_FALSE(tutorialEnd.empty()) << CommandSession::text(stage());
+    ASSERT_TRUE(met("run_until scene Loading_Scene 10")) << tutorialEnd;
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
+    EXPECT_TRUE(must("save_file is_intro_tutorial")["values"]["is_intro_tutorial"].asBool());
+    EXPECT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+
+    // The first day's attendance board, closed; then the day dungeon.
+    must("advance 4");
+    must("server wait 5");
+    game.send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    must("advance 1");
+    const Json::Value entered = must("dungeon_enter 0 1");
+    EXPECT_EQ(entered["dungeon"].asInt(), 0);
+    ASSERT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
+    EXPECT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01", "DAY_DUNGEON_SCENE"})) << "over the hub";
+    must("advance 4");
+    const Json::Value boss = stage();
+    EXPECT_EQ(boss["dungeon"].asInt(), 0);
+    ASSERT_EQ(boss["enemies"].size(), 1u) << CommandSession::text(boss);
+    EXPECT_DOUBLE_EQ(boss["enemies"][0][0].asDouble(), 830) << "the week dragon";
+
+    const std::string dungeonEnd = fight("DAY_DUNGEON_SCENE", "2", 330);
+    EXPECT_EQ(dungeonEnd, "home") << "the day dungeon ends in its victory or its defeat";
+    must("advance 2");
+    EXPECT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+    EXPECT_EQ(game.quit(), 0);
+}
+
+}  // namespace
