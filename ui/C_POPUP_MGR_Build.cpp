@@ -9,6 +9,10 @@
 #include "screens/craft/PopupCraftItem.h"
 #include "screens/craft/PopupCraftItemResult.h"
 #include "screens/craft/PopupCraftStoneResult.h"
+#include "screens/craft/PopupFreeGachaAni.h"
+#include "screens/craft/PopupGachaAni.h"
+#include "screens/craft/PopupGroceryGachaAni.h"
+#include "screens/craft/PopupGroupGachaAni.h"
 #include "screens/craft/PopupItemGacha.h"
 #include "screens/craft/PopupItemGachaAni.h"
 #include "screens/equipment/PopupEquip.h"
@@ -157,6 +161,10 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CRAFT_ITEM: return PopupCraftItem::create();
         case POPUP_CRAFT_STONE_RESULT: return PopupCraftStoneResult::create();
         case POPUP_CRAFT_ITEM_RESULT: return PopupCraftItemResult::create();
+        case POPUP_GACHA_ANI: return PopupGachaAni::create();
+        case POPUP_FREE_GACHA_ANI: return PopupFreeGachaAni::create();
+        case POPUP_GROUP_GACHA_ANI: return PopupGroupGachaAni::create();
+        case POPUP_GROCERY_GACHA_ANI: return PopupGroceryGachaAni::create();
         case POPUP_ITEM_GACHA: return PopupItemGacha::create();
         case POPUP_ITEM_GACHA_ANI: return PopupItemGachaAni::create();
         default: return nullptr;
