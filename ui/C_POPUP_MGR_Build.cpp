@@ -10,6 +10,7 @@
 #include "screens/craft/PopupCraftItemResult.h"
 #include "screens/craft/PopupCraftStoneResult.h"
 #include "screens/craft/PopupFreeGachaAni.h"
+#include "screens/craft/PopupGacha.h"
 #include "screens/craft/PopupGachaAni.h"
 #include "screens/craft/PopupGroceryGachaAni.h"
 #include "screens/craft/PopupGroupGachaAni.h"
@@ -161,6 +162,7 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CRAFT_ITEM: return PopupCraftItem::create();
         case POPUP_CRAFT_STONE_RESULT: return PopupCraftStoneResult::create();
         case POPUP_CRAFT_ITEM_RESULT: return PopupCraftItemResult::create();
+        case POPUP_GACHA: return PopupGacha::create();
         case POPUP_GACHA_ANI: return PopupGachaAni::create();
         case POPUP_FREE_GACHA_ANI: return PopupFreeGachaAni::create();
         case POPUP_GROUP_GACHA_ANI: return PopupGroupGachaAni::create();

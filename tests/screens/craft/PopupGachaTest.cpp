@@ -1,0 +1,159 @@
+// The older draw and shop popup: its tabs and lists, the first-visit tutorials, the thanks
+// button, the result handler's tags, the server-confirmed diamond draws and the hiding close.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ScrollView.h"
+#include "engine/visuals/Label.h"
+#include "screens/craft/PopupGacha.h"
+#include "tests/screens/craft/DrawFixture.h"
+
+using namespace draw_test;
+
+namespace {
+
+class OlderDrawPopup : public DrawFixture {
+protected:
+    void SetUp() override {
+        DrawFixture::SetUp();
+        reply("test2.php", "1767225600");
+        dm->setServerTime(1767225600);
+        dm->setIsServerConnect(true);
+        C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_TUTORIAL, [this] {
+            ++tutorials;
+            return static_cast<Custom_Pop*>(eng::createWithInit<Custom_Pop>());
+        });
+    }
+    void TearDown() override {
+        C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_TUTORIAL, nullptr);
+        DrawFixture::TearDown();
+    }
+    PopupGacha* openOld() { return open<PopupGacha>(C_POPUP_MGR::POPUP_GACHA); }
+    // A box answered with `tag`, handed to the popup as its cells' boxes are.
+    void answer(PopupGacha* p, int tag) {
+        auto* box = eng::createWithInit<Custom_Pop>();
+        box->showPopup(hub);
+        box->setTagNum(tag);
+        p->popCallback_Ok(box);
+    }
+    int tutorials = 0;
+};
+
+TEST_F(OlderDrawPopup, FiveTabsWithTheRowsWhoseCellsExist) {
+    PopupGacha* p = openOld();
+    ASSERT_NE(p, nullptr);
+    const size_t rows[PopupGacha::kTabCount] = {6, 6, 6, 1, 1};
+    for (int t = 0; t < PopupGacha::kTabCount; ++t) {
+        EXPECT_EQ(p->getCells(t).size(), rows[t]) << t;
+        EXPECT_EQ(p->getList(t)->isVisible(), t == 0) << "the screen opens on tab 0";
+        EXPECT_EQ(p->getList(t)->getInnerContainerSize().height, t == 4 ? 400 : 300);
+    }
+    // Rows stack top-down, 2 apart, by the row's own height.
+    const float h = 48;
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(p->getCells(0)[static_cast<size_t>(r)]->getPositionY(), 300 - ((h + 2) * r + h / 2)) << r;
+    EXPECT_EQ(tutorials, 0) << "no tutorial before the first tab touch";
+    // The first touch on each tab opens its tutorial type once.
+    const int types[PopupGacha::kTabCount] = {17, 18, 20, 19, 21};
+    for (int t = 0; t < PopupGacha::kTabCount; ++t) {
+        tap(p->getTabButton(t));
+        EXPECT_EQ(tutorials, t + 1);
+        EXPECT_EQ(dm->getTutorialPopNow(), types[t]);
+        mgr->deletePopup(mgr->getPopupList().back());
+        dm->setIsTutorialPop(true, types[t]);  // what the tutorial marks when it shows
+        tap(p->getTabButton(t));
+        EXPECT_EQ(tutorials, t + 1) << "once";
+        for (int i = 0; i < PopupGacha::kTabCount; ++i) EXPECT_EQ(p->getList(i)->isVisible(), i == t);
+    }
+    p->setTab(7);
+    EXPECT_EQ(tutorials, PopupGacha::kTabCount);
+}
+
+TEST_F(OlderDrawPopup, ThanksButtonFromTwoPointsAndBalancesSqueezed) {
+    dm->setPurchasePoint(1 - dm->getPurchasePoint(), false);
+    dm->addGold(100000000 - dm->getGold(), false);
+    PopupGacha* p = openOld();
+    EXPECT_FALSE(p->getThanksButton()->isVisible());
+    EXPECT_EQ(p->getGoldLabel()->getString(), "100,000,000");
+    EXPECT_FLOAT_EQ(p->getGoldLabel()->getScaleX(), 0.85f);
+    dm->setPurchasePoint(1, false);
+    advance(1.05);
+    EXPECT_TRUE(p->getThanksButton()->isVisible());
+}
+
+TEST_F(OlderDrawPopup, ConfirmedDiamondDrawsWaitForTheServerAndTakeNoDiamonds) {
+    struct Case {
+        int tag;
+        bool answered;
+        int equipment, material;
+    } cases[] = {{1000, true, 1, 0}, {1001, true, 0, 1}, {1000, false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tag) + (c.answered ? " answered" : " unanswered"));
+        setDia(5000);
+        PopupGacha* p = openOld();
+        const int eq = dm->getDiaGachaCount(), mat = dm->getDiaGachaCountGrocery();
+        clearSent();
+        if (c.answered) reply("online_gacha_check.php", "log_insert_completed");
+        else hold("online_gacha_check.php");
+        answer(p, c.tag);
+        EXPECT_EQ(p->getPendingDraw(), c.tag);
+        if (c.answered) flush();
+        advance(5.3);  // past the 51st check
+        if (!c.answered) {
+            release();
+            flush();
+            advance(0.2);
+        }
+        const auto sent = sentTo("online_gacha_check.php");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent[0].find("gacha_type=" + std::to_string(c.tag)), std::string::npos) << sent[0];
+        EXPECT_EQ(dm->getDiaGachaCount() - eq, c.equipment);
+        EXPECT_EQ(dm->getDiaGachaCountGrocery() - mat, c.material);
+        EXPECT_EQ(dm->getDia(), 5000) << "no bundle to grant, no diamonds taken";
+        EXPECT_EQ(sentCount("user_data_save"), c.answered ? 1 : 0);
+        mgr->deletePopup(p);
+        // A late answer left the client's flag set; the next draw's report clears it first.
+        if (!c.answered) EXPECT_TRUE(client->getIsGacha());
+    }
+    // So the next confirmed draw settles once, by its own answer.
+    PopupGacha* p = openOld();
+    const int eq = dm->getDiaGachaCount();
+    hold("online_gacha_check.php");
+    answer(p, 1000);
+    EXPECT_FALSE(client->getIsGacha());
+    advance(0.3);
+    EXPECT_EQ(dm->getDiaGachaCount(), eq) << "the stale flag settles nothing";
+    release();
+    reply("online_gacha_check.php", "log_insert_completed");
+}
+
+TEST_F(OlderDrawPopup, ShopTagsGrantPotionsAndSetTheirFlags) {
+    setDia(1000);
+    PopupGacha* p = openOld();
+    const int potions = dm->getVipPotionValue(), count = dm->getVipPotionCount();
+    answer(p, 401);
+    EXPECT_EQ(dm->getVipPotionValue(), potions + 10);
+    EXPECT_EQ(dm->getDia(), 100);
+    EXPECT_EQ(dm->getVipPotionCount(), count + 1);
+    EXPECT_TRUE(dm->getIsVipPurchase());
+    EXPECT_EQ(boxesShowing(hub, text("TEXT_POP_SHOP_40")), 1);
+    answer(p, 400);
+    EXPECT_EQ(dm->getVipPotionValue(), potions + 11);
+    EXPECT_EQ(dm->getDia(), 0);
+    answer(p, 402);
+    EXPECT_EQ(dm->getVipPotionCount(), count + 2);
+    answer(p, 600);
+    EXPECT_TRUE(dm->getIsEnhanceRollPurchase());
+    answer(p, 0);
+    EXPECT_EQ(dm->getDia(), 0);
+    EXPECT_EQ(mgr->getPopupList().back(), p) << "every answered box is closed";
+}
+
+TEST_F(OlderDrawPopup, CloseHidesAndKeepsThePopupOnTheStack) {
+    PopupGacha* p = openOld();
+    dm->setStatChange(false);
+    tap(p->getCloseButton());
+    EXPECT_TRUE(isOpen(p));
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(dm->getStatChange());
+}
+
+}  // namespace
