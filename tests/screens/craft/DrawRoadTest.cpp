@@ -92,6 +92,12 @@ TEST(DrawRoad, FreeKeyAndDiamondDrawsFromTheHub) {
     s.add("step 2");
     const int cardsDrawn = s.add("dump-json");
     const int cardsAfter = s.add("save_file dia " + cardKeys());
+    // The older draw popup, which only the popup command opens.
+    s.add("popup_close all");
+    s.add("popup 17");
+    s.add("step 2");
+    const int older = s.add("dump-json");
+    s.add("screenshot " + dir.file("older.png"));
     const int assetsAfter = s.add("missing_assets");
     s.add("quit");
     const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
@@ -129,6 +135,13 @@ TEST(DrawRoad, FreeKeyAndDiamondDrawsFromTheHub) {
     EXPECT_LE(copies, 100);
     EXPECT_EQ(popupClasses(run.replies[cardsDrawn]).back(), "PopupItemGachaAni");
 
+    // The older popup: five tabs, six free draw cells.
+    EXPECT_TRUE(testing_support::popupOnStack(run.replies[older], 17, "PopupGacha"));
+    const std::string olderDump = Json::FastWriter().write(run.replies[older]["dump"]);
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(testing_support::countText(olderDump, "\"gacha_tab_" + std::to_string(t) + "\""), 1) << t;
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(testing_support::countText(olderDump, "\"gacha_cell_0_" + std::to_string(r) + "\""), 1) << r;
+    EXPECT_EQ(testing_support::countText(olderDump, "\"gacha_cell_0_6\""), 0);
+
     // Every weapon drawn has its record on disk.
     std::ifstream in(dir.file("game/user_data.json"));
     Json::Value save;
@@ -149,7 +162,7 @@ TEST(DrawRoad, FreeKeyAndDiamondDrawsFromTheHub) {
         for (const char* own : {"gacha", "particle_finish", "btn_mark", "ani_icon", "box_select"})
             EXPECT_TRUE(a.find(own) == std::string::npos || a == "image:bg/town/10_gacha_background.png") << a;
     }
-    for (const char* shot : {"shop.png", "boxes.png"}) {
+    for (const char* shot : {"shop.png", "boxes.png", "older.png"}) {
         std::ifstream f(dir.file(shot), std::ios::binary);
         std::stringstream bytes;
         bytes << f.rdbuf();
