@@ -5,6 +5,7 @@
 #include "screens/chat/PopupChatting.h"
 #include "screens/chat/PopupChattingBlockList.h"
 #include "screens/chat/PopupChattingChannelList.h"
+#include "screens/craft/PopupComposeResult.h"
 #include "screens/craft/PopupCraft.h"
 #include "screens/craft/PopupCraftItem.h"
 #include "screens/craft/PopupCraftItemResult.h"
@@ -16,6 +17,8 @@
 #include "screens/craft/PopupGroupGachaAni.h"
 #include "screens/craft/PopupItemGacha.h"
 #include "screens/craft/PopupItemGachaAni.h"
+#include "screens/craft/PopupForge.h"
+#include "screens/craft/PopupItemComposeAni.h"
 #include "screens/equipment/PopupEquip.h"
 #include "screens/equipment/PopupEquipItem.h"
 #include "screens/equipment/PopupEquipment.h"
@@ -169,6 +172,9 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_GROCERY_GACHA_ANI: return PopupGroceryGachaAni::create();
         case POPUP_ITEM_GACHA: return PopupItemGacha::create();
         case POPUP_ITEM_GACHA_ANI: return PopupItemGachaAni::create();
+        case POPUP_FORGE: return PopupForge::create();
+        case POPUP_ITEM_COMPOSE_ANI: return PopupItemComposeAni::create();
+        case POPUP_COMPOSE_RESULT: return PopupComposeResult::create();
         default: return nullptr;
     }
 }

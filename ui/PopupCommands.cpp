@@ -68,9 +68,10 @@ Custom_Pop* sampleMessageBox(C_POPUP_MGR* mgr, int value) {
 
 void installPopupCommands() {
     auto& ch = eng::CommandChannel::instance();
-    ch.registerCommand("popup", "VALUE", [](const Args& a, Json::Value& r) -> std::string {
+    ch.registerCommand("popup", "VALUE [main]", [](const Args& a, Json::Value& r) -> std::string {
         long long value = 0;
-        if (a.size() != 1 || !eng::CommandChannel::parseInt(a[0], value)) return "wants one popup value";
+        if (a.empty() || a.size() > 2 || !eng::CommandChannel::parseInt(a[0], value) || (a.size() == 2 && a[1] != "main"))
+            return "wants one popup value, then main or nothing";
         C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance();
         if (!mgr) return "the popup factory is not started";
         if (value < 0 || value >= C_POPUP_MGR::kPopupCount) return "no popup has that value";
@@ -78,7 +79,10 @@ void installPopupCommands() {
         Custom_Pop* p = (v >= C_POPUP_MGR::POPUP_OK && v <= C_POPUP_MGR::POPUP_BATTLE) ? sampleMessageBox(mgr, v)
                                                                                      : mgr->createPopup(v);
         if (!p) return "popup " + a[0] + " is not available";
-        p->showPopup(nullptr);
+        // "main": on the hub's main scene layer, where its own openers show it and where the
+        // details it opens on the background layer stand over it.
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        p->showPopup(a.size() == 2 && dm ? dm->getMainSceneLayer() : nullptr);
         r["class"] = p->className();
         r["count"] = mgr->getPopupNowCount();
         return {};

@@ -67,6 +67,7 @@ bool PopupItem::onInit() {
 
     m_pCompose = C_ITEM_PANEL::captioned("06_inventory_popup_square_01.png", "TEXT_POP_ITEM_2");
     m_pCompose->setTag(11);
+    m_pCompose->setName("item_compose");
     m_pCompose->setPosition(s.width / 2 - 60, 26);
     m_pCompose->addTouchEventListener(
         [this](eng::Ref* sender, eng::ui::TouchEventType t) { onBtnClickCallbackFnc(sender, t); });

@@ -42,6 +42,9 @@ TEST_F(PopupCommandsTest, OpenCloseAndRefuse) {
         {"popup_close nope", false, 2},
         {"popup_close", true, 1},
         {"popup 77", true, 2},
+        {"popup 77 main", true, 3},  // on the main scene layer
+        {"popup 77 side", false, 3},
+        {"popup 77 main more", false, 3},
         {"popup_close all", true, 0},
         {"popup_close", false, 0},
     };

@@ -1,0 +1,107 @@
+// The older craft popup: its six rows, the category tutorial, the bulk sale's coins and the
+// material sale, and its cross hiding it.
+#include <gtest/gtest.h>
+
+#include "screens/craft/C_Craft_Long_Slot.h"
+#include "screens/craft/PopupCraft01.h"
+#include "tests/screens/craft/CraftFixture.h"
+#include "ui/C_Button.h"
+#include "ui/C_COIN_PAYOUT.h"
+
+namespace screens_test {
+namespace {
+
+class PopupCraft01Test : public CraftFixture {
+protected:
+    PopupCraft01* openOlder() {
+        PopupCraft01* p = PopupCraft01::create();
+        p->showPopup(mainLayer);
+        return p;
+    }
+    // Items worth `gold` in all, sold by the bulk sale at level 24.
+    void group(double gold) {
+        C_ITEM* it = addItem(2, 3);
+        it->fPrice = gold;
+        it->saveItem(dm->getCharacterType(), false);
+        im->loadItemData(dm->getCharacterType(), -1);
+        dm->setItemSellLevel(24);
+    }
+    std::vector<C_COIN_PAYOUT*> payouts(eng::Node* p) const {
+        std::vector<C_COIN_PAYOUT*> out;
+        for (eng::Node* n : p->getChildren())
+            if (auto* c = dynamic_cast<C_COIN_PAYOUT*>(n)) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(PopupCraft01Test, SixRecipeRowsAndTheFirstCategoryAndRuneTabMarked) {
+    PopupCraft01* p = openOlder();
+    for (int n = 0; n < PopupCraft01::kRecipes; ++n) {
+        ASSERT_NE(p->getRecipeCell(n), nullptr);
+        EXPECT_EQ(p->getRecipeCell(n)->getIndex(), n);
+    }
+    EXPECT_EQ(p->getCategory(), 0);
+    EXPECT_EQ(p->getStoneTab(), 0);
+    p->getStoneTabButton(3)->releaseUpEvent();
+    EXPECT_EQ(p->getStoneTab(), 3);
+}
+
+TEST_F(PopupCraft01Test, CategoryZeroOpensItsTutorialTheFirstTimeOnly) {
+    standIn(C_POPUP_MGR::POPUP_TUTORIAL);
+    dm->setIsTutorialPop(false, 14);
+    PopupCraft01* p = openOlder();
+    p->getCategoryButton(0)->releaseUpEvent();
+    ASSERT_EQ(made().size(), 1u);
+    EXPECT_EQ(dm->getTutorialPopNow(), 14);
+    dm->setIsTutorialPop(true, 14);
+    p->getCategoryButton(2)->releaseUpEvent();
+    p->getCategoryButton(0)->releaseUpEvent();
+    EXPECT_EQ(made().size(), 1u);
+    EXPECT_EQ(p->getCategory(), 0);
+}
+
+TEST_F(PopupCraft01Test, ABulkSalePaysInTenCoinsAndOverlappingSalesEachTheirOwn) {
+    group(1000);
+    PopupCraft01* p = openOlder();
+    const double gold = dm->getGold();
+    childOf(p, C_POPUP_MGR::POPUP_ITEM_SELL_ALL)->report(15);
+    ASSERT_EQ(payouts(p).size(), 1u);
+    C_COIN_PAYOUT* first = payouts(p).front();
+    // A coin adds a tenth of the sale as it lands.
+    while (first->getCoinsLanded() == 0) step();
+    EXPECT_DOUBLE_EQ(dm->getGold(), gold + 100 * first->getCoinsLanded());
+    // A second sale before the coins are all in.
+    group(500);
+    childOf(p, C_POPUP_MGR::POPUP_ITEM_SELL_ALL)->report(15);
+    advance(2.5);
+    EXPECT_DOUBLE_EQ(dm->getGold(), gold + 1500);
+    EXPECT_DOUBLE_EQ(savedFile()["gold"].asDouble(), gold + 1500);
+}
+
+TEST_F(PopupCraft01Test, AnEmptyGroupSaysSoAndAMaterialSalePays) {
+    dm->setItemSellLevel(0);
+    PopupCraft01* p = openOlder();
+    childOf(p, C_POPUP_MGR::POPUP_ITEM_SELL_ALL)->report(15);
+    EXPECT_TRUE(boxShows(p, "TEXT_POP_FORGE_16"));
+    EXPECT_TRUE(payouts(p).empty());
+    const double gold = dm->getGold();
+    dm->setGrocerySellAllGold(300);
+    childOf(p, C_POPUP_MGR::POPUP_GROCERY_SELL)->report(203);
+    advance(2.5);
+    EXPECT_DOUBLE_EQ(dm->getGold(), gold + 300);
+}
+
+TEST_F(PopupCraft01Test, TheCrossHidesItAndThePlusMarksTheStats) {
+    PopupCraft01* p = openOlder();
+    dm->setStatChange(false);
+    p->getGoldPlus()->releaseUpEvent();
+    EXPECT_TRUE(dm->getStatChange());
+    dm->setStatChange(false);
+    p->getExitButton()->releaseUpEvent();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(p->getParent(), mainLayer) << "hidden, not deleted";
+    EXPECT_TRUE(dm->getStatChange());
+}
+
+}  // namespace
+}  // namespace screens_test
