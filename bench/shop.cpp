@@ -1,5 +1,6 @@
 // Opening the shop (its 89 cells and rows built, the first frame) and one steady frame with its
-// schedules running. Each is to be read as a share of a 16.7 ms frame.
+// schedules running; the random box of 20 items (its frame draws, saves and reports them). Each is
+// to be read as a share of a 16.7 ms frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,7 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/files/FileUtils.h"
+#include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM_MGR.h"
+#include "screens/shop/PopupRandomGachaAni.h"
 #include "screens/shop/PopupShop.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
@@ -90,5 +93,33 @@ void BM_SteadyShopFrame(benchmark::State& state) {
     state.SetLabel("of a 16.7 ms frame");
 }
 BENCHMARK(BM_SteadyShopFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RandomBoxOfTwentyFirstFrame(benchmark::State& state) {
+    World w;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The last box's items go, records and all, so every box has its twenty free places.
+        while (!items->getItemArrary().empty()) {
+            C_ITEM* last = items->getItemArrary().back();
+            items->removeItem(last);
+            delete last;
+        }
+        dm->setGachaType(4);
+        state.ResumeTiming();
+        Custom_Pop* box = C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_RANDOM_GACHA_ANI);
+        box->showPopup(w.scene);
+        eng::Director::getInstance()->step();
+        state.PauseTiming();
+        if (static_cast<PopupRandomGachaAni*>(box)->getDrawCount() != 20) state.SkipWithError("the box drew no 20 items");
+        C_POPUP_MGR::getInstance()->deletePopup(box);
+        C_INVENTORY_MGR::init()->removeGachaAll();
+        eng::Director::getInstance()->step();
+        state.ResumeTiming();
+    }
+    state.SetLabel("of a 16.7 ms frame");
+}
+BENCHMARK(BM_RandomBoxOfTwentyFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,10 +33,15 @@
 #include "screens/equipment/PopupItemUpgradeAni.h"
 #include "screens/equipment/PopupItemSellAll.h"
 #include "screens/shop/PopupEnhanceRollBuy.h"
+#include "screens/shop/PopupPackageAni.h"
+#include "screens/shop/PopupPackageItem.h"
+#include "screens/shop/PopupPackageList.h"
 #include "screens/shop/PopupPass.h"
+#include "screens/shop/PopupRandomGachaAni.h"
 #include "screens/shop/PopupSecretShop.h"
 #include "screens/shop/PopupSoulCoinBuy.h"
 #include "screens/shop/PopupSoulCoinExchange.h"
+#include "screens/shop/PopupSuperPackage.h"
 #include "screens/shop/PopupTicket.h"
 #include "screens/shop/PopupVipPotionBuy.h"
 #include "screens/shop/PopupShop.h"
@@ -107,6 +112,11 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_SHOP: return PopupShop::create();
         case POPUP_PASS: return PopupPass::create();
         case POPUP_SECRET_SHOP: return PopupSecretShop::create();
+        case POPUP_RANDOM_GACHA_ANI: return PopupRandomGachaAni::create();
+        case POPUP_SUPER_PACKAGE: return PopupSuperPackage::create();
+        case POPUP_PACKAGE_LIST: return PopupPackageList::create();
+        case POPUP_PACKAGE_ITEM: return PopupPackageItem::create();
+        case POPUP_PACKAGE_ANI: return PopupPackageAni::create();
         case POPUP_TICKET: return PopupTicket::create();
         case POPUP_VIP_POTION_BUY: return PopupVipPotionBuy::create();
         case POPUP_ENHANCE_ROLL_BUY: return PopupEnhanceRollBuy::create();

@@ -9,6 +9,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_POPUP_OWNER.h"
 #include "ui/Custom_Pop.h"
 
 C_Button* C_POPUP_PARTS::addCatcher(eng::Node* popup, std::function<void()> onRelease) {
@@ -82,4 +83,10 @@ void C_POPUP_PARTS::repeatStepped(bool stepped, eng::Node* owner, const std::str
         C_SOUND_MGR::getInstance()->playEffect("sounds/button2.mp3", false, 1.0f, nullptr);
     else
         owner->unschedule(key);
+}
+
+void C_POPUP_PARTS::closeChildAndRelay(Custom_Pop* self, eng::Ref* child, int relayTag) {
+    if (C_POPUP_OWNER::closeChild(child) != relayTag || !self) return;
+    self->setTagNum(relayTag);
+    self->onCallBackFunc();
 }

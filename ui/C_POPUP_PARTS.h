@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace eng { class Node; class SkeletonNode; }
+namespace eng { class Node; class Ref; class SkeletonNode; }
 class C_Button;
 class Custom_Pop;
 
@@ -32,6 +32,9 @@ public:
     // taking touches and the back key, hides, gives the layer under it its touch back and marks
     // the stats changed (all the older hub's refresh does). It stays on the popup stack.
     static void hideInPlace(Custom_Pop* popup);
+    // A child popup's answer to `self`: logged as "TagNum %d", the child closed, and its tag
+    // `relayTag` reported on as `self`'s own result.
+    static void closeChildAndRelay(Custom_Pop* self, eng::Ref* child, int relayTag);
     // The level-up sparks over the middle of `node`, gone when they end; none while the player
     // saves battery.
     static void levelUpSparks(eng::Node* node);

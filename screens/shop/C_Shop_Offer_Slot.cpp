@@ -9,6 +9,26 @@
 #include "ui/C_FONT_SLOT.h"
 #include "ui/C_POPUP_PARTS.h"
 
+C_Shop_Offer_Slot::Look C_Shop_Offer_Slot::brandedLook(const std::string& icon, const std::string& title,
+                                                       const std::string& desc, const std::string& value,
+                                                       const std::string& buttonLabel) {
+    Look look;
+    look.icon = icon;
+    look.title = title;
+    look.titleColour = {255, 192, 0, 255};
+    look.titleOutline = true;
+    look.textX = -56;
+    look.descY = 5;
+    look.desc = desc;
+    look.descColour = eng::Color4B::WHITE;
+    look.value = value;
+    look.valueX = -56;
+    look.button = "popup_btn_on.png";
+    look.buttonLabel = buttonLabel;
+    look.buttonLabelScale = 0.9f;
+    return look;
+}
+
 void C_Shop_Offer_Slot::buildOffer(int n, const Look& look) {
     m_nSlotNum = n;
     makeRoot("popup_back_a.png");

@@ -37,6 +37,11 @@ protected:
         std::string buttonLabel;  // empty: the cell puts its own labels on the button
         float buttonLabelScale = 1.0f;
     };
+    // The branded look of the ticket, membership and package offers: a gold outlined title and a
+    // white description from 56 left of the middle, the value line there too, and the plain
+    // button with its label at 0.9.
+    static Look brandedLook(const std::string& icon, const std::string& title, const std::string& desc,
+                            const std::string& value, const std::string& buttonLabel);
     // Builds root, picture, texts, strip and button; the button calls onAction on a touch's end.
     void buildOffer(int n, const Look& look);
     virtual void onAction() {}

@@ -15,20 +15,9 @@ C_Shop_Ticket_Slot* C_Shop_Ticket_Slot::create() { return eng::createWithInit<C_
 
 void C_Shop_Ticket_Slot::setSlot(int n) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    Look look;
-    look.icon = "30days_gold.png";
-    look.title = tx("TEXT_POP_SHOP_50");
-    look.titleColour = {255, 192, 0, 255};
-    look.titleOutline = true;
-    look.textX = -56;
-    look.descY = 5;
-    look.desc = tx("TEXT_POP_SHOP_51");
-    look.descColour = eng::Color4B::WHITE;
-    look.value = C_TEXT_FORMAT::format(tx("TEXT_POP_SHOP_56"), {dm->getXmlGameInt("shop", n < 1 ? 1 : n, 3)});
-    look.valueX = -56;
-    look.button = "popup_btn_on.png";
-    look.buttonLabel = tx("TEXT_POP_SHOP_53");
-    look.buttonLabelScale = 0.9f;
+    Look look = brandedLook(
+        "30days_gold.png", tx("TEXT_POP_SHOP_50"), tx("TEXT_POP_SHOP_51"),
+        C_TEXT_FORMAT::format(tx("TEXT_POP_SHOP_56"), {dm->getXmlGameInt("shop", n < 1 ? 1 : n, 3)}), tx("TEXT_POP_SHOP_53"));
     buildOffer(n, look);
     if (dm->getGoldticketRemainingDays() >= 1) showActive();
     schedule([this](float dt) { updateTime(dt); }, kTicketCheck, 1.0f);

@@ -194,13 +194,4 @@ void PopupTicket::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventTyp
     if (type == eng::ui::TouchEventType::ENDED) reportTagOf(sender);
 }
 
-void PopupTicket::popCallback_Ok(eng::Ref* child) {
-    auto* box = dynamic_cast<Custom_Pop*>(child);
-    const int tag = box ? box->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(box);
-    if (tag == 14) {
-        setTagNum(14);
-        onCallBackFunc();
-    }
-}
+void PopupTicket::popCallback_Ok(eng::Ref* child) { C_POPUP_PARTS::closeChildAndRelay(this, child, 14); }

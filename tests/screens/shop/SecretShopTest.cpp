@@ -45,7 +45,9 @@ TEST_F(SecretShop, SixOffersOnAListOf294WithTheirTexts) {
         EXPECT_EQ(cell->getPriceLabel()->getString(), dm->setBigNum1(dm->getSecretShopListPurchaseDiaValue(i)));
         EXPECT_EQ(cell->getDiscountLabel() != nullptr, dm->getSecretShopListSaleValue(i) > 0);
         const std::string name = cell->getNameLabel()->getString();
-        if (name.size() > 9) EXPECT_FLOAT_EQ(cell->getNameLabel()->getScaleX(), 0.8f) << name;
+        if (name.size() > 9) {
+            EXPECT_FLOAT_EQ(cell->getNameLabel()->getScaleX(), 0.8f) << name;
+        }
         EXPECT_TRUE(cell->getBuyButton()->isVisible());
         EXPECT_FALSE(cell->getSoldOutButton()->isVisible());
     }

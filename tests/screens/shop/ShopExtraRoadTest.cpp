@@ -94,6 +94,18 @@ TEST(ShopExtraRoad, SecretShopSelectorsTicketPassAndRandomBox) {
     s.add("advance 2");
     const int passDump = s.add("dump-json");
     const int passSave = s.add("save_file pass_purchase_possible_02");
+    s.add("popup_close");
+
+    // A random box without a draw kind: four rows of empty frames, then close; the back key
+    // works again (it opens the hub's exit question).
+    s.add("popup 20");
+    s.add("advance 4");
+    const int boxDump = s.add("dump-json");
+    s.add("tap_node pop_gacha_ani/box_close");
+    const int afterBox = s.add("dump-json");
+    s.add("key back");
+    s.add("step 2");
+    const int afterBack = s.add("dump-json");
     s.add("popup_close all");
     s.add("quit");
 
@@ -154,6 +166,14 @@ TEST(ShopExtraRoad, SecretShopSelectorsTicketPassAndRandomBox) {
     EXPECT_TRUE(r[passSave]["values"]["pass_purchase_possible_02"].asBool());
     const Json::Value* grant = testing_support::findNamed(r[passDump]["dump"]["scene"], "pass_grant");
     ASSERT_NE(grant, nullptr);
+
+    // The random box: twenty empty frames, the close button, the lock gone with it.
+    const Json::Value* box = testing_support::findNamed(r[boxDump]["dump"]["scene"], "pop_gacha_ani");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(testing_support::findNamed(*box, "box_close"), nullptr);
+    EXPECT_FALSE(testing_support::popupOnStack(r[afterBox], 20, "PopupRandomGachaAni"));
+    EXPECT_GT(r[afterBack]["dump"]["sections"]["popups"].size(), r[afterBox]["dump"]["sections"]["popups"].size())
+        << "the back key opens the exit question again";
 
     // The material bought in the secret shop, in the file at the end.
     std::ifstream in(dir.file("game/user_data.json"));

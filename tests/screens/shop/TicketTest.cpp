@@ -55,7 +55,9 @@ TEST_F(Ticket, APendingRewardIsClaimedBoxByBoxWithTheBackKeyLocked) {
         EXPECT_EQ(dm->getDia() - dia, s.dia);
         EXPECT_EQ(dm->getEnhanceRoll() - rolls, s.rolls);
         EXPECT_EQ(dm->getVipPotionValue() - potions, s.potions);
-        if (s.text) EXPECT_TRUE(hasBox(t, s.text));
+        if (s.text) {
+            EXPECT_TRUE(hasBox(t, s.text));
+        }
         EXPECT_EQ(dm->getBackKeyLock(), s.rolls == 0);
     }
     EXPECT_FALSE(dm->getIsGoldTicketGetReward());
