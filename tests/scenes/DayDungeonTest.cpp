@@ -6,6 +6,7 @@
 #include <json/json.h>
 
 #include "battle/effects/C_GOODS.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
 #include "core/C_JSON_MGR.h"
 #include "core/rivet/Joystick.h"
 #include "engine/anim/SkeletonNode.h"
@@ -115,6 +116,18 @@ TEST_F(DayDungeonTest, TheDragonComesAtX830OneSecondIntoTheBossSequence) {
     advance(4.4);  // the show's end: the map back at 6.5 s, the controls in at 7.5 s
     EXPECT_NEAR(dungeonScene->getLayerCha()->getPositionX(), 0, 1) << "and back after the show";
     EXPECT_EQ(dungeonScene->getJoystickLayer()->getPosition(), eng::Vec2(0, 0));
+    leave();
+}
+
+TEST_F(DayDungeonTest, AtASpeedAndAHalfTheDragonComesSoonerAndTheSpeedIsTheBattlesNormal) {
+    save->setDoubleForKey("game_speed", 1.5, true);
+    dm->initDataAll();
+    enterDungeon();
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getNormalSpeed(), 1.5f);
+    advance((kSequenceStart + 1.05) / 1.5);
+    EXPECT_EQ(enemyCount(), 0);
+    advance(0.1);
+    EXPECT_EQ(enemyCount(), 1);
     leave();
 }
 

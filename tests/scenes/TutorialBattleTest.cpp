@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <json/json.h>
 
+#include "battle/units/C_BATTLE_CLOCK.h"
 #include "core/C_JSON_MGR.h"
 #include "core/rivet/Joystick.h"
 #include "engine/anim/SkeletonNode.h"
@@ -329,6 +330,17 @@ TEST_F(TutorialBattleTest, ADashLastsASecondAndNoButtonDims) {
     step(2);
     EXPECT_EQ(hero()->jumps, 1);
     EXPECT_EQ(tutorial->getJumpBtn()->getOpacity(), 255);
+}
+
+TEST_F(TutorialBattleTest, AtASpeedAndAHalfTheIntroRunsFasterAndTheSpeedIsTheBattlesNormal) {
+    save->setDoubleForKey("game_speed", 1.5, true);
+    dm->initDataAll();
+    enterTutorial();
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getNormalSpeed(), 1.5f) << "hit pauses come back to the game speed";
+    advance(5.95);
+    EXPECT_FALSE(tutorial->getTutorialBubble()->isVisible());
+    advance(0.1);
+    EXPECT_TRUE(tutorial->getTutorialBubble()->isVisible()) << "box 1 after 9 s of game time";
 }
 
 TEST_F(TutorialBattleTest, CostumeArrowsStartFromTwentyFive) {
