@@ -23,6 +23,17 @@ C_Button* C_POPUP_PARTS::addCatcher(eng::Node* popup, std::function<void()> onRe
     return catcher;
 }
 
+eng::SkeletonNode* C_POPUP_PARTS::aniIconMark(const char* attachment, const char* animation, float scale) {
+    eng::SkeletonNode* mark =
+        eng::SkeletonNode::createWithFiles("ui/spine/ani_icon/ani_icon.json", "ui/spine/ani_icon/ani_icon.atlas", 1.0f);
+    if (!mark) return nullptr;
+    mark->setAttachment("icon", attachment);
+    mark->setAnimation(1, animation, true);
+    mark->setTimeScale(1.0f);
+    mark->setScale(scale);
+    return mark;
+}
+
 eng::SkeletonNode* C_POPUP_PARTS::guideMark() {
     eng::SkeletonNode* mark =
         eng::SkeletonNode::createWithFiles("ui/spine/mark/btn_mark_01.json", "ui/spine/mark/btn_mark_01.atlas");

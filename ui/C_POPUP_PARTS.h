@@ -15,6 +15,8 @@ public:
     // touch ends on it (a touch that hits nothing above it).
     static C_Button* addCatcher(eng::Node* popup, std::function<void()> onRelease);
     // The looping guide pointer (time scale 2, scale 0.2), not yet placed.
+    // The looping picture mark of list cells and tabs ("free", "hot" on the icon slot).
+    static eng::SkeletonNode* aniIconMark(const char* attachment, const char* animation, float scale);
     static eng::SkeletonNode* guideMark();
     // `fn` runs when a touch ends on `button` (not when it is cancelled).
     static void onRelease(C_Button* button, std::function<void()> fn);

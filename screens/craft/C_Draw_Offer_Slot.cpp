@@ -1,13 +1,13 @@
 #include "screens/craft/C_Draw_Offer_Slot.h"
 
 #include "core/C_TEXT_FORMAT.h"
-#include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_POPUP_PARTS.h"
 
 std::string C_Draw_Offer_Slot::key(int k) { return tx(C_TEXT_FORMAT::format("TEXT_POP_GACHA_%d", {k})); }
 
@@ -24,17 +24,6 @@ int C_Draw_Offer_Slot::freeItemPlaces() {
 int C_Draw_Offer_Slot::freeRunePlaces() {
     C_STONE_MGR* sm = C_STONE_MGR::init();
     return sm ? sm->getBlankStoneCount() : 0;
-}
-
-eng::SkeletonNode* C_Draw_Offer_Slot::iconMark(const char* attachment, const char* animation, float scale) {
-    eng::SkeletonNode* mark =
-        eng::SkeletonNode::createWithFiles("ui/spine/ani_icon/ani_icon.json", "ui/spine/ani_icon/ani_icon.atlas", 1.0f);
-    if (!mark) return nullptr;
-    mark->setAttachment("icon", attachment);
-    mark->setAnimation(0, animation, true);
-    mark->setTimeScale(1.0f);
-    mark->setScale(scale);
-    return mark;
 }
 
 C_Shop_Offer_Slot::Look C_Draw_Offer_Slot::offerLook(const std::string& icon, int title, int subtitle, int name,

@@ -7,8 +7,6 @@
 
 #include "screens/shop/C_Shop_Offer_Slot.h"
 
-namespace eng { class SkeletonNode; }
-
 class C_Draw_Offer_Slot : public C_Shop_Offer_Slot {
 public:
     // The text of key number k.
@@ -18,8 +16,6 @@ public:
     // Free equipment record numbers of the current hero, and free rune record numbers.
     static int freeItemPlaces();
     static int freeRunePlaces();
-    // The looping picture mark of the icon strip ("free", "hot") at `scale`.
-    static eng::SkeletonNode* iconMark(const char* attachment, const char* animation, float scale);
 
 protected:
     // The row of Part's layout: title, subtitle, name bar and info from key numbers.

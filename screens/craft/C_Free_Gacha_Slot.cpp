@@ -11,6 +11,7 @@
 #include "platform/AdMob.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_POPUP_PARTS.h"
 
 namespace {
 constexpr const char* kTick = "free_gacha_tick";
@@ -45,7 +46,7 @@ void C_Free_Gacha_Slot::setSlot(int n) {
     if (m_pIcon) {
         const eng::Size i = m_pIcon->getContentSize();
         if (n <= 1)
-            if (eng::SkeletonNode* hot = iconMark("hot", "basic_01", 0.2f)) {
+            if (eng::SkeletonNode* hot = C_POPUP_PARTS::aniIconMark("hot", "basic_01", 0.2f)) {
                 hot->setPosition(i.width / 2, i.height / 2 + 16);
                 m_pIcon->addChild(hot, 100);
             }

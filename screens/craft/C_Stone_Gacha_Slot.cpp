@@ -5,6 +5,7 @@
 #include "engine/visuals/Label.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_POPUP_PARTS.h"
 
 namespace {
 constexpr int kRuneEvent = 3;
@@ -27,7 +28,7 @@ void C_Stone_Gacha_Slot::setSlot(int n) {
     if (m_pDescLabel) m_pDescLabel->setScaleX(sub);
     if (m_pValueLabel) m_pValueLabel->setScaleX(m_pValueLabel->getScaleX() - 0.22f);
     if (n == 1 && m_pIcon)
-        if (eng::SkeletonNode* hot = iconMark("hot", "basic_01", 0.2f)) {
+        if (eng::SkeletonNode* hot = C_POPUP_PARTS::aniIconMark("hot", "basic_01", 0.2f)) {
             const eng::Size i = m_pIcon->getContentSize();
             hot->setPosition(i.width / 2, i.height / 2 + 16);
             m_pIcon->addChild(hot, 100);

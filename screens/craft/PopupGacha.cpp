@@ -30,6 +30,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 #include "ui/C_Button.h"
+#include "ui/C_POPUP_PARTS.h"
 #include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_POPUP_OWNER.h"
@@ -208,7 +209,7 @@ void PopupGacha::initTab() {
         m_tabs[static_cast<size_t>(i)] = t;
     }
     if (m_tabs[0])
-        if (eng::SkeletonNode* badge = C_Draw_Offer_Slot::iconMark("free", "basic_03", 0.17f)) {
+        if (eng::SkeletonNode* badge = C_POPUP_PARTS::aniIconMark("free", "basic_03", 0.17f)) {
             const eng::Size s = m_tabs[0]->getContentSize();
             badge->setName("gacha_free_badge");
             badge->setPosition(s.width / 2, s.height / 2 + 8);

@@ -12,6 +12,7 @@
 #include "items/ShowCalls.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_POPUP_PARTS.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
 
@@ -38,12 +39,7 @@ void C_Free_Reward_Slot::setSlot(int n) {
     const eng::Size s = rootSize();
     makeFramedIcon(m_values.icon, 0.9f);
 
-    if (eng::SkeletonNode* mark =
-            eng::SkeletonNode::createWithFiles("ui/spine/ani_icon/ani_icon.json", "ui/spine/ani_icon/ani_icon.atlas", 1.0f)) {
-        mark->setAttachment("icon", "free");
-        mark->setAnimation(1, "basic_01", true);
-        mark->setTimeScale(1.0f);
-        mark->setScale(0.2f);
+    if (eng::SkeletonNode* mark = C_POPUP_PARTS::aniIconMark("free", "basic_01", 0.2f)) {
         mark->setPosition(s.width / 2, s.height - 7);
         m_pRoot->addChild(mark, 100);
     }
