@@ -102,6 +102,7 @@ TEST_F(OlderDrawPopup, ConfirmedDiamondDrawsWaitForTheServerAndTakeNoDiamonds) {
             flush();
             advance(0.2);
         }
+        flush();  // the automatic save reaches the network on its worker
         const auto sent = sentTo("online_gacha_check.php");
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_NE(sent[0].find("gacha_type=" + std::to_string(c.tag)), std::string::npos) << sent[0];
