@@ -326,6 +326,19 @@ void C_INVENTORY_MGR::setStoneSlotEquipment(int type) {
         }
     }
 }
+bool C_INVENTORY_MGR::wearStone(C_STONE* stone) {
+    if (!stone) return false;
+    const int type = stone->eType;
+    if (type < 1 || type > 5) {
+        eng::log("equip item error!!!");
+        return false;
+    }
+    setStoneSlotEquipment(type);
+    removeStoneEquipSlot(type, true);
+    stone->isEquipment = true;
+    stone->saveStone(true);
+    return true;
+}
 C_Inventory_Slot* C_INVENTORY_MGR::createStoneGachaSlot(C_STONE* stone, eng::Node* layer) {
     return makeStone(m_stoneGacha, stone, layer, false);
 }

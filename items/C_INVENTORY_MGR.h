@@ -99,6 +99,10 @@ public:
     void removeStoneEquipSlot(int type, bool flush);
     void removeStoneEquipAll() { removeAllOf(m_stoneEquip); }
     void setStoneSlotEquipment(int type);
+    // Wears `stone` in its type's socket: the worn rune among the list cells and the socket's
+    // rune come off, then `stone` goes on, each saved at once. A rune of no socket type (outside
+    // 1..5) is only logged ("equip item error!!!"): false.
+    bool wearStone(C_STONE* stone);
     C_Inventory_Slot* createStoneGachaSlot(C_STONE* stone, eng::Node* layer);
     C_Inventory_Slot* getStoneGachaSlot(int index) const { return at(m_stoneGacha, index); }
     void removeStoneGachaAll() { removeAllOf(m_stoneGacha); }

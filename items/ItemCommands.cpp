@@ -40,15 +40,20 @@ Json::Value summary() {
         v["pvp"] = static_cast<int>(im->getPvpItemArrary().size());
     }
     if (C_STONE_MGR* sm = C_STONE_MGR::getInstance()) {
-        int runes = 0, equipped = 0;
+        int runes = 0, equipped = 0, fresh = 0;
         for (C_STONE* s : sm->getStoneArrary())
             if (s) {
                 ++runes;
                 equipped += s->isEquipment;
+                fresh += s->isNew;
             }
         v["runes"] = runes;
         v["runes_equipped"] = equipped;
+        v["runes_new"] = fresh;
     }
+    // The hub's rune badge as the store holds it (the rune screen sets it on closing without
+    // writing the file).
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) v["rune_badge"] = dm->getIsRune();
     return v;
 }
 
@@ -72,6 +77,8 @@ void installItemCommands() {
             if (!dm->isProgressLoaded()) dm->initDataAll();
             C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
             if (im->getItemArrary().empty()) im->loadItemData(dm->getCharacterType(), -1);
+            // The rune screen frees its list when it closes; the runes are read from the save again.
+            if (C_STONE_MGR* sm = C_STONE_MGR::getInstance(); sm && sm->getStoneArrary().empty()) sm->loadStoneData(0);
         }
         r["items"] = summary();
         return {};
@@ -95,5 +102,24 @@ void installItemCommands() {
                            r["item"] = itemJson(made);
                            return {};
                        });
+    ch.registerCommand("rune_craft", "TYPE GRADE", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        int type = 0, grade = 0;
+        if (a.size() != 2 || !wholeNumber(a[0], type) || !wholeNumber(a[1], grade)) return "wants a type and a grade";
+        if (type < 1 || type > 5 || grade < 0 || grade > 4) return "type 1..5, grade 0..4";
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        if (!dm) return "the rune manager does not exist yet";
+        // As for item_craft: the rune inventory's size comes from the save.
+        if (!dm->isProgressLoaded()) dm->initDataAll();
+        C_STONE* made = C_STONE_MGR::init()->createCraftStone(type, grade);
+        if (!made) return "rune inventory full";
+        Json::Value v;
+        v["unique"] = made->nStoneUniqueNum;
+        v["number"] = made->nStoneNum;
+        v["type"] = made->eType;
+        v["grade"] = made->eGrade;
+        v["row"] = made->nNum;
+        r["rune"] = v;
+        return {};
+    });
     eng::SceneDump::instance().addSection("items", [] { return summary(); });
 }

@@ -32,6 +32,16 @@
 #include "screens/equipment/PopupItemUpgrade.h"
 #include "screens/equipment/PopupItemUpgradeAni.h"
 #include "screens/equipment/PopupItemSellAll.h"
+#include "screens/runes/PopupRune.h"
+#include "screens/runes/PopupRuneGachaItem.h"
+#include "screens/runes/PopupRuneItem.h"
+#include "screens/runes/PopupRuneSell.h"
+#include "screens/runes/PopupStoneCraftAni.h"
+#include "screens/runes/PopupStoneGachaAni.h"
+#include "screens/runes/PopupStoneGachaItem.h"
+#include "screens/runes/PopupStoneReset.h"
+#include "screens/runes/PopupStoneResetAni.h"
+#include "screens/runes/PopupStoneSell.h"
 #include "screens/shop/PopupEnhanceRollBuy.h"
 #include "screens/shop/PopupPackageAni.h"
 #include "screens/shop/PopupPackageItem.h"
@@ -109,6 +119,16 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_GROCERY_SELL: return PopupGrocerySell::create();
         case POPUP_IN_GAME_ITEM: return PopupInGameItem::create();
         case POPUP_BURN_IN: return PopupBurnIn::create();
+        case POPUP_RUNE: return PopupRune::create();
+        case POPUP_RUNE_ITEM: return PopupRuneItem::create();
+        case POPUP_RUNE_SELL: return PopupRuneSell::create();
+        case POPUP_RUNE_GACHA_ITEM: return PopupRuneGachaItem::create();
+        case POPUP_STONE_SELL: return PopupStoneSell::create();
+        case POPUP_STONE_GACHA_ITEM: return PopupStoneGachaItem::create();
+        case POPUP_STONE_CRAFT_ANI: return PopupStoneCraftAni::create();
+        case POPUP_STONE_RESET: return PopupStoneReset::create();
+        case POPUP_STONE_RESET_ANI: return PopupStoneResetAni::create();
+        case POPUP_STONE_GACHA_ANI: return PopupStoneGachaAni::create();
         case POPUP_SHOP: return PopupShop::create();
         case POPUP_PASS: return PopupPass::create();
         case POPUP_SECRET_SHOP: return PopupSecretShop::create();

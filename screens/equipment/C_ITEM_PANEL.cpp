@@ -25,14 +25,30 @@ constexpr int kRowEntry = 2;
 
 std::string valueText(const char* format, double v) { return eng::stringFormat(format, v); }
 
-eng::Label* mark(const eng::Color3B& colour, const eng::Vec2& anchor, const eng::Vec2& at) {
+}  // namespace
+
+eng::Label* C_ITEM_PANEL::emptyMark(const eng::Color3B& colour, const eng::Vec2& anchor, const eng::Vec2& at) {
     eng::Label* l = eng::Label::createWithSystemFont("", "Helvetica", sdm()->getFontSize()[kRowEntry]);
     l->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
     l->setAnchorPoint(anchor);
     l->setPosition(at);
     return l;
 }
-}  // namespace
+
+void C_ITEM_PANEL::setMark(eng::Label* mark, double shown, double other) {
+    if (!mark) return;
+    const eng::Color3B c = shown > other ? kMarkUp : shown < other ? kMarkDown : eng::Color3B(100, 100, 100);
+    mark->setString(shown > other ? "▲" : shown < other ? "▼" : "-");
+    mark->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
+}
+
+C_Button* C_ITEM_PANEL::exitCross(eng::Node* panel) {
+    C_Button* exit = C_Button::create("12_map_exit.png", "", "", eng::ui::TextureResType::PLIST);
+    exit->setScale(0.8f);
+    exit->setPosition(panel->getContentSize().width - 12, panel->getContentSize().height - 11);
+    panel->addChild(exit);
+    return exit;
+}
 
 eng::Label* C_ITEM_PANEL::label(const std::string& text, int entry, const eng::Color3B& colour, float narrowBy) {
     C_DATA_MANAGER* dm = sdm();
@@ -54,7 +70,7 @@ C_Button* C_ITEM_PANEL::captioned(const char* image, const std::string& captionK
 
 eng::Size C_ITEM_PANEL::size() const { return m_pPanel ? m_pPanel->getContentSize() : eng::Size(); }
 
-eng::Scale9Sprite* C_ITEM_PANEL::buildFrame(eng::Node* parent, const eng::Vec2& at) {
+eng::Scale9Sprite* C_ITEM_PANEL::buildFrame(eng::Node* parent, const eng::Vec2& at, float stripDy) {
     eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrameName("04_character__stat_box_gray.png");
     panel->setContentSize(eng::Size(220, 220));
     panel->setPosition(at);
@@ -65,7 +81,7 @@ eng::Scale9Sprite* C_ITEM_PANEL::buildFrame(eng::Node* parent, const eng::Vec2& 
     inner->setPosition(s.width / 2, s.height / 2 + 7);
     panel->addChild(inner);
     eng::Sprite* strip = eng::Sprite::createWithSpriteFrameName("04_character_stat_level.png");
-    strip->setPosition(s.width / 2, s.height / 2 + 30);
+    strip->setPosition(s.width / 2, s.height / 2 + stripDy);
     strip->setOpacity(50);
     strip->setScaleX(2);
     panel->addChild(strip);
@@ -92,13 +108,7 @@ void C_ITEM_PANEL::build(eng::Node* parent, const eng::Vec2& at, const C_ITEM& i
     m_pPanel->addChild(m_pCell);
 }
 
-C_Button* C_ITEM_PANEL::addExit() {
-    C_Button* exit = C_Button::create("12_map_exit.png", "", "", eng::ui::TextureResType::PLIST);
-    exit->setScale(0.8f);
-    exit->setPosition(size().width - 12, size().height - 11);
-    m_pPanel->addChild(exit);
-    return exit;
-}
+C_Button* C_ITEM_PANEL::addExit() { return exitCross(m_pPanel); }
 
 C_ITEM_PANEL::Row C_ITEM_PANEL::addRow(const RowLook& look, int kind, const char* format, double value, double base) {
     const eng::Size s = size();
@@ -121,7 +131,7 @@ C_ITEM_PANEL::Row C_ITEM_PANEL::addRow(const RowLook& look, int kind, const char
         *labels[k] = l;
     }
     if (m_look.marks) {
-        r.mark = mark(look.markColour, look.markAnchor, eng::Vec2(s.width / 2 + 80, look.y));
+        r.mark = emptyMark(look.markColour, look.markAnchor, eng::Vec2(s.width / 2 + 80, look.y));
         m_pPanel->addChild(r.mark);
     }
     return r;

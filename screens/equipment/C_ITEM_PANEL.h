@@ -26,9 +26,9 @@ public:
     };
     enum class Bar { PRICE, COST };
 
-    // The empty panel: the grey box with its inner box and strip, on `parent` centred at `at`
-    // (the rune popups frame their runes the same way).
-    static eng::Scale9Sprite* buildFrame(eng::Node* parent, const eng::Vec2& at);
+    // The empty panel: the grey box with its inner box and its strip `stripDy` above the middle,
+    // on `parent` centred at `at` (the rune popups frame their runes the same way, strip at 25).
+    static eng::Scale9Sprite* buildFrame(eng::Node* parent, const eng::Vec2& at, float stripDy = 30);
     // Builds the panel on `parent` at `at` (its centre) for `item`.
     void build(eng::Node* parent, const eng::Vec2& at, const C_ITEM& item, const Look& look);
     // The rows of the item's shown stats (a stat of value 0 leaves its row out).
@@ -76,6 +76,12 @@ public:
         float valueDy = -0.5f;
     };
     static eng::Label* cashBar(eng::Node* parent, const eng::Vec2& at, const BarLook& look);
+    // The exit cross at (w - 12, h - 11) of a panel, scale 0.8.
+    static C_Button* exitCross(eng::Node* panel);
+    // An empty comparison mark in the system font at the rows' size, filled by setMark.
+    static eng::Label* emptyMark(const eng::Color3B& colour, const eng::Vec2& anchor, const eng::Vec2& at);
+    // "▲" blue where `shown` is above `other`, "▼" red where below, "-" grey where equal.
+    static void setMark(eng::Label* mark, double shown, double other);
     // The popups' 1-s text box of a key, 200 x 40 at the centre of `host`.
     static void textBox(eng::Node* host, const std::string& key);
     // A label in the language font at a size entry, outlined black, with the entry's x scale

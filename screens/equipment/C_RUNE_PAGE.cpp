@@ -230,15 +230,8 @@ bool C_RUNE_PAGE::handleResult(C_RUNE_PAGE* page, int tag, const Hooks& hooks) {
     const int selected = rune->nStoneUniqueNum;
     const int type = rune->eType;
     if (tag == 201) {
-        if (type < 1 || type > 5) {
-            eng::log("equip item error!!!");
-        } else {
-            inv()->setStoneSlotEquipment(type);
-            inv()->removeStoneEquipSlot(type, true);
-            if (!page) unequipType(type, rune);
-            rune->isEquipment = true;
-            rune->saveStone(true);
-        }
+        if (!page && type >= 1 && type <= 5) unequipType(type, rune);
+        inv()->wearStone(rune);
     } else if (tag == 202) {
         inv()->removeStoneEquipSlot(type, true);
         if (!page) unequipType(type, nullptr);

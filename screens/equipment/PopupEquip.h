@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_POPUP_OWNER.h"
+#include "ui/C_STAT_PANELS.h"
 #include "ui/Custom_Pop.h"
 
 namespace eng {
@@ -67,8 +68,8 @@ public:
     // A row's value as the panels print it (rows count from 0).
     static std::string smallStatText(int row, double value);
     static std::string detailStatText(int row, double value);
-    static constexpr int kSmallRows = 8;
-    static constexpr int kDetailRows = 27;
+    static constexpr int kSmallRows = C_STAT_PANELS::kSmallRows;
+    static constexpr int kDetailRows = C_STAT_PANELS::kDetailRows;
 
     // --- Inventory and equipping (PopupEquip_Inventory.cpp)
     void setAutoEquipAll();
@@ -101,11 +102,11 @@ public:
     eng::Node* getPanel() const { return m_pPanel; }
     eng::Label* getCountLabel() const { return m_pCountLabel; }
     const C_CURRENCY_BAR& getCurrencyBar() const { return m_currency; }
-    eng::Label* getSmallStatValue(int row) const { return m_smallValue[row]; }
-    eng::Label* getSmallPower() const { return m_pSmallPower; }
-    eng::Label* getDetailStatValue(int row) const { return m_detailValue[row]; }
-    eng::ui::Button* getDetailPanel() const { return m_pDetailPanel; }
-    C_Button* getDetailButton() const { return m_pDetailButton; }
+    eng::Label* getSmallStatValue(int row) const { return m_stats.getSmallValue(row); }
+    eng::Label* getSmallPower() const { return m_stats.getSmallPower(); }
+    eng::Label* getDetailStatValue(int row) const { return m_stats.getDetailValue(row); }
+    eng::ui::Button* getDetailPanel() const { return m_stats.getDetailPanel(); }
+    C_Button* getDetailButton() const { return m_stats.getDetailButton(); }
     C_Button* getTabButton(int tab) const { return m_tabButton[tab]; }
     eng::Sprite* getTabIcon(int tab) const { return m_tabIcon[tab]; }
     C_Button* getSellButton() const { return m_pSellButton; }
@@ -170,12 +171,7 @@ private:
     C_Button* m_pAutoEquipButton = nullptr;
     C_Button* m_pPlaceButton = nullptr;
     // stats
-    eng::Label* m_pSmallPower = nullptr;
-    std::array<eng::Label*, kSmallRows> m_smallValue{};
-    C_Button* m_pDetailButton = nullptr;
-    eng::ui::Button* m_pDetailPanel = nullptr;
-    eng::Label* m_pDetailPower = nullptr;
-    std::array<eng::Label*, kDetailRows> m_detailValue{};
+    C_STAT_PANELS m_stats;
     // runes
     C_RUNE_PAGE* m_pRunePage = nullptr;
 };

@@ -174,16 +174,7 @@ void PopupEquipItem::setCompare() {
                                     : (m_bEquippedShowsBase ? w->basicBackup(i + 1) : w->basicValue(i + 1));
             const double b = option ? (m_bSelectedShowsBase ? it->optionBackup(i + 1) : it->optionValue(i + 1))
                                     : (m_bSelectedShowsBase ? it->basicBackup(i + 1) : it->basicValue(i + 1));
-            if (a > b) {
-                row.mark->setString("▼");
-                row.mark->setTextColor(eng::Color4B(255, 30, 30, 255));
-            } else if (a < b) {
-                row.mark->setString("▲");
-                row.mark->setTextColor(eng::Color4B(33, 184, 255, 255));
-            } else {
-                row.mark->setString("-");
-                row.mark->setTextColor(eng::Color4B(100, 100, 100, 255));
-            }
+            C_ITEM_PANEL::setMark(row.mark, b, a);
         }
     }
 }

@@ -1,192 +1,45 @@
 // The equipment screen's two stats panels: the small one under the hero and the detail panel it
 // opens. Both only print the store's calculated stats of the current hero.
-#include <climits>
-
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
-#include "engine/visuals/Label.h"
-#include "engine/visuals/Sprite.h"
 #include "screens/equipment/PopupEquip.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
-#include "ui/C_TOAST_PARTS.h"
 
 namespace {
-using Getter = double (C_DATA_MANAGER::*)(int) const;
-struct StatRow {
-    const char* key;
-    Getter value;
-    const char* format;
-    double offset;  // added to the value before printing
-};
-
-const StatRow kSmall[PopupEquip::kSmallRows] = {
-    {"TEXT_STAT_ATK_MIN", &C_DATA_MANAGER::getATK_Min, "%.0f", 0},
-    {"TEXT_STAT_ATK_MAX", &C_DATA_MANAGER::getATK_Max, "%.0f", 0},
-    {"TEXT_STAT_ATK_MAGIC", &C_DATA_MANAGER::getMAGIC, "%.0f", 0},
-    {"TEXT_STAT_DEF", &C_DATA_MANAGER::getDEF, "%.1f%%", 0},
-    {"TEXT_STAT_ACC", &C_DATA_MANAGER::getACC, "%.1f%%", 0},
-    {"TEXT_STAT_DOD", &C_DATA_MANAGER::getDOD, "%.1f%%", 0},
-    {"TEXT_STAT_CRT", &C_DATA_MANAGER::getCRTP, "%.1f%%", 0},
-    {"TEXT_STAT_CRT_DMG", &C_DATA_MANAGER::getCrtDmg, "%.1f%%", 0},
-};
-
 // Rows 10..12 pair their keys and getters as the character screen does.
-const StatRow kDetail[PopupEquip::kDetailRows] = {
-    {"TEXT_STAT_ATK_MIN", &C_DATA_MANAGER::getATK_Min, "%.0f", 0},
-    {"TEXT_STAT_ATK_MAX", &C_DATA_MANAGER::getATK_Max, "%.0f", 0},
-    {"TEXT_STAT_ATK_MAGIC", &C_DATA_MANAGER::getMAGIC, "%.0f", 0},
-    {"TEXT_STAT_CRT", &C_DATA_MANAGER::getCRTP, "%.1f %%", 0},
-    {"TEXT_STAT_CRT_DMG", &C_DATA_MANAGER::getCrtDmg, "%.1f %%", 0},
-    {"TEXT_STAT_PEN", &C_DATA_MANAGER::getPEN, "%.1f %%", 0},
-    {"TEXT_STAT_PEN_MAGIC", &C_DATA_MANAGER::getPEN_Magic, "%.1f %%", 0},
-    {"TEXT_STAT_ACC", &C_DATA_MANAGER::getACC, "%.1f %%", -90},
-    {"TEXT_STAT_DIE", &C_DATA_MANAGER::getDIE, "%.2f %%", 0},
-    {"TEXT_STAT_ATK_PER", &C_DATA_MANAGER::getPetAtkPer, "%.1f %%", 0},
-    {"TEXT_STAT_ATK_MAGIC_PER", &C_DATA_MANAGER::getAtkPer, "%.1f %%", 0},
-    {"TEXT_STAT_PET_ATK_INC", &C_DATA_MANAGER::getAtk_Magic_Per, "%.1f %%", 0},
-    {"TEXT_STAT_HP", &C_DATA_MANAGER::getHp, "%.0f", 0},
-    {"TEXT_STAT_DEF", &C_DATA_MANAGER::getDEF, "%.1f %%", 0},
-    {"TEXT_STAT_DEF_MAGIC", &C_DATA_MANAGER::getMagicDEF, "%.1f %%", 0},
-    {"TEXT_STAT_DOD", &C_DATA_MANAGER::getDOD, "%.1f %%", 0},
-    {"TEXT_STAT_CRT_DEF", &C_DATA_MANAGER::getCRTP_DEF, "%.1f %%", 0},
-    {"TEXT_STAT_CRT_DMG_DEF", &C_DATA_MANAGER::getCrtDmg_DEF, "%.1f %%", 0},
-    {"TEXT_STAT_HP_RES", &C_DATA_MANAGER::getHP_RES, "%.2f %%", 0},
-    {"TEXT_STAT_DIE_DEF", &C_DATA_MANAGER::getDIE_DEF, "%.2f %%", 0},
-    {"TEXT_STAT_RESISTANCE", &C_DATA_MANAGER::getEffectResistance, "%.1f %%", 0},
-    {"TEXT_STAT_HP_PER", &C_DATA_MANAGER::getHpPer, "%.1f %%", 0},
-    {"TEXT_STAT_GOLD_INC", &C_DATA_MANAGER::getGoldInc, "%.1f %%", 0},
-    {"TEXT_STAT_ENHANCE_STONE_INC", &C_DATA_MANAGER::getEnhanceStoneInc, "%.1f %%", 0},
-    {"TEXT_STAT_EXP_INC", &C_DATA_MANAGER::getExpInc, "%.1f %%", 0},
-    {"TEXT_STAT_GROCERY_INC", &C_DATA_MANAGER::getGroceryInc, "%.1f %%", 0},
-    {"TEXT_STAT_MAGIC_STONE_INC", &C_DATA_MANAGER::getMagicStoneInc, "%.1f %%", 0},
-};
-
-// The detail panel's six blocks: first and last row (from 0), name x, value x (from the centre)
-// and the first row's height above the centre.
-struct Block {
-    int first, last;
-    float nameX, valueX, y;
-};
-constexpr Block kBlocks[6] = {{0, 5, -78, -3, 52},    {6, 11, 10, 88, 52},  {12, 16, -78, -3, -8},
-                              {17, 21, 10, 88, -8},   {22, 24, -78, -3, -60}, {25, 26, 10, 88, -60}};
-
-C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
-
-std::string powerText() {
-    C_DATA_MANAGER* dm = sdm();
-    return eng::stringFormat("%s : %.0f", dm->getTextData("TEXT_COMBAT_POWER").c_str(),
-                             dm->getAttackPower(dm->getCharacterType()));
-}
-
-std::string nameText(const char* key) { return sdm()->getTextData(key) + " :"; }
-
-double valueOf(const StatRow& row) { return (sdm()->*row.value)(sdm()->getCharacterType()); }
-
-eng::Label* label(const std::string& text, int sizeEntry, const eng::Vec2& anchor, const eng::Vec2& at) {
-    eng::Label* l = C_TOAST_PARTS::makeLabel(text, sizeEntry, 0, sizeEntry);
-    l->setAnchorPoint(anchor);
-    l->setPosition(at);
-    return l;
-}
+const C_STAT_PANELS::DetailRows kDetail = [] {
+    C_STAT_PANELS::DetailRows rows = C_STAT_PANELS::detailRows();
+    rows[9].value = &C_DATA_MANAGER::getPetAtkPer;
+    rows[10].value = &C_DATA_MANAGER::getAtkPer;
+    rows[11].value = &C_DATA_MANAGER::getAtk_Magic_Per;
+    return rows;
+}();
 }  // namespace
 
 std::string PopupEquip::smallStatText(int row, double value) {
     if (row < 0 || row >= kSmallRows) return {};
-    return eng::stringFormat(kSmall[row].format, value + kSmall[row].offset);
+    return C_STAT_PANELS::valueText(C_STAT_PANELS::summaryRows()[row], value);
 }
 
 std::string PopupEquip::detailStatText(int row, double value) {
     if (row < 0 || row >= kDetailRows) return {};
-    return eng::stringFormat(kDetail[row].format, value + kDetail[row].offset);
+    return C_STAT_PANELS::valueText(kDetail[row], value);
 }
 
 void PopupEquip::set1stStats() {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("06_inventory_statinfo.png");
-    panel->setPosition(win.width / 2 - 102, win.height / 2 - 98);
-    m_pMainLayer->addChild(panel);
-    const eng::Size p = panel->getContentSize();
-    m_pSmallPower = label(powerText(), 2, eng::Vec2(0.5f, 0.5f), eng::Vec2(p.width / 2, p.height / 2 + 22));
-    panel->addChild(m_pSmallPower);
-    for (int row = 0; row < kSmallRows; ++row) {
-        const bool left = row < 4;
-        const float y = p.height / 2 + 5 - 9.0f * (row % 4);
-        const float nameX = left ? p.width / 2 - 85 : p.width / 2 + 5;
-        const float valueX = left ? p.width / 2 - 5 : p.width / 2 + 85;
-        panel->addChild(label(nameText(kSmall[row].key), 1, eng::Vec2(0, 0.5f), eng::Vec2(nameX, y)));
-        m_smallValue[row] = label(smallStatText(row, valueOf(kSmall[row])), 1, eng::Vec2(1, 0.5f), eng::Vec2(valueX, y));
-        panel->addChild(m_smallValue[row]);
-    }
-    m_pDetailButton = C_Button::create("06_inventory_detail_image_01.png", "", "", eng::ui::TextureResType::PLIST);
-    m_pDetailButton->setPosition(p.width / 2 + 100, p.height / 2 + 20);
-    m_pDetailButton->setName("equip_stats_detail");
-    m_pDetailButton->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::ENDED && m_pDetailPanel) m_pDetailPanel->setVisible(true);
-    });
-    panel->addChild(m_pDetailButton);
+    m_stats.buildSmall(m_pMainLayer, eng::Vec2(win.width / 2 - 102, win.height / 2 - 98), C_STAT_PANELS::summaryRows());
+    m_stats.getDetailButton()->setName("equip_stats_detail");
 }
 
-void PopupEquip::update1stStats() {
-    if (m_pSmallPower) m_pSmallPower->setString(powerText());
-    for (int row = 0; row < kSmallRows; ++row)
-        if (m_smallValue[row]) m_smallValue[row]->setString(smallStatText(row, valueOf(kSmall[row])));
-}
+void PopupEquip::update1stStats() { m_stats.updateSmall(); }
 
 void PopupEquip::set2ndStats() {
-    const eng::Size l = m_pMainLayer->getContentSize();
-    C_Button* panel = C_Button::create("06_inventory_detail_popup_stat.png", "", "", eng::ui::TextureResType::PLIST);
-    panel->setPressedActionEnabled(false);
-    panel->setPosition(l.width / 2 - 100, l.height / 2 - 14);
-    panel->setVisible(false);
-    panel->setName("equip_stats_panel");
-    panel->addTouchEventListener([panel](eng::Ref*, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::ENDED) panel->setVisible(false);
-    });
-    m_pMainLayer->addChild(panel, INT_MAX);
-    m_pDetailPanel = panel;
-    const eng::Size p = panel->getContentSize();
-    const eng::Vec2 c(p.width / 2, p.height / 2);
-    const C_FONT_SIX scales = sdm()->getFontScaleX();
-
-    panel->addChild(label("Detail", 3, eng::Vec2(0.5f, 0.5f), c + eng::Vec2(0, 100)));
-    m_pDetailPower = label("", 3, eng::Vec2(0.5f, 0.5f), c + eng::Vec2(0, 70));
-    panel->addChild(m_pDetailPower);
-    const std::pair<const char*, float> icons[3] = {
-        {"04_character_stat_atk_icon.png", 30}, {"04_character_stat_def_icon.png", -25}, {"04_character_stat_def_icon.png", -70}};
-    for (const auto& [frame, dy] : icons) {
-        eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(frame);
-        icon->setPosition(16, c.y + dy);
-        panel->addChild(icon);
-    }
-    for (float dy : {60.0f, 0.0f, -51.0f}) {
-        eng::Sprite* divider = eng::Sprite::createWithSpriteFrameName("04_character_stat_level.png");
-        divider->setPosition(c.x, c.y + dy);
-        divider->setOpacity(150);
-        divider->setScaleX(1.75f);
-        panel->addChild(divider);
-    }
-    for (const Block& b : kBlocks) {
-        for (int row = b.first; row <= b.last; ++row) {
-            const float y = c.y + b.y - 9.0f * (row - b.first);
-            eng::Label* name = label(nameText(kDetail[row].key), 2, eng::Vec2(0, 0.5f), eng::Vec2(c.x + b.nameX, y));
-            name->setTextColor(eng::Color4B(200, 200, 200, 255));
-            name->setScaleX(scales[3] - (row >= 22 ? 0.3f : 0.1f));
-            panel->addChild(name);
-            m_detailValue[row] = label("", 2, eng::Vec2(1, 0.5f), eng::Vec2(c.x + b.valueX, y));
-            m_detailValue[row]->setTextColor(eng::Color4B::WHITE);
-            m_detailValue[row]->setScaleX(scales[3] - 0.1f);
-            panel->addChild(m_detailValue[row]);
-        }
-    }
-    update2ndStats();
+    m_stats.buildDetail(m_pMainLayer, kDetail);
+    m_stats.getDetailPanel()->setName("equip_stats_panel");
 }
 
-void PopupEquip::update2ndStats() {
-    if (m_pDetailPower) m_pDetailPower->setString(powerText());
-    for (int row = 0; row < kDetailRows; ++row)
-        if (m_detailValue[row]) m_detailValue[row]->setString(detailStatText(row, valueOf(kDetail[row])));
-}
+void PopupEquip::update2ndStats() { m_stats.updateDetail(); }
 
 void PopupEquip::setStat() {
     update1stStats();

@@ -1,0 +1,61 @@
+// The rune screen with 100 runes: opening it (grid, sockets and both stat panels) and one tab
+// switch (the grid rebuilt, the rune list loaded twice). The counter "of_frame" is the time as a
+// share of one 60-Hz frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchScreen.h"
+#include "engine/visuals/SpriteFrameCache.h"
+#include "screens/runes/PopupRune.h"
+#include "ui/C_Button.h"
+
+namespace {
+
+struct World : BenchScreen {
+    World() {
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_rune_01.plist");
+        C_DATA_MANAGER::getInstance()->setStoneInventoryMax(50);
+        addRunes(100);
+        // One worn rune of each colour fills the five sockets.
+        for (int type = 1; type <= 5; ++type) {
+            C_STONE* r = C_STONE_MGR::getInstance()->getStone(type - 1);
+            r->isEquipment = true;
+            r->saveStone(false);
+        }
+        C_STONE_MGR::getInstance()->loadStoneData(0);
+    }
+    PopupRune* open() {
+        auto* screen = dynamic_cast<PopupRune*>(C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_RUNE));
+        screen->showPopup(scene);
+        return screen;
+    }
+};
+
+void shareOfFrame(benchmark::State& state) { BenchScreen::shareOfFrame(state); }
+
+void BM_OpenRuneScreenWith100Runes(benchmark::State& state) {
+    World w;
+    for (auto _ : state) {
+        PopupRune* screen = w.open();
+        state.PauseTiming();
+        // Closing frees the rune list; the next opening reads it from the records again.
+        C_POPUP_MGR::getInstance()->deletePopup(screen);
+        eng::Director::getInstance()->step(kBenchFrame);
+        state.ResumeTiming();
+    }
+    shareOfFrame(state);
+}
+BENCHMARK(BM_OpenRuneScreenWith100Runes)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchRuneTab(benchmark::State& state) {
+    World w;
+    PopupRune* screen = w.open();
+    int tab = 0;
+    for (auto _ : state) {
+        tab = tab == 0 ? 3 : 0;
+        screen->getTabButton(tab)->releaseUpEvent();
+    }
+    shareOfFrame(state);
+}
+BENCHMARK(BM_SwitchRuneTab)->Unit(benchmark::kMillisecond);
+
+}  // namespace
