@@ -124,6 +124,26 @@ int countText(const std::string& text, const std::string& needle) {
     return n;
 }
 
+bool expectRunOk(const GameRun& run, const Script& script, const std::vector<int>& reached) {
+    const std::vector<Json::Value>& r = run.replies;
+    if (r.size() < script.lines.size()) {
+        ADD_FAILURE() << "the run stopped after " << r.size() << " replies: " << run.err.substr(0, 3000);
+        return false;
+    }
+    bool ok = true;
+    for (int i = 0; i + 1 < static_cast<int>(script.lines.size()); ++i) {
+        if (r[i]["ok"].asBool()) continue;
+        ok = false;
+        ADD_FAILURE() << script.lines[i] << ": " << Json::FastWriter().write(r[i]);
+    }
+    for (int i : reached) {
+        if (r[i]["met"].asBool()) continue;
+        ok = false;
+        ADD_FAILURE() << script.lines[i] << " was not met";
+    }
+    return ok;
+}
+
 bool popupOnStack(const Json::Value& dumpReply, int index, const std::string& cls) {
     for (const Json::Value& p : dumpReply["dump"]["sections"]["popups"])
         if (p["index"].asInt() == index && p["class"].asString() == cls) return true;

@@ -58,6 +58,10 @@ std::vector<std::string> assetsOutsideTheManifest(const Json::Value& beforeReply
 
 int countText(const std::string& text, const std::string& needle);
 
+// A run answered every line (the last one, quit, aside) with "ok", and reached every scene of
+// the boot road's run_until lines `reached`. False, with the failures added, when it did not.
+bool expectRunOk(const GameRun& run, const Script& script, const std::vector<int>& reached);
+
 // Whether a dump-json reply lists popup `index` of class `cls` on the popup stack.
 bool popupOnStack(const Json::Value& dumpReply, int index, const std::string& cls);
 // The first node of a dump tree (depth first) with this name or of this class, or null.

@@ -225,6 +225,7 @@ TEST_F(CraftRecipeTest, CraftsFromTheChecksThroughTheConfirmation) {
                 ASSERT_NE(made, nullptr);
                 EXPECT_EQ(made->eType, c.recipe - 26);
                 EXPECT_EQ(made->eGrade, 4);
+                EXPECT_EQ(made->nNum, 20) << "row 20 of the part's table";
             }
             EXPECT_TRUE(savedFile().isMember(rune ? C_STONE::recordKey(sm->getSelectStoneFromNum()->nStoneNum)
                                                   : C_ITEM::recordKey(dm->getCharacterType(),

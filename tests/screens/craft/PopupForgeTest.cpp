@@ -346,8 +346,10 @@ TEST_F(PopupForgeTest, AListClearedWhileWaitingComposesNothing) {
 }
 
 TEST_F(PopupForgeTest, RecipeTabsOpenAtLevelOneThirty) {
+    const int hero = dm->getCharacterType();
+    dm->addLevel(hero, 99 - dm->getLevel(hero));
+    ASSERT_EQ(dm->getLevel(hero), 99);
     PopupForge* p = openForge();
-    ASSERT_LT(dm->getLevel(dm->getCharacterType()), 130);
     p->getRecipeTab(2)->releaseUpEvent();
     EXPECT_TRUE(boxShows(p, "TEXT_MAIN_323"));
     EXPECT_EQ(p->getStoneTab(), 0);
