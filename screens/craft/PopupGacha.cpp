@@ -22,11 +22,16 @@
 #include "screens/craft/C_Free_Gacha_Slot.h"
 #include "screens/craft/C_Group_Gacha_Slot.h"
 #include "screens/craft/C_Stone_Gacha_Slot.h"
+#include "screens/shop/C_Enhance_Roll_Slot.h"
+#include "screens/shop/C_Exp_Potion_Slot.h"
 #include "screens/shop/C_Free_Dia_Slot.h"
 #include "screens/shop/C_Free_Gold_Slot.h"
 #include "screens/shop/C_SHOP_CONFIRM.h"
 #include "screens/shop/C_Shop_Gold_Slot.h"
+#include "screens/shop/C_Shop_Member_Slot.h"
+#include "screens/shop/C_Shop_Super_Pack_Slot.h"
 #include "screens/shop/C_Shop_Ticket_Slot.h"
+#include "screens/shop/C_Vip_Potion_Slot.h"
 #include "state/C_DATA_MANAGER.h"
 #include "state/NAMEINFO.h"
 #include "ui/C_Button.h"
@@ -185,9 +190,14 @@ void PopupGacha::initList() {
         if (auto* c = cell<C_Shop_Gold_Slot>(this, n)) addRow(2, c, c->getSlot());
     if (auto* c = cell<C_Free_Gold_Slot>(this, 0)) addRow(2, c, c->getSlot());
     if (auto* c = cell<C_Free_Dia_Slot>(this, 0)) addRow(3, c, c->getSlot());
-    // The package list holds the rows whose cells exist: the ticket (the boost, membership,
-    // enhance-roll and potion offers come with their cells).
+    // The package list holds the rows whose cells exist (the boost-pack offer comes with its
+    // cell); the membership offer only for a player who is not a member.
     if (auto* c = cell<C_Shop_Ticket_Slot>(this, 0)) addRow(4, c, c->getSlot());
+    if (!sdm()->getIsMembership())
+        if (auto* c = cell<C_Shop_Member_Slot>(this, 0)) addRow(4, c, c->getSlot());
+    if (auto* c = cell<C_Enhance_Roll_Slot>(this, 0)) addRow(4, c, c->getSlot());
+    if (auto* c = cell<C_Vip_Potion_Slot>(this, 0)) addRow(4, c, c->getSlot());
+    if (auto* c = cell<C_Exp_Potion_Slot>(this, 0)) addRow(4, c, c->getSlot());
 }
 
 void PopupGacha::initTab() {
@@ -225,7 +235,14 @@ void PopupGacha::setTab(int tab) {
                                                               eng::ui::TextureResType::PLIST);
         if (m_lists[static_cast<size_t>(i)]) m_lists[static_cast<size_t>(i)]->setVisible(i == tab);
     }
-    // The super packages of level 25 come with their cells.
+    // From level 25 the first tab touch adds the two super packages below the package rows.
+    C_DATA_MANAGER* dm = sdm();
+    if (!m_superPacks[0] && dm->getLevel(dm->getCharacterType()) >= 25)
+        for (int n = 0; n < 2; ++n)
+            if (auto* c = cell<C_Shop_Super_Pack_Slot>(this, n)) {
+                m_superPacks[static_cast<size_t>(n)] = c;
+                addRow(4, c, c->getSlot());
+            }
 }
 
 void PopupGacha::setTutorial(int tab) {
@@ -250,6 +267,8 @@ void PopupGacha::updateText(float) {
         if (c) c->setExplain();
     for (C_Stone_Gacha_Slot* c : m_stoneCells)
         if (c) c->setExplain();
+    for (C_Shop_Super_Pack_Slot* c : m_superPacks)
+        if (c) c->setUpdate();
 }
 
 void PopupGacha::freeGachaTimeSetting(float) {

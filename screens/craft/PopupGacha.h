@@ -16,6 +16,7 @@ namespace eng::ui { class ScrollView; }
 class C_Button;
 class C_Dia_Gacha_Slot;
 class C_Group_Gacha_Slot;
+class C_Shop_Super_Pack_Slot;
 class C_Stone_Gacha_Slot;
 
 class PopupGacha : public Custom_Pop {
@@ -93,4 +94,5 @@ private:
     C_Dia_Gacha_Slot* m_pDiaCell = nullptr;
     std::array<C_Group_Gacha_Slot*, 2> m_groupCells{};
     std::array<C_Stone_Gacha_Slot*, 2> m_stoneCells{};
+    std::array<C_Shop_Super_Pack_Slot*, 2> m_superPacks{};
 };

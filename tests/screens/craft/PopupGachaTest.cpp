@@ -41,7 +41,8 @@ protected:
 TEST_F(OlderDrawPopup, FiveTabsWithTheRowsWhoseCellsExist) {
     PopupGacha* p = openOld();
     ASSERT_NE(p, nullptr);
-    const size_t rows[PopupGacha::kTabCount] = {6, 6, 6, 1, 1};
+    // Tab 4: ticket, membership, enhance rolls, VIP and experience potions (no boost-pack cell yet).
+    const size_t rows[PopupGacha::kTabCount] = {6, 6, 6, 1, 5};
     for (int t = 0; t < PopupGacha::kTabCount; ++t) {
         EXPECT_EQ(p->getCells(t).size(), rows[t]) << t;
         EXPECT_EQ(p->getList(t)->isVisible(), t == 0) << "the screen opens on tab 0";
@@ -65,6 +66,27 @@ TEST_F(OlderDrawPopup, FiveTabsWithTheRowsWhoseCellsExist) {
     }
     p->setTab(7);
     EXPECT_EQ(tutorials, PopupGacha::kTabCount);
+}
+
+TEST_F(OlderDrawPopup, MembersSeeNoMembershipRowAndLevelTwentyFiveAddsTwoSuperPackagesOnce) {
+    struct Case {
+        bool member;
+        int level;
+        size_t before, after;
+    } cases[] = {{false, 24, 5, 5}, {false, 25, 5, 7}, {true, 24, 4, 4}, {true, 30, 4, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.member) + " level " + std::to_string(c.level));
+        dm->setIsMembership(c.member);
+        dm->addLevel(dm->getCharacterType(), c.level - dm->getLevel(dm->getCharacterType()));
+        PopupGacha* p = openOld();
+        EXPECT_EQ(p->getCells(4).size(), c.before);
+        p->setTab(4);
+        EXPECT_EQ(p->getCells(4).size(), c.after);
+        p->setTab(1);
+        p->setTab(4);
+        EXPECT_EQ(p->getCells(4).size(), c.after) << "one pair";
+        while (mgr->getPopupNowCount()) mgr->deletePopup(mgr->getPopupList().back());
+    }
 }
 
 TEST_F(OlderDrawPopup, ThanksButtonFromTwoPointsAndBalancesSqueezed) {
