@@ -4,6 +4,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_FONT_SLOT.h"
@@ -90,4 +91,16 @@ void C_Shop_Offer_Slot::message(eng::Node* layer, const std::string& s, float h,
     if (!layer) return;
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     C_DATA_MANAGER::init()->setSimplePopup(layer, {win.width / 2, win.height / 2}, 200, h, s, stay, fontSize, 0);
+}
+
+bool C_Shop_Offer_Slot::hasRoom(int places) const {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    const int held = items ? static_cast<int>(items->getItemArrary().size()) : 0;
+    if (held + places <= dm->getInventoryMax(dm->getCharacterType())) return true;
+    if (eng::Node* owner = getLayer()) {
+        const eng::Size s = owner->getContentSize();
+        dm->setSimplePopup(owner, {s.width / 2, s.height / 2}, 200, 40, tx("TEXT_POP_GACHA_45"), 1.0f, 9, 0);
+    }
+    return false;
 }

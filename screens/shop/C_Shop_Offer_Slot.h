@@ -47,6 +47,9 @@ protected:
     virtual void onAction() {}
     // A 200 x `h` box of `text` at the window's centre on `layer`, shown at once for `stay` s.
     static void message(eng::Node* layer, const std::string& text, float h, float stay, float fontSize = 9);
+    // Whether the current hero's inventory has `places` free places beyond its items; without
+    // them the 1-s "TEXT_POP_GACHA_45" box at the owner's centre, and false.
+    bool hasRoom(int places) const;
     // The count badge at the root's top-left corner with its label.
     eng::Label* addCountBadge(const std::string& text);
 

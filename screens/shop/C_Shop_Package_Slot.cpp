@@ -55,17 +55,8 @@ void C_Shop_Package_Slot::setExplain() {
 
 void C_Shop_Package_Slot::onAction() {
     if (m_nSlotNum < 0 || m_nSlotNum > 8) return;
+    if (!hasRoom(kPlacesNeeded)) return;
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
-    const int held = items ? static_cast<int>(items->getItemArrary().size()) : 0;
-    eng::Node* owner = getLayer();
-    if (held + kPlacesNeeded > dm->getInventoryMax(dm->getCharacterType())) {
-        if (owner) {
-            const eng::Size s = owner->getContentSize();
-            dm->setSimplePopup(owner, {s.width / 2, s.height / 2}, 200, 40, tx("TEXT_POP_GACHA_45"), 1.0f, 9, 0);
-        }
-        return;
-    }
     dm->setPackageType(101 + m_nSlotNum);
-    C_POPUP_OWNER::openChild(C_POPUP_MGR::POPUP_PACKAGE_LIST, owner);
+    C_POPUP_OWNER::openChild(C_POPUP_MGR::POPUP_PACKAGE_LIST, getLayer());
 }
