@@ -119,8 +119,6 @@ TEST_F(OlderDrawPopup, ConfirmedDiamondDrawsWaitForTheServerAndTakeNoDiamonds) {
         EXPECT_EQ(p->getPendingDraw(), c.tag);
         if (c.answered) flush();
         advance(5.3);  // past the 51st check
-        // The save's upload leaves on the network's own thread: wait for it before counting.
-        if (c.answered) flush();
         if (!c.answered) {
             release();
             flush();
