@@ -15,6 +15,7 @@
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/ServerAddress.h"
+#include "screens/guild/C_GUILD_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -192,6 +193,20 @@ void C_SERVER_GUILD_MANAGER::writeStoreGuild() {
     dm->setExchangeGuildInfo(true);
 }
 
+void C_SERVER_GUILD_MANAGER::rebuildMembers() {
+    if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) {
+        mgr->deleteGuildMemberAll();
+        mgr->setGuildMemberSlot();
+    }
+}
+
+void C_SERVER_GUILD_MANAGER::rebuildJoinConfirmations() {
+    if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) {
+        mgr->deleteGuildJoinConfirmAll();
+        mgr->setGuildJoinConfirmSlot();
+    }
+}
+
 bool C_SERVER_GUILD_MANAGER::readJsonGuildInfo(const std::string& text) {
     bool ok = fill(SLOT_INFO, text, false);
     if (!ok) return false;
@@ -270,9 +285,13 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Member_List(eng::HttpClient*, eng::
     if (body == "no_user_data") return textBox("TEXT_POP_GUILD_85");
     if (body == "no_guild_member_list_data") {
         m_slots[SLOT_MEMBER_LIST] = Json::Value();
+        rebuildMembers();
         return textBox("TEXT_POP_GUILD_114");
     }
-    readJsonGuildMemberList(body);
+    if (fill(SLOT_MEMBER_LIST, body, false)) {
+        rebuildMembers();
+        checkPopupUpdate();
+    }
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Info(const std::string& memberName, const std::string& memberKey) {
@@ -289,6 +308,7 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Member_Info(eng::HttpClient*, eng::
     if (body == "no_user_data") return textBox("TEXT_POP_GUILD_85");
     if (body == "no_guild_member_info_data") {
         m_slots[SLOT_MEMBER_LIST] = Json::Value();
+        rebuildMembers();
         return textBox("TEXT_POP_GUILD_114");
     }
     auto* dm = C_DATA_MANAGER::getInstance();
@@ -314,9 +334,13 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Recommend_List(eng::HttpClient*, en
     if (body == "no_user_data") return textBox("TEXT_POP_GUILD_85");
     if (body == "no_guild_recommend_list_data") {
         m_slots[SLOT_RECOMMEND] = Json::Value();
+        if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) mgr->setGuildRecommendSlot();
         return textBox("TEXT_POP_GUILD_115");
     }
-    readJsonGuildRecommendList(body);
+    if (fill(SLOT_RECOMMEND, body, false)) {
+        if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) mgr->setGuildRecommendSlot();
+        checkPopupUpdate();
+    }
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_List() {
@@ -330,15 +354,20 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_List(eng::HttpClient*, eng::Ht
     if (body == "no_user_data") return textBox("TEXT_POP_GUILD_101");
     if (body == "no_guild_join_list_data") {
         m_slots[SLOT_JOIN] = Json::Value();
+        if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) mgr->setGuildJoinSlot();
         onPost_Guild_Recommend_List();
         checkPopupTab(1);
         return textBox("TEXT_POP_GUILD_102");
     }
     if (body == "aleady_guild_member") {
         m_slots[SLOT_JOIN] = Json::Value();
+        if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) mgr->setGuildJoinSlot();
         return;
     }
-    readJsonGuildJoinList(body);
+    if (fill(SLOT_JOIN, body, false)) {
+        if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) mgr->setGuildJoinSlot();
+        checkPopupUpdate();
+    }
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Confirm_List() {
@@ -353,9 +382,12 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Join_Confirm_List(eng::HttpClient*,
     if (body == "no_guild_master") return textBox("TEXT_POP_GUILD_105");
     if (body == "no_guild_join_confirm_list_data") {
         m_slots[SLOT_JOIN_CONFIRM] = Json::Value();
-        return;
+        return rebuildJoinConfirmations();
     }
-    readJsonGuildJoinConfirmList(body);
+    if (fill(SLOT_JOIN_CONFIRM, body, false)) {
+        rebuildJoinConfirmations();
+        checkPopupUpdate();
+    }
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Ranking_List() {

@@ -168,6 +168,9 @@ private:
     void writeStoreGuild();
     void checkPopupTab(int tab);
     void checkPopupUpdate();
+    // The guild screen's member and applicant cells, rebuilt from the slots as they are now.
+    void rebuildMembers();
+    void rebuildJoinConfirmations();
     void openLoading();
     std::string infoText(const char* member) const;
 

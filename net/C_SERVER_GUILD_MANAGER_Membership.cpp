@@ -5,6 +5,7 @@
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
+#include "screens/guild/C_GUILD_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
@@ -59,6 +60,7 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Make(eng::HttpClient*, eng::HttpRes
     onPost_Guild_Info();
     checkPopupTab(0);
     m_slots[SLOT_RECOMMEND] = Json::Value();
+    if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) mgr->deleteGuildRecommendAll();
 }
 
 // ------------------------------------------------------------------------------------ applying

@@ -7,6 +7,7 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
+#include "screens/guild/C_GUILD_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
@@ -34,6 +35,16 @@ Json::Value summary() {
     v["confirmations"] = rows(g->getJsonGuildJoinConfirmListRoot(), "guild_join_confirm_list");
     v["ranks"] = rows(g->getJsonGuildRankListRoot(), "guild_rank");
     v["pending_boss_difficulty"] = g->getPendingBossDifficulty();
+    if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) {
+        // Entries of the guild screen's lists, deleted cells included.
+        Json::Value cells;
+        cells["members"] = mgr->getGuildMemberListSize();
+        cells["recommended"] = mgr->getGuildRecommendListSize();
+        cells["applications"] = mgr->getGuildJoinListSize();
+        cells["confirmations"] = mgr->getGuildJoinConfirmListSize();
+        cells["ranks"] = mgr->getGuildRankListSize();
+        v["cells"] = cells;
+    }
     Json::Value notices(Json::arrayValue);
     const auto& all = g->getNotices()->notices();
     for (size_t i = all.size() > 20 ? all.size() - 20 : 0; i < all.size(); ++i) {
