@@ -131,7 +131,6 @@ TEST_F(OlderDrawPopup, ConfirmedDiamondDrawsWaitForTheServerAndTakeNoDiamonds) {
         EXPECT_EQ(dm->getDiaGachaCount() - eq, c.equipment);
         EXPECT_EQ(dm->getDiaGachaCountGrocery() - mat, c.material);
         EXPECT_EQ(dm->getDia(), 5000) << "no bundle to grant, no diamonds taken";
-        flush();  // the automatic save leaves during the checks; let the network take it
         EXPECT_EQ(sentCount("user_data_save"), c.answered ? 1 : 0);
         mgr->deletePopup(p);
         // A late answer left the client's flag set; the next draw's report clears it first.
