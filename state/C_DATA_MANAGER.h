@@ -1476,6 +1476,12 @@ public:
     double getPurchaseCostumeEffectValue(int n);
     void setPurchaseCostumeIsPayment(int n, bool owned);
     bool getPurchaseCostumeIsPayment(int n) const;
+    // Buys paid costume n (the purchase confirmations' tag 100 + n): spends its diamond price
+    // (column 9 of "pay_costume_info"), owns it at level 1 and writes the file once, after all
+    // three, so no stop leaves it owned at level 0.
+    void buyPurchaseCostume(int n);
+    // Its diamond price.
+    int getPurchaseCostumePrice(int n);
     void setCostumeSelectedNum(int c, int n);
     int getCostumeSelectedNum(int c);
     void setIsSelectCostume(int n, bool on);
@@ -1836,6 +1842,10 @@ public:
     void addCharacterStat(int h, int s, int k);
     void minCharacterStat(int h, int s, int k);
     void saveCharacterStat(int h, int s, bool flush);
+    // One hero's free points, or one of its stats, reloaded from the save store: what was
+    // allocated since the last save is dropped.
+    void initCharacterStatPoint(int h);
+    void initCharacterStat(int h, int s);
     void resetAllCharacterStatPoint(int h);
     static std::string getStatKey(int itemStatKind);
     static std::string getStoneStatKey(int kind, bool option);

@@ -47,6 +47,18 @@ void C_DATA_MANAGER::setPurchaseCostumeIsPayment(int n, bool owned) {
     jSetBool(key("purchase_costume_%02d_payment", n), owned, true);
 }
 bool C_DATA_MANAGER::getPurchaseCostumeIsPayment(int n) const { return jBool(key("purchase_costume_%02d_payment", n)); }
+int C_DATA_MANAGER::getPurchaseCostumePrice(int n) { return getXmlGameInt("pay_costume_info", n + 1, 9); }
+void C_DATA_MANAGER::buyPurchaseCostume(int n) {
+    minDia(getPurchaseCostumePrice(n), false);
+    jSetBool(key("purchase_costume_%02d_payment", n), true, false);
+    // Levels load as at least 1, so an unbought costume already reads 1: the purchase stores
+    // level 1 rather than raising past it.
+    if (costume(n)) {
+        if (m_nPurchaseCostumeLv[n] < 1) upgradePurchaseCostumeLv(n, 1 - m_nPurchaseCostumeLv[n]);
+        savePurchaseCostumeLv(n, false);
+    }
+    jFlush();
+}
 
 void C_DATA_MANAGER::setCostumeSelectedNum(int c, int n) {
     if (!hero(c)) return;

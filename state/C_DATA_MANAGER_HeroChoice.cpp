@@ -62,6 +62,12 @@ void C_DATA_MANAGER::minCharacterStat(int h, int s, int k) {
 void C_DATA_MANAGER::saveCharacterStat(int h, int s, bool flush) {
     if (hero(h) && slot(s)) jSetInt(key("character_%02d_stat_%02d", h + 1, s), m_nStat[h][s], flush);
 }
+void C_DATA_MANAGER::initCharacterStatPoint(int h) {
+    if (hero(h)) m_nStatPoint[h] = jInt(key("character_%02d_statpoint", h + 1));
+}
+void C_DATA_MANAGER::initCharacterStat(int h, int s) {
+    if (hero(h) && slot(s)) m_nStat[h][s] = jInt(key("character_%02d_stat_%02d", h + 1, s));
+}
 void C_DATA_MANAGER::resetAllCharacterStatPoint(int h) {
     if (!hero(h)) return;
     m_nStatPoint[h] = m_nLevel[h] * 4;

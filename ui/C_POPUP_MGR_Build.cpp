@@ -46,6 +46,10 @@
 #include "screens/shop/PopupPackageAni.h"
 #include "screens/shop/PopupPackageItem.h"
 #include "screens/shop/PopupPackageList.h"
+#include "screens/growth/PopupAutoUpgrade.h"
+#include "screens/growth/PopupAutoUpgradeResult.h"
+#include "screens/growth/PopupCharacter.h"
+#include "screens/growth/PopupSkill.h"
 #include "screens/shop/PopupPass.h"
 #include "screens/shop/PopupRandomGachaAni.h"
 #include "screens/shop/PopupSecretShop.h"
@@ -146,6 +150,10 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CHATTING_BLOCK_LIST: return PopupChattingBlockList::create();
         case POPUP_CHATTING_CHANNEL_LIST: return PopupChattingChannelList::create();
         case POPUP_EQUIP: return PopupEquip::create();
+        case POPUP_CHARACTER: return PopupCharacter::create();
+        case POPUP_SKILL: return PopupSkill::create();
+        case POPUP_AUTO_UPGRADE: return PopupAutoUpgrade::create();
+        case POPUP_AUTO_UPGRADE_RESULT: return PopupAutoUpgradeResult::create();
         case POPUP_POST: return PopupPost::create();
         case POPUP_RECOMMEND: return PopupRecommend::create();
         case POPUP_ATTENDANCE: return PopupAttendance::create();

@@ -40,6 +40,7 @@ public:
     // The sprites of the track and of the filled part (null until loaded); screens tint them.
     Sprite* getBarRenderer() const { return bar_; }
     Sprite* getProgressBarRenderer() const { return progress_; }
+    Sprite* getBallRenderer() const { return ball_; }
 
     // The listener sees only changes made after it was attached.
     void addEventListener(ccSliderCallback cb) { sliderCallback_ = std::move(cb); }

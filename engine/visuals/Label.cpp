@@ -296,6 +296,13 @@ void Label::describe(std::vector<std::pair<std::string, std::string>>& out) cons
         out.emplace_back("fontSize", buf);
     }
     if (fontMissing_) out.emplace_back("placeholder", "true");
+    // Only a tinted text says its colour, so the dumps of plain labels stay as they were.
+    const Color4B& c = style_.color;
+    if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%d,%d,%d,%d", c.r, c.g, c.b, c.a);
+        out.emplace_back("textColor", buf);
+    }
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
+#include "ui/C_HERO_LOOK.h"
 
 using namespace eng;
 
@@ -24,19 +25,6 @@ Sprite* plane(const char* file, const Vec2& at) {
     return s;
 }
 
-// Equipment slot of each skeleton slot of the equipped look.
-struct LookSlot {
-    int equipment;
-    const char* slot;
-};
-const LookSlot kLookSlots[] = {
-    {0, "we"},
-    {1, "eye"},        {1, "head"},    {1, "neck"},
-    {2, "GB"},         {2, "body"},    {2, "Mid"},     {2, "L_arm1"},  {2, "R_arm1"},   {2, "L_skirt"}, {2, "R_skirt"},
-    {2, "L_leg1"},     {2, "R_leg1"},  {2, "L_shoulder"}, {2, "cape_01"}, {2, "cape_02"}, {2, "cape_03"}, {2, "cape_04"},
-    {3, "L_hand"},     {3, "L_arm2"},  {3, "R_hand"},  {3, "R_arm2"},
-    {4, "L_foot"},     {4, "L_leg2"},  {4, "R_foot"},  {4, "R_leg2"},
-};
 }  // namespace
 
 void LOBBY_SCENE_01::setBG1() {
@@ -112,13 +100,7 @@ void LOBBY_SCENE_01::setUiCharacter() {
     heroSkeleton->setScale(0.14f);
     heroSkeleton->setPosition(visibleOrigin.x + visibleSize.width * 0.5f - 120, 65);
     heroLayer->addChild(heroSkeleton);
-    int items[5];
-    for (int slot = 0; slot < 5; ++slot) items[slot] = dm->getEquipItemNum(type, slot);
-    for (const LookSlot& s : kLookSlots) {
-        char attachment[40];
-        std::snprintf(attachment, sizeof attachment, "%02d/%s", items[s.equipment], s.slot);
-        heroSkeleton->setAttachment(s.slot, attachment);
-    }
+    C_HERO_LOOK::dress(heroSkeleton, type);
 }
 
 void LOBBY_SCENE_01::setSpinePet() {

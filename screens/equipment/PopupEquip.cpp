@@ -17,22 +17,13 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_COIN_PAYOUT.h"
+#include "ui/C_HERO_LOOK.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_POPUP_PARTS.h"
 #include "ui/C_TOAST_PARTS.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
-
-// The skeleton slots each worn part dresses with its look ("NN/<slot>").
-const std::vector<const char*> kLookSlots[5] = {
-    {"we"},
-    {"eye", "head", "neck"},
-    {"GB", "body", "Mid", "L_arm1", "R_arm1", "L_skirt", "R_skirt", "L_leg1", "R_leg1", "L_shoulder", "cape_01",
-     "cape_02", "cape_03", "cape_04"},
-    {"L_hand", "L_arm2", "R_hand", "R_arm2"},
-    {"L_foot", "L_leg2", "R_foot", "R_leg2"},
-};
 
 C_Button* closeButton(const char* image, std::function<void()> onClose) {
     C_Button* b = C_Button::create(image, "", "", eng::ui::TextureResType::PLIST);
@@ -127,11 +118,7 @@ void PopupEquip::buildHero() {
 void PopupEquip::setCharacterEquipmentChange() {
     C_DATA_MANAGER* dm = sdm();
     if (!dm || !m_pHero) return;
-    for (int part = 0; part < 5; ++part) {
-        const int look = dm->getEquipItemNum(hero(), part);
-        for (const char* slot : kLookSlots[part])
-            m_pHero->setAttachment(slot, eng::stringFormat("%02d/", look) + slot);
-    }
+    C_HERO_LOOK::dress(m_pHero, hero());
     dm->setStatChange(true);
 }
 

@@ -1,7 +1,5 @@
 #include "screens/growth/C_COSTUME_MGR.h"
 
-#include "engine/core/Node.h"
-
 C_COSTUME_MGR* C_COSTUME_MGR::s_pInstance = nullptr;
 
 C_COSTUME_MGR* C_COSTUME_MGR::init() {
@@ -13,29 +11,29 @@ C_COSTUME_MGR* C_COSTUME_MGR::getInstance() { return s_pInstance; }
 
 void C_COSTUME_MGR::release() {
     if (!s_pInstance) return;
-    for (auto* list : {&s_pInstance->m_costume, &s_pInstance->m_purchase})
-        for (eng::Node* cell : *list) cell->release();
+    s_pInstance->m_costume.clear();
+    s_pInstance->m_purchase.clear();
     delete s_pInstance;
     s_pInstance = nullptr;
 }
 
-void C_COSTUME_MGR::add(std::vector<eng::Node*>& list, eng::Node* cell) {
-    if (!cell) return;
-    cell->retain();
-    list.push_back(cell);
+C_Costume_Slot* C_COSTUME_MGR::createSlot() { return m_costume.create(); }
+C_Costume_Purchase_Slot* C_COSTUME_MGR::createSlotPurchase() { return m_purchase.create(); }
+
+void C_COSTUME_MGR::selectCostume(int n) {
+    m_costume.toggleOnly(n);
+    m_purchase.hideAll();
 }
 
-void C_COSTUME_MGR::remove(std::vector<eng::Node*>& list) {
-    for (eng::Node* cell : list) {
-        cell->stopAllActions();
-        cell->removeAllChildrenWithCleanup(true);
-        cell->removeFromParentAndCleanup(true);
-        cell->release();
-    }
-    list.clear();
+void C_COSTUME_MGR::selectCostumePurchase(int n) {
+    m_purchase.showOnly(n);
+    m_costume.hideAll();
 }
+
+void C_COSTUME_MGR::deleteSlot(C_Costume_Slot* cell) { m_costume.remove(cell); }
+void C_COSTUME_MGR::deleteSlot(C_Costume_Purchase_Slot* cell) { m_purchase.remove(cell); }
 
 void C_COSTUME_MGR::deleteAll() {
-    remove(m_costume);
-    remove(m_purchase);
+    m_costume.removeAll();
+    m_purchase.removeAll();
 }

@@ -216,9 +216,7 @@ TEST_F(RestoreTest, AUserDataLoadBringsBackTheServersCopy) {
     dm->setBackupId(backupId.c_str());
     dm->setUUID(uuid.c_str());
 
-    eng::Node* cell = eng::Node::create();
-    layer->addChild(cell);
-    C_COSTUME_MGR::init()->addSlot(cell);
+    layer->addChild(C_COSTUME_MGR::init()->createSlot());
     load();
     EXPECT_EQ(C_JSON_MGR::getInstance()->getStringForKey("marker"), "on the server");
     EXPECT_FALSE(exists("user_data1.json"));

@@ -64,7 +64,7 @@ TEST_F(LobbyBackKeyTest, OneScreenOpenIsClosedAndTheSkinCellsGo) {
     ASSERT_EQ(popups()->getPopupNowCount(), 2);
     back();
     EXPECT_EQ(popups()->getPopupNowCount(), 1);
-    EXPECT_TRUE(C_SKIN_MGR::getInstance()->getWarriorSlots().empty());
+    EXPECT_EQ(C_SKIN_MGR::getInstance()->getListSizeWarriorSlot(), 0);
     EXPECT_EQ(popups()->getChattingPopup(), lobby->getChatPopup()) << "the chat window stays";
 }
 

@@ -1,11 +1,16 @@
-"""One hero's 18 skills: effect, cooldown, option, mana cost and upgrade cost parameters."""
+"""One hero's 18 skills: the hero level each needs, effect, cooldown, option, mana cost and upgrade
+cost parameters."""
+
+# The hero level a skill opens at: never falling from one skill to the next, and the first four
+# open from the start (the first-run preset holds skills 0 and 3).
+REQUIRED_LEVEL = [1, 1, 1, 1, 3, 5, 8, 10, 12, 15, 18, 20, 23, 25, 28, 30, 33, 35]
 
 
 def skill_rows(hero):
     out = []
     for s in range(18):
         k = s + 1
-        out.append([k, "hero%d_skill_%02d" % (hero, k), 0, 0, 0,
+        out.append([k, "hero%d_skill_%02d" % (hero, k), 0, REQUIRED_LEVEL[s], 0,
                     100.0 + 20 * s + 5 * hero,     # 5 base effect
                     3.0 + (s % 6),                 # 6 cooldown seconds
                     1.0 + 0.5 * (s % 4),           # 7 base option value

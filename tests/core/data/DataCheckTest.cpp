@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "core/C_TEXT_FORMAT.h"
+#include "core/C_TEXT_MGR.h"
 #include "core/C_XML_MGR.h"
 #include "tests/support/EngineFixture.h"
 
@@ -327,7 +328,7 @@ TEST_F(DataCheckTest, ShopPricesAndPassRewardsMatchWhatTheShopGrants) {
 }
 
 TEST_F(DataCheckTest, TextTablesHoldEveryReadRowWithUniqueKeys) {
-    const int needed[2] = {2833, 1928};
+    const int needed[2] = {C_TEXT_MGR::kRowsTable1, C_TEXT_MGR::kRowsTable2};
     for (int t = 0; t < 2; ++t) {
         const int d = C_XML_MGR::kGameDataCount + t;
         EXPECT_GE(xml->rowCount(d), needed[t]);
