@@ -68,6 +68,8 @@ TW_NOTICE(setIsUpgrade_Card_Legend_Notify, m_bCardUpgradeLegendNotify, "card_upg
 
 bool C_DATA_MANAGER::cardReady(const char* table, int count, const int* lv, const int* copies) {
     for (int n = 0; n < count; ++n) {
+        // A card at the top has nothing left to raise, whatever its copies.
+        if (lv[n + 1] >= 20) continue;
         const int row = lv[n + 1] + 20 * n;
         const int need = getXmlGameInt(table, row, 4);
         const int start = getXmlGameInt(table, row, 5);

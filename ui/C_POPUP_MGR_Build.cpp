@@ -48,6 +48,7 @@
 #include "screens/shop/PopupPackageList.h"
 #include "screens/growth/PopupAutoUpgrade.h"
 #include "screens/growth/PopupAutoUpgradeResult.h"
+#include "screens/growth/PopupCard.h"
 #include "screens/growth/PopupCharacter.h"
 #include "screens/growth/PopupSkill.h"
 #include "screens/shop/PopupPass.h"
@@ -151,6 +152,7 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CHATTING_CHANNEL_LIST: return PopupChattingChannelList::create();
         case POPUP_EQUIP: return PopupEquip::create();
         case POPUP_CHARACTER: return PopupCharacter::create();
+        case POPUP_CARD: return PopupCard::create();
         case POPUP_SKILL: return PopupSkill::create();
         case POPUP_AUTO_UPGRADE: return PopupAutoUpgrade::create();
         case POPUP_AUTO_UPGRADE_RESULT: return PopupAutoUpgradeResult::create();

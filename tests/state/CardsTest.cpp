@@ -104,6 +104,18 @@ TEST_F(CardsTest, LevelZeroCardReadsTheRowBeforeItsOwn) {
     EXPECT_TRUE(dm->checkIsCard2());
 }
 
+TEST_F(CardsTest, ACardAtTheTopIsNeverReady) {
+    for (int n = 0; n < 5; ++n) {
+        dm->setCard_Legend_Level(n, 1);
+        dm->setCard_Legend_Value_Max(n, 0);
+    }
+    dm->setCard_Legend_Level(2, 20);
+    dm->setCard_Legend_Value_Max(2, 1000000);
+    EXPECT_FALSE(dm->checkIsCard4());
+    dm->setCard_Legend_Level(2, 19);
+    EXPECT_TRUE(dm->checkIsCard4());
+}
+
 TEST_F(CardsTest, LevelWritesCountStoryLineThreeWithoutFlush) {
     const int before = dm->getQuest_Story_Value(3);
     dm->setCard_Epic_Level(4, 3);

@@ -1,0 +1,80 @@
+// The card collection as a player reaches it: the boot road into the hub, the hub's card button,
+// the first-run common card raised, through the real game and its local server.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::findNamed;
+using testing_support::Script;
+
+int countNamed(const Json::Value& node, const std::string& prefix) {
+    int n = node["name"].asString().rfind(prefix, 0) == 0 ? 1 : 0;
+    for (const Json::Value& c : node["children"]) n += countNamed(c, prefix);
+    return n;
+}
+
+bool badgeShown(const Json::Value& dump) {
+    const Json::Value* tab = findNamed(dump["dump"]["scene"], "card_tab_0");
+    const Json::Value* badge = tab ? findNamed(*tab, "card_tab_badge") : nullptr;
+    return badge && (*badge)["visible"].asBool();
+}
+
+TEST(CardsEndToEnd, TheFirstRunCommonCardIsRaisedFromTheHub) {
+    testing_support::TempDir dir;
+    Script s;
+    const std::vector<int> reached = testing_support::addBootRoad(s);
+    const int assetsBefore = s.add("missing_assets");
+    const int opened = s.add("tap_node LOBBY_SCENE_01/bottomLayer/cardButton");
+    s.add("advance 0.5");
+    const int openDump = s.add("dump-json");
+    s.add("screenshot " + dir.file("cards.png"));
+    const int raised = s.add("tap_node LOBBY_SCENE_01/PopupCard/card_frame_layer/card_frame/card_list_0/ui::Layout/card_cell_0/card_back");
+    s.add("advance 0.5");
+    const int raisedDump = s.add("dump-json");
+    s.add("tap_node LOBBY_SCENE_01/PopupCard/close_button");
+    s.add("advance 0.5");
+    const int closedDump = s.add("dump-json");
+    const int assetsAfter = s.add("missing_assets");
+    s.add("quit");
+
+    const testing_support::GameRun run = testing_support::playScript(dir, s);
+    const std::vector<Json::Value>& r = run.replies;
+    ASSERT_GE(r.size(), s.lines.size()) << run.err.substr(0, 3000);
+    for (int i = 0; i + 1 < static_cast<int>(s.lines.size()); ++i)
+        EXPECT_TRUE(r[i]["ok"].asBool()) << s.lines[i] << ": " << Json::FastWriter().write(r[i]);
+    for (int i : reached) EXPECT_TRUE(r[i]["met"].asBool()) << s.lines[i];
+
+    EXPECT_NE(r[opened]["node"].asString().find("cardButton"), std::string::npos);
+    EXPECT_TRUE(testing_support::popupOnStack(r[openDump], 141, "PopupCard"));
+    EXPECT_EQ(countNamed(r[openDump]["dump"]["scene"], "card_cell_"), 40);
+    EXPECT_TRUE(badgeShown(r[openDump])) << "common card 0 has the copies its level needs";
+
+    EXPECT_NE(r[raised]["node"].asString().find("card_cell_0"), std::string::npos);
+    const Json::Value* cell = findNamed(r[raisedDump]["dump"]["scene"], "card_cell_0");
+    ASSERT_NE(cell, nullptr);
+    const std::vector<std::string> texts = testing_support::labelTexts(*cell);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Lv.02"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "5/15"), texts.end());
+    EXPECT_FALSE(badgeShown(r[raisedDump]));
+    EXPECT_FALSE(testing_support::popupOnStack(r[closedDump], 141, "PopupCard"));
+
+    // The raise is in the file once the game has written it at its end.
+    Json::Value saved;
+    std::ifstream in(dir.file("game/user_data.json"));
+    ASSERT_TRUE(Json::Reader().parse(in, saved));
+    EXPECT_EQ(saved["card_common_level_01"].asInt(), 2);
+
+    for (const std::string& entry : testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]))
+        ADD_FAILURE() << entry << " is no listed placeholder";
+    EXPECT_TRUE(std::ifstream(dir.file("cards.png")).good());
+}
+
+}  // namespace
