@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "ui/C_POPUP_OWNER.h"
 #include "ui/Custom_Pop.h"
 
 namespace eng { class Label; class Sprite; }
@@ -19,7 +20,7 @@ class C_Group_Gacha_Slot;
 class C_Shop_Super_Pack_Slot;
 class C_Stone_Gacha_Slot;
 
-class PopupGacha : public Custom_Pop {
+class PopupGacha : public Custom_Pop, public C_POPUP_OWNER {
 public:
     static constexpr int kTabCount = 5;
     static PopupGacha* create();
@@ -41,8 +42,9 @@ public:
     void updateText(float dt);
     // Every 2 s: the battle-return flag cleared.
     void freeGachaTimeSetting(float dt);
-    // The result handler of the cells' boxes and purchase popups.
-    void popCallback_Ok(eng::Ref* child);
+    // The result handler of the cells' boxes and purchase popups (the shop cells bind theirs here
+    // through C_POPUP_OWNER, since this popup is the layer they are built on).
+    void popCallback_Ok(eng::Ref* child) override;
     // The poll of the server's draw check (0.1 s, 51 checks at the most).
     void checkGacha(float dt);
     void setGoldAni() { setSellEffect(); }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -127,6 +128,22 @@ std::vector<std::string> sioEvents(const Json::Value& log, const std::string& di
         if (e["direction"].asString() == direction && e["event"].asString() == event) out.push_back(e["data"].asString());
     return out;
 }
+
+// Steps the game in real time, a quarter second at a time, until `met` holds. Socket traffic
+// is real, so a loaded machine only stretches the wait; the bound keeps a lost answer from
+// hanging the test.
+template <class Met>
+bool waitUntil(Game& game, Met met, std::chrono::seconds bound = std::chrono::seconds(30)) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!met()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        game.cmd("sio wait 0.25");
+    }
+    return true;
+}
+
+// True once the game's socket log holds an incoming `event` (the log is cleared with "sio clear").
+bool heard(Game& game, const std::string& event) { return !sioEvents(game.cmd("sio log")["log"], "event", event).empty(); }
 
 TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     testing_support::TempDir dir;
@@ -353,20 +370,23 @@ TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
     // The hub built the window hidden; it identified itself 3 s later (the answer may be in
     // already, so the window's own state is what is waited for).
     Json::Value chat;
-    for (int i = 0; i < 40 && !(chat = game.cmd("chat")["chat"])["input"].asBool(); ++i) game.cmd("sio wait 0.25");
+    waitUntil(game, [&] { return (chat = game.cmd("chat")["chat"])["input"].asBool(); });
     EXPECT_FALSE(chat["visible"].asBool());
     EXPECT_TRUE(chat["input"].asBool());
 
+    // The answers may come in while the tap is still being handled, so the log since the clear
+    // is what is waited on, not only what arrives during the wait.
     game.cmd("sio clear");
     game.cmd("tap_node LOBBY_SCENE_01/topLayer/chatButton");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(waitUntil(game, [&] { return heard(game, "chatMessageBuffer"); }));
     EXPECT_EQ(sioEvents(game.cmd("sio log")["log"], "emit", "switch_channel"), (std::vector<std::string>{"1"}));
     EXPECT_TRUE(game.cmd("chat")["chat"]["visible"].asBool());
 
+    game.cmd("sio clear");
     game.cmd("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_edit");
     game.cmd("text hello hub");
     game.cmd("return");
-    ASSERT_TRUE(game.cmd("sio wait 5 mySaying")["arrived"].asBool());
+    ASSERT_TRUE(waitUntil(game, [&] { return heard(game, "mySaying"); }));
     chat = game.cmd("chat")["chat"];
     ASSERT_EQ(chat["lines"].size(), 1u);
     EXPECT_NE(chat["lines"][0]["text"].asString().find("hello hub"), std::string::npos);

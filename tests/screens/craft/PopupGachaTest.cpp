@@ -5,6 +5,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "screens/craft/PopupGacha.h"
+#include "screens/shop/C_Enhance_Roll_Slot.h"
+#include "screens/shop/C_Vip_Potion_Slot.h"
+#include "screens/shop/PopupCountSelector.h"
 #include "tests/screens/craft/DrawFixture.h"
 
 using namespace draw_test;
@@ -37,6 +40,14 @@ protected:
     }
     int tutorials = 0;
 };
+
+// The package tab's cell of class T.
+template <class T>
+C_Shop_Offer_Slot* cellOf(PopupGacha* p) {
+    for (eng::Node* n : p->getCells(4))
+        if (auto* c = dynamic_cast<T*>(n)) return c;
+    return nullptr;
+}
 
 TEST_F(OlderDrawPopup, FiveTabsWithTheRowsWhoseCellsExist) {
     PopupGacha* p = openOld();
@@ -168,6 +179,38 @@ TEST_F(OlderDrawPopup, ShopTagsGrantPotionsAndSetTheirFlags) {
     answer(p, 0);
     EXPECT_EQ(dm->getDia(), 0);
     EXPECT_EQ(mgr->getPopupList().back(), p) << "every answered box is closed";
+}
+
+// The package tab's shop cells open their purchases bound to the layer they stand on, this
+// popup; the purchase must come back to its handler, which closes it and sets the cell's flag.
+TEST_F(OlderDrawPopup, PackageCellsPurchasesReachTheHandler) {
+    struct Case {
+        const char* cell;
+        C_Shop_Offer_Slot* (*find)(PopupGacha*);
+        bool (C_DATA_MANAGER::*flag)() const;
+        int potionCount;  // what the handler adds to the VIP potion count
+    } cases[] = {{"enhance rolls", &cellOf<C_Enhance_Roll_Slot>, &C_DATA_MANAGER::getIsEnhanceRollPurchase, 0},
+                 {"VIP potions", &cellOf<C_Vip_Potion_Slot>, &C_DATA_MANAGER::getIsVipPurchase, 1}};
+    dm->setIsTutorialPop(true, 21);  // tab 4's first-visit tutorial seen
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        setDia(100000);
+        PopupGacha* p = openOld();
+        p->setTab(4);
+        C_Shop_Offer_Slot* offer = c.find(p);
+        ASSERT_NE(offer, nullptr);
+        const int count = dm->getVipPotionCount();
+        tap(offer->getActionButton());
+        auto* purchase = dynamic_cast<PopupCountSelector*>(mgr->getPopupList().back());
+        ASSERT_NE(purchase, nullptr);
+        EXPECT_FALSE((dm->*c.flag)()) << "opening the purchase clears the flag";
+        tap(purchase->getConfirmButton());
+        EXPECT_TRUE((dm->*c.flag)()) << "the handler heard the purchase";
+        EXPECT_EQ(dm->getVipPotionCount() - count, c.potionCount);
+        EXPECT_FALSE(isOpen(purchase)) << "and closed it";
+        EXPECT_EQ(mgr->getPopupList().back(), p);
+        mgr->deletePopup(p);
+    }
 }
 
 TEST_F(OlderDrawPopup, CloseHidesAndKeepsThePopupOnTheStack) {
