@@ -267,6 +267,9 @@ public:
     void onRequestGiftBoxRewardAll(eng::HttpClient* client, eng::HttpResponse* response);
     bool onPostMembershipReward(eng::Node* layer, int listNo);
     void onRequestMembershipReward(eng::HttpClient* client, eng::HttpResponse* response);
+    // Whether a claim of this mail was sent and is still unanswered (its row ignores touches).
+    bool isGiftClaimOpen(int listNo) const { return m_giftClaims.count(listNo) > 0; }
+    bool isMembershipClaimOpen(int listNo) const { return m_membershipClaims.count(listNo) > 0; }
     void onPostPostCountCheck(eng::Node* layer);
     void onRequestPostCountCheck(eng::HttpClient* client, eng::HttpResponse* response);
     // Kind 0 notices, 1 gift box, any other value membership; other kinds of the filler change nothing.
@@ -445,7 +448,6 @@ private:
     bool m_bIsGift = false;
     float m_fWinWidth = 0, m_fWinHeight = 0;
     eng::Node* m_pCallerLayer = nullptr;
-    int m_nThanksRewardValue = 0;
     bool m_bIsDownloading = false;
     std::unique_ptr<eng::Downloader> m_pDownloader;
     std::shared_ptr<const eng::DownloadTask> m_downloadTask;
@@ -462,6 +464,8 @@ private:
     std::map<int, PendingClaim> m_giftClaims, m_membershipClaims;
     // The open claim a claim reply answers, taken out of `claims` (listNo -1 when none).
     static PendingClaim takeClaim(std::map<int, PendingClaim>& claims, eng::HttpResponse* response);
+    // The whole-number form field `name` of the request a reply answers; false when it has none.
+    static bool requestField(eng::HttpResponse* response, const char* name, int& out);
     bool m_bIsNewMail = false;
     std::array<int, 3> m_mailReplies{};
     // A paid claim takes its row off the open mailbox (receive-all: every gift row).

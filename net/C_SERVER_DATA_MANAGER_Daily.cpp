@@ -221,7 +221,6 @@ void C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(eng::HttpClient*, eng::Htt
 
 void C_SERVER_DATA_MANAGER::onPostThanksPointReward(eng::Node* layer, int tier) {
     auto* dm = C_DATA_MANAGER::getInstance();
-    m_nThanksRewardValue = tier;
     C_FORM_BODY f;
     f.add("lan_type", langCode(dm->getLangType()))
         .add("user_num", dm->getUserNumber())
@@ -238,7 +237,11 @@ void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(eng::HttpClient*, eng::Ht
     std::string body;
     if (!prologue(response, body)) return;
     if (body != "thanks_point_reward_complete") return;
-    C_DATA_MANAGER::getInstance()->setIsGetThanksPointGift(m_nThanksRewardValue + 1, true);
+    // Each confirmation marks the tier its own request asked for, so overlapping claims of two
+    // tiers both count.
+    int tier = 0;
+    if (!requestField(response, "reward_type", tier)) return;
+    C_DATA_MANAGER::getInstance()->setIsGetThanksPointGift(tier, true);
     onHttpPostUserDataAutoSave();
 }
 

@@ -48,18 +48,31 @@ void C_SERVER_DATA_MANAGER::setNewMail(bool b) {
 
 C_SERVER_DATA_MANAGER::PendingClaim C_SERVER_DATA_MANAGER::takeClaim(std::map<int, PendingClaim>& claims,
                                                                   eng::HttpResponse* response) {
-    eng::HttpRequest* request = response ? response->getHttpRequest() : nullptr;
-    if (!request) return {};
-    const auto& data = request->getRequestData();
-    std::string body(data.begin(), data.end());
-    auto at = body.rfind("list_no=");
-    if (at == std::string::npos) return {};
-    int listNo = std::atoi(body.c_str() + at + 8);
+    int listNo = 0;
+    if (!requestField(response, "list_no", listNo)) return {};
     auto it = claims.find(listNo);
     if (it == claims.end()) return {};
     PendingClaim claim = it->second;
     claims.erase(it);
     return claim;
+}
+
+bool C_SERVER_DATA_MANAGER::requestField(eng::HttpResponse* response, const char* name, int& out) {
+    eng::HttpRequest* request = response ? response->getHttpRequest() : nullptr;
+    if (!request) return false;
+    const auto& data = request->getRequestData();
+    const std::string body(data.begin(), data.end());
+    const std::string key = std::string(name) + "=";
+    for (size_t at = 0; at < body.size();) {
+        size_t end = body.find('&', at);
+        if (end == std::string::npos) end = body.size();
+        if (body.compare(at, key.size(), key) == 0) {
+            out = std::atoi(body.c_str() + at + key.size());
+            return true;
+        }
+        at = end + 1;
+    }
+    return false;
 }
 
 bool C_SERVER_DATA_MANAGER::findListRow(Slot slot, int listNo, PendingClaim& out) const {
@@ -219,11 +232,12 @@ bool C_SERVER_DATA_MANAGER::onPostGiftBoxReward(eng::Node* layer, int listNo) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestGiftBoxReward(eng::HttpClient*, eng::HttpResponse* response) {
+    // Whatever the answer, or none, the claim is over: its row takes touches again.
+    PendingClaim claim = takeClaim(m_giftClaims, response);
     std::string body;
     if (!prologue(response, body, false)) return;
     if (body == "already_paid") return toastKey("TEXT_MAIN_64");
     if (body == "uuid error" || body.empty()) return toastKey("TEXT_MAIN_149");
-    PendingClaim claim = takeClaim(m_giftClaims, response);
     if (claim.listNo < 0) return;
     auto* dm = C_DATA_MANAGER::getInstance();
     int k = claim.kind;
@@ -310,6 +324,8 @@ bool C_SERVER_DATA_MANAGER::onPostMembershipReward(eng::Node* layer, int listNo)
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMembershipReward(eng::HttpClient*, eng::HttpResponse* response) {
+    // Whatever the answer, or none, the claim is over: its row takes touches again.
+    PendingClaim claim = takeClaim(m_membershipClaims, response);
     std::string body;
     if (!prologue(response, body, false)) return;
     if (body == "already_paid") return textBox("TEXT_MAIN_64");
@@ -319,7 +335,6 @@ void C_SERVER_DATA_MANAGER::onRequestMembershipReward(eng::HttpClient*, eng::Htt
         eng::log("membership reward not confirmed");
         return;
     }
-    PendingClaim claim = takeClaim(m_membershipClaims, response);
     if (claim.listNo < 0) return;
     auto* dm = C_DATA_MANAGER::getInstance();
     dm->grantMailReward(kMembership, claim.kind, claim.amount, true);

@@ -1,9 +1,13 @@
 #pragma once
-// One topic row of the help list: a background strip with the topic's title and description,
-// taken from a row of "help_text" (column 4 is the topic number of the texts).
+// One topic row of the help list: a background strip with the topic's picture at the left, its
+// title and its description, taken from a row of "help_text" (column 2 the picture frame or
+// "default", column 3 its scale, column 4 the topic number of the texts). The row takes no touch.
+#include <string>
+
 #include "engine/ui/Layout.h"
 
 namespace eng { class Label; class Node; namespace ui { class ImageView; } }
+class C_Button;
 
 class C_Help_Slot : public eng::ui::Layout {
 public:
@@ -13,6 +17,9 @@ public:
     void setSlot(int row);
     eng::ui::ImageView* getSlot() const { return m_pImage; }
     int getRow() const { return m_nRow; }
+    // The frame column 2 names ("default" when it names none, or is empty).
+    const std::string& getPictureName() const { return m_strPicture; }
+    C_Button* getPicture() const { return m_pPicture; }
     eng::Label* getTitleLabel() const { return m_pTitle; }
     eng::Label* getDescLabel() const { return m_pDesc; }
 
@@ -20,6 +27,8 @@ private:
     int m_nRow = 0;
     eng::Node* m_pLayer = nullptr;
     eng::ui::ImageView* m_pImage = nullptr;
+    C_Button* m_pPicture = nullptr;
     eng::Label* m_pTitle = nullptr;
     eng::Label* m_pDesc = nullptr;
+    std::string m_strPicture;
 };

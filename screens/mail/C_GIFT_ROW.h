@@ -1,6 +1,7 @@
 #pragma once
 // The members and row of the two claimable mail cells (gift mail and membership rewards): the
-// server entry's list number, gift type, amount, title and text, and the row built from them.
+// server entry's list number, gift type, amount, title and text, the row built from them, and
+// the room check that keeps equipment and rune mail in the box while the inventory is too full.
 #include <functional>
 #include <string>
 
@@ -12,6 +13,12 @@ class C_Button;
 
 class C_GIFT_ROW : public eng::ui::Layout {
 public:
+    // Free places a mail needs before it may be claimed.
+    struct Room {
+        int equipment = 0;
+        int runes = 0;
+    };
+
     bool init() override { return true; }
     void setLayer(eng::Node* layer) { m_pLayer = layer; }
     eng::ui::ImageView* getSlot() const { return m_row.background; }
@@ -29,12 +36,19 @@ public:
     C_Button* getButton() const { return m_row.button; }
     eng::Label* getTitleLabel() const { return m_row.title; }
     eng::Label* getTextLabel() const { return m_row.text; }
+    eng::Label* getInfoLabel() const { return m_row.info; }
+    eng::Label* getButtonLabel() const { return m_row.caption; }
     eng::Sprite* getIcon() const { return m_row.icon; }
 
 protected:
     // Builds the row for entry `index` with its icon and its claim button.
     void buildRow(int index, const std::string& icon, float iconScale, const char* buttonFrame, float buttonDx,
                   std::function<void()> claim);
+    // Equipment places of the package kinds both mail boxes check: 50..53, 101..199 and 200.
+    static int packagePlaces(int giftType);
+    // True, with the "inventory full" box shown on the owner layer, when the equipment or rune
+    // inventory lacks the places `room` asks for.
+    bool lacksRoom(const Room& room) const;
 
     eng::Node* m_pLayer = nullptr;
     C_MAIL_ROW::Parts m_row;

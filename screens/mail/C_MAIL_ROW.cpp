@@ -20,7 +20,10 @@ Parts build(eng::ui::Layout* cell, const Look& look, std::function<void()> press
     const eng::Size s = p.background->getContentSize();
     const float w = s.width, h = s.height;
     p.icon = addSprite(p.background, look.icon, {30, h / 2});
-    if (p.icon) p.icon->setScale(look.iconScale);
+    if (p.icon) {
+        p.icon->setName("row_icon");
+        p.icon->setScale(look.iconScale);
+    }
     p.title = addLabel(p.background, look.title, 3, {w / 2 - 110, h / 2 + 7}, eng::Color3B::WHITE, false);
     p.title->setName("row_title");
     p.title->setAnchorPoint({0, 0.5f});

@@ -33,7 +33,9 @@ bool PopupThanks::onInit() {
     m_pPanel->setName("thanks_panel");
     const eng::Size p = m_pPanel->getContentSize();
     addLabel(m_pPanel, text("TEXT_POP_THANKS_1"), 4, {p.width / 2, p.height - 22}, {166, 161, 139});
-    addButton(m_pPanel, "popup_button_q.png", {p.width - 42, p.height - 26}, [this] { openHelp(this, 12); });
+    if (C_Button* help = addButton(m_pPanel, "popup_button_q.png", {p.width - 42, p.height - 26},
+                                   [this] { openHelp(this, 12); }))
+        help->setName("help_button");
     m_pClose = addButton(m_pPanel, "12_map_exit.png", {p.width - 18, p.height - 26}, [this] {
         closeSelf();
         if (C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance()) d->setBackKeyLock(false);

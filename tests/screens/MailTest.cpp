@@ -17,6 +17,7 @@
 #include "screens/mail/PopupPost1.h"
 #include "screens/rewards/C_ThanksPoint_Slot.h"
 #include "screens/rewards/PopupThanks.h"
+#include "tests/screens/MailLists.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
@@ -28,25 +29,6 @@ using namespace eng;
 
 namespace screens_test {
 namespace {
-
-struct Gift {
-    int listNo, type, value;
-};
-
-std::string giftList(const std::vector<Gift>& gifts) {
-    Json::Value v;
-    v["post"] = Json::Value(Json::arrayValue);
-    for (const Gift& g : gifts) {
-        Json::Value e;
-        e["list_no"] = g.listNo;
-        e["post_title"] = "Gift " + std::to_string(g.listNo);
-        e["post_desc"] = "for you";
-        e["gift_type"] = g.type;
-        e["gift_value"] = g.value;
-        v["post"].append(e);
-    }
-    return Json::FastWriter().write(v);
-}
 
 std::string noticeList(int n) {
     Json::Value v;

@@ -32,13 +32,20 @@ protected:
             for (size_t i = 0; i < std::size(kKeys); ++i) out << (i ? "," : "") << "\"" << kKeys[i][0] << "\":\"" << kKeys[i][1] << "\"";
             out << "}";
         }
-        const std::string line = server.start(testing_support::serverExecutable(),
-                                              {"--data", serverDir.file("data"), "--port", "0", "--test-mode", "--settings", overlay});
+        std::vector<std::string> args = {"--data", serverDir.file("data"), "--port", "0", "--test-mode", "--settings", overlay};
+        if (const std::string seed = seedFixture(); !seed.empty()) {
+            std::ofstream(serverDir.file("seed.json")) << seed;
+            args.insert(args.end(), {"--seed", serverDir.file("seed.json")});
+        }
+        const std::string line = server.start(testing_support::serverExecutable(), args);
         server.closeOutput();
         std::smatch m;
         ASSERT_TRUE(std::regex_search(line, m, std::regex("listening 127\\.0\\.0\\.1:(\\d+)"))) << line;
         port = std::stoi(m[1]);
     }
+
+    // A seed fixture the server starts with (none when empty).
+    virtual std::string seedFixture() const { return ""; }
 
     // One run of the game on `folder` with the script; its replies.
     std::vector<Json::Value> play(const std::string& folder, const std::string& script) {
