@@ -193,6 +193,16 @@ void C_SERVER_GUILD_MANAGER::writeStoreGuild() {
     dm->setExchangeGuildInfo(true);
 }
 
+void C_SERVER_GUILD_MANAGER::settleSpend(int& pending, bool done) {
+    const int spent = pending;
+    pending = 0;
+    if (done || spent <= 0) return;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm) return;
+    dm->addDia(spent, false);
+    dm->saveDia(true);
+}
+
 void C_SERVER_GUILD_MANAGER::rebuildMembers() {
     if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) {
         mgr->deleteGuildMemberAll();

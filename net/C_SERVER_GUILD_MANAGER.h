@@ -47,6 +47,12 @@ public:
     void setWinSize();
     bool isNetWork() const { return m_bIsNetWork; }
     int getPendingBossDifficulty() const { return m_nBossDifficulty; }
+    // Diamonds the caller spent on the hand-over or mark request now out; given back (and
+    // written) unless the reply says it was done.
+    void setPendingDelegationDia(int dia) { m_nDelegationDia = dia; }
+    void setPendingMarkDia(int dia) { m_nMarkDia = dia; }
+    int getPendingDelegationDia() const { return m_nDelegationDia; }
+    int getPendingMarkDia() const { return m_nMarkDia; }
 
     // ---------------------------------------------------------------- reply slots
     enum Slot { SLOT_INFO, SLOT_MEMBER_LIST, SLOT_MEMBER_INFO, SLOT_RECOMMEND, SLOT_JOIN, SLOT_JOIN_CONFIRM, SLOT_RANK,
@@ -170,6 +176,8 @@ private:
     void checkPopupUpdate();
     // The guild screen's member and applicant cells, rebuilt from the slots as they are now.
     void rebuildMembers();
+    // Keeps or gives back what a request spent, then forgets it.
+    void settleSpend(int& pending, bool done);
     void rebuildJoinConfirmations();
     void openLoading();
     std::string infoText(const char* member) const;
@@ -179,6 +187,8 @@ private:
     bool m_bIsNetWork = false;
     std::array<bool, SLOT_COUNT> m_parsed{};
     int m_nBossDifficulty = 0;
+    int m_nDelegationDia = 0;
+    int m_nMarkDia = 0;
     std::array<Json::Value, SLOT_COUNT> m_slots;
     float m_fWinWidth = 0, m_fWinHeight = 0;
     std::string m_strBaseAddress;

@@ -82,7 +82,9 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Mark_Update(int markNo) {
 
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Mark_Update(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) return;
+    const bool answered = prologue(response, body);
+    settleSpend(m_nMarkDia, answered && body == "guild_mark_update_complate");
+    if (!answered) return;
     if (const char* key = commonError(body)) return textBox(key);
     if (body == "guild_mark_update_complate") {
         onPost_Guild_Info();

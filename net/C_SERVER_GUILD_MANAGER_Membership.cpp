@@ -182,7 +182,9 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Delegation(const std::string& userName
 
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Delegation(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) return;
+    const bool answered = prologue(response, body);
+    settleSpend(m_nDelegationDia, answered && body == "guild_member_delegate_complate");
+    if (!answered) return;
     if (body == "no_guild_master") return textBox("TEXT_POP_GUILD_81");
     if (body == "no_guild_member") return textBox("TEXT_POP_GUILD_109");
     if (body == "no_user_data") return textBox("TEXT_POP_GUILD_84");

@@ -8,6 +8,7 @@
 #include "engine/harness/SceneDump.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "screens/guild/C_GUILD_MGR.h"
+#include "screens/guild/GuildOpener.h"
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
@@ -108,13 +109,19 @@ const std::map<std::string, std::pair<bool, Send>>& requests() {
 
 void installGuildCommands() {
     eng::CommandChannel::instance().registerCommand(
-        "guild", "[send REQUEST [VALUE]]", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        "guild", "[open|send REQUEST [VALUE]]", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             if (a.empty()) {
                 if (!C_SERVER_GUILD_MANAGER::getInstance()) return "the guild client does not exist yet";
                 r["guild"] = summary();
                 return {};
             }
-            if (a[0] != "send" || a.size() < 2) return "wants send REQUEST [VALUE]";
+            if (a[0] == "open") {
+                if (a.size() != 1) return "open takes no value";
+                if (!C_DATA_MANAGER::getInstance()) return "the game-state store does not exist yet";
+                r["opened"] = GuildOpener::openGuildScreen() != nullptr;
+                return {};
+            }
+            if (a[0] != "send" || a.size() < 2) return "wants open, or send REQUEST [VALUE]";
             auto it = requests().find(a[1]);
             if (it == requests().end()) return "unknown request " + a[1];
             bool wantsValue = it->second.first;

@@ -3,6 +3,8 @@
 //   guild                        the client's summary (base address, reply flag, own guild from
 //                                the guild-info slot, list sizes, pending boss difficulty, last
 //                                notices)
+//   guild open                   the hub's guild button: the guild screen over the hub layer (or
+//                                the toast of a hero below level 50 or closed guilds)
 //   guild send REQUEST [VALUE]   sends one request: info, members, recommended, applications,
 //                                confirmations, ranks, strength, attendance, boss_enter, leave,
 //                                disband, make NAME, search_join NAME, boss_clear DIFFICULTY,

@@ -91,6 +91,9 @@
 #include "screens/dialogue/PopupText.h"
 #include "screens/dialogue/PopupTutorial.h"
 #include "screens/growth/PopupCostumePreview.h"
+#include "screens/guild/PopupGuild.h"
+#include "screens/guild/PopupGuildLoading.h"
+#include "screens/guild/PopupGuildMake.h"
 #include "screens/help/PopupHelp.h"
 #include "screens/quests/PopupMission.h"
 #include "screens/settings/PopupCredit.h"
@@ -172,6 +175,9 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_PRINCESS_GET: return PopupPrincessGet::create();
         case POPUP_PRINCESS: return PopupPrincess::create();
         case POPUP_HELP: return PopupHelp::create();
+        case POPUP_GUILD: return PopupGuild::create();
+        case POPUP_GUILD_LOADING: return PopupGuildLoading::create();
+        case POPUP_GUILD_MAKE: return PopupGuildMake::create();
         case POPUP_COSTUME_PREVIEW: return PopupCostumePreview::create();
         case POPUP_REVIEW: return PopupReview::create();
         case POPUP_THANKS: return PopupThanks::create();

@@ -26,11 +26,11 @@ bool PopupLoading::onInit() {
     m_winSize = C_SCREEN_PARTS::winSize();
     m_pTextbox = C_TEXTBOX::create();
     m_pTextbox->setName("loading_text");
-    m_pTextbox->setTextboxBg(eng::Sprite::createWithSpriteFrameName("02_Loading_Slime.png"));
+    m_pTextbox->setTextboxBg(eng::Sprite::createWithSpriteFrameName(backgroundFrame()));
     m_pTextbox->setTextbox("Loading", 7, 4.8f);
     m_pTextbox->setPosition(m_winSize.width / 2, m_winSize.height / 2);
     addChild(m_pTextbox, INT_MAX);
-    m_fTimeLeft = 5.0f;
+    m_fTimeLeft = waitSeconds();
     schedule([this](float dt) { update(dt); }, kWatch, 0.1f);
     dm->setBtnTouchLock(false);
     return true;
@@ -45,12 +45,16 @@ void PopupLoading::update(float dt) {
         runAction(eng::Sequence::create(eng::DelayTime::create(0.6f), eng::CallFunc::create([this] { doClose(this); })));
         return;
     }
-    C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::getInstance();
-    if (client && client->isNetWork()) {
+    if (replied()) {
         m_pTextbox->setTextbox("Success", 7, 0.1f);
         unschedule(kWatch);
         runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::CallFunc::create([this] { doClose(this); })));
     }
+}
+
+bool PopupLoading::replied() const {
+    C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::getInstance();
+    return client && client->isNetWork();
 }
 
 void PopupLoading::doClose(eng::Ref* box) {

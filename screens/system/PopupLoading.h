@@ -18,6 +18,12 @@ public:
     float getTimeLeft() const { return m_fTimeLeft; }
     C_TEXTBOX* getTextbox() const { return m_pTextbox; }
 
+protected:
+    // What a kind of wait box waits for: its time limit, its picture and the reply flag.
+    virtual float waitSeconds() const { return 5.0f; }
+    virtual const char* backgroundFrame() const { return "02_Loading_Slime.png"; }
+    virtual bool replied() const;
+
 private:
     eng::Size m_winSize;
     float m_fTimeLeft = 5.0f;
