@@ -109,7 +109,9 @@ public:
     }
 
 private:
-    static void detach(Cell* c) {
+    void detach(Cell* c) {
+        // A deleted cell may outlive this frame in the autorelease pool: it is no longer selected.
+        if (m_selected.get() == c) m_selected.reset();
         c->removeAllChildrenWithCleanup(true);
         c->removeFromParentAndCleanup(true);
     }

@@ -6,6 +6,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/Custom_Pop.h"
 
 namespace GuildOpener {
 

@@ -112,7 +112,6 @@ bool PopupGuild::onInit() {
     }
     schedule(&PopupGuild::updateRankListLevel, 1.0f, eng::kRepeatForever, 2.0f);
     C_SERVER_GUILD_MANAGER::init()->onPost_Guild_Ranking_List();
-    setUpdate();
     return true;
 }
 

@@ -15,11 +15,12 @@ TEST_F(GuildPlayTest, ALevelFiftyPlayerMakesAGuildAndAttends) {
                        "progress exp 0 100000000\nprogress add dia 20000\n"
                        "guild open\nadvance 0.2\nserver wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\ndump-json\n"
                        "tap_node " + screen + "make_button\nadvance 0.5\ntext Thorns\nreturn\n"
-                       "tap_node LOBBY_SCENE_01/PopupGuildMake/guild_make_frame/make_button\n"
+                       "tap_node LOBBY_SCENE_01/PopupGuild/PopupGuildMake/guild_make_frame/make_button\n"
                        "server wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\ndump-json\n"
                        "screenshot " + dir.file("members.png") + "\n"
                        "tap_node " + screen + "guild_base/guild_page_0/ui::Layout/guild_member_slot/row_background/row_button\n"
                        "server wait 5\nadvance 0.5\ndump-json\nguild\n");
+    for (const Json::Value& x : r) if (x.isMember("error")) ADD_FAILURE() << x.toStyledString();
     const Json::Value& opened = dump(r, 0);
     ASSERT_TRUE(opened.isObject()) << r.size();
     EXPECT_TRUE(hasPopup(opened, 112));

@@ -5,6 +5,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "screens/guild/C_GUILD_MGR.h"
 #include "screens/guild/PopupGuild.h"
@@ -169,6 +170,7 @@ TEST_F(GuildScreenTest, MakingNeedsNineThousandDiamondsAndTheBoxesSendTheFlipped
     reply("guild_recommend_list.php", "no_guild_recommend_list_data");
     clearSent();
     s->pressJoinFree();
+    flush();
     const std::vector<std::string> sent = sentTo("guild_setting_update.php");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("join_free=0"), std::string::npos) << sent[0];
@@ -208,7 +210,6 @@ TEST_F(GuildScreenTest, TheConfirmationsSendTheirRequestsWithTheKeptMember) {
     // A list reply rebuilds the rows: the selected cell is gone, its name and key are kept.
     m->setGuildMemberSlot();
     EXPECT_EQ(m->getSelectGuildMemberSlot(), nullptr);
-    hold();
     struct Case {
         int tag;
         const char* script;
@@ -219,6 +220,7 @@ TEST_F(GuildScreenTest, TheConfirmationsSendTheirRequestsWithTheKeptMember) {
                           Case{202, "guild_member_drop.php", "TEXT_POP_GUILD_65"}}) {
         clearSent();
         answer(s, c.tag);
+        flush();
         ASSERT_EQ(sentCount(c.script), 1) << c.tag;
         EXPECT_EQ(boxesShowing(hub, text(c.toastKey)), 1) << c.tag;
         if (c.tag == 201) {
@@ -229,10 +231,9 @@ TEST_F(GuildScreenTest, TheConfirmationsSendTheirRequestsWithTheKeptMember) {
     for (int tag : {0, 11}) {
         clearSent();
         answer(s, tag);
+        flush();
         EXPECT_TRUE(sentTo("").empty()) << tag;
     }
-    release();
-    flush();
 }
 
 TEST_F(GuildScreenTest, HandingOverCostsFiveThousandAndARefusalGivesThemBack) {
@@ -254,8 +255,8 @@ TEST_F(GuildScreenTest, HandingOverCostsFiveThousandAndARefusalGivesThemBack) {
     reply("guild_member_delegate.php", "no_guild_member");
     answer(s, 501);
     EXPECT_EQ(dm->getDia(), 0);
-    EXPECT_EQ(sentCount("guild_member_delegate.php"), 1);
     flush();
+    EXPECT_EQ(sentCount("guild_member_delegate.php"), 1);
     EXPECT_EQ(dm->getDia(), 5000);
 }
 
