@@ -22,9 +22,10 @@ TEST_F(GuildPlayTest, AtLevelFiftyGuildOpenShowsTheScreenWithMakeAndSearch) {
     EXPECT_TRUE(nodes(opened, "search_button")[0]["visible"].asBool());
 }
 
-// Disabled: the tap on the screen's make button does not open the name box yet, so every step
-// after it fails; enable it once that tap reaches the button.
-TEST_F(GuildPlayTest, DISABLED_ALevelFiftyPlayerMakesAGuildAndAttends) {
+// Skipped: the tap on the screen's make button does not open the name box yet, so every step
+// after it fails; drop the skip once that tap reaches the button.
+TEST_F(GuildPlayTest, ALevelFiftyPlayerMakesAGuildAndAttends) {
+    GTEST_SKIP() << "the make button's tap does not open the name box yet";
     const std::string screen = "LOBBY_SCENE_01/PopupGuild/guild_frame/";
     auto r = play("a", kBootRoad + "advance 4\nserver wait 5\nadvance 0.5\n"
                        "tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" + guideLines() +
