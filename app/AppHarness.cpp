@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include "app/C_MAINLOADING.h"
+#include "engine/core/JsonReader.h"
 #include "engine/files/FileUtils.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
@@ -15,11 +16,7 @@ namespace {
 bool readSaveFile(Json::Value& root) {
     auto* fu = eng::FileUtils::getInstance();
     const std::string text = fu->getStringFromFile(fu->getWritablePath() + "user_data.json");
-    if (text.empty()) return false;
-    Json::CharReaderBuilder b;
-    std::string error;
-    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), &root, &error) && root.isObject();
+    return !text.empty() && eng::JsonReader::parseObject(text, root);
 }
 
 Json::Value saveSection() {

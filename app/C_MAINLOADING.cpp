@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/SaveDamageNotice.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_STATIC_CLASS.h"
@@ -132,6 +133,9 @@ bool C_MAINLOADING::init() {
     if (!Layer::init()) return false;
     setName("C_MAINLOADING");
     startManagers();
+    // A damaged save set aside while the store loaded is told at the first frame, before the
+    // title writes anything.
+    scheduleOnce([](float) { SaveDamageNotice::showIfAny(); }, 0.0f, "save_damage_notice");
 
     static const char* kNames[10] = {"English", "한국어", "English", "日本語", "中国語(簡体字)", "中国語(繁体字)",
                                      "Español", "Deutsch", "Русский", "Français"};

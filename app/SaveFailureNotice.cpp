@@ -3,9 +3,7 @@
 #include <iostream>
 
 #include "core/C_JSON_MGR.h"
-#include "core/C_TEXT_MGR.h"
 #include "engine/files/FileUtils.h"
-#include "state/C_DATA_MANAGER.h"
 #include "ui/C_NOTICE_BOX.h"
 
 bool SaveFailureNotice::s_failing = false;
@@ -26,8 +24,6 @@ void SaveFailureNotice::onWrite(const std::string& file, bool ok) {
     s_failing = true;
     std::cerr << "thornwick: cannot write " << eng::FileUtils::getInstance()->getWritablePath() << file
               << "; progress is kept in memory and saved by the next write that works\n";
-    // The title writes before it loads the texts: load them now, so the box is not a row of keys.
-    if (C_TEXT_MGR::init()->size() == 0) C_TEXT_MGR::getInstance()->loadTextDataAll();
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    C_NOTICE_BOX::show(dm->getTextData("TEXT_SAVE_FAIL_TITLE"), dm->getTextData("TEXT_SAVE_FAIL_DESC"));
+    // The title writes before it loads the texts: showKeys loads them first.
+    C_NOTICE_BOX::showKeys("TEXT_SAVE_FAIL_TITLE", "TEXT_SAVE_FAIL_DESC");
 }

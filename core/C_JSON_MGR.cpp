@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "core/C_SETTINGS.h"
+#include "engine/core/Clock.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -18,6 +20,7 @@ const char* const kUserDataFile = "user_data.json";
 const char* const kTimeDataFile = "user_time_data.json";
 const char* const kStagingFile = "user_data1.json";
 const char* const kDigestKey = "MD5";
+const char* const kBackupSuffix = ".bak";
 const char* const kSaltKey = "PASSWORD";
 
 std::function<void()>& mismatchHandler() {
@@ -40,15 +43,8 @@ std::function<int()>& gameModeSource() {
 }
 
 // Comments are not kept: the game never writes any, and a member's cached text must not depend
-// on its neighbours.
-bool parseObject(Json::Reader& reader, const std::string& text, Json::Value& out) {
-    if (text.empty()) return false;
-    Json::Value scratch;
-    if (!reader.parse(text.data(), text.data() + text.size(), scratch, false)) return false;
-    if (!scratch.isObject()) return false;
-    out = std::move(scratch);
-    return true;
-}
+// on its neighbours. Too deep, malformed or not an object: unreadable.
+bool parseObject(const std::string& text, Json::Value& out) { return eng::JsonReader::parseObject(text, out); }
 
 template <typename T, typename F>
 T convert(const Json::Value* v, T fallback, F&& as) {
@@ -222,11 +218,65 @@ void C_JSON_MGR::normalizeChanged() {
         if (!m_userData.isMember(key)) continue;
         const std::string& text = fragment(key);
         Json::Value back;
-        if (parseObject(m_userReader, "{" + text + "}", back) && back.isMember(key)) {
+        if (parseObject("{" + text + "}", back) && back.isMember(key)) {
             m_userData[key].swap(back[key]);
         }
     }
     m_changed.clear();
+}
+
+// ---- damaged files
+
+void C_JSON_MGR::removeStaleTemporaries() {
+    if (m_temporariesChecked) return;
+    m_temporariesChecked = true;
+    // One game holds the folder, so a temporary file here is a write that was cut off.
+    for (const std::string& path : {userDataPath(), timeDataPath()}) {
+        const std::string tmp = path + ".tmp";
+        if (eng::FileUtils::getInstance()->isFileExist(tmp) && eng::FileUtils::getInstance()->removeFile(tmp))
+            eng::log("save store: removed %s, left by an interrupted write", tmp.c_str());
+    }
+}
+
+std::string C_JSON_MGR::setAside(const std::string& path) {
+    auto* fu = eng::FileUtils::getInstance();
+    const std::string base = path + ".damaged-" + std::to_string(eng::Clock::instance().now());
+    std::string aside = base;
+    for (int n = 2; fu->isFileExist(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (!fu->renameFile(path, aside)) return {};
+    return aside;
+}
+
+bool C_JSON_MGR::loadKeepingDamage(const std::string& path, Json::Value& out) {
+    removeStaleTemporaries();
+    auto* fu = eng::FileUtils::getInstance();
+    // Only a regular file counts: anything else under the name is left where it is.
+    const bool present = fu->isFileExist(path);
+    if (present && parseObject(fu->getStringFromFile(path), out)) return true;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    std::string aside;
+    if (present) {
+        // Never written over: the player (or support) may still get something out of it.
+        aside = setAside(path);
+        m_notice.damaged = true;
+        m_notice.setAside.push_back(aside.empty() ? name : aside.substr(aside.find_last_of('/') + 1));
+    }
+    const bool fromBackup = parseObject(fu->getStringFromFile(path + kBackupSuffix), out);
+    if (present) {
+        m_notice.restored = m_notice.restored || fromBackup;
+        eng::log("save store: %s is unreadable; moved aside as %s, %s", name.c_str(),
+                 aside.empty() ? "(could not move)" : aside.c_str(),
+                 fromBackup ? "its backup copy is loaded" : "no backup copy reads, starting fresh");
+    } else if (fromBackup) {
+        eng::log("save store: %s is missing; its backup copy is loaded", name.c_str());
+    }
+    return fromBackup;
+}
+
+C_JSON_MGR::LoadNotice C_JSON_MGR::takeLoadNotice() {
+    LoadNotice n = std::move(m_notice);
+    m_notice = LoadNotice();
+    return n;
 }
 
 // ---- the user-data file
@@ -237,9 +287,8 @@ bool C_JSON_MGR::readJson(bool skipCheck) {
         eng::log("save store: unsaved changes kept in memory; not reloading %s", kUserDataFile);
         return false;
     }
-    std::string text = eng::FileUtils::getInstance()->getStringFromFile(userDataPath());
     Json::Value loaded;
-    if (!parseObject(m_userReader, text, loaded)) return false;
+    if (!loadKeepingDamage(userDataPath(), loaded)) return false;
     std::string stored;
     if (const Json::Value* d = loaded.find(kDigestKey, kDigestKey + 3))
         stored = convert<std::string>(d, "", [](const Json::Value& v) { return v.asString(); });
@@ -262,7 +311,7 @@ bool C_JSON_MGR::writeUserData(std::string* digestOut) {
     const std::string digest = md5Hex(full);
     fileText.replace(digestAt, digest.size(), digest);
     if (gameMode() == 2) eng::log("save digest = %s", digest.c_str());
-    if (!eng::FileUtils::getInstance()->writeStringAtomically(fileText, userDataPath())) {
+    if (!eng::FileUtils::getInstance()->writeStringKeepingBackup(fileText, userDataPath(), userDataPath() + kBackupSuffix)) {
         eng::log("save store: could not write %s; the change stays in memory for the next save", kUserDataFile);
         m_userUnsaved = true;
         reportWrite(kUserDataFile, false);
@@ -436,8 +485,7 @@ bool C_JSON_MGR::readTimeJson() {
         eng::log("save store: unsaved time stamps kept in memory; not reloading %s", kTimeDataFile);
         return false;
     }
-    std::string text = eng::FileUtils::getInstance()->getStringFromFile(timeDataPath());
-    if (!parseObject(m_timeReader, text, m_timeData)) return false;
+    if (!loadKeepingDamage(timeDataPath(), m_timeData)) return false;
     m_timeDirty = false;
     return true;
 }
@@ -447,7 +495,8 @@ bool C_JSON_MGR::saveTimeJson() {
         std::string previous = eng::FileUtils::getInstance()->getStringFromFile(timeDataPath());
         eng::log("file data = %s", previous.c_str());
     }
-    if (!eng::FileUtils::getInstance()->writeStringAtomically(m_timeWriter.write(m_timeData), timeDataPath())) {
+    if (!eng::FileUtils::getInstance()->writeStringKeepingBackup(m_timeWriter.write(m_timeData), timeDataPath(),
+                                                                 timeDataPath() + kBackupSuffix)) {
         eng::log("save store: could not write %s; the change stays in memory for the next save", kTimeDataFile);
         m_timeUnsaved = true;
         reportWrite(kTimeDataFile, false);
@@ -487,7 +536,7 @@ void C_JSON_MGR::backupJson(const char* text) {
 void C_JSON_MGR::backupReadAndSaveJson() {
     std::string text = eng::FileUtils::getInstance()->getStringFromFile(stagingPath());
     Json::Value loaded;
-    if (!parseObject(m_userReader, text, loaded)) {
+    if (!parseObject(text, loaded)) {
         eng::log("save store: %s does not parse; import stopped", kStagingFile);
         return;
     }

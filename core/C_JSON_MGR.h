@@ -3,8 +3,11 @@
 // user_data.json (with an MD5 member), time stamps in user_time_data.json, and the import of a
 // restored backup through the staging file user_data1.json.
 //
-// Files are written to a temporary file and renamed over the old one, so a crash or a full disk
-// never leaves a torn save. A write that fails keeps the change in memory for the next save.
+// Files are written to a temporary file and renamed over the old one, which is kept as <name>.bak,
+// so a crash or a full disk never leaves a torn save. A write that fails keeps the change in memory
+// for the next save. A file that does not read (cut short, flipped bytes, not an object, nested
+// too deep) is never written over: it is moved aside as <name>.damaged-<unix time> and its .bak
+// loaded in its place when that reads.
 #include <json/json.h>
 
 #include <functional>
@@ -19,8 +22,8 @@ public:
     static C_JSON_MGR* getInstance();
     static void release();
 
-    // Loads user_data.json and checks its digest. False when nothing was loaded (missing or
-    // broken file, or unsaved changes that a failed save is still holding).
+    // Loads user_data.json (or its backup copy, see above) and checks its digest. False when
+    // nothing was loaded (no readable copy, or unsaved changes that a failed save still holds).
     bool readJson(bool skipCheck);
     // Digests and writes user_data.json, then empties the object (callers read it back).
     // False when the file could not be written; the object then stays as it was.
@@ -53,6 +56,14 @@ public:
     void setArrayForKeyItem(const char* key, Json::Value& v, bool save);
 
     bool readTimeJson();
+
+    // What the loads found wrong, for the title to tell the player once (then cleared).
+    struct LoadNotice {
+        bool damaged = false;                // a file did not read and was moved aside
+        bool restored = false;               // ... and its backup copy was loaded instead
+        std::vector<std::string> setAside;   // the damaged files' new names
+    };
+    LoadNotice takeLoadNotice();
     bool saveTimeJson();
     int getIntegerForTimeKey(const char* key);
     void setIntegerForTimeKey(const char* key, int v, bool save);
@@ -112,12 +123,18 @@ private:
     void normalizeChanged();
     bool writeUserData(std::string* digestOut);
 
+    // Reads `path` into `out`; a file there that does not read is moved aside and the backup copy
+    // read instead. False when no copy reads.
+    bool loadKeepingDamage(const std::string& path, Json::Value& out);
+    // Renames a damaged file to <path>.damaged-<unix time>; its new path ("" when it could not move).
+    std::string setAside(const std::string& path);
+    // Removes the .tmp files of writes cut off by a crash (once per run).
+    void removeStaleTemporaries();
+
     Json::Value m_userData;
     int m_nFileWrites = 0;
-    Json::Reader m_userReader;
     Json::StyledWriter m_userWriter;
     Json::Value m_timeData;
-    Json::Reader m_timeReader;
     Json::StyledWriter m_timeWriter;
 
     // (member name, its text) in the object's member order; "" = stale. A sorted vector: a save
@@ -130,4 +147,6 @@ private:
     bool m_timeUnsaved = false;
     bool m_userDirty = false;    // changed in memory since the last read or write
     bool m_timeDirty = false;
+    bool m_temporariesChecked = false;
+    LoadNotice m_notice;
 };

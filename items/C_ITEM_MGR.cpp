@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "items/C_ITEM_HOOKS.h"
+#include "items/RecordFields.h"
 #include "items/StoreCalls.h"
 
 C_ITEM_MGR* C_ITEM_MGR::s_pInstance = nullptr;
@@ -76,24 +77,42 @@ int C_ITEM_MGR::getBlankItemCount(int character) const {
 }
 
 void C_ITEM_MGR::loadItemData(int character, int filter) {
-    deleteAll(m_inventory);
-    C_JSON_MGR* j = C_JSON_MGR::getInstance();
-    if (!j) return;
-    const Json::Value& root = j->userDataObject();
-    const int max = inventorySize();
-    for (int n = 1; n <= max; ++n) {
-        const std::string k = C_ITEM::recordKey(character, n);
-        if (!root.isMember(k) || !root[k].isObject()) continue;
-        C_ITEM* item = C_ITEM::create();
-        if (!item) continue;
-        item->fromJson(root[k]);
-        const int t = item->eType;
-        const bool keep = filter == 1 ? t == 0 : filter == 2 ? (t >= 1 && t <= 4) : filter == 3 ? (t >= 5 && t <= 7) : true;
-        if (keep)
-            m_inventory.push_back(item);
-        else
-            delete item;
+    // Items whose record survives keep their object (found by unique number and refilled from the
+    // record), so a caller holding one across a reload (an enhancement rebuilds the stats, which
+    // reloads the inventory) still holds a valid item. The others are deleted.
+    std::vector<C_ITEM*> previous;
+    previous.swap(m_inventory);
+    auto takeSurvivor = [&previous](int unique) -> C_ITEM* {
+        for (C_ITEM*& old : previous)
+            if (old && old->nUniqueNum == unique) {
+                C_ITEM* found = old;
+                old = nullptr;
+                return found;
+            }
+        return nullptr;
+    };
+    if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
+        const Json::Value& root = j->userDataObject();
+        const int max = inventorySize();
+        for (int n = 1; n <= max; ++n) {
+            const std::string k = C_ITEM::recordKey(character, n);
+            if (!root.isMember(k) || !root[k].isObject()) continue;
+            const Json::Value& record = root[k];
+            C_ITEM* item = takeSurvivor(RecordFields::readInt(record, "nUniqueNum"));
+            if (!item) item = C_ITEM::create();
+            if (!item) continue;
+            item->fromJson(record);
+            const int t = item->eType;
+            const bool keep = filter == 1 ? t == 0 : filter == 2 ? (t >= 1 && t <= 4) : filter == 3 ? (t >= 5 && t <= 7) : true;
+            if (keep)
+                m_inventory.push_back(item);
+            else
+                delete item;
+        }
     }
+    for (C_ITEM* gone : previous)
+        if (gone && gone == m_pSelectItem) m_pSelectItem = nullptr;
+    deleteAll(previous);
 }
 
 bool C_ITEM_MGR::inList(const std::vector<C_ITEM*>& list, const C_ITEM* item) const {

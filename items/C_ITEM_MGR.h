@@ -15,6 +15,9 @@ public:
 
     // ---------------------------------------------------------------- inventory
     // Replaces the inventory with the hero's records; filter 1 weapons, 2 armour, 3 accessories.
+    // An item whose record is still there keeps its object (refilled from the record), so every
+    // pointer a caller holds across a reload (enhancement, stat rebuilds) stays valid; items
+    // without a record any more, or outside the filter, are deleted.
     void loadItemData(int character, int filter);
     // First item number without a record, up to the current hero's inventory size; 0 when full.
     int getBlankItemNum(int character);

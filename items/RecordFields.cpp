@@ -1,5 +1,6 @@
 #include "items/RecordFields.h"
 
+#include "engine/core/JsonNumber.h"
 
 namespace {
 // One look-up per member (screens reload hundreds of records at a time).
@@ -17,7 +18,7 @@ std::string slotKey(const char* prefix, const char* kind, const char* suffix, in
 
 int RecordFields::readInt(const Json::Value& v, const std::string& k) {
     const Json::Value* m = member(v, k);
-    return m && m->isNumeric() ? m->asInt() : 0;
+    return m ? eng::JsonNumber::truncToInt(*m, 0) : 0;
 }
 
 bool RecordFields::readBool(const Json::Value& v, const std::string& k) {

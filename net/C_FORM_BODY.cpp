@@ -1,7 +1,6 @@
 #include "net/C_FORM_BODY.h"
 
 #include <cstdio>
-#include <regex>
 #include <set>
 
 std::string C_FORM_BODY::encode(const std::string& value) {
@@ -77,11 +76,62 @@ std::string C_FORM_BODY::logText(const std::string& body) {
     return out;
 }
 
+namespace {
+
+const char* const kReplyCredentials[] = {"uuid", "user_uuid", "backup_id", "backup_code", "token"};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// At `at` (a quote): the end of `"name" : "value"` for a credential name, or npos. Each call
+// looks only as far as the value's closing quote, so the whole scan stays linear.
+size_t credentialMemberEnd(const std::string& s, size_t at, std::string& name) {
+    for (const char* n : kReplyCredentials) {
+        const size_t len = std::char_traits<char>::length(n);
+        if (s.compare(at + 1, len, n) != 0 || at + 1 + len >= s.size() || s[at + 1 + len] != '"') continue;
+        size_t i = at + len + 2;
+        while (i < s.size() && isSpace(s[i])) ++i;
+        if (i >= s.size() || s[i] != ':') return std::string::npos;
+        ++i;
+        while (i < s.size() && isSpace(s[i])) ++i;
+        if (i >= s.size() || s[i] != '"') return std::string::npos;
+        const size_t close = s.find('"', i + 1);
+        if (close == std::string::npos) return std::string::npos;
+        name = n;
+        return close + 1;
+    }
+    return std::string::npos;
+}
+
+// One word of ten or more letters, digits and '-', not all digits: a code or key on its own.
+bool isBareCredential(const std::string& s) {
+    if (s.size() < 10) return false;
+    bool digitsOnly = true;
+    for (char c : s) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && c != '-') return false;
+        digitsOnly = digitsOnly && digit;
+    }
+    return !digitsOnly;
+}
+
+}  // namespace
+
+// A single left-to-right pass: replies are outside input, and a pattern engine that recurses per
+// character can be driven off the stack by a long one.
 std::string C_FORM_BODY::redactReply(const std::string& reply) {
-    static const std::regex kMember("\"(uuid|user_uuid|backup_id|backup_code|token)\"\\s*:\\s*\"[^\"]*\"");
-    static const std::regex kBareCredential("[A-Za-z0-9-]{10,}");
-    static const std::regex kDigits("[0-9]+");
-    if (std::regex_match(reply, kBareCredential) && !std::regex_match(reply, kDigits))
-        return "(" + std::to_string(reply.size()) + " bytes)";
-    return std::regex_replace(reply, kMember, "\"$1\":\"(hidden)\"");
+    if (isBareCredential(reply)) return "(" + std::to_string(reply.size()) + " bytes)";
+    std::string out;
+    out.reserve(reply.size());
+    size_t i = 0;
+    while (i < reply.size()) {
+        std::string name;
+        const size_t end = reply[i] == '"' ? credentialMemberEnd(reply, i, name) : std::string::npos;
+        if (end == std::string::npos) {
+            out.push_back(reply[i++]);
+            continue;
+        }
+        out += "\"" + name + "\":\"(hidden)\"";
+        i = end;
+    }
+    return out;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Director.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/net/Downloader.h"
@@ -174,11 +175,7 @@ void C_SERVER_DATA_MANAGER::restart() { m_pNotices->restart(); }
 
 bool C_SERVER_DATA_MANAGER::fillSlot(Slot slot, const std::string& text, bool logSuccess) {
     m_slots[slot] = Json::Value();
-    Json::CharReaderBuilder b;
-    b["collectComments"] = true;
-    std::string errs;
-    std::istringstream in(text);
-    bool ok = Json::parseFromStream(b, in, &m_slots[slot], &errs);
+    const bool ok = eng::JsonReader::parse(text, m_slots[slot]);
     if (!ok) {
         m_slots[slot] = Json::Value();
         eng::log("parser failed!!!");

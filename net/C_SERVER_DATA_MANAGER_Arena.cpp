@@ -1,6 +1,7 @@
 // The three arenas: opponents (stored copies of other players), the server's leave to start, won
 // results and the player's own standing in each arena.
 #include "core/C_SETTINGS.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "items/C_ITEM_MGR.h"
@@ -26,9 +27,7 @@ C_FORM_BODY withPower(C_FORM_BODY f) {
     return f;
 }
 
-bool inRange(const Json::Value& v, int lo, int hi) {
-    return v.isIntegral() && v.asInt64() >= lo && v.asInt64() <= hi;
-}
+bool inRange(const Json::Value& v, int lo, int hi) { return eng::JsonNumber::inRange(v, lo, hi); }
 
 // An absent member reads as 0 in the units, which every table has.
 bool optionalInRange(const Json::Value& obj, const char* member, int lo, int hi) {

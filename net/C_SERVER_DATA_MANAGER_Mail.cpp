@@ -7,6 +7,7 @@
 #include "core/C_JSON_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -79,10 +80,10 @@ bool C_SERVER_DATA_MANAGER::findListRow(Slot slot, int listNo, PendingClaim& out
     const Json::Value& list = m_slots[slot];
     if (!list.isObject() || !list["post"].isArray()) return false;
     for (const auto& row : list["post"]) {
-        if (!row.isObject() || !row["list_no"].isIntegral() || row["list_no"].asInt64() != listNo) continue;
+        if (!row.isObject() || eng::JsonNumber::toInt64(row["list_no"], -1) != listNo) continue;
         out.listNo = listNo;
-        out.kind = row["gift_type"].isIntegral() ? row["gift_type"].asInt() : 0;
-        out.amount = row["gift_value"].isNumeric() ? row["gift_value"].asDouble() : 0;
+        out.kind = eng::JsonNumber::toInt(row["gift_type"], 0);
+        out.amount = eng::JsonNumber::toDouble(row["gift_value"], 0);
         return true;
     }
     return false;
@@ -93,7 +94,7 @@ void C_SERVER_DATA_MANAGER::dropListRow(Slot slot, int listNo) {
     if (!list.isObject() || !list["post"].isArray()) return;
     Json::Value kept(Json::arrayValue);
     for (const auto& row : list["post"])
-        if (!(row.isObject() && row["list_no"].isIntegral() && row["list_no"].asInt64() == listNo)) kept.append(row);
+        if (!(row.isObject() && eng::JsonNumber::toInt64(row["list_no"], -1) == listNo)) kept.append(row);
     list["post"] = kept;
     // The lobby's mail button goes dark with the last cell.
     if (slot == SLOT_POST_GIFT && kept.empty()) setNewMail(false);
@@ -293,8 +294,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxRewardAll(eng::HttpClient*, eng::Htt
     m_rewardCells.clear();
     for (const auto& m : kMembers) {
         const Json::Value& v = all[m.member];
-        if (!v.isIntegral()) continue;
-        long long n = v.asInt64();
+        const long long n = eng::JsonNumber::toInt64(v, 0);
         if (n < 1) continue;
         dm->grantMailReward(kGiftBox, m.kind, static_cast<double>(n), false);
         m_rewardCells.emplace_back(m.kind, static_cast<double>(n));

@@ -1,6 +1,7 @@
 // Raid and world-boss fights against the server's bosses (shared HP pools) and the damage
 // reports of raids, the world boss and towers.
 #include "core/C_SETTINGS.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "net/C_FORM_BODY.h"
@@ -16,8 +17,7 @@ constexpr int kPotions = 6;
 
 bool optionalInRange(const Json::Value& obj, const char* member, long long lo, long long hi) {
     if (!obj.isMember(member)) return true;
-    const Json::Value& v = obj[member];
-    return v.isIntegral() && v.asInt64() >= lo && v.asInt64() <= hi;
+    return eng::JsonNumber::inRange(obj[member], lo, hi);
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ bool C_SERVER_DATA_MANAGER::isUsableBossRecord(const Json::Value& record) {
         const Json::Value& a = record["potion_level"];
         if (!a.isArray() || a.size() > kPotions) return false;
         for (const auto& x : a)
-            if (!x.isIntegral() || x.asInt64() < 0) return false;
+            if (eng::JsonNumber::toInt64(x, -1) < 0) return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Director.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/device/Device.h"
@@ -163,11 +164,7 @@ void C_SERVER_GUILD_MANAGER::checkPopupUpdate() {
 
 bool C_SERVER_GUILD_MANAGER::fill(Slot slot, const std::string& text, bool refresh) {
     m_slots[slot] = Json::Value();
-    Json::CharReaderBuilder b;
-    b["collectComments"] = true;
-    std::string errs;
-    std::istringstream in(text);
-    bool ok = Json::parseFromStream(b, in, &m_slots[slot], &errs);
+    const bool ok = eng::JsonReader::parse(text, m_slots[slot]);
     if (!ok) m_slots[slot] = Json::Value();
     eng::log(ok ? "parser success!!!" : "parser failed!!!");
     m_parsed[slot] = ok;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/MainQueue.h"
 #include "engine/files/FileUtils.h"
 #include "platform/PlatformRecorder.h"
@@ -84,11 +85,9 @@ std::map<std::string, std::string> PlayServices::cloudContents() const {
     std::map<std::string, std::string> out;
     std::string text = eng::FileUtils::getInstance()->getStringFromFile(cloudPath());
     Json::Value root;
-    Json::CharReaderBuilder b;
-    std::string errs;
-    std::istringstream in(text);
-    if (!text.empty() && Json::parseFromStream(b, in, &root, &errs) && root.isObject())
-        for (const auto& k : root.getMemberNames()) out[k] = root[k].asString();
+    if (eng::JsonReader::parseObject(text, root))
+        for (const auto& k : root.getMemberNames())
+            if (root[k].isString()) out[k] = root[k].asString();
     return out;
 }
 

@@ -2,6 +2,7 @@
 // ad-reward hand-over flags and the server's event flags.
 #include <algorithm>
 
+#include "engine/core/JsonNumber.h"
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
@@ -156,7 +157,7 @@ void C_DATA_MANAGER::setEventInfoFromReply(const Json::Value& reply) {
     for (const auto& [slot, member] : kSlots) {
         const Json::Value& v = reply.isObject() ? reply[member] : Json::Value::nullSingleton();
         bool on = false;
-        if (v.isIntegral()) on = v.asInt() == 1;
+        if (v.isNumeric()) on = eng::JsonNumber::toInt(v, 0) == 1;
         else if (v.isString()) on = v.asString() == "1";
         setEventInfo(slot, on);
     }

@@ -1,5 +1,6 @@
 #include "ui/C_NOTICE_BOX.h"
 
+#include "core/C_TEXT_MGR.h"
 #include "engine/core/Director.h"
 #include "engine/device/Device.h"
 #include "engine/visuals/Sprite.h"
@@ -29,4 +30,10 @@ Custom_Pop* C_NOTICE_BOX::show(const std::string& title, const std::string& mess
     });
     box->showPopup(nullptr);
     return box;
+}
+
+Custom_Pop* C_NOTICE_BOX::showKeys(const char* titleKey, const char* messageKey) {
+    if (C_TEXT_MGR::init()->size() == 0) C_TEXT_MGR::getInstance()->loadTextDataAll();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    return show(dm->getTextData(titleKey), dm->getTextData(messageKey));
 }

@@ -10,4 +10,7 @@ public:
     // Over the running scene. Without a popup factory or a scene (start-up, shutdown) the
     // device's message box carries it instead, and null is returned.
     static Custom_Pop* show(const std::string& title, const std::string& message);
+    // The same with the texts of two keys; the texts are loaded first when nothing has loaded them
+    // yet (notices can come before the title loads them).
+    static Custom_Pop* showKeys(const char* titleKey, const char* messageKey);
 };

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/JsonReader.h"
+
 namespace eng {
 
 int ArmatureData::findMovement(const std::string& n) const {
@@ -66,10 +68,8 @@ bool readOne(const Json::Value& v, const std::string& file, ArmatureData& out, s
 
 std::vector<ArmatureData> parseArmatureFile(const std::string& text, const std::string& file, std::string& error) {
     Json::Value root;
-    Json::CharReaderBuilder b;
-    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
     std::string parseError;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseError)) {
+    if (!JsonReader::parse(text, root, &parseError)) {
         error = "not JSON: " + parseError;
         return {};
     }

@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
 #include "engine/anim/SkeletonDataReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/MissingAssets.h"
@@ -30,10 +31,8 @@ SkeletonData* SkeletonData::create(const std::string& jsonFile, const std::strin
 SkeletonData* SkeletonData::createFromJson(const std::string& json, std::shared_ptr<TextureAtlas> atlas, float scale,
                                            std::string& error) {
     Json::Value root;
-    Json::CharReaderBuilder b;
-    std::unique_ptr<Json::CharReader> reader(b.newCharReader());
     std::string parseError;
-    if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseError)) {
+    if (!JsonReader::parse(json, root, &parseError)) {
         error = "not JSON: " + parseError;
         return nullptr;
     }

@@ -116,7 +116,7 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& pa
     return static_cast<bool>(out.flush());
 }
 
-bool FileUtils::writeStringAtomically(const std::string& data, const std::string& path) const {
+bool FileUtils::writeTemporary(const std::string& data, const std::string& path) const {
     const std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -142,8 +142,35 @@ bool FileUtils::writeStringAtomically(const std::string& data, const std::string
         log("files: could not finish %s; the old file is kept", path.c_str());
         return false;
     }
+    return true;
+}
+
+bool FileUtils::writeStringAtomically(const std::string& data, const std::string& path) const {
+    if (!writeTemporary(data, path)) return false;
+    const std::string tmp = path + ".tmp";
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         ::unlink(tmp.c_str());
+        log("files: rename to %s failed; the old file is kept", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::writeStringKeepingBackup(const std::string& data, const std::string& path,
+                                         const std::string& backup) const {
+    if (!writeTemporary(data, path)) return false;
+    const std::string tmp = path + ".tmp";
+    std::error_code ec;
+    const bool hadFile = fs::is_regular_file(path, ec);
+    if (hadFile && ::rename(path.c_str(), backup.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        log("files: cannot keep %s as %s; the old file is kept", path.c_str(), backup.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        // Put the previous file back under its own name.
+        if (hadFile) ::rename(backup.c_str(), path.c_str());
         log("files: rename to %s failed; the old file is kept", path.c_str());
         return false;
     }

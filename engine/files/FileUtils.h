@@ -42,11 +42,17 @@ public:
     // Writes a temporary file in the same folder, flushes it, then renames it over `path`:
     // a crash or failure at any point leaves the old file whole.
     bool writeStringAtomically(const std::string& data, const std::string& path) const;
+    // The same, keeping the file it replaces as `backup` (by rename, so a whole file stands under
+    // one of the two names at every moment); a missing `path` leaves `backup` as it is.
+    bool writeStringKeepingBackup(const std::string& data, const std::string& path, const std::string& backup) const;
 
     // Test hook: makes the next atomic write fail after the temporary write, before the rename.
     void failNextRenameForTest() { failNextRename_ = true; }
 
 private:
+    // Writes and flushes path + ".tmp"; false (and no temporary left) when that fails.
+    bool writeTemporary(const std::string& data, const std::string& path) const;
+
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_ = "/tmp/thornwick/";

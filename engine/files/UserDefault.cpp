@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 
@@ -24,10 +25,7 @@ void UserDefault::ensureLoaded() {
     if (!fu->isFileExist(path)) return;
     const std::string text = fu->getStringFromFile(path);
     Json::Value v;
-    std::string errs;
-    std::istringstream in(text);
-    Json::CharReaderBuilder b;
-    if (!Json::parseFromStream(b, in, &v, &errs) || !v.isObject()) {
+    if (!JsonReader::parseObject(text, v)) {
         // Keep the unreadable file for inspection instead of overwriting it on the next set.
         const std::string aside = path + ".corrupt";
         fu->removeFile(aside);

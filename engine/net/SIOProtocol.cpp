@@ -5,17 +5,14 @@
 #include <cctype>
 #include <memory>
 
+#include "engine/core/JsonNumber.h"
+#include "engine/core/JsonReader.h"
+
 namespace eng {
 
 namespace {
 
-bool parseJson(const std::string& text, Json::Value& out) {
-    Json::CharReaderBuilder b;
-    b["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> r(b.newCharReader());
-    std::string errs;
-    return r->parse(text.data(), text.data() + text.size(), &out, &errs);
-}
+bool parseJson(const std::string& text, Json::Value& out) { return JsonReader::parse(text, out); }
 
 std::string jsonText(const Json::Value& v) {
     Json::StreamWriterBuilder w;
@@ -38,8 +35,8 @@ SIOProtocol::Packet SIOProtocol::parse(const std::string& frame) {
             if (!parseJson(rest, v) || !v.isObject()) return p;
             p.kind = Kind::OPEN;
             p.data = rest;
-            if (v["pingInterval"].isNumeric()) p.pingInterval = v["pingInterval"].asInt64();
-            if (v["pingTimeout"].isNumeric()) p.pingTimeout = v["pingTimeout"].asInt64();
+            p.pingInterval = JsonNumber::truncToInt64(v["pingInterval"], p.pingInterval);
+            p.pingTimeout = JsonNumber::truncToInt64(v["pingTimeout"], p.pingTimeout);
             return p;
         }
         case '1': p.kind = Kind::CLOSE; return p;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/JsonReader.h"
+
 namespace {
 
 const Json::Value* member(const Json::Value& object, const char* name) {
@@ -15,10 +17,7 @@ const Json::Value* member(const Json::Value& object, const char* name) {
 
 bool ChatPayload::parse(const std::string& data, Json::Value& out) {
     out = Json::Value();
-    Json::Reader reader;
-    if (reader.parse(data, out, false)) return true;
-    out = Json::Value();
-    return false;
+    return eng::JsonReader::parse(data, out);
 }
 
 std::string ChatPayload::text(const Json::Value& object, const char* name, const std::string& fallback) {

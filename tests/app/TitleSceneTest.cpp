@@ -156,6 +156,7 @@ TEST_F(TitleTest, GameModeAndDeviceLanguageChooseTheirDefaults) {
         EXPECT_EQ(C_DATA_MANAGER::getInstance()->getLangType(), c.languageType);
         quit();
         std::filesystem::remove(writable() + "/user_data.json");
+        std::filesystem::remove(writable() + "/user_data.json.bak");  // a fresh install has no copy either
     }
 }
 
@@ -234,6 +235,7 @@ TEST_F(TitleTest, GuestGoesToTheNicknameOrIntroByLanguage) {
         EXPECT_TRUE(C_DATA_MANAGER::getInstance()->getIsGuest());
         quit();
         std::filesystem::remove(writable() + "/user_data.json");
+        std::filesystem::remove(writable() + "/user_data.json.bak");  // a fresh install has no copy either
     }
 }
 

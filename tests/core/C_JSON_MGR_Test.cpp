@@ -314,6 +314,8 @@ TEST_F(JsonMgrTest, FailedReadLeavesTheStoreAsItWas) {
     const Json::Value before = json->userDataObject();
     const char* broken[] = {"", "{\"gold\": 1,", "[1, 2, 3]", "\"just text\"", "{\"gold\": 1"};
     for (const char* text : broken) {
+        // Without a readable copy beside it (the backup copy is its own case below).
+        std::filesystem::remove(path("user_data.json.bak"));
         eng::FileUtils::getInstance()->writeStringToFile(text, path("user_data.json"));
         EXPECT_FALSE(json->readJson(false)) << text;
         EXPECT_EQ(json->userDataObject(), before) << text;

@@ -1,6 +1,8 @@
 // Enhancement through the manager (quests, repeated runs) and the sale groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/items/ItemsFixture.h"
 
 namespace items_test {
@@ -148,6 +150,24 @@ TEST_F(ManagerEnhanceTest, RepeatedRunAtTheGoalMakesNoAttempt) {
     EXPECT_EQ(store::getEnhanceResult(), 10);
     C_ITEM stranger;
     EXPECT_EQ(im->enhanceItemAtOnce(&stranger), 0);
+}
+
+// Both enhancement roads rebuild the stats, which reloads the inventory: the caller's item and
+// every other surviving item stay the same objects, now holding what their records say.
+TEST_F(ManagerEnhanceTest, TheCallersItemSurvivesTheReloadOfTheInventory) {
+    C_ITEM* w = add(3);
+    C_ITEM* other = add(4);
+    store::addEnhanceRoll(100);
+    ASSERT_EQ(im->enhanceItem(w), 1);
+    auto list = im->getItemArrary();
+    EXPECT_NE(std::find(list.begin(), list.end(), w), list.end());
+    EXPECT_NE(std::find(list.begin(), list.end(), other), list.end());
+    EXPECT_EQ(w->nEnhance, 1);
+    EXPECT_EQ(im->getItemFromUniqueNum(w->nUniqueNum), w);
+    store::setEnhanceSettingGoalValue(3);
+    im->enhanceItemAtOnce(w);
+    EXPECT_EQ(im->getItemFromUniqueNum(w->nUniqueNum), w);
+    EXPECT_EQ(w->nEnhance, 3);
 }
 
 TEST_F(ManagerEnhanceTest, DailyQuestCaps) {

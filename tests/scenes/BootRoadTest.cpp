@@ -103,6 +103,7 @@ TEST_F(TitleRoadTest, TheTitleHandsOverByNameAndLanguage) {
         EXPECT_EQ(requestsTo("user_name_first.php"), r.firstLogins) << r.name;
         quit();
         std::filesystem::remove(writable() + "/user_data.json");
+        std::filesystem::remove(writable() + "/user_data.json.bak");  // a fresh install has no copy either
         eng::HttpRequestLog::instance().clear();
     }
 }

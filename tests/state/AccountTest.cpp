@@ -24,6 +24,7 @@ TEST_F(AccountTest, SameBackupCodeWritesNothing) {
     const std::string before = saveFile();
     ASSERT_FALSE(before.empty());
     std::filesystem::remove(writable() + "/user_data.json");
+    std::filesystem::remove(writable() + "/user_data.json.bak");  // a fresh install has no copy either
     dm->setBackupCode("K1");
     EXPECT_FALSE(std::filesystem::exists(writable() + "/user_data.json"));
     dm->setBackupCode("K2");
