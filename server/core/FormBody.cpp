@@ -11,6 +11,23 @@ int hexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+// True when `json` holds "&<field>=" outside its JSON strings (one linear pass).
+bool repeatsOutsideStrings(std::string_view json, std::string_view field) {
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '&' && json.compare(i + 1, field.size(), field) == 0 && i + 1 + field.size() < json.size() &&
+                   json[i + 1 + field.size()] == '=') {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 std::optional<std::string> formDecode(std::string_view in) {
@@ -74,8 +91,14 @@ std::optional<FormBody> FormBody::parse(std::string_view body, std::string_view 
             std::string_view raw = body.substr(pos + lastFieldRaw.size() + 1);
             std::string value;
             if (!raw.empty() && raw.front() == '{') {
+                // JSON has no '&' outside its strings: one there that starts the same field
+                // again is a repeated field, refused like any other.
+                if (repeatsOutsideStrings(raw, lastFieldRaw)) return std::nullopt;
                 value.assign(raw);
             } else {
+                // Encoded, the value has no '&' of its own: one that starts the field again repeats it.
+                const std::string again = "&" + std::string(lastFieldRaw) + "=";
+                if (raw.find(again) != std::string_view::npos) return std::nullopt;
                 auto decoded = formDecode(raw);
                 if (!decoded) return std::nullopt;
                 value = std::move(*decoded);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "server/core/Accounts.h"
@@ -24,7 +25,6 @@ namespace srv {
 namespace {
 
 // Headroom over the largest script cap: httplib itself refuses (and skips) anything bigger.
-constexpr size_t kPayloadSlack = 1u << 20;
 
 const char* contentTypeFor(const std::string& body) {
     return (!body.empty() && (body.front() == '{' || body.front() == '['))
@@ -78,8 +78,9 @@ GameServer::~GameServer() { stop(); }
 
 void GameServer::routes() {
     const Settings& s = ctx_->settings;
-    size_t largest = std::max({s.saveCapBytes, s.updateCapBytes, s.otherCapBytes});
-    http_.set_payload_max_length(largest + kPayloadSlack);
+    // The caps are ours to enforce (handleScript answers 413 for any body over its script's cap,
+    // whatever its size); the HTTP layer's own limit would answer 400 first.
+    http_.set_payload_max_length(std::numeric_limits<size_t>::max());
     // A thread per connection, started when the connection is accepted (up to the ceiling), so
     // no connection, busy or idle, makes another client wait.
     size_t threads = static_cast<size_t>(std::max(8, s.httpThreads));
@@ -125,32 +126,43 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
     // Read the whole body ourselves (whatever the Content-Type), keeping at most cap bytes; the
     // rest is drained so the connection stays usable.
     std::string body;
-    bool over = false;
-    if (req.has_header("Content-Length")) {
-        auto declared = parseInteger(req.get_header_value("Content-Length"));
-        if (declared && static_cast<uint64_t>(*declared) > cap) over = true;
+    bool over = false, badLength = false, closeAfter = false;
+    const bool chunked = req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+    if (req.has_header("Content-Length") && !chunked) {
+        // Only digits: anything else ("abc", "-5", "12abc") leaves no way to tell where the body ends.
+        const std::string text = req.get_header_value("Content-Length");
+        auto declared = text.find_first_not_of("0123456789") == std::string::npos ? parseInteger(text) : std::nullopt;
+        if (!declared) badLength = true;
+        else if (static_cast<uint64_t>(*declared) > cap) over = true;
         // One allocation for the whole body (a save is most of a megabyte) instead of regrowing.
-        if (declared && *declared > 0 && !over) body.reserve(static_cast<size_t>(*declared));
+        else if (*declared > 0) body.reserve(static_cast<size_t>(*declared));
     }
     // Without a length or chunked encoding there is no body: reading would wait for a close.
-    bool hasBody = req.has_header("Content-Length") ||
-                   req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
-    bool readOk = !hasBody || reader([&](const char* data, size_t len) {
-        if (!over && body.size() + len <= cap)
-            body.append(data, len);
-        else
-            over = true;
-        return true;
-    });
+    const bool hasBody = req.has_header("Content-Length") || chunked;
+    bool readOk = true;
+    if (badLength) {
+        closeAfter = true;  // not read: nothing says where it ends
+    } else if (hasBody) {
+        // Past the cap the rest is read and dropped, so the client gets its 413 (a client still
+        // sending into a closed socket would see a reset instead) and the connection stays usable.
+        readOk = reader([&](const char* data, size_t len) {
+            if (!over && body.size() + len <= cap) body.append(data, len);
+            else over = true;
+            return true;
+        });
+    }
 
     int status = 200;
     std::string reply;
-    if (!readOk) {
+    if (badLength) {
         status = 400;
+    } else if (over) {
+        status = entry ? 413 : 404;
+    } else if (!readOk) {
+        status = 400;
+        closeAfter = true;
     } else if (!entry) {
         status = 404;
-    } else if (over) {
-        status = 413;
     } else if (auto form = FormBody::parse(body, entry->rawLastField); !form) {
         status = 400;  // malformed escape or a repeated field: nothing is stored
     } else {
@@ -172,6 +184,7 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
         res.set_content(reply, contentTypeFor(reply));
     else
         res.set_content("", "text/plain; charset=utf-8");
+    if (closeAfter) res.set_header("Connection", "close");
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     logRequest("POST " + base + script, status, body.size(), ms);
 }

@@ -40,10 +40,9 @@ TEST(FormBody, TheLastRawFieldTakesTheRestOfTheBody) {
     ASSERT_TRUE(inside);
     EXPECT_EQ(inside->text("note").value(), "user_data=x");
     EXPECT_EQ(inside->text("user_data").value(), "{}");
-    // The first segment named so takes everything after it, a later one included.
-    auto first = srv::FormBody::parse("user_data=1&user_data={}", "user_data");
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->text("user_data").value(), "1&user_data={}");
+    // The field named again after it is a repeated field, refused like any other (raw or encoded).
+    EXPECT_FALSE(srv::FormBody::parse("user_data=1&user_data={}", "user_data"));
+    EXPECT_FALSE(srv::FormBody::parse("user_data={\"a\":1}&user_data={}", "user_data"));
     EXPECT_FALSE(srv::FormBody::parse("user_num=1&user_num=2&user_data={}", "user_data"));
 }
 

@@ -71,6 +71,48 @@ TEST_F(BackupScripts, SaveIdentityAndContentRules) {
     EXPECT_EQ(stored(b.userNum), "<none>");
 }
 
+// A save the server keeps must be exactly one JSON object: whatever else comes is refused and
+// nothing is stored (the previous copy stays).
+TEST_F(BackupScripts, OnlyExactlyOneJsonObjectIsStored) {
+    TestAccount a = newAccount();
+    ASSERT_EQ(save(a, "{\"v\":1}"), tok::SaveComplete);
+    std::string deep;
+    for (int i = 0; i < 1000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(1000, '}');
+    struct Case {
+        const char* name;
+        std::string data;
+        bool encode;
+    } cases[] = {
+        {"bytes after the object", "{\"a\":1}GARBAGE", true},
+        {"bytes after the raw object", "{\"a\":1}GARBAGE", false},
+        {"a second object", "{\"a\":1}{\"b\":2}", true},
+        {"nested a thousand deep", deep, true},
+        {"nested a thousand deep, raw", deep, false},
+    };
+    for (const Case& c : cases) {
+        auto r = post("user_data_save.php?", a.triple() + "&user_data=" + (c.encode ? enc(c.data) : c.data));
+        ASSERT_TRUE(r) << c.name;
+        EXPECT_EQ(r->status, 200) << c.name;
+        EXPECT_EQ(r->body, tok::DataError) << c.name;
+    }
+    EXPECT_EQ(stored(a.userNum), "{\"v\":1}");
+}
+
+TEST_F(BackupScripts, ARepeatedSaveFieldIsRefusedWhereverItStands) {
+    TestAccount a = newAccount();
+    ASSERT_EQ(save(a, "{\"v\":1}"), tok::SaveComplete);
+    for (const std::string& body : {a.triple() + "&user_data={\"a\":1}&user_data={\"b\":2}",
+                                    a.triple() + "&user_data=" + enc("{\"a\":1}") + "&user_data=x"}) {
+        auto r = post("user_data_save.php?", body);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400) << body;
+    }
+    // The field's name inside a JSON string is only text.
+    EXPECT_EQ(save(a, "{\"note\":\"a&user_data=b\"}", false), tok::SaveComplete);
+    EXPECT_EQ(stored(a.userNum), "{\"note\":\"a&user_data=b\"}");
+}
+
 class SmallSaveCap : public BackupScripts {
     std::string extraSettings() const override { return R"({"caps": {"user_data_save_bytes": 20000}})"; }
 };

@@ -1,5 +1,10 @@
 #include "tests/server/ServerFixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace server_test;
 
 namespace {
@@ -84,6 +89,55 @@ TEST_F(ServerRouting, OversizeBodiesGet413AndTheConnectionStaysUsable) {
     // Far over every cap: the HTTP layer refuses it before any handler.
     std::string huge(9u << 20, 'a');
     EXPECT_EQ(status("test2.php", huge), 413);
+    EXPECT_EQ(status("test2.php"), 200);
+}
+
+// A request written by hand, on a socket of its own: the status line of the answer.
+std::string rawStatusLine(int port, const std::string& request) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        timeval tv{5, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        char buf[256];
+        const ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n > 0) answer.assign(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST_F(ServerRouting, AContentLengthThatIsNotANumberIs400) {
+    for (const char* length : {"abc", "-5", "12abc", "+3", "4 4"}) {
+        const std::string req = std::string("POST /thornwick/test2.php HTTP/1.1\r\nHost: x\r\nContent-Length: ") +
+                                length + "\r\n\r\nabcd";
+        EXPECT_EQ(rawStatusLine(port_, req), "HTTP/1.1 400 Bad Request") << length;
+    }
+    EXPECT_EQ(status("test2.php"), 200) << "the server serves on";
+}
+
+TEST_F(ServerRouting, ABodyOverTheCapIs413WhateverItsSize) {
+    TestAccount a = newAccount();
+    // Past the save cap (8 MiB) and past what the HTTP layer would take on its own.
+    std::string tenMiB = a.triple() + "&user_data=" + std::string(10u << 20, 'a');
+    EXPECT_EQ(status("user_data_save.php?", tenMiB), 413);
+    // Chunked, with no length to judge it by.
+    std::string big(20 * 1024, 'a');
+    auto r = client_->Post(
+        "/thornwick/game_setting.php?",
+        [&](size_t offset, httplib::DataSink& sink) {
+            if (offset < big.size()) sink.write(big.data(), big.size());
+            else sink.done();
+            return true;
+        },
+        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 413);
     EXPECT_EQ(status("test2.php"), 200);
 }
 
