@@ -49,6 +49,10 @@ void C_ITEM_MGR::release() {
     s_pInstance = nullptr;
 }
 
+C_ITEM_MGR::~C_ITEM_MGR() {
+    for (auto* list : {&m_inventory, &m_inGame, &m_package, &m_pvp}) deleteAll(*list);
+}
+
 // ------------------------------------------------------------------------------------ records
 
 int C_ITEM_MGR::getBlankItemNum(int character) {
@@ -126,7 +130,7 @@ void C_ITEM_MGR::saveItemData(int character, C_ITEM* item, bool flush) {
 void C_ITEM_MGR::saveAll() {
     for (C_ITEM* i : m_inventory)
         if (i) i->saveItem(currentHero(), true);
-    m_inventory.clear();
+    deleteAll(m_inventory);  // the list owns its items: emptying it frees them
 }
 
 void C_ITEM_MGR::removeItem(C_ITEM* item) {

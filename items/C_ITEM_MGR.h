@@ -124,6 +124,7 @@ public:
 
 private:
     C_ITEM_MGR();
+    ~C_ITEM_MGR();  // the four lists own their items
     static C_ITEM_MGR* s_pInstance;
 
     // A new item with a fresh unique number and the current hero's first free number.

@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
 #include "platform/AdMob.h"
 #include "platform/PlayServices.h"
 #include "platform/UnityAds.h"
@@ -341,34 +342,34 @@ public:
     bool getRemoveAds() const;
 
     // ---------------------------------------------------------------- scene-layer registry, run state
-    void setMainLoadingSceneLayer(eng::Node* l) { m_pMainLoadingSceneLayer = l; }
-    eng::Node* getMainLoadingSceneLayer() const { return m_pMainLoadingSceneLayer; }
-    void setMainSceneLayer(eng::Node* l) { m_pMainSceneLayer = l; }
-    eng::Node* getMainSceneLayer() const { return m_pMainSceneLayer; }
-    void setGameSceneLayer(eng::Node* l) { m_pGameSceneLayer = l; }
-    eng::Node* getGameSceneLayer() const { return m_pGameSceneLayer; }
-    void setBgLayer(eng::Node* l) { m_pBgLayer = l; }
-    eng::Node* getBgLayer() const { return m_pBgLayer; }
-    void setSkill2Layer(eng::Node* l) { m_pSkill2Layer = l; }
-    eng::Node* getSkill2Layer() const { return m_pSkill2Layer; }
-    void setUILayer(eng::Node* l) { m_pUILayer = l; }
-    eng::Node* getUILayer() const { return m_pUILayer; }
-    void setJoystickLayer(eng::Node* l) { m_pJoystickLayer = l; }
-    eng::Node* getJoystickLayer() const { return m_pJoystickLayer; }
-    void setLobbyBgLayer(eng::Node* l) { m_pLobbyBgLayer = l; }
-    eng::Node* getLobbyBgLayer() const { return m_pLobbyBgLayer; }
-    void setLobbyUILayer(eng::Node* l) { m_pLobbyUILayer = l; }
-    eng::Node* getLobbyUILayer() const { return m_pLobbyUILayer; }
-    void setLobbyCharacterLayer(eng::Node* l) { m_pLobbyCharacterLayer = l; }
-    eng::Node* getLobbyCharacterLayer() const { return m_pLobbyCharacterLayer; }
-    void setLobbyParallaxNode(eng::Node* l) { m_pLobbyParallaxNode = l; }
-    eng::Node* getLobbyParallaxNode() const { return m_pLobbyParallaxNode; }
-    void setInGameBgLayer(eng::Node* l) { m_pInGameBgLayer = l; }
-    eng::Node* getInGameBgLayer() const { return m_pInGameBgLayer; }
-    void setInGameCharacterLayer(eng::Node* l) { m_pInGameCharacterLayer = l; }
-    eng::Node* getInGameCharacterLayer() const { return m_pInGameCharacterLayer; }
-    void setInGameParallaxNode(eng::Node* l) { m_pInGameParallaxNode = l; }
-    eng::Node* getInGameParallaxNode() const { return m_pInGameParallaxNode; }
+    void setMainLoadingSceneLayer(eng::Node* l) { m_pMainLoadingSceneLayer.reset(l); }
+    eng::Node* getMainLoadingSceneLayer() const { return m_pMainLoadingSceneLayer.get(); }
+    void setMainSceneLayer(eng::Node* l) { m_pMainSceneLayer.reset(l); }
+    eng::Node* getMainSceneLayer() const { return m_pMainSceneLayer.get(); }
+    void setGameSceneLayer(eng::Node* l) { m_pGameSceneLayer.reset(l); }
+    eng::Node* getGameSceneLayer() const { return m_pGameSceneLayer.get(); }
+    void setBgLayer(eng::Node* l) { m_pBgLayer.reset(l); }
+    eng::Node* getBgLayer() const { return m_pBgLayer.get(); }
+    void setSkill2Layer(eng::Node* l) { m_pSkill2Layer.reset(l); }
+    eng::Node* getSkill2Layer() const { return m_pSkill2Layer.get(); }
+    void setUILayer(eng::Node* l) { m_pUILayer.reset(l); }
+    eng::Node* getUILayer() const { return m_pUILayer.get(); }
+    void setJoystickLayer(eng::Node* l) { m_pJoystickLayer.reset(l); }
+    eng::Node* getJoystickLayer() const { return m_pJoystickLayer.get(); }
+    void setLobbyBgLayer(eng::Node* l) { m_pLobbyBgLayer.reset(l); }
+    eng::Node* getLobbyBgLayer() const { return m_pLobbyBgLayer.get(); }
+    void setLobbyUILayer(eng::Node* l) { m_pLobbyUILayer.reset(l); }
+    eng::Node* getLobbyUILayer() const { return m_pLobbyUILayer.get(); }
+    void setLobbyCharacterLayer(eng::Node* l) { m_pLobbyCharacterLayer.reset(l); }
+    eng::Node* getLobbyCharacterLayer() const { return m_pLobbyCharacterLayer.get(); }
+    void setLobbyParallaxNode(eng::Node* l) { m_pLobbyParallaxNode.reset(l); }
+    eng::Node* getLobbyParallaxNode() const { return m_pLobbyParallaxNode.get(); }
+    void setInGameBgLayer(eng::Node* l) { m_pInGameBgLayer.reset(l); }
+    eng::Node* getInGameBgLayer() const { return m_pInGameBgLayer.get(); }
+    void setInGameCharacterLayer(eng::Node* l) { m_pInGameCharacterLayer.reset(l); }
+    eng::Node* getInGameCharacterLayer() const { return m_pInGameCharacterLayer.get(); }
+    void setInGameParallaxNode(eng::Node* l) { m_pInGameParallaxNode.reset(l); }
+    eng::Node* getInGameParallaxNode() const { return m_pInGameParallaxNode.get(); }
     // The hub in the main-scene slot, when it is one.
     C_HUB_SCENE* getHub() const;
     // A battle scene that was popped hands the UI, skill-2 and character slots back to the hub's
@@ -2102,11 +2103,11 @@ private:
 
 private:
     // ---------------------------------------------------------------- run state
-    eng::Node *m_pMainLoadingSceneLayer = nullptr, *m_pMainSceneLayer = nullptr, *m_pGameSceneLayer = nullptr,
-              *m_pBgLayer = nullptr, *m_pSkill2Layer = nullptr, *m_pUILayer = nullptr, *m_pJoystickLayer = nullptr,
-              *m_pLobbyBgLayer = nullptr, *m_pLobbyUILayer = nullptr, *m_pLobbyCharacterLayer = nullptr,
-              *m_pLobbyParallaxNode = nullptr, *m_pInGameBgLayer = nullptr, *m_pInGameCharacterLayer = nullptr,
-              *m_pInGameParallaxNode = nullptr;
+    // Weak: a scene's layers go with the scene, and the next scene may register none of its own
+    // (the title after a restart); a reply's toast must then find null, never a freed layer.
+    eng::WeakHandle<eng::Node> m_pMainLoadingSceneLayer, m_pMainSceneLayer, m_pGameSceneLayer, m_pBgLayer,
+        m_pSkill2Layer, m_pUILayer, m_pJoystickLayer, m_pLobbyBgLayer, m_pLobbyUILayer, m_pLobbyCharacterLayer,
+        m_pLobbyParallaxNode, m_pInGameBgLayer, m_pInGameCharacterLayer, m_pInGameParallaxNode;
     int m_nInGameWaveNum = 0, m_nInGameWaveLeftNum = 1, m_nInGameWaveRightNum = 1;
     bool m_bIsBattle = false, m_bIsBattle1 = false, m_bIsBattle2 = false, m_bIsPvpBattle = false,
          m_bIsPvpInfinityBattle = false;

@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "state/C_DATA_MANAGER.h"
 
-C_HUB_SCENE* C_DATA_MANAGER::getHub() const { return dynamic_cast<C_HUB_SCENE*>(m_pMainSceneLayer); }
+C_HUB_SCENE* C_DATA_MANAGER::getHub() const { return dynamic_cast<C_HUB_SCENE*>(m_pMainSceneLayer.get()); }
 
 void C_DATA_MANAGER::restoreHubLayers() {
     m_pUILayer = m_pLobbyUILayer;

@@ -13,10 +13,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/visuals/Sprite.h"  // shotFrame() below reads the sprite: a complete type there
 
 namespace eng {
 class SkeletonNode;
-class Sprite;
 }  // namespace eng
 class C_UNIT;
 

@@ -21,6 +21,7 @@
 #include "engine/harness/ExitSignals.h"
 #include "engine/harness/ModuleHooks.h"
 #include "engine/harness/SceneDump.h"
+#include "engine/visuals/VisualCaches.h"
 
 namespace eng {
 
@@ -365,6 +366,8 @@ int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application
     }
     app.reset();
     Director::resetInstance();
+    // The process-wide caches go too, so a leak check at exit reports only real leaks.
+    resetVisualCaches();
     return code;
 }
 

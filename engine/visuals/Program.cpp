@@ -36,10 +36,25 @@ ProgramCache* ProgramCache::getInstance() {
 
 ProgramCache::ProgramCache() { addBuiltIns(); }
 
+ProgramCache::~ProgramCache() {
+    // The cache lives until the process ends; what it holds goes with it, so leak checks at exit
+    // see only real leaks.
+    for (auto& entry : programs_) entry.second->release();
+    programs_.clear();
+}
+
 void ProgramCache::addBuiltIns() {
     static const char* names[] = {"color_white", "color_red", "color_green", "color_orange", "color_blue",
                                   "color_gray", "color_nomal", "ShaderPositionTextureColor_noMVP"};
-    for (const char* n : names) addProgram(Program::create(Program::opForName(n), n), n);
+    // Owned from the start (no autorelease): a pool that is never drained again would keep them.
+    for (const char* n : names) {
+        auto* p = new Program();
+        p->op_ = Program::opForName(n);
+        p->name_ = n;
+        auto it = programs_.find(n);
+        if (it != programs_.end()) it->second->release();
+        programs_[n] = p;
+    }
 }
 
 Program* ProgramCache::getProgram(const std::string& name) {

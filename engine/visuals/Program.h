@@ -41,6 +41,7 @@ public:
 
 private:
     ProgramCache();
+    ~ProgramCache();
     void addBuiltIns();
     std::map<std::string, Program*> programs_;  // retained
 };

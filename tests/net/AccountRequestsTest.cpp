@@ -129,7 +129,7 @@ TEST_F(AccountRequestsTest, EventsAndDrawCountsNeedTheRightPair) {
 }
 
 TEST_F(AccountRequestsTest, TheShippedVersionNeedsNoUpdate) {
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     dm->setMainSceneLayer(layer);
     client->onPostCheckVersion(layer);
     ASSERT_TRUE(settle());
@@ -143,7 +143,7 @@ class NewerVersionTest : public ClientFixture {
 };
 
 TEST_F(NewerVersionTest, ANewerServerVersionOpensTheUpdateNoticeOnlyWithACallerLayer) {
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     dm->setMainSceneLayer(layer);
     client->onPostCheckVersion(nullptr);
     ASSERT_TRUE(settle());
@@ -159,7 +159,7 @@ class MaintenanceTest : public ClientFixture {
 };
 
 TEST_F(MaintenanceTest, MaintenanceOpensTheServerCheck) {
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     dm->setMainSceneLayer(layer);
     client->onPostCheckVersion(layer);
     ASSERT_TRUE(settle());

@@ -72,8 +72,17 @@ void ClientFixture::SetUp() {
     client = C_SERVER_DATA_MANAGER::init();
 }
 
+eng::Node* ClientFixture::keptNode() {
+    eng::Node* n = eng::Node::create();
+    n->retain();
+    keptNodes_.push_back(n);
+    return n;
+}
+
 void ClientFixture::TearDown() {
     C_SERVER_DATA_MANAGER::release();
+    for (eng::Node* n : keptNodes_) n->release();
+    keptNodes_.clear();
     eng::HttpClient::setDefaultTransport(nullptr);
     C_DATA_MANAGER::release();
     C_JSON_MGR::release();

@@ -13,6 +13,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
+#include "engine/core/Node.h"
 #include "engine/net/FakeTransport.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
@@ -49,6 +50,10 @@ protected:
     // Steps frames until every sent request was answered and no download runs; false on time-out.
     bool settle(double seconds = 10);
 
+    // A node that lives until the test ends: a caller layer must outlive the frames its reply
+    // takes (a bare create() is gone with the first frame's autorelease pass).
+    eng::Node* keptNode();
+
     // Direct requests to the server (set-up and checks that are not the client's own).
     std::string raw(const std::string& path, const std::string& body);
     void shiftClock(long long seconds);
@@ -76,6 +81,7 @@ protected:
 
 private:
     testing_support::ChildProcess server_;
+    std::vector<eng::Node*> keptNodes_;
 };
 
 // Restarts both stores from the files on disk, as a new launch of the game would.

@@ -223,7 +223,7 @@ TEST_F(RequestBodyTest, SaveUploadSendsTheWholeSaveFileLastHoweverBig) {
 }
 
 TEST_F(RequestBodyTest, LoadingPopupOpensOnlyOverACallerLayer) {
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     client->onPostGetBackupKey(nullptr);
     EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_LOADING), 0);
     client->onPostGetBackupKey(layer);
@@ -337,7 +337,7 @@ TEST_F(RequestBodyTest, ScriptedRepliesOfTheSettingsFamily) {
 }
 
 TEST_F(RequestBodyTest, VersionBodiesAgainstTheClientVersion) {
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     dm->setMainSceneLayer(layer);
     struct Case {
         const char* body;
@@ -366,7 +366,7 @@ TEST_F(RequestBodyTest, VersionBodiesAgainstTheClientVersion) {
 }
 
 TEST_F(RequestBodyTest, OfflineTimeBoundaries) {
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     struct Case {
         const char* body;
         int offline;
@@ -403,7 +403,7 @@ TEST_F(RequestBodyTest, ResetDateComparesWithTheStoredNextResetTime) {
 }
 
 TEST_F(RequestBodyTest, FirstBackupIdCheckOffersARestoreOrBlocksAGuest) {
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     dm->setMainSceneLayer(layer);
     struct Case {
         const char* what;

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <cerrno>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,12 +27,21 @@ void discardStderr() {
     if (devnull >= 0) dup2(devnull, 2);
 }
 
+// In a fresh child: a group of its own (so the whole group can be killed) and a kill when the
+// test process dies, so no server outlives a test that crashed or was killed.
+void tieToParent(pid_t parent) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);  // the parent died before the signal was set up
+}
+
 }  // namespace
 
 ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
     ShellRun run;
     int fds[2];
     if (pipe(fds) != 0) return run;
+    const pid_t parent = getpid();
     pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
@@ -39,7 +49,7 @@ ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
         return run;
     }
     if (pid == 0) {
-        setpgid(0, 0);
+        tieToParent(parent);
         dup2(fds[1], 1);
         close(fds[0]);
         close(fds[1]);
@@ -93,6 +103,8 @@ std::string serverExecutable() { return std::string(THORNWICK_BINARY_DIR) + "/se
 
 ChildProcess::~ChildProcess() {
     if (pid > 0) {
+        // The whole group: a script's own children (a server it started) go with it.
+        kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
@@ -112,8 +124,10 @@ bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>&
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    const pid_t parent = getpid();
     pid = fork();
     if (pid == 0) {
+        tieToParent(parent);
         dup2(fds[1], 1);
         close(fds[0]);
         close(fds[1]);
@@ -139,6 +153,7 @@ bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>&
         if (pipeInput) close(in[1]);
         return false;
     }
+    setpgid(pid, pid);  // also from this side, so the group exists before anyone signals it
     // The read end stays open for the child's lifetime so later output never hits a closed pipe.
     outFd = fds[0];
     if (pipeInput) {

@@ -19,7 +19,7 @@ struct ShellRun {
 };
 
 // Runs cmd with /bin/sh; a command still running at the limit is killed with its whole group,
-// so a hung child fails one test instead of stalling the suite.
+// so a hung child fails one test instead of stalling the suite. The shell dies with the test.
 ShellRun runShell(const std::string& cmd, std::chrono::seconds limit = std::chrono::seconds(100));
 
 // The text cut at newlines; a last line without a newline still counts.
@@ -32,7 +32,8 @@ std::vector<Json::Value> jsonObjectLines(const std::string& text);
 std::string gameExecutable();
 std::string serverExecutable();
 
-// A child with stdout on a pipe and stderr discarded; killed and reaped on destruction.
+// A child with stdout on a pipe and stderr discarded, in a process group of its own and killed
+// when the test process dies; killed (with its group) and reaped on destruction.
 struct ChildProcess {
     pid_t pid = -1;
     int outFd = -1;

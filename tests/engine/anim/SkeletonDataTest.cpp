@@ -161,13 +161,13 @@ TEST(SkeletonQuadTest, TrimmedRegionsCoverOnlyTheirPartOfTheAttachment) {
                            std::to_string(c.w) + R"(, "height": )" + std::to_string(c.h) + "}}}}}";
         SkeletonData* d = SkeletonData::createFromJson(json, atlas, 1.0f, error);
         ASSERT_NE(d, nullptr) << error;
-        SkeletonPose pose(d);
-        auto quads = pose.quads();
+        auto quads = SkeletonPose(d).quads();
         ASSERT_EQ(quads.size(), 1u);
         EXPECT_FLOAT_EQ(quads[0].corners[0].x, c.x0) << c.name << " " << c.w;
         EXPECT_FLOAT_EQ(quads[0].corners[0].y, c.y0) << c.name << " " << c.w;
         EXPECT_FLOAT_EQ(quads[0].corners[2].x, c.x1) << c.name << " " << c.w;
         EXPECT_FLOAT_EQ(quads[0].corners[2].y, c.y1) << c.name << " " << c.w;
+        d->release();  // created here, owned by nothing else
     }
 }
 

@@ -232,7 +232,7 @@ TEST_F(CompositeNodesTest, ParticlesFromAFileEmitStopAndRemoveThemselves) {
     ps->retain();
     scene->addChild(ps);
     EXPECT_EQ(ps->getTotalParticles(), 20);
-    EXPECT_EQ(ps->getBlendFunc(), BlendFunc(BlendFactor::SRC_ALPHA, BlendFactor::ONE));
+    EXPECT_EQ(ps->getBlendFunc(), (BlendFunc{BlendFactor::SRC_ALPHA, BlendFactor::ONE}));
     EXPECT_TRUE(MissingAssets::instance().contains("spark_missing.png"));
     EXPECT_EQ(ps->getTexture(), ParticleSystem::defaultTexture());
     advance(0.2);

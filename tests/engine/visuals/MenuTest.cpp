@@ -61,12 +61,14 @@ TEST_F(MenuTest, ItemFiresWhenTheFingerLiftsOnItAndShowsItsSelectedImageMeanwhil
 
 TEST_F(MenuTest, RenderTextureSavesNothingAndNeverCallsBack) {
     RenderTexture* rt = RenderTexture::create(32, 16);
+    rt->retain();  // across the frames below, past the autorelease pass
     bool called = false;
     EXPECT_FALSE(rt->saveToFile("shot.png", RenderTexture::Format::PNG, true,
                                 [&](RenderTexture*, const std::string&) { called = true; }));
     step(2);
     EXPECT_FALSE(called);
     EXPECT_EQ(rt->getSprite()->getContentSize(), Size(32, 16));
+    rt->release();
 }
 
 }  // namespace
