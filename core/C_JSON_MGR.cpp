@@ -247,7 +247,8 @@ std::string C_JSON_MGR::setAside(const std::string& path) {
     return aside;
 }
 
-bool C_JSON_MGR::loadKeepingDamage(const std::string& path, Json::Value& out) {
+bool C_JSON_MGR::loadKeepingDamage(const std::string& path, Json::Value& out, bool* fromBackupOut) {
+    if (fromBackupOut) *fromBackupOut = false;
     removeStaleTemporaries();
     auto* fu = eng::FileUtils::getInstance();
     // Only a regular file counts: anything else under the name is left where it is.
@@ -262,6 +263,7 @@ bool C_JSON_MGR::loadKeepingDamage(const std::string& path, Json::Value& out) {
         m_notice.setAside.push_back(aside.empty() ? name : aside.substr(aside.find_last_of('/') + 1));
     }
     const bool fromBackup = parseObject(fu->getStringFromFile(path + kBackupSuffix), out);
+    if (fromBackupOut) *fromBackupOut = fromBackup;
     if (present) {
         m_notice.restored = m_notice.restored || fromBackup;
         eng::log("save store: %s is unreadable; moved aside as %s, %s", name.c_str(),
@@ -288,13 +290,16 @@ bool C_JSON_MGR::readJson(bool skipCheck) {
         return false;
     }
     Json::Value loaded;
-    if (!loadKeepingDamage(userDataPath(), loaded)) return false;
+    bool fromBackup = false;
+    if (!loadKeepingDamage(userDataPath(), loaded, &fromBackup)) return false;
     std::string stored;
     if (const Json::Value* d = loaded.find(kDigestKey, kDigestKey + 3))
         stored = convert<std::string>(d, "", [](const Json::Value& v) { return v.asString(); });
     loaded.removeMember(kDigestKey);
     loaded[kSaltKey] = salt();
     replaceAll(std::move(loaded));
+    // A copy that came back from the backup has no file of its own yet: the next flush writes it.
+    if (fromBackup) m_userDirty = true;
     std::string digest = md5Hex(styledText());
     if (gameMode() == 2) eng::log("save digest = %s", digest.c_str());
     if (digest != stored && !skipCheck && mismatchHandler()) mismatchHandler()();
@@ -485,8 +490,9 @@ bool C_JSON_MGR::readTimeJson() {
         eng::log("save store: unsaved time stamps kept in memory; not reloading %s", kTimeDataFile);
         return false;
     }
-    if (!loadKeepingDamage(timeDataPath(), m_timeData)) return false;
-    m_timeDirty = false;
+    bool fromBackup = false;
+    if (!loadKeepingDamage(timeDataPath(), m_timeData, &fromBackup)) return false;
+    m_timeDirty = fromBackup;
     return true;
 }
 

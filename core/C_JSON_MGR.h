@@ -124,8 +124,8 @@ private:
     bool writeUserData(std::string* digestOut);
 
     // Reads `path` into `out`; a file there that does not read is moved aside and the backup copy
-    // read instead. False when no copy reads.
-    bool loadKeepingDamage(const std::string& path, Json::Value& out);
+    // read instead (`fromBackup` says so). False when no copy reads.
+    bool loadKeepingDamage(const std::string& path, Json::Value& out, bool* fromBackup = nullptr);
     // Renames a damaged file to <path>.damaged-<unix time>; its new path ("" when it could not move).
     std::string setAside(const std::string& path);
     // Removes the .tmp files of writes cut off by a crash (once per run).
