@@ -4,6 +4,7 @@
 
 #include "core/C_TEXT_FORMAT.h"
 #include "core/ClipboardHelper.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -23,7 +24,7 @@ int rootInt(const char* member) {
     C_SERVER_DATA_MANAGER* c = C_SERVER_DATA_MANAGER::getInstance();
     if (!c) return 0;
     const Json::Value& r = c->getJsonRoot();
-    return r.isObject() && r[member].isIntegral() ? r[member].asInt() : 0;
+    return r.isObject() ? eng::JsonNumber::toInt(r[member], 0) : 0;
 }
 }  // namespace
 

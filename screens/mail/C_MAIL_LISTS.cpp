@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kRowPlace = 49;
 constexpr int kMinRows = 6;
 
-int intOr(const Json::Value& v, const char* m, int d) { return v.isObject() && v[m].isIntegral() ? v[m].asInt() : d; }
+int intOr(const Json::Value& v, const char* m, int d) { return v.isObject() ? eng::JsonNumber::toInt(v[m], d) : d; }
 std::string textOr(const Json::Value& v, const char* m, const char* d) {
     return v.isObject() && v[m].isString() ? v[m].asString() : d;
 }
