@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/C_JSON_MGR.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "items/C_ITEM_MGR.h"
@@ -140,7 +141,7 @@ void C_ITEM::removeItem(int character, bool flush) {
     // and that record must survive the find being sold.
     const std::string k = recordKey(character, nItemNum);
     const Json::Value& root = j->userDataObject();
-    if (root.isMember(k) && root[k].isObject() && root[k]["nUniqueNum"].asInt() != nUniqueNum) return;
+    if (root.isMember(k) && root[k].isObject() && eng::JsonNumber::toInt(root[k]["nUniqueNum"]) != nUniqueNum) return;
     j->setRemoveForKey(k.c_str(), flush);
 }
 

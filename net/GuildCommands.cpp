@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/C_JSON_MGR.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
@@ -25,10 +26,15 @@ Json::Value summary() {
     v["reply_flag"] = g->isNetWork();
     const Json::Value& info = g->getJsonGuildInfoRoot();
     if (info.isObject()) {
-        v["guild_name"] = info.get("guild_name", "").asString();
-        v["guild_id"] = info.get("guild_id", "").asString();
-        v["guild_master"] = info.get("guild_master", "").asString();
-        v["guild_level"] = info.get("guild_level", 0).asInt();
+        // The server's reply as it came: a member of the wrong type reads as empty.
+        auto text = [&](const char* m) {
+            const Json::Value& x = info[m];
+            return x.isConvertibleTo(Json::stringValue) ? x.asString() : std::string();
+        };
+        v["guild_name"] = text("guild_name");
+        v["guild_id"] = text("guild_id");
+        v["guild_master"] = text("guild_master");
+        v["guild_level"] = eng::JsonNumber::toInt(info["guild_level"]);
     }
     v["members"] = rows(g->getJsonGuildMemberListRoot(), "guild_member_list");
     v["recommended"] = rows(g->getJsonGuildRecommendList(), "guild_recommend_list");

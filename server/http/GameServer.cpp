@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 namespace srv {
 namespace {
 
-// Headroom over the largest script cap: httplib itself refuses (and skips) anything bigger.
-
 const char* contentTypeFor(const std::string& body) {
     return (!body.empty() && (body.front() == '{' || body.front() == '['))
                ? "application/json; charset=utf-8"

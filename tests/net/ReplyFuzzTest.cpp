@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -16,12 +17,14 @@
 #include "core/C_SETTINGS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/harness/CommandChannel.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
+#include "net/GuildCommands.h"
 #include "state/C_DATA_MANAGER.h"
 #include "engine/core/Log.h"
 #include "tests/support/CrashNote.h"
@@ -222,8 +225,10 @@ protected:
         step(1);  // whatever the handler scheduled runs too
     }
 
+    // `after` runs once each reply is in (a reader of what the reply left behind).
     template <typename Client, typename Handler>
-    void fuzz(Client* c, const std::vector<std::pair<const char*, Handler>>& handlers, uint32_t seed) {
+    void fuzz(Client* c, const std::vector<std::pair<const char*, Handler>>& handlers, uint32_t seed,
+              const std::function<void()>& after = {}) {
         for (const auto& [name, h] : handlers) {
             BodyMaker maker(seed ^ static_cast<uint32_t>(std::hash<std::string>()(name)));
             for (int n = 0; n < kCasesPerHandler; ++n) {
@@ -233,6 +238,7 @@ protected:
                 SCOPED_TRACE(where);
                 testing_support::CrashNote::set(where);
                 deliver(c, h, body);
+                if (after) after();
                 if (::testing::Test::HasFatalFailure()) return;
             }
         }
@@ -340,6 +346,11 @@ TEST_F(ReplyFuzzTest, KnownHostileRepliesTakeTheErrorPath) {
 
 TEST_F(ReplyFuzzTest, GameServerRepliesNeverCrashTheClient) { fuzz(client, gameHandlers(), kSeed); }
 
-TEST_F(ReplyFuzzTest, GuildServerRepliesNeverCrashTheClient) { fuzz(guild, guildHandlers(), kSeed); }
+// The harness's guild summary reads the guild-info slot as the last reply left it.
+TEST_F(ReplyFuzzTest, GuildServerRepliesNeverCrashTheClient) {
+    installGuildCommands();
+    fuzz(guild, guildHandlers(), kSeed,
+         [] { EXPECT_NE(eng::CommandChannel::instance().execute("guild").find("\"ok\":true"), std::string::npos); });
+}
 
 }  // namespace
