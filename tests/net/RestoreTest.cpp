@@ -48,7 +48,7 @@ TEST_F(RestoreTest, ABackupCodeBringsTheSavedCopyToANewDeviceAndRetiresTheOldOne
     dm->setUUID("");
     dm->setBackupId("");
     eng::HttpRequestLog::instance().clear();
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     client->onPostUserDataBackup(layer, code);
     ASSERT_TRUE(settle(20));
 
@@ -98,7 +98,7 @@ TEST_F(RestoreTest, TheServersRefusalsAreShownAndNothingIsFetched) {
         {"ZZZZZZZZZZ", "Your backdup_code is invalid."},
         {code, "Error : Don't search file!!!"},
     };
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     for (const auto& c : cases) {
         client->getNotices()->clearNotices();
         client->onPostUserDataBackup(layer, c.code);
@@ -120,7 +120,7 @@ TEST_F(RestoreTest, AUuidResetReplacesTheAccountsUuidAndRetiresTheOldOne) {
     const int me = dm->getUserNumber();
     const std::string oldUuid = dm->getUUID(), backupId = dm->getBackupId();
     dm->setBackupCode("ABCDEFGHJK");
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
 
     struct Refusal {
         const char* what;
@@ -180,7 +180,7 @@ TEST_F(RestoreTest, AUuidResetReplacesTheAccountsUuidAndRetiresTheOldOne) {
 // backup id, and only to it; a refusal leaves the local save and the running scene alone.
 TEST_F(RestoreTest, AUserDataLoadBringsBackTheServersCopy) {
     signUp();
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     auto load = [&] {
         client->getNotices()->clearNotices();
         client->onHttpPostUserDataLoad(layer);
@@ -255,7 +255,7 @@ TEST_F(ScriptedRestoreTest, AnUnusableReplyOrAFailedDownloadStopsBeforeTheBackup
         {"unknown ticket", R"({"date":"20260101","channel":"1","user_num":5,"backup_id":"NoSuchTicket00"})",
          "Recover Error : download"},
     };
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     dm->setBackupId("KeepThisBackupId");
     for (const auto& c : cases) {
         fake->clearRules();
@@ -273,7 +273,7 @@ TEST_F(ScriptedRestoreTest, AnUnusableReplyOrAFailedDownloadStopsBeforeTheBackup
 
 TEST_F(ScriptedRestoreTest, ABannedAccountIsBlocked) {
     fake->addReply("user_data_backup_01.php", 200, "Your backup id is invalid.");
-    eng::Node* layer = eng::Node::create();
+    eng::Node* layer = keptNode();
     client->onPostUserDataBackup(layer, "ABCDEFGHJK");
     ASSERT_TRUE(settle());
     EXPECT_EQ(dm->getBlockType(), 5);
