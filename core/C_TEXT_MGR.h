@@ -11,7 +11,7 @@ public:
     // Rows read from each text table.
     static constexpr int kRowsTable1 = 2833;
     // The second table is read further than the 1,928 rows first set: the game's texts outgrew them.
-    static constexpr int kRowsTable2 = 2200;
+    static constexpr int kRowsTable2 = 2700;
 
     static C_TEXT_MGR* init();
     static C_TEXT_MGR* getInstance();

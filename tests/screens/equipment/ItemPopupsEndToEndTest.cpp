@@ -109,11 +109,8 @@ TEST(ItemPopupsEndToEnd, DetailLockEnhanceSellAutoSellAndTheOlderPopup) {
 
     const testing_support::GameRun run = testing_support::playScript(dir, s);
     const std::vector<Json::Value>& r = run.replies;
-    ASSERT_GE(r.size(), s.lines.size()) << run.err.substr(0, 3000);
-    for (int i = 0; i + 1 < static_cast<int>(s.lines.size()); ++i) {
-        EXPECT_TRUE(r[i]["ok"].asBool()) << s.lines[i] << ": " << Json::FastWriter().write(r[i]);
-    }
-    for (int i : reached) EXPECT_TRUE(r[i]["met"].asBool()) << s.lines[i];
+    testing_support::expectRunOk(run, s, reached);
+    ASSERT_GE(r.size(), s.lines.size());
 
     // The detail of the first cell; its lock reaches the file at once, both ways.
     EXPECT_TRUE(testing_support::popupOnStack(r[detailDump], 11, "PopupEquipItem"));
