@@ -50,6 +50,7 @@
 #include "screens/growth/PopupAutoUpgradeResult.h"
 #include "screens/growth/PopupCard.h"
 #include "screens/growth/PopupCharacter.h"
+#include "screens/growth/PopupPreparation.h"
 #include "screens/growth/PopupSkill.h"
 #include "screens/shop/PopupPass.h"
 #include "screens/shop/PopupRandomGachaAni.h"
@@ -157,6 +158,7 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CHARACTER: return PopupCharacter::create();
         case POPUP_CARD: return PopupCard::create();
         case POPUP_SKILL: return PopupSkill::create();
+        case POPUP_PREPARATION: return PopupPreparation::create();
         case POPUP_AUTO_UPGRADE: return PopupAutoUpgrade::create();
         case POPUP_AUTO_UPGRADE_RESULT: return PopupAutoUpgradeResult::create();
         case POPUP_POST: return PopupPost::create();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
+#include "screens/growth/C_TAB_WINDOW.h"
 #include "ui/Custom_Pop.h"
 
 namespace eng { class Label; class Sprite; namespace ui { class ScrollView; } }
@@ -34,28 +35,18 @@ public:
 
     const std::string& getScreenName() const { return m_strName; }
     int getTabCount() const { return m_nTabCount; }
-    C_Button* getTabButton(int i) const { return m_tabButton[i]; }
-    eng::ui::ScrollView* getList(int i) const { return m_list[i]; }
-    eng::Label* getGoldLabel() const { return m_pGoldLabel; }
-    eng::Label* getDiaLabel() const { return m_pDiaLabel; }
-    C_Button* getExitButton() const { return m_pExit; }
-    C_Button* getGoldPlus() const { return m_pGoldPlus; }
-    C_Button* getDiaPlus() const { return m_pDiaPlus; }
+    C_Button* getTabButton(int i) const { return m_window.getTab(i); }
+    eng::ui::ScrollView* getList(int i) const { return m_window.getList(i); }
+    eng::Label* getGoldLabel() const { return m_window.getGoldLabel(); }
+    eng::Label* getDiaLabel() const { return m_window.getDiaLabel(); }
+    C_Button* getExitButton() const { return m_window.getExit(); }
+    C_Button* getGoldPlus() const { return m_window.getGoldPlus(); }
+    C_Button* getDiaPlus() const { return m_window.getDiaPlus(); }
 
 private:
-    C_Button* makeBar(const char* bar, const char* icon, float dx, float labelDx, eng::Label*& label);
-
     std::string m_strName;
     std::array<int, kTabs> m_tabNum{{0, 1, 2, 3, 4}};
     int m_nTabCount = 0;
-    eng::Sprite* m_pBackground = nullptr;
-    eng::Sprite* m_pPanel = nullptr;
-    std::array<eng::Label*, kTabs> m_tabLabel{};
-    eng::Label* m_pGoldLabel = nullptr;
-    eng::Label* m_pDiaLabel = nullptr;
-    std::array<C_Button*, kTabs> m_tabButton{};
-    std::array<eng::ui::ScrollView*, kTabs> m_list{};
-    C_Button* m_pExit = nullptr;
-    C_Button* m_pGoldPlus = nullptr;
-    C_Button* m_pDiaPlus = nullptr;
+    // Background, panel, title, cross, gold and diamond bars, tabs and lists.
+    C_TAB_WINDOW m_window;
 };

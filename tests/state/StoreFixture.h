@@ -28,6 +28,8 @@ public:
     static int potionEa(C_DATA_MANAGER* d, int p) { return d->m_nPotionEa[p]; }
     static double gold(C_DATA_MANAGER* d) { return d->m_dGold; }
     static void setGold(C_DATA_MANAGER* d, double v) { d->m_dGold = v; }
+    // A hero's carry-weight capacity (no stat rule sets it yet).
+    static void setWeight(C_DATA_MANAGER* d, int c, double v) { d->statsOf(c).Weight = v; }
     static void setArtifactLv(C_DATA_MANAGER* d, int i, int v) { d->m_nArtifactLv[i] = v; }
     static void setKingdomNowTime(C_DATA_MANAGER* d, int k, float v) { d->m_fKingdomNowTime[k] = v; }
     static float kingdomNowTime(C_DATA_MANAGER* d, int k) { return d->m_fKingdomNowTime[k]; }
