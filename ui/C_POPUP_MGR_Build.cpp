@@ -91,6 +91,8 @@
 #include "screens/dialogue/PopupPrincessText.h"
 #include "screens/dialogue/PopupText.h"
 #include "screens/dialogue/PopupTutorial.h"
+#include "screens/growth/PopupArtifact.h"
+#include "screens/growth/PopupBattleSet.h"
 #include "screens/growth/PopupCostumePreview.h"
 #include "screens/guild/PopupGuild.h"
 #include "screens/guild/PopupGuildLoading.h"
@@ -157,6 +159,8 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_EQUIP: return PopupEquip::create();
         case POPUP_CHARACTER: return PopupCharacter::create();
         case POPUP_CARD: return PopupCard::create();
+        case POPUP_ARTIFACT: return PopupArtifact::create();
+        case POPUP_BATTLE_SET: return PopupBattleSet::create();
         case POPUP_SKILL: return PopupSkill::create();
         case POPUP_PREPARATION: return PopupPreparation::create();
         case POPUP_AUTO_UPGRADE: return PopupAutoUpgrade::create();

@@ -165,4 +165,10 @@ std::vector<std::string> labelTexts(const Json::Value& node) {
     return out;
 }
 
+int countNamedPrefix(const Json::Value& node, const std::string& prefix) {
+    int n = node["name"].asString().rfind(prefix, 0) == 0 ? 1 : 0;
+    for (const Json::Value& c : node["children"]) n += countNamedPrefix(c, prefix);
+    return n;
+}
+
 }  // namespace testing_support

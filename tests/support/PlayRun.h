@@ -68,5 +68,7 @@ bool popupOnStack(const Json::Value& dumpReply, int index, const std::string& cl
 const Json::Value* findNamed(const Json::Value& node, const std::string& name);
 // The texts of the labels under a dump node.
 std::vector<std::string> labelTexts(const Json::Value& node);
+// How many nodes of a dump tree have a name starting with `prefix`.
+int countNamedPrefix(const Json::Value& node, const std::string& prefix);
 
 }  // namespace testing_support
