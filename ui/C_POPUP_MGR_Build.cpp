@@ -51,6 +51,7 @@
 #include "screens/growth/PopupCard.h"
 #include "screens/growth/PopupCharacter.h"
 #include "screens/growth/PopupPreparation.h"
+#include "screens/growth/PopupPet.h"
 #include "screens/growth/PopupSkill.h"
 #include "screens/shop/PopupPass.h"
 #include "screens/shop/PopupRandomGachaAni.h"
@@ -161,6 +162,7 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_CARD: return PopupCard::create();
         case POPUP_ARTIFACT: return PopupArtifact::create();
         case POPUP_BATTLE_SET: return PopupBattleSet::create();
+        case POPUP_PET: return PopupPet::create();
         case POPUP_SKILL: return PopupSkill::create();
         case POPUP_PREPARATION: return PopupPreparation::create();
         case POPUP_AUTO_UPGRADE: return PopupAutoUpgrade::create();
