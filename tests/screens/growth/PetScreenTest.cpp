@@ -2,6 +2,8 @@
 // that goes with the hero, purchases while it is open, the shop shortcuts and the exits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/C_SPINE_MGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
@@ -49,7 +51,9 @@ protected:
 };
 
 TEST_F(PetScreenTest, AFirstOpenPreviewsPetZeroWithoutSelect) {
+    const int quest = dm->getQuest_Tutorial_Value(30);
     ASSERT_NE(openPets(), nullptr);
+    EXPECT_EQ(dm->getQuest_Tutorial_Value(30), std::min(quest + 1, dm->getXmlGameInt("quest_tutorial", 31, 3)));
     EXPECT_FALSE(lobby->isVisible());
     EXPECT_TRUE(onStack(C_POPUP_MGR::POPUP_PET));
     EXPECT_EQ(dm->getPetPreviewNum(), 0);
@@ -185,6 +189,26 @@ TEST_F(PetScreenTest, PlusButtonsOpenTheShopOnTheirTabs) {
     EXPECT_EQ(made()[0]->tabs, std::vector<int>{5});
     EXPECT_EQ(made()[1]->tabs, std::vector<int>{4});
     EXPECT_TRUE(onStack(C_POPUP_MGR::POPUP_PET));
+}
+
+TEST_F(PetScreenTest, TutorialBoxesNineToElevenOnceEach) {
+    ASSERT_NE(openPets(), nullptr);
+    struct Case { int t; int box; };
+    for (const Case& k : {Case{0, 9}, Case{1, 10}, Case{2, 11}, Case{3, -1}, Case{-1, -1}}) {
+        const size_t before = made().size();
+        pets->setTutorial(k.t);
+        ASSERT_EQ(made().size(), before + (k.box > 0 ? 1 : 0)) << k.t;
+        if (k.box < 0) continue;
+        EXPECT_EQ(dm->getTutorialPopNow(), k.box);
+        // Its result closes it and buys nothing.
+        StandInPopup* box = lastMade();
+        box->report(0);
+        EXPECT_EQ(topPopup(), pets);
+        // Once shown, the same box never opens again.
+        dm->setIsTutorialPop(true, k.box);
+        pets->setTutorial(k.t);
+        EXPECT_EQ(made().size(), before + 1) << k.t;
+    }
 }
 
 TEST_F(PetScreenTest, AmountsFollowTheStore) {
