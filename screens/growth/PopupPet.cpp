@@ -153,8 +153,9 @@ void PopupPet::makePreview(bool shown) {
     C_SPINE_MGR* spine = C_SPINE_MGR::getInstance();
     eng::SkeletonData* data = spine ? spine->getSkeletonData_Pet(pet) : nullptr;
     if (!data) {
-        // The hub loads the five pets' skeletons; without one the table stays empty.
-        eng::log("pet preview: no skeleton data for pet %d", pet);
+        // The hub loads the five pets' skeletons; without one the table stays empty. Said once a
+        // preview: the hidden stand-in built at the start stays silent.
+        if (shown) eng::log("pet preview: no skeleton data for pet %d", pet);
         return;
     }
     m_pPreview = eng::SkeletonNode::createWithData(data);

@@ -173,10 +173,10 @@ TEST_F(PetScreenTest, APreviewWithoutSkeletonDataShowsNoneAndLogsOnce) {
     int lines = 0;
     for (const std::string& l : eng::LogCapture::instance().lines())
         if (l.find("no skeleton data for pet 0") != std::string::npos) ++lines;
-    // One at the build, one at the first refresh: each attempt says so once.
-    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(lines, 1);
     preview(1);
     EXPECT_EQ(pets->getPreview(), nullptr);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("no skeleton data for pet 1"));
 }
 
 TEST_F(PetScreenTest, PlusButtonsOpenTheShopOnTheirTabs) {
