@@ -1,14 +1,15 @@
 #pragma once
-// The frame the artifact and battle-set screens share: the window picture a little above the
-// window's centre, the list base over everything else on it, the amount bars along its top, five
-// lists of level rows on the base and the row of five tabs above them.
-#include <array>
+// The frame the artifact and battle-set screens share: the tabbed window of the older growth
+// windows (its picture, the list base over everything else on it, five lists and the row of five
+// tabs) without its gold and diamond header, since each of these screens has bars of its own,
+// and the lists filled with level rows.
 #include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "screens/growth/C_TAB_WINDOW.h"
 #include "ui/C_SCREEN_PARTS.h"
 
 namespace eng { class Label; class Node; class Sprite; }
@@ -16,10 +17,11 @@ class C_Button;
 
 class C_ARTIFACT_FRAME {
 public:
-    static constexpr int kTabs = 5;
+    static constexpr int kTabs = C_TAB_WINDOW::kTabs;
 
-    // "popup_bg.png" at (window width / 2, window height / 2 + 24) on `popup`, and the list base
-    // "popup_base_a.png" at (W / 2, H / 2 - 22) on it, above its other children.
+    // The window picture at (window width / 2, window height / 2 + 24) on `popup` and the list
+    // base at (W / 2, H / 2 - 22) on it, above its other children; then the five lists on the
+    // base (its size less (8, 20), at (0, 10)). Names start with `prefix`.
     void build(eng::Node* popup, const std::string& prefix);
 
     struct Bar {
@@ -39,13 +41,11 @@ public:
     // A bar with its icon above its other children and its amount in white at the third font size.
     Bar addBar(const BarLook& look, const char* name);
 
-    // Five lists on the base, its size less (8, 20), at (0, 10), all but the first hidden.
-    void buildLists(const std::string& prefix);
     // Gives list `tab` the inner height and `count` rows made by `make` (called with each index);
     // row i hangs (r + 2) i + r / 2 below the top, r being the row's height.
     template <class Cell, class Make>
     void fill(int tab, int count, float innerHeight, const std::string& prefix, Make make) {
-        eng::ui::ScrollView* list = m_lists[tab];
+        eng::ui::ScrollView* list = getList(tab);
         const float width = list->getContentSize().width;
         list->setInnerContainerSize(eng::Size(width, innerHeight));
         for (int i = 0; i < count; ++i) {
@@ -57,20 +57,19 @@ public:
             list->addChild(cell);
         }
     }
-    // Five tab buttons ("equip_tab_on.png" for the first) at (W / 2 - 93 + i x width, H - 78),
-    // without the press zoom; a touch on tab i calls `onTab(i)`.
-    void buildTabs(const std::string& prefix, std::function<void(int)> onTab);
+    // The five tabs ("equip_tab_on.png" for the first, lists 1..4 hidden) with `captions`, of
+    // which the first `active` take touches; a touch on tab i calls `onTab(i)` and puts list i at
+    // its top.
+    void buildTabs(const std::array<std::string, kTabs>& captions, int active, std::function<void(int)> onTab);
     // Tabs below `count`: the images of `tab` lit and the others off, only its list shown.
-    void showTab(int tab, int count);
+    void showTab(int tab, int count) { m_window.showTab(tab, count); }
 
-    eng::Sprite* getBackground() const { return m_pBackground; }
-    eng::Sprite* getBase() const { return m_pBase; }
-    C_Button* getTab(int i) const { return i >= 0 && i < kTabs ? m_tabs[i] : nullptr; }
-    eng::ui::ScrollView* getList(int i) const { return i >= 0 && i < kTabs ? m_lists[i] : nullptr; }
+    eng::Sprite* getBackground() const { return m_window.getBackground(); }
+    eng::Sprite* getBase() const { return m_window.getPanel(); }
+    C_Button* getTab(int i) const { return i >= 0 && i < kTabs ? m_window.getTab(i) : nullptr; }
+    eng::Label* getTabCaption(int i) const { return i >= 0 && i < kTabs ? m_window.getTabLabel(i) : nullptr; }
+    eng::ui::ScrollView* getList(int i) const { return i >= 0 && i < kTabs ? m_window.getList(i) : nullptr; }
 
 private:
-    eng::Sprite* m_pBackground = nullptr;
-    eng::Sprite* m_pBase = nullptr;
-    std::array<C_Button*, kTabs> m_tabs{};
-    std::array<eng::ui::ScrollView*, kTabs> m_lists{};
+    C_TAB_WINDOW m_window;
 };

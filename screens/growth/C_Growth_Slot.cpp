@@ -2,6 +2,7 @@
 
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
@@ -31,9 +32,25 @@ eng::Label* C_Growth_Slot::showLevelUpLabel(eng::Node* host) {
     return label;
 }
 
+namespace {
+constexpr const char* kRowLevelUpJson = "ui/spine/level_up/effect_02.json";
+constexpr const char* kRowLevelUpAtlas = "ui/spine/level_up/effect_02.atlas";
+
+// The rows of a list share one skeleton data while any of them lives: reading the two files again
+// for each of a hundred rows was most of a list's build.
+eng::SkeletonData* rowLevelUpData() {
+    static eng::WeakHandle<eng::SkeletonData> shared;
+    if (eng::SkeletonData* data = shared.get()) return data;
+    eng::SkeletonData* data = eng::SkeletonData::create(kRowLevelUpJson, kRowLevelUpAtlas);
+    shared = data;
+    return data;
+}
+}  // namespace
+
 eng::SkeletonNode* C_Growth_Slot::makeRowLevelUpSkeleton(eng::Node* host) {
-    eng::SkeletonNode* s =
-        eng::SkeletonNode::createWithFiles("ui/spine/level_up/effect_02.json", "ui/spine/level_up/effect_02.atlas");
+    eng::SkeletonData* data = rowLevelUpData();
+    eng::SkeletonNode* s = data ? eng::SkeletonNode::createWithData(data)
+                                : eng::SkeletonNode::createWithFiles(kRowLevelUpJson, kRowLevelUpAtlas);
     s->setTimeScale(1.5f);
     s->setScale(0.2f);
     s->setVisible(false);

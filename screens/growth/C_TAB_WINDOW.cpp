@@ -20,12 +20,7 @@ constexpr const char* kTabOff = "equip_tab_off.png";
 
 void C_TAB_WINDOW::build(eng::Node* popup, const std::string& prefix, const std::string& title, float goldIconScale,
                          std::function<void()> onExit) {
-    m_prefix = prefix;
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pBackground = eng::Sprite::createWithSpriteFrameName("popup_bg.png");
-    m_pBackground->setPosition(win.width / 2, win.height / 2 + 24);
-    m_pBackground->setName(prefix + "_background");
-    popup->addChild(m_pBackground);
+    buildFrame(popup, prefix);
     const eng::Size b = m_pBackground->getContentSize();
 
     eng::Label* t = C_FONT_SLOT::outlined(title, 4);
@@ -39,17 +34,26 @@ void C_TAB_WINDOW::build(eng::Node* popup, const std::string& prefix, const std:
     m_pBackground->addChild(m_pExit);
     C_SCREEN_PARTS::onEnded(m_pExit, std::move(onExit));
 
-    m_pPanel = eng::Sprite::createWithSpriteFrameName("popup_base_a.png");
-    m_pPanel->setPosition(b.width / 2, b.height / 2 - 22);
-    m_pPanel->setName(prefix + "_panel");
-    m_pBackground->addChild(m_pPanel, INT_MAX - 1);
-
     m_pGoldPlus = makeBar("popup_top_gold_bg.png", "03_Lobby_gold.png", goldIconScale, -64, 30, m_pGoldLabel, prefix + "_gold");
     C_SCREEN_PARTS::onEnded(m_pGoldPlus, [] {
         if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setStatChange(true);
     });
     m_pDiaPlus = makeBar("popup_top_diamond_bg.png", "popup_top_diamond.png", 1, 32, 15, m_pDiaLabel, prefix + "_dia");
     refreshAmounts();
+}
+
+void C_TAB_WINDOW::buildFrame(eng::Node* popup, const std::string& prefix) {
+    m_prefix = prefix;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    m_pBackground = eng::Sprite::createWithSpriteFrameName("popup_bg.png");
+    m_pBackground->setPosition(win.width / 2, win.height / 2 + 24);
+    m_pBackground->setName(prefix + "_background");
+    popup->addChild(m_pBackground);
+    const eng::Size b = m_pBackground->getContentSize();
+    m_pPanel = eng::Sprite::createWithSpriteFrameName("popup_base_a.png");
+    m_pPanel->setPosition(b.width / 2, b.height / 2 - 22);
+    m_pPanel->setName(prefix + "_panel");
+    m_pBackground->addChild(m_pPanel, INT_MAX - 1);
 }
 
 C_Button* C_TAB_WINDOW::makeBar(const char* bar, const char* icon, float iconScale, float dx, float labelDx,

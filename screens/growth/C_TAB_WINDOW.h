@@ -21,6 +21,9 @@ public:
     // "_gold", "_dia", the "+" buttons "<prefix>_gold_plus" and "<prefix>_dia_plus".
     void build(eng::Node* popup, const std::string& prefix, const std::string& title, float goldIconScale,
                std::function<void()> onExit);
+    // Only the window picture and the panel on it ("<prefix>_background", "<prefix>_panel"), for
+    // windows with a header of their own; build starts with it.
+    void buildFrame(eng::Node* popup, const std::string& prefix);
     // The five lists ("<prefix>_list_N"), each (panel − 8) x (panel − 20) at (0, 10) in the
     // panel; list t gets the inner height `heights[t]` unless that is 0.
     void buildLists(const std::array<float, kTabs>& heights);

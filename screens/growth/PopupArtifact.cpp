@@ -97,7 +97,6 @@ bool PopupArtifact::onInit() {
 }
 
 void PopupArtifact::initList() {
-    m_frame.buildLists("artifact");
     m_frame.fill<C_Artifact_Slot>(0, kArtifacts, kArtifactHeight, "artifact_cell_", [this](int i) {
         return m_artifacts[i] = makeRow<C_Artifact_Slot>(this, i);
     });
@@ -116,7 +115,7 @@ void PopupArtifact::initList() {
 }
 
 void PopupArtifact::initTab() {
-    m_frame.buildTabs("artifact", [this](int i) { onTab(m_tabIndex[i]); });
+    m_frame.buildTabs({}, C_ARTIFACT_FRAME::kTabs, [this](int i) { onTab(m_tabIndex[i]); });
 }
 
 void PopupArtifact::onTab(int tab) {
@@ -125,7 +124,6 @@ void PopupArtifact::onTab(int tab) {
         return;
     }
     setTab(tab);
-    if (eng::ui::ScrollView* list = m_frame.getList(tab)) list->jumpToTop();
 }
 
 void PopupArtifact::setTab(int tab) {

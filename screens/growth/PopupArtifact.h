@@ -67,7 +67,7 @@ public:
     C_Angel_Slot* getAngelCell(int i) const { return i >= 0 && i < kRows ? m_angels[i] : nullptr; }
 
 private:
-    // A touch on tab `tab`: refused below its gate, else shown with its list at the top.
+    // A touch on tab `tab`: refused below its gate, else shown (the frame puts its list at the top).
     void onTab(int tab);
     // A soul-coin button: refused below level 149, else popup `value` over this screen.
     void onSoulCoin(int value);

@@ -44,7 +44,6 @@ bool PopupBattleSet::onInit() {
 }
 
 void PopupBattleSet::initList() {
-    m_frame.buildLists("battle_set");
     m_frame.fill<C_Artifact_Slot>(0, kArtifacts, kListHeight, "artifact_cell_", [this](int i) {
         C_Artifact_Slot* cell = C_Artifact_Slot::create();
         if (cell) {
@@ -57,15 +56,9 @@ void PopupBattleSet::initList() {
 
 void PopupBattleSet::initTab(int count) {
     m_nTabCount = count;
-    m_frame.buildTabs("battle_set", [this](int i) {
-        setTab(m_tabIndex[i]);
-        if (eng::ui::ScrollView* list = m_frame.getList(i)) list->jumpToTop();
-    });
-    for (int i = 0; i < C_ARTIFACT_FRAME::kTabs; ++i) {
-        C_Button* tab = m_frame.getTab(i);
-        m_captions[i] = addCaption(tab, text(eng::stringFormat("TEXT_POP_GACHA_%d", i + 2)), 3, {0, -2});
-        tab->setTouchEnabled(i < count);
-    }
+    std::array<std::string, C_ARTIFACT_FRAME::kTabs> captions;
+    for (int i = 0; i < C_ARTIFACT_FRAME::kTabs; ++i) captions[i] = text(eng::stringFormat("TEXT_POP_GACHA_%d", i + 2));
+    m_frame.buildTabs(captions, count, [this](int i) { setTab(m_tabIndex[i]); });
 }
 
 void PopupBattleSet::setTab(int tab) {

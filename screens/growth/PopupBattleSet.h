@@ -38,7 +38,7 @@ public:
     C_Button* getSoulStonePlus() const { return m_pPlus; }
     eng::Label* getSoulStoneLabel() const { return m_pSoulStone; }
     eng::Sprite* getDiamondBar() const { return m_pDiamondBar; }
-    eng::Label* getTabCaption(int i) const { return i >= 0 && i < C_ARTIFACT_FRAME::kTabs ? m_captions[i] : nullptr; }
+    eng::Label* getTabCaption(int i) const { return m_frame.getTabCaption(i); }
 
 private:
     void refreshAmount();
@@ -46,7 +46,6 @@ private:
     std::array<int, C_ARTIFACT_FRAME::kTabs> m_tabIndex{0, 1, 2, 3, 4};
     int m_nTabCount = 0;
     C_ARTIFACT_FRAME m_frame;
-    std::array<eng::Label*, C_ARTIFACT_FRAME::kTabs> m_captions{};
     eng::Label* m_pSoulStone = nullptr;
     eng::Sprite* m_pDiamondBar = nullptr;
     C_Button* m_pExit = nullptr;

@@ -194,5 +194,21 @@ TEST_F(ArtifactCellsTest, OnlyThePrincessIconTakesTouches) {
     }
 }
 
+TEST_F(ArtifactCellsTest, RowsShareOneLevelUpSkeletonWhileAnyOfThemLives) {
+    C_Level_Slot* a = cell([] { return C_Artifact_Slot::create(); }, 0);
+    C_Level_Slot* b = cell([] { return C_Manage_Slot::create(); }, 1);
+    ASSERT_NE(a->getLevelUpEffect()->getSkeletonData(), nullptr);
+    EXPECT_EQ(a->getLevelUpEffect()->getSkeletonData(), b->getLevelUpEffect()->getSkeletonData());
+    // Playing one row's effect leaves the other's still.
+    setSoulStones(1e6);
+    tap(a->getLevelUpButton());
+    EXPECT_TRUE(a->getLevelUpEffect()->isVisible());
+    EXPECT_FALSE(b->getLevelUpEffect()->isVisible());
+    mainLayer->removeAllChildren();
+    step(1);
+    C_Level_Slot* c = cell([] { return C_Angel_Slot::create(); }, 0);
+    EXPECT_NE(c->getLevelUpEffect()->getSkeletonData(), nullptr) << "read again once every row has gone";
+}
+
 }  // namespace
 }  // namespace screens_test

@@ -33,12 +33,12 @@ TEST(ArtifactsEndToEnd, AnArtifactIsRaisedForSoulStonesAndTheExitWritesIt) {
     const int opened = s.add("dump-json");
     const int stonesBefore = s.add("progress");
     s.add("screenshot " + dir.file("artifacts.png"));
-    const std::string cell0 = "PopupArtifact/artifact_bg/artifact_base/artifact_list_0/ui::Layout/artifact_cell_0/level_row/";
+    const std::string cell0 = "PopupArtifact/artifact_background/artifact_panel/artifact_list_0/ui::Layout/artifact_cell_0/level_row/";
     const int tapped = s.add("tap_node " + cell0 + "level_up_button");
     s.add("advance 0.5");
     const int raised = s.add("dump-json");
     const int stonesAfter = s.add("progress");
-    s.add("tap_node PopupArtifact/artifact_bg/exit_button");
+    s.add("tap_node PopupArtifact/artifact_background/exit_button");
     s.add("step 2");
     const int hidden = s.add("dump-json");
     const int file = s.add("save_file artifact_level_00 soul_stone");
