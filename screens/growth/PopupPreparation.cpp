@@ -11,6 +11,7 @@
 #include "screens/growth/C_COSTUME_PURCHASE.h"
 #include "screens/growth/C_Costume_Purchase_Slot.h"
 #include "screens/growth/C_Costume_Slot.h"
+#include "screens/growth/C_Pet_Slot.h"
 #include "screens/growth/C_Potion_Slot.h"
 #include "screens/growth/C_Skill_Slot.h"
 #include "state/C_DATA_MANAGER.h"
@@ -78,6 +79,8 @@ void PopupPreparation::initList() {
     m_window.buildLists({kHeights[0], kHeights[1], kHeights[2], kHeights[3], kHeights[4]});
     for (int i = 0; i < kPotions; ++i) m_potion[i] = addRow(0, C_Potion_Slot::create(), i, "potion_cell");
     for (int i = 0; i < kSkillRows; ++i) m_skill[i] = addRow(1, C_Skill_Slot::create(), i, "skill_cell");
+    // The pet cells buy through the pet screen's handler, so the screen keeps none of them.
+    for (int i = 0; i < kPets; ++i) addRow(2, C_Pet_Slot::create(), i, "pet_cell");
     C_COSTUME_MGR* costumes = C_COSTUME_MGR::init();
     for (int i = 0; i < kCostumes; ++i)
         if (C_Costume_Slot* c = costumes->createSlot()) m_costume.push_back(addRow(3, c, i, "costume_cell"));

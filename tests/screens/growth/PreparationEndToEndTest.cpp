@@ -1,6 +1,7 @@
 // The battle preparation screen through the real game and its local server: opened from the
 // hub with `popup 1`, the weight at "0/0" refusing a potion, a potion raised for gold, the
-// screen hidden by its exit, and the raise in the save file after the game's end.
+// screen hidden by its exit, the raise in the save file after the game's end; opened again on
+// the hub's main scene layer, a pet bought from its pet tab.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -18,6 +19,7 @@ using testing_support::Script;
 
 const std::string kList = "PopupPreparation/preparation_background/preparation_panel/preparation_list_0";
 const std::string kCell = kList + "/ui::Layout/potion_cell_0/potion_row";
+const std::string kMainScreen = "LOBBY_SCENE_01/PopupPreparation/preparation_background";
 
 bool hasText(const Json::Value& node, const std::string& text) {
     const std::vector<std::string> texts = testing_support::labelTexts(node);
@@ -53,6 +55,20 @@ TEST(PreparationEndToEnd, APotionIsRefusedAtNoCapacityThenRaisedAndSaved) {
     s.add("tap_node PopupPreparation/preparation_background/preparation_exit");
     s.add("advance 0.3");
     const int closedDump = s.add("dump-json");
+    // Again on the hub's main scene layer, where the pet cell's confirmation stands over it.
+    const int diaBefore = s.add("save_file dia");
+    s.add("popup 1 main");
+    s.add("advance 0.3");
+    s.add("tap_node " + kMainScreen + "/preparation_tab_2");
+    s.add("advance 0.3");
+    const int tutorialDump = s.add("dump-json");
+    s.add("popup_close");  // the pet tab's tutorial box
+    s.add("tap_node " + kMainScreen + "/preparation_panel/preparation_list_2/ui::Layout/pet_cell_0/pet_back/pet_buy");
+    s.add("advance 0.3");
+    s.add("tap_node LOBBY_SCENE_01/PopupOk/#200");
+    s.add("advance 1.2");
+    const int bought = s.add("save_file dia pet_00_payment pet_level_00");
+    const int boughtDump = s.add("dump-json");
     const int assetsAfter = s.add("missing_assets");
     s.add("quit");
 
@@ -91,6 +107,19 @@ TEST(PreparationEndToEnd, APotionIsRefusedAtNoCapacityThenRaisedAndSaved) {
     const Json::Value* entry = popupEntry(r[closedDump], 1);
     ASSERT_NE(entry, nullptr) << "the exit leaves the screen on the stack";
     EXPECT_FALSE((*entry)["visible"].asBool());
+
+    // A pet bought from the pet tab: the diamonds, the ownership and level 1 in the file, and
+    // the cell in its owned form.
+    EXPECT_TRUE(testing_support::popupOnStack(r[tutorialDump], 61, "PopupTutorial"));
+    const Json::Value& v = r[bought]["values"];
+    EXPECT_DOUBLE_EQ(v["dia"].asDouble(), r[diaBefore]["values"]["dia"].asDouble() - 500) << "pet 0's price";
+    EXPECT_TRUE(v["pet_00_payment"].asBool());
+    EXPECT_EQ(v["pet_level_00"].asInt(), 1);
+    const Json::Value* petCell = findNamed(r[boughtDump]["dump"]["scene"], "pet_cell_0");
+    ASSERT_NE(petCell, nullptr);
+    const Json::Value* buyButton = findNamed(*petCell, "pet_buy");
+    ASSERT_NE(buyButton, nullptr);
+    EXPECT_FALSE((*buyButton)["visible"].asBool());
 
     Json::Value saved;
     std::ifstream in(dir.file("game/user_data.json"));

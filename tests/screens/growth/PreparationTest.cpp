@@ -10,6 +10,7 @@
 #include "screens/growth/C_COSTUME_PURCHASE.h"
 #include "screens/growth/C_Costume_Purchase_Slot.h"
 #include "screens/growth/C_Costume_Slot.h"
+#include "screens/growth/C_Pet_Slot.h"
 #include "screens/growth/C_Skill_Slot.h"
 #include "tests/screens/growth/PreparationFixture.h"
 
@@ -194,6 +195,35 @@ TEST_F(PreparationTest, ThePurchaseConfirmationBuysThePaidCostumeOfItsTag) {
     advance(1.1);
     EXPECT_FALSE(cell->getBuyButton()->isVisible());
     EXPECT_TRUE(cell->getUpgradeButton()->isVisible());
+}
+
+TEST_F(PreparationTest, ThePetTabBuysThroughThePetScreensHandler) {
+    openPreparation();
+    std::vector<C_Pet_Slot*> pets;
+    for (eng::Node* n : prep->getList(2)->getInnerContainer()->getChildren())
+        if (auto* pet = dynamic_cast<C_Pet_Slot*>(n)) pets.push_back(pet);
+    ASSERT_EQ(pets.size(), 16u);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(pets[i]->getSlotNum(), i);
+    const float h = pets[0]->getSlot()->getContentSize().height;
+    EXPECT_FLOAT_EQ(pets[0]->getPositionY(), 784 - h / 2);
+
+    const int price = C_Pet_Slot::price(0);
+    setDia(price);
+    ASSERT_FALSE(dm->getPetisPayment(0));
+    tap(pets[0]->getBuyButton());
+    Custom_Pop* box = topPopup();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->getPopIndex(), C_POPUP_MGR::POPUP_OK);
+    box->setTagNum(C_Pet_Slot::kPurchaseTag);
+    box->onCallBackFunc();
+    EXPECT_FALSE(onStack(C_POPUP_MGR::POPUP_OK));
+    EXPECT_EQ(dm->getDia(), 0);
+    EXPECT_TRUE(dm->getPetisPayment(0));
+    EXPECT_EQ(dm->getPetLv(0), 1);
+    EXPECT_TRUE(pets[0]->getBuyButton()->isVisible());
+    advance(1.1);
+    EXPECT_FALSE(pets[0]->getBuyButton()->isVisible()) << "the cell turns owned within a second";
+    EXPECT_TRUE(pets[0]->getUpgradeButton()->isVisible());
 }
 
 TEST_F(PreparationTest, SetUpdateBringsTheSkillRowsInLine) {
