@@ -52,6 +52,8 @@
 #include "screens/growth/PopupCharacter.h"
 #include "screens/growth/PopupPreparation.h"
 #include "screens/growth/PopupPet.h"
+#include "screens/growth/PopupCollection.h"
+#include "screens/growth/PopupCollectionResult.h"
 #include "screens/growth/PopupSkill.h"
 #include "screens/shop/PopupPass.h"
 #include "screens/shop/PopupRandomGachaAni.h"
@@ -163,6 +165,8 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_ARTIFACT: return PopupArtifact::create();
         case POPUP_BATTLE_SET: return PopupBattleSet::create();
         case POPUP_PET: return PopupPet::create();
+        case POPUP_COLLECTION: return PopupCollection::create();
+        case POPUP_COLLECTION_RESULT: return PopupCollectionResult::create();
         case POPUP_SKILL: return PopupSkill::create();
         case POPUP_PREPARATION: return PopupPreparation::create();
         case POPUP_AUTO_UPGRADE: return PopupAutoUpgrade::create();

@@ -23,6 +23,17 @@ C_Button* C_POPUP_PARTS::addCatcher(eng::Node* popup, std::function<void()> onRe
     return catcher;
 }
 
+C_Button* C_POPUP_PARTS::clearButton(float scaleX, float scaleY) {
+    C_Button* b = C_Button::create("images/white-128x128.png", "", "", eng::ui::TextureResType::LOCAL);
+    if (!b) return nullptr;
+    b->setScaleX(scaleX);
+    b->setScaleY(scaleY);
+    b->setCascadeOpacityEnabled(true);
+    b->setOpacity(0);
+    b->setIsSound(false);
+    return b;
+}
+
 eng::SkeletonNode* C_POPUP_PARTS::aniIconMark(const char* attachment, const char* animation, float scale) {
     eng::SkeletonNode* mark =
         eng::SkeletonNode::createWithFiles("ui/spine/ani_icon/ani_icon.json", "ui/spine/ani_icon/ani_icon.atlas", 1.0f);

@@ -14,6 +14,10 @@ public:
     // A transparent button over the whole window, lowest in `popup`; `onRelease` runs when a
     // touch ends on it (a touch that hits nothing above it).
     static C_Button* addCatcher(eng::Node* popup, std::function<void()> onRelease);
+    // A see-through, silent button of the white square scaled to `scaleX` x `scaleY` (its side
+    // is kClearSide), not yet placed: the catchers and blockers of the reward notices.
+    static constexpr float kClearSide = 128;
+    static C_Button* clearButton(float scaleX, float scaleY);
     // The looping guide pointer (time scale 2, scale 0.2), not yet placed.
     // The looping picture mark of list cells and tabs ("free", "hot" on the icon slot).
     static eng::SkeletonNode* aniIconMark(const char* attachment, const char* animation, float scale);

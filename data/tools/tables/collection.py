@@ -1,10 +1,20 @@
-"""Stage collections 1..22: the stat bonus of each of the five marks of a stage."""
+"""Stage collections 1..22: the stat bonus of each of the five marks of a stage.
+
+Stage s feeds hero stat kind s. The book shows the flat stats (stages 1, 2, 3: attack; 10: HP)
+as whole numbers and the others as percentages with two decimals, so the flat rows hold whole
+values."""
 COMMENT = "0 stage, 1 label, 2 unused, 3..7 bonus of marks 1..5"
+
+FLAT = {1: 5, 2: 6, 3: 7, 10: 50}
 
 
 def rows():
     out = []
     for s in range(1, 23):
-        base = 1.0 + 0.5 * (s - 1)
-        out.append([s, "collection_%02d" % s, 0] + [round(base * k, 2) for k in (1, 1, 1.5, 1.5, 3)])
+        if s in FLAT:
+            marks = [float(FLAT[s] * k) for k in (1, 1, 2, 2, 4)]
+        else:
+            base = 0.5 + 0.1 * (s - 1)
+            marks = [round(base * k, 2) for k in (1, 1, 1.5, 1.5, 3)]
+        out.append([s, "collection_%02d" % s, 0] + marks)
     return out

@@ -254,7 +254,9 @@ TEST_F(ClearResultTest, TheRollWinsBelowItsChanceAndKeepsAWonPiece) {
         openResult();
         result->setAchieveCollection();
         EXPECT_EQ(dm->getIsAchieveCollection(3, 1), wins30) << seed;
-        EXPECT_EQ(C_REWARD_MGR::getInstance()->getVectorSize(), 0) << "no collection result: the cell goes";
+        // A won piece is announced: its notice holds the one cell until it closes.
+        EXPECT_EQ(onStack(C_POPUP_MGR::POPUP_COLLECTION_RESULT), wins30 ? 1 : 0) << seed;
+        EXPECT_EQ(C_REWARD_MGR::getInstance()->getVectorSize(), wins30 ? 1 : 0) << seed;
         if (wins30) {
             ++wins;
             // An owned piece is never rolled again: the sequence is where it was.
@@ -268,6 +270,7 @@ TEST_F(ClearResultTest, TheRollWinsBelowItsChanceAndKeepsAWonPiece) {
             ++losses;
         }
         C_POPUP_MGR::getInstance()->deleteAll();
+        EXPECT_EQ(C_REWARD_MGR::getInstance()->getVectorSize(), 0) << "the notice's close takes the cell";
     }
     EXPECT_GT(wins, 0);
     EXPECT_GT(losses, 0);
