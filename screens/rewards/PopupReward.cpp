@@ -13,27 +13,12 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_POPUP_PARTS.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
 #include "ui/C_SCREEN_PARTS.h"
 
 using namespace C_SCREEN_PARTS;
-
-namespace {
-constexpr const char* kCatcherImage = "images/white-128x128.png";
-constexpr float kCatcherSide = 128;
-
-C_Button* catcher(float sx, float sy) {
-    C_Button* b = C_Button::create(kCatcherImage, "", "", eng::ui::TextureResType::LOCAL);
-    if (!b) return nullptr;
-    b->setScaleX(sx);
-    b->setScaleY(sy);
-    b->setCascadeOpacityEnabled(true);
-    b->setOpacity(0);
-    b->setIsSound(false);
-    return b;
-}
-}  // namespace
 
 PopupReward* PopupReward::create() { return eng::createWithInit<PopupReward>(); }
 
@@ -41,7 +26,7 @@ bool PopupReward::onInit() {
     setName("PopupReward");
     m_winSize = winSize();
     const eng::Vec2 centre(m_winSize.width / 2, m_winSize.height / 2);
-    m_pCloseCatcher = catcher(20, 20);
+    m_pCloseCatcher = C_POPUP_PARTS::clearButton(20, 20);
     if (m_pCloseCatcher) {
         m_pCloseCatcher->setName("close_catcher");
         m_pCloseCatcher->setPosition(centre);
@@ -107,7 +92,8 @@ void PopupReward::setInit() {
     // It swallows taps on the drawn box (twice the box picture), so only taps beside it reach the
     // close catcher.
     const eng::Size box = m_pBox->getContentSize();
-    m_pPanelCatcher = catcher(box.width * 2 / kCatcherSide, box.height * 2 / kCatcherSide);
+    m_pPanelCatcher = C_POPUP_PARTS::clearButton(box.width * 2 / C_POPUP_PARTS::kClearSide,
+                                                 box.height * 2 / C_POPUP_PARTS::kClearSide);
     if (m_pPanelCatcher) {
         m_pPanelCatcher->setName("panel_catcher");
         m_pPanelCatcher->setPosition(eng::Vec2(W / 2, H / 2));
@@ -157,13 +143,4 @@ void PopupReward::closePopup() {
     C_PLAIN_POP::closePopup();
 }
 
-void PopupReward::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    if (C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance()) mgr->deletePopup(child);
-    if (tag == 31) {
-        setTagNum(31);
-        onCallBackFunc();
-    }
-}
+void PopupReward::popCallback_Ok(eng::Ref* sender) { C_POPUP_PARTS::closeChildAndRelay(this, sender, 31); }
