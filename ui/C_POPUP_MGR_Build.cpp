@@ -49,6 +49,7 @@
 #include "screens/growth/PopupAutoUpgrade.h"
 #include "screens/growth/PopupAutoUpgradeResult.h"
 #include "screens/growth/PopupCard.h"
+#include "screens/growth/PopupCardSelect.h"
 #include "screens/growth/PopupCharacter.h"
 #include "screens/growth/PopupPreparation.h"
 #include "screens/growth/PopupPet.h"
@@ -167,6 +168,7 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_PET: return PopupPet::create();
         case POPUP_COLLECTION: return PopupCollection::create();
         case POPUP_COLLECTION_RESULT: return PopupCollectionResult::create();
+        case POPUP_CARD_SELECT: return PopupCardSelect::create();
         case POPUP_SKILL: return PopupSkill::create();
         case POPUP_PREPARATION: return PopupPreparation::create();
         case POPUP_AUTO_UPGRADE: return PopupAutoUpgrade::create();

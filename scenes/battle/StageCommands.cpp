@@ -3,6 +3,7 @@
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Sprite.h"
@@ -11,6 +12,8 @@
 #include "scenes/battle/Stage_Loading_Scene.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 
 namespace {
 
@@ -31,6 +34,20 @@ Json::Value position(C_UNIT* u) {
     return p;
 }
 
+// How many cards the open card choice offers (0 while none is open): a battle-card pickup holds
+// the battle until one is taken, without the scene's pause flag.
+int offeredCards() {
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    if (!popups) return 0;
+    for (Custom_Pop* p : popups->getPopupList()) {
+        if (!p || p->getPopIndex() != C_POPUP_MGR::POPUP_CARD_SELECT) continue;
+        int n = 0;
+        while (n < 3 && p->getChildByName(eng::stringFormat("card_%d", n))) ++n;
+        return n;
+    }
+    return 0;
+}
+
 Json::Value stageSection() {
     eng::Scene* s = eng::Director::getInstance()->getRunningScene();
     TEST_SCENE* stage = s && !s->getChildren().empty() ? dynamic_cast<TEST_SCENE*>(s->getChildren().front()) : nullptr;
@@ -47,6 +64,7 @@ Json::Value stageSection() {
     v["waves_left"] = waves;
     v["play_time"] = stage->getPlayTime();
     v["paused"] = stage->isPaused();
+    v["card_choice"] = offeredCards();
     v["leaving"] = stage->isLeaving();
     v["auto_offered"] = stage->isAutoUnlocked();
     v["auto_play"] = stage->isAutoPlay();

@@ -66,6 +66,12 @@ protected:
                                                 scene + "/PopupDefeat/defeat_home"})
                     if (how.empty() && CommandSession::ok(game.send("tap_node " + home))) how = "home";
             if (!how.empty()) break;
+            const std::string take = testing_support::takeOfferedCard(s);
+            if (!take.empty()) {
+                must(take);
+                must("advance 0.25");
+                continue;
+            }
             const testing_support::HandMove hand = testing_support::handMove(s);
             const float dx = hand.push;
             const bool strike = hand.strike, jump = hand.jump;

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
@@ -52,8 +56,10 @@ protected:
         return root;
     }
     // A player's hands for at most `seconds` of game time: the stick towards the nearest enemy,
-    // the attack button when one is near, a jump first when it flies. True once the victory shows.
-    bool playByHand(double seconds) {
+    // the attack button when one is near, a jump first when it flies; an offered card choice is
+    // taken by its middle card. True once the victory shows, or with `untilCardChoice` once a
+    // card choice is open (the stick let go).
+    bool playByHand(double seconds, bool untilCardChoice = false) {
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         float pushed = 0;
         for (double t = 0; t < seconds; t += 0.25) {
@@ -61,6 +67,16 @@ protected:
             if (s["cleared"].asBool()) {
                 send("up 1 " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY));
                 return true;
+            }
+            const std::string take = testing_support::takeOfferedCard(s);
+            if (!take.empty()) {
+                if (untilCardChoice) {
+                    send("up 1 " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY));
+                    return true;
+                }
+                send(take);
+                send("advance 0.25");
+                continue;
             }
             const testing_support::HandMove hand = testing_support::handMove(s);
             const float dx = hand.push;
@@ -83,22 +99,45 @@ protected:
         return stage()["cleared"].asBool();
     }
 
+    // A new player's road to the hub; false when a scene on it did not come.
+    bool bootToHub() {
+        send("advance 10");
+        send("tap_node C_MAINLOADING/signin_button");
+        if (!met("run_until scene Intro_Scene 5")) return false;
+        send("server wait 10");
+        send("advance 0.5");
+        send("tap_node Intro_Scene/skip_button");
+        if (!met("run_until scene INTRO_BATTLE_SCENE 15")) return false;
+        for (const std::string& line : testing_support::leaveTutorialForHome()) send(line);
+        if (!met("run_until scene LOBBY_SCENE_01 30")) return false;
+        send("advance 1");
+        return true;
+    }
+    // The newest card choice among the log's last lines, as (grade, type, count); -1s without one.
+    std::array<int, 3> lastChoice() {
+        std::array<int, 3> last{-1, -1, -1};
+        const Json::Value log = send("log 50");
+        for (const Json::Value& line : log["lines"]) {
+            const std::string text = line.asString();
+            const size_t at = text.find("card Select : ");
+            std::array<int, 3> c{};
+            if (at != std::string::npos &&
+                std::sscanf(text.c_str() + at, "card Select : Grade = %d, Type = %d, Count = %d", &c[0], &c[1], &c[2]) == 3)
+                last = c;
+        }
+        return last;
+    }
+    // The dump's node of this name (or class) under the running scene, or null.
+    static const Json::Value* node(const Json::Value& dump, const std::string& name) {
+        return testing_support::findNamed(dump["dump"]["scene"], name);
+    }
+
     TempDir dir;
     ChildProcess game;
 };
 
 TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
-    // A new player's road to the hub.
-    send("advance 10");
-    send("tap_node C_MAINLOADING/signin_button");
-    ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
-    send("server wait 10");
-    send("advance 0.5");
-    send("tap_node Intro_Scene/skip_button");
-    ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 15"));
-    for (const std::string& line : testing_support::leaveTutorialForHome()) send(line);
-    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 30"));
-    send("advance 1");
+    ASSERT_TRUE(bootToHub());
 
     // Stage 1-1 by hand.
     ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
@@ -141,6 +180,95 @@ TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
     send("advance 3");
     EXPECT_GT(stage()["play_time"].asDouble(), 30);
     EXPECT_EQ(saveFile()["auto_type"].asInt(), 1);
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+// A card pickup by hand: the battle holds with the controls hidden and three owned cards offered,
+// nothing is taken by itself, a tap on the middle card gives it and the battle goes on with the
+// card in the bar's first slot; each of the three pickups offers cards not chosen before, and the
+// clear is stored as ever. Then automatic play, which takes a card 2 s after each pickup.
+TEST_F(StageEndToEnd, ACardPickupHoldsTheBattleUntilACardIsTaken) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());  // a sure victory
+    ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene TEST_SCENE 5"));
+    send("advance 3");
+    ASSERT_TRUE(playByHand(120, true)) << "no card pickup in the first room: " << Json::FastWriter().write(stage());
+
+    const Json::Value held = stage();
+    EXPECT_EQ(held["card_choice"].asInt(), 3);
+    const Json::Value open = send("dump-json");
+    EXPECT_TRUE(testing_support::popupOnStack(open, 142, "PopupCardSelect"));
+    ASSERT_NE(node(open, "joystick_layer"), nullptr);
+    EXPECT_FALSE((*node(open, "joystick_layer"))["visible"].asBool());
+    send("advance 2.5");
+    const Json::Value later = stage();
+    EXPECT_EQ(later["card_choice"].asInt(), 3) << "by hand nothing is taken by itself";
+    EXPECT_EQ(later["play_time"].asDouble(), held["play_time"].asDouble()) << "the battle holds";
+    EXPECT_EQ(later["enemies"], held["enemies"]);
+    EXPECT_TRUE(send("screenshot " + dir.file("choice.png"))["ok"].asBool());
+    std::ifstream shot(dir.file("choice.png"), std::ios::binary | std::ios::ate);
+    EXPECT_GT(static_cast<long>(shot.tellg()), 1000);
+
+    send("tap 240 135");  // the middle card
+    EXPECT_EQ(stage()["card_choice"].asInt(), 0);
+    std::vector<std::array<int, 3>> chosen{lastChoice()};
+    EXPECT_EQ(chosen[0][2], 0);
+    send("advance 1");
+    const Json::Value going = send("dump-json");
+    EXPECT_GT(going["dump"]["sections"]["stage"]["play_time"].asDouble(), held["play_time"].asDouble());
+    EXPECT_FALSE(testing_support::popupOnStack(going, 142, "PopupCardSelect"));
+    ASSERT_NE(node(going, "joystick_layer"), nullptr);
+    EXPECT_TRUE((*node(going, "joystick_layer"))["visible"].asBool());
+    ASSERT_NE(node(going, "card_slot_1"), nullptr);
+    EXPECT_NE((*node(going, "card_slot_1"))["extra"]["image"].asString(), "11_Battle_locked.png");
+
+    // The other two pickups, each card taken by hand, then the clear.
+    for (int n = 1; n < 3; ++n) {
+        ASSERT_TRUE(playByHand(120, true)) << "pickup " << n << ": " << Json::FastWriter().write(stage());
+        send(testing_support::takeOfferedCard(stage()));
+        EXPECT_EQ(stage()["card_choice"].asInt(), 0);
+        chosen.push_back(lastChoice());
+        EXPECT_EQ(chosen[n][2], n);
+    }
+    EXPECT_NE(std::make_pair(chosen[0][0], chosen[0][1]), std::make_pair(chosen[1][0], chosen[1][1]));
+    EXPECT_NE(std::make_pair(chosen[0][0], chosen[0][1]), std::make_pair(chosen[2][0], chosen[2][1]));
+    EXPECT_NE(std::make_pair(chosen[1][0], chosen[1][1]), std::make_pair(chosen[2][0], chosen[2][1]));
+    ASSERT_TRUE(playByHand(280)) << Json::FastWriter().write(stage());
+    send("advance 3");  // the clear records are stored 4 s after the clear test
+    EXPECT_GT(saveFile()["stage_01_clear_time_000"].asInt(), 0);
+
+    // Again with automatic play: each choice holds the battle and takes a card by itself 2 s
+    // after it opened.
+    send("key 6");
+    send("tap_node TEST_SCENE/pause_popup/#1");
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
+    ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene TEST_SCENE 5"));
+    send("advance 3");
+    send("tap_node TEST_SCENE/joystick_layer/auto_play_button");
+    ASSERT_TRUE(stage()["auto_play"].asBool());
+    std::vector<std::array<int, 3>> automatic;
+    for (int n = 0; n < 2; ++n) {
+        // Opened within the last quarter second.
+        bool opened = false;
+        for (int i = 0; i < 480 && !opened; ++i) {
+            send("advance 0.25");
+            opened = stage()["card_choice"].asInt() > 0;
+        }
+        ASSERT_TRUE(opened) << "pickup " << n << " of automatic play: " << Json::FastWriter().write(stage());
+        const Json::Value open = send("dump-json");
+        EXPECT_TRUE(testing_support::popupOnStack(open, 142, "PopupCardSelect"));
+        ASSERT_NE(node(open, "joystick_layer"), nullptr);
+        EXPECT_FALSE((*node(open, "joystick_layer"))["visible"].asBool());
+        send("advance 1.7");
+        EXPECT_GT(stage()["card_choice"].asInt(), 0) << "still open before 2 s";
+        send("advance 0.35");
+        EXPECT_EQ(stage()["card_choice"].asInt(), 0) << "taken at 2 s";
+        automatic.push_back(lastChoice());
+        EXPECT_EQ(automatic[n][2], n);
+    }
+    EXPECT_NE(std::make_pair(automatic[0][0], automatic[0][1]), std::make_pair(automatic[1][0], automatic[1][1]));
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 

@@ -92,6 +92,15 @@ HandMove handMove(const Json::Value& stage) {
     return m;
 }
 
+std::string takeOfferedCard(const Json::Value& stage) {
+    const int offered = stage["card_choice"].asInt();
+    if (offered <= 0) return {};
+    const std::string scene = stage.isMember("tutorial_box") ? "INTRO_BATTLE_SCENE"
+                              : stage.isMember("dungeon")    ? "DAY_DUNGEON_SCENE"
+                                                             : "TEST_SCENE";
+    return "tap_node " + scene + "/ui_layer/PopupCardSelect/card_" + std::to_string(offered >= 2 ? 1 : 0);
+}
+
 std::set<std::string> manifestNames() {
     std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/assets/manifest.txt");
     std::set<std::string> names;

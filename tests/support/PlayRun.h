@@ -50,6 +50,11 @@ struct HandMove {
 };
 HandMove handMove(const Json::Value& stage);
 
+// The command that takes the middle card (the first of a smaller offer) of the card choice a
+// battle's `stage` section shows open, for `tap_node`; empty while none is open. A battle-card
+// pickup holds a hand-played battle until a card is taken.
+std::string takeOfferedCard(const Json::Value& stage);
+
 // The names listed in data/assets/manifest.txt.
 std::set<std::string> manifestNames();
 // What the game asked for between two `missing_assets` replies (sounds and fonts aside) that the asset

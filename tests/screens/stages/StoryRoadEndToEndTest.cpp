@@ -138,6 +138,12 @@ protected:
             const Json::Value now = dump();
             if (!CommandSession::ok(now)) return false;
             if (battleOver(now)) return true;
+            const std::string take = testing_support::takeOfferedCard(now["dump"]["sections"]["stage"]);
+            if (!take.empty()) {
+                must(take);
+                must("advance 0.25");
+                continue;
+            }
             Unit hero;
             std::vector<Unit> enemies;
             if (!battleUnits(now, hero, enemies)) {
