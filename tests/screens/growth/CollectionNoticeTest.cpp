@@ -93,25 +93,32 @@ TEST_F(CollectionNoticeTest, ATapInTheBoxKeepsItAndConfirmOrATapBesideItClosesIt
 }
 
 TEST_F(CollectionNoticeTest, ClosedEarlyNoLaterStepRuns) {
-    for (bool confirm : {true, false}) {
-        CSingletonBase<C_SOUND_MGR>::getInstance()->resetForTest();
+    struct Case {
+        double at;
+        bool confirm;
+        bool burst;  // the burst comes at 0.1 s
+    } cases[] = {{0.05, true, false}, {0.05, false, false}, {0.5, true, true}, {0.5, false, true}};
+    for (const Case& c : cases) {
         PopupCollectionResult* p = announce({{4, 3}});
         ASSERT_NE(p, nullptr);
         // Kept alive past the close to see what the timeline would still have done.
         p->retain();
         eng::Label* first = p->getFirstDescription();
         eng::Label* line = p->getBonusLabel();
+        eng::SkeletonNode* burst = p->getRewardEffect();
         first->retain();
         line->retain();
-        advance(0.05);
-        if (confirm) p->getConfirmButton()->releaseUpEvent();
+        burst->retain();
+        advance(c.at);
+        if (c.confirm) p->getConfirmButton()->releaseUpEvent();
         else p->getCloseCatcher()->releaseUpEvent();
         EXPECT_FALSE(isOpen(p));
         EXPECT_EQ(C_REWARD_MGR::init()->getVectorSize(), 0);
         advance(2);
-        EXPECT_FALSE(first->isVisible()) << confirm;
-        EXPECT_FALSE(line->isVisible()) << confirm;
-        EXPECT_TRUE(CSingletonBase<C_SOUND_MGR>::getInstance()->effectIds().empty()) << "no burst";
+        EXPECT_FALSE(first->isVisible()) << c.at << " " << c.confirm;
+        EXPECT_FALSE(line->isVisible()) << c.at << " " << c.confirm;
+        EXPECT_EQ(burst->isVisible(), c.burst) << c.at;
+        burst->release();
         line->release();
         first->release();
         p->release();
