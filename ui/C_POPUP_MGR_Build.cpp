@@ -99,6 +99,8 @@
 #include "screens/growth/PopupBattleSet.h"
 #include "screens/growth/PopupCostumePreview.h"
 #include "screens/guild/PopupGuild.h"
+#include "screens/guild/PopupGuildBossEnter.h"
+#include "screens/guild/PopupGuildMember.h"
 #include "screens/guild/PopupGuildLoading.h"
 #include "screens/guild/PopupGuildMake.h"
 #include "screens/help/PopupHelp.h"
@@ -190,6 +192,8 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_PRINCESS: return PopupPrincess::create();
         case POPUP_HELP: return PopupHelp::create();
         case POPUP_GUILD: return PopupGuild::create();
+        case POPUP_GUILD_BOSS_ENTER: return PopupGuildBossEnter::create();
+        case POPUP_GUILD_MEMBER: return PopupGuildMember::create();
         case POPUP_GUILD_LOADING: return PopupGuildLoading::create();
         case POPUP_GUILD_MAKE: return PopupGuildMake::create();
         case POPUP_COSTUME_PREVIEW: return PopupCostumePreview::create();

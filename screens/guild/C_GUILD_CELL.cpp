@@ -21,6 +21,8 @@ std::string C_GUILD_CELL::grouped(long long v) {
 
 void C_GUILD_CELL::buildRow(int index, const Look& look, std::function<void()> pressed) {
     m_nIndex = index;
+    // The row's place as its tag, so the command channel can reach one row of many (#index).
+    setTag(index);
     m_pSlot = eng::ui::ImageView::create("popup_back_b.png", eng::ui::TextureResType::PLIST);
     m_pSlot->setName("row_background");
     addChild(m_pSlot);

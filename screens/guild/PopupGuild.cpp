@@ -10,7 +10,10 @@
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
+#include "scenes/battle/BOSS_GUILD_SCENE.h"
+#include "screens/guild/C_Boss_Guild_Slot.h"
 #include "screens/guild/C_GUILD_MGR.h"
+#include "engine/core/Director.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
@@ -111,6 +114,7 @@ bool PopupGuild::onInit() {
         m_pCoinLabel->setAnchorPoint({1, 0.5f});
     }
     schedule(&PopupGuild::updateRankListLevel, 1.0f, eng::kRepeatForever, 2.0f);
+    schedule(&PopupGuild::updateTime, 0, 1, 1.0f);
     C_SERVER_GUILD_MANAGER::init()->onPost_Guild_Ranking_List();
     return true;
 }
@@ -201,6 +205,14 @@ void PopupGuild::initList() {
     mgr->setGuildJoinConfirmScrollView(m_pPage[1]);
     const float width = m_pPage[0]->getContentSize().width;
     m_pPage[2]->setInnerContainerSize({width, 276});
+    for (int k = 0; k < kBossCells; ++k) {
+        C_Boss_Guild_Slot* cell = m_pBossCell[k] = C_Boss_Guild_Slot::create();
+        cell->setLayer(this);
+        cell->setSlot(k);
+        const float h = cell->getSlot()->getContentSize().height;
+        cell->setPosition({4 + width / 2, 276 - (20 + h / 2 + (2 * h + 2) * k)});
+        m_pPage[2]->addChild(cell);
+    }
     m_pPage[4]->setInnerContainerSize({width, 300});
     // Ranking page.
     m_pPage[3]->setInnerContainerSize({width, 409.2f});
@@ -381,6 +393,11 @@ void PopupGuild::updateRankListLevel(float) {
     unschedule(&PopupGuild::updateRankListLevel);
 }
 
+void PopupGuild::updateTime(float) {
+    for (C_Boss_Guild_Slot* cell : m_pBossCell)
+        if (cell) cell->setEnterCountText();
+}
+
 void PopupGuild::draw(eng::DrawContext&) {
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance(); dm && m_pCoinLabel)
         m_pCoinLabel->setString(formatAmount(dm->getGuildCoin()));
@@ -396,6 +413,20 @@ void PopupGuild::popCallback_Ok(eng::Ref* sender) {
     C_GUILD_MGR* mgr = C_GUILD_MGR::init();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     switch (tag) {
+    case 61: {
+        const int n = dm->getBossGuildNum();
+        if (dm->getBossGuildCount(n) < 1) return toast("TEXT_MAIN_115", 1.0f);
+        dm->setIsGuildTraining(false);
+        // The screen waiting for the guild server is this one: keep it alive to the end here.
+        retain();
+        autorelease();
+        pm->deletePopup(pm->getCheckPopup());
+        dm->setBossGuildCount(n, 1);
+        eng::Director::getInstance()->pushSceneWithFade(BOSS_GUILD_SCENE::scene(), 1.0f);
+        g->onPost_Guild_BossEnter();
+        C_SERVER_DATA_MANAGER::init()->onHttpPostUserDataAutoSave();
+        return;
+    }
     case 200:
         g->onPost_Guild_Drop();
         return toast("TEXT_POP_GUILD_61");
@@ -422,6 +453,7 @@ void PopupGuild::clearLists() {
     if (m_bCleared) return;
     m_bCleared = true;
     unschedule(&PopupGuild::updateRankListLevel);
+    unschedule(&PopupGuild::updateTime);
     if (C_GUILD_MGR* mgr = C_GUILD_MGR::getInstance()) mgr->clearAll();
     if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance(); pm && pm->getCheckPopup() == this) pm->setCheckPopup(nullptr);
 }

@@ -12,11 +12,13 @@
 
 namespace eng { class Label; class ProgressTimer; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
+class C_Boss_Guild_Slot;
 
 class PopupGuild : public C_PLAIN_POP {
 public:
     static constexpr int kPageCount = 5;
     static constexpr int kRankRows = 20;
+    static constexpr int kBossCells = 3;
     // Cumulative guild experience per level: a level-L guild sits between entries L-1 and L.
     static constexpr int kExpTable[31] = {0,      1000,   3000,   5000,   7000,   10000,  15000,  20000,
                                           30000,  40000,  50000,  60000,  70000,  80000,  90000,  100000,
@@ -41,6 +43,8 @@ public:
     void setGuildExpGage();
     // Fills the ranking rows once the ranking reply is there, then stops looking.
     void updateRankListLevel(float dt);
+    // Rewrites the entries left on the three boss cells.
+    void updateTime(float dt);
     void setTutorial(int page);
     // A tab's touch: pages 0..4 as the tab table says (page 2 only with a mark).
     void pressTab(int tab);
@@ -80,6 +84,7 @@ public:
     eng::Label* getRankContribution(int r) const { return r >= 0 && r < kRankRows ? m_rank[r].contribution : nullptr; }
     eng::Sprite* getRankMark(int r) const { return r >= 0 && r < kRankRows ? m_rank[r].mark : nullptr; }
     bool isRankFilled() const { return m_bRankFilled; }
+    C_Boss_Guild_Slot* getBossCell(int k) const { return k >= 0 && k < kBossCells ? m_pBossCell[k] : nullptr; }
 
 private:
     const Json::Value& info() const;
@@ -130,4 +135,5 @@ private:
         eng::Label* contribution = nullptr;
     };
     RankRow m_rank[kRankRows];
+    C_Boss_Guild_Slot* m_pBossCell[kBossCells] = {};
 };

@@ -1,0 +1,62 @@
+#include "scenes/battle/BOSS_GUILD_SCENE.h"
+
+#include "core/C_SOUND_MGR.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/visuals/Label.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
+#include "ui/Custom_Pop.h"
+
+using namespace C_SCREEN_PARTS;
+
+eng::Scene* BOSS_GUILD_SCENE::scene() {
+    eng::Scene* s = eng::Scene::create();
+    if (BOSS_GUILD_SCENE* layer = create()) s->addChild(layer);
+    return s;
+}
+
+BOSS_GUILD_SCENE* BOSS_GUILD_SCENE::create() { return eng::createWithInit<BOSS_GUILD_SCENE>(); }
+
+bool BOSS_GUILD_SCENE::init() {
+    if (!Layer::init()) return false;
+    setName("BOSS_GUILD_SCENE");
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    m_nBoss = dm->getBossGuildNum();
+    m_nDifficulty = dm->getBossGuildDifficulty(m_nBoss);
+    m_bTraining = dm->getIsGuildTraining();
+    eng::log("guild boss %d, difficulty %d, training %d", m_nBoss, m_nDifficulty, m_bTraining ? 1 : 0);
+    const eng::Size w = winSize();
+    const std::string name = text(eng::stringFormat("TEXT_POP_GUILD_BOSS_%d", m_nBoss + 1));
+    addLabel(this, eng::stringFormat("Guild Boss %02d  %s", m_nBoss + 1, name.c_str()), 4, {w.width / 2, w.height / 2 + 40})
+        ->setName("boss_label");
+    addLabel(this, eng::stringFormat("Difficulty %d", m_nDifficulty), 3, {w.width / 2, w.height / 2 + 15})
+        ->setName("difficulty_label");
+    addLabel(this, m_bTraining ? "Training" : "Entry", 3, {w.width / 2, w.height / 2 - 10})->setName("training_label");
+    m_pLeave = addButton(this, "button_short_off.png", {w.width / 2, w.height / 2 - 50}, [this] { popCallback_Ok(m_pLeave); },
+                         kLeaveTag);
+    if (m_pLeave) {
+        m_pLeave->setName("leave_button");
+        addCaption(m_pLeave, "Leave", 3);
+    }
+    return true;
+}
+
+void BOSS_GUILD_SCENE::popCallback_Ok(eng::Ref* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    const int tag = node ? node->getTag() : 0;
+    eng::log("TagNum %d", tag);
+    // A second tap before the pop has run must not open a second guild screen.
+    if (tag != kLeaveTag || m_bLeft) return;
+    m_bLeft = true;
+    eng::Director::getInstance()->popScene();
+    C_SOUND_MGR::getInstance()->playBgm(kReturnMusic, true, true, 1.0f);
+    C_POPUP_MGR* pm = C_POPUP_MGR::init();
+    Custom_Pop* screen = pm->createPopup(C_POPUP_MGR::POPUP_GUILD);
+    if (!screen) return;
+    screen->showPopup(C_DATA_MANAGER::init()->getMainSceneLayer());
+    screen->setTab(2);
+    pm->setCheckPopup(screen);
+}
