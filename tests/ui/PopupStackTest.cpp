@@ -71,7 +71,7 @@ TEST_F(PopupStackTest, ValuesThatNameNoPopupOrAClassNotBuiltGiveNullAndRecordNot
     const Case cases[] = {
         {4, "gap"}, {30, "gap"}, {40, "gap"}, {72, "gap"}, {162, "above the list"}, {-1, "negative"},
         {42, "message box needs sprites"}, {43, "message box needs sprites"}, {44, "message box needs sprites"},
-        {26, "class not built yet"}, {118, "class not built yet"},
+        {26, "class not built yet"}, {120, "class not built yet"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mgr->createPopup(c.value), nullptr) << c.value << " " << c.why;
