@@ -80,13 +80,13 @@ void ScreenFixture::SetUp() {
     platform::PlatformRecorder::instance().clear();
     platform::AdMob::instance().reset();
     CSingletonBase<C_SOUND_MGR>::getInstance()->resetForTest();
-    // The tables and the English texts, read once for the whole run.
-    static bool tablesRead = false;
-    if (!tablesRead) {
-        C_XML_MGR::init()->loadXmlDataAll();
-        C_TEXT_MGR::init()->loadTextDataAll(2);
-        tablesRead = true;
-    }
+    // The tables and the English texts stay loaded from one test to the next, but other fixtures
+    // in the same run release them at their teardown: read again whatever is not there now,
+    // rather than trusting a flag set by an earlier test.
+    C_XML_MGR* xml = C_XML_MGR::init();
+    if (!xml->documentParsed(0)) xml->loadXmlDataAll();
+    C_TEXT_MGR* texts = C_TEXT_MGR::init();
+    if (texts->size() == 0) texts->loadTextDataAll(2);
     C_JSON_MGR* j = C_JSON_MGR::init();
     j->readJson(false);
     j->readTimeJson();
