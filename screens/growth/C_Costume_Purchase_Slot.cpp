@@ -149,10 +149,7 @@ void C_Costume_Purchase_Slot::setBtn() {
     const bool owned = dm->getPurchaseCostumeIsPayment(m_nNum);
     m_pIcon->setTouchEnabled(owned);
     m_pIcon->setOpacity(owned ? 255 : 100);
-    m_pUpgrade->setVisible(owned);
-    m_pUpgrade->setTouchEnabled(owned);
-    m_pBuy->setVisible(!owned);
-    m_pBuy->setTouchEnabled(!owned);
+    showOwnedButtons(m_pUpgrade, m_pBuy, owned);
 }
 
 void C_Costume_Purchase_Slot::updateTime(float) {
@@ -203,11 +200,7 @@ void C_Costume_Purchase_Slot::onUpgrade() {
         return;
     }
     const double cost = dm->getPurchaseCostumeUpgradeCost(m_nNum);
-    if (dm->getGold() < cost) {
-        showBox("TEXT_MAIN_42", 200, 50, 9, 2);
-        return;
-    }
-    dm->minGold(cost);
+    if (!payGold(cost)) return;
     dm->upgradePurchaseCostumeLv(m_nNum, 1);
     m_pCost->setString(dm->setBigNum1(dm->getPurchaseCostumeUpgradeCost(m_nNum)));
     m_pLevel->setString(eng::stringFormat("Lv.%03d", dm->getPurchaseCostumeLv(m_nNum)));

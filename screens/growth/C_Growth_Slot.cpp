@@ -8,6 +8,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
 #include "ui/C_FONT_SLOT.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
@@ -100,6 +101,23 @@ void C_Growth_Slot::showBox(const std::string& key, float width, float height, f
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     dm->setSimplePopup(layer, eng::Vec2(win.width / 2, win.height / 2), width, height, dm->getTextData(key), stay,
                        fontSize, 0);
+}
+
+bool C_Growth_Slot::payGold(double cost) const {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm->getGold() < cost) {
+        showBox("TEXT_MAIN_42", 200, 50, 9, 2);
+        return false;
+    }
+    dm->minGold(cost);
+    return true;
+}
+
+void C_Growth_Slot::showOwnedButtons(C_Button* upgrade, C_Button* buy, bool owned) {
+    upgrade->setVisible(owned);
+    upgrade->setTouchEnabled(owned);
+    buy->setVisible(!owned);
+    buy->setTouchEnabled(!owned);
 }
 
 void C_Growth_Slot::showBoxOnLayerCentre(const std::string& key, float width, float height, float fontSize,

@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 
 namespace eng { class Label; class SkeletonNode; }
+class C_Button;
 
 class C_Growth_Slot : public eng::ui::Layout {
 public:
@@ -45,6 +46,12 @@ protected:
     void showBox(const std::string& key, float width, float height, float fontSize, float stay) const;
     // A timed message box on the owner layer at the layer's centre.
     void showBoxOnLayerCentre(const std::string& key, float width, float height, float fontSize, float stay) const;
+    // The gold half of a gold-paid level raise: false, with the "not enough gold" box, when the
+    // player holds less than `cost`; else the gold is spent.
+    bool payGold(double cost) const;
+    // An owned thing's cell offers its upgrade button, one not yet owned its buy button.
+    static void showOwnedButtons(C_Button* upgrade, C_Button* buy, bool owned);
+
     // A message toast on the main scene layer (no icon, 1.5 s).
     static void showToast(const std::string& key);
     static void playSound(const std::string& file);

@@ -130,10 +130,7 @@ void C_Pet_Slot::setBtn() {
     const bool owned = dm->getPetisPayment(m_nNum);
     m_pPortrait->setTouchEnabled(false);
     m_pPortrait->setOpacity(owned ? 255 : 100);
-    m_pUpgrade->setVisible(owned);
-    m_pUpgrade->setTouchEnabled(owned);
-    m_pBuy->setVisible(!owned);
-    m_pBuy->setTouchEnabled(!owned);
+    showOwnedButtons(m_pUpgrade, m_pBuy, owned);
 }
 
 void C_Pet_Slot::setLevelupEffect() {

@@ -155,11 +155,7 @@ void C_Potion_Slot::onUpgrade() {
         return;
     }
     const double cost = dm->getPotionUpgradeCost(m_nPotion);
-    if (dm->getGold() < cost) {
-        showBox("TEXT_MAIN_42", 200, 50, 9, 2);
-        return;
-    }
-    dm->minGold(cost);
+    if (!payGold(cost)) return;
     dm->upgradePotionLv(m_nPotion, 1);
     refreshLevelLabels();
     dm->setStateAll(hero);

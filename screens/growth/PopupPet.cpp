@@ -126,12 +126,8 @@ void PopupPet::initPetInfo() {
     m_pSelectLabel = addCaption(m_pSelect, text("TEXT_SELECT"), 3);
     m_pSelectLabel->setName("pet_select_label");
 
-    const int pet = dm->getPetPreviewNum();
-    showSelected(dm->getPetSelectBtn(pet));
-    const bool owned = dm->getPetisPayment(pet);
-    m_pSelect->setVisible(owned);
-    m_pSelect->setTouchEnabled(owned);
-    if (owned) setSelectState();
+    showSelected(dm->getPetSelectBtn(dm->getPetPreviewNum()));
+    showSelectIfOwned();
 }
 
 void PopupPet::setPanelTexts() {
@@ -177,7 +173,11 @@ void PopupPet::updateSelect(float) {
     dm->setIsPetInfoChange(false);
     makePreview(true);
     setPanelTexts();
-    const bool owned = dm->getPetisPayment(dm->getPetPreviewNum());
+    showSelectIfOwned();
+}
+
+void PopupPet::showSelectIfOwned() {
+    const bool owned = sdm()->getPetisPayment(sdm()->getPetPreviewNum());
     m_pSelect->setVisible(owned);
     m_pSelect->setTouchEnabled(owned);
     if (owned) setSelectState();

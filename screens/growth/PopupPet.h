@@ -62,6 +62,8 @@ private:
     // The select button for an owned previewed pet: the other pets' flags cleared (the
     // accompanying pet keeps its own), red "deselect" for the accompanying pet, else green.
     void setSelectState();
+    // The select button shown only for an owned previewed pet, in its state.
+    void showSelectIfOwned();
     void showSelected(bool selected);
     void onSelect();
 
