@@ -1,0 +1,132 @@
+// The guild screen with 20 members and a ranking of 20 guilds: opening it (the frame, its pages
+// and boss cells, the member rows built from the member reply, the own-guild values and the
+// ranking rows filled from the ranking reply), the member view of one member, and one frame
+// (update and offscreen render) while the member page scrolls, as a share of a 60 Hz frame.
+#include <benchmark/benchmark.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <string>
+
+#include "bench/BenchScreens.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/ScrollView.h"
+#include "net/C_SERVER_GUILD_MANAGER.h"
+#include "screens/guild/C_GUILD_MGR.h"
+#include "screens/guild/PopupGuild.h"
+
+using namespace eng;
+
+namespace {
+
+std::string text(const Json::Value& v) { return Json::FastWriter().write(v); }
+
+std::string twentyMembers(const std::string& master) {
+    Json::Value v;
+    for (int i = 0; i < 20; ++i) {
+        Json::Value e;
+        e["list_no"] = i + 1;
+        e["is_master"] = i == 0 ? 1 : 0;
+        e["user_name"] = i == 0 ? master : "Member" + std::to_string(i);
+        e["user_uuid"] = "key" + std::to_string(1000000000000 + i);
+        e["user_level"] = 50 + i;
+        e["user_attack_power_max"] = 10000 * (i + 1);
+        e["contribution_point"] = 7 * i;
+        e["latest_connect_time"] = "2026-12-28 00:00:00";
+        v["guild_member_list"].append(e);
+    }
+    return text(v);
+}
+
+std::string twentyGuilds() {
+    Json::Value v;
+    for (int i = 0; i < 20; ++i) {
+        Json::Value e;
+        e["guild_name"] = "Guild" + std::to_string(i);
+        e["guild_master"] = "Master" + std::to_string(i);
+        e["guild_mark_no"] = 1 + i;
+        e["guild_level"] = 30 - i;
+        e["guild_contribution_point"] = 1000 - i;
+        v["guild_rank"].append(e);
+    }
+    return text(v);
+}
+
+struct World : BenchScreens {
+    C_SERVER_GUILD_MANAGER* guild = nullptr;
+    World() {
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        dm->setTutorialPopNow(24);
+        guild = C_SERVER_GUILD_MANAGER::init();
+        C_GUILD_MGR::init();
+        Json::Value info;
+        info["guild_name"] = "Thorns";
+        info["guild_master"] = dm->getUserName();
+        info["guild_level"] = 3;
+        info["guild_exp"] = 4000;
+        info["list_no"] = 1;
+        info["guild_mark_no"] = 7;
+        info["guild_mem_cnt_now"] = 20;
+        guild->readJsonGuildInfo(text(info));
+        guild->readJsonGuildMemberList(twentyMembers(dm->getUserName()));
+        guild->readJsonGuildRankList(twentyGuilds());
+    }
+    ~World() {
+        C_POPUP_MGR::getInstance()->deleteAll();
+        C_GUILD_MGR::release();
+        C_SERVER_GUILD_MANAGER::release();
+    }
+    // What the screen does from the factory to its filled pages.
+    PopupGuild* openScreen() {
+        auto* s = open<PopupGuild>(C_POPUP_MGR::POPUP_GUILD);
+        C_POPUP_MGR::getInstance()->setCheckPopup(s);
+        C_GUILD_MGR::getInstance()->setGuildMemberSlot();
+        s->setUpdate();
+        s->updateRankListLevel(0);
+        return s;
+    }
+};
+
+}  // namespace
+
+static void BM_GuildScreenOpen20Members20Guilds(benchmark::State& state) {
+    World w;
+    for (auto _ : state) {
+        PopupGuild* s = w.openScreen();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(C_GUILD_MGR::getInstance()->getGuildMemberListSize());
+        C_POPUP_MGR::getInstance()->deletePopup(s);
+        Director::getInstance()->step(1.0f / 60);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GuildScreenOpen20Members20Guilds)->Unit(benchmark::kMillisecond);
+
+// One frame with the member page moving: the frame's update and its offscreen render.
+static void BM_GuildMemberPageScrollFrame(benchmark::State& state) {
+    World w;
+    PopupGuild* s = w.openScreen();
+    Director* d = Director::getInstance();
+    for (int i = 0; i < 30; ++i) d->step(1.0f / 60);
+    auto renderer = SdlRenderer::createOffscreen(480, 270);
+    RenderService::instance().renderFrame(*renderer);
+    ui::ScrollView* view = s->getPage(0);
+    const float span = view->getInnerContainerSize().height - view->getContentSize().height;
+    float y = -span;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        y += 7;
+        if (y > 0) y = -span;
+        view->setInnerContainerPosition(Vec2(0, y));
+        d->step(1.0f / 60);
+        RenderService::instance().renderFrame(*renderer);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["rows"] = C_GUILD_MGR::getInstance()->getGuildMemberListSize();
+    // Per cent of the 16.7 ms a frame has at 60 frames per second.
+    if (state.iterations()) state.counters["pct_of_16.7ms"] = 100.0 * seconds / state.iterations() / (1.0 / 60);
+    renderer.reset();
+}
+BENCHMARK(BM_GuildMemberPageScrollFrame)->Unit(benchmark::kMillisecond);
