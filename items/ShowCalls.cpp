@@ -2,6 +2,7 @@
 
 #include "core/ClipboardHelper.h"
 #include "engine/core/Log.h"
+#include "items/C_STONE.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
@@ -18,6 +19,13 @@ void rewardCell(int kind, int amount) {
     C_REWARD_MGR* m = C_REWARD_MGR::init();
     if (C_Reward_Slot* s = m->createSlot()) s->setSlot(kind, amount, false);
     eng::log("reward cell %d x %d", kind, amount);
+}
+
+void rewardCell(C_STONE* rune) {
+    if (!rune) return;
+    C_REWARD_MGR* m = C_REWARD_MGR::init();
+    if (C_Reward_Slot* s = m->createSlot()) s->setSlot(rune, false);
+    eng::log("reward cell rune %d", rune->nNum);
 }
 
 void rewardPopup(eng::Node* layer) {

@@ -5,10 +5,13 @@
 #include <string>
 
 namespace eng { class Node; }
+class C_STONE;
 
 namespace show {
 // One reward cell of a kind and amount in the reward-cell list.
 void rewardCell(int kind, int amount);
+// One reward cell of a rune in the reward-cell list.
+void rewardCell(C_STONE* rune);
 // Opens the reward popup (E_POPUPLIST 154) on a layer.
 void rewardPopup(eng::Node* layer);
 // A message toast with an empty title; `style` 2 for sets, 1 for skins (the first number).

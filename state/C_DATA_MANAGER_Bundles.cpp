@@ -1,6 +1,9 @@
 // Bundle grants: what each bundle code gives, and how the player is shown it.
 #include "engine/core/Log.h"
+#include "core/C_JSON_MGR.h"
+#include "engine/core/Random.h"
 #include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
 #include "items/ShowCalls.h"
 #include "items/StoreCalls.h"
 #include "state/C_DATA_MANAGER.h"
@@ -13,6 +16,39 @@ const char* const kSetTexts[4] = {"Purchase complete 5Level Equipment Set!\nChec
 const char* const kSkinTexts[2][3] = {
     {"Purchase complete Lightning Warrior!", "Purchase complete Pengin Warrior!", "Purchase complete Devil Warrior!"},
     {"Purchase complete Lightning Archer!", "Purchase complete Pengin Archer!", "Purchase complete Devil Archer!"}};
+
+// The guild shop's offers: as many runes of one grade as each reserves room for, each of a
+// random colour, kept in the save and shown one cell each.
+struct RuneOffer {
+    int code;
+    int count;
+    int grade;
+};
+constexpr RuneOffer kGuildRuneOffers[] = {{500, 3, 0}, {501, 3, 1}, {610, 1, 2}, {611, 5, 2}};
+
+const RuneOffer* guildRuneOffer(int code) {
+    for (const RuneOffer& o : kGuildRuneOffers)
+        if (o.code == code) return &o;
+    return nullptr;
+}
+
+void grantGuildRunes(const RuneOffer& o, eng::Node* layer) {
+    C_STONE_MGR* sm = C_STONE_MGR::init();
+    int made = 0;
+    for (int i = 0; i < o.count && sm; ++i) {
+        C_STONE* rune = sm->createGachaStone(eng::crand() % 5 + 1, o.grade);
+        // The shop checked the room; a full inventory refuses the rest, and only runes made show.
+        if (!rune) break;
+        show::rewardCell(rune);
+        ++made;
+    }
+    if (made < o.count) eng::log("bundle %d: %d of %d runes made (rune inventory full)", o.code, made, o.count);
+    if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
+        j->saveJson();
+        j->readJson(false);
+    }
+    if (made) show::rewardPopup(layer);
+}
 }  // namespace
 
 bool C_DATA_MANAGER::getRemoveAds() const { return jBool("remove_Ads"); }
@@ -67,6 +103,8 @@ void C_DATA_MANAGER::payment(int code, int) {
         const int skin = code % 10;
         jSetBool(key("skin_%02d_payment_%02d", hero, skin), true, true);
         show::messageToast(getMainSceneLayer(), kSkinTexts[hero][skin - 1], 1);
+    } else if (const RuneOffer* runes = guildRuneOffer(code)) {
+        grantGuildRunes(*runes, getMainSceneLayer());
     } else if (code >= 301 && code <= 303) {
         jSetBool(key("pass_purchase_possible_%02d", code - 300), true, true);
         if (code != 303) show::deviceToast(code == 301 ? "Battle Pass 1" : "Battle Pass 2", "Purchase complete");

@@ -103,6 +103,9 @@
 #include "screens/guild/PopupGuildMember.h"
 #include "screens/guild/PopupGuildLoading.h"
 #include "screens/guild/PopupGuildMake.h"
+#include "screens/guild/PopupGuildMark.h"
+#include "screens/guild/PopupGuildNotice.h"
+#include "screens/guild/PopupGuildSearchJoin.h"
 #include "screens/help/PopupHelp.h"
 #include "screens/quests/PopupMission.h"
 #include "screens/settings/PopupCredit.h"
@@ -196,6 +199,9 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_GUILD_MEMBER: return PopupGuildMember::create();
         case POPUP_GUILD_LOADING: return PopupGuildLoading::create();
         case POPUP_GUILD_MAKE: return PopupGuildMake::create();
+        case POPUP_GUILD_MARK: return PopupGuildMark::create();
+        case POPUP_GUILD_NOTICE: return PopupGuildNotice::create();
+        case POPUP_GUILD_SEARCH_JOIN: return PopupGuildSearchJoin::create();
         case POPUP_COSTUME_PREVIEW: return PopupCostumePreview::create();
         case POPUP_REVIEW: return PopupReview::create();
         case POPUP_THANKS: return PopupThanks::create();

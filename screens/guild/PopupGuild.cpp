@@ -14,6 +14,8 @@
 #include "screens/guild/C_Boss_Guild_Slot.h"
 #include "screens/guild/C_GUILD_MGR.h"
 #include "engine/core/Director.h"
+#include "screens/guild/C_Guild_Shop_Slot_01.h"
+#include "screens/guild/C_Guild_Shop_Slot_02.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
@@ -214,6 +216,7 @@ void PopupGuild::initList() {
         m_pPage[2]->addChild(cell);
     }
     m_pPage[4]->setInnerContainerSize({width, 300});
+    initShopPage();
     // Ranking page.
     m_pPage[3]->setInnerContainerSize({width, 409.2f});
     const eng::Size f = m_pBg->getContentSize();
@@ -445,8 +448,44 @@ void PopupGuild::popCallback_Ok(eng::Ref* sender) {
         g->onPost_Guild_Delegation(mgr->getSelectGuildMemberName(), mgr->getSelectGuildMemberKey());
         return;
     default:
+        if (C_GUILD_SHOP_CELL::offerOfTag(tag)) buyShopOffer(tag);
         return;
     }
+}
+
+void PopupGuild::initShopPage() {
+    eng::ui::ScrollView* page = m_pPage[4];
+    const float width = page->getContentSize().width, height = page->getInnerContainerSize().height;
+    for (int k = 0; k < kShopCells; ++k) {
+        C_GUILD_SHOP_CELL* cell = nullptr;
+        if (k < 2) {
+            C_Guild_Shop_Slot_01* c = C_Guild_Shop_Slot_01::create();
+            if (c) c->setLayer(this), c->setSlot(k);
+            cell = c;
+        } else {
+            C_Guild_Shop_Slot_02* c = C_Guild_Shop_Slot_02::create();
+            if (c) c->setLayer(this), c->setSlot(k - 2);
+            cell = c;
+        }
+        if (!cell || !cell->getSlot()) continue;
+        cell->setName(eng::stringFormat("guild_shop_cell_%d", k));
+        const float h = cell->getSlot()->getContentSize().height;
+        cell->setPosition(rowPosition(width, height, h, k));
+        page->addChild(cell);
+        m_pShop[k] = cell;
+    }
+}
+
+void PopupGuild::buyShopOffer(int tag) {
+    const C_GUILD_SHOP_CELL::Offer* o = C_GUILD_SHOP_CELL::offerOfTag(tag);
+    if (!o) return;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->minGuildCoin(o->price);
+    dm->payment(o->paymentCode, 0);
+    dm->saveGuildCoin(true);
+    C_SERVER_DATA_MANAGER* s = C_SERVER_DATA_MANAGER::init();
+    s->onPostUserDataUpdate(dm->getMainSceneLayer());
+    s->onHttpPostUserDataAutoSave();
 }
 
 void PopupGuild::clearLists() {

@@ -13,6 +13,7 @@
 namespace eng { class Label; class ProgressTimer; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 class C_Boss_Guild_Slot;
+class C_GUILD_SHOP_CELL;
 
 class PopupGuild : public C_PLAIN_POP {
 public:
@@ -85,6 +86,9 @@ public:
     eng::Sprite* getRankMark(int r) const { return r >= 0 && r < kRankRows ? m_rank[r].mark : nullptr; }
     bool isRankFilled() const { return m_bRankFilled; }
     C_Boss_Guild_Slot* getBossCell(int k) const { return k >= 0 && k < kBossCells ? m_pBossCell[k] : nullptr; }
+    static constexpr int kShopCells = 4;
+    // Shop cell k (0, 1: the guild offers; 2, 3: the rune offers).
+    C_GUILD_SHOP_CELL* getShopCell(int k) const { return k >= 0 && k < kShopCells ? m_pShop[k] : nullptr; }
 
 private:
     const Json::Value& info() const;
@@ -92,6 +96,10 @@ private:
     std::string infoText(const char* key, const std::string& fallback) const;
     void toast(const char* key, float seconds = 1.5f);
     void clearLists();
+    // The shop page's four offers, stacked from the top of its 300-high list.
+    void initShopPage();
+    // A confirmed shop purchase: the coins go, the offer's runes come, both saved.
+    void buyShopOffer(int tag);
 
     std::string m_strName = "pop_guild";
     int m_nSortMode = 0;
@@ -136,4 +144,5 @@ private:
     };
     RankRow m_rank[kRankRows];
     C_Boss_Guild_Slot* m_pBossCell[kBossCells] = {};
+    C_GUILD_SHOP_CELL* m_pShop[kShopCells] = {};
 };

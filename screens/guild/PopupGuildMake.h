@@ -1,38 +1,23 @@
 #pragma once
 // Names a new guild. The make button sends the field's text as it stands (more than 4 bytes,
 // else a toast and nothing sent); the box then polls the store's made-a-guild flag and closes
-// once the server accepted a name (refusals arrive as toasts and leave it open).
-#include <string>
+// once the server accepted a name (refusals arrive as toasts and leave it open, and the player
+// may send another name).
+#include "screens/guild/C_GUILD_TEXT_BOX.h"
 
-#include "ui/C_EDIT_LOG_DELEGATE.h"
-#include "ui/C_PLAIN_POP.h"
-
-namespace eng { class Sprite; }
-class C_Button;
-
-class PopupGuildMake : public C_PLAIN_POP, public C_EDIT_LOG_DELEGATE {
+class PopupGuildMake : public C_GUILD_TEXT_BOX {
 public:
     static PopupGuildMake* create();
-    bool onInit() override;
-    void setUserName();
-    void insertName(float dt);
-    void checkServer(float dt);
-    void onKeyReleased(eng::KeyCode, eng::Event*) override {}
-    // The keyboard's done key: a text of more than 4 bytes becomes the guild name.
-    void editBoxReturn(eng::ui::EditBox* box) override;
+    // Closes the box once the store records a made guild; else keeps looking.
+    void checkServer(float dt) override;
     // The make button's action.
-    void make();
+    void make() { act(); }
 
-    eng::Sprite* getFrame() const { return m_pFrame; }
-    eng::ui::EditBox* getEditBox() const { return m_pEditBox; }
-    C_Button* getMakeButton() const { return m_pMakeButton; }
-    const std::string& getGuildName() const { return m_strGuildName; }
-    bool isPolling() const { return m_bPolling; }
+    C_Button* getMakeButton() const { return getActionButton(); }
+    const std::string& getGuildName() const { return getAcceptedText(); }
 
-private:
-    eng::Sprite* m_pFrame = nullptr;
-    eng::ui::EditBox* m_pEditBox = nullptr;
-    C_Button* m_pMakeButton = nullptr;
-    std::string m_strGuildName;
-    bool m_bPolling = false;
+protected:
+    Look look() const override;
+    void send(const std::string& accepted) override;
+    const char* boxName() const override { return "PopupGuildMake"; }
 };

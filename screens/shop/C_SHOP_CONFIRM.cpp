@@ -6,7 +6,7 @@
 #include "ui/PopupOk.h"
 
 Custom_Pop* C_SHOP_CONFIRM::open(eng::Node* layer, const Button& buy, const Button& cancel, const Line& title,
-                                 const Line& message, const Line& message1, std::function<void(eng::Ref*)> onResult) {
+                                 const Line& message, const Line& message1, std::function<void(eng::Ref*)> onResult, int titleSlot) {
     C_POPUP_MGR* pm = C_POPUP_MGR::init();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     auto* box = dynamic_cast<PopupOk*>(
@@ -21,7 +21,7 @@ Custom_Pop* C_SHOP_CONFIRM::open(eng::Node* layer, const Button& buy, const Butt
     box->addButton(cancel.image, "", "", type, eng::Vec2(30, -58), cancel.label, cancel.tag);
     const C_FONT_SIX sizes = dm->getFontSize();
     box->setTitleString(title.text);
-    box->setFontSize_Title(static_cast<int>(sizes[4]));
+    box->setFontSize_Title(static_cast<int>(sizes[titleSlot]));
     box->setColor_Title(title.colour);
     box->setMessageString(message.text);
     box->setFontSize_Msg(static_cast<int>(sizes[3]));

@@ -22,7 +22,9 @@ public:
         std::string text;
         eng::Color3B colour;
     };
-    // Shown on `layer`; null when the factory cannot build the box.
+    // Shown on `layer`; null when the factory cannot build the box. The title is in font slot
+    // `titleSlot`, the messages in slots 3 and 2.
     static Custom_Pop* open(eng::Node* layer, const Button& buy, const Button& cancel, const Line& title,
-                            const Line& message, const Line& message1, std::function<void(eng::Ref*)> onResult);
+                            const Line& message, const Line& message1, std::function<void(eng::Ref*)> onResult,
+                            int titleSlot = 4);
 };

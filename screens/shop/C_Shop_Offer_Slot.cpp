@@ -56,7 +56,7 @@ void C_Shop_Offer_Slot::buildOffer(int n, const Look& look) {
         m_pNameBar->setPosition(i.width / 2, i.height / 2 - 18);
         m_pIcon->addChild(m_pNameBar, 3);
         const eng::Size b = m_pNameBar->getContentSize();
-        m_pNameBarLabel = text(m_pNameBar, look.nameBar, 2, {b.width / 2, b.height / 2 - 0.5f});
+        m_pNameBarLabel = text(m_pNameBar, look.nameBar, look.nameBarSlot, {b.width / 2, b.height / 2 - 0.5f});
     }
     m_pStrip = eng::Sprite::createWithSpriteFrameName("popup_back_bg.png");
     m_pStrip->setPosition(cx - 5, 8);

@@ -30,6 +30,7 @@ protected:
         std::string desc;
         eng::Color4B descColour = eng::Color4B(255, 255, 0, 255);
         std::string nameBar;  // empty: no name bar
+        int nameBarSlot = 2;
         std::string value;
         float valueX = -54;
         eng::Color4B valueColour = eng::Color4B(100, 255, 218, 255);

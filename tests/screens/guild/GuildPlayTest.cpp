@@ -22,15 +22,15 @@ TEST_F(GuildPlayTest, AtLevelFiftyGuildOpenShowsTheScreenWithMakeAndSearch) {
     EXPECT_TRUE(nodes(opened, "search_button")[0]["visible"].asBool());
 }
 
-// Skipped: the tap on the screen's make button does not open the name box yet, so every step
-// after it fails; drop the skip once that tap reaches the button.
+// The first visit's guild hint (the tutorial box) opens over the screen when the application
+// list's reply turns it to page 1; it takes the next tap, so the player closes it first.
 TEST_F(GuildPlayTest, ALevelFiftyPlayerMakesAGuildAndAttends) {
-    GTEST_SKIP() << "the make button's tap does not open the name box yet";
     const std::string screen = "LOBBY_SCENE_01/PopupGuild/guild_frame/";
     auto r = play("a", kBootRoad + "advance 4\nserver wait 5\nadvance 0.5\n"
                        "tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" + guideLines() +
                        "progress exp 0 100000000\nprogress add dia 20000\n"
                        "guild open\nadvance 0.2\nserver wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\ndump-json\n"
+                       "advance 2\ntap 240 200\nadvance 0.5\n"
                        "tap_node " + screen + "make_button\nadvance 0.5\ntext Thorns\nreturn\n"
                        "tap_node LOBBY_SCENE_01/PopupGuild/PopupGuildMake/guild_make_frame/make_button\n"
                        "server wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\ndump-json\n"
@@ -41,6 +41,7 @@ TEST_F(GuildPlayTest, ALevelFiftyPlayerMakesAGuildAndAttends) {
     const Json::Value& opened = dump(r, 0);
     ASSERT_TRUE(opened.isObject()) << r.size();
     EXPECT_TRUE(hasPopup(opened, 112));
+    EXPECT_TRUE(hasPopup(opened, 61)) << "the guild hint of a first visit";
     ASSERT_EQ(count(opened, "make_button"), 1);
     EXPECT_TRUE(nodes(opened, "make_button")[0]["visible"].asBool());
     EXPECT_TRUE(nodes(opened, "search_button")[0]["visible"].asBool());

@@ -9,7 +9,7 @@
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "screens/guild/C_GUILD_MGR.h"
 #include "screens/guild/PopupGuild.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/screens/guild/GuildFixture.h"
 #include "ui/C_Button.h"
 #include "ui/PopupOk.h"
 
@@ -18,37 +18,8 @@ using namespace eng;
 namespace screens_test {
 namespace {
 
-class GuildScreenTest : public ScreenFixture {
+class GuildScreenTest : public GuildFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        guild = C_SERVER_GUILD_MANAGER::init();
-        C_GUILD_MGR::init();
-        // The guide box of the guild screen is shown once; these tests start past it.
-        dm->setTutorialPopNow(24);
-        C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_TUTORIAL, [] { return static_cast<Custom_Pop*>(nullptr); });
-    }
-    void TearDown() override {
-        C_GUILD_MGR::release();
-        C_SERVER_GUILD_MANAGER::release();
-        ScreenFixture::TearDown();
-    }
-    void setInfo(const Json::Value& info) {
-        ASSERT_TRUE(guild->readJsonGuildInfo(Json::writeString(Json::StreamWriterBuilder(), info)));
-    }
-    Json::Value guildOf(const std::string& master, int mark = 5) {
-        Json::Value v;
-        v["guild_name"] = "Thorns";
-        v["guild_master"] = master;
-        v["guild_level"] = 1;
-        v["guild_exp"] = 500;
-        v["list_no"] = 3;
-        v["guild_mark_no"] = mark;
-        v["guild_mem_cnt_now"] = 2;
-        v["join_free"] = 1;
-        v["join_open"] = 1;
-        return v;
-    }
     PopupGuild* openScreen() {
         auto* p = open<PopupGuild>(C_POPUP_MGR::POPUP_GUILD);
         if (p) mgr->setCheckPopup(p);
@@ -62,8 +33,6 @@ protected:
         box->setTagNum(tag);
         screen->popCallback_Ok(box);
     }
-
-    C_SERVER_GUILD_MANAGER* guild = nullptr;
 };
 
 TEST_F(GuildScreenTest, TheExperienceLineHoldsLevelsAndExperienceInTheTable) {
