@@ -150,6 +150,7 @@ void PopupGuild::setMyGuildInfo() {
     right(m_pMasterLabel, -2, eng::Color3B::WHITE, "guild_master_label");
     right(m_pContributionLabel, -14, {100, 255, 100}, "guild_contribution_label");
     eng::Label* head = addLabel(panel, text("TEXT_POP_GUILD_16"), 2, {W / 2 + 56, H / 2 + 17});
+    head->setName("notice_head");
     m_pNoticeLabel = addLabel(panel, "", 2, {W / 2 + 10, H / 2 - 10}, eng::Color3B::WHITE, false);
     m_pNoticeLabel->setName("guild_notice_label");
     m_pNoticeLabel->setAnchorPoint({0, 0.5f});
