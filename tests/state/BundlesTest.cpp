@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "core/C_JSON_MGR.h"
 #include "items/C_ITEM_MGR.h"
+#include "items/C_STONE.h"
+#include "items/C_STONE_MGR.h"
 #include "items/StoreCalls.h"
 #include "tests/state/StoreFixture.h"
 #include "engine/core/Scene.h"
@@ -131,7 +134,7 @@ TEST_F(BundlesTest, SkinsPassesAndCodesWithoutARow) {
     }
     const int saves = link.saves;
     dm->setPackageType(0);
-    for (int code : {0, 7, 10, 107, 200, 500, 999}) dm->payment(code, 0);
+    for (int code : {0, 7, 10, 107, 200, 502, 999}) dm->payment(code, 0);
     for (int code : {106, 114, 124}) {
         dm->payment(code, 0);
         EXPECT_EQ(dm->getPackageType(), code);
@@ -139,6 +142,33 @@ TEST_F(BundlesTest, SkinsPassesAndCodesWithoutARow) {
     EXPECT_EQ(link.saves, saves + 10);
     EXPECT_EQ(C_REWARD_MGR::getInstance()->getVectorSize(), 0);
     EXPECT_DOUBLE_EQ(store::getDia(), 0);
+}
+
+TEST_F(BundlesTest, GuildShopCodesMakeTheirRunesAndSaveThem) {
+    struct Case { int code, runes, grade; } cases[] = {{500, 3, 0}, {501, 3, 1}, {610, 1, 2}, {611, 5, 2}};
+    for (const Case& c : cases) {
+        C_STONE_MGR::release();
+        C_STONE_MGR* sm = C_STONE_MGR::init();
+        for (C_STONE* r : sm->getStoneArrary()) sm->removeStone(r);
+        C_REWARD_MGR::getInstance()->deleteAll();
+        const int saves = link.saves;
+        dm->payment(c.code, 0);
+        ASSERT_EQ(static_cast<int>(sm->getStoneArrary().size()), c.runes) << c.code;
+        for (C_STONE* r : sm->getStoneArrary()) {
+            EXPECT_EQ(r->eGrade, c.grade) << c.code;
+            EXPECT_TRUE(r->eType >= 1 && r->eType <= 5) << c.code;
+        }
+        EXPECT_EQ(C_REWARD_MGR::getInstance()->getVectorSize(), c.runes) << "one reward cell each";
+        EXPECT_EQ(link.saves, saves + 1) << c.code;
+        // Written to the save file: a fresh load finds them.
+        C_STONE_MGR::release();
+        C_JSON_MGR::getInstance()->readJson(false);
+        sm = C_STONE_MGR::init();
+        sm->loadStoneData(0);
+        EXPECT_EQ(static_cast<int>(sm->getStoneArrary().size()), c.runes) << c.code;
+        for (C_STONE* r : sm->getStoneArrary()) sm->removeStone(r);
+    }
+    C_STONE_MGR::release();
 }
 
 TEST_F(BundlesTest, SetToastsOnTheMainLayer) {
