@@ -273,7 +273,9 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     game.cmd("advance 0.5");
     std::string save = slurp(dir.file("game/user_data.json"));
     EXPECT_NE(save.find(peerName), std::string::npos) << "the block list is saved";
-    for (const auto& l : game.cmd("chat")["chat"]["lines"]) EXPECT_NE(l["user_name"].asString(), peerName);
+    const Json::Value shown = game.cmd("chat")["chat"]["lines"];
+    ASSERT_TRUE(shown.isArray());
+    for (const auto& l : shown) EXPECT_NE(l["user_name"].asString(), peerName);
     // Its next line adds nothing and, hidden, raises no toast.
     game.cmd("chat hide");
     stepFor(1.1);
@@ -281,7 +283,9 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     stepFor(0.5);
     game.cmd("sio wait 2 chatMessage");
     EXPECT_EQ(game.cmd("dump-json")["dump"]["sections"]["toasts"]["chats"].size(), 0u);
-    for (const auto& l : game.cmd("chat")["chat"]["lines"]) EXPECT_NE(l["user_name"].asString(), peerName);
+    const Json::Value shownHidden = game.cmd("chat")["chat"]["lines"];
+    ASSERT_TRUE(shownHidden.isArray());
+    for (const auto& l : shownHidden) EXPECT_NE(l["user_name"].asString(), peerName);
 
     // Unblock from the block list.
     game.cmd("chat show");
