@@ -1,6 +1,7 @@
 // The guild screen with 20 members and a ranking of 20 guilds: opening it (the frame, its pages
 // and boss cells, the member rows built from the member reply, the own-guild values and the
-// ranking rows filled from the ranking reply), the member view of one member, and one frame
+// ranking rows filled from the ranking reply), the member view of one member, the mark choice
+// with its 100 mark buttons, and one frame
 // (update and offscreen render) while the member page scrolls, as a share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
@@ -15,6 +16,7 @@
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "screens/guild/C_GUILD_MGR.h"
 #include "screens/guild/PopupGuild.h"
+#include "screens/guild/PopupGuildMark.h"
 
 using namespace eng;
 
@@ -130,3 +132,17 @@ static void BM_GuildMemberPageScrollFrame(benchmark::State& state) {
     renderer.reset();
 }
 BENCHMARK(BM_GuildMemberPageScrollFrame)->Unit(benchmark::kMillisecond);
+
+// The mark choice over the guild: its grid of 100 mark buttons, the frame on the current mark.
+static void BM_GuildMarkChoiceOpen(benchmark::State& state) {
+    World w;
+    for (auto _ : state) {
+        auto* p = w.open<PopupGuildMark>(C_POPUP_MGR::POPUP_GUILD_MARK);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(p->getMarkButton(100));
+        C_POPUP_MGR::getInstance()->deletePopup(p);
+        Director::getInstance()->step(1.0f / 60);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GuildMarkChoiceOpen)->Unit(benchmark::kMillisecond);
