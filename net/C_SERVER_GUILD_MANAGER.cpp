@@ -241,6 +241,8 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Info() {
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Info(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body) || body.empty()) return;
+    const bool memberUpdateWaiting = m_bMemberUpdateWaiting;
+    m_bMemberUpdateWaiting = false;
     if (body == "no_user_data") {
         textBox("TEXT_POP_GUILD_85");
         return resetStoreGuild();
@@ -254,6 +256,7 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Info(eng::HttpClient*, eng::HttpRes
         return textBox("TEXT_POP_GUILD_85");
     }
     if (!readJsonGuildInfo(body)) return resetStoreGuild();
+    if (memberUpdateWaiting && !infoText("guild_id").empty()) onPost_Guild_Member_Data_Update();
     onPost_Guild_Member_List();
     if (infoText("guild_master") == C_DATA_MANAGER::getInstance()->getUserName())
         onPost_Guild_Join_Confirm_List();
@@ -412,6 +415,11 @@ void C_SERVER_GUILD_MANAGER::onRequest_Guild_Ranking_List(eng::HttpClient*, eng:
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Data_Update() {
     send("guild_member_data_update.php?", identity(true) + "&" + strength(false), "onRequest_Guild_Member_Data_Update",
          &C_SERVER_GUILD_MANAGER::onRequest_Guild_Member_Data_Update);
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Data_Update_WhenKnown() {
+    m_bMemberUpdateWaiting = infoText("guild_id").empty();
+    if (!m_bMemberUpdateWaiting) onPost_Guild_Member_Data_Update();
 }
 
 void C_SERVER_GUILD_MANAGER::onRequest_Guild_Member_Data_Update(eng::HttpClient*, eng::HttpResponse* response) {

@@ -100,6 +100,10 @@ public:
     void onPost_Guild_Ranking_List();
     void onRequest_Guild_Ranking_List(eng::HttpClient*, eng::HttpResponse* response);
     void onPost_Guild_Member_Data_Update();
+    // The member-data update names the player's guild, so it goes out once the guild information
+    // holds one: now when it does, else after the next guild information reply that brings one
+    // (sent before it, the server finds no such guild and a member is told so on every opening).
+    void onPost_Guild_Member_Data_Update_WhenKnown();
     void onRequest_Guild_Member_Data_Update(eng::HttpClient*, eng::HttpResponse* response);
 
     // ---------------------------------------------------------------- membership (_Membership)
@@ -186,6 +190,7 @@ private:
 
     bool m_bIsNetWork = false;
     std::array<bool, SLOT_COUNT> m_parsed{};
+    bool m_bMemberUpdateWaiting = false;
     int m_nBossDifficulty = 0;
     int m_nDelegationDia = 0;
     int m_nMarkDia = 0;

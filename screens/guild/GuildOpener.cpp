@@ -22,7 +22,7 @@ Custom_Pop* openGuildScreen() {
     if (!dm->getIsGuildOpen()) return toast("TEXT_MAIN_350"), nullptr;
     C_SERVER_DATA_MANAGER::init()->onPostPvpResetDate(layer);
     C_SERVER_GUILD_MANAGER* g = C_SERVER_GUILD_MANAGER::init();
-    g->onPost_Guild_Member_Data_Update();
+    g->onPost_Guild_Member_Data_Update_WhenKnown();
     C_POPUP_MGR* pm = C_POPUP_MGR::init();
     Custom_Pop* screen = pm->createPopup(C_POPUP_MGR::POPUP_GUILD);
     if (!screen) return nullptr;

@@ -232,6 +232,42 @@ TEST_F(GuildRequestsTest, AttendanceBossAndSettingsGrantAndChangeOnlyOnCompletio
     expect([&] { guild->onPost_Guild_Search_Join("Thornwall"); }, "TEXT_POP_GUILD_85", "closed");
 }
 
+TEST_F(GuildRequestsTest, TheOpeningsMemberUpdateWaitsForTheGuildInformation) {
+    makeGuild("Thornwall");
+    // A new session knows nothing of the guild yet: sent at once, the update would name no guild.
+    C_SERVER_GUILD_MANAGER::release();
+    guild = C_SERVER_GUILD_MANAGER::init();
+    const int hero = dm->getCharacterType();
+    dm->addLevel(hero, 4);
+    const int level = dm->getLevel(hero);
+    guild->getNotices()->clearNotices();
+    guild->onPost_Guild_Member_Data_Update_WhenKnown();
+    guild->onPost_Guild_Info();
+    ASSERT_TRUE(guildSettle());
+    EXPECT_EQ(boxes("TEXT_POP_GUILD_85"), 0) << "a member is not told the guild is missing";
+    guild->onPost_Guild_Member_List();
+    ASSERT_TRUE(guildSettle());
+    int stored = -1;
+    for (const auto& row : guild->getJsonGuildMemberListRoot()["guild_member_list"])
+        if (row["user_name"].asString() == a.name) stored = row["user_level"].asInt();
+    EXPECT_EQ(stored, level) << "the update reached the guild once its name was known";
+    // Known from then on, it goes out at once, and only once for the one opening.
+    guild->getNotices()->clearNotices();
+    guild->onPost_Guild_Member_Data_Update_WhenKnown();
+    guild->onPost_Guild_Info();
+    ASSERT_TRUE(guildSettle());
+    EXPECT_EQ(boxes("TEXT_POP_GUILD_85"), 0);
+    // A player without a guild has nothing to update: only the information's own answer shows.
+    b.use();
+    C_SERVER_GUILD_MANAGER::release();
+    guild = C_SERVER_GUILD_MANAGER::init();
+    guild->getNotices()->clearNotices();
+    guild->onPost_Guild_Member_Data_Update_WhenKnown();
+    guild->onPost_Guild_Info();
+    ASSERT_TRUE(guildSettle());
+    EXPECT_EQ(boxes("TEXT_POP_GUILD_85"), 1);
+}
+
 TEST_F(GuildRequestsTest, AMemberRecordIsShownOnlyWithinOnesOwnGuild) {
     makeGuild("Thornwall");
     as(b);
