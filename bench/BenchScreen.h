@@ -68,6 +68,20 @@ struct BenchScreen : BenchStore {
         }
         C_STONE_MGR::getInstance()->loadStoneData(0);
     }
+    // Times `open()` (the screen's building, and with `firstFrame` the frame that shows it); the
+    // closing and the frame that frees it are left out. Sets "of_frame".
+    template <class Open>
+    static void timeOpenings(benchmark::State& state, Open open, bool firstFrame) {
+        for (auto _ : state) {
+            Custom_Pop* screen = open();
+            if (firstFrame) eng::Director::getInstance()->step(kBenchFrame);
+            state.PauseTiming();
+            C_POPUP_MGR::getInstance()->deletePopup(screen);
+            eng::Director::getInstance()->step(kBenchFrame);
+            state.ResumeTiming();
+        }
+        shareOfFrame(state);
+    }
     static void shareOfFrame(benchmark::State& state) {
         state.counters["of_frame"] =
             benchmark::Counter(kBenchFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

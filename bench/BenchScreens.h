@@ -5,6 +5,7 @@
 // dropped again, the folder removed, at the end.
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/ScrollView.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
@@ -66,5 +70,27 @@ struct BenchScreens {
         auto* p = static_cast<T*>(C_POPUP_MGR::getInstance()->createPopup(value));
         p->showPopup(hub);
         return p;
+    }
+    // One frame a round while `view` scrolls 7 points a frame (round to the start at the end): the
+    // frame's update and its offscreen render, after 30 frames that let the screen settle. Sets
+    // "pct_of_16.7ms", the per cent of a 60-Hz frame.
+    static void timeScrollFrames(benchmark::State& state, eng::ui::ScrollView* view) {
+        eng::Director* d = eng::Director::getInstance();
+        for (int i = 0; i < 30; ++i) d->step(1.0f / 60);
+        auto renderer = eng::SdlRenderer::createOffscreen(480, 270);
+        eng::RenderService::instance().renderFrame(*renderer);
+        const float span = view->getInnerContainerSize().height - view->getContentSize().height;
+        float y = -span;
+        double seconds = 0;
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            y += 7;
+            if (y > 0) y = -span;
+            view->setInnerContainerPosition(eng::Vec2(0, y));
+            d->step(1.0f / 60);
+            eng::RenderService::instance().renderFrame(*renderer);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+        if (state.iterations()) state.counters["pct_of_16.7ms"] = 100.0 * seconds / state.iterations() / (1.0 / 60);
     }
 };

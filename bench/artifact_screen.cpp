@@ -24,15 +24,7 @@ struct World : BenchScreen {
 
 void BM_OpenArtifactScreen(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        PopupArtifact* screen = w.open();
-        eng::Director::getInstance()->step(kFrame);
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(screen);
-        eng::Director::getInstance()->step(kFrame);
-        state.ResumeTiming();
-    }
-    BenchScreen::shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, true);
 }
 BENCHMARK(BM_OpenArtifactScreen)->Unit(benchmark::kMillisecond);
 

@@ -55,15 +55,7 @@ BENCHMARK(BM_CardDrawOneEligible);
 void BM_OpenCardChoiceAndFirstFrame(benchmark::State& state) {
     World w;
     World::own(true);
-    for (auto _ : state) {
-        PopupCardSelect* p = w.open();
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(p);
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.ResumeTiming();
-    }
-    BenchScreen::shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, true);
 }
 BENCHMARK(BM_OpenCardChoiceAndFirstFrame)->Unit(benchmark::kMicrosecond);
 

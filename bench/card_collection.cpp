@@ -33,15 +33,7 @@ struct World : BenchScreen {
 
 void BM_OpenCardCollection(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        PopupCard* screen = w.open();
-        eng::Director::getInstance()->step(kFrame);
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(screen);
-        eng::Director::getInstance()->step(kFrame);
-        state.ResumeTiming();
-    }
-    BenchScreen::shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, true);
 }
 BENCHMARK(BM_OpenCardCollection)->Unit(benchmark::kMillisecond);
 

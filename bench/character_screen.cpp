@@ -40,15 +40,7 @@ void shareOfFrame(benchmark::State& state) { BenchScreen::shareOfFrame(state); }
 
 void BM_OpenCharacterScreen(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        PopupCharacter* screen = w.open();
-        eng::Director::getInstance()->step(kFrame);
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(screen);
-        eng::Director::getInstance()->step(kFrame);
-        state.ResumeTiming();
-    }
-    shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, true);
 }
 BENCHMARK(BM_OpenCharacterScreen)->Unit(benchmark::kMillisecond);
 

@@ -29,14 +29,7 @@ struct World : BenchScreen {
 
 void BM_OpenSmithy(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        PopupForge* p = w.open();
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(p);
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.ResumeTiming();
-    }
-    BenchScreen::shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, false);
 }
 BENCHMARK(BM_OpenSmithy)->Unit(benchmark::kMillisecond);
 

@@ -32,15 +32,7 @@ struct World : BenchScreen {
 
 void BM_OpenDrawShopAndFirstFrame(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        Custom_Pop* shop = w.open(C_POPUP_MGR::POPUP_ITEM_GACHA);
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(shop);
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.ResumeTiming();
-    }
-    BenchScreen::shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(C_POPUP_MGR::POPUP_ITEM_GACHA); }, true);
 }
 BENCHMARK(BM_OpenDrawShopAndFirstFrame)->Unit(benchmark::kMillisecond);
 

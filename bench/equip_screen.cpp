@@ -31,14 +31,7 @@ void shareOfFrame(benchmark::State& state) { BenchScreen::shareOfFrame(state); }
 
 void BM_OpenEquipScreenWith200Items(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        PopupEquip* screen = w.open();
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(screen);
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.ResumeTiming();
-    }
-    shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, false);
 }
 BENCHMARK(BM_OpenEquipScreenWith200Items)->Unit(benchmark::kMillisecond);
 

@@ -6,12 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
-#include <chrono>
 #include <string>
 
 #include "bench/BenchScreens.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "screens/guild/C_GUILD_MGR.h"
@@ -109,27 +106,8 @@ BENCHMARK(BM_GuildScreenOpen20Members20Guilds)->Unit(benchmark::kMillisecond);
 static void BM_GuildMemberPageScrollFrame(benchmark::State& state) {
     World w;
     PopupGuild* s = w.openScreen();
-    Director* d = Director::getInstance();
-    for (int i = 0; i < 30; ++i) d->step(1.0f / 60);
-    auto renderer = SdlRenderer::createOffscreen(480, 270);
-    RenderService::instance().renderFrame(*renderer);
-    ui::ScrollView* view = s->getPage(0);
-    const float span = view->getInnerContainerSize().height - view->getContentSize().height;
-    float y = -span;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        y += 7;
-        if (y > 0) y = -span;
-        view->setInnerContainerPosition(Vec2(0, y));
-        d->step(1.0f / 60);
-        RenderService::instance().renderFrame(*renderer);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
+    BenchScreens::timeScrollFrames(state, s->getPage(0));
     state.counters["rows"] = C_GUILD_MGR::getInstance()->getGuildMemberListSize();
-    // Per cent of the 16.7 ms a frame has at 60 frames per second.
-    if (state.iterations()) state.counters["pct_of_16.7ms"] = 100.0 * seconds / state.iterations() / (1.0 / 60);
-    renderer.reset();
 }
 BENCHMARK(BM_GuildMemberPageScrollFrame)->Unit(benchmark::kMillisecond);
 

@@ -27,14 +27,7 @@ struct World : BenchScreen {
 
 void BM_BuildOlderEquipmentPopup(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        PopupEquipment* p = w.open();
-        state.PauseTiming();
-        C_POPUP_MGR::getInstance()->deletePopup(p);
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.ResumeTiming();
-    }
-    BenchScreen::shareOfFrame(state);
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, false);
 }
 BENCHMARK(BM_BuildOlderEquipmentPopup)->Unit(benchmark::kMillisecond);
 

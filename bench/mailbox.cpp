@@ -3,12 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
-#include <chrono>
 #include <string>
 
 #include "bench/BenchScreens.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/mail/C_MEMBERSHIP_MGR.h"
 #include "screens/mail/C_POST_MGR.h"
@@ -68,26 +65,7 @@ static void BM_MailboxScrollFrame100Gifts(benchmark::State& state) {
     PopupPost* box = w.openBox();
     box->setList(0);
     box->touchTab(1);
-    Director* d = Director::getInstance();
-    for (int i = 0; i < 30; ++i) d->step(1.0f / 60);
-    auto renderer = SdlRenderer::createOffscreen(480, 270);
-    RenderService::instance().renderFrame(*renderer);
-    ui::ScrollView* view = box->getScrollView(1);
-    const float span = view->getInnerContainerSize().height - view->getContentSize().height;
-    float y = -span;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        y += 7;
-        if (y > 0) y = -span;
-        view->setInnerContainerPosition(Vec2(0, y));
-        d->step(1.0f / 60);
-        RenderService::instance().renderFrame(*renderer);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
+    BenchScreens::timeScrollFrames(state, box->getScrollView(1));
     state.counters["rows"] = C_POST_MGR::getInstance()->getListSize();
-    // Per cent of the 16.7 ms a frame has at 60 frames per second.
-    if (state.iterations()) state.counters["pct_of_16.7ms"] = 100.0 * seconds / state.iterations() / (1.0 / 60);
-    renderer.reset();
 }
 BENCHMARK(BM_MailboxScrollFrame100Gifts)->Unit(benchmark::kMillisecond);

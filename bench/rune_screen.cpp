@@ -34,15 +34,8 @@ void shareOfFrame(benchmark::State& state) { BenchScreen::shareOfFrame(state); }
 
 void BM_OpenRuneScreenWith100Runes(benchmark::State& state) {
     World w;
-    for (auto _ : state) {
-        PopupRune* screen = w.open();
-        state.PauseTiming();
-        // Closing frees the rune list; the next opening reads it from the records again.
-        C_POPUP_MGR::getInstance()->deletePopup(screen);
-        eng::Director::getInstance()->step(kBenchFrame);
-        state.ResumeTiming();
-    }
-    shareOfFrame(state);
+    // Closing frees the rune list; the next opening reads it from the records again.
+    BenchScreen::timeOpenings(state, [&] { return w.open(); }, false);
 }
 BENCHMARK(BM_OpenRuneScreenWith100Runes)->Unit(benchmark::kMillisecond);
 
