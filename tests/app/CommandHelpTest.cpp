@@ -1,6 +1,7 @@
 // The command channel as an outside checker reads it: help lists what runs (and what the README
 // promises), run_until finds the title, and a refused command names its usage once.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 
 #include <fstream>
@@ -24,7 +25,7 @@ std::vector<Json::Value> runGame(const TempDir& dir, const std::string& script) 
 
 // The command words of the README's command table: every `code span` in its first column.
 std::set<std::string> readmeCommands() {
-    std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/README.md");
+    std::ifstream in(testing_support::sourceDir() + "/README.md");
     std::set<std::string> out;
     bool inTable = false;
     for (std::string line; std::getline(in, line);) {

@@ -1,6 +1,7 @@
 // The game as a player meets it, through the real executable: where the save lives, that every
 // way of ending a run writes it, one game per save folder, and the start-up refusals.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -198,7 +199,7 @@ TEST(PlayerShell, ASecondServerOnTheSameDataFolderRefusesAndTheFirstServesOn) {
 
 TEST(PlayerShell, StartUpRefusalsExitTwoBeforeWritingAnything) {
     TempDir scratch;
-    const std::string data = std::string(THORNWICK_SOURCE_DIR) + "/data";
+    const std::string data = testing_support::sourceDir() + "/data";
     // A data set whose level table was cut short mid-row.
     const std::string cut = scratch.file("cut");
     fs::create_directories(cut);

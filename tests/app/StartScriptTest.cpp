@@ -1,6 +1,7 @@
 // The start scripts as a player and a checker use them: stdout carries only the game's JSON
 // replies, and a signal to the script reaches the game (which saves) and the server.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -26,14 +27,14 @@ std::string slurp(const std::string& path) {
 
 // Runs the scripts against this build, with the player's folders in `scratch` and no display.
 std::string environment(const TempDir& scratch) {
-    return "env -u DISPLAY -u WAYLAND_DISPLAY THORNWICK_BUILD_DIR=" + std::string(THORNWICK_BINARY_DIR) +
+    return "env -u DISPLAY -u WAYLAND_DISPLAY THORNWICK_BUILD_DIR=" + testing_support::binaryDir() +
            " XDG_DATA_HOME=" + scratch.path() + " ";
 }
 
 TEST(StartScript, RunWithCommandsPrintsOnlyJsonLinesOnStdout) {
     TempDir scratch;
     const auto run = testing_support::runShell("printf 'step 2\\nquit\\n' | " + environment(scratch) +
-                                               std::string(THORNWICK_SOURCE_DIR) + "/run.sh --commands - 2>" +
+                                               testing_support::sourceDir() + "/run.sh --commands - 2>" +
                                                scratch.file("stderr.txt"), std::chrono::seconds(110));
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1, 0) << slurp(scratch.file("stderr.txt"));
@@ -52,7 +53,7 @@ TEST(StartScript, ASignalToTheScriptReachesTheGameAndTheServer) {
         ChildProcess script;
         script.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
         ASSERT_TRUE(script.spawn("/bin/bash",
-                                 {std::string(THORNWICK_SOURCE_DIR) + "/scripts/play.sh", THORNWICK_BINARY_DIR,
+                                 {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
                                   "--fake-network", "--commands", "-"},
                                  true));
         ASSERT_TRUE(script.writeLine("progress add gold 5000"));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace {
 // The title loads its atlas pages from the shipped data set: they must be what the generator
 // makes of the current manifest, or frames added to the manifest would be missing in the game.
 TEST(TitleAtlasPages, ShippedPagesMatchTheManifest) {
-    const std::string data = std::string(THORNWICK_SOURCE_DIR) + "/data";
+    const std::string data = testing_support::sourceDir() + "/data";
     auto* fu = eng::FileUtils::getInstance();
     const auto entries = eng::AssetManifest::parse(fu->getStringFromFile(data + "/assets/manifest.txt"));
     testing_support::TempDir out;

@@ -3,6 +3,7 @@
 // the wrong kind. A load may fail; nothing may crash, and the store keeps working. Cases come
 // from fixed seeds; a failure (or a crash, through the crash note) names the case and its input.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 
 #include <cstring>
 #include <filesystem>
@@ -129,7 +130,7 @@ TEST_F(ReaderFuzzTest, ManglesOfASaveNeverCrashTheStore) {
 }
 
 TEST_F(ReaderFuzzTest, ManglesOfATableAndATextTableNeverCrashTheirReaders) {
-    const std::string data = std::string(THORNWICK_SOURCE_DIR) + "/data/";
+    const std::string data = testing_support::sourceDir() + "/data/";
     const std::string level = eng::FileUtils::getInstance()->getStringFromFile(data + "game_data/level.xml");
     const std::string texts = eng::FileUtils::getInstance()->getStringFromFile(data + "game_text/thornwick_text_all_1.xml");
     ASSERT_FALSE(level.empty());

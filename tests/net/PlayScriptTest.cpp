@@ -1,6 +1,7 @@
 // The start script as a player runs it: it starts the local game server, the game reaches it
 // with the keys the server generated, and the server stops with the game.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <httplib.h>
 #include <json/json.h>
 
@@ -16,8 +17,8 @@ namespace {
 
 std::vector<Json::Value> play(const testing_support::TempDir& dir, const std::string& script) {
     std::ofstream(dir.file("cmds.txt")) << script;
-    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " + dir.file("game") +
+    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + testing_support::sourceDir() +
+                            "/scripts/play.sh " + testing_support::binaryDir() + " --headless --writable " + dir.file("game") +
                             " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
     return testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
 }

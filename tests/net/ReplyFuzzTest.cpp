@@ -3,6 +3,7 @@
 // JSON and the clients' own status words. A handler must take its error path; none may crash.
 // Cases are drawn from a fixed seed; a failure names the handler, the case and its body.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 
 #include <fstream>
 #include <functional>
@@ -47,7 +48,7 @@ std::string slurp(const std::string& path) {
 std::set<std::string> declaredHandlers(const std::string& header) {
     std::set<std::string> out;
     static const std::regex kDecl(R"re(void (\w+)\(eng::HttpClient\*[^,]*, eng::HttpResponse\*[^)]*\))re");
-    const std::string text = slurp(std::string(THORNWICK_SOURCE_DIR) + "/" + header);
+    const std::string text = slurp(testing_support::sourceDir() + "/" + header);
     for (std::sregex_iterator it(text.begin(), text.end(), kDecl), end; it != end; ++it) out.insert((*it)[1]);
     return out;
 }
@@ -71,7 +72,7 @@ const Vocabulary& vocabulary() {
                               "C_SERVER_DATA_MANAGER_Settings.cpp", "C_SERVER_DATA_MANAGER_Sync.cpp",
                               "C_SERVER_GUILD_MANAGER.cpp", "C_SERVER_GUILD_MANAGER_Activity.cpp",
                               "C_SERVER_GUILD_MANAGER_Membership.cpp"}) {
-            const std::string text = slurp(std::string(THORNWICK_SOURCE_DIR) + "/net/" + f);
+            const std::string text = slurp(testing_support::sourceDir() + "/net/" + f);
             for (std::sregex_iterator it(text.begin(), text.end(), kMember), end; it != end; ++it)
                 for (int g = 1; g <= 3; ++g)
                     if ((*it)[g].matched) members.insert((*it)[g]);

@@ -2,6 +2,7 @@
 // of the real executable and the local game server the start script runs: title, intro, loading,
 // tutorial battle, loading, hub; the exit question; a second start straight into the hub.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 
 #include <fstream>
@@ -21,8 +22,8 @@ struct GameRun {
 
 GameRun play(const testing_support::TempDir& dir, const std::string& script) {
     std::ofstream(dir.file("cmds.txt")) << script;
-    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " + dir.file("game") +
+    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + testing_support::sourceDir() +
+                            "/scripts/play.sh " + testing_support::binaryDir() + " --headless --writable " + dir.file("game") +
                             " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
     GameRun r;
     r.replies = testing_support::jsonObjectLines(testing_support::runShell(cmd).out);

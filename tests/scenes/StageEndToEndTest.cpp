@@ -3,6 +3,7 @@
 // (towards the nearest enemy, right while none is near) and the attack button through the four
 // rooms to the clear, goes home, enters again and lets automatic play clear it alone.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 
 #include <array>
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
         ASSERT_TRUE(game.spawn("/bin/bash",
-                               {std::string(THORNWICK_SOURCE_DIR) + "/scripts/play.sh", THORNWICK_BINARY_DIR,
+                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
                                 "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
                                true));
     }

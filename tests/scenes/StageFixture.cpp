@@ -1,4 +1,5 @@
 #include "tests/scenes/StageFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include <algorithm>
 #include <fstream>
@@ -152,7 +153,7 @@ void StageFixture::TearDown() {
     LobbyFixture::TearDown();
     // The tables stay loaded for the whole run: put the shipped ones back.
     for (const std::string& t : m_overridden) {
-        std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/game_data/" + t + ".xml", std::ios::binary);
+        std::ifstream in(testing_support::sourceDir() + "/data/game_data/" + t + ".xml", std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         const std::string xml = bytes.str();

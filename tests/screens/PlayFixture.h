@@ -3,6 +3,7 @@
 // child with fixed keys, one game run per call on a save folder of its own, and readers for the
 // replies, the dumps and the save file.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <httplib.h>
 #include <json/json.h>
 
@@ -60,7 +61,7 @@ protected:
         env += "THORNWICK_SETTING_GAME_SERVER_TEST_URL=http://127.0.0.1:" + std::to_string(port) + "/thornwick/ ";
         env += "THORNWICK_SETTING_GUILD_SERVER_TEST_URL=http://127.0.0.1:" + std::to_string(port) + "/guild/ ";
         const std::string cmd = env + testing_support::gameExecutable() + " --headless --writable " + dir.file(folder) +
-                                " --resources " + std::string(THORNWICK_SOURCE_DIR) + "/data --commands " +
+                                " --resources " + testing_support::sourceDir() + "/data --commands " +
                                 dir.file("cmds.txt") + " 2>" + dir.file(folder + ".log");
         return testing_support::jsonObjectLines(testing_support::runShell(cmd, std::chrono::seconds(120)).out);
     }

@@ -1,12 +1,13 @@
 #include "tests/support/CommandSession.h"
+#include "tests/support/BuildPaths.h"
 
 namespace testing_support {
 
 bool CommandSession::start(const std::string& gameFolder, const std::string& serverFolder,
                            const std::vector<std::string>& extra) {
     m_child.env = {"THORNWICK_SERVER_DATA=" + serverFolder};
-    const std::string script = std::string(THORNWICK_SOURCE_DIR) + "/scripts/play.sh";
-    std::vector<std::string> args{THORNWICK_BINARY_DIR, "--headless", "--writable", gameFolder, "--commands", "-"};
+    const std::string script = testing_support::sourceDir() + "/scripts/play.sh";
+    std::vector<std::string> args{testing_support::binaryDir(), "--headless", "--writable", gameFolder, "--commands", "-"};
     args.insert(args.end(), extra.begin(), extra.end());
     return m_child.spawn(script, args, true);
 }

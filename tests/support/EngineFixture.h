@@ -2,6 +2,7 @@
 // Shared test fixture: a fresh director, a fresh temporary writable folder, a pinned clock and a
 // locked seed for every test; helpers to step frames.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 
 #include <functional>
 #include <string>
@@ -26,7 +27,7 @@ protected:
     // Runs a scene and applies it (one frame).
     eng::Scene* runScene();
     std::string writable() const { return writable_; }
-    static std::string sourceDir() { return THORNWICK_SOURCE_DIR; }
+    static std::string sourceDir() { return testing_support::sourceDir(); }
 
 private:
     std::string writable_;

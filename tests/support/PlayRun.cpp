@@ -1,4 +1,5 @@
 #include "tests/support/PlayRun.h"
+#include "tests/support/BuildPaths.h"
 
 #include <cmath>
 
@@ -23,8 +24,8 @@ std::string Script::text() const {
 
 GameRun playScript(const TempDir& dir, const Script& script, const std::string& options) {
     std::ofstream(dir.file("cmds.txt")) << script.text();
-    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless " +
+    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + testing_support::sourceDir() +
+                            "/scripts/play.sh " + testing_support::binaryDir() + " --headless " +
                             (options.empty() ? "" : options + " ") + "--writable " + dir.file("game") +
                             " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
     GameRun r;
@@ -102,7 +103,7 @@ std::string takeOfferedCard(const Json::Value& stage) {
 }
 
 std::set<std::string> manifestNames() {
-    std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/assets/manifest.txt");
+    std::ifstream in(testing_support::sourceDir() + "/data/assets/manifest.txt");
     std::set<std::string> names;
     std::string line;
     while (std::getline(in, line)) {

@@ -1,4 +1,5 @@
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/BuildPaths.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -98,8 +99,8 @@ std::vector<Json::Value> jsonObjectLines(const std::string& text) {
     return out;
 }
 
-std::string gameExecutable() { return std::string(THORNWICK_BINARY_DIR) + "/thornwick"; }
-std::string serverExecutable() { return std::string(THORNWICK_BINARY_DIR) + "/server/thornwick-server"; }
+std::string gameExecutable() { return testing_support::binaryDir() + "/thornwick"; }
+std::string serverExecutable() { return testing_support::binaryDir() + "/server/thornwick-server"; }
 
 ChildProcess::~ChildProcess() {
     if (pid > 0) {

@@ -1,4 +1,5 @@
 #include "tests/support/TableOverrides.h"
+#include "tests/support/BuildPaths.h"
 
 #include <fstream>
 #include <sstream>
@@ -11,7 +12,7 @@ namespace {
 void loadShipped(const std::string& name) {
     C_XML_MGR* x = C_XML_MGR::getInstance();
     if (!x) return;
-    std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/game_data/" + name + ".xml", std::ios::binary);
+    std::ifstream in(testing_support::sourceDir() + "/data/game_data/" + name + ".xml", std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string bytes = ss.str();

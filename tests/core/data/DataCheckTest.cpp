@@ -2,6 +2,7 @@
 // (data/tools/addresses.txt) exists and parses as its kind, and the texts used as formats carry
 // the conversions their callers pass (data/tools/text_formats.txt).
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 
 #include <json/json.h>
 
@@ -35,7 +36,7 @@ struct Entry {
     std::vector<std::string> rules;
 };
 
-std::string toolsFile(const char* name) { return std::string(THORNWICK_SOURCE_DIR) + "/data/tools/" + name; }
+std::string toolsFile(const char* name) { return testing_support::sourceDir() + "/data/tools/" + name; }
 
 bool parseRanges(const std::string& text, std::vector<Range>& out, bool& all) {
     if (text == "all") {
@@ -93,7 +94,7 @@ std::vector<Entry> readManifest(std::vector<std::string>& errors) {
 const std::set<std::string>& assetFrames() {
     static const std::set<std::string> names = [] {
         std::set<std::string> out;
-        std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/assets/manifest.txt");
+        std::ifstream in(testing_support::sourceDir() + "/data/assets/manifest.txt");
         for (std::string line; std::getline(in, line);) {
             std::istringstream ss(line);
             std::string name;
@@ -109,7 +110,7 @@ const std::set<std::string>& assetFrames() {
 const std::set<std::string>& manifestSkeletons() {
     static const std::set<std::string> names = [] {
         std::set<std::string> out;
-        const std::string assets = std::string(THORNWICK_SOURCE_DIR) + "/data/assets/";
+        const std::string assets = testing_support::sourceDir() + "/data/assets/";
         std::vector<std::string> files = {assets + "skeletons.json"};
         if (std::filesystem::is_directory(assets + "skeletons.d"))
             for (const auto& f : std::filesystem::directory_iterator(assets + "skeletons.d"))
@@ -131,7 +132,7 @@ bool isShippedSkeleton(const std::string& text) {
         const size_t n = std::char_traits<char>::length(ext);
         if (text.size() <= n || text.compare(text.size() - n, n, ext) != 0) continue;
         return manifestSkeletons().count(text.substr(0, text.size() - n)) > 0 ||
-               std::filesystem::is_regular_file(std::string(THORNWICK_SOURCE_DIR) + "/data/" + text);
+               std::filesystem::is_regular_file(testing_support::sourceDir() + "/data/" + text);
     }
     return false;
 }

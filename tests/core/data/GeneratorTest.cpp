@@ -1,5 +1,6 @@
 // The committed data files are exactly what the generators write.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@ std::string readAll(const fs::path& p) {
 
 TEST(DataGeneratorTest, RegeneratedFilesEqualTheCommittedOnes) {
     testing_support::TempDir out;
-    const fs::path data = fs::path(THORNWICK_SOURCE_DIR) / "data";
+    const fs::path data = fs::path(testing_support::sourceDir()) / "data";
     const std::string cmd = "python3 '" + (data / "tools" / "generate.py").string() + "' --out '" + out.path() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     int files = 0;
@@ -37,7 +38,7 @@ TEST(DataGeneratorTest, RegeneratedFilesEqualTheCommittedOnes) {
 }
 
 TEST(DataGeneratorTest, HandWrittenTablesExist) {
-    const fs::path tools = fs::path(THORNWICK_SOURCE_DIR) / "data" / "tools";
+    const fs::path tools = fs::path(testing_support::sourceDir()) / "data" / "tools";
     std::ifstream in(tools / "handwritten.txt");
     for (std::string name; std::getline(in, name);) {
         if (name.empty() || name[0] == '#') continue;

@@ -1,6 +1,7 @@
 // The data check over the source: every text key the game's code asks for has its text, and a
 // key the tables lack fails the check by name and place.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,7 @@ struct Check {
 };
 
 Check runCheck(const std::string& args) {
-    const std::string cmd = "python3 '" + std::string(THORNWICK_SOURCE_DIR) + "/data/tools/check_text_keys.py' " + args + " 2>&1";
+    const std::string cmd = "python3 '" + testing_support::sourceDir() + "/data/tools/check_text_keys.py' " + args + " 2>&1";
     auto run = testing_support::runShell(cmd);
     return {run.out, WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1};
 }
@@ -30,7 +31,7 @@ TEST(TextKeyCheckTest, EveryKeyTheGameAsksForHasItsText) {
 }
 
 TEST(TextKeyCheckTest, PlantedKeysFailByNameAndPlace) {
-    const std::string texts = std::string(THORNWICK_SOURCE_DIR) + "/data/game_text";
+    const std::string texts = testing_support::sourceDir() + "/data/game_text";
     struct Case {
         const char* name;
         const char* source;  // app/Planted.cpp

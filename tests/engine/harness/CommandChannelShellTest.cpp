@@ -1,5 +1,6 @@
 // Drives the real executable through its command channel, as an outside checker would.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 
 #include <fstream>
@@ -102,7 +103,7 @@ TEST(CommandChannelShellTest, CommandFileGetsOneJsonReplyPerLineAndADump) {
 TEST(CommandChannelShellTest, BadOptionsExitWithUsage) {
     TempDir dir;
     EXPECT_TRUE(runGame("--frame nonsense").empty());
-    const std::string cmd = std::string(THORNWICK_BINARY_DIR) + "/thornwick --headless --frame nonsense >/dev/null 2>&1";
+    const std::string cmd = testing_support::binaryDir() + "/thornwick --headless --frame nonsense >/dev/null 2>&1";
     EXPECT_NE(std::system(cmd.c_str()), 0);
 }
 

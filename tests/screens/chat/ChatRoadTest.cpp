@@ -1,6 +1,7 @@
 // The chat as a player meets it, through the command channel: the start script runs both
 // servers, the game signs up, opens its chat window, and talks with a second player.
 #include <fcntl.h>
+#include "tests/support/BuildPaths.h"
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
@@ -62,7 +63,7 @@ public:
         write("step 1");
         setenv("THORNWICK_SERVER_DATA", dir.file("server").c_str(), 1);
         const std::string first = proc_.start(
-            "/bin/bash", {std::string(THORNWICK_SOURCE_DIR) + "/scripts/play.sh", THORNWICK_BINARY_DIR, "--headless",
+            "/bin/bash", {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(), "--headless",
                           "--writable", dir.file("game"), "--commands", fifo_},
             std::chrono::seconds(90));
         unsetenv("THORNWICK_SERVER_DATA");

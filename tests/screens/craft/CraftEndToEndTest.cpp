@@ -2,6 +2,7 @@
 // script, a fresh writable folder, the boot road into the hub, the developer panel's materials,
 // the hub's craft button, a rune recipe's detail, a craft the server confirms and its result.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 #include <tinyxml2.h>
 
@@ -19,7 +20,7 @@ using testing_support::Script;
 // The cells of row `row` of the shipped table "craft".
 std::vector<std::string> craftRow(int row) {
     tinyxml2::XMLDocument doc;
-    doc.LoadFile((std::string(THORNWICK_SOURCE_DIR) + "/data/game_data/craft.xml").c_str());
+    doc.LoadFile((testing_support::sourceDir() + "/data/game_data/craft.xml").c_str());
     const tinyxml2::XMLElement* r = doc.RootElement()->FirstChildElement();
     for (int i = 1; r && i < row; ++i) r = r->NextSiblingElement();
     std::vector<std::string> cells;

@@ -1,6 +1,7 @@
 // The guide's first lines, the missions screen, the options screen and the review request played
 // through the command channel against the local server in test mode, from a fresh save folder.
 #include <regex>
+#include "tests/support/BuildPaths.h"
 #include <sstream>
 
 #include "tests/screens/PlayFixture.h"
@@ -12,7 +13,7 @@ class QuestsSettingsPlayTest : public PlayFixture {
 protected:
     // One cell of a shipped data table (rows from 1, columns from 0).
     static std::string tableCell(const std::string& table, int row, int col) {
-        std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/game_data/" + table + ".xml");
+        std::ifstream in(testing_support::sourceDir() + "/data/game_data/" + table + ".xml");
         std::stringstream ss;
         ss << in.rdbuf();
         const std::string xml = ss.str();

@@ -2,6 +2,7 @@
 // game with its local server: the secret shop, the count selectors, the gold ticket, the pass
 // popup and the random box, from a fresh save in the hub.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 #include <tinyxml2.h>
 
@@ -18,7 +19,7 @@ using testing_support::Script;
 // Column `col` of row `row` of a shipped table.
 int tableInt(const std::string& table, int row, int col) {
     tinyxml2::XMLDocument doc;
-    doc.LoadFile((std::string(THORNWICK_SOURCE_DIR) + "/data/game_data/" + table + ".xml").c_str());
+    doc.LoadFile((testing_support::sourceDir() + "/data/game_data/" + table + ".xml").c_str());
     const tinyxml2::XMLElement* r = doc.RootElement() ? doc.RootElement()->FirstChildElement() : nullptr;
     for (int i = 1; r && i < row; ++i) r = r->NextSiblingElement();
     const tinyxml2::XMLElement* c = r ? r->FirstChildElement() : nullptr;

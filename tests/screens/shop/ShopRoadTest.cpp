@@ -1,6 +1,7 @@
 // The shop as a player meets it, through the command channel against the local game server:
 // sign in on a fresh title, open the shop, buy on four tabs, watch an ad, leave and come back.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 
 #include <fstream>
@@ -80,8 +81,8 @@ TEST(ShopRoad, APlayerBuysOnEveryKindOfTabAndLeaves) {
            << "dump-json " << dir.file("reopened.json") << "\n"
            << "quit\n";
     std::ofstream(dir.file("cmds.txt")) << script.str();
-    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + std::string(THORNWICK_SOURCE_DIR) +
-                            "/scripts/play.sh " + THORNWICK_BINARY_DIR + " --headless --writable " + dir.file("game") +
+    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + testing_support::sourceDir() +
+                            "/scripts/play.sh " + testing_support::binaryDir() + " --headless --writable " + dir.file("game") +
                             " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
     const auto replies = testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
     ASSERT_GT(replies.size(), 20u) << slurp(dir.file("err.log")).substr(0, 3000);

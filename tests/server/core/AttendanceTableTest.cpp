@@ -2,6 +2,7 @@
 // mails its own day rewards. The two must agree day by day, or the board promises one reward and
 // the mailbox delivers another.
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 
 #include <fstream>
@@ -15,7 +16,7 @@ namespace {
 
 // The cells of each row of a shipped data table.
 std::vector<std::vector<std::string>> tableRows(const std::string& name) {
-    std::ifstream in(std::string(THORNWICK_SOURCE_DIR) + "/data/game_data/" + name + ".xml");
+    std::ifstream in(testing_support::sourceDir() + "/data/game_data/" + name + ".xml");
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string xml = ss.str();
