@@ -10,6 +10,7 @@
 #include "net/GuildCommands.h"
 #include "net/ServerCommands.h"
 #include "platform/PlatformCommands.h"
+#include "scenes/battle/FightCommands.h"
 #include "scenes/battle/StageCommands.h"
 #include "screens/chat/ChatCommands.h"
 #include "state/StoreCommands.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     installBattleDump();
     installChatCommands();
     installStageCommands();
+    installFightCommands();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/effects/C_GOODS_MGR.h"
+#include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
@@ -720,40 +721,17 @@ void C_STAGE_ENEMY::restoreGameSpeed() {
 
 // --- Currency operations
 
-void C_STAGE_ENEMY::addGold() {
-    if (store() && m_dCoinCount > 0) store()->addGold(m_dGold / m_dCoinCount, true);
-    sound("sounds/ef_getgold.mp3");
-}
+void C_STAGE_ENEMY::addGold() { C_MONSTER_LOOT::payGold(m_dCoinCount > 0 ? m_dGold / m_dCoinCount : 0); }
 
-void C_STAGE_ENEMY::addDia() {
-    if (store()) store()->addDia(1, true);
-    sound("sounds/ef_getgold.mp3");
-}
+void C_STAGE_ENEMY::addDia() { C_MONSTER_LOOT::payDiamond(); }
 
-void C_STAGE_ENEMY::addEnhanceRoll() {
-    if (store()) store()->addEnhanceRoll(1, true);
-}
+void C_STAGE_ENEMY::addEnhanceRoll() { C_MONSTER_LOOT::payEnhanceRoll(); }
 
-void C_STAGE_ENEMY::addSoulStone() {
-    if (store()) store()->addSoulStone(1, true);
-}
+void C_STAGE_ENEMY::addSoulStone() { C_MONSTER_LOOT::paySoulStone(); }
 
-void C_STAGE_ENEMY::addKey() {
-    if (C_DATA_MANAGER* dm = store()) {
-        if (m_nKeyColor == 2)
-            dm->setKeyRed(1, true);
-        else if (m_nKeyColor == 1)
-            dm->setKeyGold(1, true);
-        else if (m_nKeyColor == 0)
-            dm->setKeySilver(1, true);
-    }
-    sound("sounds/ef_getgold.mp3");
-}
+void C_STAGE_ENEMY::addKey() { C_MONSTER_LOOT::payKey(m_nKeyColor); }
 
-void C_STAGE_ENEMY::addGem() {
-    if (store()) store()->setGemEa(m_nGemNum, 1);
-    sound("sounds/ef_getgold.mp3");
-}
+void C_STAGE_ENEMY::addGem() { C_MONSTER_LOOT::payGem(m_nGemNum); }
 
 void C_STAGE_ENEMY::setDamage(double amount) { showDamage(amount, false, 0); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 
 float C_BATTLE_CLOCK::s_fNormalSpeed = 1.0f;
+bool C_BATTLE_CLOCK::s_isRecorded = false;
 
 void C_BATTLE_CLOCK::setTimeScale(float scale) { eng::Director::getInstance()->getScheduler()->setTimeScale(scale); }
 

@@ -9,10 +9,18 @@ public:
     static void setTimeScale(float scale);
     static float getTimeScale();
 
-    static void setNormalSpeed(float speed) { s_fNormalSpeed = speed; }
+    static void setNormalSpeed(float speed) {
+        s_fNormalSpeed = speed;
+        s_isRecorded = true;
+    }
     static float getNormalSpeed() { return s_fNormalSpeed; }
+    // Whether a scene recorded its speed since the last reset.
+    static bool hasNormalSpeed() { return s_isRecorded; }
     // Forgets the recorded speed (the battle scenes call it when they end).
-    static void resetNormalSpeed() { s_fNormalSpeed = 1.0f; }
+    static void resetNormalSpeed() {
+        s_fNormalSpeed = 1.0f;
+        s_isRecorded = false;
+    }
 
     // Back to the normal speed after a pause of any kind.
     static void restoreNormalSpeed() { setTimeScale(s_fNormalSpeed); }
@@ -27,4 +35,5 @@ public:
 
 private:
     static float s_fNormalSpeed;
+    static bool s_isRecorded;
 };

@@ -1,6 +1,14 @@
 // C_UNITMGR: the factory tables. Every code the game uses has its line; a class that is not
 // built yet gives null, which every caller copes with. To add a class, include its header and
 // replace its null with `new CLASS()`.
+#include "battle/monsters/C_MON_BOSS.h"
+#include "battle/monsters/C_MON_BOSS_GUILD.h"
+#include "battle/monsters/C_MON_BOSS_WEEK.h"
+#include "battle/monsters/C_MON_DRAGON.h"
+#include "battle/monsters/C_MON_01.h"
+#include "battle/monsters/C_MON_INFINITY_BOSS.h"
+#include "battle/monsters/C_MON_KINGDOM.h"
+#include "battle/monsters/C_MON_SUMMON.h"
 #include "battle/monsters/C_MON_TEST.h"
 #include "battle/monsters/C_MON_TEST_BOSS.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
@@ -34,21 +42,21 @@ C_UNIT* C_UNITMGR::newHero(int code) {
 
 C_UNIT* C_UNITMGR::newMon(int code) {
     switch (code) {
-        case 10: return nullptr;   // C_MON_01, field monster
-        case 11: return nullptr;   // C_MON_BOSS, boss
-        case 12: return nullptr;   // C_MON_KINGDOM, kingdom monster
-        case 13: return nullptr;   // C_MON_DRAGON, dragon
-        case 14: return nullptr;   // C_MON_SUMMON, summoned monster
+        case 10: return new C_MON_01();  // field monster
+        case 11: return new C_MON_BOSS();  // boss
+        case 12: return new C_MON_KINGDOM();  // kingdom monster
+        case 13: return new C_MON_DRAGON();  // dragon
+        case 14: return new C_MON_SUMMON();  // summoned monster
         case 15: return nullptr;   // C_PVP_USER, arena opponent
         case 16: return nullptr;   // C_PVP_USER_COPY, its copy
         case 17: return nullptr;   // C_PVP_PET, its pet
-        case 18: return nullptr;   // C_MON_INFINITY_BOSS, endless-stage boss
+        case 18: return new C_MON_INFINITY_BOSS();  // endless-stage boss
         case 19: return nullptr;   // C_MON_RAID_01, raid boss
         case 20: return nullptr;   // C_MON_RAID_02, raid boss
         case 21: return nullptr;   // C_MON_RAID_03, raid boss
         case 22: return nullptr;   // C_MON_WORLDBOSS_01, world boss
-        case 26: return nullptr;   // C_MON_BOSS_WEEK, week boss
-        case 27: return nullptr;   // C_MON_BOSS_GUILD, guild boss
+        case 26: return new C_MON_BOSS_WEEK();  // week boss
+        case 27: return new C_MON_BOSS_GUILD();  // guild boss
         case 30: return nullptr;   // C_MON_HERO_COPY, hero copy on the enemy side
         case 40: return nullptr;   // C_MIRROR_HERO, mirror-arena opponent
         case 41: return nullptr;   // C_MIRROR_HERO_COPY, its copy

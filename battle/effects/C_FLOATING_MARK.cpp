@@ -1,0 +1,75 @@
+#include "battle/effects/C_FLOATING_MARK.h"
+
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+
+namespace {
+struct Row {
+    const char* frame;  // null: a number
+    int z;
+    float startDy;      // from h
+    float pop, popTime, settle;
+    float endDy;        // from h
+    float delay;        // before everything
+    bool hasColour;
+    eng::Color3B colour;
+};
+const Row kRows[C_FLOATING_MARK::MARK_COUNT] = {
+    {nullptr, 1000, -30, 1.5f, 0.1f, 1.0f, 50, 0, false, {}},
+    {nullptr, 1000, -30, 2.0f, 0.1f, 1.5f, 50, 0, true, {255, 0, 0}},
+    {nullptr, 1000, -30, 1.5f, 0.1f, 1.0f, 50, 0.2f, false, {}},
+    {nullptr, 1000, -30, 2.0f, 0.1f, 1.5f, 50, 0.2f, false, {}},
+    {nullptr, 1000, -30, 2.0f, 0.1f, 1.5f, 50, 0, true, {255, 0, 255}},
+    {"one_kill.png", 1001, -10, 2.0f, 0.1f, 1.0f, 70, 0, false, {}},
+    {"text_miss.png", 1001, -30, 2.5f, 0.2f, 2.0f, 10, 0, false, {}},
+    {nullptr, 1000, -30, 1.5f, 0.1f, 1.0f, 50, 0, false, {}},
+};
+}  // namespace
+
+bool C_FLOATING_MARK::propertyColour(int property, eng::Color3B& out) {
+    static const eng::Color3B colours[5] = {{255, 0, 0}, {30, 255, 0}, {0, 150, 255}, {120, 0, 120}, {255, 200, 0}};
+    if (property < 1 || property > 5) return false;
+    out = colours[property - 1];
+    return true;
+}
+
+eng::Node* C_FLOATING_MARK::show(eng::Node* box, Mark mark, double amount, int property) {
+    if (!box || mark < 0 || mark >= MARK_COUNT) return nullptr;
+    const Row& row = kRows[mark];
+    const eng::Size& size = box->getContentSize();
+    eng::Node* node = nullptr;
+    if (row.frame) {
+        node = eng::Sprite::createWithSpriteFrameName(row.frame);
+    } else {
+        eng::Label* label = eng::Label::createWithCharMap("ui/battle/font_number_02.png", 40, 57, '0');
+        char text[64];
+        std::snprintf(text, sizeof text, "%.0f", amount);
+        label->setString(text);
+        label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        eng::Color3B c;
+        if (row.hasColour)
+            label->setColor(row.colour);
+        else if ((mark == PROPERTY || mark == PROPERTY_CRITICAL) && propertyColour(property, c))
+            label->setColor(c);
+        node = label;
+    }
+    node->setPosition(size.width / 2, size.height + row.startDy);
+    node->setScale(0);
+    auto* life = eng::Sequence::create(
+        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(row.popTime, row.pop)),
+                           eng::FadeIn::create(0.2f)),
+        eng::Spawn::create(eng::ScaleTo::create(0.1f, row.settle),
+                           eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(size.width / 2,
+                                                                                    size.height + row.endDy)),
+                                                4.0f)),
+        eng::DelayTime::create(0.1f), eng::RemoveSelf::create());
+    if (row.delay > 0)
+        node->runAction(eng::Sequence::create(eng::DelayTime::create(row.delay), life));
+    else
+        node->runAction(life);
+    box->addChild(node, row.z);
+    return node;
+}

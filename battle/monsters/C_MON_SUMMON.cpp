@@ -1,0 +1,313 @@
+#include "battle/monsters/C_MON_SUMMON.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/effects/C_REWARD_FLIGHT.h"
+#include "battle/monsters/C_MONSTER_LOOT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_DAMAGE.h"
+
+namespace {
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
+
+double runeOption(int kind) {
+    C_STONE_MGR* runes = C_STONE_MGR::getInstance();
+    return runes ? runes->getEquipmentOptionStatPoint(kind) : 0.0;
+}
+}  // namespace
+
+C_MON_SUMMON::C_MON_SUMMON() {
+    m_fStateTime[C_UNITSTATE::ATTACK] = 2.0f;
+    m_fStateTime[C_UNITSTATE::STUN] = 5.0f;
+    m_fStateTime[C_UNITSTATE::DIE] = 1.0f;
+}
+
+const C_BOSS_MONSTER::Kind& C_MON_SUMMON::kind() const {
+    static const Kind s = [] {
+        Kind k;
+        k.table = "monster_stat";
+        k.attackSteps = 13;
+        k.hitDelay = 0.55f;
+        k.voiceTable = nullptr;
+        k.resumeIdle = true;
+        k.itemGenerator = -1;
+        return k;
+    }();
+    return s;
+}
+
+void C_MON_SUMMON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destination, int unitNumber, int level,
+                           int, int typeCode, int bossFlag, eng::Rect hitBox, float walkSpeed, float runSpeed,
+                           bool ranged, float range, float) {
+    C_UNIT::setUnit(layer, position, destination, unitNumber, level, 0, typeCode, bossFlag, hitBox, walkSpeed,
+                    runSpeed, ranged, range, 0);
+    m_nUnitNum = unitNumber;
+    m_nLevel = level;
+    m_isSmall = listInt(unitNumber, 4) != 0;
+    m_nProp = listInt(unitNumber, 5);
+    readStats();
+    m_fDefBase = m_fDef;
+    m_fDefMagicBase = m_fDefMagic;
+    m_dGold *= (eng::crand() % 200 + 901) * 0.001;
+    if (store() && store()->getIsGoldBooster()) m_dGold *= 2;
+    m_dGold *= 1 + runeOption(23) * 0.01;
+    m_dCoinCount = eng::crand() % 6 + 5;
+    m_isDie = false;
+    m_fWalkSpeed = walkSpeed;
+    m_fRunSpeed = runSpeed;
+    m_isRanged = ranged;
+    m_fRange = range;
+    m_nUnitType = typeCode;
+    m_homePos = destination;
+    m_runDestination = destination;
+
+    makeHitBox(hitBox.size.width, hitBox.size.height, position, false);
+    m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    if (layer) layer->addChild(m_pSprite, INT_MIN + 100);
+    const eng::Size& box = m_pSprite->getContentSize();
+    char json[48], atlas[48], look[16];
+    std::snprintf(json, sizeof json, "monster/monster_%02d/skeleton.json", 3);
+    std::snprintf(atlas, sizeof atlas, "monster/monster_%02d/skeleton.atlas", 3);
+    std::snprintf(look, sizeof look, "mon_%02d", unitNumber);
+    m_pSkeleton = eng::SkeletonNode::createWithFiles(json, atlas, 1.0f);
+    if (!m_pSkeleton->getSkeletonData()) eng::log("summon %d: skeleton %s does not load; it fights unseen", unitNumber, json);
+    m_pSkeleton->setAttachment("mon_01", look);
+    m_pSkeleton->setAnimation(0, "idle", true);
+    m_pSkeleton->setTimeScale(1);
+    m_pSkeleton->setScale(0.2f);
+    m_pSkeleton->setPosition(box.width / 2, box.height / 2 - 30);
+    m_pSprite->addChild(m_pSkeleton);
+    if (bossFlag == 1) {
+        m_isBoss = true;
+        m_pSkeleton->setScale(0.25f);
+        m_dHp *= 1.5;
+        m_dHpBase *= 1.5;
+        m_dAtkSmall *= 1.2;
+        m_dAtkLarge *= 1.2;
+        m_dAtkMagic *= 1.2;
+        m_dGold *= 1.3;
+    }
+    m_fSkeletonScale = 0.2f;
+    buildBar();
+    m_pHitEffect = makeEffect("images/effects/effect_hit_basic/skeleton", 1.5f, 0.1f, INT_MAX,
+                              eng::Vec2(box.width / 2, box.height / 2 + 40), m_pSprite);
+    m_dMaxHp = m_dHp;
+    m_dMaxMp = m_dMp;
+}
+
+bool C_MON_SUMMON::updateIdleState(float) {
+    C_UNIT* target = getTargetUnit();
+    if (touches(target)) {
+        m_pSprite->stopAllActions();
+        setTarget(target);
+    } else {
+        setRun(m_homePos);
+    }
+    return true;
+}
+
+bool C_MON_SUMMON::setAttack(C_UNIT* target) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::ATTACK)) return false;
+    m_fStateTime[C_UNITSTATE::ATTACK] = 1.0f + (eng::crand() % 13) * 0.1f;
+    changeState(C_UNITSTATE::ATTACK);
+    m_fAttackHitTime = 0.55f;
+    setTargetUnit(target);
+    m_isAttackPending = true;
+    return true;
+}
+
+bool C_MON_SUMMON::updateAttackState(float dt) {
+    m_fStateTimer -= dt;
+    if (m_isAttackPending) {
+        m_fAttackHitTime -= dt;
+        if (m_fAttackHitTime < 0) {
+            if (C_UNIT* target = getTargetUnit())
+                target->setHit(rollDamage(), this, 0);
+            else
+                changeState(C_UNITSTATE::IDLE);
+            m_isAttackPending = false;
+            m_fAttackHitTime = 0;
+        }
+    }
+    if (m_fStateTimer < 0) {
+        m_fStateTimer = 0;
+        if (getTargetUnit())
+            setRun(m_homePos);
+        else
+            setIdle();
+    }
+    return true;
+}
+
+void C_MON_SUMMON::changeAni(E_STATE s) {
+    if (!m_pSkeleton) return;
+    m_pSkeleton->clearTrack(0);
+    auto play = [&](const char* name, float timeScale, bool loop) {
+        m_pSkeleton->setTimeScale(timeScale);
+        m_pSkeleton->setAnimation(0, name, loop);
+    };
+    switch (s) {
+        case C_UNITSTATE::IDLE: play("idle", 2, true); break;
+        case C_UNITSTATE::WALK: play("walk", 2, true); break;
+        case C_UNITSTATE::RUN: play("run", 2, true); break;
+        case C_UNITSTATE::ATTACK:
+            play("attack", 1, true);
+            sound("sounds/mon_attack.mp3");
+            break;
+        case C_UNITSTATE::SKILL_ATTACK: play("attack", 1, true); break;
+        case C_UNITSTATE::HIT: play("hit", 1, true); break;
+        case C_UNITSTATE::STUN: play("sturn", 2, true); break;
+        case C_UNITSTATE::DIE: play("die", 1, false); break;
+        default: break;
+    }
+}
+
+bool C_MON_SUMMON::setHit(double damage, C_UNIT* attacker, int) {
+    flashBody();
+    const int roll = eng::crand() % 1000;
+    bool landed = roll == 0;
+    if (attacker) {
+        int threshold = static_cast<int>((attacker->getAcc() - getDod()) * 10);
+        if (threshold < 200) threshold = 200;
+        landed = roll <= threshold;
+    }
+    if (!landed) {
+        C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
+        return true;
+    }
+    C_DATA_MANAGER* dm = store();
+    if (rollInstantKill(attacker, 10, 1000)) {
+        const double loss = instantKillLoss();
+        m_dHp -= loss;
+        sound("sounds/hit1.mp3");
+        sound("sounds/mon_hit_critical.mp3");
+        C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::INSTANT_KILL, loss);
+        C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::ONE_KILL);
+    } else {
+        const float x = attacker ? getDef() - attacker->getPen() : getDef();
+        double d = damage * (1 - std::max(x, 0.0f) * 0.01);
+        if (d < 0) d = 1;
+        bool critical = false;
+        if (attacker && (attacker->getCrt() - getCrt_Def()) * 10 > eng::crand() % 1000) {
+            critical = true;
+            d *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
+            sound("sounds/hit1.mp3");
+            sound("sounds/mon_hit_critical.mp3");
+            if (dm && dm->getQuest_Daily_Value(3) <= 9) dm->setQuest_Daily_Value(3, 1);
+        } else {
+            sound("sounds/hit1.mp3");
+        }
+        m_dHp -= d;
+        const eng::Vec2 at(m_pSprite->getPositionX(), m_pSprite->getPositionY() + m_pSprite->getContentSize().height);
+        const bool numbers = dm && dm->getIsDamageLog();
+        if (numbers) C_DAMAGE::create()->setDamage(d, at, m_pBgLayer, critical, 0);
+        const double p = dm ? dm->getPropertyDamage(m_nProp) : 0;
+        if (p > 0) {
+            const double extra = d * p * 0.01;
+            m_dHp -= extra;
+            if (numbers) C_DAMAGE::create()->setDamage(extra, at, m_pBgLayer, false, m_nProp);
+        }
+    }
+    finishHit(true);
+    if (m_dHp > 0) showSpark();
+    return true;
+}
+
+void C_MON_SUMMON::countDailyKill() {
+    C_DATA_MANAGER* dm = store();
+    if (dm && dm->getQuest_Daily_Value(10) <= 99) dm->setQuest_Daily_Value(10, 1);
+}
+
+bool C_MON_SUMMON::setDie() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
+    changeState(C_UNITSTATE::DIE);
+    if (m_pHpBarFrame) m_pHpBarFrame->setVisible(false);
+    if (m_pHpBar) m_pHpBar->setVisible(false);
+    if (m_pPropertyIcon) m_pPropertyIcon->setVisible(false);
+    m_isDie = true;
+    releaseTarget();
+    C_DATA_MANAGER* dm = store();
+    C_MONSTER_LOOT::smoke(m_pSprite);
+    if (m_isBoss && dm && !dm->getIsBatterySaving()) C_MONSTER_LOOT::finishParticle(m_pBgLayer);
+    const double share = m_dCoinCount > 0 ? m_dGold / m_dCoinCount : 0;
+    for (int k = 0; k < static_cast<int>(m_dCoinCount); ++k)
+        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::COIN, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss, m_winSize,
+                                  [share] { C_MONSTER_LOOT::payGold(share); });
+    if (m_isBoss && eng::crand() % 1000 < statInt(m_nLevel, 24)) {
+        const int low = statInt(m_nLevel, 22);
+        int span = statInt(m_nLevel, 23) - low;
+        if (span <= 0) span = 1;
+        const int n = low + eng::crand() % span;
+        for (int i = 0; i < n; ++i)
+            C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::DIAMOND, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
+                                      m_winSize, [] { C_MONSTER_LOOT::payDiamond(); });
+    }
+    if (dm) {
+        double exp = statDouble(m_nLevel, 15) * (1 + runeOption(25) * 0.01);
+        if (dm->getIsExpBooster()) exp *= 2;
+        if (m_isBoss) exp *= 2;
+        dm->setInGameExp(exp);
+    }
+    if (C_MONSTER_LOOT::bagHasRoom()) {
+        if (eng::crand() % 10000 < statInt(m_nLevel, 18)) createItem();
+    } else {
+        C_MONSTER_LOOT::bagFull(m_pBgLayer);
+    }
+    if (eng::crand() % 1000 < statInt(m_nLevel, 27)) createUpgradeStone();
+    C_MONSTER_LOOT::slowDown(m_isBoss);
+    countDailyKill();
+    return true;
+}
+
+bool C_MON_SUMMON::setDead() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
+    if (C_DATA_MANAGER* dm = store()) dm->setDeadMonEa(1);
+    countDailyKill();
+    changeState(C_UNITSTATE::DEAD);
+    C_MONSTER_LOOT::restoreSpeed();
+    return true;
+}
+
+void C_MON_SUMMON::createItem() {
+    C_DATA_MANAGER* dm = store();
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    C_ITEM* item = nullptr;
+    if (dm && items && C_MONSTER_LOOT::bagHasRoom()) {
+        const int c = dm->getCharacterType();
+        const int free = items->getBlankItemNum(c);
+        if (free > 0 && free <= dm->getInventoryMax(c)) item = items->createItemKingdom(c, 0, 0, m_nLevel, false);
+    }
+    if (item)
+        C_MONSTER_LOOT::showItem(*item, m_pSprite->getPositionX(), m_isBoss, eng::crand() % 10 + 20, 182, 167,
+                                 m_winSize);
+    sound(m_isBoss ? "sounds/coins.mp3" : "sounds/coin3.mp3");
+}
+
+void C_MON_SUMMON::createUpgradeStone() {
+    int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 25), statInt(m_nUnitNum, 26));
+    if (m_isBoss) n *= 2;
+    if (store() && store()->getIsUpgradeStoneBooster()) n *= 2;
+    for (int i = 0; i < n; ++i)
+        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::UPGRADE_STONE, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
+                                  m_winSize, [] { C_MONSTER_LOOT::payEnhanceRoll(); });
+}
+
+void C_MON_SUMMON::createSoulStone() {
+    int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
+    if (m_isBoss) n *= 2;
+    for (int i = 0; i < n; ++i)
+        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::SOUL_STONE, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
+                                  m_winSize, [] { C_MONSTER_LOOT::paySoulStone(); });
+}

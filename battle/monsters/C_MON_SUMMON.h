@@ -1,0 +1,37 @@
+#pragma once
+// The mob a boss calls in with its fifth special skill (type code 14): its level's row of
+// "monster_stat" and the shared summon skeleton showing its number's look. It runs at the hero,
+// strikes in melee, takes hits like a field mob (at least 201 rolls in 1000 land, numbers through
+// the damage-number option), and dies with its master, dropping coins, experience, maybe an item
+// and stones; with the boss flag, diamonds too.
+#include "battle/monsters/C_BOSS_MONSTER.h"
+
+class C_MON_SUMMON : public C_BOSS_MONSTER {
+public:
+    C_MON_SUMMON();
+
+    bool updateIdleState(float dt) override;
+    bool updateAttackState(float dt) override;
+    bool update1(float dt) override { return C_UNIT::update1(dt); }
+    // Layer, spawn point, advance point, summon number (its look), level, -, type code, boss
+    // flag, hit box, walk and run speed, ranged, range, -.
+    void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destination, int unitNumber, int level, int third,
+                 int typeCode, int bossFlag, eng::Rect hitBox, float walkSpeed, float runSpeed, bool ranged,
+                 float range, float f4) override;
+    bool setHit(double damage, C_UNIT* attacker, int n) override;
+    bool setAttack(C_UNIT* target) override;
+    bool setSkillAttack(eng::Node* layer, int kind, float f) override { return false; }
+    bool setDie() override;
+    bool setDead() override;
+    void changeAni(E_STATE s) override;
+
+    void createItem();
+    void createUpgradeStone();
+    void createSoulStone();
+
+protected:
+    const Kind& kind() const override;
+
+private:
+    void countDailyKill();
+};

@@ -1,0 +1,118 @@
+#include "scenes/battle/FIGHT_TEST_SCENE.h"
+
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BATTLE_REGISTRIES.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+
+eng::Scene* FIGHT_TEST_SCENE::scene() {
+    eng::Scene* s = eng::Scene::create();
+    s->addChild(eng::createWithInit<FIGHT_TEST_SCENE>());
+    return s;
+}
+
+bool FIGHT_TEST_SCENE::init() {
+    if (!Layer::init()) return false;
+    setName("fight");
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_UNITMGR::init()->deleteAll();
+    C_BULLETMGR::init();
+    C_SKILLMGR::init();
+    C_MON_SKILLMGR::init();
+    C_GOODS_MGR::init();
+    C_ITEM_MGR::init()->removeInGameDataAll();
+    dm->initInGameExp();
+    dm->initInGameGold();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    m_pBattle = eng::createWithInit<eng::Layer>();
+    m_pBattle->setContentSize(win);
+    m_pBattle->setName("battle_layer");
+    addChild(m_pBattle);
+    m_pUI = eng::createWithInit<eng::Layer>();
+    m_pUI->setContentSize(win);
+    m_pUI->setName("ui_layer");
+    addChild(m_pUI, 10);
+    dm->setGameSceneLayer(this);
+    dm->setBgLayer(m_pBattle);
+    dm->setUILayer(m_pUI);
+    C_MON_SKILLMGR::init()->setShakeLayer(m_pBattle);
+    // The armatures the battle scenes register for the armature boss.
+    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
+    armatures->addArmatureFileInfo("", "", "images/effects/effect_hit/effect_hit.ExportJson");
+    armatures->addArmatureFileInfo("", "", "images/effects/pung/pung.ExportJson");
+    C_BATTLE_CLOCK::setNormalSpeed(dm->getGameSpeed());
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    C_UNITMGR::init()->createHero(m_pBattle, eng::Vec2(win.width / 2 - 60, 260), eng::Vec2(win.width / 2 - 60, 260), 0,
+                                  0, 0, dm->getCharacterType(), 0, eng::Rect(0, 0, 10, 30), 1.5f, 1.5f, false, 0, 0);
+    schedule(&FIGHT_TEST_SCENE::update1, 0);
+    schedule(&FIGHT_TEST_SCENE::sweep, 1.0f);
+    return true;
+}
+
+C_UNIT* FIGHT_TEST_SCENE::getHero() const {
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    if (!units) return nullptr;
+    for (C_UNIT* u : units->getUnitList())
+        if (u && !C_UNITMGR::isEnemyType(u->getUnitType())) return u;
+    return nullptr;
+}
+
+void FIGHT_TEST_SCENE::placeHero(int code) {
+    C_UNIT* hero = getHero();
+    if (!hero || !hero->getSprite()) return;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    hero->getSprite()->stopAllActions();
+    hero->getSprite()->setPosition(win.width / 2 - 60, code < 100 ? 260.0f : 90.0f);
+}
+
+void FIGHT_TEST_SCENE::update1(float dt) {
+    C_UNITMGR::init()->update1(dt);
+    C_BULLETMGR::init()->update1(dt);
+    C_GOODS_MGR::init()->update1(dt);
+}
+
+void FIGHT_TEST_SCENE::sweep(float) {
+    C_UNITMGR* units = C_UNITMGR::init();
+    units->deleteDeadUnit();
+    if (m_isOver) return;
+    if (units->getMon()) {
+        m_hadMonster = true;
+        C_UNIT* hero = getHero();
+        if (!hero || hero->isDie()) {
+            m_isOver = true;
+            eng::log("fight defeat");
+        }
+        return;
+    }
+    // A dying monster still counts until it is swept.
+    for (C_UNIT* u : units->getUnitList())
+        if (u && C_UNITMGR::isEnemyType(u->getUnitType()) && !u->isDead()) return;
+    if (m_hadMonster) {
+        m_isOver = true;
+        eng::log("fight clear");
+    }
+}
+
+void FIGHT_TEST_SCENE::onExit() {
+    unschedule(&FIGHT_TEST_SCENE::update1);
+    unschedule(&FIGHT_TEST_SCENE::sweep);
+    C_BATTLE_REGISTRIES::deleteAll();
+    C_BATTLE_CLOCK::resetNormalSpeed();
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+        if (dm->getUILayer() == m_pUI) dm->setUILayer(nullptr);
+        if (dm->getBgLayer() == m_pBattle) dm->setBgLayer(nullptr);
+        if (dm->getGameSceneLayer() == this) dm->setGameSceneLayer(nullptr);
+    }
+    Layer::onExit();
+}

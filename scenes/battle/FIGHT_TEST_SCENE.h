@@ -1,0 +1,34 @@
+#pragma once
+// The harness's bare fight (the `fight` commands): no game screen, only a battle layer and a UI
+// layer registered in the game-state store as the battle scenes register theirs, fresh battle
+// registries, the battle clock at the stored game speed, the saved hero, and the monsters the
+// harness adds with their creators' arguments. Every frame it updates the registries; every
+// second it sweeps the dead and logs "fight clear" (no monster left) or "fight defeat" (the
+// hero fell), once.
+#include "engine/core/Scene.h"
+
+class C_UNIT;
+
+class FIGHT_TEST_SCENE : public eng::Layer {
+public:
+    static eng::Scene* scene();
+    bool init() override;
+    void onExit() override;
+
+    eng::Node* getBattleLayer() const { return m_pBattle; }
+    eng::Node* getUI() const { return m_pUI; }
+    C_UNIT* getHero() const;
+    // The hero's y: the ground of the auto-battle bosses for monster codes below 100, the stage
+    // ground for the others.
+    void placeHero(int code);
+    bool isOver() const { return m_isOver; }
+
+private:
+    void update1(float dt);
+    void sweep(float dt);
+
+    eng::Node* m_pBattle = nullptr;
+    eng::Node* m_pUI = nullptr;
+    bool m_isOver = false;
+    bool m_hadMonster = false;
+};

@@ -1,0 +1,237 @@
+#include "scenes/battle/FightCommands.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/core/Director.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
+#include "scenes/battle/FIGHT_TEST_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+using Args = std::vector<std::string>;
+using CC = eng::CommandChannel;
+
+FIGHT_TEST_SCENE* runningFight() {
+    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+    if (!s || s->getChildren().empty()) return nullptr;
+    return dynamic_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+}
+
+// What a creator passes for a code: position, destination, hit box and the table row.
+struct Creation {
+    int code = 0, unit = 1, level = 0, boss = 1;
+    eng::Vec2 at, to;
+    eng::Rect box{0, 0, 120, 120};
+    bool placed = false;
+};
+
+bool parseNumber(const std::string& s, double& v) { return CC::parseFloat(s, v) && std::isfinite(v); }
+
+// CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N] [difficulty=D]
+std::string parseCreation(const Args& a, size_t from, Creation& c) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    const eng::Size w = eng::Director::getInstance()->getWinSize();
+    long long code = 0;
+    if (a.size() <= from || !CC::parseInt(a[from], code)) return "wants a monster type code";
+    c.code = static_cast<int>(code);
+    std::vector<long long> numbers;
+    long long week = -1, difficulty = -1;
+    for (size_t i = from + 1; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        long long n = 0;
+        if (s == "at") {
+            double x = 0, y = 0;
+            if (i + 2 >= a.size() || !parseNumber(a[i + 1], x) || !parseNumber(a[i + 2], y))
+                return "at wants X and Y";
+            c.at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
+            c.placed = true;
+            i += 2;
+        } else if (s.rfind("week=", 0) == 0) {
+            if (!CC::parseInt(s.substr(5), week) || week < 0 || week > 4) return "week= takes 0 to 4";
+        } else if (s.rfind("difficulty=", 0) == 0) {
+            if (!CC::parseInt(s.substr(11), difficulty) || difficulty < 1 || difficulty > 10)
+                return "difficulty= takes 1 to 10";
+        } else if (CC::parseInt(s, n) && numbers.size() < 3) {
+            numbers.push_back(n);
+        } else {
+            return "unknown argument " + s;
+        }
+    }
+    if (dm && week >= 0) dm->setBossWeekNum(static_cast<int>(week));
+    if (dm && difficulty >= 1) {
+        if (c.code == 27)
+            dm->setBossGuildDifficulty(dm->getBossGuildNum(), static_cast<int>(difficulty));
+        else
+            dm->setBossWeekDifficulty(dm->getBossWeekNum(), static_cast<int>(difficulty));
+    }
+    // The creators' arguments (the auto-battle and kingdom scenes, the bosses' summons).
+    c.to = eng::Vec2(w.width / 2 + 40, 260);
+    switch (c.code) {
+        case 26:
+            c.at = eng::Vec2(w.width + 250, 260);
+            c.box = eng::Rect(0, 0, 250, 120);
+            if (dm) c.unit = dm->getBossWeekDifficulty(dm->getBossWeekNum()) + 10 * dm->getBossWeekNum();
+            break;
+        case 27:
+            c.at = eng::Vec2(w.width + 250, 260);
+            if (dm) c.unit = dm->getBossGuildDifficulty(dm->getBossGuildNum()) + 10 * dm->getBossGuildNum();
+            break;
+        case 18: c.at = eng::Vec2(w.width + 370, 260); break;
+        case 13: c.at = eng::Vec2(w.width + 470, 260); break;
+        case 14:
+            c.at = eng::Vec2(w.width / 2 + 150, 260);
+            c.boss = 0;
+            c.level = 1;
+            break;
+        default: c.at = eng::Vec2(w.width + 250, 260); break;
+    }
+    if (numbers.size() > 0) c.unit = static_cast<int>(numbers[0]);
+    if (numbers.size() > 1) c.level = static_cast<int>(numbers[1]);
+    if (numbers.size() > 2) c.boss = static_cast<int>(numbers[2]);
+    if (c.unit < 1) return "unit numbers start at 1";
+    return {};
+}
+
+std::string create(const Creation& c, FIGHT_TEST_SCENE* fight, Json::Value& r) {
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_UNIT* u = units->createMon(fight->getBattleLayer(), c.at, c.to, c.unit, c.level, 0, c.code, c.boss, c.box, 3.5f,
+                                 3.5f, false, 0, 0);
+    if (!u) return "type code " + std::to_string(c.code) + " has no monster class yet";
+    r["class"] = u->className();
+    r["type"] = c.code;
+    r["unit"] = u->getUnitNum();
+    r["level"] = u->getLevel();
+    r["hp"] = u->getHp();
+    return {};
+}
+
+// The live monster a hit goes to: the first, or the N-th (from 0) of the battle list's monsters.
+C_UNIT* monsterAt(int index) {
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    if (!units) return nullptr;
+    int n = 0;
+    for (C_UNIT* u : units->getUnitList())
+        if (u && C_UNITMGR::isEnemyType(u->getUnitType()) && C_UNITMGR::isLive(u) && n++ == index) return u;
+    return nullptr;
+}
+
+std::string hit(const Args& a, Json::Value& r) {
+    Args args(a.begin() + 1, a.end());
+    int index = 0;
+    if (!args.empty() && args.back().size() > 1 && args.back()[0] == '@') {
+        long long n = 0;
+        if (!CC::parseInt(args.back().substr(1), n) || n < 0) return "@N takes a monster index from 0";
+        index = static_cast<int>(n);
+        args.pop_back();
+    }
+    if (args.empty()) return "wants a hit kind";
+    std::vector<double> v;
+    for (size_t i = 1; i < args.size(); ++i) {
+        double x = 0;
+        if (!parseNumber(args[i], x)) return "not a number: " + args[i];
+        v.push_back(x);
+    }
+    C_UNIT* target = monsterAt(index);
+    if (!target) return "no live monster at that index";
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    C_UNIT* hero = units ? units->getNearHero() : nullptr;
+    const std::string& kind = args[0];
+    const double before = target->getHp();
+    if (kind == "melee" && v.size() == 1) {
+        target->setHit(v[0], hero, 0);
+    } else if (kind == "skill" && (v.size() == 2 || v.size() == 3)) {
+        target->setSkillHit(v[1], static_cast<int>(v[0]), v.size() == 3 ? static_cast<float>(v[2]) : 0.0f, 1, nullptr);
+    } else if (kind == "touch" && v.size() == 1) {
+        target->setTouchHit(v[0]);
+    } else if (kind == "arrow" && v.size() == 2) {
+        target->setArrowBulletHit(v[1], static_cast<int>(v[0]), false);
+    } else if (kind == "bullet" && v.size() == 2) {
+        target->setBulletHit(v[1], static_cast<int>(v[0]));
+    } else if (kind == "poison" && v.size() == 1) {
+        target->setPoisonHit(v[0]);
+    } else if (kind == "stun" && v.size() == 1) {
+        target->setStun1(static_cast<float>(v[0]));
+    } else {
+        return "hits are melee D, skill TYPE D [POWER], touch D, arrow KIND D, bullet KIND D, poison D, stun S";
+    }
+    r["class"] = target->className();
+    r["hp_before"] = before;
+    r["hp"] = target->getHp();
+    r["state"] = C_UNITSTATE::stateName(target->getUnitState());
+    r["die"] = target->isDie();
+    return {};
+}
+
+Json::Value gains() {
+    Json::Value v(Json::objectValue);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm) {
+        v["gold"] = dm->getGold();
+        v["diamonds"] = dm->getDia();
+        v["enhance_rolls"] = dm->getEnhanceRoll();
+        v["soul_stones"] = dm->getSoulStone();
+        v["exp"] = dm->getTotalExp(dm->getCharacterType());
+        v["level"] = dm->getLevel(dm->getCharacterType());
+        v["in_game_exp"] = dm->getInGameExp();
+        v["tower_damage"] = dm->getTowerDamage();
+        v["game_speed"] = dm->getGameSpeed();
+    }
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    v["items_found"] = items ? items->getInGameItemCountMax() : 0;
+    v["time_scale"] = C_BATTLE_CLOCK::getTimeScale();
+    v["normal_speed"] = C_BATTLE_CLOCK::getNormalSpeed();
+    FIGHT_TEST_SCENE* fight = runningFight();
+    v["fighting"] = fight != nullptr;
+    v["over"] = fight && fight->isOver();
+    return v;
+}
+
+std::string fight(const Args& a, Json::Value& r) {
+    if (a.empty()) return "wants start, add, hit, gains or end";
+    const std::string& what = a[0];
+    if (what == "start" || what == "add") {
+        FIGHT_TEST_SCENE* running = runningFight();
+        if (what == "add" && !running) return "no fight runs (fight start first)";
+        if (what == "start" && running) return "a fight runs already (fight end first)";
+        if (what == "start" && eng::Director::getInstance()->isTransitionRunning()) return "a scene change runs";
+        if (a.size() > 1 && a[1] == "armature") return "the armature monster is not built yet";
+        Creation c;
+        std::string error = parseCreation(a, 1, c);
+        if (!error.empty()) return error;
+        FIGHT_TEST_SCENE* f = running;
+        if (!f) {
+            eng::Scene* s = FIGHT_TEST_SCENE::scene();
+            eng::Director::getInstance()->pushScene(s);
+            f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+            f->placeHero(c.code);
+        }
+        return create(c, f, r);
+    }
+    if (what == "hit") return hit(a, r);
+    if (what == "gains") {
+        if (a.size() != 1) return "takes no arguments";
+        r["gains"] = gains();
+        return {};
+    }
+    if (what == "end") {
+        if (!runningFight()) return "no fight runs";
+        eng::Director::getInstance()->popScene();
+        return {};
+    }
+    return "wants start, add, hit, gains or end";
+}
+}  // namespace
+
+void installFightCommands() {
+    CC::instance().registerCommand(
+        "fight",
+        "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | add ... | hit KIND ... [@N] | gains | end",
+        fight);
+}

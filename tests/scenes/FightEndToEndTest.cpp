@@ -1,0 +1,117 @@
+// The bare fights through the command channel of the real executable and the local servers the
+// start script runs: past the title's load, a week boss runs in beside the hero, takes a blow
+// into the tower damage, casts its light skill at half HP (summons join), dies with its summons
+// in slow motion and pays its purse and experience once the fight is clear.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <string>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::TempDir;
+
+class FightEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
+        ASSERT_TRUE(game.spawn("/bin/bash",
+                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
+                               true));
+    }
+    void TearDown() override { game.stop(); }
+
+    Json::Value send(const std::string& line, bool mustWork = true) {
+        if (!game.writeLine(line)) return Json::Value();
+        Json::Value reply;
+        const std::string text = game.readLine(std::chrono::seconds(120));
+        if (!Json::Reader().parse(text, reply)) return Json::Value();
+        if (mustWork && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
+        return reply;
+    }
+    // The battle section's units of a class.
+    std::vector<Json::Value> unitsOf(const std::string& cls) {
+        std::vector<Json::Value> out;
+        for (const Json::Value& u : send("dump")["dump"]["battle"]["units"])
+            if (u["class"].asString() == cls) out.push_back(u);
+        return out;
+    }
+    Json::Value gains() { return send("fight gains")["gains"]; }
+
+    TempDir dir;
+    ChildProcess game;
+};
+
+TEST_F(FightEndToEnd, AWeekBossFightsSummonsDiesAndPays) {
+    send("advance 10");
+    const Json::Value before = send("progress")["progress"];
+    ASSERT_TRUE(send("fight start 26 1")["ok"].asBool());
+    send("advance 4");
+    std::vector<Json::Value> boss = unitsOf("C_MON_BOSS_WEEK");
+    ASSERT_EQ(boss.size(), 1u);
+    const std::string state = boss[0]["state"].asString();
+    EXPECT_TRUE(state == "Attack" || state == "SkillAttack" || state == "Target" || state == "Idle") << state;
+
+    // A landed blow moves HP and the tower damage alike.
+    const double tower = gains()["tower_damage"].asDouble();
+    bool landed = false;
+    for (int i = 0; i < 60 && !landed; ++i) {
+        send("fight hit melee 1000");
+        landed = gains()["tower_damage"].asDouble() > tower;
+    }
+    EXPECT_TRUE(landed) << "one in 20 blows lands at the least";
+
+    // To half HP with touches (no roll), then the Idle frame casts the light skill: summons.
+    boss = unitsOf("C_MON_BOSS_WEEK");
+    const double hp = boss[0]["hp"].asDouble(), maxHp = boss[0]["max_hp"].asDouble();
+    send("fight hit touch " + std::to_string(hp - maxHp * 0.45));
+    int summons = 0;
+    for (int i = 0; i < 20 && summons == 0; ++i) {
+        send("advance 0.5");
+        summons = static_cast<int>(unitsOf("C_MON_SUMMON").size());
+    }
+    EXPECT_GE(summons, 1);
+    EXPECT_LE(summons, 3);
+
+    send("fight hit touch 1e15");
+    send("advance 0.5");
+    boss = unitsOf("C_MON_BOSS_WEEK");
+    ASSERT_EQ(boss.size(), 1u);
+    EXPECT_EQ(boss[0]["state"].asString(), "Die");
+    for (const Json::Value& s : unitsOf("C_MON_SUMMON")) EXPECT_TRUE(s["die"].asBool()) << "they die with it";
+    const Json::Value g = gains();
+    EXPECT_NEAR(g["time_scale"].asDouble(), 0.4 * g["normal_speed"].asDouble(), 1e-4);
+
+    EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
+    send("advance 6");
+    const Json::Value after = send("progress")["progress"];
+    EXPECT_GT(after["currencies"]["gold"].asDouble(), before["currencies"]["gold"].asDouble());
+    const int hero = after["hero"].asInt();
+    EXPECT_GT(after["heroes"][hero]["exp"].asDouble() + after["heroes"][hero]["level"].asDouble() * 1e9,
+              before["heroes"][hero]["exp"].asDouble() + before["heroes"][hero]["level"].asDouble() * 1e9);
+    send("screenshot " + dir.file("fight.png"), false);
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+}
+
+TEST_F(FightEndToEnd, RefusalsSayWhy) {
+    send("advance 10");
+    EXPECT_FALSE(send("fight add 26", false)["ok"].asBool()) << "no fight yet";
+    EXPECT_FALSE(send("fight start 99", false)["ok"].asBool()) << "a code without a class";
+    EXPECT_FALSE(send("fight start 26 0", false)["ok"].asBool());
+    EXPECT_FALSE(send("fight hit melee 10", false)["ok"].asBool()) << "no monster";
+    ASSERT_TRUE(send("fight start 26 1")["ok"].asBool());
+    EXPECT_FALSE(send("fight start 26 1", false)["ok"].asBool()) << "one fight at a time";
+    EXPECT_FALSE(send("fight hit kick 10", false)["ok"].asBool());
+    EXPECT_TRUE(send("fight add 14 3 5")["ok"].asBool());
+    EXPECT_TRUE(send("fight hit skill 3 10 @1")["ok"].asBool());
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+    EXPECT_FALSE(send("fight end", false)["ok"].asBool());
+}
+
+}  // namespace
