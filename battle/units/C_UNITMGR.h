@@ -168,6 +168,8 @@ public:
     static bool isHealType(int t) { return t == 0 || t == 1 || t == 2 || t == 5 || t == 8 || t == 9; }
     static bool isLowType(int t) { return t <= 9; }
     static bool isEnemyType(int t) { return t > 9; }
+    // Whether the monster factory has a class for the type code.
+    static bool hasMonClass(int code);
     // Not null, not dying, not invulnerable.
     static bool isLive(C_UNIT* u);
 

@@ -86,6 +86,13 @@ C_UNIT* C_UNITMGR::newMon(int code) {
     }
 }
 
+bool C_UNITMGR::hasMonClass(int code) {
+    C_UNIT* u = newMon(code);
+    if (!u) return false;
+    u->release();
+    return true;
+}
+
 C_UNIT* C_UNITMGR::newLobbyHero(int code) {
     switch (code) {
         case 4: return nullptr;  // C_LOBBY_PET, lobby pet

@@ -50,6 +50,7 @@ bool FIGHT_TEST_SCENE::init() {
     eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
     armatures->addArmatureFileInfo("", "", "images/effects/effect_hit/effect_hit.ExportJson");
     armatures->addArmatureFileInfo("", "", "images/effects/pung/pung.ExportJson");
+    dm->setStateAll(dm->getCharacterType());
     C_BATTLE_CLOCK::setNormalSpeed(dm->getGameSpeed());
     C_BATTLE_CLOCK::restoreNormalSpeed();
     C_UNITMGR::init()->createHero(m_pBattle, eng::Vec2(win.width / 2 - 60, 260), eng::Vec2(win.width / 2 - 60, 260), 0,

@@ -18,10 +18,14 @@ namespace {
 using Args = std::vector<std::string>;
 using CC = eng::CommandChannel;
 
-FIGHT_TEST_SCENE* runningFight() {
+// The fight last pushed, while it lives (it runs from the frame after its push).
+eng::WeakHandle<FIGHT_TEST_SCENE> s_fight;
+
+FIGHT_TEST_SCENE* runningFight() { return s_fight.get(); }
+
+bool fightIsOnScreen() {
     eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-    if (!s || s->getChildren().empty()) return nullptr;
-    return dynamic_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+    return s && !s->getChildren().empty() && s->getChildren().front() == s_fight.get();
 }
 
 // What a creator passes for a code: position, destination, hit box and the table row.
@@ -205,11 +209,13 @@ std::string fight(const Args& a, Json::Value& r) {
         Creation c;
         std::string error = parseCreation(a, 1, c);
         if (!error.empty()) return error;
+        if (!C_UNITMGR::hasMonClass(c.code)) return "type code " + std::to_string(c.code) + " has no monster class yet";
         FIGHT_TEST_SCENE* f = running;
         if (!f) {
             eng::Scene* s = FIGHT_TEST_SCENE::scene();
             eng::Director::getInstance()->pushScene(s);
             f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+            s_fight = f;
             f->placeHero(c.code);
         }
         return create(c, f, r);
@@ -222,7 +228,9 @@ std::string fight(const Args& a, Json::Value& r) {
     }
     if (what == "end") {
         if (!runningFight()) return "no fight runs";
+        if (!fightIsOnScreen()) return "the fight is not the running scene (it starts at the next frame)";
         eng::Director::getInstance()->popScene();
+        s_fight = nullptr;
         return {};
     }
     return "wants start, add, hit, gains or end";

@@ -38,7 +38,8 @@ protected:
     // The battle section's units of a class.
     std::vector<Json::Value> unitsOf(const std::string& cls) {
         std::vector<Json::Value> out;
-        for (const Json::Value& u : send("dump")["dump"]["battle"]["units"])
+        const Json::Value reply = send("dump-json");
+        for (const Json::Value& u : reply["dump"]["sections"]["battle"]["units"])
             if (u["class"].asString() == cls) out.push_back(u);
         return out;
     }
@@ -79,7 +80,8 @@ TEST_F(FightEndToEnd, AWeekBossFightsSummonsDiesAndPays) {
     EXPECT_GE(summons, 1);
     EXPECT_LE(summons, 3);
 
-    send("fight hit touch 1e15");
+    // The summons stand before their master in the battle list.
+    send("fight hit touch 1e15 @" + std::to_string(summons));
     send("advance 0.5");
     boss = unitsOf("C_MON_BOSS_WEEK");
     ASSERT_EQ(boss.size(), 1u);
@@ -110,6 +112,8 @@ TEST_F(FightEndToEnd, RefusalsSayWhy) {
     EXPECT_FALSE(send("fight hit kick 10", false)["ok"].asBool());
     EXPECT_TRUE(send("fight add 14 3 5")["ok"].asBool());
     EXPECT_TRUE(send("fight hit skill 3 10 @1")["ok"].asBool());
+    EXPECT_FALSE(send("fight end", false)["ok"].asBool()) << "it shows from the next frame";
+    send("advance 0.1");
     EXPECT_TRUE(send("fight end")["ok"].asBool());
     EXPECT_FALSE(send("fight end", false)["ok"].asBool());
 }

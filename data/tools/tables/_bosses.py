@@ -29,7 +29,7 @@ def base_row(n, label, level, strength):
     row[1] = label
     row[3] = json
     row[4] = atlas
-    row[5] = (n - 1) % 5 + 1
+    row[5] = 5 - (n - 1) % 5  # row 1 is a light boss
     row[8] = level
     row[9] = float(round(2000 * s))
     row[10] = float(round(100 * s))
