@@ -36,7 +36,6 @@ bool C_BOSS_MONSTER::setDie() {
     m_isDie = true;
     releaseTarget();
     C_DATA_MANAGER* dm = store();
-    const eng::Size& box = m_pSprite->getContentSize();
     C_MONSTER_LOOT::smoke(m_pSprite);
     if (m_isBoss && dm && !dm->getIsBatterySaving()) C_MONSTER_LOOT::finishParticle(m_pBgLayer);
     throwCoins();
@@ -52,7 +51,6 @@ bool C_BOSS_MONSTER::setDie() {
         grantMaterial(kind().materials[1], 1.5f);
     }
     C_MONSTER_LOOT::slowDown(m_isBoss);
-    (void)box;
     return true;
 }
 
