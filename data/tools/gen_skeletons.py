@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes small, valid skeleton files (.json + .atlas + .png) from the skeleton manifest.
+"""Writes the skeleton files (.json + .atlas + .png) of the skeleton manifests, the skeleton part
+of the art generator (gen_art.py runs it).
 
-Every slot hangs on a bone of its own under "root"; the regions are flat placeholder images of
-the listed size; every animation gently sways the first slot's bone and lasts exactly its
-listed length (its last key sits at that time). An attachment size may carry a second pair,
+Each skeleton's family comes from the rules in art/figures.py: heroes hang their parts on a rig
+of bones, monsters, pets and objects are one drawn body standing on the origin, effects are
+centred pictures. The regions are drawn at the listed size; every animation is the family's
+motion for that name (art/figures.py) and lasts exactly its listed length (its last key sits at
+that time). An attachment size may carry a second pair,
 [w, h, drawn w, drawn h]: the atlas region keeps the first pair and the skeleton draws it at the
 second (tiny regions for skeletons with many attachments, drawn at a readable size).
 
@@ -14,39 +17,22 @@ second (tiny regions for skeletons with many attachments, drawn at a readable si
 import argparse
 import json
 import os
-import struct
+import io
 import sys
-import zlib
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art import figures  # noqa: E402
+from art.imaging import Image  # noqa: E402
 
 PAGE_WIDTH = 512
 PAD = 2
 
 
-def png_bytes(width, height, rects):
-    """RGBA image: transparent, with each (x, y, w, h, rgba) rectangle filled and outlined."""
-    rows = [bytearray(width * 4) for _ in range(height)]
-    for x, y, w, h, rgba in rects:
-        edge = bytes((max(0, rgba[0] - 60), max(0, rgba[1] - 60), max(0, rgba[2] - 60), 255))
-        fill = bytes(rgba)
-        for yy in range(y, y + h):
-            row = rows[yy]
-            for xx in range(x, x + w):
-                border = xx in (x, x + w - 1) or yy in (y, y + h - 1)
-                row[xx * 4:xx * 4 + 4] = edge if border else fill
-    raw = b"".join(b"\x00" + bytes(r) for r in rows)
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-            chunk(b"IEND", b""))
-
-
-def colour_for(name):
-    h = zlib.crc32(name.encode("utf-8"))
-    return (96 + (h & 0x7F), 96 + ((h >> 8) & 0x7F), 96 + ((h >> 16) & 0x7F), 255)
+def png_bytes(img):
+    bio = io.BytesIO()
+    img.save(bio, "PNG", compress_level=9)
+    return bio.getvalue()
 
 
 def pack(regions):
@@ -66,75 +52,130 @@ def pack(regions):
     return placed, width, height
 
 
+def look_of(att):
+    """The equipment look an attachment dresses ("07/body" is look 7; plain names are look 1)."""
+    head = att.split("/")[0]
+    return int(head) if "/" in att and head.isdigit() else 1
+
+
+def region_picture(fam, params, slot, att, w, h, drawn):
+    if fam == "hero" and slot in figures.HERO_PARTS:
+        return figures.draw_hero_part(slot, look_of(att), w, h, params["cls"])
+    if fam in ("monster", "pet") and slot == "body":
+        return figures.draw_creature(w, h, fam, params)
+    if fam == "skin" and slot == "body":
+        return figures.draw_skin(w, h, params)
+    if fam == "object" and slot == "body":
+        return figures.draw_object(w, h, params)
+    if fam == "princess":
+        return figures.draw_princess(att, w, h)
+    return figures.draw_effect(slot, att, w, h, params)
+
+
 def build(key, spec):
     stem = os.path.basename(key)
-    slots = spec.get("slots", [])
-    regions, seen = [], set()
+    fam, params = figures.family_of(key)
+    slots = list(spec.get("slots", []))
+    if fam == "hero":
+        order = {name: i for i, name in enumerate(figures.HERO_ORDER)}
+        slots.sort(key=lambda s: order.get(s["name"], len(order)))
+    regions, seen, owner = [], set(), {}
     for slot in slots:
         for att, size in slot.get("attachments", {}).items():
             if att not in seen:
                 seen.add(att)
                 regions.append((att, (int(size[0]), int(size[1]))))
+                owner[att] = (slot["name"], size)
     placed, width, height = pack(regions)
 
     atlas = ["", stem + ".png", "size: %d,%d" % (width, height), "format: RGBA8888", "filter: Linear,Linear",
              "repeat: none"]
-    rects = []
+    sheet = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     for name, (w, h) in regions:
         x, y = placed[name]
         atlas += [name, "  rotate: false", "  xy: %d, %d" % (x, y), "  size: %d, %d" % (w, h),
                   "  orig: %d, %d" % (w, h), "  offset: 0, 0", "  index: -1"]
-        rects.append((x, y, w, h, colour_for(name)))
+        slot_name, size = owner[name]
+        pic = region_picture(fam, params, slot_name, name, w, h, (size[-2], size[-1]))
+        sheet.paste(pic.resize((w, h)) if pic.size != (w, h) else pic, (x, y))
 
     bones = [{"name": "root"}]
+    rigged = fam == "hero"
+    if rigged:
+        for name, parent, bx, by, rot in figures.HERO_BONES:
+            bones.append({"name": name, "parent": parent, "x": bx, "y": by, "rotation": rot, "length": 40})
+    grounded = fam in ("monster", "pet", "skin", "object")
     slot_list, skin = [], {}
-    for i, slot in enumerate(slots):
+    for slot in slots:
         name = slot["name"]
         atts = slot.get("attachments", {})
-        bones.append({"name": name, "parent": "root", "y": 10 * i, "length": 10})
+        part = figures.HERO_PARTS.get(name) if rigged else None
+        bone = part[0] if part else name
+        if not part:
+            bones.append({"name": name, "parent": "root", "length": 10})
         default = slot.get("default", next(iter(atts), ""))
-        entry = {"name": name, "bone": name, "color": "ffffffff"}
+        entry = {"name": name, "bone": bone, "color": "ffffffff"}
         if default:
             entry["attachment"] = default
         slot_list.append(entry)
-        skin[name] = {att: {"width": int(size[-2]), "height": int(size[-1])} for att, size in atts.items()}
+        skin[name] = {}
+        for att, size in atts.items():
+            dw, dh = int(size[-2]), int(size[-1])
+            a = {"width": dw, "height": dh}
+            if part:
+                a.update(x=part[1], y=part[2])
+            elif grounded:
+                a["y"] = dh // 2
+            skin[name][att] = a
 
-    sway = slots[0]["name"] if slots else "root"
     animations = {}
+    first = slots[0]["name"] if slots else None
+    tall = max([int(s["attachments"][a][-1]) for s in slots for a in s.get("attachments", {})] or [100])
     for anim, length in spec.get("animations", {}).items():
         length = round(float(length), 4)
-        keys = [{"time": 0, "angle": 0}]
-        if length > 0:
-            keys += [{"time": round(length / 2, 4), "angle": 5}, {"time": length, "angle": 0}]
-        animations[anim] = {"bones": {sway: {"rotate": keys}}}
+        if rigged:
+            animations[anim] = figures.hero_animation(anim, length, params["cls"])
+        elif first is None:
+            animations[anim] = {"bones": {"root": {"rotate": figures._keys(length, [0, 0])}}}
+        elif grounded:
+            bone_keys, colour = figures.body_animation(anim, length, tall, -1 if fam in ("monster", "object") else 1)
+            animations[anim] = {"bones": {first: bone_keys}}
+            if colour:
+                animations[anim]["slots"] = {first: {"color": colour}}
+        else:
+            pulse = fam == "effect" and any(w in key for w in ("gate", "mark", "glow", "auto", "loading", "aura", "interaction"))
+            bone_keys, colour = figures.effect_animation(anim, length, pulse)
+            animations[anim] = {"bones": {s["name"]: bone_keys for s in slots}}
+            animations[anim]["slots"] = {s["name"]: {"color": colour} for s in slots}
 
-    skeleton = {"skeleton": {"hash": "placeholder", "width": width, "height": height}, "bones": bones,
+    skeleton = {"skeleton": {"hash": fam, "width": width, "height": height}, "bones": bones,
                 "slots": slot_list, "skins": {"default": skin}, "animations": animations}
     return {
         key + ".json": (json.dumps(skeleton, indent=1, sort_keys=False) + "\n").encode("utf-8"),
         key + ".atlas": ("\n".join(atlas) + "\n").encode("utf-8"),
-        key + ".png": png_bytes(width, height, rects),
+        key + ".png": png_bytes(sheet),
     }
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    data = os.path.dirname(here)
-    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--manifest", action="append",
-                   help="a skeleton manifest (repeatable); default: assets/skeletons.json and assets/skeletons.d/*.json")
-    p.add_argument("--out", default=data)
-    p.add_argument("--check", action="store_true")
-    args = p.parse_args()
-    paths = args.manifest
-    if not paths:
-        # One file per feature area under skeletons.d keeps parallel changes from colliding.
-        extra = os.path.join(data, "assets", "skeletons.d")
-        paths = [os.path.join(data, "assets", "skeletons.json")]
-        if os.path.isdir(extra):
-            paths += sorted(os.path.join(extra, n) for n in os.listdir(extra) if n.endswith(".json"))
+def _build_item(item):
+    return build(*item)
+
+
+def manifest_paths(data):
+    # One file per feature area under skeletons.d keeps parallel changes from colliding.
+    extra = os.path.join(data, "assets", "skeletons.d")
+    paths = [os.path.join(data, "assets", "skeletons.json")]
+    if os.path.isdir(extra):
+        paths += sorted(os.path.join(extra, n) for n in os.listdir(extra) if n.endswith(".json"))
+    return paths
+
+
+def run(out, check=False, paths=None):
+    """Writes (or with check, compares) every skeleton; 0 when all is current, 1 stale or unmatched,
+    2 a refused manifest."""
+    data = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     skeletons = {}
-    for path in paths:
+    for path in paths or manifest_paths(data):
         with open(path, encoding="utf-8") as f:
             manifest = json.load(f)
         for key, spec in manifest.get("skeletons", {}).items():
@@ -142,20 +183,29 @@ def main():
                 print("skeleton listed twice: %s (%s)" % (key, path), file=sys.stderr)
                 return 2
             skeletons[key] = spec
-    stale = []
-    for key, spec in skeletons.items():
+    for key in skeletons:
         if key.startswith("/") or ".." in key.split("/"):
             print("refusing a path outside the output folder: " + key, file=sys.stderr)
             return 2
-        for rel, content in build(key, spec).items():
-            path = os.path.join(args.out, rel)
+    for key in skeletons:
+        try:
+            figures.family_of(key)
+        except figures.Unmatched as e:
+            print(e, file=sys.stderr)
+            return 1
+    import gen_art
+    built = gen_art.parallel_map(_build_item, list(skeletons.items()))
+    stale = []
+    for files in built:
+        for rel, content in files.items():
+            path = os.path.join(out, rel)
             old = None
             if os.path.exists(path):
                 with open(path, "rb") as f:
                     old = f.read()
             if old == content:
                 continue
-            if args.check:
+            if check:
                 stale.append(rel)
                 continue
             os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -164,9 +214,20 @@ def main():
                 f.write(content)
             os.replace(tmp, path)
     if stale:
-        print("out of date (run data/tools/gen_skeletons.py): " + ", ".join(stale), file=sys.stderr)
+        print("out of date (run data/tools/gen_art.py): " + ", ".join(stale), file=sys.stderr)
         return 1
     return 0
+
+
+def main():
+    data = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--manifest", action="append",
+                   help="a skeleton manifest (repeatable); default: assets/skeletons.json and assets/skeletons.d/*.json")
+    p.add_argument("--out", default=data)
+    p.add_argument("--check", action="store_true")
+    args = p.parse_args()
+    return run(args.out, args.check, args.manifest)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,116 @@
+"""A supersampled RGBA canvas: drawings work in the picture's own pixel units and are rendered at
+a few times that size, then reduced, so small icons keep smooth edges."""
+import math
+
+from art.imaging import Image, ImageDraw, ImageFont
+from art.palette import INK, rgba, shade
+
+FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+_fonts = {}
+# Every text drawn since the last reset, so a check can prove no picture carries its file name.
+DRAWN_TEXTS = []
+
+
+def font(px):
+    px = max(4, int(px))
+    if px not in _fonts:
+        _fonts[px] = ImageFont.truetype(FONT_BOLD, px)
+    return _fonts[px]
+
+
+class Canvas:
+    def __init__(self, w, h, scale=None):
+        self.w, self.h = w, h
+        if scale is None:
+            area = w * h
+            scale = 4 if area <= 128 * 128 else 2 if area <= 320 * 320 else 1
+        self.s = scale
+        self.img = Image.new("RGBA", (max(1, w * scale), max(1, h * scale)), (0, 0, 0, 0))
+        self.d = ImageDraw.Draw(self.img)
+
+    # Coordinates are in picture pixels (floats allowed); y grows downwards.
+    def _p(self, pts):
+        return [(x * self.s, y * self.s) for x, y in pts]
+
+    def _box(self, x0, y0, x1, y1):
+        return [x0 * self.s, y0 * self.s, x1 * self.s - 1, y1 * self.s - 1]
+
+    def rect(self, x0, y0, x1, y1, fill=None, outline=None, width=1.0, radius=0):
+        if x1 - x0 <= 0 or y1 - y0 <= 0:
+            return
+        r = max(0, min(radius, (x1 - x0) / 2, (y1 - y0) / 2)) * self.s
+        w = max(1, int(round(width * self.s))) if outline else 0
+        self.d.rounded_rectangle(self._box(x0, y0, x1, y1), radius=r, fill=fill, outline=outline, width=w)
+
+    def vgrad(self, x0, y0, x1, y1, top, bottom, radius=0):
+        """A vertical gradient, clipped to a rounded rectangle."""
+        W, H = int((x1 - x0) * self.s), int((y1 - y0) * self.s)
+        if W <= 0 or H <= 0:
+            return
+        grad = Image.new("RGBA", (W, H))
+        gd = ImageDraw.Draw(grad)
+        for yy in range(H):
+            t = yy / max(1, H - 1)
+            c = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(len(top)))
+            if len(c) == 3:
+                c = c + (255,)
+            gd.line([(0, yy), (W, yy)], fill=c)
+        mask = Image.new("L", (W, H), 0)
+        ImageDraw.Draw(mask).rounded_rectangle([0, 0, W - 1, H - 1], radius=max(0, min(radius * self.s, W / 2, H / 2)), fill=255)
+        self.img.paste(grad, (int(x0 * self.s), int(y0 * self.s)), mask)
+
+    def ellipse(self, x0, y0, x1, y1, fill=None, outline=None, width=1.0):
+        if x1 - x0 <= 0 or y1 - y0 <= 0:
+            return
+        w = max(1, int(round(width * self.s))) if outline else 0
+        self.d.ellipse(self._box(x0, y0, x1, y1), fill=fill, outline=outline, width=w)
+
+    def circle(self, cx, cy, r, fill=None, outline=None, width=1.0):
+        self.ellipse(cx - r, cy - r, cx + r, cy + r, fill, outline, width)
+
+    def poly(self, pts, fill=None, outline=None, width=1.0):
+        self.d.polygon(self._p(pts), fill=fill)
+        if outline:
+            self.line(list(pts) + [pts[0]], outline, width)
+
+    def line(self, pts, fill, width=1.0):
+        self.d.line(self._p(pts), fill=fill, width=max(1, int(round(width * self.s))), joint="curve")
+
+    def arc(self, x0, y0, x1, y1, start, end, fill, width=1.0):
+        self.d.arc(self._box(x0, y0, x1, y1), start, end, fill=fill, width=max(1, int(round(width * self.s))))
+
+    def text(self, cx, cy, text, px, fill, stroke=INK):
+        DRAWN_TEXTS.append(text)
+        f = font(px * self.s)
+        sw = max(1, int(px * self.s / 8))
+        self.d.text((cx * self.s, cy * self.s), text, font=f, fill=fill, anchor="mm", stroke_width=sw, stroke_fill=stroke)
+
+    def fit_text(self, cx, cy, text, max_w, max_h, fill, stroke=INK):
+        px = max_h
+        while px > 5 and font(px * self.s).getlength(text) / self.s > max_w:
+            px -= 1
+        self.text(cx, cy, text, px, fill, stroke)
+
+    def star(self, cx, cy, r, fill, outline=INK, points=5, inner=0.45, width=1.0):
+        pts = []
+        for i in range(points * 2):
+            a = -math.pi / 2 + i * math.pi / points
+            rr = r if i % 2 == 0 else r * inner
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        self.poly(pts, fill=fill, outline=outline, width=width)
+
+    def image(self):
+        if self.s == 1:
+            return self.img
+        return self.img.resize((self.w, self.h), Image.LANCZOS)
+
+
+def bevel_box(c, x0, y0, x1, y1, base, radius=3, edge=INK, width=1.0, light=1.25, dark=0.7):
+    """The shared look of raised things: dark edge, light top, darker bottom, a gloss line."""
+    c.rect(x0, y0, x1, y1, fill=rgba(edge), radius=radius)
+    c.vgrad(x0 + width, y0 + width, x1 - width, y1 - width, rgba(shade(base, light)), rgba(shade(base, dark)),
+            radius=max(0, radius - width))
+    h = y1 - y0
+    if h >= 10:
+        c.line([(x0 + radius + 1, y0 + width + 0.8), (x1 - radius - 1, y0 + width + 0.8)],
+               rgba(shade(base, 1.6), 170), max(0.6, h / 24))

@@ -1,0 +1,205 @@
+"""Backgrounds: landscapes drawn in planes (far sky, back and middle planes, the front strip),
+each stage type and dungeon with its own palette, and whole scenes for the title, the intro, the
+hub and the screens' backdrops."""
+import math
+import random
+
+from art import glyphs
+from art.palette import INK, hashed, mix, rgba, shade
+
+# Stage themes in order of the world map: sky top, sky bottom, far hills, near land, ground, trees.
+THEMES = [
+    ("meadow", (110, 170, 230), (210, 230, 240), (120, 150, 170), (80, 150, 80), (110, 80, 50), (50, 120, 60)),
+    ("forest", (70, 130, 170), (180, 210, 200), (70, 110, 100), (40, 110, 60), (80, 60, 40), (30, 90, 50)),
+    ("desert", (230, 170, 100), (250, 230, 170), (200, 150, 100), (220, 180, 110), (170, 120, 70), (120, 140, 60)),
+    ("snow", (120, 150, 200), (230, 236, 246), (170, 180, 200), (220, 230, 240), (150, 160, 180), (60, 100, 90)),
+    ("volcano", (90, 30, 30), (230, 110, 50), (80, 40, 40), (70, 50, 50), (50, 30, 30), (90, 40, 30)),
+    ("swamp", (70, 90, 80), (150, 170, 130), (60, 80, 70), (60, 90, 60), (60, 60, 40), (50, 80, 50)),
+    ("cave", (30, 30, 50), (80, 70, 90), (50, 45, 60), (70, 60, 70), (50, 40, 45), (60, 80, 90)),
+    ("ruins", (150, 120, 170), (230, 200, 200), (140, 120, 140), (120, 120, 110), (90, 80, 70), (70, 110, 70)),
+    ("sea", (80, 160, 220), (200, 236, 246), (90, 140, 170), (220, 200, 150), (180, 150, 100), (60, 150, 90)),
+    ("night", (20, 30, 70), (80, 90, 140), (40, 50, 80), (40, 60, 70), (30, 35, 45), (30, 60, 60)),
+    ("autumn", (220, 150, 110), (250, 220, 180), (170, 110, 90), (180, 110, 50), (110, 70, 40), (200, 90, 40)),
+]
+DUNGEON_THEMES = [("green", (40, 70, 50)), ("blue", (40, 60, 100)), ("red", (100, 40, 40)), ("yellow", (110, 90, 40)),
+                  ("purple", (70, 40, 100))]
+
+
+def theme(n):
+    return THEMES[(n - 1) % len(THEMES)]
+
+
+def _sky(c, w, h, top, bottom, seed, stars=False, sun=True):
+    c.vgrad(0, 0, w, h, rgba(top), rgba(bottom))
+    rnd = random.Random(seed)
+    if stars:
+        for _ in range(int(w * h / 600)):
+            x, y = rnd.uniform(0, w), rnd.uniform(0, h * 0.7)
+            c.circle(x, y, rnd.uniform(0.3, 0.9), rgba((255, 255, 230), rnd.randint(120, 230)))
+    elif sun:
+        sx, sy = w * rnd.uniform(0.6, 0.85), h * rnd.uniform(0.15, 0.35)
+        for k in range(5, 0, -1):
+            c.circle(sx, sy, h * 0.04 * k, rgba((255, 250, 220), 24))
+        c.circle(sx, sy, h * 0.06, rgba((255, 250, 225), 230))
+        for _ in range(4):
+            cx, cy = rnd.uniform(0, w), rnd.uniform(h * 0.1, h * 0.45)
+            for i in range(4):
+                c.ellipse(cx + i * w * 0.025 - w * 0.05, cy - h * 0.03 - (i % 2) * h * 0.02, cx + i * w * 0.025 + w * 0.03,
+                          cy + h * 0.03, rgba((255, 255, 255), 150))
+
+
+def _ridge(c, w, h, base_y, amp, col, seed, jag=6, alpha=255):
+    rnd = random.Random(seed)
+    pts = [(0, h)]
+    n = max(4, int(w / 16))
+    phase = rnd.uniform(0, 6.28)
+    for i in range(n + 1):
+        x = w * i / n
+        y = base_y - amp * (0.5 + 0.5 * math.sin(phase + i * 6.28 / jag)) - rnd.uniform(0, amp * 0.35)
+        pts.append((x, y))
+    pts.append((w, h))
+    c.poly(pts, rgba(col, alpha))
+
+
+def _trees(c, w, h, ground_y, col, seed, count, size, kind="pine"):
+    rnd = random.Random(seed)
+    for _ in range(count):
+        x = rnd.uniform(0, w)
+        s = size * rnd.uniform(0.7, 1.3)
+        y = ground_y + rnd.uniform(-size * 0.1, size * 0.3)
+        if kind == "pine":
+            c.rect(x - s * 0.06, y - s * 0.3, x + s * 0.06, y, rgba(shade(col, 0.5)))
+            c.poly([(x, y - s * 1.1), (x + s * 0.35, y - s * 0.2), (x - s * 0.35, y - s * 0.2)], rgba(col))
+            c.poly([(x, y - s * 1.1), (x + s * 0.35, y - s * 0.2), (x, y - s * 0.2)], rgba(shade(col, 0.8)))
+        elif kind == "round":
+            c.rect(x - s * 0.06, y - s * 0.4, x + s * 0.06, y, rgba(shade(col, 0.45)))
+            c.circle(x, y - s * 0.6, s * 0.32, rgba(col))
+            c.circle(x - s * 0.1, y - s * 0.7, s * 0.15, rgba(shade(col, 1.25)))
+        elif kind == "rock":
+            c.poly([(x - s * 0.4, y), (x - s * 0.25, y - s * 0.5), (x + s * 0.1, y - s * 0.6), (x + s * 0.4, y)], rgba(col))
+        elif kind == "cactus":
+            c.rect(x - s * 0.07, y - s * 0.8, x + s * 0.07, y, rgba(col), radius=s * 0.07)
+            c.rect(x - s * 0.25, y - s * 0.55, x - s * 0.12, y - s * 0.3, rgba(col), radius=s * 0.05)
+        elif kind == "pillar":
+            c.rect(x - s * 0.1, y - s * 0.9, x + s * 0.1, y, rgba(col))
+            c.rect(x - s * 0.15, y - s * 0.95, x + s * 0.15, y - s * 0.85, rgba(shade(col, 1.2)))
+
+
+TREE_KIND = {"meadow": "round", "forest": "pine", "desert": "cactus", "snow": "pine", "volcano": "rock", "swamp": "round",
+             "cave": "rock", "ruins": "pillar", "sea": "round", "night": "pine", "autumn": "round"}
+
+
+def plane(c, w, h, p):
+    """One plane of a stage's scrolling background (`layer` 4 far sky .. 1 front strip)."""
+    name, sky_t, sky_b, far, near, ground, tree = p.get("theme") or theme(p.get("n", 1))
+    layer = p.get("layer", 4)
+    seed = hashed(p["name"])
+    if layer == 4:
+        _sky(c, w, h, sky_t, sky_b, seed, stars=name in ("night", "cave"), sun=name not in ("cave",))
+        _ridge(c, w, h, h * 0.85, h * 0.3, mix(far, sky_b, 0.45), seed + 1, jag=3)
+    elif layer == 3:
+        _ridge(c, w, h, h * 0.75, h * 0.45, far, seed + 2, jag=4)
+        _ridge(c, w, h, h * 0.92, h * 0.2, shade(far, 0.85), seed + 3, jag=7)
+    elif layer == 2:
+        _ridge(c, w, h, h * 0.88, h * 0.15, near, seed + 4, jag=5)
+        _trees(c, w, h, h * 0.86, tree, seed + 5, max(3, int(w / 22)), h * 0.35, TREE_KIND.get(name, "round"))
+    else:
+        c.vgrad(0, 0, w, h, rgba(shade(near, 0.9)), rgba(shade(ground, 0.7)))
+        c.rect(0, 0, w, max(1, h * 0.18), rgba(shade(near, 1.2)))
+        rnd = random.Random(seed)
+        for _ in range(int(w / 6)):
+            x = rnd.uniform(0, w)
+            c.circle(x, rnd.uniform(h * 0.4, h), rnd.uniform(0.5, 1.3), rgba(shade(ground, 0.6)))
+
+
+def scene(c, w, h, p):
+    """A whole landscape in one picture (title, intro, hub planes, screen backdrops)."""
+    t = p.get("theme") or theme(p.get("n", 1))
+    name, sky_t, sky_b, far, near, ground, tree = t
+    seed = hashed(p["name"])
+    dim = p.get("dim", 0)
+    _sky(c, w, h, sky_t, sky_b, seed, stars=name in ("night", "cave"), sun=name not in ("cave",))
+    _ridge(c, w, h, h * 0.62, h * 0.22, mix(far, sky_b, 0.4), seed + 1, jag=3)
+    _ridge(c, w, h, h * 0.74, h * 0.16, far, seed + 2, jag=5)
+    _ridge(c, w, h, h * 0.86, h * 0.08, near, seed + 3, jag=6)
+    _trees(c, w, h, h * 0.86, tree, seed + 4, max(3, int(w / 40)), h * 0.2, TREE_KIND.get(name, "round"))
+    c.rect(0, h * 0.88, w, h, rgba(shade(ground, 0.9)))
+    if p.get("castle"):
+        glyphs.castle(c, w * 0.3, h * 0.6, h * 0.14, (150, 140, 150))
+    if dim:
+        c.rect(0, 0, w, h, rgba((10, 12, 24), dim))
+
+
+def hub_plane(c, w, h, p):
+    """The hub's planes: sky, far town roofs, near houses, the street."""
+    layer = p.get("layer", 4)
+    seed = hashed(p["name"])
+    sky_t, sky_b = (96, 150, 220), (230, 220, 200)
+    if layer == 4:
+        _sky(c, w, h, sky_t, sky_b, seed)
+        _ridge(c, w, h, h * 0.9, h * 0.25, (130, 150, 170), seed + 1, jag=3)
+    elif layer == 3:
+        rnd = random.Random(seed)
+        x = 0
+        while x < w:
+            bw = rnd.uniform(w * 0.05, w * 0.1)
+            bh = rnd.uniform(h * 0.25, h * 0.55)
+            col = mix((150, 130, 130), (120, 120, 150), rnd.random())
+            c.rect(x, h - bh, x + bw, h, rgba(col))
+            c.poly([(x - 2, h - bh), (x + bw / 2, h - bh - bw * 0.5), (x + bw + 2, h - bh)], rgba((150, 80, 70)))
+            x += bw + rnd.uniform(2, 10)
+    elif layer == 2:
+        rnd = random.Random(seed)
+        x = 0
+        while x < w:
+            bw = rnd.uniform(w * 0.08, w * 0.14)
+            bh = rnd.uniform(h * 0.35, h * 0.6)
+            col = mix((220, 200, 170), (200, 180, 160), rnd.random())
+            c.rect(x, h - bh, x + bw, h, rgba(col), rgba(INK), 1)
+            c.poly([(x - 3, h - bh), (x + bw / 2, h - bh - bw * 0.55), (x + bw + 3, h - bh)], rgba((170, 70, 60)), rgba(INK), 1)
+            for k in range(2):
+                wx = x + bw * (0.2 + 0.45 * k)
+                c.rect(wx, h - bh * 0.7, wx + bw * 0.2, h - bh * 0.45, rgba((250, 220, 130)), rgba(INK), 0.8)
+            x += bw + rnd.uniform(15, 40)
+    else:
+        c.vgrad(0, 0, w, h, rgba((170, 150, 120)), rgba((120, 100, 80)))
+        for i in range(int(w / 24)):
+            c.line([(i * 24, h * 0.3), (i * 24 + 12, h * 0.3)], rgba((140, 120, 95)), 1)
+
+
+def dungeon_plane(c, w, h, p):
+    """A day dungeon's walls: stone halls lit in the dungeon's colour."""
+    n = p.get("n", 1)
+    col = DUNGEON_THEMES[(n - 1) % len(DUNGEON_THEMES)][1]
+    seed = hashed(p["name"])
+    layer = p.get("layer", 2)
+    if layer == 2:
+        c.vgrad(0, 0, w, h, rgba(shade(col, 0.6)), rgba(shade(col, 1.2)))
+        rnd = random.Random(seed)
+        for i in range(int(w / 40) + 1):
+            x = i * 40 + rnd.uniform(-4, 4)
+            c.rect(x, h * 0.15, x + 12, h, rgba(shade(col, 0.5)), rgba(INK), 0.8)
+            c.circle(x + 6, h * 0.45, 3, rgba((255, 200, 90), 220))
+            c.circle(x + 6, h * 0.45, 6, rgba((255, 200, 90), 60))
+    else:
+        c.vgrad(0, 0, w, h, rgba(shade(col, 0.8)), rgba(shade(col, 0.4)))
+        for i in range(int(w / 12)):
+            c.line([(i * 12, 0), (i * 12, h)], rgba(shade(col, 0.3)), 0.8)
+
+
+def map_region(c, w, h, p):
+    """World map and region pictures: an island of land seen from above."""
+    n = p.get("n", 1)
+    t = theme(n)
+    seed = hashed(p["name"])
+    c.vgrad(0, 0, w, h, rgba((60, 110, 170)), rgba((40, 80, 140)))
+    rnd = random.Random(seed)
+    pts = []
+    for i in range(14):
+        a = i * math.pi * 2 / 14
+        rr = rnd.uniform(0.32, 0.45)
+        pts.append((w / 2 + w * rr * math.cos(a), h / 2 + h * rr * math.sin(a)))
+    c.poly(pts, rgba(t[4]), rgba(INK), 1)
+    c.poly([(x * 0.92 + w * 0.04, y * 0.92 + h * 0.04) for x, y in pts], rgba(t[3]))
+    for _ in range(4):
+        glyphs.mountain(c, rnd.uniform(w * 0.3, w * 0.7), rnd.uniform(h * 0.3, h * 0.6), min(w, h) * 0.1, t[2])
