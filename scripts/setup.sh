@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev libminizip-dev libcpp-httplib-dev
   libwebsocketpp-dev libasio-dev libsqlite3-dev sqlite3
   fonts-nanum fonts-noto-cjk fonts-dejavu-core
-  xvfb python3
+  xvfb python3 python3-pil
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "ui/C_MESSAGE_BOX.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -60,14 +62,28 @@ void C_MESSAGE_BOX::setTitleString(const std::string& s) {
     if (m_pTitle) m_pTitle->setString(s);
 }
 
+float C_MESSAGE_BOX::wrapWidth() const {
+    // A message wraps inside its panel with a margin each side; without a panel, inside most of
+    // the window, so a long line never runs off the screen.
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    float width = win.width * 0.8f;
+    if (m_pBackgroundImage) {
+        const float panel = m_pBackgroundImage->getContentSize().width * m_pBackgroundImage->getScaleX();
+        if (panel > 60) width = std::min(width, panel - 32);
+    }
+    return width;
+}
+
 void C_MESSAGE_BOX::setMessageString(const std::string& s) {
     if (!m_pMessage) return;
+    m_pMessage->setTextAreaSize({wrapWidth(), 0});
     m_pMessage->setString(s);
     m_pMessage->setTextHorizontalAlignment(1);
 }
 
 void C_MESSAGE_BOX::setMessageString1(const std::string& s) {
     if (!m_pMessage1) return;
+    m_pMessage1->setTextAreaSize({wrapWidth(), 0});
     m_pMessage1->setString(s);
     m_pMessage1->setTextHorizontalAlignment(1);
 }

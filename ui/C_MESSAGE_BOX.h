@@ -58,6 +58,8 @@ public:
 protected:
     // Where board and picture stand.
     virtual eng::Vec2 boxCentre() const;
+    // Width a message wraps at: its panel less a margin, or most of the window without one.
+    float wrapWidth() const;
     // Builds the board, picture and texts once the layer is set up; false only when it is not.
     bool build(eng::Sprite* board, eng::Sprite* image);
     // An empty text line with a black outline, added to `host` above the buttons.

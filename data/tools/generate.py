@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shipped data tables from their sources, deterministically.
 
-    generate.py [--out DIR] [--check]
+    generate.py [--out DIR] [--check] [--tables-only]
 
 Sources (all under data/tools/):
   table_names.txt      the 145 game-data table names in index order
@@ -16,7 +16,9 @@ Sources (all under data/tools/):
 
 A table with neither a module nor a hand-written file gets a one-row stub. --out DIR writes the
 tree (game_data/, game_text/, game_sounds/) into DIR instead of data/; --check compares with the
-committed files and exits 1 on any difference. Standard library only; no randomness.
+committed files and exits 1 on any difference. Then, unless --tables-only, the art generator
+(gen_art.py: pictures, atlas pages, skeletons, sounds; it needs Pillow) runs with the same --out
+and --check. The tables need the standard library only; no randomness.
 """
 import argparse
 import importlib.util
@@ -188,6 +190,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--out", default=DATA, help="folder that receives game_data/, game_text/, game_sounds/")
     parser.add_argument("--check", action="store_true", help="compare with the files in --out; write nothing")
+    parser.add_argument("--tables-only", action="store_true", help="leave the art generator out")
     args = parser.parse_args()
     files = all_files()
     differ = []
@@ -215,6 +218,10 @@ def main():
         for rel in differ:
             print("differs: %s" % rel, file=sys.stderr)
         return 1
+    if not args.tables_only:
+        import subprocess
+        cmd = [sys.executable, os.path.join(TOOLS, "gen_art.py"), "--out", args.out] + (["--check"] if args.check else [])
+        return subprocess.call(cmd)
     return 0
 
 

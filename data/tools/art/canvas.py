@@ -28,6 +28,16 @@ class Canvas:
         self.img = Image.new("RGBA", (max(1, w * scale), max(1, h * scale)), (0, 0, 0, 0))
         self.d = ImageDraw.Draw(self.img)
 
+    def _run(self, paint, *colours):
+        """Paints opaque colours straight in; translucent ones on a layer composited over, so they
+        blend with what is under them instead of replacing it."""
+        if any(c is not None and len(c) == 4 and c[3] < 255 for c in colours):
+            layer = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
+            paint(ImageDraw.Draw(layer))
+            self.img.alpha_composite(layer)
+        else:
+            paint(self.d)
+
     # Coordinates are in picture pixels (floats allowed); y grows downwards.
     def _p(self, pts):
         return [(x * self.s, y * self.s) for x, y in pts]
@@ -40,7 +50,8 @@ class Canvas:
             return
         r = max(0, min(radius, (x1 - x0) / 2, (y1 - y0) / 2)) * self.s
         w = max(1, int(round(width * self.s))) if outline else 0
-        self.d.rounded_rectangle(self._box(x0, y0, x1, y1), radius=r, fill=fill, outline=outline, width=w)
+        box = self._box(x0, y0, x1, y1)
+        self._run(lambda d: d.rounded_rectangle(box, radius=r, fill=fill, outline=outline, width=w), fill, outline)
 
     def vgrad(self, x0, y0, x1, y1, top, bottom, radius=0):
         """A vertical gradient, clipped to a rounded rectangle."""
@@ -57,33 +68,44 @@ class Canvas:
             gd.line([(0, yy), (W, yy)], fill=c)
         mask = Image.new("L", (W, H), 0)
         ImageDraw.Draw(mask).rounded_rectangle([0, 0, W - 1, H - 1], radius=max(0, min(radius * self.s, W / 2, H / 2)), fill=255)
-        self.img.paste(grad, (int(x0 * self.s), int(y0 * self.s)), mask)
+        if len(top) == 4 and (top[3] < 255 or bottom[3] < 255):
+            layer = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
+            layer.paste(grad, (int(x0 * self.s), int(y0 * self.s)), mask)
+            self.img.alpha_composite(layer)
+        else:
+            self.img.paste(grad, (int(x0 * self.s), int(y0 * self.s)), mask)
 
     def ellipse(self, x0, y0, x1, y1, fill=None, outline=None, width=1.0):
         if x1 - x0 <= 0 or y1 - y0 <= 0:
             return
         w = max(1, int(round(width * self.s))) if outline else 0
-        self.d.ellipse(self._box(x0, y0, x1, y1), fill=fill, outline=outline, width=w)
+        box = self._box(x0, y0, x1, y1)
+        self._run(lambda d: d.ellipse(box, fill=fill, outline=outline, width=w), fill, outline)
 
     def circle(self, cx, cy, r, fill=None, outline=None, width=1.0):
         self.ellipse(cx - r, cy - r, cx + r, cy + r, fill, outline, width)
 
     def poly(self, pts, fill=None, outline=None, width=1.0):
-        self.d.polygon(self._p(pts), fill=fill)
+        q = self._p(pts)
+        if fill is not None:
+            self._run(lambda d: d.polygon(q, fill=fill), fill)
         if outline:
             self.line(list(pts) + [pts[0]], outline, width)
 
     def line(self, pts, fill, width=1.0):
-        self.d.line(self._p(pts), fill=fill, width=max(1, int(round(width * self.s))), joint="curve")
+        q, w = self._p(pts), max(1, int(round(width * self.s)))
+        self._run(lambda d: d.line(q, fill=fill, width=w, joint="curve"), fill)
 
     def arc(self, x0, y0, x1, y1, start, end, fill, width=1.0):
-        self.d.arc(self._box(x0, y0, x1, y1), start, end, fill=fill, width=max(1, int(round(width * self.s))))
+        box, w = self._box(x0, y0, x1, y1), max(1, int(round(width * self.s)))
+        self._run(lambda d: d.arc(box, start, end, fill=fill, width=w), fill)
 
     def text(self, cx, cy, text, px, fill, stroke=INK):
         DRAWN_TEXTS.append(text)
         f = font(px * self.s)
         sw = max(1, int(px * self.s / 8))
-        self.d.text((cx * self.s, cy * self.s), text, font=f, fill=fill, anchor="mm", stroke_width=sw, stroke_fill=stroke)
+        self._run(lambda d: d.text((cx * self.s, cy * self.s), text, font=f, fill=fill, anchor="mm", stroke_width=sw,
+                                   stroke_fill=stroke), fill, stroke)
 
     def fit_text(self, cx, cy, text, max_w, max_h, fill, stroke=INK):
         px = max_h

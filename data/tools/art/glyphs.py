@@ -508,8 +508,8 @@ def sun(c, cx, cy, r, col=(250, 210, 70)):
 
 
 def moon(c, cx, cy, r, col=(240, 230, 170)):
-    c.circle(cx, cy, r * 0.8, _c(col), _c(INK), r * 0.08)
-    c.circle(cx + r * 0.35, cy - r * 0.25, r * 0.62, _c((0, 0, 0), 0))
+    c.arc(cx - r * 0.8, cy - r * 0.8, cx + r * 0.8, cy + r * 0.8, 70, 290, _c(INK), r * 0.5)
+    c.arc(cx - r * 0.72, cy - r * 0.72, cx + r * 0.72, cy + r * 0.72, 75, 285, _c(col), r * 0.34)
 
 
 def pencil(c, cx, cy, r, col=(240, 200, 80)):

@@ -23,7 +23,7 @@ std::string readAll(const fs::path& p) {
 TEST(DataGeneratorTest, RegeneratedFilesEqualTheCommittedOnes) {
     testing_support::TempDir out;
     const fs::path data = fs::path(testing_support::sourceDir()) / "data";
-    const std::string cmd = "python3 '" + (data / "tools" / "generate.py").string() + "' --out '" + out.path() + "'";
+    const std::string cmd = "python3 '" + (data / "tools" / "generate.py").string() + "' --tables-only --out '" + out.path() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     int files = 0;
     for (const auto& e : fs::recursive_directory_iterator(out.path())) {
