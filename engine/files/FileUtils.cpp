@@ -18,7 +18,15 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-void FileUtils::setResourceRoot(const std::string& dir) { root_ = dir; }
+// Kept absolute: a full path handed back by fullPathForFilename reads as it stands, so a root given
+// relative to the working folder ("--resources data") does not get resolved twice.
+void FileUtils::setResourceRoot(const std::string& dir) {
+    root_ = dir;
+    if (dir.empty() || dir[0] == '/') return;
+    std::error_code ec;
+    const fs::path abs = fs::absolute(dir, ec);
+    if (!ec) root_ = abs.lexically_normal().string();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
 

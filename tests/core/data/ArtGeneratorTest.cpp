@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "tests/support/BuildPaths.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,16 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct ToolRun {
     int code = -1;
     std::string out;
 };
 
 // Runs gen_art.py with ARGS, stdout and stderr together.
-Run artGen(const std::string& args) {
+ToolRun artGen(const std::string& args) {
     const std::string tool = testing_support::sourceDir() + "/data/tools/gen_art.py";
     const std::string cmd = "python3 '" + tool + "' " + args + " 2>&1";
-    Run r;
+    ToolRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -42,7 +43,7 @@ std::string lower(std::string s) {
 }
 
 TEST(ArtGeneratorTest, EveryManifestPictureAndSkeletonGetsAKind) {
-    const Run r = artGen("--kinds");
+    const ToolRun r = artGen("--kinds");
     EXPECT_EQ(r.code, 0) << r.out.substr(0, 2000);
     EXPECT_EQ(r.out.find("no art rule"), std::string::npos) << r.out.substr(0, 2000);
     EXPECT_EQ(r.out.find("no skeleton rule"), std::string::npos);
@@ -54,17 +55,17 @@ TEST(ArtGeneratorTest, ANameNoRuleMatchesFailsAndNamesItself) {
         std::ofstream m(dir.file("manifest.txt"));
         m << "03_Lobby_gold.png 32 32\nzz_nothing_like_it.png 20 20 page=ui/plist/x\n";
     }
-    const Run kinds = artGen("--only images --kinds --manifest '" + dir.file("manifest.txt") + "'");
+    const ToolRun kinds = artGen("--only images --kinds --manifest '" + dir.file("manifest.txt") + "'");
     EXPECT_EQ(kinds.code, 1);
     EXPECT_NE(kinds.out.find("zz_nothing_like_it.png"), std::string::npos) << kinds.out;
-    const Run write = artGen("--only images --manifest '" + dir.file("manifest.txt") + "' --out '" + dir.path() + "/out'");
+    const ToolRun write = artGen("--only images --manifest '" + dir.file("manifest.txt") + "' --out '" + dir.path() + "/out'");
     EXPECT_EQ(write.code, 1);
     EXPECT_NE(write.out.find("zz_nothing_like_it.png"), std::string::npos) << write.out;
     EXPECT_FALSE(fs::exists(dir.path() + "/out/ui/plist/x.pkm"));
 }
 
 TEST(ArtGeneratorTest, NoPictureCarriesItsOwnFileName) {
-    const Run r = artGen("--texts");
+    const ToolRun r = artGen("--texts");
     ASSERT_EQ(r.code, 0) << r.out.substr(0, 2000);
     std::istringstream lines(r.out);
     std::string line;
@@ -84,7 +85,7 @@ TEST(ArtGeneratorTest, NoPictureCarriesItsOwnFileName) {
 }
 
 TEST(ArtGeneratorTest, CommittedArtIsWhatTheGeneratorDraws) {
-    const Run r = artGen("--check");
+    const ToolRun r = artGen("--check");
     EXPECT_EQ(r.code, 0) << r.out.substr(0, 3000) << "\nrun python3 data/tools/gen_art.py and commit data/";
 }
 

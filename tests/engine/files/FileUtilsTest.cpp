@@ -50,6 +50,17 @@ TEST_F(FileUtilsTest, FullPathResolution) {
     }
 }
 
+TEST_F(FileUtilsTest, ARootRelativeToTheWorkingFolderReadsThroughItsFullPaths) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(res.path());
+    fu()->setResourceRoot("ui/..");
+    const std::string full = fu()->fullPathForFilename("root.txt");
+    std::filesystem::current_path(here);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full[0], '/');
+    EXPECT_EQ(fu()->getStringFromFile(full), "root");
+}
+
 TEST_F(FileUtilsTest, MissingFilesReadEmpty) {
     EXPECT_TRUE(fu()->getDataFromFile("ui/missing.png").empty());
     EXPECT_EQ(fu()->getStringFromFile(res.file("gone.txt")), "");
