@@ -112,7 +112,10 @@ def build(key, spec):
         part = figures.HERO_PARTS.get(name) if rigged else None
         bone = part[0] if part else name
         if not part:
-            bones.append({"name": name, "parent": "root", "length": 10})
+            bone_entry = {"name": name, "parent": "root", "length": 10}
+            if fam == "plain":
+                bone_entry["y"] = 10 * len(slot_list)
+            bones.append(bone_entry)
         default = slot.get("default", next(iter(atts), ""))
         entry = {"name": name, "bone": bone, "color": "ffffffff"}
         if default:
@@ -135,6 +138,10 @@ def build(key, spec):
         length = round(float(length), 4)
         if rigged:
             animations[anim] = figures.hero_animation(anim, length, params["cls"])
+        elif fam == "plain":
+            # The engine's own test skeleton: its first slot sways, nothing else moves.
+            keys = figures._keys(length, [0, 5, 0]) if length > 0 else [{"time": 0, "angle": 0}]
+            animations[anim] = {"bones": {first or "root": {"rotate": keys}}}
         elif first is None:
             animations[anim] = {"bones": {"root": {"rotate": figures._keys(length, [0, 0])}}}
         elif grounded:

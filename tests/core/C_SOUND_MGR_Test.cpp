@@ -141,14 +141,14 @@ TEST_F(SoundMgrTest, MissingSettingsReadAsOff) {
 TEST_F(SoundMgrTest, FinishCallbackRunsOnceOnANaturalEndAndNeverOnAStop) {
     std::vector<std::pair<int, std::string>> ended;
     auto record = [&ended](int id, const std::string& file) { ended.emplace_back(id, file); };
-    const int natural = snd->playEffect("sounds/hit.mp3", false, 1.0f, record);
-    const int stopped = snd->playEffect("sounds/boom.mp3", false, 1.0f, record);
-    const int music = snd->playBgm("sounds/bg2.mp3", false, false, 1.0f, record);
+    const int natural = snd->playEffect("sounds/absent_a.mp3", false, 1.0f, record);
+    const int stopped = snd->playEffect("sounds/absent_b.mp3", false, 1.0f, record);
+    const int music = snd->playBgm("sounds/absent_music_a.mp3", false, false, 1.0f, record);
     snd->stopEffect(stopped);
     advance(1.5);
     ASSERT_EQ(ended.size(), 2u);
-    EXPECT_EQ(ended[0], std::make_pair(natural, std::string("sounds/hit.mp3")));
-    EXPECT_EQ(ended[1], std::make_pair(music, std::string("sounds/bg2.mp3")));
+    EXPECT_EQ(ended[0], std::make_pair(natural, std::string("sounds/absent_a.mp3")));
+    EXPECT_EQ(ended[1], std::make_pair(music, std::string("sounds/absent_music_a.mp3")));
     EXPECT_TRUE(snd->effectIds().empty()) << "an ended sound is forgotten";
     EXPECT_TRUE(snd->bgmIds().empty());
     advance(2);
@@ -159,19 +159,19 @@ TEST_F(SoundMgrTest, FinishCallbackRunsOnceOnANaturalEndAndNeverOnAStop) {
 // lock it is called from.
 TEST_F(SoundMgrTest, FinishCallbackMayPlayAndStopSoundsOfItsGroup) {
     int chained = C_SOUND_MGR::INVALID_AUDIO_ID;
-    snd->playEffect("sounds/hit.mp3", false, 1.0f, [&](int, const std::string&) {
-        snd->stopEffect("sounds/boom.mp3");
-        chained = snd->playEffect("sounds/hit.mp3");
+    snd->playEffect("sounds/absent_a.mp3", false, 1.0f, [&](int, const std::string&) {
+        snd->stopEffect("sounds/absent_b.mp3");
+        chained = snd->playEffect("sounds/absent_a.mp3");
     });
-    snd->playEffect("sounds/boom.mp3", true);
+    snd->playEffect("sounds/absent_b.mp3", true);
     int nextMusic = C_SOUND_MGR::INVALID_AUDIO_ID;
-    snd->playBgm("sounds/bg2.mp3", false, true, 1.0f,
-                 [&](int, const std::string&) { nextMusic = snd->playBgm("sounds/bg3.mp3", true, true, 1.0f); });
+    snd->playBgm("sounds/absent_music_a.mp3", false, true, 1.0f,
+                 [&](int, const std::string&) { nextMusic = snd->playBgm("sounds/absent_music_b.mp3", true, true, 1.0f); });
     advance(1.2);
     EXPECT_NE(chained, C_SOUND_MGR::INVALID_AUDIO_ID);
     EXPECT_NE(nextMusic, C_SOUND_MGR::INVALID_AUDIO_ID);
     EXPECT_EQ(snd->effectIds(), std::vector<int>{chained});
-    EXPECT_TRUE(snd->isBgmPlaying("sounds/bg3.mp3"));
+    EXPECT_TRUE(snd->isBgmPlaying("sounds/absent_music_b.mp3"));
 }
 
 TEST_F(SoundMgrTest, PauseAndResumeByNameReachEveryCopy) {

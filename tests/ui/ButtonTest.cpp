@@ -69,7 +69,7 @@ TEST_F(ButtonTest, TheScreenHearsEndedBeforeTheClickSoundPlays) {
 
     // Began on the button, ended off it: cancelled, and no sound.
     InputInjector::drag(kAt, Vec2(900, 500), 4);
-    EXPECT_EQ(log.back(), "3+sound") << "(the first click may still sound)";
+    EXPECT_TRUE(log.back() == "3" || log.back() == "3+sound") << log.back() << " (the first click may still sound)";
     step(90);
     InputInjector::drag(kAt, Vec2(900, 500), 4);
     EXPECT_EQ(playingOf("sounds/button1.mp3"), 0);

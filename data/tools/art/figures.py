@@ -15,7 +15,8 @@ from art.scenery import theme
 
 # Families of skeletons, by their path. First match wins; a key no rule matches is an error.
 SKELETON_RULES = [
-    (r"character/character_01/character|character/character_level17|engine/placeholder/placeholder", "hero", {"cls": "warrior"}),
+    (r"engine/placeholder/placeholder", "plain", {}),
+    (r"character/character_01/character|character/character_level17", "hero", {"cls": "warrior"}),
     (r"character/character_02/character_archer", "hero", {"cls": "archer"}),
     (r"character/character_0\d/skin/\w+_(arrow|hit)", "shot", {"shape": "arrow"}),
     (r"character/character_02/arrow/archer_(arrow|hit)", "shot", {"shape": "arrow"}),

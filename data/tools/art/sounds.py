@@ -98,9 +98,9 @@ def effect(kind, rnd, pitch):
     if kind == "step":
         return _mix(_noise(0.08, rnd, 3, 0.1), _tone([80 * pitch], 0.08, "sine", 3))
     if kind == "blast":
-        return _mix(_noise(0.7, rnd, 2.2, 0.08), _tone([55 * pitch, 45 * pitch], 0.7, "sine", 1.5))
+        return _mix(_noise(1.5, rnd, 2.2, 0.08), _tone([55 * pitch, 45 * pitch], 1.5, "sine", 1.5))
     if kind == "growl":
-        return [v * (0.6 + 0.4 * math.sin(i / 180.0)) for i, v in enumerate(_noise(0.6, rnd, 1.2, 0.04))]
+        return [v * (0.6 + 0.4 * math.sin(i / 180.0)) for i, v in enumerate(_noise(2.0, rnd, 1.2, 0.04))]
     if kind == "pickup":
         return _tone([660 * pitch, 880 * pitch, 1100 * pitch], 0.3, "sine", 1.2)
     if kind == "fanfare":

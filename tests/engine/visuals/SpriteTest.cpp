@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include "tests/support/BuildPaths.h"
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/AssetManifest.h"
 #include "engine/visuals/ImageCodec.h"
@@ -74,6 +78,10 @@ TEST_F(SpriteTest, RectangleLargerThanTheImageSamplesItsEdges) {
 }
 
 TEST_F(SpriteTest, MissingArtGivesAPlaceholderOfTheManifestSizeLoggedOnce) {
+    // The shipped manifest without the shipped art: every listed name is missing here.
+    std::filesystem::create_directories(dir.path() + "/assets");
+    std::filesystem::copy_file(testing_support::sourceDir() + "/data/assets/manifest.txt", dir.file("assets/manifest.txt"));
+    FileUtils::getInstance()->setResourceRoot(dir.path());
     struct Case {
         const char* what;
         std::string name;
