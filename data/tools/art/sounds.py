@@ -22,7 +22,7 @@ KIND_RULES = [
     (("fail", "failed"), "fail"), (("die",), "die"), (("clear", "success", "level_up", "quest_complete", "compose_ok",
                                                         "upgrade_success", "miracle"), "fanfare"),
     (("getitem", "potion", "healing", "equipment", "compose", "upgrade", "item_upgrade", "gacha"), "pickup"),
-    (("boom", "crash", "pvp_start"), "blast"), (("dragon", "breath", "boss"), "growl"), (("hit",), "hit"),
+    (("boom", "crash", "pvp_start"), "blast"), (("dragon", "breath"), "growl"), (("boss",), "horn"), (("hit",), "hit"),
     (("archer_attack", "arrow"), "shot"), (("attack", "slash", "dash"), "slash"), (("footstep",), "step"),
     (("voice", "girl"), "voice"), (("beam", "magic", "skill", "storm", "light"), "magic"),
 ]
@@ -101,6 +101,8 @@ def effect(kind, rnd, pitch):
         return _mix(_noise(1.5, rnd, 2.2, 0.08), _tone([55 * pitch, 45 * pitch], 1.5, "sine", 1.5))
     if kind == "growl":
         return [v * (0.6 + 0.4 * math.sin(i / 180.0)) for i, v in enumerate(_noise(2.0, rnd, 1.2, 0.04))]
+    if kind == "horn":
+        return _tone([147 * pitch, 196 * pitch], 0.9, "saw", 1.2)
     if kind == "pickup":
         return _tone([660 * pitch, 880 * pitch, 1100 * pitch], 0.3, "sine", 1.2)
     if kind == "fanfare":
