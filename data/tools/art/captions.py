@@ -6,6 +6,8 @@ CAPTIONS = {
     "btn_guest_signin_01": "Guest",
     "11_battle_damage_miss": "MISS",
     "11_battle_combo_combo": "COMBO",
+    "text_miss": "MISS",
+    "one_kill": "ONE HIT KILL",
     "upgrade_success": "Success",
     "upgrade_fail": "Failed",
     "skip": "Skip",

@@ -264,7 +264,8 @@ _BARS = [
     (r"ui/popup/01_main_loading_02\.png|popup_back_gage\.png|potion_gage\.png|timebox_02\.png|05_quest_box_progress0[12]\.png|"
      r"12_map_star_rewards_bar_02\.png|bp_progress_02\.png|22_dungeon_cool_02\.png", "bar", {"col": "orange"}),
     (r"02_option_bar_02\.png|main_top_exp\.png|03_Lobby_expbar_up\.png|11_battle_navi0[24]\.png", "bar", {"col": "cyan"}),
-    (r"main_gage_hp\.png|character_profile_hp\.png", "bar", {"col": "red"}),
+    (r"main_gage_hp\.png|character_profile_hp\.png|monster_gauge\.png", "bar", {"col": "red"}),
+    (r"monster_bar\.png", "bar", {"part": "bg"}),
     (r"character_profile_hp_ani\.png", "bar", {"col": "white"}),
     (r"main_gage_mp\.png", "bar", {"col": "blue"}),
     (r"02_option_bar_03\.png", "knob", {}),
@@ -312,7 +313,7 @@ _EFFECTS = [
     (r"ui/battle/11_battle_combo_number\.png", "digits", {"cell": 28, "first": "0", "col": (255, 170, 60)}),
     (r"ui/battle/font_number_02\.png", "digits", {"cell": 40, "first": "0", "col": (255, 236, 160)}),
     (r"ui/battle/font_number_03\.png", "digits", {"cell": 40, "first": " ", "col": (255, 236, 160)}),
-    (r"11_battle_damage_miss\.png|11_battle_combo_combo\.png", "caption", {}),
+    (r"11_battle_damage_miss\.png|11_battle_combo_combo\.png|text_miss\.png|one_kill\.png", "caption", {}),
     (r"monskill_circle\.png", "glow", {"col": (250, 80, 60)}),
     (r"skill_dark\.png", "glow", {"col": (120, 60, 180)}),
     (r"shadow\.png", "shadow", {}),
