@@ -73,8 +73,8 @@ static void BM_BossFightFrame(benchmark::State& state) {
     const float dt = 1.0f / 60;
     int frame = 0;
     for (auto _ : state) {
-        // Keep 40 numbers and 60 coins in the air: both live about 0.8 s and 3 s.
-        if (frame % 2 == 0) C_FLOATING_MARK::show(boss->getSprite(), C_FLOATING_MARK::DAMAGE, 1234);
+        // Keep about 40 numbers and 60 coins in the air: they live 0.7 s and up to 3.3 s.
+        C_FLOATING_MARK::show(boss->getSprite(), C_FLOATING_MARK::DAMAGE, 1234);
         if (frame % 3 == 0)
             C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::COIN, layer, 240, true, win, [] {});
         ++frame;
@@ -84,6 +84,7 @@ static void BM_BossFightFrame(benchmark::State& state) {
         eng::Director::getInstance()->step(dt);
     }
     state.counters["monsters"] = units->getMonCount();
+    state.counters["marks_and_coins"] = static_cast<double>(boss->getSprite()->getChildrenCount() + layer->getChildrenCount());
     units->deleteAll();
     bullets->deleteAll();
     goods->deleteAll();

@@ -22,6 +22,8 @@ public:
     // ground for the others.
     void placeHero(int code);
     bool isOver() const { return m_isOver; }
+    // A monster joined: from now on no monster left means the fight is clear.
+    void addedMonster() { m_hadMonster = true; }
 
 private:
     void update1(float dt);

@@ -94,6 +94,13 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
             c.boss = 0;
             c.level = 1;
             break;
+        case 10:
+        case 12:
+            // The elite wave's place: the endless and kingdom scenes' boss-wave mobs.
+            c.at = eng::Vec2(w.width + (c.code == 10 ? 370 : 470), 260);
+            c.boss = 0;
+            c.level = 1;
+            break;
         default: c.at = eng::Vec2(w.width + 250, 260); break;
     }
     if (numbers.size() > 0) c.unit = static_cast<int>(numbers[0]);
@@ -108,6 +115,7 @@ std::string create(const Creation& c, FIGHT_TEST_SCENE* fight, Json::Value& r) {
     C_UNIT* u = units->createMon(fight->getBattleLayer(), c.at, c.to, c.unit, c.level, 0, c.code, c.boss, c.box, 3.5f,
                                  3.5f, false, 0, 0);
     if (!u) return "type code " + std::to_string(c.code) + " has no monster class yet";
+    fight->addedMonster();
     r["class"] = u->className();
     r["type"] = c.code;
     r["unit"] = u->getUnitNum();

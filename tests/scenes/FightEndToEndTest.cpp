@@ -101,6 +101,24 @@ TEST_F(FightEndToEnd, AWeekBossFightsSummonsDiesAndPays) {
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 
+TEST_F(FightEndToEnd, AnEliteFieldMobRainsCoinsInSlowMotion) {
+    send("advance 10");
+    const double gold = gains()["gold"].asDouble();
+    const Json::Value made = send("fight start 10 5 12 1");
+    ASSERT_TRUE(made["ok"].asBool());
+    EXPECT_EQ(made["class"].asString(), "C_MON_01");
+    EXPECT_EQ(made["level"].asInt(), 12);
+    send("advance 1");
+    send("fight hit touch 1e15");
+    EXPECT_NEAR(gains()["time_scale"].asDouble(), 0.4, 1e-4) << "an elite's death";
+    EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
+    send("advance 6");
+    const Json::Value g = gains();
+    EXPECT_GT(g["gold"].asDouble(), gold) << "the coins landed";
+    EXPECT_NEAR(g["time_scale"].asDouble(), g["normal_speed"].asDouble(), 1e-4);
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+}
+
 TEST_F(FightEndToEnd, RefusalsSayWhy) {
     send("advance 10");
     EXPECT_FALSE(send("fight add 26", false)["ok"].asBool()) << "no fight yet";

@@ -1,4 +1,5 @@
-"""Monster statistics and drops by level, row = level 1..200."""
+"""Monster statistics and drops by level, row = level 1..3500 (rows 1..30 are also read by monster
+number for the field mobs' stone counts)."""
 
 COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit, 6 crit damage, 7 penetration, "
            "8 magic penetration, 9 accuracy, 10 instant kill, 11 hp, 12 defence, 13 magic defence, 14 dodge, "
@@ -22,4 +23,4 @@ def row(lv):
 
 
 def rows():
-    return [row(lv) for lv in range(1, 201)]
+    return [row(lv) for lv in range(1, 3501)]

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/monsters/C_FIELD_MOB.h"
+#include "battle/monsters/C_MON_SUMMON.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/Sprite.h"
+#include "tests/battle/monsters/MonsterFixture.h"
+
+namespace monster_test {
+namespace {
+
+// The endless and kingdom field mobs and the bosses' summons, made as their creators make them.
+class FieldMob : public MonsterFixture {
+protected:
+    void SetUp() override {
+        MonsterFixture::SetUp();
+        dm->setIsGoldBooster(false, false);
+        dm->setInfinityDifficulty(-1);
+        C_BATTLE_CLOCK::resetNormalSpeed();
+    }
+    void TearDown() override {
+        eng::clearQueuedRandom();
+        C_BATTLE_CLOCK::resetNormalSpeed();
+        C_BATTLE_CLOCK::setTimeScale(1);
+        MonsterFixture::TearDown();
+    }
+    static void queue(const std::vector<int>& draws) {
+        eng::clearQueuedRandom();
+        eng::queueRandom(draws);
+    }
+    C_BOSS_MONSTER* mob(int code, int number, int level, int elite, eng::Vec2 at = {850, 260}) {
+        return dynamic_cast<C_BOSS_MONSTER*>(units->createMon(layer, at, {280, 260}, number, level, 0, code, elite,
+                                                              eng::Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0));
+    }
+    double stat(int row, int column) { return dm->getXmlGameDouble("monster_stat", row, column); }
+};
+
+TEST_F(FieldMob, SetUpReadsTheLevelRowAndTheEliteFactors) {
+    struct Case {
+        int code, elite;
+        float scale;
+        double hp, attack;
+    } cases[] = {{10, 0, 0.2f, 1, 1}, {10, 1, 0.25f, 1.5, 1.2}, {12, 0, 0.2f, 1, 1}, {12, 1, 0.25f, 1.5, 1.2}};
+    for (const Case& c : cases) {
+        C_BOSS_MONSTER* m = mob(c.code, 5, 12, c.elite);
+        ASSERT_NE(m, nullptr) << c.code;
+        EXPECT_NEAR(m->getHp(), stat(12, 2) * c.hp, 1e-6) << "the mobs' own reading of the row";
+        EXPECT_NEAR(m->getAtkSmall(), dm->getXmlGameInt("monster_stat", 12, 4) * c.attack, 1e-6);
+        EXPECT_FLOAT_EQ(m->getSkeleton()->getScaleY(), c.scale);
+        EXPECT_EQ(m->getIsBoss(), c.elite == 1);
+        EXPECT_GE(m->getCoinCount(), 5);
+        EXPECT_LE(m->getCoinCount(), 10);
+        clearField();
+    }
+}
+
+TEST_F(FieldMob, EndlessMapsFoldForTheirLooksAndDifficultyScales) {
+    struct Case {
+        int stage, listRow;
+    } cases[] = {{2201, 5 + 30 * 20}, {2701, 5 + 30 * 21}, {3401, 5 + 30 * 26}, {1, 5}};
+    for (const Case& c : cases) {
+        dm->setStageInfinityNum(c.stage - dm->getStageInfinityNum());
+        auto* m = dynamic_cast<C_FIELD_MOB*>(mob(10, 5, 12, 0));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->getListRow(), c.listRow) << c.stage;
+        clearField();
+    }
+    dm->setInfinityDifficulty(6);  // d = 10
+    C_BOSS_MONSTER* m = mob(10, 5, 12, 0);
+    EXPECT_NEAR(m->getHp(), stat(12, 2) * 3, 1e-6);
+    EXPECT_NEAR(m->getDef(), stat(12, 6) + 20, 1e-4);
+    EXPECT_NEAR(m->getCrt_Def(), stat(12, 28) + 150, 1e-4);
+}
+
+TEST_F(FieldMob, AKingdomMobAttacksFromRunAnEndlessMobFromIdle) {
+    struct Case {
+        int code;
+        C_UNITSTATE::E_STATE first;
+        float stun;
+    } cases[] = {{10, C_UNITSTATE::ATTACK, 5}, {12, C_UNITSTATE::RUN, 1}};
+    for (const Case& c : cases) {
+        hero(280, 260);
+        C_BOSS_MONSTER* m = mob(c.code, 5, 12, 0, {280, 260});
+        m->setTargetUnit(m_hero);
+        step();
+        EXPECT_EQ(m->getUnitState(), c.first) << c.code;
+        step();
+        EXPECT_EQ(m->getUnitState(), C_UNITSTATE::ATTACK) << c.code;
+        EXPECT_FLOAT_EQ(m->getStateDuration(C_UNITSTATE::STUN), c.stun);
+        clearField();
+    }
+}
+
+TEST_F(FieldMob, EliteStonesAndTheStageMaterials) {
+    // Stones 2/5 at the unit-number row: the elite endless mob doubles them, the kingdom mob not.
+    struct Stones {
+        int code;
+        const char *low, *high;
+        int draw, count;
+    } stones[] = {{10, "2", "5", 0, 4}, {10, "2", "5", 2, 8}, {12, "2", "5", 2, 4}, {10, "4", "2", 0, 8}};
+    for (const Stones& c : stones) {
+        setRow("monster_stat", 5, {{25, c.low}, {26, c.high}});
+        auto* m = dynamic_cast<C_FIELD_MOB*>(mob(c.code, 5, 12, 1));
+        const double rolls = dm->getEnhanceRoll();
+        queue({c.draw});
+        m->createUpgradeStone();
+        advance(5);
+        EXPECT_NEAR(dm->getEnhanceRoll() - rolls, c.count, 1e-6) << c.code << " " << c.low << ".." << c.high;
+        clearField();
+    }
+    struct Set {
+        bool endless;
+        int stage;
+        std::vector<int> ids;
+    } sets[] = {{true, 1200, {2}}, {true, 1201, {3, 2}}, {true, 3501, {}},  {false, 240, {2}},
+                {false, 241, {3}}, {false, 440, {6}},    {false, 441, {}}};
+    for (const Set& s : sets) {
+        const C_FIELD_MOB::StageMaterials m =
+            s.endless ? C_FIELD_MOB::endlessMaterials(s.stage) : C_FIELD_MOB::kingdomMaterials(s.stage);
+        ASSERT_EQ(m.count, static_cast<int>(s.ids.size())) << s.stage;
+        for (int i = 0; i < m.count; ++i) EXPECT_EQ(m.ids[i], s.ids[i]) << s.stage;
+    }
+    const C_FIELD_MOB::StageMaterials five = C_FIELD_MOB::endlessMaterials(3000);
+    ASSERT_EQ(five.count, 5);
+    EXPECT_FLOAT_EQ(five.delay[0], 0.5f);
+    EXPECT_FLOAT_EQ(five.delay[4], 2.5f);
+}
+
+TEST_F(FieldMob, AnEliteDeathThrowsCoinsFromHigherAndSlowsTheClock) {
+    struct Case {
+        int elite;
+        float y, scale, clock;
+    } cases[] = {{0, 136, 1.0f, 1.0f}, {1, 142, 1.5f, 0.4f}};
+    for (const Case& c : cases) {
+        C_BOSS_MONSTER* m = mob(10, 5, 12, c.elite, {300, 260});
+        m->setTouchHit(1e15);
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), c.clock);
+        int coins = 0;
+        for (eng::Node* n : layer->getChildren()) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (!s || s->getLocalZOrder() != INT_MIN || s->getPositionY() != c.y) continue;
+            ++coins;
+        }
+        EXPECT_EQ(coins, static_cast<int>(m->getCoinCount())) << c.elite;
+        advance(0.6);
+        m->setDead();
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f);
+        clearField();
+    }
+}
+
+TEST_F(FieldMob, SummonsHitAtLeast201In1000AndDieWithTheirMaster) {
+    hero(280, 260);
+    C_BOSS_MONSTER* s = mob(14, 17, 10, 0, {300, 260});
+    ASSERT_NE(dynamic_cast<C_MON_SUMMON*>(s), nullptr);
+    m_hero->setAttack(0);
+    struct Case {
+        int roll;
+        bool lands;
+    } cases[] = {{200, true}, {201, false}};
+    for (const Case& c : cases) {
+        const double hp = s->getHp();
+        queue({c.roll, 999, 999, 1});
+        s->setHit(1, m_hero, 0);
+        EXPECT_EQ(s->getHp() < hp, c.lands) << c.roll;
+    }
+    dm->setQuest_Daily_Value_Max(10, 0);
+    const int target = dm->getXmlGameInt("quest_daily", 11, 3);
+    units->setMonSummonAllDie();
+    EXPECT_TRUE(s->isDie());
+    EXPECT_EQ(dm->getQuest_Daily_Value(10), std::min(1, target));
+    advance(1.2);
+    EXPECT_TRUE(s->isDead());
+    EXPECT_EQ(dm->getQuest_Daily_Value(10), std::min(2, target)) << "counted at Die and at Dead";
+}
+
+}  // namespace
+}  // namespace monster_test
