@@ -85,7 +85,7 @@ HERO_ORDER = ["cape_04", "cape_03", "cape_02", "cape_01", "L_arm1", "L_arm2", "L
 # Which equipment part (0 weapon .. 4 boots) dresses each slot: its look number colours it.
 PART_OF = {"we": 0, "eye": 1, "head": 1, "neck": 1, "L_hand": 3, "L_arm2": 3, "R_hand": 3, "R_arm2": 3,
            "L_foot": 4, "L_leg2": 4, "R_foot": 4, "R_leg2": 4}
-REGION_SCALE = 0.12
+REGION_SCALE = 0.2
 
 
 def hero_region_size(slot):

@@ -98,11 +98,15 @@ def plane(c, w, h, p):
         _sky(c, w, h, sky_t, sky_b, seed, stars=name in ("night", "cave"), sun=name not in ("cave",))
         _ridge(c, w, h, h * 0.85, h * 0.3, mix(far, sky_b, 0.45), seed + 1, jag=3)
     elif layer == 3:
-        _ridge(c, w, h, h * 0.75, h * 0.45, far, seed + 2, jag=4)
-        _ridge(c, w, h, h * 0.92, h * 0.2, shade(far, 0.85), seed + 3, jag=7)
+        _ridge(c, w, h, h * 0.62, h * 0.4, far, seed + 2, jag=4)
+        _ridge(c, w, h, h * 0.75, h * 0.2, shade(far, 0.85), seed + 3, jag=7)
     elif layer == 2:
-        _ridge(c, w, h, h * 0.88, h * 0.15, near, seed + 4, jag=5)
-        _trees(c, w, h, h * 0.86, tree, seed + 5, max(3, int(w / 22)), h * 0.35, TREE_KIND.get(name, "round"))
+        # The battle's floor is a third of the way up the screen: the near land reaches it, and
+        # the front strip below is the earth in front of the fighters.
+        _ridge(c, w, h, h * 0.7, h * 0.1, near, seed + 4, jag=5)
+        c.rect(0, h * 0.7, w, h, rgba(shade(near, 0.85)))
+        _trees(c, w, h, h * 0.66, tree, seed + 5, max(3, int(w / 22)), h * 0.32, TREE_KIND.get(name, "round"))
+        c.vgrad(0, h * 0.7, w, h, rgba(shade(near, 0.95)), rgba(shade(ground, 0.9)))
     else:
         c.vgrad(0, 0, w, h, rgba(shade(near, 0.9)), rgba(shade(ground, 0.7)))
         c.rect(0, 0, w, max(1, h * 0.18), rgba(shade(near, 1.2)))
@@ -162,9 +166,12 @@ def hub_plane(c, w, h, p):
                 c.rect(wx, h - bh * 0.7, wx + bw * 0.2, h - bh * 0.45, rgba((250, 220, 130)), rgba(INK), 0.8)
             x += bw + rnd.uniform(15, 40)
     else:
-        c.vgrad(0, 0, w, h, rgba((170, 150, 120)), rgba((120, 100, 80)))
+        # The street in front: paving in the lower part only, so the houses behind show over it.
+        top = h * 0.55
+        c.vgrad(0, top, w, h, rgba((176, 156, 126)), rgba((120, 100, 80)))
+        c.rect(0, top, w, top + 2, rgba((110, 92, 72)))
         for i in range(int(w / 24)):
-            c.line([(i * 24, h * 0.3), (i * 24 + 12, h * 0.3)], rgba((140, 120, 95)), 1)
+            c.line([(i * 24, top + (h - top) * 0.4), (i * 24 + 12, top + (h - top) * 0.4)], rgba((140, 120, 95)), 1)
 
 
 def dungeon_plane(c, w, h, p):

@@ -228,9 +228,9 @@ def vignette(c, w, h, p):
     """A red edge glow (low HP): strong at the outer edge, fading inwards."""
     top = p.get("edge", "top") == "top"
     H = max(1, h)
-    for i in range(int(H)):
-        t = i / H
-        a = int(160 * (1 - t) ** 2)
+    for i in range(int(H * 0.6)):
+        t = i / (H * 0.6)
+        a = int(110 * (1 - t) ** 2)
         y = i if top else H - 1 - i
         c.rect(0, y, w, y + 1, rgba((200, 20, 20), a))
 
