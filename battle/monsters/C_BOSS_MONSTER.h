@@ -121,6 +121,13 @@ protected:
         bool resumeIdle = false;          // a knock-back ends in Idle (else the run resumes)
         float ground = 260;               // the knock-backs' ground line
         bool noPushNine = false;          // skill type 9 moves it not at all
+        // The towers' rules: every entry takes no more than the HP left and reports what it took
+        // (touches too); the element bonus needs HP left and follows the amount taken.
+        bool takesWhatIsLeft = false;
+        // A melee instant kill takes: 0 a tenth of the base HP (boss flag) or the HP left;
+        // 1 a fifth of the HP left (boss flag) or all of it; 2 a tenth of the base HP or all of it.
+        int meleeKill = 0;
+        bool slows = true;                // a death slows the battle (the towers' do not)
         int bigDragonFrom = 0;            // unit numbers from here play the big dragon's set
     };
     virtual const Kind& kind() const = 0;
@@ -138,6 +145,8 @@ protected:
     // The steps of the three intakes.
     void loseOutrightTo(bool voiceFromList);
     double report(double amount);
+    // Takes an amount off the HP; answers what it took (the towers never take more than is left).
+    double take(double amount);
     void finishHit(bool rolled);
     void showSpark();
     void knockBack(int type, float power);

@@ -37,7 +37,7 @@ bool C_BOSS_MONSTER::setDie() {
     releaseTarget();
     C_DATA_MANAGER* dm = store();
     C_MONSTER_LOOT::smoke(m_pSprite);
-    if (m_isBoss && dm && !dm->getIsBatterySaving()) C_MONSTER_LOOT::finishParticle(m_pBgLayer);
+    if (m_isBoss && kind().slows && dm && !dm->getIsBatterySaving()) C_MONSTER_LOOT::finishParticle(m_pBgLayer);
     throwCoins();
     if (m_isBoss) throwDiamonds();
     double exp = cell(23) * (1 + runeOption(25) * 0.01);
@@ -50,7 +50,7 @@ bool C_BOSS_MONSTER::setDie() {
         grantMaterial(kind().materials[0], 0.5f);
         grantMaterial(kind().materials[1], 1.5f);
     }
-    C_MONSTER_LOOT::slowDown(m_isBoss);
+    if (kind().slows) C_MONSTER_LOOT::slowDown(m_isBoss);
     return true;
 }
 
@@ -58,7 +58,7 @@ bool C_BOSS_MONSTER::setDead() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
     if (C_DATA_MANAGER* dm = store()) dm->setDeadMonEa(1);
     changeState(C_UNITSTATE::DEAD);
-    C_MONSTER_LOOT::restoreSpeed();
+    if (kind().slows) C_MONSTER_LOOT::restoreSpeed();
     if (kind().princessAtDead) showPrincess();
     return true;
 }

@@ -16,18 +16,38 @@ C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 
 double C_BOSS_MONSTER::report(double amount) {
     if (!kind().reports) return amount;
-    amount = std::min(amount, m_dMaxHp);
+    if (!kind().takesWhatIsLeft) amount = std::min(amount, m_dMaxHp);
     if (store()) store()->setTowerDamage(amount);
     return amount;
+}
+
+double C_BOSS_MONSTER::take(double amount) {
+    if (!kind().takesWhatIsLeft) {
+        m_dHp -= amount;
+        return amount;
+    }
+    if (m_dHp - amount > 0) {
+        m_dHp -= amount;
+        return amount;
+    }
+    const double left = m_dHp;
+    m_dHp = 0;
+    return left;
 }
 
 void C_BOSS_MONSTER::loseOutrightTo(bool voiceFromList) {
     const Kind& k = kind();
     double amount = instantKillLoss();
-    if (m_isBoss)
+    if (k.takesWhatIsLeft) {
+        // The towers: a melee kill by their rule, a skill kill a tenth of the base HP or all of it.
+        const int rule = voiceFromList ? 2 : k.meleeKill;
+        amount = rule == 1 ? (m_isBoss ? m_dHp * 0.2 : m_dHp) : (m_isBoss ? m_dHpBase * 0.1 : m_dHpBase);
+        amount = take(amount);
+    } else if (m_isBoss) {
         m_dHp -= amount;
-    else
+    } else {
         m_dHp = 0;
+    }
     sound("sounds/hit1.mp3");
     int voice = 0;
     if (C_DATA_MANAGER* dm = store()) {
@@ -90,15 +110,14 @@ bool C_BOSS_MONSTER::setHit(double damage, C_UNIT* attacker, int) {
             const float factor = 1 + 0.01f * (attacker->getCrtDmg() - getCrtDmg_Def());
             d *= factor;
         }
-        m_dHp -= d;
+        d = take(d);
         sound("sounds/hit1.mp3");
         if (critical) sound("sounds/mon_hit_critical.mp3");
         d = report(d);
         C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, d);
         const double p = store() ? store()->getPropertyDamage(m_nProp) : 0;
-        if (p > 0) {
-            double e = d * p * static_cast<double>(0.01f);
-            m_dHp -= e;
+        if (p > 0 && (!kind().takesWhatIsLeft || m_dHp > 0)) {
+            double e = take(d * p * static_cast<double>(0.01f));
             e = report(e);
             C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::PROPERTY_CRITICAL : C_FLOATING_MARK::PROPERTY,
                                   e, m_nProp);
@@ -120,7 +139,7 @@ bool C_BOSS_MONSTER::setSkillHit(double damage, int type, float power, int, eng:
         const float factor = 1.0f - 0.01f * getDefMagic();
         double d = damage * factor;
         if (d < 0) d = 1;
-        m_dHp -= d;
+        d = take(d);
         sound("sounds/hit1.mp3");
         d = report(d);
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, d);
@@ -138,11 +157,13 @@ bool C_BOSS_MONSTER::setSkillHit(double damage, int type, float power, int, eng:
 
 bool C_BOSS_MONSTER::setTouchHit(double damage) {
     sound("sounds/hit1.mp3");
-    const double d = damage < 0 ? 1 : damage;
+    double d = damage < 0 ? 1 : damage;
     if (m_pHpBar && m_dMaxHp > 0)
         m_pHpBar->setPercentage(static_cast<float>(std::clamp((m_dHp - d) * 100.0 / m_dMaxHp, 0.0, 100.0)));
-    m_dHp -= d;
+    d = take(d);
     if (m_dHp <= 0) setDie();
+    // Only the towers count touches in the tower damage.
+    if (kind().takesWhatIsLeft) report(d);
     C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, d);
     showSpark();
     return true;

@@ -11,6 +11,8 @@
 #include "battle/monsters/C_MON_SUMMON.h"
 #include "battle/monsters/C_MON_TEST.h"
 #include "battle/monsters/C_MON_TEST_BOSS.h"
+#include "battle/monsters/C_MON_TOWER_BOSS.h"
+#include "battle/monsters/C_MON_TOWER_DRAGON.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "battle/monsters/C_OBJECT_04_UNIT.h"
 #include "battle/monsters/C_OBJECT_06_UNIT.h"
@@ -64,8 +66,8 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 50: return nullptr;   // C_PVP_INFINITY_USER, endless-arena opponent
         case 51: return nullptr;   // C_PVP_INFINITY_USER_COPY, its copy
         case 52: return nullptr;   // C_PVP_INFINITY_PET, its pet
-        case 60: return nullptr;   // C_MON_TOWER_BOSS, tower boss
-        case 61: return nullptr;   // C_MON_TOWER_DRAGON, tower dragon
+        case 60: return new C_MON_TOWER_BOSS();  // tower boss
+        case 61: return new C_MON_TOWER_DRAGON();  // tower dragon
         case 62: return nullptr;   // C_MON_TOWER_HERO, tower hero
         case 63: return nullptr;   // C_MON_TOWER_HERO_COPY, its copy
         case 70: return new C_MON_TEST();         // stage monster

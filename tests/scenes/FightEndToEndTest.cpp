@@ -119,6 +119,21 @@ TEST_F(FightEndToEnd, AnEliteFieldMobRainsCoinsInSlowMotion) {
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 
+TEST_F(FightEndToEnd, TheTowerBossCountsTheHpItLosesAsTowerDamage) {
+    send("advance 10");
+    const Json::Value made = send("fight start 60 1");
+    ASSERT_TRUE(made["ok"].asBool());
+    EXPECT_EQ(made["class"].asString(), "C_MON_TOWER_BOSS");
+    const double hp = made["hp"].asDouble();
+    send("advance 1");
+    const double before = gains()["tower_damage"].asDouble();
+    send("fight hit touch 1e15");
+    EXPECT_NEAR(gains()["tower_damage"].asDouble() - before, hp, 1e-6) << "what it had, not the blow";
+    EXPECT_NEAR(gains()["time_scale"].asDouble(), gains()["normal_speed"].asDouble(), 1e-4) << "no slow motion";
+    EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+}
+
 TEST_F(FightEndToEnd, RefusalsSayWhy) {
     send("advance 10");
     EXPECT_FALSE(send("fight add 26", false)["ok"].asBool()) << "no fight yet";

@@ -465,5 +465,49 @@ TEST_F(BossMonster, AFullBagCountingThisRunsFindsShowsTheBoxAndRollsNothing) {
     EXPECT_GT(ui->getChildren().size(), shown) << "the bag-full box";
 }
 
+TEST_F(BossMonster, TowersTakeWhatIsLeftAndCountItAll) {
+    struct Case {
+        int code;
+        double hpBefore;   // fraction of the base HP
+        double killTakes;  // fraction of the base HP an instant kill takes
+    } cases[] = {{60, 0.5, 0.1}, {61, 0.5, 0.1}};
+    for (const Case& c : cases) {
+        C_BOSS_MONSTER* b = engaged(c.code, 1);
+        const double base = b->getBaseHp();
+        b->setSkillHit(base * (1 - c.hpBefore) / (1 - 0.01 * b->getDefMagic()), 3, 0, 0, nullptr);
+        m_hero->setInstantKill(1000);
+        dm->resetTowerDamage();
+        queue({0, 0});
+        b->setHit(1000, m_hero, 0);
+        // The tower boss's melee kill takes a fifth of the HP left, the dragon's a tenth of the base.
+        const double expected = c.code == 60 ? base * c.hpBefore * 0.2 : base * c.killTakes;
+        EXPECT_NEAR(dm->getTowerDamage(), expected, 1e-3) << c.code;
+        // A touch past the HP left counts only what was left, and kills without slow motion.
+        const double left = b->getHp();
+        dm->resetTowerDamage();
+        ElementHooks hooks;
+        hooks.percent = 50;
+        dm->setHooks(&hooks);
+        b->setTouchHit(1e15);
+        dm->setHooks(nullptr);
+        EXPECT_NEAR(dm->getTowerDamage(), left, 1e-3);
+        EXPECT_DOUBLE_EQ(b->getHp(), 0);
+        EXPECT_TRUE(b->isDie());
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f);
+        clearField();
+    }
+    // A melee blow that empties the HP gives no element bonus.
+    setRow("tower_boss", 1, {{13, "0"}, {20, "0"}, {9, "100"}});
+    C_BOSS_MONSTER* b = engaged(60, 1);
+    m_hero->setAttack(200, 0);
+    ElementHooks hooks;
+    hooks.percent = 50;
+    dm->setHooks(&hooks);
+    dm->resetTowerDamage();
+    queue({0, 999, 999});
+    b->setHit(1000, m_hero, 0);
+    EXPECT_NEAR(dm->getTowerDamage(), 100, 1e-6) << "the HP it had, no bonus";
+}
+
 }  // namespace
 }  // namespace monster_test
