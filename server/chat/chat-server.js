@@ -1,11 +1,14 @@
 // The game's chat server: seven channels, each keeping its last 40 lines, over Socket.IO.
 //
 //   node chat-server.js [--port N|0] [--verify-url URL] [--recheck-seconds 60] [--exit-with-stdin]
+//                       [--sockets-per-address 100] [--sockets-per-identity 3]
 //
 // Binds 127.0.0.1 and prints "listening 127.0.0.1:<port>" once bound; ends on SIGTERM (and when
 // stdin closes, with --exit-with-stdin). With --verify-url, a client's claimed account number and
 // backup id are checked with the game server (token from THORNWICK_SETTING_CHAT_VERIFY_TOKEN) and
 // lines carry the name the game server knows; without it (chat-only tests) claims are trusted.
+// At most 500 sockets in all, fewer per peer address (a new one past that is refused) and per
+// identity (the oldest of the account's sockets is closed for the new one).
 //
 // Every client event carries exactly one string; anything else is dropped with a log line. Logs
 // never hold a device id or the text of a line.
@@ -13,40 +16,6 @@
 
 const http = require("http");
 const { Server } = require("socket.io");
-
-// ------------------------------------------------------------------------------------ options
-
-function parseArgs(argv) {
-  const o = { port: 9002, verifyUrl: "", recheckSeconds: 60, exitWithStdin: false };
-  for (let i = 0; i < argv.length; i += 1) {
-    const a = argv[i];
-    const next = () => {
-      if (i + 1 >= argv.length) throw new Error(`${a} needs a value`);
-      i += 1;
-      return argv[i];
-    };
-    if (a === "--port") o.port = Number(next());
-    else if (a === "--verify-url") o.verifyUrl = next();
-    else if (a === "--recheck-seconds") o.recheckSeconds = Number(next());
-    else if (a === "--exit-with-stdin") o.exitWithStdin = true;
-    else throw new Error(`unknown argument ${a}`);
-  }
-  if (!Number.isInteger(o.port) || o.port < 0 || o.port > 65535) throw new Error("bad --port");
-  if (!Number.isFinite(o.recheckSeconds) || o.recheckSeconds < 0) throw new Error("bad --recheck-seconds");
-  if (o.verifyUrl && !/^http:\/\/(127\.\d+\.\d+\.\d+|localhost|\[::1\]):\d+\//.test(o.verifyUrl))
-    throw new Error("--verify-url must be a loopback http address");
-  return o;
-}
-
-let options;
-try {
-  options = parseArgs(process.argv.slice(2));
-} catch (e) {
-  process.stderr.write(`chat-server: ${e.message}\n`);
-  process.stderr.write("usage: node chat-server.js [--port N|0] [--verify-url URL] [--recheck-seconds S] [--exit-with-stdin]\n");
-  process.exit(2);
-}
-const verifyToken = process.env.THORNWICK_SETTING_CHAT_VERIFY_TOKEN || "";
 
 // ------------------------------------------------------------------------------------ limits
 
@@ -62,6 +31,47 @@ const NAME_MAX_BYTES = 30;
 const DEVICE_ID_MAX_BYTES = 64;
 const VERIFY_TIMEOUT_MS = 2000;
 const RESERVED_NAMES = new Set(["운영자", "Master", "ThornWick"]);
+
+// ------------------------------------------------------------------------------------ options
+
+function parseArgs(argv) {
+  const o = {
+    port: 9002, verifyUrl: "", recheckSeconds: 60, exitWithStdin: false, socketsPerAddress: 100, socketsPerIdentity: 3,
+  };
+  for (let i = 0; i < argv.length; i += 1) {
+    const a = argv[i];
+    const next = () => {
+      if (i + 1 >= argv.length) throw new Error(`${a} needs a value`);
+      i += 1;
+      return argv[i];
+    };
+    if (a === "--port") o.port = Number(next());
+    else if (a === "--verify-url") o.verifyUrl = next();
+    else if (a === "--recheck-seconds") o.recheckSeconds = Number(next());
+    else if (a === "--exit-with-stdin") o.exitWithStdin = true;
+    else if (a === "--sockets-per-address") o.socketsPerAddress = Number(next());
+    else if (a === "--sockets-per-identity") o.socketsPerIdentity = Number(next());
+    else throw new Error(`unknown argument ${a}`);
+  }
+  if (!Number.isInteger(o.port) || o.port < 0 || o.port > 65535) throw new Error("bad --port");
+  if (!Number.isFinite(o.recheckSeconds) || o.recheckSeconds < 0) throw new Error("bad --recheck-seconds");
+  for (const [name, v] of [["--sockets-per-address", o.socketsPerAddress], ["--sockets-per-identity", o.socketsPerIdentity]])
+    if (!Number.isInteger(v) || v < 1 || v > MAX_SOCKETS) throw new Error(`bad ${name}`);
+  if (o.verifyUrl && !/^http:\/\/(127\.\d+\.\d+\.\d+|localhost|\[::1\]):\d+\//.test(o.verifyUrl))
+    throw new Error("--verify-url must be a loopback http address");
+  return o;
+}
+
+let options;
+try {
+  options = parseArgs(process.argv.slice(2));
+} catch (e) {
+  process.stderr.write(`chat-server: ${e.message}\n`);
+  process.stderr.write("usage: node chat-server.js [--port N|0] [--verify-url URL] [--recheck-seconds S] [--exit-with-stdin]" +
+    " [--sockets-per-address N] [--sockets-per-identity N]\n");
+  process.exit(2);
+}
+const verifyToken = process.env.THORNWICK_SETTING_CHAT_VERIFY_TOKEN || "";
 
 // name -> [min, max] of the whole-number identity values.
 const NUMBER_EVENTS = {
@@ -217,6 +227,7 @@ function checkIdentity(socket) {
     }
     st.identity = { num, name: answer.name, blockUntilMs: answer.blockUntilMs, checkedAtMs: Date.now() };
     log(`identity holds for user ${num} (socket ${socket.id})`);
+    limitIdentity(socket, num);
     if (st.nickPending) {
       st.nickPending = false;
       socket.emit("setNickName", "setNickName ok");
@@ -228,6 +239,21 @@ function checkIdentity(socket) {
     if (st.checking === run) st.checking = null;
   });
   return run;
+}
+
+// An account holds at most --sockets-per-identity checked sockets: the oldest make room for the
+// newest (a client reconnecting before its old socket timed out keeps working).
+function limitIdentity(socket, num) {
+  const others = [];
+  for (const other of io.sockets.sockets.values()) {  // in the order they connected
+    const os = other.data.st;
+    if (other !== socket && os && os.identity && os.identity.num === num) others.push(other);
+  }
+  while (others.length >= options.socketsPerIdentity) {
+    const oldest = others.shift();
+    log(`socket ${oldest.id} of user ${num} closed: over ${options.socketsPerIdentity} sockets for one account`);
+    oldest.disconnect(true);
+  }
 }
 
 // Another socket of the same account holding another id may be a stale device: its client asks
@@ -273,6 +299,28 @@ function lineAllowed(num, now) {
   return true;
 }
 
+// What a line and an item announcement both need before they go out: an identity that holds
+// (re-read from the game server when due), a channel, and no chat block on the account. Null,
+// with a log line saying which was missing, when one fails.
+async function speaker(socket, what) {
+  const st = socket.data.st;
+  if (st.checking) await st.checking;
+  const id = await freshIdentity(socket);
+  if (!id) {
+    log(`${what} dropped from socket ${socket.id}: no identity`);
+    return null;
+  }
+  if (!st.channel) {
+    log(`${what} dropped from user ${id.num}: in no channel`);
+    return null;
+  }
+  if (id.blockUntilMs > Date.now()) {
+    log(`${what} dropped from user ${id.num}: chat blocked`);
+    return null;
+  }
+  return id;
+}
+
 async function say(socket, text) {
   const st = socket.data.st;
   if (!cleanText(text) || utf8Bytes(text) < LINE_MIN_BYTES || utf8Bytes(text) > LINE_MAX_BYTES ||
@@ -280,21 +328,9 @@ async function say(socket, text) {
     log(`say dropped from socket ${socket.id}: not a line (${utf8Bytes(text)} bytes)`);
     return;
   }
-  if (st.checking) await st.checking;
-  const id = await freshIdentity(socket);
-  if (!id) {
-    log(`say dropped from socket ${socket.id}: no identity`);
-    return;
-  }
-  if (!st.channel) {
-    log(`say dropped from user ${id.num}: in no channel`);
-    return;
-  }
+  const id = await speaker(socket, "say");
+  if (!id) return;
   const now = Date.now();
-  if (id.blockUntilMs > now) {
-    log(`say dropped from user ${id.num}: chat blocked`);
-    return;
-  }
   if (!lineAllowed(id.num, now)) {
     log(`say dropped from user ${id.num}: too fast`);
     return;
@@ -336,12 +372,8 @@ async function itemPush(socket, text) {
     log(`setItemPushMessage dropped from socket ${socket.id}: bad payload`);
     return;
   }
-  if (st.checking) await st.checking;
-  const id = st.identity;
-  if (!id || !st.channel) {
-    log(`setItemPushMessage dropped from socket ${socket.id}: no identity or channel`);
-    return;
-  }
+  const id = await speaker(socket, "setItemPushMessage");
+  if (!id) return;
   const now = Date.now();
   if (now - st.lastItemMs < 10000) {
     log(`setItemPushMessage dropped from user ${id.num}: too fast`);
@@ -470,10 +502,29 @@ const io = new Server(httpServer, {
   maxHttpBufferSize: 16 * 1024,
   cors: { origin: false },
   allowRequest: (req, callback) => {
-    const full = io.engine.clientsCount >= MAX_SOCKETS;
-    if (full) log("connection refused: server full");
-    callback(null, !full);
+    if (io.engine.clientsCount >= MAX_SOCKETS) {
+      log("connection refused: server full");
+      return callback(null, false);
+    }
+    // One peer never holds the whole server: past its share, its new sockets are refused.
+    if ((socketsByAddress.get(req.socket.remoteAddress) || 0) >= options.socketsPerAddress) {
+      log(`connection refused: ${options.socketsPerAddress} sockets from one address`);
+      return callback(null, false);
+    }
+    return callback(null, true);
   },
+});
+
+// Open sockets per peer address, from the handshake to the close.
+const socketsByAddress = new Map();
+io.engine.on("connection", (raw) => {
+  const address = raw.remoteAddress;
+  socketsByAddress.set(address, (socketsByAddress.get(address) || 0) + 1);
+  raw.once("close", () => {
+    const left = (socketsByAddress.get(address) || 1) - 1;
+    if (left > 0) socketsByAddress.set(address, left);
+    else socketsByAddress.delete(address);
+  });
 });
 
 io.on("connection", (socket) => {

@@ -4,7 +4,8 @@
 const { describe, test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const {
-  startChat, stopChild, startGameServer, stopGameServer, post, newAccount, connect, next, collect, sleep, identify, TOKEN,
+  startChat, stopChild, startGameServer, stopGameServer, post, newAccount, connect, next, collect, sleep, identify, logLine,
+  TOKEN,
 } = require("./peers");
 
 // Claims the trusted server takes as they stand.
@@ -17,8 +18,8 @@ const claim = (name = "Tester") => {
 // Opens clients on the suite's chat server and remembers them for the suite's end.
 function clients(getChat) {
   const sockets = [];
-  const open = async () => {
-    const s = await connect(getChat());
+  const open = async (opts) => {
+    const s = await connect(getChat(), opts);
     sockets.push(s);
     return s;
   };
@@ -264,6 +265,33 @@ describe("chat server checking identities with the game server", () => {
     assert.equal(JSON.parse(await next(s, "mySaying")).user_saying, "free again");
   });
 
+  test("a chat block holds item announcements back as it holds lines", async () => {
+    const acc = await newAccount(game);
+    const s = await open();
+    await identify(s, acc, { channel: "4" });
+    const listener = await open();
+    await identify(listener, await newAccount(game), { channel: "4" });
+    await post(game.port, "/__test/moderation", `user_num=${acc.num}&chat_block_seconds=600`);
+    const from = chat.log.length;
+    s.emit("setItemPushMessage", '{"item_type":1, "item_number":2}');
+    await logLine(chat, new RegExp(`setItemPushMessage dropped from user ${acc.num}: chat blocked`), 3000, from);
+    assert.deepEqual(listener.seen.filter((e) => e.event === "chatItemPushMessage"), []);
+    await post(game.port, "/__test/moderation", `user_num=${acc.num}&lift=chat`);
+    s.emit("setItemPushMessage", '{"item_type":1, "item_number":3}');
+    assert.equal(JSON.parse(await next(listener, "chatItemPushMessage")).item_num, 3);
+  });
+
+  test("an identity that stops holding announces nothing", async () => {
+    const acc = await newAccount(game);
+    const s = await open();
+    await identify(s, acc, { channel: "2" });
+    await post(game.port, "/__test/moderation", `user_num=${acc.num}&forever=1`);
+    const from = chat.log.length;
+    s.emit("setItemPushMessage", '{"item_type":1, "item_number":2}');
+    await logLine(chat, /setItemPushMessage dropped from socket .*: no identity/, 3000, from);
+    assert.deepEqual(s.seen.filter((e) => e.event === "chatItemPushMessage"), []);
+  });
+
   test("an account banned for good gets no identity", async () => {
     const acc = await newAccount(game);
     await post(game.port, "/__test/moderation", `user_num=${acc.num}&forever=1`);
@@ -287,5 +315,41 @@ describe("chat server checking identities with the game server", () => {
     await identify(s, acc);
     await sleep(200);
     for (const text of [chat.log, game.out, game.log]) assert.ok(!text.includes(acc.backupId));
+  });
+});
+
+describe("chat server socket caps", () => {
+  let chat;
+  const { sockets, open } = clients(() => chat);
+  before(async () => {
+    chat = await startChat(["--sockets-per-address", "4", "--sockets-per-identity", "2"]);
+  });
+  after(async () => {
+    sockets.forEach((s) => s.disconnect());
+    await stopChild(chat);
+  });
+
+  test("one peer address holds its share of sockets, never the whole server", async () => {
+    for (let i = 0; i < 4; i += 1) await open({ localAddress: "127.0.0.2" });
+    await assert.rejects(open({ localAddress: "127.0.0.2" }));
+    await logLine(chat, /connection refused: 4 sockets from one address/);
+    const other = await open({ localAddress: "127.0.0.3" });
+    await identify(other, claim("OtherPeer"));
+    other.emit("say", "still open");
+    assert.equal(JSON.parse(await next(other, "mySaying")).user_saying, "still open");
+  });
+
+  test("an account's oldest sockets make room for its newest", async () => {
+    const who = claim("Many");
+    const [first, second, third] = [await open({ localAddress: "127.0.0.4" }), await open({ localAddress: "127.0.0.4" }),
+      await open({ localAddress: "127.0.0.5" })];
+    const firstGone = new Promise((r) => first.once("disconnect", r));
+    await identify(first, who);
+    await identify(second, { ...who });
+    await identify(third, { ...who });
+    await firstGone;
+    assert.equal(second.connected && third.connected, true);
+    third.emit("say", "newest speaks");
+    assert.equal(JSON.parse(await next(third, "mySaying")).user_saying, "newest speaks");
   });
 });

@@ -107,9 +107,11 @@ async function newAccount(game) {
   return { num: Number(v.user_num), name: v.name, backupId: v.backup_id, uuid: v.uuid };
 }
 
-// A client that records every event it gets.
-function connect(chat) {
-  const socket = io(`http://127.0.0.1:${chat.port}`, { transports: ["websocket"], forceNew: true, reconnection: false });
+// A client that records every event it gets; `opts` go to the Socket.IO client (localAddress
+// "127.0.0.2" makes another peer address on the loopback device).
+function connect(chat, opts = {}) {
+  const socket = io(`http://127.0.0.1:${chat.port}`,
+    { transports: ["websocket"], forceNew: true, reconnection: false, ...opts });
   socket.seen = [];
   socket.onAny((event, ...args) => socket.seen.push({ event, args }));
   return new Promise((resolve, reject) => {
@@ -141,6 +143,20 @@ async function collect(socket, event, ms) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Waits until the peer's log has a line matching `pattern` after its first `from` characters.
+function logLine(peer, pattern, ms = 3000, from = 0) {
+  return new Promise((resolve, reject) => {
+    const t0 = Date.now();
+    const poll = () => {
+      const hit = peer.log.slice(from).split("\n").find((l) => pattern.test(l));
+      if (hit) return resolve(hit);
+      if (Date.now() - t0 > ms) return reject(new Error(`no log line ${pattern} within ${ms} ms`));
+      setTimeout(poll, 10);
+    };
+    poll();
+  });
+}
+
 // The client's identity step; resolves once setNickName is acknowledged (rejects when it is not).
 async function identify(socket, who, { level = 10, rank = 5, channel = "1", ms = 3000 } = {}) {
   const from = socket.seen.length;
@@ -157,5 +173,5 @@ async function identify(socket, who, { level = 10, rank = 5, channel = "1", ms =
 
 module.exports = {
   startChat, stopChild, startGameServer, stopGameServer, post, newAccount, connect, next, collect, sleep, identify,
-  TOKEN,
+  logLine, TOKEN,
 };
