@@ -155,6 +155,8 @@ void C_SERVER_DATA_MANAGER::onPostNameChange(eng::Node* layer, const std::string
     f.add("user_num", dm->getUserNumber()).add("change_name", name).add("user_uuid", dm->getUUID());
     eng::log("post check = %s", name.c_str());
     eng::log("post check = %s", f.logText().c_str());
+    // Last and unlogged: the server renames only for the device holding the current backup id.
+    f.add("backup_id", dm->getBackupId());
     post({"user_name_change.php?", f.str(), "POST NAME CHECK", &C_SERVER_DATA_MANAGER::onRequestNameChange, true},
          layer);
     m_bIsName = false;

@@ -88,7 +88,9 @@ void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(eng::HttpClient*,
 // ------------------------------------------------------------------------------------ backup code
 
 void C_SERVER_DATA_MANAGER::onPostGetBackupKey(eng::Node* layer) {
-    post("get_data_bakup_code.php?", identityForm(false, false), "onPostGetBackupKey",
+    // A new code restores the account anywhere: the server hands one only to the device that
+    // holds the current backup id.
+    post("get_data_bakup_code.php?", identityForm(false, true), "onPostGetBackupKey",
          &C_SERVER_DATA_MANAGER::onRequestGetBackupKey, layer);
     openLoading(layer);
 }
@@ -304,7 +306,8 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidReset(eng::HttpClient*, eng::HttpRe
 // ------------------------------------------------------------------------------------ uuid reset
 
 void C_SERVER_DATA_MANAGER::onPostUuidReset(eng::Node* layer) {
-    post("user_uuid_reset.php?", identityForm(false, false), "onPostUuidReset", &C_SERVER_DATA_MANAGER::onRequestUuidReset,
+    // The backup id proves this is the account's current device, not one restored away from.
+    post("user_uuid_reset.php?", identityForm(false, true), "onPostUuidReset", &C_SERVER_DATA_MANAGER::onRequestUuidReset,
          layer);
     openLoading(layer);
 }

@@ -78,6 +78,9 @@ bool isSensitiveField(std::string_view key) {
         "result_key"};
     for (auto k : kSensitive)
         if (k == key) return true;
+    // Every kind of uuid (master_uuid, member keys), key, token and code, whatever the request calls it.
+    for (std::string_view part : {"uuid", "key", "token", "code", "backup", "password"})
+        if (key.find(part) != std::string_view::npos) return true;
     return false;
 }
 
@@ -151,7 +154,8 @@ std::string FormBody::redacted() const {
         if (!out.empty()) out += '&';
         out += k;
         out += '=';
-        out += isSensitiveField(k) ? std::string("***") : v;
+        const bool plainNumber = !v.empty() && v.size() <= 12 && parseInteger(v).has_value();
+        out += plainNumber && !isSensitiveField(k) ? v : std::string("***");
     }
     return out;
 }

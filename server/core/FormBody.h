@@ -27,7 +27,8 @@ public:
     std::optional<double> number(const std::string& key) const;  // finite only
 
     const std::map<std::string, std::string>& fields() const { return fields_; }
-    // "key=value&..." with sensitive values replaced by "***", for logs.
+    // "key=value&..." for logs: only whole numbers of fields that are no credential are shown;
+    // every other value (names, texts, uuids of any kind, keys, codes, saves) is "***".
     std::string redacted() const;
 
 private:

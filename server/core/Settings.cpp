@@ -152,7 +152,7 @@ Settings Settings::fromJson(const Json::Value& doc) {
     const Json::Value& lim = doc["limits"];
     s.accountsPerMinutePerSource = lim.get("accounts_per_minute_per_source", s.accountsPerMinutePerSource).asInt();
     s.restorePerMinutePerSource = lim.get("restore_per_minute_per_source", s.restorePerMinutePerSource).asInt();
-    s.restorePerMinuteGlobal = lim.get("restore_per_minute_global", s.restorePerMinuteGlobal).asInt();
+    s.restorePerMinutePerCode = lim.get("restore_per_minute_per_code", s.restorePerMinutePerCode).asInt();
     s.actionsPerMinute = lim.get("actions_per_minute", s.actionsPerMinute).asInt();
     s.reportsPerDay = lim.get("reports_per_day", s.reportsPerDay).asInt();
     s.backupCodesPerDay = lim.get("backup_codes_per_day", s.backupCodesPerDay).asInt();
@@ -161,6 +161,12 @@ Settings Settings::fromJson(const Json::Value& doc) {
     s.resetWindowSeconds = win.get("backup_id_reset_seconds", Json::Int64(s.resetWindowSeconds)).asInt64();
     s.offlineMinSeconds = win.get("offline_min_seconds", Json::Int64(s.offlineMinSeconds)).asInt64();
     s.httpThreads = doc.get("http_threads", s.httpThreads).asInt();
+    s.httpConnectionsPerPeer = doc.get("http_connections_per_peer", s.httpConnectionsPerPeer).asInt();
+    const Json::Value& http = doc["http_limits"];
+    s.httpIdleSeconds = http.get("idle_seconds", s.httpIdleSeconds).asDouble();
+    s.httpHeaderSeconds = http.get("header_seconds", s.httpHeaderSeconds).asDouble();
+    s.httpRequestSeconds = http.get("request_seconds", s.httpRequestSeconds).asDouble();
+    s.httpTransferSeconds = http.get("transfer_seconds", s.httpTransferSeconds).asDouble();
     s.attendanceRewards = rewards(doc["attendance_rewards"], defaultAttendance());
     s.thanksRewards = rewards(doc["thanks_rewards"], defaultThanks());
     for (const auto& w : doc["reserved_names"])

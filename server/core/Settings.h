@@ -42,15 +42,20 @@ struct Settings {
     size_t otherCapBytes = 16u << 10;
 
     int accountsPerMinutePerSource = 30;
+    // Failed restores (a code that names no account) per source and per code tried, a minute.
     int restorePerMinutePerSource = 10;
-    int restorePerMinuteGlobal = 60;
+    int restorePerMinutePerCode = 5;
     int actionsPerMinute = 10;
     int reportsPerDay = 20;
     int backupCodesPerDay = 5;
     int64_t ticketSeconds = 600;
     int64_t resetWindowSeconds = 900;
     int64_t offlineMinSeconds = 600;
-    int httpThreads = 512;
+    int httpThreads = 512;              // connections served at once, in all
+    int httpConnectionsPerPeer = 256;   // of them, from one peer address
+    // Waits on a connection (http_limits, in seconds): idle between requests, the request line and
+    // headers, the whole request with its body, one write.
+    double httpIdleSeconds = 5, httpHeaderSeconds = 5, httpRequestSeconds = 10, httpTransferSeconds = 10;
 
     std::vector<Reward> attendanceRewards;  // 28 rows
     std::vector<Reward> thanksRewards;      // 13 rows

@@ -115,10 +115,11 @@ ScriptReply nameInsert(ScriptCall& call) {
 }
 
 ScriptReply nameChange(ScriptCall& call) {
-    // The pair travels as user_num and user_uuid with the new name between them.
+    // The pair travels as user_num and user_uuid with the new name between them, then the
+    // backup id: a rename is the account's identity, so a stale device cannot make one.
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
-        if (checkPair(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
         auto name = call.form.text("change_name");
         if (const char* refusal = nameRefusal(call, name, un)) return refusal;
         exec(*call.ctx.db, "UPDATE account SET name = ?, name_key = ? WHERE user_num = ?",

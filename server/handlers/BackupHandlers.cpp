@@ -95,7 +95,9 @@ bool hasSave(Database& db, int64_t un) {
 ScriptReply backupCode(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
-        if (checkPair(call, un) != IdCheck::Ok) return tok::NoUserData;
+        // A new code restores the account anywhere: only the device holding the current backup
+        // id may have one, never a stale device that kept the number and uuid.
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NoUserData;
         Database& db = *call.ctx.db;
         if (!hasSave(db, un)) return tok::NoUserData;
         auto acc = Accounts::byNum(db, un);
@@ -127,11 +129,14 @@ void pruneTickets(ServerContext& ctx, int64_t now) {
 ScriptReply restore(ScriptCall& call) {
     ServerContext& ctx = call.ctx;
     int64_t now = ctx.clock.now();
-    // Codes are 10 of 32 symbols: guessing is held back per source and overall.
-    if (!ctx.restoreSourceLimiter.allow(call.source, now) || !ctx.restoreGlobalLimiter.allow("all", now))
-        return tok::BackupCodeInvalid;
+    // Codes are 10 of 32 symbols: guessing is held back by counting failures per source and per
+    // code tried. Never overall: junk from one sender must not make every real code "invalid".
+    if (ctx.restoreSourceLimiter.full(call.source, now)) return tok::BackupCodeInvalid;
     auto code = call.form.bounded("backup_code", kCodeBytes);
-    if (!code || code->empty()) return tok::BackupCodeInvalid;
+    if (!code || code->empty() || ctx.restoreCodeLimiter.full(*code, now)) {
+        ctx.restoreSourceLimiter.record(call.source, now);
+        return tok::BackupCodeInvalid;
+    }
 
     struct Found {
         const char* refusal = nullptr;
@@ -160,6 +165,10 @@ ScriptReply restore(ScriptCall& call) {
         out.channel = allDigits(acc->channel) ? acc->channel : "0";
         return out;
     });
+    if (f.refusal == tok::BackupCodeInvalid) {
+        ctx.restoreSourceLimiter.record(call.source, now);
+        ctx.restoreCodeLimiter.record(*code, now);
+    }
     if (f.refusal) return f.refusal;
 
     pruneTickets(ctx, now);
@@ -234,7 +243,11 @@ ScriptReply backupIdReset(ScriptCall& call) {
 ScriptReply uuidReset(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
-        IdCheck check = checkPair(call, un);
+        // A new uuid locks every other device out: a stale device (the number and uuid kept from
+        // before a restore elsewhere) must not take the account from the one holding the current
+        // backup id. Its client knows the uuid refusal, so that is what it gets.
+        IdCheck check = checkTriple(call, un);
+        if (check == IdCheck::StaleBackupId) return tok::UuidInvalid;
         if (check != IdCheck::Ok) return resetRefusal(check);
         return Accounts::rotateUuid(*call.ctx.db, un);
     });

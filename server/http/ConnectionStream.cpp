@@ -15,6 +15,21 @@ namespace {
 constexpr size_t kReadAhead = 64 * 1024;
 // Long waits are cut into slices so a stopping server is noticed quickly.
 constexpr int kSliceMs = 50;
+// After a refused request: how long and how much the client may still send before the close.
+constexpr auto kLingerTime = std::chrono::seconds(2);
+constexpr size_t kLingerBytes = 64u << 20;
+
+// Marks the stream as blocked on its peer for as long as it lives.
+class WaitingMark {
+public:
+    explicit WaitingMark(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
+    ~WaitingMark() { flag_ = false; }
+    WaitingMark(const WaitingMark&) = delete;
+    WaitingMark& operator=(const WaitingMark&) = delete;
+
+private:
+    std::atomic<bool>& flag_;
+};
 
 void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
     char host[NI_MAXHOST] = {0};
@@ -29,9 +44,17 @@ void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
 }  // namespace
 
 ConnectionStream::ConnectionStream(int sock, Limits limits, const std::atomic<bool>& running)
-    : sock_(sock), limits_(limits), running_(running), buffer_(kReadAhead) {}
+    : sock_(sock), limits_(limits), running_(running), buffer_(kReadAhead) {
+    enter(Phase::Idle);
+}
+
+void ConnectionStream::enter(Phase p) {
+    phaseSince_ = Clock::now().time_since_epoch().count();
+    phase_ = static_cast<int>(p);
+}
 
 bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
+    WaitingMark mark(waiting_);
     for (;;) {
         if (!running_) return false;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -61,15 +84,35 @@ ssize_t ConnectionStream::fill(Clock::time_point deadline) {
 }
 
 bool ConnectionStream::awaitRequest() {
+    enter(Phase::Idle);
     if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return false;
+    enter(Phase::Request);
     inHeaders_ = true;
     newlines_ = 0;
-    headerDeadline_ = Clock::now() + limits_.header;
+    const auto now = Clock::now();
+    requestDeadline_ = now + limits_.request;
+    headerDeadline_ = std::min(requestDeadline_, now + limits_.header);
     return true;
 }
 
+// One deadline for the whole request, not one per read: a client sending a byte now and then
+// can keep a connection no longer than the request time.
 ConnectionStream::Clock::time_point ConnectionStream::readDeadline() const {
-    return inHeaders_ ? headerDeadline_ : Clock::now() + limits_.transfer;
+    return inHeaders_ ? headerDeadline_ : requestDeadline_;
+}
+
+void ConnectionStream::linger() {
+    enter(Phase::Idle);
+    ::shutdown(sock_, SHUT_WR);
+    const auto deadline = Clock::now() + kLingerTime;
+    size_t dropped = end_ - begin_;
+    begin_ = end_ = 0;
+    while (dropped < kLingerBytes) {
+        ssize_t n = fill(deadline);
+        if (n <= 0) break;  // the client closed too, or the moment passed
+        dropped += static_cast<size_t>(n);
+        begin_ = end_ = 0;
+    }
 }
 
 bool ConnectionStream::is_readable() const { return begin_ < end_ || wait(POLLIN, readDeadline()); }

@@ -1,9 +1,11 @@
 #include "server/http/GameServer.h"
 
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -12,12 +14,12 @@
 #include "server/core/Accounts.h"
 #include "server/core/DbError.h"
 #include "server/core/Mailbox.h"
+#include "server/core/Secrets.h"
 #include "server/core/Seed.h"
 #include "server/handlers/ScriptFamilies.h"
 #include "server/handlers/ChatIdentity.h"
 #include "server/handlers/FileDownload.h"
 #include "server/handlers/HandlerUtil.h"
-#include "server/http/ThreadsOnDemand.h"
 
 namespace fs = std::filesystem;
 
@@ -76,14 +78,39 @@ GameServer::~GameServer() { stop(); }
 
 void GameServer::routes() {
     const Settings& s = ctx_->settings;
-    // The caps are ours to enforce (handleScript answers 413 for any body over its script's cap,
-    // whatever its size); the HTTP layer's own limit would answer 400 first.
+    // The caps are ours to enforce, from the headers (admit) and while a chunked body arrives;
+    // the HTTP layer's own limit would answer 400 first.
     http_.set_payload_max_length(std::numeric_limits<size_t>::max());
-    // A thread per connection, started when the connection is accepted (up to the ceiling), so
-    // no connection, busy or idle, makes another client wait.
-    size_t threads = static_cast<size_t>(std::max(8, s.httpThreads));
-    http_.new_task_queue = [threads] { return new ThreadsOnDemand(threads); };
+    auto ms = [](double seconds) {
+        return std::chrono::milliseconds(static_cast<int64_t>(std::max(0.001, seconds) * 1000));
+    };
+    ConnectionStream::Limits limits{ms(s.httpIdleSeconds), ms(s.httpHeaderSeconds), ms(s.httpRequestSeconds),
+                                    ms(s.httpTransferSeconds)};
+    const size_t threads = static_cast<size_t>(std::max(8, s.httpThreads));
+    const size_t perPeer = std::min(threads, static_cast<size_t>(std::max(1, s.httpConnectionsPerPeer)));
+    http_.configure(limits, {threads, perPeer});
     http_.set_tcp_nodelay(true);
+    // Every request is judged on its line and headers before a byte of its body is read: the
+    // route, the chat token and the announced size. A client that waits for "100 Continue"
+    // gets the refusal instead and sends nothing.
+    auto refuse = [this](const httplib::Request& req, httplib::Response& res) {
+        Admission a = admit(req);
+        if (!a.refusal) return false;
+        res.status = a.refusal;
+        res.set_content("", "text/plain; charset=utf-8");
+        if (a.bodyFollows) {
+            res.set_header("Connection", "close");
+            HttpServer::endConnectionAfterReply();
+        }
+        logRequest(req.method + " " + loggedPath(req.path), a.refusal, 0, 0);
+        return true;
+    };
+    http_.set_pre_routing_handler([refuse](const httplib::Request& req, httplib::Response& res) {
+        return refuse(req, res) ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
+    });
+    http_.set_expect_100_continue_handler([refuse](const httplib::Request& req, httplib::Response& res) {
+        return refuse(req, res) ? res.status : 100;
+    });
 
     auto scripts = [this](const ScriptTable& table, const std::string& base) {
         return [this, &table, base](const httplib::Request& req, httplib::Response& res,
@@ -94,16 +121,19 @@ void GameServer::routes() {
     http_.Post(R"(/thornwick/([^/]*))", scripts(game_, "/thornwick/"));
     http_.Post(R"(/guild/([^/]*))", scripts(guild_, "/guild/"));
     if (options_.testMode) http_.Post(R"(/__test/([^/]*))", scripts(test_, "/__test/"));
-    http_.Post("/internal/chat_identity", [this](const httplib::Request& req, httplib::Response& res) {
+    http_.Post("/internal/chat_identity", [this](const httplib::Request& req, httplib::Response& res,
+                                                 const httplib::ContentReader& reader) {
         auto started = std::chrono::steady_clock::now();
         std::string token = req.get_header_value(ChatIdentity::kTokenHeader);
-        ChatIdentity::Reply r = req.body.size() > ctx_->settings.otherCapBytes
-                                    ? ChatIdentity::Reply{413, ""}
-                                    : ChatIdentity::answer(*ctx_, req.remote_addr, token, req.body);
+        std::string body;
+        const Body read = readBody(req, reader, ctx_->settings.otherCapBytes, body);
+        ChatIdentity::Reply r = read == Body::Whole ? ChatIdentity::answer(*ctx_, req.remote_addr, token, body)
+                                                    : ChatIdentity::Reply{read == Body::OverCap ? 413 : 400, ""};
+        if (read != Body::Whole) res.set_header("Connection", "close");
         res.status = r.status;
         res.set_content(r.body, r.status == 200 ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        logRequest("POST /internal/chat_identity", r.status, req.body.size(), ms);
+        logRequest("POST /internal/chat_identity", r.status, body.size(), ms);
     });
     http_.Get(R"(/thornwick/file/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         handleFile(req, res);
@@ -114,51 +144,95 @@ void GameServer::routes() {
     });
 }
 
+GameServer::Admission GameServer::admit(const httplib::Request& req) const {
+    Admission a;
+    // Only a length in plain digits or a chunked body say where a body ends; with neither there
+    // is none (reading would wait for a close).
+    const std::string encoding = req.get_header_value("Transfer-Encoding");
+    const bool chunked = req.has_header("Transfer-Encoding");
+    const std::string length = req.get_header_value("Content-Length");
+    std::optional<int64_t> declared = int64_t{0};
+    if (!chunked && req.has_header("Content-Length"))
+        declared = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos ? parseInteger(length)
+                                                                                                   : std::nullopt;
+    a.bodyFollows = chunked || !declared || *declared > 0;
+    if ((chunked && strcasecmp(encoding.c_str(), "chunked") != 0) || !declared) {
+        a.refusal = 400;
+        return a;
+    }
+    const ScriptTable::Entry* entry = nullptr;
+    size_t cap = 0;
+    auto script = [&](const ScriptTable& table, const char* base) {
+        const std::string name = req.path.substr(std::strlen(base));
+        if (name.find('/') != std::string::npos) return false;
+        entry = table.find(name);
+        cap = entry && entry->capBytes ? entry->capBytes : ctx_->settings.otherCapBytes;
+        return true;
+    };
+    auto startsWith = [&](const char* base) { return req.path.rfind(base, 0) == 0; };
+    bool known = false;
+    if (req.method == "POST" && startsWith("/thornwick/")) known = script(game_, "/thornwick/") && entry;
+    else if (req.method == "POST" && startsWith("/guild/")) known = script(guild_, "/guild/") && entry;
+    else if (req.method == "POST" && options_.testMode && startsWith("/__test/")) known = script(test_, "/__test/") && entry;
+    else if (req.method == "POST" && req.path == "/internal/chat_identity") {
+        known = true;
+        cap = ctx_->settings.otherCapBytes;
+        // The caller is judged before its body is read; the answer still never says which check failed.
+        const std::string& expected = ctx_->settings.chatVerifyToken;
+        const bool tokenOk = !expected.empty() && Secrets::equal(req.get_header_value(ChatIdentity::kTokenHeader), expected);
+        if (!ChatIdentity::isLoopback(req.remote_addr) || !tokenOk) {
+            a.refusal = 403;
+            return a;
+        }
+    } else if ((req.method == "GET" || req.method == "HEAD") && startsWith("/thornwick/file/")) {
+        known = true;
+        cap = 0;  // a download carries no body
+    }
+    if (!known) a.refusal = 404;
+    else if (declared && static_cast<uint64_t>(*declared) > cap) a.refusal = 413;
+    return a;
+}
+
+GameServer::Body GameServer::readBody(const httplib::Request& req, const httplib::ContentReader& reader, size_t cap,
+                                      std::string& body) {
+    if (!req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) return Body::Whole;
+    // A length was checked against the cap before (admit): one allocation for the whole body (a
+    // save is most of a megabyte) instead of regrowing.
+    if (auto declared = parseInteger(req.get_header_value("Content-Length")); declared && *declared > 0)
+        body.reserve(std::min(cap, static_cast<size_t>(*declared)));
+    // A chunked body is counted as it arrives and cut at the cap: the rest is never read.
+    bool over = false;
+    bool ok = reader([&](const char* data, size_t len) {
+        if (body.size() + len > cap) {
+            over = true;
+            return false;
+        }
+        body.append(data, len);
+        return true;
+    });
+    if (!over && ok) return Body::Whole;
+    // Unread bytes (or a broken stream) follow: what comes next on the connection is no request.
+    HttpServer::endConnectionAfterReply();
+    body.clear();
+    return over ? Body::OverCap : Body::Broken;
+}
+
 void GameServer::handleScript(const ScriptTable& table, const std::string& base, const httplib::Request& req,
                               httplib::Response& res, const httplib::ContentReader& reader) {
     auto started = std::chrono::steady_clock::now();
     std::string script = req.path.substr(base.size());
+    // admit() let only known scripts through.
     const ScriptTable::Entry* entry = table.find(script);
     size_t cap = entry && entry->capBytes ? entry->capBytes : ctx_->settings.otherCapBytes;
 
-    // Read the whole body ourselves (whatever the Content-Type), keeping at most cap bytes; the
-    // rest is drained so the connection stays usable.
     std::string body;
-    bool over = false, badLength = false, closeAfter = false;
-    const bool chunked = req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
-    if (req.has_header("Content-Length") && !chunked) {
-        // Only digits: anything else ("abc", "-5", "12abc") leaves no way to tell where the body ends.
-        const std::string text = req.get_header_value("Content-Length");
-        auto declared = text.find_first_not_of("0123456789") == std::string::npos ? parseInteger(text) : std::nullopt;
-        if (!declared) badLength = true;
-        else if (static_cast<uint64_t>(*declared) > cap) over = true;
-        // One allocation for the whole body (a save is most of a megabyte) instead of regrowing.
-        else if (*declared > 0) body.reserve(static_cast<size_t>(*declared));
-    }
-    // Without a length or chunked encoding there is no body: reading would wait for a close.
-    const bool hasBody = req.has_header("Content-Length") || chunked;
-    bool readOk = true;
-    if (badLength) {
-        closeAfter = true;  // not read: nothing says where it ends
-    } else if (hasBody) {
-        // Past the cap the rest is read and dropped, so the client gets its 413 (a client still
-        // sending into a closed socket would see a reset instead) and the connection stays usable.
-        readOk = reader([&](const char* data, size_t len) {
-            if (!over && body.size() + len <= cap) body.append(data, len);
-            else over = true;
-            return true;
-        });
-    }
-
     int status = 200;
     std::string reply;
-    if (badLength) {
-        status = 400;
-    } else if (over) {
-        status = entry ? 413 : 404;
-    } else if (!readOk) {
-        status = 400;
-        closeAfter = true;
+    const Body read = readBody(req, reader, cap, body);
+    if (read == Body::OverCap) {
+        status = 413;
+    } else if (read == Body::Broken) {
+        status = 400;  // cut short or malformed chunks: nothing is handled
     } else if (!entry) {
         status = 404;
     } else if (auto form = FormBody::parse(body, entry->rawLastField); !form) {
@@ -182,7 +256,7 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
         res.set_content(reply, contentTypeFor(reply));
     else
         res.set_content("", "text/plain; charset=utf-8");
-    if (closeAfter) res.set_header("Connection", "close");
+    if (read != Body::Whole) res.set_header("Connection", "close");
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     logRequest("POST " + base + script, status, body.size(), ms);
 }
@@ -197,6 +271,12 @@ void GameServer::handleFile(const httplib::Request& req, httplib::Response& res)
         res.set_content("", "text/plain; charset=utf-8");
     // The file name carries a one-time token: it is not logged.
     logRequest("GET /thornwick/file/***", status, 0, 0);
+}
+
+std::string GameServer::loggedPath(const std::string& path) {
+    // A download's file name carries a one-time token; other paths name a script at most.
+    if (path.rfind("/thornwick/file/", 0) == 0) return "/thornwick/file/***";
+    return path.size() > 80 ? path.substr(0, 80) + "..." : path;
 }
 
 void GameServer::logRequest(const std::string& what, int status, size_t bytes, double ms) {

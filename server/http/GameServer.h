@@ -32,6 +32,9 @@ public:
     void stop();
 
     int port() const { return port_; }
+    // Connections served now, and those of them blocked on their peers (idle or slow).
+    size_t connections() const { return http_.connections(); }
+    size_t waitingConnections() const { return http_.waitingConnections(); }
     const std::string& listenAddress() const { return options_.listen; }
     ServerContext& context() { return *ctx_; }
 
@@ -39,7 +42,21 @@ public:
     void resetState();
 
 private:
+    // What the line and headers say of a request, before its body is read.
+    struct Admission {
+        int refusal = 0;           // 0: go on; else the status to answer at once
+        bool bodyFollows = false;  // unread bytes follow: the connection must end after the refusal
+    };
+    enum class Body { Whole, OverCap, Broken };  // Broken: it ended early or had malformed chunks
+
     void routes();
+    Admission admit(const httplib::Request& req) const;
+    // Reads the body into `body`, at most cap bytes; past the cap, or on a broken body, the rest
+    // stays unread and the connection ends after the reply.
+    static Body readBody(const httplib::Request& req, const httplib::ContentReader& reader, size_t cap,
+                         std::string& body);
+    // The path as the request log may show it (no download token, no endless text).
+    static std::string loggedPath(const std::string& path);
     void handleScript(const ScriptTable& table, const std::string& base, const httplib::Request& req,
                       httplib::Response& res, const httplib::ContentReader& reader);
     void handleFile(const httplib::Request& req, httplib::Response& res);

@@ -3,11 +3,26 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/http/ThreadsOnDemand.h"
+
 namespace srv {
 namespace {
 // A connection is closed after this many requests (the client opens a new one as it needs).
 constexpr size_t kRequestsPerConnection = 100000;
+// The connection this thread serves, for endConnectionAfterReply().
+thread_local ConnectionStream* tServing = nullptr;
 }  // namespace
+
+void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
+    limits_ = limits;
+    table_.setBounds(bounds.threads, bounds.perPeer);
+    const size_t threads = bounds.threads;
+    // A thread per connection, started when the connection is accepted (up to the ceiling); at
+    // the ceiling, the oldest idle or slow connections give their threads to the new ones.
+    new_task_queue = [this, threads] {
+        return new ThreadsOnDemand(threads, [this](size_t waiting) { table_.makeRoom(waiting); });
+    };
+}
 
 void HttpServer::widenBacklog(int backlog) {
     // Calling listen() again on a listening socket only updates its backlog.
@@ -16,29 +31,34 @@ void HttpServer::widenBacklog(int backlog) {
 
 void HttpServer::shutdown() {
     running_ = false;
-    {
-        // Wakes every connection waiting for its client, so stopping never waits out a time-out.
-        std::lock_guard<std::mutex> lock(openMutex_);
-        for (socket_t s : open_) ::shutdown(s, SHUT_RDWR);
-    }
+    // Wakes every connection waiting for its client, so stopping never waits out a time-out.
+    table_.endAll();
     if (is_running()) stop();
 }
 
+void HttpServer::endConnectionAfterReply() {
+    if (tServing) tServing->endAfterReply();
+}
+
 bool HttpServer::process_and_close_socket(socket_t sock) {
-    {
-        std::lock_guard<std::mutex> lock(openMutex_);
-        open_.insert(sock);
-    }
     ConnectionStream stream(sock, limits_, running_);
+    std::string peer;
+    int port = 0;
+    stream.get_remote_ip_and_port(peer, port);
     bool ok = false;
-    for (size_t served = 0; served < kRequestsPerConnection && stream.awaitRequest(); ++served) {
-        bool closed = false;
-        ok = process_request(stream, served + 1 == kRequestsPerConnection, closed, nullptr);
-        if (!ok || closed) break;
-    }
-    {
-        std::lock_guard<std::mutex> lock(openMutex_);
-        open_.erase(sock);
+    if (table_.enter(stream, peer)) {
+        tServing = &stream;
+        for (size_t served = 0; served < kRequestsPerConnection && stream.awaitRequest(); ++served) {
+            bool closed = false;
+            ok = process_request(stream, served + 1 == kRequestsPerConnection, closed, nullptr);
+            if (stream.endingAfterReply()) {
+                stream.linger();
+                break;
+            }
+            if (!ok || closed) break;
+        }
+        tServing = nullptr;
+        table_.leave(stream);
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);

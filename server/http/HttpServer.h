@@ -1,34 +1,50 @@
 #pragma once
 // The HTTP library's server with the connection handling the game server needs: each connection
-// keeps one ConnectionStream for all its requests (pipelined requests are answered in order), and
-// waits are bounded by the idle, header and transfer limits rather than the library's.
+// keeps one ConnectionStream for all its requests (pipelined requests are answered in order);
+// waits are bounded by the idle, header, request and transfer limits rather than the library's;
+// and connections are bounded per peer address and in all (ConnectionTable), the oldest idle or
+// slow ones ending first when a new client needs room.
 #include <httplib.h>
 
 #include <atomic>
-#include <mutex>
-#include <set>
 
 #include "server/http/ConnectionStream.h"
+#include "server/http/ConnectionTable.h"
 
 namespace srv {
 
 class HttpServer : public httplib::Server {
 public:
-    explicit HttpServer(ConnectionStream::Limits limits = {}) : limits_(limits) {}
+    struct Bounds {
+        size_t threads = 512;  // connections served at once, in all
+        size_t perPeer = 256;  // of them, from one peer address
+    };
 
+    HttpServer() : table_(512, 256) {}
+
+    // Before serving: the limits of every wait and the bounds on connections.
+    void configure(ConnectionStream::Limits limits, Bounds bounds);
     // The library listens with a backlog of 5: a burst of clients connecting at once would see
     // dropped SYNs and second-long stalls. Widened once bound.
     void widenBacklog(int backlog);
     // Ends every connection's waits, then stops listening and joins the connection threads.
     void shutdown();
 
+    // For a handler refusing a request before reading its body: the connection ends once this
+    // reply is written (what follows on it is no request), after a short drain of what the client
+    // still sends so that it reads the reply. Only from a handler's own thread.
+    static void endConnectionAfterReply();
+
+    // Connections served now, and those of them blocked on their peers.
+    size_t connections() const { return table_.size(); }
+    size_t waitingConnections() const { return table_.waiting(); }
+
 private:
     bool process_and_close_socket(socket_t sock) override;
 
     ConnectionStream::Limits limits_;
+    ConnectionTable table_;
     std::atomic<bool> running_{true};
-    std::mutex openMutex_;
-    std::set<socket_t> open_;  // connections being served, woken at shutdown
 };
 
 }  // namespace srv

@@ -13,7 +13,7 @@ ServerContext::ServerContext(Settings s, std::unique_ptr<Database> database, std
       names(settings.reservedNames),
       accountLimiter(settings.accountsPerMinutePerSource, 60),
       restoreSourceLimiter(settings.restorePerMinutePerSource, 60),
-      restoreGlobalLimiter(settings.restorePerMinuteGlobal, 60),
+      restoreCodeLimiter(settings.restorePerMinutePerCode, 60),
       actionLimiter(settings.actionsPerMinute, 60),
       requestLog(std::make_shared<BufferedLog>()),
       log([sink = requestLog](const std::string& line) { sink->line(line); }) {}
@@ -25,7 +25,7 @@ void ServerContext::resetState() {
     clock.setTestOffset(0);
     accountLimiter.clear();
     restoreSourceLimiter.clear();
-    restoreGlobalLimiter.clear();
+    restoreCodeLimiter.clear();
     actionLimiter.clear();
 }
 

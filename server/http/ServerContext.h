@@ -23,8 +23,8 @@ struct ServerContext {
     GameClock clock;
     NameRules names;
     RateLimiter accountLimiter;        // per source, per minute
-    RateLimiter restoreSourceLimiter;  // per source, per minute
-    RateLimiter restoreGlobalLimiter;  // all sources, per minute
+    RateLimiter restoreSourceLimiter;  // failed restores per source, per minute
+    RateLimiter restoreCodeLimiter;    // failed restores per code tried, per minute
     RateLimiter actionLimiter;         // per account, per minute
 
     // Standard error, buffered: whole lines, written in the background (BufferedLog).

@@ -2,16 +2,22 @@
 
 namespace srv {
 
-ThreadsOnDemand::ThreadsOnDemand(size_t most) : most_(most < 1 ? 1 : most) {}
+ThreadsOnDemand::ThreadsOnDemand(size_t most, std::function<void(size_t)> waiting)
+    : most_(most < 1 ? 1 : most), waiting_(std::move(waiting)) {}
 
 ThreadsOnDemand::~ThreadsOnDemand() { shutdown(); }
 
 void ThreadsOnDemand::enqueue(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back(std::move(fn));
-    // A job waiting behind a busy thread would wait for that whole connection: start another.
-    if (idle_ < jobs_.size() && threads_.size() < most_) threads_.emplace_back([this] { work(); });
-    ready_.notify_one();
+    size_t waiting = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back(std::move(fn));
+        // A job waiting behind a busy thread would wait for that whole connection: start another.
+        if (idle_ < jobs_.size() && threads_.size() < most_) threads_.emplace_back([this] { work(); });
+        else if (idle_ < jobs_.size()) waiting = jobs_.size() - idle_;
+        ready_.notify_one();
+    }
+    if (waiting && waiting_) waiting_(waiting);
 }
 
 void ThreadsOnDemand::shutdown() {

@@ -1,7 +1,8 @@
 #pragma once
 // The HTTP server's task queue: a connection is served by a thread of its own from the moment
-// it is accepted, so busy or idle connections never make a newer client wait. Threads are started
-// as connections need them, up to a ceiling, and kept for the next ones.
+// it is accepted. Threads are started as connections need them, up to a ceiling, and kept for the
+// next ones; at the ceiling a new connection would wait for one, so the queue says how many wait
+// (the server then ends idle or slow connections to free their threads).
 #include <httplib.h>
 
 #include <condition_variable>
@@ -15,7 +16,9 @@ namespace srv {
 
 class ThreadsOnDemand : public httplib::TaskQueue {
 public:
-    explicit ThreadsOnDemand(size_t most);
+    // `waiting` is told, outside the queue's lock, how many jobs wait for a thread whenever a job
+    // is queued at the ceiling.
+    explicit ThreadsOnDemand(size_t most, std::function<void(size_t waiting)> waiting = {});
     ~ThreadsOnDemand() override;
 
     void enqueue(std::function<void()> fn) override;
@@ -28,6 +31,7 @@ private:
     void work();
 
     const size_t most_;
+    const std::function<void(size_t)> waiting_;
     mutable std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> jobs_;

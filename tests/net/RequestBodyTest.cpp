@@ -82,7 +82,8 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
         {"events", [&] { client->onPostEventInfo(); }, "event_info.php?", pair},
         {"draw counts", [&] { client->onPostInAppGachaPurchaseCount(); }, "inapp_gacha_purchase_count.php?", pair},
         {"offline", [&] { client->onPostOfflineTimeCheck(nullptr); }, "offline_time_check.php?", pair},
-        {"backup code", [&] { client->onPostGetBackupKey(nullptr); }, "get_data_bakup_code.php?", pair},
+        {"backup code", [&] { client->onPostGetBackupKey(nullptr); }, "get_data_bakup_code.php?",
+         pair + "&backup_id=BackupId12345678"},
         {"backup id check", [&] { client->onPostBackupidCheck(nullptr); }, "user_backup_id_check.php?",
          pair + "&backup_id=BackupId12345678"},
         {"backup id reset", [&] { client->onPostBackupidReset(nullptr); }, "user_backup_id_reset.php?", pair},
@@ -93,7 +94,7 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
         {"name check", [&] { client->onPostNameCheck(nullptr, "Hero One&x=1"); }, "user_name_check.php?",
          "user_name=Hero+One%26x%3D1"},
         {"name change", [&] { client->onPostNameChange(nullptr, "NewName"); }, "user_name_change.php?",
-         "user_num=1234&change_name=NewName&user_uuid=00112233445566778899aabbccddeeff"},
+         "user_num=1234&change_name=NewName&user_uuid=00112233445566778899aabbccddeeff&backup_id=BackupId12345678"},
         {"retention", [&] { client->onPostLog(nullptr, 4); }, "retention_check.php?", "retention_type=4"},
         {"compose", [&] { client->onPostCheckCompose(nullptr, 2, 12.5f, 3); }, "online_compose_check.php?",
          pair + "&item_type=2&item_ea=3&item_avg_lv=12.5"},
@@ -129,7 +130,7 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
     std::lock_guard<std::mutex> lock(sentMutex);
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[sent.size() - 2].url, base() + "user_uuid_reset.php?");
-    EXPECT_EQ(sent[sent.size() - 2].body, pair);
+    EXPECT_EQ(sent[sent.size() - 2].body, pair + "&backup_id=BackupId12345678");
     EXPECT_EQ(sent.back().url, base() + "user_data_save.php?");
     EXPECT_EQ(sent.back().body.rfind("user_num=1234&user_uuid=ok&", 0), 0u);
 }

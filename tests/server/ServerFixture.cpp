@@ -92,7 +92,7 @@ int ServerFixture::status(const std::string& script, const std::string& body) {
 TestAccount ServerFixture::namedAccount(const std::string& name) {
     TestAccount a = newAccount();
     EXPECT_EQ(call("user_name_change.php?",
-                   "user_num=" + std::to_string(a.userNum) + "&change_name=" + name + "&user_uuid=" + a.uuid),
+                   "user_num=" + std::to_string(a.userNum) + "&change_name=" + name + "&user_uuid=" + a.uuid + "&backup_id=" + a.backupId),
               "possible_name");
     a.name = name;
     return a;

@@ -42,7 +42,8 @@ protected:
                                                "&os_type=OS_LINUX&lan_type=EN&is_paid_version=0&channel=1"));
         const std::string uuid = acc["uuid"].asString();
         EXPECT_EQ(post("/thornwick/user_name_change.php?",
-                       "user_num=" + std::to_string(acc["user_num"].asInt64()) + "&change_name=" + name + "&user_uuid=" + uuid),
+                       "user_num=" + std::to_string(acc["user_num"].asInt64()) + "&change_name=" + name + "&user_uuid=" + uuid +
+                           "&backup_id=" + acc["backup_id"].asString()),
                   "possible_name");
         return post("/guild/guild_search_join.php?", "user_name=" + name + "&user_uuid=" + uuid + "&guild_name=" + guild + "&" + kStats);
     }

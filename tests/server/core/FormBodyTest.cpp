@@ -62,10 +62,16 @@ TEST(FormBody, NumbersParseStrictly) {
     }
 }
 
-TEST(FormBody, RedactedFormHidesCredentials) {
+TEST(FormBody, RedactedFormHidesCredentialsAndTexts) {
     auto f = srv::FormBody::parse("user_num=5&user_uuid=abc&backup_id=B&backup_code=C&secret_key=K&sceret_key=A&gold=9");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->redacted(), "backup_code=***&backup_id=***&gold=9&sceret_key=***&secret_key=***&user_num=5&user_uuid=***");
+    // A guild master's uuid, a reported line, a name, a save and a code made of digits only.
+    auto g = srv::FormBody::parse("master_uuid=00112233445566778899aabbccddeeff&report_chatting=you+are+bad"
+                                  "&user_name=Hero&user_data=%7B%7D&backup_code=2345678923&member_key=77&level=12");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->redacted(),
+              "backup_code=***&level=12&master_uuid=***&member_key=***&report_chatting=***&user_data=***&user_name=***");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(AccountScripts, FirstLoginRefusesWrongKeysAndBadFields) {
 TEST_F(AccountScripts, NameCheckTokens) {
     TestAccount taken = newAccount();
     ASSERT_EQ(call("user_name_change.php?", "user_num=" + std::to_string(taken.userNum) +
-                                                "&change_name=TakenName&user_uuid=" + taken.uuid),
+                                                "&change_name=TakenName&user_uuid=" + taken.uuid + "&backup_id=" + taken.backupId),
               tok::PossibleName);
     struct Case {
         std::string name;  // raw, encoded by the test
@@ -88,14 +88,23 @@ TEST_F(AccountScripts, NameInsertReturnsTheUuidOnlyWhenTheNameIsFree) {
     EXPECT_EQ(call("user_name_check.php?", "user_name=NEWHERO"), tok::UseingName);
 }
 
-TEST_F(AccountScripts, NameChangeNeedsThePairAndKeepsNamesUnique) {
+TEST_F(AccountScripts, NameChangeNeedsTheCurrentDeviceAndKeepsNamesUnique) {
     TestAccount a = newAccount(), b = newAccount();
+    auto changeAs = [&](const TestAccount& who, const std::string& uuid, const std::string& backupId,
+                        const std::string& name) {
+        return call("user_name_change.php?", "user_num=" + std::to_string(who.userNum) + "&change_name=" + enc(name) +
+                                                 "&user_uuid=" + uuid + "&backup_id=" + backupId);
+    };
     auto change = [&](const TestAccount& who, const std::string& uuid, const std::string& name) {
-        return call("user_name_change.php?",
-                    "user_num=" + std::to_string(who.userNum) + "&change_name=" + enc(name) + "&user_uuid=" + uuid);
+        return changeAs(who, uuid, who.backupId, name);
     };
     EXPECT_EQ(change(a, b.uuid, "Someone"), tok::NotUseingNameUuid);
     EXPECT_EQ(change(a, "", "Someone"), tok::NotUseingNameUuid);
+    // The number and uuid alone, or with another backup id, are a stale device's: no rename.
+    EXPECT_EQ(call("user_name_change.php?",
+                   "user_num=" + std::to_string(a.userNum) + "&change_name=Someone&user_uuid=" + a.uuid),
+              tok::NotUseingNameUuid);
+    EXPECT_EQ(changeAs(a, a.uuid, b.backupId, "Someone"), tok::NotUseingNameUuid);
     EXPECT_EQ(change(a, a.uuid, "Someone"), tok::PossibleName);
     EXPECT_EQ(change(b, b.uuid, "SOMEONE"), tok::UseingName);
     EXPECT_EQ(change(a, a.uuid, "SomeOne"), tok::PossibleName);  // its own name in another case

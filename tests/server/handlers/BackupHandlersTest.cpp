@@ -8,6 +8,7 @@
 
 #include "server/core/RestoreZip.h"
 #include "server/core/Tokens.h"
+#include "tests/server/RawConnection.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace server_test;
@@ -34,6 +35,31 @@ protected:
             st.bind(1, un).bind(2, slot);
             return st.step() ? st.blob(0) : std::string("<none>");
         });
+    }
+    // One restore request from another loopback source address; the reply body ("" on failure).
+    std::string restoreFrom(const std::string& source, const std::string& code) {
+        RawConnection c(port_, source);
+        EXPECT_TRUE(c.connected()) << source;
+        c.send(postRequest("/thornwick/user_data_backup_01.php?", "backup_code=" + code));
+        std::string reply = c.readReply();
+        EXPECT_EQ(replyStatus(reply), 200) << source;
+        size_t head = reply.find("\r\n\r\n");
+        return head == std::string::npos ? std::string() : reply.substr(head + 4);
+    }
+    // The restore road on another device, with the account's current code: the account as that
+    // device holds it afterwards (same number and uuid, the new backup id and code).
+    TestAccount restoreElsewhere(const TestAccount& a, const std::string& code) {
+        Json::Value v = parseJson(call("user_data_backup_01.php?", "backup_code=" + code));
+        std::string path = "/thornwick/file/" + v["date"].asString() + "/" + v["channel"].asString() + "/" +
+                           v["user_num"].asString() + "." + v["backup_id"].asString() + ".zip";
+        auto zip = client_->Get(path.c_str());
+        EXPECT_TRUE(zip && zip->status == 200) << path;
+        Json::Value fresh = parseJson(call("user_backup_id_reset.php?", a.pair()));
+        TestAccount now = a;
+        now.backupId = fresh["backup_id"].asString();
+        now.backupCode = fresh["backup_code"].asString();
+        EXPECT_FALSE(now.backupId.empty());
+        return now;
     }
 };
 
@@ -129,30 +155,30 @@ TEST_F(SmallSaveCap, SavesOverTheCapAre413AndKeepTheOldCopy) {
 TEST_F(BackupScripts, BackupCodesRotateNeedASaveAndAreCappedPerDay) {
     shiftClock(noonOffset());
     TestAccount a = newAccount();
-    EXPECT_EQ(call("get_data_bakup_code.php?", a.pair()), tok::NoUserData);  // nothing saved yet
+    EXPECT_EQ(call("get_data_bakup_code.php?", a.triple()), tok::NoUserData);  // nothing saved yet
     EXPECT_EQ(save(a, "{}"), tok::SaveComplete);
     EXPECT_EQ(call("get_data_bakup_code.php?", "user_num=" + std::to_string(a.userNum) + "&user_uuid=" +
                                                    std::string(32, '0')),
               tok::NoUserData);
     std::string previous = a.backupCode;
     for (int i = 0; i < 5; ++i) {
-        std::string code = call("get_data_bakup_code.php?", a.pair());
+        std::string code = call("get_data_bakup_code.php?", a.triple());
         EXPECT_TRUE(std::regex_match(code, std::regex("[2-9A-HJ-NP-Z]{10}"))) << code;
         EXPECT_NE(code, previous);
         // The old code stops working at once.
         EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + previous), tok::BackupCodeInvalid);
         previous = code;
     }
-    EXPECT_EQ(call("get_data_bakup_code.php?", a.pair()), tok::BackupCountMax);
+    EXPECT_EQ(call("get_data_bakup_code.php?", a.triple()), tok::BackupCountMax);
     shiftClock(noonOffset() + 86400);
-    EXPECT_NE(call("get_data_bakup_code.php?", a.pair()), tok::BackupCountMax);
+    EXPECT_NE(call("get_data_bakup_code.php?", a.triple()), tok::BackupCountMax);
 }
 
 TEST_F(BackupScripts, FullRestoreRoad) {
     TestAccount a = newAccount("7");
     std::string data = bigSave();
     ASSERT_EQ(save(a, data), tok::SaveComplete);
-    std::string code = call("get_data_bakup_code.php?", a.pair());
+    std::string code = call("get_data_bakup_code.php?", a.triple());
 
     // Another device restores with the code.
     std::string reply = call("user_data_backup_01.php?", "backup_code=" + code);
@@ -198,6 +224,41 @@ TEST_F(BackupScripts, FullRestoreRoad) {
     EXPECT_EQ(stored(a.userNum), data);
     EXPECT_EQ(call("user_data_update.php?", a.triple() + "&user_level=3"),
               "{\"Result\":\"block_error\",\"Time_Scale\":0}");
+}
+
+TEST_F(BackupScripts, AStaleDeviceCannotTakeTheAccountFromTheOneThatRestoredIt) {
+    TestAccount old = newAccount();
+    ASSERT_EQ(save(old, "{\"v\":1}"), tok::SaveComplete);
+    TestAccount owner = restoreElsewhere(old, old.backupCode);
+    ASSERT_EQ(save(owner, "{\"v\":2}"), tok::SaveComplete);
+    const std::string un = std::to_string(old.userNum);
+
+    // The old device keeps the number and uuid (and its old backup id): every change of the
+    // account's identity or credentials is refused, whether it sends the old id or none.
+    for (const std::string& id : {std::string("&backup_id=") + old.backupId, std::string()}) {
+        SCOPED_TRACE(id.empty() ? "no backup id" : "the old backup id");
+        EXPECT_NE(call("user_uuid_reset.php?", old.pair() + id).size(), 32u) << "no fresh uuid";
+        EXPECT_EQ(call("get_data_bakup_code.php?", old.pair() + id), tok::NoUserData);
+        EXPECT_EQ(call("user_name_change.php?", "user_num=" + un + "&change_name=Thief_1&user_uuid=" + old.uuid + id),
+                  tok::NotUseingNameUuid);
+    }
+    EXPECT_EQ(call("user_uuid_reset.php?", old.triple()), tok::UuidInvalid);
+
+    // The owner's device works throughout: saves, syncs and checks, and the changes themselves.
+    EXPECT_EQ(call("user_backup_id_check.php?", owner.triple()), tok::BackupIdOk);
+    EXPECT_EQ(save(owner, "{\"v\":3}"), tok::SaveComplete);
+    EXPECT_EQ(call("user_data_update.php?", owner.triple() + "&user_level=4"),
+              "{\"Result\":\"user_data_update_complete\",\"Time_Scale\":0}");
+    EXPECT_EQ(stored(owner.userNum), "{\"v\":3}");
+    EXPECT_EQ(call("user_name_change.php?",
+                   "user_num=" + un + "&change_name=Owner_1&user_uuid=" + owner.uuid + "&backup_id=" + owner.backupId),
+              tok::PossibleName);
+    std::string code = call("get_data_bakup_code.php?", owner.triple());
+    EXPECT_TRUE(std::regex_match(code, std::regex("[2-9A-HJ-NP-Z]{10}"))) << code;
+    std::string uuid = call("user_uuid_reset.php?", owner.triple());
+    ASSERT_TRUE(std::regex_match(uuid, std::regex("[0-9a-f]{32}"))) << uuid;
+    owner.uuid = uuid;
+    EXPECT_EQ(save(owner, "{\"v\":4}"), tok::SaveComplete);
 }
 
 TEST_F(BackupScripts, RestoreRefusals) {
@@ -252,8 +313,25 @@ TEST_F(BackupScripts, RestoreAttemptsAreLimitedPerSource) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=WRONGWRONG"), tok::BackupCodeInvalid);
     // Even the right code is refused until the window has passed.
     EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + a.backupCode), tok::BackupCodeInvalid);
+    // ... from that source only: another one restores at once.
+    EXPECT_EQ(restoreFrom("127.0.0.2", a.backupCode).front(), '{');
     shiftClock(61);
     EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + a.backupCode).front(), '{');
+}
+
+TEST_F(BackupScripts, JunkCodesFromManySourcesNeverLockARealCodeOut) {
+    TestAccount a = newAccount();
+    ASSERT_EQ(save(a, "{}"), tok::SaveComplete);
+    // 90 junk codes in a minute, nine from each of ten sources (each stays under its own limit).
+    for (int source = 0; source < 10; ++source)
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(restoreFrom("127.0.0." + std::to_string(10 + source), "JUNK" + std::to_string(source * 10 + i)),
+                      tok::BackupCodeInvalid);
+    EXPECT_EQ(call("user_data_backup_01.php?", "backup_code=" + a.backupCode).front(), '{');
+    // Failures of one junk code from many sources lock that code, never the real one beside it.
+    for (int source = 0; source < 6; ++source)
+        EXPECT_EQ(restoreFrom("127.0.0." + std::to_string(30 + source), "SAMEJUNK22"), tok::BackupCodeInvalid);
+    EXPECT_EQ(restoreFrom("127.0.0.40", a.backupCode).front(), '{');
 }
 
 TEST_F(BackupScripts, DownloadsNeedALiveTicketAndPlainPathParts) {

@@ -15,7 +15,7 @@ TEST_F(ReplyTokens, EveryTokenIsTheWholeBodyByteForByte) {
     const std::string un = std::to_string(a.userNum);
     const std::string wrongPair = "user_num=" + un + "&user_uuid=" + b.uuid;
     const std::string plat = "&os_type=OS_LINUX&lan_type=EN&is_paid_version=0";
-    ASSERT_EQ(call("user_name_change.php?", "user_num=" + un + "&change_name=TakenOne&user_uuid=" + a.uuid),
+    ASSERT_EQ(call("user_name_change.php?", "user_num=" + un + "&change_name=TakenOne&user_uuid=" + a.uuid + "&backup_id=" + a.backupId),
               "possible_name");
     struct Case {
         std::string script, body, literal;
@@ -25,7 +25,7 @@ TEST_F(ReplyTokens, EveryTokenIsTheWholeBodyByteForByte) {
         {"user_name_check.php?", "user_name=TakenOne", "useing_name"},
         {"user_name_check.php?", "user_name=admin_x", "prohibit_name"},
         {"user_name_check.php?", "user_name=Fresh_Name", "possible_name"},
-        {"user_name_change.php?", wrongPair + "&change_name=Fresh_Name", "not_useing_name_uuid"},
+        {"user_name_change.php?", wrongPair + "&change_name=Fresh_Name&backup_id=" + a.backupId, "not_useing_name_uuid"},
         {"user_name_insert.php?", "user_name=takenone" + plat, "useing_name"},
         {"game_setting.php?", "secret_key=nope", "password error"},
         {"event_info.php?", wrongPair, "event_key_error"},
@@ -34,7 +34,7 @@ TEST_F(ReplyTokens, EveryTokenIsTheWholeBodyByteForByte) {
         {"user_data_save.php?", a.pair() + "&backup_id=" + b.backupId + "&user_data={}", "backup_id error"},
         {"user_data_save.php?", wrongPair + "&backup_id=" + a.backupId + "&user_data={}", "not_useing_name_uuid"},
         {"user_data_save.php?", a.triple() + "&user_data={}", "user_data_save_complete"},
-        {"get_data_bakup_code.php?", b.pair(), "no_user_data"},
+        {"get_data_bakup_code.php?", b.triple(), "no_user_data"},
         {"user_data_backup_01.php?", "backup_code=AAAAAAAAAA", "Your backdup_code is invalid."},
         {"user_data_backup_01.php?", "backup_code=" + b.backupCode, "Error : Don't search file!!!"},
         {"user_backup_id_check.php?", "user_num=3&user_uuid=x&backup_id=y", "user_num error"},
@@ -81,7 +81,7 @@ TEST_F(ReplyTokens, LogsNeverCarryCredentialsKeysOrSaveData) {
     TestAccount a = newAccount();
     std::string secretSave = "{\"secret_marker\":\"SAVE-CONTENTS-1234\"}";
     ASSERT_EQ(call("user_data_save.php?", a.triple() + "&user_data=" + enc(secretSave)), "user_data_save_complete");
-    std::string code = call("get_data_bakup_code.php?", a.pair());
+    std::string code = call("get_data_bakup_code.php?", a.triple());
     Json::Value v;
     std::istringstream in(call("user_data_backup_01.php?", "backup_code=" + code));
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr));
@@ -106,6 +106,26 @@ TEST_F(ReplyTokens, LogsNeverCarryCredentialsKeysOrSaveData) {
           std::string("SAVE-CONTENTS-1234")}) {
         for (const auto& line : lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
+}
+
+TEST_F(ReplyTokens, ADatabaseErrorLineCarriesNoCredentialNorReportedWords) {
+    TestAccount a = newAccount(), b = newAccount();
+    // The reports' table gone stands for any database failure (a full disk): the request fails.
+    ctx().db->write([&] { ctx().db->execScript("DROP TABLE chat_report"); });
+    const std::string masterUuid = "00112233445566778899aabbccddeeff";
+    auto r = post("chatting_report.php?", a.pair() + "&report_user_num=" + std::to_string(b.userNum) +
+                                              "&report_user_name=" + enc(b.name) +
+                                              "&report_chatting=" + enc("SECRET-WORDS said") +
+                                              "&master_uuid=" + masterUuid);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    bool logged = false;
+    for (const auto& line : logLines()) {
+        if (line.find("database error in chatting_report.php") != std::string::npos) logged = true;
+        for (const std::string& secret : {a.uuid, masterUuid, std::string("SECRET-WORDS")})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    EXPECT_TRUE(logged) << "the failure is logged, without the values";
 }
 
 }  // namespace

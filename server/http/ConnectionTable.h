@@ -1,0 +1,50 @@
+#pragma once
+// The connections being served, with their peers: bounds them per peer address and in all, and
+// makes room by ending the oldest idle connections first, then the oldest slow ones (a request
+// still arriving, or a reply its client does not read). A connection running a handler is never
+// ended, so a crowd of idle, half-sent or trickling connections can never keep a new client out.
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/http/ConnectionStream.h"
+
+namespace srv {
+
+class ConnectionTable {
+public:
+    ConnectionTable(size_t most, size_t perPeer) : most_(most), perPeer_(perPeer) {}
+
+    void setBounds(size_t most, size_t perPeer);
+    // Enters a connection from peer. When that peer, or the server, is at its bound, the oldest
+    // waiting connection of that peer (or of all) is ended to make room; false when none can be
+    // (every one in the way runs a handler), and the caller closes the new connection.
+    bool enter(ConnectionStream& stream, const std::string& peer);
+    void leave(ConnectionStream& stream);
+    // New connections wait for a thread: ends the oldest waiting connections until `wanted`
+    // of them are on their way out.
+    void makeRoom(size_t wanted);
+    // Ends every connection (the server is stopping).
+    void endAll();
+    size_t size() const;
+    // Of them, those blocked on their peers now (what the next room-making may end).
+    size_t waiting() const;
+
+private:
+    struct Entry {
+        ConnectionStream* stream;
+        std::string peer;
+        bool ending;
+    };
+    // The connection to end first among those of `peer` (all when null); nullptr when none waits.
+    Entry* firstToEnd(const std::string* peer);
+    void end(Entry& e);
+
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
+    size_t most_, perPeer_;
+    size_t ending_ = 0;  // entries ended whose threads have not left yet
+};
+
+}  // namespace srv

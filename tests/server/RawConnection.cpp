@@ -1,0 +1,144 @@
+#include "tests/server/RawConnection.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace server_test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+constexpr ssize_t kTimedOut = -2;
+
+// Reads what arrives before the deadline into out: >0 bytes read, 0 the end, -1 an error (a
+// reset), kTimedOut when nothing came.
+ssize_t readSome(int fd, std::string& out, Clock::time_point deadline) {
+    pollfd p{fd, POLLIN, 0};
+    int left = msLeft(deadline);
+    if (left <= 0 || ::poll(&p, 1, left) <= 0) return kTimedOut;
+    char buf[16384];
+    ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n > 0) out.append(buf, static_cast<size_t>(n));
+    return n;
+}
+
+}  // namespace
+
+RawConnection::RawConnection(int port, const std::string& source) {
+    int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return;
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        ::close(s);
+        return;
+    }
+    fd_ = s;
+}
+
+RawConnection::~RawConnection() { close(); }
+
+RawConnection::RawConnection(RawConnection&& other) noexcept : fd_(other.fd_), pending_(std::move(other.pending_)) {
+    other.fd_ = -1;
+}
+
+RawConnection& RawConnection::operator=(RawConnection&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.fd_;
+        pending_ = std::move(other.pending_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void RawConnection::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool RawConnection::send(const std::string& bytes) {
+    size_t done = 0;
+    while (fd_ >= 0 && done < bytes.size()) {
+        ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return fd_ >= 0;
+}
+
+std::string RawConnection::readReply(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        size_t head = pending_.find("\r\n\r\n");
+        if (head != std::string::npos) {
+            size_t length = 0;
+            // Header names are matched without regard to case, as HTTP has them.
+            std::string lower = pending_.substr(0, head);
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            size_t at = lower.find("\r\ncontent-length:");
+            if (at != std::string::npos) length = std::strtoul(lower.c_str() + at + 17, nullptr, 10);
+            if (pending_.size() >= head + 4 + length) {
+                std::string reply = pending_.substr(0, head + 4 + length);
+                pending_.erase(0, head + 4 + length);
+                return reply;
+            }
+        }
+        if (fd_ < 0 || readSome(fd_, pending_, deadline) <= 0) return "";
+    }
+}
+
+bool RawConnection::endsWithin(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (fd_ < 0) return true;
+        std::string dropped;
+        ssize_t n = readSome(fd_, dropped, deadline);
+        if (n == 0 || n == -1) return true;
+        if (n == kTimedOut) return false;
+    }
+}
+
+std::string postRequest(const std::string& path, const std::string& body, const std::string& headers) {
+    return "POST " + path + " HTTP/1.1\r\nHost: test\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+int replyStatus(const std::string& reply) {
+    if (reply.rfind("HTTP/1.1 ", 0) != 0 || reply.size() < 12) return -1;
+    return std::atoi(reply.c_str() + 9);
+}
+
+long raiseOpenFileLimit(long files) {
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0) return -1;
+    if (r.rlim_cur < static_cast<rlim_t>(files)) {
+        r.rlim_cur = std::min<rlim_t>(static_cast<rlim_t>(files), r.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &r);
+        getrlimit(RLIMIT_NOFILE, &r);
+    }
+    return static_cast<long>(r.rlim_cur);
+}
+
+}  // namespace server_test

@@ -1,0 +1,45 @@
+#pragma once
+// A bare TCP connection to the test server on loopback, for tests that need the bytes as they go
+// (half a request, a body that never comes) or several peers (a source address such as 127.0.0.2,
+// still the loopback device).
+#include <string>
+
+namespace server_test {
+
+class RawConnection {
+public:
+    // Connects to 127.0.0.1:port from source; connected() tells whether it worked.
+    explicit RawConnection(int port, const std::string& source = "127.0.0.1");
+    ~RawConnection();
+    RawConnection(RawConnection&& other) noexcept;
+    RawConnection& operator=(RawConnection&& other) noexcept;
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool connected() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // Sends every byte (false when the connection is gone).
+    bool send(const std::string& bytes);
+    // The next whole reply (status line, headers and a Content-Length body); "" when the
+    // connection ends or timeoutMs passes first.
+    std::string readReply(int timeoutMs = 10000);
+    // Whether the server ends the connection (end of stream or reset) within timeoutMs; what it
+    // sends before that is dropped.
+    bool endsWithin(int timeoutMs);
+    void close();
+
+private:
+    int fd_ = -1;
+    std::string pending_;  // bytes read past the last reply
+};
+
+// "POST path HTTP/1.1" with a Host, the extra header lines given (each ending in "\r\n") and the
+// body with its Content-Length.
+std::string postRequest(const std::string& path, const std::string& body = "", const std::string& headers = "");
+// The status of a reply's status line; -1 when there is none.
+int replyStatus(const std::string& reply);
+// Raises this process's open-file limit to at least `files` (within the hard limit); the limit
+// in force afterwards.
+long raiseOpenFileLimit(long files);
+
+}  // namespace server_test
