@@ -8,10 +8,11 @@
 
 #include "server/core/RestoreZip.h"
 #include "server/core/Tokens.h"
-#include "tests/server/RawConnection.h"
+#include "tests/support/RawConnection.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace server_test;
+using namespace testing_support;
 namespace tok = srv::tok;
 
 namespace {

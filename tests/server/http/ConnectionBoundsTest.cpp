@@ -7,10 +7,11 @@
 #include <functional>
 #include <thread>
 
-#include "tests/server/RawConnection.h"
+#include "tests/support/RawConnection.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace server_test;
+using namespace testing_support;
 
 namespace {
 

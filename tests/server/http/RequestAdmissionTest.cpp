@@ -6,10 +6,11 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/server/RawConnection.h"
+#include "tests/support/RawConnection.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace server_test;
+using namespace testing_support;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/server/RawConnection.h"
+#include "tests/support/RawConnection.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace server_test {
+namespace testing_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -141,4 +141,4 @@ long raiseOpenFileLimit(long files) {
     return static_cast<long>(r.rlim_cur);
 }
 
-}  // namespace server_test
+}  // namespace testing_support

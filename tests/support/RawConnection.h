@@ -1,10 +1,10 @@
 #pragma once
-// A bare TCP connection to the test server on loopback, for tests that need the bytes as they go
+// A bare TCP connection to a local server on loopback, for tests that need the bytes as they go
 // (half a request, a body that never comes) or several peers (a source address such as 127.0.0.2,
 // still the loopback device).
 #include <string>
 
-namespace server_test {
+namespace testing_support {
 
 class RawConnection {
 public:
@@ -42,4 +42,4 @@ int replyStatus(const std::string& reply);
 // in force afterwards.
 long raiseOpenFileLimit(long files);
 
-}  // namespace server_test
+}  // namespace testing_support

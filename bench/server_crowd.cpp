@@ -1,0 +1,91 @@
+// A new client's first answer while the local server holds a crowd that asks nothing of it: 1,000
+// idle connections, 1,000 stopped halfway through their headers and 1,000 stopped early in a
+// 100,000-byte body, all at once, from one peer address (127.0.0.1) or spread over twelve. The
+// crowd is opened afresh before each timed ping; the figure is the ping's own time, from the
+// connect to the answer.
+//
+//     cmake --build build --target bench_server_crowd && ./build/bench/bench_server_crowd
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/http/GameServer.h"
+#include "tests/support/RawConnection.h"
+
+namespace {
+
+constexpr int kEachCrowd = 1000;
+
+class Server {
+public:
+    Server() {
+        char tmpl[] = "/tmp/thornwick-bench-crowd-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        srv::ServerOptions o;
+        o.dataDir = dir_ + "/data";
+        o.port = 0;
+        server_ = std::make_unique<srv::GameServer>(o);
+        server_->context().log = [](const std::string&) {};
+        port_ = server_->start();
+    }
+    ~Server() {
+        server_->stop();
+        server_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    int port() const { return port_; }
+
+private:
+    std::string dir_;
+    std::unique_ptr<srv::GameServer> server_;
+    int port_ = 0;
+};
+
+std::vector<testing_support::RawConnection> openCrowd(int port, int peers) {
+    const std::string halfSent = "POST /thornwick/test2.php HTTP/1.1\r\nHost: t\r\n";
+    const std::string slowBody =
+        "POST /thornwick/retention_check.php HTTP/1.1\r\nHost: t\r\nContent-Length: 100000\r\n\r\nretention_type=";
+    std::vector<testing_support::RawConnection> crowd;
+    crowd.reserve(3 * kEachCrowd);
+    for (int i = 0; i < 3 * kEachCrowd; ++i) {
+        testing_support::RawConnection c(port, peers == 1 ? "127.0.0.1" : "127.0.0." + std::to_string(10 + i % peers));
+        if (i % 3 == 1) c.send(halfSent);
+        if (i % 3 == 2) c.send(slowBody);
+        crowd.push_back(std::move(c));
+    }
+    return crowd;
+}
+
+void BM_NewClientAmidCrowd(benchmark::State& state) {
+    const int peers = static_cast<int>(state.range(0));
+    if (testing_support::raiseOpenFileLimit(6 * kEachCrowd + 2048) < 6 * kEachCrowd + 1024) {
+        state.SkipWithError("the open-file limit cannot hold the crowd");
+        return;
+    }
+    Server server;
+    double worst = 0;
+    for (auto _ : state) {
+        auto crowd = openCrowd(server.port(), peers);
+        httplib::Client c("127.0.0.1", server.port());
+        c.set_read_timeout(60);
+        auto t0 = std::chrono::steady_clock::now();
+        auto r = c.Post("/thornwick/test2.php", "", "text/plain");
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (!r || r->status != 200) state.SkipWithError("the new client got no answer");
+        state.SetIterationTime(s);
+        worst = std::max(worst, s);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+}
+
+BENCHMARK(BM_NewClientAmidCrowd)->Arg(1)->Arg(12)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
