@@ -138,7 +138,7 @@ void GameServer::routes() {
     http_.Get(R"(/thornwick/file/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         handleFile(req, res);
     });
-    http_.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
+    http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         // Unknown paths answer with an empty body; only the status matters to the client.
         if (res.body.empty()) res.set_content("", "text/plain; charset=utf-8");
     });

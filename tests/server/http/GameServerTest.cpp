@@ -29,7 +29,9 @@ TEST_F(ServerRouting, RoutesOnThePathAndIgnoresTheQuery) {
         auto r = client_->Post(c.path.c_str(), "", "application/x-www-form-urlencoded");
         ASSERT_TRUE(r) << c.path;
         EXPECT_EQ(r->status, c.status) << c.path;
-        if (c.status != 200) EXPECT_EQ(r->body, "") << c.path;
+        if (c.status != 200) {
+            EXPECT_EQ(r->body, "") << c.path;
+        }
     }
 }
 
@@ -80,11 +82,11 @@ TEST_F(ServerRouting, MalformedEscapesAndRepeatedFieldsAreRefused) {
     EXPECT_EQ(call("game_setting.php?", "secret_key=qwert%2d12345").front(), '{');
 }
 
-TEST_F(ServerRouting, OversizeBodiesGet413AndTheConnectionStaysUsable) {
+TEST_F(ServerRouting, OversizeBodiesGet413AndTheClientServesOn) {
     std::string big(16 * 1024 + 1, 'a');
     EXPECT_EQ(status("game_setting.php?", "secret_key=" + big), 413);
     EXPECT_EQ(status("no_such_script.php", big), 404);
-    // The next request on the same client still works.
+    // The refusals closed their connections: the client's next request opens another.
     EXPECT_EQ(status("test2.php"), 200);
     // Far over every cap: the HTTP layer refuses it before any handler.
     std::string huge(9u << 20, 'a');
