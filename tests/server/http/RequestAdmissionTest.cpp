@@ -84,12 +84,12 @@ TEST_F(RequestAdmission, AChunkedBodyIsCutAtItsCapAsItArrives) {
         RawConnection conn(port_);
         ASSERT_TRUE(conn.connected());
         ASSERT_TRUE(conn.send(c.head + "Transfer-Encoding: chunked\r\n\r\n"));
-        // Chunks without end (up to 64 MiB) until the server answers: before, it read them all
-        // and waited for the last chunk.
+        // Chunks without end until the server answers (up to 32 MiB, less than it drops after a
+        // refusal): before, it read them all and waited for the last chunk.
         std::atomic<bool> stop{false};
         std::thread sender([&] {
             const std::string chunk = "4000\r\n" + std::string(0x4000, 'b') + "\r\n";
-            for (size_t sent = 0; !stop && sent < (64u << 20); sent += chunk.size())
+            for (size_t sent = 0; !stop && sent < (32u << 20); sent += chunk.size())
                 if (::send(conn.fd(), chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0) return;
         });
         const std::string reply = conn.readReply(10000);
