@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/Texture.h"
 
 namespace {
 struct Look {
@@ -30,22 +31,36 @@ eng::Vec2 C_REWARD_FLIGHT::purseOf(Kind kind, const eng::Size& win) {
 
 eng::Sprite* C_REWARD_FLIGHT::throwOne(Kind kind, eng::Node* layer, float x, bool boss, const eng::Size& win,
                                        std::function<void()> pay) {
-    if (!layer || kind < 0 || kind >= KIND_COUNT) return nullptr;
-    const Look& look = kLooks[kind];
-    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(look.frame);
-    s->setPosition(x - 20 + eng::crand() % 40, boss ? 142.0f : 136.0f);
+    if (kind < 0 || kind >= KIND_COUNT) return nullptr;
+    Throw t;
+    t.frame = kLooks[kind].frame;
+    t.grow = kLooks[kind].grow;
+    t.flight = kLooks[kind].flight;
+    t.purse = purseOf(kind, win);
+    return throwWith(t, layer, x, boss, std::move(pay));
+}
+
+eng::Sprite* C_REWARD_FLIGHT::throwWith(const Throw& t, eng::Node* layer, float x, bool boss,
+                                        std::function<void()> pay) {
+    if (!layer) return nullptr;
+    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(t.frame);
+    const int width = static_cast<int>(2 * t.jitter);
+    s->setPosition(x - t.jitter + (width > 0 ? eng::crand() % width : 0), boss ? 142.0f : 136.0f);
     s->setScale(0);
-    const float v = static_cast<float>(eng::crand() % 90 - 20);
+    if (t.aliased)
+        if (eng::Texture* tex = s->getTexture()) tex->setAliasTexParameters();
+    if (t.tag >= 0) s->setTag(t.tag);
+    const float v = static_cast<float>(eng::crand() % t.spread + t.spreadFrom);
     const float wait = (eng::crand() % 50) * 0.01f;
-    const float pause = (eng::crand() % 10) * 0.05f;
+    const float pause = (eng::crand() % 10) * t.pauseStep;
     s->runAction(eng::Sequence::create(
         eng::DelayTime::create(wait),
-        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(look.grow, boss ? 1.5f : 1.0f)),
-                           eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, -30), 80, 1)),
+        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(t.grow, boss ? t.bossScale : t.scale)),
+                           eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, t.firstDy), 80, 1)),
         eng::JumpBy::create(0.5f, eng::Vec2(v * 0.5f, 0), 50, 1), eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1),
         eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1), eng::DelayTime::create(pause),
-        eng::EaseIn::create(eng::MoveTo::create(look.flight, purseOf(kind, win)), 3.0f),
-        eng::CallFunc::create(std::move(pay)), eng::RemoveSelf::create()));
+        eng::EaseIn::create(eng::MoveTo::create(t.flight, t.purse), 3.0f), eng::CallFunc::create(std::move(pay)),
+        eng::RemoveSelf::create()));
     layer->addChild(s, INT_MIN);
     return s;
 }

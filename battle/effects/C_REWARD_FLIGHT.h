@@ -24,4 +24,20 @@ public:
     // The sprite frame and the counter of each kind.
     static const char* frameOf(Kind kind);
     static eng::Vec2 purseOf(Kind kind, const eng::Size& win);
+
+    // The throw in full, for rewards that fly their own way (the kinds above fill one in).
+    struct Throw {
+        const char* frame = "03_Lobby_gold.png";
+        float jitter = 20;                   // starts at x - jitter + r(2 jitter)
+        int spread = 90, spreadFrom = -20;   // the bounce's sideways offset: r(spread) + spreadFrom
+        float grow = 0.3f;                   // the pop's scale-up
+        float bossScale = 1.5f, scale = 1.0f;
+        float firstDy = -30;                 // the first jump's drop
+        float pauseStep = 0.05f;             // the wait before the flight: r(10) x this
+        float flight = 0.7f;
+        eng::Vec2 purse;
+        bool aliased = false;
+        int tag = -1;
+    };
+    static eng::Sprite* throwWith(const Throw& t, eng::Node* layer, float x, bool boss, std::function<void()> pay);
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/monsters/C_MON_02.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
@@ -205,6 +206,32 @@ Json::Value gains() {
     return v;
 }
 
+// fight start|add armature GRADE: the armature monster, which no type code makes, at its post
+// right of the hero, with the battle scenes' armatures registered by the fight.
+std::string armature(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r) {
+    long long grade = 0;
+    if (a.size() != 3 || !CC::parseInt(a[2], grade)) return "armature wants a grade";
+    FIGHT_TEST_SCENE* f = running;
+    if (!f) {
+        eng::Scene* s = FIGHT_TEST_SCENE::scene();
+        eng::Director::getInstance()->pushScene(s);
+        f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+        s_fight = f;
+        f->placeHero(0);
+    }
+    const eng::Size w = eng::Director::getInstance()->getWinSize();
+    auto* m = new C_MON_02();
+    m->setUnit(f->getBattleLayer(), eng::Vec2(w.width / 2 + 200, 210), eng::Vec2(w.width / 2 + 100, 210), 1, 0, 0, 90,
+               static_cast<int>(grade), eng::Rect(0, 0, 60, 80), 1.5f, 1.5f, false, 0, 0);
+    C_UNITMGR::init()->pushBattleUnit(m);
+    f->addedMonster();
+    r["class"] = m->className();
+    r["grade"] = m->getGrade();
+    r["hp"] = m->getHp();
+    r["boss"] = m->getIsBoss();
+    return {};
+}
+
 std::string fight(const Args& a, Json::Value& r) {
     if (a.empty()) return "wants start, add, hit, gains or end";
     const std::string& what = a[0];
@@ -213,7 +240,7 @@ std::string fight(const Args& a, Json::Value& r) {
         if (what == "add" && !running) return "no fight runs (fight start first)";
         if (what == "start" && running) return "a fight runs already (fight end first)";
         if (what == "start" && eng::Director::getInstance()->isTransitionRunning()) return "a scene change runs";
-        if (a.size() > 1 && a[1] == "armature") return "the armature monster is not built yet";
+        if (a.size() > 1 && a[1] == "armature") return armature(a, running, r);
         Creation c;
         std::string error = parseCreation(a, 1, c);
         if (!error.empty()) return error;
@@ -248,6 +275,7 @@ std::string fight(const Args& a, Json::Value& r) {
 void installFightCommands() {
     CC::instance().registerCommand(
         "fight",
-        "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | add ... | hit KIND ... [@N] | gains | end",
+        "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
+        "hit KIND ... [@N] | gains | end",
         fight);
 }

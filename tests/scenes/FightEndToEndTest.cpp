@@ -134,6 +134,20 @@ TEST_F(FightEndToEnd, TheTowerBossCountsTheHpItLosesAsTowerDamage) {
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 
+TEST_F(FightEndToEnd, TheArmatureMonsterExplodesOnItsOwnClock) {
+    send("advance 10");
+    const Json::Value made = send("fight start armature 3");
+    ASSERT_TRUE(made["ok"].asBool());
+    EXPECT_EQ(made["class"].asString(), "C_MON_02");
+    EXPECT_TRUE(made["boss"].asBool());
+    send("advance 2");
+    send("fight hit touch 1e15");
+    EXPECT_NEAR(gains()["time_scale"].asDouble(), 0.4, 1e-4);
+    EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
+    EXPECT_NEAR(gains()["time_scale"].asDouble(), 1.0, 1e-4);
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+}
+
 TEST_F(FightEndToEnd, RefusalsSayWhy) {
     send("advance 10");
     EXPECT_FALSE(send("fight add 26", false)["ok"].asBool()) << "no fight yet";

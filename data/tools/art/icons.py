@@ -56,6 +56,8 @@ def currency(c, w, h, p):
         glyphs.key(c, cx, cy, r, (200, 206, 216))
     elif kind == "key_gold":
         glyphs.key(c, cx, cy, r, (240, 196, 60))
+    elif kind == "key_red":
+        glyphs.key(c, cx, cy, r, (220, 64, 56))
     elif kind == "ticket":
         glyphs.ticket(c, cx, cy, r)
     elif kind == "exp":
