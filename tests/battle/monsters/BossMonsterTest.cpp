@@ -465,6 +465,27 @@ TEST_F(BossMonster, AFullBagCountingThisRunsFindsShowsTheBoxAndRollsNothing) {
     EXPECT_GT(ui->getChildren().size(), shown) << "the bag-full box";
 }
 
+TEST_F(BossMonster, StageBossStonesGrowWithTheDifficultyAndTheDragonLeavesItsPrincess) {
+    bossDifficulty(3);  // 1 + 0.2 x 3 = 1.6
+    setRow("boss_stage", 1, {{31, "3"}, {32, "4"}});
+    C_BOSS_MONSTER* b = boss(11, 1, 1, {300, 260});
+    const double rolls = dm->getEnhanceRoll();
+    b->createUpgradeStone();
+    advance(5);
+    EXPECT_NEAR(dm->getEnhanceRoll() - rolls, 4, 1e-6) << "3 x 1.6 = 4.8, cut to 4";
+    clearField();
+
+    C_BOSS_MONSTER* dragon = boss(13, 21, 1, {300, 260});
+    dragon->setTouchHit(1e15);
+    dragon->setDead();
+    eng::Node* princess = layer->getChildByName("princess");
+    ASSERT_NE(princess, nullptr);
+    EXPECT_EQ(princess->getPosition(), eng::Vec2(480 / 2 + 40 + 10, 260 - 30));
+    EXPECT_FLOAT_EQ(princess->getScaleX(), -0.15f);
+    EXPECT_FLOAT_EQ(princess->getScaleY(), 0.15f);
+    princess->removeFromParent();
+}
+
 TEST_F(BossMonster, TowersTakeWhatIsLeftAndCountItAll) {
     struct Case {
         int code;
