@@ -12,7 +12,7 @@ class C_Button : public eng::ui::Button {
 public:
     // No images and no click sound (until setSoundName).
     static C_Button* create();
-    // With the images and the standard click sound; null when an image cannot be loaded.
+    // With the images and the standard click sound; a missing image shows its placeholder.
     static C_Button* create(const std::string& normal, const std::string& selected = "",
                             const std::string& disabled = "",
                             eng::ui::TextureResType type = eng::ui::TextureResType::LOCAL);

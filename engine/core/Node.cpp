@@ -98,14 +98,14 @@ Rect Node::getWorldBoundingBox() const {
 void Node::setOpacity(uint8_t o) {
     realOpacity_ = o;
     uint8_t parentOpacity = 255;
-    if (parent_ && parent_->cascadeOpacity_) parentOpacity = parent_->displayedOpacity_;
+    if (parent_ && parent_->passesOpacityTo(this)) parentOpacity = parent_->displayedOpacity_;
     updateDisplayedOpacity(parentOpacity);
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = static_cast<uint8_t>(realOpacity_ * parentOpacity / 255);
-    if (cascadeOpacity_)
-        for (Node* c : children_) c->updateDisplayedOpacity(displayedOpacity_);
+    for (Node* c : children_)
+        if (passesOpacityTo(c)) c->updateDisplayedOpacity(displayedOpacity_);
 }
 
 void Node::setColor(const Color3B& c) {
@@ -124,7 +124,7 @@ void Node::updateDisplayedColor(const Color3B& pc) {
 
 void Node::setCascadeOpacityEnabled(bool on) {
     cascadeOpacity_ = on;
-    for (Node* c : children_) c->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
+    for (Node* c : children_) c->updateDisplayedOpacity(passesOpacityTo(c) ? displayedOpacity_ : 255);
 }
 
 void Node::setCascadeColorEnabled(bool on) {
@@ -163,7 +163,7 @@ void Node::addChildHelper(Node* child, int localZ, int tag, const std::string& n
     if (setTagFlag) child->tag_ = tag;
     children_.push_back(child);
     childrenDirty_ = true;
-    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    child->updateDisplayedOpacity(passesOpacityTo(child) ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
     if (running_) {
         child->onEnter();

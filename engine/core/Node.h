@@ -86,6 +86,10 @@ public:
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
+    // Whether `child` draws at this node's opacity: every child while cascading, and always the
+    // pictures a node draws itself through children (a widget's images), so a node made fully
+    // transparent draws nothing of its own whatever its image.
+    virtual bool passesOpacityTo(const Node* child) const { return cascadeOpacity_; }
 
     // --- Identity and order
     void setTag(int t) { tag_ = t; }

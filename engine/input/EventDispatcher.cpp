@@ -268,8 +268,20 @@ bool EventDispatcher::available(const EventListener* l, const VisualOrder& order
 void EventDispatcher::dispatchQueued(bool inputBlocked) {
     std::deque<Queued> batch;
     batch.swap(queue_);  // input queued by handlers waits for the next frame
-    if (inputBlocked || !enabled_) {
+    if (!enabled_) {
         dropped_ += batch.size();
+        return;
+    }
+    if (inputBlocked) {
+        // Nothing new reaches the scenes mid-fade, but a finger that was down before the fade
+        // and comes up during it is let go: its claimants hear a cancel (a release would act on
+        // a scene that is being left), and the finger is free for its next touch.
+        for (const Queued& q : batch) {
+            const bool finishing = q.kind == Queued::Kind::TOUCH && (q.phase == EventTouch::EventCode::ENDED ||
+                                                                      q.phase == EventTouch::EventCode::CANCELLED);
+            if (finishing && active_.count(q.id)) dispatchTouches(EventTouch::EventCode::CANCELLED, {{q.id, q.point}});
+            else ++dropped_;
+        }
         return;
     }
     while (!batch.empty()) {

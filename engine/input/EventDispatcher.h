@@ -71,7 +71,8 @@ public:
     int freeTouchId() const;
 
     // Frame start: hands queued input to the listeners. While a transition runs
-    // (`inputBlocked`) the queue is dropped: nothing reaches the scenes mid-fade.
+    // (`inputBlocked`) the queue is dropped: nothing reaches the scenes mid-fade, except that a
+    // finger already down which comes up is cancelled for its claimants, so none stays down.
     void dispatchQueued(bool inputBlocked);
 
     // --- Introspection (harness, tests)

@@ -1,11 +1,8 @@
 #include "engine/ui/Button.h"
 
-#include "engine/files/FileUtils.h"
-#include "engine/visuals/AssetManifest.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Program.h"
 #include "engine/visuals/Sprite.h"
-#include "engine/visuals/SpriteFrameCache.h"
 
 namespace eng::ui {
 
@@ -39,15 +36,9 @@ bool Button::init(const std::string& normal, const std::string& selected, const 
 }
 
 Sprite* Button::loadImage(const std::string& name, TextureResType type) const {
-    // Art the data set stands in for (listed in the asset manifest) counts as loadable; a name
-    // nobody knows fails, and so does the button made from it.
-    const bool known = AssetManifest::instance().find(name) != nullptr;
-    if (type == TextureResType::PLIST) {
-        if (!SpriteFrameCache::getInstance()->getSpriteFrameByName(name) && !known) return nullptr;
-        return Sprite::createWithSpriteFrameName(name);
-    }
-    if (FileUtils::getInstance()->fullPathForFilename(name).empty() && !known) return nullptr;
-    return Sprite::create(name);
+    // Missing art never fails a button: the sprite stands in with its labelled placeholder, which
+    // is logged once and listed among the missing assets.
+    return type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
 }
 
 void Button::place(Sprite* s, int z) {
@@ -179,6 +170,10 @@ void Button::describe(std::vector<std::pair<std::string, std::string>>& out) con
         if (auto* p = normal_->getProgram()) out.emplace_back("shader", p->getName());
     }
     if (title_) out.emplace_back("title", title_->getString());
+}
+
+bool Button::passesOpacityTo(const Node* child) const {
+    return child == normal_ || child == pressed_ || child == disabled_ || Widget::passesOpacityTo(child);
 }
 
 }  // namespace eng::ui

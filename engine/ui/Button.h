@@ -1,6 +1,6 @@
 #pragma once
 // Push button: normal, pressed and disabled images (files or atlas frames), an optional title,
-// press zoom. Creation fails when a named image cannot be loaded.
+// press zoom. A named image that cannot be loaded shows its placeholder: creation never fails.
 #include <string>
 
 #include "engine/ui/Widget.h"
@@ -22,7 +22,7 @@ public:
     virtual bool init(const std::string& normal, const std::string& selected, const std::string& disabled,
                       TextureResType type);
 
-    // Each returns false (and keeps the old image) when the image cannot be loaded.
+    // Each takes the image (its placeholder when it cannot be loaded) and returns true.
     bool loadTextureNormal(const std::string& name, TextureResType type = TextureResType::LOCAL);
     bool loadTexturePressed(const std::string& name, TextureResType type = TextureResType::LOCAL);
     bool loadTextureDisabled(const std::string& name, TextureResType type = TextureResType::LOCAL);
@@ -49,6 +49,8 @@ public:
     Label* getTitleLabel() const { return title_; }
 
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
+    // The three state images draw at the button's opacity.
+    bool passesOpacityTo(const Node* child) const override;
 
 protected:
     void onPressStateChangedToNormal() override;

@@ -259,6 +259,42 @@ TEST_F(EventDispatcherTest, InputIsDroppedWhileAFadeRuns) {
     EXPECT_EQ(take(), (std::vector<std::string>{"new:began", "new:ended"}));
 }
 
+TEST_F(EventDispatcherTest, AFingerLiftedDuringAFadeIsCancelledAndFreeAgain) {
+    Scene* first = runScene();
+    single(child(first, "old"));
+    // A listener of no scene hears every phase the dispatcher delivers.
+    auto* overlay = EventListenerTouchOneByOne::create();
+    overlay->onTouchBegan = [this](Touch*, Event*) { calls.push_back("overlay:began"); return true; };
+    overlay->onTouchEnded = [this](Touch*, Event*) { calls.push_back("overlay:ended"); };
+    overlay->onTouchCancelled = [this](Touch*, Event*) { calls.push_back("overlay:cancelled"); };
+    dispatcher()->addEventListenerWithFixedPriority(overlay, 1);
+    touch(Code::BEGAN, 0);
+    touch(Code::BEGAN, 1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"old:began", "overlay:began", "old:began", "overlay:began"}));
+
+    Scene* next = Scene::create();
+    single(child(next, "new"));
+    Director::getInstance()->replaceSceneWithFade(next, 1.0f);
+    step(1);
+    ASSERT_TRUE(Director::getInstance()->isTransitionRunning());
+    touch(Code::MOVED, 0);
+    touch(Code::ENDED, 0);   // lifted mid-fade: a cancel, never a release on the scene being left
+    touch(Code::CANCELLED, 1);
+    touch(Code::BEGAN, 2);   // a new finger mid-fade is still dropped, and so is its release
+    touch(Code::ENDED, 2);
+    EXPECT_EQ(take(), (std::vector<std::string>{"overlay:cancelled", "overlay:cancelled"}));
+    for (int id : {0, 1, 2}) EXPECT_FALSE(dispatcher()->isTouchDown(id)) << id;
+    EXPECT_TRUE(dispatcher()->activeTouchIds().empty());
+
+    advance(1.2);
+    ASSERT_FALSE(Director::getInstance()->isTransitionRunning());
+    touch(Code::BEGAN, 0);  // the same finger again: no stale touch to close first
+    EXPECT_EQ(take(), (std::vector<std::string>{"new:began", "overlay:began"}));
+    touch(Code::ENDED, 0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"new:ended", "overlay:ended"}));
+    dispatcher()->removeEventListener(overlay);
+}
+
 TEST_F(EventDispatcherTest, LayerTouchSwitchModeAndSwallow) {
     struct Probe : Layer {
         std::vector<std::string>* out = nullptr;

@@ -8,6 +8,8 @@
 #include "engine/core/Director.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/visuals/ImageCodec.h"
 #include "engine/visuals/Program.h"
 #include "engine/visuals/Sprite.h"
@@ -89,6 +91,40 @@ TEST_F(ScreenshotTest, OpacityColourBlendAndProgramsChangeThePixels) {
         EXPECT_NEAR(got.b, c.expect.b, 2);
         s->removeFromParent();
     }
+}
+
+TEST_F(ScreenshotTest, AFullyTransparentWidgetDrawsNothingWhateverItsImage) {
+    // The touch catchers of popups and the tutorial are buttons of a white picture made fully
+    // transparent: the picture must not show, nor its pressed state, nor a slider's parts.
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(100, 0, 0, 255)), -1);
+    const Color4B under(100, 0, 0, 255);
+    ui::Button* b = ui::Button::create("images/white-128x128.png", "images/white-128x128.png");
+    ASSERT_NE(b, nullptr);
+    b->setPosition(100, 50);
+    b->setScale(4);
+    b->setOpacity(0);
+    scene->addChild(b);
+    EXPECT_EQ(pixel(100, 50), under) << "transparent before it is shown";
+    b->setOpacity(255);
+    EXPECT_NE(pixel(100, 50), under) << "the picture shows once opaque";
+    b->setOpacity(0);
+    EXPECT_EQ(pixel(100, 50), under) << "and goes again";
+    b->loadTextureNormal("images/white-128x128.png");
+    EXPECT_EQ(pixel(100, 50), under) << "a new picture takes the button's opacity";
+    b->setHighlighted(true);
+    EXPECT_EQ(pixel(100, 50), under) << "the pressed picture too";
+    b->setHighlighted(false);
+    b->setOpacity(128);
+    EXPECT_EQ(b->getRendererNormal()->getDisplayedOpacity(), 128);
+    b->removeFromParent();
+
+    ui::ImageView* image = ui::ImageView::create("images/white-128x128.png");
+    image->setPosition(100, 50);
+    image->setScale(4);
+    image->setOpacity(0);
+    scene->addChild(image);
+    EXPECT_EQ(pixel(100, 50), under);
 }
 
 TEST_F(ScreenshotTest, DesignPointsMapToTheFrameThroughTheFitPolicy) {

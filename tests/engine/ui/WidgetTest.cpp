@@ -6,12 +6,14 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/visuals/Sprite.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -97,16 +99,32 @@ TEST_F(WidgetTest, SwallowingDecidesWhetherTheTouchReachesTheButtonBelow) {
     EXPECT_EQ(belowEvents, 2);
 }
 
-TEST_F(WidgetTest, ButtonWithoutAHandlerStillSwallowsAndUnknownImagesGiveNull) {
+TEST_F(WidgetTest, ButtonWithoutAHandlerStillSwallowsAndUnknownImagesGiveThePlaceholder) {
     Button* below = button({300, 300});
     int belowEvents = 0;
     below->addTouchEventListener([&](Ref*, TouchEventType) { ++belowEvents; });
     button({300, 300});  // no listener of its own
     InputInjector::tap({300, 300});
     EXPECT_EQ(belowEvents, 0);
-    EXPECT_EQ(Button::create("no/such/image.png"), nullptr);
-    EXPECT_EQ(Button::create(kImage, "no/such/pressed.png"), nullptr);
-    EXPECT_EQ(Button::create("no_such_frame.png", "", "", TextureResType::PLIST), nullptr);
+    // Art missing from the data set and from the asset list still makes a whole button: its
+    // image is the placeholder box, and the name is listed as missing.
+    struct Case {
+        const char* normal;
+        const char* pressed;
+        TextureResType type;
+        const char* missing;
+    };
+    for (const Case& c : {Case{"no/such/image.png", "", TextureResType::LOCAL, "image:no/such/image.png"},
+                          Case{kImage, "no/such/pressed.png", TextureResType::LOCAL, "image:no/such/pressed.png"},
+                          Case{"no_such_frame.png", "", TextureResType::PLIST, "frame:no_such_frame.png"}}) {
+        Button* b = Button::create(c.normal, c.pressed, "", c.type);
+        ASSERT_NE(b, nullptr) << c.normal;
+        ASSERT_NE(b->getRendererNormal(), nullptr) << c.normal;
+        EXPECT_GT(b->getContentSize().width, 0) << c.normal;
+        const std::vector<std::string> missing = MissingAssets::instance().list();
+        EXPECT_NE(std::find(missing.begin(), missing.end(), c.missing), missing.end()) << c.missing;
+    }
+    EXPECT_TRUE(Button::create("no_such_frame.png", "", "", TextureResType::PLIST)->getRendererNormal()->isPlaceholder());
     Button* ok = Button::create(kImage);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->getContentSize(), Size(128, 128));

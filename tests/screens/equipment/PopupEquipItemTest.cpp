@@ -9,7 +9,9 @@
 #include "screens/equipment/C_ITEM_TEXTS.h"
 #include "screens/equipment/C_Inventory_Slot.h"
 #include "screens/equipment/PopupEquipItem.h"
+#include "state/C_DATA_MANAGER.h"
 #include "tests/screens/equipment/ItemPopupsFixture.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 
 namespace screens_test {
@@ -55,6 +57,28 @@ TEST_F(EquipItemTest, PanelsSitByWhatIsWornAndMarkOnlyAComparison) {
         C_POPUP_MGR::getInstance()->deletePopup(p);
         unwearAll();
     }
+}
+
+TEST_F(EquipItemTest, ItsTransparentTouchCatcherLeavesTheScreenAsItWas) {
+    const double before = testing_support::whiteShareOfFrame();
+    PopupEquipItem* p = detail(makeItem(2, 8, {{NAMEINFO::ATK_MIN, 20}}, {}, false));
+    ASSERT_NE(p, nullptr);
+    step(1);
+    // The catcher is a white picture over the whole window made fully transparent: beside the
+    // panel the screen shows what is under the popup, never white.
+    EXPECT_LT(testing_support::whiteShareOfFrame(), before + 0.15);
+}
+
+TEST_F(EquipItemTest, ACaptionedButtonOfAMissingFrameIsThePlaceholderWithItsCaption) {
+    eng::Label* caption = nullptr;
+    C_Button* b = C_ITEM_PANEL::captioned("frame_nobody_lists.png", "TEXT_POP_ITEM_31", &caption);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getParent(), b);
+    EXPECT_EQ(caption->getString(), C_DATA_MANAGER::getInstance()->getTextData("TEXT_POP_ITEM_31"));
+    ASSERT_NE(b->getRendererNormal(), nullptr);
+    EXPECT_TRUE(b->getRendererNormal()->isPlaceholder());
+    EXPECT_EQ(caption->getPosition(), eng::Vec2(b->getContentSize().width / 2, b->getContentSize().height / 2));
 }
 
 TEST_F(EquipItemTest, NamesComeFromTheHeroAndThePart) {
