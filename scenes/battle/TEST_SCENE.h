@@ -120,7 +120,8 @@ public:
     void onTouchMoved(eng::Touch*, eng::Event*) override {}
     void onTouchEnded(eng::Touch*, eng::Event*) override {}
     void onTouchCancelled(eng::Touch*, eng::Event*) override {}
-    // The back key: pause, or close the popup that holds the battle.
+    // The back key: pause, or close the popup that holds the battle (the pause box when the
+    // pause opened one); nothing between the clear test and the victory screen.
     void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
 
     // --- Construction and map
@@ -512,6 +513,10 @@ protected:
 
     // Battle state.
     bool m_bPause = false;
+    // The pause box on screen, which the back key closes whatever opened over it.
+    eng::WeakHandle<Custom_Pop> m_pauseBox;
+    // From the clear test until the victory screen is up: the back key waits for that screen.
+    bool m_bClearing = false;
     bool m_bLeaving = false;
     float m_fPlayTime = 0;
     float m_fCameraDelay = 1.0f;

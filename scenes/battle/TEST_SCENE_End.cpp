@@ -2,6 +2,7 @@
 // countdowns; the clear test, the timed clear sequence and every record a clear stores; the
 // death check with its single revive offer; defeat and time over; the pause popup and the back
 // key; the one result handler through which every popup restarts, resumes or leaves the stage.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -146,6 +147,8 @@ void TEST_SCENE::setTimeOverDefeat() {
 
 Custom_Pop* TEST_SCENE::openResultPopup(int value) {
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    // The victory screen ends the wait of the back key that the clear test began.
+    if (value == C_POPUP_MGR::POPUP_CLEAR_RESULT || value == C_POPUP_MGR::POPUP_CLEAR_WEEK_DUNGEON) m_bClearing = false;
     Custom_Pop* p = popups->createPopup(value);
     if (!p) return nullptr;
     p->showPopup(this);
@@ -161,6 +164,7 @@ void TEST_SCENE::checkClear(float) {
     if (C_UNITMGR::init()->getMon()) return;
     C_DATA_MANAGER* dm = store();
 
+    m_bClearing = true;
     unschedule(&TEST_SCENE::checkMonCount);
     unschedule(&TEST_SCENE::checkClear);
     unschedule(&TEST_SCENE::bulletUpdate);
@@ -390,6 +394,7 @@ void TEST_SCENE::openPauseBox(const char* title, const char* message, const char
         box->setPosition_Msg1(Vec2(W / 2, H / 2 - 70));
     }
     box->showPopup(this);
+    m_pauseBox = box;
 }
 
 void TEST_SCENE::setPausePopup() {
@@ -412,9 +417,18 @@ void TEST_SCENE::onKeyReleased(KeyCode code, Event*) {
     C_DATA_MANAGER* dm = store();
     if (dm->getBlockType() > 1 || dm->getBackKeyLock()) return;
     if (code != KeyCode::KEY_BACK && code != KeyCode::KEY_BACKSPACE) return;
+    if (m_bClearing) return;
     if (m_bPause) {
         m_bPause = false;
-        if (C_POPUP_MGR* popups = C_POPUP_MGR::getInstance()) popups->deletePopup(popups->getLastPopup());
+        if (C_POPUP_MGR* popups = C_POPUP_MGR::getInstance()) {
+            // The pause box goes, even when it is the only popup or another stands over it; a
+            // battle held by another popup (revive, defeat) closes the topmost one.
+            Custom_Pop* box = m_pauseBox.get();
+            const auto& open = popups->getPopupList();
+            if (!box || std::find(open.begin(), open.end(), box) == open.end()) box = popups->getLastPopup();
+            popups->deletePopup(box);
+        }
+        m_pauseBox.reset();
         unfreezeBattle();
         setVipTimeCheck();
         unparkControls();

@@ -19,6 +19,7 @@
 #include "scenes/boot/Loading_Scene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -188,6 +189,75 @@ TEST_F(TutorialBattleTest, EachTapShowsTheNextBoxAndTheFifthStartsTheBattleOnce)
     tapNode(tutorial->getAttackBtn());
     step(2);
     EXPECT_EQ(hero()->attacks, 1) << "the controls answer now";
+}
+
+TEST_F(TutorialBattleTest, TheTouchBlockerOfTheBoxesIsNeverSeen) {
+    // The blocker is a white picture scaled over the whole screen and made fully transparent: it
+    // takes the touches the boxes keep from the battle and must not whiten the screen or hide a
+    // box's text.
+    enterTutorial();
+    advance(9.1);
+    for (int box = 1; box <= INTRO_BATTLE_SCENE::kLastBox; ++box) {
+        ASSERT_EQ(tutorial->getTutorialStep(), box);
+        ASSERT_TRUE(tutorial->getTutorialBlocker()->isVisible()) << box;
+        EXPECT_EQ(tutorial->getTutorialBlocker()->getRendererNormal()->getDisplayedOpacity(), 0) << box;
+        EXPECT_LT(testing_support::whiteShareOfFrame(), 0.25) << "box " << box;
+        tapNext();
+    }
+}
+
+TEST_F(TutorialBattleTest, TheSecondBackKeyClosesThePauseBoxTheFirstOpened) {
+    // The tutorial runs without the hub, so the pause box is the only popup open.
+    enterTutorial();
+    startBattle();
+    advance(1.0);  // the first wave frees the back key
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    for (int round = 0; round < 2; ++round) {
+        eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+        step(2);
+        ASSERT_TRUE(tutorial->isPaused()) << round;
+        ASSERT_EQ(popups->getPopupList().size(), 1u) << round;
+        EXPECT_EQ(topPopup()->getName(), "pause_popup") << round;
+        eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+        step(2);
+        EXPECT_FALSE(tutorial->isPaused()) << round;
+        EXPECT_TRUE(popups->getPopupList().empty()) << "the box went with the pause, round " << round;
+        EXPECT_EQ(tutorial->getJoystickLayer()->getPosition(), eng::Vec2(0, 0)) << round;
+    }
+    // With another popup over the pause box, the back key still closes the pause box.
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    Custom_Pop* box = topPopup();
+    Custom_Pop* over =
+        popups->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, eng::Sprite::createWithSpriteFrameName("blank.png"));
+    ASSERT_NE(over, nullptr);
+    over->showPopup(tutorial);
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    const std::vector<Custom_Pop*>& open = popups->getPopupList();
+    EXPECT_EQ(std::find(open.begin(), open.end(), box), open.end()) << "the pause box closed";
+    EXPECT_NE(std::find(open.begin(), open.end(), over), open.end()) << "the one over it stays";
+}
+
+TEST_F(TutorialBattleTest, TheBackKeyWaitsFromTheClearForTheVictoryScreen) {
+    enterTutorial();
+    startBattle();
+    advance(1.0);
+    killEnemies();
+    tutorial->checkClear(1.0f);
+    // Each second before the victory screen: the back key opens no pause box under it.
+    for (int second = 0; second < 4; ++second) {
+        eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+        step(2);
+        if (opened(C_POPUP_MGR::POPUP_CLEAR_RESULT)) break;
+        EXPECT_FALSE(tutorial->isPaused()) << second;
+        EXPECT_TRUE(C_POPUP_MGR::getInstance()->getPopupList().empty()) << second;
+        advance(1.0);
+    }
+    advance(1.0);
+    ASSERT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1);
+    ASSERT_EQ(C_POPUP_MGR::getInstance()->getPopupList().size(), 1u) << "the victory screen alone";
+    EXPECT_EQ(topPopup()->getPopIndex(), C_POPUP_MGR::POPUP_CLEAR_RESULT);
 }
 
 TEST_F(TutorialBattleTest, WavesBringOneMonsterOfEachKindAtFixedLevels) {
