@@ -13,6 +13,7 @@
 #include "core/C_XML_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/visuals/Label.h"
@@ -140,7 +141,7 @@ bool C_MAINLOADING::init() {
     static const char* kNames[10] = {"English", "한국어", "English", "日本語", "中国語(簡体字)", "中国語(繁体字)",
                                      "Español", "Deutsch", "Русский", "Français"};
     for (int i = 0; i < 10; ++i) m_strLanName[i] = kNames[i];
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    eng::csrand(static_cast<unsigned>(std::time(nullptr)));
 
     Director* director = Director::getInstance();
     m_visibleSize = director->getVisibleSize();
@@ -466,8 +467,15 @@ void C_MAINLOADING::onGuestButton() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     dm->setIsGuest(true);
     zoomTitlePicture();
-    Scene* next = dm->getLangType() == 1 ? Nick_Scene::scene() : Intro_Scene::scene();
-    Director::getInstance()->replaceSceneWithFade(next, 1.5f);
+    if (dm->getLangType() == 1) {
+        // The nickname scene makes the guest's account when the terms are agreed to.
+        Director::getInstance()->replaceSceneWithFade(Nick_Scene::scene(), 1.5f);
+        return;
+    }
+    // A guest plays on an account of its own, as a signed-in player does: the first-login
+    // request makes it (its reply restarts the intro), so the hub's identity checks find it.
+    C_SERVER_DATA_MANAGER::getInstance()->onPostNameAndUuid();
+    Director::getInstance()->replaceSceneWithFade(Intro_Scene::scene(), 1.5f);
 }
 
 // Polls kept for the account flows that schedule them.

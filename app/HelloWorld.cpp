@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/visuals/Menu.h"
 #include "engine/visuals/Sprite.h"
 
@@ -144,7 +145,7 @@ void HelloWorld::onAttackButton() {
     m_nAnimationIndex = (m_nAnimationIndex + 1) % kAnimationCount;
     if (!m_pCharacter) return;
     static const char* kAttacks[3] = {"attack_01", "attack_02", "attack_03"};
-    const int pick = std::rand() % 3;
+    const int pick = eng::crand() % 3;
     m_pCharacter->setAnimation(0, kAttacks[pick], false);
     m_pCharacter->addAnimation(0, "idle", true, 1.0f);
     if (pick == 2) {

@@ -237,6 +237,7 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidCheckFirst(eng::HttpClient*, eng::H
     if (!m_pCallerLayer) return;
     if (dm->getIsGuest()) {
         dm->setBlockType(4);
+        dm->setIsAccountUnknown(false);
         m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, m_pCallerLayer);
     } else {
         m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_RECOVER, m_pCallerLayer);
@@ -256,6 +257,7 @@ void C_SERVER_DATA_MANAGER::onRequestBackupidCheck(eng::HttpClient*, eng::HttpRe
     dm->setIsBackupIdError(true);
     if (!m_pCallerLayer) return;
     dm->setBlockType(4);
+    dm->setIsAccountUnknown(false);
     if (eng::Node* main = dm->getMainSceneLayer()) m_pNotices->openPopup(C_SERVER_NOTICES::POPUP_BLOCK, main);
 }
 

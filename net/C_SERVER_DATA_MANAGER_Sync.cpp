@@ -135,6 +135,7 @@ void C_SERVER_DATA_MANAGER::onRequestUserDataUpdate(eng::HttpClient*, eng::HttpR
         dm->setChatBlockTime(0);
     } else if (result == "not_useing_name_uuid") {
         dm->setBlockType(4);
+        dm->setIsAccountUnknown(true);
         dm->setChatBlockTime(0);
         blockPopup();
     }

@@ -432,6 +432,10 @@ public:
     bool getIsPaid() const;
     void setBlockType(int t) { m_nBlockType = t; }
     int getBlockType() const { return m_nBlockType; }
+    // What a block of type 4 stands for: true when the server does not know the account's
+    // number and device id, false when another device holds the account (run time only).
+    void setIsAccountUnknown(bool b) { m_bIsAccountUnknown = b; }
+    bool getIsAccountUnknown() const { return m_bIsAccountUnknown; }
     void setChatBlockTime(unsigned t) { m_uChatBlockTime = t; }
     unsigned getChatBlockTime() const { return m_uChatBlockTime; }
     void setGameBlockTime(unsigned t) { m_uGameBlockTime = t; }
@@ -2117,6 +2121,7 @@ private:
 
     bool m_bIsInAppPurchase = false;
     int m_nBlockType = 0;
+    bool m_bIsAccountUnknown = false;
     unsigned m_uChatBlockTime = 0, m_uGameBlockTime = 0;
 
     double m_dAutoSaveCounter = 0, m_dDataUpdateCounter = 0, m_dBackupIdCheckCounter = 0;

@@ -9,6 +9,7 @@
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/BlendFunc.h"
 #include "engine/visuals/Label.h"
@@ -63,7 +64,7 @@ bool Intro_Scene::init() {
     setName("Intro_Scene");
     restartBootManagers();
     C_ITEM_MGR::init();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    eng::csrand(static_cast<unsigned>(std::time(nullptr)));
     Director* director = Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();
@@ -135,7 +136,7 @@ bool Intro_Scene::init() {
     textBar->addChild(storyLabel);
 
     setBgAnimation();
-    viewNextText_01();
+    showStoryLine();
 
     setTouchMode(TouchMode::ONE_BY_ONE);
     setSwallowsTouches(true);
@@ -182,6 +183,10 @@ void Intro_Scene::setBgAnimation() {
 
 void Intro_Scene::viewNextText_01() {
     ++slideIndex;
+    showStoryLine();
+}
+
+void Intro_Scene::showStoryLine() {
     fullText = storyText(slideIndex + 1);
     storyLabel->setString(fullText);
     storyLabel->setOpacity(0);

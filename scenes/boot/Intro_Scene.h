@@ -58,6 +58,8 @@ private:
     // The end of the story: the loading scene for a named player or another language, else the
     // nickname scene.
     void leaveStory();
+    // The line of the current slide, fading in over 5 s: the story opens on its first line.
+    void showStoryLine();
     // Completes the current line at once.
     void completeText();
     void showContinuePrompt();

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
 #include "items/C_ITEM_MGR.h"
 #include "scenes/battle/INTRO_BATTLE_SCENE.h"
@@ -30,7 +31,7 @@ bool Loading_Scene::init() {
     if (!Layer::init()) return false;
     setName("Loading_Scene");
     restartBootManagers();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    eng::csrand(static_cast<unsigned>(std::time(nullptr)));
 
     Director* director = Director::getInstance();
     m_visibleSize = director->getVisibleSize();
@@ -48,7 +49,7 @@ bool Loading_Scene::init() {
     }
 
     m_winSize = director->getWinSize();
-    m_nTipNumber = std::rand() % 10 + 1;
+    m_nTipNumber = eng::crand() % 10 + 1;
     addLoadingScreen(this, m_nTipNumber);
 
     runAction(Sequence::create(DelayTime::create(kHandOverDelay), CallFunc::create([this] { gotoGame(); })));

@@ -11,6 +11,7 @@
 #include "core/ClipboardHelper.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/ui/ScrollView.h"
@@ -59,7 +60,7 @@ bool Nick_Scene::init() {
     C_ITEM_MGR::init();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     dm->setMainLoadingSceneLayer(this);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    eng::csrand(static_cast<unsigned>(std::time(nullptr)));
     Director* director = Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();

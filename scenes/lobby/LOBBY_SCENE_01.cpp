@@ -19,6 +19,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "core/C_COLOUR_SHADERS.h"
 #include "engine/visuals/Label.h"
@@ -128,7 +129,7 @@ bool LOBBY_SCENE_01::init() {
     C_JSON_MGR* save = C_JSON_MGR::init();
     save->saveJson();
     save->readJson(false);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    eng::csrand(static_cast<unsigned>(std::time(nullptr)));
     Director* director = Director::getInstance();
     visibleSize = director->getVisibleSize();
     visibleOrigin = director->getVisibleOrigin();

@@ -6,6 +6,7 @@
 #include "core/C_SPINE_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "ui/C_HERO_LOOK.h"
@@ -143,7 +144,7 @@ void LOBBY_SCENE_01::setSpineCharAni(float) {
     heroSkeleton->stopAllActions();
     struct Pick { const char* name; float speed; };
     static const Pick kPicks[4] = {{"attack_01", 2.0f}, {"attack_02", 2.0f}, {"attack_03", 1.5f}, {"skill_attack_01", 1.0f}};
-    const Pick& pick = kPicks[std::rand() % 4];
+    const Pick& pick = kPicks[eng::crand() % 4];
     heroSkeleton->setTimeScale(pick.speed);
     heroSkeleton->setAnimation(1, pick.name, false);
 }

@@ -61,7 +61,12 @@ void PopupBlock::build(const Look& look, bool identityErrors) {
     else if (type == 3) m_pMessage->setString(text("TEXT_MAIN_159"));
     if (identityErrors && (type == 4 || type == 5)) {
         m_pTitle->setString(text(type == 4 ? "TEXT_MAIN_222" : "TEXT_RECOVER_ERROR"));
-        m_pMessage->setString(text(type == 4 ? "TEXT_MAIN_223" : "TEXT_RECOVER_ERROR_DESC"));
+        // An account the server does not know is said so; "in use on another device" is for
+        // an account whose backup moved to another device.
+        const char* message = type == 5                   ? "TEXT_RECOVER_ERROR_DESC"
+                              : dm->getIsAccountUnknown() ? "TEXT_MAIN_149"
+                                                          : "TEXT_MAIN_223";
+        m_pMessage->setString(text(message));
     }
     schedule([this](float dt) { update1(dt); }, kCountdown, 1.0f);
 }

@@ -65,21 +65,29 @@ TEST_F(SyncRequestsTest, IdentityMismatchesAreBlockedAndNothingIsStored) {
     signUp();
     eng::Node* layer = eng::Node::create();
     std::string uuid = dm->getUUID(), backupId = dm->getBackupId();
+    const int own = dm->getUserNumber();
     struct Case {
         const char* what;
+        int userNum;  // 0: the account's
         std::string uuid, backupId;
         int blockType;
     } cases[] = {
-        {"wrong uuid", "ffffffffffffffffffffffffffffffff", backupId, 4},
-        {"stale backup id", uuid, "StaleBackupId000", 5},
-        {"current identity", uuid, backupId, 0},
+        {"wrong uuid", 0, "ffffffffffffffffffffffffffffffff", backupId, 4},
+        {"no account at all", -1, "", "", 4},
+        {"stale backup id", 0, uuid, "StaleBackupId000", 5},
+        {"current identity", 0, uuid, backupId, 0},
     };
     for (const auto& c : cases) {
+        dm->setUserNumber(c.userNum < 0 ? 0 : c.userNum ? c.userNum : own);
         dm->setUUID(c.uuid.c_str());
         dm->setBackupId(c.backupId.c_str());
         dm->setBlockType(-1);
+        dm->setIsAccountUnknown(false);
         sync(layer);
         EXPECT_EQ(dm->getBlockType(), c.blockType) << c.what;
+        // The block box then says the server does not know the account, not that another
+        // device holds it.
+        EXPECT_EQ(dm->getIsAccountUnknown(), c.blockType == 4) << c.what;
     }
 }
 
@@ -117,11 +125,13 @@ TEST_F(SyncRequestsTest, BackupIdChecksMarkAStaleDevice) {
         dm->setUUID(c.uuid.c_str());
         dm->setBackupId(c.backupId.c_str());
         dm->setBlockType(0);
+        dm->setIsAccountUnknown(true);
         client->onPostBackupidCheck(layer);
         ASSERT_TRUE(settle());
         if (c.toastKey) EXPECT_EQ(toasts(dm->getTextData(c.toastKey)), 1) << c.what;
         EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_BLOCK), c.stale ? 1 : 0) << c.what;
         EXPECT_EQ(dm->getBlockType(), c.stale ? 4 : 0) << c.what;
+        if (c.stale) EXPECT_FALSE(dm->getIsAccountUnknown()) << "another device holds the account";
     }
 }
 

@@ -11,6 +11,8 @@
 #include "battle/units/C_BATTLE_REGISTRIES.h"
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputInjector.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
@@ -91,7 +93,8 @@ TEST_F(TitleRoadTest, TheTitleHandsOverByNameAndLanguage) {
         {"new Korean player signs in", "ko", false, "signin_button", {"Nick_Scene", 1.2f}, 0},
         {"new player signs in", "en", false, "signin_button", {"Intro_Scene", 1.2f}, 1},
         {"Korean guest", "ko", false, "guest_button", {"Nick_Scene", 1.5f}, 0},
-        {"guest", "en", false, "guest_button", {"Intro_Scene", 1.5f}, 0},
+        // A guest gets an account of its own on the way into the intro.
+        {"guest", "en", false, "guest_button", {"Intro_Scene", 1.5f}, 1},
     };
     for (const Row& r : rows) {
         storeName(r.named);
@@ -155,7 +158,7 @@ TEST_F(BootRoadTest, FirstLoginReplyWithAnAccountRestartsTheIntro) {
     EXPECT_EQ(next(), (HandOver{"Intro_Scene", 0.2f}));
     step(30);
     EXPECT_NE(layer<Intro_Scene>(), first) << "a fresh intro from its first slide";
-    EXPECT_EQ(layer<Intro_Scene>()->getSlideIndex(), 1);
+    EXPECT_EQ(layer<Intro_Scene>()->getSlideIndex(), 0);
     const Json::Value file = saveFile();
     EXPECT_EQ(file["user_name"].asString(), "Player7");
     EXPECT_TRUE(file["is_name"].asBool());
@@ -281,6 +284,17 @@ TEST_F(BootRoadTest, LoadingShowsATipOneToTen) {
     }
 }
 
+TEST_F(BootRoadTest, TheBootScenesRollWithTheGamesSeededGenerator) {
+    // The loading tip is the game's own roll, so a seeded run shows the same tips: a roll queued
+    // on the game's generator decides it.
+    for (int roll : {4, 7}) {
+        eng::queueRandom(std::vector<int>(40, roll));
+        run(Loading_Scene::scene());
+        eng::clearQueuedRandom();
+        EXPECT_EQ(dynamic_cast<Loading_Scene*>(runningLayer())->getTipNumber(), roll + 1);
+    }
+}
+
 TEST_F(BootRoadTest, LoadingHandsOverAfterTwoAndAHalfSeconds) {
     dm->setIsIntroTutorial(true);
     run(Loading_Scene::scene());
@@ -310,17 +324,24 @@ TEST_F(BootRoadTest, LoadingIgnoresTapsAndTheBackKey) {
 
 // ------------------------------------------------------------------------------------ intro
 
-TEST_F(BootRoadTest, IntroTakesTwelveTapsToTheLastSlideAndOneMoreToLeave) {
+TEST_F(BootRoadTest, IntroOpensOnItsFirstLineAndTakesFourteenTapsToTheLastSlide) {
     setLanguage(2);
     run(Intro_Scene::scene());
     Intro_Scene* intro = layer<Intro_Scene>();
-    ASSERT_EQ(intro->getSlideIndex(), 1);
-    EXPECT_EQ(intro->getStoryLabel()->getString(), dm->getTextData("TEXT_INTRO_02"));
+    // The first picture with the first line: the story starts where it starts.
+    ASSERT_EQ(intro->getSlideIndex(), 0);
+    EXPECT_EQ(intro->getStoryLabel()->getString(), dm->getTextData("TEXT_INTRO_01"));
+    EXPECT_TRUE(child("bg/intro/intro_01.jpg")->isVisible());
     advance(6.0);  // the line has faded in; only a tap completes it
     EXPECT_FALSE(intro->isTextDone());
-    for (int tap = 1; tap <= 12; ++tap) {
+    for (int tap = 1; tap <= 14; ++tap) {
         eng::InputInjector::tap({240, 135});
-        EXPECT_EQ(intro->getSlideIndex(), 1 + tap / 2) << tap;
+        const int slide = tap / 2;
+        ASSERT_EQ(intro->getSlideIndex(), slide) << tap;
+        // Every slide shows its own picture and its own line.
+        EXPECT_EQ(intro->getStoryLabel()->getString(), dm->getTextData(eng::stringFormat("TEXT_INTRO_%02d", slide + 1)))
+            << tap;
+        EXPECT_TRUE(child(eng::stringFormat("bg/intro/intro_%02d.jpg", slide + 1))->isVisible()) << tap;
     }
     EXPECT_EQ(intro->getSlideIndex(), Intro_Scene::kLastSlide);
     EXPECT_EQ(intro->getStoryLabel()->getString(), dm->getTextData("TEXT_INTRO_08"));
@@ -335,7 +356,7 @@ TEST_F(BootRoadTest, IntroArrowOnTheLastSlideOnlyShowsTheContinuePrompt) {
     setLanguage(2);
     run(Intro_Scene::scene());
     Intro_Scene* intro = layer<Intro_Scene>();
-    for (int i = 0; i < 12; ++i) intro->onArrowButton();
+    for (int i = 0; i < 14; ++i) intro->onArrowButton();
     ASSERT_EQ(intro->getSlideIndex(), Intro_Scene::kLastSlide);
     intro->onArrowButton();
     EXPECT_TRUE(intro->getContinueButton()->isVisible());

@@ -9,6 +9,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
@@ -75,6 +76,20 @@ TEST_F(LobbySetupTest, AHubThatGoesLeavesNoLayerInTheStore) {
     for (eng::Node* slot : {dm->getMainSceneLayer(), dm->getBgLayer(), dm->getGameSceneLayer(), dm->getUILayer(),
                             dm->getLobbyUILayer(), dm->getLobbyCharacterLayer()})
         EXPECT_EQ(slot, nullptr);
+}
+
+TEST_F(LobbySetupTest, TheHubRollsWithTheGamesSeededGenerator) {
+    // A run started with a seed repeats: the hub's rolls come from the generator the seed sets.
+    runLobby();
+    eng::SkeletonNode* hero = lobby->getHeroSkeleton();
+    ASSERT_NE(hero, nullptr);
+    const char* const picks[4] = {"attack_01", "attack_02", "attack_03", "skill_attack_01"};
+    for (int roll : {2, 7, 0}) {
+        eng::queueRandom({roll});
+        lobby->setSpineCharAni(0);
+        EXPECT_EQ(hero->getCurrentAnimation(1), picks[roll % 4]) << roll;
+        EXPECT_EQ(eng::queuedRandomLeft(), 0) << roll;
+    }
 }
 
 TEST_F(LobbySetupTest, GuideCountIsRaisedToEight) {

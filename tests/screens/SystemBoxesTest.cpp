@@ -215,19 +215,24 @@ TEST_F(SystemBoxesTest, TimedBlockCountsDownToItsEnd) {
 TEST_F(SystemBoxesTest, EveryBlockEndsTheAppAndIdentityErrorsWriteToSupportFirst) {
     struct Case {
         int type;
+        bool unknownAccount;  // the server does not know the account (else another device holds it)
         const char* title;
         const char* message;  // null: no message
         int mails;
     };
     const Case cases[] = {
-        {0, "TEXT_MAIN_154", nullptr, 0},       {1, "TEXT_MAIN_154", nullptr, 0},
-        {3, "TEXT_MAIN_154", "TEXT_MAIN_159", 0}, {4, "TEXT_MAIN_222", "TEXT_MAIN_223", 1},
-        {5, "TEXT_RECOVER_ERROR", "TEXT_RECOVER_ERROR_DESC", 1},
+        {0, false, "TEXT_MAIN_154", nullptr, 0},
+        {1, false, "TEXT_MAIN_154", nullptr, 0},
+        {3, false, "TEXT_MAIN_154", "TEXT_MAIN_159", 0},
+        {4, false, "TEXT_MAIN_222", "TEXT_MAIN_223", 1},
+        {4, true, "TEXT_MAIN_222", "TEXT_MAIN_149", 1},
+        {5, false, "TEXT_RECOVER_ERROR", "TEXT_RECOVER_ERROR_DESC", 1},
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         dm->setBlockType(c.type);
+        dm->setIsAccountUnknown(c.unknownAccount);
         dm->setUserNumber(4321);
         auto* block = open<PopupBlock>(70);
         ASSERT_NE(block, nullptr);
