@@ -18,7 +18,7 @@ public:
     static int freeRunePlaces();
 
 protected:
-    // The row of Part's layout: title, subtitle, name bar and info from key numbers.
+    // An offer row's look: its title, subtitle, name bar and info from text key numbers.
     Look offerLook(const std::string& icon, int title, int subtitle, int name, const std::string& info,
                    const std::string& button) const;
     // The diamond price on the buy button: the diamond picture and the price label.
