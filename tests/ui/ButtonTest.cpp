@@ -196,8 +196,15 @@ TEST_F(ButtonTest, GreyLookKeepsTheButtonTouchable) {
     C_Button::create()->setGray(true);  // no image: nothing to grey
 }
 
-TEST_F(ButtonTest, AnImageThatCannotBeLoadedGivesNoButton) {
-    EXPECT_EQ(C_Button::create("no/such/image.png"), nullptr);
+TEST_F(ButtonTest, AnImageThatCannotBeLoadedGivesThePlaceholderButton) {
+    // A screen never loses a button to missing art: it shows the labelled placeholder and works.
+    for (C_Button* b : {C_Button::create("no/such/image.png"),
+                        C_Button::create("frame_in_no_list.png", "", "", eng::ui::TextureResType::PLIST)}) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(b->getRendererNormal(), nullptr);
+        EXPECT_TRUE(b->getRendererNormal()->isPlaceholder());
+        EXPECT_EQ(b->getSoundName(), C_Button::kClickSound);
+    }
     EXPECT_NE(C_Button::create("06_notification.png", "", "", eng::ui::TextureResType::PLIST), nullptr);
 }
 

@@ -107,8 +107,9 @@ TEST_F(MessageBoxTest, WithoutPictureOrImagesTheBoxStillWorks) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getBackgroundImage(), nullptr);
     EXPECT_EQ(p->getMessage()->getParent(), p) << "texts stand on the popup";
-    EXPECT_EQ(p->addButton("no-such-image.png", "", "", ui::TextureResType::LOCAL, {10, 10}, "x", 1), nullptr);
-    EXPECT_EQ(p->getNextZOrder(), 1);
+    ui::Button* missing = p->addButton("no-such-image.png", "", "", ui::TextureResType::LOCAL, {10, 10}, "x", 1);
+    ASSERT_NE(missing, nullptr) << "missing art gives the placeholder button";
+    EXPECT_EQ(p->getNextZOrder(), 2);
     ui::Button* b = p->addButton(kButton, "", "", ui::TextureResType::LOCAL, {10, 10}, "x", 1);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getPosition(), Vec2(10, 10)) << "the offset itself without a picture";
