@@ -105,6 +105,8 @@ def build(key, spec):
         for name, parent, bx, by, rot in figures.HERO_BONES:
             bones.append({"name": name, "parent": parent, "x": bx, "y": by, "rotation": rot, "length": 40})
     grounded = fam in ("monster", "pet", "skin", "object")
+    steady = fam == "shot" or any(w in key for w in figures.PULSE_WORDS)
+    flashes = fam == "effect" and not steady
     slot_list, skin = [], {}
     for slot in slots:
         name = slot["name"]
@@ -117,7 +119,9 @@ def build(key, spec):
                 bone_entry["y"] = 10 * len(slot_list)
             bones.append(bone_entry)
         default = slot.get("default", next(iter(atts), ""))
-        entry = {"name": name, "bone": bone, "color": "ffffffff"}
+        # A flash is light for the moment it plays: before its animation starts and after it
+        # ends it shows nothing, so an effect laid over a value never hides it.
+        entry = {"name": name, "bone": bone, "color": "ffffff00" if flashes else "ffffffff"}
         if default:
             entry["attachment"] = default
         slot_list.append(entry)
@@ -150,8 +154,7 @@ def build(key, spec):
             if colour:
                 animations[anim]["slots"] = {first: {"color": colour}}
         else:
-            pulse = fam == "effect" and any(w in key for w in ("gate", "mark", "glow", "auto", "loading", "aura", "interaction"))
-            bone_keys, colour = figures.effect_animation(anim, length, pulse)
+            bone_keys, colour = figures.effect_animation(anim, length, steady)
             animations[anim] = {"bones": {s["name"]: bone_keys for s in slots}}
             animations[anim]["slots"] = {s["name"]: {"color": colour} for s in slots}
 

@@ -204,7 +204,8 @@ void PopupOption::setOptionList() {
 }
 
 void PopupOption::setDescription() {
-    eng::Label* d = addLabel(m_pSetPanel, caption(18), 2, {150, m_pSetPanel->getContentSize().height / 2 - 190}, {200, 200, 160});
+    // On the panel's bottom edge, inside it: the panel is shorter than the window.
+    eng::Label* d = addLabel(m_pSetPanel, caption(18), 2, {150, 6}, {200, 200, 160});
     d->setAnchorPoint({0.5f, 0});
 }
 

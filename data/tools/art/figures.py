@@ -86,6 +86,11 @@ HERO_ORDER = ["cape_04", "cape_03", "cape_02", "cape_01", "L_arm1", "L_arm2", "L
 PART_OF = {"we": 0, "eye": 1, "head": 1, "neck": 1, "L_hand": 3, "L_arm2": 3, "R_hand": 3, "R_arm2": 3,
            "L_foot": 4, "L_leg2": 4, "R_foot": 4, "R_leg2": 4}
 REGION_SCALE = 0.2
+# Effects that stay while shown (marks, glows under buttons, gates, auras): they pulse and are
+# visible from the start; every other effect is a brief flash.
+PULSE_WORDS = ("gate", "mark", "glow", "auto", "loading", "aura", "interaction", "battle_arrow", "roulette", "reward",
+               "ani_icon", "rune/rune", "alert", "shield", "frozen", "sturn", "slow", "poison", "game_start", "victory",
+               "level_up/effect_02", "coin", "card/battle_card")
 
 
 def hero_region_size(slot):

@@ -137,7 +137,16 @@ def _potion(c, w, h, p):
     icons.potion_icon(c, w, h, p)
 
 
+def _medal(c, w, h, p):
+    n = p["place"]
+    col = [(240, 196, 60), (200, 206, 216), (205, 130, 70)][n - 1]
+    s = min(w, h)
+    c.poly([(w * 0.3, 0), (w * 0.45, h * 0.4), (w * 0.55, h * 0.4), (w * 0.7, 0)], rgba((200, 60, 60)))
+    glyphs.coin(c, w / 2, h * 0.6, s * 0.38, col, str(n))
+
+
 KINDS = {
+    "medal": _medal,
     "panel": widgets.panel, "slot": widgets.slot, "plate": widgets.plate, "button": _button, "round_button": _round_button,
     "tab": widgets.tab, "bar": widgets.bar, "check_box": widgets.check_box, "check_mark": widgets.check_mark,
     "badge": widgets.badge, "arrow": widgets.arrow, "stars": widgets.stars, "star": widgets.star, "line": widgets.line,

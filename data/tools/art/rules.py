@@ -94,6 +94,7 @@ _ICONS = [
     (r"review_star_(\d+)\.png", "stars", {"count": num(), "of": 5}),
     (r"review_star_bg\.png", "stars", {"count": 0, "of": 5}),
     (r"12_map_star0?(\d)\.png", "stars", {"count": num(), "of": 3}),
+    (r"rank_(first|second|third)\.png", "medal", {"place": lambda m: ["first", "second", "third"].index(m.group(1)) + 1}),
     (r"15_world_star(_01)?\.png|star_0[12]\.png|light_icon\.png", "star", {}),
     (r"box_(white|blue|purple|yellow)\.png", "card_back", {"col": lambda m: NAMED[m.group(1)]}),
     (r"22_dungeon_(green|blue|red|yellow|purple)\.png", "button", {"col": grp()}),
