@@ -21,27 +21,34 @@ eng::Scene* BOSS_GUILD_SCENE::scene() {
 BOSS_GUILD_SCENE* BOSS_GUILD_SCENE::create() { return eng::createWithInit<BOSS_GUILD_SCENE>(); }
 
 bool BOSS_GUILD_SCENE::init() {
-    if (!Layer::init()) return false;
-    setName("BOSS_GUILD_SCENE");
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (!C_AUTO_BATTLE_SCENE::init()) return false;
     m_nBoss = dm->getBossGuildNum();
     m_nDifficulty = dm->getBossGuildDifficulty(m_nBoss);
     m_bTraining = dm->getIsGuildTraining();
     eng::log("guild boss %d, difficulty %d, training %d", m_nBoss, m_nDifficulty, m_bTraining ? 1 : 0);
     const eng::Size w = winSize();
     const std::string name = text(eng::stringFormat("TEXT_POP_GUILD_BOSS_%d", m_nBoss + 1));
-    addLabel(this, eng::stringFormat("Guild Boss %02d  %s", m_nBoss + 1, name.c_str()), 4, {w.width / 2, w.height / 2 + 40})
+    addLabel(this, eng::stringFormat("Guild Boss %02d  %s", m_nBoss + 1, name.c_str()), 4, {w.width / 2, w.height - 18})
         ->setName("boss_label");
-    addLabel(this, eng::stringFormat("Difficulty %d", m_nDifficulty), 3, {w.width / 2, w.height / 2 + 15})
+    addLabel(this, eng::stringFormat("Difficulty %d", m_nDifficulty), 3, {w.width / 2, w.height - 36})
         ->setName("difficulty_label");
-    addLabel(this, m_bTraining ? "Training" : "Entry", 3, {w.width / 2, w.height / 2 - 10})->setName("training_label");
-    m_pLeave = addButton(this, "button_short_off.png", {w.width / 2, w.height / 2 - 50}, [this] { popCallback_Ok(m_pLeave); },
+    addLabel(this, m_bTraining ? "Training" : "Entry", 3, {w.width / 2, w.height - 52})->setName("training_label");
+    m_pLeave = addButton(this, "button_short_off.png", {w.width - 50, w.height - 24}, [this] { popCallback_Ok(m_pLeave); },
                          kLeaveTag);
     if (m_pLeave) {
         m_pLeave->setName("leave_button");
         addCaption(m_pLeave, "Leave", 3);
     }
     return true;
+}
+
+int BOSS_GUILD_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getBossGuildNum(); }
+int BOSS_GUILD_SCENE::bossDifficulty() const { return C_DATA_MANAGER::init()->getBossGuildDifficulty(bossNum()); }
+
+const C_AUTO_BATTLE_SCENE::Row& BOSS_GUILD_SCENE::row() const {
+    static const Row r{"BOSS_GUILD_SCENE", "boss_guild", 27, 120.0f};
+    return r;
 }
 
 void BOSS_GUILD_SCENE::popCallback_Ok(eng::Ref* sender) {

@@ -1,14 +1,14 @@
 #pragma once
-// The guild-boss battle as far as the guild screens need it: a scene that names the selected
-// guild boss, its difficulty and whether the run is a practice, with one leave button. Leaving
-// (its result tag 1) pops the scene and opens the guild screen again on its boss page. The fight
-// itself is not in the game yet; a practice run and an entry differ only in the flag shown.
-#include "engine/core/Scene.h"
+// The guild-boss fight: the automatic fight against the selected guild boss at its stored
+// difficulty, as a practice run or an entry. It names the boss, its difficulty and the kind of
+// run, and has a leave button: leaving (result tag 1) pops the scene and opens the guild screen
+// again on its boss page.
+#include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 
 namespace eng { class Label; }
 class C_Button;
 
-class BOSS_GUILD_SCENE : public eng::Layer {
+class BOSS_GUILD_SCENE : public C_AUTO_BATTLE_SCENE {
 public:
     static constexpr int kLeaveTag = 1;
     static constexpr const char* kReturnMusic = "sounds/bg3.mp3";
@@ -18,7 +18,9 @@ public:
     static eng::Scene* scene();
     static BOSS_GUILD_SCENE* create();
     bool init() override;
-    void draw(eng::DrawContext&) override {}
+    int bossNum() const override;
+    int bossDifficulty() const override;
+    const Row& row() const override;
 
     // The result of the battle's boxes: tag 1 (leave) pops this scene, plays the hub's music,
     // opens the guild screen on the hub layer at its boss page and registers it for the guild

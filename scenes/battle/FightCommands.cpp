@@ -12,6 +12,7 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM_MGR.h"
+#include "scenes/battle/AutoFightCommands.h"
 #include "scenes/battle/FIGHT_TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -233,7 +234,7 @@ std::string armature(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r) {
 }
 
 std::string fight(const Args& a, Json::Value& r) {
-    if (a.empty()) return "wants start, add, hit, gains or end";
+    if (a.empty()) return "wants start, add, hit, gains, end, week, guild or state";
     const std::string& what = a[0];
     if (what == "start" || what == "add") {
         FIGHT_TEST_SCENE* running = runningFight();
@@ -255,6 +256,7 @@ std::string fight(const Args& a, Json::Value& r) {
         }
         return create(c, f, r);
     }
+    if (isAutoFightCommand(what)) return autoFightCommand(a, r);
     if (what == "hit") return hit(a, r);
     if (what == "gains") {
         if (a.size() != 1) return "takes no arguments";
@@ -268,7 +270,7 @@ std::string fight(const Args& a, Json::Value& r) {
         s_fight = nullptr;
         return {};
     }
-    return "wants start, add, hit, gains or end";
+    return "wants start, add, hit, gains, end, week, guild or state";
 }
 }  // namespace
 
@@ -276,6 +278,7 @@ void installFightCommands() {
     CC::instance().registerCommand(
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
-        "hit KIND ... [@N] | gains | end",
+        "hit KIND ... [@N] | gains | end | week N D | guild N D [training] | state",
         fight);
+    installAutoFightDump();
 }

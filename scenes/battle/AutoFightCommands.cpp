@@ -1,0 +1,126 @@
+#include "scenes/battle/AutoFightCommands.h"
+
+#include "battle/units/C_UNIT.h"
+#include "engine/core/Director.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "engine/visuals/Sprite.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "net/C_SERVER_GUILD_MANAGER.h"
+#include "scenes/battle/BOSS_GUILD_SCENE.h"
+#include "scenes/battle/BOSS_WEEK_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+using CC = eng::CommandChannel;
+using Args = std::vector<std::string>;
+
+// The running scene's first layer while no fade runs.
+eng::Node* runningLayer() {
+    eng::Director* d = eng::Director::getInstance();
+    eng::Scene* s = d->getRunningScene();
+    if (!s || d->isTransitionRunning() || s->getChildren().empty()) return nullptr;
+    return s->getChildren().front();
+}
+
+C_AUTO_BATTLE_SCENE* runningAutoFight() { return dynamic_cast<C_AUTO_BATTLE_SCENE*>(runningLayer()); }
+
+bool hubRuns() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    eng::Node* layer = runningLayer();
+    return dm && layer && dm->getHub() && layer == dm->getMainSceneLayer();
+}
+
+// N and D of `fight week|guild N D`, within 0..count-1 and 1..10.
+std::string parseBoss(const Args& a, int count, int& n, int& d) {
+    long long nn = 0, dd = 0;
+    if (a.size() < 3 || !CC::parseInt(a[1], nn) || !CC::parseInt(a[2], dd)) return "wants a boss and a difficulty";
+    if (nn < 0 || nn >= count) return "bosses are 0 to " + std::to_string(count - 1);
+    if (dd < 1 || dd > 10) return "difficulties are 1 to 10";
+    n = static_cast<int>(nn);
+    d = static_cast<int>(dd);
+    return {};
+}
+
+std::string week(const Args& a, Json::Value& r) {
+    int n = 0, d = 1;
+    if (a.size() != 3) return "wants a week boss and a difficulty";
+    if (std::string e = parseBoss(a, 5, n, d); !e.empty()) return e;
+    if (!hubRuns()) return "a week boss is fought from the running hub";
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm->getBossWeekCount(n) < 1) return "no week-boss entry left";
+    dm->setBossWeekNum(n);
+    dm->setBossWeekDifficulty(n, d);
+    dm->setBossWeekCount(n, 1);
+    eng::Director::getInstance()->pushSceneWithFade(BOSS_WEEK_SCENE::scene(), 1.0f);
+    r["boss"] = n;
+    r["difficulty"] = dm->getBossWeekDifficulty(n);
+    r["entries"] = dm->getBossWeekCount(n);
+    return {};
+}
+
+std::string guild(const Args& a, Json::Value& r) {
+    int n = 0, d = 1;
+    const bool training = a.size() == 4 && a[3] == "training";
+    if (a.size() != 3 && !training) return "wants a guild boss, a difficulty and maybe training";
+    if (std::string e = parseBoss(a, 3, n, d); !e.empty()) return e;
+    if (!hubRuns()) return "a guild boss is fought from the running hub";
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!training && dm->getBossGuildCount(n) < 1) return "no guild-boss entry left";
+    dm->setBossGuildNum(n);
+    // The guild difficulty is stepped from where it stands.
+    dm->setBossGuildDifficulty(n, d - dm->getBossGuildDifficulty(n));
+    dm->setIsGuildTraining(training);
+    if (!training) dm->setBossGuildCount(n, 1);
+    eng::Director::getInstance()->pushSceneWithFade(BOSS_GUILD_SCENE::scene(), 1.0f);
+    if (!training) {
+        C_SERVER_GUILD_MANAGER::init()->onPost_Guild_BossEnter();
+        C_SERVER_DATA_MANAGER::init()->onHttpPostUserDataAutoSave();
+    }
+    r["boss"] = n;
+    r["difficulty"] = dm->getBossGuildDifficulty(n);
+    r["training"] = training;
+    r["entries"] = dm->getBossGuildCount(n);
+    return {};
+}
+
+Json::Value fightSection() {
+    Json::Value v(Json::objectValue);
+    C_AUTO_BATTLE_SCENE* f = runningAutoFight();
+    if (!f) return v;
+    v["scene"] = f->getName();
+    v["boss_num"] = f->bossNum();
+    v["difficulty"] = f->bossDifficulty();
+    v["started"] = f->isStarted();
+    v["fight_running"] = f->isFightRunning();
+    v["outcome"] = f->getOutcome() == 1 ? "clear" : f->getOutcome() == 2 ? "defeat" : "";
+    v["paused"] = f->isPaused();
+    v["auto_type"] = C_DATA_MANAGER::init()->getAutoType();
+    C_UNIT* hero = f->getHero();
+    v["hero_hp"] = hero ? Json::Value(hero->getHp()) : Json::Value();
+    if (hero && hero->getSprite()) {
+        v["hero_x"] = hero->getSprite()->getPositionX();
+        v["hero_y"] = hero->getSprite()->getPositionY();
+    }
+    C_UNIT* boss = f->getBossUnit();
+    v["boss"] = boss ? Json::Value(boss->getHp()) : Json::Value();
+    int pets = 0;
+    for (int i = 0; i < 5; ++i) pets += f->getPet(i) ? 1 : 0;
+    v["pets"] = pets;
+    return v;
+}
+}  // namespace
+
+bool isAutoFightCommand(const std::string& what) { return what == "week" || what == "guild" || what == "state"; }
+
+std::string autoFightCommand(const Args& a, Json::Value& r) {
+    if (a[0] == "week") return week(a, r);
+    if (a[0] == "guild") return guild(a, r);
+    if (a.size() != 1) return "takes no arguments";
+    r["fight"] = fightSection();
+    return {};
+}
+
+void installAutoFightDump() {
+    eng::SceneDump::instance().addSection("fight", [] { return fightSection(); });
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The harness's roads into the automatic fights, under the `fight` command: `fight week N D`,
+// `fight guild N D [training]` and `fight state`; and the dump's "fight" section.
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+// True when the `fight` sub-command is one of these; the answer or the refusal goes in r/return.
+bool isAutoFightCommand(const std::string& what);
+std::string autoFightCommand(const std::vector<std::string>& a, Json::Value& r);
+void installAutoFightDump();

@@ -1,0 +1,19 @@
+#include "scenes/battle/BOSS_WEEK_SCENE.h"
+
+#include "state/C_DATA_MANAGER.h"
+
+eng::Scene* BOSS_WEEK_SCENE::scene() {
+    eng::Scene* s = eng::Scene::create();
+    if (BOSS_WEEK_SCENE* layer = create()) s->addChild(layer);
+    return s;
+}
+
+BOSS_WEEK_SCENE* BOSS_WEEK_SCENE::create() { return eng::createWithInit<BOSS_WEEK_SCENE>(); }
+
+int BOSS_WEEK_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getBossWeekNum(); }
+int BOSS_WEEK_SCENE::bossDifficulty() const { return C_DATA_MANAGER::init()->getBossWeekDifficulty(bossNum()); }
+
+const C_AUTO_BATTLE_SCENE::Row& BOSS_WEEK_SCENE::row() const {
+    static const Row r{"BOSS_WEEK_SCENE", "boss_week", 26, 250.0f};
+    return r;
+}

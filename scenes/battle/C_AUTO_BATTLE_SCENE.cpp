@@ -1,0 +1,292 @@
+#include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BATTLE_REGISTRIES.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_JSON_MGR.h"
+#include "core/C_SOUND_MGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/visuals/Sprite.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "state/C_DATA_MANAGER.h"
+
+using namespace eng;
+
+namespace {
+const char* const kArmatures[] = {
+    "images/effects/effect_evolt/effect_evolt.ExportJson", "images/effects/effect/effect.ExportJson",
+    "images/effects/effect_heal/effect_heal.ExportJson",   "images/effects/effect_hit/effect_hit.ExportJson",
+    "images/effects/pung/pung.ExportJson",                 "images/effects/spark_01/spark_01.ExportJson",
+};
+constexpr float kGround = 260.0f;
+}  // namespace
+
+bool C_AUTO_BATTLE_SCENE::init() {
+    if (!Layer::init()) return false;
+    setName(row().name);
+    m_bPause = false;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
+    dm->setBackKeyLock(true);
+    C_UNITMGR::init()->deleteAll();
+    C_BULLETMGR::init();
+    C_SKILLMGR::init();
+    C_MON_SKILLMGR::init();
+    C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
+    sound->stopAllBgms("");
+    sound->playBgm("sounds/bg_boss.mp3", true, true, 1.0f);
+    dm->setNowPosition(3);
+    C_SERVER_DATA_MANAGER::init()->onHttpPost();
+    for (const char* a : kArmatures) ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
+    dm->setStateAll(dm->getCharacterType());
+    setBG();
+    setHero(0);
+    setInAnimation();
+    dm->setUILayer(m_pUiLayer);
+    dm->setGameSceneLayer(this);
+    dm->setBgLayer(m_pBattleLayer);
+    // The boss fights run at normal speed whatever the stored game speed.
+    C_BATTLE_CLOCK::setNormalSpeed(1.0f);
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    dm->setGamePlayScene(5);
+    return true;
+}
+
+std::string C_AUTO_BATTLE_SCENE::backgroundFile() const {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const char* file = dm->getXmlGameData(row().table, bossDifficulty() + bossNum() * 10, 36);
+    return file ? file : "";
+}
+
+void C_AUTO_BATTLE_SCENE::setBG() {
+    const Size win = Director::getInstance()->getWinSize();
+    m_pBgLayer = createWithInit<Layer>();
+    m_pBgLayer2 = createWithInit<Layer>();
+    m_pUnitLayer = createWithInit<Layer>();
+    m_pEffectLayer = createWithInit<Layer>();
+    m_pBattleLayer = createWithInit<Layer>();
+    m_pUiLayer = LayerColor::create();
+    for (Node* n : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pEffectLayer}) m_pBattleLayer->addChild(n);
+    m_pBattleLayer->setName("battle_layer");
+    m_pUnitLayer->setName("unit_layer");
+    m_pUiLayer->setName("ui_layer");
+    m_pUiLayer->setContentSize(win);
+    addChild(m_pBattleLayer);
+    C_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
+    C_MON_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
+    addChild(m_pUiLayer);
+    const std::string file = backgroundFile();
+    Sprite* a = file.empty() ? nullptr : Sprite::create(file);
+    Sprite* b = file.empty() ? nullptr : Sprite::create(file);
+    m_fBgWidth = a ? a->getContentSize().width * 2.2f : win.width;
+    int i = 0;
+    for (Sprite* s : {a, b}) {
+        if (!s) continue;
+        s->setScale(2.2f);
+        s->setAnchorPoint(Vec2(0, 0));
+        s->setColor(Color3B(200, 200, 200));
+        s->setPosition(i++ * m_fBgWidth, 155);
+        m_pBgLayer->addChild(s);
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::setHero(int) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_UNITMGR* units = C_UNITMGR::init();
+    const Size win = Director::getInstance()->getWinSize();
+    // An edited save may carry a negative costume: the hero is still made, in costume 0, since
+    // every check of the fight reads it.
+    const int costume = std::max(0, dm->getCostumeSelectedNum(0));
+    m_pHero = units->createHero(m_pUnitLayer, Vec2(-70, kGround), Vec2(win.width / 2 - 65, kGround), costume, 0, 0, 0, 0,
+                                Rect(0, 0, 120, 100), 1.5f, 1.5f, false, 0, 0);
+    int n = 0;
+    for (int j = 0; j < 16 && n < 5; ++j)
+        if (dm->getPetSelectBtn(j)) m_nPetIndex[n++] = j;
+    for (int i = 0; i < n; ++i) {
+        const float y = i == 2 ? 340.0f : 330.0f + 30.0f * i;
+        m_pPets[i] = units->createHero(m_pUnitLayer, Vec2(-100 + 30.0f * i, y), Vec2(win.width / 2 - 95 + 30.0f * i, y),
+                                       m_nPetIndex[i], 0, 0, 4, 1, Rect(0, 0, 60, 50), 1.5f, 1.5f, true, 200, 0);
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::setInAnimation() {
+    const float h = m_pUiLayer->getContentSize().height;
+    for (Node* l : {m_pBgLayer, m_pBgLayer2}) {
+        l->setPosition(l->getPositionX(), h);
+        l->runAction(Sequence::create(DelayTime::create(0.2f),
+                                      EaseInOut::create(MoveTo::create(0.5f, Vec2(l->getPositionX(), 0)), 5.0f)));
+    }
+    m_pUiLayer->runAction(Sequence::create(DelayTime::create(0.6f), EaseInOut::create(FadeIn::create(1.0f), 5.0f),
+                                           CallFunc::create([this] { gameStart(); })));
+}
+
+void C_AUTO_BATTLE_SCENE::gameStart() {
+    if (m_bStarted) return;
+    m_bStarted = true;
+    eng::log("auto battle start");
+    m_pBgLayer->stopAllActions();
+    m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
+    m_pBgLayer2->stopAllActions();
+    m_pBgLayer2->runAction(MoveTo::create(m_fBgWidth / 30.0f, Vec2(-m_fBgWidth, 0)));
+    schedule(&C_AUTO_BATTLE_SCENE::deleteDeadUnit, 1.0f, kRepeatForever, 1.0f);
+    schedule(&C_AUTO_BATTLE_SCENE::update1, 0, kRepeatForever, 0.5f);
+    scheduleOnce(&C_AUTO_BATTLE_SCENE::update2, 1.3f);
+    if (m_pHero) m_pHero->setRun(Vec2(Director::getInstance()->getWinSize().width / 2 - 65, kGround));
+    m_bDriving = true;
+    schedule(&C_AUTO_BATTLE_SCENE::driveHero, 0.2f);
+}
+
+void C_AUTO_BATTLE_SCENE::update1(float dt) {
+    C_UNITMGR::init()->update1(dt);
+    C_BULLETMGR::init()->update1(dt);
+    const bool moving = C_DATA_MANAGER::init()->getHeroIsRun() || (m_pHero && m_pHero->isRun());
+    for (Node* l : {m_pBgLayer, m_pBgLayer2}) moving ? l->resume() : l->pause();
+    if (m_pBgLayer->getPositionX() <= -m_fBgWidth) {
+        m_pBgLayer->setPosition(0, 0);
+        m_pBgLayer->stopAllActions();
+        m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::update2(float) {
+    runAction(CallFunc::create([this] { setWaveBoss(0); }));
+    m_bFightRunning = true;
+}
+
+void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
+    schedule(&C_AUTO_BATTLE_SCENE::checkFailed, 1.0f);
+    const Size win = Director::getInstance()->getWinSize();
+    const int n = bossNum();
+    const int d = bossDifficulty();
+    for (int k = 0; k < 2; ++k) {
+        Sprite* w = Sprite::createWithSpriteFrameName("warning_01.png");
+        if (!w) continue;
+        const float y = win.height / 2 + (k == 0 ? 130 : 30);
+        w->setScale(5);
+        w->setPosition(win.width / 2, y);
+        addChild(w);
+        w->runAction(Sequence::create(DelayTime::create(0.5f),
+                                      MoveTo::create(1.5f, Vec2(win.width / 2 + (k == 0 ? -50 : 50), y)),
+                                      RemoveSelf::create()));
+    }
+    C_SOUND_MGR::getInstance()->playEffect("sounds/boss1.mp3", false, 1.0f);
+    m_pBoss = C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(win.width + 250, kGround), Vec2(win.width / 2 + 40, kGround),
+                                           d + 10 * n, 0, 0, row().bossKind, 1, Rect(0, 0, row().bossBoxWidth, 120),
+                                           3.5f, 3.5f, false, 0, 0);
+    eng::log("boss %d difficulty %d unit %d", n, d, d + 10 * n);
+    schedule(&C_AUTO_BATTLE_SCENE::checkClear, 1.0f, kRepeatForever, 0.5f);
+    C_DATA_MANAGER::init()->setBackKeyLock(false);
+}
+
+void C_AUTO_BATTLE_SCENE::driveHero(float) {
+    C_UNIT* h = m_pHero;
+    if (!h || !h->getSprite() || h->isDie() || h->getIsStop() || h->getIsStun() || h->getIsSkillAttack()) return;
+    C_UNIT* m = C_UNITMGR::init()->getMon();
+    if (!m || !m->getSprite()) return;
+    const float hx = h->getSprite()->getPositionX();
+    const float mx = m->getSprite()->getPositionX();
+    const float gap = std::fabs(mx - hx);
+    if (gap == 0) return;
+    if (SkeletonNode* look = h->getSkeleton()) look->setScaleX(std::fabs(look->getScaleX()) * (mx < hx ? -1.0f : 1.0f));
+    if (gap < kReach) {
+        h->setAttack(m);
+        h->setAttackCount(1);
+    } else {
+        h->setRun(Vec2(mx + (mx < hx ? kCloseIn : -kCloseIn), kGround));
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::checkClear(float) {
+    if (heroDying() || C_UNITMGR::init()->getMon()) return;
+    unschedule(&C_AUTO_BATTLE_SCENE::checkClear);
+    unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);
+    unschedule(&C_AUTO_BATTLE_SCENE::driveHero);
+    m_bDriving = false;
+    C_DATA_MANAGER::init()->saveDeadMonEa();
+    m_bFightRunning = false;
+    m_nOutcome = 1;
+    if (C_UNIT* copy = C_UNITMGR::init()->getHeroCopy()) copy->setDie();
+    C_BULLETMGR::init()->stopAllAction();
+    C_SKILLMGR::init()->stopAllSkill();
+    C_MON_SKILLMGR::init()->stopAllSkill();
+    eng::log("auto battle clear");
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setUnSchedule(); })));
+    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { setClearPop(); })));
+}
+
+void C_AUTO_BATTLE_SCENE::checkFailed(float) {
+    if (!heroDying()) return;
+    unschedule(&C_AUTO_BATTLE_SCENE::checkClear);
+    unschedule(&C_AUTO_BATTLE_SCENE::driveHero);
+    m_bDriving = false;
+    m_pBgLayer->stopAllActions();
+    m_pBgLayer2->stopAllActions();
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_BULLETMGR::init()->stopAllAction();
+    units->stopAllMon();
+    C_SKILLMGR::init()->stopAllSkill();
+    C_MON_SKILLMGR::init()->stopAllSkill();
+    if (m_pHero) m_pHero->setDie();
+    for (C_UNIT* p : m_pPets)
+        if (p) p->setDie();
+    if (C_UNIT* copy = units->getHeroCopy()) copy->setDie();
+    if (C_UNIT* copy = units->getMonCopy()) copy->setDie();
+    if (m_pHero && !m_pHero->isDead()) return;
+    C_DATA_MANAGER::init()->saveDeadMonEa();
+    unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);
+    unschedule(&C_AUTO_BATTLE_SCENE::update1);
+    m_nOutcome = 2;
+    eng::log("auto battle defeat");
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setFailedPop(); })));
+}
+
+void C_AUTO_BATTLE_SCENE::deleteDeadUnit(float) {
+    C_UNITMGR* units = C_UNITMGR::init();
+    // The hero and the boss are swept like any unit: forget them before they go.
+    for (C_UNIT* u : units->getUnitList()) {
+        if (!u || !u->isDead()) continue;
+        if (u == m_pBoss) m_pBoss = nullptr;
+        if (u == m_pHero) m_pHero = nullptr;
+        for (C_UNIT*& p : m_pPets)
+            if (p == u) p = nullptr;
+    }
+    units->deleteDeadUnit();
+}
+
+void C_AUTO_BATTLE_SCENE::setUnSchedule() {
+    unschedule(&C_AUTO_BATTLE_SCENE::update1);
+    m_pBgLayer->stopAllActions();
+    m_pBgLayer2->stopAllActions();
+    if (m_pHero) m_pHero->setSkillAttack();
+}
+
+void C_AUTO_BATTLE_SCENE::setClearPop() {}
+void C_AUTO_BATTLE_SCENE::setFailedPop() {}
+
+void C_AUTO_BATTLE_SCENE::onExit() {
+    unscheduleAllCallbacks();
+    C_BATTLE_REGISTRIES::deleteAll();
+    m_pHero = m_pBoss = nullptr;
+    for (C_UNIT*& p : m_pPets) p = nullptr;
+    C_BATTLE_CLOCK::resetNormalSpeed();
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getUILayer() == m_pUiLayer) dm->setUILayer(nullptr);
+    if (dm->getBgLayer() == m_pBattleLayer) dm->setBgLayer(nullptr);
+    if (dm->getGameSceneLayer() == this) dm->setGameSceneLayer(nullptr);
+    Layer::onExit();
+    dm->setIsBattle(true);
+    dm->setIsBattle1(true);
+    dm->setIsBattle2(true);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The automatic fights (week boss, guild boss): the hero runs in with its pets and fights by
+// itself. One frame for every such scene; each scene gives its own row (boss table, boss kind,
+// store getters). The frame builds the layers, the background, the hero and the pets, plays the
+// entrance, starts the fight at 1.6 s, brings the boss in at 2.9 s and checks once a second
+// whether the fight is won or lost.
+#include <string>
+
+#include "battle/units/C_UNIT.h"
+#include "engine/core/Scene.h"
+
+class C_AUTO_BATTLE_SCENE : public eng::Layer {
+public:
+    // What differs from one automatic fight to the next.
+    struct Row {
+        const char* name;       // the layer's name
+        const char* table;      // boss table; column 36 of row d + 10 n is the background
+        int bossKind;           // monster type code of the boss
+        float bossBoxWidth;     // the boss's hit box is this wide and 120 high
+    };
+
+    bool init() override;
+    void onExit() override;
+
+    // The boss number and difficulty of this scene's row in the store.
+    virtual int bossNum() const = 0;
+    virtual int bossDifficulty() const = 0;
+    virtual const Row& row() const = 0;
+
+    void setBG();
+    void setHero(int);
+    void setInAnimation();
+    void gameStart();
+    void update1(float dt);
+    void update2(float);
+    void setWaveBoss(float);
+    void checkClear(float);
+    void checkFailed(float);
+    void deleteDeadUnit(float);
+    void setUnSchedule();
+    // The hero's own fighting: run in, face the monster ahead, attack it in reach or close in.
+    void driveHero(float);
+
+    // A fight's results: the clear and the defeat. The scenes give the way out.
+    virtual void setClearPop();
+    virtual void setFailedPop();
+
+    C_UNIT* getHero() const { return m_pHero; }
+    C_UNIT* getPet(int i) const { return i >= 0 && i < 5 ? m_pPets[i] : nullptr; }
+    C_UNIT* getBossUnit() const { return m_pBoss; }
+    bool isFightRunning() const { return m_bFightRunning; }
+    bool isStarted() const { return m_bStarted; }
+    bool isPaused() const { return m_bPause; }
+    // 0 while the fight runs, 1 cleared, 2 lost.
+    int getOutcome() const { return m_nOutcome; }
+    bool isDriving() const { return m_bDriving; }
+    eng::Node* getUnitLayer() const { return m_pUnitLayer; }
+    eng::Node* getUILayer() const { return m_pUiLayer; }
+
+    // How close the hero gets before it attacks, and where it stops when closing in.
+    static constexpr float kReach = 100.0f;
+    static constexpr float kCloseIn = 90.0f;
+
+protected:
+    std::string backgroundFile() const;
+    // A hero swept by the dead-unit sweep counts as dead.
+    bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
+
+    bool m_bPause = false;
+    bool m_bFightRunning = false;
+    bool m_bStarted = false;
+    bool m_bDriving = false;
+    int m_nOutcome = 0;
+    float m_fBgWidth = 0;
+    eng::Node* m_pBattleLayer = nullptr;
+    eng::Node* m_pBgLayer = nullptr;
+    eng::Node* m_pBgLayer2 = nullptr;
+    eng::Node* m_pUnitLayer = nullptr;
+    eng::Node* m_pEffectLayer = nullptr;
+    eng::Node* m_pUiLayer = nullptr;
+    C_UNIT* m_pHero = nullptr;
+    C_UNIT* m_pPets[5] = {};
+    int m_nPetIndex[5] = {};
+    C_UNIT* m_pBoss = nullptr;
+};

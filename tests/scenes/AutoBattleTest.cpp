@@ -1,0 +1,155 @@
+// The automatic fights (week boss, guild boss): the frame's hero and pets, the start at 1.6 s,
+// the boss at 2.9 s, the hero's own fighting, the clear and defeat checks and the exit flags.
+#include <gtest/gtest.h>
+
+#include "battle/units/C_UNITMGR.h"
+#include "engine/core/Director.h"
+#include "engine/visuals/Sprite.h"
+#include "scenes/battle/BOSS_GUILD_SCENE.h"
+#include "scenes/battle/BOSS_WEEK_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/scenes/StageFixture.h"
+
+namespace scenes_test {
+namespace {
+
+class AutoBattleTest : public StageFixture {
+protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        runLobby();
+        for (int j = 0; j < 16; ++j) dm->setPetSelectBtn(j, false, false);
+    }
+    C_AUTO_BATTLE_SCENE* enter(eng::Scene* s) {
+        fight = dynamic_cast<C_AUTO_BATTLE_SCENE*>(s->getChildren().front());
+        eng::Director::getInstance()->pushScene(s);
+        step(1);
+        return fight;
+    }
+    C_AUTO_BATTLE_SCENE* enterWeek(int n = 2, int d = 3) {
+        dm->setBossWeekNum(n);
+        dm->setBossWeekDifficulty(n, d);
+        return enter(BOSS_WEEK_SCENE::scene());
+    }
+    StageUnit* unit(C_UNIT* u) const { return dynamic_cast<StageUnit*>(u); }
+    StageUnit* heroUnit() const { return unit(fight->getHero()); }
+    StageUnit* bossUnit() const { return unit(fight->getBossUnit()); }
+
+    C_AUTO_BATTLE_SCENE* fight = nullptr;
+};
+
+TEST_F(AutoBattleTest, ThreePetsStandInTheirSlotsAndNoneSelectedMakesNone) {
+    enterWeek();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(fight->getPet(i), nullptr) << i;
+    eng::Director::getInstance()->popScene();
+    step(2);
+    for (int j : {2, 5, 9}) dm->setPetSelectBtn(j, true, false);
+    enterWeek();
+    const struct { int number; float x, y; } pets[] = {{2, -100, 330}, {5, -70, 360}, {9, -40, 340}};
+    for (int i = 0; i < 3; ++i) {
+        StageUnit* p = unit(fight->getPet(i));
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(p->number, pets[i].number);
+        EXPECT_FLOAT_EQ(p->position.x, pets[i].x);
+        EXPECT_FLOAT_EQ(p->position.y, pets[i].y);
+        EXPECT_EQ(p->getUnitType(), 4);
+    }
+    EXPECT_EQ(fight->getPet(3), nullptr);
+    ASSERT_NE(heroUnit(), nullptr);
+    EXPECT_FLOAT_EQ(heroUnit()->position.x, -70);
+    EXPECT_FLOAT_EQ(heroUnit()->position.y, 260);
+}
+
+TEST_F(AutoBattleTest, ANegativeCostumeStillMakesTheHero) {
+    dm->setCostumeSelectedNum(0, -3);
+    enterWeek();
+    ASSERT_NE(heroUnit(), nullptr);
+    EXPECT_EQ(heroUnit()->number, 0);
+}
+
+TEST_F(AutoBattleTest, TheFightStartsAt1_6SecondsAndTheBossComesAt2_9) {
+    enterWeek(2, 3);
+    EXPECT_TRUE(dm->getBackKeyLock());
+    advance(1.5);
+    EXPECT_FALSE(fight->isStarted());
+    advance(0.2);
+    EXPECT_TRUE(fight->isStarted());
+    EXPECT_TRUE(fight->isDriving());
+    advance(1.0);
+    EXPECT_EQ(fight->getBossUnit(), nullptr);
+    EXPECT_TRUE(dm->getBackKeyLock());
+    advance(0.3);
+    ASSERT_NE(bossUnit(), nullptr);
+    EXPECT_EQ(bossUnit()->number, 23);
+    EXPECT_EQ(bossUnit()->getUnitType(), 26);
+    EXPECT_FLOAT_EQ(bossUnit()->box.size.width, 250);
+    EXPECT_TRUE(fight->isFightRunning());
+    EXPECT_FALSE(dm->getBackKeyLock());
+}
+
+TEST_F(AutoBattleTest, TheGuildBossIsKind27WithASquareBox) {
+    dm->setBossGuildNum(1);
+    dm->setBossGuildDifficulty(1, 2 - dm->getBossGuildDifficulty(1));
+    enter(BOSS_GUILD_SCENE::scene());
+    advance(3.0);
+    ASSERT_NE(bossUnit(), nullptr);
+    EXPECT_EQ(bossUnit()->number, 12);
+    EXPECT_EQ(bossUnit()->getUnitType(), 27);
+    EXPECT_FLOAT_EQ(bossUnit()->box.size.width, 120);
+}
+
+TEST_F(AutoBattleTest, TheHeroAttacksInReachAndClosesInOtherwise) {
+    enterWeek();
+    advance(3.0);
+    StageUnit* h = heroUnit();
+    StageUnit* b = bossUnit();
+    ASSERT_TRUE(h && b);
+    const struct { float gap; bool attacks; } cases[] = {{95, true}, {105, false}, {0, false}};
+    for (const auto& c : cases) {
+        b->getSprite()->stopAllActions();
+        h->getSprite()->stopAllActions();
+        h->setX(200);
+        b->setX(200 + c.gap);
+        const int before = h->attacks;
+        fight->driveHero(0);
+        EXPECT_EQ(h->attacks - before, c.attacks ? 1 : 0) << c.gap;
+    }
+}
+
+TEST_F(AutoBattleTest, TheBossFallingIsAClearAndTheDriverStops) {
+    enterWeek();
+    advance(3.0);
+    ASSERT_NE(bossUnit(), nullptr);
+    bossUnit()->die();
+    advance(1.1);
+    EXPECT_EQ(fight->getOutcome(), 1);
+    EXPECT_FALSE(fight->isDriving());
+    EXPECT_FALSE(fight->isFightRunning());
+}
+
+TEST_F(AutoBattleTest, TheHeroDyingAsTheBossFallsIsADefeat) {
+    enterWeek();
+    advance(3.0);
+    ASSERT_TRUE(bossUnit() && heroUnit());
+    bossUnit()->die();
+    heroUnit()->die();
+    heroUnit()->bury();
+    advance(1.1);
+    EXPECT_EQ(fight->getOutcome(), 2);
+    EXPECT_FALSE(fight->isDriving());
+}
+
+TEST_F(AutoBattleTest, LeavingRaisesTheThreeBattleFlags) {
+    enterWeek();
+    dm->setIsBattle(false);
+    dm->setIsBattle1(false);
+    dm->setIsBattle2(false);
+    eng::Director::getInstance()->popScene();
+    step(2);
+    EXPECT_TRUE(dm->getIsBattle());
+    EXPECT_TRUE(dm->getIsBattle1());
+    EXPECT_TRUE(dm->getIsBattle2());
+}
+
+}  // namespace
+}  // namespace scenes_test
