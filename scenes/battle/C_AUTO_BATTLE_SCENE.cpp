@@ -237,11 +237,17 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
     units->stopAllMon();
     C_SKILLMGR::init()->stopAllSkill();
     C_MON_SKILLMGR::init()->stopAllSkill();
-    if (m_pHero) m_pHero->setDie();
-    for (C_UNIT* p : m_pPets)
-        if (p) p->setDie();
-    if (C_UNIT* copy = units->getHeroCopy()) copy->setDie();
-    if (C_UNIT* copy = units->getMonCopy()) copy->setDie();
+    // Each check repeats this while the hero falls: a unit already falling is left to finish.
+    auto fall = [](C_UNIT* u) {
+        if (u && !u->isDie()) u->setDie();
+    };
+    fall(m_pHero);
+    for (C_UNIT* p : m_pPets) fall(p);
+    fall(units->getHeroCopy());
+    fall(units->getMonCopy());
+    // The player's hero waits in its dying state for a revive offer, which these fights never
+    // make: one check after it fell it is put to death, so the defeat comes.
+    if (m_pHero && !m_pHero->isDead() && m_nFallChecks++ >= 1) m_pHero->setDead();
     if (m_pHero && !m_pHero->isDead()) return;
     C_DATA_MANAGER::init()->saveDeadMonEa();
     unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);

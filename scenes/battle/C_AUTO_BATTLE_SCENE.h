@@ -71,6 +71,7 @@ protected:
     bool m_bStarted = false;
     bool m_bDriving = false;
     int m_nOutcome = 0;
+    int m_nFallChecks = 0;
     float m_fBgWidth = 0;
     eng::Node* m_pBattleLayer = nullptr;
     eng::Node* m_pBgLayer = nullptr;

@@ -1,0 +1,58 @@
+// The week boss's automatic fight through the command channel of the real executable and the
+// local servers the start script runs: refused away from the hub, then from the hub one entry
+// is spent, the fight pushes in, the boss comes and the fight ends in a clear or a defeat.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::Script;
+using testing_support::TempDir;
+
+TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
+    TempDir dir;
+    Script s;
+    const int early = s.add("fight week 0 1");
+    const std::vector<int> road = testing_support::addBootRoad(s);
+    const int bad = s.add("fight week 7 1");
+    const int entered = s.add("fight week 0 1");
+    const int pushed = s.add("run_until scene BOSS_WEEK_SCENE 5");
+    const int boss = s.add("run_until log \"boss 0 difficulty 1 unit 1\" 10");
+    const int second = s.add("fight week 0 1");
+    const int state = s.add("fight state");
+    const int shot = s.add("screenshot " + dir.file("week.png"));
+    std::vector<int> looks;
+    for (int i = 0; i < 40; ++i) {
+        s.add("advance 5");
+        looks.push_back(s.add("fight state"));
+    }
+    const int dump = s.add("dump-json");
+    s.add("quit");
+    const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
+    ASSERT_GT(run.replies.size(), static_cast<size_t>(dump)) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    EXPECT_FALSE(run.replies[early]["ok"].asBool()) << "no hub runs at the title";
+    for (int i : road) ASSERT_TRUE(run.replies[i]["met"].asBool()) << i;
+    EXPECT_FALSE(run.replies[bad]["ok"].asBool());
+    ASSERT_TRUE(run.replies[entered]["ok"].asBool()) << run.replies[entered].toStyledString();
+    EXPECT_EQ(run.replies[entered]["difficulty"].asInt(), 1);
+    EXPECT_TRUE(run.replies[pushed]["met"].asBool());
+    EXPECT_TRUE(run.replies[boss]["met"].asBool());
+    EXPECT_FALSE(run.replies[second]["ok"].asBool()) << "only from the hub";
+    const Json::Value& f = run.replies[state]["fight"];
+    EXPECT_EQ(f["scene"].asString(), "BOSS_WEEK_SCENE");
+    EXPECT_TRUE(f["fight_running"].asBool());
+    EXPECT_FALSE(f["boss"].isNull());
+    EXPECT_TRUE(run.replies[shot]["ok"].asBool());
+    std::string outcome;
+    for (int i : looks)
+        if (outcome.empty()) outcome = run.replies[i]["fight"]["outcome"].asString();
+    EXPECT_TRUE(outcome == "clear" || outcome == "defeat") << run.replies[looks.back()].toStyledString();
+    EXPECT_FALSE(run.replies[dump]["dump"]["sections"]["fight"].isNull());
+}
+
+}  // namespace
