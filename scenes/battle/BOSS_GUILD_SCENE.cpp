@@ -52,13 +52,18 @@ const C_AUTO_BATTLE_SCENE::Row& BOSS_GUILD_SCENE::row() const {
 }
 
 void BOSS_GUILD_SCENE::popCallback_Ok(eng::Ref* sender) {
+    // The fight's own popups (the pause popup) report themselves.
+    if (dynamic_cast<Custom_Pop*>(sender)) return C_AUTO_BATTLE_SCENE::popCallback_Ok(sender);
     auto* node = dynamic_cast<eng::Node*>(sender);
     const int tag = node ? node->getTag() : 0;
     eng::log("TagNum %d", tag);
+    if (tag == kLeaveTag) goHome();
+}
+
+void BOSS_GUILD_SCENE::goHome() {
     // A second tap before the pop has run must not open a second guild screen.
-    if (tag != kLeaveTag || m_bLeft) return;
-    m_bLeft = true;
-    eng::Director::getInstance()->popScene();
+    if (m_bLeaving) return;
+    C_AUTO_BATTLE_SCENE::goHome();
     C_SOUND_MGR::getInstance()->playBgm(kReturnMusic, true, true, 1.0f);
     C_POPUP_MGR* pm = C_POPUP_MGR::init();
     Custom_Pop* screen = pm->createPopup(C_POPUP_MGR::POPUP_GUILD);

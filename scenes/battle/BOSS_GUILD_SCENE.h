@@ -22,10 +22,12 @@ public:
     int bossDifficulty() const override;
     const Row& row() const override;
 
-    // The result of the battle's boxes: tag 1 (leave) pops this scene, plays the hub's music,
+    // The leave button (tag 1) and the pause popup's home pop this scene, plays the hub's music,
     // opens the guild screen on the hub layer at its boss page and registers it for the guild
     // server's replies. Other tags do nothing.
-    void popCallback_Ok(eng::Ref* sender);
+    void popCallback_Ok(eng::Ref* sender) override;
+    // Home from the fight: back to the guild screen's boss page.
+    void goHome() override;
 
     int getBoss() const { return m_nBoss; }
     int getDifficulty() const { return m_nDifficulty; }
@@ -36,6 +38,5 @@ private:
     int m_nBoss = 0;
     int m_nDifficulty = 1;
     bool m_bTraining = false;
-    bool m_bLeft = false;
     C_Button* m_pLeave = nullptr;
 };

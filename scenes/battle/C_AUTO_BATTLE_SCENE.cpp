@@ -39,6 +39,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
     dm->setBackKeyLock(true);
+    setKeyboardEnabled(true);
     C_UNITMGR::init()->deleteAll();
     C_BULLETMGR::init();
     C_SKILLMGR::init();
@@ -145,6 +146,7 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
     if (m_pHero) m_pHero->setRun(Vec2(Director::getInstance()->getWinSize().width / 2 - 65, kGround));
     m_bDriving = true;
     schedule(&C_AUTO_BATTLE_SCENE::driveHero, 0.2f);
+    schedule(&C_AUTO_BATTLE_SCENE::pausePopupCheck, 1.0f, kRepeatForever, 1.0f);
 }
 
 void C_AUTO_BATTLE_SCENE::update1(float dt) {
@@ -282,6 +284,7 @@ void C_AUTO_BATTLE_SCENE::setFailedPop() {}
 
 void C_AUTO_BATTLE_SCENE::onExit() {
     unscheduleAllCallbacks();
+    Director::getInstance()->getScheduler()->resumeTarget(this);
     C_BATTLE_REGISTRIES::deleteAll();
     m_pHero = m_pBoss = nullptr;
     for (C_UNIT*& p : m_pPets) p = nullptr;

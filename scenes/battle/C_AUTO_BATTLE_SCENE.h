@@ -45,6 +45,22 @@ public:
     virtual void setClearPop();
     virtual void setFailedPop();
 
+    // Pause (the back key, the store's pause request 3): the scene's schedules and the skill
+    // effects stop and the three-button pause popup (tag 2000) opens. The second back key, or
+    // the popup's resume (tag 2), goes on; its home (tag 1) leaves for the hub; tag 0 does nothing.
+    void setPausePopup();
+    void pausePopupCheck(float);
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
+    void resumeFight();
+    // The popups' results (the popup carries the pressed button's tag).
+    virtual void popCallback_Ok(eng::Ref* sender);
+    // The way home from a fight: pop the scene back to the hub.
+    virtual void goHome();
+    eng::Node* getPausePopup() const;
+
+    static constexpr int kPausePopupTag = 2000;
+    static constexpr int kPauseRequest = 3;
+
     C_UNIT* getHero() const { return m_pHero; }
     C_UNIT* getPet(int i) const { return i >= 0 && i < 5 ? m_pPets[i] : nullptr; }
     C_UNIT* getBossUnit() const { return m_pBoss; }
@@ -83,4 +99,6 @@ protected:
     C_UNIT* m_pPets[5] = {};
     int m_nPetIndex[5] = {};
     C_UNIT* m_pBoss = nullptr;
+    eng::Node* m_pPausePopup = nullptr;
+    bool m_bLeaving = false;
 };

@@ -1,6 +1,7 @@
 // The week boss's automatic fight through the command channel of the real executable and the
 // local servers the start script runs: refused away from the hub, then from the hub one entry
-// is spent, the fight pushes in, the boss comes and the fight ends in a clear or a defeat.
+// is spent, the fight pushes in, the boss comes, the back key pauses and resumes it, and the
+// fight ends in a clear or a defeat.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -26,6 +27,13 @@ TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
     const int second = s.add("fight week 0 1");
     const int state = s.add("fight state");
     const int shot = s.add("screenshot " + dir.file("week.png"));
+    s.add("key 6");
+    s.add("advance 0.2");
+    const int paused = s.add("dump-json");
+    const int pauseShot = s.add("screenshot " + dir.file("pause.png"));
+    s.add("key 6");
+    s.add("advance 0.2");
+    const int resumed = s.add("fight state");
     std::vector<int> looks;
     for (int i = 0; i < 40; ++i) {
         s.add("advance 5");
@@ -48,6 +56,10 @@ TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
     EXPECT_TRUE(f["fight_running"].asBool());
     EXPECT_FALSE(f["boss"].isNull());
     EXPECT_TRUE(run.replies[shot]["ok"].asBool());
+    EXPECT_TRUE(run.replies[paused]["dump"]["sections"]["fight"]["paused"].asBool());
+    EXPECT_TRUE(testing_support::popupOnStack(run.replies[paused], 42, "PopupOk"));
+    EXPECT_TRUE(run.replies[pauseShot]["ok"].asBool());
+    EXPECT_FALSE(run.replies[resumed]["fight"]["paused"].asBool());
     std::string outcome;
     for (int i : looks)
         if (outcome.empty()) outcome = run.replies[i]["fight"]["outcome"].asString();

@@ -4,11 +4,15 @@
 
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/InputInjector.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 
 namespace scenes_test {
 namespace {
@@ -149,6 +153,60 @@ TEST_F(AutoBattleTest, LeavingRaisesTheThreeBattleFlags) {
     EXPECT_TRUE(dm->getIsBattle());
     EXPECT_TRUE(dm->getIsBattle1());
     EXPECT_TRUE(dm->getIsBattle2());
+}
+
+TEST_F(AutoBattleTest, TheBackKeyWaitsForTheBossThenPausesAndResumes) {
+    enterWeek();
+    advance(2.5);
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    EXPECT_FALSE(fight->isPaused()) << "locked until the boss comes";
+    advance(0.6);
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    ASSERT_TRUE(fight->isPaused());
+    Custom_Pop* box = topPopup();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPopIndex(), C_POPUP_MGR::POPUP_OK);
+    EXPECT_EQ(box->getTag(), C_AUTO_BATTLE_SCENE::kPausePopupTag);
+    EXPECT_TRUE(eng::Director::getInstance()->getScheduler()->isTargetPaused(fight));
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    EXPECT_FALSE(fight->isPaused());
+    EXPECT_EQ(fight->getPausePopup(), nullptr);
+    EXPECT_FALSE(eng::Director::getInstance()->getScheduler()->isTargetPaused(fight));
+}
+
+TEST_F(AutoBattleTest, TheStoresPauseRequestOpensThePopupWithinASecond) {
+    enterWeek();
+    advance(3.0);
+    dm->setIsPause(3, true);
+    advance(1.0);
+    EXPECT_TRUE(fight->isPaused());
+    EXPECT_FALSE(dm->getIsPause(3));
+    EXPECT_NE(fight->getPausePopup(), nullptr);
+}
+
+TEST_F(AutoBattleTest, ThePausePopupsTagsResumeLeaveOrDoNothing) {
+    struct Case {
+        int tag;
+        bool paused, left;
+    };
+    for (const Case c : {Case{0, true, false}, Case{2, false, false}, Case{1, false, true}}) {
+        enterWeek();
+        advance(3.0);
+        fight->setPausePopup();
+        report(dynamic_cast<Custom_Pop*>(fight->getPausePopup()), c.tag);
+        step(2);
+        const bool left = eng::Director::getInstance()->getRunningScene()->getChildren().front() != fight;
+        EXPECT_EQ(left, c.left) << c.tag;
+        if (!left) {
+            EXPECT_EQ(fight->isPaused(), c.paused) << c.tag;
+            eng::Director::getInstance()->popScene();
+            step(2);
+        }
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// The automatic fights' pause: the back key, the store's pause request and the pause popup.
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/PopupOk.h"
+
+using namespace eng;
+
+namespace {
+struct PauseButton {
+    const char* image;
+    float x;
+    const char* caption;
+};
+const PauseButton kPauseButtons[3] = {
+    {"button_short_enhance.png", -60, "TEXT_INFINITY_STAGE_31"},
+    {"button_short_enhance.png", 0, "TEXT_INFINITY_STAGE_32"},
+    {"06_inventory_popup_square_01.png", 60, "TEXT_INFINITY_STAGE_33"},
+};
+}  // namespace
+
+void C_AUTO_BATTLE_SCENE::setPausePopup() {
+    m_bPause = true;
+    Director::getInstance()->getScheduler()->pauseTarget(this);
+    C_SKILLMGR::init()->pauseAll();
+    C_MON_SKILLMGR::init()->pauseAll();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    auto* box = dynamic_cast<PopupOk*>(
+        C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::create("popup_small_b.png")));
+    if (!box) return;
+    box->setName("pause_popup");
+    box->setTag(kPausePopupTag);
+    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    for (int i = 0; i < 3; ++i)
+        box->addButton(kPauseButtons[i].image, "", "", ui::TextureResType::PLIST, Vec2(kPauseButtons[i].x, -58),
+                       dm->getTextData(kPauseButtons[i].caption), i);
+    const Color3B grey(166, 161, 139);
+    box->setTitleString(dm->getTextData("TEXT_INFINITY_STAGE_27"));
+    box->setFontName_Title(dm->getFontList());
+    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
+    box->setColor_Title(grey);
+    box->setMessageString(dm->getTextData("TEXT_INFINITY_STAGE_28"));
+    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
+    box->setColor_Msg(grey);
+    box->showPopup(this);
+    m_pPausePopup = box;
+}
+
+Node* C_AUTO_BATTLE_SCENE::getPausePopup() const {
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    if (!popups || !m_pPausePopup) return nullptr;
+    for (Custom_Pop* p : popups->getPopupList())
+        if (p == m_pPausePopup) return p;
+    return nullptr;
+}
+
+void C_AUTO_BATTLE_SCENE::pausePopupCheck(float) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (!dm->getIsPause(kPauseRequest)) return;
+    setPausePopup();
+    dm->setIsPause(kPauseRequest, false);
+}
+
+void C_AUTO_BATTLE_SCENE::resumeFight() {
+    m_bPause = false;
+    m_pPausePopup = nullptr;
+    Director::getInstance()->getScheduler()->resumeTarget(this);
+    C_SKILLMGR::init()->resumeAll();
+    C_MON_SKILLMGR::init()->resumeAll();
+}
+
+void C_AUTO_BATTLE_SCENE::onKeyReleased(KeyCode code, Event*) {
+    eng::log("onKeyPressed %d", static_cast<int>(code));
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getBlockType() > 1 || dm->getBackKeyLock()) return;
+    if (code != KeyCode::KEY_BACK && code != KeyCode::KEY_BACKSPACE) return;
+    if (m_nOutcome != 0 || m_bLeaving) return;
+    if (!m_bPause) return setPausePopup();
+    // The topmost popup goes (the pause popup above the hub's chat window); when the pause
+    // popup is the only one open, it goes itself.
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    Custom_Pop* top = popups->getLastPopup();
+    if (!top) top = dynamic_cast<Custom_Pop*>(getPausePopup());
+    if (top) popups->deletePopup(top);
+    resumeFight();
+}
+
+void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
+    auto* popup = dynamic_cast<Custom_Pop*>(sender);
+    const int tag = popup ? popup->getTagNum() : -1;
+    eng::log("TagNum %d", tag);
+    if (!popup || popup != m_pPausePopup) return;
+    if (tag == 2) {
+        C_POPUP_MGR::init()->deletePopup(popup);
+        resumeFight();
+    } else if (tag == 1) {
+        C_POPUP_MGR::init()->deletePopup(popup);
+        goHome();
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::goHome() {
+    if (m_bLeaving) return;
+    m_bLeaving = true;
+    C_BATTLE_CLOCK::setNormalSpeed(1.0f);
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    Director::getInstance()->popScene();
+}
