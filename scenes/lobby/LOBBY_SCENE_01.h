@@ -176,6 +176,8 @@ private:
     C_Quest_Tutorial_Slot* questGuideSlot = nullptr;
     C_Button* questSlideOutButton = nullptr;
     C_Button* questSlideInButton = nullptr;
+    // Builds the hidden chat window and shows it on the popup stack.
+    void buildChatPopup();
     Custom_Pop* chatPopup = nullptr;
     std::string skillIconFormat;
     float elapsedTime = 0;

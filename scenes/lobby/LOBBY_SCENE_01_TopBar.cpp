@@ -152,14 +152,7 @@ void LOBBY_SCENE_01::setTopUI() {
     });
     topLayer->addChild(mailButton, INT_MAX);
 
-    // The chat window is built once and kept open but hidden: it counts on the popup stack.
-    chatPopup = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_CHATTING);
-    if (chatPopup) {
-        chatPopup->showPopup(this);
-        chatPopup->setVisible(false);
-        chatPopup->setTouchEnabled(false);
-        chatPopup->setKeyboardEnabled(false);
-    }
+    buildChatPopup();
     chatButton = makeButton("03_Lobby_chat.png", "chatButton");
     chatButton->setPosition(Vec2(126, H - 43));
     chatButton->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
@@ -205,7 +198,21 @@ void LOBBY_SCENE_01::setTopUI() {
     panel->addChild(questSlideInButton);
 }
 
+// The chat window is built once and kept open but hidden: it counts on the popup stack. A closing
+// of every popup (a battle's start, the back road) frees it, and the popup manager forgets it
+// then: the hub's pointer is only trusted while the manager still names the same window, and the
+// next chat button builds it again.
+void LOBBY_SCENE_01::buildChatPopup() {
+    chatPopup = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_CHATTING);
+    if (!chatPopup) return;
+    chatPopup->showPopup(this);
+    chatPopup->setVisible(false);
+    chatPopup->setTouchEnabled(false);
+    chatPopup->setKeyboardEnabled(false);
+}
+
 void LOBBY_SCENE_01::onChatButton() {
+    if (chatPopup != C_POPUP_MGR::init()->getChattingPopup()) buildChatPopup();
     if (!chatPopup) return;
     chatPopup->setUpdate();
     chatPopup->setVisible(true);

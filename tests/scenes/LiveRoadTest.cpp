@@ -1,7 +1,7 @@
 // The live road as a new player walks it, through the real executable and its local servers:
 // title, intro, the tutorial battle, the hub, every one of the hub's menu buttons' screens, the
 // world map, an area, its stage list, the stage entry, a stage battle to its result, the
-// day-dungeon list and battle, and the guild. It fails, naming them, when the game asked for
+// day-dungeon list and battle, chat and the guild. It fails, naming them, when the game asked for
 // art the data set lacks (`missing_assets`) or when a node of a screen's own frame (the screen's
 // panels, title and buttons, from the dump) reaches outside the 480 x 270 window.
 //
@@ -223,8 +223,12 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     };
     for (const auto& m : menus) hubScreen(m.button, m.picture);
 
-    // The guild. (The chat window stays out of this road: the hub's chat button crashes the game
-    // once other screens have been opened and closed or a battle left, whatever the data set.)
+    // Chat, after every screen above was closed with the rest of the popups, then the guild.
+    must("tap_node LOBBY_SCENE_01/topLayer/chatButton");
+    must("advance 1.5");
+    shot("18_chat");
+    must("chat hide");
+    must("advance 0.5");
     must("guild open");
     must("server wait 3");
     must("advance 1");
@@ -267,6 +271,13 @@ TEST_F(LiveRoad, TheStoryAndDungeonRoadsHaveTheirArtAndKeepTheirFrameInTheWindow
     EXPECT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
     must("popup_close all");
     must("advance 1");
+    // Back from a battle, the hub's chat window opens again.
+    must("tap_node LOBBY_SCENE_01/topLayer/chatButton");
+    must("advance 1");
+    const Json::Value chat = must("chat");
+    EXPECT_TRUE(chat["visible"].asBool() || chat["chat"]["visible"].asBool()) << CommandSession::text(chat);
+    must("chat hide");
+    must("advance 0.5");
 
     // The defeat screen, as a lost stage shows it.
     must("stage_enter 1 1 0");
