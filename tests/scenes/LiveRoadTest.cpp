@@ -117,11 +117,19 @@ protected:
         const std::string controls = scene + "/joystick_layer";
         float held = 0;
         for (int i = 0; i < limit; ++i) {
-            const Json::Value now = dump();
-            const std::vector<int> open = popups(now);
-            for (int v : {146, 152, 153})
-                if (std::find(open.begin(), open.end(), v) != open.end()) return true;
-            const Json::Value& stage = now["dump"]["sections"]["stage"];
+            // The stage section alone (a whole dump a step would make the road slow); the popups
+            // are looked at once the battle says it is over.
+            const Json::Value reply = must("stage");
+            const Json::Value& stage = reply["stage"];
+            if (stage["cleared"].asBool() || stage["hero"].isNull()) {
+                for (int wait = 0; wait < 40; ++wait) {
+                    const std::vector<int> open = popups(dump());
+                    for (int v : {146, 152, 153})
+                        if (std::find(open.begin(), open.end(), v) != open.end()) return true;
+                    must("advance 0.25");
+                }
+                return false;
+            }
             const std::string card = testing_support::takeOfferedCard(stage);
             if (!card.empty()) {
                 must(card);
