@@ -4,6 +4,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "net/C_SERVER_GUILD_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -47,7 +49,7 @@ int BOSS_GUILD_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getBossGu
 int BOSS_GUILD_SCENE::bossDifficulty() const { return C_DATA_MANAGER::init()->getBossGuildDifficulty(bossNum()); }
 
 const C_AUTO_BATTLE_SCENE::Row& BOSS_GUILD_SCENE::row() const {
-    static const Row r{"BOSS_GUILD_SCENE", "boss_guild", 27, 120.0f};
+    static const Row r{"BOSS_GUILD_SCENE", "boss_guild", 27, 120.0f, "TEXT_POP_GUILD_BOSS_%d"};
     return r;
 }
 
@@ -71,4 +73,23 @@ void BOSS_GUILD_SCENE::goHome() {
     screen->showPopup(C_DATA_MANAGER::init()->getMainSceneLayer());
     screen->setTab(2);
     pm->setCheckPopup(screen);
+}
+
+int BOSS_GUILD_SCENE::entriesLeft() const { return C_DATA_MANAGER::init()->getBossGuildCount(bossNum()); }
+
+void BOSS_GUILD_SCENE::setClearPop() {
+    if (!m_bTraining) C_SERVER_GUILD_MANAGER::init()->onPost_Guild_BossClear(bossDifficulty());
+    C_AUTO_BATTLE_SCENE::setClearPop();
+}
+
+void BOSS_GUILD_SCENE::gameOver(eng::Ref* sender) {
+    C_AUTO_BATTLE_SCENE::gameOver(sender);
+    if (m_bTraining) return;
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    server->onPostUserDataUpdate(C_DATA_MANAGER::init()->getMainSceneLayer());
+    server->onHttpPostUserDataAutoSave();
+}
+
+void BOSS_GUILD_SCENE::resultShown() {
+    if (!m_bTraining) C_SERVER_DATA_MANAGER::init()->onPostUserDataUpdate(C_DATA_MANAGER::init()->getMainSceneLayer());
 }

@@ -21,6 +21,14 @@ public:
     int bossNum() const override;
     int bossDifficulty() const override;
     const Row& row() const override;
+    int entriesLeft() const override;
+    bool isPractice() const override { return m_bTraining; }
+    // The clear report goes to the guild server first, unless in practice.
+    void setClearPop() override;
+    // After the teardown an entry's results go to the server.
+    void gameOver(eng::Ref* sender) override;
+    // An entry's result popup sends the user-data update.
+    void resultShown() override;
 
     // The leave button (tag 1) and the pause popup's home pop this scene, plays the hub's music,
     // opens the guild screen on the hub layer at its boss page and registers it for the guild

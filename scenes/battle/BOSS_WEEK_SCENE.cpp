@@ -14,6 +14,8 @@ int BOSS_WEEK_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getBossWee
 int BOSS_WEEK_SCENE::bossDifficulty() const { return C_DATA_MANAGER::init()->getBossWeekDifficulty(bossNum()); }
 
 const C_AUTO_BATTLE_SCENE::Row& BOSS_WEEK_SCENE::row() const {
-    static const Row r{"BOSS_WEEK_SCENE", "boss_week", 26, 250.0f};
+    static const Row r{"BOSS_WEEK_SCENE", "boss_week", 26, 250.0f, "TEXT_POP_WEEK_%d"};
     return r;
 }
+
+int BOSS_WEEK_SCENE::entriesLeft() const { return C_DATA_MANAGER::init()->getBossWeekCount(bossNum()); }

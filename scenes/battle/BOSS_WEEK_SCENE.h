@@ -11,4 +11,5 @@ public:
     int bossNum() const override;
     int bossDifficulty() const override;
     const Row& row() const override;
+    int entriesLeft() const override;
 };

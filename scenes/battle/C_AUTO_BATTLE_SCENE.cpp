@@ -279,8 +279,6 @@ void C_AUTO_BATTLE_SCENE::setUnSchedule() {
     if (m_pHero) m_pHero->setSkillAttack();
 }
 
-void C_AUTO_BATTLE_SCENE::setClearPop() {}
-void C_AUTO_BATTLE_SCENE::setFailedPop() {}
 
 void C_AUTO_BATTLE_SCENE::onExit() {
     unscheduleAllCallbacks();

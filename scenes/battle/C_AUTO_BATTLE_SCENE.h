@@ -17,6 +17,7 @@ public:
         const char* table;      // boss table; column 36 of row d + 10 n is the background
         int bossKind;           // monster type code of the boss
         float bossBoxWidth;     // the boss's hit box is this wide and 120 high
+        const char* textKeys;   // the result popups' text keys: a format of one number
     };
 
     bool init() override;
@@ -41,9 +42,25 @@ public:
     // The hero's own fighting: run in, face the monster ahead, attack it in reach or close in.
     void driveHero(float);
 
-    // A fight's results: the clear and the defeat. The scenes give the way out.
+    // The results: the clear (banner at once, popup 2.5 s later) and the defeat (banner, popup
+    // 1 s later), each after a save; the result popup (44) offers home (tag 1) and the bonus (4).
     virtual void setClearPop();
-    virtual void setFailedPop();
+    void setClearPop1();
+    void setFailedPop();
+    void setFailedPop2();
+    // The teardown of every way out: the schedules, the registries, the saves; the drops are
+    // sold or kept before the file is written.
+    virtual void gameOver(eng::Ref*);
+    void autoSell();
+    // Entries left for this boss, shown on the result popup; a practice run shows none.
+    virtual int entriesLeft() const = 0;
+    virtual bool isPractice() const { return false; }
+    // Run once a result popup shows.
+    virtual void resultShown() {}
+    eng::Node* getResultPopup() const { return m_pResultPopup; }
+
+    static constexpr int kHomeTag = 1;
+    static constexpr int kBonusTag = 4;
 
     // Pause (the back key, the store's pause request 3): the scene's schedules and the skill
     // effects stop and the three-button pause popup (tag 2000) opens. The second back key, or
@@ -100,5 +117,8 @@ protected:
     int m_nPetIndex[5] = {};
     C_UNIT* m_pBoss = nullptr;
     eng::Node* m_pPausePopup = nullptr;
+    eng::Node* m_pResultPopup = nullptr;
+    void showResult(bool cleared);
+    void banner(const char* frame);
     bool m_bLeaving = false;
 };

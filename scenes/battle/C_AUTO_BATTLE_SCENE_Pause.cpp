@@ -96,12 +96,22 @@ void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
     auto* popup = dynamic_cast<Custom_Pop*>(sender);
     const int tag = popup ? popup->getTagNum() : -1;
     eng::log("TagNum %d", tag);
+    if (popup && popup == m_pResultPopup) {
+        // Home: the teardown, then back to the hub. The bonus (tag 4) is not offered yet.
+        if (tag != kHomeTag) return;
+        C_POPUP_MGR::init()->deletePopup(popup);
+        m_pResultPopup = nullptr;
+        gameOver(this);
+        goHome();
+        return;
+    }
     if (!popup || popup != m_pPausePopup) return;
     if (tag == 2) {
         C_POPUP_MGR::init()->deletePopup(popup);
         resumeFight();
-    } else if (tag == 1) {
+    } else if (tag == kHomeTag) {
         C_POPUP_MGR::init()->deletePopup(popup);
+        gameOver(this);
         goHome();
     }
 }

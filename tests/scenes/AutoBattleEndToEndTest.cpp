@@ -1,7 +1,7 @@
 // The week boss's automatic fight through the command channel of the real executable and the
 // local servers the start script runs: refused away from the hub, then from the hub one entry
 // is spent, the fight pushes in, the boss comes, the back key pauses and resumes it, and the
-// fight ends in a clear or a defeat.
+// fight ends in a clear or a defeat and its result popup.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -39,7 +39,9 @@ TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
         s.add("advance 5");
         looks.push_back(s.add("fight state"));
     }
+    s.add("advance 5");
     const int dump = s.add("dump-json");
+    const int resultShot = s.add("screenshot " + dir.file("result.png"));
     s.add("quit");
     const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
     ASSERT_GT(run.replies.size(), static_cast<size_t>(dump)) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
@@ -65,6 +67,8 @@ TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
         if (outcome.empty()) outcome = run.replies[i]["fight"]["outcome"].asString();
     EXPECT_TRUE(outcome == "clear" || outcome == "defeat") << run.replies[looks.back()].toStyledString();
     EXPECT_FALSE(run.replies[dump]["dump"]["sections"]["fight"].isNull());
+    EXPECT_TRUE(testing_support::popupOnStack(run.replies[dump], 44, "PopupBattle")) << "the result popup";
+    EXPECT_TRUE(run.replies[resultShot]["ok"].asBool());
 }
 
 }  // namespace

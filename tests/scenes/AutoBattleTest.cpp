@@ -2,6 +2,7 @@
 // the boss at 2.9 s, the hero's own fighting, the clear and defeat checks and the exit flags.
 #include <gtest/gtest.h>
 
+#include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -38,6 +39,28 @@ protected:
     StageUnit* unit(C_UNIT* u) const { return dynamic_cast<StageUnit*>(u); }
     StageUnit* heroUnit() const { return unit(fight->getHero()); }
     StageUnit* bossUnit() const { return unit(fight->getBossUnit()); }
+
+    // The first node under `root` with this tag, or null.
+    static eng::Node* tagged(eng::Node* root, int tag) {
+        if (!root) return nullptr;
+        for (eng::Node* c : root->getChildren()) {
+            if (c->getTag() == tag) return c;
+            if (eng::Node* n = tagged(c, tag)) return n;
+        }
+        return nullptr;
+    }
+    // Advances in small steps until the fight has an outcome; false if none comes in `seconds`.
+    bool until(int outcome, double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (fight->getOutcome() == outcome) return true;
+            advance(0.1);
+        }
+        return fight->getOutcome() == outcome;
+    }
+    bool onScreen() const {
+        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+        return s && !s->getChildren().empty() && s->getChildren().front() == fight;
+    }
 
     C_AUTO_BATTLE_SCENE* fight = nullptr;
 };
@@ -206,6 +229,55 @@ TEST_F(AutoBattleTest, ThePausePopupsTagsResumeLeaveOrDoNothing) {
             step(2);
         }
         C_POPUP_MGR::getInstance()->deleteAll();
+    }
+}
+
+TEST_F(AutoBattleTest, AClearShowsTheResultPopupFourSecondsAfterTheCheckAndHomeLeaves) {
+    enterWeek();
+    advance(3.0);
+    bossUnit()->die();
+    ASSERT_TRUE(until(1, 1.5));
+    advance(3.8);
+    EXPECT_EQ(fight->getResultPopup(), nullptr);
+    advance(0.4);
+    Custom_Pop* box = dynamic_cast<Custom_Pop*>(fight->getResultPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPopIndex(), C_POPUP_MGR::POPUP_BATTLE);
+    EXPECT_NE(tagged(box, C_AUTO_BATTLE_SCENE::kHomeTag), nullptr);
+    EXPECT_NE(tagged(box, C_AUTO_BATTLE_SCENE::kBonusTag), nullptr);
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f);
+    report(box, C_AUTO_BATTLE_SCENE::kHomeTag);
+    step(2);
+    EXPECT_FALSE(onScreen());
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f);
+}
+
+TEST_F(AutoBattleTest, ADefeatShowsItsPopupAndAPracticeOnlyOneButton) {
+    struct Case {
+        bool guild, training;
+        bool bonus;
+    };
+    for (const Case c : {Case{false, false, true}, Case{true, false, true}, Case{true, true, false}}) {
+        if (c.guild) {
+            dm->setBossGuildNum(0);
+            dm->setIsGuildTraining(c.training);
+            enter(BOSS_GUILD_SCENE::scene());
+        } else {
+            enterWeek();
+        }
+        advance(3.0);
+        heroUnit()->die();
+        ASSERT_TRUE(until(2, 3.0)) << c.guild << c.training;
+        advance(2.1);
+        Custom_Pop* box = dynamic_cast<Custom_Pop*>(fight->getResultPopup());
+        ASSERT_NE(box, nullptr) << c.guild << c.training;
+        EXPECT_NE(tagged(box, C_AUTO_BATTLE_SCENE::kHomeTag), nullptr);
+        EXPECT_EQ(tagged(box, C_AUTO_BATTLE_SCENE::kBonusTag) != nullptr, c.bonus) << c.guild << c.training;
+        report(box, C_AUTO_BATTLE_SCENE::kHomeTag);
+        step(3);
+        EXPECT_FALSE(onScreen());
+        C_POPUP_MGR::getInstance()->deleteAll();
+        step(1);
     }
 }
 

@@ -1,0 +1,162 @@
+// The automatic fights' ends: the clear and defeat banners, the saves, the result popup, the
+// teardown and the sale of the fight's drops.
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_JSON_MGR.h"
+#include "core/C_SOUND_MGR.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
+#include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/PopupBattle.h"
+
+using namespace eng;
+
+namespace {
+void saveAndReread() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->saveGold(false);
+    dm->saveDia(false);
+    if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
+}
+}  // namespace
+
+void C_AUTO_BATTLE_SCENE::banner(const char* frame) {
+    const Size ui = m_pUiLayer->getContentSize();
+    Sprite* b = Sprite::createWithSpriteFrameName(frame);
+    if (!b) return;
+    b->setName(frame);
+    b->setScale(2.5f);
+    b->setPosition(ui.width / 2, ui.height / 2 + 40);
+    m_pUiLayer->addChild(b);
+    b->runAction(Sequence::create(EaseOut::create(MoveTo::create(1.0f, Vec2(ui.width / 2, ui.height / 2 + 90)), 3.0f),
+                                  DelayTime::create(1.0f), FadeOut::create(0.3f), RemoveSelf::create()));
+}
+
+void C_AUTO_BATTLE_SCENE::setClearPop() {
+    if (m_pHero) m_pHero->setIdle();
+    m_pBgLayer->stopAllActions();
+    m_pBgLayer2->stopAllActions();
+    saveAndReread();
+    C_BATTLE_CLOCK::setNormalSpeed(1.0f);
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    C_UNITMGR::init()->setHeroCopyAllDie();
+    C_UNITMGR::init()->setMonCopyAllDie();
+    C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageClear.mp3", false, 1.0f);
+    banner("victory.png");
+    runAction(Sequence::create(DelayTime::create(2.5f), CallFunc::create([this] { setClearPop1(); })));
+}
+
+void C_AUTO_BATTLE_SCENE::setFailedPop() {
+    saveAndReread();
+    C_BATTLE_CLOCK::setNormalSpeed(1.0f);
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageFailed.mp3", false, 1.0f);
+    banner("defeat.png");
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setFailedPop2(); })));
+}
+
+void C_AUTO_BATTLE_SCENE::setClearPop1() { showResult(true); }
+void C_AUTO_BATTLE_SCENE::setFailedPop2() { showResult(false); }
+
+void C_AUTO_BATTLE_SCENE::showResult(bool cleared) {
+    Director::getInstance()->getScheduler()->pauseTarget(this);
+    stopAllActions();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    auto* box = dynamic_cast<PopupBattle*>(
+        C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BATTLE, nullptr, Sprite::create("popup_small_b.png")));
+    if (!box) return;
+    box->setName("result_popup");
+    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    const char* keys = row().textKeys;
+    auto key = [keys](int n) { return eng::stringFormat(keys, n); };
+    const bool practice = isPractice();
+    box->addButton("button_short_enhance.png", "", "", ui::TextureResType::PLIST, Vec2(practice ? 0 : -30, -58),
+                   dm->getTextData(key(48)), kHomeTag);
+    if (!practice) {
+        ui::Button* bonus = box->addButton("button_short_on_blue.png", "", "", ui::TextureResType::PLIST, Vec2(30, -58),
+                                           dm->getTextData(key(59)), kBonusTag);
+        if (bonus) {
+            Label* caption = Label::createWithTTF(dm->getTextData(key(60)), dm->getFontList(), dm->getFontSize()[1]);
+            caption->setScaleX(dm->getFontScaleX()[1]);
+            caption->enableOutline(Color4B::BLACK, 1);
+            const Size bs = bonus->getContentSize();
+            caption->setPosition(bs.width / 2, bs.height / 2 + 10);
+            bonus->addChild(caption);
+        }
+    }
+    const Color3B grey(166, 161, 139);
+    box->setTitleString(dm->getTextData(key(cleared ? 50 : 43)));
+    box->setMessageString(dm->getTextData(key(cleared ? 51 : 44)));
+    box->setFontName_Title(dm->getFontList());
+    box->setFontName_Msg(dm->getFontList());
+    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
+    box->setColor_Title(grey);
+    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
+    box->setColor_Msg(grey);
+    if (!practice) {
+        box->setMessageString1(C_TEXT_FORMAT::format(dm->getTextData(key(52)), {entriesLeft()}));
+        box->setFontName_Msg1(dm->getFontList());
+        box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
+        box->setColor_Msg1(Color3B(255, 187, 44));
+    }
+    box->showPopup(this);
+    m_pResultPopup = box;
+    resultShown();
+}
+
+void C_AUTO_BATTLE_SCENE::gameOver(Ref*) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->setUILayer(nullptr);
+    for (auto fn : {&C_AUTO_BATTLE_SCENE::update1, &C_AUTO_BATTLE_SCENE::deleteDeadUnit,
+                    &C_AUTO_BATTLE_SCENE::setWaveBoss, &C_AUTO_BATTLE_SCENE::checkFailed,
+                    &C_AUTO_BATTLE_SCENE::checkClear, &C_AUTO_BATTLE_SCENE::pausePopupCheck,
+                    &C_AUTO_BATTLE_SCENE::driveHero})
+        unschedule(fn);
+    C_SKILLMGR::init()->deleteAll();
+    C_MON_SKILLMGR::init()->deleteAll();
+    C_BULLETMGR::init()->deleteAll();
+    C_UNITMGR::init()->deleteAll();
+    m_pHero = m_pBoss = nullptr;
+    for (C_UNIT*& p : m_pPets) p = nullptr;
+    // The drops are sold or kept before the file is written, so they are in it.
+    autoSell();
+    dm->savePlayTime();
+    dm->saveExp(dm->getCharacterType(), true);
+    dm->setSwingGagePoint(1);
+    dm->setGoldSprite(nullptr);
+    dm->setDiaSprite(nullptr);
+    dm->setEnhanceRollSprite(nullptr);
+    dm->setSoulStoneSprite(nullptr);
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    for (int i = 0; i < 2; ++i)
+        if (Custom_Pop* top = popups->getLastPopup()) popups->deletePopup(top);
+}
+
+void C_AUTO_BATTLE_SCENE::autoSell() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_ITEM_MGR* items = C_ITEM_MGR::init();
+    if (dm->getIsItemAutoSell()) {
+        const double price = items->getAutoSellItemGroupPrice(dm->getItemAutoSellLevel());
+        if (price > 0) {
+            items->removeAutoSellItemGroup(dm->getItemAutoSellLevel());
+            dm->addGold(price, false);
+            const Size w = Director::getInstance()->getWinSize();
+            dm->setSimplePopup(this, Vec2(w.width / 2, w.height / 2), 200, 40,
+                               C_TEXT_FORMAT::format(dm->getTextData("TEXT_MAIN_181"), {price}), 1.5f, 8, 0);
+        }
+    }
+    items->saveInGameDataAll();
+    items->removeInGameDataAll();
+}
