@@ -1,23 +1,24 @@
+// C_MON_WEEK_DRAGON: construction, set-up from the tables, the week's skin and the state poses.
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 
 #include <climits>
+#include <cstdio>
 
-#include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SPINE_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/CCShake.h"
 
 namespace {
 constexpr const char* kTable = "monster_list_weekdungeon";
 constexpr int kLayerZ = INT_MIN + 100;
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 }  // namespace
 
 C_MON_WEEK_DRAGON::C_MON_WEEK_DRAGON() {
@@ -34,31 +35,65 @@ C_MON_WEEK_DRAGON::C_MON_WEEK_DRAGON() {
 }
 
 int C_MON_WEEK_DRAGON::rowInt(int id, int column) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    C_DATA_MANAGER* dm = store();
     return dm ? dm->getXmlGameInt(kTable, id, column) : 0;
 }
 
 float C_MON_WEEK_DRAGON::rowFloat(int id, int column) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    C_DATA_MANAGER* dm = store();
     return dm ? static_cast<float>(dm->getXmlGameDouble(kTable, id, column)) : 0.0f;
+}
+
+int C_MON_WEEK_DRAGON::week() {
+    C_DATA_MANAGER* dm = store();
+    return dm ? dm->getBossWeekNum() : 0;
+}
+
+std::string C_MON_WEEK_DRAGON::stageTable() {
+    char table[48];
+    std::snprintf(table, sizeof table, "thorn_wick_stage_weekdungeon_%02d", week() + 1);
+    return table;
+}
+
+double C_MON_WEEK_DRAGON::stageCell(int column) {
+    C_DATA_MANAGER* dm = store();
+    return dm ? dm->getXmlGameDouble(stageTable(), dm->getBossWeekDifficulty(week()), column) : 0;
+}
+
+const char* C_MON_WEEK_DRAGON::colour(int w) {
+    static const char* const names[] = {"Green", "Blue", "Red", "Light", "Dark"};
+    return w >= 0 && w < 5 ? names[w] : "";
 }
 
 void C_MON_WEEK_DRAGON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 position2, int unitNumber, int level,
                                 int, int typeCode, int bossFlag, eng::Rect, float, float, bool, float, float) {
+    C_DATA_MANAGER* dm = store();
     const int id = unitNumber;
     m_nUnitNum = id;
     m_nLevel = level;
-    m_isDash = rowInt(id, 27) != 0;
+    m_isDashFlag = rowInt(id, 27) != 0;
     m_fAttackSpeed = rowFloat(id, 31);
+    m_fAttackTime[0] = m_fAttackSpeed * 0.75f;
+    m_fAttackTime[1] = m_fAttackSpeed * 0.75f;
+    m_fAttackTime[2] = m_fAttackSpeed * 1.25f;
     m_fDashTime = m_fStateTime[C_UNITSTATE::DASH] = rowFloat(id, 32);
     m_fDashDistance = rowFloat(id, 33);
     m_nProp = rowInt(id, 7);
     m_fSkillTimer = static_cast<float>(rowInt(id, 22));
+    m_fPatternReach[0] = 150;
+    m_fPatternReach[1] = m_fPatternReach[2] = 160;
     readStats();
-    m_dGold = 0;  // the dragon pays from its dungeon's table with its rewards
+    m_dMp = 0;
+    // Gold from the week's stage row, the booster and the runes' gold option; fifty coins.
+    m_dGold = stageCell(41);
+    if (dm && dm->getIsGoldBooster()) m_dGold *= 2;
+    if (C_STONE_MGR* stones = C_STONE_MGR::getInstance())
+        m_dGold *= 1 + stones->getEquipmentOptionStatPoint(23) * 0.01;
+    m_dCoinCount = 50;
     m_fWalkSpeed = rowFloat(id, 11);
     m_fRunSpeed = rowFloat(id, 12);
     m_isDie = false;
+    // Whatever the row says, the dragon shoots from afar.
     m_isRanged = true;
     m_fRange = 800;
     m_nUnitType = typeCode;
@@ -75,6 +110,7 @@ void C_MON_WEEK_DRAGON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 
     m_pSkeleton->setAnimation(0, "skill_attack_01", true);
     m_pSkeleton->setTimeScale(1.0f);
     m_pSkeleton->setScale(m_fSkeletonScale);
+    wearWeekSkin();
     const eng::Size box = m_pSprite->getContentSize();
     m_pSkeleton->setPosition(box.width * 0.5f + 50, 20);
     m_pSprite->addChild(m_pSkeleton);
@@ -86,34 +122,44 @@ void C_MON_WEEK_DRAGON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 
         m_dAtkLarge *= 3;
         m_dAtkMagic *= 3;
     }
+    if (dm && dm->getSelectMapNum() == 5) {
+        const int stage = dm->getSelectStageNum();
+        if (stage == 10 || stage == 20 || stage == 30) m_fStateTime[C_UNITSTATE::SKILL_ATTACK] = 4.0f;
+    }
+    buildBossBar();
     if (layer) layer->addChild(m_pSprite, kLayerZ);
     const eng::Vec2 centre(box.width / 2, box.height / 2);
+    // The entrance effect of the stage type (types above 12 use the first).
+    eng::SkeletonData* effect = spine ? spine->getSkeletonData_Effect(1) : nullptr;
+    if (!effect) eng::log("week dragon: no effect skeleton data cached; no entrance effect");
+    m_pStartEffect = eng::SkeletonNode::createWithData(effect);
+    m_pStartEffect->setTimeScale(1);
+    m_pStartEffect->setScale(0.25f);
+    m_pStartEffect->setPosition(centre);
+    m_pSprite->addChild(m_pStartEffect, INT_MAX);
+    const int stageType = dm ? dm->getSelectStageType() : 1;
+    char start[24];
+    std::snprintf(start, sizeof start, "game_start_%02d", stageType > 12 ? 1 : stageType);
+    m_pStartEffect->setAnimation(0, start, false);
     makeHeroHitEffect(1.25f, 0.5f, centre);
     auto* stun = makeEffect("effect/sturn", 1.5f, 0.1f, INT_MAX, centre, m_pSprite);
     stun->setAnimation(0, "sturn", true);
     m_pStunEffect = stun;
+    m_pRangedAttackEffect = makeEffect("monster/week_boss/weekdungeon_attack", 1.0f, 0.25f, INT_MAX,
+                                       eng::Vec2(box.width * 0.5f - 120, 50), m_pSprite);
     m_dMaxHp = m_dHp;
     m_dMaxMp = m_dMp;
     makeEdgeArrow();
     setTargetUnit(C_UNITMGR::init()->getNearHero());
 }
 
-bool C_MON_WEEK_DRAGON::update1(float dt) {
-    runGuards(dt);
-    runPoison(dt, false);
-    m_fSkillTimer -= dt;
-    return C_UNIT::update1(dt);
-}
-
-bool C_MON_WEEK_DRAGON::updateIdleState(float dt) {
-    m_fStateTimer -= dt;
-    return true;
-}
-
-bool C_MON_WEEK_DRAGON::updateSkillAttackState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) setIdle();
-    return true;
+void C_MON_WEEK_DRAGON::wearWeekSkin() {
+    const char* c = colour(week());
+    if (!*c || !m_pSkeleton) return;
+    const std::string name = c;
+    for (const char* slot : {"body7", "body6", "body5", "body4", "body3", "body2", "body"})
+        m_pSkeleton->setAttachment(slot, name + "body");
+    for (const char* part : {"neck", "neck_02", "mouth", "head"}) m_pSkeleton->setAttachment(part, name + part);
 }
 
 bool C_MON_WEEK_DRAGON::changeState(E_STATE s) {
@@ -132,13 +178,33 @@ void C_MON_WEEK_DRAGON::changeAni(E_STATE s) {
             m_pSkeleton->setAnimation(0, "idle", true);
             break;
         case C_UNITSTATE::WALK:
+            m_pSkeleton->setTimeScale(1);
+            m_pSkeleton->setAnimation(0, "idle", false);
+            setState(1);
+            break;
         case C_UNITSTATE::RUN:
             m_pSkeleton->setTimeScale(1);
             m_pSkeleton->setAnimation(0, "idle", false);
             break;
+        case C_UNITSTATE::DASH:
+            m_pSkeleton->setTimeScale(m_fDashTime > 0 ? 1 / m_fDashTime : 1);
+            m_pSkeleton->setAnimation(0, "dash", false);
+            break;
+        case C_UNITSTATE::ATTACK: {
+            const float t = m_fAttackTime[m_nAttackCombo];
+            m_pSkeleton->setTimeScale(t > 0 ? 1 / t : 1);
+            m_pSkeleton->setAnimation(0, "attack_01", false);
+            sound("sounds/mon_attack.mp3");
+            break;
+        }
+        case C_UNITSTATE::DASH_ATTACK:
+            m_pSkeleton->setTimeScale(1.5f);
+            m_pSkeleton->setAnimation(0, "attack_01", false);
+            sound("sounds/mon_attack.mp3");
+            break;
         case C_UNITSTATE::SKILL_ATTACK:
             m_pSkeleton->setTimeScale(1);
-            m_pSkeleton->setAnimation(0, "skill_attack_02", false);
+            m_pSkeleton->setAnimation(0, m_nSkillPattern == 1 ? "skill_attack_01" : "skill_attack_02", false);
             shakeSoon();
             break;
         case C_UNITSTATE::DIE:
@@ -155,105 +221,4 @@ void C_MON_WEEK_DRAGON::shakeSoon() {
     if (eng::Node* shake = skills ? skills->getShakeLayer() : nullptr)
         shake->runAction(
             eng::Sequence::create(eng::DelayTime::create(0.5f), CCShake::actionWithDuration(0.5f, 3.0f, 1.5f)));
-}
-
-bool C_MON_WEEK_DRAGON::setIdle() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::IDLE)) return false;
-    setOriginalColor();
-    changeState(C_UNITSTATE::IDLE);
-    return true;
-}
-
-bool C_MON_WEEK_DRAGON::setSkillAttack() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
-    m_pSprite->stopAllActions();
-    changeState(C_UNITSTATE::SKILL_ATTACK);
-    sound("sounds/skill_03.mp3");
-    return true;
-}
-
-void C_MON_WEEK_DRAGON::setOriginalColor() {
-    if (m_pSkeleton) m_pSkeleton->setShaderProgramName("color_nomal");
-}
-
-// --- Hits
-
-bool C_MON_WEEK_DRAGON::setHit(double damage, C_UNIT* attacker, int) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", false}) != Blow::Landed) return true;
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    const eng::Size box = m_pSprite->getContentSize();
-    if (m_pHitEffect) {
-        m_pHitEffect->setVisible(true);
-        const std::string animation = heroHitAnimation();
-        if (!animation.empty()) m_pHitEffect->setAnimation(0, animation, false);
-        m_pHitEffect->setPosition(box.width / 2, box.height / 2);
-    }
-    return true;
-}
-
-bool C_MON_WEEK_DRAGON::setSkillHit(double damage, int, float, int, eng::Sprite*) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    // A hero skill breaks the dragon's pending ground strikes.
-    if (C_MON_SKILLMGR* strikes = C_MON_SKILLMGR::getInstance()) strikes->deleteAll();
-    flash();
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setComboNow(1);
-    double dealt = damage * (1 - m_fDefMagic * 0.01f);
-    if (dealt < 0) dealt = 1;
-    if (dealt != 0) {
-        m_dHp -= dealt;
-        sound("sounds/hit1.mp3");
-        showDamage(dealt, false, 0);
-    }
-    if (m_dHp <= 0) {
-        m_pSprite->stopAllActions();
-        m_dHp = 0;
-        setDie();
-        return true;
-    }
-    m_pSprite->stopAllActions();
-    setIdle();
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-void C_MON_WEEK_DRAGON::setSkillHitEffect(int type, float, int mode, eng::Sprite*) {
-    if (mode == 1) showSkillMark(type);
-}
-
-bool C_MON_WEEK_DRAGON::setSkillBulletHit(double damage, int kind) {
-    if (!openSkillBulletGuard(kind)) return false;
-    m_dHp -= damage;
-    if (m_dHp <= 0) {
-        setDie();
-    } else if (C_UNIT* target = getTargetUnit()) {
-        m_pSprite->stopAllActions();
-        const eng::Vec2 p = m_pSprite->getPosition();
-        m_pSprite->runAction(eng::Sequence::create(
-            eng::EaseOut::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + away(target, 20), 90)), 2.0f),
-            eng::CallFunc::create([this] { setIdle(); })));
-    }
-    showDamage(damage, false, 0);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-// --- Death
-
-bool C_MON_WEEK_DRAGON::setDie() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
-    changeState(C_UNITSTATE::DIE);
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
-    m_pSprite->stopAllActions();
-    m_isDie = true;
-    releaseTarget();
-    return true;
-}
-
-bool C_MON_WEEK_DRAGON::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    countKill(false);
-    return true;
 }

@@ -89,7 +89,7 @@ TEST_F(WeekDragon, HitsLandByTheBlowRulesAndTheDeathEndsInTheSweep) {
     d->setTouchHit(5000);
     EXPECT_TRUE(d->isDie());
     EXPECT_EQ(units->getMonCount(), 0);
-    advance(2.1);
+    advance(5.1);  // the Die step's 2 s run at 0.4 x speed
     EXPECT_TRUE(d->isDead());
     EXPECT_EQ(dm->getDeadMonEa(), kills + 1);
     units->deleteDeadUnit();
