@@ -14,6 +14,7 @@
 #include "battle/monsters/C_MON_TOWER_BOSS.h"
 #include "battle/monsters/C_MON_TOWER_DRAGON.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
+#include "battle/monsters/C_MON_WEEK_DRAGON_MINI.h"
 #include "battle/monsters/C_OBJECT_04_UNIT.h"
 #include "battle/monsters/C_OBJECT_06_UNIT.h"
 #include "battle/monsters/C_OBJECT_09_UNIT.h"
@@ -83,7 +84,7 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 303: return nullptr;  // C_OBJECT_RUVIR_STONE, its stone
         case 304: return nullptr;  // C_OBJECT_RUVIR_CRISTAL, its crystal
         case 401: return new C_MON_WEEK_DRAGON(); // week dragon
-        case 402: return nullptr;  // C_MON_WEEK_DRAGON_MINI, its minion
+        case 402: return new C_MON_WEEK_DRAGON_MINI();  // its minion
         default: return nullptr;
     }
 }

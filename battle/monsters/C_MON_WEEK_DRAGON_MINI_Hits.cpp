@@ -1,0 +1,197 @@
+// C_MON_WEEK_DRAGON_MINI: the hits it takes and its death, which pays nothing.
+#include "battle/monsters/C_MONSTER_LOOT.h"
+#include "battle/monsters/C_MON_WEEK_DRAGON_MINI.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
+
+void C_MON_WEEK_DRAGON_MINI::idleSoon() {
+    m_pSprite->runAction(eng::Sequence::create(eng::CallFunc::create([this] { setIdle(); })));
+}
+
+void C_MON_WEEK_DRAGON_MINI::knockBack(float d, float rate, float low, float high, bool window) {
+    const eng::Vec2 p = m_pSprite->getPosition();
+    if (window && !(p.x > low && p.x < high)) {
+        setIdle();
+        return;
+    }
+    C_UNIT* target = getTargetUnit();
+    const float dx = target ? away(target, d) : d;
+    m_pSprite->runAction(
+        eng::Sequence::create(eng::EaseOut::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + dx, p.y)), rate),
+                              eng::CallFunc::create([this] { setIdle(); })));
+}
+
+bool C_MON_WEEK_DRAGON_MINI::setHit(double damage, C_UNIT* attacker, int) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
+    if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", false}) != Blow::Landed) return true;
+    C_UNIT* target = getTargetUnit();
+    if (m_nHitReaction == 0 || m_nHitReaction == 1) {
+        changeAni(C_UNITSTATE::HIT);
+        if (target && target->getSprite()) {
+            m_pSprite->stopAllActions();
+            face(target->getSprite()->getPositionX());
+            if (m_nHitReaction == 1)
+                m_pSprite->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f),
+                                                           eng::CallFunc::create([this] { setIdle(); })));
+            else
+                knockBack(m_isRanged ? 5 : 20, 3, 200, 800, true);
+        } else {
+            idleSoon();
+        }
+    }
+    if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+bool C_MON_WEEK_DRAGON_MINI::setSkillHit(double damage, int kind, float power, int, eng::Sprite* sprite) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
+    flash();
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setComboNow(1);
+    if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    if (!skillKillsOutright(kind)) {
+        double dealt = damage * (1 - m_fDefMagic * 0.01);
+        if (dealt < 0) dealt = 1;
+        m_dHp -= dealt;
+        sound("sounds/hit1.mp3");
+        showDamage(dealt, false, 0);
+    }
+    if (m_dHp <= 0) {
+        m_dHp = 0;
+        updateSmallHpBar();
+        setDie();
+        return true;
+    }
+    updateSmallHpBar();
+    if (!m_isStun) changeAni(C_UNITSTATE::HIT);
+    m_pSprite->stopAllActions();
+    reactToSkill(kind, power, sprite);
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sprite) {
+    if (kind == 2) {
+        setStun1(power);
+        return;
+    }
+    C_UNIT* target = getTargetUnit();
+    if (!target) return;
+    const eng::Vec2 p = m_pSprite->getPosition();
+    const bool inWindow = p.x > 300 && p.x < 700;
+    auto pause = [this, p] {
+        m_pSprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, p),
+                                                   eng::CallFunc::create([this] { setIdle(); })));
+    };
+    auto pull = [this, p](float toX, float d, float seconds) {
+        const float dx = toX > p.x ? d : -d;
+        m_pSprite->runAction(eng::Sequence::create(
+            eng::EaseOut::create(eng::MoveTo::create(seconds, eng::Vec2(p.x + dx, p.y)), 2.0f),
+            eng::CallFunc::create([this] { setIdle(); })));
+    };
+    switch (kind) {
+        case 0: case 13: knockBack(100, 2, 300, 700, true); break;
+        case 1: knockBack(15, 2, 300, 700, true); break;
+        case 3: case 4: case 5: knockBack(30, 2, 300, 700, true); break;
+        case 6: case 7: case 8:
+            if (inWindow) pause(); else setIdle();
+            break;
+        case 9: case 10: idleSoon(); break;
+        case 11:
+            if (!sprite) idleSoon();
+            else if (inWindow) pull(sprite->getPositionX(), 10, 0.1f);
+            else setIdle();
+            break;
+        case 12: knockBack(10, 2, 300, 700, true); break;
+        case 14:
+            if (inWindow && target->getSprite()) pull(target->getSprite()->getPositionX(), 20, 0.2f);
+            else setIdle();
+            if (eng::crand() % 100 <= 4) {
+                const double loss = instantKillLoss();
+                m_dHp -= loss;
+                sound("sounds/mon_hit_critical.mp3");
+                showOutrightNumber(loss);
+                if (m_dHp <= 0) {
+                    m_pSprite->stopAllActions();
+                    m_dHp = 0;
+                    updateSmallHpBar();
+                    setDie();
+                }
+            }
+            break;
+        case 15: case 17: knockBack(5, 2, 300, 700, true); break;
+        case 16:
+            knockBack(5, 2, 300, 700, true);
+            setBuff(static_cast<C_UNITSTATE::E_BUFF>(22), 10, 5);
+            break;
+        case 20: case 21: knockBack(5, 2, 0, 0, false); break;
+        case 22: knockBack(200, 2, 0, 0, false); break;
+        default: break;
+    }
+}
+
+void C_MON_WEEK_DRAGON_MINI::setSkillHitEffect(int type, float, int n, eng::Sprite*) {
+    if (n == 1) showSkillMark(type);
+}
+
+bool C_MON_WEEK_DRAGON_MINI::setSkillBulletHit(double damage, int kind) {
+    if (!openSkillBulletGuard(kind)) return false;
+    m_dHp -= damage;
+    updateSmallHpBar();
+    if (m_dHp <= 0) {
+        setDie();
+    } else if (C_UNIT* target = getTargetUnit()) {
+        changeAni(C_UNITSTATE::HIT);
+        m_pSprite->stopAllActions();
+        if (target->getSprite()) face(target->getSprite()->getPositionX());
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        const float low = dm ? 960.0f * dm->getInGameWaveLeftNum() - 750 : 0;
+        const float high = dm ? 960.0f * dm->getInGameWaveRightNum() - 200 : 0;
+        knockBack(10, 2, low, high, true);
+    } else {
+        idleSoon();
+    }
+    showDamage(damage, false, 0);
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+// --- Death
+
+bool C_MON_WEEK_DRAGON_MINI::setDie() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
+    changeState(C_UNITSTATE::DIE);
+    flash();
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
+    m_pSprite->stopAllActions();
+    const eng::Vec2 p = m_pSprite->getPosition();
+    if (p.y > 90) {
+        // Thrown 15 px back, then down to the ground line.
+        const float d = m_pSkeleton && m_pSkeleton->getScaleX() > 0 ? 15 : -15;
+        m_pSprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + d, p.y)),
+                                                   eng::MoveTo::create(0.5f, eng::Vec2(p.x + d, 90))));
+    }
+    if (m_pHpBarBg) m_pHpBarBg->setVisible(false);
+    if (m_pHpBar) m_pHpBar->setVisible(false);
+    m_isDie = true;
+    releaseTarget();
+    rewardHero();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm && dm->getInGameWaveNum() == 4 && C_UNITMGR::init()->getMonCount() == 0) C_MONSTER_LOOT::slowDown(true);
+    return true;
+}
+
+bool C_MON_WEEK_DRAGON_MINI::setDead() {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setDeadMonEa(1);
+    changeState(C_UNITSTATE::DEAD);
+    C_MONSTER_LOOT::restoreSpeed();
+    return true;
+}
