@@ -77,9 +77,16 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
         else
             dm->setBossWeekDifficulty(dm->getBossWeekNum(), static_cast<int>(difficulty));
     }
-    // The creators' arguments (the auto-battle and kingdom scenes, the bosses' summons).
+    // The creators' arguments (the auto-battle and kingdom scenes, the bosses' summons); `at`
+    // keeps the place it asked for.
+    const eng::Vec2 asked = c.at;
     c.to = eng::Vec2(w.width / 2 + 40, 260);
     switch (c.code) {
+        case 401:
+            // The day dungeon's Rock Dragon.
+            c.at = c.to = eng::Vec2(830, 90);
+            c.box = eng::Rect(0, 0, 240, 120);
+            break;
         case 26:
             c.at = eng::Vec2(w.width + 250, 260);
             c.box = eng::Rect(0, 0, 250, 120);
@@ -105,6 +112,7 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
             break;
         default: c.at = eng::Vec2(w.width + 250, 260); break;
     }
+    if (c.placed) c.at = asked;
     if (numbers.size() > 0) c.unit = static_cast<int>(numbers[0]);
     if (numbers.size() > 1) c.level = static_cast<int>(numbers[1]);
     if (numbers.size() > 2) c.boss = static_cast<int>(numbers[2]);

@@ -148,6 +148,59 @@ TEST_F(FightEndToEnd, TheArmatureMonsterExplodesOnItsOwnClock) {
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 
+TEST_F(FightEndToEnd, TheRedRockDragonFansItsBulletsHatchesMinionsAndDiesWithThem) {
+    send("advance 10");
+    ASSERT_TRUE(send("fight start 401 3 20 1 at 830 90 week=2 difficulty=1")["ok"].asBool());
+    send("advance 1");
+    std::vector<Json::Value> dragon = unitsOf("C_MON_WEEK_DRAGON");
+    ASSERT_EQ(dragon.size(), 1u);
+    EXPECT_DOUBLE_EQ(dragon[0]["position"][0].asDouble(), 830);
+    EXPECT_DOUBLE_EQ(dragon[0]["position"][1].asDouble(), 90);
+    // Its attacks and skills over half a minute: the red fan of kind 403, and at a rock drop the
+    // shells of kind 410, each hatching a minion on the ground line.
+    bool fan = false;
+    int minions = 0;
+    std::string seen;
+    for (int i = 0; i < 120 && (!fan || minions == 0); ++i) {
+        send("advance 0.25");
+        int red = 0;
+        const Json::Value dump = send("dump-json");
+        for (const Json::Value& b : dump["dump"]["sections"]["battle"]["projectiles"])
+            if (b["type"].asInt() == 403) ++red;
+            else seen += " " + b["type"].asString();
+        fan = fan || red >= 8;
+        minions = static_cast<int>(unitsOf("C_MON_WEEK_DRAGON_MINI").size());
+    }
+    EXPECT_TRUE(fan) << "eight bullets at once; seen:" << seen.substr(0, 200);
+    ASSERT_GE(minions, 1) << "a rock drop within thirty seconds";
+    for (const Json::Value& m : unitsOf("C_MON_WEEK_DRAGON_MINI")) EXPECT_LE(m["position"][1].asDouble(), 100);
+
+    // The dragon's place among the live monsters (the newest stand first).
+    int index = 0;
+    std::string order;
+    const Json::Value before = send("dump-json");
+    for (const Json::Value& u : before["dump"]["sections"]["battle"]["units"]) {
+        order += " " + u["class"].asString() + (u["die"].asBool() ? "(die)" : "");
+        if (u["class"].asString() == "C_MON_WEEK_DRAGON") break;
+        if (u["type"].asInt() >= 10 && !u["die"].asBool() && !u["dead"].asBool()) ++index;
+    }
+    EXPECT_EQ(send("fight hit touch 1e15 @" + std::to_string(index))["class"].asString(), "C_MON_WEEK_DRAGON")
+        << order;
+    dragon = unitsOf("C_MON_WEEK_DRAGON");
+    ASSERT_EQ(dragon.size(), 1u);
+    EXPECT_EQ(dragon[0]["state"].asString(), "Die");
+    for (const Json::Value& m : unitsOf("C_MON_WEEK_DRAGON_MINI")) EXPECT_TRUE(m["die"].asBool());
+    const Json::Value g = gains();
+    EXPECT_NEAR(g["time_scale"].asDouble(), 0.4 * g["normal_speed"].asDouble(), 1e-6) << "slow motion";
+    int coins = 0;
+    const Json::Value after = send("dump-json");
+    for (const Json::Value& p : after["dump"]["sections"]["battle"]["pickups"])
+        if (p["class"].asString() == "C_GOODS_01") ++coins;
+    EXPECT_GE(coins, 50);
+    send("advance 6");
+    EXPECT_NEAR(gains()["time_scale"].asDouble(), gains()["normal_speed"].asDouble(), 1e-6);
+}
+
 TEST_F(FightEndToEnd, RefusalsSayWhy) {
     send("advance 10");
     EXPECT_FALSE(send("fight add 26", false)["ok"].asBool()) << "no fight yet";
