@@ -721,7 +721,12 @@ void C_STAGE_ENEMY::restoreGameSpeed() {
 
 // --- Currency operations
 
-void C_STAGE_ENEMY::addGold() { C_MONSTER_LOOT::payGold(m_dCoinCount > 0 ? m_dGold / m_dCoinCount : 0); }
+void C_STAGE_ENEMY::addGold() {
+    if (m_dCoinCount > 0)
+        C_MONSTER_LOOT::payGold(m_dGold / m_dCoinCount);
+    else
+        sound("sounds/ef_getgold.mp3");
+}
 
 void C_STAGE_ENEMY::addDia() { C_MONSTER_LOOT::payDiamond(); }
 
