@@ -100,7 +100,8 @@ void C_MON_TEST_BOSS::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 ho
     m_fAttackArea = darkFloat(id, 37) * 0.5f;
     // The level's row and the gold; the boss drops 50..55 coins.
     readStats();
-    rollGold();
+    // One roll for the gold, the next for the coins: every later roll of the battle keeps its place.
+    rollGoldValue();
     m_dCoinCount = 50 + eng::crand() % 6;
     skillRanges(id, m_fSkillRange);
     m_fAttackTime[0] = m_fAttackSpeed * 0.75f;

@@ -210,13 +210,14 @@ bool C_MON_TEST_BOSS::updateAttackState(float dt) {
     m_ePrevState = m_eState;
     m_fStateTimer -= dt;
     C_UNIT* target = getTargetUnit();
+    // The parry window runs from the attack's start to its end, past the blow at half time.
+    m_fParringOpenTime -= dt;
+    m_fParringCloseTime -= dt;
+    if (m_fParringCloseTime <= 0)
+        m_isParring = false;
+    else if (m_fParringOpenTime <= 0 && target && reaches(target, m_fAttackArea) && facesTarget(target))
+        m_isParring = true;
     if (m_isAttackPending) {
-        m_fParringOpenTime -= dt;
-        m_fParringCloseTime -= dt;
-        if (target && reaches(target, m_fAttackArea) && facesTarget(target)) {
-            if (m_fParringOpenTime <= 0) m_isParring = true;
-            if (m_fParringCloseTime <= 0) m_isParring = false;
-        }
         m_fAttackHitTime -= dt;
         if (m_fAttackHitTime < 0) {
             if (!target) {

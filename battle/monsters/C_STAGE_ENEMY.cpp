@@ -115,10 +115,14 @@ void C_STAGE_ENEMY::readStats() {
     m_dMp = 0;
 }
 
-void C_STAGE_ENEMY::rollGold() {
+void C_STAGE_ENEMY::rollGoldValue() {
     m_dGold *= (eng::crand() % 200 + 901) * 0.001;
     if (store() && store()->getIsGoldBooster()) m_dGold *= 2;
     m_dGold *= 1 + 0.01 * runeOption(23);
+}
+
+void C_STAGE_ENEMY::rollGold() {
+    rollGoldValue();
     m_dCoinCount = eng::crand() % 3 + 1;
 }
 
@@ -443,11 +447,14 @@ bool C_STAGE_ENEMY::setDashAttack(C_UNIT* u) {
 bool C_STAGE_ENEMY::updateDashAttackState(float dt) {
     m_ePrevState = m_eState;
     m_fStateTimer -= dt;
+    // The parry window runs from the attack's start to its end, past the blow at half time.
+    m_fParringOpenTime -= dt;
+    m_fParringCloseTime -= dt;
+    if (m_fParringCloseTime <= 0)
+        m_isParring = false;
+    else if (m_fParringOpenTime <= 0)
+        m_isParring = true;
     if (m_isAttackPending) {
-        m_fParringOpenTime -= dt;
-        m_fParringCloseTime -= dt;
-        if (m_fParringOpenTime <= 0) m_isParring = true;
-        if (m_fParringCloseTime <= 0) m_isParring = false;
         m_fAttackHitTime -= dt;
         if (m_fAttackHitTime < 0) {
             if (C_UNIT* target = getTargetUnit())

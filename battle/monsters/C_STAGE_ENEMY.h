@@ -86,8 +86,9 @@ protected:
     // Columns 2..20 of "monster_stat" at the level: attacks, the defensive and offensive stats,
     // HP (and base HP), the regeneration amount (timers 5 s) and the carried gold.
     void readStats();
-    // The gold's luck factor (0.901..1.100), the gold booster and the runes' gold option;
-    // then 1..3 coins.
+    // The gold's luck factor (0.901..1.100), the gold booster and the runes' gold option: one roll.
+    void rollGoldValue();
+    // rollGoldValue, then 1..3 coins from the next roll.
     void rollGold();
 
     // --- Nodes

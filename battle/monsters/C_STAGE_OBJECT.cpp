@@ -9,6 +9,7 @@
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
+#include "core/C_SOUND_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -416,6 +417,19 @@ void C_STAGE_OBJECT::createItem() { dropItem(); }
 namespace {
 // low + r(high - low), or low alone when the span is 0 or below.
 int countBetween(int low, int high) { return high - low > 0 ? low + eng::crand() % (high - low) : low; }
+
+// What a landing flight grants, fixed when it is thrown: it lands up to 3.6 s later, when the
+// object may long be gone, so it reads nothing of it.
+void grantOneDiamond() {
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->addDia(1, true);
+    C_SOUND_MGR::getInstance()->playEffect("sounds/ef_getgold.mp3");
+}
+void grantOneEnhanceRoll() {
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->addEnhanceRoll(1, true);
+}
+void grantOneSoulStone() {
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->addSoulStone(1, true);
+}
 }  // namespace
 
 template <class Arrive>
@@ -441,7 +455,7 @@ void C_STAGE_OBJECT::dropDiamonds() {
     if (eng::crand() % 1000 >= statInt(m_nLevel, 24)) return;
     const int n = countBetween(statInt(m_nLevel, 22), statInt(m_nLevel, 23));
     const eng::Vec2 purse(m_winSize.width / 2 + 32, m_winSize.height - 40);
-    for (int i = 0; i < n; ++i) flyToPurse("popup_diamond.png", 0.5f, 1.0f, purse, [this] { addDia(); });
+    for (int i = 0; i < n; ++i) flyToPurse("popup_diamond.png", 0.5f, 1.0f, purse, grantOneDiamond);
 }
 
 void C_STAGE_OBJECT::createUpgradeStone() {
@@ -450,13 +464,13 @@ void C_STAGE_OBJECT::createUpgradeStone() {
     if (m_isBoss) n *= 2;
     if (dm && dm->getIsUpgradeStoneBooster()) n *= 2;
     const eng::Vec2 purse(m_winSize.width / 2 - 15, m_winSize.height - 80);
-    for (int i = 0; i < n; ++i) flyToPurse("upgrade_stone.png", 0.3f, 0.7f, purse, [this] { addEnhanceRoll(); });
+    for (int i = 0; i < n; ++i) flyToPurse("upgrade_stone.png", 0.3f, 0.7f, purse, grantOneEnhanceRoll);
 }
 
 void C_STAGE_OBJECT::createSoulStone() {
     const int n = countBetween(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
     const eng::Vec2 purse(m_winSize.width / 2 + 25, m_winSize.height - 80);
-    for (int i = 0; i < n; ++i) flyToPurse("stone.png", 0.3f, 0.7f, purse, [this] { addSoulStone(); });
+    for (int i = 0; i < n; ++i) flyToPurse("stone.png", 0.3f, 0.7f, purse, grantOneSoulStone);
 }
 
 void C_STAGE_OBJECT::grantBossMaterials() {

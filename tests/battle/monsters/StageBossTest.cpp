@@ -329,5 +329,44 @@ TEST_F(StageBoss, TheStageBossComesAfterTheLastRoomAndLeavesAnEmptyField) {
     }
 }
 
+TEST_F(StageBoss, TheGoldTakesOneRollAndTheCoinsTheNext) {
+    cacheStageType(1);
+    hero(360);
+    // Gold luck at its lowest (0.901), then 55 coins; a third roll is left for the battle.
+    eng::queueRandom({0, 5, 4});
+    C_MON_TEST_BOSS* boss = stageBoss(12, 10);
+    ASSERT_TRUE(boss);
+    EXPECT_DOUBLE_EQ(boss->getCoinCount(), 55);
+    EXPECT_NEAR(boss->getGold(), dm->getXmlGameDouble("monster_stat", 10, 20) * 0.901 * 3, 1e-6);
+    eng::clearQueuedRandom();
+}
+
+// The boss's melee attack and its dash attack: the window opens at 0.3 and closes at 0.7 of the
+// attack, so the parry is open for the middle of the blow and shut at its end.
+TEST_F(StageBoss, TheParryWindowOpensAtThreeTenthsAndClosesAtSevenTenths) {
+    struct Case {
+        const char* what;
+        bool dash;
+    } cases[] = {{"attack", false}, {"dash attack", true}};
+    for (const Case& c : cases) {
+        C_MON_TEST_BOSS* boss = bossBy(12, 360);
+        boss->getSprite()->setPosition({300, 90});
+        boss->setTargetUnit(m_hero);
+        if (c.dash) ASSERT_TRUE(boss->setDash()) << "a dash attack follows a dash";
+        ASSERT_TRUE(c.dash ? boss->setDashAttack(m_hero) : boss->setTarget(m_hero)) << c.what;
+        const float d = c.dash ? 0.75f : boss->getAttackTime(0);
+        float opened = -1, closed = -1;
+        for (int f = 1; f <= static_cast<int>(d * 60) + 2; ++f) {
+            step(1);
+            const float t = f / 60.0f;
+            if (boss->isParring() && opened < 0) opened = t;
+            if (!boss->isParring() && opened >= 0 && closed < 0) closed = t;
+        }
+        EXPECT_NEAR(opened, d * 0.3f, 1.5f / 60) << c.what;
+        EXPECT_NEAR(closed, d * 0.7f, 1.5f / 60) << c.what << ": the window shuts before the attack ends";
+        clearField();
+    }
+}
+
 }  // namespace
 }  // namespace monster_test

@@ -142,5 +142,20 @@ TEST_F(StageObject, HitsOfAnObject) {
     EXPECT_DOUBLE_EQ(hp - o->getHp(), 80 + 10 + 1);
 }
 
+// A boss object's diamonds land up to 3.6 s after it fell, when the registry may long have freed
+// it: each flight pays its own diamond.
+TEST_F(StageObject, ABossObjectsDiamondsLandAfterTheObjectIsGone) {
+    hero(900, 90);
+    setRow("monster_stat", 5, {{22, "3"}, {23, "3"}, {24, "1000"}});
+    auto* o = dynamic_cast<C_OBJECT_UNIT*>(units->createMon(layer, {300, 190}, {900, 190}, 1, 5, 0, 100, 1,
+                                                            eng::Rect(0, 0, 80, 60), 1.0f, 1.0f, false, 0, 0));
+    ASSERT_TRUE(o && o->getIsBoss());
+    const double before = dm->getDia();
+    o->setDie();
+    clearField();
+    advance(4);
+    EXPECT_DOUBLE_EQ(dm->getDia(), before + 3);
+}
+
 }  // namespace
 }  // namespace monster_test
