@@ -35,11 +35,26 @@ void C_PLAIN_POP::closeChild(eng::Ref* sender) {
 }
 
 void C_PLAIN_POP::openTutorialOnce(int step) {
+    openTutorialOnceFor(step, this, [](eng::Node* owner, eng::Ref* box) {
+        static_cast<C_PLAIN_POP*>(owner)->popCallback_Ok(box);
+    });
+}
+
+void C_PLAIN_POP::openTutorialOnceFor(int step, eng::Node* owner, std::function<void(eng::Node*, eng::Ref*)> result) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (dm->getIsTutorialPop(step)) return;
     dm->setTutorialPopNow(step);
-    if (Custom_Pop* tut = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL)) {
-        tut->setCallBackFunc([this](eng::Ref* s) { popCallback_Ok(s); });
-        tut->showPopup(dm->getMainSceneLayer());
-    }
+    Custom_Pop* tut = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL);
+    if (!tut) return;
+    // The box answers when the player is done reading, and its opener may have closed by then.
+    eng::WeakHandle<eng::Node> weak(owner);
+    tut->setCallBackFunc([weak, result](eng::Ref* box) {
+        if (eng::Node* o = weak.get()) {
+            if (result) result(o, box);
+            return;
+        }
+        eng::log("tutorial box answered after its screen closed");
+        if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(dynamic_cast<Custom_Pop*>(box));
+    });
+    tut->showPopup(dm->getMainSceneLayer());
 }

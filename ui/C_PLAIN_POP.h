@@ -3,6 +3,8 @@
 // handler of the layer returns true, the others do nothing), a touch that ends on one of its
 // wired widgets reports that widget's tag like a message box, and a child popup's result is
 // logged by popCallback_Ok. Screens add their own content in onInit.
+#include <functional>
+
 #include "engine/ui/Widget.h"
 #include "ui/Custom_Pop.h"
 
@@ -19,4 +21,7 @@ public:
     // Opens the tutorial box of `step` over the main scene layer once (until that step is marked
     // shown), with this popup's popCallback_Ok as its callback.
     void openTutorialOnce(int step);
+    // The same for any opener: `result` hears the box while `owner` lives; a box that answers
+    // after its opener is gone closes itself.
+    static void openTutorialOnceFor(int step, eng::Node* owner, std::function<void(eng::Node*, eng::Ref*)> result);
 };

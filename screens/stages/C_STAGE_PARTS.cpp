@@ -10,6 +10,7 @@
 #include "scenes/battle/Stage_Loading_Scene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_PLAIN_POP.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
@@ -101,16 +102,10 @@ void closeChild(eng::Ref* child, Custom_Pop* owner, int passOn) {
     }
 }
 
-void openTutorialOnce(int type, std::function<void(eng::Ref*)> result) {
-    C_DATA_MANAGER* dm = store();
-    if (dm->getIsTutorialPop(type)) return;
-    dm->setTutorialPopNow(type);
-    if (Custom_Pop* box = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_TUTORIAL)) {
-        box->showPopup(dm->getMainSceneLayer());
-        box->setCallBackFunc2([result](eng::Ref* sender, int) {
-            if (result) result(sender);
-        });
-    }
+void openTutorialOnce(int type, eng::Node* owner, std::function<void(eng::Ref*)> result) {
+    C_PLAIN_POP::openTutorialOnceFor(type, owner, [result](eng::Node*, eng::Ref* box) {
+        if (result) result(box);
+    });
 }
 
 void pushStageLoading() {

@@ -59,8 +59,8 @@ void addTopRow(eng::Node* screen, const std::string& title, int slot, int scaleS
 // child closed and, when its result is `passOn`, that result handed on to `owner`'s opener.
 void closeChild(eng::Ref* child, Custom_Pop* owner = nullptr, int passOn = -1);
 // Opens tutorial box `type` over the main scene layer unless it was shown before; its result
-// goes to `result`.
-void openTutorialOnce(int type, std::function<void(eng::Ref*)> result);
+// goes to `result` while `owner` lives (the box closes itself once its screen is gone).
+void openTutorialOnce(int type, eng::Node* owner, std::function<void(eng::Ref*)> result);
 
 // Pushes the stage loading scene over the running scene inside a 0.1 s fade through black; it
 // plays the stored area, difficulty and stage.

@@ -271,7 +271,7 @@ void PopupDungeon::enter(int n) {
 void PopupDungeon::setTutorial(int t) {
     // Dungeon boxes 0, 1 and 2 are the tutorial boxes 9, 10 and 11.
     if (t < 0 || t > 2) return;
-    openTutorialOnce(9 + t, [this](eng::Ref* sender) { popCallback_Ok(sender); });
+    openTutorialOnce(9 + t, this, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
 void PopupDungeon::popCallback_Ok(eng::Ref* sender) { closeChild(sender); }

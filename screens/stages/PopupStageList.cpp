@@ -354,7 +354,7 @@ void PopupStageList::onExit() {
 }
 
 void PopupStageList::setTutorial1() {
-    openTutorialOnce(7, [this](eng::Ref* sender) { popCallback_Ok(sender); });
+    openTutorialOnce(7, this, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
 void PopupStageList::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {

@@ -288,7 +288,7 @@ void PopupStageSelect::checkChargeTime() {
 void PopupStageSelect::pushScene() { pushStageLoading(); }
 
 void PopupStageSelect::setTutorial1() {
-    openTutorialOnce(7, [this](eng::Ref* sender) { popCallback_Ok(sender); });
+    openTutorialOnce(7, this, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
 void PopupStageSelect::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {

@@ -193,7 +193,7 @@ void PopupWorldMap::onExit() {
 }
 
 void PopupWorldMap::setTutorial1() {
-    openTutorialOnce(7, [this](eng::Ref* sender) { popCallback_Ok(sender); });
+    openTutorialOnce(7, this, [this](eng::Ref* sender) { popCallback_Ok(sender); });
 }
 
 void PopupWorldMap::popCallback_Ok(eng::Ref* sender) { closeChild(sender); }
