@@ -223,8 +223,8 @@ void TEST_SCENE::setClearPop() {
         const int gain = dm->getInGameGrocery(i);
         if (gain > 0) dm->setGroceryValue(i, gain);
     }
-    const double rolls = dm->getInGameEnhanceRoll();
-    if (rolls > 0) dm->addEnhanceRoll(rolls, false);
+    // The run's enhance rolls are paid by the result with its gold and mana stones, as it shows
+    // them: adding them here as well paid them twice.
     C_JSON_MGR::getInstance()->saveJson();
     C_JSON_MGR::getInstance()->readJson(false);
 

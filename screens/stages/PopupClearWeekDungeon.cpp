@@ -1,13 +1,10 @@
 #include "screens/stages/PopupClearWeekDungeon.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "core/C_TEXT_FORMAT.h"
 #include "state/C_DATA_MANAGER.h"
-
-namespace {
-// Looked up as text keys; the text table holds none of them, so they show as they are.
-const char* const kMissionLines[3] = {"난이도 : 1", "암석 드래곤(자수정) 처치 완료", "다음 난이도에 도전해보세요!"};
-}  // namespace
 
 PopupClearWeekDungeon* PopupClearWeekDungeon::create() { return eng::createWithInit<PopupClearWeekDungeon>(); }
 
@@ -31,6 +28,16 @@ int PopupClearWeekDungeon::materialRow() const {
 int PopupClearWeekDungeon::clearSeconds() const { return C_DATA_MANAGER::init()->getWeekDungeonClearTimeNow(); }
 int PopupClearWeekDungeon::comboShown() const { return C_DATA_MANAGER::init()->getWeekDungeonClearComboNow(); }
 
+// The difficulty played, the dragon fought and the call to the next difficulty, in the player's
+// language.
 std::string PopupClearWeekDungeon::missionText(int k) const {
-    return C_DATA_MANAGER::init()->getTextData(kMissionLines[k]);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const int dungeon = std::clamp(dm->getBossWeekNum(), 0, 4);
+    if (k == 0) return C_TEXT_FORMAT::format(dm->getTextData("TEXT_DIFFICULTY_WEEK"), {dm->getBossWeekDifficulty(dungeon)});
+    if (k == 1) {
+        char title[40];
+        std::snprintf(title, sizeof title, "TEXT_POP_DAYDUNGEON_%02d_TITLE", dungeon + 1);
+        return C_TEXT_FORMAT::format(dm->getTextData("TEXT_WEEK_CLEAR_DEFEATED"), {dm->getTextData(title)});
+    }
+    return dm->getTextData("TEXT_WEEK_CLEAR_NEXT");
 }

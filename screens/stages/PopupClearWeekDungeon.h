@@ -1,7 +1,8 @@
 #pragma once
 // The victory screen of a day dungeon: the story stage's result with the dungeon's own table
-// row for the materials, this run's time and combo, three fixed mission lines under empty star
-// frames, no guide quests and no collection roll. The video bonus is the same.
+// row for the materials, this run's time and combo, three mission lines (the difficulty, the
+// dragon fought, the call to the next difficulty) under empty star frames, no guide quests and
+// no collection roll. The video bonus is the same.
 #include "screens/stages/PopupClearResult.h"
 
 class PopupClearWeekDungeon : public PopupClearResult {

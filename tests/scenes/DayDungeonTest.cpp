@@ -265,5 +265,39 @@ TEST_F(DayDungeonTest, TheRunsDropsStayOnARetryAndGoOnTheWayHome) {
     }
 }
 
+// The result lists what the run brought; what it lists reaches the save file, the way home
+// included.
+TEST_F(DayDungeonTest, AClearPaysWhatItsResultShowsIntoTheSaveFile) {
+    C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_CLEAR_WEEK_DUNGEON, nullptr);  // the real result
+    save->setDoubleForKey("gold", 1000, false);
+    save->setDoubleForKey("upgrade_stone", 10, false);
+    save->setDoubleForKey("mana_stone", 20, false);
+    save->setDoubleForKey("grocery_011_values", 3, true);
+    dm->initDataAll();
+    enterDungeon(1, 2);
+    reachDragon();
+    dm->addInGameGold(250);
+    dm->addInGameEnhanceRoll(4);
+    dm->addInGameManaStone(6);
+    dm->setInGameGrocery(11, 2);
+    killEnemies();
+    advance(5.5);
+    Custom_Pop* result = topPopup();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->getPopIndex(), C_POPUP_MGR::POPUP_CLEAR_WEEK_DUNGEON);
+    advance(3);  // the amounts counted up
+    report(result, TEST_SCENE::TAG_MAIN);
+    step(2);
+    leave();
+    // The run's own finds and the clear's rewards of the dungeon list (columns 41..44 of the row).
+    const std::string table = "thorn_wick_stage_weekdungeon_02";
+    const Json::Value saved = saveFile();
+    EXPECT_DOUBLE_EQ(saved["gold"].asDouble(), 1250 + dm->getXmlGameInt(table, 2, 41));
+    EXPECT_DOUBLE_EQ(saved["upgrade_stone"].asDouble(), 14 + dm->getXmlGameInt(table, 2, 42));
+    EXPECT_DOUBLE_EQ(saved["mana_stone"].asDouble(), 26 + dm->getXmlGameInt(table, 2, 43));
+    EXPECT_DOUBLE_EQ(saved["grocery_011_values"].asDouble(), 5);
+    EXPECT_DOUBLE_EQ(saved["grocery_014_values"].asDouble(), dm->getXmlGameInt(table, 2, 44)) << "the dragon's material";
+}
+
 }  // namespace
 }  // namespace scenes_test

@@ -295,10 +295,25 @@ TEST_F(ClearResultTest, TheDayDungeonsTwinUsesItsOwnRowsAndRecords) {
               text("TEXT_CLEAR_TIME") + " : 01:15");
     EXPECT_EQ(dynamic_cast<eng::Label*>(box->getChildByName("result_combo"))->getString(),
               text("TEXT_COMBO_MAX") + " : 33");
-    EXPECT_EQ(twin->getMissionLabel(0)->getString(), "난이도 : 1");
+    EXPECT_EQ(twin->getMissionLabel(0)->getString(), "Level 4") << "the difficulty played";
+    EXPECT_EQ(twin->getMissionLabel(1)->getString(), "Ruby Dragon defeated") << "the dragon fought";
+    EXPECT_EQ(twin->getMissionLabel(2)->getString(), text("TEXT_WEEK_CLEAR_NEXT"));
     EXPECT_EQ(twin->getStarFilled(0), nullptr) << "frames only";
     EXPECT_EQ(dm->getQuest_Tutorial_Value(8), 0) << "no guide quests";
     EXPECT_NE(twin->getAdButton(0), nullptr) << "the same video bonus";
+}
+
+TEST_F(ClearResultTest, TheDayDungeonsLinesNameEachDragonInThePlayersLanguage) {
+    const char* const dragons[5] = {"Emerald", "Sapphire", "Ruby", "Topaz", "Amethyst"};
+    for (int n = 0; n < 5; ++n) {
+        dm->setBossWeekNum(n);
+        dm->setBossWeekDifficulty(n, n + 1);
+        auto* twin = open<PopupClearWeekDungeon>(C_POPUP_MGR::POPUP_CLEAR_WEEK_DUNGEON, bgLayer);
+        ASSERT_NE(twin, nullptr);
+        EXPECT_EQ(twin->getMissionLabel(0)->getString(), "Level " + std::to_string(n + 1));
+        EXPECT_EQ(twin->getMissionLabel(1)->getString(), std::string(dragons[n]) + " Dragon defeated");
+        C_POPUP_MGR::getInstance()->deletePopup(twin);
+    }
 }
 
 }  // namespace
