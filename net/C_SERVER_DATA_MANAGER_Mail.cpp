@@ -36,9 +36,13 @@ const char* C_SERVER_DATA_MANAGER::mailLangCode(int langType) {
 void C_SERVER_DATA_MANAGER::textBox(const std::string& key, float delay, float fontSize) {
     auto* dm = C_DATA_MANAGER::getInstance();
     std::string text = dm ? dm->getTextData(key) : key;
-    if (dm && dm->getMainSceneLayer())
-        dm->setSimplePopup(dm->getMainSceneLayer(), eng::Vec2(m_fWinWidth / 2, m_fWinHeight / 2), 200, 40, text, 2.0f,
-                           fontSize, delay);
+    // Centred on the layer it goes on, as it is now: the size read when the client was made may
+    // be the window's before the design frame was set.
+    if (eng::Node* main = dm ? dm->getMainSceneLayer() : nullptr) {
+        eng::Size size = main->getContentSize();
+        if (size.width <= 0 || size.height <= 0) size = eng::Director::getInstance()->getWinSize();
+        dm->setSimplePopup(main, eng::Vec2(size.width / 2, size.height / 2), 200, 40, text, 2.0f, fontSize, delay);
+    }
     m_pNotices->textBox(text, delay, 2.0f);
 }
 
@@ -159,7 +163,8 @@ void C_SERVER_DATA_MANAGER::onRequestNoticeList(eng::HttpClient*, eng::HttpRespo
     ++m_mailReplies[0];
     if (!prologue(response, body, false)) return;
     if (body == "notice_no_data") {
-        textBox("TEXT_MAIN_149");
+        // No notices is an empty list, not an unknown account.
+        textBox("TEXT_POP_POST_65");
         m_slots[SLOT_POST_NOTICE] = Json::Value();
         return;
     }

@@ -1,6 +1,7 @@
 #include "screens/chat/C_Chatting_Slot.h"
 
 #include "core/C_TEXT_FORMAT.h"
+#include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
@@ -128,6 +129,10 @@ void C_Chatting_Slot::onSettings() {
 
 void C_Chatting_Slot::onBlock() {
     hideMenu();
+    if (!m_bHasUserNum) {
+        eng::log("chat block: the line names no user number");
+        return;
+    }
     C_DATA_MANAGER::init()->addChattingBlockList(m_strUserName.c_str(), std::to_string(m_nUserNum).c_str());
     // The window re-enters its channel and rebuilds its lines without the blocked sender; this
     // cell goes with them.

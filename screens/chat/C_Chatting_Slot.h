@@ -23,6 +23,9 @@ public:
 
     // Set before setSlot.
     void setUserNum(int n) { m_nUserNum = n; }
+    // A line whose sender came without a readable user number cannot be blocked.
+    void setHasUserNum(bool b) { m_bHasUserNum = b; }
+    bool hasUserNum() const { return m_bHasUserNum; }
     void setLevel(int n) { m_nLevel = n; }
     void setRank(int n) { m_nRank = n; }
     void setUserName(const std::string& s) { m_strUserName = s; }
@@ -61,6 +64,7 @@ private:
     C_Button* m_pReportButton = nullptr;
     int m_nIndex = 0;
     int m_nUserNum = 0;
+    bool m_bHasUserNum = true;
     int m_nLevel = 1;
     int m_nRank = 9999;
     std::string m_strLevel, m_strRank, m_strUserName, m_strMessage;

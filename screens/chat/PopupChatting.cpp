@@ -103,7 +103,7 @@ void PopupChatting::setChattingUI() {
                     list->setCallBackFunc2([this](eng::Ref* s, int) { popCallback_Ok(s); });
                     break;
                 }
-                case kSendTag: onSend(); break;
+                case kSendTag: sendTyped(m_pEditBox ? m_pEditBox->getText() : std::string()); break;
                 default: break;
             }
         });
@@ -205,7 +205,11 @@ void PopupChatting::resetSlotPosition() {
 
 bool PopupChatting::addLine(const std::string& userNum, int level, const std::string& name, const std::string& text,
                             int rank) {
-    if (C_DATA_MANAGER::init()->isChattingBlock(userNum.c_str())) return false;
+    // A block stores the parsed number, so the test parses the line's number the same way; a
+    // line without one is never hidden by a block.
+    const int number = ChatPayload::decimal(userNum, -1);
+    const bool numbered = number >= 0;
+    if (numbered && C_DATA_MANAGER::init()->isChattingBlock(std::to_string(number).c_str())) return false;
     resetSlotPosition();
     C_Chatting_Slot* line = C_Chatting_Slot::create();
     if (!line) return false;
@@ -213,7 +217,8 @@ bool PopupChatting::addLine(const std::string& userNum, int level, const std::st
     line->setUserName(name);
     line->setMessage(text);
     line->setRank(rank);
-    line->setUserNum(ChatPayload::decimal(userNum, 99999999));
+    line->setUserNum(numbered ? number : 99999999);
+    line->setHasUserNum(numbered);
     line->setSlot(m_nLineCount);
     line->setTag(m_nLineCount);  // lets the command channel find one line by its number
     line->setPosition(0, 0);
@@ -271,13 +276,16 @@ void PopupChatting::editBoxTextChanged(eng::ui::EditBox*, const std::string& tex
 }
 
 void PopupChatting::editBoxReturn(eng::ui::EditBox* box) {
-    if (box->getText().size() <= 1) {
+    sendTyped(box->getText());
+    eng::log("editbox return");
+}
+
+void PopupChatting::sendTyped(const std::string& typed) {
+    if (typed.size() <= 1) {
         eng::log("more long");
-        eng::log("editbox return");
         return;
     }
-    m_strPendingText = box->getText();
+    m_strPendingText = typed;
     onSend();
     m_strPendingText.clear();
-    eng::log("editbox return");
 }

@@ -65,8 +65,11 @@ public:
     void popCallback_Ok(eng::Ref* sender);
     void onSwitchChannel();
     void onSetItemPushMessage();
-    // The send button: sends the pending text (filled only while editing ends), then clears the box.
+    // Sends the pending text through the filter, then clears the box.
     void onSend();
+    // Enter and the send button alike: a typed text of two bytes or more becomes the pending line
+    // and is sent; a shorter one stays in the box.
+    void sendTyped(const std::string& typed);
 
     // --- Protocol steps
     void onMenuSIOClientClicked();  // connect
@@ -134,7 +137,7 @@ private:
     void startConnecting(float first, float second);
     void statusLine(const std::string& text);
     void statusEvent(eng::SIOClient* client, const std::string& data);
-    // Adds one line unless its sender is blocked; true when it was added.
+    // Adds one line unless its sender (by parsed user number) is blocked; true when it was added.
     bool addLine(const std::string& userNum, int level, const std::string& name, const std::string& text, int rank);
     void lineEvent(const std::string& data, LineKind kind);
     void clearLines();

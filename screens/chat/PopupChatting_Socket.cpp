@@ -167,7 +167,7 @@ void PopupChatting::setNickName(eng::SIOClient* c, const std::string& d) {
 void PopupChatting::lineEvent(const std::string& data, LineKind kind) {
     Json::Value v;
     if (!ChatPayload::parse(data, v) || !v.isObject()) return;
-    const std::string userNum = ChatPayload::text(v, "user_num", "99999999");
+    const std::string userNum = ChatPayload::text(v, "user_num", "");
     const std::string level = ChatPayload::text(v, "level", "1");
     const std::string name = ChatPayload::text(v, "user_name", "Guest");
     const std::string saying = ChatPayload::text(v, "user_saying", "");
@@ -188,7 +188,7 @@ void PopupChatting::chatMessageBuffer(eng::SIOClient*, const std::string& data) 
     for (int i = std::min(n, 40) - 1; i >= 0; --i) {
         const Json::Value& e = v[i];
         if (!e.isObject()) continue;
-        addLine(ChatPayload::text(e, "user_num", "99999999"), ChatPayload::integer(e, "user_level", 1),
+        addLine(ChatPayload::text(e, "user_num", ""), ChatPayload::integer(e, "user_level", 1),
                 ChatPayload::text(e, "user_name", "Guest"), ChatPayload::text(e, "user_message", ""),
                 ChatPayload::decimal(ChatPayload::text(e, "user_ranking", "9999"), 9999));
     }

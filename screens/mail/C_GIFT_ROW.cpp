@@ -1,5 +1,6 @@
 #include "screens/mail/C_GIFT_ROW.h"
 
+#include "engine/core/Log.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
@@ -37,4 +38,15 @@ bool C_GIFT_ROW::lacksRoom(const Room& room) const {
                            C_SCREEN_PARTS::text("TEXT_POP_GACHA_45"), 1.0f, 9, 0);
     }
     return full;
+}
+
+bool C_GIFT_ROW::refusesKind(int box) const {
+    if (C_DATA_MANAGER::canGrantMailReward(box, m_nGiftType)) return false;
+    eng::log("mail %d of kind %d cannot be received here", m_nListNum, m_nGiftType);
+    if (m_pLayer) {
+        const eng::Size s = m_pLayer->getContentSize();
+        C_DATA_MANAGER::init()->setSimplePopup(m_pLayer, eng::Vec2(s.width / 2, s.height / 2), 200, 40,
+                                               C_SCREEN_PARTS::text("TEXT_POP_POST_64"), 1.5f, 9, 0);
+    }
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The members and row of the two claimable mail cells (gift mail and membership rewards): the
 // server entry's list number, gift type, amount, title and text, the row built from them, and
-// the room check that keeps equipment and rune mail in the box while the inventory is too full.
+// the room check that keeps equipment and rune mail in the box while the inventory is too full,
+// and the word that a kind this device cannot grant stays there.
 #include <functional>
 #include <string>
 
@@ -49,6 +50,9 @@ protected:
     // True, with the "inventory full" box shown on the owner layer, when the equipment or rune
     // inventory lacks the places `room` asks for.
     bool lacksRoom(const Room& room) const;
+    // True, with "cannot be received here" shown on the owner layer, when this device cannot
+    // grant the mail's kind (`box` 1 gift mail, 2 membership): the mail stays in the box.
+    bool refusesKind(int box) const;
 
     eng::Node* m_pLayer = nullptr;
     C_MAIL_ROW::Parts m_row;

@@ -256,7 +256,8 @@ TEST_F(RankingMailTest, ListsAnswerTheirEmptyAndIdentityTokens) {
     EXPECT_FALSE(client->isNewMail());
     EXPECT_TRUE(client->getJsonPostCopy(1).isNull());
     EXPECT_EQ(textBoxes("TEXT_POP_POST_60"), 1);
-    EXPECT_EQ(textBoxes("TEXT_MAIN_149"), 1) << "notice_no_data";
+    EXPECT_EQ(textBoxes("TEXT_POP_POST_65"), 1) << "notice_no_data";
+    EXPECT_EQ(textBoxes("TEXT_MAIN_149"), 0) << "an empty list is no unknown account";
     client->getNotices()->clearNotices();
     dm->setUUID("ffffffffffffffffffffffffffffffff");
     client->onPostGiftBoxList(nullptr);

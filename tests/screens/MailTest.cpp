@@ -183,14 +183,48 @@ TEST_F(MailTest, AGiftClaimSendsItsListNumberGrantsTheRowAndRemovesIt) {
     EXPECT_EQ(C_POST_MGR::init()->getListSize(), 0u);
 }
 
-TEST_F(MailTest, MailThatCannotBeGrantedHereIsNotClaimed) {
-    PopupPost* box = openMailbox({{1, 7, 5}, {2, 50, 1}});
-    ASSERT_EQ(liveGiftCells().size(), 2u);
+TEST_F(MailTest, MailThatCannotBeGrantedHereIsNotClaimedAndThePlayerIsTold) {
+    // Kinds this device cannot grant: equipment packages, rune packages, the 200s, 500s and 600s,
+    // and kinds it does not know; a full inventory is never the reason given.
+    const int kinds[] = {7, 50, 53, 70, 73, 200, 500, 501, 600, 611, 4242};
+    std::vector<Gift> gifts;
+    for (int i = 0; i < static_cast<int>(std::size(kinds)); ++i) gifts.push_back({i + 1, kinds[i], 1});
+    PopupPost* box = openMailbox(gifts);
+    ASSERT_EQ(liveGiftCells().size(), std::size(kinds));
     box->touchTab(1);
-    for (C_Post_Slot* c : liveGiftCells()) tapNode(c->getButton());
+    const std::string told = text("TEXT_POP_POST_64");
+    for (C_Post_Slot* c : liveGiftCells()) {
+        const int before = boxesShowing(c->getLayer(), told);
+        c->getButton()->releaseUpEvent();
+        EXPECT_EQ(boxesShowing(c->getLayer(), told), before + 1) << "kind " << c->m_nGiftType;
+    }
     flush();
     EXPECT_EQ(sentCount("post_get_reward.php"), 0);
-    EXPECT_EQ(liveGiftCells().size(), 2u);
+    EXPECT_EQ(liveGiftCells().size(), std::size(kinds)) << "every such mail stays in the box";
+    EXPECT_EQ(boxesShowing(hub, text("TEXT_POP_GACHA_45")), 0);
+}
+
+TEST_F(MailTest, AnEmptyMailboxSaysSoInTheMiddleOfTheScreen) {
+    reply("notice_get_list.php", "notice_no_data");
+    reply("post_get_list.php", "post_no_data");
+    reply("membership_get_list.php", "post_no_data");
+    auto* p = open<PopupPost>(35);
+    ASSERT_NE(p, nullptr);
+    p->setTab(0);
+    flush();
+    advance(0.5);
+    eng::Node* main = dm->getMainSceneLayer();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(boxesShowing(main, text("TEXT_MAIN_149")), 0) << "an empty list is no unknown account";
+    EXPECT_EQ(boxesShowing(main, text("TEXT_POP_POST_65")), 1) << "no notices";
+    EXPECT_EQ(boxesShowing(main, text("TEXT_POP_POST_60")), 1) << "no membership rewards, shown 2.5 s in";
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    for (eng::Node* n : main->getChildren()) {
+        if (n->getName() != "simple_popup") continue;
+        const eng::Vec2 at = n->getPosition();
+        EXPECT_TRUE(at.x > 0 && at.x < win.width && at.y > 0 && at.y < win.height)
+            << "a box at " << at.x << ", " << at.y << " on a " << win.width << " x " << win.height << " screen";
+    }
 }
 
 TEST_F(MailTest, ReceiveAllPaysTheCurrencyTotalsAndEmptiesTheGiftTab) {

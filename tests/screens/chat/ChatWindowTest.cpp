@@ -6,10 +6,12 @@
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Label.h"
 #include "screens/chat/C_Chatting_Slot.h"
 #include "screens/chat/ChatPayload.h"
 #include "tests/screens/chat/ChatFixture.h"
+#include "ui/C_Button.h"
 #include "ui/C_SimpleChat_Slot.h"
 #include "ui/C_SimplePop_Slot.h"
 
@@ -181,6 +183,37 @@ TEST_F(ChatWindow, BlockedSendersAreDroppedLiveAndBuffered) {
     EXPECT_EQ(chatToasts(), 0);
 }
 
+TEST_F(ChatWindow, ABlockHidesTheSenderByItsParsedNumberAndALineWithoutOneStays) {
+    dm->addChattingBlockList("Pest", "123");
+    dm->addChattingBlockList("Five", "5");
+    PopupChatting* w = readyWindow();
+    struct Case {
+        const char* line;
+        bool shown;
+    } cases[] = {
+        {R"({"user_num":"0123","user_saying":"zero-led"})", false},
+        {R"({"user_num":"+5","user_saying":"signed"})", false},
+        {R"({"user_num":"123","user_saying":"plain"})", false},
+        {R"({"user_num":"124","user_saying":"other"})", true},
+        {R"({"user_saying":"nameless"})", true},
+    };
+    for (const Case& c : cases) {
+        const size_t before = w->getLines().size();
+        inject(w, "chatMessage", c.line);
+        EXPECT_EQ(w->getLines().size(), before + (c.shown ? 1 : 0)) << c.line;
+    }
+    // The line without a number cannot be blocked: a tap on its block button stores nothing.
+    C_Chatting_Slot* nameless = w->getLines().back();
+    ASSERT_EQ(nameless->getMessage(), "nameless");
+    EXPECT_FALSE(nameless->hasUserNum());
+    const int stored = dm->getChattingBlockListTotalCount();
+    nameless->getSettingsButton()->releaseUpEvent();
+    nameless->getBlockButton()->releaseUpEvent();
+    EXPECT_EQ(dm->getChattingBlockListTotalCount(), stored);
+    inject(w, "chatMessage", R"({"user_saying":"still here"})");
+    EXPECT_EQ(w->getLines().back()->getMessage(), "still here");
+}
+
 TEST_F(ChatWindow, SendingChecksLengthAndFilterThenSaysAndReportsRank) {
     dm->setMyCombatPowerRank(55);
     PopupChatting* w = readyWindow(false);
@@ -209,7 +242,7 @@ TEST_F(ChatWindow, SendingChecksLengthAndFilterThenSaysAndReportsRank) {
     ASSERT_EQ(C_SIMPLEPOP_MGR::init()->getSlotListSize(), 1);
     EXPECT_EQ(C_SIMPLEPOP_MGR::init()->getSlotList()[0]->getLabel()->getString(), "비속어/금칙어 사용 경고!!!");
 
-    // The send button after editing ended sends nothing more and leaves an empty box.
+    // Sending the pending text alone, once editing ended, sends nothing more and empties the box.
     eng::SIOLog::instance().clear();
     box->setText("typed but not returned");
     w->onSend();
@@ -220,6 +253,30 @@ TEST_F(ChatWindow, SendingChecksLengthAndFilterThenSaysAndReportsRank) {
     stepFor(0.3);
     ASSERT_EQ(w->getLines().size(), 1u);
     EXPECT_EQ(w->getLines()[0]->getMessage(), "ab");
+}
+
+TEST_F(ChatWindow, TheSendButtonSendsWhatIsTypedAsEnterDoes) {
+    dm->setMyCombatPowerRank(7);
+    PopupChatting* w = readyWindow(false);
+    eng::ui::EditBox* box = w->getEditBox();
+    auto* send = dynamic_cast<C_Button*>(w->getFrame()->getChildByName("chat_send"));
+    ASSERT_NE(send, nullptr);
+    struct Case {
+        std::string typed;
+        bool sent;
+        std::string left;
+    } cases[] = {{"a", false, "a"}, {"hello there", true, ""}};
+    for (const Case& c : cases) {
+        eng::SIOLog::instance().clear();
+        box->setText(c.typed);
+        send->releaseUpEvent();
+        if (c.sent)
+            EXPECT_EQ(emits(), (std::vector<std::string>{"say=" + c.typed, "setUserRank=7"})) << c.typed;
+        else
+            EXPECT_TRUE(emits().empty()) << c.typed;
+        EXPECT_EQ(box->getText(), c.left) << c.typed;
+        EXPECT_TRUE(w->getPendingText().empty());
+    }
 }
 
 TEST_F(ChatWindow, ADeviceCheckForTheOwnAccountAsksTheGameServer) {
