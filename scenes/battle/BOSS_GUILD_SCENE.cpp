@@ -68,6 +68,9 @@ void BOSS_GUILD_SCENE::goHome() {
     C_AUTO_BATTLE_SCENE::goHome();
     C_SOUND_MGR::getInstance()->playBgm(kReturnMusic, true, true, 1.0f);
     C_POPUP_MGR* pm = C_POPUP_MGR::init();
+    // One guild screen on the way back: one left open under the fight goes first.
+    if (Custom_Pop* stale = pm->getCheckPopup(); stale && stale->getPopIndex() == C_POPUP_MGR::POPUP_GUILD)
+        pm->deletePopup(stale);
     Custom_Pop* screen = pm->createPopup(C_POPUP_MGR::POPUP_GUILD);
     if (!screen) return;
     screen->showPopup(C_DATA_MANAGER::init()->getMainSceneLayer());

@@ -12,6 +12,7 @@
 #include "ui/C_PLAIN_POP.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/Custom_Pop.h"
 
 using namespace C_SCREEN_PARTS;
 
@@ -118,7 +119,15 @@ void C_Boss_Guild_Slot::pressTraining() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     dm->setBossGuildNum(m_nSlotNum);
     dm->setIsGuildTraining(true);
-    // A practice run: no entry is used, whatever is left.
+    // A practice run: no entry is used, whatever is left. The guild screen closes as for a
+    // paid entry, so the way back opens the one screen the fight's leave button makes; it is
+    // kept alive to the end of this touch, which its cell is answering.
+    C_POPUP_MGR* pm = C_POPUP_MGR::init();
+    if (Custom_Pop* screen = pm->getCheckPopup(); screen && screen->getPopIndex() == C_POPUP_MGR::POPUP_GUILD) {
+        screen->retain();
+        screen->autorelease();
+        pm->deletePopup(screen);
+    }
     eng::Director::getInstance()->pushSceneWithFade(BOSS_GUILD_SCENE::scene(), kFadeSeconds);
 }
 
@@ -130,9 +139,11 @@ void C_Boss_Guild_Slot::pressEntry() {
     box->showPopup(dm->getBgLayer());
     auto* owner = dynamic_cast<C_PLAIN_POP*>(m_pLayer);
     eng::WeakHandle<eng::Node> ownerHandle(owner);
-    // The owner answers the box; a screen gone in between leaves the box to close itself.
+    // The owner answers the box; with the screen gone in between the box closes itself.
     box->setCallBackFunc2([ownerHandle](eng::Ref* sender, int) {
-        if (auto* screen = dynamic_cast<C_PLAIN_POP*>(ownerHandle.get())) screen->popCallback_Ok(sender);
+        if (auto* screen = dynamic_cast<C_PLAIN_POP*>(ownerHandle.get())) return screen->popCallback_Ok(sender);
+        eng::log("guild boss entry answered after the guild screen closed");
+        if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(dynamic_cast<Custom_Pop*>(sender));
     });
 }
 

@@ -35,14 +35,14 @@ void C_GUILD_CELL::buildRow(int index, const Look& look, std::function<void()> p
     }
     if (eng::Sprite* bar = addSprite(m_pSlot, "popup_name_bar.png", {24, H / 2 - 18})) {
         const eng::Size b = bar->getContentSize();
-        m_pBarCaption = addLabel(bar, look.barCaption, 3, {b.width / 2, b.height / 2 - 1});
+        m_pBarCaption = addLabel(bar, look.barCaption, look.barSlot, {b.width / 2, b.height / 2 - 1});
         m_pBarCaption->setName("row_bar_caption");
     }
-    m_pName = addLabel(m_pSlot, look.name, 4, {W / 2 - 58, H / 2 + 11}, eng::Color3B::WHITE, false);
+    m_pName = addLabel(m_pSlot, look.name, look.nameSlot, {W / 2 - 58, H / 2 + 11}, eng::Color3B::WHITE, false);
     m_pName->setName("row_name");
     m_pName->setAnchorPoint({0, 0.5f});
     const struct { float dy; int slot; eng::Color3B colour; } lines[3] = {
-        {4, 3, {166, 161, 139}}, {-5, 3, {100, 255, 100}}, {-14, 2, {225, 198, 73}}};
+        {4, look.firstLineSlot, {166, 161, 139}}, {-5, 3, {100, 255, 100}}, {-14, 2, {225, 198, 73}}};
     for (int i = 0; i < 3; ++i) {
         if (look.lines[i].empty()) continue;
         m_pLines[i] = addLabel(m_pSlot, look.lines[i], lines[i].slot, {W / 2 - 58, H / 2 + lines[i].dy}, lines[i].colour,

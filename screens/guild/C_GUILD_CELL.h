@@ -63,6 +63,10 @@ protected:
         std::string name;
         std::string lines[3];
         const char* buttonKey;
+        // Font slots of the name line, the first line and the bar caption.
+        int nameSlot = 4;
+        int firstLineSlot = 3;
+        int barSlot = 3;
     };
     void buildRow(int index, const Look& look, std::function<void()> pressed);
     // A button on the background at `pos` with a caption; `scale` applies to the button.

@@ -259,7 +259,8 @@ void C_GUILD_MGR::openConfirmation(int okTag) {
                                  auto* owner = pm ? dynamic_cast<C_PLAIN_POP*>(pm->getCheckPopup()) : nullptr;
                                  if (owner) return owner->popCallback_Ok(box);
                                  if (pm) pm->deletePopup(dynamic_cast<Custom_Pop*>(box));
-                             });
+                             },
+                             3);
         return;
     }
 }

@@ -3,19 +3,22 @@
 #include <algorithm>
 
 #include "core/C_STATIC_CLASS.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "items/C_STONE_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "screens/guild/C_Boss_Guild_Slot.h"
 #include "screens/guild/C_GUILD_MGR.h"
-#include "engine/core/Director.h"
 #include "screens/guild/C_Guild_Shop_Slot_01.h"
 #include "screens/guild/C_Guild_Shop_Slot_02.h"
+#include "screens/quests/C_QUEST_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
@@ -29,6 +32,13 @@ constexpr int kTutorialStep = 24;
 constexpr int kMakePrice = 9000;
 constexpr int kDelegatePrice = 5000;
 const eng::Color3B kCaption(166, 161, 139);
+constexpr int kMemberPlaces = 20;
+
+// "Members n/20" through the checked formatter: the text table's format is data.
+std::string memberCountText(int members) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    return C_TEXT_FORMAT::format(dm->getTextData("TEXT_POP_GUILD_31"), {members, kMemberPlaces});
+}
 
 std::string grouped(long long v) {
     std::string s = std::to_string(v);
@@ -89,6 +99,8 @@ bool PopupGuild::onInit() {
     setName("PopupGuild");
     m_nSortMode = 0;
     C_GUILD_MGR::init();
+    // The quest cells' keeper must exist before any page builds a cell that counts quests.
+    C_QUEST_MGR::init();
     const eng::Size win = winSize();
     m_pBg = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
     if (!m_pBg) return true;
@@ -186,7 +198,7 @@ void PopupGuild::setMyGuildInfo() {
     box(m_pJoinOpenLabel, m_pJoinOpenBox, 65, "TEXT_POP_GUILD_12", [this] { pressJoinOpen(); }, "join_open_box");
     if (m_pBase) {
         const eng::Size b = m_pBase->getContentSize();
-        m_pMemberCountLabel = addLabel(m_pBase, "", 3, {b.width / 2 - 108, b.height / 2 + 142}, {200, 125, 46});
+        m_pMemberCountLabel = addLabel(m_pBase, memberCountText(0), 3, {b.width / 2 - 108, b.height / 2 + 142}, {200, 125, 46});
         m_pMemberCountLabel->setAnchorPoint({0, 0.5f});
         m_pMemberCountLabel->setName("member_count_label");
         m_pSortButton = openerButton(m_pBase, "button_short_enhance.png", {b.width / 2 + 25, b.height / 2 + 143}, 0.75f,
@@ -366,7 +378,7 @@ void PopupGuild::setUpdate() {
         m_pJoinFreeBox->loadTextureNormal(joinFree ? "00_checkbox02.png" : "00_checkbox01.png", eng::ui::TextureResType::PLIST);
     if (m_pJoinOpenBox)
         m_pJoinOpenBox->loadTextureNormal(joinOpen ? "00_checkbox02.png" : "00_checkbox01.png", eng::ui::TextureResType::PLIST);
-    if (m_pMemberCountLabel) m_pMemberCountLabel->setString(eng::stringFormat(text("TEXT_POP_GUILD_31").c_str(), infoInt("guild_mem_cnt_now", 0), 20));
+    if (m_pMemberCountLabel) m_pMemberCountLabel->setString(memberCountText(infoInt("guild_mem_cnt_now", 0)));
     if (m_pTabLabel[1])
         m_pTabLabel[1]->setString(text(infoText("guild_master", "no_data") == me ? "TEXT_POP_GUILD_29" : "TEXT_POP_GUILD_3"));
     const ExpLine e = expLine(infoInt("guild_level", 1), infoInt("guild_exp", 0));
@@ -481,6 +493,14 @@ void PopupGuild::buyShopOffer(int tag) {
     const C_GUILD_SHOP_CELL::Offer* o = C_GUILD_SHOP_CELL::offerOfTag(tag);
     if (!o) return;
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    // The box may have waited while runes were made or coins spent elsewhere: what the cell
+    // checked is checked again before anything is taken.
+    if (dm->getGuildCoin() < o->price) return toast("TEXT_POP_GUILD_51", 1.0f);
+    C_STONE_MGR* sm = C_STONE_MGR::init();
+    if (!sm || sm->getBlankStoneCount() < o->runes) {
+        eng::log("guild shop: no room for %d runes at payment", o->runes);
+        return toast("TEXT_POP_GACHA_115", 1.0f);
+    }
     dm->minGuildCoin(o->price);
     dm->payment(o->paymentCode, 0);
     dm->saveGuildCoin(true);

@@ -246,5 +246,42 @@ TEST_F(GuildBossTest, LeavingTheBattleOpensTheGuildScreenOnTheBossPage) {
     EXPECT_EQ(frameOf(screen->getTabButton(2)), "equip_tab_on.png");
 }
 
+TEST_F(GuildBossTest, TheWayBackFromTrainingShowsOneGuildScreen) {
+    PopupGuild* s = openScreen();
+    ASSERT_NE(s, nullptr);
+    s->getBossCell(0)->pressTraining();
+    step(1);
+    EXPECT_FALSE(isOpen(s)) << "no guild screen waits under the fight";
+    advance(1.5);
+    BOSS_GUILD_SCENE* battle = runningBattle();
+    ASSERT_NE(battle, nullptr);
+    tapNode(battle->getLeaveButton());
+    step(2);
+    int screens = 0;
+    for (Custom_Pop* p : mgr->getPopupList()) screens += p->getPopIndex() == C_POPUP_MGR::POPUP_GUILD;
+    EXPECT_EQ(screens, 1);
+    auto* back = dynamic_cast<PopupGuild*>(mgr->getCheckPopup());
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->getPage(2)->isVisible());
+}
+
+TEST_F(GuildBossTest, AnEntryBoxWhoseGuildScreenIsGoneClosesOnItsButtons) {
+    for (bool enter : {false, true}) {
+        PopupGuild* s = openScreen();
+        ASSERT_NE(s, nullptr);
+        setEntries(0, 1);
+        PopupGuildBossEnter* box = entryBox(s, 0);
+        ASSERT_NE(box, nullptr);
+        mgr->deletePopup(s);
+        step(1);
+        clearSent();
+        tapNode(enter ? box->getEnterButton() : box->getCancelButton());
+        step(2);
+        EXPECT_FALSE(isOpen(box)) << (enter ? "enter" : "cancel");
+        EXPECT_EQ(dm->getBossGuildCount(0), 1) << "no entry is spent";
+        EXPECT_EQ(runningBattle(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace screens_test

@@ -7,11 +7,14 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/visuals/Label.h"
 #include "ui/C_Button.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "screens/guild/C_GUILD_MGR.h"
+#include "screens/guild/C_Guild_Rank_Slot.h"
 #include "tests/screens/ScreenFixture.h"
+#include "ui/PopupOk.h"
 
 using namespace eng;
 
@@ -275,6 +278,23 @@ TEST_F(GuildListTest, RecommendedRowsShowMembersOfTwentyAndTheJoinFreeLabelForOn
         EXPECT_EQ(c->getLine(0)->getString(), text("TEXT_POP_GUILD_2") + std::string(" : 7/20"));
         EXPECT_EQ(c->getSlot()->getChildByName("join_free_label") != nullptr, i == 1) << i;
     }
+}
+
+TEST_F(GuildListTest, TheRankRowAndTheRoleBoxUseTheirFontSlots) {
+    C_Guild_Rank_Slot* row = C_Guild_Rank_Slot::create();
+    ASSERT_NE(row, nullptr);
+    row->m_strUserName = "Someone";
+    row->m_strComment = "a comment";
+    row->setSlot(0);
+    const auto sizes = dm->getFontSize();
+    EXPECT_FLOAT_EQ(row->getNameLabel()->getTTFSize(), sizes[3]) << "the name line";
+    ASSERT_NE(row->getLine(0), nullptr);
+    EXPECT_FLOAT_EQ(row->getLine(0)->getTTFSize(), sizes[2]) << "the first line";
+    EXPECT_FLOAT_EQ(row->getBarCaption()->getTTFSize(), sizes[1]) << "the bar caption";
+    C_GUILD_MGR::openConfirmation(202);
+    auto* box = dynamic_cast<PopupOk*>(mgr->getPopupList().back());
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->getTitleString()->getFontSize(), static_cast<int>(sizes[3])) << "the box's title";
 }
 
 }  // namespace

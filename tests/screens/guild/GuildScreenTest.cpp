@@ -9,6 +9,7 @@
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "screens/guild/C_GUILD_MGR.h"
 #include "screens/guild/PopupGuild.h"
+#include "screens/quests/C_QUEST_MGR.h"
 #include "tests/screens/guild/GuildFixture.h"
 #include "ui/C_Button.h"
 #include "ui/PopupOk.h"
@@ -49,6 +50,15 @@ TEST_F(GuildScreenTest, TheExperienceLineHoldsLevelsAndExperienceInTheTable) {
         EXPECT_EQ(e.text, c.text) << c.level << " " << c.exp;
         EXPECT_EQ(e.percent, c.percent) << c.level << " " << c.exp;
     }
+}
+
+TEST_F(GuildScreenTest, OpeningReadiesTheQuestCellsAndCountsNoMemberOfTwenty) {
+    C_QUEST_MGR::release();
+    PopupGuild* s = openScreen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_NE(C_QUEST_MGR::getInstance(), nullptr);
+    ASSERT_NE(s->getMemberCountLabel(), nullptr);
+    EXPECT_EQ(s->getMemberCountLabel()->getString(), "Members 0/20") << "before the guild server answers";
 }
 
 TEST_F(GuildScreenTest, TheMasterSeesTheSettingsAndAMemberDoesNot) {

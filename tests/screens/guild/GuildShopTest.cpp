@@ -117,6 +117,23 @@ TEST_F(GuildShopTest, AConfirmedPurchaseTakesTheCoinsAndGivesItsRunes) {
     }
 }
 
+TEST_F(GuildShopTest, ThePaymentChecksTheRuneRoomAgainAndRefusesWithoutSpending) {
+    setCoins(320);
+    holdRunes(96);
+    screen->getShopCell(0)->buy();
+    Custom_Pop* box = popupNamed("guild_shop_confirm");
+    ASSERT_NE(box, nullptr) << "room for three when the box opened";
+    holdRunes(2);  // made elsewhere while the box waited
+    const int held = runes();
+    box->setTagNum(C_GUILD_SHOP_CELL::offer(0, 0).tag);
+    screen->popCallback_Ok(box);
+    EXPECT_FALSE(isOpen(box));
+    EXPECT_EQ(dm->getGuildCoin(), 320) << "nothing spent";
+    EXPECT_EQ(runes(), held) << "no rune made";
+    flush();
+    EXPECT_EQ(sentCount("user_data_update.php"), 0);
+}
+
 TEST_F(GuildShopTest, TheCancelOfTheBoxOnlyClosesIt) {
     setCoins(5000);
     screen->getShopCell(0)->buy();
