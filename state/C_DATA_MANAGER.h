@@ -1933,6 +1933,9 @@ private:
     // Save-store access: every read and write of the store goes through these.
     static std::string key(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     int jInt(const std::string& k) const;
+    // A stored number the game uses as a table row, an array index or a node number: clamped into
+    // [lo, hi], with one log line naming the key when the save held something else.
+    int jIndex(const std::string& k, int lo, int hi) const;
     double jDouble(const std::string& k) const;
     bool jBool(const std::string& k) const;
     std::string jString(const std::string& k) const;

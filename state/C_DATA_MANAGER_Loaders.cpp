@@ -12,6 +12,14 @@ void C_DATA_MANAGER::loadEach(A& arr, int first, int last, const char* fmt, int 
     for (int i = first; i <= last; ++i) arr[i] = (this->*read)(key(fmt, i + keyShift));
 }
 
+int C_DATA_MANAGER::jIndex(const std::string& k, int lo, int hi) const {
+    const int v = jInt(k);
+    if (v >= lo && v <= hi) return v;
+    const int kept = std::clamp(v, lo, hi);
+    eng::log("save: %s = %d is outside %d..%d; %d is used", k.c_str(), v, lo, hi, kept);
+    return kept;
+}
+
 void C_DATA_MANAGER::loadPvpRecord(PvpRecord& r, const char* prefix) {
     r.win = jInt(key("%swin_count", prefix));
     r.lose = jInt(key("%slose_count", prefix));
@@ -81,9 +89,9 @@ void C_DATA_MANAGER::initIsSelectCostume() {
 void C_DATA_MANAGER::initIsSelectPurchaseCostume() { m_bIsSelectPurchaseCostume = jBool("is_select_purchase_costume"); }
 void C_DATA_MANAGER::initPetLv() { loadEach(m_nPetLv, 0, 20, "pet_level_%02d", 0, &C_DATA_MANAGER::jInt); }
 // A missing key gives 0, not the "no pet" -1 of construction: the first run writes -1.
-void C_DATA_MANAGER::initPetSelectedNum() { m_nSelectedPet = jInt("selected_pet_number"); }
+void C_DATA_MANAGER::initPetSelectedNum() { m_nSelectedPet = jIndex("selected_pet_number", -1, 20); }
 void C_DATA_MANAGER::initDeadMonEa() { m_nDeadMonEa = jInt("dead_monster_count"); }
-void C_DATA_MANAGER::initCharacterType() { m_nCharacterType = jInt("character_type"); }
+void C_DATA_MANAGER::initCharacterType() { m_nCharacterType = jIndex("character_type", 0, 2); }
 void C_DATA_MANAGER::initEquipItemNum() {
     // Equipment slots count the heroes from 0, allocated stats from 1.
     for (int h = 0; h < 3; ++h)
@@ -238,10 +246,14 @@ void C_DATA_MANAGER::initBossWeekCount() {
     loadEach(m_nBossWeekCount, 0, 4, "boss_week_count_%02d", 0, &C_DATA_MANAGER::jInt);
 }
 void C_DATA_MANAGER::initBossWeekDifficulty() {
-    for (int n = 0; n < 5; ++n) m_nBossWeekDifficulty[n] = std::max(1, jInt(key("boss_week_difficulty_%02d", n)));
+    // A day dungeon's difficulty is the row of its table (1..9), 0 read as 1 as before.
+    for (int n = 0; n < 5; ++n) {
+        const std::string k = key("boss_week_difficulty_%02d", n);
+        m_nBossWeekDifficulty[n] = jInt(k) == 0 ? 1 : jIndex(k, 1, 9);
+    }
 }
 void C_DATA_MANAGER::initStageDifficulty() {
-    loadEach(m_nStageDifficulty, 0, 22, "stage_difficulty_%02d", 0, &C_DATA_MANAGER::jInt);
+    for (int a = 0; a <= 22; ++a) m_nStageDifficulty[a] = jIndex(key("stage_difficulty_%02d", a), 0, 3);
 }
 void C_DATA_MANAGER::initBossWeekIsReset() { m_bBossWeekIsReset = jBool("boss_week_is_reset"); }
 void C_DATA_MANAGER::initBossGuildCount() {

@@ -97,7 +97,8 @@ void C_DATA_MANAGER::saveStageDataAll() {
 }
 
 void C_DATA_MANAGER::initStageClearLatestNum() {
-    for (int m = 0; m <= 22; ++m) m_nStageClearLatest[m] = jInt(key("stage_%02d_stage_clear_latest_num", m));
+    // The count of cleared stages of an area: 0..40, the stage list's circles and maps.
+    for (int m = 0; m <= 22; ++m) m_nStageClearLatest[m] = jIndex(key("stage_%02d_stage_clear_latest_num", m), 0, 40);
 }
 void C_DATA_MANAGER::initWeekDungeonClearTime() {
     for (int d = 0; d < 5; ++d)

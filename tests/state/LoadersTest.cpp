@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "tests/state/StoreFixture.h"
 
 namespace {
@@ -244,6 +245,16 @@ protected:
         }
         // The language must stay in 1 to 9 in both saves, or both load as 2.
         j->setIntegerForKey("languagetype", variant ? 6 : 3, false);
+        // Numbers that index a table or an array are clamped into their range as they load: both
+        // saves keep them inside it, so each save's own value shows.
+        j->setIntegerForKey("selected_pet_number", variant ? 9 : 4, false);
+        j->setIntegerForKey("character_type", variant ? 1 : 0, false);
+        for (int n = 0; n < 5; ++n)
+            j->setIntegerForKey(eng::stringFormat("boss_week_difficulty_%02d", n).c_str(), variant ? 7 : 2 + n, false);
+        for (int a = 0; a <= 22; ++a) {
+            j->setIntegerForKey(eng::stringFormat("stage_difficulty_%02d", a).c_str(), variant ? 3 : a % 3, false);
+            j->setIntegerForKey(eng::stringFormat("stage_%02d_stage_clear_latest_num", a).c_str(), variant ? 40 : a, false);
+        }
     }
 
     struct SeedKey {

@@ -1,8 +1,10 @@
 // Construction, first-load defaults, load-time rules, language and font tables, game mode and
 // the reload's fixed order through the item, rune and stat hooks.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "platform/PlatformRecorder.h"
 #include "tests/state/StoreFixture.h"
 
@@ -91,6 +93,17 @@ TEST_F(StoreCoreTest, LoadRulesRepairLowValues) {
         {"languagetype", 0, [](C_DATA_MANAGER* d) { return d->getLangType(); }, 2},
         {"languagetype", 10, [](C_DATA_MANAGER* d) { return d->getLangType(); }, 2},
         {"languagetype", 9, [](C_DATA_MANAGER* d) { return d->getLangType(); }, 9},
+        // Numbers that index a table, an array or the stage list's circles stay in their range.
+        {"stage_01_stage_clear_latest_num", -5, [](C_DATA_MANAGER* d) { return d->getStageClearLatestNum(1); }, 0},
+        {"stage_01_stage_clear_latest_num", 41, [](C_DATA_MANAGER* d) { return d->getStageClearLatestNum(1); }, 40},
+        {"stage_01_stage_clear_latest_num", 40, [](C_DATA_MANAGER* d) { return d->getStageClearLatestNum(1); }, 40},
+        {"stage_difficulty_04", -1, [](C_DATA_MANAGER* d) { return d->getStageDifficulty(4); }, 0},
+        {"stage_difficulty_04", 7, [](C_DATA_MANAGER* d) { return d->getStageDifficulty(4); }, 3},
+        {"boss_week_difficulty_02", 99, [](C_DATA_MANAGER* d) { return d->getBossWeekDifficulty(2); }, 9},
+        {"boss_week_difficulty_02", -2, [](C_DATA_MANAGER* d) { return d->getBossWeekDifficulty(2); }, 1},
+        {"selected_pet_number", 21, [](C_DATA_MANAGER* d) { return d->getPetSelectedNum(); }, 20},
+        {"selected_pet_number", -9, [](C_DATA_MANAGER* d) { return d->getPetSelectedNum(); }, -1},
+        {"character_type", 7, [](C_DATA_MANAGER* d) { return d->getCharacterType(); }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
@@ -100,6 +113,14 @@ TEST_F(StoreCoreTest, LoadRulesRepairLowValues) {
     }
     // A language repaired in memory is not written back.
     EXPECT_EQ(json()->getIntegerForKey("languagetype"), 9);
+    // An index out of range is said once, naming its key.
+    eng::LogCapture::instance().clear();
+    json()->setIntegerForKey("stage_03_stage_clear_latest_num", -7, true);
+    reload();
+    int said = 0;
+    for (const std::string& l : eng::LogCapture::instance().lines())
+        said += l.find("stage_03_stage_clear_latest_num = -7 is outside 0..40") != std::string::npos;
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(StoreCoreTest, EquipmentSlotsCountHeroesFromZeroStatsFromOne) {
