@@ -59,7 +59,9 @@ void C_Collection_Slot::setSlot(int index) {
     const eng::Size row = m_pBack->getContentSize();
     const float w = row.width, h = row.height;
 
-    m_pTitle = addLabel(m_pBack, text(eng::stringFormat("TEXT_COLLECTION_BONUS_TITLE_%02d", area)), 2,
+    // The area's name from the one table the world map and the stage lists read too: its "Go"
+    // opens that area.
+    m_pTitle = addLabel(m_pBack, text(eng::stringFormat("MAP_TITLE_%02d", area)), 2,
                         {w / 2 - 108, h / 2 + 15.5f});
     m_pTitle->setAnchorPoint({0, 0.5f});
     m_pTitle->setName("area_title");

@@ -68,6 +68,10 @@ void C_Growth_Slot::playOnce(eng::SkeletonNode* skeleton, const std::string& ani
     if (!skeleton) return;
     skeleton->stopAllActions();
     skeleton->setVisible(true);
+    // A played effect goes once it has run: its last pose would otherwise stay over the cell.
+    skeleton->setCompleteListener([skeleton, animation, track](int done, const std::string& name) {
+        if (done == track && name == animation) skeleton->setVisible(false);
+    });
     skeleton->setAnimation(track, animation, false);
 }
 

@@ -82,7 +82,8 @@ TEST_F(CollectionBookTest, TwelveRowsFillTheListFromTheFirstAreaDown) {
         EXPECT_EQ(row->getArea(), i + 1);
         EXPECT_EQ(row->getSlot()->getContentSize(), eng::Size(264, 54));
         EXPECT_EQ(row->getPosition(), eng::Vec2(140, 696 - (58.0f * i + 27))) << i;
-        EXPECT_EQ(row->getTitleLabel()->getString(), text(eng::stringFormat("TEXT_COLLECTION_BONUS_TITLE_%02d", i + 1).c_str()));
+        EXPECT_EQ(row->getTitleLabel()->getString(), text(eng::stringFormat("MAP_TITLE_%02d", i + 1).c_str()))
+            << "the world map's name of the area its Go opens";
     }
     // The last row ends 4 above the list's foot: the twelve rows and their gaps fill it.
     EXPECT_FLOAT_EQ(book->getRow(11)->getPositionY() - 27, 4);

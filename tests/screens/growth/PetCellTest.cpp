@@ -163,6 +163,12 @@ TEST_F(PetCellTest, AConfirmedPurchaseSpendsOwnsAndWritesOnce) {
     EXPECT_EQ(c->getLevelLabel()->getString(), "Lv.01");
     EXPECT_TRUE(c->getEffect1()->isVisible());
     EXPECT_TRUE(c->getEffect2()->isVisible());
+    // Once played, the effects go: the owned row shows its level, attack and level-up button.
+    advance(1.5);
+    EXPECT_FALSE(c->getEffect1()->isVisible()) << "nothing stays over the row";
+    EXPECT_FALSE(c->getEffect2()->isVisible());
+    EXPECT_TRUE(c->getUpgradeButton()->isVisible());
+    EXPECT_TRUE(c->getLevelLabel()->isVisible());
 }
 
 TEST_F(PetCellTest, CancelChangesNothing) {
