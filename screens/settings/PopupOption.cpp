@@ -17,6 +17,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/PlayServices.h"
 #include "screens/system/PopupBlock.h"
+#include "screens/system/SupportMail.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -340,9 +341,8 @@ void PopupOption::pressCommunity(int slot) {
             break;
         case 2: eng::Device::openURL("market://details?id=" + s->getString(kStoreIdSetting)); break;
         case 3:
-            eng::Device::openURL("mailto:" + s->getString(PopupBlock::kSupportMailSetting) +
-                                 eng::stringFormat("?subject=[Thorn Wick]&body=UserId:G%d",
-                                                   C_DATA_MANAGER::init()->getUserNumber()));
+            eng::Device::openURL(SupportMail::link(
+                "[Thorn Wick]", eng::stringFormat("UserId:G%d", C_DATA_MANAGER::init()->getUserNumber())));
             break;
         case 4: eng::Device::openURL("market://search?q=pub:tessaly games"); break;
         case 5: openPopupOn(C_POPUP_MGR::POPUP_CREDIT, this); break;

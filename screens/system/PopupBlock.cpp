@@ -1,7 +1,5 @@
 #include "screens/system/PopupBlock.h"
 
-#include <cctype>
-
 #include "core/C_SETTINGS.h"
 #include "core/C_STATIC_CLASS.h"
 #include "core/C_TEXT_FORMAT.h"
@@ -9,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "screens/system/SupportMail.h"
 #include "ui/C_Button.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_SCREEN_PARTS.h"
@@ -21,16 +20,6 @@ constexpr const char* kCountdown = "block_countdown";
 std::string remaining(unsigned seconds) {
     return C_TEXT_FORMAT::format(text("TEXT_MAIN_156"),
                                  {C_STATIC_CLASS::getInstance()->intToTimeFormat2(static_cast<int>(seconds))});
-}
-
-// The support mail's address part, with the characters a mail link cannot carry escaped.
-std::string mailEscape(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == ':') out += static_cast<char>(c);
-        else out += eng::stringFormat("%%%02X", c);
-    }
-    return out;
 }
 }  // namespace
 
@@ -92,9 +81,7 @@ void PopupBlock::pressed() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const int type = dm->getBlockType();
     if (m_bIdentityErrors && (type == 4 || type == 5)) {
-        const std::string to = C_SETTINGS::init()->getString(kSupportMailSetting);
-        const std::string body = eng::stringFormat("UserId:G%d", dm->getUserNumber());
-        eng::Device::openURL("mailto:" + to + "?subject=" + mailEscape("Thornwick support") + "&body=" + mailEscape(body));
+        eng::Device::openURL(SupportMail::link("Thornwick support", eng::stringFormat("UserId:G%d", dm->getUserNumber())));
     }
     endApplication();
 }

@@ -7,8 +7,10 @@
 #include <fstream>
 
 #include "core/C_JSON_MGR.h"
+#include "core/C_SETTINGS.h"
 #include "core/C_TEXT_MGR.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "platform/PlatformRecorder.h"
@@ -16,6 +18,8 @@
 #include "screens/settings/PopupLanguage.h"
 #include "screens/settings/PopupOption.h"
 #include "screens/settings/PopupReview.h"
+#include "screens/system/PopupBlock.h"
+#include "screens/system/SupportMail.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
 
@@ -162,6 +166,20 @@ TEST_F(SettingsScreensTest, TheButtonsOpenTheirBoxesOverTheRightLayer) {
         mgr->deletePopup(top);
         mgr->deletePopup(o);
     }
+}
+
+TEST_F(SettingsScreensTest, TheSupportMailIsBuiltAsTheBlockNoticeBuildsIt) {
+    C_SETTINGS::init()->set(PopupBlock::kSupportMailSetting, "help+desk@thornwick.example?cc=x&body=y");
+    Device::clearRecords();
+    PopupOption* o = openOptions();
+    o->pressCommunity(3);
+    ASSERT_FALSE(Device::openedUrls().empty());
+    const std::string url = Device::openedUrls().back().url;
+    EXPECT_EQ(url, SupportMail::link("[Thorn Wick]", "UserId:G" + std::to_string(dm->getUserNumber())));
+    EXPECT_EQ(url.rfind("mailto:help+desk@thornwick.example%3Fcc%3Dx%26body%3Dy?subject=%5BThorn%20Wick%5D&body=", 0), 0u)
+        << url;
+    EXPECT_EQ(url.find('&', url.find("&body=") + 1), std::string::npos) << "one body, the game's own";
+    C_SETTINGS::init()->resetOverrides();
 }
 
 TEST_F(SettingsScreensTest, ExitWritesOnlyAfterASwitchAndBackAlwaysWrites) {
