@@ -4,6 +4,7 @@
 #include "items/ShowCalls.h"
 #include "items/StoreCalls.h"
 #include "platform/AdMob.h"
+#include "state/AdRewardTypes.h"
 #include "state/C_DATA_MANAGER.h"
 
 void C_DATA_MANAGER::reward(const std::string&, const std::string&, double) {
@@ -50,6 +51,13 @@ void C_DATA_MANAGER::grantAdReward() {
         return;
     }
     switch (type) {
+        case AdRewardTypes::kSecretShopReset:
+            // The secret shop's open screen sees the new list within a second and redraws it.
+            if (getSecretShopAdsCount() >= 1) {
+                setSecretShopAdsCount(-1);
+                resetSecretShopList(true);
+            }
+            break;
         case 11: m_bIsAdExpReward = true; break;
         case 12: m_bIsAdGoldReward = true; break;
         case 13: m_bIsAdUpgradeStoneReward = true; break;

@@ -105,10 +105,11 @@ void C_Shop_Pass_Row::onClaim() {
         return;
     }
     if (dm->getTotalClearStageNormalPoint() < threshold() || dm->getIsPassReward(m_nPass, m_nTrack, m_nStep)) return;
-    // The flag goes first: a claim is never granted twice.
+    // The reward goes into the store unwritten; the claimed flag's write then saves both at
+    // once, so no end of the game between two writes loses the reward or grants it twice.
+    grant();
     dm->setIsPassReward(m_nPass, m_nTrack, m_nStep, true);
     showClaimed();
-    grant();
     show::rewardCell(m_nKind, m_nAmount);
     show::rewardPopup(dm->getMainSceneLayer());
 }
@@ -124,8 +125,8 @@ void C_Shop_Pass_Row::grant() {
             break;
         case 4: dm->addEnhanceRoll(m_nAmount, false); break;
         case 5: dm->addManaStone(m_nAmount, false); break;
-        case 11: dm->setKeySilver(m_nAmount, true); break;
-        case 12: dm->setKeyGold(m_nAmount, true); break;
+        case 11: dm->setKeySilver(m_nAmount, false); break;
+        case 12: dm->setKeyGold(m_nAmount, false); break;
         default: break;
     }
 }

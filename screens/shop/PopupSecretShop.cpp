@@ -18,6 +18,7 @@
 #include "platform/AdMob.h"
 #include "screens/shop/C_SHOP_CONFIRM.h"
 #include "screens/shop/C_SecretShop_Slot.h"
+#include "state/AdRewardTypes.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_FONT_SLOT.h"
@@ -33,7 +34,7 @@ constexpr const char* kUpdateAds = "secret_update_ads";
 constexpr const char* kAdsLeft = "secret_ads_left";
 constexpr float kCellPitch = 49;
 // The ad reward type the store's listener pays as a secret-shop redraw.
-constexpr int kSecretShopAdReward = 2;
+constexpr int kSecretShopAdReward = AdRewardTypes::kSecretShopReset;
 const eng::Color3B kCaption(166, 161, 139);
 
 }  // namespace

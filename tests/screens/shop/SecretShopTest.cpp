@@ -9,6 +9,7 @@
 #include "platform/PlatformRecorder.h"
 #include "screens/shop/C_SecretShop_Slot.h"
 #include "screens/shop/PopupSecretShop.h"
+#include "state/AdRewardTypes.h"
 #include "tests/screens/shop/ShopExtraFixture.h"
 
 using namespace shop_test;
@@ -165,11 +166,19 @@ TEST_F(SecretShop, WithoutATicketTheAdIsAskedForAndTheWaitStarts) {
     PopupSecretShop* shop = openShop();
     advance(1.0);
     platform::PlatformRecorder::instance().clear();
+    const double dia = dm->getDia();
     tap(shop->getAdResetButton());
-    EXPECT_EQ(dm->getAdmobRewardType(), 2);
+    EXPECT_EQ(dm->getAdmobRewardType(), AdRewardTypes::kSecretShopReset) << "not the shop's diamond offer";
     EXPECT_EQ(platform::PlatformRecorder::instance().callsOf("admob", "show").size(), 1u);
     EXPECT_EQ(shop->getAdWait(), 600);
     EXPECT_EQ(dm->getSecretShopAdsCount(), 3) << "the listener takes the reset when the ad pays";
+    // The ad plays to its end: the reset is taken and the open screen redraws the new list.
+    advance(2.5);
+    EXPECT_EQ(dm->getSecretShopAdsCount(), 2);
+    EXPECT_DOUBLE_EQ(dm->getDia(), dia) << "the secret shop's ad pays no diamonds";
+    advance(1.1);
+    EXPECT_FALSE(dm->getIsResetSecretShopList()) << "the screen took the new list";
+    EXPECT_TRUE(hasBox(scene, "TEXT_POP_SECRET_SHOP_14")) << "and said so as it built its cells again";
     platform::AdMob::instance().reset();
 }
 

@@ -1,5 +1,8 @@
 // The battle-pass tabs and their reward rows.
 #include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
 
 #include "core/C_JSON_MGR.h"
 #include "engine/ui/ImageView.h"
@@ -126,7 +129,29 @@ TEST_F(ShopPass, RowsOpenAtTheirThresholdAndClaimOnce) {
     EXPECT_EQ(dm->getDia(), dia);
 }
 
-TEST_F(ShopPass, AClaimStoresItsFlagFirstAndGrantsByKind) {
+TEST_F(ShopPass, AClaimWritesTheSaveOnceWithTheRewardAndTheFlagTogether) {
+    setPoints(120);
+    dm->setIsPassPurchase(1, true);
+    auto* layer = eng::Layer::create();
+    scene->addChild(layer);
+    C_Shop_Pass_Slot_01_1* mana = C_Shop_Pass_Slot_01_1::create();
+    mana->setLayer(layer);
+    mana->setSlot(2);
+    layer->addChild(mana);
+    ASSERT_EQ(mana->getKind(), 5);
+    const double stones = dm->getManaStone();
+    C_JSON_MGR* j = C_JSON_MGR::init();
+    const int writes = j->getFileWriteCount();
+    tap(mana->getClaimButton());
+    EXPECT_EQ(j->getFileWriteCount() - writes, 1) << "one save, after the grant";
+    std::ifstream in(writable() + "/user_data.json");
+    Json::Value file;
+    ASSERT_TRUE(Json::Reader().parse(in, file));
+    EXPECT_TRUE(file["passtype01_02_02"].asBool());
+    EXPECT_DOUBLE_EQ(file["mana_stone"].asDouble(), stones + mana->getAmount()) << "the reward is in the same write";
+}
+
+TEST_F(ShopPass, AClaimStoresItsFlagAndGrantsByKind) {
     setPoints(120);
     dm->setIsPassPurchase(1, true);
     auto* layer = eng::Layer::create();
