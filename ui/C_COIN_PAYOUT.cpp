@@ -48,7 +48,7 @@ C_COIN_PAYOUT* C_COIN_PAYOUT::start(eng::Node* host, double amount, eng::Sprite*
     if (C_DATA_MANAGER* dm = sdm()) {
         const eng::Size s = host->getContentSize();
         dm->setSimplePopup(host, eng::Vec2(s.width / 2, s.height / 2), 200, 40, dm->getTextData("TEXT_POP_FORGE_11"),
-                           0.5f, 8, 0);
+                           style.messageSeconds, 8, 0);
     }
     return payout;
 }

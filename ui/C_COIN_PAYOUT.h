@@ -23,6 +23,7 @@ public:
         eng::Vec2 targetFromTopRight{105, 16};  // the flight ends at (w - x, h - y)
         bool centreTargetX = false;    // the flight ends at (w / 2 - x, h - y) instead
         bool animateGold = false;      // the store's gold-gain animation on each coin
+        float messageSeconds = 0.5f;   // how long the payout message stays
     };
     static constexpr int kCoins = 10;
     static constexpr float kWriteDelay = 2.0f;

@@ -139,14 +139,17 @@ void PopupCraft01::setTutorial1() {
 void PopupCraft01::setSellItemGroupOption() { openChild(C_POPUP_MGR::POPUP_ITEM_SELL_ALL, this, this); }
 
 void PopupCraft01::sellItemGroup() {
-    const double price = C_WINDOW_SALE::sellGroup(this);
+    // This popup's sale pays the group's gold and nothing else.
+    const double price = C_WINDOW_SALE::sellGroup(this, false);
     if (price <= 0) return;
     m_dSaleGold = price;
     setSellEffect();
 }
 
 void PopupCraft01::setSellEffect() {
-    C_COIN_PAYOUT::start(this, m_dSaleGold, m_gold.icon, C_COIN_PAYOUT::windowStyle(), [this] { setRefreshText(); });
+    C_COIN_PAYOUT::Style style = C_COIN_PAYOUT::windowStyle();
+    style.messageSeconds = 1.0f;
+    C_COIN_PAYOUT::start(this, m_dSaleGold, m_gold.icon, style, [this] { setRefreshText(); });
 }
 
 void PopupCraft01::materialSale() {

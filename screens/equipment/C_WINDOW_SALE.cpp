@@ -30,7 +30,7 @@ double C_WINDOW_SALE::sellSelected() {
     return price;
 }
 
-double C_WINDOW_SALE::sellGroup(eng::Node* host) {
+double C_WINDOW_SALE::sellGroup(eng::Node* host, bool refunds) {
     C_DATA_MANAGER* dm = sdm();
     const int level = dm->getItemSellLevel();
     const double price = im()->getSellItemGroupPrice(level);
@@ -40,8 +40,8 @@ double C_WINDOW_SALE::sellGroup(eng::Node* host) {
         C_ITEM_PANEL::textBox(host, "TEXT_POP_FORGE_16");
         return 0;
     }
-    if (rolls > 0) dm->addEnhanceRoll(rolls, false);
-    if (refine > 0) C_RUNE_PAGE::grantMaterial({kRefineStone, 2 * refine});
+    if (refunds && rolls > 0) dm->addEnhanceRoll(rolls, false);
+    if (refunds && refine > 0) C_RUNE_PAGE::grantMaterial({kRefineStone, 2 * refine});
     im()->removeSellItemGroup(level);
     return price;
 }

@@ -14,6 +14,7 @@ public:
     // worn or locked one (the details never offer their sale), sells nothing and returns -1.
     static double sellSelected();
     // Sells the bulk-sale group at the stored sale level and returns its price; a group worth
-    // nothing shows "TEXT_POP_FORGE_16" on `host`, sells nothing and returns 0.
-    static double sellGroup(eng::Node* host);
+    // nothing shows "TEXT_POP_FORGE_16" on `host`, sells nothing and returns 0. Without
+    // `refunds` the sale pays its gold only (the older craft popup's).
+    static double sellGroup(eng::Node* host, bool refunds = true);
 };

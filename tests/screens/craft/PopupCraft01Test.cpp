@@ -78,6 +78,24 @@ TEST_F(PopupCraft01Test, ABulkSalePaysInTenCoinsAndOverlappingSalesEachTheirOwn)
     EXPECT_DOUBLE_EQ(savedFile()["gold"].asDouble(), gold + 1500);
 }
 
+TEST_F(PopupCraft01Test, TheBulkSalePaysGoldOnlyAndItsMessageStaysASecond) {
+    C_ITEM* it = addItem(2, 3, 1, 10);  // enhanced ten times: the other screens' sales refund rolls
+    it->fPrice = 800;
+    it->saveItem(dm->getCharacterType(), false);
+    im->loadItemData(dm->getCharacterType(), -1);
+    dm->setItemSellLevel(24);
+    ASSERT_GT(im->getSellItemGroupEnhanceRoll(24), 0);
+    PopupCraft01* p = openOlder();
+    const double gold = dm->getGold(), rolls = dm->getEnhanceRoll(), refine = dm->getGroceryValue(9);
+    childOf(p, C_POPUP_MGR::POPUP_ITEM_SELL_ALL)->report(15);
+    advance(1.3);
+    EXPECT_TRUE(boxShows(p, "TEXT_POP_FORGE_11")) << "held a second after its fade-in";
+    advance(1.2);
+    EXPECT_DOUBLE_EQ(dm->getGold(), gold + 800);
+    EXPECT_DOUBLE_EQ(dm->getEnhanceRoll(), rolls) << "no enhance rolls back";
+    EXPECT_DOUBLE_EQ(dm->getGroceryValue(9), refine) << "no refine stones";
+}
+
 TEST_F(PopupCraft01Test, AnEmptyGroupSaysSoAndAMaterialSalePays) {
     dm->setItemSellLevel(0);
     PopupCraft01* p = openOlder();
