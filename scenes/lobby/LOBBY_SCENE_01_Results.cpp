@@ -2,6 +2,7 @@
 // the tutorial boxes, the town-battle boxes, and the boost checks they run.
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/net/HttpClient.h"
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
@@ -47,6 +49,8 @@ enum Tag {
 };
 
 constexpr double kTownEntryEnergy = 10;
+constexpr const char* kExitWait = "exit_wait_for_upload";
+constexpr float kExitWaitSeconds = 3.0f;
 constexpr int kLastTownStage = 439;
 
 // Daily quest 7 counts one more town battle while it is below its goal of 3.
@@ -129,12 +133,27 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_EXIT_CANCEL:
             popups->deletePopup(popup);
             return;
-        case TAG_EXIT:
+        case TAG_EXIT: {
+            // A second tap while the upload is on its way does nothing more.
+            if (isScheduled(kExitWait)) return;
             C_JSON_MGR::getInstance()->saveJson();
             C_JSON_MGR::getInstance()->readJson(false);
             client->onPostUserDataUpdate(this);
-            director->end();
+            // The upload leaves with the next frames: the game ends once the server has answered
+            // what was sent, or after kExitWaitSeconds without an answer.
+            auto waited = std::make_shared<float>(0.0f);
+            schedule(
+                [this, waited](float dt) {
+                    *waited += dt;
+                    const bool answered = !HttpClient::hasInstance() || HttpClient::getInstance()->pendingCount() == 0;
+                    if (!answered && *waited < kExitWaitSeconds) return;
+                    if (!answered) log("exit: no answer to the user-data upload after %.0f s", kExitWaitSeconds);
+                    unschedule(kExitWait);
+                    Director::getInstance()->end();
+                },
+                kExitWait);
             return;
+        }
         case TAG_TOWN_HOME:
             dm->setNowPosition(0);
             popups->deletePopup(popup);

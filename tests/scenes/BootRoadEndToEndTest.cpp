@@ -85,10 +85,11 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
                            "key 6\n"                                        // 22
                            "dump-json\n"                                    // 23
                            "tap_node LOBBY_SCENE_01/exit_popup/#2000\n"     // 24
+                           "advance 5\n"                                    // 25 the upload's answer ends it
                            "dump\n");                                       // never read: the game has ended
     const auto& r = first.replies;
-    ASSERT_GE(r.size(), 26u) << first.err.substr(0, 4000);
-    for (size_t i = 0; i < 25; ++i) EXPECT_TRUE(r[i]["ok"].asBool()) << i << " " << Json::FastWriter().write(r[i]);
+    ASSERT_GE(r.size(), 27u) << first.err.substr(0, 4000);
+    for (size_t i = 0; i < 26; ++i) EXPECT_TRUE(r[i]["ok"].asBool()) << i << " " << Json::FastWriter().write(r[i]);
     for (size_t i : {2u, 7u, 8u, 18u, 19u}) EXPECT_TRUE(r[i]["met"].asBool()) << i;
 
     const Json::Value& account = r[5]["dump"]["sections"]["save"]["values"];
@@ -113,7 +114,8 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
 
     EXPECT_TRUE(r.back().isMember("exit")) << Json::FastWriter().write(r.back());
     EXPECT_EQ(r.back()["exit"].asInt(), 0);
-    EXPECT_EQ(r.size(), 26u) << "nothing runs after the exit";
+    EXPECT_EQ(r.size(), 27u) << "nothing runs after the exit";
+    EXPECT_LT(r[25]["frame"].asInt() - r[24]["frame"].asInt(), 5 * 60) << "the answer came before the wait ran out";
     EXPECT_TRUE(saveFile(dir)["is_intro_tutorial"].asBool());
 
     const GameRun second = play(dir,

@@ -3,9 +3,14 @@
 // blocked account and the lock, and the tags the result handler knows.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputInjector.h"
+#include "engine/net/FakeTransport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
@@ -85,7 +90,31 @@ TEST_F(LobbyBackKeyTest, ExitWritesTheSaveSendsTheUpdateAndEnds) {
     tapNode(exitButton(2000));
     EXPECT_EQ(saveFile()["unsaved_marker"].asInt(), 7);
     EXPECT_EQ(requestsTo("user_data_update.php"), updates + 1);
-    EXPECT_TRUE(eng::Director::getInstance()->isEnded());
+    EXPECT_FALSE(eng::Director::getInstance()->isEnded()) << "the upload has not left yet";
+    settle();
+    step(1);
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded()) << "ended once the server answered";
+}
+
+TEST_F(LobbyBackKeyTest, ExitWaitsAFewSecondsAtMostForTheUploadsAnswer) {
+    runLobby();
+    back();
+    // From now on the server never answers (until the test lets it, to end cleanly).
+    std::atomic<bool> answer{false};
+    server->clearRules();
+    server->setResponder([&answer](const eng::HttpTransfer&) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!answer && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return eng::FakeTransport::failure("no answer");
+    });
+    tapNode(exitButton(2000));
+    advance(2.5);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnded()) << "still waiting";
+    advance(1.0);
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded()) << "no longer than the wait";
+    answer = true;
+    settle();
 }
 
 TEST_F(LobbyBackKeyTest, CancelOnlyClosesTheQuestion) {
