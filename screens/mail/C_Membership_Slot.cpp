@@ -15,8 +15,8 @@ void C_Membership_Slot::setSlot(int index) {
 void C_Membership_Slot::receive() {
     C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::init();
     if (client->isMembershipClaimOpen(m_nListNum)) return;
-    if (refusesKind(2)) return;
     if (lacksRoom(roomFor(m_nGiftType))) return;
     C_MEMBERSHIP_MGR::init()->setSelectSlot(this);
+    if (refusesKind(2)) return;
     client->onPostMembershipReward(m_pLayer, m_nListNum);
 }

@@ -43,9 +43,9 @@ void C_Post_Slot::receive() {
     // One request per mail: a second touch before the answer would be answered "already paid"
     // after the grant.
     if (client->isGiftClaimOpen(m_nListNum)) return;
-    if (refusesKind(1)) return;
     if (lacksRoom(roomFor(m_nGiftType))) return;
     C_POST_MGR::init()->setSelectSlot(this);
-    // The client refuses, and leaves the mail in the box, kinds it cannot grant.
+    // Kinds this device cannot grant stay in the box, and the player is told.
+    if (refusesKind(1)) return;
     client->onPostGiftBoxReward(m_pLayer, m_nListNum);
 }

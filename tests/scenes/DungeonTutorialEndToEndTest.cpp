@@ -144,4 +144,46 @@ TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
     EXPECT_EQ(game.quit(), 0);
 }
 
+// A day-dungeon clear pays what its result shows into the save file: the gold, the upgrade and mana
+// stones and the dragon's material of the dungeon list's row, as the file holds them at the end.
+TEST_F(DungeonTutorialEndToEnd, ADayDungeonClearsGoldAndStonesReachTheSave) {
+    ASSERT_TRUE(game.start(dir.file("game"), dir.file("server"), {"--seed", "7"}));
+    must("advance 10");
+    must("tap_node C_MAINLOADING/signin_button");
+    ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
+    must("server wait 10");
+    must("advance 0.5");
+    must("tap_node Intro_Scene/skip_button");
+    ASSERT_TRUE(met("run_until scene Loading_Scene 5"));
+    ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 10"));
+    for (const std::string& line : testing_support::leaveTutorialForHome()) must(line);
+    ASSERT_TRUE(met("run_until scene Loading_Scene 20"));
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
+    must("advance 4");
+    must("server wait 5");
+    game.send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    must("advance 1");
+    // A hero grown far beyond the first dragon, so the run ends in its clear.
+    must("progress exp 0 90000000");
+    const char* keys = "save_file gold upgrade_stone mana_stone grocery_013_values";
+    const Json::Value before = must(keys)["values"];
+    must("dungeon_enter 0 1");
+    ASSERT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
+    must("advance 4");
+    const std::string end = fight("DAY_DUNGEON_SCENE", "2", 330);
+    ASSERT_EQ(end, "home");
+    must("advance 2");
+    ASSERT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+    const Json::Value after = must(keys)["values"];
+    const std::string table = "thorn_wick_stage_weekdungeon_01";
+    auto cell = [&](int column) {
+        return std::stod(must("table " + table + " 1 " + std::to_string(column))["text"].asString());
+    };
+    EXPECT_GE(after["gold"].asDouble() - before["gold"].asDouble(), cell(41)) << "the list's gold, and the coins picked up";
+    EXPECT_DOUBLE_EQ(after["upgrade_stone"].asDouble() - before["upgrade_stone"].asDouble(), cell(42));
+    EXPECT_DOUBLE_EQ(after["mana_stone"].asDouble() - before["mana_stone"].asDouble(), cell(43));
+    EXPECT_DOUBLE_EQ(after["grocery_013_values"].asDouble() - before["grocery_013_values"].asDouble(), cell(44));
+    EXPECT_EQ(game.quit(), 0);
+}
+
 }  // namespace

@@ -397,6 +397,22 @@ TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
     EXPECT_NE(chat["lines"][0]["text"].asString().find("hello hub"), std::string::npos);
     EXPECT_FALSE(chat["lines"][0]["settings"].asBool()) << "the player's own line";
 
+    // The send button sends what is typed as Enter does (the server takes one line a second of
+    // its own clock, so the frames run in real time for a while first).
+    game.cmd("sio wait 1.2");
+    game.cmd("sio clear");
+    game.cmd("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_edit");
+    game.cmd("text sent by the button");
+    EXPECT_EQ(game.cmd("chat")["chat"]["edit_text"].asString(), "sent by the button");
+    game.cmd("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_send");
+    EXPECT_EQ(sioEvents(game.cmd("sio log")["log"], "emit", "say"), (std::vector<std::string>{"sent by the button"}));
+    ASSERT_TRUE(waitUntil(game, [&] { return heard(game, "mySaying"); }));
+    chat = game.cmd("chat")["chat"];
+    ASSERT_EQ(chat["lines"].size(), 2u);
+    EXPECT_NE(chat["lines"][1]["text"].asString().find("sent by the button"), std::string::npos)
+        << Json::FastWriter().write(chat["lines"]);
+    EXPECT_EQ(chat["edit_text"].asString(), "") << "the box is empty";
+
     game.cmd("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_close");
     EXPECT_FALSE(game.cmd("chat")["chat"]["visible"].asBool());
     EXPECT_TRUE(game.cmd("chat")["chat"]["connected"].asBool()) << "hiding keeps the connection";
