@@ -53,11 +53,14 @@ void C_PLAYER_HERO::hitPause(float delay) {
     if (!d || !d->getIsStopMotion() || !m_pBgLayer) return;
     // The delay that ends the pause counts from the first slowed frame, so even a delay shorter
     // than one frame shows the pause for that frame.
+    // The pause runs on the battle layer, which may outlive the hero: it carries its scale, fixed
+    // now, and reads nothing of the hero when it fires.
     eng::Node* layer = m_pBgLayer;
-    layer->runAction(eng::CallFunc::create([this, layer, delay] {
-        setAttackStopMotionPause();
+    const float scale = hitPauseScale();
+    layer->runAction(eng::CallFunc::create([layer, delay, scale] {
+        C_BATTLE_CLOCK::setTimeScale(scale);
         layer->runAction(eng::Sequence::create(eng::DelayTime::create(delay),
-                                               eng::CallFunc::create([this] { setAttackStopMotionResume(); })));
+                                               eng::CallFunc::create([] { C_BATTLE_CLOCK::restoreNormalSpeed(); })));
     }));
 }
 
