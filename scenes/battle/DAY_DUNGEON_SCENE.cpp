@@ -1,6 +1,5 @@
 #include "scenes/battle/DAY_DUNGEON_SCENE.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "battle/effects/C_GOODS.h"
@@ -26,10 +25,6 @@ namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 
 constexpr int kBossLevelColumn = 15;
-// The clear's rewards the day-dungeon list shows: experience, gold, upgrade stones, mana stones
-// and the dungeon's material (13 + the dungeon), in columns 40..44 of the difficulty's row.
-constexpr int kRewardColumn = 40;
-constexpr int kFirstDungeonMaterial = 13;
 const Vec2 kFirstCard(120, 110);
 const Vec2 kOutOfReach(-200, 110);
 }  // namespace
@@ -203,15 +198,6 @@ void DAY_DUNGEON_SCENE::holdControlsForClear() { setAutoPlayOnOff(false); }
 
 void DAY_DUNGEON_SCENE::setClearPop() {
     m_bDropsStored = true;
-    // The dragon drops nothing: the clear pays what the dungeon list promised, through the run's
-    // tallies, which the clear stores and the result shows.
-    C_DATA_MANAGER* dm = store();
-    auto reward = [&](int k) { return std::max(0, dm->getXmlGameInt(m_strStageTable, m_nDifficulty, kRewardColumn + k)); };
-    dm->setInGameExp(reward(0));
-    dm->addInGameGold(reward(1));
-    dm->addInGameEnhanceRoll(reward(2));
-    dm->addInGameManaStone(reward(3));
-    dm->setInGameGrocery(kFirstDungeonMaterial + m_nDungeon, reward(4));
     TEST_SCENE::setClearPop();
 }
 
