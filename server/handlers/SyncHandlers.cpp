@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "server/core/SnapshotText.h"
 #include "server/core/Tokens.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
@@ -90,7 +91,7 @@ ScriptReply moderationResult(Database& db, int64_t un, int64_t now) {
 ScriptReply update(ScriptCall& call) {
     const FormBody& form = call.form;
     // Every value is checked before anything is stored.
-    Json::Value snapshot(Json::objectValue);
+    SnapshotText snapshot;
     bool bad = false;
     for (const auto& name : numericFields()) {
         if (!form.has(name)) continue;
@@ -99,7 +100,7 @@ ScriptReply update(ScriptCall& call) {
             bad = true;
             break;
         }
-        snapshot[name] = std::clamp(*v, 0.0, kMaxValue);
+        snapshot.number(name, std::clamp(*v, 0.0, kMaxValue));
     }
     auto device = form.text("device_info");
     auto channel = form.integer("channel");
@@ -110,10 +111,10 @@ ScriptReply update(ScriptCall& call) {
         (form.has("lan_type") && !lan))
         bad = true;
 
-    if (lan) snapshot["lan_type"] = *lan;
-    if (paid) snapshot["now_version"] = Json::Int64(*paid);
-    const std::string snapshotText = toJson(snapshot);  // built before the write is queued
-    auto num = [&](const char* k) { return snapshot.get(k, 0.0).asDouble(); };
+    if (lan) snapshot.text("lan_type", *lan);
+    if (paid) snapshot.integer("now_version", *paid);
+    const std::string snapshotText = snapshot.str();  // built before the write is queued
+    auto num = [&](const char* k) { return snapshot.numberOr(k, 0.0); };
     const int64_t level = static_cast<int64_t>(num("user_level"));
     const double exp = num("user_exp"), powerNow = num("attack_power_now"), powerMax = num("attack_power_max"),
                  powerMaxAll = num("attack_power_max_all");
