@@ -1,24 +1,44 @@
 #include "server/core/Deflate.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace srv {
 
+namespace {
+
+// One compressor and one decompressor per thread: making them costs more than a small value.
+struct Codecs {
+    libdeflate_compressor* packer = libdeflate_alloc_compressor(1);
+    libdeflate_decompressor* unpacker = libdeflate_alloc_decompressor();
+    ~Codecs() {
+        if (packer) libdeflate_free_compressor(packer);
+        if (unpacker) libdeflate_free_decompressor(unpacker);
+    }
+};
+Codecs& codecs() {
+    thread_local Codecs c;
+    return c;
+}
+
+}  // namespace
+
 std::string Deflate::pack(std::string_view bytes) {
-    uLongf bound = compressBound(static_cast<uLong>(bytes.size()));
-    std::string out(bound, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &bound, reinterpret_cast<const Bytef*>(bytes.data()),
-                  static_cast<uLong>(bytes.size()), Z_BEST_SPEED) != Z_OK)
-        return {};
-    out.resize(bound);
+    libdeflate_compressor* packer = codecs().packer;
+    if (!packer) return {};
+    std::string out(libdeflate_zlib_compress_bound(packer, bytes.size()), '\0');
+    const size_t n = libdeflate_zlib_compress(packer, bytes.data(), bytes.size(), out.data(), out.size());
+    if (n == 0) return {};
+    out.resize(n);
     return out;
 }
 
 std::optional<std::string> Deflate::unpack(std::string_view packed, size_t size) {
+    libdeflate_decompressor* unpacker = codecs().unpacker;
+    if (!unpacker) return std::nullopt;
     std::string out(size, '\0');
-    uLongf length = static_cast<uLongf>(size);
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(packed.data()),
-                   static_cast<uLong>(packed.size())) != Z_OK ||
+    size_t length = 0;
+    if (libdeflate_zlib_decompress(unpacker, packed.data(), packed.size(), out.data(), size, &length) !=
+            LIBDEFLATE_SUCCESS ||
         length != size)
         return std::nullopt;
     return out;

@@ -1,7 +1,8 @@
 #pragma once
-// zlib's fast deflate for large stored values (saves are styled JSON and shrink about seven
-// times), and its inverse. The SQL function inflate(packed, size) gives the bytes back inside a
-// query; every connection of the Database has it.
+// Packing for large stored values (saves are styled JSON and shrink about seven times): the zlib
+// format at its fastest level, written and read with libdeflate, so every value stored before
+// (zlib's own compress2) reads as it always did. The SQL function inflate(packed, size) gives the
+// bytes back inside a query; every connection of the Database has it.
 #include <sqlite3.h>
 
 #include <optional>
@@ -12,6 +13,7 @@ namespace srv {
 
 class Deflate {
 public:
+    // "" when it cannot be packed (no memory for it).
     static std::string pack(std::string_view bytes);
     // The original bytes, which are exactly `size` long; nullopt when `packed` is not that.
     static std::optional<std::string> unpack(std::string_view packed, size_t size);
