@@ -17,6 +17,16 @@ thread_local InUse t_inUse;
 constexpr size_t kIdleReaders = 16;
 // The writer checkpoints on a thread of its own once the log holds this many pages.
 constexpr int kCheckpointPages = 1000;
+// A log past this many pages (about 16 MB) is checkpointed whole and cut back to nothing by the
+// writer itself between two commits: under steady writes and reads a passive checkpoint never
+// lets the log start over, and it would grow for as long as the server runs.
+constexpr int kTruncatePages = 4096;
+// How long that checkpoint waits for the readers still on the log; past it, it gives way and
+// tries again at the next commit.
+constexpr int kTruncateWaitMs = 100;
+constexpr int kBusyMs = 5000;
+// What a log that starts over is cut back to, whatever grew it.
+constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=16777216;";
 
 }  // namespace
 
@@ -34,7 +44,7 @@ std::unique_ptr<Database::Connection> Database::open(const std::string& path, bo
         std::string msg = c->db ? sqlite3_errmsg(c->db) : "out of memory";
         throw DbError("open " + path + ": " + msg);
     }
-    sqlite3_busy_timeout(c->db, 5000);
+    sqlite3_busy_timeout(c->db, kBusyMs);
     Deflate::registerSqlFunction(c->db);
     return c;
 }
@@ -53,13 +63,25 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     // The writer keeps the pages it touches most (accounts, profiles, recent saves) in memory.
     exec(writer_->db, "PRAGMA cache_size=-65536;");
     // Checkpoints copy the log into the database and sync it: they run beside the writer, never
-    // inside a commit that requests wait for.
+    // inside a commit that requests wait for, save the rare one that cuts a long log back (the
+    // hook below); the log is cut back to this limit whenever it starts over.
     exec(writer_->db, "PRAGMA wal_autocheckpoint=0;");
+    exec(writer_->db, kJournalLimit);
     checkpointer_ = open(path, false);
+    exec(checkpointer_->db, kJournalLimit);
+    // Told after each commit of the writer, on its thread, outside any transaction.
     sqlite3_wal_hook(
         writer_->db,
-        [](void* self, sqlite3*, const char*, int pages) -> int {
-            if (pages >= kCheckpointPages) static_cast<Database*>(self)->requestCheckpoint();
+        [](void* self, sqlite3* db, const char*, int pages) -> int {
+            if (pages >= kTruncatePages) {
+                // The writes waiting meanwhile wait for this one checkpoint; the readers on the
+                // log get a short while to finish.
+                sqlite3_busy_timeout(db, kTruncateWaitMs);
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+                sqlite3_busy_timeout(db, kBusyMs);
+            } else if (pages >= kCheckpointPages) {
+                static_cast<Database*>(self)->requestCheckpoint();
+            }
             return SQLITE_OK;
         },
         this);

@@ -4,7 +4,9 @@
 // commits only. Writes go to one writer thread that takes every write waiting, runs them in one
 // transaction (each inside a savepoint of its own, so a failing write undoes only itself),
 // commits, and only then lets each caller return: a request is answered after its write is
-// committed, and every request that starts after that answer sees it.
+// committed, and every request that starts after that answer sees it. Passive checkpoints run on a
+// thread of their own; a log grown past about 16 MB is checkpointed whole and truncated by the
+// writer between two commits, so the log stays bounded under any load.
 #include <sqlite3.h>
 
 #include <atomic>

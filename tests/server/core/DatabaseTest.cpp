@@ -1,14 +1,16 @@
 // The storage's promises: writes waiting together commit together, yet a failing one undoes only
 // itself; a caller returns only once its write is committed; readers run beside the writer and
-// see whole commits only.
+// see whole commits only; the write-ahead log stays small under steady writes and reads.
 #include "server/core/Database.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 
@@ -121,6 +123,64 @@ TEST_F(DatabaseTest, NestedCallsRunOnTheConnectionInUse) {
         return st.i64(0);
     }), 23);
     EXPECT_THROW(db.prepare("SELECT 1"), srv::DbError) << "a statement needs a read or a write around it";
+}
+
+// Saves at full rate while readers are always somewhere on the log: a passive checkpoint alone
+// never lets the log start over, so without more it grows by every byte written.
+TEST_F(DatabaseTest, TheLogStaysTensOfMegabytesUnderSteadyWritesAndReads) {
+    db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
+    const std::string wal = dir.file("db.sqlite3") + "-wal";
+    constexpr int kSaves = 5000;  // 17 KB each: about 85 MB through the log
+    constexpr uintmax_t kBound = 40u << 20;
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 4; ++r)
+        readers.emplace_back([&] {
+            while (writing) {
+                db.read([&] {
+                    auto st = db.prepare("SELECT COUNT(*) FROM save");
+                    st.step();
+                });
+                ++reads;
+            }
+        });
+    std::string bytes(17 * 1024, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + (i * 7919) % 26);
+    std::atomic<int> next{0};
+    std::atomic<uintmax_t> largest{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([&] {
+            for (int n = next++; n < kSaves; n = next++) {
+                db.write([&] {
+                    auto put = db.prepare("INSERT INTO save (id, data) VALUES (?, ?)");
+                    put.bind(1, n).bindBlob(2, bytes);
+                    put.run();
+                    auto old = db.prepare("DELETE FROM save WHERE id = ?");
+                    old.bind(1, n - 64);
+                    old.run();
+                });
+                std::error_code ec;
+                const uintmax_t size = std::filesystem::file_size(wal, ec);
+                uintmax_t seen = largest;
+                while (!ec && size > seen && !largest.compare_exchange_weak(seen, size)) {
+                }
+            }
+        });
+    for (auto& t : writers) t.join();
+    writing = false;
+    for (auto& t : readers) t.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_LT(largest.load(), kBound) << "while writing";
+    std::error_code ec;
+    const uintmax_t after = std::filesystem::file_size(wal, ec);
+    EXPECT_LT(ec ? 0 : after, kBound) << "after writing";
+    EXPECT_EQ(db.read([&] {
+        auto st = db.prepare("SELECT COUNT(*) FROM save");
+        st.step();
+        return st.i64(0);
+    }), 64);
 }
 
 }  // namespace
