@@ -3,7 +3,8 @@
 // long-played account (an 850 KB form body) whose content changes every request, so SQLite
 // really writes each time. The server runs as its own process with its shipped request log on
 // (to a file beside its data); this process only generates the load. Figures are of the whole
-// run, every iteration together: requests per second, p50 and p99 latency.
+// run, every iteration together: requests per second, p50 and p99 latency. The sync and the
+// save are also measured one at a time for the server's CPU per request against its target.
 //
 //     cmake --build build --target bench_server && ./build/bench/bench_server
 //     BENCH_SERVER=/path/to/other/thornwick-server ./build/bench/bench_server   # compare a build
@@ -22,6 +23,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -79,6 +82,20 @@ public:
         if (!getenv("BENCH_KEEP")) std::filesystem::remove_all(dir_, ec);
     }
     int port() const { return port_; }
+    // User and system CPU time of the whole server process so far (every thread), in seconds.
+    double cpuSeconds() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Fields after the command name in parentheses: utime and stime are the 12th and 13th.
+        std::istringstream rest(text.substr(text.rfind(')') + 2));
+        std::string field;
+        unsigned long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && rest >> field; ++i) {
+            if (i == 14) utime = std::stoull(field);
+            if (i == 15) stime = std::stoull(field);
+        }
+        return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
 
 private:
     std::string dir_, binary_;
@@ -282,8 +299,59 @@ void BM_SaveUpload64(benchmark::State& state) {
         "user_data_save_complete");
 }
 
+// The server's CPU for one request, one connection at a time: what the whole server process
+// (every thread: the connection, the handler, the writer, the checkpoints) spends per request,
+// read from the system's account of it. "of_target" is that against the named target.
+void serverCpu(benchmark::State& state, const char* script, const BodyFor& bodyFor, const char* expect,
+               double targetSeconds) {
+    Fixture& f = fixture();
+    httplib::Client c("127.0.0.1", f.server.port());
+    c.set_keep_alive(true);
+    c.set_tcp_nodelay(true);
+    c.set_read_timeout(60, 0);
+    const int perIteration = static_cast<int>(state.range(0));
+    int64_t n = 0, failures = 0;
+    double cpu = 0;
+    int64_t requests = 0;
+    for (auto _ : state) {
+        const double before = f.server.cpuSeconds();
+        for (int i = 0; i < perIteration; ++i) {
+            auto r = c.Post(script, bodyFor(0, n++), "application/x-www-form-urlencoded");
+            if (!r || r->status != 200 || (expect && r->body.find(expect) == std::string::npos)) ++failures;
+        }
+        cpu += f.server.cpuSeconds() - before;
+        requests += perIteration;
+    }
+    const double perRequest = requests ? cpu / static_cast<double>(requests) : 0;
+    state.counters["server_cpu_us"] = perRequest * 1e6;
+    state.counters["of_target"] = perRequest / targetSeconds;
+    state.counters["failures"] = static_cast<double>(failures);
+}
+
+void BM_ProgressSyncServerCpu(benchmark::State& state) {
+    std::string body;
+    serverCpu(
+        state, "/thornwick/user_data_update.php?",
+        [&](int, int64_t n) -> const std::string& { return body = syncBody(fixture().accounts[0], n); },
+        "user_data_update_complete", 200e-6);
+}
+
+void BM_SaveUploadServerCpu(benchmark::State& state) {
+    SaveUpload upload = saveUpload(fixture().accounts[0]);
+    state.counters["body_bytes"] = static_cast<double>(upload.body.size());
+    serverCpu(
+        state, "/thornwick/user_data_save.php?",
+        [&](int, int64_t n) -> const std::string& {
+            upload.next(n);
+            return upload.body;
+        },
+        "user_data_save_complete", 3.5e-3);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ProgressSyncServerCpu)->Arg(3000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUploadServerCpu)->Arg(300)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ping64)->Arg(1500)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressSync64)->Arg(600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveUpload64)->Arg(40)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
