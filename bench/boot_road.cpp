@@ -1,6 +1,8 @@
 // The boot road of a returning player, headless, from the launch to the running hub: title with
 // its atlas loads, the tap to play, the loading scene and the hub's start-up, as the fixed 60 Hz
 // step runs them. Reports the frames simulated per wall second and the wall time of the road.
+// Also the launch alone, as the game starts: the data-set check, the launch and the title up to
+// its first frame, in CPU time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,6 +34,11 @@ void storeReturningPlayer() {
     s->setBoolForKey("is_intro_tutorial", true, false);
     s->setBoolForKey("first", true, true);
     C_JSON_MGR::release();
+}
+
+bool titleRuns() {
+    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+    return s && !s->getChildren().empty() && s->getChildren().front()->getName() == "C_MAINLOADING";
 }
 
 bool hubRuns() {
@@ -98,3 +105,47 @@ static void BM_BootRoadToHub(benchmark::State& state) {
     state.counters["road_wall_s"] = benchmark::Counter(wall, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BootRoadToHub)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_LaunchToTitleFirstFrame(benchmark::State& state) {
+    eng::LogCapture::instance().setEcho(false);
+    eng::LogCapture::instance().setLimit(1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        testing_support::TempDir dir;
+        eng::Director::resetInstance();
+        eng::resetVisualCaches();
+        testing_support::dropGameSingletons();
+        auto* fu = eng::FileUtils::getInstance();
+        fu->setWritablePath(dir.path());
+        fu->setResourceRoot(kData);
+        C_SETTINGS::init()->resetOverrides();
+        eng::HttpClient::destroyInstance();
+        auto server = std::make_shared<eng::FakeTransport>();
+        server->addReply("", 200, "1");
+        eng::HttpClient::setDefaultTransport(server);
+        storeReturningPlayer();
+        state.ResumeTiming();
+
+        eng::Director::getInstance()->getView().setFrameSize({1024, 576});
+        auto app = std::make_unique<LaunchHandler>();
+        std::string error;
+        if (!app->checkResources(error)) state.SkipWithError(error.c_str());
+        app->initGLContextAttrs();
+        app->applicationDidFinishLaunching();
+        for (int n = 0; n < 600 && !titleRuns(); ++n) eng::Director::getInstance()->step(1.0f / 60.0f);
+        eng::Director::getInstance()->step(1.0f / 60.0f);
+        if (!titleRuns()) state.SkipWithError("the title did not come up");
+
+        state.PauseTiming();
+        eng::TextureCache::getInstance()->waitForLoaderIdle();
+        eng::Director::resetInstance();
+        app.reset();
+        testing_support::dropGameSingletons();
+        eng::HttpClient::destroyInstance();
+        eng::HttpClient::setDefaultTransport(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["of_frame"] =
+        benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LaunchToTitleFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -87,35 +87,42 @@ std::string resolve(const std::string& rel) {
 }  // namespace
 
 bool C_XML_MGR::checkDataSet(std::string& error) {
-    const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
-    for (int d = 0; d < kDocumentCount; ++d) {
-        const std::string rel = relativePath(d);
-        const std::string full = resolve(rel);
-        if (full.empty()) {
-            error = "the data set is not in " + root + ": " + rel + " is missing (point --resources at the data folder)";
-            return false;
-        }
-        tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-        if (doc.LoadFile(full.c_str()) != tinyxml2::XML_SUCCESS) {
-            error = full + " does not parse: line " + std::to_string(doc.ErrorLineNum()) + ": " + doc.ErrorName();
-            return false;
-        }
-    }
+    // One parse of the data set at start-up: what the check read is what the game plays on.
+    C_XML_MGR* xml = init();
+    xml->m_checkedRoot.clear();
+    if (!xml->loadAll(&error)) return false;
+    xml->m_checkedRoot = eng::FileUtils::getInstance()->getResourceRoot();
     return true;
 }
 
 bool C_XML_MGR::loadXmlDataAll() {
+    const bool checked = !m_checkedRoot.empty() && m_checkedRoot == eng::FileUtils::getInstance()->getResourceRoot();
+    m_checkedRoot.clear();
+    if (!checked) loadAll(nullptr);
+    return true;
+}
+
+bool C_XML_MGR::loadAll(std::string* error) {
     // One parse for every file, dropped at the end: its pools keep the memory of the largest file.
     auto parser = newParser();
     auto& doc = *parser;
+    const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
     for (int d = 0; d < kDocumentCount; ++d) {
         const std::string rel = relativePath(d);
         const std::string full = resolve(rel);
         doc.Clear();
         m_parsed[d] = false;
         if (full.empty()) {
+            if (error) {
+                *error = "the data set is not in " + root + ": " + rel + " is missing (point --resources at the data folder)";
+                return false;
+            }
             eng::log("data tables: %s is missing", rel.c_str());
-        } else if (doc.LoadFile(full.c_str()) != tinyxml2::XML_SUCCESS) {
+        } else if (++m_filesParsed, doc.LoadFile(full.c_str()) != tinyxml2::XML_SUCCESS) {
+            if (error) {
+                *error = full + " does not parse: line " + std::to_string(doc.ErrorLineNum()) + ": " + doc.ErrorName();
+                return false;
+            }
             eng::log("data tables: %s does not parse (%s)", rel.c_str(), doc.ErrorStr());
             doc.Clear();
         } else {

@@ -24,11 +24,16 @@ public:
     static void release();
 
     // Parses every table file; a missing or broken file leaves its table empty (and is logged).
+    // Right after a passing checkDataSet on the same resource root it parses nothing: the
+    // check's tables are kept.
     bool loadXmlDataAll();
     // Start-up proof that the resource root holds the whole data set: every table, both text
     // tables and the sound list exist and parse. False with the first fault (the file, the folder,
-    // the parser's line), so the game refuses to start rather than play on empty tables.
+    // the parser's line), so the game refuses to start rather than play on empty tables. The
+    // check is the load: it fills the tables of the manager (made here when there is none yet).
     static bool checkDataSet(std::string& error);
+    // How many documents this manager has parsed from files (start-up parses the data set once).
+    int filesParsed() const { return m_filesParsed; }
 
     std::string getXmlGameData(const std::string& table, int row, int column);
     // "thornwick_text_all_1" / "_2" select the text tables; any other name the sound list.
@@ -86,11 +91,17 @@ private:
     };
     static constexpr uint32_t kNoText = 0xffffffffu;
     void compact(int document, const tinyxml2::XMLDocument& doc);
+    // Parses every document into the tables. With `error` it stops at the first fault and says
+    // what it is there; without, it logs each and goes on.
+    bool loadAll(std::string* error);
     std::string cell(int document, const std::string& tableName, int row, int column);
     void record(const std::string& table, int row, int column, const char* reason);
 
     std::vector<Table> m_tables;
     std::vector<bool> m_parsed;
+    // The resource root a passing check loaded from, until the loading step has used it.
+    std::string m_checkedRoot;
+    int m_filesParsed = 0;
     std::unordered_map<std::string, int> m_nameIndex;
     bool m_strict = false;
     std::vector<LookupRecord> m_records;

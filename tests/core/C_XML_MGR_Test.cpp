@@ -184,4 +184,32 @@ TEST_F(XmlMgrTest, MissingFilesAreLoggedAndLeftEmpty) {
     EXPECT_EQ(xml->rowCount(0), 0);
 }
 
+// The start-up check reads the whole data set into the tables; the loading step after it keeps
+// them, so the launch parses every file once. A check on another root, or a failed one, does not
+// stand in for the load.
+TEST_F(XmlMgrTest, TheStartUpCheckIsTheLoadAndTheDataSetIsParsedOnce) {
+    std::string error;
+    ASSERT_TRUE(C_XML_MGR::checkDataSet(error)) << error;
+    EXPECT_EQ(C_XML_MGR::getInstance(), xml);
+    EXPECT_EQ(xml->filesParsed(), C_XML_MGR::kDocumentCount);
+    for (int d = 0; d < C_XML_MGR::kDocumentCount; ++d) EXPECT_GT(xml->rowCount(d), 0) << d;
+    const std::string level = xml->getXmlGameData("level", 1, 0);
+    EXPECT_TRUE(xml->loadXmlDataAll());
+    EXPECT_EQ(xml->filesParsed(), C_XML_MGR::kDocumentCount);
+    EXPECT_EQ(xml->getXmlGameData("level", 1, 0), level);
+    // Used once: a later load parses again.
+    xml->loadXmlDataAll();
+    EXPECT_EQ(xml->filesParsed(), 2 * C_XML_MGR::kDocumentCount);
+
+    const std::string shipped = eng::FileUtils::getInstance()->getResourceRoot();
+    eng::FileUtils::getInstance()->setResourceRoot(writable());
+    EXPECT_FALSE(C_XML_MGR::checkDataSet(error));
+    EXPECT_NE(error.find("game_data/armor.xml is missing"), std::string::npos) << error;
+    eng::FileUtils::getInstance()->setResourceRoot(shipped);
+    const int before = xml->filesParsed();
+    xml->loadXmlDataAll();
+    EXPECT_EQ(xml->filesParsed(), before + C_XML_MGR::kDocumentCount);
+    EXPECT_EQ(xml->getXmlGameData("level", 1, 0), level);
+}
+
 }  // namespace
