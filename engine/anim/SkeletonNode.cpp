@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonDataCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/visuals/Program.h"
@@ -13,7 +14,7 @@
 namespace eng {
 
 SkeletonNode* SkeletonNode::createWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
-    SkeletonData* data = SkeletonData::create(jsonFile, atlasFile, scale);
+    SkeletonData* data = SkeletonDataCache::get(jsonFile, atlasFile, scale);
     return createWithInit<SkeletonNode>(data);
 }
 

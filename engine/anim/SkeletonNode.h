@@ -21,6 +21,7 @@ class SkeletonNode : public Node {
 public:
     using CompleteListener = std::function<void(int track, const std::string& animation)>;
 
+    // Built from the files' data, parsed once for every node of the same files (SkeletonDataCache).
     static SkeletonNode* createWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
     static SkeletonNode* createWithData(SkeletonData* data);
     bool init() override { return init(nullptr); }
