@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <unordered_map>
 
 #include "engine/visuals/FontLibrary.h"
 
@@ -220,11 +222,56 @@ SDL_Color sdl(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
 
 }  // namespace
 
+namespace {
+
+// Layouts without pixels by their text, face and every style field the layout reads (colours do
+// not change it): a label lays itself out again on every setter, and screens make many labels of
+// the same few texts. Dropped with the measures; emptied when it grows past a bound.
+constexpr size_t kLayoutMemoEntries = 8192;
+std::unordered_map<std::string, RenderedText>& layoutMemo() {
+    static std::unordered_map<std::string, RenderedText> memo;
+    return memo;
+}
+
+std::string layoutKey(const std::string& utf8, const TextStyle& st, const std::string& facePath) {
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers, "%a|%d|%a|%a|%d|%d|%a|%d|%d|", static_cast<double>(st.size), st.bold ? 1 : 0,
+                  static_cast<double>(st.dimensions.width), static_cast<double>(st.dimensions.height),
+                  static_cast<int>(st.hAlign), static_cast<int>(st.vAlign), static_cast<double>(st.lineSpacing),
+                  st.outline, st.glow ? 1 : 0);
+    std::string key;
+    key.reserve(facePath.size() + st.font.size() + utf8.size() + 64);
+    key += facePath;
+    key += '\x1f';
+    key += st.font;
+    key += '\x1f';
+    key += numbers;
+    key += utf8;
+    return key;
+}
+
+}  // namespace
+
+static RenderedText renderWith(const std::string& utf8, const TextStyle& st, const FontLibrary::Face& face, bool raster);
+
 RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, bool raster) {
+    FontLibrary& lib = FontLibrary::instance();
+    const FontLibrary::Face face = lib.resolve(st.font, st.bold);
+    if (raster) return renderWith(utf8, st, face, true);
+    auto& memo = layoutMemo();
+    std::string key = layoutKey(utf8, st, face.path);
+    auto it = memo.find(key);
+    if (it != memo.end()) return it->second;
+    RenderedText out = renderWith(utf8, st, face, false);
+    if (memo.size() >= kLayoutMemoEntries) memo.clear();
+    memo.emplace(std::move(key), out);
+    return out;
+}
+
+static RenderedText renderWith(const std::string& utf8, const TextStyle& st, const FontLibrary::Face& face, bool raster) {
     RenderedText out;
     FontLibrary& lib = FontLibrary::instance();
     Fonts fonts;
-    const FontLibrary::Face face = lib.resolve(st.font, st.bold);
     if (TTF_Font* primary = lib.open(face, st.size)) fonts.chain.push_back(primary);
     for (const auto& face : lib.fallbacks(st.bold))
         if (TTF_Font* f = lib.open(face, st.size)) fonts.chain.push_back(f);
@@ -246,7 +293,7 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
     const int pad = std::max(0, st.outline) + (st.glow ? 3 : 0);
 
     std::vector<std::vector<char32_t>> lines;
-    std::vector<char32_t> cps = decodeUtf8(utf8), para;
+    std::vector<char32_t> cps = TextRenderer::decodeUtf8(utf8), para;
     const int wrapWidth = st.dimensions.width > 0 ? static_cast<int>(st.dimensions.width) - 2 * pad : 0;
     for (size_t i = 0; i <= cps.size(); ++i) {
         if (i == cps.size() || cps[i] == '\n') {
@@ -325,6 +372,7 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
 }
 
 void TextRenderer::forgetMeasures() {
+    layoutMemo().clear();
     measures().widths.clear();
     measures().glyphs.clear();
 }

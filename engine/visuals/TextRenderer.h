@@ -42,7 +42,8 @@ struct RenderedText {
 
 class TextRenderer {
 public:
-    // Layout always; pixels only when `raster` (headless runs need sizes, not pixels).
+    // Layout always; pixels only when `raster` (headless runs need sizes, not pixels). A layout
+    // without pixels is remembered and given again for the same text, face and style.
     static RenderedText render(const std::string& utf8, const TextStyle& style, bool raster = true);
     // Code points of UTF-8 text; malformed bytes become U+FFFD.
     static std::vector<char32_t> decodeUtf8(const std::string& s);
