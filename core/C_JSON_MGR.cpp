@@ -357,6 +357,11 @@ void C_JSON_MGR::flushAndKeep() {
     m_userDirty = false;
 }
 
+bool C_JSON_MGR::saveAndKeep() {
+    flushAndKeep();
+    return !m_userUnsaved;
+}
+
 bool C_JSON_MGR::flush() {
     if (m_userDirty || m_userUnsaved) flushAndKeep();
     if ((m_timeDirty || m_timeUnsaved) && saveTimeJson()) readTimeJson();

@@ -32,6 +32,10 @@ public:
     // failed), keeping both objects loaded: the exit and background path. True when nothing was
     // pending or everything was written.
     bool flush();
+    // Writes user_data.json now, keeping the object loaded: what saveJson() and then
+    // readJson(false) leave behind, without reading and parsing the file back (a screen's save
+    // after its own change). False when the file could not be written (the change stays in memory).
+    bool saveAndKeep();
     // True while a change lives only in memory.
     bool hasUnsavedChanges() const { return m_userDirty || m_userUnsaved || m_timeDirty || m_timeUnsaved; }
     // Raw bytes of a file in the writable folder ("" when missing): the server backup sends them.

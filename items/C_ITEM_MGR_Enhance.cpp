@@ -18,8 +18,7 @@ void failureQuests() {
 }
 void writeAndReread() {
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
     }
 }
 double refund(const C_ITEM* i) {

@@ -50,8 +50,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpResetDate(eng::HttpClient*, eng::HttpRes
     dm->setIsResetSecretShopListByDia(false, false);
     dm->resetSecretShopAdsCount();
     dm->resetSecretShopList(true);
-    jm->saveJson();
-    jm->readJson(false);
+    jm->saveAndKeep();
 }
 
 // ------------------------------------------------------------------------------------ attendance
@@ -84,8 +83,7 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(eng::HttpClient*, eng::HttpRespo
     dm->setRandomQuestDailyNum();
     dm->setIsReward_Quest_Notify(false);
     auto* jm = C_JSON_MGR::init();
-    jm->saveJson();
-    jm->readJson(false);
+    jm->saveAndKeep();
     onHttpPostUserDataAutoSave();
 }
 

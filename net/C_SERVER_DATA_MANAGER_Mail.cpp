@@ -263,8 +263,7 @@ void C_SERVER_DATA_MANAGER::onRequestGiftBoxReward(eng::HttpClient*, eng::HttpRe
         }
         m_pNotices->materialBox(icon ? icon : "", text);
         auto* jm = C_JSON_MGR::init();
-        jm->saveJson();
-        jm->readJson(false);
+        jm->saveAndKeep();
     } else if (k == 999) {
         dm->grantMailReward(kGiftBox, k, a, true);
     } else if (dm->grantMailReward(kGiftBox, k, a, true)) {

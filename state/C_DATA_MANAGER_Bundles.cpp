@@ -44,8 +44,7 @@ void grantGuildRunes(const RuneOffer& o, eng::Node* layer) {
     }
     if (made < o.count) eng::log("bundle %d: %d of %d runes made (rune inventory full)", o.code, made, o.count);
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
     }
     if (made) show::rewardPopup(layer);
 }

@@ -124,8 +124,7 @@ void C_DATA_MANAGER::jSetTimeInt(const std::string& k, int v, bool flush) {
 }
 void C_DATA_MANAGER::jFlush() {
     C_JSON_MGR* j = C_JSON_MGR::getInstance();
-    j->saveJson();
-    j->readJson(false);
+    j->saveAndKeep();
 }
 
 bool C_DATA_MANAGER::addWithin(int& value, int n, int cap) {

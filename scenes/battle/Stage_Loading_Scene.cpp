@@ -44,8 +44,7 @@ bool Stage_Loading_Scene::onTouchBegan(Touch*, Event*) {
 
 void Stage_Loading_Scene::gotoGame() {
     // The battle starts from a state that is on disk.
-    C_JSON_MGR::getInstance()->saveJson();
-    C_JSON_MGR::getInstance()->readJson(false);
+    C_JSON_MGR::getInstance()->saveAndKeep();
     Director* director = Director::getInstance();
     director->popScene();
     director->pushSceneWithFade(TEST_SCENE::scene(), kFadeSeconds);

@@ -107,8 +107,7 @@ bool TEST_SCENE::init() {
     m_nComboShown = m_nVipRemain = m_nCostumeNum = m_nSkillUseCount = 0;
 
     // The battle starts from a state that is on disk.
-    C_JSON_MGR::getInstance()->saveJson();
-    C_JSON_MGR::getInstance()->readJson(false);
+    C_JSON_MGR::getInstance()->saveAndKeep();
     csrand(static_cast<unsigned>(Clock::instance().now()));
 
     Director* director = Director::getInstance();

@@ -225,8 +225,7 @@ void TEST_SCENE::setClearPop() {
     }
     // The run's enhance rolls are paid by the result with its gold and mana stones, as it shows
     // them: adding them here as well paid them twice.
-    C_JSON_MGR::getInstance()->saveJson();
-    C_JSON_MGR::getInstance()->readJson(false);
+    C_JSON_MGR::getInstance()->saveAndKeep();
 
     realTime();
     C_UNITMGR::init()->setMonCopyAllDie();
@@ -598,8 +597,7 @@ void TEST_SCENE::gameOver(Ref*) {
     releaseBattleSkeletons();
     TextureCache::getInstance()->removeUnusedTextures();
     dm->savePlayTime();
-    C_JSON_MGR::getInstance()->saveJson();
-    C_JSON_MGR::getInstance()->readJson(false);
+    C_JSON_MGR::getInstance()->saveAndKeep();
     dm->setGoldSprite(nullptr);
     dm->setDiaSprite(nullptr);
     dm->setEnhanceRollSprite(nullptr);

@@ -256,8 +256,7 @@ void Nick_Scene::onStartButton() {
         ClipboardHelper::setIsPush(false);
     }
     if (!nightPushAgreed) save->setBoolForKey("push_night", false, false);
-    save->saveJson();
-    save->readJson(false);
+    save->saveAndKeep();
     server()->onPostNameAndUuid();
 }
 

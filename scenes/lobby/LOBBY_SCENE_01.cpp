@@ -127,8 +127,7 @@ bool LOBBY_SCENE_01::init() {
     resetTownFields();
 
     C_JSON_MGR* save = C_JSON_MGR::init();
-    save->saveJson();
-    save->readJson(false);
+    save->saveAndKeep();
     eng::csrand(static_cast<unsigned>(std::time(nullptr)));
     Director* director = Director::getInstance();
     visibleSize = director->getVisibleSize();

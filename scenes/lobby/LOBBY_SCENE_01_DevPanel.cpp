@@ -33,8 +33,7 @@ const char* kDevLabels[LOBBY_SCENE_01::kDevButtonCount] = {
 constexpr size_t kCloudKeyBytes = 9;
 
 void writeAndReread() {
-    save()->saveJson();
-    save()->readJson(false);
+    save()->saveAndKeep();
 }
 
 // Every story stage with the given stars, time, combo and missions; every map's latest cleared

@@ -136,8 +136,7 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_EXIT: {
             // A second tap while the upload is on its way does nothing more.
             if (isScheduled(kExitWait)) return;
-            C_JSON_MGR::getInstance()->saveJson();
-            C_JSON_MGR::getInstance()->readJson(false);
+            C_JSON_MGR::getInstance()->saveAndKeep();
             client->onPostUserDataUpdate(this);
             // The upload leaves with the next frames: the game ends once the server has answered
             // what was sent, or after kExitWaitSeconds without an answer.
@@ -227,8 +226,7 @@ void LOBBY_SCENE_01::gameOver(Ref*) {
     unschedule(&LOBBY_SCENE_01::checkPostNotification);
     C_BATTLE_REGISTRIES::deleteAll();
     C_UNITMGR::init()->deleteAllLobby();
-    C_JSON_MGR::getInstance()->saveJson();
-    C_JSON_MGR::getInstance()->readJson(false);
+    C_JSON_MGR::getInstance()->saveAndKeep();
     dm->setGoldSprite(nullptr);
     dm->setDiaSprite(nullptr);
     dm->setEnhanceRollSprite(nullptr);

@@ -266,8 +266,7 @@ void LOBBY_SCENE_01::checkChargeTime() {
     } else if (dm->getPowerRoll() + gain >= kChargeCap) {
         fillEnergyToCap();
         chargeTimeLeft = 0;
-        C_JSON_MGR::getInstance()->saveJson();
-        C_JSON_MGR::getInstance()->readJson(false);
+        C_JSON_MGR::getInstance()->saveAndKeep();
         currencyBar.refreshEnergy();
     } else {
         if (gain >= kChargeStep) {
@@ -317,6 +316,5 @@ void LOBBY_SCENE_01::updateTime(float) {
         dm->setIsPowerCharge(false);
         currencyBar.refreshEnergy();
     }
-    C_JSON_MGR::getInstance()->saveJson();
-    C_JSON_MGR::getInstance()->readJson(false);
+    C_JSON_MGR::getInstance()->saveAndKeep();
 }

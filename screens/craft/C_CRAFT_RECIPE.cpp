@@ -89,8 +89,7 @@ C_CRAFT_RECIPE::Made C_CRAFT_RECIPE::complete(int recipe, int itemRow, int itemG
     dm->setCraftStoneMinValue(recipe);
     dm->minDia(priceReal(recipe), true);
     C_JSON_MGR* j = C_JSON_MGR::getInstance();
-    j->saveJson();
-    j->readJson(false);
+    j->saveAndKeep();
     if (C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::getInstance()) client->onHttpPostUserDataAutoSave();
     eng::log("craft %d made %d", recipe, made.uniqueNum);
     return made;

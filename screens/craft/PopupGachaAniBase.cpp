@@ -67,8 +67,7 @@ void PopupGachaAniBase::addResult(C_Inventory_Slot* cell) {
 
 void PopupGachaAniBase::saveResults(bool postAutoSave) {
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
     }
     if (postAutoSave)
         if (C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::getInstance()) server->onHttpPostUserDataAutoSave();

@@ -65,8 +65,7 @@ void PopupItemGachaAni::setGacha() {
         else if (kind == 5) rollRunes(grade);
     }
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
     }
 }
 

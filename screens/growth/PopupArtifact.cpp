@@ -185,7 +185,6 @@ void PopupArtifact::exit() {
     C_POPUP_PARTS::hideInPlace(this);
     // The older hub's default view would be restored here; this game has no such hub.
     if (C_JSON_MGR* save = C_JSON_MGR::getInstance()) {
-        save->saveJson();
-        save->readJson(false);
+        save->saveAndKeep();
     }
 }

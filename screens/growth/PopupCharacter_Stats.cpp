@@ -259,8 +259,7 @@ void PopupCharacter::onConfirm(int hero) {
         if (eng::SkeletonNode* mark = getEffectSkeleton()) mark->setPosition(win().width - 20, win().height - 20);
     dm->saveCharacterStatPoint(hero, false);
     for (int s = 0; s < kStats; ++s) dm->saveCharacterStat(hero, s, false);
-    C_JSON_MGR::getInstance()->saveJson();
-    C_JSON_MGR::getInstance()->readJson(false);
+    C_JSON_MGR::getInstance()->saveAndKeep();
     if (hero != 0) return;
     dm->setStatChange(true);
     toast("TEXT_CONFIRMED", 1);

@@ -28,8 +28,7 @@ const eng::Color3B kTabOffColour{166, 161, 139};
 
 void saveAndReload() {
     C_JSON_MGR* j = C_JSON_MGR::init();
-    j->saveJson();
-    j->readJson(false);
+    j->saveAndKeep();
 }
 
 // Percent of a span reached, in integers; a row without a span reads 0.

@@ -134,8 +134,7 @@ void PopupQuest::draw(eng::DrawContext&) {
 
 void PopupQuest::closePopup() {
     C_JSON_MGR* j = C_JSON_MGR::init();
-    j->saveJson();
-    j->readJson(false);
+    j->saveAndKeep();
     if (C_QUEST_MGR* mgr = C_QUEST_MGR::getInstance()) {
         mgr->deleteAllStorySlot();
         mgr->deleteAllDailySlot();

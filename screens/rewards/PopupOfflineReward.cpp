@@ -81,8 +81,7 @@ void PopupOfflineReward::takeDouble() {
         dm->setOfflineTurm(0);
         doneBox("TEXT_MAIN_282");
         C_JSON_MGR* j = C_JSON_MGR::init();
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
         closeSelf();
         return;
     }

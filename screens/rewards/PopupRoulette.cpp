@@ -202,8 +202,7 @@ void PopupRoulette::grant(int prize) {
     dm->saveDia(false);
     dm->saveEnhanceRoll(false);
     C_JSON_MGR* j = C_JSON_MGR::init();
-    j->saveJson();
-    j->readJson(false);
+    j->saveAndKeep();
 }
 
 void PopupRoulette::setReward(int prize) {

@@ -113,7 +113,6 @@ void PopupThanks::setTutorial(int tab) {
 
 void PopupThanks::closePopup() {
     C_JSON_MGR* j = C_JSON_MGR::init();
-    j->saveJson();
-    j->readJson(false);
+    j->saveAndKeep();
     C_PLAIN_POP::closePopup();
 }

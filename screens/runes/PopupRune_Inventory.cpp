@@ -192,8 +192,7 @@ void PopupRune::setAutoEquipAll() {
     for (int type = 1; type <= 5; ++type) cells->removeStoneEquipSlot(type, false);
     for (int type = 1; type <= 5; ++type) sm()->setAutoEquip(type);
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
     }
     redrawAfterEquipChange();
     C_SOUND_MGR::getInstance()->playEffect("sounds/equipment.mp3", false, 1.0f, nullptr);

@@ -111,8 +111,7 @@ void PopupStoneGachaAni::setGacha() {
         m_cells[m_nCount++] = cell;
     }
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
     }
     dm->getServerLink()->onHttpPostUserDataAutoSave();
 }

@@ -45,8 +45,7 @@ C_SOUND_MGR* sound() { return C_SOUND_MGR::getInstance(); }
 std::string clock(int seconds) { return C_STATIC_CLASS::getInstance()->intToTimeFormat1(seconds); }
 std::string caption(int key) { return text(eng::stringFormat("TEXT_POP_OPTION_%d", key)); }
 void saveAndReload() {
-    save()->saveJson();
-    save()->readJson(false);
+    save()->saveAndKeep();
 }
 }  // namespace
 

@@ -85,8 +85,7 @@ void PopupRandomGachaAni::setGacha() {
         m_cells.push_back(cell);
     }
     m_nCount = static_cast<int>(m_cells.size());
-    C_JSON_MGR::init()->saveJson();
-    C_JSON_MGR::init()->readJson(false);
+    C_JSON_MGR::init()->saveAndKeep();
     if (C_DATA_MANAGER_SERVER_LINK* link = dm->getServerLink()) link->onHttpPostUserDataAutoSave();
 }
 

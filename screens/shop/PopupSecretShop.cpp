@@ -281,8 +281,7 @@ void PopupSecretShop::sellOffer(int tag, eng::Node* hintLayer) {
     dm->setSimplePopupGrocery(dm->getMainSceneLayer(), {win.width / 2, win.height / 2}, 150, 30, icon, text, 1.0f, 8,
                               0.5f);
     C_SOUND_MGR::getInstance()->playEffect("sounds/getitem.mp3", false, 1.0f, nullptr);
-    C_JSON_MGR::init()->saveJson();
-    C_JSON_MGR::init()->readJson(false);
+    C_JSON_MGR::init()->saveAndKeep();
 }
 
 void PopupSecretShop::popCallback_Ok(eng::Ref* child) {

@@ -267,8 +267,7 @@ void PopupKingdomEnter::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEv
     if (type != eng::ui::TouchEventType::ENDED) return;
     setKeyboardEnabled(false);
     C_JSON_MGR* save = C_JSON_MGR::init();
-    save->saveJson();
-    save->readJson(false);
+    save->saveAndKeep();
     reportTagOf(sender);
 }
 
