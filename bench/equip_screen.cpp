@@ -1,6 +1,7 @@
-// The equipment screen with a full grid of 200 items: opening it, one equip (worn row and grid
-// rebuilt), and one frame while the grid is dragged. The counter "of_frame" is the time as a
-// share of one 60-Hz frame (16.7 ms).
+// The equipment screen with a full grid of 200 items: opening it, one equip (the save written,
+// the worn row, grid and stats brought up to date), a tab switch, one sale from an item's detail,
+// and one frame while the grid is dragged. The counter "of_frame" is the time as a share of one
+// 60-Hz frame (16.7 ms); a single action's target is 4 ms (0.24 of a frame).
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScreen.h"
@@ -53,6 +54,46 @@ void BM_EquipOneItemOf200(benchmark::State& state) {
     shareOfFrame(state);
 }
 BENCHMARK(BM_EquipOneItemOf200)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchEquipTab(benchmark::State& state) {
+    World w;
+    PopupEquip* screen = w.open();
+    int tab = 0;
+    for (auto _ : state) {
+        // What a tab's button does.
+        tab = (tab + 1) % 4;
+        screen->setTab(tab);
+        screen->setInventory(tab);
+        screen->setEquipment();
+        screen->getGrid()->jumpToTop();
+    }
+    shareOfFrame(state);
+}
+BENCHMARK(BM_SwitchEquipTab)->Unit(benchmark::kMillisecond);
+
+void BM_SellOneItemOf200(benchmark::State& state) {
+    World w;
+    PopupEquip* screen = w.open();
+    int next = 200;
+    for (auto _ : state) {
+        state.PauseTiming();
+        C_ITEM* item = nullptr;
+        while (next > 0 && (!item || item->isEquipment || !item->isSale))
+            item = C_ITEM_MGR::getInstance()->getItemFromUniqueNum(next--);
+        if (!item) {
+            state.SkipWithError("no item left to sell");
+            break;
+        }
+        C_ITEM_MGR::getInstance()->setSelectItemNum(item->nUniqueNum);
+        Custom_Pop* child = C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_EQUIP_ITEM);
+        child->showPopup(w.scene);
+        child->setTagNum(14);
+        state.ResumeTiming();
+        screen->popCallback_Ok(child);
+    }
+    shareOfFrame(state);
+}
+BENCHMARK(BM_SellOneItemOf200)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_FrameWhileDraggingTheGrid(benchmark::State& state) {
     World w;

@@ -102,6 +102,19 @@ C_Inventory_Slot* C_INVENTORY_MGR::getSlot(C_ITEM* item) const {
     return nullptr;
 }
 
+void C_INVENTORY_MGR::removeSlots(const List& gone) {
+    if (gone.empty()) return;
+    for (C_Inventory_Slot* s : gone) removeFrom(m_inventory, s);
+    m_inventory.erase(std::remove(m_inventory.begin(), m_inventory.end(), nullptr), m_inventory.end());
+}
+
+void C_INVENTORY_MGR::orderSlots(const List& order) {
+    List now = m_inventory, wanted = order;
+    std::sort(now.begin(), now.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (now == wanted) m_inventory = order;
+}
+
 void C_INVENTORY_MGR::removeSlot(C_ITEM* item) {
     if (!item) return;
     for (auto it = m_inventory.begin(); it != m_inventory.end(); ++it)

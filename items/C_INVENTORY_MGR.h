@@ -29,6 +29,11 @@ public:
     // The one removal that closes up its list.
     void removeSlot(C_ITEM* item);
     void removeAll() { removeAllOf(m_inventory); }
+    // Detaches these inventory cells and closes up the list.
+    void removeSlots(const List& gone);
+    // Puts the inventory cells in this order (the same cells, listed as a grid shows them); a
+    // list that is not the same cells changes nothing.
+    void orderSlots(const List& order);
     int getSlotCount() const { return static_cast<int>(m_inventory.size()); }
     void loadSlotAll();
     void updateInventory(int);

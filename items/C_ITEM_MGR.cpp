@@ -106,9 +106,7 @@ void C_ITEM_MGR::loadItemData(int character, int filter) {
             if (!item) item = C_ITEM::create();
             if (!item) continue;
             item->fromJson(record);
-            const int t = item->eType;
-            const bool keep = filter == 1 ? t == 0 : filter == 2 ? (t >= 1 && t <= 4) : filter == 3 ? (t >= 5 && t <= 7) : true;
-            if (keep)
+            if (inFilter(*item, filter))
                 m_inventory.push_back(item);
             else
                 delete item;
@@ -117,6 +115,11 @@ void C_ITEM_MGR::loadItemData(int character, int filter) {
     for (C_ITEM* gone : previous)
         if (gone && gone == m_pSelectItem) m_pSelectItem = nullptr;
     deleteAll(previous);
+}
+
+bool C_ITEM_MGR::inFilter(const C_ITEM& item, int filter) {
+    const int t = item.eType;
+    return filter == 1 ? t == 0 : filter == 2 ? (t >= 1 && t <= 4) : filter == 3 ? (t >= 5 && t <= 7) : true;
 }
 
 bool C_ITEM_MGR::inList(const std::vector<C_ITEM*>& list, const C_ITEM* item) const {
@@ -173,18 +176,33 @@ bool compareEquip(const C_ITEM* a, const C_ITEM* b) {
 }
 }  // namespace
 
-void C_ITEM_MGR::sortItemData(int sortType) {
+namespace {
+void sortList(std::vector<C_ITEM*>& list, int sortType) {
     // Empty entries cannot happen in the inventory; the comparers 2..4 are not total orders, and a
     // stable merge sort stays inside the list whatever they answer.
     switch (sortType) {
-        case 0: std::stable_sort(m_inventory.begin(), m_inventory.end(), compareIsEquip); break;
-        case 1: std::stable_sort(m_inventory.begin(), m_inventory.end(), compareStar); break;
-        case 2: std::stable_sort(m_inventory.begin(), m_inventory.end(), compareLevel); break;
-        case 3: std::stable_sort(m_inventory.begin(), m_inventory.end(), compareGrade); break;
-        case 4: std::stable_sort(m_inventory.begin(), m_inventory.end(), compareEnhance); break;
-        case 5: std::stable_sort(m_inventory.begin(), m_inventory.end(), compareEquip); break;
-        default: std::stable_sort(m_inventory.begin(), m_inventory.end(), compareIsEquip); break;
+        case 0: std::stable_sort(list.begin(), list.end(), compareIsEquip); break;
+        case 1: std::stable_sort(list.begin(), list.end(), compareStar); break;
+        case 2: std::stable_sort(list.begin(), list.end(), compareLevel); break;
+        case 3: std::stable_sort(list.begin(), list.end(), compareGrade); break;
+        case 4: std::stable_sort(list.begin(), list.end(), compareEnhance); break;
+        case 5: std::stable_sort(list.begin(), list.end(), compareEquip); break;
+        default: std::stable_sort(list.begin(), list.end(), compareIsEquip); break;
     }
+}
+}  // namespace
+
+void C_ITEM_MGR::sortItemData(int sortType) { sortList(m_inventory, sortType); }
+
+std::vector<C_ITEM*> C_ITEM_MGR::sortedView(int filter, int sortType) const {
+    std::vector<C_ITEM*> view;
+    view.reserve(m_inventory.size());
+    for (C_ITEM* i : m_inventory)
+        if (i && inFilter(*i, filter)) view.push_back(i);
+    // A load lists the records by their number; the sort then starts from that order.
+    std::stable_sort(view.begin(), view.end(), [](const C_ITEM* a, const C_ITEM* b) { return a->nItemNum < b->nItemNum; });
+    sortList(view, sortType);
+    return view;
 }
 
 // ------------------------------------------------------------------------------------ look-ups
@@ -276,8 +294,7 @@ void C_ITEM_MGR::updateItemNumOnce() {
         i->saveItem(currentHero(), false);
     }
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
+        j->saveAndKeep();
     }
 }
 

@@ -32,6 +32,12 @@ public:
     void removeItem(C_ITEM* item);
     void removeAll();
     void sortItemData(int sortType);
+    // What loadItemData(filter) and then sortItemData(sortType) would leave in the list, made from
+    // the items in memory (every record is written from its item) without touching the list: a
+    // screen redraws after its own change without reading the records again.
+    std::vector<C_ITEM*> sortedView(int filter, int sortType) const;
+    // Whether an item of this part belongs to a loadItemData filter (see above).
+    static bool inFilter(const C_ITEM& item, int filter);
     std::vector<C_ITEM*> getItemArrary() const { return m_inventory; }
     std::vector<C_ITEM*> checkVector() const { return m_inventory; }
     int getItemCountMax() const { return static_cast<int>(m_inventory.size()); }

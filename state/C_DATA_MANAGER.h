@@ -1195,6 +1195,9 @@ public:
     // ---------------------------------------------------------------- hero stats
     // Reloads the hero's items and runes, recalculates every total, then the attack power.
     void setStateAll(int c);
+    // setStateAll without reading the item and rune records again: after a change made through
+    // the items in memory (equipping), whose records are written from them.
+    void setStateFromMemory(int c);
     void setHp(int c);
     void setATK_Min(int c);
     void setATK_Max(int c);

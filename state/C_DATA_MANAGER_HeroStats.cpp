@@ -214,6 +214,12 @@ void C_DATA_MANAGER::setStateAll(int c) {
     setAttackPower(c);
 }
 
+void C_DATA_MANAGER::setStateFromMemory(int c) {
+    if (!hero(c)) return;
+    calcAllStats(c);
+    setAttackPower(c);
+}
+
 C_POWER_INPUT C_DATA_MANAGER::powerInputOf(int c) {
     C_POWER_INPUT in = m_pHooks->getPowerInput(c);
     const HeroStats& s = stats(c);

@@ -148,6 +148,21 @@ void C_Inventory_Slot::setSlot(C_ITEM* item, bool playEffect) {
     finishButton(playEffect);
 }
 
+bool C_Inventory_Slot::showsItem(const C_ITEM& item) const {
+    if (item.nUniqueNum != m_nUniqueNum || !m_pLevelLabel || !m_pEnhanceLabel) return false;
+    return m_strIcon == C_ITEM_ICON::itemFrame(item) && m_strGradeFrame == itemGradeFrame(item.eGrade) &&
+           m_pLevelLabel->getString() == eng::stringFormat("Lv.%d", item.nLv) &&
+           m_pEnhanceLabel->getString() == eng::stringFormat("+%d", item.nEnhance) &&
+           m_pEnhanceLabel->isVisible() == (item.nEnhance != 0);
+}
+
+void C_Inventory_Slot::setMarksOf(const C_ITEM& item) {
+    setSelectItem(item.isSelect);
+    setEquipment(item.isEquipment);
+    setNewItem(item.isNew);
+    setLockItem(!item.isSale);
+}
+
 void C_Inventory_Slot::setSlot(C_STONE* rune, bool playEffect) {
     if (!rune) return;
     m_nUniqueNum = rune->nStoneUniqueNum;

@@ -46,6 +46,11 @@ public:
     // --- Marks: C_CELL_MARKS (a form without the mark ignores its setter).
     // Shows "+n" with the item's enhance level as it is now (after an enhancement).
     void setEnhanceLevel();
+    // True when this item cell shows `item`'s picture, grade, level and enhancement as they are
+    // now: a grid may keep the cell, move it and set its marks (setMarksOf) instead of making it.
+    bool showsItem(const C_ITEM& item) const;
+    // The worn, selected, new and locked marks as the item's state has them.
+    void setMarksOf(const C_ITEM& item);
     // The one-shot equip effect: 0 the equip burst, 1 the second burst; any other kind nothing.
     void setEquipEffect(int kind);
     // What a tap does; draw animations call it to open a cell's detail themselves.

@@ -10,6 +10,7 @@
 // PopupEquip_Sale.cpp (sales, place purchase, coin payout) and PopupEquip_Runes.cpp.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "screens/equipment/C_RUNE_PAGE.h"
 #include "engine/ui/Widget.h"
@@ -142,6 +143,11 @@ private:
     void refreshAfterChildClosed();
     // The worn row, the hero, the grid and both stats panels after the worn pieces changed.
     void redrawAfterEquipChange();
+    // Brings the grid to what setInventory(current tab) builds from the items in memory: cells
+    // that still show their item are kept and moved, only the others are made or removed.
+    void refreshGrid();
+    // The empty square of a grid place, made again only when its lock changes.
+    void setGridSquare(int place, bool locked);
     // --- sale
     void sellSelected();
     void askForPlace();
@@ -166,6 +172,10 @@ private:
     std::array<eng::Sprite*, 4> m_tabIcon{};
     eng::Node* m_pPanel = nullptr;
     eng::ui::ScrollView* m_pGrid = nullptr;
+    // The grid's squares by place and whether each shows the lock, as setInventory laid them
+    // (empty while the grid holds another layout).
+    std::vector<eng::Sprite*> m_gridSquares;
+    std::vector<bool> m_gridLocked;
     eng::Label* m_pCountLabel = nullptr;
     C_Button* m_pSellButton = nullptr;
     C_Button* m_pAutoEquipButton = nullptr;

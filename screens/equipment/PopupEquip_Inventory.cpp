@@ -1,6 +1,7 @@
 // The equipment screen's item side: the inventory panel with its tabs and grid, the worn row,
 // equipping, unequipping and auto-equip, and the redraw after a detail closed.
 #include <climits>
+#include <unordered_map>
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -36,10 +37,7 @@ constexpr float kWornFrame[8][2] = {{-193, 80}, {-193, 39}, {-193, -2}, {-193, -
                                     {-10, 80},  {-10, 39},  {-10, -2},  {-10, -43}};
 
 void writeSaveFile() {
-    if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        j->saveJson();
-        j->readJson(false);
-    }
+    if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) j->saveAndKeep();
 }
 
 C_Button* panelButton(const char* image, const std::string& captionKey) {
@@ -151,6 +149,8 @@ void PopupEquip::setInventory(int tab) {
     C_INVENTORY_MGR* cells = inv();
     cells->removeAll();
     if (m_pGrid) m_pGrid->removeAllChildrenWithCleanup(true);
+    m_gridSquares.clear();
+    m_gridLocked.clear();
     im()->loadItemData(hero(), tab);
     im()->sortItemData(6);
     cells->setEquipScrollView(m_pGrid);
@@ -161,10 +161,13 @@ void PopupEquip::setInventory(int tab) {
         for (int place = 0; place < kGridRows * kGridColumns; ++place) {
             C_ITEM* item = im()->getItem(place);
             // Every place has its square; a locked one shows only where no item lies.
-            eng::Sprite* square = C_Inventory_Slot::makeEmptyPlace(kSquare, !item && place >= places);
+            const bool locked = !item && place >= places;
+            eng::Sprite* square = C_Inventory_Slot::makeEmptyPlace(kSquare, locked);
             const eng::Vec2 at = gridPosition(place, square->getContentSize());
             square->setPosition(at);
             m_pGrid->addChild(square);
+            m_gridSquares.push_back(square);
+            m_gridLocked.push_back(locked);
             if (C_Inventory_Slot* cell = cells->createSlot(item, this)) {
                 cell->setPopupType(1);
                 cell->setPosition(at);
@@ -180,6 +183,8 @@ void PopupEquip::updateInventory() {
     C_INVENTORY_MGR* cells = inv();
     cells->removeAll();
     if (m_pGrid) m_pGrid->removeAllChildrenWithCleanup(true);
+    m_gridSquares.clear();
+    m_gridLocked.clear();
     const int places = sdm()->getInventoryMax(hero());
     if (m_pGrid) {
         for (int place = 0; place < kGridRows * kGridColumns; ++place) {
@@ -196,6 +201,59 @@ void PopupEquip::updateInventory() {
     }
     setRefreshText();
     im()->loadItemData(hero(), -1);
+}
+
+void PopupEquip::setGridSquare(int place, bool locked) {
+    if (m_gridLocked[place] == locked) return;
+    eng::Sprite* square = C_Inventory_Slot::makeEmptyPlace(kSquare, locked);
+    square->setPosition(m_gridSquares[place]->getPosition());
+    m_gridSquares[place]->removeFromParentAndCleanup(true);
+    // Below every cell: a square made later must not cover the cell on its place.
+    m_pGrid->addChild(square, -1);
+    m_gridSquares[place] = square;
+    m_gridLocked[place] = locked;
+}
+
+void PopupEquip::refreshGrid() {
+    constexpr size_t kPlaces = kGridRows * kGridColumns;
+    if (!m_pGrid || m_gridSquares.size() != kPlaces) return setInventory(m_nTab);
+    C_INVENTORY_MGR* cells = inv();
+    const std::vector<C_ITEM*> shown = im()->sortedView(m_nTab, 6);
+    std::unordered_map<int, C_ITEM*> items;
+    for (size_t place = 0; place < shown.size() && place < kPlaces; ++place)
+        items.emplace(shown[place]->nUniqueNum, shown[place]);
+    // Cells whose item is gone or looks different now go; the rest are kept by their number.
+    std::unordered_map<int, C_Inventory_Slot*> kept;
+    C_INVENTORY_MGR::List gone;
+    for (int n = 0; n < cells->getSlotCount(); ++n) {
+        C_Inventory_Slot* cell = cells->getSlot(n);
+        if (!cell) continue;
+        auto it = items.find(cell->getItemUniqueNum());
+        if (it != items.end() && cell->showsItem(*it->second) && kept.emplace(it->first, cell).second) continue;
+        gone.push_back(cell);
+    }
+    cells->removeSlots(gone);
+    const int places = sdm()->getInventoryMax(hero());
+    C_INVENTORY_MGR::List ordered;
+    for (size_t place = 0; place < kPlaces; ++place) {
+        C_ITEM* item = place < shown.size() ? shown[place] : nullptr;
+        setGridSquare(static_cast<int>(place), !item && static_cast<int>(place) >= places);
+        if (!item) continue;
+        auto it = kept.find(item->nUniqueNum);
+        C_Inventory_Slot* cell = it != kept.end() ? it->second : nullptr;
+        if (!cell) {
+            cell = cells->createSlot(item, this);
+            if (!cell) continue;
+            cell->setPopupType(1);
+            m_pGrid->addChild(cell);
+        }
+        cell->setPosition(m_gridSquares[place]->getPosition());
+        cell->setMarksOf(*item);
+        ordered.push_back(cell);
+    }
+    // Listed in place order, as a rebuild lists them.
+    cells->orderSlots(ordered);
+    setRefreshText();
 }
 
 void PopupEquip::setRefreshText() {
@@ -230,7 +288,6 @@ void PopupEquip::equipSelected() {
     inv()->wearItem(item, false);
     writeSaveFile();
     redrawAfterEquipChange();
-    // The grid's rebuild reloaded the items: find the chosen one again by its number.
     im()->setSelectItemNum(selected);
     if (C_Inventory_Slot* cell = inv()->getEquipSlot(im()->getSelectItemFromNum())) cell->setEquipEffect(0);
 }
@@ -254,9 +311,11 @@ void PopupEquip::setAutoEquipAll() {
 }
 
 void PopupEquip::redrawAfterEquipChange() {
+    // Equipping changes the items in memory and writes their records from them: nothing needs
+    // reading back.
     setEquipment();
-    setInventory(m_nTab);
-    sdm()->setStateAll(hero());
+    refreshGrid();
+    sdm()->setStateFromMemory(hero());
     update1stStats();
     update2ndStats();
 }
