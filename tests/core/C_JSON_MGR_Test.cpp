@@ -333,6 +333,36 @@ TEST_F(JsonMgrTest, SaveJsonEmptiesTheObjectUntilTheNextRead) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// A screen's save after its own change: one write, and the store holds what writing and reading
+// the file back would have left (the round trip it replaces), changes that fail staying in memory.
+TEST_F(JsonMgrTest, SaveAndKeepWritesOnceAndLeavesWhatTheRoundTripLeft) {
+    seedVerifiedFile();
+    json->setDoubleForKey("gold", 0.1, false);
+    Json::Value item(Json::objectValue);
+    item["nLv"] = 3;
+    json->setArrayForKey("item_0_1", item, false);
+    const int writes = json->getFileWriteCount();
+    ASSERT_TRUE(json->saveAndKeep());
+    EXPECT_EQ(json->getFileWriteCount(), writes + 1);
+    EXPECT_FALSE(json->hasUnsavedChanges());
+    const Json::Value kept = json->userDataObject();
+    const std::string text = fileText();
+    ASSERT_TRUE(json->saveJson());
+    ASSERT_TRUE(json->readJson(false));
+    EXPECT_EQ(json->userDataObject(), kept);
+    EXPECT_EQ(fileText(), text);
+    EXPECT_EQ(mismatches, 0);
+
+    eng::FileUtils::getInstance()->failNextRenameForTest();
+    json->setIntegerForKey("gems", 4, false);
+    EXPECT_FALSE(json->saveAndKeep());
+    EXPECT_EQ(fileText(), text) << "the previous file is whole";
+    EXPECT_EQ(json->getIntegerForKey("gems"), 4);
+    EXPECT_TRUE(json->saveAndKeep());
+    reopen();
+    EXPECT_EQ(json->getIntegerForKey("gems"), 4);
+}
+
 TEST_F(JsonMgrTest, GetUserDataReturnsTheRawFile) {
     EXPECT_EQ(json->getUserData("user_data.json"), "");
     seedVerifiedFile();
