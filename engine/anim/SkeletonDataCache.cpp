@@ -15,13 +15,11 @@ std::string stamp(const std::string& file) { return FileUtils::getInstance()->fu
 struct Kept {
     std::mutex mutex;
     std::map<std::string, SkeletonData*> byFiles;
-    ~Kept() {
-        for (auto& [key, data] : byFiles) data->release();
-    }
 };
+// Never destroyed: a node that outlives the statics at exit must still find its data alive.
 Kept& kept() {
-    static Kept k;
-    return k;
+    static auto* k = new Kept();
+    return *k;
 }
 
 }  // namespace

@@ -228,9 +228,10 @@ namespace {
 // not change it): a label lays itself out again on every setter, and screens make many labels of
 // the same few texts. Dropped with the measures; emptied when it grows past a bound.
 constexpr size_t kLayoutMemoEntries = 8192;
+// Never destroyed: the font library empties it from its own destructor at exit.
 std::unordered_map<std::string, RenderedText>& layoutMemo() {
-    static std::unordered_map<std::string, RenderedText> memo;
-    return memo;
+    static auto* memo = new std::unordered_map<std::string, RenderedText>();
+    return *memo;
 }
 
 std::string layoutKey(const std::string& utf8, const TextStyle& st, const std::string& facePath) {
