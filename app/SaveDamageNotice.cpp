@@ -12,6 +12,9 @@ bool SaveDamageNotice::showIfAny() {
     if (!notice.damaged) return false;
     for (const std::string& aside : notice.setAside)
         std::cerr << "thornwick: a damaged save file was set aside as " << aside << "\n";
-    C_NOTICE_BOX::showKeys("TEXT_SAVE_DAMAGED_TITLE", notice.restored ? "TEXT_SAVE_RESTORED_DESC" : "TEXT_SAVE_LOST_DESC");
+    const char* desc = notice.restored     ? "TEXT_SAVE_RESTORED_DESC"
+                       : notice.unverified ? "TEXT_SAVE_UNVERIFIED_DESC"
+                                           : "TEXT_SAVE_LOST_DESC";
+    C_NOTICE_BOX::showKeys("TEXT_SAVE_DAMAGED_TITLE", desc);
     return true;
 }

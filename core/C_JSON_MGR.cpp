@@ -247,6 +247,13 @@ std::string C_JSON_MGR::setAside(const std::string& path) {
     return aside;
 }
 
+std::string C_JSON_MGR::noteAside(const std::string& path, const std::string& aside) {
+    m_notice.damaged = true;
+    const std::string shown = aside.empty() ? path : aside;
+    m_notice.setAside.push_back(shown.substr(shown.find_last_of('/') + 1));
+    return aside.empty() ? std::string("(could not move)") : aside;
+}
+
 bool C_JSON_MGR::loadKeepingDamage(const std::string& path, Json::Value& out, bool* fromBackupOut) {
     if (fromBackupOut) *fromBackupOut = false;
     removeStaleTemporaries();
@@ -256,23 +263,62 @@ bool C_JSON_MGR::loadKeepingDamage(const std::string& path, Json::Value& out, bo
     if (present && parseObject(fu->getStringFromFile(path), out)) return true;
     const std::string name = path.substr(path.find_last_of('/') + 1);
     std::string aside;
-    if (present) {
-        // Never written over: the player (or support) may still get something out of it.
-        aside = setAside(path);
-        m_notice.damaged = true;
-        m_notice.setAside.push_back(aside.empty() ? name : aside.substr(aside.find_last_of('/') + 1));
-    }
-    const bool fromBackup = parseObject(fu->getStringFromFile(path + kBackupSuffix), out);
+    // Never written over: the player (or support) may still get something out of it.
+    if (present) aside = noteAside(path, setAside(path));
+    const std::string backup = path + kBackupSuffix;
+    const bool fromBackup = parseObject(fu->getStringFromFile(backup), out);
     if (fromBackupOut) *fromBackupOut = fromBackup;
+    if (!fromBackup && fu->isFileExist(backup)) {
+        // Both copies damaged: the backup goes aside too, or a later write would replace it.
+        const std::string backupAside = noteAside(backup, setAside(backup));
+        eng::log("save store: %s%s is unreadable too; moved aside as %s", name.c_str(), kBackupSuffix, backupAside.c_str());
+    }
     if (present) {
         m_notice.restored = m_notice.restored || fromBackup;
-        eng::log("save store: %s is unreadable; moved aside as %s, %s", name.c_str(),
-                 aside.empty() ? "(could not move)" : aside.c_str(),
+        eng::log("save store: %s is unreadable; moved aside as %s, %s", name.c_str(), aside.c_str(),
                  fromBackup ? "its backup copy is loaded" : "no backup copy reads, starting fresh");
     } else if (fromBackup) {
         eng::log("save store: %s is missing; its backup copy is loaded", name.c_str());
     }
     return fromBackup;
+}
+
+bool C_JSON_MGR::takeFromFile(Json::Value&& loaded) {
+    std::string stored;
+    if (const Json::Value* d = loaded.find(kDigestKey, kDigestKey + 3))
+        stored = convert<std::string>(d, "", [](const Json::Value& v) { return v.asString(); });
+    loaded.removeMember(kDigestKey);
+    loaded[kSaltKey] = salt();
+    replaceAll(std::move(loaded));
+    std::string digest = md5Hex(styledText());
+    if (gameMode() == 2) eng::logDebug("save digest = %s", digest.c_str());
+    return digest == stored;
+}
+
+bool C_JSON_MGR::takeGoodBackup() {
+    Json::Value backup;
+    if (!parseObject(eng::FileUtils::getInstance()->getStringFromFile(userDataPath() + kBackupSuffix), backup)) return false;
+    // Checked as the object it would be, by the one digest road every load takes.
+    Json::Value current = std::move(m_userData);
+    if (takeFromFile(std::move(backup))) return true;
+    replaceAll(std::move(current));
+    return false;
+}
+
+void C_JSON_MGR::keepFailedDigest() {
+    auto* fu = eng::FileUtils::getInstance();
+    const std::string path = userDataPath();
+    const std::string base = path + ".damaged-" + std::to_string(eng::Clock::instance().now());
+    std::string copy = base;
+    for (int n = 2; fu->isFileExist(copy); ++n) copy = base + "-" + std::to_string(n);
+    // A copy, not a rename: the file stays the save until a write with a good digest replaces it.
+    const bool copied = fu->writeStringAtomically(fu->getStringFromFile(path), copy);
+    noteAside(path, copied ? copy : std::string());
+    m_notice.unverified = true;
+    const std::string backup = path + kBackupSuffix;
+    if (fu->isFileExist(backup)) noteAside(backup, setAside(backup));
+    eng::log("save store: %s fails its digest and no backup copy passes; loaded as it stands, a copy kept as %s",
+             kUserDataFile, copied ? copy.c_str() : "(could not copy)");
 }
 
 C_JSON_MGR::LoadNotice C_JSON_MGR::takeLoadNotice() {
@@ -292,22 +338,41 @@ bool C_JSON_MGR::readJson(bool skipCheck) {
     Json::Value loaded;
     bool fromBackup = false;
     if (!loadKeepingDamage(userDataPath(), loaded, &fromBackup)) return false;
-    std::string stored;
-    if (const Json::Value* d = loaded.find(kDigestKey, kDigestKey + 3))
-        stored = convert<std::string>(d, "", [](const Json::Value& v) { return v.asString(); });
-    loaded.removeMember(kDigestKey);
-    loaded[kSaltKey] = salt();
-    replaceAll(std::move(loaded));
-    // A copy that came back from the backup has no file of its own yet: the next flush writes it.
-    if (fromBackup) m_userDirty = true;
-    std::string digest = md5Hex(styledText());
-    if (gameMode() == 2) eng::log("save digest = %s", digest.c_str());
-    if (digest != stored && !skipCheck && mismatchHandler()) mismatchHandler()();
+    bool holds = takeFromFile(std::move(loaded));
+    if (!holds && !skipCheck && !fromBackup) {
+        // A file that reads but fails its digest was changed outside the game (or by a flipped
+        // byte the parser let through): the last copy that passes is the player's progress.
+        if (takeGoodBackup()) {
+            const std::string aside = noteAside(userDataPath(), setAside(userDataPath()));
+            m_notice.restored = true;
+            fromBackup = holds = true;
+            eng::log("save store: %s fails its digest; moved aside as %s, its backup copy is loaded", kUserDataFile,
+                     aside.c_str());
+        } else if (!m_userFileFailedDigest) {
+            keepFailedDigest();  // once: later reloads before the first write find the same file
+            m_userFileFailedDigest = true;
+        }
+    }
+    // A copy that came back from the backup has no file of its own yet, and one that failed its
+    // digest gets a good one: the next flush writes either.
+    if (fromBackup || m_userFileFailedDigest) m_userDirty = true;
+    if (!holds && !skipCheck && mismatchHandler()) mismatchHandler()();
     return true;
 }
 
 bool C_JSON_MGR::writeUserData(std::string* digestOut) {
     if (!m_userData.isObject()) replaceAll(Json::Value(Json::objectValue));
+    // The digest is always made over what a reload gives (the salt member in, no digest member),
+    // so every file written verifies, the very first save of a fresh install too: a load treats a
+    // file that fails as damaged.
+    if (m_userData.isMember(kDigestKey)) {
+        m_userData.removeMember(kDigestKey);
+        removed(kDigestKey);
+    }
+    if (const Json::Value* s = findMember(kSaltKey); !s || !s->isString() || s->asString() != salt()) {
+        m_userData[kSaltKey] = salt();
+        changed(kSaltKey);
+    }
     // One pass renders both texts: the digest's (every member) and the file's (the digest member
     // in its sorted place, no salt), whose digest digits are filled in once known.
     std::string full, fileText;
@@ -315,8 +380,12 @@ bool C_JSON_MGR::writeUserData(std::string* digestOut) {
     assemble(full, &fileText, &digestAt);
     const std::string digest = md5Hex(full);
     fileText.replace(digestAt, digest.size(), digest);
-    if (gameMode() == 2) eng::log("save digest = %s", digest.c_str());
-    if (!eng::FileUtils::getInstance()->writeStringKeepingBackup(fileText, userDataPath(), userDataPath() + kBackupSuffix)) {
+    if (gameMode() == 2) eng::logDebug("save digest = %s", digest.c_str());
+    auto* fu = eng::FileUtils::getInstance();
+    // A file that failed its digest never becomes the backup copy: it is replaced outright.
+    const bool written = m_userFileFailedDigest ? fu->writeStringAtomically(fileText, userDataPath())
+                                                : fu->writeStringKeepingBackup(fileText, userDataPath(), userDataPath() + kBackupSuffix);
+    if (!written) {
         eng::log("save store: could not write %s; the change stays in memory for the next save", kUserDataFile);
         m_userUnsaved = true;
         reportWrite(kUserDataFile, false);
@@ -324,6 +393,7 @@ bool C_JSON_MGR::writeUserData(std::string* digestOut) {
     }
     m_userUnsaved = false;
     m_userDirty = false;
+    m_userFileFailedDigest = false;
     ++m_nFileWrites;
     if (digestOut) *digestOut = digest;
     reportWrite(kUserDataFile, true);
@@ -340,19 +410,12 @@ void C_JSON_MGR::flushAndKeep() {
     const Json::Value* s = findMember(kSaltKey);
     const bool verifies = s && s->isString() && s->asString() == salt() && !m_userData.isMember(kDigestKey);
     if (!writeUserData(nullptr)) return;
-    // What reading the file back gives: each changed member as parsed from its text, no digest
-    // member, the salt member; a digest made without the salt is a mismatch.
+    // What reading the file back gives: each changed member as parsed from its text (the write
+    // already dropped the digest member and put the salt in).
     normalizeChanged();
-    if (m_userData.isMember(kDigestKey)) {
-        m_userData.removeMember(kDigestKey);
-        removed(kDigestKey);
-    }
-    if (!verifies) {
-        m_userData[kSaltKey] = salt();
-        changed(kSaltKey);
-        m_changed.clear();
-        if (mismatchHandler()) mismatchHandler()();
-    }
+    // An object that did not come from a verified file still tells the handler once, as the
+    // game always has (it re-reads the player's name and device id).
+    if (!verifies && mismatchHandler()) mismatchHandler()();
     // The object is now what reading the file back gives (the salt never stands in the file).
     m_userDirty = false;
 }
@@ -504,7 +567,7 @@ bool C_JSON_MGR::readTimeJson() {
 bool C_JSON_MGR::saveTimeJson() {
     if (gameMode() == 2) {
         std::string previous = eng::FileUtils::getInstance()->getStringFromFile(timeDataPath());
-        eng::log("file data = %s", previous.c_str());
+        eng::logDebug("file data = %s", previous.c_str());
     }
     if (!eng::FileUtils::getInstance()->writeStringKeepingBackup(m_timeWriter.write(m_timeData), timeDataPath(),
                                                                  timeDataPath() + kBackupSuffix)) {

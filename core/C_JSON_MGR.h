@@ -7,7 +7,9 @@
 // so a crash or a full disk never leaves a torn save. A write that fails keeps the change in memory
 // for the next save. A file that does not read (cut short, flipped bytes, not an object, nested
 // too deep) is never written over: it is moved aside as <name>.damaged-<unix time> and its .bak
-// loaded in its place when that reads.
+// loaded in its place when that reads (a .bak that does not read either goes aside too).
+// user_data.json that reads but fails its digest goes aside the same way when its .bak passes;
+// when none passes it loads as it stands (a copy kept aside) and never becomes the .bak.
 #include <json/json.h>
 
 #include <functional>
@@ -65,6 +67,7 @@ public:
     struct LoadNotice {
         bool damaged = false;                // a file did not read and was moved aside
         bool restored = false;               // ... and its backup copy was loaded instead
+        bool unverified = false;             // the save failed its digest and no copy passed: loaded as it stands
         std::vector<std::string> setAside;   // the damaged files' new names
     };
     LoadNotice takeLoadNotice();
@@ -132,6 +135,15 @@ private:
     bool loadKeepingDamage(const std::string& path, Json::Value& out, bool* fromBackup = nullptr);
     // Renames a damaged file to <path>.damaged-<unix time>; its new path ("" when it could not move).
     std::string setAside(const std::string& path);
+    // Records a file set aside (`aside` its new path, "" when it stayed) for the notice; the path
+    // to log.
+    std::string noteAside(const std::string& path, const std::string& aside);
+    // Makes a user-data object read from a file the store's object; true when its digest holds.
+    bool takeFromFile(Json::Value&& loaded);
+    // Loads the .bak in place of the object when it reads and its digest holds; else keeps it.
+    bool takeGoodBackup();
+    // No copy passes its digest: keeps a copy of the file aside and moves a .bak aside.
+    void keepFailedDigest();
     // Removes the .tmp files of writes cut off by a crash (once per run).
     void removeStaleTemporaries();
 
@@ -152,5 +164,6 @@ private:
     bool m_userDirty = false;    // changed in memory since the last read or write
     bool m_timeDirty = false;
     bool m_temporariesChecked = false;
+    bool m_userFileFailedDigest = false;  // user_data.json failed its digest: replace it, never keep it as .bak
     LoadNotice m_notice;
 };

@@ -199,17 +199,27 @@ TEST_F(JsonMgrTest, VeryFirstSaveOfAFreshInstallIsAMismatchThatOnlyReloads) {
     EXPECT_EQ(mismatches, 1);
 }
 
-TEST_F(JsonMgrTest, HandEditedFileIsAMismatchButTheEditIsUsed) {
+TEST_F(JsonMgrTest, HandEditedFileGivesWayToAVerifiedBackupElseIsAMismatchWhoseEditIsUsed) {
     seedVerifiedFile();
     json->setIntegerForKey("gold", 100, true);
-    std::string text = fileText();
-    auto at = text.find("100");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, 3, "999");
-    eng::FileUtils::getInstance()->writeStringToFile(text, path("user_data.json"));
+    auto edit = [this] {
+        std::string text = fileText();
+        auto at = text.find("100");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 3, "999");
+        eng::FileUtils::getInstance()->writeStringToFile(text, path("user_data.json"));
+    };
+    edit();
+    reopen();
+    EXPECT_EQ(mismatches, 0) << "the backup copy verifies";
+    EXPECT_EQ(json->getIntegerForKey("gold"), 0) << "the copy from before the gold";
+
+    json->setIntegerForKey("gold", 100, true);
+    edit();
+    std::filesystem::remove(path("user_data.json.bak"));
     reopen();
     EXPECT_EQ(mismatches, 1);
-    EXPECT_EQ(json->getIntegerForKey("gold"), 999);
+    EXPECT_EQ(json->getIntegerForKey("gold"), 999) << "no copy verifies: the edit is used";
 }
 
 TEST_F(JsonMgrTest, UnflushedChangeIsDiscardedByARead) {

@@ -2,6 +2,7 @@
 // good write replaced) is loaded in its place, and the title is told once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,6 +114,148 @@ TEST_F(SaveDamageTest, EachDamageKeepsTheLastGoodProgressAndTheDamagedFileAside)
     }
 }
 
+// Changes that leave the file reading as JSON but no longer the file the game wrote.
+struct Tamper {
+    const char* name;
+    const char* from;
+    const char* to;
+};
+
+const Tamper kTampers[] = {
+    {"a member renamed", "\"gold\" :", "\"gole\" :"},
+    {"a value changed", "\"gold\" : 200", "\"gold\" : 90000"},
+    {"the digest member renamed", "\"MD5\" :", "\"MDX\" :"},
+};
+
+std::string replaced(std::string text, const Tamper& t) {
+    const size_t at = text.find(t.from);
+    if (at != std::string::npos) text.replace(at, std::string(t.from).size(), t.to);
+    return text;
+}
+
+TEST_F(SaveDamageTest, ASaveThatFailsItsDigestGivesWayToABackupCopyThatPasses) {
+    for (const Tamper& t : kTampers) {
+        SCOPED_TRACE(t.name);
+        for (const auto& e : fs::directory_iterator(writable())) fs::remove_all(e.path());
+        C_JSON_MGR::release();
+        json = C_JSON_MGR::init();
+        playTwoSaves();
+        const std::string good = text("user_data.json.bak");
+        const std::string tampered = replaced(text("user_data.json"), t);
+        ASSERT_NE(tampered, text("user_data.json"));
+        put("user_data.json", tampered);
+
+        ASSERT_TRUE(relaunch());
+        EXPECT_EQ(json->getIntegerForKey("gold"), 100) << "the copy that passes is what loads";
+        const C_JSON_MGR::LoadNotice n = json->takeLoadNotice();
+        EXPECT_TRUE(n.damaged);
+        EXPECT_TRUE(n.restored);
+        const auto aside = damagedFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(text(aside[0]), tampered) << "kept byte for byte";
+
+        // The failed file never becomes the backup copy: the next writes keep a passing pair.
+        ASSERT_TRUE(json->flush());
+        EXPECT_EQ(text("user_data.json.bak"), good);
+        json->setIntegerForKey("gold", 300, true);
+        ASSERT_TRUE(relaunch());
+        EXPECT_EQ(json->getIntegerForKey("gold"), 300);
+        EXPECT_FALSE(json->takeLoadNotice().damaged);
+    }
+}
+
+TEST_F(SaveDamageTest, WithNoCopyThatPassesTheFailedSaveLoadsAsItStandsAndNeverBecomesTheBackup) {
+    struct Case {
+        const char* name;
+        bool keepBackup;  // the backup copy is there, failing its digest too
+    } cases[] = {{"no backup copy", false}, {"a backup copy failing too", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(writable())) fs::remove_all(e.path());
+        C_JSON_MGR::release();
+        json = C_JSON_MGR::init();
+        playTwoSaves();
+        const std::string tampered = replaced(text("user_data.json"), kTampers[1]);
+        const std::string badBackup = replaced(text("user_data.json.bak"), {"", "\"gold\" : 100", "\"gold\" : 7"});
+        put("user_data.json", tampered);
+        if (c.keepBackup) put("user_data.json.bak", badBackup);
+        else fs::remove(path("user_data.json.bak"));
+
+        ASSERT_TRUE(relaunch());
+        EXPECT_EQ(json->getIntegerForKey("gold"), 90000) << "loaded as it stands";
+        const C_JSON_MGR::LoadNotice n = json->takeLoadNotice();
+        EXPECT_TRUE(n.damaged);
+        EXPECT_FALSE(n.restored);
+        EXPECT_TRUE(n.unverified);
+        EXPECT_EQ(n.setAside.size(), c.keepBackup ? 2u : 1u);
+        std::vector<std::string> kept;
+        for (const auto& f : damagedFiles()) kept.push_back(text(f));
+        EXPECT_NE(std::find(kept.begin(), kept.end(), tampered), kept.end()) << "a copy of the failed file";
+        if (c.keepBackup) {
+            EXPECT_NE(std::find(kept.begin(), kept.end(), badBackup), kept.end()) << "the failing backup";
+        }
+
+        // A reload before any write finds the same file: no second copy, no second notice.
+        ASSERT_TRUE(json->readJson(false));
+        EXPECT_FALSE(json->takeLoadNotice().damaged);
+        EXPECT_EQ(damagedFiles().size(), kept.size());
+
+        ASSERT_TRUE(json->flush());
+        EXPECT_FALSE(fs::exists(path("user_data.json.bak"))) << "the failed file was replaced, not kept as the backup";
+        json->setIntegerForKey("gold", 5, true);
+        ASSERT_TRUE(relaunch());
+        EXPECT_EQ(json->getIntegerForKey("gold"), 5);
+        EXPECT_FALSE(json->takeLoadNotice().damaged) << "the rewritten save passes";
+    }
+}
+
+TEST_F(SaveDamageTest, AnyOneByteFlipLoadsTheFileUnchangedOrTheLastGoodCopyWithTheNotice) {
+    json->setStringForKey("name", "Wren", false);
+    json->setIntegerForKey("dia", 17, false);
+    playTwoSaves();
+    const std::string good = text("user_data.json"), backup = text("user_data.json.bak");
+    unsigned seed = 12345;
+    for (int round = 0; round < 120; ++round) {
+        seed = seed * 1103515245u + 12345u;
+        const size_t at = (seed >> 8) % good.size();
+        seed = seed * 1103515245u + 12345u;
+        std::string flipped = good;
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << ((seed >> 8) % 7)));
+        SCOPED_TRACE("byte " + std::to_string(at));
+        for (const auto& f : damagedFiles()) fs::remove(path(f));
+        put("user_data.json", flipped);
+        put("user_data.json.bak", backup);
+
+        ASSERT_TRUE(relaunch());
+        const C_JSON_MGR::LoadNotice n = json->takeLoadNotice();
+        if (json->getIntegerForKey("gold") == 200 && !n.damaged) {
+            // Only a flip that changes no member (spacing) reads as the same save.
+            EXPECT_EQ(json->getStringForKey("name"), "Wren");
+            EXPECT_EQ(json->getIntegerForKey("dia"), 17);
+            continue;
+        }
+        EXPECT_EQ(json->getIntegerForKey("gold"), 100);
+        EXPECT_TRUE(n.damaged && n.restored);
+        ASSERT_EQ(damagedFiles().size(), 1u);
+        EXPECT_EQ(text(damagedFiles()[0]), flipped);
+    }
+}
+
+TEST_F(SaveDamageTest, WhenBothCopiesAreDamagedBothStayAside) {
+    playTwoSaves();
+    put("user_data.json", "{\"gold\": 1,");
+    put("user_data.json.bak", "{\"gold\": 2,");
+    EXPECT_FALSE(relaunch());
+    EXPECT_EQ(json->takeLoadNotice().setAside.size(), 2u);
+    // Two writes of the new game rotate a backup copy in: neither damaged file is written over.
+    json->setIntegerForKey("gold", 3, true);
+    json->setIntegerForKey("gold", 4, true);
+    std::vector<std::string> kept;
+    for (const auto& f : damagedFiles()) kept.push_back(text(f));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"{\"gold\": 1,", "{\"gold\": 2,"}));
+}
+
 TEST_F(SaveDamageTest, WithoutAReadableCopyTheGameStartsFreshButNeverWritesOverTheDamage) {
     playTwoSaves();
     put("user_data.json", "{\"gold\": 1,");
@@ -122,11 +265,12 @@ TEST_F(SaveDamageTest, WithoutAReadableCopyTheGameStartsFreshButNeverWritesOverT
     const C_JSON_MGR::LoadNotice n = json->takeLoadNotice();
     EXPECT_TRUE(n.damaged);
     EXPECT_FALSE(n.restored);
-    ASSERT_EQ(damagedFiles().size(), 1u);
-    EXPECT_EQ(text(damagedFiles()[0]), "{\"gold\": 1,");
+    const std::string aside = "user_data.json.damaged-" + std::to_string(eng::Clock::instance().now());
+    EXPECT_EQ(damagedFiles().size(), 2u) << "the unreadable backup copy goes aside too";
+    EXPECT_EQ(text(aside), "{\"gold\": 1,");
     // The first write of the new game goes to a file of its own.
     json->setBoolForKey("first", true, true);
-    EXPECT_EQ(text(damagedFiles()[0]), "{\"gold\": 1,");
+    EXPECT_EQ(text(aside), "{\"gold\": 1,");
 }
 
 TEST_F(SaveDamageTest, AMissingFileWithItsBackupCopyIsAnInterruptedWriteNotDamage) {
