@@ -126,7 +126,8 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& pa
 
 bool FileUtils::writeTemporary(const std::string& data, const std::string& path) const {
     const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // One player's progress: readable by its owner alone, like the folder it lives in.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         log("files: cannot open %s for writing", tmp.c_str());
         return false;
@@ -153,6 +154,16 @@ bool FileUtils::writeTemporary(const std::string& data, const std::string& path)
     return true;
 }
 
+void FileUtils::syncFolderOf(const std::string& path) const {
+    const fs::path folder = fs::path(path).parent_path();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // The file is whole either way; only its new name may not have reached the disk.
+    if (::fsync(fd) != 0) log("files: could not sync the folder of %s", path.c_str());
+    ::close(fd);
+    ++folderSyncs_;
+}
+
 bool FileUtils::writeStringAtomically(const std::string& data, const std::string& path) const {
     if (!writeTemporary(data, path)) return false;
     const std::string tmp = path + ".tmp";
@@ -161,6 +172,7 @@ bool FileUtils::writeStringAtomically(const std::string& data, const std::string
         log("files: rename to %s failed; the old file is kept", path.c_str());
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 
@@ -182,6 +194,7 @@ bool FileUtils::writeStringKeepingBackup(const std::string& data, const std::str
         log("files: rename to %s failed; the old file is kept", path.c_str());
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 

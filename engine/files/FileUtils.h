@@ -1,5 +1,6 @@
 #pragma once
 // Files: resource search paths, the writable folder, whole-file reads and safe writes.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ public:
     // Creates or truncates. False when the file cannot be written.
     bool writeDataToFile(const Bytes& data, const std::string& path) const;
     bool writeStringToFile(const std::string& data, const std::string& path) const;
-    // Writes a temporary file in the same folder, flushes it, then renames it over `path`:
-    // a crash or failure at any point leaves the old file whole.
+    // Writes a temporary file in the same folder (mode 0600), flushes it, renames it over `path`
+    // and syncs the folder so the new name survives a power cut: a crash or failure at any point
+    // leaves the old file whole.
     bool writeStringAtomically(const std::string& data, const std::string& path) const;
     // The same, keeping the file it replaces as `backup` (by rename, so a whole file stands under
     // one of the two names at every moment); a missing `path` leaves `backup` as it is.
@@ -48,15 +50,20 @@ public:
 
     // Test hook: makes the next atomic write fail after the temporary write, before the rename.
     void failNextRenameForTest() { failNextRename_ = true; }
+    // How many times an atomic write synced its folder after the rename.
+    int folderSyncCount() const { return folderSyncs_; }
 
 private:
     // Writes and flushes path + ".tmp"; false (and no temporary left) when that fails.
     bool writeTemporary(const std::string& data, const std::string& path) const;
+    // Flushes the folder holding `path`, so a rename in it is on the disk.
+    void syncFolderOf(const std::string& path) const;
 
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_ = "/tmp/thornwick/";
     mutable bool failNextRename_ = false;
+    mutable std::atomic<int> folderSyncs_{0};  // a writer thread may count too
 };
 
 }  // namespace eng

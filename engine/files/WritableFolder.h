@@ -9,8 +9,9 @@ class WritableFolder {
 public:
     // ${XDG_DATA_HOME:-$HOME/.local/share}/<app>/; "" when neither variable gives an absolute path.
     static std::string defaultFor(const std::string& app);
-    // Creates `dir` when missing (the folder itself 0700: it holds one player's progress), then
-    // writes, syncs and removes a probe file. False with the reason when any step fails.
+    // Creates `dir` when missing (the folder itself 0700: it holds one player's progress), removes
+    // probe files that dead processes left, writes, syncs and removes a probe file of its own, and
+    // checks that every file in it reads. False with the reason when any step fails.
     static bool prepare(const std::string& dir, std::string& error);
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,23 @@ TEST_F(FileUtilsTest, AtomicWriteFailingBeforeTheRenameKeepsTheOldFileWhole) {
     // The failure is one-shot: the next write goes through.
     EXPECT_TRUE(fu()->writeStringAtomically("next", path));
     EXPECT_EQ(fu()->getStringFromFile(path), "next");
+}
+
+TEST_F(FileUtilsTest, AtomicWritesArePrivateAndSyncTheirFolderAfterTheRename) {
+    const std::string path = writable() + "/save.json";
+    const int before = fu()->folderSyncCount();
+    ASSERT_TRUE(fu()->writeStringAtomically("one", path));
+    EXPECT_EQ(fu()->folderSyncCount(), before + 1);
+    ASSERT_TRUE(fu()->writeStringKeepingBackup("two", path, path + ".bak"));
+    EXPECT_EQ(fu()->folderSyncCount(), before + 2);
+    fu()->failNextRenameForTest();
+    EXPECT_FALSE(fu()->writeStringAtomically("three", path));
+    EXPECT_EQ(fu()->folderSyncCount(), before + 2) << "a failed write renames nothing";
+    for (const std::string& p : {path, path + ".bak"}) {
+        struct stat st {};
+        ASSERT_EQ(stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << p;
+    }
 }
 
 TEST_F(FileUtilsTest, AtomicWriteIntoAMissingFolderFailsAndSaysSo) {

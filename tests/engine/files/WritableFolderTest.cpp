@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -95,6 +96,53 @@ TEST(WritableFolderTest, PrepareRefusesWhatCannotHoldASave) {
         EXPECT_NE(error.find("cannot write in "), std::string::npos) << error;
         chmod(dir.file("ro").c_str(), 0700);
     }
+}
+
+TEST(WritableFolderTest, PrepareRemovesProbesOfDeadProcessesOnly) {
+    TempDir dir;
+    // A child that is gone: its pid is free (and, this soon, not reused).
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string deadProbe = dir.file(".write-test-" + std::to_string(dead));
+    const std::string liveProbe = dir.file(".write-test-1");  // init runs for as long as the machine
+    std::ofstream(deadProbe) << "thornwick write test\n";
+    std::ofstream(liveProbe) << "thornwick write test\n";
+    std::string error;
+    ASSERT_TRUE(WritableFolder::prepare(dir.path(), error)) << error;
+    EXPECT_FALSE(fs::exists(deadProbe));
+    EXPECT_TRUE(fs::exists(liveProbe)) << "another start may be probing right now";
+}
+
+TEST(WritableFolderTest, AFileThatDoesNotReadIsARefusalNotDamage) {
+    TempDir dir;
+    const std::string save = dir.file("save");
+    fs::create_directories(save);
+    std::ofstream(save + "/user_data.json") << "{}";
+    // As a player who does not own the save file (root reads every file, so the check runs as
+    // nobody in a child when the suite runs as root).
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0) {
+            if (chmod(dir.path().c_str(), 0755) != 0 || chown(save.c_str(), 65534, 65534) != 0 || chmod((save + "/user_data.json").c_str(), 0600) != 0 ||
+                setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+        } else if (chmod((save + "/user_data.json").c_str(), 0) != 0) {
+            _exit(3);
+        }
+        std::string error;
+        const bool ok = WritableFolder::prepare(save, error);
+        const bool named = error.find("cannot read " + save + "/user_data.json: Permission denied") != std::string::npos;
+        _exit(ok ? 1 : named ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: accepted; 2: refused without naming the file; 3: set-up failed";
+    chmod((save + "/user_data.json").c_str(), 0600);
+    EXPECT_EQ(std::ifstream(save + "/user_data.json").rdbuf()->sgetc(), '{') << "left where it is";
 }
 
 TEST(FolderLockTest, OneHolderAtATimeAndTheSecondLearnsWho) {
