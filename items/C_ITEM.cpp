@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/C_JSON_MGR.h"
+#include "engine/core/EnumRange.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,10 @@ int cellInt(const char* table, int row, int col) {
 int currentHero() {
     C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance();
     return d ? d->getCharacterType() : 0;
+}
+NAMEINFO::E_ITEM_STAT statKind(int stored) {
+    return eng::enumInRange(stored, NAMEINFO::E_ITEM_STAT_NONE, NAMEINFO::MAGIC_STONE_INC, NAMEINFO::E_ITEM_STAT_NONE,
+                            "item stat kind");
 }
 }  // namespace
 
@@ -95,20 +100,23 @@ void C_ITEM::fromJson(const Json::Value& v) {
     isUpgrade = b("isUpgrade");
     isCount = b("isCount");
     isSale = b("isSale");
-    eType = static_cast<ITEM::E_ITEM_TYPE>(i("eType"));
+    // A stored number that names no part or grade loads as the default (worn nowhere).
+    eType = eng::enumOneOf(i("eType"), {ITEM::WEAPON, ITEM::HELMET, ITEM::ARMOR, ITEM::GLOVE, ITEM::BOOTS, ITEM::RING,
+                                        ITEM::EARRING, ITEM::NECKLACES, ITEM::NO_PART},
+                           ITEM::NO_PART, "item part");
     nNum = i("nNum");
     nLv = i("nLv");
-    eGrade = static_cast<ITEM::E_ITEM_GRADE>(i("eGrade"));
+    eGrade = eng::enumInRange(i("eGrade"), ITEM::GRADE_0, ITEM::GRADE_7, ITEM::GRADE_1, "item grade");
     nStar = i("nStar");
     nEnhance = i("nEnhance");
     nCount = i("nCount");
     for (int p = 1; p <= 4; ++p) {
         const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", p);
-        basicType(p) = static_cast<NAMEINFO::E_ITEM_STAT>(basic.type);
+        basicType(p) = statKind(basic.type);
         basicValue(p) = basic.value;
         basicBackup(p) = basic.backup;
         const RecordFields::Slot option = RecordFields::readSlot(v, "Option", p);
-        optionType(p) = static_cast<NAMEINFO::E_ITEM_STAT>(option.type);
+        optionType(p) = statKind(option.type);
         optionValue(p) = option.value;
         optionBackup(p) = option.backup;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/EnumRange.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "items/C_ITEM_MGR.h"
@@ -12,7 +13,6 @@ namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
 int cellInt(const std::string& t, int r, int c) { return sdm() ? std::atoi(sdm()->getXmlGameData(t, r, c)) : 0; }
 double cellReal(const std::string& t, int r, int c) { return sdm() ? std::atof(sdm()->getXmlGameData(t, r, c)) : 0.0; }
-int currentHero() { return sdm() ? sdm()->getCharacterType() : 0; }
 
 // Stat kinds per part, positions 1..4 (0 = nothing there). The second place of the accessories'
 // long lists has no kind of its own and stays empty.
@@ -68,7 +68,8 @@ void C_ITEM_MGR::partBlock(C_ITEM* item, int part, int grade, PartBlock s) {
     item->fRefineStoneValue = static_cast<float>(safeMod(roll, c)) + static_cast<float>(c) * 0.5f;
     item->nNum = row;
     item->nLv = cellInt(table, row, 3);
-    item->eGrade = static_cast<ITEM::E_ITEM_GRADE>(grade);
+    // The grade may come from a reply or a table: only 0..7 names one.
+    item->eGrade = eng::enumInRange(grade, ITEM::GRADE_0, ITEM::GRADE_7, ITEM::GRADE_1, "item grade");
     item->nStar = cellInt(table, row, 4);
 
     const int boundRow = s.boundsByStar ? item->nStar : row;

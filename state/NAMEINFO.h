@@ -18,7 +18,8 @@ enum E_LANGUAGE {
 };
 
 // Help categories of the help screen; the screens pass the category's number.
-enum E_HELP_TYPE {
+// A fixed underlying type: every category number the screens pass is a value of it.
+enum E_HELP_TYPE : int {
     E_HELP_TYPE_NONE = 0,
 };
 

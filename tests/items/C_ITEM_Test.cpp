@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "tests/items/ItemsFixture.h"
 
@@ -82,6 +83,49 @@ TEST_F(ItemRecordTest, MissingMembersReadAsZero) {
     EXPECT_EQ(b->eType, 0);
     EXPECT_EQ(b->fPrice, 0.0);
     delete b;
+}
+
+TEST_F(ItemRecordTest, StoredNumbersThatNameNoPartGradeOrStatLoadAsTheDefaultWithOneLogLine) {
+    struct Case {
+        const char* member;
+        int stored;
+        const char* logged;  // nullptr: the number is a value and loads as it stands
+    } cases[] = {
+        {"eType", 77, "item part 77 is out of range; 10 used"},
+        {"eType", -1, "item part -1 is out of range; 10 used"},
+        {"eType", 8, "item part 8 is out of range; 10 used"},
+        {"eType", 10, nullptr},
+        {"eType", 7, nullptr},
+        {"eGrade", 8, "item grade 8 is out of range; 1 used"},
+        {"eGrade", -3, "item grade -3 is out of range; 1 used"},
+        {"eGrade", 7, nullptr},
+        {"nBasicType_2", 4000, "item stat kind 4000 is out of range; 0 used"},
+        {"nOptionType_1", 28, "item stat kind 28 is out of range; 0 used"},
+        {"nOptionType_1", 27, nullptr},
+    };
+    C_ITEM* a = fullItem();
+    const Json::Value good = a->toJson();
+    delete a;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " " + std::to_string(c.stored));
+        Json::Value rec = good;
+        rec[c.member] = c.stored;
+        eng::LogCapture::instance().clear();
+        C_ITEM* b = C_ITEM::create();
+        b->fromJson(rec);
+        const Json::Value back = b->toJson();
+        delete b;
+        if (!c.logged) {
+            EXPECT_EQ(back[c.member].asInt(), c.stored);
+            EXPECT_TRUE(eng::LogCapture::instance().lines().empty());
+            continue;
+        }
+        EXPECT_EQ(eng::LogCapture::instance().lines().size(), 1u);
+        EXPECT_TRUE(eng::LogCapture::instance().contains(c.logged));
+        Json::Value expected = good;
+        expected[c.member] = c.member[0] != 'e' ? 0 : c.member[1] == 'T' ? int{ITEM::NO_PART} : int{ITEM::GRADE_1};
+        EXPECT_EQ(back, expected) << "only the member out of range changes";
+    }
 }
 
 TEST_F(ItemRecordTest, RemoveDeletesOnlyTheItemsOwnRecord) {
