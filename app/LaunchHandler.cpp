@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/files/FileUtils.h"
+#include "engine/net/HttpClient.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/AdMob.h"
 #include "platform/Attribution.h"
@@ -29,6 +30,8 @@ void LaunchHandler::registerSettings() {
     C_SETTINGS* s = C_SETTINGS::init();
     s->setDefault("attribution_app_token", "q7m2k9x4v1tz");
     s->setDefault("attribution_event_token", "b3n8r5w");
+    // Bytes a server reply may hold; the largest real one (a save) is a few hundred kilobytes.
+    s->setDefault("http_reply_limit", std::to_string(eng::HttpTransfer::kDefaultMaxReplyBytes));
 }
 
 float LaunchHandler::contentScaleFor(float frameWidth) {
@@ -63,6 +66,8 @@ bool LaunchHandler::applicationDidFinishLaunching() {
     platform::Attribution::instance().trackEvent(settings->getString("attribution_event_token"));
 
     C_DATA_MANAGER::init()->setDeviceLanguage(eng::Device::getCurrentLanguageCode());
+    if (const int limit = settings->getInt("http_reply_limit"); limit > 0)
+        eng::HttpClient::setDefaultMaxReplyBytes(static_cast<size_t>(limit));
     C_SERVER_DATA_MANAGER::init();
 
     eng::Director* director = eng::Director::getInstance();

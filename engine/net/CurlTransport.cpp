@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <string>
 
 namespace eng {
 
@@ -13,10 +14,22 @@ void ensureCurlGlobalInit() {
 
 namespace {
 
+struct BodySink {
+    std::vector<char>* out;
+    size_t limit;
+    bool overflowed = false;
+};
+
 size_t collectBody(char* ptr, size_t size, size_t n, void* user) {
-    auto* out = static_cast<std::vector<char>*>(user);
-    out->insert(out->end(), ptr, ptr + size * n);
-    return size * n;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t bytes = size * n;
+    if (bytes > sink->limit - sink->out->size()) {
+        // Returning short ends the transfer with a write error.
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->out->insert(sink->out->end(), ptr, ptr + bytes);
+    return bytes;
 }
 
 int abortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -47,7 +60,10 @@ HttpTransferResult CurlTransport::perform(const HttpTransfer& t, const std::atom
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.connectTimeout * 1000));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(t.totalTimeout * 1000));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+    BodySink sink{&r.body, t.maxReplyBytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // An announced length past the limit is refused before any of the body arrives.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxReplyBytes));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel);
@@ -73,6 +89,8 @@ HttpTransferResult CurlTransport::perform(const HttpTransfer& t, const std::atom
         r.body.clear();
         r.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
         if (rc == CURLE_OPERATION_TIMEDOUT) r.error = "timed out: " + r.error;
+        if (sink.overflowed || rc == CURLE_FILESIZE_EXCEEDED)
+            r.error = "the reply is larger than " + std::to_string(t.maxReplyBytes) + " bytes";
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);

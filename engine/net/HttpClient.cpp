@@ -14,6 +14,7 @@ namespace eng {
 namespace {
 HttpClient* gClient = nullptr;
 std::shared_ptr<HttpTransport> gDefaultTransport;
+std::atomic<size_t> gDefaultMaxReplyBytes{HttpTransfer::kDefaultMaxReplyBytes};
 
 // A header line that has no "Name: value" form (or could split into two lines) is not sent.
 bool sendableHeader(const std::string& h) {
@@ -43,6 +44,13 @@ bool HttpClient::hasInstance() { return gClient != nullptr; }
 void HttpClient::setDefaultTransport(std::shared_ptr<HttpTransport> t) { gDefaultTransport = std::move(t); }
 
 std::shared_ptr<HttpTransport> HttpClient::defaultTransport() { return gDefaultTransport; }
+
+void HttpClient::setDefaultMaxReplyBytes(size_t n) {
+    gDefaultMaxReplyBytes = n;
+    if (gClient) gClient->setMaxReplyBytes(n);
+}
+
+size_t HttpClient::defaultMaxReplyBytes() { return gDefaultMaxReplyBytes; }
 
 HttpClient::HttpClient(std::shared_ptr<HttpTransport> transport) : transport_(std::move(transport)) {
     worker_ = std::thread([this] { workerLoop(); });
@@ -78,6 +86,7 @@ void HttpClient::send(HttpRequest* request) {
         if (sendableHeader(h)) job.transfer.headers.push_back(h);
     job.transfer.body = request->getRequestData();
     job.transfer.tag = request->getTag();
+    job.transfer.maxReplyBytes = maxReplyBytes_;
     job.transfer.connectTimeout = connectTimeout_;
     job.transfer.totalTimeout = totalTimeout_;
 

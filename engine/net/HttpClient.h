@@ -38,6 +38,13 @@ public:
     void setTimeoutForRead(double s) { totalTimeout_ = s; }
     double getTimeoutForRead() const { return totalTimeout_; }
 
+    // Bytes a reply body may hold; a longer reply reports failure with code -1. Instances start
+    // with the default limit (4 MiB unless set): the app sets that from its settings at launch.
+    void setMaxReplyBytes(size_t n) { maxReplyBytes_ = n; }
+    size_t getMaxReplyBytes() const { return maxReplyBytes_; }
+    static void setDefaultMaxReplyBytes(size_t n);
+    static size_t defaultMaxReplyBytes();
+
     // Requests sent and not yet handed to their callbacks.
     size_t pendingCount() const { return pending_.size(); }
 
@@ -60,6 +67,7 @@ private:
     std::shared_ptr<HttpTransport> transport_;
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     double connectTimeout_ = 10, totalTimeout_ = 30;
+    size_t maxReplyBytes_ = defaultMaxReplyBytes();
     uint64_t nextId_ = 1;
     std::map<uint64_t, HttpRequest*> pending_;  // retained until delivered
 

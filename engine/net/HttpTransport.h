@@ -3,6 +3,7 @@
 // the headless harness. perform() runs on the client's worker thread and must return promptly
 // once `cancel` turns true.
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct HttpTransfer {
     std::string tag;
     double connectTimeout = 10;  // seconds
     double totalTimeout = 30;
+    // A reply body past this many bytes fails the exchange (as a failed request does) instead of
+    // being held whole in memory.
+    size_t maxReplyBytes = kDefaultMaxReplyBytes;
+    static constexpr size_t kDefaultMaxReplyBytes = 4u << 20;
 };
 
 struct HttpTransferResult {

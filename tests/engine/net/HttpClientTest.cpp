@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -171,6 +172,52 @@ TEST_F(HttpClientTest, TwoMegabyteBodiesTravelWholeBothWays) {
     const HttpLogEntry& logged = HttpRequestLog::instance().entries().back();
     EXPECT_EQ(logged.bodySize, upload.size());
     EXPECT_EQ(logged.body, upload.substr(0, HttpRequestLog::kBodyLimit));
+}
+
+TEST_F(HttpClientTest, AReplyPastTheSizeLimitFailsAsAFailedRequestDoes) {
+    EXPECT_EQ(HttpClient::getInstance()->getMaxReplyBytes(), 4u << 20) << "the default: a few megabytes";
+    constexpr size_t kLimit = 64 * 1024;
+    LoopbackServer server;
+    // /sized/N answers N bytes with their length announced; /chunked/N the same in chunks, unannounced.
+    server.http().Post(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
+    });
+    server.http().Post(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        const size_t total = std::stoul(req.matches[1]);
+        res.set_chunked_content_provider("text/plain", [total](size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            const std::string piece(std::min<size_t>(8192, total - offset), 'x');
+            return sink.write(piece.data(), piece.size());
+        });
+    });
+    ASSERT_TRUE(server.start());
+    HttpClient::getInstance()->setMaxReplyBytes(kLimit);
+    struct Case {
+        const char* route;
+        size_t bytes;
+        bool succeed;
+    } cases[] = {
+        {"/sized/", kLimit, true},     {"/sized/", kLimit + 1, false},       {"/sized/", 8u << 20, false},
+        {"/chunked/", kLimit, true}, {"/chunked/", kLimit + 1, false}, {"/chunked/", 16u << 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + std::to_string(c.bytes));
+        Reply reply;
+        post(server.url(c.route + std::to_string(c.bytes)), "", &reply, "big");
+        ASSERT_TRUE(stepUntil([&] { return reply.called; }));
+        EXPECT_EQ(reply.succeed, c.succeed) << reply.error;
+        if (c.succeed) {
+            EXPECT_EQ(reply.body.size(), c.bytes);
+            continue;
+        }
+        EXPECT_EQ(reply.code, -1);
+        EXPECT_TRUE(reply.body.empty());
+        EXPECT_NE(reply.error.find("the reply is larger than 65536 bytes"), std::string::npos) << reply.error;
+        EXPECT_EQ(reply.tag, "big");
+    }
 }
 
 TEST_F(HttpClientTest, RepliesArriveOncePerRequestInTheOrderSent) {
