@@ -67,3 +67,18 @@ bool ChatPayload::isTrue(const Json::Value& object, const char* name) {
     if (!v) return false;
     return (v->isBool() && v->asBool()) || (v->isString() && v->asString() == "true");
 }
+
+std::string ChatPayload::cut(const std::string& text, size_t maxChars, size_t maxBytes) {
+    size_t at = 0, chars = 0;
+    while (at < text.size() && chars < maxChars) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 1;
+        if (at + len > text.size()) len = 1;
+        for (size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) len = 1;
+        if (at + len > maxBytes) break;
+        at += len;
+        ++chars;
+    }
+    return text.substr(0, at);
+}

@@ -19,4 +19,10 @@ public:
     static int decimal(const std::string& text, int fallback);
     // A member that says yes: true or the text "true" (exactly).
     static bool isTrue(const Json::Value& object, const char* member);
+
+    // The chat server's own limits for one line and one name: nothing longer is ever a real one.
+    static constexpr size_t kLineMaxChars = 34, kLineMaxBytes = 136, kNameMaxBytes = 30;
+    // `text` cut (at a character boundary) to at most `maxChars` characters and `maxBytes` bytes,
+    // so a peer's huge text costs no layout; an invalid UTF-8 byte counts as one character.
+    static std::string cut(const std::string& text, size_t maxChars = kLineMaxChars, size_t maxBytes = kLineMaxBytes);
 };

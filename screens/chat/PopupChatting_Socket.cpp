@@ -149,7 +149,7 @@ void PopupChatting::onSetItemPushMessage() { emit("setItemPushMessage", "{\"item
 // ------------------------------------------------------------------------------------ events
 
 void PopupChatting::statusEvent(eng::SIOClient* client, const std::string& data) {
-    statusLine(client->getTag() + " received event testevent with data: " + data);
+    statusLine(client->getTag() + " received event testevent with data: " + ChatPayload::cut(data));
 }
 
 void PopupChatting::setUserLevel(eng::SIOClient* c, const std::string& d) { statusEvent(c, d); }
@@ -169,12 +169,14 @@ void PopupChatting::lineEvent(const std::string& data, LineKind kind) {
     if (!ChatPayload::parse(data, v) || !v.isObject()) return;
     const std::string userNum = ChatPayload::text(v, "user_num", "");
     const std::string level = ChatPayload::text(v, "level", "1");
-    const std::string name = ChatPayload::text(v, "user_name", "Guest");
-    const std::string saying = ChatPayload::text(v, "user_saying", "");
+    // Cut to the server's own limits before any layout: a peer may send megabytes.
+    const std::string name = ChatPayload::cut(ChatPayload::text(v, "user_name", "Guest"), ChatPayload::kNameMaxBytes,
+                                              ChatPayload::kNameMaxBytes);
+    const std::string saying = ChatPayload::cut(ChatPayload::text(v, "user_saying", ""));
     const int rank = ChatPayload::decimal(ChatPayload::text(v, "user_ranking", "9999"), 9999);
     if (!addLine(userNum, ChatPayload::decimal(level, 1), name, saying, rank)) return;
     if (kind == LineKind::Live && !isVisible())
-        chatToast(C_TEXT_FORMAT::format("%s %s : %s", {ChatPayload::text(v, "level", "Lv.00"), name, saying}));
+        chatToast(C_TEXT_FORMAT::format("%s %s : %s", {ChatPayload::cut(ChatPayload::text(v, "level", "Lv.00")), name, saying}));
 }
 
 void PopupChatting::mySaying(eng::SIOClient*, const std::string& data) { lineEvent(data, LineKind::Mine); }
@@ -189,7 +191,9 @@ void PopupChatting::chatMessageBuffer(eng::SIOClient*, const std::string& data) 
         const Json::Value& e = v[i];
         if (!e.isObject()) continue;
         addLine(ChatPayload::text(e, "user_num", ""), ChatPayload::integer(e, "user_level", 1),
-                ChatPayload::text(e, "user_name", "Guest"), ChatPayload::text(e, "user_message", ""),
+                ChatPayload::cut(ChatPayload::text(e, "user_name", "Guest"), ChatPayload::kNameMaxBytes,
+                                 ChatPayload::kNameMaxBytes),
+                ChatPayload::cut(ChatPayload::text(e, "user_message", "")),
                 ChatPayload::decimal(ChatPayload::text(e, "user_ranking", "9999"), 9999));
     }
 }
@@ -217,8 +221,10 @@ void PopupChatting::chatItemPushMessage(eng::SIOClient*, const std::string& data
     const std::string item = C_TEXT_FORMAT::format(
         "%d-%d아이템을 획득하였습니다.", {ChatPayload::integer(v, "item_type", 0), ChatPayload::integer(v, "item_num", 0)});
     (void)ChatPayload::text(v, "user_num", "");
-    chatToast(C_TEXT_FORMAT::format("%s %s : %s",
-                                    {ChatPayload::text(v, "level", ""), ChatPayload::text(v, "user_name", ""), item}));
+    chatToast(C_TEXT_FORMAT::format("%s %s : %s", {ChatPayload::cut(ChatPayload::text(v, "level", "")),
+                                                   ChatPayload::cut(ChatPayload::text(v, "user_name", ""),
+                                                                    ChatPayload::kNameMaxBytes, ChatPayload::kNameMaxBytes),
+                                                   item}));
 }
 
 // ------------------------------------------------------------------------------------ delegate
@@ -234,7 +240,7 @@ void PopupChatting::onClose(eng::SIOClient* client) {
 
 void PopupChatting::onError(eng::SIOClient* client, const std::string& data) {
     ClipboardHelper::setToastMessage(data, "Chatting Error");
-    statusLine((client ? client->getTag() : std::string()) + " received error with content: " + data);
+    statusLine((client ? client->getTag() : std::string()) + " received error with content: " + ChatPayload::cut(data));
     if (!m_pClient) startConnecting(1.0f, 2.0f);
 }
 
@@ -298,16 +304,16 @@ void PopupChatting::closedSocketAction(eng::SIOClient* client) {
 }
 
 void PopupChatting::testevent(eng::SIOClient* c, const std::string& d) {
-    statusLine(c->getTag() + " received event testevent with data: " + d);
+    statusLine(c->getTag() + " received event testevent with data: " + ChatPayload::cut(d));
 }
 void PopupChatting::echotest(eng::SIOClient* c, const std::string& d) {
-    statusLine(c->getTag() + " received event echotest with data: " + d);
+    statusLine(c->getTag() + " received event echotest with data: " + ChatPayload::cut(d));
 }
 void PopupChatting::message(eng::SIOClient* c, const std::string& d) {
-    statusLine(c->getTag() + " received message with content: " + d);
+    statusLine(c->getTag() + " received message with content: " + ChatPayload::cut(d));
 }
 void PopupChatting::json(eng::SIOClient* c, const std::string& d) {
-    statusLine(c->getTag() + " received json message with content: " + d);
+    statusLine(c->getTag() + " received json message with content: " + ChatPayload::cut(d));
 }
 void PopupChatting::connect(eng::SIOClient* c, const std::string&) { statusLine(c->getTag() + " connected!"); }
 void PopupChatting::disconnect(eng::SIOClient* c, const std::string&) {

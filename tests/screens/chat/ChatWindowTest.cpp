@@ -174,6 +174,52 @@ TEST(ChatPayloadReads, TypedReadsFallBackInsteadOfAborting) {
     EXPECT_EQ(ChatPayload::text(Json::Value("str"), "s", "fb"), "fb");
 }
 
+TEST(ChatPayloadReads, CutKeepsWholeCharactersWithinTheServersLineLimit) {
+    const std::string han = "\xed\x95\x9c";        // one three-byte character
+    const std::string face = "\xf0\x9f\x98\x80";   // one four-byte character
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string in, out;
+    } cases[] = {
+        {"short", "hello", "hello"},
+        {"34 characters stay", std::string(34, 'a'), std::string(34, 'a')},
+        {"35 lose the last", std::string(35, 'a'), std::string(34, 'a')},
+        {"ten megabytes", std::string(10 << 20, 'a'), std::string(34, 'a')},
+        {"three-byte characters", times(han, 40), times(han, 34)},
+        {"four-byte characters, 136 bytes", times(face, 40), times(face, 34)},
+        {"the byte limit never splits a character", "a" + times(face, 40), "a" + times(face, 33)},
+        {"a cut-off character at the end", "ab\xed\x95", "ab\xed\x95"},
+        {"stray continuation bytes count one each", std::string(40, '\x80'), std::string(34, '\x80')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChatPayload::cut(c.in), c.out) << c.name;
+    EXPECT_EQ(ChatPayload::cut(std::string(40, 'n'), ChatPayload::kNameMaxBytes, ChatPayload::kNameMaxBytes),
+              std::string(30, 'n'));
+}
+
+TEST_F(ChatWindow, HugeIncomingTextsAreCutToTheServersLimitsBeforeLayout) {
+    PopupChatting* w = readyWindow();
+    const std::string huge(10 << 20, 'w');
+    inject(w, "chatMessage", R"({"user_name":")" + huge + R"(","user_saying":")" + huge + R"("})");
+    inject(w, "chatMessageBuffer", R"([{"user_name":")" + huge + R"(","user_message":")" + huge + R"("}])");
+    ASSERT_EQ(w->getLines().size(), 2u);
+    for (C_Chatting_Slot* line : w->getLines()) {
+        EXPECT_EQ(line->getMessage(), std::string(34, 'w'));
+        EXPECT_EQ(line->getUserName(), std::string(30, 'w'));
+    }
+    EXPECT_LT(lastChatToast().size(), 100u);
+    w->onError(w->getClient(), huge);
+    const std::string status = w->getStatusLabel()->getString();
+    EXPECT_NE(status.find(" received error with content: " + std::string(34, 'w')), std::string::npos);
+    EXPECT_LT(status.size(), 120u);
+    inject(w, "channel", huge);
+    EXPECT_LT(w->getStatusLabel()->getString().size(), 120u);
+}
+
 TEST_F(ChatWindow, BlockedSendersAreDroppedLiveAndBuffered) {
     dm->addChattingBlockList("Pest", "777");
     PopupChatting* w = readyWindow();
