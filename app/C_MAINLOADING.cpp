@@ -261,7 +261,7 @@ void C_MAINLOADING::atlasDone(int step) {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kAtlasSteps[step].frames);
     if (step == kAtlasCount - 1)
         for (const char* image : kPlainImages) TextureCache::getInstance()->addImage(image);
-    if (step != 0) log("%s", TextureCache::getInstance()->getCachedTextureInfo().c_str());
+    if (step != 0) logDebug("%s", TextureCache::getInstance()->getCachedTextureInfo().c_str());
     ++m_nAtlasCount;
     const float percent = static_cast<float>(m_nAtlasCount) / kAtlasCount * 100.0f;
     if (step == 0) {

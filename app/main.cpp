@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/AppHarness.h"
+#include "app/DesktopControls.h"
 #include "app/LaunchHandler.h"
 #include "battle/units/BattleDump.h"
 #include "core/DataCommands.h"
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     installChatCommands();
     installStageCommands();
     installFightCommands();
+    DesktopControls::install();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <new>
 #include <sstream>
 
@@ -127,12 +128,18 @@ void C_SERVER_DATA_MANAGER::openLoading(eng::Node* layer) {
 bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& body, bool echo) {
     if (!response) return false;
     const std::string& tag = response->getTag();
-    if (!tag.empty()) eng::log("%s completed", tag.c_str());
-    eng::log("response code: %ld", response->getResponseCode());
+    if (!tag.empty()) eng::logDebug("%s completed", tag.c_str());
+    eng::logDebug("response code: %ld", response->getResponseCode());
     if (!response->isSucceed()) {
-        eng::log("response failed");
-        eng::log("error buffer: %s", response->getErrorBuffer().c_str());
+        eng::logDebug("response failed");
+        eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         m_bIsNetWork = false;
+        if (!m_bToldOffline) {
+            // The player learns it once, not from a name that reads "Default".
+            m_bToldOffline = true;
+            std::cerr << "thornwick: the game server cannot be reached (" << response->getErrorBuffer()
+                      << "); playing offline\n";
+        }
         return false;
     }
     m_bIsNetWork = true;
@@ -159,6 +166,8 @@ bool C_SERVER_DATA_MANAGER::clockPrologue(eng::HttpResponse* response, std::stri
 
 void C_SERVER_DATA_MANAGER::echoBody(const std::string& body) {
     // Standard error, not standard output: the headless command channel owns standard output.
+    // A dump for a developer: only at the debug level.
+    if (!eng::LogCapture::instance().debugEcho()) return;
     std::fputs("Http Test, dump data: ", stderr);
     std::fwrite(body.data(), 1, body.size(), stderr);
     std::fputs("\n", stderr);

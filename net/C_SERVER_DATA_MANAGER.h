@@ -444,6 +444,7 @@ private:
     std::string m_strBaseAddress;
     std::array<Json::Value, SLOT_COUNT> m_slots;
     bool m_bIsNetWork = false;
+    bool m_bToldOffline = false;  // the first failed exchange said on stderr that play goes on offline
     bool m_bIsName = false;
     bool m_bIsGift = false;
     float m_fWinWidth = 0, m_fWinHeight = 0;

@@ -139,7 +139,7 @@ bool C_SERVER_GUILD_MANAGER::prologue(eng::HttpResponse* response, std::string& 
     // The dump and the body line both go through the redacting log: guild replies carry member
     // keys, and the headless command channel owns standard output.
     const std::string shown = C_FORM_BODY::redactReply(body);
-    eng::log("Http Test, dump data: %s", shown.c_str());
+    eng::logDebug("Http Test, dump data: %s", shown.c_str());
     eng::log("%s", shown.c_str());
     return true;
 }

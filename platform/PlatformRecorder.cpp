@@ -12,7 +12,7 @@ PlatformRecorder& PlatformRecorder::instance() {
 void PlatformRecorder::record(const std::string& service, const std::string& call, const std::string& detail) {
     calls_.push_back({service, call, detail});
     if (calls_.size() > 5000) calls_.erase(calls_.begin(), calls_.begin() + 1000);
-    eng::log("platform: %s.%s %s", service.c_str(), call.c_str(), detail.c_str());
+    eng::logDebug("platform: %s.%s %s", service.c_str(), call.c_str(), detail.c_str());
 }
 
 std::vector<PlatformCall> PlatformRecorder::callsOf(const std::string& service, const std::string& call) const {

@@ -30,9 +30,17 @@ if [ "${THORNWICK_NO_SERVER:-0}" = 1 ]; then
 fi
 
 data_dir=${THORNWICK_SERVER_DATA:-"$data_home/thornwick/server"}
-mkdir -p "$data_dir"
+# The folders hold one player's progress: made 0700 like the game makes its own, every level.
+# One that cannot be made is the game's own start-up refusal, said the game's way.
+if ! made=$( (umask 077 && mkdir -p "$data_dir") 2>&1 ); then
+  echo "thornwick: the save folder cannot be used: cannot create $data_dir: ${made##*: }" >&2
+  exit 2
+fi
 chmod 700 "$data_dir"
 server_log="$data_dir/server.log"
+# The server writes into a log of this start's own until it holds its folder's lock: a start
+# refused by a running server must not empty that server's log (a refused start's log stays).
+start_log="$data_dir/server.log.start-$$"
 server_pid=""
 chat_pid=""
 game_pid=""
@@ -60,7 +68,8 @@ trap stop_server EXIT
 trap 'forward INT' INT
 trap 'forward TERM' TERM
 
-"$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" >"$server_log" 2>&1 &
+: >"$start_log"
+"$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" >"$start_log" 2>&1 &
 server_pid=$!
 
 # Both servers print "listening 127.0.0.1:<port>" once they are bound.
@@ -90,7 +99,9 @@ not_started() {
   [ "$code" = 2 ] && exit 2
   exit 1
 }
-port=$(wait_port "$server_pid" "$server_log" "game server") || not_started "$server_pid"
+port=$(wait_port "$server_pid" "$start_log" "game server") || not_started "$server_pid"
+# Listening means it holds the lock: its log takes the usual name (it writes on into the same file).
+mv -f "$start_log" "$server_log"
 echo "run: game server on 127.0.0.1:$port (data in $data_dir)" >&2
 
 # One member of the server's settings file (written by the server on its first start).
@@ -106,6 +117,8 @@ export THORNWICK_SETTING_GUILD_SERVER_TEST_URL="http://127.0.0.1:$port/guild/"
 
 # The chat token goes to the chat server alone; the game never needs it.
 chat_log="$data_dir/chat.log"
+# Made here, before the chat server's start opens it, so the first look for its port finds it.
+: >"$chat_log"
 THORNWICK_SETTING_CHAT_VERIFY_TOKEN="$(setting chat_verify_token)" node "$root/server/chat/chat-server.js" --port 0 \
   --verify-url "http://127.0.0.1:$port/internal/chat_identity" >"$chat_log" 2>&1 &
 chat_pid=$!

@@ -70,7 +70,7 @@ CacheEntry& cacheEntry(State& s, const std::string& file) {
     e.path = FileUtils::getInstance()->fullPathForFilename(file);
     if (e.path.empty()) {
         MissingAssets::instance().add("sound", file);
-        log("audio: missing sound %s, playing silence", file.c_str());
+        logDebug("audio: missing sound %s, playing silence", file.c_str());
     } else {
         double len = audioFileLength(FileUtils::getInstance()->getDataFromFile(e.path));
         if (len > 0) e.length = len;

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace eng {
@@ -38,6 +39,18 @@ void log(const char* fmt, ...) {
     va_end(args);
 }
 
+void logDebug(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    LogCapture::instance().append(stringFormatV(fmt, args), true);
+    va_end(args);
+}
+
+LogCapture::LogCapture() {
+    const char* level = std::getenv("THORNWICK_LOG");
+    debugEcho_ = level && std::string(level) == "debug";
+}
+
 LogCapture& LogCapture::instance() {
     static LogCapture capture;
     return capture;
@@ -50,9 +63,9 @@ bool LogCapture::contains(const std::string& needle) const {
     return false;
 }
 
-void LogCapture::append(std::string line) {
+void LogCapture::append(std::string line, bool debug) {
     std::lock_guard<std::mutex> lock(gLogMutex);
-    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+    if (echo_ && (!debug || debugEcho_)) std::fprintf(stderr, "%s\n", line.c_str());
     lines_.push_back(std::move(line));
     if (lines_.size() > limit_) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(lines_.size() - limit_));
 }

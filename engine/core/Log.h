@@ -9,6 +9,9 @@ namespace eng {
 
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void logv(const char* fmt, va_list args);
+// Detail for a developer (dumps, digests, each asset the data set lacks): captured like every
+// line, echoed only at the debug level (THORNWICK_LOG=debug in the environment).
+void logDebug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // printf-style formatting into a string of any length.
 std::string stringFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -23,13 +26,18 @@ public:
     // Echo to stderr (on by default; the harness and tests may turn it off).
     void setEcho(bool on) { echo_ = on; }
     bool echo() const { return echo_; }
+    // Whether debug lines are echoed too (off unless THORNWICK_LOG=debug).
+    void setDebugEcho(bool on) { debugEcho_ = on; }
+    bool debugEcho() const { return debugEcho_; }
     // Keeps at most this many lines (oldest dropped first).
     void setLimit(size_t n) { limit_ = n; }
-    void append(std::string line);
+    void append(std::string line, bool debug = false);
 
 private:
+    LogCapture();
     std::vector<std::string> lines_;
     bool echo_ = true;
+    bool debugEcho_ = false;
     size_t limit_ = 20000;
 };
 

@@ -123,6 +123,30 @@ void CommandChannel::run(std::istream& in, std::ostream& out) {
         if (!feed(line, out)) return;
 }
 
+bool CommandChannel::runAvailable(int fd, std::string& pending, std::ostream& out) {
+    if (quit_ || Director::getInstance()->isEnded() || ExitSignals::requested()) return false;
+    char buf[4096];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, 0);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR))) return true;
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A last line without a newline still counts.
+            if (!pending.empty()) feed(pending, out);
+            pending.clear();
+            return false;
+        }
+        pending.append(buf, static_cast<size_t>(n));
+        size_t start = 0;
+        for (size_t nl; (nl = pending.find('\n', start)) != std::string::npos; start = nl + 1)
+            if (!feed(pending.substr(start, nl - start), out)) return false;
+        pending.erase(0, start);
+    }
+}
+
 void CommandChannel::runFd(int fd, std::ostream& out) {
     if (quit_ || Director::getInstance()->isEnded() || ExitSignals::requested()) return;
     std::string pending;

@@ -31,6 +31,9 @@ public:
     void run(std::istream& in, std::ostream& out);
     // The same from a file descriptor (stdin): a signal ends the wait for the next line at once.
     void runFd(int fd, std::ostream& out);
+    // Runs the whole lines that `fd` holds now without waiting for more (`pending` keeps a part
+    // line between calls): the window loop's way. False once the input ended or a command quit.
+    bool runAvailable(int fd, std::string& pending, std::ostream& out);
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 

@@ -1,11 +1,14 @@
 #include "engine/harness/Harness.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -15,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/files/WritableFolder.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/DemoScene.h"
@@ -42,7 +46,8 @@ bool Harness::parseArgs(int argc, char** argv, std::string& error) {
         std::string a = argv[i];
         const char* v = nullptr;
         long long n = 0;
-        if (a == "--headless") options_.headless = true;
+        if (a == "--help" || a == "-h") options_.help = true;
+        else if (a == "--headless") options_.headless = true;
         else if (a == "--fake-network") options_.fakeNetwork = true;
         else if (a == "--gallery") options_.gallery = true;
         else if (a == "--demo") options_.demo = true;
@@ -138,6 +143,17 @@ void Harness::step(int frames) {
             for (const auto& barrier : barriers_) barrier();
         Director::getInstance()->step(1.0f / 60.0f);
     }
+}
+
+void Harness::describeRunWithoutCommands(int frames) {
+    std::cerr << "thornwick: headless without --commands: the title runs for " << frames << " frames (" << frames / 60
+              << " s of game time), then the game exits; drive it with --commands FILE or --commands - (one command "
+                 "a line; the command help lists them)\n";
+}
+
+bool Harness::pollWindowCommands() {
+    if (windowCommands_ < 0) return true;
+    return CommandChannel::instance().runAvailable(windowCommands_, windowPending_, std::cout);
 }
 
 void Harness::advance(double seconds) { step(static_cast<int>(std::lround(seconds * 60.0))); }
@@ -287,17 +303,58 @@ void Harness::registerCoreCommands() {
     });
 }
 
+namespace {
+const char kUsage[] =
+    "usage: thornwick [--headless] [--resources DIR] [--writable DIR] [--frame WxH] [--language CODE]\n"
+    "                 [--seed N] [--clock EPOCH] [--commands FILE|-] [--frames N]\n"
+    "                 [--shots-every K --shots DIR] [--fake-network] [--gallery] [--demo] [--help]\n";
+const char kOptions[] =
+    "  --headless           no window (also the case without a display)\n"
+    "  --resources DIR      the data set (default ./data)\n"
+    "  --writable DIR       the save folder (default ${XDG_DATA_HOME:-~/.local/share}/thornwick;\n"
+    "                       headless, a fresh temporary folder)\n"
+    "  --frame WxH          frame size in pixels (default 1024x576)\n"
+    "  --language CODE      device language (default en)\n"
+    "  --seed N             lock the random seed\n"
+    "  --clock EPOCH        pin the wall clock to a unix time\n"
+    "  --commands FILE|-    read one command a line from FILE or stdin; each gets one JSON line on stdout\n"
+    "                       (the command help lists them)\n"
+    "  --frames N           without commands: run N frames, then exit (default 600)\n"
+    "  --shots-every K --shots DIR   without commands: a screenshot every K frames into DIR\n"
+    "  --fake-network       answer HTTP from a script instead of the network\n"
+    "  --gallery            the engine's gallery of visuals instead of the game\n"
+    "  --demo               the engine's demo scene instead of the game\n"
+    "  --help               this text\n"
+    "Exit codes: 0 a normal end, 1 the save could not be written at exit, 2 a refusal to start.\n";
+// Each missing asset is a debug line; the run ends with their count, so the data set's gaps are
+// seen without a line each.
+void reportMissingAssets() {
+    const std::vector<std::string> missing = MissingAssets::instance().list();
+    if (missing.empty()) return;
+    std::map<std::string, int> byKind;
+    for (const std::string& e : missing) ++byKind[e.substr(0, e.find(':'))];
+    std::string kinds;
+    for (const auto& [kind, n] : byKind) kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + kind;
+    std::cerr << "thornwick: " << missing.size() << " assets missing from the data set (" << kinds
+              << "), stood in by placeholders or silence; the missing_assets command lists them\n";
+}
+}  // namespace
+
 int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application>()> makeApp) {
+    // Past a file-size limit a write must fail with its error (and the old save stay whole), not
+    // kill the game in the middle of it.
+    ::signal(SIGXFSZ, SIG_IGN);
     Harness& h = Harness::instance();
     std::string error;
     if (!h.parseArgs(argc, argv, error)) {
-        std::cerr << "thornwick: " << error << "\n"
-                  << "usage: thornwick [--headless] [--resources DIR] [--writable DIR] [--frame WxH] [--language CODE]\n"
-                  << "                 [--seed N] [--clock EPOCH] [--commands FILE|-] [--frames N]\n"
-                  << "                 [--shots-every K --shots DIR] [--fake-network] [--gallery] [--demo]\n";
+        std::cerr << "thornwick: " << error << "\n" << kUsage;
         return 2;
     }
     auto& opts = h.options();
+    if (opts.help) {
+        std::cout << kUsage << kOptions;
+        return 0;
+    }
     std::ifstream commandFile;
     if (!opts.commands.empty() && opts.commands != "-") {
         commandFile.open(opts.commands);
@@ -331,7 +388,14 @@ int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application
 
     int code = 0;
     if (!opts.headless && h.hasWindowLoop()) {
+        // Commands work in the window too: read between frames, their replies on stdout.
+        int commandFd = -1;
+        if (opts.commands == "-") commandFd = 0;
+        else if (!opts.commands.empty()) commandFd = ::open(opts.commands.c_str(), O_RDONLY | O_CLOEXEC);
+        h.setWindowCommands(commandFd);
         code = h.runWindowLoop();
+        h.setWindowCommands(-1);
+        if (commandFd > 0) ::close(commandFd);
     } else {
         if (!opts.headless) log("thornwick: no window support in this build; running headless");
         auto& ch = CommandChannel::instance();
@@ -341,6 +405,7 @@ int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application
             ch.run(commandFile, std::cout);
         } else {
             int frames = opts.frames >= 0 ? opts.frames : 600;
+            Harness::describeRunWithoutCommands(frames);
             for (int i = 1; i <= frames && !Director::getInstance()->isEnded() && !ExitSignals::requested(); ++i) {
                 h.step(1);
                 if (opts.shotsEvery > 0 && !opts.shotsDir.empty() && i % opts.shotsEvery == 0) {
@@ -356,6 +421,7 @@ int harnessMain(int argc, char** argv, std::function<std::unique_ptr<Application
     }
     // Whatever ended the run, the app writes what it holds; a failure there is the run's failure.
     if (app && !app->applicationWillTerminate() && code == 0) code = 1;
+    reportMissingAssets();
     if (!opts.commands.empty()) {
         Json::Value bye;
         bye["exit"] = code;

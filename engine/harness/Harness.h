@@ -31,6 +31,7 @@ struct HarnessOptions {
     bool fakeNetwork = false;
     bool gallery = false;        // start in the engine's gallery scene instead of the game
     bool demo = false;           // start in the engine's demo scene instead of the game
+    bool help = false;           // print the usage and exit 0
 };
 
 class Harness {
@@ -66,6 +67,13 @@ public:
     void setWindowLoop(WindowLoopFn fn) { windowLoop_ = std::move(fn); }
     bool hasWindowLoop() const { return static_cast<bool>(windowLoop_); }
     int runWindowLoop() { return windowLoop_(); }
+    // The command input of a window run (--commands), read between frames; -1 for none.
+    void setWindowCommands(int fd) { windowCommands_ = fd; }
+    // Runs the commands that arrived; false once their input ended or one quit (the window closes).
+    bool pollWindowCommands();
+    int windowCommands() const { return windowCommands_; }
+    // Says on stderr, in one line, what a headless run without commands does and how to drive it.
+    static void describeRunWithoutCommands(int frames);
     // The engine gallery (a developer scene) that --gallery starts in.
     using SceneFn = std::function<Scene*()>;
     void setGalleryScene(SceneFn fn) { gallery_ = std::move(fn); }
@@ -83,6 +91,8 @@ private:
     HarnessOptions options_;
     ScreenshotFn screenshot_;
     WindowLoopFn windowLoop_;
+    int windowCommands_ = -1;
+    std::string windowPending_;
     SceneFn gallery_;
     std::vector<std::function<void()>> barriers_;
     FolderLock lock_;

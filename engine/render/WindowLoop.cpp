@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cmath>
+#include <iostream>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/harness/CommandChannel.h"
 #include "engine/harness/ExitSignals.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/KeyboardControls.h"
 #include "engine/render/WindowInput.h"
 
 namespace eng {
@@ -25,6 +29,12 @@ Vec2 toDesign(int x, int y, SDL_Window* window) {
     Size fs = v.getFrameSize();
     float kx = ww > 0 ? fs.width / ww : 1, ky = wh > 0 ? fs.height / wh : 1;
     return v.frameToDesign({x * kx, y * ky});
+}
+
+std::string keyName(SDL_Keycode sym) {
+    std::string name = SDL_GetKeyName(sym);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
 void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
@@ -47,6 +57,14 @@ void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE && in.key) in.key(6);
             else if (e.key.keysym.sym == SDLK_BACKSPACE && in.key) in.key(7);
+            else KeyboardControls::instance().key(keyName(e.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP:
+            KeyboardControls::instance().key(keyName(e.key.keysym.sym), false);
+            break;
+        case SDL_WINDOWEVENT:
+            // No key-up comes once the keyboard is elsewhere: let go of what the keys hold.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) KeyboardControls::instance().releaseAll();
             break;
         case SDL_TEXTINPUT:
             if (in.text) in.text(e.text.text);
@@ -59,7 +77,13 @@ int runWithoutWindow() {
     Harness& h = Harness::instance();
     // From here on this is a headless run: frames wait for background loads as headless ones do.
     h.options().headless = true;
+    if (h.windowCommands() >= 0) {
+        // The commands meant for the window drive the headless run instead.
+        CommandChannel::instance().runFd(h.windowCommands(), std::cout);
+        return Director::getInstance()->exitCode();
+    }
     int frames = h.options().frames >= 0 ? h.options().frames : 600;
+    Harness::describeRunWithoutCommands(frames);
     h.step(frames);
     return Director::getInstance()->exitCode();
 }
@@ -99,6 +123,7 @@ int WindowLoop::run() {
             if (e.type == SDL_QUIT) quit = true;
             else forward(e, window, mouseDown);
         }
+        if (!h.pollWindowCommands()) quit = true;
         uint64_t now = SDL_GetPerformanceCounter();
         pending += (now - last) / freq;
         last = now;

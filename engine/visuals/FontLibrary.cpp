@@ -78,7 +78,7 @@ FontLibrary::Face FontLibrary::resolve(const std::string& name, bool bold) {
             }
         if (face.path.empty()) Placeholder::noteMissing("font", name);
         else if (isFile && logged_.insert(name).second)
-            log("font: \"%s\" is not shipped; using %s", name.c_str(), face.path.c_str());
+            logDebug("font: \"%s\" is not shipped; using %s", name.c_str(), face.path.c_str());
     }
     resolved_[key] = face;
     return face;

@@ -107,9 +107,9 @@ bool Placeholder::noteMissing(const std::string& kind, const std::string& name, 
         if (e == entry) return false;
     MissingAssets::instance().add(kind, name);
     if (size.width > 0 || size.height > 0)
-        log("missing asset: %s \"%s\" (placeholder %g x %g)", kind.c_str(), name.c_str(), size.width, size.height);
+        logDebug("missing asset: %s \"%s\" (placeholder %g x %g)", kind.c_str(), name.c_str(), size.width, size.height);
     else
-        log("missing asset: %s \"%s\"", kind.c_str(), name.c_str());
+        logDebug("missing asset: %s \"%s\"", kind.c_str(), name.c_str());
     return true;
 }
 

@@ -197,6 +197,43 @@ TEST(PlayerShell, ASecondServerOnTheSameDataFolderRefusesAndTheFirstServesOn) {
     first.stop();
 }
 
+TEST(PlayerShell, WithoutAServerTheGameSaysOnceThatItPlaysOffline) {
+    TempDir scratch;
+    std::ofstream(scratch.file("script.txt")) << "advance 8\nquit\n";
+    // Port 1 on loopback: nothing listens, every exchange fails at once.
+    const auto run = testing_support::runShell(
+        "THORNWICK_SETTING_GAME_SERVER_TEST_URL=http://127.0.0.1:1/thornwick/ "
+        "THORNWICK_SETTING_GUILD_SERVER_TEST_URL=http://127.0.0.1:1/guild/ " +
+        testing_support::gameExecutable() + " --headless --writable " + scratch.file("save") + " --commands - < " +
+        scratch.file("script.txt") + " 2>" + scratch.file("stderr.txt"));
+    const std::string err = slurp(scratch.file("stderr.txt"));
+    EXPECT_EQ(exitCode(run.status), 0) << err;
+    size_t told = 0;
+    for (size_t at = err.find("playing offline"); at != std::string::npos; at = err.find("playing offline", at + 1)) ++told;
+    EXPECT_EQ(told, 1u) << err;
+    EXPECT_NE(err.find("thornwick: the game server cannot be reached ("), std::string::npos) << err;
+}
+
+TEST(PlayerShell, HelpPrintsTheUsageOnStdoutAndExitsZero) {
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        TempDir scratch;
+        const auto run = testing_support::runShell("cd " + scratch.path() + " && " + testing_support::gameExecutable() + " " +
+                                                   flag + " --writable " + scratch.file("save") + " 2>&1");
+        EXPECT_EQ(exitCode(run.status), 0) << run.out;
+        EXPECT_EQ(run.out.rfind("usage: thornwick ", 0), 0u) << run.out;
+        for (const char* option : {"--headless", "--resources DIR", "--writable DIR", "--frame WxH", "--language CODE",
+                                   "--seed N", "--clock EPOCH", "--commands FILE|-", "--frames N", "--shots-every K",
+                                   "--shots DIR", "--fake-network", "--gallery", "--demo", "--help"})
+            EXPECT_NE(run.out.find(option), std::string::npos) << option;
+        EXPECT_EQ(run.out.find("unknown option"), std::string::npos);
+        EXPECT_FALSE(fs::exists(scratch.file("save"))) << "help starts nothing";
+    }
+    const auto bad = testing_support::runShell(testing_support::gameExecutable() + " --no-such-option 2>&1 >/dev/null");
+    EXPECT_EQ(exitCode(bad.status), 2);
+    EXPECT_NE(bad.out.find("thornwick: unknown option --no-such-option\nusage: thornwick "), std::string::npos) << bad.out;
+}
+
 TEST(PlayerShell, StartUpRefusalsExitTwoBeforeWritingAnything) {
     TempDir scratch;
     const std::string data = testing_support::sourceDir() + "/data";
@@ -238,16 +275,88 @@ TEST(PlayerShell, StartUpRefusalsExitTwoBeforeWritingAnything) {
     EXPECT_FALSE(fs::exists(scratch.file("s1"))) << "a refused start makes no save folder";
 }
 
-TEST(PlayerShell, AReadOnlySaveFolderIsRefusedAtStart) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    TempDir scratch;
-    const std::string save = scratch.file("ro");
-    fs::create_directories(save);
-    chmod(save.c_str(), 0500);
-    GameRun r = runGame(scratch, "--writable " + save, "quit\n");
-    chmod(save.c_str(), 0700);
-    EXPECT_EQ(exitCode(r.status), 2);
-    EXPECT_NE(r.err.find("cannot write in " + save), std::string::npos) << r.err;
+// Root reads and writes every file whatever its mode: the player's mistakes are made as nobody.
+std::string asPlayer(const TempDir& scratch, const std::string& save) {
+    if (geteuid() != 0) return "";
+    chmod(scratch.path().c_str(), 0755);
+    for (const auto& e : fs::recursive_directory_iterator(save)) lchown(e.path().c_str(), 65534, 65534);
+    lchown(save.c_str(), 65534, 65534);
+    return "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+}
+
+TEST(PlayerShell, ASaveFolderThePlayerCannotUseIsRefusedAtStart) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::string& save);  // after the folder went to the player
+        const char* message;
+    } cases[] = {
+        {"a read-only folder", [](const std::string& save) { chmod(save.c_str(), 0500); }, "cannot write in "},
+        {"a save file the player cannot read",
+         [](const std::string& save) {
+             lchown((save + "/user_data.json").c_str(), 0, 0);
+             chmod((save + "/user_data.json").c_str(), geteuid() == 0 ? 0600 : 0);
+         },
+         "cannot read "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir scratch;
+        const std::string save = scratch.file("save");
+        firstRun(scratch, save);
+        const std::string before = slurp(save + "/user_data.json");
+        const std::string player = asPlayer(scratch, save);
+        c.spoil(save);
+        std::ofstream(scratch.file("script.txt")) << "progress add gold 5\nquit\n";
+        const auto run = testing_support::runShell(player + testing_support::gameExecutable() +
+                                                   " --headless --fake-network --writable " + save + " --commands - < " +
+                                                   scratch.file("script.txt") + " 2>" + scratch.file("stderr.txt"));
+        const std::string err = slurp(scratch.file("stderr.txt"));
+        chmod(save.c_str(), 0700);
+        chmod((save + "/user_data.json").c_str(), 0600);
+        EXPECT_EQ(exitCode(run.status), 2) << err;
+        EXPECT_NE(err.find(std::string("the save folder cannot be used: ") + c.message + save), std::string::npos) << err;
+        EXPECT_EQ(slurp(save + "/user_data.json"), before) << "nothing set aside or rolled back";
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(save)) names.push_back(e.path().filename());
+        for (const auto& n : names) EXPECT_EQ(n.find(".damaged-"), std::string::npos) << n;
+    }
+}
+
+TEST(PlayerShell, AFileSizeLimitFailsTheWriteInsteadOfKillingTheGame) {
+    struct Case {
+        const char* name;
+        int blocks;  // the shell's file-size limit, in 512-byte blocks
+        int code;
+        const char* message;
+    } cases[] = {
+        // The start-up probe itself cannot be written: a refusal, and no probe left behind.
+        {"no file may grow", 0, 2, "cannot write in "},
+        // The probe and the small files fit; the save does not: the exit reports it.
+        {"the save outgrows the limit", 2, 1, "the save could not be written to "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir scratch;
+        const std::string save = scratch.file("save");
+        firstRun(scratch, save);
+        const std::string before = slurp(save + "/user_data.json");
+        ASSERT_GT(before.size(), 2048u);
+        std::ofstream(scratch.file("script.txt")) << "progress add gold 5000\nquit\n";
+        // Standard error on the pipe: the limit would cut a file holding it.
+        const auto run = testing_support::runShell("ulimit -f " + std::to_string(c.blocks) + "; exec " +
+                                                   testing_support::gameExecutable() + " --headless --fake-network --writable " +
+                                                   save + " --commands - < " + scratch.file("script.txt") + " 2>&1 >/dev/null");
+        const std::string& err = run.out;
+        ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
+        EXPECT_EQ(WEXITSTATUS(run.status), c.code) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(slurp(save + "/user_data.json"), before) << "the old save stays whole";
+        for (const auto& e : fs::directory_iterator(save)) {
+            const std::string name = e.path().filename();
+            EXPECT_EQ(name.find(".write-test-"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        }
+    }
 }
 
 TEST(PlayerShell, ASaveThatCannotBeWrittenDuringPlayIsShownOnceAndFailsTheExit) {

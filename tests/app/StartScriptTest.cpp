@@ -9,6 +9,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -17,6 +20,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing_support::ChildProcess;
 using testing_support::TempDir;
 
@@ -74,6 +78,79 @@ TEST(StartScript, ASignalToTheScriptReachesTheGameAndTheServer) {
             close(fd);
         }
     }
+}
+
+std::string playScript() { return "/bin/bash " + testing_support::sourceDir() + "/scripts/play.sh " + testing_support::binaryDir(); }
+
+int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000;
+}
+
+TEST(StartScript, TheScriptMakesTheGamesModesAndFindsTheChatLog) {
+    TempDir scratch;
+    const auto run = testing_support::runShell("printf 'advance 4\\nquit\\n' | " + environment(scratch) + playScript() +
+                                               " --fake-network --commands - 2>" + scratch.file("stderr.txt"));
+    const std::string err = slurp(scratch.file("stderr.txt"));
+    ASSERT_EQ(exitCode(run.status), 0) << err;
+    const std::string save = scratch.path() + "/thornwick";
+    EXPECT_EQ(modeOf(save), 0700u);
+    EXPECT_EQ(modeOf(save + "/server"), 0700u);
+    EXPECT_EQ(modeOf(save + "/user_data.json"), 0600u);
+    EXPECT_EQ(err.find("sed:"), std::string::npos) << err;
+    EXPECT_NE(slurp(save + "/server/server.log").find("listening 127.0.0.1:"), std::string::npos);
+}
+
+TEST(StartScript, ASecondStartRefusedByTheRunningServerLeavesItsLogWhole) {
+    TempDir scratch;
+    ChildProcess first;
+    first.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
+    ASSERT_TRUE(first.spawn("/bin/bash",
+                            {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                             "--fake-network", "--commands", "-"},
+                            true));
+    ASSERT_TRUE(first.writeLine("step 1"));
+    ASSERT_NE(first.readLine(std::chrono::seconds(60)).find("\"ok\":true"), std::string::npos);
+    const std::string log = scratch.path() + "/thornwick/server/server.log";
+    const std::string before = slurp(log);
+    ASSERT_NE(before.find("listening 127.0.0.1:"), std::string::npos) << before;
+
+    const auto second = testing_support::runShell("printf 'quit\\n' | " + environment(scratch) + playScript() +
+                                                  " --fake-network --commands - 2>&1");
+    EXPECT_EQ(exitCode(second.status), 2) << second.out;
+    EXPECT_NE(second.out.find("already running on the data folder"), std::string::npos) << second.out;
+    EXPECT_EQ(slurp(log).substr(0, before.size()), before) << "the running server's log is untouched";
+
+    ASSERT_TRUE(first.writeLine("step 1"));
+    EXPECT_NE(first.readLine().find("\"ok\":true"), std::string::npos) << "the first start plays on";
+    ASSERT_TRUE(first.writeLine("quit"));
+    EXPECT_EQ(exitCode(first.waitExit(std::chrono::seconds(60))), 0);
+}
+
+TEST(StartScript, AReadOnlyDataFolderIsTheGamesRefusal) {
+    TempDir scratch;
+    const std::string home = scratch.file("home");
+    fs::create_directories(home);
+    // Root writes into read-only folders: the player is nobody then.
+    std::string player;
+    if (geteuid() == 0) {
+        chmod(scratch.path().c_str(), 0755);
+        ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+        player = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    chmod(home.c_str(), 0500);
+    const auto run = testing_support::runShell("printf 'quit\\n' | env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + home +
+                                               " " + player + playScript() + " --fake-network --commands - 2>&1");
+    chmod(home.c_str(), 0700);
+    EXPECT_EQ(exitCode(run.status), 2) << run.out;
+    EXPECT_NE(run.out.find("thornwick: the save folder cannot be used: cannot create " + home + "/thornwick/server: "
+                           "Permission denied"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("mkdir:"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::is_empty(home));
 }
 
 }  // namespace
