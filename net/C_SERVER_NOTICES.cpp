@@ -71,24 +71,24 @@ bool C_SERVER_NOTICES::isSignedIn() { return platform::PlayServices::instance().
 void C_SERVER_NOTICES::writeCloudKey(const std::string& tenBytes) {
     platform::PlayServices::instance().saveGameData("RecoverKey", tenBytes);
     // The code itself never goes into the list: it is a credential.
-    record({"cloud_key"});
+    record({"cloud_key", 0, {}});
 }
 
 void C_SERVER_NOTICES::restart() {
     eng::log("server notice: restart at the title scene");
-    record({"restart"});
+    record({"restart", 0, {}});
     auto* director = eng::Director::getInstance();
     if (director->getRunningScene()) director->replaceSceneWithFade(C_MAINLOADING::scene(), 1.2f);
 }
 
 void C_SERVER_NOTICES::runIntro() {
     eng::log("server notice: intro scene");
-    record({"intro"});
+    record({"intro", 0, {}});
     auto* director = eng::Director::getInstance();
     if (director->getRunningScene()) director->replaceSceneWithFade(Intro_Scene::scene(), 0.2f);
 }
 
 void C_SERVER_NOTICES::endApplication() {
     eng::log("server notice: end the application");
-    record({"end"});
+    record({"end", 0, {}});
 }

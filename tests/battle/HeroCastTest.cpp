@@ -105,7 +105,9 @@ TEST_F(HeroCast, PlacementFollowsTheFacing) {
         EXPECT_EQ(s->getFacing(), right ? 1 : 0);
         EXPECT_NEAR(s->getSprite()->getPositionX(), 400 + (right ? c.ahead : -c.ahead), 0.01)
             << (c.archer ? "archer " : "warrior ") << c.type;
-        if (c.type != 9) EXPECT_NEAR(s->getSprite()->getPositionY(), c.y, 0.01) << c.type;
+        if (c.type != 9) {
+            EXPECT_NEAR(s->getSprite()->getPositionY(), c.y, 0.01) << c.type;
+        }
         h->m_fStateTimer = -1;
         frame();
     };

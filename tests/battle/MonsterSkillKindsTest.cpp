@@ -48,9 +48,13 @@ TEST_F(MonsterSkillKinds, BossStrikesSplitTheirDamageOverTheirHits) {
         EXPECT_GT(shakeLayer->getNumberOfRunningActions(), 0u) << c.id;
         advance(c.spanSeconds + 0.05);
         EXPECT_EQ(s->getStrikeCount(), c.strikes) << c.id << "/" << c.hitType;
-        if (c.strikes > 0) EXPECT_NEAR(s->getAtk(), c.each, 1e-4) << c.id << "/" << c.hitType;
+        if (c.strikes > 0) {
+            EXPECT_NEAR(s->getAtk(), c.each, 1e-4) << c.id << "/" << c.hitType;
+        }
         const bool moves = (c.id == 36 && c.hitType == 2) || (c.id == 24 && c.hitType == 1);
-        if (!moves) EXPECT_NEAR(hero->damage, c.strikes * c.each, 1e-3) << c.id << "/" << c.hitType;
+        if (!moves) {
+            EXPECT_NEAR(hero->damage, c.strikes * c.each, 1e-3) << c.id << "/" << c.hitType;
+        }
         monSkills->deleteAll();
         units->deleteAll();
     }

@@ -125,7 +125,9 @@ TEST_F(StageProjectile, EachHazardStrikesItsWayAndEnds) {
         } else {
             EXPECT_EQ(h->hits, c.blows) << c.what;
         }
-        if (c.blows) EXPECT_EQ(h->lastKind, 7) << c.what;
+        if (c.blows) {
+            EXPECT_EQ(h->lastKind, 7) << c.what;
+        }
         EXPECT_EQ(!listed(b), c.gone) << c.what;
         EXPECT_FLOAT_EQ(h->stunned, c.stun) << c.what;
         bullets->deleteAll();

@@ -125,9 +125,13 @@ TEST_F(GachaTest, GroupDrawLevelsFloorsAndTop) {
         if (part == 0) variant = r[next++] % 4;
         else if (part == 1 || part == 2 || part == 4) variant = r[next++] % 3;
         EXPECT_EQ(it->nNum, level + 25 * variant) << c.levelArg;
-        if (c.top)
-            for (int pos = 1; pos <= 4; ++pos)
-                if (it->optionType(pos) != 0) EXPECT_DOUBLE_EQ(it->optionValue(pos), it->optionType(pos) + 3.0);
+        if (c.top) {
+            for (int pos = 1; pos <= 4; ++pos) {
+                if (it->optionType(pos) != 0) {
+                    EXPECT_DOUBLE_EQ(it->optionValue(pos), static_cast<int>(it->optionType(pos)) + 3.0);
+                }
+            }
+        }
     }
     EXPECT_EQ(store::getQuest_Story_Value(11), 0);
 }
@@ -140,7 +144,7 @@ TEST_F(GachaTest, CraftUsesTheLevelRowAndCountsTheDailyQuestOnce) {
     for (int pos = 1; pos <= 4; ++pos) EXPECT_EQ(a->optionType(pos), kinds[pos - 1]);
     EXPECT_EQ(a->nBasicType_3, 3);
     C_ITEM* top = im->createCraftItem(0, ITEM::RING, 5, 7);
-    for (int pos = 1; pos <= 4; ++pos) EXPECT_DOUBLE_EQ(top->optionValue(pos), top->optionType(pos) + 3.0);
+    for (int pos = 1; pos <= 4; ++pos) EXPECT_DOUBLE_EQ(top->optionValue(pos), static_cast<int>(top->optionType(pos)) + 3.0);
     C_ITEM* none = im->createCraftItem(0, ITEM::HELMET, 5, 0);
     EXPECT_EQ(none->nOptionType_1, 0);
     EXPECT_EQ(store::getQuest_Daily_Value(6), 1);

@@ -142,7 +142,9 @@ TEST_F(RestoreTest, AUuidResetReplacesTheAccountsUuidAndRetiresTheOldOne) {
         client->onPostUuidReset(r.layer);
         ASSERT_TRUE(settle());
         EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_195")) + toasts(dm->getTextData("TEXT_MAIN_194")), r.toast ? 1 : 0);
-        if (r.toast) EXPECT_EQ(toasts(dm->getTextData(r.toast)), 1);
+        if (r.toast) {
+            EXPECT_EQ(toasts(dm->getTextData(r.toast)), 1);
+        }
         EXPECT_EQ(dm->getUUID(), r.uuid);
         EXPECT_EQ(client->getNotices()->count("restart"), 0);
     }

@@ -45,8 +45,12 @@ TEST_F(SyncRequestsTest, EachModerationResultSetsItsBlockState) {
         sync(layer);
         EXPECT_EQ(dm->getBlockType(), c.blockType) << c.what;
         // Block times come from the server's remaining seconds, which may have ticked once.
-        if (c.chatTime != ~0u) EXPECT_NEAR(dm->getChatBlockTime(), c.chatTime, 2.0) << c.what;
-        if (c.gameTime != ~0u) EXPECT_NEAR(dm->getGameBlockTime(), c.gameTime, 2.0) << c.what;
+        if (c.chatTime != ~0u) {
+            EXPECT_NEAR(dm->getChatBlockTime(), c.chatTime, 2.0) << c.what;
+        }
+        if (c.gameTime != ~0u) {
+            EXPECT_NEAR(dm->getGameBlockTime(), c.gameTime, 2.0) << c.what;
+        }
         EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_BLOCK), c.blockPopups) << c.what;
     }
 }
@@ -128,7 +132,9 @@ TEST_F(SyncRequestsTest, BackupIdChecksMarkAStaleDevice) {
         dm->setIsAccountUnknown(true);
         client->onPostBackupidCheck(layer);
         ASSERT_TRUE(settle());
-        if (c.toastKey) EXPECT_EQ(toasts(dm->getTextData(c.toastKey)), 1) << c.what;
+        if (c.toastKey) {
+            EXPECT_EQ(toasts(dm->getTextData(c.toastKey)), 1) << c.what;
+        }
         EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_BLOCK), c.stale ? 1 : 0) << c.what;
         EXPECT_EQ(dm->getBlockType(), c.stale ? 4 : 0) << c.what;
         if (c.stale) EXPECT_FALSE(dm->getIsAccountUnknown()) << "another device holds the account";

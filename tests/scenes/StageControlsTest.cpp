@@ -250,7 +250,9 @@ TEST_F(StageControlsTest, AutomaticPlayGoesForTheNearestMonster) {
         stage->updateAutoAttack(0.2f);
         EXPECT_EQ(stage->getAutoDirection(), c.direction) << c.dx;
         EXPECT_EQ(hero()->attacks + hero()->jumpAttacks > before, c.attacks) << c.dx << " " << c.dy << " " << c.heroY;
-        if (c.direction == 0 && c.dx != 0) EXPECT_EQ(hero()->getSkeleton()->getScaleX() > 0, c.facesRight) << c.dx;
+        if (c.direction == 0 && c.dx != 0) {
+            EXPECT_EQ(hero()->getSkeleton()->getScaleX() > 0, c.facesRight) << c.dx;
+        }
     }
 }
 

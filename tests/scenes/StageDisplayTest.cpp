@@ -112,7 +112,9 @@ TEST_F(StageDisplayTest, AChosenCardShowsInItsSlot) {
         dm->setIsSelectCard(true);
         step(1);
         EXPECT_FALSE(dm->getIsSelectCard()) << c.count;
-        if (c.frame) EXPECT_EQ(stage->getCardSlot(c.count - 1)->getRendererNormal()->getFrameName(), c.frame);
+        if (c.frame) {
+            EXPECT_EQ(stage->getCardSlot(c.count - 1)->getRendererNormal()->getFrameName(), c.frame);
+        }
     }
     EXPECT_EQ(stage->getCardSlot(0)->getRendererNormal()->getFrameName(), "card_common_03.png");
 }

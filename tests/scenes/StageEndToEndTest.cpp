@@ -151,7 +151,9 @@ TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
     send("advance 3");  // the clear records are stored 4 s after the clear test
     const Json::Value dump = send("dump-json")["dump"];
     for (const Json::Value& u : dump["sections"]["battle"]["units"])
-        if (!u.isNull()) EXPECT_LE(u["type"].asInt(), 9) << "no enemy is left: " << Json::FastWriter().write(u);
+        if (!u.isNull()) {
+            EXPECT_LE(u["type"].asInt(), 9) << "no enemy is left: " << Json::FastWriter().write(u);
+        }
     EXPECT_TRUE(send("screenshot " + dir.file("victory.png"))["ok"].asBool());
     std::ifstream shot(dir.file("victory.png"), std::ios::binary | std::ios::ate);
     EXPECT_GT(static_cast<long>(shot.tellg()), 1000);

@@ -130,7 +130,9 @@ TEST_F(StageGimmickTest, EachStageTypeHasItsGimmick) {
         }
         for (size_t i = 0; i < xs.size(); ++i) {
             EXPECT_TRUE(c.place(i, xs[i], i ? xs[i - 1] : 0)) << "#" << i << " at x " << xs[i];
-            if (c.type != 8) EXPECT_FLOAT_EQ(ys[i], c.y) << "#" << i;
+            if (c.type != 8) {
+                EXPECT_FLOAT_EQ(ys[i], c.y) << "#" << i;
+            }
         }
         if (c.type == 8) {
             EXPECT_LT(ys[0], 340) << "it falls";

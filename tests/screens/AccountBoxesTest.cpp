@@ -82,9 +82,13 @@ TEST_F(AccountBoxesTest, TheFirstNameIsFreeAndLaterChangesCostFiveHundredDiamond
         EXPECT_EQ(dm->getUserName(), "tester");
         EXPECT_TRUE(dm->getIsUserNameInsert());
         EXPECT_DOUBLE_EQ(dm->getDia(), c.diaAfter) << c.dia << " " << c.closeBeforeReply;
-        if (c.diaAfter != c.dia) EXPECT_DOUBLE_EQ(savedDia(), c.diaAfter) << "the fee is written at once";
+        if (c.diaAfter != c.dia) {
+            EXPECT_DOUBLE_EQ(savedDia(), c.diaAfter) << "the fee is written at once";
+        }
         EXPECT_FALSE(isOpen(box));
-        if (!c.closeBeforeReply) EXPECT_FALSE(dm->getIsExchangeUserName()) << "the box took the verdict";
+        if (!c.closeBeforeReply) {
+            EXPECT_FALSE(dm->getIsExchangeUserName()) << "the box took the verdict";
+        }
     }
 }
 

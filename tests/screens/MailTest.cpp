@@ -122,7 +122,9 @@ TEST_F(MailTest, GiftRowsStackFromTheTopAndCloseUpWhenOneGoes) {
     for (C_Post_Slot* c : m->getSlotArrary()) {
         m->deleteSlot(c);
         m->resetPosition();
-        if (m->getListSize() > 0) EXPECT_TRUE(dm->getIsPost());
+        if (m->getListSize() > 0) {
+            EXPECT_TRUE(dm->getIsPost());
+        }
     }
     EXPECT_FALSE(dm->getIsPost()) << "the last row's removal puts the badge out";
     // A cell that is not listed changes nothing.

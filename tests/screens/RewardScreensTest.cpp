@@ -74,7 +74,9 @@ TEST_F(RewardScreensTest, AttendanceClaimsTheOldestUnclaimedDayOnly) {
         ASSERT_NE(board, nullptr);
         for (int i = 0; i < c.claimed; ++i) EXPECT_TRUE(board->getCheck(i)->isVisible()) << i;
         EXPECT_FALSE(board->getCheck(c.claimed)->isVisible());
-        if (c.day) EXPECT_EQ(board->getDayCell(c.day - 1)->getFrameName(), "06_itemlevel_04.png") << "the day to claim";
+        if (c.day) {
+            EXPECT_EQ(board->getDayCell(c.day - 1)->getFrameName(), "06_itemlevel_04.png") << "the day to claim";
+        }
         advance(0.25);
         flush();
         EXPECT_EQ(dm->getAttendanceRewardValue(), c.day ? c.day : c.claimed);

@@ -58,7 +58,9 @@ TEST_F(PlatformRewardsTest, EachRewardTypeGrantsItsCurrencyCellAndQuest) {
         dm->setAdmobRewardType(c.type);
         dm->reward("rewarded", "reward", 1);
         EXPECT_DOUBLE_EQ(c.value() - before, c.gain) << "type " << c.type;
-        if (c.quest > 0) EXPECT_GE(dm->getQuest_Tutorial_Value(c.quest), quest) << c.type;
+        if (c.quest > 0) {
+            EXPECT_GE(dm->getQuest_Tutorial_Value(c.quest), quest) << c.type;
+        }
         ASSERT_EQ(C_REWARD_MGR::getInstance()->getVectorSize(), 1) << c.type;
         EXPECT_EQ(C_REWARD_MGR::getInstance()->getSlotArrary()[0]->getAmount(), c.cellAmount);
     }

@@ -93,7 +93,9 @@ TEST_F(TimersTest, ArenaAndTowerRefillsByIndex) {
         char k[32];
         std::snprintf(k, sizeof k, "competition_count_%02d", c.n);
         EXPECT_EQ(json()->getIntegerForKey(k), c.refill) << c.n;
-        if (c.n < 6) EXPECT_EQ(dm->getCompetitionCount(c.n), c.refill) << c.n;
+        if (c.n < 6) {
+            EXPECT_EQ(dm->getCompetitionCount(c.n), c.refill) << c.n;
+        }
     }
 }
 

@@ -97,7 +97,9 @@ TEST_F(MonsterBehaviour, ShotPatternsByMonsterId) {
                 EXPECT_EQ(b->getSprite()->getNumberOfRunningActions(), 1u) << c.id;
             }
         }
-        if (c.count > 1) EXPECT_NEAR(std::fabs(shots[1]->getRadian() - shots[0]->getRadian()), c.spread, 1e-3);
+        if (c.count > 1) {
+            EXPECT_NEAR(std::fabs(shots[1]->getRadian() - shots[0]->getRadian()), c.spread, 1e-3);
+        }
         m->setTargetUnit(nullptr);
         const size_t none = bullets->getBullets().size();
         m->setBulletAttack(c.id);

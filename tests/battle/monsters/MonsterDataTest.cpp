@@ -52,7 +52,9 @@ TEST_F(MonsterData, EveryStageIdHasItsSkeletonInItsTypesGroup) {
         for (int row = 1; row <= x->rowCount(doc) && x->cellCount(doc, row) > 8; ++row)
             for (int column : {3, 4, 5, 6, 7, 8, 48}) {
                 const int id = std::atoi(x->getXmlGameData(table, row, column).c_str());
-                if (id > 0) EXPECT_EQ(group(id), type) << table << " row " << row << " column " << column;
+                if (id > 0) {
+                    EXPECT_EQ(group(id), type) << table << " row " << row << " column " << column;
+                }
             }
     }
     for (int type : {1, 8, 22}) {

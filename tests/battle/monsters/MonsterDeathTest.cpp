@@ -57,7 +57,9 @@ TEST_F(MonsterDeath, CoinsSplitTheGoldAndKeepTheRemainder) {
         m->setDie();
         ASSERT_EQ(pickups("C_GOODS_01"), 3);
         for (C_GOODS* g : goods->getGoods())
-            if (g && g->className() == "C_GOODS_01") EXPECT_EQ(g->getValue(), static_cast<int>(m->getGold() / 3));
+            if (g && g->className() == "C_GOODS_01") {
+                EXPECT_EQ(g->getValue(), static_cast<int>(m->getGold() / 3));
+            }
         return;
     }
     FAIL() << "no three-coin monster in the seeds tried";

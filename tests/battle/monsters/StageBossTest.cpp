@@ -88,7 +88,9 @@ TEST_F(StageBoss, TheHpBarDrainsEmptiedSegmentsInHalfASecondThenSetsTheCurrentOn
             advance(at - t);
             t = at;
             EXPECT_FALSE(boss->getBossBar(c.drained[i])->isVisible()) << c.what << " bar " << c.drained[i];
-            if (i + 1 < n) EXPECT_TRUE(boss->getBossBar(c.drained[i + 1])->isVisible()) << c.what;
+            if (i + 1 < n) {
+                EXPECT_TRUE(boss->getBossBar(c.drained[i + 1])->isVisible()) << c.what;
+            }
         }
         if (n > 0) {
             EXPECT_FLOAT_EQ(boss->getBossBar(c.current)->getPercentage(), 100) << c.what << ": not yet";
@@ -322,7 +324,9 @@ TEST_F(StageBoss, TheStageBossComesAfterTheLastRoomAndLeavesAnEmptyField) {
         units->deleteDeadUnit();
         const Json::Value d = battleDumpJson();
         for (const Json::Value& u : d["units"])
-            if (!u.isNull()) EXPECT_LT(u["type"].asInt(), 10) << "no monster is left";
+            if (!u.isNull()) {
+                EXPECT_LT(u["type"].asInt(), 10) << "no monster is left";
+            }
         for (const char* list : {"projectiles", "monster_skills"})
             for (const Json::Value& e : d[list]) EXPECT_TRUE(e.isNull()) << list;
         clearField();

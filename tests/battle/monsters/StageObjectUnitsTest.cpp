@@ -258,7 +258,9 @@ TEST_F(StageObjectUnits, DeathDropsTheGoldOnceInWholeCoinsAndSlowsTheLastWave) {
         EXPECT_FALSE(o->setDie()) << "a second death is refused";
         ASSERT_EQ(pickups("C_GOODS_01"), 3) << type;
         for (C_GOODS* g : goods->getGoods())
-            if (g && g->className() == "C_GOODS_01") EXPECT_EQ(g->getValue(), 333);
+            if (g && g->className() == "C_GOODS_01") {
+                EXPECT_EQ(g->getValue(), 333);
+            }
         const bool alone = units->getMonCount() == 0;
         EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), alone ? 0.4f : 1.0f)
             << type << ": the last enemy of wave 4 slows the game (109's monsters count at once)";
@@ -428,7 +430,9 @@ TEST_F(StageObjectUnits, AnIdleSummonSpendsItsTimerWithOrWithoutAHero) {
         if (!c.heroAlive) h->kill();
         advance(2.05);
         EXPECT_EQ(static_cast<int>(mobs().size()), c.called) << c.type << (c.heroAlive ? "" : " without a hero");
-        if (c.type != 107) EXPECT_GT(o->getSummonTime(), 0) << c.type << ": the timer restarted all the same";
+        if (c.type != 107) {
+            EXPECT_GT(o->getSummonTime(), 0) << c.type << ": the timer restarted all the same";
+        }
         for (C_MON_TEST* m : mobs()) {
             EXPECT_EQ(m->getUnitNum(), 2);
             const float dx = m->getSprite()->getPositionX() - 300;

@@ -324,7 +324,9 @@ TEST_F(DataCheckTest, ShopPricesAndPassRewardsMatchWhatTheShopGrants) {
             const int kind = cell("battle_pass", r, c), amount = cell("battle_pass", r, c + 1);
             EXPECT_TRUE(kinds.count(kind)) << "battle_pass row " << r << " column " << c;
             EXPECT_GE(amount, 1) << "battle_pass row " << r << " column " << c + 1;
-            if (kind == 11 || kind == 12) EXPECT_LE(amount, 99) << "keys, battle_pass row " << r;
+            if (kind == 11 || kind == 12) {
+                EXPECT_LE(amount, 99) << "keys, battle_pass row " << r;
+            }
         }
 }
 

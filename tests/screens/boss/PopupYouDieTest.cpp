@@ -35,7 +35,9 @@ TEST_F(PopupYouDieTest, WithoutATouchItCountsDownAndLeavesOnceAtTenAndAHalfSecon
     for (int s = 1; s <= 10; ++s) {
         advance(1.0);
         shown.push_back(count());
-        if (s == 5) EXPECT_NEAR(popup->getTimeBar()->getPercentage(), 50, 0.5);
+        if (s == 5) {
+            EXPECT_NEAR(popup->getTimeBar()->getPercentage(), 50, 0.5);
+        }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
     EXPECT_NEAR(popup->getTimeBar()->getPercentage(), 0, 0.5);

@@ -35,7 +35,9 @@ protected:
     void craft(PopupCraftItem* p, const char* script) {
         p->getCraftButton()->releaseUpEvent();
         // A report on its way is answered before the next poll looks for the confirmation.
-        if (eng::HttpClient::getInstance()->pendingCount() > 0) EXPECT_TRUE(answered(script));
+        if (eng::HttpClient::getInstance()->pendingCount() > 0) {
+            EXPECT_TRUE(answered(script));
+        }
         advance(0.25);
     }
     int runeCount() const { return sm->getStoneCountMax(); }
@@ -208,7 +210,9 @@ TEST_F(CraftRecipeTest, CraftsFromTheChecksThroughTheConfirmation) {
         } else {
             EXPECT_EQ(now.size(), sentBefore);
         }
-        if (c.box) EXPECT_TRUE(boxShows(p, c.box));
+        if (c.box) {
+            EXPECT_TRUE(boxShows(p, c.box));
+        }
         const bool rune = C_CRAFT_RECIPE::isRune(c.recipe);
         if (c.made) {
             EXPECT_DOUBLE_EQ(dm->getDia(), dia - price(c.recipe));

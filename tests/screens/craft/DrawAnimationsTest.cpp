@@ -69,8 +69,12 @@ TEST_F(DrawAnimations, GroupDrawsRollTheirTableAndMarkEveryFifth) {
         for (int i = 0; i < c.results; ++i) {
             ASSERT_NE(p->getResult(i), nullptr);
             C_ITEM* item = C_ITEM_MGR::getInstance()->getItem(C_ITEM_MGR::getInstance()->getItemCountMax() - c.results + i);
-            if (c.type <= 4 && (i + 1) % 5 == 0) EXPECT_EQ(item->eGrade, 7) << i;
-            if (c.type == 6) EXPECT_EQ(static_cast<int>(item->eType), c.itemType - 1) << "the selected part";
+            if (c.type <= 4 && (i + 1) % 5 == 0) {
+                EXPECT_EQ(item->eGrade, 7) << i;
+            }
+            if (c.type == 6) {
+                EXPECT_EQ(static_cast<int>(item->eType), c.itemType - 1) << "the selected part";
+            }
         }
         p->closeDraw();
     }

@@ -54,7 +54,9 @@ protected:
     // The compose button, then the server's answer and the next poll.
     void pressCompose(PopupForge* p) {
         p->getComposeButton()->releaseUpEvent();
-        if (eng::HttpClient::getInstance()->pendingCount() > 0) EXPECT_TRUE(answered("online_compose_check"));
+        if (eng::HttpClient::getInstance()->pendingCount() > 0) {
+            EXPECT_TRUE(answered("online_compose_check"));
+        }
     }
 };
 
@@ -170,7 +172,9 @@ TEST_F(PopupForgeTest, ResultsAreDispatchedByTag) {
         EXPECT_EQ(listed(), c.listed);
         EXPECT_EQ(im->getItemFromUniqueNum(unique) == nullptr, c.sold);
         EXPECT_EQ(marker->getParent() == nullptr, c.rebuilt);
-        if (c.flagsCleared) EXPECT_FALSE(dm->getIsEnhanced() || dm->getIsItemLock());
+        if (c.flagsCleared) {
+            EXPECT_FALSE(dm->getIsEnhanced() || dm->getIsItemLock());
+        }
         C_POPUP_MGR::getInstance()->deletePopup(p);
         C_INVENTORY_MGR::getInstance()->removeComposeAll();
         if (C_ITEM* left = im->getItemFromUniqueNum(unique)) {

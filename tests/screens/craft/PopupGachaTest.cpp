@@ -145,7 +145,9 @@ TEST_F(OlderDrawPopup, ConfirmedDiamondDrawsWaitForTheServerAndTakeNoDiamonds) {
         EXPECT_EQ(sentCount("user_data_save"), c.answered ? 1 : 0);
         mgr->deletePopup(p);
         // A late answer left the client's flag set; the next draw's report clears it first.
-        if (!c.answered) EXPECT_TRUE(client->getIsGacha());
+        if (!c.answered) {
+            EXPECT_TRUE(client->getIsGacha());
+        }
     }
     // So the next confirmed draw settles once, by its own answer.
     PopupGacha* p = openOld();

@@ -70,10 +70,18 @@ TEST_F(DrawResult, CardRollsGiveTierIndexAndCopies) {
     for (int i = 0; i < 15; ++i) {
         EXPECT_EQ(dm->getCard_Common_Value(i) - before[0][i], added[0][i]) << i;
         EXPECT_EQ(dm->getCard_Common_Level(i), levels[0][i]) << "levels unchanged";
-        if (i < 10) EXPECT_EQ(dm->getCard_Rare_Value(i) - before[1][i], added[1][i]) << i;
-        if (i < 10) EXPECT_EQ(dm->getCard_Epic_Value(i) - before[2][i], added[2][i]) << i;
-        if (i < 5) EXPECT_EQ(dm->getCard_Legend_Value(i) - before[3][i], added[3][i]) << i;
-        if (i < 5) EXPECT_EQ(dm->getCard_Legend_Level(i), levels[3][i]);
+        if (i < 10) {
+            EXPECT_EQ(dm->getCard_Rare_Value(i) - before[1][i], added[1][i]) << i;
+        }
+        if (i < 10) {
+            EXPECT_EQ(dm->getCard_Epic_Value(i) - before[2][i], added[2][i]) << i;
+        }
+        if (i < 5) {
+            EXPECT_EQ(dm->getCard_Legend_Value(i) - before[3][i], added[3][i]) << i;
+        }
+        if (i < 5) {
+            EXPECT_EQ(dm->getCard_Legend_Level(i), levels[3][i]);
+        }
     }
     EXPECT_FALSE(p->getGoldFlag()) << "a legendary card does not switch to the unique scene";
     EXPECT_EQ(p->getIntroScene()->getCurrentAnimation(), "normal_gacha_scene_card");
@@ -226,7 +234,9 @@ TEST_F(DrawResult, TenBoxesComeOneAfterAnotherAndOpenFromFivePointTwoFive) {
         // Box k's burst starts at 3.0 + 0.2 k s.
         EXPECT_TRUE(p->getSlotAt(k).closedBox->isVisible()) << k;
         EXPECT_TRUE(p->getSlotAt(k).burst->isVisible()) << k;
-        if (k < 9) EXPECT_FALSE(p->getSlotAt(k + 1).burst->isVisible()) << k + 1;
+        if (k < 9) {
+            EXPECT_FALSE(p->getSlotAt(k + 1).burst->isVisible()) << k + 1;
+        }
         if (k < 9) advance(0.2);
     }
     advance(0.35);  // 5.2 s: every box is out, none can be opened yet

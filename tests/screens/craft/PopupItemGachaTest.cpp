@@ -54,7 +54,9 @@ TEST_F(DrawShop, KeyButtonsFollowTheKeyPrices) {
                 C_Button* k10 = shop->getDrawButton(tab, box, G::KEYS, 10);
                 EXPECT_EQ(shown(k1), want1) << "tab " << tab << " box " << box;
                 EXPECT_EQ(shown(k10), want10) << "tab " << tab << " box " << box;
-                if (want1) EXPECT_TRUE(k1->getIsNotify());
+                if (want1) {
+                    EXPECT_TRUE(k1->getIsNotify());
+                }
                 // The other colour's key buttons stay hidden; the diamond buttons are always there.
                 EXPECT_FALSE(shown(shop->getDrawButton(tab, 1 - box, G::KEYS, 1)));
                 EXPECT_TRUE(shown(shop->getDrawButton(tab, box, G::DIAMONDS, 10)));
@@ -227,7 +229,9 @@ TEST_F(DrawShop, PaidDrawsCheckRoomThenPriceThenSpendAndRequest) {
             EXPECT_EQ(dm->getGachaGradeType(), c.box + 1);
             EXPECT_EQ(dm->getGachaValueType(), c.amount);
             EXPECT_EQ(mgr->getPopupList().back()->getParent(), dm->getMainSceneLayer());
-            if (keys) EXPECT_EQ(shown(b), now >= G::priceOf(c.tab, c.box, c.amount, c.currency)) << "setUpdate ran";
+            if (keys) {
+                EXPECT_EQ(shown(b), now >= G::priceOf(c.tab, c.box, c.amount, c.currency)) << "setUpdate ran";
+            }
         }
         mgr->deletePopup(mgr->getPopupList().back());
         if (isOpen(shop)) mgr->deletePopup(shop);

@@ -135,8 +135,9 @@ TEST(CollectionEndToEnd, AStageClearsCollectionWinShowsItsNotice) {
     const std::vector<int> reached = testing_support::addBootRoad(boot);
     for (size_t i = 0; i < boot.lines.size(); ++i) {
         const Json::Value r = must(boot.lines[i]);
-        if (std::find(reached.begin(), reached.end(), static_cast<int>(i)) != reached.end())
+        if (std::find(reached.begin(), reached.end(), static_cast<int>(i)) != reached.end()) {
             EXPECT_TRUE(r["met"].asBool()) << boot.lines[i];
+        }
     }
     // The stage is entered and left, so the hub holds it as the stage last played.
     must("stage_enter 2 5 2");

@@ -66,7 +66,9 @@ TEST_F(PreparationTest, EachTabOpensItsTutorialBoxUntilItWasShown) {
         EXPECT_TRUE(prep->getList(c.tab)->isVisible()) << c.tab;
         EXPECT_EQ(normalFrame(prep->getTabButton(c.tab)), "equip_tab_on.png") << c.tab;
         for (int other = 0; other < PopupPreparation::kTabs; ++other) {
-            if (other != c.tab) EXPECT_FALSE(prep->getList(other)->isVisible()) << c.tab << " " << other;
+            if (other != c.tab) {
+                EXPECT_FALSE(prep->getList(other)->isVisible()) << c.tab << " " << other;
+            }
         }
         if (c.kind == 0) {
             EXPECT_EQ(tutorialsMade(), before) << "tab 4 has no tutorial";

@@ -120,10 +120,15 @@ TEST_F(MailRowsPlayTest, GiftIconsClaimsNoticeThanksAndHelp) {
     EXPECT_EQ(claims, 3) << "one request for each mail, the first one tapped twice";
     for (size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(order[i]);
-        if (order[i] == "03_Lobby_diamond.png") EXPECT_DOUBLE_EQ(savedAfter("dia"), before["dia"].asDouble() + 50);
-        if (order[i] == "grocery_001.png")
+        if (order[i] == "03_Lobby_diamond.png") {
+            EXPECT_DOUBLE_EQ(savedAfter("dia"), before["dia"].asDouble() + 50);
+        }
+        if (order[i] == "grocery_001.png") {
             EXPECT_DOUBLE_EQ(savedAfter("grocery_001_values"), before["grocery_001_values"].asDouble() + 3);
-        if (order[i] == "boost_01.png") EXPECT_DOUBLE_EQ(savedAfter("booster_exp"), before["booster_exp"].asDouble() + 1);
+        }
+        if (order[i] == "boost_01.png") {
+            EXPECT_DOUBLE_EQ(savedAfter("booster_exp"), before["booster_exp"].asDouble() + 1);
+        }
     }
     EXPECT_EQ(order[0], "03_Lobby_diamond.png") << "the mails in the order they were sent";
 

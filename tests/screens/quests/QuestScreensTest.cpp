@@ -121,7 +121,9 @@ TEST_F(QuestScreensTest, ListsAreAtLeast294HighAnd49ARowWithCellsHangingFromTheT
             EXPECT_FLOAT_EQ(qm->getStorySlot(0)->getSlot()->getContentSize().height, 47);
             EXPECT_FLOAT_EQ(qm->getStorySlot(0)->getSlot()->getPositionY(), 270.5f);
         }
-        if (c.cells >= 2) EXPECT_FLOAT_EQ(qm->getStorySlot(1)->getSlot()->getPositionY(), c.height - 72.5f) << c.cells;
+        if (c.cells >= 2) {
+            EXPECT_FLOAT_EQ(qm->getStorySlot(1)->getSlot()->getPositionY(), c.height - 72.5f) << c.cells;
+        }
         view->removeFromParent();
     }
 }

@@ -138,8 +138,9 @@ TEST_F(RuneDrawTest, TheHighestGradesNeverIdleTheBox) {
         ASSERT_NE(p, nullptr);
         until(6);
         EXPECT_EQ(p->getBox()->getCurrentAnimation(1), c.at5s) << c.type;
-        if (c.type != 11)
+        if (c.type != 11) {
             for (int i = 0; i < p->getCount(); ++i) EXPECT_EQ(sm->getStone(i)->eGrade, 4);
+        }
     }
 }
 

@@ -174,9 +174,9 @@ TEST_F(ShopCells, AdOffersGrantTheirRewardAndWait) {
         tap(ad->getWatchButton());
         EXPECT_EQ(rewardCells(), (std::vector<std::pair<int, int>>{{offers[n].kind, offers[n].amount}}));
         EXPECT_EQ(dm->getQuest_Daily_Value(19), std::min(daily + 1, dm->getXmlGameInt("quest_daily", 20, 3)));
-        if (offers[n].guide)
-            EXPECT_EQ(dm->getQuest_Tutorial_Value(offers[n].guide),
-                      std::min(guide + 1, guideGoal));
+        if (offers[n].guide) {
+            EXPECT_EQ(dm->getQuest_Tutorial_Value(offers[n].guide), std::min(guide + 1, guideGoal));
+        }
         EXPECT_FALSE(ad->getWatchButton()->isVisible());
         EXPECT_EQ(ad->getRemaining(), 60);
     }

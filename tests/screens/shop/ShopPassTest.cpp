@@ -53,7 +53,9 @@ TEST_F(ShopPass, BarMarkersLightAndAllPassRewardFollowThePoints) {
         EXPECT_EQ(shop->getPassMarkersReached(c.pass), c.reached);
         eng::Node* light = shop->getPassLight(c.pass);
         EXPECT_EQ(light == nullptr, c.light < 0);
-        if (light && c.light >= 0) EXPECT_NEAR(light->getPositionX(), c.light, 0.01);
+        if (light && c.light >= 0) {
+            EXPECT_NEAR(light->getPositionX(), c.light, 0.01);
+        }
         C_Button* claim = shop->getPassClaimButton(c.pass);
         EXPECT_EQ(claim->getIsNotify(), c.claimable);
         const double dia = dm->getDia();

@@ -41,7 +41,9 @@ TEST_F(ShopScreen, EachTabShowsOneListAndOneWhiteLabel) {
         }
         EXPECT_EQ(visible, tab < 8 ? 1 : 0) << tab;
         EXPECT_EQ(white, tab < 8 ? 1 : 0) << tab;
-        if (tab < 8) EXPECT_TRUE(shop->getList(tab)->isVisible());
+        if (tab < 8) {
+            EXPECT_TRUE(shop->getList(tab)->isVisible());
+        }
     }
     // The lists hold their cells: 24 pass rows (with their panels), 5, 8, 7, 7, 7, 7.
     const int cells[] = {0, 0, 5, 8, 7, 7, 7, 7};
@@ -82,7 +84,9 @@ TEST_F(ShopScreen, ConfirmedOffersSpendGrantAndCount) {
         EXPECT_EQ(rewardCells(), c.cells);
         EXPECT_EQ(dm->getQuest_Daily_Value(13), std::min(d13 + 1, goal(13))) << "every result counts";
         EXPECT_EQ(dm->getQuest_Daily_Value(17), std::min(d17 + c.daily17, goal(17)));
-        if (c.tag == 305 && c.spent == 0) EXPECT_TRUE(hasTextBox(scene, "Not enough diamonds."));
+        if (c.tag == 305 && c.spent == 0) {
+            EXPECT_TRUE(hasTextBox(scene, "Not enough diamonds."));
+        }
         EXPECT_EQ(confirmation(), nullptr) << "the box closed";
         const bool granted = !c.cells.empty();
         const int kind = granted ? c.cells[0].first : 0;
@@ -90,7 +94,9 @@ TEST_F(ShopScreen, ConfirmedOffersSpendGrantAndCount) {
         EXPECT_EQ(dm->getPowerRoll() - energy, kind == 3 ? c.cells[0].second : 0);
         EXPECT_EQ(dm->getExpBooster() - exp, kind == 16 ? 10 : 0);
         EXPECT_EQ(dm->getManaStoneBooster() - mana, kind == 19 ? 10 : 0);
-        if (kind == 3) EXPECT_TRUE(dm->getIsPowerCharge());
+        if (kind == 3) {
+            EXPECT_TRUE(dm->getIsPowerCharge());
+        }
     }
     // A booster bought twice adds 20 uses; the gold event multiplies the gold, not the cell.
     const int exp = dm->getExpBooster();

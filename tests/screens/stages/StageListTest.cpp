@@ -71,10 +71,11 @@ TEST_F(StageListTest, ThePathShowsTheAreasProgress) {
             const bool open = i <= c.latest;
             EXPECT_EQ(list->getLock(i)->isVisible(), !open) << i;
             EXPECT_EQ(circleFrame(list, i), open ? "12_map_circle_01_on.png" : "12_map_circle_01_off.png") << i;
-            if (list->getLine(i))
+            if (list->getLine(i)) {
                 EXPECT_EQ(list->getLine(i)->getFrameName(),
                           i < c.latest ? "12_map_line_02_a.png" : "12_map_line_01_b.png")
                     << i;
+            }
         }
         if (c.latest < 40) {
             ASSERT_NE(list->getNextMarker(), nullptr);
@@ -142,7 +143,9 @@ TEST_F(StageListTest, DifficultiesOpenBySixthAreaProgress) {
         const float before = list->getMap(c.entry)->getInnerContainerPosition().x;
         list->getDifficultyEntry(c.entry)->releaseUpEvent();
         EXPECT_EQ(dm->getStageDifficulty(1), c.chosen ? c.entry : 3);
-        if (c.refusal) EXPECT_EQ(toasts(c.refusal), 1);
+        if (c.refusal) {
+            EXPECT_EQ(toasts(c.refusal), 1);
+        }
         if (c.chosen) {
             EXPECT_TRUE(list->getDifficultyLayer(c.entry)->isVisible());
             EXPECT_FALSE(list->getDifficultyEntry(0)->isVisible()) << "the list closes";

@@ -128,7 +128,9 @@ TEST_F(WorldMapTest, FirstMapAreasOpenByTheAreaBeforeThem) {
         area->getCard(c.card)->releaseUpEvent();
         EXPECT_EQ(onStack(C_POPUP_MGR::POPUP_STAGE_LIST), c.open ? 1 : 0);
         EXPECT_EQ(toasts("TEXT_STAGE_UNLOCK_DESC"), c.open ? 0 : 1);
-        if (c.open) EXPECT_EQ(dm->getSelectStageType(), c.card + 1);
+        if (c.open) {
+            EXPECT_EQ(dm->getSelectStageType(), c.card + 1);
+        }
         if (Custom_Pop* list = topOf(C_POPUP_MGR::POPUP_STAGE_LIST)) C_POPUP_MGR::getInstance()->deletePopup(list);
         C_SIMPLEPOP_MGR::getInstance()->deleteAllSlot();
     }

@@ -127,7 +127,9 @@ TEST_F(SyncScripts, BlockResultsFollowTheirPriorityAndUnblockOnce) {
         Json::Value v = sync(a);
         EXPECT_EQ(v["Result"].asString(), s.result) << s.moderation << " @" << s.clock;
         ASSERT_TRUE(v["Time_Scale"].isInt());
-        if (s.timeScale >= 0) EXPECT_NEAR(v["Time_Scale"].asInt(), s.timeScale, 2) << s.result;
+        if (s.timeScale >= 0) {
+            EXPECT_NEAR(v["Time_Scale"].asInt(), s.timeScale, 2) << s.result;
+        }
     }
 }
 
