@@ -224,10 +224,10 @@ void C_SERVER_DATA_MANAGER::onHttpRequestCompleted(eng::HttpClient*, eng::HttpRe
         dm->setServerTime(0);
     };
     if (!response) return disconnected();
-    eng::log("response code: %ld", response->getResponseCode());
+    eng::logDebug("response code: %ld", response->getResponseCode());
     if (!response->isSucceed()) {
-        eng::log("response failed");
-        eng::log("error buffer: %s", response->getErrorBuffer().c_str());
+        eng::logDebug("response failed");
+        eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         return disconnected();
     }
     std::string body = response->getResponseDataString();

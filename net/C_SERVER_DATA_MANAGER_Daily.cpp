@@ -252,10 +252,10 @@ void C_SERVER_DATA_MANAGER::onPostWeekInfo() {
 void C_SERVER_DATA_MANAGER::onRequestWeekInfo(eng::HttpClient*, eng::HttpResponse* response) {
     auto* dm = C_DATA_MANAGER::getInstance();
     if (!response) return dm->setIsServerConnect(false);
-    eng::log("response code: %ld", response->getResponseCode());
+    eng::logDebug("response code: %ld", response->getResponseCode());
     if (!response->isSucceed()) {
-        eng::log("response failed");
-        eng::log("error buffer: %s", response->getErrorBuffer().c_str());
+        eng::logDebug("response failed");
+        eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         return dm->setIsServerConnect(false);
     }
     std::string body = response->getResponseDataString();

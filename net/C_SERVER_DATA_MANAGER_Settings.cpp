@@ -118,10 +118,10 @@ void C_SERVER_DATA_MANAGER::onRequestCheckVersion(eng::HttpClient*, eng::HttpRes
             open(C_SERVER_NOTICES::POPUP_CONNECT_ERROR, dm->getGameSceneLayer());
         return;
     }
-    eng::log("response code: %ld", response->getResponseCode());
+    eng::logDebug("response code: %ld", response->getResponseCode());
     if (!response->isSucceed()) {
-        eng::log("response failed");
-        eng::log("error buffer: %s", response->getErrorBuffer().c_str());
+        eng::logDebug("response failed");
+        eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         dm->setServerTime(0);
         dm->setIsServerConnect(false);
         if (response->getResponseCode() == -1) open(C_SERVER_NOTICES::POPUP_CONNECT_ERROR, target);

@@ -125,12 +125,12 @@ bool C_SERVER_GUILD_MANAGER::prologue(eng::HttpResponse* response, std::string& 
         return false;
     }
     const std::string& tag = response->getTag();
-    if (!tag.empty()) eng::log("%s completed", tag.c_str());
-    eng::log("response code: %ld", response->getResponseCode());
+    if (!tag.empty()) eng::logDebug("%s completed", tag.c_str());
+    eng::logDebug("response code: %ld", response->getResponseCode());
     if (!response->isSucceed()) {
         eng::Device::showMessageBox(m_strFailMessage, m_strFailTitle);
-        eng::log("response failed");
-        eng::log("error buffer: %s", response->getErrorBuffer().c_str());
+        eng::logDebug("response failed");
+        eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         m_bIsNetWork = false;
         return false;
     }

@@ -15,6 +15,9 @@ if [ "${THORNWICK_SANITIZE:-0}" = 1 ]; then
       -DTHORNWICK_SANITIZE=ON -DTHORNWICK_TEST_AREAS="app|core|state|items|net|server" >/dev/null
   fi
 elif [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # CI (CI=true) builds with warnings as errors: the game's code stays warning-free with GCC.
+  werror=${THORNWICK_WERROR:-OFF}
+  [ "${CI:-}" = true ] && werror=ON
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHORNWICK_WERROR="$werror" >/dev/null
 fi
 cmake --build "$build_dir" --parallel "${THORNWICK_JOBS:-$(nproc)}" "$@"

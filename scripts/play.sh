@@ -33,7 +33,9 @@ data_dir=${THORNWICK_SERVER_DATA:-"$data_home/thornwick/server"}
 # The folders hold one player's progress: made 0700 like the game makes its own, every level.
 # One that cannot be made is the game's own start-up refusal, said the game's way.
 if ! made=$( (umask 077 && mkdir -p "$data_dir") 2>&1 ); then
-  echo "thornwick: the save folder cannot be used: cannot create $data_dir: ${made##*: }" >&2
+  what="the save folder"
+  [ -n "${THORNWICK_SERVER_DATA:-}" ] && what="the server's data folder"
+  echo "thornwick: $what cannot be used: cannot create $data_dir: ${made##*: }" >&2
   exit 2
 fi
 chmod 700 "$data_dir"

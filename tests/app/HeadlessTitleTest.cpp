@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <json/json.h>
 
 #include <fstream>
@@ -70,6 +72,44 @@ TEST(HeadlessTitle, PipedCommandsShowTheTitleAfterTenSeconds) {
     EXPECT_NE(text.find("loading=\"false\""), std::string::npos);
     EXPECT_NE(text.find("\"first\" : true"), std::string::npos) << "the save file holds the first-run marker";
     EXPECT_NE(text.find("\"digest\" : true"), std::string::npos);
+}
+
+TEST(HeadlessTitle, WithoutCommandsItSaysWhatItDoesAndCountsTheMissingAssetsInOneLine) {
+    testing_support::TempDir dir;
+    // The data set without the title's music and button sounds: links to everything else.
+    namespace fs = std::filesystem;
+    const fs::path data = testing_support::sourceDir() + "/data";
+    const fs::path res = dir.file("res");
+    fs::create_directories(res / "sounds");
+    for (const auto& e : fs::directory_iterator(data))
+        if (e.path().filename() != "sounds") fs::create_symlink(e.path(), res / e.path().filename());
+    for (const auto& e : fs::directory_iterator(data / "sounds")) {
+        const std::string name = e.path().filename();
+        if (name.rfind("bg", 0) != 0 && name.rfind("button", 0) != 0) fs::create_symlink(e.path(), res / "sounds" / name);
+    }
+    const std::string game = testing_support::gameExecutable() + " --headless --fake-network --resources " + res.string();
+    const testing_support::ShellRun run =
+        testing_support::runShell("env -u THORNWICK_LOG " + game + " --writable " + dir.file("save") + " 2>&1 </dev/null");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const auto lines = testing_support::splitLines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(run.out.find("thornwick: headless without --commands: the title runs for 600 frames (10 s of game time), then "
+                           "the game exits; drive it with --commands FILE or --commands -"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(lines.back().rfind("thornwick: ", 0), 0u) << lines.back();
+    EXPECT_NE(lines.back().find(" assets missing from the data set ("), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find(" sound"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("the missing_assets command lists them"), std::string::npos) << lines.back();
+    for (const char* noise : {"missing sound", "missing asset:", "textures: ", " rc=", "Http Test, dump data", "save digest"})
+        EXPECT_EQ(run.out.find(noise), std::string::npos) << noise << " is a debug line";
+    EXPECT_LT(lines.size(), 15u) << run.out;
+
+    // At the debug level the detail is there again.
+    const testing_support::ShellRun debug =
+        testing_support::runShell("THORNWICK_LOG=debug " + game + " --writable " + dir.file("debug") + " 2>&1 </dev/null");
+    EXPECT_NE(debug.out.find("missing sound"), std::string::npos);
+    EXPECT_NE(debug.out.find("textures: "), std::string::npos);
 }
 
 }  // namespace

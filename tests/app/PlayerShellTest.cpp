@@ -100,6 +100,26 @@ TEST(PlayerShell, WindowRunsSaveInThePlayersDataFolderAndTheNextLaunchReadsIt) {
     EXPECT_DOUBLE_EQ(parseFile(save + "/user_data.json")["gold"].asDouble(), 6000.0);
 }
 
+TEST(PlayerShell, CommandsDriveTheWindowToo) {
+    TempDir scratch;
+    ChildProcess window;
+    // A window on SDL's offscreen driver: the loop runs as with a display.
+    window.env = {"SDL_VIDEODRIVER=offscreen", "DISPLAY=", "WAYLAND_DISPLAY="};
+    ASSERT_TRUE(window.spawn(testing_support::gameExecutable(),
+                             {"--fake-network", "--writable", scratch.file("save"), "--commands", "-"}, true));
+    ASSERT_TRUE(window.writeLine("step 3"));
+    const std::string reply = window.readLine(std::chrono::seconds(60));
+    EXPECT_NE(reply.find("\"ok\":true"), std::string::npos) << reply;
+    ASSERT_TRUE(window.writeLine("progress add gold 5000"));
+    EXPECT_NE(window.readLine().find("\"ok\":true"), std::string::npos);
+    ASSERT_TRUE(window.writeLine("quit"));
+    std::string last;
+    for (std::string line; !(line = window.readLine()).empty();) last = line;
+    EXPECT_NE(last.find("\"exit\":0"), std::string::npos) << "the last line reports the exit: " << last;
+    EXPECT_EQ(exitCode(window.waitExit(std::chrono::seconds(60))), 0);
+    EXPECT_DOUBLE_EQ(parseFile(scratch.file("save") + "/user_data.json")["gold"].asDouble(), 5000.0);
+}
+
 TEST(PlayerShell, HeadlessWithoutAWritableFolderSaysWhereItSaves) {
     TempDir scratch;
     GameRun r = runGame(scratch, "", "quit\n");
