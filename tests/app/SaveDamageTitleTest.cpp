@@ -60,6 +60,28 @@ TEST(SaveDamageTitle, TheLastGoodCopyComesBackAndThePlayerIsToldOnce) {
     EXPECT_DOUBLE_EQ(fileJson(save + "/user_data.json")["gold"].asDouble(), 6000.0);
 }
 
+TEST(SaveDamageTitle, ASaveThatFailsItsDigestGivesWayToTheGoodCopyWithTheNotice) {
+    TempDir scratch;
+    const std::string save = scratch.file("save");
+    returningPlayer(scratch, save);
+    std::ifstream in(save + "/user_data.json");
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    const size_t at = text.find("\"gold\" :");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 7, "\"gole\" :");  // still JSON, no longer the file the game wrote
+    std::ofstream(save + "/user_data.json", std::ios::trunc) << text;
+
+    const auto r = runGame(scratch, save, "step 2\ndump-json\nprogress\nquit\n");
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_NE(shown(r[1]).find("your last good copy was loaded"), std::string::npos) << shown(r[1]);
+    EXPECT_DOUBLE_EQ(r[2]["progress"]["currencies"]["gold"].asDouble(), 6000.0) << "not 0 from the renamed member";
+    std::ifstream aside(save + "/user_data.json.damaged-1767225600");
+    ASSERT_TRUE(aside.good()) << "the failed file is kept aside";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+    EXPECT_DOUBLE_EQ(fileJson(save + "/user_data.json")["gold"].asDouble(), 6000.0);
+    EXPECT_FALSE(fileJson(save + "/user_data.json.bak").isMember("gole")) << "the failed file never becomes the backup";
+}
+
 TEST(SaveDamageTitle, WithoutAGoodCopyANewGameBeginsAndTheDamageStaysAside) {
     TempDir scratch;
     const std::string save = scratch.file("save");
