@@ -356,7 +356,9 @@ TEST_F(StageBoss, TheParryWindowOpensAtThreeTenthsAndClosesAtSevenTenths) {
         C_MON_TEST_BOSS* boss = bossBy(12, 360);
         boss->getSprite()->setPosition({300, 90});
         boss->setTargetUnit(m_hero);
-        if (c.dash) ASSERT_TRUE(boss->setDash()) << "a dash attack follows a dash";
+        if (c.dash) {
+            ASSERT_TRUE(boss->setDash()) << "a dash attack follows a dash";
+        }
         ASSERT_TRUE(c.dash ? boss->setDashAttack(m_hero) : boss->setTarget(m_hero)) << c.what;
         const float d = c.dash ? 0.75f : boss->getAttackTime(0);
         float opened = -1, closed = -1;
