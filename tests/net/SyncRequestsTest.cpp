@@ -137,7 +137,9 @@ TEST_F(SyncRequestsTest, BackupIdChecksMarkAStaleDevice) {
         }
         EXPECT_EQ(popups(C_SERVER_NOTICES::POPUP_BLOCK), c.stale ? 1 : 0) << c.what;
         EXPECT_EQ(dm->getBlockType(), c.stale ? 4 : 0) << c.what;
-        if (c.stale) EXPECT_FALSE(dm->getIsAccountUnknown()) << "another device holds the account";
+        if (c.stale) {
+            EXPECT_FALSE(dm->getIsAccountUnknown()) << "another device holds the account";
+        }
     }
 }
 
