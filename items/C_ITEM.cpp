@@ -100,10 +100,9 @@ void C_ITEM::fromJson(const Json::Value& v) {
     isUpgrade = b("isUpgrade");
     isCount = b("isCount");
     isSale = b("isSale");
-    // A stored number that names no part or grade loads as the default (worn nowhere).
-    eType = eng::enumOneOf(i("eType"), {ITEM::WEAPON, ITEM::HELMET, ITEM::ARMOR, ITEM::GLOVE, ITEM::BOOTS, ITEM::RING,
-                                        ITEM::EARRING, ITEM::NECKLACES, ITEM::NO_PART},
-                           ITEM::NO_PART, "item part");
+    // A stored number outside the parts loads as the default (worn nowhere). 8 and 9 stay: the
+    // cells and the detail show them as the material-like parts they are.
+    eType = eng::enumInRange(i("eType"), ITEM::WEAPON, ITEM::NO_PART, ITEM::NO_PART, "item part");
     nNum = i("nNum");
     nLv = i("nLv");
     eGrade = eng::enumInRange(i("eGrade"), ITEM::GRADE_0, ITEM::GRADE_7, ITEM::GRADE_1, "item grade");

@@ -93,7 +93,8 @@ TEST_F(ItemRecordTest, StoredNumbersThatNameNoPartGradeOrStatLoadAsTheDefaultWit
     } cases[] = {
         {"eType", 77, "item part 77 is out of range; 10 used"},
         {"eType", -1, "item part -1 is out of range; 10 used"},
-        {"eType", 8, "item part 8 is out of range; 10 used"},
+        {"eType", 8, nullptr},
+        {"eType", 11, "item part 11 is out of range; 10 used"},
         {"eType", 10, nullptr},
         {"eType", 7, nullptr},
         {"eGrade", 8, "item grade 8 is out of range; 1 used"},

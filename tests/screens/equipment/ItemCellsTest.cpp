@@ -44,7 +44,7 @@ protected:
 TEST_F(ItemCellsTest, ItemFormFramesAndIconsByGradeAndPart) {
     struct Case { int grade; const char* frame; } grades[] = {
         {0, "06_inventory_inventory_suqare_02.png"}, {1, "06_itemlevel_01.png"}, {3, "06_itemlevel_03.png"},
-        {4, "06_itemlevel_04.png"}, {7, "06_itemlevel_04.png"}, {9, "06_itemlevel_04.png"}};
+        {4, "06_itemlevel_04.png"}, {7, "06_itemlevel_04.png"}, {9, "06_itemlevel_01.png"}};  // 9 names no grade: the default
     for (const Case& c : grades) EXPECT_EQ(cellFor(addItem(0, 3, c.grade))->getGradeFrame(), c.frame) << c.grade;
 
     struct Part { int part; float scale; const char* icon; } parts[] = {
