@@ -206,7 +206,7 @@ TEST_F(ItemCellsTest, NoOwnerOrTapsOffOpenNothing) {
 TEST_F(ItemCellsTest, PackageCellFramesStarAndMarks) {
     struct Case { int grade; const char* frame; } grades[] = {
         {0, "item_line_e.png"}, {1, "item_line_d.png"}, {4, "item_line_a.png"},
-        {7, "item_line_sss.png"}, {9, "item_line_sss.png"}};
+        {7, "item_line_sss.png"}, {9, "item_line_d.png"}};  // 9 names no grade: the default
     for (const Case& c : grades) {
         C_Package_Slot* s = C_Package_Slot::create();
         s->setSlot(addItem(1, 3, c.grade), false);
