@@ -106,6 +106,7 @@ void HttpClient::send(HttpRequest* request) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
+        ++unanswered_;
     }
     wake_.notify_one();
 }
@@ -126,6 +127,7 @@ void HttpClient::workerLoop() {
         MainQueue::instance().post([shared = shared_, this, id = job.id, result = std::move(result)]() mutable {
             if (shared->alive) deliver(id, std::move(result));
         });
+        --unanswered_;
     }
 }
 

@@ -3,6 +3,7 @@
 // back on the main thread (through the main-thread queue, in arrival order) to the request's
 // callback. Every sent request gets exactly one reply unless the client is destroyed first:
 // then pending callbacks never run. No retries and no queue beyond the worker's own order.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -47,6 +48,10 @@ public:
 
     // Requests sent and not yet handed to their callbacks.
     size_t pendingCount() const { return pending_.size(); }
+    // Requests whose replies are not yet in the main-thread queue (waiting for the worker or
+    // in transfer). Safe from any thread; the replies queued before it drops are delivered
+    // in the next frame.
+    size_t unansweredCount() const { return unanswered_.load(); }
 
 private:
     explicit HttpClient(std::shared_ptr<HttpTransport> transport);
@@ -75,6 +80,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     std::atomic<bool> stopping_{false};
+    std::atomic<size_t> unanswered_{0};
     std::thread worker_;
 };
 

@@ -135,49 +135,53 @@ TEST(PlayerShell, HeadlessWithoutAWritableFolderSaysWhereItSaves) {
         << r.err;
 }
 
-TEST(PlayerShell, EveryWayOfEndingARunWritesTheSave) {
-    struct Ending {
-        const char* name;
-        const char* tail;  // commands after the grants ("" = the run is signalled instead)
-        int signal;
-    };
-    const Ending endings[] = {
-        {"quit", "quit\n", 0},
-        {"end of input", "", 0},
-        {"background, then killed", "background\n", SIGKILL},
-        {"SIGTERM", "", SIGTERM},
-        {"SIGINT", "", SIGINT},
-    };
-    for (const Ending& e : endings) {
-        SCOPED_TRACE(e.name);
-        TempDir scratch;
-        const std::string save = scratch.file("save");
-        firstRun(scratch, save);
-        if (e.signal == 0) {
-            GameRun r = runGame(scratch, "--writable " + save, std::string(kGrants) + e.tail);
-            ASSERT_EQ(exitCode(r.status), 0) << r.err;
-            ASSERT_EQ(r.replies.back()["exit"].asInt(), 0);
-        } else {
-            ChildProcess game;
-            ASSERT_TRUE(game.spawn(testing_support::gameExecutable(),
-                                   {"--headless", "--fake-network", "--writable", save, "--commands", "-"}, true));
-            std::istringstream lines(std::string(kGrants) + e.tail);
-            for (std::string line; std::getline(lines, line);) {
-                ASSERT_TRUE(game.writeLine(line));
-                ASSERT_NE(game.readLine().find("\"ok\":true"), std::string::npos) << line;
-            }
-            ASSERT_EQ(kill(game.pid, e.signal), 0);
-            const int status = game.waitExit();
-            if (e.signal != SIGKILL) {
-                EXPECT_EQ(exitCode(status), 0) << "a signalled run ends cleanly once the save is written";
-            }
+struct Ending {
+    const char* name;
+    const char* tail;  // commands after the grants ("" = the run is signalled instead)
+    int signal;
+};
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+// One ending a case: each is three launches of the game, which a loaded machine running the
+// sanitizer build takes its time over.
+class EveryWayOfEndingARun : public testing::TestWithParam<Ending> {};
+
+TEST_P(EveryWayOfEndingARun, WritesTheSave) {
+    const Ending& e = GetParam();
+    TempDir scratch;
+    const std::string save = scratch.file("save");
+    firstRun(scratch, save);
+    if (e.signal == 0) {
+        GameRun r = runGame(scratch, "--writable " + save, std::string(kGrants) + e.tail);
+        ASSERT_EQ(exitCode(r.status), 0) << r.err;
+        ASSERT_EQ(r.replies.back()["exit"].asInt(), 0);
+    } else {
+        ChildProcess game;
+        ASSERT_TRUE(game.spawn(testing_support::gameExecutable(),
+                               {"--headless", "--fake-network", "--writable", save, "--commands", "-"}, true));
+        std::istringstream lines(std::string(kGrants) + e.tail);
+        for (std::string line; std::getline(lines, line);) {
+            ASSERT_TRUE(game.writeLine(line));
+            ASSERT_NE(game.readLine().find("\"ok\":true"), std::string::npos) << line;
         }
-        const Seen s = readBack(scratch, save);
-        EXPECT_DOUBLE_EQ(s.gold, 6000.0) << "first-run 1000 + 5000";
-        EXPECT_DOUBLE_EQ(s.exp, 50.0);
-        EXPECT_EQ(s.items, 1) << "the crafted item";
+        ASSERT_EQ(kill(game.pid, e.signal), 0);
+        const int status = game.waitExit();
+        if (e.signal != SIGKILL) {
+            EXPECT_EQ(exitCode(status), 0) << "a signalled run ends cleanly once the save is written\n"
+                                           << game.errorOutput();
+        }
     }
+    const Seen s = readBack(scratch, save);
+    EXPECT_DOUBLE_EQ(s.gold, 6000.0) << "first-run 1000 + 5000";
+    EXPECT_DOUBLE_EQ(s.exp, 50.0);
+    EXPECT_EQ(s.items, 1) << "the crafted item";
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerShell, EveryWayOfEndingARun,
+                         testing::Values(Ending{"quit", "quit\n", 0}, Ending{"endOfInput", "", 0},
+                                         Ending{"backgroundThenKilled", "background\n", SIGKILL},
+                                         Ending{"SIGTERM", "", SIGTERM}, Ending{"SIGINT", "", SIGINT}),
+                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST(PlayerShell, ASecondGameOnTheSameSaveFolderRefusesAndTheFirstPlaysOn) {
     TempDir scratch;

@@ -4,7 +4,9 @@
 // Cases are drawn from a fixed seed; a failure names the handler, the case and its body.
 #include <gtest/gtest.h>
 #include "tests/support/BuildPaths.h"
+#include "tests/support/BuildSpeed.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -35,7 +37,8 @@
 namespace {
 
 constexpr uint32_t kSeed = 0x5eed2024;
-constexpr int kCasesPerHandler = 24;
+// Three rounds of the eight body kinds per handler; the slower sanitizer build runs one round.
+constexpr int kCasesPerHandler = std::max(8, 24 / testing_support::kBuildSlowdown);
 
 std::string slurp(const std::string& path) {
     std::ifstream f(path);

@@ -1,4 +1,5 @@
 #include "tests/scenes/SceneFixture.h"
+#include "tests/support/BuildSpeed.h"
 
 #include "tests/support/GameSingletons.h"
 
@@ -91,7 +92,7 @@ void SceneFixture::standIn(std::initializer_list<int> values) {
 }
 
 void SceneFixture::settle() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto limit = std::chrono::steady_clock::now() + testing_support::scaledLimit(std::chrono::seconds(10));
     while (eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->pendingCount() > 0 &&
            std::chrono::steady_clock::now() < limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

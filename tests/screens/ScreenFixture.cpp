@@ -22,6 +22,7 @@
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
+#include "tests/support/BuildSpeed.h"
 
 namespace screens_test {
 
@@ -62,11 +63,9 @@ void ScreenFixture::SetUp() {
     fake->setResponder([this](const eng::HttpTransfer& t) {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_sent.push_back({t.url, std::string(t.body.begin(), t.body.end())});
-        m_cv.wait(lock, [this, &t] {
-            for (const std::string& h : m_heldScripts)
-                if (h.empty() || t.url.find(h) != std::string::npos) return false;
-            return true;
-        });
+        m_waiting = t.url;
+        m_cv.wait(lock, [this, &t] { return !heldLocked(t.url); });
+        m_waiting.reset();
         eng::HttpTransferResult r = eng::FakeTransport::failure("no scripted reply");
         for (auto it = m_rules.rbegin(); it != m_rules.rend(); ++it)
             if (t.url.find(it->first) != std::string::npos) {
@@ -131,27 +130,24 @@ void ScreenFixture::release(const std::string& script) {
     m_cv.notify_all();
 }
 
+bool ScreenFixture::heldLocked(const std::string& url) const {
+    for (const std::string& h : m_heldScripts)
+        if (h.empty() || url.find(h) != std::string::npos) return true;
+    return false;
+}
+
 void ScreenFixture::flush() {
-    // The worker takes a request within microseconds of its sending and posts the answer right
-    // after the transport returns it; the waits give both ample time.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    for (;;) {
+    // The worker answers in sending order, so once it waits on a held request every answer
+    // before that one is queued; otherwise every request's answer is. The limit is a fail-safe.
+    const auto end = std::chrono::steady_clock::now() + testing_support::scaledLimit(std::chrono::seconds(30));
+    while (eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->unansweredCount() > 0 &&
+           std::chrono::steady_clock::now() < end) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            int waiting = 0;
-            for (const auto& x : m_sent)
-                for (const std::string& h : m_heldScripts)
-                    if (h.empty() || x.url.find(h) != std::string::npos) {
-                        ++waiting;
-                        break;
-                    }
-            if (m_answered + waiting >= static_cast<int>(m_sent.size())) break;
+            if (m_waiting && heldLocked(*m_waiting)) break;
         }
-        if (std::chrono::steady_clock::now() > end) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     step(1);
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,8 +35,8 @@ protected:
     // While held, requests (or only those to `script`) wait in the network until released.
     void hold(const std::string& script = "");
     void release(const std::string& script = "");
-    // Waits (in real time, no frames) until every request sent has its answer queued, then runs
-    // one frame, in which the answers reach their handlers.
+    // Waits (in real time, no frames) until every request sent has its answer queued (those
+    // behind a held one aside), then runs one frame, in which the answers reach their handlers.
     void flush();
     // The form bodies sent to a script, in order.
     std::vector<std::string> sentTo(const std::string& script);
@@ -80,6 +81,8 @@ private:
     std::vector<Sent> m_sent;
     int m_answered = 0;
     std::vector<std::string> m_heldScripts;  // "" holds every request
+    std::optional<std::string> m_waiting;     // the address of the request the network holds now
+    bool heldLocked(const std::string& url) const;  // with m_mutex held
 };
 
 }  // namespace screens_test

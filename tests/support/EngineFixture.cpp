@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/visuals/VisualCaches.h"
+#include "tests/support/BuildSpeed.h"
 
 namespace testing_support {
 
@@ -59,7 +60,7 @@ void EngineFixture::step(int n) {
 void EngineFixture::advance(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
 bool EngineFixture::stepUntil(const std::function<bool()>& done, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * kBuildSlowdown);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         step(1);
@@ -69,7 +70,11 @@ bool EngineFixture::stepUntil(const std::function<bool()>& done, double seconds)
 }
 
 void EngineFixture::stepFor(double seconds) {
-    stepUntil([] { return false; }, seconds);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() <= end) {
+        step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 eng::Scene* EngineFixture::runScene() {

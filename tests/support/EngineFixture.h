@@ -20,7 +20,7 @@ protected:
     void step(int n = 1);
     void advance(double seconds);
     // Steps frames until `done` holds, for sockets and servers that work on their own threads:
-    // false after `seconds` of real time.
+    // false after `seconds` of real time (a fail-safe, stretched for the sanitizer build).
     bool stepUntil(const std::function<bool()>& done, double seconds = 10);
     // Steps frames for `seconds` of real time whatever happens (to show that nothing arrives).
     void stepFor(double seconds);

@@ -80,7 +80,7 @@ bool NodePeer::start(const std::string& sourceDir, const std::string& scriptName
     }
     // Wait (bounded) for the one line that names the port.
     std::string line;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // node starts slowly on a loaded machine
     while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
         pollfd p{stdoutFd_, POLLIN, 0};
         if (poll(&p, 1, 100) <= 0) continue;

@@ -1,5 +1,6 @@
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/SanitizerReports.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -23,10 +26,8 @@ int msLeft(Clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-void discardStderr() {
-    int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, 2);
-}
+// A failure message names the command, not all of a long one.
+std::string shortName(const std::string& cmd) { return cmd.size() > 300 ? cmd.substr(0, 300) + "..." : cmd; }
 
 // In a fresh child: a group of its own (so the whole group can be killed) and a kill when the
 // test process dies, so no server outlives a test that crashed or was killed.
@@ -40,6 +41,7 @@ void tieToParent(pid_t parent) {
 
 ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
     ShellRun run;
+    SanitizerReports reports;
     int fds[2];
     if (pipe(fds) != 0) return run;
     const pid_t parent = getpid();
@@ -54,6 +56,7 @@ ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
         dup2(fds[1], 1);
         close(fds[0]);
         close(fds[1]);
+        reports.applyInChild();
         execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -78,6 +81,7 @@ ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
     close(fds[0]);
     while (waitpid(pid, &run.status, 0) < 0 && errno == EINTR) {
     }
+    reports.check(shortName(cmd));
     return run;
 }
 
@@ -108,9 +112,22 @@ ChildProcess::~ChildProcess() {
         kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
+        pid = -1;
+        ended();
     }
     if (outFd >= 0) close(outFd);
     if (inFd >= 0) close(inFd);
+    if (!errPath_.empty()) unlink(errPath_.c_str());
+}
+
+void ChildProcess::ended() {
+    if (reports_) reports_->check(shortName(exe_));
+}
+
+std::string ChildProcess::errorOutput() const {
+    if (errPath_.empty()) return "";
+    std::ifstream in(errPath_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>& args, bool pipeInput) {
@@ -125,6 +142,12 @@ bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>&
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    if (!reports_) reports_ = std::make_unique<SanitizerReports>();
+    exe_ = exe;
+    if (!errPath_.empty()) unlink(errPath_.c_str());
+    char errTmpl[] = "/tmp/thornwick-stderr-XXXXXX";
+    const int errFd = mkstemp(errTmpl);
+    errPath_ = errFd >= 0 ? errTmpl : "";
     const pid_t parent = getpid();
     pid = fork();
     if (pid == 0) {
@@ -137,16 +160,21 @@ bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>&
             close(in[0]);
             close(in[1]);
         }
+        reports_->applyInChild();
         for (const std::string& e : env) {
             const size_t eq = e.find('=');
             if (eq == std::string::npos) continue;
             if (eq + 1 == e.size()) unsetenv(e.substr(0, eq).c_str());
             else setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
         }
-        discardStderr();
+        if (errFd >= 0) {
+            dup2(errFd, 2);
+            close(errFd);
+        }
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
+    if (errFd >= 0) close(errFd);
     close(fds[1]);
     if (pipeInput) close(in[0]);
     if (pid < 0) {
@@ -207,11 +235,13 @@ int ChildProcess::waitExit(std::chrono::milliseconds limit) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             pid = -1;
+            ended();
             return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     pid = -1;
+    ended();
     return status;
 }
 
@@ -239,6 +269,7 @@ void ChildProcess::stop(std::chrono::milliseconds grace) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     pid = -1;
+    ended();
 }
 
 }  // namespace testing_support

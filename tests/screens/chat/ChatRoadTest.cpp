@@ -65,10 +65,10 @@ public:
         const std::string first = proc_.start(
             "/bin/bash", {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(), "--headless",
                           "--writable", dir.file("game"), "--commands", fifo_},
-            std::chrono::seconds(90));
+            testing_support::scaledLimit(std::chrono::seconds(90)));
         unsetenv("THORNWICK_SERVER_DATA");
         // The script's own notes come first; the game's first reply follows once both servers run.
-        for (std::string line = first; !line.empty(); line = readLine(90))
+        for (std::string line = first; !line.empty(); line = readLine(90 * testing_support::kBuildSlowdown))
             if (line[0] == '{') return true;
         return why = "the game did not answer", false;
     }
@@ -76,7 +76,7 @@ public:
         if (fd_ >= 0) close(fd_);
     }
     // One command and its reply.
-    Json::Value cmd(const std::string& line, int seconds = 60) {
+    Json::Value cmd(const std::string& line, int seconds = 60 * testing_support::kBuildSlowdown) {
         write(line);
         const std::string reply = readLine(seconds);
         out_ += reply;
@@ -86,7 +86,7 @@ public:
         return v;
     }
     const std::string& output() const { return out_; }
-    void waitExit() { proc_.stop(std::chrono::seconds(20)); }
+    void waitExit() { proc_.stop(testing_support::scaledLimit(std::chrono::milliseconds(20000))); }
 
 private:
     void write(const std::string& line) {
@@ -134,7 +134,7 @@ std::vector<std::string> sioEvents(const Json::Value& log, const std::string& di
 // is real, so a loaded machine only stretches the wait; the bound keeps a lost answer from
 // hanging the test.
 template <class Met>
-bool waitUntil(Game& game, Met met, std::chrono::seconds bound = std::chrono::seconds(30)) {
+bool waitUntil(Game& game, Met met, std::chrono::seconds bound = testing_support::scaledLimit(std::chrono::seconds(30))) {
     const auto end = std::chrono::steady_clock::now() + bound;
     while (!met()) {
         if (std::chrono::steady_clock::now() >= end) return false;
