@@ -251,14 +251,14 @@ bool C_MON_TEST::setIdle() {
 void C_MON_TEST::hover() {
     m_pSprite->stopActionByTag(kHoverTag);
     const float y = m_homePos.y + eng::crand() % 5;
-    auto* bob = eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(0.5f, eng::Vec2(0, 8)),
-                                                                 eng::MoveBy::create(0.5f, eng::Vec2(0, -8))));
-    bob->setTag(kHoverTag);
-    bob->retain();
+    // The bob is made once the settle ends: an idle cut short by the next state never holds one.
     auto* settle = eng::Sequence::create(eng::MoveTo::create(0.1f, eng::Vec2(m_pSprite->getPositionX(), y)),
-                                         eng::CallFunc::create([this, bob] {
+                                         eng::CallFunc::create([this] {
+                                             auto* bob = eng::RepeatForever::create(
+                                                 eng::Sequence::create(eng::MoveBy::create(0.5f, eng::Vec2(0, 8)),
+                                                                       eng::MoveBy::create(0.5f, eng::Vec2(0, -8))));
+                                             bob->setTag(kHoverTag);
                                              m_pSprite->runAction(bob);
-                                             bob->release();
                                          }));
     settle->setTag(kHoverTag);
     m_pSprite->runAction(settle);
