@@ -50,6 +50,15 @@ C_BULLETMGR* C_BULLETMGR::init() {
 }
 
 void C_BULLETMGR::release() {
+    if (!m_pBulletMgr) return;
+    // Projectiles still listed go with the registry. Their visuals belong to the battle's
+    // layers, which may be gone by now, so only the projectiles themselves are let go.
+    for (C_BULLET* b : m_pBulletMgr->m_bullets) {
+        if (!b) continue;
+        b->stopAllActions();
+        b->unscheduleAllCallbacks();
+        b->release();
+    }
     delete m_pBulletMgr;
     m_pBulletMgr = nullptr;
 }

@@ -21,6 +21,15 @@ C_GOODS_MGR* C_GOODS_MGR::init() {
 }
 
 void C_GOODS_MGR::release() {
+    if (!m_pGoodsMgr) return;
+    // Pickups still listed go with the registry. Their visuals belong to the battle's layers,
+    // which may be gone by now, so only the pickups themselves are let go.
+    for (C_GOODS* g : m_pGoodsMgr->m_goods) {
+        if (!g) continue;
+        g->stopAllActions();
+        g->unscheduleAllCallbacks();
+        g->release();
+    }
     delete m_pGoodsMgr;
     m_pGoodsMgr = nullptr;
 }

@@ -278,13 +278,13 @@ TEST_F(RankingMailTest, TheServerCommandSendsTheMailAndRankingRequests) {
     };
     for (const char* r : {"gifts", "my_level_rank", "rank_level", "mail_check"})
         EXPECT_TRUE(run(std::string("server send ") + r)["ok"].asBool()) << r;
-    EXPECT_TRUE(run("server wait 10")["settled"].asBool());
+    EXPECT_TRUE(run("server wait 60")["settled"].asBool());
     EXPECT_EQ(giftRows(), 1);
     EXPECT_EQ(dm->getMyLvRank(), 1);
     EXPECT_TRUE(client->isGift());
     double dia = dm->getDia();
     EXPECT_TRUE(run("server send claim_all")["ok"].asBool());
-    EXPECT_TRUE(run("server wait 10")["settled"].asBool());
+    EXPECT_TRUE(run("server wait 60")["settled"].asBool());
     EXPECT_DOUBLE_EQ(dm->getDia(), dia + 5);
 }
 

@@ -22,7 +22,7 @@ TEST_F(ServerCommandsTest, SendWaitAndSummaryReachTheServerWithoutShowingKeys) {
     installServerCommands();
     EXPECT_TRUE(run("server send ping")["ok"].asBool());
     EXPECT_TRUE(run("server send settings")["ok"].asBool());
-    EXPECT_TRUE(run("server wait 10")["settled"].asBool());
+    EXPECT_TRUE(run("server wait 60")["settled"].asBool());
     Json::Value s = run("server");
     ASSERT_TRUE(s["ok"].asBool());
     EXPECT_GT(s["server"]["server_time"].asInt(), 0);

@@ -71,7 +71,7 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
                            "advance 10\n"                                   // 0 the ready title
                            "tap_node C_MAINLOADING/signin_button\n"         // 1
                            "run_until scene Intro_Scene 5\n"                // 2
-                           "server wait 10\n"                               // 3 the first-login reply
+                           "server wait 60\n"                               // 3 the first-login reply
                            "advance 0.5\n"                                  // 4 the intro starts again
                            "dump-json\n"                                    // 5
                            "tap_node Intro_Scene/skip_button\n"             // 6

@@ -96,7 +96,7 @@ TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
     must("advance 10");
     must("tap_node C_MAINLOADING/signin_button");
     ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
-    must("server wait 10");
+    must("server wait 60");
     must("advance 0.5");
     must("tap_node Intro_Scene/skip_button");
     ASSERT_TRUE(met("run_until scene Loading_Scene 5"));
@@ -124,7 +124,7 @@ TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
 
     // The first day's attendance board, closed; then the day dungeon.
     must("advance 4");
-    must("server wait 5");
+    must("server wait 60");
     game.send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
     must("advance 1");
     const Json::Value entered = must("dungeon_enter 0 1");

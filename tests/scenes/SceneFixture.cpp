@@ -3,6 +3,9 @@
 
 #include "tests/support/GameSingletons.h"
 
+#include "battle/units/C_BATTLE_REGISTRIES.h"
+#include "battle/units/C_UNITMGR.h"
+
 #include <chrono>
 #include <thread>
 
@@ -74,6 +77,10 @@ void SceneFixture::SetUp() {
 
 void SceneFixture::TearDown() {
     for (int v : standIns_) C_POPUP_MGR::setBuilder(v, nullptr);
+    // A test may end mid-battle: the units, shots and pickups go while their layers still stand,
+    // as a battle's end takes them.
+    C_BATTLE_REGISTRIES::deleteAll();
+    if (C_UNITMGR* units = C_UNITMGR::getInstance()) units->deleteAllLobby();
     eng::Director::resetInstance();
     testing_support::dropGameSingletons();
     eng::HttpClient::destroyInstance();

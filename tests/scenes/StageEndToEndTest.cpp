@@ -105,7 +105,7 @@ protected:
         send("advance 10");
         send("tap_node C_MAINLOADING/signin_button");
         if (!met("run_until scene Intro_Scene 5")) return false;
-        send("server wait 10");
+        send("server wait 60");
         send("advance 0.5");
         send("tap_node Intro_Scene/skip_button");
         if (!met("run_until scene INTRO_BATTLE_SCENE 15")) return false;

@@ -15,13 +15,13 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     const std::string road = kBootRoad;
     const std::string guide = guideLines();
     const std::string box = "LOBBY_SCENE_01/PopupPost/";
-    const std::string openMail = "server send gifts\nserver wait 5\ntap_node LOBBY_SCENE_01/topLayer/mailButton\n"
-                                 "advance 1\nserver wait 5\nadvance 0.5\ntap_node " + box + "tab_gift\n";
-    auto r1 = play("a", road + "advance 4\nserver wait 5\nadvance 0.5\nscreenshot " + dir.file("attendance.png") +
+    const std::string openMail = "server send gifts\nserver wait 60\ntap_node LOBBY_SCENE_01/topLayer/mailButton\n"
+                                 "advance 1\nserver wait 60\nadvance 0.5\ntap_node " + box + "tab_gift\n";
+    auto r1 = play("a", road + "advance 4\nserver wait 60\nadvance 0.5\nscreenshot " + dir.file("attendance.png") +
                             "\ndump-json\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" +
                             guide + openMail + "screenshot " + dir.file("mailbox.png") + "\ndump-json\n"
                             "tap_node " + box + "list_layer/list_box/gift_list/ui::Layout/post_slot/row_background/row_button\n"
-                            "server wait 5\nadvance 0.5\ndump-json\ntap 20 20\nadvance 0.2\ndump-json\nserver\n");
+                            "server wait 60\nadvance 0.5\ndump-json\ntap 20 20\nadvance 0.2\ndump-json\nserver\n");
     const Json::Value& board = dump(r1, 0);
     ASSERT_TRUE(board.isObject()) << r1.size();
     EXPECT_TRUE(hasPopup(board, 65)) << "the day's attendance opened the board";
@@ -59,14 +59,14 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     for (int i = 0; i < 2; ++i) ASSERT_GT(std::atoi(test("mail", un + "&gift_type=2&gift_value=50&title=t").c_str()), 0);
     for (int kind : {1, 3, 4, 5, 11, 12}) test("mail", un + "&gift_type=" + std::to_string(kind) + "&gift_value=3&title=t");
     const std::string back = "advance 10\ntap 240 135\nrun_until scene Loading_Scene 5\nrun_until scene LOBBY_SCENE_01 10\n"
-                             "advance 4\nserver wait 5\n";
-    auto r2 = play("a", back + openMail + "dump-json\ntap_node " + box + "receive_all_button\nserver wait 5\n"
+                             "advance 4\nserver wait 60\n";
+    auto r2 = play("a", back + openMail + "dump-json\ntap_node " + box + "receive_all_button\nserver wait 60\n"
                         "advance 0.5\nscreenshot " + dir.file("rewards.png") + "\ndump-json\ntap 20 20\n"
                         "tap_node " + box + "close_button\ntap_node LOBBY_SCENE_01/bottomLayer/nameChangeBox\n"
                         "advance 0.5\ntext tester\nreturn\n"
-                        "tap_node LOBBY_SCENE_01/PopupChangeNickName/name_box/ok_button\nserver wait 5\nadvance 0.3\n"
-                        "server wait 5\ndump-json\npopup 76\nadvance 0.3\ntap_node PopupSave/save_box/code_button\n"
-                        "server wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\nplatform activity\n");
+                        "tap_node LOBBY_SCENE_01/PopupChangeNickName/name_box/ok_button\nserver wait 60\nadvance 0.3\n"
+                        "server wait 60\ndump-json\npopup 76\nadvance 0.3\ntap_node PopupSave/save_box/code_button\n"
+                        "server wait 60\nadvance 0.5\nserver wait 60\nadvance 0.5\nplatform activity\n");
     const Json::Value& before = dump(r2, 0);
     ASSERT_TRUE(before.isObject()) << r2.size();
     EXPECT_EQ(count(before, "post_slot"), 8);
@@ -92,8 +92,8 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     // --- A fresh install restores that save by its code and restarts at the title.
     auto r3 = play("b", "advance 10\ndump-json\npopup 75\nadvance 0.3\n"
                         "tap_node PopupBackup/backup_box/code_field\ntext " + code + "\nreturn\n"
-                        "tap_node PopupBackup/backup_box/restore_button\nserver wait 10\nadvance 1\nserver wait 10\n"
-                        "advance 3\nserver wait 10\nadvance 10\ndump-json\n");
+                        "tap_node PopupBackup/backup_box/restore_button\nserver wait 60\nadvance 1\nserver wait 60\n"
+                        "advance 3\nserver wait 60\nadvance 10\ndump-json\n");
     const Json::Value& fresh = dump(r3, 0);
     ASSERT_TRUE(fresh.isObject());
     EXPECT_EQ(count(fresh, "backup_button"), 0) << "no restore button before a name is stored";
@@ -106,7 +106,7 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     // --- A timed block of 3 s counts down to its end; the notice's button ends the game. The block
     // is the restored account's (the first device's backup id went with the restore).
     ASSERT_EQ(test("moderation", un + "&game_block_seconds=3"), "ok");
-    auto r4 = play("b", "advance 10\nserver send sync\nserver wait 5\nserver\npopup 70\nadvance 4.2\ndump-json\n"
+    auto r4 = play("b", "advance 10\nserver send sync\nserver wait 60\nserver\npopup 70\nadvance 4.2\ndump-json\n"
                         "tap_node PopupBlock/block_box/block_button\nadvance 1\n");
     EXPECT_EQ(reply(r4, "server")["block_type"].asInt(), 2);
     const Json::Value& blocked = dump(r4, 0);

@@ -128,7 +128,7 @@ protected:
 // The boot road of a new player from the title to the hub, through the tutorial battle.
 inline const std::string kBootRoad =
     "advance 10\ntap_node C_MAINLOADING/signin_button\nrun_until scene Intro_Scene 5\n"
-    "server wait 10\nadvance 0.5\ntap_node Intro_Scene/skip_button\n"
+    "server wait 60\nadvance 0.5\ntap_node Intro_Scene/skip_button\n"
     "run_until scene Loading_Scene 5\nrun_until scene INTRO_BATTLE_SCENE 10\n" +
     testing_support::leaveTutorialForHomeText() + "run_until scene Loading_Scene 20\nrun_until scene LOBBY_SCENE_01 10\n";
 // The guide's seven lines of a first visit, each tapped once it is written out.

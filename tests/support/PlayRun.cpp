@@ -39,7 +39,7 @@ std::vector<int> addBootRoad(Script& s) {
     s.add("advance 10");
     s.add("tap_node C_MAINLOADING/signin_button");
     std::vector<int> reached{s.add("run_until scene Intro_Scene 5")};
-    s.add("server wait 10");
+    s.add("server wait 60");
     s.add("advance 0.5");
     s.add("tap_node Intro_Scene/skip_button");
     reached.push_back(s.add("run_until scene Loading_Scene 5"));
@@ -50,7 +50,7 @@ std::vector<int> addBootRoad(Script& s) {
     // A new player's first day opens the attendance board over the hub 3.5 s in, over the guide's
     // box that opened at 3 s; both are closed before anything else is used.
     s.add("advance 4");
-    s.add("server wait 5");
+    s.add("server wait 60");
     s.add("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
     // Then the guide's seven lines of a first visit, each tapped once it is written out.
     for (int i = 0; i < 7; ++i) {

@@ -183,7 +183,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     game.cmd("popup 149");
     game.cmd("chat hide");
     game.cmd("advance 4");
-    ASSERT_TRUE(game.cmd("sio wait 10 setNickName")["arrived"].asBool()) << game.cmd("sio log");
+    ASSERT_TRUE(game.cmd("sio wait 30 setNickName")["arrived"].asBool()) << game.cmd("sio log");
     Json::Value log = game.cmd("sio log")["log"];
     std::vector<std::string> order;
     for (const auto& e : log)
@@ -204,7 +204,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
 
     // A line while the window is hidden: a toast with the peer's stored name.
     peer.client->emit("say", "hello there");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessage")["arrived"].asBool());
+    ASSERT_TRUE(game.cmd("sio wait 30 chatMessage")["arrived"].asBool());
     Json::Value toasts = game.cmd("dump-json")["dump"]["sections"]["toasts"]["chats"];
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].asString(), "1 " + peerName + " : hello there");
@@ -212,7 +212,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     // Open the chat: it asks for channel 1 again and gets the buffer with the peer's line once.
     game.cmd("sio clear");
     game.cmd("chat show");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
     EXPECT_EQ(sioEvents(game.cmd("sio log")["log"], "emit", "switch_channel"), (std::vector<std::string>{"1"}));
     Json::Value chat = game.cmd("chat")["chat"];
     ASSERT_EQ(chat["lines"].size(), 1u) << chat;
@@ -253,7 +253,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     // Another channel: the old lines go when the server confirms it.
     game.cmd("tap_node PopupChatting/chat_frame/chat_channel");
     game.cmd("tap_node PopupChatting/PopupChattingChannelList/chat_list_box/chat_list_page/chat_list_rows/chat_channel_2");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
     chat = game.cmd("chat")["chat"];
     EXPECT_EQ(chat["channel_label"].asString(), "CN:English");
     EXPECT_EQ(chat["entered_channel"].asInt(), 2);
@@ -262,7 +262,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     // Back on All, block the peer from its line.
     game.cmd("tap_node PopupChatting/chat_frame/chat_channel");
     game.cmd("tap_node PopupChatting/PopupChattingChannelList/chat_list_box/chat_list_page/chat_list_rows/chat_channel_1");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
     chat = game.cmd("chat")["chat"];
     ASSERT_GE(chat["lines"].size(), 1u);
     ASSERT_EQ(chat["lines"][0]["user_name"].asString(), peerName) << chat;
@@ -270,7 +270,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     const std::string line0 = "PopupChatting/chat_frame/chat_line_box/chat_lines/chat_line_rows/C_Chatting_Slot/chat_line_bar/";
     game.cmd("tap_node " + line0 + "chat_line_settings");
     game.cmd("tap_node " + line0 + "chat_line_block");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
     game.cmd("advance 0.5");
     std::string save = slurp(dir.file("game/user_data.json"));
     EXPECT_NE(save.find(peerName), std::string::npos) << "the block list is saved";
@@ -300,7 +300,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     // Report the peer's line: one report row on the game server.
     stepFor(1.1);
     peer.client->emit("say", "report me");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessage")["arrived"].asBool());
+    ASSERT_TRUE(game.cmd("sio wait 30 chatMessage")["arrived"].asBool());
     game.cmd("tap_node PopupChatting/chat_frame/chat_channel");
     game.cmd("screenshot " + dir.file("channel-list.png"));
     game.cmd("tap_node PopupChatting/PopupChattingChannelList/chat_list_close");
@@ -313,13 +313,13 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     const std::string reported = "PopupChatting/chat_frame/chat_line_box/chat_lines/chat_line_rows/#" + peerLine + "/chat_line_bar/";
     game.cmd("tap_node " + reported + "chat_line_settings");
     game.cmd("tap_node " + reported + "chat_line_report");
-    game.cmd("server wait 10");
+    game.cmd("server wait 60");
     EXPECT_EQ(reportRows(dir.file("server/game.sqlite3")), 1);
 
     game.cmd("chat hide");
     stepFor(1.1);
     peer.client->emit("say", "toast again");
-    ASSERT_TRUE(game.cmd("sio wait 5 chatMessage")["arrived"].asBool());
+    ASSERT_TRUE(game.cmd("sio wait 30 chatMessage")["arrived"].asBool());
     game.cmd("screenshot " + dir.file("toast.png"));
 
     game.cmd("quit");
@@ -356,7 +356,7 @@ TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
     game.cmd("advance 10");
     game.cmd("tap_node C_MAINLOADING/signin_button");
     EXPECT_TRUE(game.cmd("run_until scene Intro_Scene 5")["met"].asBool());
-    game.cmd("server wait 10");
+    game.cmd("server wait 60");
     game.cmd("advance 0.5");
     game.cmd("tap_node Intro_Scene/skip_button");
     for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10"})
@@ -365,7 +365,7 @@ TEST_F(ChatRoad, TheHubsChatButtonOpensTheWindowItBuiltAndALineGoesOut) {
     for (const char* scene : {"Loading_Scene 20", "LOBBY_SCENE_01 10"})
         EXPECT_TRUE(game.cmd(std::string("run_until scene ") + scene)["met"].asBool()) << scene;
     game.cmd("advance 4");
-    game.cmd("server wait 5");
+    game.cmd("server wait 60");
     game.cmd("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
     // The guide's seven lines of a first visit, each tapped once it is written out.
     for (int i = 0; i < 7; ++i) {

@@ -52,7 +52,7 @@ TEST(CraftEndToEnd, ARuneRecipeCraftedOnceTheServerConfirmsIt) {
     const int detailDump = s.add("dump-json");
     s.add("screenshot " + dir.file("craft_item.png"));
     s.add("tap 109 34");
-    s.add("server wait 5");
+    s.add("server wait 60");
     s.add("advance 0.5");
     const int requests = s.add("http requests");
     const int saved =

@@ -236,8 +236,10 @@ TEST_F(PopupForgeTest, SalesRefundRollsAndRefineStones) {
         for (eng::Node* n : p->getChildren())
             if (auto* c2 = dynamic_cast<C_COIN_PAYOUT*>(n)) payout = c2;
         ASSERT_NE(payout, nullptr);
+        payout->retain();  // the payout may leave its popup (and be freed) once the last coin lands
         advance(2.5);
         EXPECT_EQ(payout->getCoinsLanded(), 10);
+        payout->release();
         EXPECT_DOUBLE_EQ(dm->getGold(), gold + 1000);
         C_POPUP_MGR::getInstance()->deletePopup(p);
     }

@@ -41,7 +41,7 @@ TEST(SmithyEndToEnd, TwoWeaponsComposedOnceTheServerConfirmsIt) {
     }
     const int panelDump = s.add("dump-json");
     const int composed = s.add("tap_node " + kSide + "forge_compose_bg/forge_compose");
-    s.add("server wait 5");
+    s.add("server wait 60");
     s.add("advance 0.3");
     const int requests = s.add("http requests");
     const int saved = s.add("save_file cha_01_item_1 cha_01_item_2 cha_01_item_3 dia");

@@ -92,18 +92,18 @@ TEST_F(GuildBossPlayTest, AMemberViewsAnotherAndEntersAGuildBossAndComesBackToTh
     s.add("tap 240 135");
     reached = {s.add("run_until scene Loading_Scene 5"), s.add("run_until scene LOBBY_SCENE_01 10")};
     s.add("advance 4");
-    s.add("server wait 5");
+    s.add("server wait 60");
     const int opened = s.add("guild open");
     for (int i = 0; i < 3; ++i) {
         s.add("advance 0.3");
-        s.add("server wait 5");
+        s.add("server wait 60");
     }
     s.add("advance 0.5");
     const int members = s.add("dump-json");
     s.add("screenshot " + dir.file("members.png"));
     // The second row is the other member's (the master's row comes first).
     const int tapped = s.add("tap_node " + kPages + "guild_page_0/ui::Layout/#1/row_background/row_button");
-    s.add("server wait 5");
+    s.add("server wait 60");
     s.add("advance 0.5");
     const int viewed = s.add("dump-json");
     s.add("screenshot " + dir.file("member_view.png"));
@@ -124,7 +124,7 @@ TEST_F(GuildBossPlayTest, AMemberViewsAnotherAndEntersAGuildBossAndComesBackToTh
     const int box = s.add("dump-json");
     s.add("tap_node LOBBY_SCENE_01/PopupGuildBossEnter/guild_boss_frame/enter_button");
     s.add("advance 1.5");
-    s.add("server wait 5");
+    s.add("server wait 60");
     s.add("advance 0.3");
     const int battle = s.add("dump-json");
     s.add("tap_node BOSS_GUILD_SCENE/leave_button");

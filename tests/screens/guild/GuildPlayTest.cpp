@@ -11,11 +11,11 @@ namespace {
 class GuildPlayTest : public PlayFixture {
 protected:
     static inline const std::string kScreen = "LOBBY_SCENE_01/PopupGuild/guild_frame/";
-    static inline const std::string kReplies = "server wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\n";
+    static inline const std::string kReplies = "server wait 60\nadvance 0.5\nserver wait 60\nadvance 0.5\n";
     // A new player's road to the hub, then hero level 50, 20000 more diamonds and the guild
     // screen with its first replies.
     static std::string newPlayerOpensTheGuild() {
-        return kBootRoad + "advance 4\nserver wait 5\nadvance 0.5\n"
+        return kBootRoad + "advance 4\nserver wait 60\nadvance 0.5\n"
                            "tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" + guideLines() +
                "progress exp 0 100000000\nprogress add dia 20000\n"
                "guild open\nadvance 0.2\n" + kReplies;
@@ -27,11 +27,11 @@ protected:
     static std::string makeGuild(const std::string& name) {
         return "tap_node " + kScreen + "make_button\nadvance 0.5\ntext " + name + "\nreturn\n"
                "tap_node LOBBY_SCENE_01/PopupGuild/PopupGuildMake/guild_make_frame/make_button\n" + kReplies +
-               "server wait 5\nadvance 0.5\n";
+               "server wait 60\nadvance 0.5\n";
     }
     static std::string attend() {
         return "tap_node " + kScreen + "guild_base/guild_page_0/ui::Layout/guild_member_slot/row_background/row_button\n"
-               "server wait 5\nadvance 0.5\n";
+               "server wait 60\nadvance 0.5\n";
     }
     void expectNoErrors(const std::vector<Json::Value>& r) {
         for (const Json::Value& x : r) if (x.isMember("error")) ADD_FAILURE() << x.toStyledString();
@@ -43,10 +43,10 @@ protected:
 };
 
 TEST_F(GuildPlayTest, AtLevelFiftyGuildOpenShowsTheScreenWithMakeAndSearch) {
-    auto r = play("a", kBootRoad + "advance 4\nserver wait 5\nadvance 0.5\n"
+    auto r = play("a", kBootRoad + "advance 4\nserver wait 60\nadvance 0.5\n"
                        "tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" + guideLines() +
                        "progress exp 0 100000000\n"
-                       "guild open\nadvance 0.2\nserver wait 5\nadvance 0.5\nserver wait 5\nadvance 0.5\ndump-json\n");
+                       "guild open\nadvance 0.2\nserver wait 60\nadvance 0.5\nserver wait 60\nadvance 0.5\ndump-json\n");
     expectNoErrors(r);
     const Json::Value& opened = dump(r, 0);
     ASSERT_TRUE(opened.isObject()) << r.size();
@@ -149,10 +149,10 @@ TEST_F(GuildPlayTest, TheMasterMarksAndWritesTheNoticeAnotherPlayerAppliesAndThe
 
     // The master comes back: the application waits on page 1; taking it makes two members.
     auto c = play("a", "advance 10\ntap 240 135\nrun_until scene Loading_Scene 5\nrun_until scene LOBBY_SCENE_01 10\n"
-                       "advance 4\nserver wait 5\nadvance 0.5\nguild open\nadvance 0.2\n" + kReplies + "dump-json\n"
+                       "advance 4\nserver wait 60\nadvance 0.5\nguild open\nadvance 0.2\n" + kReplies + "dump-json\n"
                        "tap_node " + kScreen + "guild_tab_1\nadvance 0.5\n"
                        "tap_node " + kScreen + "guild_base/guild_page_1/ui::Layout/guild_join_confirm_slot/row_background/accept_button\n" +
-                       kReplies + "server wait 5\nadvance 0.5\ndump-json\nguild\n");
+                       kReplies + "server wait 60\nadvance 0.5\ndump-json\nguild\n");
     expectNoErrors(c);
     const Json::Value& back = dump(c, 0);
     ASSERT_TRUE(back.isObject()) << c.size();

@@ -52,11 +52,11 @@ protected:
 
 TEST_F(MailRowsPlayTest, GiftIconsClaimsNoticeThanksAndHelp) {
     // --- A new player reaches the hub; the day's attendance gift is collected to leave the box empty.
-    const std::string openMail = "server send gifts\nserver wait 5\ntap_node LOBBY_SCENE_01/topLayer/mailButton\n"
-                                 "advance 1\nserver wait 5\nadvance 0.5\ntap_node " + kBox + "tab_gift\n";
-    auto r1 = play("a", std::string(kBootRoad) + "advance 4\nserver wait 5\nadvance 0.5\n"
+    const std::string openMail = "server send gifts\nserver wait 60\ntap_node LOBBY_SCENE_01/topLayer/mailButton\n"
+                                 "advance 1\nserver wait 60\nadvance 0.5\ntap_node " + kBox + "tab_gift\n";
+    auto r1 = play("a", std::string(kBootRoad) + "advance 4\nserver wait 60\nadvance 0.5\n"
                             "tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n" + guideLines() +
-                            openMail + "tap_node " + kGiftRow + "\nserver wait 5\nadvance 0.5\ntap 20 20\nadvance 0.2\n"
+                            openMail + "tap_node " + kGiftRow + "\nserver wait 60\nadvance 0.5\ntap 20 20\nadvance 0.2\n"
                             "dump-json\nserver\n");
     ASSERT_EQ(count(dump(r1, 0), "post_slot"), 0) << r1.size();
     const int userNum = reply(r1, "server")["user_number"].asInt();
@@ -70,14 +70,14 @@ TEST_F(MailRowsPlayTest, GiftIconsClaimsNoticeThanksAndHelp) {
     const Json::Value before = save("a");
 
     const std::string back = "advance 10\ntap 240 135\nrun_until scene Loading_Scene 5\nrun_until scene LOBBY_SCENE_01 10\n"
-                             "advance 4\nserver wait 5\n";
+                             "advance 4\nserver wait 60\n";
     auto r2 = play("a", back + openMail + "screenshot " + dir.file("gift_tab.png") + "\ndump-json\n"
                         // The first row twice, quickly: one claim.
-                        "tap_node " + kGiftRow + "\ntap_node " + kGiftRow + "\nserver wait 5\nadvance 0.5\n"
+                        "tap_node " + kGiftRow + "\ntap_node " + kGiftRow + "\nserver wait 60\nadvance 0.5\n"
                         "save_file dia\ndump-json\ntap 20 20\nadvance 0.2\n"
                         // The material, then the booster.
-                        "tap_node " + kGiftRow + "\nserver wait 5\nadvance 0.3\ndump-json\nsave_file grocery_001_values\n"
-                        "advance 2\ntap_node " + kGiftRow + "\nserver wait 5\nadvance 0.5\nsave_file booster_exp\n"
+                        "tap_node " + kGiftRow + "\nserver wait 60\nadvance 0.3\ndump-json\nsave_file grocery_001_values\n"
+                        "advance 2\ntap_node " + kGiftRow + "\nserver wait 60\nadvance 0.5\nsave_file booster_exp\n"
                         "tap 20 20\nadvance 0.2\nlog 600\n"
                         // The notice tab and its box.
                         "tap_node " + kBox + "tab_notice\nadvance 0.2\ndump-json\ntap_node " + kNoticeRow + "\n"

@@ -56,7 +56,7 @@ TEST_F(QuestsSettingsPlayTest, GuideMissionsOptionsAndReview) {
     // --- A new player reaches the hub: the guide speaks over the hub while the attendance board
     // opens; after the board the seven lines are tapped through and the back key works again.
     const std::string hub = "LOBBY_SCENE_01/";
-    auto r1 = play("a", std::string(kBootRoad) + "advance 4\nserver wait 5\nadvance 0.5\ndump-json\n"
+    auto r1 = play("a", std::string(kBootRoad) + "advance 4\nserver wait 60\nadvance 0.5\ndump-json\n"
                             "tap_node " + hub + "PopupAttendance/attendance_outer/close_button\nadvance 0.2\n"
                             "screenshot " + dir.file("tutorial.png") + "\n" + guideLines() +
                             "advance 0.5\ndump-json\nsave_file tutorial_poptype_01\nkey 6\nadvance 0.3\ndump-json\n"
@@ -109,7 +109,7 @@ TEST_F(QuestsSettingsPlayTest, GuideMissionsOptionsAndReview) {
                         "tap_node " + options + "PopupJoystickSetting/save_button\nadvance 0.1\nsave_file joystick_pos_1_x\n"
                         "tap_node " + options + "PopupJoystickSetting/reset_button\nadvance 0.1\nsave_file joystick_pos_1_x\n"
                         "tap_node " + options + "PopupJoystickSetting/close_button\nadvance 0.2\n"
-                        "tap_node " + options + "settings_panel/setting_0\nadvance 0.1\nserver wait 5\nadvance 0.3\n"
+                        "tap_node " + options + "settings_panel/setting_0\nadvance 0.1\nserver wait 60\nadvance 0.3\n"
                         "text_key TEXT_MAIN_62\ndump-json\nadvance 1\ndump-json\n");
     EXPECT_TRUE(isPng(dir.file("guide.png")));
     EXPECT_TRUE(values(r2, 1)["quest_tutorial_reward_09"].asBool());

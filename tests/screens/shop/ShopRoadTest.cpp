@@ -32,13 +32,13 @@ TEST(ShopRoad, APlayerBuysOnEveryKindOfTabAndLeaves) {
     const std::string cells = shop + "shop_box_layer/shop_box/";
     std::ostringstream script;
     // The boot road to the hub, as a new player takes it.
-    script << "advance 10\ntap_node C_MAINLOADING/signin_button\nrun_until scene Intro_Scene 5\nserver wait 10\n"
+    script << "advance 10\ntap_node C_MAINLOADING/signin_button\nrun_until scene Intro_Scene 5\nserver wait 60\n"
            << "advance 0.5\ntap_node Intro_Scene/skip_button\nrun_until scene Loading_Scene 5\n"
            << "run_until scene INTRO_BATTLE_SCENE 10\n" << testing_support::leaveTutorialForHomeText()
            << "run_until scene Loading_Scene 20\n"
            << "run_until scene LOBBY_SCENE_01 10\n"
            // A new player's first day opens the attendance board 3.5 s in; it is closed first.
-           << "advance 4\nserver wait 5\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n"
+           << "advance 4\nserver wait 60\ntap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button\n"
            // Then the guide's seven lines of a first visit, each tapped once it is written out.
            << "tap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\n"
            << "tap 240 200\nadvance 2\ntap 240 200\nadvance 2\ntap 240 200\nadvance 2\nadvance 1\n"

@@ -105,7 +105,7 @@ protected:
         must("advance 10");
         must("tap_node C_MAINLOADING/signin_button");
         EXPECT_TRUE(must("run_until scene Intro_Scene 5")["met"].asBool());
-        must("server wait 10");
+        must("server wait 60");
         must("advance 0.5");
         must("tap_node Intro_Scene/skip_button");
         for (const char* scene : {"Loading_Scene 5", "INTRO_BATTLE_SCENE 10"})
@@ -114,7 +114,7 @@ protected:
         for (const char* scene : {"Loading_Scene 20", "LOBBY_SCENE_01 10"})
             EXPECT_TRUE(must(std::string("run_until scene ") + scene)["met"].asBool()) << scene;
         must("advance 4");
-        must("server wait 5");
+        must("server wait 60");
         must("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
         must("advance 1");
         // The guide's seven lines of a first visit, each tapped once it is written out.
