@@ -103,10 +103,12 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     EXPECT_EQ(count(restored, "C_MAINLOADING"), 1) << "back at the title";
     EXPECT_EQ(count(restored, "backup_button"), 1);
 
-    // --- A timed block of 3 s counts down to its end; the notice's button ends the game. The block
-    // is the restored account's (the first device's backup id went with the restore).
-    ASSERT_EQ(test("moderation", un + "&game_block_seconds=3"), "ok");
-    auto r4 = play("b", "advance 10\nserver send sync\nserver wait 60\nserver\npopup 70\nadvance 4.2\ndump-json\n"
+    // --- A timed block counts down to its end; the notice's button ends the game. The block is the
+    // restored account's (the first device's backup id went with the restore). It runs on the
+    // server's clock from now, so it is long enough to outlast the game's start on a loaded machine;
+    // the notice counts down what is left in game time.
+    ASSERT_EQ(test("moderation", un + "&game_block_seconds=90"), "ok");
+    auto r4 = play("b", "advance 10\nserver send sync\nserver wait 60\nserver\npopup 70\nadvance 91.2\ndump-json\n"
                         "tap_node PopupBlock/block_box/block_button\nadvance 1\n");
     EXPECT_EQ(reply(r4, "server")["block_type"].asInt(), 2);
     const Json::Value& blocked = dump(r4, 0);

@@ -92,8 +92,9 @@ void ScreensFixture::TearDown() {
     m_owner = nullptr;
     for (int v : m_standIns) C_POPUP_MGR::setBuilder(v, nullptr);
     m_standIns.clear();
-    m_made.clear();
     releaseAll();
+    for (StandInPopup* p : m_made) p->release();
+    m_made.clear();
     tables.restoreAll();
     C_SETTINGS::init()->resetOverrides();
     EngineFixture::TearDown();
@@ -103,6 +104,7 @@ void ScreensFixture::standIn(int value) {
     m_standIns.insert(value);
     C_POPUP_MGR::setBuilder(value, [this]() -> Custom_Pop* {
         StandInPopup* p = StandInPopup::create();
+        p->retain();  // listed until the test ends, closed or not
         m_made.push_back(p);
         return p;
     });
@@ -128,13 +130,23 @@ int ScreensFixture::storeItem(int part, int level, int grade, int enhance) {
     item.nNum = level;
     item.nLv = level;
     item.nStar = 1;
-    item.eGrade = static_cast<ITEM::E_ITEM_GRADE>(grade);
+    // A grade past the last one cannot be held by the record's enum: it goes into the stored
+    // record as the number it is, and the load decides what it becomes.
+    const bool gradeInRange = grade >= ITEM::GRADE_0 && grade <= ITEM::GRADE_7;
+    item.eGrade = gradeInRange ? static_cast<ITEM::E_ITEM_GRADE>(grade) : ITEM::GRADE_7;
     item.nEnhance = enhance;
     item.nBasicType_1 = NAMEINFO::ATK_MIN;
     item.fBasicValue_1 = item.fBasicValueBackup_1 = 10.0 * level;
     item.fPrice = 20.0 * level;
     item.fRefineStoneValue = 2 + level / 5;
     item.saveItem(dm->getCharacterType(), false);
+    if (!gradeInRange) {
+        C_JSON_MGR* j = C_JSON_MGR::getInstance();
+        const std::string key = C_ITEM::recordKey(dm->getCharacterType(), item.nItemNum);
+        Json::Value record = j->getArrayForKey(key.c_str());
+        record["eGrade"] = grade;
+        j->setArrayForKey(key.c_str(), record, false);
+    }
     return item.nUniqueNum;
 }
 

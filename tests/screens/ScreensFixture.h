@@ -48,7 +48,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Installs a stand-in for popup `value`; the popups it made are listed in made().
+    // Installs a stand-in for popup `value`; the popups it made are listed (and kept) in made().
     void standIn(int value);
     const std::vector<StandInPopup*>& made() const { return m_made; }
     StandInPopup* lastMade() const { return m_made.empty() ? nullptr : m_made.back(); }

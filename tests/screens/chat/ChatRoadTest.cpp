@@ -146,6 +146,12 @@ bool waitUntil(Game& game, Met met, std::chrono::seconds bound = testing_support
 // True once the game's socket log holds an incoming `event` (the log is cleared with "sio clear").
 bool heard(Game& game, const std::string& event) { return !sioEvents(game.cmd("sio log")["log"], "event", event).empty(); }
 
+// Steps the game until its socket log holds an incoming `event`. The log is cleared before what
+// brings the event, so an answer that came in during that very command still counts.
+bool hears(Game& game, const std::string& event) {
+    return waitUntil(game, [&] { return heard(game, event); });
+}
+
 TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     testing_support::TempDir dir;
     Game game;
@@ -183,7 +189,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     game.cmd("popup 149");
     game.cmd("chat hide");
     game.cmd("advance 4");
-    ASSERT_TRUE(game.cmd("sio wait 30 setNickName")["arrived"].asBool()) << game.cmd("sio log");
+    ASSERT_TRUE(hears(game, "setNickName")) << game.cmd("sio log");
     Json::Value log = game.cmd("sio log")["log"];
     std::vector<std::string> order;
     for (const auto& e : log)
@@ -203,8 +209,9 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     ASSERT_TRUE(stepUntil([this] { return peer.count("setNickName") > 0; }));
 
     // A line while the window is hidden: a toast with the peer's stored name.
+    game.cmd("sio clear");
     peer.client->emit("say", "hello there");
-    ASSERT_TRUE(game.cmd("sio wait 30 chatMessage")["arrived"].asBool());
+    ASSERT_TRUE(hears(game, "chatMessage"));
     Json::Value toasts = game.cmd("dump-json")["dump"]["sections"]["toasts"]["chats"];
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].asString(), "1 " + peerName + " : hello there");
@@ -212,7 +219,7 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
     // Open the chat: it asks for channel 1 again and gets the buffer with the peer's line once.
     game.cmd("sio clear");
     game.cmd("chat show");
-    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(hears(game, "chatMessageBuffer"));
     EXPECT_EQ(sioEvents(game.cmd("sio log")["log"], "emit", "switch_channel"), (std::vector<std::string>{"1"}));
     Json::Value chat = game.cmd("chat")["chat"];
     ASSERT_EQ(chat["lines"].size(), 1u) << chat;
@@ -245,32 +252,37 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
         game.cmd(std::string("text ") + line);
         game.cmd("return");
     }
+    // The answer to the first, then long enough for a second answer to show if there were one.
+    ASSERT_TRUE(hears(game, "mySaying"));
     game.cmd("sio wait 1.5");
     log = game.cmd("sio log")["log"];
     EXPECT_EQ(sioEvents(log, "emit", "say").size(), 2u);
     EXPECT_EQ(sioEvents(log, "event", "mySaying").size(), 1u);
 
     // Another channel: the old lines go when the server confirms it.
+    game.cmd("sio clear");
     game.cmd("tap_node PopupChatting/chat_frame/chat_channel");
     game.cmd("tap_node PopupChatting/PopupChattingChannelList/chat_list_box/chat_list_page/chat_list_rows/chat_channel_2");
-    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(hears(game, "chatMessageBuffer"));
     chat = game.cmd("chat")["chat"];
     EXPECT_EQ(chat["channel_label"].asString(), "CN:English");
     EXPECT_EQ(chat["entered_channel"].asInt(), 2);
     EXPECT_EQ(chat["lines"].size(), 0u);
 
     // Back on All, block the peer from its line.
+    game.cmd("sio clear");
     game.cmd("tap_node PopupChatting/chat_frame/chat_channel");
     game.cmd("tap_node PopupChatting/PopupChattingChannelList/chat_list_box/chat_list_page/chat_list_rows/chat_channel_1");
-    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(hears(game, "chatMessageBuffer"));
     chat = game.cmd("chat")["chat"];
     ASSERT_GE(chat["lines"].size(), 1u);
     ASSERT_EQ(chat["lines"][0]["user_name"].asString(), peerName) << chat;
     game.cmd("screenshot " + dir.file("chat-window.png"));
     const std::string line0 = "PopupChatting/chat_frame/chat_line_box/chat_lines/chat_line_rows/C_Chatting_Slot/chat_line_bar/";
+    game.cmd("sio clear");
     game.cmd("tap_node " + line0 + "chat_line_settings");
     game.cmd("tap_node " + line0 + "chat_line_block");
-    ASSERT_TRUE(game.cmd("sio wait 30 chatMessageBuffer")["arrived"].asBool());
+    ASSERT_TRUE(hears(game, "chatMessageBuffer"));
     game.cmd("advance 0.5");
     std::string save = slurp(dir.file("game/user_data.json"));
     EXPECT_NE(save.find(peerName), std::string::npos) << "the block list is saved";
@@ -299,8 +311,9 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
 
     // Report the peer's line: one report row on the game server.
     stepFor(1.1);
+    game.cmd("sio clear");
     peer.client->emit("say", "report me");
-    ASSERT_TRUE(game.cmd("sio wait 30 chatMessage")["arrived"].asBool());
+    ASSERT_TRUE(hears(game, "chatMessage"));
     game.cmd("tap_node PopupChatting/chat_frame/chat_channel");
     game.cmd("screenshot " + dir.file("channel-list.png"));
     game.cmd("tap_node PopupChatting/PopupChattingChannelList/chat_list_close");
@@ -318,8 +331,9 @@ TEST_F(ChatRoad, APlayerChatsBlocksUnblocksAndReportsAgainstBothServers) {
 
     game.cmd("chat hide");
     stepFor(1.1);
+    game.cmd("sio clear");
     peer.client->emit("say", "toast again");
-    ASSERT_TRUE(game.cmd("sio wait 30 chatMessage")["arrived"].asBool());
+    ASSERT_TRUE(hears(game, "chatMessage"));
     game.cmd("screenshot " + dir.file("toast.png"));
 
     game.cmd("quit");

@@ -49,8 +49,11 @@ TEST_F(OlderItemTest, ComposeIsGreyWhereTheItemCannotJoinTheComposeCells) {
 
 TEST_F(OlderItemTest, TheNameTakesTheColourOfTheGradeAndValuesTheOlderFormats) {
     struct Case { int grade; eng::Color3B colour; } cases[] = {
-        {0, {200, 200, 200}}, {5, {255, 0, 5}}, {7, {255, 255, 255}}, {8, {166, 161, 139}},
+        {0, {200, 200, 200}}, {5, {255, 0, 5}}, {7, {255, 255, 255}},
     };
+    // A number past the last grade (an item's grade enum cannot hold one) takes the plain colour.
+    const eng::Color3B past = C_ITEM_TEXTS::gradeColour(8);
+    EXPECT_EQ(std::make_tuple(past.r, past.g, past.b), std::make_tuple(166, 161, 139));
     for (const Case& c : cases) {
         C_ITEM* it = makeItem(0, 5, {{NAMEINFO::ATK_MIN, 12.4}, {NAMEINFO::CRT, 3.456}}, {{NAMEINFO::CRT, 2.25}, {NAMEINFO::HP, 7}});
         it->eGrade = static_cast<ITEM::E_ITEM_GRADE>(c.grade);

@@ -178,8 +178,12 @@ TEST_F(CardSelectTest, ATakeGivesTheHeroTheCardRecordsItAndResumes) {
     EXPECT_EQ(battleTicks, ticks) << "the battle is frozen";
     const Card taken{p->getGrade(1), p->getType(1)};
     C_Button* others[] = {p->getCardButton(0), p->getCardButton(2)};
+    for (C_Button* b : others) b->retain();  // the take closes the popup, and the buttons with it
     tap(p->getCardButton(1));
-    for (C_Button* b : others) EXPECT_FALSE(b->isTouchEnabled());
+    for (C_Button* b : others) {
+        EXPECT_FALSE(b->isTouchEnabled());
+        b->release();
+    }
     EXPECT_EQ(hero->cards, std::vector<Card>{taken});
     EXPECT_EQ(dm->getSelectCardCount(), 2);
     EXPECT_EQ(Card(dm->getSelectCardGrade(1), dm->getSelectCardType(1)), taken);

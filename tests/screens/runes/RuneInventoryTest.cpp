@@ -323,12 +323,13 @@ TEST_F(RuneResultTest, APlaceCostsTwoHundredDiamondsBelowAHundredPlaces) {
 }
 
 TEST_F(RuneResultTest, RuneCodesWithoutASuitableSelectedRuneOnlyCloseTheChild) {
+    // Each new rune reloads the rune manager: a rune is read before the next one is made.
     C_STONE* worn = wornRune(1, 0);
+    const int wornNum = worn->nStoneNum, wornUnique = worn->nStoneUniqueNum;
     C_STONE* locked = rune(2, 0);
     locked->isSale = false;
     locked->saveStone(false);
-    const int wornNum = worn->nStoneNum, lockedNum = locked->nStoneNum;
-    const int wornUnique = worn->nStoneUniqueNum, lockedUnique = locked->nStoneUniqueNum;
+    const int lockedNum = locked->nStoneNum, lockedUnique = locked->nStoneUniqueNum;
     flush();
     open();
     struct Case { const char* what; int selected; int code; } cases[] = {

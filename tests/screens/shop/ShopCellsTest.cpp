@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/C_JSON_MGR.h"
+#include "items/C_ITEM.h"
 #include "items/ITEM.h"
 #include "engine/ui/ImageView.h"
 #include "platform/AdMob.h"
@@ -236,7 +237,11 @@ TEST_F(ShopCells, PackagesAreTakenOnceAndSetsNeedTheClassAndRoom) {
     while (items->getItemCountMax() < size - 7) items->purchasePackageItem(1, 5, ITEM::WEAPON);
     tap(cell<C_Shop_Pack_Slot_02>(5)->getBuyButton());
     EXPECT_EQ(items->getItemCountMax(), size - 2) << "size - 7 + 6 is below the size: the five items come";
-    while (items->getItemCountMax() > size - 6) items->removeItem(items->getItem(0));
+    while (items->getItemCountMax() > size - 6) {
+        C_ITEM* first = items->getItem(0);
+        items->removeItem(first);  // the manager lets go of it; the item is the caller's to delete
+        delete first;
+    }
     tap(cell<C_Shop_Pack_Slot_02>(5)->getBuyButton());
     EXPECT_EQ(items->getItemCountMax(), size - 6);
     EXPECT_EQ(toasts().back(), "Not enough inventory");

@@ -50,16 +50,19 @@ TEST_F(LevelUpDefeatTest, ATapAnywhereClosesTheLevelUpAndStopsTheReveal) {
         SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
         reachLevel(3);
         auto* up = open<PopupLevelUp>(C_POPUP_MGR::POPUP_LEVEL_UP, bgLayer);
-        up->retain();
+        // Closing takes the popup's labels down with it: the test holds what it reads afterwards.
+        eng::Node* level = up->getLevelLabel();
+        eng::Node* stat = up->getStatLabel();
+        for (eng::Node* n : {static_cast<eng::Node*>(up), level, stat}) n->retain();
         EXPECT_FALSE(up->getCover()->isTouchEnabled()) << "the cover over the flag takes no touch";
         advance(0.5);
         eng::InputInjector::tap(at);
         step(2);
         EXPECT_EQ(onStack(C_POPUP_MGR::POPUP_LEVEL_UP), 0);
         advance(1.5);
-        EXPECT_FALSE(up->getLevelLabel()->isVisible()) << "no step after closing";
-        EXPECT_FALSE(up->getStatLabel()->isVisible());
-        up->release();
+        EXPECT_FALSE(level->isVisible()) << "no step after closing";
+        EXPECT_FALSE(stat->isVisible());
+        for (eng::Node* n : {static_cast<eng::Node*>(up), level, stat}) n->release();
     }
 }
 
