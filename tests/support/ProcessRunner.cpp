@@ -148,6 +148,7 @@ bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>&
     char errTmpl[] = "/tmp/thornwick-stderr-XXXXXX";
     const int errFd = mkstemp(errTmpl);
     errPath_ = errFd >= 0 ? errTmpl : "";
+    if (errFd >= 0) fcntl(errFd, F_SETFD, FD_CLOEXEC);  // the child's dup of it as stderr stays open
     const pid_t parent = getpid();
     pid = fork();
     if (pid == 0) {
