@@ -39,7 +39,7 @@ TEST(StartScript, RunWithCommandsPrintsOnlyJsonLinesOnStdout) {
     TempDir scratch;
     const auto run = testing_support::runShell("printf 'step 2\\nquit\\n' | " + environment(scratch) +
                                                testing_support::sourceDir() + "/run.sh --commands - 2>" +
-                                               scratch.file("stderr.txt"), std::chrono::seconds(110));
+                                               scratch.file("stderr.txt"), testing_support::scaledLimit(std::chrono::seconds(110)));
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1, 0) << slurp(scratch.file("stderr.txt"));
     const auto lines = testing_support::splitLines(run.out);
