@@ -2,6 +2,7 @@
 // document the game was planned in, its sections or their numbers.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -25,6 +26,15 @@ std::vector<std::regex> forbidden() {
         std::regex(std::string("\\bspec") + "ification\\b", std::regex::icase),
         std::regex(std::string("pie") + "ce-[0-9]{2}"),
     };
+}
+
+// Every forbidden form holds one of these letters' runs: lines without any skip the regular
+// expressions, which are slow over the whole tree (most of all in the sanitizer build).
+bool mayMatch(const std::string& line) {
+    std::string lower(line);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("art") != std::string::npos || lower.find("spec") != std::string::npos ||
+           lower.find("iece-") != std::string::npos;
 }
 
 bool isSource(const fs::path& p) {
@@ -53,7 +63,7 @@ TEST(SourceWords, NoSourceNamesTheDesignDocument) {
             std::string line;
             for (int n = 1; std::getline(in, line); ++n)
                 for (const std::regex& w : words)
-                    if (std::regex_search(line, w)) {
+                    if (mayMatch(line) && std::regex_search(line, w)) {
                         hits.push_back(fs::relative(it->path(), root).string() + ":" + std::to_string(n) + ": " + line);
                         break;
                     }
@@ -64,7 +74,7 @@ TEST(SourceWords, NoSourceNamesTheDesignDocument) {
         std::string line;
         for (int n = 1; std::getline(in, line); ++n)
             for (const std::regex& w : words)
-                if (std::regex_search(line, w)) hits.push_back(std::string(file) + ":" + std::to_string(n) + ": " + line);
+                if (mayMatch(line) && std::regex_search(line, w)) hits.push_back(std::string(file) + ":" + std::to_string(n) + ": " + line);
     }
     std::ostringstream all;
     for (const std::string& h : hits) all << h << "\n";
