@@ -47,8 +47,8 @@ TEST_F(ProgressCommandsTest, QuestCountersMoveAsTheGamesEventsMoveThem) {
     EXPECT_EQ(dm->getQuest_Tutorial_Value(0), dm->getXmlGameInt("quest_tutorial", 1, 3)) << "capped at the target";
     run("progress quest story 3 4");
     EXPECT_EQ(dm->getQuest_Story_Value(3), 4);
-    run("progress quest daily 14 2");
-    EXPECT_EQ(dm->getQuest_Daily_Value(14), 2);
+    run("progress quest daily 10 2");
+    EXPECT_EQ(dm->getQuest_Daily_Value(10), 2) << "below its target of 100";
 }
 
 TEST_F(ProgressCommandsTest, BadInputIsRefusedAndChangesNothing) {

@@ -95,7 +95,8 @@ TEST_F(CardCellsTest, ARaiseKeepsTheCopiesAndClimbsWhileTheyCoverTheNeed) {
     EXPECT_FALSE(s->isReady());
     EXPECT_EQ(C_JSON_MGR::init()->getIntegerForKey("card_common_level_01"), 4);
     EXPECT_EQ(dm->getQuest_Story_Value(3), story + 3);
-    EXPECT_EQ(dm->getQuest_Tutorial_Value(23), tutorial + 3);
+    EXPECT_EQ(dm->getQuest_Tutorial_Value(23), std::min(tutorial + 3, dm->getXmlGameInt("quest_tutorial", 24, 3)))
+        << "each raise counts guide quest 23, up to its target";
     EXPECT_FALSE(dm->getIsUpgrade_Card_Notify());
     EXPECT_FALSE(dm->getIsUpgrade_Card_Common_Notify());
     EXPECT_TRUE(s->getLevelUpEffect()->isVisible());
