@@ -380,7 +380,3 @@ bool C_MON_WEEK_DRAGON_MINI::setStun1(float seconds) {
     m_fStateTime[C_UNITSTATE::STUN] = seconds;
     return setStun();
 }
-
-void C_MON_WEEK_DRAGON_MINI::setOriginalColor() {
-    if (m_pSkeleton) m_pSkeleton->setShaderProgramName("color_nomal");
-}

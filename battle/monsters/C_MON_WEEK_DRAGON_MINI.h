@@ -3,10 +3,11 @@
 // its row of "monster_list_weekdungeon" and the level's row of "monster_stat", tinted by the
 // week, it walks or runs to the hero and strikes it (a row may instead shoot a fan of bolts,
 // explode, buff its neighbours or summon stage monsters), takes hits by its row's reaction and
-// dies paying nothing but the kill count, the hero's vampire heal and crash-boom card.
-#include "battle/monsters/C_STAGE_ENEMY.h"
+// dies paying nothing but the kill count, the hero's vampire heal and crash-boom card (it
+// carries the shared drops, which its death does not call).
+#include "battle/monsters/C_DROPPING_ENEMY.h"
 
-class C_MON_WEEK_DRAGON_MINI : public C_STAGE_ENEMY {
+class C_MON_WEEK_DRAGON_MINI : public C_DROPPING_ENEMY {
 public:
     C_MON_WEEK_DRAGON_MINI();
 
@@ -24,7 +25,7 @@ public:
     bool update1(float dt) override;
     // Idle draws its time first; then the state's animation and the base change.
     bool changeState(E_STATE s) override;
-    virtual void changeAni(E_STATE s);
+    void changeAni(E_STATE s) override;
     // Layer, position, home point, unit number, level, -, type code, boss flag, -, -, -, -, -,
     // size scale (above 0 scales the body, its speeds and reach).
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 position2, int unitNumber, int level, int third,
@@ -34,13 +35,6 @@ public:
     int getUnitType() override { return m_nUnitType; }
     eng::Sprite* getSprite() override { return m_pSprite; }
     bool isDie() override { return m_isDie; }
-
-    // --- Hits (C_MON_WEEK_DRAGON_MINI_Hits.cpp)
-    bool setHit(double damage, C_UNIT* attacker, int n) override;
-    bool setSkillHit(double damage, int kind, float power, int n, eng::Sprite* skillSprite) override;
-    void setSkillHitEffect(int type, float value, int n, eng::Sprite* skillSprite) override;
-    bool setSkillBulletHit(double damage, int kind) override;
-    void setOriginalColor() override;
 
     // --- State entries
     void attack(int n, eng::Vec2 p) override {}
@@ -66,6 +60,15 @@ public:
     // arithmetic, 56..64.
     static int summonOffset(int draw);
 
+protected:
+    // --- How its hits move it (C_MON_WEEK_DRAGON_MINI_Hits.cpp): by the row's hit reaction,
+    // the skill's kind and, for skill projectiles, the rooms open to the hero.
+    bool flashesOnSkillHit() const override { return true; }
+    void reactToBlow(C_UNIT* target) override;
+    void reactToSkill(int kind, float power, eng::Sprite* sprite) override;
+    void reactToSkillBullet(C_UNIT* target) override;
+    void settleWithoutTarget() override { idleSoon(); }
+
 private:
     bool updateMoveState(float dt);
     float reach() const { return m_isRanged ? m_fRange : m_fAttackArea; }
@@ -75,7 +78,6 @@ private:
     // Moves the hit box d away from the target in 0.2 s inside (low, high), then Idle; outside,
     // Idle at once.
     void knockBack(float d, float rate, float low, float high, bool window);
-    void reactToSkill(int kind, float power, eng::Sprite* sprite);
 
     static int rowInt(int id, int column);
     static float rowFloat(int id, int column);

@@ -26,53 +26,20 @@ void C_MON_WEEK_DRAGON_MINI::knockBack(float d, float rate, float low, float hig
                               eng::CallFunc::create([this] { setIdle(); })));
 }
 
-bool C_MON_WEEK_DRAGON_MINI::setHit(double damage, C_UNIT* attacker, int) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", false}) != Blow::Landed) return true;
-    C_UNIT* target = getTargetUnit();
-    if (m_nHitReaction == 0 || m_nHitReaction == 1) {
-        changeAni(C_UNITSTATE::HIT);
-        if (target && target->getSprite()) {
-            m_pSprite->stopAllActions();
-            face(target->getSprite()->getPositionX());
-            if (m_nHitReaction == 1)
-                m_pSprite->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f),
-                                                           eng::CallFunc::create([this] { setIdle(); })));
-            else
-                knockBack(m_isRanged ? 5 : 20, 3, 200, 800, true);
-        } else {
-            idleSoon();
-        }
+void C_MON_WEEK_DRAGON_MINI::reactToBlow(C_UNIT* target) {
+    if (m_nHitReaction != 0 && m_nHitReaction != 1) return;
+    changeAni(C_UNITSTATE::HIT);
+    if (!target || !target->getSprite()) {
+        idleSoon();
+        return;
     }
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-bool C_MON_WEEK_DRAGON_MINI::setSkillHit(double damage, int kind, float power, int, eng::Sprite* sprite) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    flash();
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setComboNow(1);
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    if (!skillKillsOutright(kind)) {
-        double dealt = damage * (1 - m_fDefMagic * 0.01);
-        if (dealt < 0) dealt = 1;
-        m_dHp -= dealt;
-        sound("sounds/hit1.mp3");
-        showDamage(dealt, false, 0);
-    }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        updateSmallHpBar();
-        setDie();
-        return true;
-    }
-    updateSmallHpBar();
-    if (!m_isStun) changeAni(C_UNITSTATE::HIT);
     m_pSprite->stopAllActions();
-    reactToSkill(kind, power, sprite);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
+    face(target->getSprite()->getPositionX());
+    if (m_nHitReaction == 1)
+        m_pSprite->runAction(
+            eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] { setIdle(); })));
+    else
+        knockBack(m_isRanged ? 5 : 20, 3, 200, 800, true);
 }
 
 void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sprite) {
@@ -135,30 +102,14 @@ void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sp
     }
 }
 
-void C_MON_WEEK_DRAGON_MINI::setSkillHitEffect(int type, float, int n, eng::Sprite*) {
-    if (n == 1) showSkillMark(type);
-}
-
-bool C_MON_WEEK_DRAGON_MINI::setSkillBulletHit(double damage, int kind) {
-    if (!openSkillBulletGuard(kind)) return false;
-    m_dHp -= damage;
-    updateSmallHpBar();
-    if (m_dHp <= 0) {
-        setDie();
-    } else if (C_UNIT* target = getTargetUnit()) {
-        changeAni(C_UNITSTATE::HIT);
-        m_pSprite->stopAllActions();
-        if (target->getSprite()) face(target->getSprite()->getPositionX());
-        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-        const float low = dm ? 960.0f * dm->getInGameWaveLeftNum() - 750 : 0;
-        const float high = dm ? 960.0f * dm->getInGameWaveRightNum() - 200 : 0;
-        knockBack(10, 2, low, high, true);
-    } else {
-        idleSoon();
-    }
-    showDamage(damage, false, 0);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
+void C_MON_WEEK_DRAGON_MINI::reactToSkillBullet(C_UNIT* target) {
+    changeAni(C_UNITSTATE::HIT);
+    m_pSprite->stopAllActions();
+    if (target->getSprite()) face(target->getSprite()->getPositionX());
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    const float low = dm ? 960.0f * dm->getInGameWaveLeftNum() - 750 : 0;
+    const float high = dm ? 960.0f * dm->getInGameWaveRightNum() - 200 : 0;
+    knockBack(10, 2, low, high, true);
 }
 
 // --- Death
@@ -168,21 +119,7 @@ bool C_MON_WEEK_DRAGON_MINI::setDie() {
     changeState(C_UNITSTATE::DIE);
     flash();
     playHitEffect(hitPoint(0.5f, -10, 11), false);
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
-    m_pSprite->stopAllActions();
-    const eng::Vec2 p = m_pSprite->getPosition();
-    if (p.y > 90) {
-        // Thrown 15 px back, then down to the ground line.
-        const float d = m_pSkeleton && m_pSkeleton->getScaleX() > 0 ? 15 : -15;
-        m_pSprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + d, p.y)),
-                                                   eng::MoveTo::create(0.5f, eng::Vec2(p.x + d, 90))));
-    }
-    if (m_pHpBarBg) m_pHpBarBg->setVisible(false);
-    if (m_pHpBar) m_pHpBar->setVisible(false);
-    m_isDie = true;
-    releaseTarget();
-    rewardHero();
+    collapse();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (dm && dm->getInGameWaveNum() == 4 && C_UNITMGR::init()->getMonCount() == 0) C_MONSTER_LOOT::slowDown(true);
     return true;

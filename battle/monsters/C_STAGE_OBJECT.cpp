@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 #include "battle/effects/C_BULLET.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
-#include "core/C_SOUND_MGR.h"
-#include "core/C_TEXT_FORMAT.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
@@ -291,103 +289,13 @@ bool C_STAGE_OBJECT::setIdle() {
     return true;
 }
 
-void C_STAGE_OBJECT::setOriginalColor() {
-    if (m_pSkeleton) m_pSkeleton->setShaderProgramName("color_nomal");
-}
-
-// --- Hits
-
-bool C_STAGE_OBJECT::setHit(double damage, C_UNIT* attacker, int) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", kind().criticalQuest}) !=
-        Blow::Landed)
-        return true;
-    updateSmallHpBar();
-    changeAni(C_UNITSTATE::HIT);
-    if (getTargetUnit()) {
-        m_pSprite->stopAllActions();
-        m_pSprite->runAction(
-            eng::Sequence::create(eng::DelayTime::create(0.01f), eng::CallFunc::create([this] { setIdle(); })));
-    } else {
-        setIdle();
-    }
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-bool C_STAGE_OBJECT::setSkillHit(double damage, int type, float stunTime, int, eng::Sprite* skillSprite) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (dm) dm->setComboNow(1);
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    if (!skillKillsOutright(type)) {
-        damage *= 1 - m_fDefMagic * 0.01;
-        if (damage < 0) damage = 1;
-        m_dHp -= damage;
-        sound("sounds/hit1.mp3");
-        showDamage(damage, false, 0);
-    }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        if (m_pHpBar) m_pHpBar->setPercentage(0);
-        updateSmallHpBar();
-        setDie();
-        return true;
-    }
-    updateSmallHpBar();
-    if (!m_isStun) changeAni(C_UNITSTATE::HIT);
-    m_pSprite->stopAllActions();
-    reactToSkill(type, stunTime, skillSprite);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-void C_STAGE_OBJECT::setSkillHitEffect(int type, float, int mode, eng::Sprite*) {
-    if (mode == 1) showSkillMark(type);
-}
-
-bool C_STAGE_OBJECT::setSkillBulletHit(double damage, int kind) {
-    if (!openSkillBulletGuard(kind)) return false;
-    m_dHp -= damage;
-    updateSmallHpBar();
-    if (m_dHp <= 0) {
-        setDie();
-    } else if (C_UNIT* target = getTargetUnit()) {
-        reactToSkillBullet(target);
-    } else {
-        setIdle();
-    }
-    showDamage(damage, false, 0);
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
-    return true;
-}
-
-void C_STAGE_OBJECT::reactToSkillBullet(C_UNIT*) {
-    changeAni(C_UNITSTATE::HIT);
-    m_pSprite->stopAllActions();
-}
-
 // --- Death and loot
 
 bool C_STAGE_OBJECT::setDie() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
     changeState(C_UNITSTATE::DIE);
     onDeathStart();
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
-    m_pSprite->stopAllActions();
-    const eng::Vec2 p = m_pSprite->getPosition();
-    if (p.y > 90) {
-        const float d = m_pSkeleton && m_pSkeleton->getScaleX() > 0 ? 15.0f : -15.0f;
-        m_pSprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + d, p.y)),
-                                                   eng::MoveTo::create(0.5f, eng::Vec2(p.x + d, 90))));
-    }
-    if (m_pHpBarBg) m_pHpBarBg->setVisible(false);
-    if (m_pHpBar) m_pHpBar->setVisible(false);
-    m_isDie = true;
-    releaseTarget();
-    rewardHero();
+    collapse();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (m_isBoss && dm && !dm->getIsBatterySaving() && m_pBgLayer) {
         eng::ParticleSystem* finish = eng::ParticleSystem::create("images/effects/particle_finish01.plist");
@@ -398,7 +306,7 @@ bool C_STAGE_OBJECT::setDie() {
         m_pBgLayer->addChild(finish, INT_MAX);
     }
     dropCoins();
-    if (m_isBoss) dropDiamonds();
+    if (m_isBoss) dropBossDiamonds();
     giveExperience(statDouble(m_nLevel, 15));
     if (eng::crand() % 10000 < 5000) createItem();
     if (m_isBoss) grantBossMaterials();
@@ -412,87 +320,23 @@ bool C_STAGE_OBJECT::setDead() {
     return true;
 }
 
-void C_STAGE_OBJECT::createItem() { dropItem(); }
-
-namespace {
-// low + r(high - low), or low alone when the span is 0 or below.
-int countBetween(int low, int high) { return high - low > 0 ? low + eng::crand() % (high - low) : low; }
-
-// What a landing flight grants, fixed when it is thrown: it lands up to 3.6 s later, when the
-// object may long be gone, so it reads nothing of it.
-void grantOneDiamond() {
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->addDia(1, true);
-    C_SOUND_MGR::getInstance()->playEffect("sounds/ef_getgold.mp3");
-}
-void grantOneEnhanceRoll() {
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->addEnhanceRoll(1, true);
-}
-void grantOneSoulStone() {
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->addSoulStone(1, true);
-}
-}  // namespace
-
-template <class Arrive>
-void C_STAGE_OBJECT::flyToPurse(const char* frame, float grow, float flight, eng::Vec2 purse, Arrive arrive) {
-    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
-    s->setPosition(m_pSprite->getPositionX() - 20 + eng::crand() % 40, m_isBoss ? 142.0f : 136.0f);
-    s->setScale(0);
-    const float wait = (eng::crand() % 50) * 0.01f;
-    const float v = static_cast<float>(eng::crand() % 90 - 20);
-    const float pause = (eng::crand() % 10) * 0.05f;
-    s->runAction(eng::Sequence::create(
-        eng::DelayTime::create(wait),
-        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(grow, m_isBoss ? 1.5f : 1.0f)),
-                           eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, -30), 80, 1)),
-        eng::JumpBy::create(0.5f, eng::Vec2(v / 2, 0), 50, 1), eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1),
-        eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1), eng::DelayTime::create(pause),
-        eng::EaseIn::create(eng::MoveTo::create(flight, purse), 3.0f), eng::CallFunc::create(arrive),
-        eng::RemoveSelf::create()));
-    if (m_pBgLayer) m_pBgLayer->addChild(s, INT_MIN);
-}
-
-void C_STAGE_OBJECT::dropDiamonds() {
+void C_STAGE_OBJECT::dropBossDiamonds() {
     if (eng::crand() % 1000 >= statInt(m_nLevel, 24)) return;
-    const int n = countBetween(statInt(m_nLevel, 22), statInt(m_nLevel, 23));
-    const eng::Vec2 purse(m_winSize.width / 2 + 32, m_winSize.height - 40);
-    for (int i = 0; i < n; ++i) flyToPurse("popup_diamond.png", 0.5f, 1.0f, purse, grantOneDiamond);
-}
-
-void C_STAGE_OBJECT::createUpgradeStone() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    int n = countBetween(statInt(m_nUnitNum, 25), statInt(m_nUnitNum, 26));
-    if (m_isBoss) n *= 2;
-    if (dm && dm->getIsUpgradeStoneBooster()) n *= 2;
-    const eng::Vec2 purse(m_winSize.width / 2 - 15, m_winSize.height - 80);
-    for (int i = 0; i < n; ++i) flyToPurse("upgrade_stone.png", 0.3f, 0.7f, purse, grantOneEnhanceRoll);
-}
-
-void C_STAGE_OBJECT::createSoulStone() {
-    const int n = countBetween(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
-    const eng::Vec2 purse(m_winSize.width / 2 + 25, m_winSize.height - 80);
-    for (int i = 0; i < n; ++i) flyToPurse("stone.png", 0.3f, 0.7f, purse, grantOneSoulStone);
+    dropDiamonds(C_MONSTER_LOOT::between(statInt(m_nLevel, 22), statInt(m_nLevel, 23)), "popup_diamond.png",
+                 stoneStartHeight());
 }
 
 void C_STAGE_OBJECT::grantBossMaterials() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (!dm) return;
     const int lv = m_nLevel;
-    auto grant = [&](int material, int amount, float delay) {
-        dm->setGroceryValue(material, amount);
-        char nameKey[24];
-        std::snprintf(nameKey, sizeof nameKey, "TEXT_GROCERY_%d", material);
-        const std::string text = C_TEXT_FORMAT::format(dm->getTextData("TEXT_POP_RAID_17"),
-                                                       {dm->getTextData(nameKey), amount});
-        eng::Node* ui = dm->getUILayer();
-        const char* icon = dm->getXmlGameData("grocery", material, 12);
-        dm->setSimplePopupGrocery(ui, eng::Vec2(m_winSize.width / 2, m_winSize.height / 2), 150, 30,
-                                  icon ? icon : "", text, 1.0f, 8.0f, delay);
-        if (dm->getQuest_Daily_Value(2) <= 4) dm->setQuest_Daily_Value(2, 1);
-        dm->setQuest_Story_Value(16, 1);
+    auto grant = [this](int material, int amount, float delay) {
+        C_MONSTER_LOOT::grantMaterial(material, amount, delay, m_winSize);
     };
-    if (eng::crand() % 10000 < statInt(lv, 33)) grant(1, countBetween(statInt(lv, 31), statInt(lv, 32)), 0.5f);
+    if (eng::crand() % 10000 < statInt(lv, 33))
+        grant(1, C_MONSTER_LOOT::between(statInt(lv, 31), statInt(lv, 32)), 0.5f);
     const int k = dm->getSelectKnigdomStageNum();
     const int area = k <= 240 ? 2 : k <= 320 ? 3 : k <= 400 ? 4 : k <= 420 ? 5 : k <= 440 ? 6 : 0;
     if (area && eng::crand() % 10000 < statInt(lv, 36))
-        grant(area, countBetween(statInt(lv, 34), statInt(lv, 35)), 1.5f);
+        grant(area, C_MONSTER_LOOT::between(statInt(lv, 34), statInt(lv, 35)), 1.5f);
 }

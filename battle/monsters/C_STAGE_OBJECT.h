@@ -6,9 +6,9 @@
 // ground and drops coins, experience and, one time in two, an equipment item.
 #include <string>
 
-#include "battle/monsters/C_STAGE_ENEMY.h"
+#include "battle/monsters/C_DROPPING_ENEMY.h"
 
-class C_STAGE_OBJECT : public C_STAGE_ENEMY {
+class C_STAGE_OBJECT : public C_DROPPING_ENEMY {
 public:
     C_STAGE_OBJECT();
 
@@ -33,12 +33,6 @@ public:
     eng::Sprite* getSprite() override { return m_pSprite; }
     bool isDie() override { return m_isDie; }
 
-    bool setHit(double damage, C_UNIT* attacker, int n) override;
-    bool setSkillHit(double damage, int type, float power, int flag, eng::Sprite* skillSprite) override;
-    void setSkillHitEffect(int type, float value, int mode, eng::Sprite* skillSprite) override;
-    bool setSkillBulletHit(double damage, int kind) override;
-    void setOriginalColor() override;
-
     void attack(int n, eng::Vec2 p) override {}
     bool setIdle() override;
     bool setTarget(C_UNIT* u) override;
@@ -47,14 +41,10 @@ public:
     bool setSkillAttack(C_UNIT* u) override { return false; }
     bool setDie() override;
     bool setDead() override;
-    virtual void changeAni(E_STATE s);
+    void changeAni(E_STATE s) override;
 
     // Eases the white bar to the HP fraction.
     void setHpBar();
-    void createItem();
-    // Upgrade and soul stones that fly to the purse; no path of the objects calls them.
-    void createUpgradeStone();
-    void createSoulStone();
 
     float getSummonTime() const { return m_fSummonTime; }
 
@@ -97,10 +87,7 @@ protected:
     // The attack landing on its target at half the Attack time: the fan of shots of a ranged
     // object, else a blow on the heroes within the attack area.
     virtual void landAttack(C_UNIT* target);
-    // How a skill's hit moves the object (after the hit animation, before the hit effect).
-    virtual void reactToSkill(int type, float stunTime, eng::Sprite* skillSprite) {}
-    // How a skill projectile's hit moves an object that has a target.
-    virtual void reactToSkillBullet(C_UNIT* target);
+    bool countsCriticalQuest() const override { return kind().criticalQuest; }
     // Right after the object entered Die, before its loot.
     virtual void onDeathStart() {}
     void setSummonTime(float t) { m_fSummonTime = t; }
@@ -108,10 +95,8 @@ protected:
     eng::SkeletonNode* makeAura(const std::string& path, const char* animation);
 
 private:
-    // A flying pickup of the boss object: it pops, bounces, flies to the purse and pays `arrive`.
-    template <class Arrive>
-    void flyToPurse(const char* frame, float grow, float flight, eng::Vec2 purse, Arrive arrive);
-    void dropDiamonds();
+    // The boss object's diamonds by the level's chance (column 24) and count (22/23).
+    void dropBossDiamonds();
     void grantBossMaterials();
 
     float m_fSummonTime = 0;
