@@ -34,6 +34,7 @@ public:
     void setInstantKill(float rate) { m_fDie = rate; }
     void setVampire(float percent) { m_fVempirePer = percent; }
     void setMaxHp(double hp) { m_dMaxHp = hp; }
+    void setPoisonDamage(double d) { m_dPoisonDamage = d; }
     void faceLeft() { m_pSkeleton->setScaleX(-1); }
     void faceRight() { m_pSkeleton->setScaleX(1); }
 };

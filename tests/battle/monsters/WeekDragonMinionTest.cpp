@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_MON_SKILL.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON_MINI.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "core/C_SPINE_MGR.h"
+#include "core/C_XML_MGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
@@ -26,6 +29,18 @@ protected:
         eng::clearQueuedRandom();
         eng::unlockRandomSeed();
         MonsterFixture::TearDown();
+    }
+    // Row 1 of the minion table, with some cells changed, as row `row`.
+    void minionRow(int row, const std::map<int, std::string>& cells) {
+        std::map<int, std::string> all;
+        C_XML_MGR* x = C_XML_MGR::getInstance();
+        const int width = x->cellCount(x->getXmlGameDataFileName("monster_list_weekdungeon"), 1);
+        for (int c = 0; c < width; ++c) {
+            const char* v = dm->getXmlGameData("monster_list_weekdungeon", 1, c);
+            all[c] = v ? v : "0";
+        }
+        for (const auto& [c, v] : cells) all[c] = v;
+        setRow("monster_list_weekdungeon", row, all, 40);
     }
     // As a hatched shell makes it.
     C_MON_WEEK_DRAGON_MINI* minion(int unit = 1, eng::Vec2 at = {500, 90}, int level = 12) {
@@ -220,6 +235,194 @@ TEST_F(WeekDragonMinion, TheDragonsDeathTakesEveryMinionWithIt) {
     EXPECT_TRUE(a->isDie());
     EXPECT_TRUE(b->isDie());
     EXPECT_EQ(units->getMonCount(), 0);
+}
+
+TEST_F(WeekDragonMinion, HeroSkillsMoveItByTheirKind) {
+    hero(100);
+    setRow("monster_stat", 12, {{11, "1000"}, {13, "0"}});
+    minionRow(1, {{17, "1"}, {18, "10"}, {21, "10"}});  // it stays in Idle once moved
+    eng::Sprite* skill = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, 10, 10));
+    skill->setPosition(300, 90);
+    layer->addChild(skill);
+    struct Case {
+        int kind;
+        float x;
+        bool withSprite;
+        float to;  // where it stands after 0.3 s, in Idle
+    } cases[] = {
+        {0, 500, false, 600},  {13, 500, false, 600}, {1, 500, false, 515},  {3, 500, false, 530},
+        {4, 500, false, 530},  {5, 500, false, 530},  {12, 500, false, 510}, {15, 500, false, 505},
+        {16, 500, false, 505}, {17, 500, false, 505}, {6, 500, false, 500},  {9, 500, false, 500},
+        {10, 500, false, 500}, {11, 500, true, 490},  {11, 500, false, 500}, {14, 500, false, 480},
+        {0, 800, false, 800},  {3, 250, false, 250},  {14, 800, false, 800}, {20, 800, false, 805},
+        {21, 200, false, 205}, {22, 800, false, 1000},
+    };
+    for (const Case& c : cases) {
+        C_MON_WEEK_DRAGON_MINI* m = minion(1, {c.x, 90});
+        m->setTargetUnit(m_hero);
+        const double hp = m->getHp();
+        eng::queueRandom({99, 99, 99, 99, 99, 99});  // no outright kill of kinds 12, 13 and 14
+        m->setSkillHit(1, c.kind, 0, 0, c.withSprite ? skill : nullptr);
+        eng::clearQueuedRandom();
+        EXPECT_DOUBLE_EQ(hp - m->getHp(), 1) << c.kind;
+        advance(0.3);
+        EXPECT_NEAR(m->getSprite()->getPositionX(), c.to, 0.5) << c.kind << " at " << c.x;
+        EXPECT_EQ(m->getUnitState(), C_UNITSTATE::IDLE) << c.kind << " at " << c.x;
+        EXPECT_EQ(m->hasBuff(static_cast<C_UNITSTATE::E_BUFF>(22)), c.kind == 16) << c.kind;
+        m->setDie();
+    }
+    // Kind 14's outright kill takes all of an unflagged minion's HP one time in twenty.
+    C_MON_WEEK_DRAGON_MINI* m = minion(1, {500, 90});
+    m->setTargetUnit(m_hero);
+    eng::queueRandom({4, 4, 4, 4, 4, 4});
+    m->setSkillHit(1, 14, 0, 0, nullptr);
+    eng::clearQueuedRandom();
+    EXPECT_TRUE(m->isDie());
+}
+
+TEST_F(WeekDragonMinion, ASkillProjectileKnocksItBackOnlyInsideTheOpenRooms) {
+    hero(100);
+    minionRow(1, {{17, "1"}, {18, "10"}, {21, "10"}});
+    dm->setInGameWaveLeftNum(1);
+    dm->setInGameWaveRightNum(1);  // 210 .. 760
+    struct Case {
+        float x, to;
+    } cases[] = {{500, 510}, {211, 221}, {200, 200}, {800, 800}};
+    for (const Case& c : cases) {
+        C_MON_WEEK_DRAGON_MINI* m = minion(1, {c.x, 90});
+        m->setTargetUnit(m_hero);
+        ASSERT_TRUE(m->setSkillBulletHit(1, 0));
+        advance(0.3);
+        EXPECT_NEAR(m->getSprite()->getPositionX(), c.to, 0.5) << c.x;
+        EXPECT_EQ(m->getUnitState(), C_UNITSTATE::IDLE) << c.x;
+        m->setDie();
+    }
+}
+
+TEST_F(WeekDragonMinion, ArrowsStunOrPoisonItAndAnEarlyEndKeepsTheStunFlag) {
+    TestHero* h = hero(100);
+    h->setAttack(100);
+    h->setPoisonDamage(10);
+    C_MON_WEEK_DRAGON_MINI* m = minion(1, {500, 90});
+    m->setTargetUnit(h);
+    eng::queueRandom({999, 999, 999, 999});  // the blow misses, so the stun runs its time
+    m->setArrowBulletHit(100, 2002, true);
+    eng::clearQueuedRandom();
+    EXPECT_EQ(m->getUnitState(), C_UNITSTATE::STUN);
+    EXPECT_FLOAT_EQ(m->getStateDuration(C_UNITSTATE::STUN), 2);
+    advance(2.1);
+    EXPECT_EQ(m->getUnitState(), C_UNITSTATE::IDLE);
+
+    // A landing blow ends the stun at once, and the flag stays: later skill hits play no "hit".
+    C_MON_WEEK_DRAGON_MINI* k = minion(1, {500, 90});
+    k->setTargetUnit(h);
+    eng::queueRandom({0, 999, 999});
+    k->setArrowBulletHit(100, 2002, true);
+    eng::clearQueuedRandom();
+    advance(0.2);
+    EXPECT_EQ(k->getUnitState(), C_UNITSTATE::IDLE);
+    EXPECT_TRUE(k->getIsStun());
+    k->setSkillHit(1, 9, 0, 0, nullptr);
+    EXPECT_NE(k->getSkeleton()->getCurrentAnimation(0), "hit");
+
+    C_MON_WEEK_DRAGON_MINI* p = minion(1, {500, 90});
+    p->setTargetUnit(h);
+    p->setArrowBulletHit(0, 5, true);
+    EXPECT_TRUE(p->isPoisoned());
+    const double hp = p->getHp();
+    advance(7);
+    EXPECT_GE(hp - p->getHp(), 40);
+    EXPECT_LE(hp - p->getHp(), 50) << "five seconds of poison";
+    EXPECT_FALSE(p->isPoisoned());
+}
+
+TEST_F(WeekDragonMinion, UnitsNineAndTenBobWhileIdle) {
+    hero(100);
+    // Ranged rows keep their whole Idle time; 10 s leaves the hover alone for the test.
+    for (int row : {1, 9, 10}) minionRow(row, {{17, "1"}, {18, "10"}, {21, "10"}});
+    struct Case {
+        int unit;
+        float span;
+    } cases[] = {{1, 0}, {9, 8}, {10, 8}};
+    for (const Case& c : cases) {
+        C_MON_WEEK_DRAGON_MINI* m = minion(c.unit, {500, 90});
+        m->setIdle();
+        advance(0.2);
+        float low = 1e9f, high = -1e9f;
+        for (int i = 0; i < 60; ++i) {
+            advance(1.0 / 60);
+            low = std::min(low, m->getSprite()->getPositionY());
+            high = std::max(high, m->getSprite()->getPositionY());
+        }
+        EXPECT_NEAR(high - low, c.span, 0.5) << c.unit;
+        EXPECT_GE(low, 90 - 0.5f) << c.unit;
+        m->setDie();
+    }
+}
+
+TEST_F(WeekDragonMinion, ASummonerCallsAStageMonsterBesideItEveryInterval) {
+    cacheStageType(1);
+    hero(100);
+    // In reach of its ranged row it stands still: Idle 1 s, attack 1 s, and so on.
+    minionRow(1, {{17, "1"}, {18, "1000"}, {21, "1"}, {22, "5"}, {24, "1"}, {25, "1"}, {31, "1"}});
+    C_MON_WEEK_DRAGON_MINI* m = minion(1, {500, 90});
+    ASSERT_TRUE(m->getIsSummoner());
+    auto summons = [&] {
+        std::vector<C_UNIT*> out;
+        for (C_UNIT* u : units->getUnitList())
+            if (u != m && u->getUnitType() == 70) out.push_back(u);
+        return out;
+    };
+    advance(4.5);
+    EXPECT_TRUE(summons().empty()) << "the timer of 5 s still runs";
+    for (int i = 0; i < 180 && summons().empty(); ++i) advance(1.0 / 60);
+    const std::vector<C_UNIT*> called = summons();
+    ASSERT_EQ(called.size(), 1u) << "at the first Idle expiry past the timer";
+    EXPECT_LE(m->getSummonTimer(), 5.0f);
+    const float dx = called[0]->getSprite()->getPositionX() - 500;
+    EXPECT_GE(dx, 56 - 0.5f);
+    EXPECT_LE(dx, 64 + 0.5f);
+    EXPECT_FLOAT_EQ(called[0]->getSprite()->getPositionY(), 90);
+    EXPECT_GE(m->getSummonTimer(), 4.9f) << "the timer starts again";
+}
+
+TEST_F(WeekDragonMinion, ABomberExplodesInsteadOfStriking) {
+    TestHero* h = hero(450);
+    minionRow(1, {{23, "1"}});
+    setRow("monster_stat", 12, {{4, "30"}});
+    C_MON_WEEK_DRAGON_MINI* m = minion(1, {500, 90});
+    m->getSkeleton()->setScaleX(1);  // facing left, toward the hero
+    monSkills->deleteAll();
+    m->setTarget(h);
+    EXPECT_TRUE(m->isDie());
+    ASSERT_EQ(monSkills->getSkills().size(), 1u);
+    C_MON_SKILL* blast = monSkills->getSkills()[0];
+    EXPECT_EQ(blast->getHitType(), 2);
+    EXPECT_FLOAT_EQ(blast->getAtk(), 150) << "five times the magic attack";
+    EXPECT_NEAR(blast->getSprite()->getPositionX(), 450, 0.5) << "50 px ahead";
+}
+
+TEST_F(WeekDragonMinion, TheLastMinionOfTheFourthWaveSlowsTheBattleUntilItsDeadStep) {
+    hero(100);
+    dm->setGameSpeed(2);
+    C_BATTLE_CLOCK::resetNormalSpeed();
+    struct Case {
+        int wave;
+        float during;
+    } cases[] = {{4, 0.8f}, {3, 2.0f}};
+    for (const Case& c : cases) {
+        C_BATTLE_CLOCK::setTimeScale(2);
+        dm->setInGameWaveNum(c.wave);
+        C_MON_WEEK_DRAGON_MINI* m = minion(1, {500, 90});
+        m->setTouchHit(m->getHp() + 1);
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), c.during) << c.wave;
+        advance(3);
+        EXPECT_TRUE(m->isDead());
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 2.0f) << c.wave;
+        units->deleteDeadUnit();
+    }
+    dm->setGameSpeed(1);
+    C_BATTLE_CLOCK::setTimeScale(1);
 }
 
 }  // namespace
