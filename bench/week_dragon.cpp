@@ -1,0 +1,136 @@
+// One frame of the day dungeon's boss fight at its busiest: the red Rock Dragon with its twelve
+// ground strikes pending, its eight-bullet fan in the air, five minions about the hero and the
+// fifty coins of its death on the ground, with the engine's step. Every half second of game time
+// the strikes, the fan and the coins are laid again, outside the timing, so every timed frame
+// carries the whole load.
+#include <benchmark/benchmark.h>
+
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_GOODS.h"
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/monsters/C_MON_WEEK_DRAGON.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_JSON_MGR.h"
+#include "core/C_SPINE_MGR.h"
+#include "core/C_XML_MGR.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+
+// A hero that takes every blow and never falls.
+class Target : public C_UNIT {
+public:
+    Target(eng::Node* layer, float x) {
+        m_nUnitType = 0;
+        m_dHp = m_dMaxHp = 1e12;
+        m_pSprite = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, 40, 60));
+        m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
+        m_pSprite->setPosition(x, 90);
+        layer->addChild(m_pSprite);
+    }
+    bool setHit(double, C_UNIT*, int) override { return true; }
+    bool setSkillHit(double, int, float, int, eng::Sprite*) override { return true; }
+};
+
+}  // namespace
+
+static void BM_WeekDragonFrame(benchmark::State& state) {
+    eng::Director::resetInstance();
+    eng::lockRandomSeed(11);
+    eng::FileUtils::getInstance()->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
+    C_XML_MGR::init()->loadXmlDataAll();
+    C_JSON_MGR::init();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_ITEM_MGR::init();
+    C_STONE_MGR::init();
+    C_SPINE_MGR::init()->loadSpineDataByWeekDungeon();
+    C_SPINE_MGR::getInstance()->loadSpineDataByEffect();
+    auto* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    eng::Director::getInstance()->step();
+    auto* layer = eng::Layer::create();
+    auto* ui = eng::Layer::create();
+    scene->addChild(layer);
+    scene->addChild(ui);
+    dm->setInGameBgLayer(layer);
+    dm->setInGameCharacterLayer(layer);
+    dm->setUILayer(ui);
+    dm->setBossWeekNum(2);  // the red week fires the eight-bullet fan
+    dm->setSelectStageType(1);
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_BULLETMGR* bullets = C_BULLETMGR::init();
+    C_GOODS_MGR* goods = C_GOODS_MGR::init();
+    C_MON_SKILLMGR* areas = C_MON_SKILLMGR::init();
+    C_SKILLMGR::init()->setShakeLayer(layer);
+    areas->setShakeLayer(layer);
+    Target* hero = new Target(layer, 300);
+    units->pushBattleUnit(hero);
+    auto* dragon = dynamic_cast<C_MON_WEEK_DRAGON*>(units->createMon(
+        layer, eng::Vec2(830, 90), eng::Vec2(830, 90), 3, 12, 0, 401, 1, eng::Rect(0, 0, 240, 120), 1.5f, 1.5f,
+        false, 0, 0));
+    for (int i = 0; i < 5; ++i)
+        units->createMon(layer, eng::Vec2(static_cast<float>(400 + 60 * i), 90), eng::Vec2(300, 90), 1, 12, 0, 402, 0,
+                         eng::Rect(0, 0, 80, 60), 1.0f, 1.0f, false, 0, 0);
+    auto relay = [&] {
+        areas->deleteAll();
+        bullets->deleteAll();
+        // A coin's skeleton stays on the layer when its pickup goes (a collected coin hid it);
+        // these were never collected, so they go with their pickups.
+        for (C_GOODS* g : goods->getGoods())
+            if (g && g->getSkeleton()) g->getSkeleton()->removeFromParent();
+        goods->deleteAll();
+        dragon->setSkillTimer(1e9f);
+        dragon->setTargetUnit(hero);
+        dragon->setIdle();
+        dragon->setSkillPattern(1);
+        dragon->setSkillAttack(layer, 1, 0);
+        dragon->setBulletAttack(0);
+        for (int i = 0; i < 50; ++i) goods->createGoods(0, 20, eng::Vec2(730, 90));
+    };
+    relay();
+    const float dt = 1.0f / 60;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            relay();
+            state.ResumeTiming();
+        }
+        units->update1(dt);
+        bullets->update1(dt);
+        goods->update1(dt);
+        eng::Director::getInstance()->step(dt);
+    }
+    state.counters["monsters"] = units->getMonCount();
+    state.counters["strikes"] = static_cast<double>(areas->getSkills().size());
+    state.counters["bullets"] = static_cast<double>(bullets->getBullets().size());
+    state.counters["layer_nodes"] = static_cast<double>(layer->getChildrenCount());
+    state.counters["pickups"] = static_cast<double>(goods->getGoods().size());
+    units->deleteAll();
+    bullets->deleteAll();
+    goods->deleteAll();
+    areas->deleteAll();
+    C_UNITMGR::release();
+    C_BULLETMGR::release();
+    C_GOODS_MGR::release();
+    C_MON_SKILLMGR::release();
+    C_SKILLMGR::release();
+    C_SPINE_MGR::release();
+    C_ITEM_MGR::release();
+    C_STONE_MGR::release();
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
+    eng::Director::resetInstance();
+}
+BENCHMARK(BM_WeekDragonFrame)->Unit(benchmark::kMillisecond);

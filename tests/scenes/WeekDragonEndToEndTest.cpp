@@ -1,0 +1,183 @@
+// The day dungeon's Rock Dragon through the command channel of the real executable and the local
+// servers the start script runs: from a new player's hub at level 20 into dungeon 0 at difficulty
+// 1, the dragon stands at (830, 90) with ten times its level's HP under the titled boss bar, fires
+// its volley, drops the shells that hatch its minions on the ground, and one blow kills it with
+// every minion in slow motion, raining its coins and drops, until the clear popup and the saved
+// clear time.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/CommandSession.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::CommandSession;
+
+class WeekDragonEndToEnd : public ::testing::Test {
+protected:
+    Json::Value must(const std::string& command) {
+        Json::Value r = game.send(command);
+        EXPECT_TRUE(CommandSession::ok(r)) << command << ": " << CommandSession::text(r).substr(0, 300);
+        return r;
+    }
+    bool met(const std::string& command) { return must(command)["met"].asBool(); }
+    double cell(const std::string& table, int row, int column) {
+        return std::stod(must("table " + table + " " + std::to_string(row) + " " + std::to_string(column))["text"]
+                             .asString());
+    }
+    // The dump, read from a file (a long reply line is slow to read from a pipe).
+    Json::Value tree() {
+        must("dump-json " + dir.file("dump.json"));
+        std::ifstream in(dir.file("dump.json"));
+        Json::Value t;
+        Json::Reader().parse(in, t);
+        return t;
+    }
+    static std::vector<Json::Value> unitsOf(const Json::Value& t, const std::string& cls) {
+        std::vector<Json::Value> out;
+        for (const Json::Value& u : t["sections"]["battle"]["units"])
+            if (u["class"].asString() == cls) out.push_back(u);
+        return out;
+    }
+
+    testing_support::TempDir dir;
+    CommandSession game;
+};
+
+TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear) {
+    ASSERT_TRUE(game.start(dir.file("game"), dir.file("server"), {"--seed", "7"}));
+    must("advance 10");
+    must("tap_node C_MAINLOADING/signin_button");
+    ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
+    must("server wait 10");
+    must("advance 0.5");
+    must("tap_node Intro_Scene/skip_button");
+    ASSERT_TRUE(met("run_until scene Loading_Scene 5"));
+    ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 10"));
+    for (const std::string& line : testing_support::leaveTutorialForHome()) must(line);
+    ASSERT_TRUE(met("run_until scene Loading_Scene 20"));
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
+    must("advance 4");
+    must("server wait 5");
+    game.send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    must("advance 1");
+    // Level 20: the experience at the end of level 19.
+    must("progress exp 0 " + std::to_string(static_cast<long long>(cell("level", 19, 3))));
+    const Json::Value saved = must("save_file week_dungeon_clear_time_00_01")["values"];
+
+    must("dungeon_enter 0 1");
+    ASSERT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
+    must("advance 4");
+    const Json::Value gains = must("fight gains")["gains"];
+    EXPECT_GE(gains["level"].asInt(), 20) << CommandSession::text(gains);
+    Json::Value t = tree();
+    // Whatever stands beside the dragon goes first.
+    for (int guard = 0; guard < 10; ++guard) {
+        int index = 0, other = -1;
+        for (const Json::Value& u : t["sections"]["battle"]["units"]) {
+            if (u["type"].asInt() < 10 || u["die"].asBool() || u["dead"].asBool()) continue;
+            if (u["class"].asString() != "C_MON_WEEK_DRAGON") {
+                other = index;
+                break;
+            }
+            ++index;
+        }
+        if (other < 0) break;
+        must("fight hit touch 1e15 @" + std::to_string(other));
+        must("advance 1");
+        t = tree();
+    }
+    std::vector<Json::Value> dragon = unitsOf(t, "C_MON_WEEK_DRAGON");
+    ASSERT_EQ(dragon.size(), 1u);
+    EXPECT_DOUBLE_EQ(dragon[0]["position"][0].asDouble(), 830);
+    EXPECT_DOUBLE_EQ(dragon[0]["position"][1].asDouble(), 90);
+    const std::string table = "thorn_wick_stage_weekdungeon_01";
+    const int level = static_cast<int>(cell(table, 1, 15));
+    EXPECT_DOUBLE_EQ(dragon[0]["max_hp"].asDouble(), 10 * cell("monster_stat", level, 11));
+    const std::vector<std::string> texts = testing_support::labelTexts(t["scene"]);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Week Boss : Rock Dragon"), texts.end());
+    must("screenshot " + dir.file("dragon.png"));
+    EXPECT_TRUE(std::ifstream(dir.file("dragon.png")).good());
+
+    // Its volley of kind 401 and a rock drop's shells of kind 410, each hatching a minion on the
+    // ground line about a second after it lands.
+    bool volley = false, shells = false;
+    size_t minions = 0;
+    std::string seen;
+    for (int i = 0; i < 240 && !(volley && shells && minions > 0); ++i) {
+        must("advance 0.5");
+        t = tree();
+        for (const Json::Value& b : t["sections"]["battle"]["projectiles"]) {
+            if (b.isNull()) continue;
+            volley = volley || b["type"].asInt() == 401;
+            shells = shells || b["type"].asInt() == 410;
+            if (seen.size() < 200) seen += " " + b["type"].asString();
+        }
+        minions = 0;
+        for (const Json::Value& m : unitsOf(t, "C_MON_WEEK_DRAGON_MINI"))
+            if (!m["die"].asBool()) {
+                ++minions;
+                EXPECT_NEAR(m["position"][1].asDouble(), 90, 0.5) << "on the ground line";
+            }
+        ASSERT_TRUE(t["sections"]["stage"]["hero"].isNumeric() && t["sections"]["stage"]["hero"].asDouble() > 0)
+            << "the hero stands through the dragon's attacks";
+    }
+    EXPECT_TRUE(volley) << seen;
+    EXPECT_TRUE(shells) << seen;
+    ASSERT_GT(minions, 0u);
+
+    // One blow on the dragon: it and every minion fall, its rewards drop, the battle slows.
+    int index = 0;
+    for (const Json::Value& u : t["sections"]["battle"]["units"]) {
+        if (u["class"].asString() == "C_MON_WEEK_DRAGON") break;
+        if (u["type"].asInt() >= 10 && !u["die"].asBool() && !u["dead"].asBool()) ++index;
+    }
+    EXPECT_EQ(must("fight hit touch 1e15 @" + std::to_string(index))["class"].asString(), "C_MON_WEEK_DRAGON");
+    t = tree();
+    dragon = unitsOf(t, "C_MON_WEEK_DRAGON");
+    ASSERT_EQ(dragon.size(), 1u);
+    EXPECT_EQ(dragon[0]["state"].asString(), "Die");
+    for (const Json::Value& m : unitsOf(t, "C_MON_WEEK_DRAGON_MINI")) EXPECT_TRUE(m["die"].asBool());
+    const int each = static_cast<int>(cell(table, 1, 41) / 50);
+    int coins = 0, boxes = 0, materials = 0, stones = 0;
+    for (const Json::Value& p : t["sections"]["battle"]["pickups"]) {
+        const std::string cls = p["class"].asString();
+        if (cls == "C_GOODS_01" && p["value"].asInt() == each) ++coins;
+        if (cls == "C_GOODS_02") ++boxes;
+        if (cls == "C_GOODS_03") ++materials;
+        if (cls == "C_GOODS_07") ++stones;
+    }
+    EXPECT_EQ(coins, 50);
+    EXPECT_EQ(boxes, 1) << "a new player's bag has room";
+    EXPECT_EQ(materials, 1);
+    EXPECT_GE(stones, 1);
+    const Json::Value battle = t["sections"]["battle"];
+    EXPECT_NEAR(battle["time_scale"].asDouble(), 0.4 * battle["normal_speed"].asDouble(), 1e-6) << "slow motion";
+
+    // The clear popup and the saved clear time.
+    bool cleared = false;
+    for (int i = 0; i < 30 && !cleared; ++i) {
+        must("advance 1");
+        Json::Value now;
+        now["dump"] = tree();
+        cleared = testing_support::popupOnStack(now, 147, "PopupClearWeekDungeon");
+    }
+    EXPECT_TRUE(cleared);
+    t = tree();
+    EXPECT_NEAR(t["sections"]["battle"]["time_scale"].asDouble(), t["sections"]["battle"]["normal_speed"].asDouble(),
+                1e-6)
+        << "the normal speed after its Dead step";
+    const Json::Value after = must("save_file week_dungeon_clear_time_00_01")["values"];
+    EXPECT_TRUE(after["week_dungeon_clear_time_00_01"].isNumeric());
+    EXPECT_GT(after["week_dungeon_clear_time_00_01"].asInt(), 0) << CommandSession::text(saved);
+    EXPECT_EQ(game.quit(), 0);
+}
+
+}  // namespace
