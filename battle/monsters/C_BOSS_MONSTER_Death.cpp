@@ -110,7 +110,7 @@ void C_BOSS_MONSTER::createItem() {
     }
     if (item)
         C_MONSTER_LOOT::showItem(*item, m_pSprite->getPositionX(), m_isBoss, eng::crand() % kind().hopSpan + 20, 182,
-                                 167, m_winSize);
+                                 167, m_winSize, kind().itemPopsUp);
     sound(m_isBoss ? "sounds/coins.mp3" : "sounds/coin3.mp3");
 }
 

@@ -81,7 +81,7 @@ void C_MONSTER_LOOT::bagFull(eng::Node* battleLayer) {
 }
 
 void C_MONSTER_LOOT::showItem(const C_ITEM& item, float x, bool boss, int hop, float targetY, float captionY,
-                              const eng::Size& win) {
+                              const eng::Size& win, bool popsUp) {
     C_DATA_MANAGER* dm = store();
     eng::Node* ui = dm ? dm->getUILayer() : nullptr;
     if (!dm || !ui) return;
@@ -91,14 +91,18 @@ void C_MONSTER_LOOT::showItem(const C_ITEM& item, float x, bool boss, int hop, f
     if (part >= 0 && part <= 9) {
         const char* frame = dm->getXmlGameData(tables[part], item.nNum, 14 + item.nCharacterType);
         eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(frame ? frame : "");
-        icon->setScale(part == 0 ? 1.5f : part <= 4 ? 1.25f : 1.0f);
+        const float scale = part == 0 ? 1.5f : part <= 4 ? 1.25f : 1.0f;
+        icon->setScale(popsUp ? 0.0f : scale);
         icon->setPosition(x, boss ? 120.0f : 110.0f);
         if (eng::Texture* t = icon->getTexture()) t->setAliasTexParameters();
         icon->setOpacity(0);
         const float m = static_cast<float>(hop);
+        eng::FiniteTimeAction* hopOut =
+            popsUp ? eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, scale)),
+                                        eng::FadeIn::create(0.2f), eng::JumpBy::create(0.7f, eng::Vec2(m, 0), 80, 1))
+                   : eng::Spawn::create(eng::FadeIn::create(0.2f), eng::JumpBy::create(0.7f, eng::Vec2(m, 0), 80, 1));
         icon->runAction(eng::Sequence::create(
-            eng::DelayTime::create(0.1f),
-            eng::Spawn::create(eng::FadeIn::create(0.2f), eng::JumpBy::create(0.7f, eng::Vec2(m, 0), 80, 1)),
+            eng::DelayTime::create(0.1f), hopOut,
             eng::JumpBy::create(0.4f, eng::Vec2(m / 2, 0), 50, 1), eng::JumpBy::create(0.2f, eng::Vec2(m / 3, 0), 20, 1),
             eng::JumpBy::create(0.1f, eng::Vec2(m / 7, 0), 8, 1), eng::DelayTime::create(0.1f),
             eng::EaseIn::create(eng::MoveTo::create(0.7f, eng::Vec2(win.width / 2 - 70, targetY)), 3.0f),

@@ -28,9 +28,10 @@ public:
     // The "TEXT_BATTLE_1" box on the UI layer, placed by the battle layer's width.
     static void bagFull(eng::Node* battleLayer);
     // The icon of a found item hopping out at (x, 120 boss / 110) and flying to (W/2 - 70,
-    // targetY), with its name in the grade colour at (UI width / 2 - 70, captionY).
+    // targetY), with its name in the grade colour at (UI width / 2 - 70, captionY). With
+    // `popsUp` the icon grows from nothing to its size in 0.5 s (eased back-out) as it hops.
     static void showItem(const C_ITEM& item, float x, bool boss, int hop, float targetY, float captionY,
-                         const eng::Size& win);
+                         const eng::Size& win, bool popsUp = false);
     // Adds n of a material, shows its message for `shown` seconds after `delay` and (unless told
     // otherwise) counts daily quest 2 (to 5) and story quest 16.
     static void grantMaterial(int id, int n, float delay, const eng::Size& win, float shown = 1.0f,

@@ -20,6 +20,9 @@ public:
                  float range, float f4) override;
     bool setHit(double damage, C_UNIT* attacker, int n) override;
     bool setAttack(C_UNIT* target) override;
+    // A summon runs as every plain unit does (a coin flip makes a run half as fast again), not
+    // at the bosses' steady pace.
+    bool setRun(eng::Vec2 point) override { return C_UNIT::setRun(point); }
     bool setSkillAttack(eng::Node* layer, int kind, float f) override { return false; }
     bool setDie() override;
     bool setDead() override;

@@ -16,6 +16,7 @@ const C_BOSS_MONSTER::Kind& C_MON_TOWER_DRAGON::kind() const {
         k.takesWhatIsLeft = true;
         k.meleeKill = 2;
         k.slows = false;
+        k.itemPopsUp = true;
         k.itemGenerator = 2;
         k.soulLowColumn = 19;
         k.materials[0] = {42, 0, 7, 40, 41, 0};

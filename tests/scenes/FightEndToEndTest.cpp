@@ -1,7 +1,7 @@
 // The bare fights through the command channel of the real executable and the local servers the
-// start script runs: past the title's load, a week boss runs in beside the hero, takes a blow
-// into the tower damage, casts its light skill at half HP (summons join), dies with its summons
-// in slow motion and pays its purse and experience once the fight is clear.
+// start script runs: past the title's load, a week or guild boss runs in beside the hero, takes a
+// blow into the tower damage, casts its light skill at half HP (summons join), dies with its
+// summons in slow motion and pays its purse and experience once the fight is clear.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -44,32 +44,58 @@ protected:
         return out;
     }
     Json::Value gains() { return send("fight gains")["gains"]; }
+    void bossRoad(int code, const std::string& cls, const std::string& place = "");
 
     TempDir dir;
     ChildProcess game;
 };
 
-TEST_F(FightEndToEnd, AWeekBossFightsSummonsDiesAndPays) {
+// The table boss's road: in beside the hero, a landed blow into HP and the tower damage, half HP
+// and row 1's light skill (its summons), the death with them in slow motion, the clear and the
+// purse and experience paid.
+void FightEndToEnd::bossRoad(int code, const std::string& cls, const std::string& place) {
     send("advance 10");
     const Json::Value before = send("progress")["progress"];
-    ASSERT_TRUE(send("fight start 26 1")["ok"].asBool());
+    const Json::Value made = send("fight start " + std::to_string(code) + " 1" + place);
+    ASSERT_TRUE(made["ok"].asBool());
+    EXPECT_EQ(made["class"].asString(), cls);
     send("advance 4");
-    std::vector<Json::Value> boss = unitsOf("C_MON_BOSS_WEEK");
+    std::vector<Json::Value> boss = unitsOf(cls);
     ASSERT_EQ(boss.size(), 1u);
-    const std::string state = boss[0]["state"].asString();
-    EXPECT_TRUE(state == "Attack" || state == "SkillAttack" || state == "Target" || state == "Idle") << state;
+    // Beside the hero it trades blows: Attack or SkillAttack within a few more seconds.
+    std::string state = boss[0]["state"].asString(), seen = state;
+    for (int i = 0; i < 20 && state != "Attack" && state != "SkillAttack"; ++i) {
+        send("advance 0.25");
+        boss = unitsOf(cls);
+        ASSERT_EQ(boss.size(), 1u);
+        state = boss[0]["state"].asString();
+        seen += " " + state;
+    }
+    EXPECT_TRUE(state == "Attack" || state == "SkillAttack") << seen;
 
     // A landed blow moves HP and the tower damage alike.
     const double tower = gains()["tower_damage"].asDouble();
     bool landed = false;
     for (int i = 0; i < 60 && !landed; ++i) {
-        send("fight hit melee 1000");
+        const Json::Value blow = send("fight hit melee 1000");
         landed = gains()["tower_damage"].asDouble() > tower;
+        if (landed) {
+            EXPECT_LT(blow["hp"].asDouble(), blow["hp_before"].asDouble()) << "the blow took HP";
+        }
     }
     EXPECT_TRUE(landed) << "one in 20 blows lands at the least";
 
-    // To half HP with touches (no roll), then the Idle frame casts the light skill: summons.
-    boss = unitsOf("C_MON_BOSS_WEEK");
+    // To half HP with touches (no roll) during a melee, so the next Idle frame casts the light
+    // skill: summons. (An Idle frame that flips for its skill attack first refuses the special
+    // skill for good, as the bosses' rule is.)
+    for (int i = 0; i < 40 && state != "Attack"; ++i) {
+        send("advance 0.25");
+        boss = unitsOf(cls);
+        ASSERT_EQ(boss.size(), 1u);
+        state = boss[0]["state"].asString();
+    }
+    ASSERT_EQ(state, "Attack");
+    boss = unitsOf(cls);
     const double hp = boss[0]["hp"].asDouble(), maxHp = boss[0]["max_hp"].asDouble();
     send("fight hit touch " + std::to_string(hp - maxHp * 0.45));
     int summons = 0;
@@ -79,11 +105,16 @@ TEST_F(FightEndToEnd, AWeekBossFightsSummonsDiesAndPays) {
     }
     EXPECT_GE(summons, 1);
     EXPECT_LE(summons, 3);
+    // The light skill is cast in SkillAttack (2 s) and leaves exactly half the HP.
+    boss = unitsOf(cls);
+    ASSERT_EQ(boss.size(), 1u);
+    EXPECT_EQ(boss[0]["state"].asString(), "SkillAttack");
+    EXPECT_DOUBLE_EQ(boss[0]["hp"].asDouble(), maxHp * 0.5);
 
     // The summons stand before their master in the battle list.
     send("fight hit touch 1e15 @" + std::to_string(summons));
     send("advance 0.5");
-    boss = unitsOf("C_MON_BOSS_WEEK");
+    boss = unitsOf(cls);
     ASSERT_EQ(boss.size(), 1u);
     EXPECT_EQ(boss[0]["state"].asString(), "Die");
     for (const Json::Value& s : unitsOf("C_MON_SUMMON")) EXPECT_TRUE(s["die"].asBool()) << "they die with it";
@@ -97,9 +128,15 @@ TEST_F(FightEndToEnd, AWeekBossFightsSummonsDiesAndPays) {
     const int hero = after["hero"].asInt();
     EXPECT_GT(after["heroes"][hero]["exp"].asDouble() + after["heroes"][hero]["level"].asDouble() * 1e9,
               before["heroes"][hero]["exp"].asDouble() + before["heroes"][hero]["level"].asDouble() * 1e9);
-    send("screenshot " + dir.file("fight.png"), false);
+    send("screenshot " + dir.file("fight_" + std::to_string(code) + ".png"), false);
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
+
+TEST_F(FightEndToEnd, AWeekBossFightsSummonsDiesAndPays) { bossRoad(26, "C_MON_BOSS_WEEK"); }
+
+// The guild boss's box (120 wide) at its post, w/2 + 40, never reaches the test fight's hero, who
+// stands still at w/2 - 60 (in the guild fight the hero runs at it): it comes in beside him.
+TEST_F(FightEndToEnd, AGuildBossFightsSummonsDiesAndPays) { bossRoad(27, "C_MON_BOSS_GUILD", " at 200 260"); }
 
 TEST_F(FightEndToEnd, AnEliteFieldMobRainsCoinsInSlowMotion) {
     send("advance 10");

@@ -11,6 +11,7 @@
 #include "battle/monsters/C_MON_BOSS_WEEK.h"
 #include "battle/monsters/C_MON_SUMMON.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -282,6 +283,35 @@ TEST_F(BossMonster, TheLightSkillSummonsOneNumberAtTheBossLevelAndARefusalIsNeve
     EXPECT_NEAR(b->getHp(), hp, 1e-6) << "no heal or half-HP set after the refusal";
 }
 
+// A summon runs as a plain unit: its run speed (at least 0.5) x 60 points a second, half as fast
+// again when the coin flip says so; the bosses run at a steady pace of at least 1.0.
+TEST_F(BossMonster, ASummonRunsAtTheUnitsCoinFlipPaceTheBossesAtTheirOwn) {
+    struct Case {
+        int code;
+        float runSpeed;
+        int flip;          // the draw of the run's start
+        float perSecond;   // points covered in a second
+    } cases[] = {
+        {14, 3.5f, 0, 3.5f * 60 * 1.5f}, {14, 3.5f, 1, 3.5f * 60}, {14, 0.7f, 1, 0.7f * 60},
+        {14, 0.2f, 1, 0.5f * 60},        {26, 3.5f, 0, 3.5f * 60}, {26, 0.7f, 1, 1.0f * 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " at " + std::to_string(c.runSpeed) + ", flip " + std::to_string(c.flip));
+        const eng::Rect box(0, 0, 120, 120);
+        C_UNIT* u = units->createMon(layer, {400, 260}, {100, 260}, 2, 1, 0, c.code, 0, box, c.runSpeed, c.runSpeed,
+                                     false, 0, 0);
+        ASSERT_NE(u, nullptr);
+        u->setIdle();
+        queue({c.flip});
+        ASSERT_TRUE(u->setRun(eng::Vec2(100, 260)));
+        eng::clearQueuedRandom();
+        const float x0 = u->getSprite()->getPositionX();
+        eng::Director::getInstance()->getActionManager()->update(0.5f);
+        EXPECT_NEAR(x0 - u->getSprite()->getPositionX(), c.perSecond * 0.5f, 0.5f);
+        clearField();
+    }
+}
+
 TEST_F(BossMonster, MeleeHitsDefenceCriticalsPropertyAndTheTowerDamage) {
     struct Case {
         int code;
@@ -484,6 +514,33 @@ TEST_F(BossMonster, StageBossStonesGrowWithTheDifficultyAndTheDragonLeavesItsPri
     EXPECT_FLOAT_EQ(princess->getScaleX(), -0.15f);
     EXPECT_FLOAT_EQ(princess->getScaleY(), 0.15f);
     princess->removeFromParent();
+}
+
+// A found item's icon: the towers' grows from nothing to its size in 0.5 s after a 0.1-s pause;
+// the other bosses' shows at its size from the start.
+TEST_F(BossMonster, TheTowersItemIconGrowsInTheOthersShowsAtItsSize) {
+    dm->setInventoryMax(dm->getCharacterType(), 0);  // the store's least bag, empty
+    for (int code : {60, 61, 26, 11}) {
+        SCOPED_TRACE(code);
+        C_BOSS_MONSTER* b = boss(code, 1, 1, {300, 260});
+        b->createItem();
+        eng::Node* icon = ui->getChildByName("found_item");
+        ASSERT_NE(icon, nullptr) << "an item was found";
+        const bool tower = code == 60 || code == 61;
+        advance(0.3);
+        const float midway = icon->getScale();
+        advance(0.5);
+        const float full = icon->getScale();
+        EXPECT_TRUE(full == 1.5f || full == 1.25f || full == 1.0f) << full;
+        if (tower) {
+            EXPECT_GT(midway, 0.0f);
+            EXPECT_NE(midway, full) << "still growing 0.3 s in";
+        } else {
+            EXPECT_EQ(midway, full);
+        }
+        ui->removeAllChildren();
+        clearField();
+    }
 }
 
 TEST_F(BossMonster, TowersTakeWhatIsLeftAndCountItAll) {
