@@ -9,6 +9,7 @@
 #include "battle/monsters/C_BOSS_MONSTER.h"
 #include "battle/monsters/C_MON_BOSS.h"
 #include "battle/monsters/C_MON_BOSS_WEEK.h"
+#include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/monsters/C_MON_SUMMON.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "engine/actions/ActionManager.h"
@@ -408,21 +409,52 @@ TEST_F(BossMonster, SkillStunsAndKnockBacks) {
 }
 
 TEST_F(BossMonster, DeathsPayFlightsFixedAtTheThrowAndSlowTheBattle) {
-    // 8 coins of 1000 gold: 125 each, whether or not the boss is still there when they land.
+    // 8 coins of 1000 gold: 125 each, whether or not the boss is still there when they land; the
+    // server's gold event makes each 187.5 as it lands.
     dm->setGameSpeed(1);
     setRow("boss_week", 1, {{21, "1000"}, {22, "1001"}, {24, "0"}, {27, "0"}, {30, "0"}, {45, "0"}, {48, "0"}});
-    hero(280, 260);
-    queue({0, 3});
-    C_BOSS_MONSTER* b = boss(26, 1, 1, {280, 260});
-    ASSERT_DOUBLE_EQ(b->getGold(), 1000);
-    ASSERT_DOUBLE_EQ(b->getCoinCount(), 8);
-    const double gold = dm->getGold();
-    b->setTouchHit(1e15);
-    EXPECT_TRUE(b->isDie());
-    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 0.4f);
-    clearField();  // the boss is freed before its coins land
-    advance(10);
-    EXPECT_NEAR(dm->getGold() - gold, 1000, 1e-6);
+    for (bool event : {false, true}) {
+        SCOPED_TRACE(event ? "gold event" : "no event");
+        dm->setEventInfo(5, event);
+        hero(280, 260);
+        queue({0, 3});
+        C_BOSS_MONSTER* b = boss(26, 1, 1, {280, 260});
+        ASSERT_DOUBLE_EQ(b->getGold(), 1000);
+        ASSERT_DOUBLE_EQ(b->getCoinCount(), 8);
+        const double gold = dm->getGold();
+        b->setTouchHit(1e15);
+        EXPECT_TRUE(b->isDie());
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 0.4f);
+        clearField();  // the boss is freed before its coins land
+        advance(10);
+        EXPECT_NEAR(dm->getGold() - gold, event ? 1500 : 1000, 1e-6);
+        C_BATTLE_CLOCK::setTimeScale(1);
+    }
+    dm->setEventInfo(5, false);
+}
+
+// A found item's icon: 1.5 for a weapon, 1.25 for the armour parts, 1.0 for the jewels, at y 120
+// under a boss-flagged monster and 110 under the others.
+TEST_F(BossMonster, AFoundItemsIconTakesItsPartsScaleAndTheBossHeight) {
+    struct Case {
+        ITEM::E_ITEM_TYPE part;
+        bool boss;
+        float scale, y;
+    } cases[] = {{ITEM::E_ITEM_TYPE(0), true, 1.5f, 120}, {ITEM::E_ITEM_TYPE(2), false, 1.25f, 110},
+                 {ITEM::E_ITEM_TYPE(4), true, 1.25f, 120}, {ITEM::E_ITEM_TYPE(6), false, 1.0f, 110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.part));
+        C_ITEM item;
+        item.eType = c.part;
+        item.nNum = 1;
+        C_MONSTER_LOOT::showItem(item, 300, c.boss, 20, 182, 167, eng::Size(480, 270));
+        eng::Node* icon = ui->getChildByName("found_item");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FLOAT_EQ(icon->getScale(), c.scale);
+        EXPECT_FLOAT_EQ(icon->getPositionX(), 300);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), c.y);
+        ui->removeAllChildren();
+    }
 }
 
 TEST_F(BossMonster, TheSlowMotionFollowsTheNormalSpeed) {
