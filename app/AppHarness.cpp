@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include "app/C_MAINLOADING.h"
+#include "core/C_JSON_MGR.h"
 #include "engine/core/JsonReader.h"
 #include "engine/files/FileUtils.h"
 #include "engine/harness/CommandChannel.h"
@@ -14,6 +15,7 @@ namespace {
 // whether a value really reached the file.
 // The save file on disk as an object; false when it is missing or not an object.
 bool readSaveFile(Json::Value& root) {
+    if (C_JSON_MGR* store = C_JSON_MGR::getInstance()) store->waitForWrites();
     auto* fu = eng::FileUtils::getInstance();
     const std::string text = fu->getStringFromFile(fu->getWritablePath() + "user_data.json");
     return !text.empty() && eng::JsonReader::parseObject(text, root);
@@ -21,6 +23,7 @@ bool readSaveFile(Json::Value& root) {
 
 Json::Value saveSection() {
     Json::Value out(Json::objectValue);
+    if (C_JSON_MGR* store = C_JSON_MGR::getInstance()) store->waitForWrites();
     auto* fu = eng::FileUtils::getInstance();
     const std::string text = fu->getStringFromFile(fu->getWritablePath() + "user_data.json");
     out["file"] = !text.empty();
@@ -47,6 +50,11 @@ Json::Value saveSection() {
 }  // namespace
 
 void installAppHarness() {
+    // A reply acknowledges the command's saves too: whoever reads it (or kills the game after
+    // it) finds them on disk.
+    eng::CommandChannel::instance().setBeforeReply([] {
+        if (C_JSON_MGR* store = C_JSON_MGR::getInstance()) store->waitForWrites();
+    });
     auto& dump = eng::SceneDump::instance();
     dump.addSection("save", saveSection);
     // Members of the save file as they are on disk (a key that is not there reads null).

@@ -3,14 +3,26 @@
 #include <iostream>
 
 #include "core/C_JSON_MGR.h"
+#include "engine/core/FrameServices.h"
 #include "engine/files/FileUtils.h"
 #include "ui/C_NOTICE_BOX.h"
 
 bool SaveFailureNotice::s_failing = false;
 
-void SaveFailureNotice::install() { C_JSON_MGR::setWriteObserver(&SaveFailureNotice::onWrite); }
+namespace {
+const char* const kCollectWrites = "save_writes";
+}
+
+void SaveFailureNotice::install() {
+    C_JSON_MGR::setWriteObserver(&SaveFailureNotice::onWrite);
+    // The writer thread's outcomes reach the observer on the frame thread, at the next frame.
+    eng::FrameServices::instance().add(kCollectWrites, [](double) {
+        if (C_JSON_MGR* store = C_JSON_MGR::getInstance()) store->collectWrites();
+    });
+}
 
 void SaveFailureNotice::uninstall() {
+    eng::FrameServices::instance().remove(kCollectWrites);
     C_JSON_MGR::setWriteObserver(nullptr);
     s_failing = false;
 }

@@ -6,7 +6,7 @@
 
 class SaveFailureNotice {
 public:
-    // Watches every write of the save store.
+    // Watches every write of the save store (the outcomes are taken in each frame).
     static void install();
     // Stops watching (the exit path reports its own failure).
     static void uninstall();

@@ -1,6 +1,10 @@
 // One flushed setter on the save of a long-played account (about 600 KB: every stage, quest and
 // counter family filled, 300 item and 100 rune records), against the straightforward flush
-// (render the styled text twice, digest, write, parse the file back).
+// (render the styled text twice, digest, write, parse the file back). The setter's figure is the
+// frame thread's: the store's writer thread digests and writes the text beside it, so its wall
+// time holds no wait for the disk. "of_target" is the frame thread's CPU against its 1 ms target;
+// BM_FlushedSetterWaitedForTheDisk is the same setter with the write waited for (what it cost
+// on the frame thread before the writer thread).
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -66,6 +70,7 @@ C_JSON_MGR* prepare() {
     C_JSON_MGR::setGameModeSource([] { return 1; });
     C_JSON_MGR* j = C_JSON_MGR::init();
     fillLongPlayedAccount(j);
+    j->waitForWrites();
     return j;
 }
 
@@ -74,9 +79,24 @@ void BM_FlushedSetterOnLongPlayedSave(benchmark::State& state) {
     const auto size = std::filesystem::file_size(folder() + "/user_data.json");
     int v = 0;
     for (auto _ : state) j->setIntegerForKey("gold", ++v, true);
+    state.PauseTiming();
+    j->waitForWrites();
+    state.ResumeTiming();
     state.counters["file_kb"] = static_cast<double>(size) / 1024.0;
+    state.counters["of_target"] =
+        benchmark::Counter(1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FlushedSetterOnLongPlayedSave)->Unit(benchmark::kMillisecond);
+
+void BM_FlushedSetterWaitedForTheDisk(benchmark::State& state) {
+    C_JSON_MGR* j = prepare();
+    int v = 0;
+    for (auto _ : state) {
+        j->setIntegerForKey("gold", ++v, true);
+        j->waitForWrites();
+    }
+}
+BENCHMARK(BM_FlushedSetterWaitedForTheDisk)->Unit(benchmark::kMillisecond);
 
 // The flush done literally, for comparison: render for the digest, render for the file, write,
 // parse the file back and render once more to check its digest.

@@ -1,12 +1,15 @@
 #include "core/C_JSON_MGR.h"
 
 #include <openssl/evp.h>
+#include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
 #include "core/C_SETTINGS.h"
+#include "core/SaveWriter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
@@ -56,9 +59,62 @@ T convert(const Json::Value* v, T fallback, F&& as) {
     }
 }
 
+// Counts forks: a child inherits the parent's writer object but not its thread.
+std::atomic<unsigned> gForks{0};
+
+unsigned forkGeneration() {
+    static const bool hooked = [] {
+        pthread_atfork(nullptr, nullptr, [] { gForks.fetch_add(1, std::memory_order_relaxed); });
+        return true;
+    }();
+    (void)hooked;
+    return gForks.load(std::memory_order_relaxed);
+}
+
 }  // namespace
 
 C_JSON_MGR::C_JSON_MGR() = default;
+
+C_JSON_MGR::~C_JSON_MGR() {
+    // A forked child's copy of the writer has no thread behind it: it is neither waited on nor
+    // joined (its memory goes with the child).
+    if (m_writer && !ownsWriter()) (void)m_writer.release();
+    waitForWrites();
+}
+
+bool C_JSON_MGR::ownsWriter() const { return m_writer && m_writerGeneration == forkGeneration(); }
+
+SaveWriter& C_JSON_MGR::writer() {
+    if (m_writer && !ownsWriter()) (void)m_writer.release();
+    if (!m_writer) {
+        m_writerGeneration = forkGeneration();
+        m_writer = std::make_unique<SaveWriter>();
+    }
+    return *m_writer;
+}
+
+void C_JSON_MGR::collectWrites() {
+    if (!ownsWriter()) return;
+    for (const SaveWriter::Result& r : m_writer->takeResults()) {
+        const bool user = r.file == kUserDataFile;
+        // Every write holds the whole object: the last one to finish says what the file lacks.
+        (user ? m_userUnsaved : m_timeUnsaved) = !r.ok;
+        // After a load that failed its digest every write replaces the file outright, until one
+        // of them is on disk.
+        if (user && r.ok) m_userFileFailedDigest = false;
+        if (!r.ok) eng::log("save store: could not write %s; the change stays in memory for the next save", r.file.c_str());
+        reportWrite(r.file.c_str(), r.ok);
+    }
+}
+
+void C_JSON_MGR::waitForWrites() {
+    if (ownsWriter()) m_writer->wait();
+    collectWrites();
+}
+
+bool C_JSON_MGR::hasUnsavedChanges() const {
+    return m_userDirty || m_userUnsaved || m_timeDirty || m_timeUnsaved || (ownsWriter() && m_writer->busy());
+}
 
 C_JSON_MGR* C_JSON_MGR::init() {
     if (!m_pJsonMgr) m_pJsonMgr = new C_JSON_MGR();
@@ -330,6 +386,7 @@ C_JSON_MGR::LoadNotice C_JSON_MGR::takeLoadNotice() {
 // ---- the user-data file
 
 bool C_JSON_MGR::readJson(bool skipCheck) {
+    waitForWrites();
     if (m_userUnsaved) {
         // A failed save still holds changes the file lacks; reloading would throw them away.
         eng::log("save store: unsaved changes kept in memory; not reloading %s", kUserDataFile);
@@ -360,7 +417,7 @@ bool C_JSON_MGR::readJson(bool skipCheck) {
     return true;
 }
 
-bool C_JSON_MGR::writeUserData(std::string* digestOut) {
+void C_JSON_MGR::writeUserData() {
     if (!m_userData.isObject()) replaceAll(Json::Value(Json::objectValue));
     // The digest is always made over what a reload gives (the salt member in, no digest member),
     // so every file written verifies, the very first save of a fresh install too: a load treats a
@@ -374,42 +431,46 @@ bool C_JSON_MGR::writeUserData(std::string* digestOut) {
         changed(kSaltKey);
     }
     // One pass renders both texts: the digest's (every member) and the file's (the digest member
-    // in its sorted place, no salt), whose digest digits are filled in once known.
+    // in its sorted place, no salt), whose digest digits the writer fills in.
     std::string full, fileText;
     size_t digestAt = 0;
     assemble(full, &fileText, &digestAt);
-    const std::string digest = md5Hex(full);
-    fileText.replace(digestAt, digest.size(), digest);
-    if (gameMode() == 2) eng::logDebug("save digest = %s", digest.c_str());
-    auto* fu = eng::FileUtils::getInstance();
+    const bool logDigest = gameMode() == 2;
     // A file that failed its digest never becomes the backup copy: it is replaced outright.
-    const bool written = m_userFileFailedDigest ? fu->writeStringAtomically(fileText, userDataPath())
-                                                : fu->writeStringKeepingBackup(fileText, userDataPath(), userDataPath() + kBackupSuffix);
-    if (!written) {
-        eng::log("save store: could not write %s; the change stays in memory for the next save", kUserDataFile);
-        m_userUnsaved = true;
-        reportWrite(kUserDataFile, false);
-        return false;
-    }
-    m_userUnsaved = false;
+    const bool outright = m_userFileFailedDigest;
+    const std::string path = userDataPath();
+    writer().submit(kUserDataFile, [full = std::move(full), fileText = std::move(fileText), digestAt, logDigest,
+                                    outright, path]() mutable {
+        const std::string digest = md5Hex(full);
+        fileText.replace(digestAt, digest.size(), digest);
+        if (logDigest) eng::logDebug("save digest = %s", digest.c_str());
+        auto* fu = eng::FileUtils::getInstance();
+        return outright ? fu->writeStringAtomically(fileText, path)
+                        : fu->writeStringKeepingBackup(fileText, path, path + kBackupSuffix);
+    });
+    // The object is on its way to the file; a failure comes back through collectWrites().
     m_userDirty = false;
-    m_userFileFailedDigest = false;
     ++m_nFileWrites;
-    if (digestOut) *digestOut = digest;
-    reportWrite(kUserDataFile, true);
-    return true;
 }
 
 bool C_JSON_MGR::saveJson() {
-    if (!writeUserData(nullptr)) return false;
+    collectWrites();
+    writeUserData();
+    // The object is emptied below: its write must be known good first.
+    waitForWrites();
+    if (m_userUnsaved) {
+        m_userDirty = true;
+        return false;
+    }
     replaceAll(Json::Value(Json::objectValue));
     return true;
 }
 
 void C_JSON_MGR::flushAndKeep() {
+    collectWrites();
     const Json::Value* s = findMember(kSaltKey);
     const bool verifies = s && s->isString() && s->asString() == salt() && !m_userData.isMember(kDigestKey);
-    if (!writeUserData(nullptr)) return;
+    writeUserData();
     // What reading the file back gives: each changed member as parsed from its text (the write
     // already dropped the digest member and put the salt in).
     normalizeChanged();
@@ -422,17 +483,22 @@ void C_JSON_MGR::flushAndKeep() {
 
 bool C_JSON_MGR::saveAndKeep() {
     flushAndKeep();
+    // This write's own outcome comes back later (and is told then); one already known says so now.
     return !m_userUnsaved;
 }
 
 bool C_JSON_MGR::flush() {
+    collectWrites();
     if (m_userDirty || m_userUnsaved) flushAndKeep();
-    if ((m_timeDirty || m_timeUnsaved) && saveTimeJson()) readTimeJson();
+    if (m_timeDirty || m_timeUnsaved) writeTimeData();
+    // The exit and background paths: everything handed over is on disk before this returns.
+    waitForWrites();
     return !m_userUnsaved && !m_timeUnsaved;
 }
 
 std::string C_JSON_MGR::getUserData(const char* fileName) {
     if (!fileName) return {};
+    waitForWrites();
     return eng::FileUtils::getInstance()->getStringFromFile(eng::FileUtils::getInstance()->getWritablePath() + fileName);
 }
 
@@ -554,6 +620,7 @@ void C_JSON_MGR::setArrayForKeyItem(const char* key, Json::Value& v, bool save) 
 // ---- the time file
 
 bool C_JSON_MGR::readTimeJson() {
+    waitForWrites();
     if (m_timeUnsaved) {
         eng::log("save store: unsaved time stamps kept in memory; not reloading %s", kTimeDataFile);
         return false;
@@ -564,21 +631,28 @@ bool C_JSON_MGR::readTimeJson() {
     return true;
 }
 
-bool C_JSON_MGR::saveTimeJson() {
+void C_JSON_MGR::writeTimeData() {
+    collectWrites();
     if (gameMode() == 2) {
+        waitForWrites();
         std::string previous = eng::FileUtils::getInstance()->getStringFromFile(timeDataPath());
         eng::logDebug("file data = %s", previous.c_str());
     }
-    if (!eng::FileUtils::getInstance()->writeStringKeepingBackup(m_timeWriter.write(m_timeData), timeDataPath(),
-                                                                 timeDataPath() + kBackupSuffix)) {
-        eng::log("save store: could not write %s; the change stays in memory for the next save", kTimeDataFile);
-        m_timeUnsaved = true;
-        reportWrite(kTimeDataFile, false);
+    const std::string path = timeDataPath();
+    writer().submit(kTimeDataFile, [text = m_timeWriter.write(m_timeData), path] {
+        return eng::FileUtils::getInstance()->writeStringKeepingBackup(text, path, path + kBackupSuffix);
+    });
+    m_timeDirty = false;
+}
+
+bool C_JSON_MGR::saveTimeJson() {
+    writeTimeData();
+    // The object is emptied below: its write must be known good first.
+    waitForWrites();
+    if (m_timeUnsaved) {
+        m_timeDirty = true;
         return false;
     }
-    m_timeUnsaved = false;
-    m_timeDirty = false;
-    reportWrite(kTimeDataFile, true);
     m_timeData = Json::Value(Json::objectValue);
     return true;
 }
@@ -593,13 +667,15 @@ void C_JSON_MGR::setIntegerForTimeKey(const char* key, int v, bool save) {
     if (!key) return;
     setMember(m_timeData, key, v);
     m_timeDirty = true;
-    if (save && saveTimeJson()) readTimeJson();
+    // Written from the object, which stays loaded: nothing to read back.
+    if (save) writeTimeData();
 }
 
 // ---- backup import
 
 void C_JSON_MGR::backupJson(const char* text) {
     if (!text) return;
+    waitForWrites();
     if (!eng::FileUtils::getInstance()->writeStringAtomically(text, stagingPath())) {
         eng::log("save store: could not write %s", kStagingFile);
         return;

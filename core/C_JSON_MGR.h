@@ -4,8 +4,12 @@
 // restored backup through the staging file user_data1.json.
 //
 // Files are written to a temporary file and renamed over the old one, which is kept as <name>.bak,
-// so a crash or a full disk never leaves a torn save. A write that fails keeps the change in memory
-// for the next save. A file that does not read (cut short, flipped bytes, not an object, nested
+// so a crash or a full disk never leaves a torn save. The disk's part runs on the store's writer
+// thread (SaveWriter): a flushed setter renders the text and hands it over without waiting for the
+// disk (the digest is made there too); flush() (the exit and background paths), saveJson() and
+// every read of a file wait for what was handed over, and a write's outcome is taken in on the
+// frame thread (each frame, and at the store's next write). A write that fails keeps the change in
+// memory for the next save. A file that does not read (cut short, flipped bytes, not an object, nested
 // too deep) is never written over: it is moved aside as <name>.damaged-<unix time> and its .bak
 // loaded in its place when that reads (a .bak that does not read either goes aside too).
 // user_data.json that reads but fails its digest goes aside the same way when its .bak passes;
@@ -13,10 +17,13 @@
 #include <json/json.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+class SaveWriter;
 
 class C_JSON_MGR {
 public:
@@ -38,8 +45,14 @@ public:
     // readJson(false) leave behind, without reading and parsing the file back (a screen's save
     // after its own change). False when the file could not be written (the change stays in memory).
     bool saveAndKeep();
-    // True while a change lives only in memory.
-    bool hasUnsavedChanges() const { return m_userDirty || m_userUnsaved || m_timeDirty || m_timeUnsaved; }
+    // True while a change lives only in memory (a write handed over and not yet finished counts).
+    bool hasUnsavedChanges() const;
+    // Blocks until every write handed to the writer is on disk or failed, and takes in their
+    // outcomes: whoever reads the files (tests, the harness, a backup upload) waits here first.
+    void waitForWrites();
+    // Takes in the outcomes of finished writes without waiting (the frame loop calls it): a
+    // failure is told to the write observer and keeps the change for the next save.
+    void collectWrites();
     // Raw bytes of a file in the writable folder ("" when missing): the server backup sends them.
     std::string getUserData(const char* fileName);
 
@@ -92,7 +105,7 @@ public:
 
     // Read-only views for tests and the harness.
     const Json::Value& userDataObject() const { return m_userData; }
-    // How often user_data.json was written by this store.
+    // How often user_data.json was handed to the writer by this store.
     int getFileWriteCount() const { return m_nFileWrites; }
     const Json::Value& timeDataObject() const { return m_timeData; }
     // The styled text of the object as the digest sees it.
@@ -101,7 +114,15 @@ public:
 
 private:
     C_JSON_MGR();
+    // Waits for the writer, then stops it.
+    ~C_JSON_MGR();
     static C_JSON_MGR* m_pJsonMgr;
+    // The writer thread, made at the first write (and made again in a forked child, which has
+    // none: the parent's is never waited on there).
+    SaveWriter& writer();
+    bool ownsWriter() const;
+    // Hands the time object's text to the writer, keeping the object loaded.
+    void writeTimeData();
 
     std::string userDataPath() const;
     std::string timeDataPath() const;
@@ -128,7 +149,8 @@ private:
     void assemble(std::string& full, std::string* file, size_t* digestAt);
     // Re-reads each changed member from its own text, as a reload of the file would.
     void normalizeChanged();
-    bool writeUserData(std::string* digestOut);
+    // Renders the file's text and hands it to the writer (the digest is made there).
+    void writeUserData();
 
     // Reads `path` into `out`; a file there that does not read is moved aside and the backup copy
     // read instead (`fromBackup` says so). False when no copy reads.
@@ -149,6 +171,8 @@ private:
 
     Json::Value m_userData;
     int m_nFileWrites = 0;
+    std::unique_ptr<SaveWriter> m_writer;
+    unsigned m_writerGeneration = 0;  // the fork count when the writer was made
     Json::StyledWriter m_userWriter;
     Json::Value m_timeData;
     Json::StyledWriter m_timeWriter;

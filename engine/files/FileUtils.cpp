@@ -145,8 +145,7 @@ bool FileUtils::writeTemporary(const std::string& data, const std::string& path)
     }
     bool ok = ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok || failNextRename_) {
-        failNextRename_ = false;
+    if (failNextRename_.exchange(false) || !ok) {
         ::unlink(tmp.c_str());
         log("files: could not finish %s; the old file is kept", path.c_str());
         return false;

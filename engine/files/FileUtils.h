@@ -62,7 +62,7 @@ private:
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_ = "/tmp/thornwick/";
-    mutable bool failNextRename_ = false;
+    mutable std::atomic<bool> failNextRename_{false};  // set by a test, taken by the writer thread
     mutable std::atomic<int> folderSyncs_{0};  // a writer thread may count too
 };
 

@@ -94,6 +94,7 @@ std::string CommandChannel::execute(const std::string& line) {
             }
         }
     }
+    if (beforeReply_) beforeReply_();
     Json::Value out(Json::objectValue);
     if (!error.empty()) {
         out["ok"] = false;

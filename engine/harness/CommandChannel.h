@@ -34,6 +34,9 @@ public:
     // Runs the whole lines that `fd` holds now without waiting for more (`pending` keeps a part
     // line between calls): the window loop's way. False once the input ended or a command quit.
     bool runAvailable(int fd, std::string& pending, std::ostream& out);
+    // Runs after every command, before its reply is written: a module finishes there what the
+    // command started in the background (the game's save writes), so a reply means it is done.
+    void setBeforeReply(std::function<void()> fn) { beforeReply_ = std::move(fn); }
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -50,6 +53,7 @@ private:
         Handler fn;
     };
     std::map<std::string, Command> commands_;
+    std::function<void()> beforeReply_;
     bool quit_ = false;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/PlayServices.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/SavedFiles.h"
 
 namespace app_test {
 namespace {
@@ -52,6 +53,7 @@ protected:
     // The save file as the disk holds it.
     Json::Value saveFile() const {
         Json::Value root;
+        testing_support::waitForSaves();
         Json::Reader().parse(eng::FileUtils::getInstance()->getStringFromFile(writable() + "/user_data.json"), root);
         return root;
     }
@@ -155,6 +157,7 @@ TEST_F(TitleTest, GameModeAndDeviceLanguageChooseTheirDefaults) {
         EXPECT_EQ(saveFile()["languagetype"].asInt(), c.languageType) << c.language;
         EXPECT_EQ(C_DATA_MANAGER::getInstance()->getLangType(), c.languageType);
         quit();
+        testing_support::waitForSaves();
         std::filesystem::remove(writable() + "/user_data.json");
         std::filesystem::remove(writable() + "/user_data.json.bak");  // a fresh install has no copy either
     }
@@ -234,6 +237,7 @@ TEST_F(TitleTest, GuestGoesToTheNicknameOrIntroByLanguage) {
         EXPECT_TRUE(runUntilScene(c.next, 3)) << c.language;
         EXPECT_TRUE(C_DATA_MANAGER::getInstance()->getIsGuest());
         quit();
+        testing_support::waitForSaves();
         std::filesystem::remove(writable() + "/user_data.json");
         std::filesystem::remove(writable() + "/user_data.json.bak");  // a fresh install has no copy either
     }

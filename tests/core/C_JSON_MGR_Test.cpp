@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "core/C_SETTINGS.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SavedFiles.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ protected:
     }
     std::string path(const char* name) const { return writable() + "/" + name; }
     std::string fileText(const char* name = "user_data.json") const {
-        return eng::FileUtils::getInstance()->getStringFromFile(path(name));
+        return testing_support::savedText(path(name));
     }
     static Json::Value parse(const std::string& text) {
         Json::Value v;
@@ -284,6 +287,7 @@ TEST_F(JsonMgrTest, FailedRenameKeepsThePreviousFileAndTheChangeInMemory) {
     seedVerifiedFile();
     json->setIntegerForKey("gold", 50, true);
     const std::string before = fileText();
+    json->waitForWrites();  // the next write fails, not one still queued
     eng::FileUtils::getInstance()->failNextRenameForTest();
     json->setIntegerForKey("gold", 60, true);
     EXPECT_EQ(fileText(), before) << "the previous file is whole";
@@ -312,6 +316,7 @@ TEST_F(JsonMgrTest, UnwritableFolderIsLoggedAndKeepsTheChange) {
     eng::FileUtils::getInstance()->setWritablePath(writable() + "/missing/deeper");
     std::filesystem::remove_all(writable() + "/missing");
     json->setIntegerForKey("gold", 9, true);
+    json->waitForWrites();
     EXPECT_TRUE(eng::LogCapture::instance().contains("could not write user_data.json"));
     EXPECT_EQ(json->getIntegerForKey("gold"), 9);
     eng::FileUtils::getInstance()->setWritablePath(writable());
@@ -322,6 +327,7 @@ TEST_F(JsonMgrTest, FailedReadLeavesTheStoreAsItWas) {
     json->setIntegerForKey("gold", 5, true);
     json->setIntegerForKey("gems", 8, false);
     const Json::Value before = json->userDataObject();
+    json->waitForWrites();  // the file is put in place by hand below
     const char* broken[] = {"", "{\"gold\": 1,", "[1, 2, 3]", "\"just text\"", "{\"gold\": 1"};
     for (const char* text : broken) {
         // Without a readable copy beside it (the backup copy is its own case below).
@@ -354,6 +360,7 @@ TEST_F(JsonMgrTest, SaveAndKeepWritesOnceAndLeavesWhatTheRoundTripLeft) {
     const int writes = json->getFileWriteCount();
     ASSERT_TRUE(json->saveAndKeep());
     EXPECT_EQ(json->getFileWriteCount(), writes + 1);
+    json->waitForWrites();
     EXPECT_FALSE(json->hasUnsavedChanges());
     const Json::Value kept = json->userDataObject();
     const std::string text = fileText();
@@ -363,11 +370,19 @@ TEST_F(JsonMgrTest, SaveAndKeepWritesOnceAndLeavesWhatTheRoundTripLeft) {
     EXPECT_EQ(fileText(), text);
     EXPECT_EQ(mismatches, 0);
 
+    // The write's own outcome comes back from the writer: known after the wait, and told by the
+    // next save, which writes the change again.
+    json->waitForWrites();  // the next write fails, not one still queued
     eng::FileUtils::getInstance()->failNextRenameForTest();
     json->setIntegerForKey("gems", 4, false);
-    EXPECT_FALSE(json->saveAndKeep());
+    json->saveAndKeep();
+    json->waitForWrites();
+    EXPECT_TRUE(json->hasUnsavedChanges());
     EXPECT_EQ(fileText(), text) << "the previous file is whole";
     EXPECT_EQ(json->getIntegerForKey("gems"), 4);
+    EXPECT_FALSE(json->saveAndKeep()) << "the failure already known";
+    json->waitForWrites();
+    EXPECT_FALSE(json->hasUnsavedChanges());
     EXPECT_TRUE(json->saveAndKeep());
     reopen();
     EXPECT_EQ(json->getIntegerForKey("gems"), 4);
@@ -406,6 +421,7 @@ TEST_F(JsonMgrTest, BackupWhoseSaveFailsKeepsTheStagingFileAndTheStore) {
     seedVerifiedFile();
     json->setIntegerForKey("gold", 1, true);
     eng::FileUtils::getInstance()->writeStringToFile(R"({"gold": 5})", path("user_data1.json"));
+    json->waitForWrites();  // the next write fails, not one still queued
     eng::FileUtils::getInstance()->failNextRenameForTest();
     json->backupReadAndSaveJson();
     EXPECT_TRUE(std::filesystem::exists(path("user_data1.json")));
@@ -426,6 +442,7 @@ TEST_F(JsonMgrTest, TimeStore) {
     EXPECT_EQ(json->getIntegerForTimeKey("missing"), 0);
 
     const std::string before = fileText("user_time_data.json");
+    json->waitForWrites();  // the next write fails, not one still queued
     eng::FileUtils::getInstance()->failNextRenameForTest();
     json->setIntegerForTimeKey("data_save_time", 5678, true);
     EXPECT_EQ(fileText("user_time_data.json"), before);
@@ -488,8 +505,31 @@ TEST_F(JsonMgrTest, FlushWithNothingPendingLeavesTheFilesAlone) {
     EXPECT_EQ(fileText(), saved);
 }
 
+// The disk's part runs on the store's writer thread; what it did comes back on the frame thread,
+// and a run of setters faster than the disk ends with the newest text on it.
+TEST_F(JsonMgrTest, WritesLeaveTheFrameThreadAndTheirOutcomesComeBackToIt) {
+    seedVerifiedFile();
+    json->waitForWrites();
+    std::vector<std::thread::id> told;
+    C_JSON_MGR::setWriteObserver([&](const std::string&, bool) { told.push_back(std::this_thread::get_id()); });
+    for (int gold = 1; gold <= 50; ++gold) json->setIntegerForKey("gold", gold, true);
+    json->setIntegerForTimeKey("data_save_time", 7, true);
+    json->waitForWrites();
+    C_JSON_MGR::setWriteObserver(nullptr);
+    ASSERT_FALSE(told.empty());
+    EXPECT_LE(told.size(), 51u) << "a waiting text gives way to a newer one";
+    for (const auto& id : told) EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_EQ(parse(fileText())["gold"].asInt(), 50);
+    EXPECT_EQ(parse(fileText("user_time_data.json"))["data_save_time"].asInt(), 7);
+    EXPECT_FALSE(json->hasUnsavedChanges());
+    reopen();
+    EXPECT_EQ(json->getIntegerForKey("gold"), 50);
+    EXPECT_EQ(mismatches, 0) << "the digest made on the writer thread verifies";
+}
+
 TEST_F(JsonMgrTest, FailedFlushReportsItselfAndTheNextOneRetries) {
     seedVerifiedFile();
+    json->waitForWrites();  // the next write fails, not one still queued
     std::vector<std::pair<std::string, bool>> writes;
     C_JSON_MGR::setWriteObserver([&](const std::string& f, bool ok) { writes.emplace_back(f, ok); });
     json->setIntegerForKey("gold", 8, false);

@@ -17,6 +17,7 @@
 #include "engine/files/FileUtils.h"
 #include "tests/support/CrashNote.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SavedFiles.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(ReaderFuzzTest, ManglesOfASaveNeverCrashTheStore) {
     list.append("a");
     list.append(3);
     j->setArrayForKey("chatting_block_list", list, true);
-    const std::string good = eng::FileUtils::getInstance()->getStringFromFile(writable() + "/user_data.json");
+    const std::string good = testing_support::savedText(writable() + "/user_data.json");
     ASSERT_FALSE(good.empty());
 
     const uint32_t seed = 0x5a7e5eed;

@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/files/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SavedFiles.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ protected:
         EngineFixture::TearDown();
     }
     std::string path(const std::string& name) const { return writable() + "/" + name; }
-    std::string text(const std::string& name) const { return eng::FileUtils::getInstance()->getStringFromFile(path(name)); }
+    std::string text(const std::string& name) const { return testing_support::savedText(path(name)); }
     void put(const std::string& name, const std::string& bytes) {
+        testing_support::waitForSaves();  // a write still on its way would land over it
         ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile(bytes, path(name)));
     }
     // A new store reading the folder, as the next launch does.
@@ -41,10 +43,13 @@ protected:
         json = C_JSON_MGR::init();
         return json->readJson(false);
     }
-    // Progress saved twice: the file holds gold 200, its backup copy gold 100.
+    // Progress saved twice: the file holds gold 200, its backup copy gold 100 (the first write
+    // waited for, or the newer text would take its place in the writer's queue).
     void playTwoSaves() {
         json->setIntegerForKey("gold", 100, true);
+        testing_support::waitForSaves();
         json->setIntegerForKey("gold", 200, true);
+        testing_support::waitForSaves();
         ASSERT_TRUE(fs::exists(path("user_data.json.bak")));
     }
     std::vector<std::string> damagedFiles() const {
@@ -290,6 +295,7 @@ TEST_F(SaveDamageTest, AFreshInstallHasNothingToReport) {
 
 TEST_F(SaveDamageTest, TheTimeFileFollowsTheSameRule) {
     json->setIntegerForTimeKey("data_save_time", 11, true);
+    testing_support::waitForSaves();
     json->setIntegerForTimeKey("data_save_time", 22, true);
     put("user_time_data.json", "{\"data_save_time\": ");
     C_JSON_MGR::release();
@@ -316,6 +322,7 @@ TEST_F(SaveDamageTest, EveryGoodWriteKeepsThePreviousFileAsTheBackupCopy) {
     const std::string first = text("user_data.json");
     json->setIntegerForKey("gold", 2, true);
     EXPECT_EQ(text("user_data.json.bak"), first);
+    json->waitForWrites();  // the next write fails, not one still queued
     eng::FileUtils::getInstance()->failNextRenameForTest();
     json->setIntegerForKey("gold", 3, true);
     EXPECT_EQ(text("user_data.json.bak"), first) << "a failed write moves nothing";

@@ -19,6 +19,7 @@
 #include "tests/items/ItemsFixture.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
+#include "tests/support/SavedFiles.h"
 
 namespace items_test {
 namespace {
@@ -112,6 +113,7 @@ TEST_F(CellsTest, DetailPopupClearsTheNewMarkWithoutWritingTheFile) {
     EXPECT_FALSE(i->isNew);
     EXPECT_FALSE(s->getNewMark()->isVisible());
     EXPECT_FALSE(json()->userDataObject()["cha_01_item_1"]["isNew"].asBool());
+    testing_support::waitForSaves();
     std::ifstream in(writable() + "/user_data.json");
     Json::Value onDisk;
     ASSERT_TRUE(Json::Reader().parse(in, onDisk));

@@ -2,6 +2,7 @@
 #include "tests/support/BuildSpeed.h"
 
 #include "tests/support/GameSingletons.h"
+#include "tests/support/SavedFiles.h"
 
 #include "battle/units/C_BATTLE_REGISTRIES.h"
 #include "battle/units/C_UNITMGR.h"
@@ -115,6 +116,7 @@ int SceneFixture::requestsTo(const std::string& script) {
 
 Json::Value SceneFixture::saveFile() const {
     Json::Value root;
+    testing_support::waitForSaves();
     Json::Reader().parse(eng::FileUtils::getInstance()->getStringFromFile(writable() + "/user_data.json"), root);
     return root;
 }

@@ -13,6 +13,7 @@
 #include "screens/system/PopupSave.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace eng;
 
@@ -29,6 +30,7 @@ protected:
         step(1);
     }
     double savedDia() {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/user_data.json");
         Json::Value v;
         Json::Reader().parse(in, v);

@@ -24,6 +24,7 @@
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
 #include "ui/PopupOk.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace eng;
 
@@ -68,6 +69,7 @@ protected:
     }
     std::vector<C_Post_Slot*> liveGiftCells() { return C_POST_MGR::init()->getSlotArrary(); }
     double savedDia() {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/user_data.json");
         Json::Value v;
         Json::Reader().parse(in, v);

@@ -20,6 +20,7 @@
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
 #include "ui/C_REWARD_MGR.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace eng;
 
@@ -33,6 +34,7 @@ protected:
         Device::clearRecords();
     }
     Json::Value savedFile() {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/user_data.json");
         Json::Value v;
         Json::Reader().parse(in, v);

@@ -12,6 +12,7 @@
 #include "items/C_PACKAGE_MGR.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_REWARD_MGR.h"
+#include "tests/support/SavedFiles.h"
 
 namespace screens_test {
 
@@ -171,6 +172,7 @@ std::vector<std::string> ScreensFixture::boxTexts(eng::Node* node) {
 }
 
 Json::Value ScreensFixture::savedFile() const {
+    testing_support::waitForSaves();
     std::ifstream in(writable() + "/user_data.json");
     Json::Value v;
     Json::Reader().parse(in, v);

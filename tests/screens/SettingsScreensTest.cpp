@@ -22,6 +22,7 @@
 #include "screens/system/SupportMail.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace eng;
 
@@ -47,6 +48,7 @@ protected:
         ScreenFixture::TearDown();
     }
     Json::Value file(const char* name = "user_data.json") {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/" + name);
         Json::Value v;
         Json::Reader().parse(in, v);

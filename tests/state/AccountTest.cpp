@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "tests/state/StoreFixture.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace state_test;
 
@@ -12,6 +13,7 @@ namespace {
 class AccountTest : public StoreFixture {
 protected:
     std::string saveFile() {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/user_data.json", std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
@@ -23,11 +25,14 @@ TEST_F(AccountTest, SameBackupCodeWritesNothing) {
     dm->setBackupCode("K1");
     const std::string before = saveFile();
     ASSERT_FALSE(before.empty());
+    testing_support::waitForSaves();
     std::filesystem::remove(writable() + "/user_data.json");
     std::filesystem::remove(writable() + "/user_data.json.bak");  // a fresh install has no copy either
     dm->setBackupCode("K1");
+    testing_support::waitForSaves();
     EXPECT_FALSE(std::filesystem::exists(writable() + "/user_data.json"));
     dm->setBackupCode("K2");
+    testing_support::waitForSaves();
     EXPECT_TRUE(std::filesystem::exists(writable() + "/user_data.json"));
     EXPECT_STREQ(dm->getBackupCode(), "K2");
 }

@@ -29,6 +29,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
+#include "tests/support/SavedFiles.h"
 
 namespace draw_test {
 
@@ -131,6 +132,7 @@ protected:
     }
     // The save file as it is on disk.
     static Json::Value onDisk() {
+        testing_support::waitForSaves();
         std::ifstream in(eng::FileUtils::getInstance()->getWritablePath() + "user_data.json", std::ios::binary);
         Json::Value v;
         Json::Reader().parse(in, v);

@@ -26,6 +26,7 @@
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
 #include "ui/PopupOk.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace eng;
 
@@ -105,6 +106,7 @@ protected:
     }
     int fullBoxes() { return boxesShowing(hub, text("TEXT_POP_GACHA_45")); }
     double saved(const char* key) {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/user_data.json");
         Json::Value v;
         Json::Reader().parse(in, v);

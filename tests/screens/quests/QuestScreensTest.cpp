@@ -23,6 +23,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace eng;
 
@@ -74,6 +75,7 @@ protected:
         return c;
     }
     Json::Value savedFile() {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/user_data.json");
         Json::Value v;
         Json::Reader().parse(in, v);

@@ -9,6 +9,7 @@
 
 #include "tests/screens/shop/ShopFixture.h"
 #include "ui/C_POPUP_OWNER.h"
+#include "tests/support/SavedFiles.h"
 
 namespace shop_test {
 
@@ -34,6 +35,7 @@ protected:
         dm->addDia(n, false);
     }
     Json::Value saveFile() const {
+        testing_support::waitForSaves();
         std::ifstream in(writable() + "/user_data.json", std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();

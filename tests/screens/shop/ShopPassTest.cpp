@@ -13,6 +13,7 @@
 #include "screens/shop/C_Shop_Pass_Slot_02.h"
 #include "screens/shop/C_Shop_Pass_Slot_02_1.h"
 #include "tests/screens/shop/ShopFixture.h"
+#include "tests/support/SavedFiles.h"
 
 using namespace shop_test;
 
@@ -146,6 +147,7 @@ TEST_F(ShopPass, AClaimWritesTheSaveOnceWithTheRewardAndTheFlagTogether) {
     const int writes = j->getFileWriteCount();
     tap(mana->getClaimButton());
     EXPECT_EQ(j->getFileWriteCount() - writes, 1) << "one save, after the grant";
+    testing_support::waitForSaves();
     std::ifstream in(writable() + "/user_data.json");
     Json::Value file;
     ASSERT_TRUE(Json::Reader().parse(in, file));
