@@ -1,7 +1,5 @@
 #include "battle/monsters/C_DROPPING_ENEMY.h"
 
-#include <climits>
-
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -14,49 +12,9 @@
 
 void C_DROPPING_ENEMY::createItem() { dropItem(); }
 
-void C_DROPPING_ENEMY::createUpgradeStone() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 25), statInt(m_nUnitNum, 26));
-    if (m_isBoss) n *= 2;
-    if (dm && dm->getIsUpgradeStoneBooster()) n *= 2;
-    throwToPurse(n, "upgrade_stone.png", stoneStartHeight(), 0.3f, 0.7f,
-                 eng::Vec2(m_winSize.width / 2 - 15, m_winSize.height - 80), C_MONSTER_LOOT::payEnhanceRoll);
-}
+void C_DROPPING_ENEMY::createUpgradeStone() { throwUpgradeStones(); }
 
-void C_DROPPING_ENEMY::createSoulStone() {
-    const int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
-    throwToPurse(n, "stone.png", stoneStartHeight(), 0.3f, 0.7f,
-                 eng::Vec2(m_winSize.width / 2 + 25, m_winSize.height - 80), C_MONSTER_LOOT::paySoulStone);
-}
-
-void C_DROPPING_ENEMY::dropDiamonds(int n, const char* frame, float startY) {
-    throwToPurse(n, frame, startY, 0.5f, 1.0f, eng::Vec2(m_winSize.width / 2 + 32, m_winSize.height - 40),
-                 C_MONSTER_LOOT::payDiamond);
-}
-
-// Each pickup pops out, bounces and flies to the purse. What it pays is fixed at the throw: it
-// lands up to 3.6 s later, when the enemy may long be gone, so it reads nothing of it.
-void C_DROPPING_ENEMY::throwToPurse(int n, const char* frame, float startY, float grow, float flight,
-                                    eng::Vec2 purse, void (*grant)()) {
-    for (int i = 0; i < n; ++i) {
-        eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
-        s->setPosition(m_pSprite->getPositionX() - 20 + eng::crand() % 40, startY);
-        s->setScale(0);
-        const float v = static_cast<float>(eng::crand() % 90 - 20);
-        const float wait = (eng::crand() % 50) * 0.01f;
-        const float pause = (eng::crand() % 10) * 0.05f;
-        s->runAction(eng::Sequence::create(
-            eng::DelayTime::create(wait),
-            eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(grow, m_isBoss ? 1.5f : 1.0f)),
-                               eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, -30), 80, 1)),
-            eng::JumpBy::create(0.5f, eng::Vec2(v / 2, 0), 50, 1),
-            eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1), eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1),
-            eng::DelayTime::create(pause), eng::EaseIn::create(eng::MoveTo::create(flight, purse), 3.0f),
-            eng::CallFunc::create(grant), eng::RemoveSelf::create()));
-        s->setName("purse_flight");
-        if (m_pBgLayer) m_pBgLayer->addChild(s, INT_MIN);
-    }
-}
+void C_DROPPING_ENEMY::createSoulStone() { throwSoulStones(); }
 
 // --- Hits
 

@@ -16,8 +16,6 @@ public:
     // booster. Each stone pays one enhance roll (soul stone) when its flight ends.
     void createUpgradeStone();
     void createSoulStone();
-    // n diamonds of `frame` thrown from `startY`, each paying one diamond when it lands.
-    void dropDiamonds(int n, const char* frame, float startY);
 
     // --- Hits
     bool setHit(double damage, C_UNIT* attacker, int n) override;
@@ -31,8 +29,6 @@ public:
 protected:
     C_DROPPING_ENEMY() = default;
 
-    // Where the stones start their flight: 142 for a boss, 136 otherwise.
-    virtual float stoneStartHeight() const { return m_isBoss ? 142.0f : 136.0f; }
     // A landed melee blow counts a critical in daily quest 3.
     virtual bool countsCriticalQuest() const { return false; }
     // The skill hit flashes the body first.
@@ -49,8 +45,4 @@ protected:
     // in the air thrown 15 px back and down to the ground line in 0.7 s, the bars hidden, the
     // target let go and the hero's rewards (vampire heal, crash-boom card).
     void collapse();
-
-private:
-    void throwToPurse(int n, const char* frame, float startY, float grow, float flight, eng::Vec2 purse,
-                      void (*grant)());
 };

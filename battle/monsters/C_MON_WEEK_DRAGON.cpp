@@ -128,13 +128,25 @@ void C_MON_WEEK_DRAGON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 
     }
     buildBossBar();
     if (layer) layer->addChild(m_pSprite, kLayerZ);
+    makeEntranceAndHitEffects(0.25f);
+    m_pRangedAttackEffect = makeEffect("monster/week_boss/weekdungeon_attack", 1.0f, 0.25f, INT_MAX,
+                                       eng::Vec2(box.width * 0.5f - 120, 50), m_pSprite);
+    m_dMaxHp = m_dHp;
+    m_dMaxMp = m_dMp;
+    makeEdgeArrow();
+    setTargetUnit(C_UNITMGR::init()->getNearHero());
+}
+
+void C_MON_WEEK_DRAGON::makeEntranceAndHitEffects(float entranceScale) {
+    C_DATA_MANAGER* dm = store();
+    C_SPINE_MGR* spine = C_SPINE_MGR::getInstance();
+    const eng::Size box = m_pSprite->getContentSize();
     const eng::Vec2 centre(box.width / 2, box.height / 2);
-    // The entrance effect of the stage type (types above 12 use the first).
     eng::SkeletonData* effect = spine ? spine->getSkeletonData_Effect(1) : nullptr;
-    if (!effect) eng::log("week dragon: no effect skeleton data cached; no entrance effect");
+    if (!effect) eng::log("%s: no effect skeleton data cached; no entrance effect", barTitle());
     m_pStartEffect = eng::SkeletonNode::createWithData(effect);
     m_pStartEffect->setTimeScale(1);
-    m_pStartEffect->setScale(0.25f);
+    m_pStartEffect->setScale(entranceScale);
     m_pStartEffect->setPosition(centre);
     m_pSprite->addChild(m_pStartEffect, INT_MAX);
     const int stageType = dm ? dm->getSelectStageType() : 1;
@@ -145,12 +157,6 @@ void C_MON_WEEK_DRAGON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 
     auto* stun = makeEffect("effect/sturn", 1.5f, 0.1f, INT_MAX, centre, m_pSprite);
     stun->setAnimation(0, "sturn", true);
     m_pStunEffect = stun;
-    m_pRangedAttackEffect = makeEffect("monster/week_boss/weekdungeon_attack", 1.0f, 0.25f, INT_MAX,
-                                       eng::Vec2(box.width * 0.5f - 120, 50), m_pSprite);
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
-    makeEdgeArrow();
-    setTargetUnit(C_UNITMGR::init()->getNearHero());
 }
 
 void C_MON_WEEK_DRAGON::wearWeekSkin() {

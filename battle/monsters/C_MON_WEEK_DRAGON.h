@@ -112,11 +112,10 @@ public:
 
 protected:
     void showHpChange() override { setHpBar(); }
-
-private:
-    static int rowInt(int id, int column);
-    static float rowFloat(int id, int column);
-    void wearWeekSkin();
+    // The title over the boss bar.
+    virtual const char* barTitle() const { return "Week Boss : Rock Dragon"; }
+    // How far a skill projectile pushes the body away from its target.
+    virtual float skillBulletPush() const { return 20.0f; }
     void buildBossBar();
     // A delay of half a second, then the skill registry's shake layer shakes (skill, death).
     void shakeSoon();
@@ -130,6 +129,9 @@ private:
     // A number on the hit box for a skill projectile (drawn whatever the damage option says).
     void showSkillBulletDamage(double damage);
     void trailTo(int bar, float delay, float duration, float fraction, bool percent);
+    // The entrance effect of the stage type (above 12 the first), the hit and stun effects at
+    // the box's centre.
+    void makeEntranceAndHitEffects(float entranceScale);
 
     bool m_isDashFlag = false;
     bool m_isSecondFlag = false;
@@ -148,4 +150,9 @@ private:
     eng::Sprite* m_pBossFrame = nullptr;
     eng::ProgressTimer* m_pBossBars[5] = {};
     eng::Sprite* m_pBossTrails[5] = {};
+
+private:
+    static int rowInt(int id, int column);
+    static float rowFloat(int id, int column);
+    void wearWeekSkin();
 };

@@ -44,7 +44,7 @@ void C_MON_WEEK_DRAGON::buildBossBar() {
             ui->addChild(trail, INT_MAX - 6 + i);
         }
     }
-    auto* title = eng::Label::createWithTTF("Week Boss : Rock Dragon", dm ? dm->getFontList() : "",
+    auto* title = eng::Label::createWithTTF(barTitle(), dm ? dm->getFontList() : "",
                                             dm ? dm->getFontSize()[3] : 10);
     title->setScaleX(dm ? dm->getFontScaleX()[3] : 1);
     title->enableOutline(eng::Color4B(0, 0, 0, 255), 1);

@@ -726,6 +726,71 @@ void C_STAGE_ENEMY::restoreGameSpeed() {
     if (C_DATA_MANAGER* dm = store()) C_BATTLE_CLOCK::setTimeScale(dm->getGameSpeed());
 }
 
+// --- Pickups thrown to the purse
+
+void C_STAGE_ENEMY::throwUpgradeStones() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 25), statInt(m_nUnitNum, 26));
+    if (m_isBoss) n *= 2;
+    if (dm && dm->getIsUpgradeStoneBooster()) n *= 2;
+    throwToPurse(n, "upgrade_stone.png", stoneStartHeight(), 0.3f, 0.7f,
+                 eng::Vec2(m_winSize.width / 2 - 15, m_winSize.height - 80), C_MONSTER_LOOT::payEnhanceRoll);
+}
+
+void C_STAGE_ENEMY::throwSoulStones() {
+    const int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
+    throwToPurse(n, "stone.png", stoneStartHeight(), 0.3f, 0.7f,
+                 eng::Vec2(m_winSize.width / 2 + 25, m_winSize.height - 80), C_MONSTER_LOOT::paySoulStone);
+}
+
+void C_STAGE_ENEMY::throwDiamonds(int n, const char* frame, float startY) {
+    throwToPurse(n, frame, startY, 0.5f, 1.0f, eng::Vec2(m_winSize.width / 2 + 32, m_winSize.height - 40),
+                 C_MONSTER_LOOT::payDiamond);
+}
+
+// Each pickup pops out, bounces and flies to the purse. What it pays is fixed at the throw: it
+// lands up to 3.6 s later, when the enemy may long be gone, so it reads nothing of it.
+void C_STAGE_ENEMY::throwToPurse(int n, const char* frame, float startY, float grow, float flight,
+                                    eng::Vec2 purse, void (*grant)()) {
+    for (int i = 0; i < n; ++i) {
+        eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
+        s->setPosition(m_pSprite->getPositionX() - 20 + eng::crand() % 40, startY);
+        s->setScale(0);
+        const float v = static_cast<float>(eng::crand() % 90 - 20);
+        const float wait = (eng::crand() % 50) * 0.01f;
+        const float pause = (eng::crand() % 10) * 0.05f;
+        s->runAction(eng::Sequence::create(
+            eng::DelayTime::create(wait),
+            eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(grow, m_isBoss ? 1.5f : 1.0f)),
+                               eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, -30), 80, 1)),
+            eng::JumpBy::create(0.5f, eng::Vec2(v / 2, 0), 50, 1),
+            eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1), eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1),
+            eng::DelayTime::create(pause), eng::EaseIn::create(eng::MoveTo::create(flight, purse), 3.0f),
+            eng::CallFunc::create(grant), eng::RemoveSelf::create()));
+        s->setName("purse_flight");
+        if (m_pBgLayer) m_pBgLayer->addChild(s, INT_MIN);
+    }
+}
+
+void C_STAGE_ENEMY::grantBossMaterials(bool farming) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (!dm) return;
+    const int lv = m_nLevel;
+    auto grant = [this, dm, farming](int material, int amount, float delay) {
+        C_MONSTER_LOOT::grantMaterial(material, amount, delay, m_winSize);
+        if (farming) dm->setIsEquipmentFarming(true);
+    };
+    if (eng::crand() % 10000 < statInt(lv, 33))
+        grant(1, C_MONSTER_LOOT::between(statInt(lv, 31), statInt(lv, 32)), 0.5f);
+    const int area = bracketMaterial(dm->getSelectKnigdomStageNum());
+    if (area && eng::crand() % 10000 < statInt(lv, 36))
+        grant(area, C_MONSTER_LOOT::between(statInt(lv, 34), statInt(lv, 35)), 1.5f);
+}
+
+int C_STAGE_ENEMY::bracketMaterial(int stage) {
+    return stage <= 240 ? 2 : stage <= 320 ? 3 : stage <= 400 ? 4 : stage <= 420 ? 5 : stage <= 440 ? 6 : 0;
+}
+
 // --- Currency operations
 
 void C_STAGE_ENEMY::addGold() {

@@ -207,6 +207,24 @@ protected:
     void dropUpgradeStone(int column);
     void dropManaStone(int column);
     static bool isTutorial();
+    // --- Pickups thrown to the purse (the shared drops of C_DROPPING_ENEMY and the Ruvir). Each
+    // pops out of the body, bounces, flies to its counter and pays one when it lands; what it
+    // pays is fixed at the throw, so it reads nothing of the enemy, which may be gone by then.
+    // low + r(high - low) of the unit-number row's columns 25/26 of "monster_stat", the low
+    // bound for an empty or upside-down span, doubled for a boss and again with the booster.
+    void throwUpgradeStones();
+    // The same of columns 19/20, never doubled.
+    void throwSoulStones();
+    // n diamonds of `frame` thrown from `startY`.
+    void throwDiamonds(int n, const char* frame, float startY);
+    // A boss's materials: material 1 by the level's chance (column 33, count 31/32), then the
+    // stage bracket's by column 36 (count 34/35), each with its message; `farming` sets the
+    // equipment-farming flag with each.
+    void grantBossMaterials(bool farming);
+    // The material of a kingdom stage's bracket: 2 up to 240 .. 6 up to 440, none (0) above.
+    static int bracketMaterial(int stage);
+    // Where the stones start their flight: 142 for a boss, 136 otherwise.
+    virtual float stoneStartHeight() const { return m_isBoss ? 142.0f : 136.0f; }
     // The kill count (and the daily quest of kills), the Dead state and the game speed back.
     void countKill(bool dailyQuest);
     // The last kill of the last wave slows the game to 0.4 of the game speed; a Dead step ends it.
@@ -236,6 +254,8 @@ protected:
     eng::Sprite* m_pHpBarWhite = nullptr;
 
 private:
+    void throwToPurse(int n, const char* frame, float startY, float grow, float flight, eng::Vec2 purse,
+                      void (*grant)());
     // The hit box and the edge arrow stay ours until the unit goes, whatever happens to their
     // layers first (the registry may free a unit after its scene).
     eng::Sprite* m_pOwnedBox = nullptr;

@@ -309,7 +309,7 @@ bool C_STAGE_OBJECT::setDie() {
     if (m_isBoss) dropBossDiamonds();
     giveExperience(statDouble(m_nLevel, 15));
     if (eng::crand() % 10000 < 5000) createItem();
-    if (m_isBoss) grantBossMaterials();
+    if (m_isBoss) grantBossMaterials(false);
     slowLastWave();
     return true;
 }
@@ -322,21 +322,6 @@ bool C_STAGE_OBJECT::setDead() {
 
 void C_STAGE_OBJECT::dropBossDiamonds() {
     if (eng::crand() % 1000 >= statInt(m_nLevel, 24)) return;
-    dropDiamonds(C_MONSTER_LOOT::between(statInt(m_nLevel, 22), statInt(m_nLevel, 23)), "popup_diamond.png",
+    throwDiamonds(C_MONSTER_LOOT::between(statInt(m_nLevel, 22), statInt(m_nLevel, 23)), "popup_diamond.png",
                  stoneStartHeight());
-}
-
-void C_STAGE_OBJECT::grantBossMaterials() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (!dm) return;
-    const int lv = m_nLevel;
-    auto grant = [this](int material, int amount, float delay) {
-        C_MONSTER_LOOT::grantMaterial(material, amount, delay, m_winSize);
-    };
-    if (eng::crand() % 10000 < statInt(lv, 33))
-        grant(1, C_MONSTER_LOOT::between(statInt(lv, 31), statInt(lv, 32)), 0.5f);
-    const int k = dm->getSelectKnigdomStageNum();
-    const int area = k <= 240 ? 2 : k <= 320 ? 3 : k <= 400 ? 4 : k <= 420 ? 5 : k <= 440 ? 6 : 0;
-    if (area && eng::crand() % 10000 < statInt(lv, 36))
-        grant(area, C_MONSTER_LOOT::between(statInt(lv, 34), statInt(lv, 35)), 1.5f);
 }

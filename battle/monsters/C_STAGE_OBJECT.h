@@ -97,7 +97,6 @@ protected:
 private:
     // The boss object's diamonds by the level's chance (column 24) and count (22/23).
     void dropBossDiamonds();
-    void grantBossMaterials();
 
     float m_fSummonTime = 0;
 };

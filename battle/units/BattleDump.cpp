@@ -50,6 +50,8 @@ Json::Value unitJson(C_UNIT* u) {
     v["die"] = u->isDie();
     v["dead"] = u->isDead();
     v["god"] = u->isGod();
+    // The Ruvir's hands (0 sealed, 1 both, 2 right gone, 3 left gone, 4 none).
+    if (u->getUnitType() == 301) v["body_state"] = u->getState();
     return v;
 }
 

@@ -13,6 +13,7 @@
 #include "battle/monsters/C_MON_TEST_BOSS.h"
 #include "battle/monsters/C_MON_TOWER_BOSS.h"
 #include "battle/monsters/C_MON_TOWER_DRAGON.h"
+#include "battle/monsters/C_MON_RAID_RUVIR.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON_MINI.h"
 #include "battle/monsters/C_OBJECT_04_UNIT.h"
@@ -79,7 +80,7 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 107: return new C_SUMMON_UNIT();     // summoner object
         case 109: return new C_OBJECT_09_UNIT();  // walking, shooting stage object
         case 110: return new C_OBJECT_10_UNIT();  // aura stage object
-        case 301: return nullptr;  // C_MON_RAID_RUVIR, multi-part raid boss
+        case 301: return new C_MON_RAID_RUVIR();  // the raid boss with two hands
         case 302: return nullptr;  // C_MON_RUVIR_MINI, its minion
         case 303: return nullptr;  // C_OBJECT_RUVIR_STONE, its stone
         case 304: return nullptr;  // C_OBJECT_RUVIR_CRISTAL, its crystal

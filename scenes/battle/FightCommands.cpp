@@ -8,6 +8,7 @@
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
+#include "core/C_SPINE_MGR.h"
 #include "engine/core/Director.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/visuals/Sprite.h"
@@ -82,6 +83,12 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
     const eng::Vec2 asked = c.at;
     c.to = eng::Vec2(w.width / 2 + 40, 260);
     switch (c.code) {
+        case 301:
+        case 303:
+            // The joystick raid's Ruvir and its sealing stone, in the arena's middle.
+            c.at = c.to = eng::Vec2(512, 90);
+            if (c.code == 301) c.unit = 3;
+            break;
         case 401:
             // The day dungeon's Rock Dragon.
             c.at = c.to = eng::Vec2(830, 90);
@@ -122,6 +129,9 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
 
 std::string create(const Creation& c, FIGHT_TEST_SCENE* fight, Json::Value& r) {
     C_UNITMGR* units = C_UNITMGR::init();
+    // The raid group's skeletons, as the raid scene loads them.
+    if (c.code >= 301 && c.code <= 304 && !C_SPINE_MGR::init()->getSkeletonData_Raid(3))
+        C_SPINE_MGR::init()->loadSpineDataByRaid();
     C_UNIT* u = units->createMon(fight->getBattleLayer(), c.at, c.to, c.unit, c.level, 0, c.code, c.boss, c.box, 3.5f,
                                  3.5f, false, 0, 0);
     if (!u) return "type code " + std::to_string(c.code) + " has no monster class yet";
