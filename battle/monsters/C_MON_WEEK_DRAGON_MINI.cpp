@@ -22,7 +22,6 @@
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
-constexpr const char* kTable = "monster_list_weekdungeon";
 constexpr int kHoverTag = 8888;
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 }  // namespace
@@ -36,12 +35,12 @@ C_MON_WEEK_DRAGON_MINI::C_MON_WEEK_DRAGON_MINI() {
     m_fStateTime[C_UNITSTATE::DIE] = 2.0f;
 }
 
-int C_MON_WEEK_DRAGON_MINI::rowInt(int id, int column) {
-    return store() ? store()->getXmlGameInt(kTable, id, column) : 0;
+int C_MON_WEEK_DRAGON_MINI::rowInt(int id, int column) const {
+    return store() ? store()->getXmlGameInt(kind().table, id, column) : 0;
 }
 
-float C_MON_WEEK_DRAGON_MINI::rowFloat(int id, int column) {
-    return store() ? static_cast<float>(store()->getXmlGameDouble(kTable, id, column)) : 0.0f;
+float C_MON_WEEK_DRAGON_MINI::rowFloat(int id, int column) const {
+    return store() ? static_cast<float>(store()->getXmlGameDouble(kind().table, id, column)) : 0.0f;
 }
 
 int C_MON_WEEK_DRAGON_MINI::summonOffset(int draw) {
@@ -54,9 +53,10 @@ void C_MON_WEEK_DRAGON_MINI::setUnit(eng::Node* layer, eng::Vec2 position, eng::
                                      int level, int, int typeCode, int bossFlag, eng::Rect, float, float, bool, float,
                                      float sizeScale) {
     const int id = unitNumber;
+    const Kind k = kind();
     m_nUnitNum = id;
     m_nLevel = level;
-    m_isStartAniPending = true;
+    m_isStartAniPending = k.startPose;
     m_fIdleTime = rowFloat(id, 21);
     m_fStateTime[C_UNITSTATE::IDLE] = m_fIdleTime;
     m_fStateTime[C_UNITSTATE::ATTACK] = rowFloat(id, 31);
@@ -79,15 +79,16 @@ void C_MON_WEEK_DRAGON_MINI::setUnit(eng::Node* layer, eng::Vec2 position, eng::
     m_nUnitType = typeCode;
     const float s = sizeScale > 0 ? sizeScale : 1.0f;
     makeHitBox(rowFloat(id, 19) * s, rowFloat(id, 20) * s, position, false);
-    m_fAttackArea = rowFloat(id, 37) * s;
+    m_fAttackArea = rowFloat(id, 37) * s * k.areaFactor;
     m_homePos = position2;
     m_pBgLayer = layer;
     m_fBodyHeight = rowFloat(id, 16);
     C_SPINE_MGR* spine = C_SPINE_MGR::getInstance();
-    eng::SkeletonData* data = spine ? spine->getSkeletonData_WeekDungeon(5) : nullptr;
-    if (!data) eng::log("dragon minion: no skeleton data cached; it fights unseen");
+    eng::SkeletonData* data =
+        spine ? (k.raidSkeleton ? spine->getSkeletonData_Raid(id) : spine->getSkeletonData_WeekDungeon(5)) : nullptr;
+    if (!data) eng::log("%s minion: no skeleton data cached for unit %d; it fights unseen", k.table, id);
     m_pSkeleton = eng::SkeletonNode::createWithData(data);
-    m_pSkeleton->setAnimation(0, "start", false);
+    m_pSkeleton->setAnimation(0, k.startPose ? "start" : "idle", !k.startPose);
     m_pSkeleton->setTimeScale(1.0f);
     m_fSkeletonScale = rowFloat(id, 6) * s;
     m_pSkeleton->setScale(m_fSkeletonScale);
@@ -99,7 +100,7 @@ void C_MON_WEEK_DRAGON_MINI::setUnit(eng::Node* layer, eng::Vec2 position, eng::
     static const eng::Color3B tints[] = {{200, 255, 200}, {200, 200, 255}, {255, 200, 200}, {255, 255, 200},
                                          {255, 200, 255}};
     const int week = store() ? store()->getBossWeekNum() : 0;
-    if (week >= 0 && week < 5) m_pSkeleton->setColor(tints[week]);
+    if (k.weekTint && week >= 0 && week < 5) m_pSkeleton->setColor(tints[week]);
     if (bossFlag != 0) {
         m_isBoss = true;
         m_pSkeleton->setScale(0.25f);
@@ -114,7 +115,7 @@ void C_MON_WEEK_DRAGON_MINI::setUnit(eng::Node* layer, eng::Vec2 position, eng::
     if (sizeScale > 0) {
         m_fWalkSpeed *= s;
         m_fRunSpeed *= s;
-        m_fRange = s * 1.5f * static_cast<float>(rowInt(id, 18));
+        m_fRange = s * k.rangeFactor * static_cast<float>(rowInt(id, 18));
     }
     eng::SkeletonData* effect = spine ? spine->getSkeletonData_Effect(1) : nullptr;
     m_pStartEffect = eng::SkeletonNode::createWithData(effect);
@@ -341,7 +342,7 @@ void C_MON_WEEK_DRAGON_MINI::setBulletAttack(int kind) {
         if (m_pBgLayer) m_pBgLayer->addChild(b->getSprite(), INT_MAX);
         b->setRadian(theta + offset + 180);
         b->getSprite()->setRotation(-(theta + offset));
-        b->setSpeed(120);
+        b->setSpeed(this->kind().boltSpeed);
     }
 }
 

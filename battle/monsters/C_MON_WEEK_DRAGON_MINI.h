@@ -61,6 +61,24 @@ public:
     static int summonOffset(int draw);
 
 protected:
+    // How a minion class differs from the dragon's; each field's default is the dragon's.
+    struct Kind {
+        const char* table = "monster_list_weekdungeon";
+        bool raidSkeleton = false;   // the raid skeleton of its unit number, else week-dungeon 5
+        bool startPose = true;       // its first Idle plays "start" once
+        bool weekTint = true;        // tinted by the week
+        float areaFactor = 1.0f;     // attack area = column 37 x this (x the size scale)
+        float rangeFactor = 1.5f;    // scaled range = size scale x this x column 18
+        float boltSpeed = 120;       // unit 2's bolts
+        bool reachWindows = true;    // knock-backs only inside their windows
+        float kind13Push = 100;      // a skill of kind 13
+        float bulletLow = 750, bulletHigh = 200;  // the skill-projectile window off the rooms
+        float bulletPush = 10;
+    };
+    virtual Kind kind() const { return Kind(); }
+    int rowInt(int id, int column) const;
+    float rowFloat(int id, int column) const;
+
     // --- How its hits move it (C_MON_WEEK_DRAGON_MINI_Hits.cpp): by the row's hit reaction,
     // the skill's kind and, for skill projectiles, the rooms open to the hero.
     bool flashesOnSkillHit() const override { return true; }
@@ -79,8 +97,6 @@ private:
     // Idle at once.
     void knockBack(float d, float rate, float low, float high, bool window);
 
-    static int rowInt(int id, int column);
-    static float rowFloat(int id, int column);
 
     bool m_isStartAniPending = false;
     float m_fSummonTimer = 0;

@@ -39,10 +39,12 @@ void C_MON_WEEK_DRAGON_MINI::reactToBlow(C_UNIT* target) {
         m_pSprite->runAction(
             eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] { setIdle(); })));
     else
-        knockBack(m_isRanged ? 5 : 20, 3, 200, 800, true);
+        knockBack(m_isRanged ? 5 : 20, 3, 200, 800, kind().reachWindows);
 }
 
 void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sprite) {
+    const Kind k = this->kind();
+    const bool w = k.reachWindows;
     if (kind == 2) {
         setStun1(power);
         return;
@@ -50,7 +52,7 @@ void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sp
     C_UNIT* target = getTargetUnit();
     if (!target) return;
     const eng::Vec2 p = m_pSprite->getPosition();
-    const bool inWindow = p.x > 300 && p.x < 700;
+    const bool inWindow = !w || (p.x > 300 && p.x < 700);
     auto pause = [this, p] {
         m_pSprite->runAction(eng::Sequence::create(eng::MoveTo::create(0.2f, p),
                                                    eng::CallFunc::create([this] { setIdle(); })));
@@ -62,9 +64,10 @@ void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sp
             eng::CallFunc::create([this] { setIdle(); })));
     };
     switch (kind) {
-        case 0: case 13: knockBack(100, 2, 300, 700, true); break;
-        case 1: knockBack(15, 2, 300, 700, true); break;
-        case 3: case 4: case 5: knockBack(30, 2, 300, 700, true); break;
+        case 0: knockBack(100, 2, 300, 700, w); break;
+        case 13: knockBack(k.kind13Push, 2, 300, 700, w); break;
+        case 1: knockBack(15, 2, 300, 700, w); break;
+        case 3: case 4: case 5: knockBack(30, 2, 300, 700, w); break;
         case 6: case 7: case 8:
             if (inWindow) pause(); else setIdle();
             break;
@@ -74,7 +77,7 @@ void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sp
             else if (inWindow) pull(sprite->getPositionX(), 10, 0.1f);
             else setIdle();
             break;
-        case 12: knockBack(10, 2, 300, 700, true); break;
+        case 12: knockBack(10, 2, 300, 700, w); break;
         case 14:
             if (inWindow && target->getSprite()) pull(target->getSprite()->getPositionX(), 20, 0.2f);
             else setIdle();
@@ -91,9 +94,9 @@ void C_MON_WEEK_DRAGON_MINI::reactToSkill(int kind, float power, eng::Sprite* sp
                 }
             }
             break;
-        case 15: case 17: knockBack(5, 2, 300, 700, true); break;
+        case 15: case 17: knockBack(5, 2, 300, 700, w); break;
         case 16:
-            knockBack(5, 2, 300, 700, true);
+            knockBack(5, 2, 300, 700, w);
             setBuff(static_cast<C_UNITSTATE::E_BUFF>(22), 10, 5);
             break;
         case 20: case 21: knockBack(5, 2, 0, 0, false); break;
@@ -107,9 +110,10 @@ void C_MON_WEEK_DRAGON_MINI::reactToSkillBullet(C_UNIT* target) {
     m_pSprite->stopAllActions();
     if (target->getSprite()) face(target->getSprite()->getPositionX());
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    const float low = dm ? 960.0f * dm->getInGameWaveLeftNum() - 750 : 0;
-    const float high = dm ? 960.0f * dm->getInGameWaveRightNum() - 200 : 0;
-    knockBack(10, 2, low, high, true);
+    const Kind k = kind();
+    const float low = dm ? 960.0f * dm->getInGameWaveLeftNum() - k.bulletLow : 0;
+    const float high = dm ? 960.0f * dm->getInGameWaveRightNum() - k.bulletHigh : 0;
+    knockBack(k.bulletPush, 2, low, high, true);
 }
 
 // --- Death

@@ -531,7 +531,7 @@ void C_STAGE_ENEMY::takeBlow(double damage, C_UNIT* attacker, double factor, con
     if (bonus > 0) {
         const double extra = bonus * 0.01 * damage;
         m_dHp -= extra;
-        showDamage(extra, false, m_nProp);
+        showElementDamage(extra);
     }
 }
 

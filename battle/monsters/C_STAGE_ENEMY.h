@@ -142,6 +142,8 @@ protected:
 
     // The bar after HP changed: the small bar here; the boss shows its own.
     virtual void showHpChange() { updateSmallHpBar(); }
+    // The number of a blow's element bonus: plain, coloured by the property.
+    virtual void showElementDamage(double extra) { showDamage(extra, false, m_nProp); }
     // Whether a hit's effect brings the particles too.
     virtual bool showsParticles() const { return false; }
     // The blow of a dash attack (the dashers override it).

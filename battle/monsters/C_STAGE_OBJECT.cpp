@@ -56,7 +56,7 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
     m_nUnitType = typeCode;
     m_homePos = position2;
     m_pBgLayer = layer;
-    makeHitBox(k.boxWidth, 100, position, true);
+    makeHitBox(k.boxWidth, k.boxHeight, position, true);
     const float w = m_pSprite->getContentSize().width, h = m_pSprite->getContentSize().height;
     const eng::Vec2 seat = k.centred ? eng::Vec2(w / 2, h / 2) : eng::Vec2(w / 2, 0);
     m_pSkeleton = makeEffect(k.skeleton, 1, k.skeletonScale, 0, seat, m_pSprite);
@@ -107,6 +107,7 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
                               eng::Vec2(m_pHpBar->getContentSize().width / 2 - 12, -26), m_pHpBar);
     poison->setAnimation(0, "poison", true);
     m_pPoisonEffect = poison;
+    const double single = m_dHpBase;
     m_dHp *= k.hpFactor;
     m_dHpBase = m_dMaxHp = m_dHp;
     m_dMaxMp = m_dMp;
@@ -114,6 +115,7 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
     // Buffs (the aura's defence among them) work from these copies; without them every buff
     // would start from 0 and its end would zero the statistic for good.
     setStatBackup();
+    if (!k.baseHpScaled) m_dHpBase = single;
     setIdle();
 }
 
@@ -137,7 +139,7 @@ bool C_STAGE_OBJECT::updateIdleState(float dt) {
         onAppear();
         m_pSkeleton->setVisible(true);
         C_SKILLMGR* skills = C_SKILLMGR::getInstance();
-        if (eng::Node* shake = skills ? skills->getShakeLayer() : nullptr)
+        if (eng::Node* shake = skills && kind().shakesOnAppear ? skills->getShakeLayer() : nullptr)
             shake->runAction(
                 eng::Sequence::create(eng::DelayTime::create(0.2f), CCShake::actionWithDuration(0.3f, 1.5f, 2.0f)));
     }
@@ -309,7 +311,7 @@ bool C_STAGE_OBJECT::setDie() {
     if (m_isBoss) dropBossDiamonds();
     giveExperience(statDouble(m_nLevel, 15));
     if (eng::crand() % 10000 < 5000) createItem();
-    if (m_isBoss) grantBossMaterials(false);
+    if (m_isBoss) grantBossMaterials(kind().materialsFarm);
     slowLastWave();
     return true;
 }

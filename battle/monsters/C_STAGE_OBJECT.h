@@ -69,6 +69,10 @@ protected:
         const char* dieAnimation = "die";
         bool criticalQuest = false;  // a critical blow counts in daily quest 3
         bool dailyKillQuest = false; // its death counts in daily quest 10
+        float boxHeight = 100;
+        bool baseHpScaled = true;    // the base HP (of a boss's instant-kill loss) takes hpFactor too
+        bool shakesOnAppear = true;  // its first Idle shakes the screen
+        bool materialsFarm = false;  // a boss's materials set the equipment-farming flag
     };
     virtual Kind kind() const = 0;
     // Extra nodes of an object, built after the boss scaling and before the HP bar.

@@ -14,6 +14,9 @@
 #include "battle/monsters/C_MON_TOWER_BOSS.h"
 #include "battle/monsters/C_MON_TOWER_DRAGON.h"
 #include "battle/monsters/C_MON_RAID_RUVIR.h"
+#include "battle/monsters/C_MON_RUVIR_MINI.h"
+#include "battle/monsters/C_OBJECT_RUVIR_CRISTAL.h"
+#include "battle/monsters/C_OBJECT_RUVIR_STONE.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON_MINI.h"
 #include "battle/monsters/C_OBJECT_04_UNIT.h"
@@ -81,9 +84,9 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 109: return new C_OBJECT_09_UNIT();  // walking, shooting stage object
         case 110: return new C_OBJECT_10_UNIT();  // aura stage object
         case 301: return new C_MON_RAID_RUVIR();  // the raid boss with two hands
-        case 302: return nullptr;  // C_MON_RUVIR_MINI, its minion
-        case 303: return nullptr;  // C_OBJECT_RUVIR_STONE, its stone
-        case 304: return nullptr;  // C_OBJECT_RUVIR_CRISTAL, its crystal
+        case 302: return new C_MON_RUVIR_MINI();  // its minion
+        case 303: return new C_OBJECT_RUVIR_STONE();  // its sealing stone
+        case 304: return new C_OBJECT_RUVIR_CRISTAL();  // a seal crystal
         case 401: return new C_MON_WEEK_DRAGON(); // week dragon
         case 402: return new C_MON_WEEK_DRAGON_MINI();  // its minion
         default: return nullptr;
