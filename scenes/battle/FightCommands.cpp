@@ -34,6 +34,7 @@ bool fightIsOnScreen() {
 // What a creator passes for a code: position, destination, hit box and the table row.
 struct Creation {
     int code = 0, unit = 1, level = 0, boss = 1;
+    int side = 0;  // a seal crystal's side: 0 left, 1 right
     eng::Vec2 at, to;
     eng::Rect box{0, 0, 120, 120};
     bool placed = false;
@@ -41,7 +42,7 @@ struct Creation {
 
 bool parseNumber(const std::string& s, double& v) { return CC::parseFloat(s, v) && std::isfinite(v); }
 
-// CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N] [difficulty=D]
+// CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N] [difficulty=D] [side=S]
 std::string parseCreation(const Args& a, size_t from, Creation& c) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     const eng::Size w = eng::Director::getInstance()->getWinSize();
@@ -62,6 +63,10 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
             i += 2;
         } else if (s.rfind("week=", 0) == 0) {
             if (!CC::parseInt(s.substr(5), week) || week < 0 || week > 4) return "week= takes 0 to 4";
+        } else if (s.rfind("side=", 0) == 0) {
+            long long side = 0;
+            if (!CC::parseInt(s.substr(5), side) || side < 0 || side > 1) return "side= takes 0 or 1";
+            c.side = static_cast<int>(side);
         } else if (s.rfind("difficulty=", 0) == 0) {
             if (!CC::parseInt(s.substr(11), difficulty) || difficulty < 1 || difficulty > 10)
                 return "difficulty= takes 1 to 10";
@@ -88,6 +93,18 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
             // The joystick raid's Ruvir and its sealing stone, in the arena's middle.
             c.at = c.to = eng::Vec2(512, 90);
             if (c.code == 301) c.unit = 3;
+            if (c.code == 303) c.boss = 0;
+            break;
+        case 304:
+            // A seal crystal: the left one at 300, the right one at 724.
+            c.at = eng::Vec2(c.side ? 724.0f : 300.0f, 90);
+            c.to = eng::Vec2(212, 90);
+            c.boss = 0;
+            break;
+        case 302:
+            c.at = eng::Vec2(w.width + 100, 90);
+            c.to = eng::Vec2(w.width / 2 - 60, 90);
+            c.boss = 0;
             break;
         case 401:
             // The day dungeon's Rock Dragon.
@@ -132,7 +149,7 @@ std::string create(const Creation& c, FIGHT_TEST_SCENE* fight, Json::Value& r) {
     // The raid group's skeletons, as the raid scene loads them.
     if (c.code >= 301 && c.code <= 304 && !C_SPINE_MGR::init()->getSkeletonData_Raid(3))
         C_SPINE_MGR::init()->loadSpineDataByRaid();
-    C_UNIT* u = units->createMon(fight->getBattleLayer(), c.at, c.to, c.unit, c.level, 0, c.code, c.boss, c.box, 3.5f,
+    C_UNIT* u = units->createMon(fight->getBattleLayer(), c.at, c.to, c.unit, c.level, c.side, c.code, c.boss, c.box, 3.5f,
                                  3.5f, false, 0, 0);
     if (!u) return "type code " + std::to_string(c.code) + " has no monster class yet";
     fight->addedMonster();
