@@ -239,5 +239,14 @@ TEST_F(WeekDragonHits, AParryPushesItAwayFromTheHeroForASecond) {
     }
 }
 
+TEST_F(WeekDragonHits, ItShootsFromAfarWhateverItsRowSays) {
+    stats({});
+    setRow("monster_list_weekdungeon", 3, {{17, "0"}, {18, "50"}, {31, "1"}, {32, "0.5"}}, 40);
+    hero(300);
+    C_MON_WEEK_DRAGON* d = dragon();
+    EXPECT_TRUE(d->getIsRanged());
+    EXPECT_FLOAT_EQ(d->getRange(), 800);
+}
+
 }  // namespace
 }  // namespace monster_test

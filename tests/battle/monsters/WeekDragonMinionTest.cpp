@@ -425,5 +425,26 @@ TEST_F(WeekDragonMinion, TheLastMinionOfTheFourthWaveSlowsTheBattleUntilItsDeadS
     C_BATTLE_CLOCK::setTimeScale(1);
 }
 
+TEST_F(WeekDragonMinion, CriticalsMultiplyByTheirDamageAndASmallBlowStaysSmall) {
+    TestHero* h = hero(300);
+    h->setAttack(1000);
+    h->setCritical(30, 50);
+    setRow("monster_stat", 12, {{11, "100000"}, {12, "0"}, {14, "0"}, {15, "0"}, {16, "10"}, {18, "0"}});
+    C_MON_WEEK_DRAGON_MINI* m = minion();
+    struct Case {
+        double damage;
+        int criticalRoll;
+        double taken;
+    } cases[] = {{300, 299, 420}, {300, 300, 300}, {0.4, 999, 0.4}};
+    for (const Case& c : cases) {
+        const double hp = m->getHp();
+        eng::queueRandom({0, 999, c.criticalRoll});  // lands, no outright kill, the critical roll
+        m->setHit(c.damage, h, 0);
+        eng::clearQueuedRandom();
+        EXPECT_NEAR(hp - m->getHp(), c.taken, 1e-6) << c.damage << " " << c.criticalRoll;
+        m->setIdle();
+    }
+}
+
 }  // namespace
 }  // namespace monster_test

@@ -1,0 +1,130 @@
+// One frame of the raid against the Ruvir at its busiest: the handless Ruvir with the seven
+// circles of its body skill pending, ten of its minions about the hero, the sealing stone and the
+// two seal crystals buffing what stands near them, with the engine's step. Every half second of
+// game time the circles are laid again, outside the timing, so every timed frame carries them.
+#include <benchmark/benchmark.h>
+
+#include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/monsters/C_MON_RAID_RUVIR.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_JSON_MGR.h"
+#include "core/C_SPINE_MGR.h"
+#include "core/C_XML_MGR.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+
+// A hero that takes every blow and never falls.
+class Target : public C_UNIT {
+public:
+    Target(eng::Node* layer, float x) {
+        m_nUnitType = 0;
+        m_dHp = m_dMaxHp = 1e12;
+        m_pSprite = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, 40, 60));
+        m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
+        m_pSprite->setPosition(x, 90);
+        layer->addChild(m_pSprite);
+    }
+    bool setHit(double, C_UNIT*, int) override { return true; }
+    bool setSkillHit(double, int, float, int, eng::Sprite*) override { return true; }
+};
+
+}  // namespace
+
+static void BM_RuvirRaidFrame(benchmark::State& state) {
+    eng::Director::resetInstance();
+    eng::lockRandomSeed(11);
+    eng::FileUtils::getInstance()->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
+    C_XML_MGR::init()->loadXmlDataAll();
+    C_JSON_MGR::init();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_ITEM_MGR::init();
+    C_STONE_MGR::init();
+    C_SPINE_MGR::init()->loadSpineDataByRaid();
+    C_SPINE_MGR::getInstance()->loadSpineDataByEffect();
+    auto* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    eng::Director::getInstance()->step();
+    auto* layer = eng::Layer::create();
+    auto* ui = eng::Layer::create();
+    scene->addChild(layer);
+    scene->addChild(ui);
+    dm->setInGameBgLayer(layer);
+    dm->setInGameCharacterLayer(layer);
+    dm->setUILayer(ui);
+    dm->setSelectStageType(1);
+    C_UNITMGR* units = C_UNITMGR::init();
+    C_BULLETMGR* bullets = C_BULLETMGR::init();
+    C_GOODS_MGR* goods = C_GOODS_MGR::init();
+    C_MON_SKILLMGR* areas = C_MON_SKILLMGR::init();
+    C_SKILLMGR::init()->setShakeLayer(layer);
+    areas->setShakeLayer(layer);
+    Target* hero = new Target(layer, 300);
+    units->pushBattleUnit(hero);
+    // The stone and the crystals first: the registry counts the newest first, so the Ruvir stays the
+    // boss the crystals find.
+    units->createMon(layer, eng::Vec2(512, 90), eng::Vec2(212, 90), 1, 30, 0, 303, 0, eng::Rect(0, 0, 40, 60), 1.0f,
+                     1.0f, false, 0, 0);
+    for (int side = 0; side < 2; ++side)
+        units->createMon(layer, eng::Vec2(side ? 724.0f : 300.0f, 90), eng::Vec2(212, 90), 1, 30, side, 304, 0,
+                         eng::Rect(0, 0, 40, 60), 1.0f, 1.0f, false, 0, 0);
+    auto* ruvir = dynamic_cast<C_MON_RAID_RUVIR*>(units->createMon(layer, eng::Vec2(512, 90), eng::Vec2(512, 90), 3, 30,
+                                                                   0, 301, 1, eng::Rect(0, 0, 80, 60), 1.0f, 1.0f,
+                                                                   false, 0, 0));
+    ruvir->setState(C_MON_RAID_RUVIR::NO_HANDS);
+    for (int i = 0; i < 10; ++i)
+        units->createMon(layer, eng::Vec2(static_cast<float>(350 + 40 * i), 90), eng::Vec2(300, 90), 1 + i % 2, 30, 0,
+                         302, 0, eng::Rect(0, 0, 80, 60), 1.0f, 1.0f, false, 0, i == 0 ? 1.5f : 0);
+    auto relay = [&] {
+        areas->deleteAll();
+        ruvir->setSkillTimer(1e9f);
+        ruvir->setTargetUnit(hero);
+        ruvir->setIdle();
+        ruvir->setSkillPattern(9);
+        ruvir->setSkillAttack(layer, 9, 0);
+    };
+    relay();
+    const float dt = 1.0f / 60;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            relay();
+            state.ResumeTiming();
+        }
+        units->update1(dt);
+        bullets->update1(dt);
+        goods->update1(dt);
+        eng::Director::getInstance()->step(dt);
+    }
+    state.counters["monsters"] = units->getMonCount();
+    state.counters["circles"] = static_cast<double>(areas->getSkills().size());
+    state.counters["layer_nodes"] = static_cast<double>(layer->getChildrenCount());
+    units->deleteAll();
+    bullets->deleteAll();
+    goods->deleteAll();
+    areas->deleteAll();
+    C_UNITMGR::release();
+    C_BULLETMGR::release();
+    C_GOODS_MGR::release();
+    C_MON_SKILLMGR::release();
+    C_SKILLMGR::release();
+    C_SPINE_MGR::release();
+    C_ITEM_MGR::release();
+    C_STONE_MGR::release();
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
+    eng::Director::resetInstance();
+}
+BENCHMARK(BM_RuvirRaidFrame)->Unit(benchmark::kMillisecond);
