@@ -13,6 +13,8 @@
 #include "platform/PlatformCommands.h"
 #include "scenes/battle/FightCommands.h"
 #include "scenes/battle/StageCommands.h"
+#include "scenes/SceneCommands.h"
+#include "scenes/town/TownCommands.h"
 #include "screens/chat/ChatCommands.h"
 #include "state/StoreCommands.h"
 #include "ui/PopupCommands.h"
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     installChatCommands();
     installStageCommands();
     installFightCommands();
+    installSceneCommands();
+    installTownCommands();
     DesktopControls::install();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

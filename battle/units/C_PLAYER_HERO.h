@@ -209,8 +209,8 @@ protected:
     // The queue after a step ends: one fewer queued (the new count); while the window is open
     // an end beyond the `ends`-th opens a full queue again.
     int endStep(int& queued, bool window, int& endCount, int ends, bool& full);
-    // Moves the hero 20 px (and the view) while the stick is held.
-    void forwardStep();
+    // Moves the hero 20 px (and the view) while the stick is held, within the stage's rooms.
+    virtual void forwardStep();
     void shakeScreen(float duration, float sx, float sy);
     // Hit pause of `delay` scheduler seconds on the battle layer (stop-motion option only).
     void hitPause(float delay);

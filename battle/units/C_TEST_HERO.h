@@ -23,10 +23,10 @@ protected:
     std::string deathSound() const override;
     float hitPauseScale() const override { return 0.1f; }
     void applyTutorialStats() override;
+    // Shake and hit pause of a blow that struck something: the last step shakes harder.
+    void blowFeedback(int s, const float* stepTimes);
 
 private:
     // A bought costume whose figure has a girl's voice.
     bool girlVoice() const;
-    // Shake and hit pause of a blow that struck something: the last step shakes harder.
-    void blowFeedback(int s, const float* stepTimes);
 };

@@ -204,7 +204,8 @@ C_UNIT* C_UNITMGR::getNearHero() {
         const int t = u->getUnitType();
         if (t == 0 || t == 1 || t == 2 || t == 5 || t == 8 || t == 9) return u;
     }
-    return nullptr;
+    C_UNIT* town = m_battleHero.get();
+    return isLive(town) ? town : nullptr;
 }
 
 C_UNIT* C_UNITMGR::getHero() {
@@ -213,7 +214,16 @@ C_UNIT* C_UNITMGR::getHero() {
         const int t = u->getUnitType();
         if (t == 0 || t == 1 || t == 2 || t == 5 || t == 9) return u;
     }
-    return nullptr;
+    C_UNIT* town = m_battleHero.get();
+    return isLive(town) ? town : nullptr;
+}
+
+C_UNITMGR::UnitList C_UNITMGR::heroSide() const {
+    C_UNIT* town = m_battleHero.get();
+    if (!town) return m_unitList;
+    UnitList all = m_unitList;
+    all.push_back(town);
+    return all;
 }
 
 C_UNIT* C_UNITMGR::getLobbyHero() {

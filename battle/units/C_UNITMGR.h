@@ -9,6 +9,7 @@
 #include <list>
 
 #include "battle/units/C_UNITSTATE.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -68,6 +69,11 @@ public:
     C_UNIT* getNearHero();
     C_UNIT* getHero();
     C_UNIT* getLobbyHero();
+    // A town battle's hero: the controlled lobby hero lives in the lobby list, so the town names
+    // it here for its battle (null ends that). While set, getHero and getNearHero fall back to it
+    // and every hero-side hit, heal, buff and pickup test counts it as a battle hero.
+    void setBattleHero(C_UNIT* hero) { m_battleHero = hero; }
+    C_UNIT* getBattleHero() const { return m_battleHero.get(); }
     C_UNIT* getHeroCopy();
     C_UNIT* getPvp() { return firstLiveOfType(15); }
     C_UNIT* getPvpCopy() { return firstLiveOfType(16); }
@@ -199,7 +205,10 @@ private:
     static bool strikeReach(const UnitList& list, C_UNIT* from, eng::Vec2 c, float r, bool lobby, double dmg, int n,
                             bool stun);
     void removeMatching(UnitList& list, bool (*match)(C_UNIT*));
+    // The battle list with the town battle's hero after it (the list itself without one).
+    UnitList heroSide() const;
 
     UnitList m_unitList;
+    C_UNIT_HANDLE m_battleHero;
     UnitList m_lobbyList;
 };

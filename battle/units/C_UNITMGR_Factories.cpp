@@ -31,6 +31,11 @@
 #include "battle/units/C_TEST_HERO.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/lobby/C_LOBBY_ARCHER.h"
+#include "battle/units/lobby/C_LOBBY_HERO.h"
+#include "battle/units/lobby/C_LOBBY_PET.h"
+#include "battle/units/lobby/C_NPC_ANIMAL.h"
+#include "battle/units/lobby/C_NPC_UNIT.h"
 
 C_UNIT* C_UNITMGR::newHero(int code) {
     switch (code) {
@@ -41,7 +46,7 @@ C_UNIT* C_UNITMGR::newHero(int code) {
         case 3: return nullptr;    // C_HERO_PVP_COPY, a copy of the player's hero
         case 4: return new C_PET_01();
         case 5: return nullptr;    // C_HERO_RAID, the player's hero in raids
-        case 8: return nullptr;    // C_LOBBY_HERO, the lobby warrior in the battle list
+        case 8: return new C_LOBBY_HERO();  // the lobby warrior in the battle list
         case 10: return new C_SUMMON_ELIMENTAL();
         default: return nullptr;
     }
@@ -102,17 +107,17 @@ bool C_UNITMGR::hasMonClass(int code) {
 
 C_UNIT* C_UNITMGR::newLobbyHero(int code) {
     switch (code) {
-        case 4: return nullptr;  // C_LOBBY_PET, lobby pet
-        case 8: return nullptr;  // C_LOBBY_HERO, lobby warrior
-        case 9: return nullptr;  // C_LOBBY_ARCHER, lobby archer
+        case 4: return new C_LOBBY_PET();     // lobby pet
+        case 8: return new C_LOBBY_HERO();    // lobby warrior
+        case 9: return new C_LOBBY_ARCHER();  // lobby archer
         default: return nullptr;
     }
 }
 
 C_UNIT* C_UNITMGR::newNpc(int code) {
     switch (code) {
-        case 100: return nullptr;  // C_NPC_UNIT, lobby NPC
-        case 101: return nullptr;  // C_NPC_ANIMAL, lobby animal
+        case 100: return new C_NPC_UNIT();    // lobby NPC
+        case 101: return new C_NPC_ANIMAL();  // lobby animal
         default: return nullptr;
     }
 }

@@ -65,7 +65,7 @@ C_UNIT* C_UNITMGR::checkMon(eng::Vec2 p) {
 
 C_UNIT* C_UNITMGR::checkHeroBullet(eng::Sprite* b, float r) {
     if (!b) return nullptr;
-    for (C_UNIT* u : m_unitList) {
+    for (C_UNIT* u : heroSide()) {
         if (dying(u) || !isHeroType(u->getUnitType()) || !u->getSprite()) continue;
         if (u->getUnitState() == C_UNITSTATE::DASH) continue;
         if (boxOf(u).intersectsCircle(b->getPosition(), r)) return u;
@@ -76,14 +76,14 @@ C_UNIT* C_UNITMGR::checkHeroBullet(eng::Sprite* b, float r) {
 C_UNIT* C_UNITMGR::checkHeroBulletRect(eng::Sprite* b) {
     if (!b) return nullptr;
     const eng::Rect area = b->getBoundingBox();
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (!dying(u) && isHeroType(u->getUnitType()) && u->getSprite() && boxOf(u).intersectsRect(area)) return u;
     return nullptr;
 }
 
 C_UNIT* C_UNITMGR::checkHeroGoods(eng::SkeletonNode* g) {
     if (!g) return nullptr;
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (!dying(u) && isHeroType(u->getUnitType()) && u->getSprite() && withinBox(g->getPosition(), boxOf(u), 10))
             return u;
     return nullptr;
@@ -92,7 +92,7 @@ C_UNIT* C_UNITMGR::checkHeroGoods(eng::SkeletonNode* g) {
 C_UNIT* C_UNITMGR::checkHeroGoods(eng::Sprite* g) {
     if (!g) return nullptr;
     const eng::Rect area = g->getBoundingBox();
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (!dying(u) && isHeroType(u->getUnitType()) && u->getSprite() &&
             withinBox(u->getSprite()->getPosition(), area, 20))
             return u;
@@ -162,7 +162,7 @@ C_UNIT* C_UNITMGR::attackNpcBullet(eng::Sprite* b, double dmg, int n) {
 void C_UNITMGR::skillAtkCollisionHero(eng::Sprite* s, double dmg, int a, float f, int c) {
     if (!s) return;
     const eng::Rect area = s->getBoundingBox();
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (isLive(u) && isHeroType(u->getUnitType()) && u->getSprite() &&
             area.containsPoint(u->getSprite()->getPosition()))
             u->setSkillHit(dmg, a, f, c, nullptr);
@@ -208,12 +208,12 @@ void C_UNITMGR::skillEffectCollisionNpc(eng::Sprite* s, int a, float v, int c) {
 }
 
 void C_UNITMGR::skillHpHealCollisionHero(double v) {
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (isLive(u) && isHealType(u->getUnitType())) u->setHpHeal(v);
 }
 
 void C_UNITMGR::skillMpHealCollisionHero(double v) {
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (isLive(u) && isHealType(u->getUnitType())) u->setMpHeal(v);
 }
 
@@ -228,7 +228,7 @@ void C_UNITMGR::skillMpHealCollisionMon(double v) {
 }
 
 void C_UNITMGR::skillBuffCollisionHero(float T, float f) {
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (isLive(u) && isHealType(u->getUnitType())) u->setBuff(T, f);
 }
 
@@ -296,7 +296,7 @@ void C_UNITMGR::groupAttackCollisionHero(C_UNIT* from, double dmg, int n, float 
     const eng::Vec2 p = from->getSprite()->getPosition();
     const bool negative = from->getSkeleton() && from->getSkeleton()->getScaleX() < 0;
     const eng::Vec2 c(negative ? p.x + r / 2 : p.x - r / 2, p.y);
-    for (C_UNIT* u : m_unitList)
+    for (C_UNIT* u : heroSide())
         if (isLive(u) && isLowType(u->getUnitType()) && u->getSprite() && withinBox(c, boxOf(u), r))
             u->setHit(dmg, from, n);
 }
@@ -319,7 +319,7 @@ bool C_UNITMGR::groupPoisonAttackCollisionMon(C_UNIT* from, float t, float chanc
 
 bool C_UNITMGR::groupPoisonAttackCollisionHero(C_UNIT*, float t, float chance) {
     bool any = false;
-    for (C_UNIT* u : m_unitList) {
+    for (C_UNIT* u : heroSide()) {
         if (!u) continue;
         const int roll = eng::randomInt(1, 100);
         if (roll > chance) continue;

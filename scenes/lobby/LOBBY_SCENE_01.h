@@ -8,9 +8,11 @@
 // hero and pets), _TopBar (currencies, profile, energy recharge, side buttons), _Menu (banners
 // and bottom menu), _DevPanel (developer panel), _Results (back key and popup results).
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "scenes/town/C_TOWN_FIELD.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
 
@@ -34,6 +36,8 @@ public:
     static constexpr int kDevButtonCount = 24;
 
     static eng::Scene* scene();
+    // The managers a hub (this one or the town) starts, in their order.
+    static void startManagers();
     ~LOBBY_SCENE_01() override;
     bool init() override;
     void draw(eng::DrawContext&) override {}
@@ -99,6 +103,11 @@ public:
     void onDevButton(int n);
     void showDevPanel(bool shown);
 
+    // --- The town mode: the town field built into the hub (no screen of the live road builds it;
+    // the harness's `town field` does), its differences from the town scene's given as its variant.
+    void buildTownField();
+    C_TOWN_FIELD* getTownField() const { return townField.get(); }
+
     // --- Results of the popups the hub opens (tags), the end of a town battle.
     void popCallback_Ok(eng::Ref* sender);
     void gameOver(eng::Ref* sender);
@@ -134,7 +143,6 @@ private:
     // The town-battle fields the live hub only gives their start values.
     void resetTownFields();
     void compileColourShaders();
-    void startManagers();
     void registerLayers();
     void makeGuideMarkers();
     void placeGuideMarkers();
@@ -271,4 +279,5 @@ private:
     std::array<double, 6> potionEffects{};
     std::array<bool, 6> potionUsed{};
     bool isPaused = false;
+    std::unique_ptr<C_TOWN_FIELD> townField;
 };

@@ -211,6 +211,30 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
     }
 }
 
+void LOBBY_SCENE_01::buildTownField() {
+    C_TOWN_FIELD::Variant variant;
+    variant.roomMachineEveryFrame = false;
+    variant.raidFromNpc12 = true;
+    variant.captionStaysShown = true;
+    C_TOWN_FIELD::Hooks hooks;
+    hooks.clear = [this] {
+        if (!townField) return;
+        townField->recordClear();
+        if (Custom_Pop* result = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_CLEAR_RESULT)) {
+            result->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+            result->showPopup(this);
+        }
+    };
+    townField = std::make_unique<C_TOWN_FIELD>(this, variant, hooks);
+    townField->setBG();
+    townField->setHero();
+    townField->setSkill();
+    townField->setInAnimation();
+    townField->initJoystick();
+    townField->setTownEnterEffect();
+    townField->gameStart();
+}
+
 void LOBBY_SCENE_01::rebuildLobby() {
     Director* director = Director::getInstance();
     director->popScene();
@@ -219,6 +243,7 @@ void LOBBY_SCENE_01::rebuildLobby() {
 
 void LOBBY_SCENE_01::gameOver(Ref*) {
     C_DATA_MANAGER* dm = store();
+    if (townField) townField->gameOver();
     dm->setUILayer(nullptr);
     unschedule(&LOBBY_SCENE_01::updateText);
     unschedule(&LOBBY_SCENE_01::update1);

@@ -27,8 +27,8 @@ TEST_F(UnitRegistry, CodesWithoutAClassMakeNothing) {
     for (int code : {0, 1, 4, 9, 15, 403, 999})
         EXPECT_EQ(create(&C_UNITMGR::createMon, code), nullptr) << code;
     EXPECT_EQ(create(&C_UNITMGR::createHero, 6), nullptr);
-    EXPECT_EQ(create(&C_UNITMGR::createLobbyHero, 8), nullptr);
-    EXPECT_EQ(create(&C_UNITMGR::createNpc, 100), nullptr);
+    EXPECT_EQ(create(&C_UNITMGR::createLobbyHero, 5), nullptr);
+    EXPECT_EQ(create(&C_UNITMGR::createNpc, 102), nullptr);
     EXPECT_TRUE(units->getUnitList().empty());
     EXPECT_TRUE(units->getLobbyList().empty());
     C_UNIT* bare = create(&C_UNITMGR::createUnit, 123);

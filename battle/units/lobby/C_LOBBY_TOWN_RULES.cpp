@@ -1,0 +1,49 @@
+#include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
+
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace C_LOBBY_TOWN_RULES {
+
+bool fightsBattle(C_UNIT* hero) {
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    return hero && units && units->getBattleHero() == hero;
+}
+
+bool strike(C_UNIT* hero, double damage) {
+    C_UNITMGR* units = C_UNITMGR::init();
+    bool struck = units->groupAttackCollisionMonNpcLobby(hero, damage, 0);
+    if (fightsBattle(hero) && units->groupAttackCollisionMon(hero, damage, 0)) struck = true;
+    return struck;
+}
+
+void forwardStep(C_UNIT* hero, float W) {
+    C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance();
+    if (!d || !hero || !hero->getSprite() || d->getJoystickDirection() == 0) return;
+    const float x = hero->getSprite()->getPositionX();
+    const int nL = d->getInGameWaveLeftNum(), nR = d->getInGameWaveRightNum();
+    eng::Node* character = d->getLobbyCharacterLayer();
+    const float L = character ? character->getPositionX() : 0;
+    auto slide = [d](float dx) {
+        for (eng::Node* layer : {d->getLobbyParallaxNode(), d->getLobbyCharacterLayer(), d->getLobbyBgLayer()})
+            if (layer)
+                layer->runAction(eng::Sequence::create(
+                    eng::DelayTime::create(0.2f), eng::EaseInOut::create(eng::MoveBy::create(0.5f, eng::Vec2(dx, 0)), 2)));
+    };
+    eng::SkeletonNode* body = hero->getSkeleton();
+    const bool right = !body || body->getScaleX() > 0;
+    if (right) {
+        if (x > W / 2 + (nL * kRoomWidth - kRoomWidth) && L > -(kTownWidth - W) - (nR * kRoomWidth - kRoomWidth) + 40)
+            slide(-20);
+        if (x < kStepRightLimit) hero->setRunMoveBy(eng::Vec2(20, 0));
+    } else {
+        if (x < kTownWidth - W / 2 + (nR * kRoomWidth - kRoomWidth) && L < 920 - nL * kRoomWidth) slide(20);
+        if (x > kStepLeftLimit) hero->setRunMoveBy(eng::Vec2(-20, 0));
+    }
+}
+
+}  // namespace C_LOBBY_TOWN_RULES

@@ -1,0 +1,22 @@
+#pragma once
+// What the two lobby heroes do alike in the walkable town, beyond the battle heroes they are:
+// their blows reach the townsfolk of the lobby list (and, while a town battle names one of them
+// its hero, the battle's monsters too), and the step a blow takes while the stick is held keeps
+// inside the town's street and its opened rooms.
+class C_UNIT;
+
+namespace C_LOBBY_TOWN_RULES {
+// Street length, room width and the x where the hero steps no further (both ends).
+constexpr float kTownWidth = 1860;
+constexpr float kRoomWidth = 960;
+constexpr float kStepRightLimit = 1840;
+constexpr float kStepLeftLimit = 20;
+
+// Whether the town's battle currently fights with this hero.
+bool fightsBattle(C_UNIT* hero);
+// The melee blow of a lobby warrior: every live townsperson in reach, and the battle's monsters
+// while the hero fights a town battle; true when anything was struck.
+bool strike(C_UNIT* hero, double damage);
+// The 20-px step and camera slide of a blow while the stick is held.
+void forwardStep(C_UNIT* hero, float windowWidth);
+}  // namespace C_LOBBY_TOWN_RULES

@@ -1,0 +1,6 @@
+"""Town battle stages of map 0."""
+from _town_maps import COMMENT, map_rows  # noqa: F401
+
+
+def rows():
+    return map_rows(0)

@@ -1,0 +1,109 @@
+#pragma once
+// The walkable town lobby: a street of 1860 units with its buildings, townsfolk and animals,
+// where the player walks, jumps, dashes and strikes with the warrior or the archer and the pet,
+// talks to the townsfolk to open the matching screens, and fights town battles of four rooms.
+// Nothing in the live road opens it; `scene push LOBBY_SCENE` puts it over the hub, and its
+// leaving hands the hub its layer registrations back.
+//
+// One class in two sources: LOBBY_SCENE.cpp (start-up, banner, timers, leaving) and
+// LOBBY_SCENE_Results.cpp (back key, popup results, the clear and failure boxes).
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "scenes/SceneMakers.h"
+#include "scenes/town/C_TOWN_FIELD.h"
+#include "state/C_DATA_MANAGER.h"
+
+class Custom_Pop;
+
+class LOBBY_SCENE : public eng::Layer, public C_HUB_SCENE, public C_LEAVABLE_SCENE {
+public:
+    static constexpr double kAutoRestartEnergy = 5;  // a clear's automatic restart takes this
+    static constexpr int kLastKingdomStage = 440;
+
+    // Result tags of the boxes the town opens.
+    enum Tag {
+        TAG_RESTART = 0,
+        TAG_LEAVE = 1,
+        TAG_RESUME = 2,
+        TAG_RETRY = 3,
+        TAG_HOME = 4,
+        TAG_NEXT = 5,
+        TAG_CARD_FIRST = 20,
+        TAG_CARD_LAST = 22,
+        TAG_TUTORIAL_1_END = 1000,
+        TAG_TUTORIAL_2_END = 1001,
+        TAG_EXIT = 2000,
+        TAG_EXIT_CANCEL = 2001,
+    };
+
+    static eng::Scene* scene();
+    ~LOBBY_SCENE() override;
+    bool init() override;
+    bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
+    void onTouchMoved(eng::Touch*, eng::Event*) override {}
+    // A click effect where the finger left.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
+    void onKeyPressed(eng::KeyCode, eng::Event*) override {}
+    // The back key: closes the newest screen, or asks whether to leave the game.
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
+
+    // --- What other scenes reach through the main-scene slot while the town is there.
+    void setStat() override {}
+    // The town's world layer shakes with the skills again.
+    void resetLayer() override;
+    void setVipTimeCheck() override;
+    void setExpTimeCheck() override;
+    // `scene pop`: leaving as the pause box's home does.
+    void leaveScene() override;
+
+    // --- Start-up and timers.
+    void setBgSound();
+    void setTownEnterEffect();
+    void setTutorial();
+    void setAttendancePopup();
+    // Once a second: play time, server clock and play-time counters.
+    void update3(float dt);
+
+    // --- Results.
+    void popCallback_Ok(eng::Ref* sender);
+    void setClearPop();
+    void setClearPop1();
+    void setFailedPop();
+    void setFailedPop2();
+    // Tears the battle and the town down (before the town is left or replaced).
+    void gameOver();
+    // Pops this town and pushes a fresh one with a 1-s fade through black.
+    void restartTown();
+    // The popup result's tag, the box shown for too little energy.
+    void showOutOfEnergy();
+    void showMessage(const std::string& key, float hold);
+
+    // --- Read-outs.
+    C_TOWN_FIELD* getField() const { return m_field.get(); }
+    const std::string& getSkillIconFormat() const { return m_strSkillIcon; }
+    int getVipTimeLeft() const { return m_nVipTimeLeft; }
+    void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
+
+private:
+    // The store's layer slots as they were before the town took them.
+    struct Registrations {
+        eng::WeakHandle<eng::Node> mainScene, background, gameScene, ui, lobbyUi, lobbyCharacter, lobbyBg,
+            lobbyParallax, inGameCharacter, inGameBg, inGameParallax, skill2, popupLobby;
+    };
+    void keepRegistrations();
+    // Hands the slots back (the hub below then finds its own layers again).
+    void giveBackRegistrations();
+    void pauseBattle();
+    void openResult(int value);
+
+    std::unique_ptr<C_TOWN_FIELD> m_field;
+    Registrations m_kept;
+    bool m_bGaveBack = false;
+    eng::Size m_winSize;
+    std::string m_strSkillIcon;
+    int m_nVipTimeLeft = 0;
+    int m_nExpTimeLeft = 0;
+};

@@ -1,0 +1,176 @@
+// The walkable town through the command channel of the real executable and the local servers the
+// start script runs: a new player boots to the hub, pushes the town over it, walks to the shop
+// and opens it through the interaction button, fights a boss stage of the town battle by hand to
+// the clear screen, leaves, and fights a stage of the hub's own town mode.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::TempDir;
+
+constexpr float kStickX = 90, kStickY = 50;
+constexpr float kAttackX = 390, kAttackY = 50;
+
+class TownEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
+        ASSERT_TRUE(game.spawn("/bin/bash",
+                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
+                               true));
+    }
+    void TearDown() override { game.stop(); }
+
+    Json::Value send(const std::string& line, bool mayFail = false) {
+        if (!game.writeLine(line)) return Json::Value();
+        Json::Value reply;
+        const std::string text = game.readLine(std::chrono::seconds(120));
+        if (!Json::Reader().parse(text, reply)) return Json::Value();
+        if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
+        return reply;
+    }
+    bool met(const std::string& line) { return send(line)["met"].asBool(); }
+    Json::Value town() { return send("town")["town"]; }
+    static bool holds(const Json::Value& list, int index) {
+        for (const Json::Value& p : list)
+            if (p.asInt() == index) return true;
+        return false;
+    }
+    bool popupOpen(int index) { return holds(town()["popups"], index); }
+    Json::Value saveFile() const {
+        Json::Value root;
+        std::ifstream in(dir.file("game/user_data.json"));
+        Json::Reader().parse(in, root);
+        return root;
+    }
+    bool bootToHub() {
+        testing_support::Script boot;
+        const auto reached = testing_support::addBootRoad(boot);
+        int i = 0;
+        for (const std::string& line : boot.lines) {
+            const Json::Value r = send(line, true);
+            for (int at : reached)
+                if (at == i && !r["met"].asBool()) return false;
+            ++i;
+        }
+        return true;
+    }
+    // A player's hands on the town battle: the stick towards the nearest enemy (right while none
+    // is there) and the attack button when one is near, until popup `until` opens or `seconds`
+    // of game time pass. The first time the boss banner shows, its picture is taken.
+    bool fightUntil(int until, double seconds, const std::string& bannerShot = "") {
+        send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        float pushed = 0;
+        bool shot = bannerShot.empty();
+        for (double t = 0; t < seconds; t += 0.25) {
+            const Json::Value s = town();
+            if (holds(s["popups"], until)) {
+                send("up 1 " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY));
+                return true;
+            }
+            const float hx = s["hero_position"][0].asFloat();
+            float best = 1e9f;
+            for (const Json::Value& e : s["enemies"])
+                if (std::fabs(e[0].asFloat() - hx) < std::fabs(best)) best = e[0].asFloat() - hx;
+            const bool none = best > 1e8f;
+            const float push = none || best > 30 ? 40.0f : best < -30 ? -40.0f : (best >= 0 ? 1.0f : -1.0f);
+            if (push != pushed) {
+                send("move 1 " + std::to_string(kStickX + push) + " " + std::to_string(kStickY));
+                pushed = push;
+            }
+            if (!none && std::fabs(best) < 120) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+            if (!shot && s["boss_banner"].asBool()) {
+                send("screenshot " + bannerShot);
+                shot = true;
+            }
+            send("advance 0.25");
+        }
+        return false;
+    }
+
+    TempDir dir;
+    ChildProcess game;
+};
+
+TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());  // a sure victory
+    EXPECT_FALSE(send("scene push NO_SUCH_SCENE", true)["ok"].asBool());
+    EXPECT_FALSE(send("town battle 0 5", true)["ok"].asBool()) << "no town runs yet";
+
+    // The town over the hub, with its residents.
+    ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
+    send("advance 3");
+    const Json::Value dump = send("dump-json")["dump"];
+    ASSERT_EQ(dump["stack_layers"].size(), 2u);
+    EXPECT_EQ(dump["stack_layers"][0].asString(), "LOBBY_SCENE_01");
+    EXPECT_EQ(dump["stack_layers"][1].asString(), "LOBBY_SCENE");
+    Json::Value t = town();
+    EXPECT_EQ(t["lobby_heroes"].asInt(), 2);
+    EXPECT_EQ(t["npcs"].asInt(), 13);
+    EXPECT_EQ(t["animals"].asInt(), 12);
+    send("advance 2");
+    EXPECT_TRUE(send("screenshot " + dir.file("town.png"))["ok"].asBool());
+
+    // Left along the street to the shopkeeper: the interaction offers the shop.
+    send("down 1 90 50");
+    send("move 1 40 50");
+    for (int i = 0; i < 100 && town()["interact_npc"].asInt() != 5; ++i) send("advance 0.1");
+    send("up 1 40 50");
+    send("advance 0.2");
+    t = town();
+    EXPECT_EQ(t["interact_npc"].asInt(), 5) << Json::FastWriter().write(t);
+    EXPECT_EQ(t["caption"].asString(), send("text_key TEXT_SHOP")["text"].asString());
+    EXPECT_TRUE(t["interaction_shown"].asBool());
+    send("tap 291 66");
+    EXPECT_TRUE(popupOpen(25)) << "the shop";
+    EXPECT_FALSE(town()["world_shown"].asBool()) << "the full-screen shop hides the street";
+    send("key 6");
+    EXPECT_FALSE(popupOpen(25));
+    EXPECT_TRUE(town()["world_shown"].asBool());
+
+    // A boss stage: the first room's monsters come, and the fight ends in the clear screen.
+    EXPECT_FALSE(send("town battle 0 61", true)["ok"].asBool()) << "map 0 has 60 stages";
+    ASSERT_TRUE(send("town battle 0 5")["ok"].asBool());
+    EXPECT_FALSE(send("town battle 0 5", true)["ok"].asBool()) << "one battle at a time";
+    send("advance 2");
+    t = town();
+    ASSERT_GE(t["enemies"].size(), 1u);
+    for (const Json::Value& e : t["enemies"]) EXPECT_LT(e[0].asFloat(), 960) << "room 1 lies in the street";
+    ASSERT_TRUE(fightUntil(146, 400, dir.file("boss.png"))) << Json::FastWriter().write(town());
+    const Json::Value saved = saveFile();
+    EXPECT_GE(saved["stage_00_clear_star_004"].asInt(), 1);
+    EXPECT_EQ(saved["stage_00_stage_clear_latest_num"].asInt(), 5);
+    std::ifstream boss(dir.file("boss.png"), std::ios::binary | std::ios::ate);
+    EXPECT_GT(static_cast<long>(boss.tellg()), 1000) << "the boss banner's picture";
+
+    // Back to the hub, then the same road in the hub's own town mode.
+    send("popup_close");
+    ASSERT_TRUE(send("scene pop")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
+    ASSERT_TRUE(send("town field")["ok"].asBool());
+    send("advance 3");
+    t = town();
+    EXPECT_EQ(t["scene"].asString(), "LOBBY_SCENE_01");
+    EXPECT_EQ(t["npcs"].asInt(), 13);
+    EXPECT_TRUE(t["caption_shown"].asBool()) << "the hub keeps the caption shown";
+    ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+    ASSERT_TRUE(fightUntil(146, 300)) << Json::FastWriter().write(town());
+    EXPECT_EQ(saveFile()["stage_00_stage_clear_latest_num"].asInt(), 5) << "the better record stays";
+    EXPECT_GE(saveFile()["stage_00_clear_star_000"].asInt(), 1);
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+}  // namespace

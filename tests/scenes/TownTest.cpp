@@ -1,0 +1,209 @@
+// The walkable town over the hub: what it builds and registers and gives back when it leaves,
+// the control layout it writes, the stick's limits and camera, the jump locks, the interaction
+// table of both copies, and the town battle's rules (stars, boss texts, wave bar, summon places,
+// the battle's hero and what its strikes reach).
+#include <gtest/gtest.h>
+
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
+#include "core/C_JSON_MGR.h"
+#include "core/rivet1/Joystick1.h"
+#include "engine/core/Director.h"
+#include "engine/input/InputInjector.h"
+#include "engine/visuals/Sprite.h"
+#include "scenes/SceneMakers.h"
+#include "scenes/lobby/LOBBY_SCENE_01.h"
+#include "scenes/town/C_TOWN_FIELD.h"
+#include "scenes/town/LOBBY_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/scenes/SceneFixture.h"
+
+namespace scenes_test {
+namespace {
+
+TEST(TownRules, StarsBossTextsWaveBarAndSummonPlaces) {
+    struct Stars {
+        float time;
+        int combo, stars;
+    } stars[] = {{119.9f, 30, 3}, {120.0f, 29, 1}, {119.9f, 29, 2}, {120.0f, 30, 2}, {10, 0, 2}};
+    for (const Stars& s : stars) EXPECT_EQ(C_TOWN_FIELD::starsFor(s.time, s.combo), s.stars) << s.time << " " << s.combo;
+
+    struct Boss {
+        int map, stage;
+        const char* key;
+    } bosses[] = {{0, 5, "TEXT_BOSS_SEMI_INFO_1"}, {0, 10, "TEXT_BOSS_INFO_1"}, {1, 60, "TEXT_BOSS_INFO_12"},
+                  {2, 45, "TEXT_BOSS_SEMI_INFO_13"}, {7, 5, "TEXT_BOSS_INFO_1"}, {5, 10, "TEXT_BOSS_INFO_22"}};
+    for (const Boss& b : bosses) EXPECT_EQ(C_TOWN_FIELD::bossTextKey(b.map, b.stage), b.key) << b.map << " " << b.stage;
+
+    const float normal[4] = {13, 42, 70.5f, 100}, boss[4] = {11.5f, 38, 65.3f, 100};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_FLOAT_EQ(C_TOWN_FIELD::waveBarPercent(r, false), normal[r - 1]);
+        EXPECT_FLOAT_EQ(C_TOWN_FIELD::waveBarPercent(r, true), boss[r - 1]);
+    }
+    EXPECT_FLOAT_EQ(C_TOWN_FIELD::summonX(3, 1), 90);
+    EXPECT_FLOAT_EQ(C_TOWN_FIELD::summonX(7, 2), 1130);
+    EXPECT_FLOAT_EQ(C_TOWN_FIELD::summonX(44, 4), 3790);
+}
+
+TEST(TownRules, UnknownScenesAndArgumentsAreRefused) {
+    std::string error;
+    EXPECT_EQ(SceneMakers::instance().make("NO_SUCH_SCENE", "", error), nullptr);
+    EXPECT_NE(error.find("NO_SUCH_SCENE"), std::string::npos);
+    error.clear();
+    EXPECT_EQ(SceneMakers::instance().make("LOBBY_SCENE", "7", error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(SceneMakers::instance().has("LOBBY_SCENE"));
+}
+
+class TownTest : public LobbyFixture {
+protected:
+    LOBBY_SCENE* pushTown() {
+        runLobby();
+        // The tutorial's first box would stand over the street 3 s in.
+        dm->setIsTutorialPop(true, 1);
+        eng::Director::getInstance()->pushScene(LOBBY_SCENE::scene());
+        step(1);
+        town = dynamic_cast<LOBBY_SCENE*>(runningLayer());
+        return town;
+    }
+    C_TOWN_FIELD* field() const { return town ? town->getField() : nullptr; }
+    C_UNIT* hero() const { return field() ? field()->getHero() : nullptr; }
+    // Frames of 1/60 s until the intro has brought the controls up (2.6 s).
+    void intro() { step(170); }
+    LOBBY_SCENE* town = nullptr;
+};
+
+TEST_F(TownTest, TheTownBuildsItsResidentsAndGivesTheHubItsLayersBack) {
+    ASSERT_NE(pushTown(), nullptr);
+    EXPECT_EQ(dm->getMainSceneLayer(), town);
+    EXPECT_EQ(dm->getGamePlayScene(), 1);
+    int heroes = 0, npcs = 0, animals = 0;
+    for (C_UNIT* u : C_UNITMGR::getInstance()->getLobbyList()) {
+        heroes += u->getUnitType() == 8 || u->getUnitType() == 9;
+        npcs += u->getUnitType() == 100;
+        animals += u->getUnitType() == 101;
+    }
+    EXPECT_EQ(heroes, 2);
+    EXPECT_EQ(npcs, 13);
+    EXPECT_EQ(animals, 12);
+    intro();
+    town->leaveScene();
+    step(2);
+    EXPECT_EQ(runningLayer(), lobby);
+    EXPECT_EQ(dm->getMainSceneLayer(), lobby) << "the hub's popups find their layer again";
+    EXPECT_EQ(dm->getUILayer(), lobby->getLobbyUILayer());
+    EXPECT_TRUE(C_UNITMGR::getInstance()->getLobbyList().empty());
+}
+
+TEST_F(TownTest, AFreshLayoutIsWrittenAndASavedOneKept) {
+    save->setDoubleForKey("joystick_pos_0_x", 0, true);
+    dm->initJoystickPosition();
+    ASSERT_NE(pushTown(), nullptr);
+    const float W = field()->winSize().width;
+    EXPECT_DOUBLE_EQ(save->getDoubleForKey("joystick_pos_1_x"), W - 90);
+    EXPECT_EQ(dm->getJoystickPosition(10), eng::Vec2(W - 189, 66));
+    town->leaveScene();
+    step(2);
+    save->setDoubleForKey("joystick_pos_0_x", 77, false);
+    save->setDoubleForKey("joystick_pos_1_x", 5, true);
+    dm->initJoystickPosition();
+    eng::Director::getInstance()->pushScene(LOBBY_SCENE::scene());
+    step(1);
+    EXPECT_DOUBLE_EQ(save->getDoubleForKey("joystick_pos_1_x"), 5) << "a saved layout is never overwritten";
+    EXPECT_FLOAT_EQ(dm->getJoystickPosition(0).x, 77);
+}
+
+TEST_F(TownTest, TheStickKeepsTheHeroOnTheStreetAndTheCameraInItsRange) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    eng::Node* character = field()->getCharacterLayer();
+    const eng::Vec2 centre = field()->getJoystick()->getPosition();
+    // Left from x 12 at speed 120: one frame reaches 10, the next goes no further.
+    h->setMoveSpeed(120);
+    h->getSprite()->setPositionX(12);
+    character->setPositionX(0);
+    eng::InputInjector::down(1, centre);
+    eng::InputInjector::move(1, centre + eng::Vec2(-30, 0));
+    step(1);
+    EXPECT_FLOAT_EQ(h->getSprite()->getPositionX(), 10);
+    step(1);
+    EXPECT_FLOAT_EQ(h->getSprite()->getPositionX(), 10);
+    EXPECT_FLOAT_EQ(character->getPositionX(), 0) << "the camera's left end";
+    // Right: left of the middle the camera stays, past it it scrolls, and never beyond the end.
+    const float W = field()->winSize().width;
+    h->getSprite()->setPositionX(W / 2 - 40);
+    eng::InputInjector::move(1, centre + eng::Vec2(30, 0));
+    step(2);
+    EXPECT_FLOAT_EQ(character->getPositionX(), 0);
+    h->getSprite()->setPositionX(W / 2 + 60);
+    step(2);
+    EXPECT_LT(character->getPositionX(), 0);
+    const float end = -(C_TOWN_FIELD::kTownWidth - W);
+    character->setPositionX(end);
+    h->getSprite()->setPositionX(1500);
+    step(2);
+    EXPECT_FLOAT_EQ(character->getPositionX(), end);
+    eng::InputInjector::up(1, centre);
+    step(2);
+    EXPECT_TRUE(field()->isIdleSet());
+}
+
+TEST_F(TownTest, ASecondJumpRestartsTheLockAndAThirdDoesNothing) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    ASSERT_NE(hero(), nullptr);
+    field()->onJumpButton();
+    EXPECT_TRUE(field()->isJumpLocked());
+    step(20);
+    const float afterFirst = field()->getJumpLockTime();
+    EXPECT_LT(afterFirst, 1.0f);
+    field()->onJumpButton();
+    EXPECT_TRUE(field()->isJump2Locked());
+    EXPECT_NEAR(field()->getJumpLockTime(), 1.0f, 1e-5f) << "the lock starts again";
+    step(5);
+    const float held = field()->getJumpLockTime();
+    field()->onJumpButton();
+    EXPECT_FLOAT_EQ(field()->getJumpLockTime(), held) << "a third press does nothing";
+    step(70);
+    EXPECT_FALSE(field()->isJumpLocked());
+    EXPECT_FALSE(field()->isJump2Locked());
+}
+
+TEST_F(TownTest, InteractionsOpenTheirScreensInBothCopies) {
+    ASSERT_NE(pushTown(), nullptr);
+    const int screens[14] = {-1, -1, -1, 141, 143, 25, 125, 39, 5, 139, 79, 145, -1, -1};
+    for (int n = 0; n <= 13; ++n) EXPECT_EQ(field()->interactionPopup(n), screens[n]) << n;
+    C_TOWN_FIELD::Variant hub;
+    hub.raidFromNpc12 = true;
+    C_TOWN_FIELD hubField(town, hub, {});
+    EXPECT_EQ(hubField.interactionPopup(12), 29) << "the hub's townsperson 12 opens the raid screen";
+}
+
+TEST_F(TownTest, ABattleNamesTheTownsHeroAndItsBlowsReachMonstersOnlyThen) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(units->getHero(), nullptr) << "the lobby hero is no battle hero outside a battle";
+    EXPECT_FALSE(C_LOBBY_TOWN_RULES::fightsBattle(h));
+    EXPECT_FALSE(field()->startBattle(0, 61).empty()) << "map 0 has 60 stages";
+    EXPECT_FALSE(field()->startBattle(6, 1).empty()) << "no map 6";
+    ASSERT_EQ(field()->startBattle(0, 1), "");
+    EXPECT_FALSE(field()->startBattle(0, 2).empty()) << "one battle at a time";
+    EXPECT_EQ(units->getHero(), h);
+    EXPECT_EQ(units->getNearHero(), h);
+    EXPECT_TRUE(C_LOBBY_TOWN_RULES::fightsBattle(h));
+    step(150);
+    ASSERT_NE(units->getMon(), nullptr) << "room 1's first group";
+    EXPECT_EQ(field()->getRoomIndex(), 1);
+    town->gameOver();
+    EXPECT_EQ(units->getBattleHero(), nullptr);
+    EXPECT_EQ(units->getHero(), nullptr);
+}
+
+}  // namespace
+}  // namespace scenes_test
