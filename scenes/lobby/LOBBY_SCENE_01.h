@@ -13,6 +13,7 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/town/C_TOWN_FIELD.h"
+#include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
 
@@ -94,9 +95,12 @@ public:
     // --- Banners and bottom menu.
     void setBanner();
     void setUiBottom();
-    void onShopButton();
+    // The shop on its gold page while guide quest 26 waits for its reward, else on diamonds;
+    // the town's quick menu opens it the same way.
+    static void onShopButton();
     void onCharacterButton();
-    void onDungeonButton();
+    // The day-dungeon list from level 20, else the level toast (the town's menu too).
+    static void onDungeonButton();
 
     // --- Developer panel (game mode 2).
     void setDevPanel();
@@ -107,6 +111,7 @@ public:
     // the harness's `town field` does), its differences from the town scene's given as its variant.
     void buildTownField();
     C_TOWN_FIELD* getTownField() const { return townField.get(); }
+    const C_TOWN_QUICK_MENU& getTownQuickMenu() const { return townQuickMenu; }
 
     // --- Results of the popups the hub opens (tags), the end of a town battle.
     void popCallback_Ok(eng::Ref* sender);
@@ -280,4 +285,5 @@ private:
     std::array<bool, 6> potionUsed{};
     bool isPaused = false;
     std::unique_ptr<C_TOWN_FIELD> townField;
+    C_TOWN_QUICK_MENU townQuickMenu;
 };

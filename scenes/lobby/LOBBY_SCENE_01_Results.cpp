@@ -227,6 +227,7 @@ void LOBBY_SCENE_01::buildTownField() {
     };
     townField = std::make_unique<C_TOWN_FIELD>(this, variant, hooks);
     townField->setBG();
+    townQuickMenu.build(this);
     townField->setHero();
     townField->setSkill();
     townField->setInAnimation();

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/town/C_TOWN_FIELD.h"
+#include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "state/C_DATA_MANAGER.h"
 
 class Custom_Pop;
@@ -83,6 +84,8 @@ public:
 
     // --- Read-outs.
     C_TOWN_FIELD* getField() const { return m_field.get(); }
+    const C_TOWN_QUICK_MENU& getQuickMenu() const { return m_quickMenu; }
+    C_TOWN_QUICK_MENU& quickMenu() { return m_quickMenu; }
     const std::string& getSkillIconFormat() const { return m_strSkillIcon; }
     int getVipTimeLeft() const { return m_nVipTimeLeft; }
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
@@ -100,6 +103,7 @@ private:
     void openResult(int value);
 
     std::unique_ptr<C_TOWN_FIELD> m_field;
+    C_TOWN_QUICK_MENU m_quickMenu;
     Registrations m_kept;
     bool m_bGaveBack = false;
     eng::Size m_winSize;

@@ -90,6 +90,10 @@ Json::Value townSection() {
         for (Custom_Pop* p : popups->getPopupList())
             if (p) open.append(p->getPopIndex());
     v["popups"] = open;
+    const C_TOWN_QUICK_MENU* menu = nullptr;
+    if (auto* town = dynamic_cast<LOBBY_SCENE*>(runningLayer())) menu = &town->getQuickMenu();
+    if (auto* hub = dynamic_cast<LOBBY_SCENE_01*>(runningLayer())) menu = &hub->getTownQuickMenu();
+    v["menu_open"] = menu && menu->isOpen();
     v["boss_banner"] = f->getUILayer() && f->getUILayer()->getChildByName("boss_banner") != nullptr;
     v["jump_lock"] = f->isJumpLocked();
     v["jump2_lock"] = f->isJump2Locked();

@@ -141,6 +141,20 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     EXPECT_FALSE(popupOpen(25));
     EXPECT_TRUE(town()["world_shown"].asBool());
 
+    // The quick menu: opened, it offers every screen; raids wait for an update, the dungeon for
+    // level 20.
+    send("tap_node LOBBY_SCENE/quick_layer/quick_bar/open_button");
+    EXPECT_TRUE(town()["menu_open"].asBool());
+    EXPECT_TRUE(send("screenshot " + dir.file("menu.png"))["ok"].asBool());
+    send("tap_node LOBBY_SCENE/quick_layer/quick_menu/entry_20");
+    EXPECT_EQ(send("dump-json")["dump"]["sections"]["toasts"]["messages"].size(), 1u) << "raids are not open yet";
+    send("tap_node LOBBY_SCENE/quick_layer/quick_menu/entry_3");
+    EXPECT_TRUE(popupOpen(139)) << "the equipment screen";
+    send("key 6");
+    EXPECT_FALSE(popupOpen(139));
+    send("tap_node LOBBY_SCENE/quick_layer/quick_menu/close_button");
+    EXPECT_FALSE(town()["menu_open"].asBool());
+
     // A boss stage: the first room's monsters come, and the fight ends in the clear screen.
     EXPECT_FALSE(send("town battle 0 61", true)["ok"].asBool()) << "map 0 has 60 stages";
     ASSERT_TRUE(send("town battle 0 5")["ok"].asBool());
