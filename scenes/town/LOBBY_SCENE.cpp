@@ -126,6 +126,7 @@ bool LOBBY_SCENE::init() {
     dm->setSkill2Layer(m_field->getSkillLayer());
     dm->setLobbyUILayer(m_field->getUILayer());
     dm->setUILayer(m_field->getUILayer());
+    setTopUI();
     m_quickMenu.build(this);
     m_field->setHero();
     m_field->setSkill();

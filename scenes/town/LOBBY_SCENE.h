@@ -15,8 +15,14 @@
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_CURRENCY_BAR.h"
 
 class Custom_Pop;
+namespace eng {
+class Label;
+class ProgressTimer;
+class Sprite;
+}  // namespace eng
 
 class LOBBY_SCENE : public eng::Layer, public C_HUB_SCENE, public C_LEAVABLE_SCENE {
 public:
@@ -67,6 +73,11 @@ public:
     void setAttendancePopup();
     // Once a second: play time, server clock and play-time counters.
     void update3(float dt);
+    // The top bar (currencies with their shop pages, settings, level, experience, name, pass,
+    // attendance and mail), built once.
+    void setTopUI();
+    // Every half second: the currencies, level, experience and name shown again.
+    void updateText(float dt);
 
     // --- Results.
     void popCallback_Ok(eng::Ref* sender);
@@ -85,6 +96,8 @@ public:
     // --- Read-outs.
     C_TOWN_FIELD* getField() const { return m_field.get(); }
     const C_TOWN_QUICK_MENU& getQuickMenu() const { return m_quickMenu; }
+    const C_CURRENCY_BAR& getCurrencyBar() const { return m_currencyBar; }
+    eng::Label* getExpLabel() const { return m_pExpLabel; }
     C_TOWN_QUICK_MENU& quickMenu() { return m_quickMenu; }
     const std::string& getSkillIconFormat() const { return m_strSkillIcon; }
     int getVipTimeLeft() const { return m_nVipTimeLeft; }
@@ -104,6 +117,13 @@ private:
 
     std::unique_ptr<C_TOWN_FIELD> m_field;
     C_TOWN_QUICK_MENU m_quickMenu;
+    C_CURRENCY_BAR m_currencyBar;
+    eng::Layer* m_pTopLayer = nullptr;
+    eng::Sprite* m_pProfileFace = nullptr;
+    eng::ProgressTimer* m_pExpBar = nullptr;
+    eng::Label* m_pExpLabel = nullptr;
+    eng::Label* m_pLevelLabel = nullptr;
+    eng::Label* m_pNameLabel = nullptr;
     Registrations m_kept;
     bool m_bGaveBack = false;
     eng::Size m_winSize;

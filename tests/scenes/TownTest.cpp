@@ -4,6 +4,8 @@
 // the battle's hero and what its strikes reach).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
@@ -18,6 +20,10 @@
 #include "scenes/town/LOBBY_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/SceneFixture.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 
 namespace scenes_test {
 namespace {
@@ -203,6 +209,51 @@ TEST_F(TownTest, ABattleNamesTheTownsHeroAndItsBlowsReachMonstersOnlyThen) {
     town->gameOver();
     EXPECT_EQ(units->getBattleHero(), nullptr);
     EXPECT_EQ(units->getHero(), nullptr);
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+TEST_F(TownTest, TheTopBarShowsAmountsAndItsPlusButtonsOpenTheShopPages) {
+    standIn(C_POPUP_MGR::POPUP_SHOP);
+    ASSERT_NE(pushTown(), nullptr);
+    dm->addGold(1234567 - dm->getGold(), false);
+    town->updateText(0);
+    EXPECT_EQ(town->getCurrencyBar().goldLabel->getString(), "1,234,567");
+    EXPECT_NE(town->getExpLabel()->getString().find('%'), std::string::npos);
+    const C_CURRENCY_BAR& bar = town->getCurrencyBar();
+    const struct {
+        C_Button* plus;
+        const char* entry;
+    } pluses[3] = {{bar.goldPlus, "25 tab 5"}, {bar.diaPlus, "25 tab 4"}, {bar.energyPlus, "25 tab 6"}};
+    for (const auto& p : pluses) {
+        StandInPopup::log().clear();
+        tapNode(p.plus);
+        step(1);
+        EXPECT_NE(std::find(StandInPopup::log().begin(), StandInPopup::log().end(), p.entry), StandInPopup::log().end())
+            << p.entry;
+        C_POPUP_MGR::getInstance()->deletePopup(C_POPUP_MGR::getInstance()->getPopupList().back());
+    }
+}
+
+TEST_F(TownTest, TheQuickMenuOpensClosesAndPicksTheShopPage) {
+    standIn({C_POPUP_MGR::POPUP_SHOP, C_POPUP_MGR::POPUP_CHARACTER});
+    ASSERT_NE(pushTown(), nullptr);
+    C_TOWN_QUICK_MENU& menu = town->quickMenu();
+    EXPECT_FALSE(menu.isOpen());
+    menu.open();
+    EXPECT_TRUE(menu.isOpen());
+    EXPECT_FALSE(menu.bar->isVisible());
+    StandInPopup::log().clear();
+    menu.onMenuEntry(13);
+    EXPECT_EQ(StandInPopup::log().back(), "25 tab 4") << "the diamond page outside guide quest 26";
+    menu.onMenuEntry(2);
+    EXPECT_EQ(StandInPopup::log().back(), "140 tab 2") << "the skins";
+    menu.close();
+    EXPECT_TRUE(menu.bar->isVisible());
 }
 
 }  // namespace
