@@ -9,6 +9,8 @@
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
+#include "battle/units/lobby/C_NPC_ANIMAL.h"
+#include "battle/units/lobby/C_NPC_UNIT.h"
 #include "core/C_JSON_MGR.h"
 #include "core/rivet1/Joystick1.h"
 #include "engine/core/Director.h"
@@ -254,6 +256,70 @@ TEST_F(TownTest, TheQuickMenuOpensClosesAndPicksTheShopPage) {
     EXPECT_EQ(StandInPopup::log().back(), "140 tab 2") << "the skins";
     menu.close();
     EXPECT_TRUE(menu.bar->isVisible());
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// The townsfolk, the animals and the pet as the street runs them.
+TEST_F(TownTest, TownsfolkGreetInCyclesTheSilentSpotsNeverAndAnimalsKeepTheirLines) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    auto* baker = dynamic_cast<C_NPC_UNIT*>(field()->getNpc(2));
+    auto* warden = dynamic_cast<C_NPC_UNIT*>(field()->getNpc(6));
+    ASSERT_NE(baker, nullptr);
+    ASSERT_NE(warden, nullptr);
+    EXPECT_FALSE(warden->getNameLabel()->isVisible()) << "an invisible interaction spot";
+    // Standing in the baker: a greeting, a new line 5.45 s later, each counting daily quest 18.
+    h->getSprite()->setPosition(baker->getSprite()->getPosition());
+    step(30);
+    EXPECT_TRUE(baker->getSpeechBox()->isVisible());
+    dm->setQuest_Daily_Value_Max(18, 0);  // the creations counted it up to its goal already
+    step(static_cast<int>(C_NPC_UNIT::kGreetingCycle * 60) + 10);
+    EXPECT_EQ(dm->getQuest_Daily_Value(18), 1) << "the box closed and drew a fresh line";
+    EXPECT_TRUE(baker->getSpeechBox()->isVisible()) << "and greets again while the hero stays";
+    // The gate warden's spot never speaks.
+    h->getSprite()->setPosition(warden->getSprite()->getPosition());
+    step(400);
+    EXPECT_FALSE(warden->getSpeechBox()->isVisible());
+    EXPECT_GE(warden->getHp(), C_NPC_UNIT::kTownsfolkHp - 1e6) << "townsfolk do not fall";
+    // Animals: number 16 on its high line, the others on the street.
+    step(600);
+    for (C_UNIT* u : C_UNITMGR::getInstance()->getLobbyList()) {
+        auto* animal = dynamic_cast<C_NPC_ANIMAL*>(u);
+        if (!animal) continue;
+        const float y = animal->getWanderPoint().y;
+        if (animal->getUnitNum() == 16) {
+            EXPECT_GE(y, 230);
+            EXPECT_LE(y, 249);
+        } else {
+            EXPECT_FLOAT_EQ(y, 120);
+        }
+    }
+}
+
+TEST_F(TownTest, ThePetWaitsWithinFortyUnitsAndFollowsBeyond) {
+    save->setIntegerForKey("selected_pet_number", 0, true);
+    dm->initDataAll();
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* pet = field()->getPet();
+    C_UNIT* h = hero();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(h, nullptr);
+    pet->setIdle();
+    h->getSprite()->setPositionX(500);
+    pet->getSprite()->setPositionX(460);
+    step(1);
+    EXPECT_FLOAT_EQ(pet->getSprite()->getPositionX(), 460) << "40 units behind: it waits";
+    pet->getSprite()->setPositionX(459);
+    step(1);
+    EXPECT_GT(pet->getSprite()->getPositionX(), 459) << "41 units behind: it follows";
 }
 
 }  // namespace
