@@ -13,7 +13,7 @@ protected:
     Kind kind() const override {
         return {.boxWidth = 40, .skeleton = "monster/raid/raid_01/ruvir_sealing_stone", .firstAnimation = "start",
                 .loops = false, .skeletonScale = 0.3f, .fadeIn = 0.5f, .hpBarY = 100, .hpFactor = 2,
-                .boxHeight = 120, .baseHpScaled = false, .shakesOnAppear = false, .materialsFarm = true};
+                .boxHeight = 120, .baseHpScaled = false, .shakesOnAppear = false, .materialsFarm = true, .normalSpeed = true};
     }
     void idleTurn(C_UNIT* target) override { m_fStateTimer = 1.0f; }
     // One stage monster 56..64 px to its right, with the hero's x (or its own) as home.

@@ -312,13 +312,18 @@ bool C_STAGE_OBJECT::setDie() {
     giveExperience(statDouble(m_nLevel, 15));
     if (eng::crand() % 10000 < 5000) createItem();
     if (m_isBoss) grantBossMaterials(kind().materialsFarm);
-    slowLastWave();
+    if (!kind().normalSpeed) {
+        slowLastWave();
+    } else if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
+        if (dm->getInGameWaveNum() == 4 && C_UNITMGR::init()->getMonCount() == 0) C_MONSTER_LOOT::slowDown(true);
+    }
     return true;
 }
 
 bool C_STAGE_OBJECT::setDead() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
     countKill(kind().dailyKillQuest);
+    if (kind().normalSpeed) C_MONSTER_LOOT::restoreSpeed();
     return true;
 }
 

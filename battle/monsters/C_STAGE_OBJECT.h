@@ -73,6 +73,8 @@ protected:
         bool baseHpScaled = true;    // the base HP (of a boss's instant-kill loss) takes hpFactor too
         bool shakesOnAppear = true;  // its first Idle shakes the screen
         bool materialsFarm = false;  // a boss's materials set the equipment-farming flag
+        bool normalSpeed = false;    // the last wave's slow motion and its end use the battle's
+                                     // normal speed (else the stored game speed)
     };
     virtual Kind kind() const = 0;
     // Extra nodes of an object, built after the boss scaling and before the HP bar.

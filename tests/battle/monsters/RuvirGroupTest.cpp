@@ -318,5 +318,22 @@ TEST_F(RuvirGroup, TheLastMinionOfTheFourthWaveSlowsTheBattle) {
     C_BATTLE_CLOCK::setTimeScale(1);
 }
 
+TEST_F(RuvirGroup, TheLastCrystalOfTheFourthWaveSlowsToTheNormalSpeed) {
+    hero(100);
+    dm->setGameSpeed(2);
+    C_BATTLE_CLOCK::setNormalSpeed(1.5f);
+    C_BATTLE_CLOCK::setTimeScale(1.5f);
+    dm->setInGameWaveNum(4);
+    C_OBJECT_RUVIR_CRISTAL* c = crystal(1, {724, 90});
+    c->setTouchHit(1e9);
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 0.6f) << "0.4 x the recorded normal speed";
+    advance(4);  // the Die step's 2 s at 0.6 x
+    EXPECT_TRUE(c->isDead());
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.5f);
+    dm->setGameSpeed(1);
+    C_BATTLE_CLOCK::resetNormalSpeed();
+    C_BATTLE_CLOCK::setTimeScale(1);
+}
+
 }  // namespace
 }  // namespace monster_test
