@@ -15,7 +15,7 @@ namespace {
 constexpr int kSkillTypes = 16;
 constexpr int kPetTypes = 21;
 constexpr int kPetSlots = 5;
-constexpr int kCostumeTypes = 22;
+constexpr int kCostumeTypes = 31;  // costume rows 1..31
 constexpr int kGuildMarks = 100;
 
 C_FORM_BODY withPower(C_FORM_BODY f) {

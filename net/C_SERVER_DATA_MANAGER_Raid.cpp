@@ -12,7 +12,7 @@ namespace {
 int monId(const Json::Value& v) { return v.isObject() && v["mon_id"].isInt() ? v["mon_id"].asInt() : 0; }
 
 constexpr int kAttackTypes = 5;
-constexpr int kCostumeTypes = 22;
+constexpr int kCostumeTypes = 31;  // costume rows 1..31
 constexpr int kPotions = 6;
 
 bool optionalInRange(const Json::Value& obj, const char* member, long long lo, long long hi) {

@@ -78,6 +78,8 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
         {"claim_all", [](C_SERVER_DATA_MANAGER* c) { c->onPostGiftBoxRewardAll(nullptr); }},
         {"mail_check", [](C_SERVER_DATA_MANAGER* c) { c->onPostPostCountCheck(nullptr); }},
         {"pvp_standing", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyPvpRankingInfo(nullptr); }},
+        // The endless arena's next opponent; its reply stores the copy and sends the start.
+        {"pvp_infinity_next", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpInfinityUserInfo(nullptr); }},
     };
     return table;
 }

@@ -22,7 +22,9 @@ int C_BULLET_03::update1(float dt) {
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     C_UNITMGR* units = C_UNITMGR::init();
-    if (dm && dm->getGamePlayScene() == 1)
+    if (m_isHeroSide)
+        units->attackHeroBullet(m_pSprite, m_fAtk, m_nBulletType);
+    else if (dm && dm->getGamePlayScene() == 1)
         units->attackNpcBullet(m_pSprite, m_fAtk, m_nBulletType);
     else
         units->attackMonBullet(m_pSprite, m_fAtk, m_nBulletType);

@@ -8,4 +8,10 @@ public:
     int update1(float dt) override;
     void setDie() override;
     void setHitAnimation() override;
+    // Cast by an arena opponent: the area strikes the hero side instead of the monsters.
+    void setStrikesHeroSide(bool b) { m_isHeroSide = b; }
+    bool strikesHeroSide() const { return m_isHeroSide; }
+
+private:
+    bool m_isHeroSide = false;
 };

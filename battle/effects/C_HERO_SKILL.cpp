@@ -1,8 +1,10 @@
 #include "battle/effects/C_HERO_SKILL.h"
 
+
 #include <climits>
 
 #include "battle/effects/C_BULLET.h"
+#include "battle/effects/C_BULLET_03.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
@@ -90,6 +92,8 @@ C_BULLET* C_HERO_SKILL::place(int code, int kind, eng::Vec2 at, int prop) {
     if (!shot || !shot->getSprite()) return nullptr;
     shot->getSprite()->setPosition(at);
     if (m_pLayer) m_pLayer->addChild(shot->getSprite(), INT_MAX);
+    if (m_nTargetMode == 1)
+        if (auto* area = dynamic_cast<C_BULLET_03*>(shot)) area->setStrikesHeroSide(true);
     return shot;
 }
 

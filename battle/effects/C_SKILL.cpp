@@ -94,6 +94,8 @@ void C_SKILL::strike(int flag) {
     C_UNITMGR* units = C_UNITMGR::init();
     if (m_nTargetMode == 0)
         units->skillAtkCollisionMon(m_pSprite, m_dDamage, m_nType, m_fPower, flag);
+    else if (m_nTargetMode == 1)
+        units->skillAtkCollisionHero(m_pSprite, m_dDamage, m_nType, m_fPower, flag);
     else if (m_nTargetMode == 2)
         units->skillAtkCollisionNpc(m_pSprite, m_dDamage, m_nType, m_fPower, flag);
 }
@@ -103,6 +105,8 @@ void C_SKILL::strikePercent(int flag) {
     C_UNITMGR* units = C_UNITMGR::init();
     if (m_nTargetMode == 0)
         units->skillPercentAtkCollisionMon(m_pSprite, m_dDamage, m_nType, m_fPower, flag);
+    else if (m_nTargetMode == 1)
+        units->skillAtkCollisionHero(m_pSprite, m_dDamage, m_nType, m_fPower, flag);
     else if (m_nTargetMode == 2)
         units->skillPercentAtkCollisionNpc(m_pSprite, m_dDamage, m_nType, m_fPower, flag);
 }

@@ -70,7 +70,9 @@ protected:
     // facing, on top of the layer at `position`; kept as the effect skeleton.
     eng::SkeletonNode* makeEffect(const std::string& path, const std::string& animation, float k,
                                   eng::Vec2 position);
-    // One direct hit on the monsters (target mode 0) or the lobby NPCs (2) inside the hit box.
+    // One direct hit on the monsters (target mode 0), the hero side (1, the arena opponents'
+    // casts; percentage hits too) or the lobby NPCs (2) inside the hit box. Effect hits strike
+    // nobody in mode 1.
     void strike(int flag = 0);
     void strikePercent(int flag = 0);
     void strikeEffect(int flag = 0);

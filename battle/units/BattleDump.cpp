@@ -14,6 +14,7 @@
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/copies/C_ARENA_FIGHTER.h"
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/harness/SceneDump.h"
@@ -52,6 +53,29 @@ Json::Value unitJson(C_UNIT* u) {
     v["god"] = u->isGod();
     // The Ruvir's hands (0 sealed, 1 both, 2 right gone, 3 left gone, 4 none).
     if (u->getUnitType() == 301) v["body_state"] = u->getState();
+    v["attack_interval"] = u->getAttackSpeed();
+    Json::Value potions(Json::objectValue);
+    potions["accuracy"] = u->isAccUp() ? u->getAccUpCoolTime() : 0;
+    potions["critical"] = u->isCrtUp() ? u->getCrtUpCoolTime() : 0;
+    potions["speed"] = u->isSpeedUp() ? u->getSpeedUpCoolTime() : 0;
+    potions["power"] = u->isPowerUp() ? u->getPowerUpCoolTime() : 0;
+    v["potions"] = potions;
+    if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) {
+        v["mp"] = u->getMp();
+        v["name"] = f->getNameText();
+        if (f->traits().autoSkill) {
+            Json::Value slots(Json::arrayValue);
+            for (int k = 0; k < 3; ++k) {
+                Json::Value slot(Json::objectValue);
+                slot["skill"] = f->getSlotSkill(k);
+                slot["level"] = f->getSlotLevel(k);
+                slot["cooling"] = f->isSlotCooling(k);
+                slots.append(slot);
+            }
+            v["slots"] = slots;
+            v["skill_choice"] = f->getSkillChoiceTime();
+        }
+    }
     return v;
 }
 
@@ -112,6 +136,8 @@ Json::Value battleDumpJson() {
     out["skills"] = listJson(skills ? &skills->getSkills() : nullptr, [](C_SKILL* s) {
         Json::Value v = effectJson(s);
         v["type"] = s->getType();
+        v["facing"] = s->getFacing();
+        v["target_mode"] = s->getTargetMode();
         return v;
     });
 

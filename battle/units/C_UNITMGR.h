@@ -136,6 +136,8 @@ public:
     // --- Strikes
     C_UNIT* attackMonBullet(eng::Sprite* b, double dmg, int n);
     C_UNIT* attackNpcBullet(eng::Sprite* b, double dmg, int n);
+    // The same for the live hero-side units (an arena opponent's damage area).
+    C_UNIT* attackHeroBullet(eng::Sprite* b, double dmg, int n);
     void skillAtkCollisionHero(eng::Sprite* s, double dmg, int a, float f, int c);
     void skillAtkCollisionMon(eng::Sprite* s, double dmg, int a, float f, int c);
     void skillAtkCollisionNpc(eng::Sprite* s, double dmg, int a, float f, int c);

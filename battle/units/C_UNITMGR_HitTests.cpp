@@ -146,6 +146,19 @@ C_UNIT* C_UNITMGR::attackMonBullet(eng::Sprite* b, double dmg, int n) {
     return last;
 }
 
+C_UNIT* C_UNITMGR::attackHeroBullet(eng::Sprite* b, double dmg, int n) {
+    if (!b) return nullptr;
+    const eng::Rect area = b->getBoundingBox();
+    C_UNIT* last = nullptr;
+    for (C_UNIT* u : m_unitList) {
+        if (!isLive(u) || !isHeroType(u->getUnitType()) || !u->getSprite()) continue;
+        if (!withinBox(u->getSprite()->getPosition(), area, 30)) continue;
+        u->setSkillBulletHit(dmg, n);
+        last = u;
+    }
+    return last;
+}
+
 C_UNIT* C_UNITMGR::attackNpcBullet(eng::Sprite* b, double dmg, int n) {
     if (!b) return nullptr;
     const eng::Rect area = b->getBoundingBox();

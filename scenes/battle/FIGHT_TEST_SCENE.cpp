@@ -15,6 +15,8 @@
 #include "items/C_ITEM_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 
+int FIGHT_TEST_SCENE::s_nextHeroCode = -1;
+
 eng::Scene* FIGHT_TEST_SCENE::scene() {
     eng::Scene* s = eng::Scene::create();
     s->addChild(eng::createWithInit<FIGHT_TEST_SCENE>());
@@ -53,8 +55,19 @@ bool FIGHT_TEST_SCENE::init() {
     dm->setStateAll(dm->getCharacterType());
     C_BATTLE_CLOCK::setNormalSpeed(dm->getGameSpeed());
     C_BATTLE_CLOCK::restoreNormalSpeed();
-    C_UNITMGR::init()->createHero(m_pBattle, eng::Vec2(win.width / 2 - 60, 260), eng::Vec2(win.width / 2 - 60, 260), 0,
-                                  0, 0, dm->getCharacterType(), 0, eng::Rect(0, 0, 10, 30), 1.5f, 1.5f, false, 0, 0);
+    const int heroCode = s_nextHeroCode;
+    s_nextHeroCode = -1;
+    if (heroCode >= 0) {
+        // The arenas' hero: in from the left edge to the middle, only with a costume chosen.
+        if (dm->getCostumeSelectedNum(0) >= 0)
+            C_UNITMGR::init()->createHero(m_pBattle, eng::Vec2(-100, 260), eng::Vec2(win.width * 0.5f, 260),
+                                          dm->getCostumeSelectedNum(0), 0, 0, heroCode, 0, eng::Rect(0, 0, 130, 100),
+                                          2.5f, 2.5f, false, 0, 0);
+    } else {
+        C_UNITMGR::init()->createHero(m_pBattle, eng::Vec2(win.width / 2 - 60, 260),
+                                      eng::Vec2(win.width / 2 - 60, 260), 0, 0, 0, dm->getCharacterType(), 0,
+                                      eng::Rect(0, 0, 10, 30), 1.5f, 1.5f, false, 0, 0);
+    }
     schedule(&FIGHT_TEST_SCENE::update1, 0);
     schedule(&FIGHT_TEST_SCENE::sweep, 1.0f);
     return true;
@@ -95,11 +108,15 @@ void FIGHT_TEST_SCENE::sweep(float) {
         }
         return;
     }
-    // A dying monster still counts until it is swept.
+    // A dying monster still counts until it is swept; the invulnerable pets never count.
     for (C_UNIT* u : units->getUnitList())
-        if (u && C_UNITMGR::isEnemyType(u->getUnitType()) && !u->isDead()) return;
+        if (u && C_UNITMGR::isEnemyType(u->getUnitType()) && !u->isGod() && !u->isDead()) return;
     if (m_hadMonster) {
         m_isOver = true;
+        // As the arenas do at a win: the opponent's pets fall with it.
+        for (C_UNIT* u : units->getUnitList())
+            if (u && (u->getUnitType() == 17 || u->getUnitType() == 42 || u->getUnitType() == 52) && !u->isDie())
+                u->setDie();
         eng::log("fight clear");
     }
 }

@@ -12,6 +12,9 @@ class C_UNIT;
 class FIGHT_TEST_SCENE : public eng::Layer {
 public:
     static eng::Scene* scene();
+    // The next fight's hero: a hero-side type code made with the arena scenes' arguments in place
+    // of the saved hero (-1: the saved hero). Read once by the next init.
+    static void setNextHeroCode(int code) { s_nextHeroCode = code; }
     bool init() override;
     void onExit() override;
 
@@ -33,4 +36,5 @@ private:
     eng::Node* m_pUI = nullptr;
     bool m_isOver = false;
     bool m_hadMonster = false;
+    static int s_nextHeroCode;
 };

@@ -9,6 +9,10 @@
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SPINE_MGR.h"
+#include "battle/units/C_SKILLMGR.h"
+#include "battle/units/copies/C_ARENA_FIGHTER.h"
+#include "battle/units/copies/C_PVP_INFINITY_USER.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
 #include "engine/core/Director.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/visuals/Sprite.h"
@@ -268,6 +272,172 @@ std::string armature(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r) {
     return {};
 }
 
+// The arena fighters by class name: the side, the type code, and how the arena scenes make them.
+struct FighterClass {
+    const char* name;
+    int code;
+    bool hero;  // made by createHero (and stands in for the saved hero at a start)
+    enum Kind { HERO, OPPONENT, PET } kind;
+};
+const FighterClass kFighters[] = {
+    {"C_HERO_PVP", 2, true, FighterClass::HERO},
+    {"C_HERO_RAID", 5, true, FighterClass::HERO},
+    {"C_PVP_USER", 15, false, FighterClass::OPPONENT},
+    {"C_PVP_PET", 17, false, FighterClass::PET},
+    {"C_MIRROR_HERO", 40, false, FighterClass::OPPONENT},
+    {"C_MIRROR_PET", 42, false, FighterClass::PET},
+    {"C_PVP_INFINITY_USER", 50, false, FighterClass::OPPONENT},
+    {"C_PVP_INFINITY_PET", 52, false, FighterClass::PET},
+};
+
+const FighterClass* fighterClass(const std::string& name) {
+    for (const FighterClass& f : kFighters)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+int countOfType(int type) {
+    int n = 0;
+    if (C_UNITMGR* units = C_UNITMGR::getInstance())
+        for (C_UNIT* u : units->getUnitList())
+            if (u && u->getUnitType() == type) ++n;
+    return n;
+}
+
+// The stored copy the ranked and endless opponents read.
+Json::Value opponentCopy(int petType) {
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::getInstance();
+    if (!server) return Json::Value();
+    return petType == 17 ? server->getJsonPvpCopy() : server->getJsonPvpInfinityCopy();
+}
+
+// The next pet of the opponent: slot j is the number of such pets already in the fight. The
+// mirror's are the player's selected pets (level 0), the others the copy's "pet_type"/"pet_level".
+std::string nextPet(const FighterClass& f, FIGHT_TEST_SCENE* fight, Json::Value& r) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    const int j = countOfType(f.code);
+    if (j >= 5) return "the opponent has five pets already";
+    int pet = -1, level = 0;
+    if (f.code == 42) {
+        int seen = 0;
+        for (int n = 0; n <= 15 && dm; ++n)
+            if (dm->getPetSelectBtn(n) && seen++ == j) pet = n;
+        if (pet < 0) return "no further selected pet";
+    } else {
+        const Json::Value copy = opponentCopy(f.code);
+        const Json::Value& count = copy.isObject() ? copy["select_pet_count"] : Json::Value::nullSingleton();
+        if (!count.isNumeric() || j >= count.asInt()) return "the stored copy has no further pet";
+        const Json::Value& types = copy["pet_type"];
+        const Json::Value& levels = copy["pet_level"];
+        const auto at = static_cast<Json::ArrayIndex>(j);
+        pet = types.isArray() && at < types.size() && types[at].isNumeric() ? types[at].asInt() : 0;
+        level = levels.isArray() && at < levels.size() && levels[at].isNumeric() ? levels[at].asInt() : 0;
+    }
+    const eng::Size w = eng::Director::getInstance()->getWinSize();
+    const float fj = static_cast<float>(j);
+    eng::Vec2 at(w.width + 125 - 30 * fj, 330 + 30 * fj), to(w.width / 2 + 25 - 25 * fj, 330 + 25 * fj);
+    if (j == 2) {
+        at = eng::Vec2(w.width + 65, 340);
+        to = eng::Vec2(w.width / 2 - 25, 330);
+    }
+    C_UNIT* u = C_UNITMGR::init()->createMon(fight->getBattleLayer(), at, to, pet, level, 0, f.code, 1,
+                                             eng::Rect(0, 0, 60, 50), 2.5f, 2.5f, true, 150, 0);
+    if (!u) return std::string(f.name) + " has no class yet";
+    r["class"] = u->className();
+    r["type"] = f.code;
+    r["unit"] = u->getUnitNum();
+    r["level"] = u->getLevel();
+    r["slot"] = j;
+    return {};
+}
+
+void describeFighter(C_UNIT* u, Json::Value& r) {
+    r["class"] = u->className();
+    r["type"] = u->getUnitType();
+    r["unit"] = u->getUnitNum();
+    r["hp"] = u->getHp();
+    r["mp"] = u->getMp();
+    if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) r["name"] = f->getNameText();
+    // What the endless opponent was built from: the client's stored copy.
+    if (auto* o = dynamic_cast<C_PVP_INFINITY_USER*>(u)) {
+        r["copy_user_name"] = o->getCopy().get("user_name", "").asString();
+        r["copy_hp"] = o->getCopy().get("hp", 0.0).asDouble();
+    }
+}
+
+// fight start|add CLASS: the arena fighters. A hero-side class starts a fight with it in place
+// of the saved hero; an opponent comes in from the right and both strike their entrance poses.
+std::string fighter(const FighterClass& f, bool start, FIGHT_TEST_SCENE* running, Json::Value& r) {
+    FIGHT_TEST_SCENE* fight = running;
+    if (f.hero) {
+        if (!start) return "a hero-side class starts a fight (fight start " + std::string(f.name) + ")";
+        FIGHT_TEST_SCENE::setNextHeroCode(f.code);
+        eng::Scene* s = FIGHT_TEST_SCENE::scene();
+        eng::Director::getInstance()->pushScene(s);
+        fight = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+        s_fight = fight;
+        C_UNIT* hero = fight->getHero();
+        if (!hero) return "no hero: no costume is chosen";
+        describeFighter(hero, r);
+        return {};
+    }
+    if (!fight) {
+        eng::Scene* s = FIGHT_TEST_SCENE::scene();
+        eng::Director::getInstance()->pushScene(s);
+        fight = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+        s_fight = fight;
+    }
+    if (f.kind == FighterClass::PET) return nextPet(f, fight, r);
+    const eng::Size w = eng::Director::getInstance()->getWinSize();
+    C_UNIT* u = C_UNITMGR::init()->createMon(fight->getBattleLayer(), eng::Vec2(w.width + 100, 260),
+                                             eng::Vec2(w.width / 2, 260), 0, 0, 0, f.code, 0,
+                                             eng::Rect(0, 0, 130, 100), 2.5f, 2.5f, false, 0, 0);
+    if (!u) return std::string(f.name) + " has no class yet";
+    fight->addedMonster();
+    if (C_UNIT* hero = fight->getHero()) hero->setSkillAttack();
+    u->setSkillAttack();
+    describeFighter(u, r);
+    return {};
+}
+
+// The fighter a scene order goes to: the first live unit of that class in the battle list.
+C_UNIT* unitOfClass(const std::string& name) {
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    if (!units) return nullptr;
+    for (C_UNIT* u : units->getUnitList())
+        if (u && !u->isDie() && name == u->className()) return u;
+    return nullptr;
+}
+
+// fight cast CLASS SKILL | potion CLASS KIND | pose CLASS: what the arena scenes order.
+std::string order(const Args& a, Json::Value& r) {
+    const std::string& what = a[0];
+    const size_t want = what == "pose" ? 2 : 3;
+    if (a.size() != want) return what + (what == "pose" ? " wants a class" : " wants a class and a number");
+    C_UNIT* u = unitOfClass(a[1]);
+    if (!u) return "no live " + a[1] + " in the fight";
+    long long n = 0;
+    if (want == 3 && !CC::parseInt(a[2], n)) return "not a number: " + a[2];
+    const double hpBefore = u->getHp(), mpBefore = u->getMp();
+    bool done = true;
+    if (what == "pose") {
+        done = u->setSkillAttack();
+    } else if (what == "potion") {
+        if (n < 0 || n > 5) return "potions are 0 to 5";
+        u->setPotion(static_cast<int>(n));
+    } else {
+        if (n < 0 || n > 15) return "skills are 0 to 15";
+        C_SKILLMGR::init();
+        done = u->setSkillAttack(u->getBgLayer(), static_cast<int>(n), 1.0f, 0);
+    }
+    r["done"] = done;
+    r["hp_before"] = hpBefore;
+    r["mp_before"] = mpBefore;
+    describeFighter(u, r);
+    r["state"] = C_UNITSTATE::stateName(u->getUnitState());
+    return {};
+}
+
 std::string fight(const Args& a, Json::Value& r) {
     if (a.empty()) return "wants start, add, hit, gains, end, week, guild or state";
     const std::string& what = a[0];
@@ -277,6 +447,11 @@ std::string fight(const Args& a, Json::Value& r) {
         if (what == "start" && running) return "a fight runs already (fight end first)";
         if (what == "start" && eng::Director::getInstance()->isTransitionRunning()) return "a scene change runs";
         if (a.size() > 1 && a[1] == "armature") return armature(a, running, r);
+        if (a.size() > 1)
+            if (const FighterClass* f = fighterClass(a[1])) {
+                if (a.size() != 2) return std::string(f->name) + " takes no further arguments";
+                return fighter(*f, what == "start", running, r);
+            }
         Creation c;
         std::string error = parseCreation(a, 1, c);
         if (!error.empty()) return error;
@@ -293,6 +468,10 @@ std::string fight(const Args& a, Json::Value& r) {
     }
     if (isAutoFightCommand(what)) return autoFightCommand(a, r);
     if (what == "hit") return hit(a, r);
+    if (what == "cast" || what == "potion" || what == "pose") {
+        if (!runningFight()) return "no fight runs";
+        return order(a, r);
+    }
     if (what == "gains") {
         if (a.size() != 1) return "takes no arguments";
         r["gains"] = gains();
@@ -313,6 +492,7 @@ void installFightCommands() {
     CC::instance().registerCommand(
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
+        "start|add FIGHTER_CLASS | cast CLASS SKILL | potion CLASS KIND | pose CLASS | "
         "hit KIND ... [@N] | gains | end | week N D | guild N D [training] | state",
         fight);
     installAutoFightDump();

@@ -28,6 +28,12 @@ const char* const kRealMembers[] = {"attack_power", "attack_power_now", "weight"
                                     "mp_potion", "acc_potion", "crt_potion", "spd_potion", "dmg_potion",
                                     "skill_atk_dest", "pet_atk_dest"};
 const char* const kTextMembers[] = {"user_name", "guild_name"};
+const char* const kPotionBonuses[] = {"hp_potion", "mp_potion", "acc_potion", "crt_potion", "spd_potion", "dmg_potion"};
+// The fighters read these as fractions: a rate above 5 % refilled a bar every tick, a bonus
+// above a half drove the attack interval below zero.
+constexpr double kMaxRate = 0.05;
+constexpr double kMaxPotionBonus = 0.5;
+constexpr double kMaxDest = 100;
 
 int64_t intOf(const Json::Value& v, int64_t lo, int64_t hi, int64_t fallback) {
     if (!v.isNumeric() && !v.isBool()) return fallback;
@@ -85,8 +91,9 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     c["die_def"] = std::min(lv * 0.05, 15.0);
     c["crt_def"] = std::min(lv * 0.1, 30.0);
     c["crt_dmg_def"] = std::min(lv * 0.2, 50.0);
-    c["hp_res"] = std::floor((p * 0.8 + 200 + lv * 40) * 0.01);
-    c["mp_res"] = 1 + lv * 0.05;
+    // Regeneration rates are fractions of the bar the fighters add every tick: none here.
+    c["hp_res"] = 0.0;
+    c["mp_res"] = 0.0;
 
     // Three different skills.
     std::vector<int> skills;
@@ -109,13 +116,9 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     }
     c["potion_ea"] = ea;
     c["potion_level"] = plv;
+    // The potion bonuses are fractions too: 0.01 a potion step.
     const double potionStep = 1 + level / 20;
-    c["hp_potion"] = 20 + 2 * potionStep;
-    c["mp_potion"] = 20 + 2 * potionStep;
-    c["acc_potion"] = 5 + potionStep;
-    c["crt_potion"] = 5 + potionStep;
-    c["spd_potion"] = 5 + potionStep;
-    c["dmg_potion"] = 5 + potionStep;
+    for (const char* m : kPotionBonuses) c[m] = std::min(0.01 * potionStep, kMaxPotionBonus);
 
     // One pet from level 20, one more every 20 levels, at most five, each kind once.
     int petCount = std::min(level / 20, kMaxPets);
@@ -148,6 +151,9 @@ Json::Value ArenaCopy::sanitize(const Json::Value& record) {
     auto get = [&](const char* m) -> const Json::Value& { return r.isObject() ? r[m] : none; };
 
     c["user_level"] = Json::Int64(std::clamp<int64_t>(intOf(get("user_level"), 1, kMaxLevel, 1), 1, kMaxLevel));
+    for (const char* m : {"hp_res", "mp_res"}) c[m] = std::min(c[m].asDouble(), kMaxRate);
+    for (const char* m : kPotionBonuses) c[m] = std::min(c[m].asDouble(), kMaxPotionBonus);
+    for (const char* m : {"pet_atk_dest", "skill_atk_dest"}) c[m] = std::min(c[m].asDouble(), kMaxDest);
     c["costume_type"] = Json::Int64(intOf(get("costume_type"), 0, kCostumeTypes - 1, 0));
     c["costume_payment"] = Json::Int64(intOf(get("costume_payment"), 0, 1, 0));
     c["guild_mark_no"] = Json::Int64(intOf(get("guild_mark_no"), 0, 100, 0));

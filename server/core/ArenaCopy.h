@@ -30,7 +30,7 @@ public:
     static constexpr int kPotions = 6;            // potion_ea, potion_level
     static constexpr int kMaxPets = 5;            // select_pet_count
     static constexpr int kPetTypes = 21;          // pet rows: pet_type 0..20
-    static constexpr int kCostumeTypes = 22;      // costume rows: costume_type 0..21
+    static constexpr int kCostumeTypes = 31;      // costume rows: costume_type 0..30
     static constexpr int kMaxLevel = 1000;
 
     // A full copy from the template.

@@ -256,7 +256,7 @@ TEST_F(ContentRequestBodyTest, OpponentCopiesThatIndexOutsideTheirTablesAreRefus
         {"pet 21", R"({"select_pet_count":1,"pet_type":[21],"pet_level":[1]})", false},
         {"six pets", R"({"select_pet_count":6,"pet_type":[0,0,0,0,0,0],"pet_level":[1,1,1,1,1,1]})", false},
         {"fewer pets than counted", R"({"select_pet_count":3,"pet_type":[0],"pet_level":[1,1,1]})", false},
-        {"costume 22", R"({"costume_type":22})", false},
+        {"costume 31", R"({"costume_type":31})", false},
         {"costume text", R"({"costume_type":"3"})", false},
         {"mark 101", R"({"guild_mark_no":101})", false},
         {"seven potions", R"({"potion_ea":[0,0,0,0,0,0,0]})", false},
@@ -346,7 +346,7 @@ TEST_F(ContentRequestBodyTest, RaidStartSpendsAnEntryOnlyForABossThatParsed) {
         {"battle_all_raid_monster", false, "TEXT_POP_RAID_23"},
         {"<html>", false, "TEXT_POP_PVP_13"},
         {R"({"mon_id":42,"attack_type":9})", false, "TEXT_POP_PVP_13"},
-        {R"({"mon_id":42,"costume_type":22})", false, "TEXT_POP_PVP_13"},
+        {R"({"mon_id":42,"costume_type":31})", false, "TEXT_POP_PVP_13"},
         {R"({"mon_id":42,"potion_level":[0,0,0,0,0,0,0]})", false, "TEXT_POP_PVP_13"},
     };
     for (const auto& c : cases) {

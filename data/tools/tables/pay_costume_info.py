@@ -1,4 +1,4 @@
-"""The 22 paid costumes and skins: unlock level, the preview skeleton and the skin's stat bonus."""
+"""The 31 paid costumes and skins: unlock level, the preview skeleton and the skin's stat bonus."""
 COMMENT = ("0 costume + 1, 1 label, 2..8 unused, 9 unlock level, 10 unused, 11 preview skeleton data, "
            "12 its atlas, 13 unused, 14 skin bonus percent")
 
@@ -9,7 +9,7 @@ SKINS = ["character/character_01/skin/Light_dragon_knight", "character/character
 
 def rows():
     out = []
-    for c in range(22):
+    for c in range(31):
         skin = SKINS[c % len(SKINS)]
         out.append([c + 1, "pay_costume_%02d" % (c + 1), 0, 0, 0, 0, 0, 0, 0, 1 + 2 * c, 0,
                     skin + ".json", skin + ".atlas", 0, 5 + c])

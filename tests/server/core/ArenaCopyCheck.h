@@ -69,6 +69,19 @@ inline void expectWellFormedCopy(const Json::Value& c) {
     EXPECT_LT(c["costume_type"].asInt(), ArenaCopy::kCostumeTypes);
     EXPECT_GE(c["costume_payment"].asInt(), 0);
     EXPECT_LE(c["costume_payment"].asInt(), 1);
+    // The fighters read the rates and potion bonuses as fractions.
+    for (const char* m : {"hp_res", "mp_res"}) {
+        EXPECT_GE(c[m].asDouble(), 0) << m;
+        EXPECT_LE(c[m].asDouble(), 0.05) << m;
+    }
+    for (const char* m : {"hp_potion", "mp_potion", "acc_potion", "crt_potion", "spd_potion", "dmg_potion"}) {
+        EXPECT_GE(c[m].asDouble(), 0) << m;
+        EXPECT_LE(c[m].asDouble(), 0.5) << m;
+    }
+    for (const char* m : {"pet_atk_dest", "skill_atk_dest"}) {
+        EXPECT_GE(c[m].asDouble(), 0) << m;
+        EXPECT_LE(c[m].asDouble(), 100) << m;
+    }
 }
 
 }  // namespace arena_test

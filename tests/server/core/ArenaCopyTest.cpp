@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "server/core/ArenaCopy.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,10 @@ TEST(ArenaCopy, SanitizeForcesEveryTableIndexIntoRange) {
         {R"({"select_pet_count": 3, "pet_type": [1], "pet_level": [1, 2, 3]})", "select_pet_count", "1"},
         {R"({"select_pet_count": 2, "pet_type": [21, 4], "pet_level": [1, 2]})", "pet_type", "[0,4]"},
         {R"({"select_pet_count": -2, "pet_type": [1], "pet_level": [1]})", "pet_type", "[]"},
-        {R"({"costume_type": 22})", "costume_type", "0"},
+        {R"({"costume_type": 31})", "costume_type", "0"},
+        {R"({"costume_type": 30})", "costume_type", "30"},
+        {R"({"spd_potion": 6.0})", "spd_potion", "0.5"},
+        {R"({"pet_atk_dest": 250})", "pet_atk_dest", "100.0"},
         {R"({"costume_type": 21, "costume_payment": 1})", "costume_type", "21"},
         {R"({"costume_payment": 7})", "costume_payment", "0"},
         {R"({"potion_level": [1, 2]})", "potion_level", "[1,2,0,0,0,0]"},
@@ -75,5 +79,20 @@ TEST(ArenaCopy, SanitizeForcesEveryTableIndexIntoRange) {
         Json::Value out = ArenaCopy::sanitize(parseJson(c.record));
         expectWellFormedCopy(out);
         EXPECT_EQ(Json::writeString(w, out[c.member]), c.expected);
+    }
+}
+
+TEST(ArenaCopy, RatesAndPotionBonusesAreFractions) {
+    // Old records wrote the rate as HP / 100 and bonuses of 6 and more.
+    Json::Value out = ArenaCopy::sanitize(parseJson(R"({"hp_res": 12.0, "mp_res": 0.01, "dmg_potion": 7})"));
+    EXPECT_DOUBLE_EQ(out["hp_res"].asDouble(), 0.05);
+    EXPECT_DOUBLE_EQ(out["mp_res"].asDouble(), 0.01);
+    EXPECT_DOUBLE_EQ(out["dmg_potion"].asDouble(), 0.5);
+    for (int level : {1, 100, 1000}) {
+        CopySource src;
+        src.level = level;
+        Json::Value c = ArenaCopy::synthesize(src);
+        EXPECT_DOUBLE_EQ(c["hp_res"].asDouble(), 0) << level;
+        EXPECT_DOUBLE_EQ(c["spd_potion"].asDouble(), std::min(0.01 * (1 + std::min(level, 1000) / 20), 0.5)) << level;
     }
 }

@@ -1,0 +1,351 @@
+// The player's hero fighting by itself (and its raid twin): set-up, behaviour, hits, potions and
+// its death in slow motion.
+#include <gtest/gtest.h>
+
+#include "battle/effects/C_FLOATING_MARK.h"
+#include "engine/visuals/Label.h"
+#include "tests/battle/copies/ArenaFixture.h"
+
+using namespace battle_test;
+
+namespace {
+class ArenaHeroTest : public ArenaFixture {};
+
+std::string cell(C_DATA_MANAGER* dm, const char* table, int row, int col) {
+    const char* s = dm->getXmlGameData(table, row, col);
+    return s ? s : "";
+}
+}  // namespace
+
+TEST_F(ArenaHeroTest, SetUpReadsTheCostumeRowTheStatsAndTheLabels) {
+    auto* h = pvpHero();
+    EXPECT_EQ(h->getUnitType(), 2);
+    EXPECT_TRUE(h->isSmall());
+    EXPECT_TRUE(h->getIsBoss());
+    EXPECT_FLOAT_EQ(h->getSprite()->getOpacity(), 0);
+    EXPECT_EQ(h->getSkeletonFile(), cell(dm, "costume_info", dm->getCostumeSelectedNum(0) + 1, 11));
+    const int c = dm->getCharacterType();
+    EXPECT_DOUBLE_EQ(h->getHp(), dm->getHp(c));
+    EXPECT_DOUBLE_EQ(h->m_dAtkLarge, dm->getATK_Max(c));
+    EXPECT_FLOAT_EQ(h->m_fStateTime[C_UNITSTATE::ATTACK], 0.5f);
+    EXPECT_FLOAT_EQ(h->m_fStateTime[C_UNITSTATE::STUN], 3.0f);
+    EXPECT_GT(h->getSkeleton()->getScaleX(), 0);
+    EXPECT_EQ(h->getSprite()->getChildByName("guild"), nullptr);  // no guild mark
+    ASSERT_NE(h->getSprite()->getChildByName("name"), nullptr);
+    char name[96];
+    std::snprintf(name, sizeof name, "Lv.%d %s", dm->getLevel(c), dm->getUserName().c_str());
+    EXPECT_EQ(h->getNameText(), name);
+    // A purchased costume reads the paid table's row of the same number.
+    dm->setIsSelectPurchaseCostume(true);
+    auto* paid = pvpHero();
+    EXPECT_EQ(paid->getSkeletonFile(), cell(dm, "pay_costume_info", dm->getCostumeSelectedNum(0) + 1, 11));
+}
+
+TEST_F(ArenaHeroTest, GuildLabelOnlyWithAMarkAndNeverOnTheRaidHero) {
+    dm->setGuildMarkNum(7);
+    dm->setGuildName("Oaks");
+    auto* h = pvpHero();
+    ASSERT_NE(h->getSprite()->getChildByName("guild"), nullptr);
+    EXPECT_EQ(h->getGuildText(), "Oaks");
+    auto* r = raidHero();
+    EXPECT_EQ(r->getSprite()->getChildByName("guild"), nullptr);
+    EXPECT_NE(r->getSprite()->getChildByName("name"), nullptr);
+}
+
+TEST_F(ArenaHeroTest, RegenerationEverySixSecondsNeverWhileDying) {
+    auto* h = pvpHero();
+    h->m_dMaxHp = 1000;
+    h->m_dHp = 500;
+    h->m_fHpRevival = static_cast<float>(1000 * (0 + static_cast<double>(0.02f)));
+    h->setIsStop(true);
+    h->update1(5.9f);
+    EXPECT_DOUBLE_EQ(h->getHp(), 500);
+    h->update1(0.2f);
+    EXPECT_NEAR(h->getHp(), 520, 1e-3);
+    h->m_dHp = 999;
+    h->update1(6.1f);
+    EXPECT_DOUBLE_EQ(h->getHp(), 1000);  // never above the maximum
+    h->m_dHp = 500;
+    ASSERT_TRUE(h->setDie());
+    h->update1(0.5f);
+    C_BATTLE_CLOCK::setTimeScale(1.0f);
+    EXPECT_DOUBLE_EQ(h->getHp(), 500);
+}
+
+TEST_F(ArenaHeroTest, AttackTimingSoundBlowAndIdle) {
+    auto* h = pvpHero(200);
+    auto* m = foe(260, 70);
+    h->m_dAtkSmall = 100;
+    h->m_dAtkLarge = 100;
+    ASSERT_TRUE(h->setAttack(m));
+    EXPECT_NEAR(h->getHitTime(), 0.175f, 1e-6);
+    EXPECT_NEAR(h->getSoundTime(), 0.1f, 1e-6);
+    h->updateAttackState(0.11f);
+    EXPECT_EQ(playing("sounds/attack.mp3"), 1);
+    EXPECT_EQ(m->hits, 0);
+    h->updateAttackState(0.07f);
+    EXPECT_EQ(m->hits, 1);
+    EXPECT_DOUBLE_EQ(m->damage, 100);  // max - min below 1: the minimum
+    h->updateAttackState(0.30f);
+    EXPECT_EQ(h->getUnitState(), C_UNITSTATE::ATTACK);
+    h->updateAttackState(0.03f);
+    EXPECT_EQ(h->getUnitState(), C_UNITSTATE::IDLE);
+    EXPECT_EQ(playing("sounds/attack.mp3"), 1);  // once per attack
+}
+
+TEST_F(ArenaHeroTest, BlowDamageDrawsMinimumPlusRemainder) {
+    auto* h = pvpHero(200);
+    auto* m = foe(260, 70);
+    h->m_dAtkSmall = 100;
+    h->m_dAtkLarge = 150;
+    eng::queueRandom({0, 123});  // the attack animation's pick, then the damage
+    ASSERT_TRUE(h->setAttack(m));
+    h->updateAttackState(0.2f);
+    EXPECT_DOUBLE_EQ(m->damage, 100 + 123 % 50);
+}
+
+TEST_F(ArenaHeroTest, TargetRemovedBeforeTheBlowGoesIdleWithoutDamage) {
+    auto* h = pvpHero(200);
+    auto* m = foe(260, 70);
+    ASSERT_TRUE(h->setAttack(m));
+    m->kill();
+    m->makeDead();
+    units->deleteDeadUnit();
+    h->updateAttackState(0.2f);
+    EXPECT_EQ(h->getUnitState(), C_UNITSTATE::IDLE);
+}
+
+TEST_F(ArenaHeroTest, RunsAtOneAndAHalfOrOneTimesItsSpeed) {
+    for (int roll : {0, 1}) {
+        auto* h = pvpHero(0);
+        eng::queueRandom({roll});
+        ASSERT_TRUE(h->setRun(eng::Vec2(300, 260)));
+        frame(60);
+        EXPECT_NEAR(h->getSprite()->getPositionX(), roll == 0 ? 225 : 150, 4) << roll;
+        h->getSprite()->stopAllActions();
+    }
+}
+
+namespace {
+struct MeleeRow {
+    float acc, dod, pen, crt, crtDmg, def;
+    int roll;
+    double damage;
+    double taken;  // -1: a miss
+};
+}  // namespace
+
+TEST_F(ArenaHeroTest, MeleeTable) {
+    const MeleeRow rows[] = {
+        {100, 10, 0, 0, 0, 0, 900, 1000, 1000},   // threshold 900 lands at 900
+        {100, 10, 0, 0, 0, 0, 901, 1000, -1},     // and misses above
+        {20, 10, 0, 0, 0, 0, 200, 1000, 1000},    // the floor 200
+        {20, 10, 0, 0, 0, 0, 201, 1000, -1},
+        {100, 0, 10, 0, 0, 30, 0, 1000, 800},     // defence 30 less penetration 10
+        {100, 0, 10, 100, 150, 30, 0, 1000, 2000},  // critical (150) after the defence
+        {100, 0, 0, 0, 0, 95, 0, 1000, 100},      // 10 % floor
+    };
+    for (const MeleeRow& row : rows) {
+        auto* h = pvpHero(200);
+        auto* a = foe(260, 40);
+        a->setAttackerStats(row.acc, row.pen, row.crt, row.crtDmg);
+        h->m_fDod = row.dod;
+        h->m_fDef = row.def;
+        h->m_dHp = h->m_dMaxHp = 1e6;
+        eng::clearQueuedRandom();
+        eng::queueRandom({row.roll, 0});
+        ASSERT_TRUE(h->setHit(row.damage, a, 0));
+        if (row.taken < 0)
+            EXPECT_DOUBLE_EQ(h->getHp(), 1e6) << row.roll;
+        else
+            EXPECT_NEAR(1e6 - h->getHp(), row.taken, 1e-6) << row.def << " " << row.crt;
+        units->deleteAll();
+    }
+    // Without an attacker only the roll 0 lands.
+    auto* h = pvpHero();
+    h->m_dHp = h->m_dMaxHp = 1e6;
+    h->m_fDef = 0;
+    eng::clearQueuedRandom();
+    eng::queueRandom({0});
+    h->setHit(100, nullptr, 0);
+    EXPECT_DOUBLE_EQ(h->getHp(), 1e6 - 100);
+    eng::queueRandom({1});
+    h->setHit(100, nullptr, 0);
+    EXPECT_DOUBLE_EQ(h->getHp(), 1e6 - 100);
+}
+
+TEST_F(ArenaHeroTest, RaidHeroFloorAndInstantKill) {
+    auto* r = raidHero();
+    auto* a = foe(260, 22);
+    a->setAttackerStats(0, 0, 0, 0);
+    r->m_dHp = r->m_dMaxHp = 1000;
+    r->m_fDef = 0;
+    r->m_fDod = 0;
+    eng::queueRandom({50, 999});  // lands at the floor 50, no instant kill
+    r->setHit(100, a, 0);
+    EXPECT_NEAR(r->getHp(), 1000 - 100, 1e-6);
+    eng::queueRandom({51});
+    r->setHit(100, a, 0);
+    EXPECT_NEAR(r->getHp(), 900, 1e-6);
+    r->m_fDef = 99;
+    eng::queueRandom({0, 999, 999});
+    r->setHit(100, a, 0);
+    EXPECT_NEAR(r->getHp(), 900 - 5, 1e-6);  // 5 % floor
+    // An instant kill takes a fifth of the current HP.
+    r->m_dHp = 1000;
+    struct Killer : Monster {
+        using Monster::Monster;
+        void setDieRate(float v) { m_fDie = v; }
+    };
+    StandInUnit::Spec spec;
+    spec.type = 22;
+    spec.at = {260, 260};
+    auto* k = new Killer(layer, spec);
+    units->pushBattleUnit(k);
+    k->setDieRate(100);
+    eng::queueRandom({0, 0});
+    r->setHit(100, k, 0);
+    EXPECT_NEAR(r->getHp(), 800, 1e-6);
+}
+
+TEST_F(ArenaHeroTest, SkillHitsNeverHealAndInstantKills) {
+    auto* h = pvpHero();
+    auto* t = foe(260, 40);
+    t->setAttackerStats(0, 0, 0, 0, 20);
+    h->setTargetUnit(t);
+    h->m_dHp = h->m_dMaxHp = h->m_dHpBase = 1000;
+    h->m_fDefMagic = 150;  // less penetration 20: the factor turns negative
+    ASSERT_TRUE(h->setSkillHit(100, 3, 0, 0, nullptr));
+    EXPECT_DOUBLE_EQ(h->getHp(), 999);
+    h->m_fDefMagic = 0;  // from here the target's penetration 20 raises a hit by a fifth
+    struct Row {
+        int type, roll;
+        bool kills;
+    };
+    for (const Row& row : {Row{12, 1, true}, Row{12, 2, false}, Row{13, 3, true}, Row{13, 4, false}}) {
+        h->m_dHp = 1000;
+        h->m_fStateTimer = 0;
+        h->setIdle();
+        eng::clearQueuedRandom();
+        eng::queueRandom({row.roll});
+        h->setSkillHit(50, row.type, 0, 0, nullptr);
+        EXPECT_NEAR(1000 - h->getHp(), row.kills ? 100 : 60, 1e-6) << row.type << " " << row.roll;
+    }
+    // The raid hero's instant kill takes a fifth of the current HP.
+    auto* r = raidHero();
+    r->m_dHp = 500;
+    eng::queueRandom({0});
+    r->setSkillHit(50, 12, 0, 0, nullptr);
+    EXPECT_NEAR(r->getHp(), 400, 1e-6);
+    // A touch of -5 takes 1.
+    h->m_dHp = 1000;
+    h->setTouchHit(-5);
+    EXPECT_DOUBLE_EQ(h->getHp(), 999);
+}
+
+TEST_F(ArenaHeroTest, KnockBackByTypeAndStuns) {
+    struct Row {
+        int type;
+        float start, end;
+    };
+    const Row rows[] = {{0, 100, 90}, {2, 40, 40}, {1, 100, 95}, {7, 100, 70}, {8, 100, 50}, {13, 40, 40},
+                        {11, 100, 90}, {5, 100, 100}, {4, 100, 110}, {3, 100, 100}};
+    for (const Row& row : rows) {
+        auto* h = pvpHero(row.start);
+        h->m_dHp = h->m_dMaxHp = 1e6;
+        ASSERT_TRUE(h->setSkillHit(1, row.type, 0, 0, nullptr));
+        frame(30);
+        EXPECT_NEAR(h->getSprite()->getPositionX(), row.end, 0.01) << row.type;
+        if (row.type == 4) {
+            EXPECT_EQ(h->getUnitState(), C_UNITSTATE::STUN);
+            EXPECT_TRUE(h->getIsStun());
+            EXPECT_FLOAT_EQ(h->m_fStateTime[C_UNITSTATE::STUN], 3.0f);
+        }
+        units->deleteAll();
+    }
+    // The raid hero stuns for the raid skill's power.
+    auto* r = raidHero();
+    r->m_dHp = r->m_dMaxHp = 1e6;
+    r->setSkillHit(1, 4, 1.5f, 0, nullptr);
+    EXPECT_FLOAT_EQ(r->m_fStateTime[C_UNITSTATE::STUN], 1.5f);
+    r->setIdle();
+    r->setSkillHit(1, 10, 1.5f, 0, nullptr);
+    EXPECT_FLOAT_EQ(r->m_fStateTime[C_UNITSTATE::STUN], 3.0f);
+}
+
+TEST_F(ArenaHeroTest, HitsRefusedDuringSkillPosesMakeNoSound) {
+    auto* h = pvpHero();
+    h->m_dHp = h->m_dMaxHp = 1000;
+    h->changeState(C_UNITSTATE::SKILL_ATTACK);
+    EXPECT_FALSE(h->setHit(100, nullptr, 0));
+    EXPECT_FALSE(h->setSkillHit(100, 0, 0, 0, nullptr));
+    EXPECT_DOUBLE_EQ(h->getHp(), 1000);
+    EXPECT_EQ(playing("sounds/hit.mp3") + playing("sounds/hit1.mp3"), 0);
+}
+
+TEST_F(ArenaHeroTest, PotionsSetTheirStatsAndExpireTheSameFrame) {
+    auto* h = pvpHero();
+    h->setIsStop(true);
+    const double e4 = dm->getPotionEffectValue(4), e5 = dm->getPotionEffectValue(5), e2 = dm->getPotionEffectValue(2);
+    h->setPotion(4);
+    EXPECT_NEAR(h->getAttackSpeed(), 1 - (e4 + 100) * 0.005, 1e-5);
+    EXPECT_TRUE(h->isSpeedUp());
+    h->m_dAtkSmallBase = 10;
+    h->m_dAtkLargeBase = 20;
+    h->m_dAtkMagicBase = 30;
+    h->setPotion(5);
+    const double k = 1 + (e5 + 100) * 0.01;
+    EXPECT_NEAR(h->m_dAtkLarge, 20 * k, 1e-9);
+    EXPECT_NEAR(h->m_dAtkMagic, 30 * k, 1e-9);
+    h->setPotion(2);
+    EXPECT_NEAR(h->getAcc(), h->m_fAccBase + 100 + e2, 1e-3);
+    // The speed boost runs "potion" row 5's seconds; the frame it runs out, 1.0 again.
+    const float seconds = static_cast<float>(dm->getXmlGameDouble("potion", 5, 8));
+    h->update1(seconds - 0.01f);
+    EXPECT_TRUE(h->isSpeedUp());
+    h->update1(0.02f);
+    h->update1(0.0f);
+    EXPECT_FALSE(h->isSpeedUp());
+    EXPECT_FLOAT_EQ(h->getAttackSpeed(), 1.0f);
+    EXPECT_EQ(playing("sounds/potion.mp3"), 3);
+}
+
+TEST_F(ArenaHeroTest, HpPotionHealsTheHeroSideButNeverPets) {
+    auto* h = pvpHero();
+    h->m_dMaxHp = 1000;
+    h->m_dHp = 100;
+    StandInUnit::Spec petSpec;
+    petSpec.type = 4;
+    petSpec.hp = 100;
+    auto* pet = addUnit(petSpec);
+    pet->setHpNow(50);
+    h->setPotion(0);
+    EXPECT_NEAR(h->getHp(), 100 + dm->getPotionEffectValue(0), 1e-9);
+    EXPECT_DOUBLE_EQ(pet->getHp(), 50);
+}
+
+TEST_F(ArenaHeroTest, DeathSlowsTheBattleEndsTheCopiesAndRestoresTheNormalSpeed) {
+    for (float normal : {1.0f, 2.0f}) {
+        C_BATTLE_CLOCK::resetNormalSpeed();
+        if (normal != 1.0f) C_BATTLE_CLOCK::setNormalSpeed(normal);
+        C_BATTLE_CLOCK::restoreNormalSpeed();
+        auto* h = pvpHero();
+        StandInUnit::Spec copy;
+        copy.type = 16;
+        auto* c = addUnit(copy);
+        StandInUnit::Spec other;
+        other.type = 51;
+        auto* o = addUnit(other);
+        h->m_dHp = 10;
+        h->setTouchHit(20);
+        EXPECT_TRUE(h->isDie());
+        EXPECT_FLOAT_EQ(timeScale(), 0.5f);
+        EXPECT_EQ(c->getUnitState(), C_UNITSTATE::DIE);
+        EXPECT_NE(o->getUnitState(), C_UNITSTATE::DIE);
+        h->updateDieState(1.1f);
+        EXPECT_FLOAT_EQ(timeScale(), normal);
+        h->update1(0);
+        EXPECT_TRUE(h->isDead());
+        units->deleteAll();
+    }
+}

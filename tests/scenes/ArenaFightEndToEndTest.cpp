@@ -1,0 +1,115 @@
+// The arena fighters through the command channel of the real executable, from the hub with the
+// local server: the player's hero against its mirror (and the mirror's pets), the mirror's casts
+// at the hero, the slow motion of a death and the pets falling at the win; then the endless
+// arena's next opponent from the server, rebuilt from its stored copy.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <string>
+
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::Script;
+
+const Json::Value* unitOf(const Json::Value& dumpReply, const std::string& cls) {
+    for (const Json::Value& u : dumpReply["dump"]["sections"]["battle"]["units"])
+        if (u["class"].asString() == cls) return &u;
+    return nullptr;
+}
+
+int countOf(const Json::Value& dumpReply, const std::string& cls) {
+    int n = 0;
+    for (const Json::Value& u : dumpReply["dump"]["sections"]["battle"]["units"]) n += u["class"].asString() == cls;
+    return n;
+}
+
+TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromItsCopy) {
+    testing_support::TempDir dir;
+    Script s;
+    const std::vector<int> road = testing_support::addBootRoad(s);
+    const int store = s.add("store");
+    const int hero = s.add("fight start C_HERO_PVP");
+    const int mirror = s.add("fight add C_MIRROR_HERO");
+    // One pet per selected pet: the new player has none, so the first is refused.
+    const int pet = s.add("fight add C_MIRROR_PET");
+    s.add("advance 3");
+    const int look = s.add("dump-json");
+    const int cast = s.add("fight cast C_MIRROR_HERO 0");
+    s.add("advance 1.5");
+    const int struck = s.add("dump-json");
+    // The mirror falls to one blow: the battle slows while it dies, then runs at its own speed.
+    const int blow = s.add("fight hit skill 3 100000000");
+    s.add("advance 0.5");
+    const int dying = s.add("fight gains");
+    const int clear = s.add("run_until log fight 20");
+    const int after = s.add("fight gains");
+    const int ended = s.add("fight end");
+    s.add("advance 1");
+    const int next = s.add("server send pvp_infinity_next");
+    s.add("server wait 10");
+    const int start2 = s.add("fight start C_HERO_PVP");
+    const int endless = s.add("fight add C_PVP_INFINITY_USER");
+    s.add("advance 1");
+    const int endlessLook = s.add("dump-json");
+    s.add("fight end");
+    s.add("quit");
+    const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
+    ASSERT_GT(run.replies.size(), static_cast<size_t>(endlessLook)) << run.err;
+    for (int i : road) ASSERT_TRUE(run.replies[i]["met"].asBool()) << i;
+    (void)store;
+
+    ASSERT_TRUE(run.replies[hero]["ok"].asBool()) << run.replies[hero];
+    EXPECT_EQ(run.replies[hero]["type"].asInt(), 2);
+    ASSERT_TRUE(run.replies[mirror]["ok"].asBool()) << run.replies[mirror];
+    EXPECT_EQ(run.replies[mirror]["type"].asInt(), 40);
+    EXPECT_FALSE(run.replies[pet]["ok"].asBool()) << "no pet is selected";
+
+    const Json::Value* h = unitOf(run.replies[look], "C_HERO_PVP");
+    const Json::Value* m = unitOf(run.replies[look], "C_MIRROR_HERO");
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ((*h)["type"].asInt(), 2);
+    EXPECT_EQ((*m)["type"].asInt(), 40);
+    EXPECT_EQ((*m)["facing"].asInt(), -1);
+    EXPECT_EQ((*m)["name"].asString(), (*h)["name"].asString()) << "the player's level and name";
+    EXPECT_EQ((*m)["name"].asString().rfind("Lv.", 0), 0u);
+    EXPECT_EQ(countOf(run.replies[look], "C_MIRROR_PET"), 0);
+    EXPECT_EQ((*m)["slots"].size(), 3u);
+
+    // The mirror's cast strikes the hero side.
+    ASSERT_TRUE(run.replies[cast]["ok"].asBool()) << run.replies[cast];
+    bool heroSide = false;
+    for (const Json::Value& k : run.replies[struck]["dump"]["sections"]["battle"]["skills"])
+        heroSide = heroSide || (k["target_mode"].asInt() == 1 && k["facing"].asInt() == 0);
+    EXPECT_TRUE(heroSide || !run.replies[cast]["done"].asBool());
+    const Json::Value* h2 = unitOf(run.replies[struck], "C_HERO_PVP");
+    ASSERT_NE(h2, nullptr);
+    EXPECT_LT((*h2)["hp"].asDouble(), (*h2)["max_hp"].asDouble());
+
+    ASSERT_TRUE(run.replies[blow]["ok"].asBool()) << run.replies[blow];
+    EXPECT_TRUE(run.replies[blow]["die"].asBool());
+    EXPECT_FLOAT_EQ(run.replies[dying]["gains"]["time_scale"].asFloat(), 0.5f);
+    EXPECT_TRUE(run.replies[clear]["met"].asBool());
+    EXPECT_FLOAT_EQ(run.replies[after]["gains"]["time_scale"].asFloat(),
+                    run.replies[after]["gains"]["normal_speed"].asFloat());
+    EXPECT_TRUE(run.replies[after]["gains"]["over"].asBool());
+    EXPECT_TRUE(run.replies[ended]["ok"].asBool());
+
+    // The endless opponent is the copy the server sent.
+    EXPECT_TRUE(run.replies[next]["ok"].asBool());
+    ASSERT_TRUE(run.replies[start2]["ok"].asBool());
+    ASSERT_TRUE(run.replies[endless]["ok"].asBool()) << run.replies[endless];
+    const Json::Value& e = run.replies[endless];
+    EXPECT_EQ(e["type"].asInt(), 50);
+    EXPECT_FALSE(e["copy_user_name"].asString().empty()) << "the server sent an opponent";
+    EXPECT_GT(e["copy_hp"].asDouble(), 0);
+    EXPECT_DOUBLE_EQ(e["hp"].asDouble(), e["copy_hp"].asDouble());
+    EXPECT_NE(e["name"].asString().find(e["copy_user_name"].asString()), std::string::npos);
+    const Json::Value* u = unitOf(run.replies[endlessLook], "C_PVP_INFINITY_USER");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ((*u)["type"].asInt(), 50);
+}
+
+}  // namespace
