@@ -37,6 +37,8 @@
 #include "battle/units/copies/C_MIRROR_PET.h"
 #include "battle/units/copies/C_PVP_INFINITY_PET.h"
 #include "battle/units/copies/C_PVP_INFINITY_USER.h"
+#include "battle/units/copies/C_PVP_PET.h"
+#include "battle/units/copies/C_PVP_USER.h"
 #include "battle/units/lobby/C_LOBBY_ARCHER.h"
 #include "battle/units/lobby/C_LOBBY_HERO.h"
 #include "battle/units/lobby/C_LOBBY_PET.h"
@@ -65,9 +67,9 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 12: return new C_MON_KINGDOM();  // kingdom monster
         case 13: return new C_MON_DRAGON();  // dragon
         case 14: return new C_MON_SUMMON();  // summoned monster
-        case 15: return nullptr;   // C_PVP_USER, arena opponent
+        case 15: return new C_PVP_USER();   // arena opponent
         case 16: return nullptr;   // C_PVP_USER_COPY, its copy
-        case 17: return nullptr;   // C_PVP_PET, its pet
+        case 17: return new C_PVP_PET();   // its pet
         case 18: return new C_MON_INFINITY_BOSS();  // endless-stage boss
         case 19: return nullptr;   // C_MON_RAID_01, raid boss
         case 20: return nullptr;   // C_MON_RAID_02, raid boss

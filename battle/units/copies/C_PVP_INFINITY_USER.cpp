@@ -70,10 +70,7 @@ bool C_PVP_INFINITY_USER::createItem() {
     if (!dm || !items) return false;
     const int c = dm->getCharacterType();
     const int free = items->getBlankItemNum(c);
-    if (free < 1 || free > dm->getInventoryMax(c)) {
-        C_MONSTER_LOOT::bagFull(m_pBgLayer);
-        return false;
-    }
+    if (free < 1 || free > dm->getInventoryMax(c)) return false;
     const C_ITEM* arena = items->getPvpItemDrop();
     if (!arena) return false;
     if (eng::crand() % 100 >= dm->getXmlGameInt("pvp_item_level_prob", arena->nLv, 2)) return false;

@@ -11,6 +11,7 @@
 #include "battle/units/copies/C_MIRROR_PET.h"
 #include "battle/units/copies/C_PVP_INFINITY_PET.h"
 #include "battle/units/copies/C_PVP_INFINITY_USER.h"
+#include "battle/units/copies/C_PVP_USER.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "tests/battle/HeroFixture.h"
 

@@ -296,5 +296,11 @@ TEST_F(ArenaOpponentTest, DropIsANewRecordUnderTheFreeNumber) {
         filler.saveItem(c, true);
     }
     EXPECT_FALSE(o->createItem());
+    // The ranked opponent's death with a full bag says so instead of dropping.
+    items->loadItemData(c, 0);
+    server->readJsonPvp(copy());
+    auto* ranked = fighter<C_PVP_USER>(380, true, 15);
+    ASSERT_TRUE(ranked->setDie());
     EXPECT_TRUE(showsText(ui, dm->getTextData("TEXT_BATTLE_1")));
+    server->removePvpUserInfoJsonFile();
 }
