@@ -24,6 +24,9 @@
 #include "tests/scenes/SceneFixture.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
+#include "ui/PopupOpen.h"
+#include "engine/input/KeyCode.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Scale9Sprite.h"
 
@@ -320,6 +323,88 @@ TEST_F(TownTest, ThePetWaitsWithinFortyUnitsAndFollowsBeyond) {
     pet->getSprite()->setPositionX(459);
     step(1);
     EXPECT_GT(pet->getSprite()->getPositionX(), 459) << "41 units behind: it follows";
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+class TownResultsTest : public TownTest {
+protected:
+    // A box of the town answering `tag`, as its button would.
+    void answer(int tag) {
+        Custom_Pop* box = openPopupOn(C_POPUP_MGR::POPUP_SHOP, town);
+        ASSERT_NE(box, nullptr);
+        box->setTagNum(tag);
+        town->popCallback_Ok(box);
+    }
+    // Whether the running scene is being replaced by a fresh town (pop, then push with a fade).
+    bool restarting() {
+        step(1);
+        return eng::Director::getInstance()->isTransitionRunning();
+    }
+    void setEnergy(double e) { dm->addPowerRoll(e - dm->getPowerRoll()); }
+};
+
+TEST_F(TownResultsTest, TheBackKeyClosesTheTopScreenAndShowsTheStreetWithTheLastOne) {
+    standIn(C_POPUP_MGR::POPUP_SHOP);
+    ASSERT_NE(pushTown(), nullptr);
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    const int base = popups->getPopupNowCount();  // the hub's hidden chat window
+    openPopupOn(C_POPUP_MGR::POPUP_SHOP, town);
+    openPopupOn(C_POPUP_MGR::POPUP_SHOP, town);
+    field()->getWorldLayer()->setVisible(false);
+    town->onKeyReleased(eng::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(popups->getPopupNowCount(), base + 1) << "three open: only the top one closes";
+    EXPECT_FALSE(field()->getWorldLayer()->isVisible());
+    town->onKeyReleased(eng::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(popups->getPopupNowCount(), base);
+    EXPECT_TRUE(field()->getWorldLayer()->isVisible()) << "two open: the street shows again";
+    town->onKeyReleased(eng::KeyCode::KEY_BACK, nullptr);
+    EXPECT_NE(town->getChildByName("exit_popup"), nullptr) << "with only the chat window, the exit box";
+}
+
+TEST_F(TownResultsTest, TutorialEndsCloseAndTheLastStageHasNoNext) {
+    standIn(C_POPUP_MGR::POPUP_SHOP);
+    ASSERT_NE(pushTown(), nullptr);
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    const int base = popups->getPopupNowCount();
+    answer(LOBBY_SCENE::TAG_TUTORIAL_2_END);
+    EXPECT_EQ(popups->getPopupNowCount(), base) << "box 2's end closes it as box 1's does";
+    dm->setSelectMapNum(0);
+    dm->setSelectStageNum(60);
+    setEnergy(10);
+    answer(LOBBY_SCENE::TAG_NEXT);
+    EXPECT_EQ(dm->getSelectStageNum(), 60) << "map 0 ends at stage 60";
+    EXPECT_EQ(popups->getPopupNowCount(), base + 1) << "the box stays with its toast";
+    EXPECT_FALSE(restarting());
+    dm->setSelectStageNum(59);
+    answer(LOBBY_SCENE::TAG_NEXT);
+    EXPECT_EQ(dm->getSelectStageNum(), 60);
+    EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 10) << "the next stage takes no energy";
+    EXPECT_TRUE(restarting());
+}
+
+TEST_F(TownResultsTest, AClearsAutomaticRestartTakesFiveEnergy) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    dm->setIsAutoRestart_Kingdom(true, false);
+    setEnergy(5);
+    town->setClearPop1();
+    EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 0);
+    EXPECT_TRUE(restarting());
+}
+
+TEST_F(TownResultsTest, AFailuresAutomaticRestartLeavesTenEnergy) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    dm->setIsAutoRestart_Kingdom(true, false);
+    setEnergy(10);
+    town->setFailedPop2();
+    EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 10);
+    EXPECT_TRUE(restarting());
 }
 
 }  // namespace
