@@ -384,6 +384,30 @@ TEST_F(WeekDragonMinion, ASummonerCallsAStageMonsterBesideItEveryInterval) {
     EXPECT_LE(dx, 64 + 0.5f);
     EXPECT_FLOAT_EQ(called[0]->getSprite()->getPositionY(), 90);
     EXPECT_GE(m->getSummonTimer(), 4.9f) << "the timer starts again";
+    auto* first = dynamic_cast<C_STAGE_ENEMY*>(called[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->getHomePosition().x, 100) << "home at the hero's x";
+
+    // With no live hero (only a companion to face) the summon keeps to the summoner's own x.
+    clearField();
+    battle_test::StandInUnit::Spec companion;
+    companion.type = 8;
+    companion.at = {450, 90};
+    auto* pet = addUnit(companion);
+    C_MON_WEEK_DRAGON_MINI* k = minion(1, {500, 90});
+    k->setTargetUnit(pet);
+    k->setSummonTimer(-1);
+    k->changeState(C_UNITSTATE::IDLE);
+    std::vector<C_UNIT*> alone;
+    for (int i = 0; i < 120 && alone.empty(); ++i) {
+        advance(1.0 / 60);
+        for (C_UNIT* u : units->getUnitList())
+            if (u->getUnitType() == 70) alone.push_back(u);
+    }
+    ASSERT_EQ(alone.size(), 1u);
+    auto* summoned = dynamic_cast<C_STAGE_ENEMY*>(alone[0]);
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_FLOAT_EQ(summoned->getHomePosition().x, 500);
 }
 
 TEST_F(WeekDragonMinion, ABomberExplodesInsteadOfStriking) {
