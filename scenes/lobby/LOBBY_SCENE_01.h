@@ -104,7 +104,9 @@ public:
 
     // --- Developer panel (game mode 2).
     void setDevPanel();
-    void onDevButton(int n);
+    // What developer button n does (the town's panel runs the same table).
+    static void onDevButton(int n);
+    static const char* devLabel(int n);
     void showDevPanel(bool shown);
 
     // --- The town mode: the town field built into the hub (no screen of the live road builds it;

@@ -102,6 +102,8 @@ void LOBBY_SCENE_01::setDevPanel() {
     }
 }
 
+const char* LOBBY_SCENE_01::devLabel(int n) { return n >= 0 && n < kDevButtonCount ? kDevLabels[n] : ""; }
+
 void LOBBY_SCENE_01::showDevPanel(bool shown) {
     devOpenButton->setVisible(!shown);
     devCloseButton->setVisible(shown);

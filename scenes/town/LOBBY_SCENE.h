@@ -17,9 +17,11 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
 
+class C_Button;
 class Custom_Pop;
 namespace eng {
 class Label;
+class LayerColor;
 class ProgressTimer;
 class Sprite;
 }  // namespace eng
@@ -78,6 +80,10 @@ public:
     void setTopUI();
     // Every half second: the currencies, level, experience and name shown again.
     void updateText(float dt);
+    // Game mode 2: the developer panel (the hub's 24 actions) behind its open button.
+    void setDevPanel();
+    void showDevPanel(bool shown);
+    eng::LayerColor* getDevPanel() const { return m_pDevPanel; }
 
     // --- Results.
     void popCallback_Ok(eng::Ref* sender);
@@ -124,6 +130,8 @@ private:
     eng::Label* m_pExpLabel = nullptr;
     eng::Label* m_pLevelLabel = nullptr;
     eng::Label* m_pNameLabel = nullptr;
+    eng::LayerColor* m_pDevPanel = nullptr;
+    C_Button* m_pDevOpenButton = nullptr;
     Registrations m_kept;
     bool m_bGaveBack = false;
     eng::Size m_winSize;

@@ -7,6 +7,8 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/core/Scene.h"
+#include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "scenes/town/LOBBY_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -81,6 +83,7 @@ void LOBBY_SCENE::setTopUI() {
     m_pNameLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
     m_pNameLabel->setPosition(76, H - 15);
     m_pTopLayer->addChild(m_pNameLabel);
+    setDevPanel();
     updateText(0);
     schedule(&LOBBY_SCENE::updateText, 0.5f, kRepeatForever, 0.5f);
 }
@@ -94,4 +97,42 @@ void LOBBY_SCENE::updateText(float) {
     if (m_pExpLabel) m_pExpLabel->setString(stringFormat("%.2f%%", exp));
     if (m_pExpBar) m_pExpBar->setPercentage(exp);
     if (m_pNameLabel) m_pNameLabel->setString(dm->getUserName());
+}
+
+void LOBBY_SCENE::setDevPanel() {
+    if (store()->getGameMode() != 2) return;
+    C_DATA_MANAGER* dm = store();
+    m_pDevPanel = LayerColor::create(Color4B(0, 0, 0, 200), m_winSize.width, m_winSize.height);
+    m_pDevPanel->setName("dev_panel");
+    m_pDevPanel->setVisible(false);
+    addChild(m_pDevPanel, INT_MAX);
+    const float W = m_pDevPanel->getContentSize().width, H = m_pDevPanel->getContentSize().height;
+    using Phase = ui::TouchEventType;
+    m_pDevOpenButton = topButton(this, "03_town_slot.png", Vec2(W - 20, H - 70), "dev_open_button");
+    C_Button* close = topButton(m_pDevPanel, "03_town_exit_03.png", Vec2(W - 20, H - 70), "dev_close_button");
+    m_pDevOpenButton->addTouchEventListener([this](Ref*, Phase t) {
+        if (t == Phase::ENDED) showDevPanel(true);
+    });
+    close->addTouchEventListener([this](Ref*, Phase t) {
+        if (t == Phase::ENDED) showDevPanel(false);
+    });
+    for (int n = 0; n < LOBBY_SCENE_01::kDevButtonCount; ++n) {
+        const int r = n / 8, c = n % 8;
+        C_Button* b = topButton(m_pDevPanel, "03_town_box_02.png",
+                                Vec2(W / 2 - 120 + 30.0f * static_cast<float>(c), H / 2 + 30 - 30.0f * static_cast<float>(r)),
+                                stringFormat("dev_button_%d", n).c_str());
+        Label* l = Label::createWithTTF(LOBBY_SCENE_01::devLabel(n), dm->getFontList(), dm->getFontSize()[1]);
+        l->setAlignment(TextHAlignment::CENTER);
+        l->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+        b->addChild(l);
+        b->addTouchEventListener([n](Ref*, Phase t) {
+            if (t == Phase::ENDED) LOBBY_SCENE_01::onDevButton(n);
+        });
+    }
+}
+
+void LOBBY_SCENE::showDevPanel(bool shown) {
+    if (!m_pDevPanel) return;
+    m_pDevPanel->setVisible(shown);
+    if (m_pDevOpenButton) m_pDevOpenButton->setVisible(!shown);
 }

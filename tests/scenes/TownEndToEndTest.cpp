@@ -155,6 +155,11 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     send("tap_node LOBBY_SCENE/quick_layer/quick_menu/close_button");
     EXPECT_FALSE(town()["menu_open"].asBool());
 
+    // The developer panel of game mode 2.
+    send("tap_node LOBBY_SCENE/dev_open_button");
+    EXPECT_TRUE(send("screenshot " + dir.file("developer.png"))["ok"].asBool());
+    send("tap_node LOBBY_SCENE/dev_panel/dev_close_button");
+
     // A boss stage: the first room's monsters come, and the fight ends in the clear screen.
     EXPECT_FALSE(send("town battle 0 61", true)["ok"].asBool()) << "map 0 has 60 stages";
     ASSERT_TRUE(send("town battle 0 5")["ok"].asBool());

@@ -28,6 +28,7 @@
 #include "ui/PopupOpen.h"
 #include "engine/input/KeyCode.h"
 #include "engine/visuals/Label.h"
+#include "engine/core/Scene.h"
 #include "engine/visuals/Scale9Sprite.h"
 
 namespace scenes_test {
@@ -405,6 +406,30 @@ TEST_F(TownResultsTest, AFailuresAutomaticRestartLeavesTenEnergy) {
     town->setFailedPop2();
     EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 10);
     EXPECT_TRUE(restarting());
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+TEST_F(TownTest, TheDeveloperPanelOpensClosesAndRunsTheHubsActions) {
+    ASSERT_EQ(dm->getGameMode(), 2);
+    ASSERT_NE(pushTown(), nullptr);
+    eng::LayerColor* panel = town->getDevPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    town->showDevPanel(true);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(town->getChildByName("dev_open_button")->isVisible()) << "only its close button shuts it";
+    const double energy = dm->getPowerRoll();
+    tapNode(panel->getChildByName("dev_button_12"));
+    step(1);
+    EXPECT_DOUBLE_EQ(dm->getPowerRoll(), energy + 1000);
+    town->showDevPanel(false);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(town->getChildByName("dev_open_button")->isVisible());
 }
 
 }  // namespace
