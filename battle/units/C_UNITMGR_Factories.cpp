@@ -31,6 +31,7 @@
 #include "battle/units/C_TEST_HERO.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/copies/C_HERO_COPY.h"
 #include "battle/units/copies/C_HERO_PVP.h"
 #include "battle/units/copies/C_HERO_RAID.h"
 #include "battle/units/copies/C_MIRROR_HERO.h"
@@ -51,7 +52,7 @@ C_UNIT* C_UNITMGR::newHero(int code) {
         case 9: return new C_TEST_HERO();
         case 1: return new C_ARCHER_HERO();
         case 2: return new C_HERO_PVP();    // the player's hero in the ranked arena
-        case 3: return nullptr;    // C_HERO_PVP_COPY, a copy of the player's hero
+        case 3: return new C_HERO_PVP_COPY();    // a copy of the player's hero
         case 4: return new C_PET_01();
         case 5: return new C_HERO_RAID();    // the player's hero in raids
         case 8: return new C_LOBBY_HERO();  // the lobby warrior in the battle list
@@ -68,7 +69,7 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 13: return new C_MON_DRAGON();  // dragon
         case 14: return new C_MON_SUMMON();  // summoned monster
         case 15: return new C_PVP_USER();   // arena opponent
-        case 16: return nullptr;   // C_PVP_USER_COPY, its copy
+        case 16: return new C_PVP_USER_COPY();   // its copy
         case 17: return new C_PVP_PET();   // its pet
         case 18: return new C_MON_INFINITY_BOSS();  // endless-stage boss
         case 19: return nullptr;   // C_MON_RAID_01, raid boss
@@ -77,12 +78,12 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 22: return nullptr;   // C_MON_WORLDBOSS_01, world boss
         case 26: return new C_MON_BOSS_WEEK();  // week boss
         case 27: return new C_MON_BOSS_GUILD();  // guild boss
-        case 30: return nullptr;   // C_MON_HERO_COPY, hero copy on the enemy side
+        case 30: return new C_MON_HERO_COPY();   // hero copy on the enemy side
         case 40: return new C_MIRROR_HERO();   // mirror-arena opponent
-        case 41: return nullptr;   // C_MIRROR_HERO_COPY, its copy
+        case 41: return new C_MIRROR_HERO_COPY();   // its copy
         case 42: return new C_MIRROR_PET();   // its pet
         case 50: return new C_PVP_INFINITY_USER();   // endless-arena opponent
-        case 51: return nullptr;   // C_PVP_INFINITY_USER_COPY, its copy
+        case 51: return new C_PVP_INFINITY_USER_COPY();   // its copy
         case 52: return new C_PVP_INFINITY_PET();   // its pet
         case 60: return new C_MON_TOWER_BOSS();  // tower boss
         case 61: return new C_MON_TOWER_DRAGON();  // tower dragon

@@ -277,7 +277,7 @@ struct FighterClass {
     const char* name;
     int code;
     bool hero;  // made by createHero (and stands in for the saved hero at a start)
-    enum Kind { HERO, OPPONENT, PET } kind;
+    enum Kind { HERO, OPPONENT, PET, COPY } kind;
 };
 const FighterClass kFighters[] = {
     {"C_HERO_PVP", 2, true, FighterClass::HERO},
@@ -288,6 +288,11 @@ const FighterClass kFighters[] = {
     {"C_MIRROR_PET", 42, false, FighterClass::PET},
     {"C_PVP_INFINITY_USER", 50, false, FighterClass::OPPONENT},
     {"C_PVP_INFINITY_PET", 52, false, FighterClass::PET},
+    {"C_HERO_PVP_COPY", 3, true, FighterClass::COPY},
+    {"C_PVP_USER_COPY", 16, false, FighterClass::COPY},
+    {"C_MON_HERO_COPY", 30, false, FighterClass::COPY},
+    {"C_MIRROR_HERO_COPY", 41, false, FighterClass::COPY},
+    {"C_PVP_INFINITY_USER_COPY", 51, false, FighterClass::COPY},
 };
 
 const FighterClass* fighterClass(const std::string& name) {
@@ -369,6 +374,22 @@ void describeFighter(C_UNIT* u, Json::Value& r) {
 // of the saved hero; an opponent comes in from the right and both strike their entrance poses.
 std::string fighter(const FighterClass& f, bool start, FIGHT_TEST_SCENE* running, Json::Value& r) {
     FIGHT_TEST_SCENE* fight = running;
+    if (f.kind == FighterClass::COPY) {
+        // Summoned beside the middle, as the copy skill summons them: the player's double left
+        // of it, the others right; each runs to the middle.
+        if (!fight) return "copies join a running fight";
+        const eng::Size w = eng::Director::getInstance()->getWinSize();
+        const eng::Vec2 at(w.width / 2 + (f.hero ? -100.0f : 100.0f), 260), to(w.width / 2, 260);
+        C_UNITMGR* units = C_UNITMGR::init();
+        C_UNIT* u = f.hero ? units->createHero(fight->getBattleLayer(), at, to, 0, 0, 0, f.code, 0,
+                                               eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0)
+                           : units->createMon(fight->getBattleLayer(), at, to, 0, 0, 0, f.code, 0,
+                                              eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0);
+        if (!u) return std::string(f.name) + " has no class yet";
+        if (!f.hero) fight->addedMonster();
+        describeFighter(u, r);
+        return {};
+    }
     if (f.hero) {
         if (!start) return "a hero-side class starts a fight (fight start " + std::string(f.name) + ")";
         FIGHT_TEST_SCENE::setNextHeroCode(f.code);

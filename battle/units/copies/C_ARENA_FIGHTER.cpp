@@ -90,6 +90,7 @@ void C_ARENA_FIGHTER::buildLook(eng::Vec2 pos) {
 
     auto* frame = eng::Sprite::createWithSpriteFrameName("monster_bar.png");
     frame->setPosition(w * 0.5f, h * 0.5f - 42);
+    frame->setName("hp_frame");
     m_pSprite->addChild(frame, INT_MAX - 2);
     m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("monster_gauge.png");
     m_pHpBar = eng::ProgressTimer::create(m_pHpBarSprite);

@@ -152,10 +152,14 @@ protected:
     float m_fSkillChoiceTime = 0;
     float m_fSharedGateTime = 0;
 
+    // The push of a skill hit that the fighter survives, by the skill's type.
+    virtual void knockBack(int type, float power);
+    void showHitSpark();
+    // A move to (x + dx, 260) eased out over `seconds`, then Idle.
+    void pushTo(float x, float seconds);
+
 private:
     void buildLook(eng::Vec2 pos);
-    void showHitSpark();
-    void knockBack(int type, float power);
     void castScript(eng::Node* layer, int skill, int targetMode);
     void endAttackTimers();
     bool touches(C_UNIT* u);

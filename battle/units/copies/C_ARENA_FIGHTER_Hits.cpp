@@ -126,6 +126,11 @@ bool C_ARENA_FIGHTER::setSkillHit(double damage, int type, float power, int, eng
     return true;
 }
 
+void C_ARENA_FIGHTER::pushTo(float x, float seconds) {
+    m_pSprite->runAction(eng::Sequence::create(eng::EaseOut::create(eng::MoveTo::create(seconds, eng::Vec2(x, 260)), 2.0f),
+                                               eng::CallFunc::create([this] { setIdle(); })));
+}
+
 void C_ARENA_FIGHTER::knockBack(int type, float power) {
     const float x = m_pSprite->getPositionX();
     const bool right = m_traits.opponent;
