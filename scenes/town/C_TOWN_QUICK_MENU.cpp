@@ -171,3 +171,24 @@ void C_TOWN_QUICK_MENU::onMenuEntry(int k) {
         default: return;  // the blank entries
     }
 }
+
+void C_TOWN_QUICK_MENU::checkRedDot1() {
+    C_DATA_MANAGER* dm = store();
+    auto badge = [](C_Button* b, bool on) {
+        if (!b) return;
+        b->setIsNotify(on);
+        if (on) b->setNotifyPosition(Vec2(-3, -4));
+    };
+    const bool cards = dm->checkIsCard1() || dm->checkIsCard2() || dm->checkIsCard3() || dm->checkIsCard4();
+    const struct {
+        int entry;
+        bool on;
+    } badges[] = {{3, dm->getIsEquipment()},          {4, dm->getIsRune()},        {0, dm->getIsCharacterStat()},
+                  {1, dm->getIsSkillUnlock()},        {7, dm->checkIsPetEnhance()}, {8, dm->getIsReward_Quest_Notify()},
+                  {6, cards},                         {9, dm->getIsCollection()},  {18, dm->getPowerRoll() >= 10}};
+    for (const auto& b : badges) {
+        badge(menuButtons[static_cast<size_t>(b.entry)], b.on);
+        for (int i = 0; i < kBarCount; ++i)
+            if (kBarEntry[i] == b.entry) badge(barButtons[static_cast<size_t>(i)], b.on);
+    }
+}

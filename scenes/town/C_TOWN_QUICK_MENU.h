@@ -23,6 +23,9 @@ public:
     void open();
     void close();
     bool isOpen() const;
+    // The badges of the menu and the bar, once a second: new equipment, runes, stat points,
+    // skills, pet enhancement, quest rewards, cards, collection and energy for an adventure.
+    void checkRedDot1();
     // What entry k of the menu does (the bar's entries are the menu's 0, 3, 4, 7, 12 and 18).
     void onMenuEntry(int k);
 

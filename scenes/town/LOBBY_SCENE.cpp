@@ -138,6 +138,8 @@ bool LOBBY_SCENE::init() {
 
     // The town's one-second tick counts real seconds whatever the game speed.
     schedule(&LOBBY_SCENE::update3, 1.0f, kRepeatForever, 1.1f);
+    schedule(&LOBBY_SCENE::pausePopupCheck, 1.0f, kRepeatForever, 1.0f);
+    schedule([this](float) { m_quickMenu.checkRedDot1(); }, "checkRedDot1", 1.0f, kRepeatForever, 1.0f);
     runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { setTutorial(); }), nullptr));
     runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([this] { setAttendancePopup(); }), nullptr));
     return true;
@@ -174,8 +176,23 @@ void LOBBY_SCENE::update3(float dt) {
     if (m_field) m_field->addPlayTime(dt);
     dm->updateServerTime(dt);
     dm->updatePlayTime(dt);
+    const int level = dm->getLevel(dm->getCharacterType());
+    if (!dm->getIsReview() && level >= 20 && level <= 30) {
+        dm->setIsReview(true);
+        runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] {
+                                       openPopupOn(C_POPUP_MGR::POPUP_REVIEW, this);
+                                   }),
+                                   nullptr));
+    }
     if (dm->getIsVersionPopup() || dm->getBlockType() == 4 || dm->getIsNeedUpdate() || dm->getIsNetworkConnect())
         Director::getInstance()->getScheduler()->pauseTarget(this);
+}
+
+void LOBBY_SCENE::pausePopupCheck(float) {
+    C_DATA_MANAGER* dm = store();
+    if (!dm->getIsPause(2)) return;
+    setPausePopup();
+    dm->setIsPause(2, false);
 }
 
 void LOBBY_SCENE::onTouchEnded(Touch* touch, Event*) {

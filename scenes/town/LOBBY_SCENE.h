@@ -73,8 +73,12 @@ public:
     void setTownEnterEffect();
     void setTutorial();
     void setAttendancePopup();
-    // Once a second: play time, server clock and play-time counters.
+    // Once a second: play time, server clock and play-time counters, the review prompt once at
+    // levels 20 to 30.
     void update3(float dt);
+    // Once a second: a pause the store asks for opens the pause box (restart, leave, resume).
+    void pausePopupCheck(float dt);
+    void setPausePopup();
     // The top bar (currencies with their shop pages, settings, level, experience, name, pass,
     // attendance and mail), built once.
     void setTopUI();

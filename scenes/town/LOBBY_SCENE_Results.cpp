@@ -302,3 +302,30 @@ void LOBBY_SCENE::showOutOfEnergy() {
     }
     showMessage("TEXT_KINGDOM_STAGE_36", 1.0f);
 }
+
+void LOBBY_SCENE::setPausePopup() {
+    pauseBattle();
+    C_DATA_MANAGER* dm = store();
+    auto* box = dynamic_cast<C_MESSAGE_BOX*>(
+        C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::createWithSpriteFrameName("00_box_L.png")));
+    if (!box) return;
+    box->setName("pause_popup");
+    box->setTagNum(TAG_EXIT);
+    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    const struct {
+        const char* key;
+        float x;
+        int tag;
+    } buttons[3] = {{"TEXT_INFINITY_STAGE_31", -84, TAG_RESTART}, {"TEXT_INFINITY_STAGE_32", 0, TAG_LEAVE},
+                    {"TEXT_INFINITY_STAGE_33", 84, TAG_RESUME}};
+    for (const auto& b : buttons)
+        box->addButton("00_box01.png", "", "", ui::TextureResType::PLIST, Vec2(b.x, -50), dm->getTextData(b.key), b.tag);
+    box->setTitleString(dm->getTextData("TEXT_INFINITY_STAGE_27"));
+    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
+    box->setFontName_Title(dm->getFontList());
+    box->setColor_Title(Color3B(166, 161, 139));
+    box->setMessageString(dm->getTextData("TEXT_INFINITY_STAGE_28"));
+    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
+    box->setColor_Msg(Color3B(166, 161, 139));
+    box->showPopup(this);
+}

@@ -434,3 +434,37 @@ TEST_F(TownTest, TheDeveloperPanelOpensClosesAndRunsTheHubsActions) {
 
 }  // namespace
 }  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+TEST_F(TownTest, APauseRequestOpensThePauseBoxAndResumeGivesTheControlsBack) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    dm->setIsPause(2, true);
+    step(61);
+    auto* box = dynamic_cast<Custom_Pop*>(town->getChildByName("pause_popup"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(dm->getIsPause(2)) << "the request is taken";
+    EXPECT_FLOAT_EQ(field()->getControlLayer()->getPositionY(), C_TOWN_FIELD::kParkedY);
+    box->setTagNum(LOBBY_SCENE::TAG_RESUME);
+    town->popCallback_Ok(box);
+    step(1);
+    EXPECT_FLOAT_EQ(field()->getControlLayer()->getPositionY(), 0);
+    EXPECT_EQ(town->getChildByName("pause_popup"), nullptr);
+}
+
+TEST_F(TownTest, TenEnergyLightsTheAdventureBadgesNineDoesNot) {
+    ASSERT_NE(pushTown(), nullptr);
+    C_TOWN_QUICK_MENU& menu = town->quickMenu();
+    dm->addPowerRoll(10 - dm->getPowerRoll());
+    menu.checkRedDot1();
+    EXPECT_TRUE(menu.menuButtons[18]->getIsNotify());
+    EXPECT_TRUE(menu.barButtons[5]->getIsNotify());
+    dm->addPowerRoll(9.9 - dm->getPowerRoll());
+    menu.checkRedDot1();
+    EXPECT_FALSE(menu.menuButtons[18]->getIsNotify());
+}
+
+}  // namespace
+}  // namespace scenes_test
