@@ -468,3 +468,42 @@ TEST_F(TownTest, TenEnergyLightsTheAdventureBadgesNineDoesNot) {
 
 }  // namespace
 }  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// Outside a battle the warrior's sword reaches the townsfolk only; in a battle the monsters too.
+TEST_F(TownTest, WithoutABattleTheSwordTouchesOnlyTownsfolk) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    C_UNIT* npc = field()->getNpc(9);
+    ASSERT_NE(npc, nullptr);
+    const eng::Vec2 at = npc->getSprite()->getPosition();
+    h->getSprite()->setPosition(at.x - 20, at.y);
+    C_UNIT* mon = units->createMon(field()->getCharacterLayer(), eng::Vec2(at.x + 5, at.y), eng::Vec2(at.x, at.y), 1, 1, 0,
+                                   70, 0, eng::Rect(0, 0, 80, 60), 1, 1, false, 0, 0);
+    ASSERT_NE(mon, nullptr);
+    mon->setIsStop(true);
+    auto strikeOnce = [&] {
+        h->setIdle();
+        h->setAttack(nullptr);
+        h->setAttackCount(1);
+        for (int i = 0; i < 20; ++i) {
+            units->update1(0);
+            step(1);
+        }
+    };
+    const double monHp = mon->getHp();
+    dm->setComboNow(0);
+    strikeOnce();
+    EXPECT_DOUBLE_EQ(mon->getHp(), monHp) << "no battle: the monster is out of the sword's world";
+    ASSERT_EQ(field()->startBattle(0, 1), "");
+    strikeOnce();
+    EXPECT_LT(mon->getHp(), monHp) << "the battle's hero strikes its monsters";
+}
+
+}  // namespace
+}  // namespace scenes_test
