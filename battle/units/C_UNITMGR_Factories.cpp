@@ -36,6 +36,7 @@
 #include "battle/units/copies/C_HERO_RAID.h"
 #include "battle/units/copies/C_MIRROR_HERO.h"
 #include "battle/units/copies/C_MIRROR_PET.h"
+#include "battle/units/copies/C_MON_TOWER_HERO.h"
 #include "battle/units/copies/C_PVP_INFINITY_PET.h"
 #include "battle/units/copies/C_PVP_INFINITY_USER.h"
 #include "battle/units/copies/C_PVP_PET.h"
@@ -87,8 +88,8 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 52: return new C_PVP_INFINITY_PET();   // its pet
         case 60: return new C_MON_TOWER_BOSS();  // tower boss
         case 61: return new C_MON_TOWER_DRAGON();  // tower dragon
-        case 62: return nullptr;   // C_MON_TOWER_HERO, tower hero
-        case 63: return nullptr;   // C_MON_TOWER_HERO_COPY, its copy
+        case 62: return new C_MON_TOWER_HERO();   // tower hero
+        case 63: return new C_MON_TOWER_HERO_COPY();   // its copy
         case 70: return new C_MON_TEST();         // stage monster
         case 71: return new C_MON_TEST_BOSS();    // stage boss
         case 100: return new C_OBJECT_UNIT();     // spawning stage object

@@ -293,6 +293,8 @@ const FighterClass kFighters[] = {
     {"C_MON_HERO_COPY", 30, false, FighterClass::COPY},
     {"C_MIRROR_HERO_COPY", 41, false, FighterClass::COPY},
     {"C_PVP_INFINITY_USER_COPY", 51, false, FighterClass::COPY},
+    {"C_MON_TOWER_HERO", 62, false, FighterClass::OPPONENT},
+    {"C_MON_TOWER_HERO_COPY", 63, false, FighterClass::COPY},
 };
 
 const FighterClass* fighterClass(const std::string& name) {

@@ -163,3 +163,34 @@ Json::Value C_PVP_USER_COPY::readCopy() const {
     C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::getInstance();
     return server ? server->getJsonPvpCopy() : Json::Value();
 }
+
+void C_MON_TOWER_HERO_COPY::loadStats() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    auto cell = [&](int c) { return dm ? dm->getXmlGameDouble("tower_hero", row(), c) : 0.0; };
+    m_dHp = m_dMaxHp = m_dHpBase = cell(16);
+    m_dMp = m_dMaxMp = cell(17);
+    m_dAtkSmall = m_dAtkSmallBase = cell(18);
+    m_dAtkLarge = m_dAtkLargeBase = cell(19);
+    m_dAtkMagic = m_dAtkMagicBase = cell(20);
+    m_fDef = m_fDefBase = static_cast<float>(cell(21));
+    m_fDefMagic = static_cast<float>(cell(22));
+    m_fAcc = m_fAccBase = static_cast<float>(cell(23));
+    m_fDod = static_cast<float>(cell(24));
+    m_fCrt = m_fCrtBase = static_cast<float>(cell(25));
+    m_fCrtDmg = static_cast<float>(cell(26));
+    m_fPen = static_cast<float>(cell(27));
+    m_fDie = static_cast<float>(cell(28));
+    m_fDieDef = static_cast<float>(cell(29));
+    m_fCrtDef = static_cast<float>(cell(30));
+    m_fCrtDmgDef = static_cast<float>(cell(31));
+    setRegeneration(cell(32), cell(33));
+    for (int k = 0; k < 3; ++k) m_nSlotSkill[k] = -1;
+}
+
+C_ARENA_FIGHTER::Look C_MON_TOWER_HERO_COPY::look() const {
+    Look l;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    l.paidTable = dm && dm->getXmlGameInt("tower_hero", row(), 14) != 0;
+    l.costumeRow = (dm ? dm->getXmlGameInt("tower_hero", row(), 15) : 0) + 1;
+    return l;
+}

@@ -81,3 +81,17 @@ class C_PVP_USER_COPY : public C_PVP_INFINITY_USER_COPY {
 protected:
     Json::Value readCopy() const override;
 };
+
+// Type 63: the tower opponent's double, from a "tower_hero" row (unit number; below 1 the first).
+class C_MON_TOWER_HERO_COPY : public C_HERO_COPY {
+public:
+    C_MON_TOWER_HERO_COPY() : C_HERO_COPY(OPPONENT, 63) {}
+
+protected:
+    void loadStats() override;
+    Look look() const override;
+    bool restoresSpeed() const override { return false; }
+
+private:
+    int row() const { return m_nUnitNum < 1 ? 1 : m_nUnitNum; }
+};

@@ -1,0 +1,73 @@
+// The hero tower's opponent: a "tower_hero" row, its tower damage, its purse and its doubles.
+#include <gtest/gtest.h>
+
+#include "battle/units/copies/C_HERO_COPY.h"
+#include "battle/units/copies/C_MON_TOWER_HERO.h"
+#include "tests/battle/copies/ArenaFixture.h"
+
+using namespace battle_test;
+
+namespace {
+class TowerHeroTest : public ArenaFixture {};
+}  // namespace
+
+TEST_F(TowerHeroTest, BuiltFromItsRowChoosingWithoutTheSharedGate) {
+    auto* t = fighter<C_MON_TOWER_HERO>(380, true, 62);
+    EXPECT_DOUBLE_EQ(t->getMaxHp(), dm->getXmlGameDouble("tower_hero", 1, 16));
+    EXPECT_EQ(t->getSlotSkill(0), dm->getXmlGameInt("tower_hero", 1, 11));
+    EXPECT_EQ(t->getSlotLevel(0), dm->getXmlGameInt("tower_hero", 1, 4));
+    EXPECT_GE(t->getSkillChoiceTime(), 2.1f - 1e-5f);
+    EXPECT_LE(t->getSkillChoiceTime(), 7.0f + 1e-5f);
+    EXPECT_FALSE(t->traits().sharedGate);
+    EXPECT_LT(t->getSkeleton()->getScaleX(), 0);
+    // Equal or crossed bounds give the lower bound, without a draw by zero.
+    EXPECT_EQ(C_MON_TOWER_HERO::draw(3, 3), 3);
+    EXPECT_EQ(C_MON_TOWER_HERO::draw(4, 2), 4);
+}
+
+TEST_F(TowerHeroTest, AHitAboveTheHpLeftRecordsWhatWasLeft) {
+    auto* t = fighter<C_MON_TOWER_HERO>(380, true, 62);
+    t->m_dHp = 300;
+    t->m_fDefMagic = 0;
+    dm->resetTowerDamage();
+    t->setSkillHit(100, 3, 0, 0, nullptr);
+    EXPECT_DOUBLE_EQ(dm->getTowerDamage(), 100);
+    t->setSkillHit(1000, 3, 0, 0, nullptr);
+    EXPECT_DOUBLE_EQ(dm->getTowerDamage(), 300);
+    EXPECT_TRUE(t->isDie());
+    // A skill the magic defence turns negative takes 1, never lowering the total.
+    auto* u = fighter<C_MON_TOWER_HERO>(380, true, 62);
+    u->m_fDefMagic = 500;
+    u->setSkillHit(100, 3, 0, 0, nullptr);
+    EXPECT_DOUBLE_EQ(dm->getTowerDamage(), 301);
+}
+
+TEST_F(TowerHeroTest, TheCoinsPayThePurseAfterTheUnitIsGone) {
+    for (bool booster : {false, true}) {
+        dm->setIsGoldBooster(booster, false);
+        auto* t = fighter<C_MON_TOWER_HERO>(380, true, 62);
+        const double purse = t->getDropGold();
+        EXPECT_GE(t->getDropCoinCount(), 5);
+        EXPECT_LE(t->getDropCoinCount(), 10);
+        const double before = dm->getGold();
+        ASSERT_TRUE(t->setDie());
+        t->updateDieState(1.1f);
+        t->update1(0);
+        units->deleteDeadUnit();
+        seconds(5);
+        EXPECT_NEAR(dm->getGold() - before, purse, 1e-6) << booster;
+        units->deleteAll();
+    }
+}
+
+TEST_F(TowerHeroTest, ItsDeathEndsItsDoublesAndLeavesTheTimeScale) {
+    auto* t = fighter<C_MON_TOWER_HERO>(380, true, 62);
+    auto* copy = fighter<C_MON_TOWER_HERO_COPY>(360, true, 63);
+    EXPECT_DOUBLE_EQ(copy->getMaxHp(), dm->getXmlGameDouble("tower_hero", 1, 16));
+    C_BATTLE_CLOCK::setTimeScale(0.8f);
+    ASSERT_TRUE(t->setDie());
+    EXPECT_TRUE(copy->isDie());
+    t->updateDieState(1.1f);
+    copy->updateDieState(1.1f);
+    EXPECT_FLOAT_EQ(timeScale(), 0.8f);
+}
