@@ -98,10 +98,10 @@ void C_GOODS_MGR::deleteGoods(C_GOODS* goods) {
     for (C_GOODS*& entry : m_goods) {
         if (entry != goods) continue;
         entry = nullptr;
+        // The skeleton goes with the sprite: left on its layer, every collected coin would keep
+        // one stopped node there until the scene ends.
         C_BATTLE_NODES::detach(goods->getSprite(), true, false);
-        // The skeleton stays on its layer (the collecting pickup hid it); what it still has
-        // queued would call back into the destroyed pickup.
-        if (eng::SkeletonNode* sk = goods->getSkeleton()) sk->stopAllActions();
+        C_BATTLE_NODES::detach(goods->getSkeleton(), true, false);
         C_BATTLE_NODES::detach(goods, false, false);
         C_BATTLE_NODES::retire(goods);
         return;
@@ -114,7 +114,7 @@ void C_GOODS_MGR::deleteAll() {
     for (C_GOODS* g : goods) {
         if (!g) continue;
         C_BATTLE_NODES::detach(g->getSprite(), true, false);
-        if (eng::SkeletonNode* sk = g->getSkeleton()) sk->stopAllActions();
+        C_BATTLE_NODES::detach(g->getSkeleton(), true, false);
         C_BATTLE_NODES::detach(g, false, false);
         C_BATTLE_NODES::retire(g);
     }

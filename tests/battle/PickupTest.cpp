@@ -61,6 +61,24 @@ TEST_F(Pickups, ACollectedCoinAddsItsGold) {
     (void)coin;
 }
 
+// A collected coin or card takes its skeleton off the battle layer with it, so a long battle's
+// coins leave no stopped nodes behind; the battle's end clears the ones still lying the same way.
+TEST_F(Pickups, APickupThatGoesTakesItsSkeletonOffTheLayer) {
+    addHero(500, 126);
+    const size_t bare = layer->getChildrenCount();
+    for (int i = 0; i < 3; ++i) ASSERT_NE(goods->createGoods(0, 1, eng::Vec2(500, 300))->getSkeleton(), nullptr);
+    ASSERT_EQ(layer->getChildrenCount(), bare + 3);
+    frames(2.5);
+    for (C_GOODS* g : goods->getGoods()) EXPECT_EQ(g, nullptr) << "every coin is collected";
+    EXPECT_EQ(layer->getChildrenCount(), bare) << "no coin skeleton stays on the layer";
+
+    goods->createGoods(0, 1, eng::Vec2(1500, 300));
+    goods->createGoods(eng::Vec2(1500, 110));
+    ASSERT_EQ(layer->getChildrenCount(), bare + 2);
+    goods->deleteAll();
+    EXPECT_EQ(layer->getChildrenCount(), bare) << "the battle's end takes the lying ones too";
+}
+
 TEST_F(Pickups, DashPassesABoxButCollectsCoins) {
     StandInUnit* hero = addHero(500, 120);
     ASSERT_TRUE(hero->setDash());
