@@ -79,9 +79,7 @@ void BM_FlushedSetterOnLongPlayedSave(benchmark::State& state) {
     const auto size = std::filesystem::file_size(folder() + "/user_data.json");
     int v = 0;
     for (auto _ : state) j->setIntegerForKey("gold", ++v, true);
-    state.PauseTiming();
-    j->waitForWrites();
-    state.ResumeTiming();
+    j->waitForWrites();  // after the timed loop: the last write is not the setters' cost
     state.counters["file_kb"] = static_cast<double>(size) / 1024.0;
     state.counters["of_target"] =
         benchmark::Counter(1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
