@@ -1,7 +1,7 @@
 // The smithy over a full inventory of 200 items: opening it (header, both sides, the 200
 // places, the 37 recipe rows and the material grid), and one category switch (the list of 200
-// rebuilt, the materials laid out again and every recipe row re-decided). Times are given as a
-// share of one 60-Hz frame.
+// laid out again from the items in memory, the materials laid out again and every recipe row
+// re-decided). Times are given as a share of one 60-Hz frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScreen.h"
@@ -44,5 +44,19 @@ void BM_SwitchSmithyCategory(benchmark::State& state) {
     BenchScreen::shareOfFrame(state);
 }
 BENCHMARK(BM_SwitchSmithyCategory)->Unit(benchmark::kMillisecond);
+
+// The worst switch: round the part categories (all, weapons, armour, accessories), so the list
+// changes its items every time and a widening switch reads the records again.
+void BM_SwitchSmithyPartCategory(benchmark::State& state) {
+    World w;
+    PopupForge* p = w.open();
+    int category = 0;
+    for (auto _ : state) {
+        category = (category + 1) % 4;
+        p->getCategoryButton(category)->releaseUpEvent();
+    }
+    BenchScreen::shareOfFrame(state);
+}
+BENCHMARK(BM_SwitchSmithyPartCategory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

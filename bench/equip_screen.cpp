@@ -62,10 +62,7 @@ void BM_SwitchEquipTab(benchmark::State& state) {
     for (auto _ : state) {
         // What a tab's button does.
         tab = (tab + 1) % 4;
-        screen->setTab(tab);
-        screen->setInventory(tab);
-        screen->setEquipment();
-        screen->getGrid()->jumpToTop();
+        screen->switchTab(tab);
     }
     shareOfFrame(state);
 }

@@ -115,6 +115,45 @@ void C_ITEM_MGR::loadItemData(int character, int filter) {
     for (C_ITEM* gone : previous)
         if (gone && gone == m_pSelectItem) m_pSelectItem = nullptr;
     deleteAll(previous);
+    m_nLoadedCharacter = character;
+    m_nLoadedFilter = filter;
+}
+
+bool C_ITEM_MGR::listHoldsEveryRecord(int character) const {
+    if (m_nLoadedCharacter != character || (m_nLoadedFilter >= 1 && m_nLoadedFilter <= 3)) return false;
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    if (!j) return false;
+    const Json::Value& root = j->userDataObject();
+    const int max = inventorySize();
+    std::vector<char> listed(static_cast<size_t>(max) + 1, 0);
+    for (const C_ITEM* i : m_inventory) {
+        if (!i || i->nItemNum < 1 || i->nItemNum > max || listed[static_cast<size_t>(i->nItemNum)]) return false;
+        listed[static_cast<size_t>(i->nItemNum)] = 1;
+    }
+    for (int n = 1; n <= max; ++n) {
+        const std::string k = C_ITEM::recordKey(character, n);
+        const Json::Value* record = root.isObject() ? root.find(k.data(), k.data() + k.size()) : nullptr;
+        if ((record && record->isObject()) != (listed[static_cast<size_t>(n)] != 0)) return false;
+    }
+    return true;
+}
+
+void C_ITEM_MGR::narrowItemData(int character, int filter) {
+    if (!listHoldsEveryRecord(character)) return loadItemData(character, filter);
+    std::vector<C_ITEM*> kept;
+    kept.reserve(m_inventory.size());
+    for (C_ITEM* i : m_inventory) {
+        if (inFilter(*i, filter)) {
+            kept.push_back(i);
+            continue;
+        }
+        if (i == m_pSelectItem) m_pSelectItem = nullptr;
+        delete i;
+    }
+    // A load lists the records by their number.
+    std::stable_sort(kept.begin(), kept.end(), [](const C_ITEM* a, const C_ITEM* b) { return a->nItemNum < b->nItemNum; });
+    m_inventory.swap(kept);
+    m_nLoadedFilter = filter;
 }
 
 bool C_ITEM_MGR::inFilter(const C_ITEM& item, int filter) {
@@ -134,6 +173,7 @@ void C_ITEM_MGR::saveAll() {
     for (C_ITEM* i : m_inventory)
         if (i) i->saveItem(currentHero(), true);
     deleteAll(m_inventory);  // the list owns its items: emptying it frees them
+    m_nLoadedCharacter = -1;
 }
 
 void C_ITEM_MGR::removeItem(C_ITEM* item) {
@@ -148,7 +188,10 @@ void C_ITEM_MGR::removeItem(C_ITEM* item) {
     }
 }
 
-void C_ITEM_MGR::removeAll() { deleteAll(m_inventory); }
+void C_ITEM_MGR::removeAll() {
+    deleteAll(m_inventory);
+    m_nLoadedCharacter = -1;
+}
 
 // ------------------------------------------------------------------------------------ sorting
 

@@ -2,6 +2,10 @@
 // categories and locked places, one more place for diamonds, and the dispatch of child results.
 #include "screens/craft/PopupForge.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
+
 #include "core/C_SOUND_MGR.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -143,12 +147,7 @@ void PopupForge::buildCategories(eng::Node* side, const eng::Vec2& c) {
         }
         m_category[i] = b;
         b->setName(eng::stringFormat("forge_category_%d", i));
-        C_POPUP_PARTS::onRelease(b, [this, i] {
-            setInventory(i);
-            setEquipment();
-            setTab(i);
-            m_pEquipList->jumpToTop();
-        });
+        C_POPUP_PARTS::onRelease(b, [this, i] { switchCategory(i); });
     }
     m_pEquipList = C_WINDOW_FRAME::panelList(side, c + eng::Vec2(0, -132), kListHeight, "forge_equipment_list");
     m_pEquipList->getParent()->setName("forge_equipment_panel");
@@ -163,46 +162,104 @@ void PopupForge::buildCategories(eng::Node* side, const eng::Vec2& c) {
     side->addChild(m_pExpand);
 }
 
-void PopupForge::setInventory(int category) {
-    C_INVENTORY_MGR* cells = C_INVENTORY_MGR::init();
-    cells->removeAll();
-    if (!m_pEquipList) return;
-    m_pEquipList->removeAllChildrenWithCleanup(true);
-    m_placeholders.fill(nullptr);
-    m_locks.fill(nullptr);
-    C_ITEM_MGR* im = C_ITEM_MGR::init();
-    im->loadItemData(hero(), category);
-    im->sortItemData(6);
-    const int size = sdm()->getInventoryMax(hero());
-    for (int i = 0; i < kPlaces; ++i) {
-        const int r = i / 5, c = i % 5;
-        eng::Node* placed = nullptr;
-        float h = 0;
-        if (C_ITEM* item = im->getItem(i)) {
-            C_Inventory_Slot* cell = cells->createSlot(item, this);
-            cell->setPopupType(0);
-            cell->setName(eng::stringFormat("forge_item_%d", i));
-            h = cell->getSlot()->getContentSize().height;
-            placed = cell;
-        } else {
-            eng::Sprite* empty = eng::Sprite::createWithSpriteFrameName("item_line_e.png");
-            empty->setOpacity(100);
-            h = empty->getContentSize().height;
-            if (i >= size) {
-                eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName("item_lock.png");
-                lock->setScale(2);
-                lock->setOpacity(200);
-                lock->setPosition(empty->getContentSize().width / 2, h / 2);
-                empty->addChild(lock);
-                m_locks[i] = lock;
-            }
-            m_placeholders[i] = empty;
-            placed = empty;
-        }
-        placed->setPosition(28 + 43.0f * c, kListHeight - ((h + 2) * r + h / 2));
-        m_pEquipList->addChild(placed);
+void PopupForge::setInventory(int category) { layOutList(category, true); }
+
+void PopupForge::switchCategory(int category) {
+    layOutList(category, false);
+    setEquipment();
+    setTab(category);
+    m_pEquipList->jumpToTop();
+}
+
+void PopupForge::showPlaceholder(int i, bool locked) {
+    eng::Sprite*& empty = m_placeholders[i];
+    if (empty && (m_locks[i] != nullptr) != locked) {
+        empty->removeFromParentAndCleanup(true);
+        empty = nullptr;
+        m_locks[i] = nullptr;
     }
-    im->loadItemData(hero(), category);
+    if (empty) return;
+    empty = eng::Sprite::createWithSpriteFrameName("item_line_e.png");
+    empty->setOpacity(100);
+    const float h = empty->getContentSize().height;
+    if (locked) {
+        eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName("item_lock.png");
+        lock->setScale(2);
+        lock->setOpacity(200);
+        lock->setPosition(empty->getContentSize().width / 2, h / 2);
+        empty->addChild(lock);
+        m_locks[i] = lock;
+    }
+    const int r = i / 5, c = i % 5;
+    empty->setPosition(28 + 43.0f * c, kListHeight - ((h + 2) * r + h / 2));
+    m_pEquipList->addChild(empty);
+}
+
+void PopupForge::layOutList(int category, bool fromRecords) {
+    C_INVENTORY_MGR* cells = C_INVENTORY_MGR::init();
+    if (!m_pEquipList) {
+        cells->removeAll();
+        return;
+    }
+    C_ITEM_MGR* im = C_ITEM_MGR::init();
+    if (fromRecords) im->loadItemData(hero(), category);
+    else im->narrowItemData(hero(), category);
+    // The list stays in the load's order; the places show it sorted.
+    const std::vector<C_ITEM*> shown = im->sortedView(category, 6);
+    std::unordered_map<int, C_ITEM*> items;
+    for (size_t i = 0; i < shown.size() && i < static_cast<size_t>(kPlaces); ++i) items.emplace(shown[i]->nUniqueNum, shown[i]);
+    // Cells whose item is gone or looks different now go; the rest are kept by their number.
+    std::unordered_map<int, C_Inventory_Slot*> kept;
+    C_INVENTORY_MGR::List gone;
+    for (int n = 0; n < cells->getSlotCount(); ++n) {
+        C_Inventory_Slot* cell = cells->getSlot(n);
+        if (!cell) continue;
+        auto it = items.find(cell->getItemUniqueNum());
+        if (it != items.end() && cell->getParent() == m_pEquipList->getInnerContainer() && cell->showsItem(*it->second) &&
+            kept.emplace(it->first, cell).second)
+            continue;
+        gone.push_back(cell);
+    }
+    cells->removeSlots(gone);
+    // Anything else in the list goes, as a rebuild drops it.
+    std::unordered_set<const eng::Node*> ours;
+    for (const auto& [unique, cell] : kept) ours.insert(cell);
+    for (const eng::Sprite* empty : m_placeholders)
+        if (empty) ours.insert(empty);
+    const std::vector<eng::Node*> children = m_pEquipList->getInnerContainer()->getChildren();
+    for (eng::Node* child : children)
+        if (!ours.count(child)) child->removeFromParentAndCleanup(true);
+    const int size = sdm()->getInventoryMax(hero());
+    C_INVENTORY_MGR::List ordered;
+    for (int i = 0; i < kPlaces; ++i) {
+        C_ITEM* item = i < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(i)] : nullptr;
+        if (!item) {
+            showPlaceholder(i, i >= size);
+            continue;
+        }
+        if (m_placeholders[i]) {
+            m_placeholders[i]->removeFromParentAndCleanup(true);
+            m_placeholders[i] = nullptr;
+            m_locks[i] = nullptr;
+        }
+        auto it = kept.find(item->nUniqueNum);
+        C_Inventory_Slot* cell = it != kept.end() ? it->second : nullptr;
+        if (cell) {
+            cell->setMarksOf(*item);
+        } else {
+            cell = cells->createSlot(item, this);
+            if (!cell) continue;
+            cell->setPopupType(0);
+            m_pEquipList->addChild(cell);
+        }
+        cell->setName(eng::stringFormat("forge_item_%d", i));
+        const float h = cell->getSlot()->getContentSize().height;
+        const int r = i / 5, c = i % 5;
+        cell->setPosition(28 + 43.0f * c, kListHeight - ((h + 2) * r + h / 2));
+        ordered.push_back(cell);
+    }
+    // Listed in place order, as a rebuild lists them.
+    cells->orderSlots(ordered);
     setRefreshText();
     setInventoryGrocery(0);
     updateRecipeRows();

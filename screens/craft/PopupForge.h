@@ -21,8 +21,12 @@ public:
 
     // --- Custom_Pop hooks
     bool onInit() override;
-    // Rebuilds the equipment list for a category (1 weapons, 2 parts 1..4, 3 parts 5..7, else all).
+    // Lays out the equipment list for a category (1 weapons, 2 parts 1..4, 3 parts 5..7, else
+    // all) from the item records; a cell still showing its item is kept and only moved.
     void setInventory(int category) override;
+    // What a category button does: the same list from the items in memory (no record read when
+    // the memory holds them all).
+    void switchCategory(int category);
     // Category 0 first offers its tutorial; empties the compose list and marks the category.
     void setTab(int category) override;
     // The enhance rolls are written again every frame.
@@ -78,6 +82,10 @@ public:
 
     static constexpr int kCategories = 13;
     static constexpr int kPlaces = 200;
+    // setInventory's work; `fromRecords` false takes the items from memory when it can.
+    void layOutList(int category, bool fromRecords);
+    // The empty place `i` (locked from the inventory size on), made once and kept while empty.
+    void showPlaceholder(int i, bool locked);
     static constexpr int kRecipes = 37;
     static constexpr int kRecipeTabs = 5;
     static constexpr float kListHeight = 1724;

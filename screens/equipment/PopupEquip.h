@@ -44,6 +44,9 @@ public:
     void setEquipment() override;
     // Stores the tab and shows which one is selected.
     void setTab(int tab) override;
+    // What a tab's button does: the grid of the tab's parts from the items in memory, cells that
+    // still show their item kept (the records are read only when the memory lacks one).
+    void switchTab(int tab);
     // No control reports through it; kept for the screen's own result tags.
     virtual void onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type);
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }

@@ -81,12 +81,7 @@ void PopupEquip::buildInventoryPanel() {
         icon->setOpacity(t == 0 ? 255 : 100);
         icon->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
         tab->addChild(icon);
-        C_POPUP_PARTS::onRelease(tab, [this, t] {
-            setTab(t);
-            setInventory(t);
-            setEquipment();
-            if (m_pGrid) m_pGrid->jumpToTop();
-        });
+        C_POPUP_PARTS::onRelease(tab, [this, t] { switchTab(t); });
         tab->setName(eng::stringFormat("equip_tab_%d", t));
         m_pMainLayer->addChild(tab, INT_MAX);
         m_tabButton[t] = tab;
@@ -143,6 +138,15 @@ void PopupEquip::setTab(int tab) {
             m_tabButton[t]->loadTextureNormal(t == tab ? kTabImageSelected : kTabImage, eng::ui::TextureResType::PLIST);
         if (m_tabIcon[t]) m_tabIcon[t]->setOpacity(t == tab ? 255 : 100);
     }
+}
+
+void PopupEquip::switchTab(int tab) {
+    setTab(tab);
+    // The grid lists from the whole inventory in memory, as setInventory leaves it.
+    im()->narrowItemData(hero(), -1);
+    refreshGrid();
+    setEquipment();
+    if (m_pGrid) m_pGrid->jumpToTop();
 }
 
 void PopupEquip::setInventory(int tab) {

@@ -51,6 +51,43 @@ TEST_F(ItemMgrTest, LoadFiltersByPartGroup) {
     }
 }
 
+// A view switch narrows the list in memory exactly as a load would, and reads the records when
+// the memory cannot stand for them: a narrower last load, a record added or removed behind the
+// list's back, another hero.
+TEST_F(ItemMgrTest, NarrowingInMemoryGivesWhatALoadGivesAndLoadsWhenItCannot) {
+    record(0, 3, ITEM::BOOTS);
+    record(0, 1, ITEM::WEAPON);
+    record(0, 2, ITEM::HELMET);
+    record(0, 4, ITEM::RING);
+    auto numbers = [&] {
+        std::vector<int> got;
+        for (C_ITEM* i : im->getItemArrary()) got.push_back(i->nItemNum);
+        return got;
+    };
+    im->loadItemData(0, -1);
+    im->sortItemData(ITEM::SORT_DEFAULT);
+    C_ITEM* helmet = im->getItemFromUniqueNum(1002);
+    im->narrowItemData(0, 7);
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4})) << "the load's order, not the sort's";
+    EXPECT_EQ(im->getItemFromUniqueNum(1002), helmet) << "no record read: the same objects";
+    im->narrowItemData(0, 2);
+    EXPECT_EQ(numbers(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(im->getItemFromUniqueNum(1002), helmet);
+    im->narrowItemData(0, -1);
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4})) << "widening reads the records";
+
+    record(0, 5, ITEM::WEAPON);  // written without the list knowing
+    im->narrowItemData(0, 1);
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 5}));
+    im->loadItemData(0, -1);
+    json()->setRemoveForKey(C_ITEM::recordKey(0, 1).c_str(), false);  // gone behind its back
+    im->narrowItemData(0, 1);
+    EXPECT_EQ(numbers(), (std::vector<int>{5}));
+    im->loadItemData(0, -1);
+    im->narrowItemData(1, -1);
+    EXPECT_TRUE(numbers().empty()) << "another hero's records";
+}
+
 TEST_F(ItemMgrTest, DefaultSortPutsEquippedFirstThenPartAndLevel) {
     record(0, 1, ITEM::WEAPON, 10);
     record(0, 2, ITEM::RING, 5, true);
