@@ -108,6 +108,25 @@ void C_INVENTORY_MGR::removeSlots(const List& gone) {
     m_inventory.erase(std::remove(m_inventory.begin(), m_inventory.end(), nullptr), m_inventory.end());
 }
 
+std::unordered_map<int, C_Inventory_Slot*> C_INVENTORY_MGR::keepSlotsShowing(const std::vector<C_ITEM*>& shown,
+                                                                             const eng::Node* parent) {
+    std::unordered_map<int, const C_ITEM*> items;
+    for (const C_ITEM* i : shown)
+        if (i) items.emplace(i->nUniqueNum, i);
+    std::unordered_map<int, C_Inventory_Slot*> kept;
+    List gone;
+    for (C_Inventory_Slot* cell : m_inventory) {
+        if (!cell) continue;
+        auto it = items.find(cell->getItemUniqueNum());
+        if (it != items.end() && cell->getParent() == parent && cell->showsItem(*it->second) &&
+            kept.emplace(it->first, cell).second)
+            continue;
+        gone.push_back(cell);
+    }
+    removeSlots(gone);
+    return kept;
+}
+
 void C_INVENTORY_MGR::orderSlots(const List& order) {
     List now = m_inventory, wanted = order;
     std::sort(now.begin(), now.end());

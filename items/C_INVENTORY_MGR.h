@@ -3,6 +3,7 @@
 // runes and materials, looked up, removed, laid out as the inventory grid, unequipped through
 // their cells, and the compose and wake-up of the items placed in the compose list.
 // Cells belong to the scene graph; removing one hides and detaches it and empties its entry.
+#include <unordered_map>
 #include <vector>
 
 #include "items/C_GROCERY.h"
@@ -31,6 +32,10 @@ public:
     void removeAll() { removeAllOf(m_inventory); }
     // Detaches these inventory cells and closes up the list.
     void removeSlots(const List& gone);
+    // For a list laid out again with `shown`: the inventory cells under `parent` still showing
+    // one of those items are kept (by unique number); every other inventory cell goes.
+    std::unordered_map<int, C_Inventory_Slot*> keepSlotsShowing(const std::vector<C_ITEM*>& shown,
+                                                                const eng::Node* parent);
     // Puts the inventory cells in this order (the same cells, listed as a grid shows them); a
     // list that is not the same cells changes nothing.
     void orderSlots(const List& order);

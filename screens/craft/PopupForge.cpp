@@ -2,6 +2,7 @@
 // categories and locked places, one more place for diamonds, and the dispatch of child results.
 #include "screens/craft/PopupForge.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -206,21 +207,8 @@ void PopupForge::layOutList(int category, bool fromRecords) {
     else im->narrowItemData(hero(), category);
     // The list stays in the load's order; the places show it sorted.
     const std::vector<C_ITEM*> shown = im->sortedView(category, 6);
-    std::unordered_map<int, C_ITEM*> items;
-    for (size_t i = 0; i < shown.size() && i < static_cast<size_t>(kPlaces); ++i) items.emplace(shown[i]->nUniqueNum, shown[i]);
-    // Cells whose item is gone or looks different now go; the rest are kept by their number.
-    std::unordered_map<int, C_Inventory_Slot*> kept;
-    C_INVENTORY_MGR::List gone;
-    for (int n = 0; n < cells->getSlotCount(); ++n) {
-        C_Inventory_Slot* cell = cells->getSlot(n);
-        if (!cell) continue;
-        auto it = items.find(cell->getItemUniqueNum());
-        if (it != items.end() && cell->getParent() == m_pEquipList->getInnerContainer() && cell->showsItem(*it->second) &&
-            kept.emplace(it->first, cell).second)
-            continue;
-        gone.push_back(cell);
-    }
-    cells->removeSlots(gone);
+    const std::vector<C_ITEM*> placed(shown.begin(), shown.begin() + std::min<size_t>(shown.size(), kPlaces));
+    const std::unordered_map<int, C_Inventory_Slot*> kept = cells->keepSlotsShowing(placed, m_pEquipList->getInnerContainer());
     // Anything else in the list goes, as a rebuild drops it.
     std::unordered_set<const eng::Node*> ours;
     for (const auto& [unique, cell] : kept) ours.insert(cell);

@@ -1,5 +1,6 @@
 // The equipment screen's item side: the inventory panel with its tabs and grid, the worn row,
 // equipping, unequipping and auto-equip, and the redraw after a detail closed.
+#include <algorithm>
 #include <climits>
 #include <unordered_map>
 
@@ -223,20 +224,9 @@ void PopupEquip::refreshGrid() {
     if (!m_pGrid || m_gridSquares.size() != kPlaces) return setInventory(m_nTab);
     C_INVENTORY_MGR* cells = inv();
     const std::vector<C_ITEM*> shown = im()->sortedView(m_nTab, 6);
-    std::unordered_map<int, C_ITEM*> items;
-    for (size_t place = 0; place < shown.size() && place < kPlaces; ++place)
-        items.emplace(shown[place]->nUniqueNum, shown[place]);
     // Cells whose item is gone or looks different now go; the rest are kept by their number.
-    std::unordered_map<int, C_Inventory_Slot*> kept;
-    C_INVENTORY_MGR::List gone;
-    for (int n = 0; n < cells->getSlotCount(); ++n) {
-        C_Inventory_Slot* cell = cells->getSlot(n);
-        if (!cell) continue;
-        auto it = items.find(cell->getItemUniqueNum());
-        if (it != items.end() && cell->showsItem(*it->second) && kept.emplace(it->first, cell).second) continue;
-        gone.push_back(cell);
-    }
-    cells->removeSlots(gone);
+    const std::vector<C_ITEM*> placed(shown.begin(), shown.begin() + std::min(shown.size(), kPlaces));
+    const std::unordered_map<int, C_Inventory_Slot*> kept = cells->keepSlotsShowing(placed, m_pGrid->getInnerContainer());
     const int places = sdm()->getInventoryMax(hero());
     C_INVENTORY_MGR::List ordered;
     for (size_t place = 0; place < kPlaces; ++place) {

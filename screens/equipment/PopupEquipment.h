@@ -23,7 +23,11 @@ class PopupEquipment : public Custom_Pop, public C_POPUP_OWNER {
 public:
     static PopupEquipment* create();
     bool onInit() override;
+    // Lays out the item list of a tab from the records (cells still showing their item kept and
+    // moved) and the rune page from its first tab.
     void setInventory(int tab) override;
+    // What an item tab's button does: the same from the items in memory when it holds them all.
+    void switchItemTab(int tab);
     void setEquipment() override;
     void setTab(int tab) override;
     // Not bound to any control: reports the touched button's tag.
@@ -130,4 +134,10 @@ private:
     C_Button* m_pPlace = nullptr;
     eng::ui::ScrollView* m_pItemList = nullptr;
     eng::Label* m_pItemCount = nullptr;
+    // The empty squares of the item list by place (null where a cell lies) and whether each is
+    // locked, kept while their place stays empty.
+    std::array<eng::Sprite*, kItemRows * 5> m_squares{};
+    std::array<bool, kItemRows * 5> m_squareLocked{};
+    // setInventory's work; `fromRecords` false takes the items from memory when it can.
+    void layOutItems(int tab, bool fromRecords);
 };

@@ -1,6 +1,10 @@
 // The windowed equipment popup's item page (worn board, 13 tabs, 150 places, group sale, one
 // more place), its rune page, the refresh of amounts and counts, and equipping.
+#include <algorithm>
 #include <climits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Log.h"
@@ -64,12 +68,7 @@ void PopupEquipment::buildItemPage() {
         tab->setPressedActionEnabled(false);
         tab->setPosition(c + eng::Vec2(kTabAt[t][0], kTabAt[t][1]));
         tab->setName(eng::stringFormat("item_tab_%d", t));
-        C_POPUP_PARTS::onRelease(tab, [this, t] {
-            setInventory(t);
-            setEquipment();
-            setTab(t);
-            if (m_pItemList) m_pItemList->jumpToTop();
-        });
+        C_POPUP_PARTS::onRelease(tab, [this, t] { switchItemTab(t); });
         m_pItemPage->addChild(tab);
         m_tabs[t] = tab;
     }
@@ -126,23 +125,69 @@ void PopupEquipment::setInventoryStone(int tab) { m_pRunePage->setInventoryStone
 void PopupEquipment::setEquipmentStone() { m_pRunePage->setEquipmentStone(); }
 void PopupEquipment::setTabStone(int tab) { m_pRunePage->setTabStone(tab); }
 
-void PopupEquipment::setInventory(int tab) {
+void PopupEquipment::setInventory(int tab) { layOutItems(tab, true); }
+
+void PopupEquipment::switchItemTab(int tab) {
+    layOutItems(tab, false);
+    setEquipment();
+    setTab(tab);
+    if (m_pItemList) m_pItemList->jumpToTop();
+}
+
+void PopupEquipment::layOutItems(int tab, bool fromRecords) {
     C_INVENTORY_MGR* cells = inv();
-    cells->removeAll();
-    if (m_pItemList) m_pItemList->removeAllChildrenWithCleanup(true);
-    im()->loadItemData(hero(), tab);
-    im()->sortItemData(6);
-    const int places = sdm()->getInventoryMax(hero());
-    for (int place = 0; m_pItemList && place < kItemRows * 5; ++place) {
-        if (C_Inventory_Slot* cell = cells->createSlot(im()->getItem(place), this)) {
-            cell->setPopupType(1);
-            cell->setPosition(listPosition(place, cell->getSlot()->getContentSize()));
-            m_pItemList->addChild(cell);
-            continue;
+    // The manager holds every item for the details; the list shows the tab's, sorted.
+    if (fromRecords) im()->loadItemData(hero(), -1);
+    else im()->narrowItemData(hero(), -1);
+    if (!m_pItemList) {
+        cells->removeAll();
+    } else {
+        constexpr size_t kPlaces = kItemRows * 5;
+        const std::vector<C_ITEM*> shown = im()->sortedView(tab, 6);
+        const std::vector<C_ITEM*> placed(shown.begin(), shown.begin() + std::min(shown.size(), kPlaces));
+        const std::unordered_map<int, C_Inventory_Slot*> kept = cells->keepSlotsShowing(placed, m_pItemList->getInnerContainer());
+        // Anything else in the list goes, as a rebuild drops it.
+        std::unordered_set<const eng::Node*> ours;
+        for (const auto& [unique, cell] : kept) ours.insert(cell);
+        for (const eng::Sprite* square : m_squares)
+            if (square) ours.insert(square);
+        const std::vector<eng::Node*> children = m_pItemList->getInnerContainer()->getChildren();
+        for (eng::Node* child : children)
+            if (!ours.count(child)) child->removeFromParentAndCleanup(true);
+        const int places = sdm()->getInventoryMax(hero());
+        C_INVENTORY_MGR::List ordered;
+        for (size_t place = 0; place < kPlaces; ++place) {
+            eng::Sprite*& square = m_squares[place];
+            C_ITEM* item = place < placed.size() ? placed[place] : nullptr;
+            const bool locked = static_cast<int>(place) >= places;
+            if (square && (item || m_squareLocked[place] != locked)) {
+                square->removeFromParentAndCleanup(true);
+                square = nullptr;
+            }
+            if (!item) {
+                if (!square) {
+                    square = C_Inventory_Slot::makeEmptyPlace("item_line_e.png", locked);
+                    square->setPosition(listPosition(static_cast<int>(place), square->getContentSize()));
+                    m_pItemList->addChild(square);
+                    m_squareLocked[place] = locked;
+                }
+                continue;
+            }
+            auto it = kept.find(item->nUniqueNum);
+            C_Inventory_Slot* cell = it != kept.end() ? it->second : nullptr;
+            if (cell) {
+                cell->setMarksOf(*item);
+            } else {
+                cell = cells->createSlot(item, this);
+                if (!cell) continue;
+                cell->setPopupType(1);
+                m_pItemList->addChild(cell);
+            }
+            cell->setPosition(listPosition(static_cast<int>(place), cell->getSlot()->getContentSize()));
+            ordered.push_back(cell);
         }
-        eng::Sprite* square = C_Inventory_Slot::makeEmptyPlace("item_line_e.png", place >= places);
-        square->setPosition(listPosition(place, square->getContentSize()));
-        m_pItemList->addChild(square);
+        // Listed in place order, as a rebuild lists them.
+        cells->orderSlots(ordered);
     }
     if (m_pRunePage) {
         setInventoryStone(0);
@@ -150,7 +195,6 @@ void PopupEquipment::setInventory(int tab) {
         setEquipmentStone();
     }
     setRefreshText();
-    im()->loadItemData(hero(), -1);
 }
 
 void PopupEquipment::setEquipment() {
