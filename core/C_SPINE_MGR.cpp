@@ -44,8 +44,12 @@ std::string C_SPINE_MGR::cell(const std::string& table, int row, int column) {
 }
 
 // A file that cannot be read leaves a null skeleton in the entry: the lookup then answers null
-// and the caller builds no animation.
+// and the caller builds no animation. An entry already held under the same hero index and id
+// stays as it is: lookups answer the first match anyway, so a second copy would only be parsed
+// and kept for nothing each time a scene loads its group again.
 void C_SPINE_MGR::add(Group g, int heroIndex, int id, const std::string& atlasFile, const std::string& jsonFile) {
+    for (const costomSpineData* e : m_groups[g])
+        if (e->nId == id && e->nHeroIndex == heroIndex) return;
     auto* entry = new costomSpineData();
     entry->nHeroIndex = heroIndex;
     entry->nId = id;

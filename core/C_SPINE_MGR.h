@@ -1,7 +1,7 @@
 #pragma once
 // Parsed skeletons shared by every animation node of a scene, in named groups handed out by a
-// small id. Parsing is slow, so each entry is read once per scene start; groups marked
-// "appends" grow by one set each time their loader runs, and lookups return the first match.
+// small id. Parsing is slow, so each entry is read once: a loader that runs again (its scene
+// starting again) finds its entries held and adds none, and lookups return the first match.
 #include <string>
 #include <vector>
 
@@ -14,7 +14,7 @@ public:
     static void release();
 
     // Stage monsters of the store's selected stage type (rows 12t-11 .. 12t of
-    // "monster_list_dark"); appends.
+    // "monster_list_dark"); another stage type adds its own rows beside them.
     void loadSpineDataByStage();
     void loadSpineDataByStage(int stageType);
     // Loaded once; later calls do nothing.
@@ -22,7 +22,7 @@ public:
     void loadSpineDataBySkin();
     void loadSpineDataByLobbyObject();
     void loadSpineDataByGacha();
-    // Append on every call.
+    // Add what the group does not hold yet on every call.
     void loadSpineDataByPet();
     void loadSpineDataByLobbyNpc();
     void loadSpineDataByEffect();

@@ -89,14 +89,51 @@ TEST_F(SpineMgrTest, LoadOnceGroupsIgnoreASecondLoad) {
     EXPECT_NE(spine->getSkeletonData_Character(1)->findAnimation("attack_03"), nullptr);
 }
 
-TEST_F(SpineMgrTest, AppendingGroupsGrowAndAnswerTheFirstLoad) {
+// A loader that runs again (its scene starting again) keeps one entry per id, and the first
+// load's data keeps answering.
+TEST_F(SpineMgrTest, ReloadedGroupsKeepOneEntryPerIdAndAnswerTheFirstLoad) {
+    struct Case {
+        const char* group;
+        C_SPINE_MGR::Group id;
+        std::function<void()> load;
+        size_t size;
+        int probe;
+    };
+    const Case cases[] = {
+        {"pets", C_SPINE_MGR::PET, [&] { spine->loadSpineDataByPet(); }, 5, 0},
+        {"lobby npcs", C_SPINE_MGR::LOBBY_NPC, [&] { spine->loadSpineDataByLobbyNpc(); }, 2, 1},
+        {"effects", C_SPINE_MGR::EFFECT, [&] { spine->loadSpineDataByEffect(); }, 2, 1},
+        {"raid", C_SPINE_MGR::RAID, [&] { spine->loadSpineDataByRaid(); }, 6, 3},
+        {"week dungeon", C_SPINE_MGR::WEEK_DUNGEON, [&] { spine->loadSpineDataByWeekDungeon(); }, 2, 5},
+    };
+    for (const Case& c : cases) {
+        c.load();
+        ASSERT_EQ(spine->groupSize(c.id), c.size) << c.group;
+        const costomSpineData* first = spine->group(c.id).front();
+        c.load();
+        c.load();
+        EXPECT_EQ(spine->groupSize(c.id), c.size) << c.group;
+        EXPECT_EQ(spine->group(c.id).front(), first) << c.group << ": the first load's entry stays";
+    }
+    eng::SkeletonData* pet = spine->getSkeletonData_Pet(0);
+    ASSERT_NE(pet, nullptr);
     spine->loadSpineDataByPet();
-    eng::SkeletonData* first = spine->getSkeletonData_Pet(0);
-    ASSERT_NE(first, nullptr);
-    spine->loadSpineDataByPet();
-    EXPECT_EQ(spine->groupSize(C_SPINE_MGR::PET), 10u);
-    EXPECT_EQ(spine->getSkeletonData_Pet(0), first);
+    EXPECT_EQ(spine->getSkeletonData_Pet(0), pet);
     EXPECT_EQ(spine->getSkeletonData_Pet(5), nullptr);
+}
+
+TEST_F(SpineMgrTest, StageGroupLoadedAgainKeepsItsRowsAndAddsAnotherTypesRows) {
+    table("monster_list_dark", 36, 4, 5, pet);
+    spine->loadSpineDataByStage(2);
+    eng::SkeletonData* row13 = spine->getSkeletonData_Mon(13);
+    ASSERT_NE(row13, nullptr);
+    spine->loadSpineDataByStage(2);
+    EXPECT_EQ(spine->groupSize(C_SPINE_MGR::MON), 12u);
+    EXPECT_EQ(spine->getSkeletonData_Mon(13), row13);
+    spine->loadSpineDataByStage(1);
+    EXPECT_EQ(spine->groupSize(C_SPINE_MGR::MON), 24u);
+    EXPECT_NE(spine->getSkeletonData_Mon(1), nullptr);
+    EXPECT_EQ(spine->getSkeletonData_Mon(13), row13);
 }
 
 TEST_F(SpineMgrTest, EveryFileNamedGroupFindsItsShippedSkeletons) {
