@@ -95,7 +95,7 @@ C_ARENA_FIGHTER::Look C_MON_TOWER_HERO::look() const {
     l.paidTable = cellInt(14) != 0;
     l.costumeRow = cellInt(15) + 1;
     char key[40];
-    std::snprintf(key, sizeof key, "TEXT_POP_COMPETITION_%d", m_nUnitNum + 23);
+    std::snprintf(key, sizeof key, "TEXT_POP_COMPETITION_%d", row() + 23);
     char name[160];
     std::snprintf(name, sizeof name, "Lv.%d %s", cellInt(4), dm ? dm->getTextData(key).c_str() : key);
     l.name = name;

@@ -63,6 +63,7 @@ public:
     using T::m_dAtkSmall;
     using T::m_dAtkSmallBase;
     using T::m_nProp;
+    using T::m_dAtkLarge;
 };
 
 class ArenaFixture : public HeroFixture {

@@ -20,6 +20,8 @@ TEST_F(TowerHeroTest, BuiltFromItsRowChoosingWithoutTheSharedGate) {
     EXPECT_LE(t->getSkillChoiceTime(), 7.0f + 1e-5f);
     EXPECT_FALSE(t->traits().sharedGate);
     EXPECT_LT(t->getSkeleton()->getScaleX(), 0);
+    EXPECT_EQ(t->getNameText(), "Lv." + std::to_string(dm->getXmlGameInt("tower_hero", 1, 4)) + " " +
+                                    dm->getTextData("TEXT_POP_COMPETITION_24"));
     // Equal or crossed bounds give the lower bound, without a draw by zero.
     EXPECT_EQ(C_MON_TOWER_HERO::draw(3, 3), 3);
     EXPECT_EQ(C_MON_TOWER_HERO::draw(4, 2), 4);
