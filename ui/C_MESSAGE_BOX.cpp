@@ -1,6 +1,7 @@
 #include "ui/C_MESSAGE_BOX.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -56,10 +57,12 @@ void C_MESSAGE_BOX::setBackgroundImage(eng::Sprite* image) {
 
 void C_MESSAGE_BOX::setBackgroundImagePosition(const eng::Vec2& p) {
     if (m_pBackgroundImage) m_pBackgroundImage->setPosition(p);
+    fitTexts();
 }
 
 void C_MESSAGE_BOX::setTitleString(const std::string& s) {
     if (m_pTitle) m_pTitle->setString(s);
+    fitTexts();
 }
 
 float C_MESSAGE_BOX::wrapWidth() const {
@@ -79,6 +82,7 @@ void C_MESSAGE_BOX::setMessageString(const std::string& s) {
     m_pMessage->setTextAreaSize({wrapWidth(), 0});
     m_pMessage->setString(s);
     m_pMessage->setTextHorizontalAlignment(1);
+    fitTexts();
 }
 
 void C_MESSAGE_BOX::setMessageString1(const std::string& s) {
@@ -86,20 +90,24 @@ void C_MESSAGE_BOX::setMessageString1(const std::string& s) {
     m_pMessage1->setTextAreaSize({wrapWidth(), 0});
     m_pMessage1->setString(s);
     m_pMessage1->setTextHorizontalAlignment(1);
+    fitTexts();
 }
 
 #define MESSAGE_BOX_TEXT_SETTERS(Suffix, member)                                                    \
     void C_MESSAGE_BOX::setFontSize_##Suffix(int size) {                                               \
         if (member) member->setFontSize(static_cast<float>(size));                                  \
+        fitTexts();                                                                                  \
     }                                                                                                \
     void C_MESSAGE_BOX::setColor_##Suffix(const eng::Color3B& c) {                                     \
         if (member) member->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));                          \
     }                                                                                                \
     void C_MESSAGE_BOX::setPosition_##Suffix(const eng::Vec2& p) {                                     \
         if (member) member->setPosition(p);                                                          \
+        fitTexts();                                                                                  \
     }                                                                                                \
     void C_MESSAGE_BOX::setFontName_##Suffix(const std::string& font) {                                \
         if (member) member->setFontName(font);                                                       \
+        fitTexts();                                                                                  \
     }
 
 MESSAGE_BOX_TEXT_SETTERS(Title, m_pTitle)
@@ -130,6 +138,7 @@ eng::ui::Button* C_MESSAGE_BOX::addButton(const char* normal, const char* select
     b->addTouchEventListener([this](eng::Ref* sender, eng::ui::TouchEventType t) { onBtnClickCallbackFnc(sender, t); });
     addChild(b, m_nNextZOrder);
     ++m_nNextZOrder;
+    fitTexts();
     return b;
 }
 
@@ -137,4 +146,97 @@ void C_MESSAGE_BOX::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventT
     if (type != eng::ui::TouchEventType::ENDED) return;
     if (auto* node = dynamic_cast<eng::Node*>(sender)) setTagNum(node->getTag());
     onCallBackFunc();
+}
+
+eng::Rect C_MESSAGE_BOX::rectOnBox(const eng::Node* node) const {
+    eng::Affine toBox = node->getNodeToParentTransform();
+    for (const eng::Node* p = node->getParent(); p && p != this; p = p->getParent()) toBox = p->getNodeToParentTransform() * toBox;
+    return toBox.applyRect(eng::Rect({0, 0}, node->getContentSize()));
+}
+
+namespace {
+// What a text draws goes back to the middle of the text at its own size.
+eng::Label* restored(eng::ui::Text* text) {
+    eng::Label* l = text->getVirtualRenderer();
+    if (!l) return nullptr;
+    l->setScale(1);
+    l->setPosition(text->getContentSize().width / 2, text->getContentSize().height / 2);
+    return l;
+}
+}  // namespace
+
+void C_MESSAGE_BOX::placeDrawn(eng::ui::Text* text, const eng::Vec2& centre, float shrink) {
+    eng::Label* l = text->getVirtualRenderer();
+    if (!l) return;
+    if (shrink < 1) l->setScale(shrink);
+    eng::Affine textToBox;
+    for (const eng::Node* p = text; p && p != this; p = p->getParent()) textToBox = p->getNodeToParentTransform() * textToBox;
+    const eng::Rect r = rectOnBox(l);
+    const eng::Vec2 at = textToBox.apply(l->getPosition()) + (centre - eng::Vec2(r.getMidX(), r.getMidY()));
+    l->setPosition(textToBox.inverse().apply(at));
+}
+
+void C_MESSAGE_BOX::visit(eng::DrawContext& ctx) {
+    fitTexts();
+    Custom_Pop::visit(ctx);
+}
+
+void C_MESSAGE_BOX::fitTexts() {
+    if (!m_pBackgroundImage || !m_pMessage || !m_pMessage1 || !m_pTitle) return;
+    eng::Label* titleLabel = restored(m_pTitle);
+    eng::Label* messageLabel = restored(m_pMessage);
+    eng::Label* message1Label = restored(m_pMessage1);
+    if (!titleLabel || !messageLabel || !message1Label) return;
+    const eng::Rect panel = rectOnBox(m_pBackgroundImage);
+    constexpr float kMargin = 6, kGap = 3;
+    if (panel.size.width <= 4 * kMargin || panel.size.height <= 4 * kMargin) return;
+    const float inner = panel.size.width - 2 * kMargin;
+    // The band the panel's title stands in, from its top edge.
+    const float band = std::max(12.0f, panel.size.height * 0.1f);
+    float top = panel.getMaxY() - band;
+    if (!m_pTitle->getString().empty() && m_pTitle->isVisible()) {
+        eng::Rect t = rectOnBox(titleLabel);
+        const bool outside = t.getMaxY() > panel.getMaxY() + 0.5f || t.getMinY() < panel.getMidY() ||
+                             t.getMinX() < panel.getMinX() - 0.5f || t.getMaxX() > panel.getMaxX() + 0.5f;
+        if (outside) {
+            placeDrawn(m_pTitle, {panel.getMidX(), panel.getMaxY() - band}, t.size.width > inner ? inner / t.size.width : 1);
+            t = rectOnBox(titleLabel);
+        }
+        top = std::min(panel.getMaxY() - kMargin, t.getMinY() - kGap);
+    }
+    // The free band ends over the buttons that stand on the panel's lower half.
+    float bottom = panel.getMinY() + kMargin;
+    for (eng::Node* child : getChildren()) {
+        auto* b = dynamic_cast<eng::ui::Button*>(child);
+        if (!b || !b->isVisible()) continue;
+        const eng::Rect r = rectOnBox(b);
+        if (r.intersectsRect(panel) && r.getMidY() < panel.getMidY()) bottom = std::max(bottom, r.getMaxY() + kGap);
+    }
+    std::vector<std::pair<eng::ui::Text*, eng::Label*>> lines;
+    for (auto l : {std::make_pair(m_pMessage, messageLabel), std::make_pair(m_pMessage1, message1Label)})
+        if (!l.first->getString().empty() && l.first->isVisible()) lines.push_back(l);
+    if (top - bottom < 8 || lines.empty()) return;
+    // Lines that fit where they were asked to stand keep their places.
+    bool fits = true;
+    std::vector<eng::Rect> asked;
+    for (const auto& l : lines) {
+        const eng::Rect r = rectOnBox(l.second);
+        fits = fits && r.getMinY() >= bottom - 0.5f && r.getMaxY() <= top + 0.5f && r.getMinX() >= panel.getMinX() &&
+               r.getMaxX() <= panel.getMaxX();
+        for (const eng::Rect& o : asked) fits = fits && !(r.getMinY() < o.getMaxY() && o.getMinY() < r.getMaxY());
+        asked.push_back(r);
+    }
+    if (fits) return;
+    float total = kGap * static_cast<float>(lines.size() - 1), widest = 0;
+    for (const eng::Rect& r : asked) {
+        total += r.size.height;
+        widest = std::max(widest, r.size.width);
+    }
+    const float shrink = std::min({1.0f, (top - bottom) / total, inner / widest});
+    float y = (top + bottom) / 2 + total * shrink / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float h = asked[i].size.height * shrink;
+        placeDrawn(lines[i].first, {panel.getMidX(), y - h / 2}, shrink);
+        y -= h + kGap * shrink;
+    }
 }

@@ -64,9 +64,24 @@ protected:
     bool build(eng::Sprite* board, eng::Sprite* image);
     // An empty text line with a black outline, added to `host` above the buttons.
     eng::ui::Text* makeText(eng::Node* host, float size, const eng::Color4B& colour, const eng::Vec2& at);
+    // Keeps what the title and the two message lines draw inside the panel: a title outside it
+    // shows in the panel's top band; lines that already fit below the title and above the buttons
+    // stay where the opener put them, otherwise both are stacked in that free band, shrunk when
+    // they are taller or wider than it. Only the drawn text moves: the texts' own positions stay
+    // the opener's, so openers that place a line relative to where it stands keep working. Runs
+    // after every text, position or button change and before each frame is drawn.
+    void fitTexts();
+    // A node's box in this popup's coordinates.
+    eng::Rect rectOnBox(const eng::Node* node) const;
+    void visit(eng::DrawContext& ctx) override;
     eng::Sprite* m_pBackgroundImage = nullptr;
     eng::ui::Text* m_pTitle = nullptr;
     eng::ui::Text* m_pMessage = nullptr;
     eng::ui::Text* m_pMessage1 = nullptr;
     int m_nNextZOrder = 1;
+
+private:
+    // Moves (and shrinks by `shrink`) what `text` draws so its box centre lands on `centre`, in
+    // this popup's coordinates.
+    void placeDrawn(eng::ui::Text* text, const eng::Vec2& centre, float shrink);
 };

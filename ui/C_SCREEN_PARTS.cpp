@@ -33,6 +33,12 @@ eng::Label* slotLabel(const std::string& s, int slot, const eng::Color3B& colour
     return l;
 }
 
+void fitWidth(eng::Label* label, float width, float fullScaleX) {
+    if (!label) return;
+    const float natural = label->getContentSize().width * fullScaleX;
+    label->setScaleX(natural > width && natural > 0 ? fullScaleX * width / natural : fullScaleX);
+}
+
 eng::Label* addLabel(eng::Node* parent, const std::string& s, int slot, const eng::Vec2& pos,
                      const eng::Color3B& colour, bool outline, bool slotScale) {
     eng::Label* l = slotLabel(s, slot, colour, outline, slotScale);

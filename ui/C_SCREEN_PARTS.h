@@ -20,6 +20,9 @@ std::string text(const std::string& key);
 // `slotScale` is false, in `colour`, with a 1 px black outline when `outline`.
 eng::Label* slotLabel(const std::string& text, int slot, const eng::Color3B& colour = eng::Color3B::WHITE,
                       bool outline = true, bool slotScale = true);
+// Narrows a label written at x-scale `fullScaleX` so its text is at most `width` points wide
+// (a long text stays on its plate); a text that fits keeps the full scale.
+void fitWidth(eng::Label* label, float width, float fullScaleX);
 // The same label added to `parent` at `pos`.
 eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& pos,
                      const eng::Color3B& colour = eng::Color3B::WHITE, bool outline = true, bool slotScale = true);

@@ -57,6 +57,14 @@ Custom_Pop* sampleMessageBox(C_POPUP_MGR* mgr, int value) {
         box->setTitleString(dm->getTextData("TEXT_MAIN_248"));
         box->setMessageString(dm->getTextData("TEXT_MAIN_249"));
         box->setMessageString1(dm->getTextData("TEXT_MAIN_129"));
+        // The draw shop's sizes and colours: title and message in the fourth size, the second line in the third.
+        const C_FONT_SIX sizes = dm->getFontSize();
+        box->setFontSize_Title(static_cast<int>(sizes[3]));
+        box->setFontSize_Msg(static_cast<int>(sizes[3]));
+        box->setFontSize_Msg1(static_cast<int>(sizes[2]));
+        box->setColor_Title(eng::Color3B(166, 161, 139));
+        box->setColor_Msg(eng::Color3B(166, 161, 139));
+        box->setColor_Msg1(eng::Color3B(255, 187, 44));
     }
     box->setCallBackFunc2([](eng::Ref* sender, int) {
         if (C_POPUP_MGR* m = C_POPUP_MGR::getInstance()) m->deletePopup(static_cast<Custom_Pop*>(sender));

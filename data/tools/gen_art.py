@@ -62,10 +62,35 @@ def parse_manifest(path):
     return entries, errors
 
 
+# Kinds that draw the colour a listing gives with fill=; any other kind would leave it unused.
+FILLED_KINDS = ("fill", "dot", "clear", "bar")
+
+
+def listing_faults(entries):
+    """Listings that contradict each other or their drawing: one name at two sizes (which one a
+    screen gets would depend on the order the pages load in), or a fill= colour its kind ignores."""
+    faults, sizes = [], {}
+    for e in entries:
+        first = sizes.setdefault(e.name, e)
+        if (first.w, first.h) != (e.w, e.h):
+            faults.append("%s is listed at %dx%d (%s) and at %dx%d (%s)" % (
+                e.name, first.w, first.h, first.page or "loose", e.w, e.h, e.page or "loose"))
+        if e.fill is not None:
+            try:
+                kind = kind_for(e.name)[0]
+            except Unmatched:
+                continue
+            if kind not in FILLED_KINDS:
+                faults.append("%s has fill= but is drawn as %s, which does not use it" % (e.name, kind))
+    return faults
+
+
 def draw(entry):
     kind, params = kind_for(entry.name)
     if entry.fill is not None and kind in ("fill", "dot", "clear"):
         kind, params = "fill", dict(params, rgba=entry.fill)
+    elif entry.fill is not None and kind == "bar":
+        params = dict(params, col=tuple(entry.fill[:3]))
     c = Canvas(entry.w, entry.h)
     KINDS[kind](c, entry.w, entry.h, params)
     return c.image()
@@ -149,6 +174,9 @@ def image_files(manifest):
     entries, errors = parse_manifest(manifest)
     if errors:
         raise SystemExit("%s: unreadable lines:\n  %s" % (manifest, "\n  ".join(errors)))
+    faults = listing_faults(entries)
+    if faults:
+        raise SystemExit("%s:\n  %s" % (manifest, "\n  ".join(faults)))
     files, pages = {}, {}
     loose = [e for e in entries if not e.page]
     for e in entries:
@@ -205,6 +233,9 @@ def main():
     if args.kinds:
         entries, _ = parse_manifest(args.manifest)
         bad = 0
+        for fault in listing_faults(entries):
+            print("manifest: " + fault, file=sys.stderr)
+            bad += 1
         for e in entries:
             try:
                 print("%s\t%s" % (e.name, kind_for(e.name)[0]))

@@ -8,7 +8,9 @@ centred pictures. The regions are drawn at the listed size; every animation is t
 motion for that name (art/figures.py) and lasts exactly its listed length (its last key sits at
 that time). An attachment size may carry a second pair,
 [w, h, drawn w, drawn h]: the atlas region keeps the first pair and the skeleton draws it at the
-second (tiny regions for skeletons with many attachments, drawn at a readable size).
+second (tiny regions for skeletons with many attachments, drawn at a readable size). A slot may
+carry "at": [x, y], where its bone stands from the origin (a banner hung above the point the
+game places the skeleton at); the slot's motion plays about that point.
 
     gen_skeletons.py [--manifest FILE ...] [--out data] [--check]
 
@@ -117,6 +119,8 @@ def build(key, spec):
             bone_entry = {"name": name, "parent": "root", "length": 10}
             if fam == "plain":
                 bone_entry["y"] = 10 * len(slot_list)
+            if "at" in slot:
+                bone_entry["x"], bone_entry["y"] = (int(v) for v in slot["at"])
             bones.append(bone_entry)
         default = slot.get("default", next(iter(atts), ""))
         # A flash is light for the moment it plays: before its animation starts and after it

@@ -22,11 +22,16 @@ bool Text::init() {
 }
 
 void Text::rebuild() {
-    std::string text = label_ ? label_->getString() : std::string();
-    if (label_) label_->removeFromParent();
+    Label* old = label_;
+    std::string text = old ? old->getString() : std::string();
     // A name with an extension is a font file; anything else is a system font name.
     label_ = font_.find('.') != std::string::npos ? Label::createWithTTF(text, font_, size_)
                                                    : Label::createWithSystemFont(text, font_, size_);
+    // A new font or size keeps the wrap width, alignment, colour and outline set before it.
+    if (old) {
+        label_->copyLookFrom(*old);
+        old->removeFromParent();
+    }
     label_->setAnchorPoint({0.5f, 0.5f});
     addChild(label_, -1);
     fit();

@@ -152,6 +152,18 @@ void Label::enableOutline(const Color4B& color, int width) {
     relayout();
 }
 
+void Label::copyLookFrom(const Label& other) {
+    const std::string font = style_.font;
+    const float size = style_.size;
+    style_ = other.style_;
+    style_.font = font;
+    style_.size = size;
+    shadow_ = other.shadow_;
+    shadowColor_ = other.shadowColor_;
+    shadowOffset_ = other.shadowOffset_;
+    relayout();
+}
+
 void Label::enableGlow(const Color4B& color) {
     style_.glow = true;
     style_.glowColor = color;

@@ -75,6 +75,9 @@ public:
     void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = {2, -2}, int blur = 0);
     void disableEffect();
     int getOutlineSize() const { return style_.outline; }
+    // Takes another label's look (wrap box, alignment, spacing, colours, outline, glow, bold,
+    // shadow), keeping this one's font, size and text: a font change keeps what the text was made to look like.
+    void copyLookFrom(const Label& other);
     bool isBold() const { return style_.bold; }
 
     void setBlendFunc(const BlendFunc& b) { blend_ = b; }

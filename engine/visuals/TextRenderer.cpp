@@ -269,6 +269,20 @@ RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, 
     return out;
 }
 
+std::vector<char32_t> TextRenderer::unshown(const std::string& utf8, const TextStyle& st) {
+    FontLibrary& lib = FontLibrary::instance();
+    std::vector<TTF_Font*> chain;
+    if (TTF_Font* primary = lib.open(lib.resolve(st.font, st.bold), st.size)) chain.push_back(primary);
+    for (const auto& face : lib.fallbacks(st.bold))
+        if (TTF_Font* f = lib.open(face, st.size)) chain.push_back(f);
+    std::vector<char32_t> out;
+    for (char32_t cp : decodeUtf8(utf8)) {
+        if (cp < 0x20 || std::find(out.begin(), out.end(), cp) != out.end()) continue;
+        if (std::none_of(chain.begin(), chain.end(), [cp](TTF_Font* f) { return provides(f, cp); })) out.push_back(cp);
+    }
+    return out;
+}
+
 static RenderedText renderWith(const std::string& utf8, const TextStyle& st, const FontLibrary::Face& face, bool raster) {
     RenderedText out;
     FontLibrary& lib = FontLibrary::instance();

@@ -45,6 +45,9 @@ public:
     // Layout always; pixels only when `raster` (headless runs need sizes, not pixels). A layout
     // without pixels is remembered and given again for the same text, face and style.
     static RenderedText render(const std::string& utf8, const TextStyle& style, bool raster = true);
+    // The letters of `utf8` that no font of the style's chain (its own face, then the installed
+    // fallbacks) can draw, in order of first appearance; empty when every letter shows.
+    static std::vector<char32_t> unshown(const std::string& utf8, const TextStyle& style);
     // Code points of UTF-8 text; malformed bytes become U+FFFD.
     static std::vector<char32_t> decodeUtf8(const std::string& s);
     static std::string encodeUtf8(const std::vector<char32_t>& cps, size_t from = 0, size_t to = std::string::npos);

@@ -111,6 +111,11 @@ void C_Quest_Tutorial_Slot::updateBtn() {
     nameLabel->setString(text(stringFormat("QUEST_TUTORIAL_TITLE_%02d", guideIndex + 1)));
     descLabel->setString(text(stringFormat("QUEST_TUTORIAL_DESC_%02d", guideIndex + 1)));
     progressLabel->setString(stringFormat("%d/%d", counter, target));
+    // The name and the line under it start 7 in from the plate's left edge and end 4 short of its right.
+    const C_FONT_SIX scales = dm->getFontScaleX();
+    fitWidth(headerLabel, kW - 8, scales[2]);
+    fitWidth(nameLabel, kW - 11, scales[2]);
+    fitWidth(descLabel, kW - 11, scales[1]);
     setBarPercent();
 }
 

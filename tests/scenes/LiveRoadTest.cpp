@@ -234,6 +234,19 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     // Chat, after every screen above was closed with the rest of the popups, then the guild.
     must("tap_node LOBBY_SCENE_01/topLayer/chatButton");
     must("advance 1.5");
+    // A line in Korean, as a player writes one: once the window has its channel's lines, the
+    // server sends the line back into it.
+    must("sio wait 5 chatMessageBuffer");
+    must("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_edit");
+    must("text 안녕하세요, 모험가 여러분!");
+    must("return");
+    EXPECT_TRUE(must("sio wait 5 mySaying")["arrived"].asBool());
+    must("advance 0.5");
+    const Json::Value lines = must("chat")["chat"]["lines"];
+    EXPECT_FALSE(lines.empty()) << "the line came back";
+    if (!lines.empty()) {
+        EXPECT_NE(lines[lines.size() - 1]["text"].asString().find("안녕하세요"), std::string::npos);
+    }
     shot("18_chat");
     must("chat hide");
     must("advance 0.5");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/PopupBattle.h"
@@ -148,6 +151,98 @@ TEST_F(MessageBoxTest, GenericBoxesLayTheirTextsOverTheWindow) {
     EXPECT_EQ(custom->getTitleString()->getPosition(), Vec2(512, 546));
     EXPECT_EQ(custom->getMessageString()->getPosition(), Vec2(512, 296));
     EXPECT_EQ(custom->getMessageString1()->getPosition(), Vec2(512, 5));
+}
+
+// Every opener of the three boxes lays buttons along the panel's lower edge and sets its own
+// texts, sizes and places: however long the texts, they end up inside the panel, the title
+// above the lines, the lines above the buttons and clear of each other.
+TEST_F(MessageBoxTest, TextsStayInsideThePanelAboveTheButtons) {
+    const std::string longLine = "Diamonds will be spent on this purchase, and the purchase cannot be undone later.";
+    struct Case {
+        int value;
+        const char* panel;
+        Vec2 buttons[2];
+        int titleSize, messageSize, message1Size;  // 0: the box's own size
+        bool movedLine;                             // the opener also moves the second line below the panel
+    };
+    const Case cases[] = {
+        {C_POPUP_MGR::POPUP_OK, "popup_small_b.png", {{-30, -58}, {30, -58}}, 0, 0, 0, false},
+        {C_POPUP_MGR::POPUP_OK, "popup_small_b.png", {{-30, -58}, {30, -58}}, 9, 9, 7, true},
+        {C_POPUP_MGR::POPUP_CUSTOM, "popup_small_b.png", {{-30, -58}, {30, -58}}, 0, 0, 0, false},
+        {C_POPUP_MGR::POPUP_BATTLE, "popup_small_b.png", {{-60, -58}, {60, -58}}, 12, 9, 7, false},
+        {C_POPUP_MGR::POPUP_BATTLE, "00_box_L.png", {{-42, -30}, {42, -30}}, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " on " + c.panel);
+        auto* box = dynamic_cast<C_MESSAGE_BOX*>(mgr->createPopup(c.value, nullptr, Sprite::createWithSpriteFrameName(c.panel)));
+        ASSERT_NE(box, nullptr);
+        box->showPopup(scene);
+        std::vector<ui::Button*> buttons;
+        for (const Vec2& at : c.buttons)
+            buttons.push_back(box->addButton("button_short_enhance.png", "", "", ui::TextureResType::PLIST, at, "Buy", 1));
+        box->setTitleString("Buy this?");
+        if (c.titleSize) box->setFontSize_Title(c.titleSize);
+        box->setMessageString(longLine);
+        if (c.messageSize) box->setFontSize_Msg(c.messageSize);
+        box->setMessageString1("Purchases cannot be undone.");
+        if (c.message1Size) box->setFontSize_Msg1(c.message1Size);
+        if (c.movedLine) box->setPosition_Msg1(Vec2(0, -200));
+
+        const Rect panel = box->getBackgroundImage()->getWorldBoundingBox();
+        float buttonsTop = panel.getMinY();
+        for (ui::Button* b : buttons) buttonsTop = std::max(buttonsTop, b->getWorldBoundingBox().getMaxY());
+        auto inside = [&](const Rect& r) {
+            return r.getMinX() >= panel.getMinX() - 0.5f && r.getMaxX() <= panel.getMaxX() + 0.5f &&
+                   r.getMinY() >= panel.getMinY() - 0.5f && r.getMaxY() <= panel.getMaxY() + 0.5f;
+        };
+        // What each text draws (its label), wherever the text itself stands.
+        const Rect title = box->getTitle()->getVirtualRenderer()->getWorldBoundingBox();
+        const Rect message = box->getMessage()->getVirtualRenderer()->getWorldBoundingBox();
+        const Rect message1 = box->getMessage1()->getVirtualRenderer()->getWorldBoundingBox();
+        EXPECT_TRUE(inside(title)) << "title outside the panel";
+        EXPECT_TRUE(inside(message)) << "message outside the panel";
+        EXPECT_TRUE(inside(message1)) << "second line outside the panel";
+        EXPECT_GE(message1.getMinY(), buttonsTop) << "the second line lies over the buttons";
+        EXPECT_GE(message.getMinY(), message1.getMaxY()) << "the lines overlap";
+        EXPECT_GE(title.getMinY(), message.getMaxY()) << "the message runs into the title";
+        EXPECT_GT(box->getMessage()->getVirtualRenderer()->getStringNumLines(), 1) << "the long line wraps";
+        mgr->deletePopup(box);
+        step(1);
+    }
+}
+
+// A line that fits where its opener put it is drawn there; the texts' own positions are always
+// the opener's, so an opener that moves a line by an offset from where it stands keeps working.
+TEST_F(MessageBoxTest, LinesThatFitKeepTheirOpenersPlace) {
+    auto* box = dynamic_cast<PopupOk*>(
+        mgr->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::createWithSpriteFrameName("popup_small_b.png")));
+    ASSERT_NE(box, nullptr);
+    box->showPopup(scene);
+    box->addButton("button_short_enhance.png", "", "", ui::TextureResType::PLIST, {-30, -58}, "Buy", 1);
+    const Vec2 centre = box->getBackgroundImage()->getPosition();
+    box->setMessageString("Buy?");
+    box->setFontSize_Msg(9);
+    box->setPosition_Msg(centre + Vec2(0, 10));
+    box->setMessageString1("Really?");
+    box->setFontSize_Msg1(7);
+    box->setPosition_Msg1(centre + Vec2(0, -15));
+    step(1);
+    auto drawnCentre = [](ui::Text* t) {
+        const Rect r = t->getVirtualRenderer()->getWorldBoundingBox();
+        return Vec2(r.getMidX(), r.getMidY());
+    };
+    EXPECT_EQ(box->getMessage()->getPosition(), centre + Vec2(0, 10));
+    EXPECT_EQ(drawnCentre(box->getMessage()), centre + Vec2(0, 10));
+    EXPECT_EQ(drawnCentre(box->getMessage1()), centre + Vec2(0, -15));
+    // Moved under the buttons, the second line still stands where it was put, and is drawn
+    // above the buttons inside the panel; moved back, it is drawn where it stands again.
+    box->setPosition_Msg1(box->getMessage1()->getPosition() + Vec2(0, -55));
+    step(1);
+    EXPECT_EQ(box->getMessage1()->getPosition(), centre + Vec2(0, -70));
+    EXPECT_GT(box->getMessage1()->getVirtualRenderer()->getWorldBoundingBox().getMinY(), centre.y - 58);
+    box->setPosition_Msg1(box->getMessage1()->getPosition() + Vec2(0, 55));
+    step(1);
+    EXPECT_EQ(drawnCentre(box->getMessage1()), centre + Vec2(0, -15));
 }
 
 TEST_F(MessageBoxTest, BurnInCoverClosesOnTheThirdTouch) {

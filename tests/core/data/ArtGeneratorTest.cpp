@@ -64,6 +64,25 @@ TEST(ArtGeneratorTest, ANameNoRuleMatchesFailsAndNamesItself) {
     EXPECT_FALSE(fs::exists(dir.path() + "/out/ui/plist/x.pkm"));
 }
 
+// A name listed twice at two sizes gets whichever page loads last, and a colour given to a
+// picture its kind does not paint is a promise the art breaks: both fail and name the picture.
+TEST(ArtGeneratorTest, ListingsThatContradictEachOtherFailAndNameThePicture) {
+    testing_support::TempDir dir;
+    {
+        std::ofstream m(dir.file("manifest.txt"));
+        m << "popup_small_b.png 240 150 page=ui/plist/a\npopup_small_b.png 200 120 page=ui/plist/b\n"
+             "bg/map/stage01/04.jpg 120 68 fill=6b80aa\n11_battle_navi02.png 156 6 page=ui/plist/a fill=40c0ff\n";
+    }
+    const ToolRun kinds = artGen("--only images --kinds --manifest '" + dir.file("manifest.txt") + "'");
+    EXPECT_EQ(kinds.code, 1);
+    EXPECT_NE(kinds.out.find("popup_small_b.png is listed at 240x150"), std::string::npos) << kinds.out;
+    EXPECT_NE(kinds.out.find("bg/map/stage01/04.jpg has fill="), std::string::npos) << kinds.out;
+    EXPECT_EQ(kinds.out.find("11_battle_navi02.png has fill="), std::string::npos) << "a bar paints its colour";
+    const ToolRun write = artGen("--only images --manifest '" + dir.file("manifest.txt") + "' --out '" + dir.path() + "/out'");
+    EXPECT_EQ(write.code, 1);
+    EXPECT_FALSE(fs::exists(dir.path() + "/out/ui/plist/a.pkm"));
+}
+
 TEST(ArtGeneratorTest, NoPictureCarriesItsOwnFileName) {
     const ToolRun r = artGen("--texts");
     ASSERT_EQ(r.code, 0) << r.out.substr(0, 2000);

@@ -13,6 +13,8 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "tests/support/EngineFixture.h"
 
@@ -288,6 +290,32 @@ TEST_F(WidgetTest, EditBoxDelegateOrderAndMaxLengthInCharacters) {
     step(1);
     EXPECT_FALSE(box->isEditing());
     EXPECT_EQ(d.calls, (std::vector<std::string>{"began", "changed:가나다", "changed:가나", "ended", "return"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A new font size or font keeps what the text was made to look like: its wrap width, alignment,
+// colour and outline (the message boxes set the text, then its size).
+TEST_F(WidgetTest, TextKeepsItsWrapColourAndOutlineThroughAFontChange) {
+    eng::ui::Text* text = eng::ui::Text::create();
+    text->setFontName("fonts/KaiGenGothicKR-Bold.ttf");
+    text->setTextAreaSize({80, 0});
+    text->setTextColor(eng::Color4B(10, 20, 30, 255));
+    text->enableOutline(eng::Color4B::BLACK, 1);
+    text->setString("a line long enough to wrap inside eighty points");
+    text->setTextHorizontalAlignment(1);
+    for (float size : {9.0f, 15.0f}) {
+        text->setFontSize(size);
+        eng::Label* label = text->getVirtualRenderer();
+        EXPECT_EQ(label->getDimensions().width, 80) << size;
+        EXPECT_LE(text->getContentSize().width, 80 + 2) << size;
+        EXPECT_GT(label->getStringNumLines(), 1) << size;
+        EXPECT_EQ(label->getTextColor(), eng::Color4B(10, 20, 30, 255)) << size;
+        EXPECT_EQ(label->getOutlineSize(), 1) << size;
+        EXPECT_EQ(label->getHorizontalAlignment(), eng::TextHAlignment::CENTER) << size;
+    }
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ TEST(ItemPopupsEndToEnd, DetailLockEnhanceSellAutoSellAndTheOlderPopup) {
     s.add("advance 0.5");
     s.add("drag 181 185 330 185 12");
     s.add("advance 0.2");
-    s.add("tap 200 125");
+    s.add("tap 200 110");
     const int autoSell = s.add("save_file item_auto_sell_level item_auto_sell_grade");
-    s.add("tap 290 125");
+    s.add("tap 290 110");
     s.add("advance 0.5");
 
     // The older popup: 150 places, and its exit hides it on the stack.
