@@ -17,4 +17,14 @@ double whiteShareOfFrame() {
     return static_cast<double>(white) / (static_cast<double>(w) * h);
 }
 
+eng::Color4B framePixelAt(const eng::Vec2& p) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!eng::RenderService::instance().capture(px, w, h) || w <= 0 || h <= 0) return eng::Color4B(0, 0, 0, 0);
+    const int x = static_cast<int>(p.x), y = h - 1 - static_cast<int>(p.y);
+    if (x < 0 || y < 0 || x >= w || y >= h) return eng::Color4B(0, 0, 0, 0);
+    const uint8_t* c = &px[(static_cast<size_t>(y) * w + x) * 4];
+    return eng::Color4B(c[0], c[1], c[2], c[3]);
+}
+
 }  // namespace testing_support

@@ -6,9 +6,11 @@
 
 #include "engine/input/InputInjector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "tests/support/FramePixels.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/PopupBattle.h"
 #include "ui/PopupBurnIn.h"
@@ -243,6 +245,51 @@ TEST_F(MessageBoxTest, LinesThatFitKeepTheirOpenersPlace) {
     box->setPosition_Msg1(box->getMessage1()->getPosition() + Vec2(0, 55));
     step(1);
     EXPECT_EQ(drawnCentre(box->getMessage1()), centre + Vec2(0, -15));
+}
+
+// Under a box's dim layer the screen beneath darkens alike: the rows of a scroll view (drawn
+// through its clip) as much as a picture beside it.
+TEST_F(MessageBoxTest, TheDimLayerDarkensScrolledRowsAsMuchAsThePictureBesideThem) {
+    auto* list = ui::ScrollView::create();
+    list->setContentSize({140, 300});
+    list->setInnerContainerSize({140, 900});
+    list->setPosition({20, 150});
+    for (int row = 0; row < 6; ++row) {
+        Sprite* r = Sprite::create(kBox);
+        r->setPosition(70, 900 - 70 - 140.0f * row);
+        list->addChild(r);
+    }
+    scene->addChild(list);
+    Sprite* beside = Sprite::create(kBox);
+    beside->setPosition(900, 300);
+    scene->addChild(beside);
+    list->jumpToPercentVertical(40);
+    step(1);
+    // A spot of a row inside the view, and one of the picture, both away from the box's panel.
+    Vec2 rowSpot;
+    bool found = false;
+    for (Node* r : list->getInnerContainer()->getChildren()) {
+        const Rect b = r->getWorldBoundingBox();
+        const Vec2 mid(b.getMidX(), b.getMidY());
+        if (mid.y > 160 && mid.y < 440) {
+            rowSpot = mid;
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found) << "a row shows in the view";
+    const Vec2 besideSpot(900, 300);
+    ASSERT_EQ(testing_support::framePixelAt(rowSpot).r, 255);
+    ASSERT_EQ(testing_support::framePixelAt(besideSpot).r, 255);
+
+    auto* box = mgr->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::createWithSpriteFrameName("popup_small_b.png"));
+    ASSERT_NE(box, nullptr);
+    box->showPopup(scene);
+    step(1);
+    const Color4B row = testing_support::framePixelAt(rowSpot), picture = testing_support::framePixelAt(besideSpot);
+    // Black at 150 of 255 over white leaves about 105.
+    EXPECT_NEAR(picture.r, 105, 4);
+    EXPECT_NEAR(row.r, picture.r, 2) << "the row under the dim layer";
+    EXPECT_EQ(row.g, row.r);
 }
 
 TEST_F(MessageBoxTest, BurnInCoverClosesOnTheThirdTouch) {
