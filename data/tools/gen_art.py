@@ -48,6 +48,8 @@ def parse_manifest(path):
                 for opt in line[3:]:
                     if opt.startswith("page="):
                         page = opt[5:]
+                    elif opt.startswith("density=") and 0 < float(opt[8:]) <= 8:
+                        pass  # drawn at its listed pixels; the engine shows it that much finer
                     elif opt.startswith("fill=") and len(opt) in (11, 13):
                         v = opt[5:] + ("ff" if len(opt) == 11 else "")
                         fill = tuple(int(v[i:i + 2], 16) for i in range(0, 8, 2))

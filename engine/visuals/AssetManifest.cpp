@@ -43,6 +43,9 @@ std::vector<AssetManifest::Entry> AssetManifest::parse(const std::string& text, 
                 e.hasFill = true;
                 e.fill = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
                           static_cast<uint8_t>(v)};
+            } else if (opt.rfind("density=", 0) == 0) {
+                e.density = std::strtof(opt.c_str() + 8, &end);
+                if (*end != 0 || !(e.density > 0 && e.density <= 8)) { ok = false; break; }
             } else {
                 ok = false;
             }

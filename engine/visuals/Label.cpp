@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/visuals/AssetManifest.h"
 #include "engine/visuals/BitmapFont.h"
 #include "engine/visuals/Placeholder.h"
 #include "engine/visuals/Texture.h"
@@ -73,6 +74,8 @@ Label* Label::createWithCharMap(const std::string& imageFile, int itemWidth, int
     l->itemW_ = std::max(1, itemWidth);
     l->itemH_ = std::max(1, itemHeight);
     l->startChar_ = startChar;
+    // Cells are counted in the strip's pixels; a strip drawn finer than the screen says so.
+    if (const AssetManifest::Entry* e = AssetManifest::instance().find(imageFile)) l->stripDensity_ = e->density;
     l->charMap_ = TextureCache::getInstance()->addImage(imageFile);
     if (l->charMap_) {
         l->charMap_->retain();
@@ -203,7 +206,8 @@ RenderedText Label::layout(bool raster) {
         RenderedText r;
         const int n = static_cast<int>(cps.size());
         r.lineCount = n > 0 ? 1 : 0;
-        r.contentSize = {static_cast<float>(n * itemW_), n > 0 ? static_cast<float>(itemH_) : 0.0f};
+        rasterScale_ = 1 / stripDensity_;
+        r.contentSize = {static_cast<float>(n * itemW_) * rasterScale_, n > 0 ? static_cast<float>(itemH_) * rasterScale_ : 0.0f};
         if (n == 0) return r;
         if (fontMissing_) {
             TextStyle st = style_;

@@ -7,6 +7,7 @@
 #include "engine/files/MissingAssets.h"
 #include "engine/visuals/AssetGenerator.h"
 #include "engine/visuals/AssetManifest.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrame.h"
 #include "engine/visuals/SpriteFrameCache.h"
@@ -30,20 +31,33 @@ TEST_F(AssetGeneratorTest, ManifestLinesParseAndBadOnesAreReportedNotGuessed) {
         "c.png 8 8 fill=11223344\n"
         "bad.png ten 4\n"
         "neg.png -1 4\n"
-        "odd.png 4 4 colour=red\n",
+        "odd.png 4 4 colour=red\n"
+        "digits.png 400 57 density=3\n"
+        "flat.png 400 57 density=0\n",
         &errors);
-    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_FLOAT_EQ(e[0].density, 1);
+    EXPECT_FLOAT_EQ(e[3].density, 3);
     EXPECT_EQ(e[0].size, Size(10, 20));
     EXPECT_EQ(e[1].page, "ui/plist/p");
     EXPECT_TRUE(e[1].hasFill);
     EXPECT_EQ(e[1].fill, Color4B(255, 128, 0, 255));
     EXPECT_EQ(e[2].fill, Color4B(0x11, 0x22, 0x33, 0x44));
-    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors.size(), 4u);
 }
 
 TEST_F(AssetGeneratorTest, ShippedManifestListsTheSizesTheGameRelies) {
     EXPECT_EQ(AssetManifest::instance().sizeFor("images/white-128x128.png"), Size(128, 128));
     EXPECT_EQ(AssetManifest::instance().sizeFor("monskill_circle.png"), Size(10, 10));
+}
+
+// A digit strip drawn three pixels a point: its cells are the strip's pixels, its digits show a
+// third of that on screen (a damage number stays a mark over the monster, not a wall of digits).
+TEST_F(AssetGeneratorTest, ADigitStripsDensityShrinksItsCharMapLabels) {
+    Label* damage = Label::createWithCharMap("ui/battle/font_number_02.png", 40, 57, '0');
+    damage->setString("1234");
+    EXPECT_NEAR(damage->getContentSize().width, 4 * 40 / 3.0f, 0.01f);
+    EXPECT_NEAR(damage->getContentSize().height, 57 / 3.0f, 0.01f);
 }
 
 TEST_F(AssetGeneratorTest, GeneratedPagesLoadAsFramesOfTheirManifestSize) {
