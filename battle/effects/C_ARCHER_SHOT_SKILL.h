@@ -32,6 +32,7 @@ public:
         m_isStrikeAtOnce = strikesAtOnce;
     }
 
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

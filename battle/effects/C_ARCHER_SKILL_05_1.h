@@ -6,6 +6,7 @@
 class C_ARCHER_SKILL_05_1 : public C_HERO_SKILL {
 public:
     C_ARCHER_SKILL_05_1() { m_isStrikeAtOnce = true; }
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

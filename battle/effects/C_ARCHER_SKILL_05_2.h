@@ -7,6 +7,7 @@
 class C_ARCHER_SKILL_05_2 : public C_HERO_SKILL {
 public:
     C_ARCHER_SKILL_05_2() { m_isStrikeAtOnce = true; }
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

@@ -26,6 +26,7 @@ public:
     };
     explicit C_AREA_SKILL(const Look& look, bool strikesAtOnce) : m_look(look) { m_isStrikeAtOnce = strikesAtOnce; }
 
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

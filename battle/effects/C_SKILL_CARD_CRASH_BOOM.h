@@ -5,6 +5,7 @@
 
 class C_SKILL_CARD_CRASH_BOOM : public C_CARD_SKILL {
 public:
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

@@ -6,6 +6,7 @@
 class C_SKILL_CARD_LIFE_ON : public C_CARD_SKILL {
 public:
     C_SKILL_CARD_LIFE_ON() { m_isStrikeAtOnce = true; }
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

@@ -17,6 +17,7 @@ public:
     };
     explicit C_WARRIOR_SLASH_SKILL(const Look& look) : m_look(look) {}
 
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

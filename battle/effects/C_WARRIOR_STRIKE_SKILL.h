@@ -20,6 +20,7 @@ public:
     };
     explicit C_WARRIOR_STRIKE_SKILL(const Look& look) : m_look(look) { m_isStrikeAtOnce = true; }
 
+    using C_HERO_SKILL::setSkill;
     void setSkill(eng::Node* layer, int type, double damage, eng::Vec2 position, float f, int facing, int targetMode,
                   int spare) override;
     void collison() override;

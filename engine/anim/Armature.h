@@ -19,6 +19,7 @@ class ArmatureBone;
 class Armature : public Node {
 public:
     static Armature* create(const std::string& name);
+    using Node::init;
     bool init(const std::string& name);
 
     // The armature a node is, or null (null in, null out): the "is there an armature?" query.

@@ -12,6 +12,7 @@ namespace eng {
 class ArmatureBone : public Node {
 public:
     static ArmatureBone* create(const std::string& name);
+    using Node::init;
     bool init(const std::string& name);
     ~ArmatureBone() override;
 

@@ -12,6 +12,7 @@ class SkeletonNode;
 class SkeletonShowcase : public Node {
 public:
     static SkeletonShowcase* create(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
+    using Node::init;
     bool init(const std::string& jsonFile, const std::string& atlasFile, float scale);
     SkeletonNode* getSkeleton() const { return skeleton_; }
     // Index of the animation under way in the data's order.

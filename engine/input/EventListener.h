@@ -40,7 +40,6 @@ private:
     Type type_;
     bool enabled_ = true;
     bool registered_ = false;
-    bool paused_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
     uint64_t serial_ = 0;  // registration order, the last tie-break

@@ -16,6 +16,7 @@ public:
     // Frame, then initList; always true.
     bool onInit() override;
     // The list's rows, after the frame is built.
+    using Custom_Pop::initList;
     virtual void initList() = 0;
     // Lists have no tabs.
     void setTab(int) override {}

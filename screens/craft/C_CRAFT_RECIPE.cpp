@@ -12,7 +12,6 @@
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
-constexpr int kMaterials = 22;
 }  // namespace
 
 int C_CRAFT_RECIPE::price(int recipe) { return std::atoi(sdm()->getXmlGameData("craft", recipe, 6)); }

@@ -11,7 +11,7 @@
 #include "ui/C_POPUP_OWNER.h"
 #include "ui/Custom_Pop.h"
 
-namespace eng { class DrawContext; class Label; class Layer; class Sprite; namespace ui { class ScrollView; } }
+namespace eng { struct DrawContext; class Label; class Layer; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 class C_Craft_Long_Slot;
 

@@ -92,7 +92,6 @@ private:
     std::array<C_Button*, kTabCount> m_tabs{};
     std::array<eng::ui::ScrollView*, kTabCount> m_lists{};
     std::array<std::vector<eng::Node*>, kTabCount> m_cells{};
-    std::array<float, kTabCount> m_nextY{};
     C_Dia_Gacha_Slot* m_pDiaCell = nullptr;
     std::array<C_Group_Gacha_Slot*, 2> m_groupCells{};
     std::array<C_Stone_Gacha_Slot*, 2> m_stoneCells{};

@@ -4,7 +4,7 @@
 #include "engine/ui/Widget.h"
 #include "ui/Custom_Pop.h"
 
-namespace eng { class DrawContext; class ParticleSystem; class SkeletonNode; class Sprite; }
+namespace eng { struct DrawContext; class ParticleSystem; class SkeletonNode; class Sprite; }
 
 class PopupItemComposeAni : public Custom_Pop {
 public:

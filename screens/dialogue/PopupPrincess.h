@@ -15,6 +15,7 @@ public:
     static PopupPrincess* create();
     bool onInit() override;
     void setTab(int tab) override;
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     // Rewrites the gold and diamond amounts.

@@ -28,6 +28,7 @@ public:
     // `owner` is the hosting screen (cells, confirmations and messages); the tab captions are the
     // texts of `textPrefix` + 20..25 and the board's title `textPrefix` + 5.
     static C_RUNE_PAGE* create(eng::Node* owner, const std::string& textPrefix, Hooks hooks);
+    using eng::Layer::init;
     bool init(eng::Node* owner, const std::string& textPrefix, Hooks hooks);
 
     // Empties and refills the list with the runes of a tab (0 all, 1..5 a type), worn first.

@@ -25,6 +25,7 @@ public:
     // The level slider (tag 0) and a grade slider (tag 1, which this screen does not build).
     void ValueChanged(eng::Ref* sender, eng::ui::Slider::EventType type);
     // Eight part tabs in place of the part check boxes (no control calls it).
+    using Custom_Pop::setTab;
     void setTab();
     // A sale confirmation's result: tag 1 reports 14, anything else closes it (no control opens one).
     void popCallback_Sell(eng::Ref* sender);

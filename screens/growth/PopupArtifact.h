@@ -11,7 +11,7 @@
 #include "ui/C_PLAIN_POP.h"
 #include "ui/C_POPUP_OWNER.h"
 
-namespace eng { class Label; class DrawContext; }
+namespace eng { class Label; struct DrawContext; }
 class C_Button;
 class C_Artifact_Slot;
 class C_Princess_Slot;
@@ -34,6 +34,7 @@ public:
     // Every row re-applies its unlock rule.
     void setUpdate() override;
 
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     void setTutorial1();

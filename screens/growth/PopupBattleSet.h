@@ -9,7 +9,7 @@
 #include "screens/growth/C_ARTIFACT_FRAME.h"
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class Label; class DrawContext; }
+namespace eng { class Label; struct DrawContext; }
 class C_Button;
 
 class PopupBattleSet : public C_PLAIN_POP {
@@ -25,6 +25,7 @@ public:
     // Nothing below one responding tab; else the images and lists of the responding tabs follow `tab`.
     void setTab(int tab) override;
 
+    using Custom_Pop::initList;
     void initList();
     // The five tabs, the first `count` of them responding.
     void initTab(int count);

@@ -19,6 +19,7 @@ public:
     static PopupCard* create();
     bool onInit() override;
     // The four grids and the tutorial guidance.
+    using Custom_Pop::initList;
     void initList();
     // Shows tier `i`: its tab lit, its grid shown, the others dimmed and hidden.
     void setTab(int i) override;

@@ -77,6 +77,7 @@ public:
     void setCharacterChange(int hero);
     // The page of `hero` shown, the other hidden; lands on the stats tab.
     void setLeftTab(int hero);
+    using Custom_Pop::initList;
     void initList();
     void updateText(float dt);
     int initTab(int n) { return n; }

@@ -22,6 +22,7 @@ public:
     static PopupCollection* create();
     bool onInit() override;
     // The rows of every tab (the book has one).
+    using Custom_Pop::initList;
     void initList();
     // Lights tab `t` and shows its list; the others dimmed and hidden.
     void setTab(int t) override;

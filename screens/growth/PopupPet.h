@@ -22,6 +22,7 @@ public:
     static PopupPet* create();
     bool onInit() override;
     // The list panel and the five cells.
+    using Custom_Pop::initList;
     void initList();
     // The preview panel of the previewed pet.
     void initPetInfo();

@@ -32,6 +32,7 @@ public:
     static PopupPreparation* create();
     bool onInit() override;
     // The five lists and their cells (once, from onInit).
+    using Custom_Pop::initList;
     void initList();
     // The five tab buttons (once, after initList).
     void initTab(int);

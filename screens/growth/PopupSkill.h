@@ -23,6 +23,7 @@ public:
     bool onInit() override;
     // Among the active tabs: `tab`'s button on and its list shown, the others off and hidden.
     void setTab(int tab) override;
+    using Custom_Pop::initList;
     void initList();
     // The five tab buttons; the first `count` take touches.
     void initTab(int count);

@@ -39,6 +39,7 @@ public:
     void draw(eng::DrawContext& ctx) override;
 
     void setMyGuildInfo();
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     void setGuildExpGage();

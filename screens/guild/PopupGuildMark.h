@@ -18,6 +18,7 @@ public:
     static PopupGuildMark* create();
     bool onInit() override;
     void setTab(int) override {}
+    using Custom_Pop::initList;
     void initList();
     void setTutorial(int) {}
     // The confirmation box's answer: 200 spends and sends, anything else keeps the grid open.

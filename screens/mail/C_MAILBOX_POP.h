@@ -20,6 +20,7 @@ public:
     // The reply watch (every 0.5 s once the lists were asked for).
     void update(float dt) override;
     // Builds the rows from the client's reply slots (once per opening; the argument is unused).
+    using Custom_Pop::setList;
     void setList(int);
     // The notice box's result: closes it.
     void popCallback_Ok(eng::Ref* sender) override { closeChild(sender); }

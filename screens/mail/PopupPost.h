@@ -15,6 +15,7 @@ public:
     bool onInit() override;
     void setTab(int tab) override;
     // Creates the two scroll views.
+    using Custom_Pop::initList;
     void initList();
     // Rewrites the currency amounts (every 0.1 s).
     void updateText(float dt);

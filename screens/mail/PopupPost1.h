@@ -10,6 +10,7 @@ public:
     static PopupPost1* create();
     bool onInit() override;
     void setTab(int tab) override;
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     void setTutorial(int t);

@@ -24,6 +24,7 @@ public:
     void closePopup() override;
     void setTab(int tab) override;
     void setUpdate() override {}
+    using Custom_Pop::initList;
     void initList();
     // Rewrites the currency amounts (every 0.1 s).
     void updateText(float dt);

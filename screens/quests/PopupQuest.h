@@ -14,6 +14,7 @@ public:
     // Writes the save and detaches the cells, then closes.
     void closePopup() override;
     void setTab(int tab) override;
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     void setTutorial(int step);

@@ -20,6 +20,7 @@ public:
     // Writes the save, then closes.
     void closePopup() override;
     void setTab(int tab) override;
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     void setTutorial(int tab);

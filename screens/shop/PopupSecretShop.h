@@ -32,6 +32,7 @@ public:
     virtual void onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type);
 
     // The list, its six cells and the two reset buttons.
+    using Custom_Pop::initList;
     void initList();
     // A hint from the princess every 7 s.
     void setTextBox(float dt);

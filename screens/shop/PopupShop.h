@@ -30,6 +30,7 @@ public:
     void onTouchEnded(eng::Touch*, eng::Event*) override {}
     void onTouchCancelled(eng::Touch*, eng::Event*) override {}
 
+    using Custom_Pop::initList;
     void initList();
     int initTab(int tab) { return tab; }
     void updateText(float dt);

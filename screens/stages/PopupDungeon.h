@@ -35,6 +35,7 @@ public:
     void onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type);
     void setTab(int) override {}
     void setUpdate() override {}
+    using Custom_Pop::initList;
     void initList() {}
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void onTouchMoved(eng::Touch*, eng::Event*) override {}

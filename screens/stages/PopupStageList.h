@@ -39,6 +39,7 @@ public:
     ~PopupStageList() override;
     bool onInit() override;
     // The four stage maps, their locks and scroll, the guide mark, then the star chests.
+    using Custom_Pop::initList;
     void initList();
     // Shows the stored difficulty's map and the background (all hidden outside 0..3).
     void setOpenStageLayer(int);

@@ -35,6 +35,7 @@ public:
 
     bool onInit() override;
     // The card row, locks, guide mark, highlight and the card and info handlers.
+    using Custom_Pop::initList;
     void initList();
     // Shows the (empty) layer of the selected area's difficulty and the background again.
     void setOpenStageLayer(int);

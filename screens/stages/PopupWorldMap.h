@@ -20,6 +20,7 @@ public:
     bool onInit() override;
     // The two maps, the lock of the second, their handlers, the guide mark, the info buttons and
     // the background effects.
+    using Custom_Pop::initList;
     void initList();
     void setMapDetailDesc();
     // Follows purchases made in the shop the "+" buttons open.

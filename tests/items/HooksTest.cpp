@@ -10,7 +10,8 @@ namespace {
 class HooksTest : public ItemsFixture {};
 
 TEST_F(HooksTest, EquippedRecordsCountInTheHeroStats) {
-    ASSERT_EQ(typeid(*dm->getHooks()), typeid(C_ITEM_HOOKS));
+    const auto& hooks = *dm->getHooks();
+    ASSERT_EQ(typeid(hooks), typeid(C_ITEM_HOOKS));
     dm->setStateAll(0);
     const double before = dm->getATK_Min(0);
     const double runeBefore = dm->getHp(0);

@@ -22,7 +22,8 @@ using Row = std::vector<std::string>;
 class TestHero : public battle_test::StandInUnit {
 public:
     using StandInUnit::StandInUnit;
-    void setAttack(float acc, float pen = 0, float penMagic = 0) {
+    // Accuracy and the two penetrations the monsters' hit formulas read.
+    void setHitStats(float acc, float pen = 0, float penMagic = 0) {
         m_fAcc = acc;
         m_fPen = pen;
         m_fPenMagic = penMagic;
