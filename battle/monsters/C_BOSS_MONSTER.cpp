@@ -145,10 +145,9 @@ void C_BOSS_MONSTER::buildSkeleton(int bossFlag) {
     const bool darkDragon = k.darkDragonInMode2 && dm && dm->getGameMode() == 2;
     std::string json = "monster/darkdragon/darkdragon.json", atlas = "monster/darkdragon/darkdragon.atlas";
     if (!darkDragon) {
-        const char* j = dm ? dm->getXmlGameData(k.table, m_nUnitNum, 3) : nullptr;
-        const char* a = dm ? dm->getXmlGameData(k.table, m_nUnitNum, 4) : nullptr;
-        json = j ? j : "";
-        atlas = a ? a : "";
+        // Each look-up reuses one buffer: copied before the next.
+        json = dm ? dm->getXmlGameData(k.table, m_nUnitNum, 3) : "";
+        atlas = dm ? dm->getXmlGameData(k.table, m_nUnitNum, 4) : "";
     }
     m_pSkeleton = eng::SkeletonNode::createWithFiles(json, atlas, 1.0f);
     if (!m_pSkeleton->getSkeletonData())

@@ -104,11 +104,12 @@ void C_FIELD_MOB::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destin
     m_runDestination = destination;
     const eng::Size& box = m_pSprite->getContentSize();
     const char* spineTable = k.endless ? "mon_infinity_spine_list" : "mon_spine_list";
-    const char* json = dm ? dm->getXmlGameData(spineTable, map, 2) : nullptr;
-    const char* atlas = dm ? dm->getXmlGameData(spineTable, map, 3) : nullptr;
-    m_pSkeleton = eng::SkeletonNode::createWithFiles(json ? json : "", atlas ? atlas : "", 1.0f);
+    // Each look-up reuses one buffer: copied before the next.
+    const std::string json = dm ? dm->getXmlGameData(spineTable, map, 2) : "";
+    const std::string atlas = dm ? dm->getXmlGameData(spineTable, map, 3) : "";
+    m_pSkeleton = eng::SkeletonNode::createWithFiles(json, atlas, 1.0f);
     if (!m_pSkeleton->getSkeletonData())
-        eng::log("field mob %d: skeleton %s does not load; it fights unseen", unitNumber, json ? json : "");
+        eng::log("field mob %d: skeleton %s does not load; it fights unseen", unitNumber, json.c_str());
     char look[16];
     std::snprintf(look, sizeof look, "mon_%02d", unitNumber);
     m_pSkeleton->setAttachment("mon_01", look);

@@ -46,6 +46,9 @@ bool FIGHT_TEST_SCENE::init() {
     addChild(m_pUI, 10);
     dm->setGameSceneLayer(this);
     dm->setBgLayer(m_pBattle);
+    // Dropped coins and boxes land on the in-game ground layer: without one they would belong to
+    // no layer and go at the next frame while their pickups still point at them.
+    dm->setInGameBgLayer(m_pBattle);
     dm->setUILayer(m_pUI);
     C_MON_SKILLMGR::init()->setShakeLayer(m_pBattle);
     // The armatures the battle scenes register for the armature boss.
@@ -130,6 +133,7 @@ void FIGHT_TEST_SCENE::onExit() {
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
         if (dm->getUILayer() == m_pUI) dm->setUILayer(nullptr);
         if (dm->getBgLayer() == m_pBattle) dm->setBgLayer(nullptr);
+        if (dm->getInGameBgLayer() == m_pBattle) dm->setInGameBgLayer(nullptr);
         if (dm->getGameSceneLayer() == this) dm->setGameSceneLayer(nullptr);
     }
     Layer::onExit();
