@@ -53,7 +53,7 @@ bool C_FORM_BODY::isCredentialField(const std::string& name) {
     static const std::set<std::string> kFields = {
         "uu",          "bi",          "uuid",        "user_uuid",  "backup_id",         "backup_code",
         "secret_key",  "sceret_key",  "result_key",  "user_data",  "master_uuid",       "guild_member_uuid",
-        "delegate_user_uuid", "release_user_uuid", "join_user_uuid", "drop_user_uuid"};
+        "delegate_user_uuid", "release_user_uuid", "join_user_uuid", "drop_user_uuid", "restore_ticket"};
     return kFields.count(name) > 0;
 }
 

@@ -119,7 +119,7 @@ public:
     void onRequestNameInsert(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostNameChange(eng::Node* layer, const std::string& name);
     void onRequestNameChange(eng::HttpClient* client, eng::HttpResponse* response);
-    void onPostLog(eng::Node* layer, int retentionType);
+    void onPostLog(eng::Node* layer, int retentionType) override;
     void onRequestLog(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostChattingReport(int reportUserNum, const std::string& reportUserName, const std::string& reportChatting);
     void onRequestChattingReport(eng::HttpClient* client, eng::HttpResponse* response);
@@ -127,7 +127,7 @@ public:
     // ---------------------------------------------------------------- save, backup and restore
     void onHttpPostUserDataAutoSave() override;
     void onHttpRequestUserDataAutoSaveCompleted(eng::HttpClient* client, eng::HttpResponse* response);
-    void onHttpPostUserDataSave(eng::Node* layer);
+    void onHttpPostUserDataSave(eng::Node* layer) override;
     void onHttpRequestUserDataSaveCompleted(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostGetBackupKey(eng::Node* layer);
     void onRequestGetBackupKey(eng::HttpClient* client, eng::HttpResponse* response);
@@ -137,6 +137,8 @@ public:
     void onRequestBackupidCheckFirst(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostBackupidCheck(eng::Node* layer) override;
     void onRequestBackupidCheck(eng::HttpClient* client, eng::HttpResponse* response);
+    // The restore's last step: a new backup id, proved by the ticket the restore's download used
+    // (a stale device holding the same number and uuid never had it).
     void onPostBackupidReset(eng::Node* layer);
     void onRequestBackupidReset(eng::HttpClient* client, eng::HttpResponse* response);
     // A new uuid for the account; the reply stores it, drops the backup code, uploads the save
@@ -453,6 +455,7 @@ private:
     std::unique_ptr<eng::Downloader> m_pDownloader;
     std::shared_ptr<const eng::DownloadTask> m_downloadTask;
     std::string m_strDownloadUrl, m_strZipPath, m_strEntryName;
+    std::string m_strRestoreTicket;  // the running restore's one-time ticket, sent with the reset
     std::string m_strPendingName;
 
     // Mail and rewards.

@@ -147,6 +147,7 @@ void C_SERVER_DATA_MANAGER::startDownload() {
     if (!isPlainPart(date) || !isPlainPart(channel) || !isPlainPart(userNum) || !isPlainPart(backupId))
         return failRestore("reply");
 
+    m_strRestoreTicket = backupId;
     std::string url = m_strBaseAddress + "file/" + date + "/" + channel + "/" + userNum + "." + backupId + ".zip";
     char* encoded = qURLencode(url.c_str());
     m_strDownloadUrl = encoded ? encoded : "";
@@ -271,7 +272,9 @@ bool C_SERVER_DATA_MANAGER::identityRefused(const std::string& body) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostBackupidReset(eng::Node* layer) {
-    post("user_backup_id_reset.php?", identityForm(false, false), "onPostBackupidReset",
+    C_FORM_BODY f = identityForm(false, false);
+    f.add("restore_ticket", m_strRestoreTicket);
+    post("user_backup_id_reset.php?", f, "onPostBackupidReset",
          &C_SERVER_DATA_MANAGER::onRequestBackupidReset, layer);
     openLoading(layer);
 }

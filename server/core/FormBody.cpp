@@ -75,7 +75,7 @@ std::optional<double> parseNumber(std::string_view s) {
 bool isSensitiveField(std::string_view key) {
     static constexpr std::string_view kSensitive[] = {
         "user_uuid", "uuid", "backup_id", "backup_code", "user_data", "secret_key", "sceret_key",
-        "result_key"};
+        "result_key", "restore_ticket"};
     for (auto k : kSensitive)
         if (k == key) return true;
     // Every kind of uuid (master_uuid, member keys), key, token and code, whatever the request calls it.

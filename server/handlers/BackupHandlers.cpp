@@ -223,15 +223,17 @@ ScriptReply backupIdReset(ScriptCall& call) {
         if (check != IdCheck::Ok) return resetRefusal(check);
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
-        // Only the restore's last step calls this: it needs a ticket of this account that was
-        // downloaded lately and has not been used for a reset yet.
+        // Only the restore's last step calls this: it names the ticket of this account that its
+        // download used lately and that no reset has used yet. The number and uuid alone are not
+        // enough: a stale device holds them too, and only the restoring device had the ticket.
+        auto ticket = call.form.text("restore_ticket");
+        if (!ticket || ticket->empty()) return "";
         auto st = db.prepare(
-            "SELECT token FROM restore_ticket WHERE user_num = ? AND downloaded_at > 0 AND downloaded_at >= ? "
-            "AND reset_used = 0 ORDER BY downloaded_at DESC LIMIT 1");
-        st.bind(1, un).bind(2, now - call.ctx.settings.resetWindowSeconds);
+            "SELECT 1 FROM restore_ticket WHERE token = ? AND user_num = ? AND downloaded_at > 0 "
+            "AND downloaded_at >= ? AND reset_used = 0");
+        st.bind(1, *ticket).bind(2, un).bind(3, now - call.ctx.settings.resetWindowSeconds);
         if (!st.step()) return "";
-        std::string token = st.text(0);
-        exec(db, "UPDATE restore_ticket SET reset_used = 1 WHERE token = ?", token);
+        exec(db, "UPDATE restore_ticket SET reset_used = 1 WHERE token = ?", *ticket);
         Account acc = Accounts::rotateBackupId(db, un);
         Json::Value v;
         v["backup_id"] = acc.backupId;

@@ -86,7 +86,8 @@ TEST_F(RequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
          pair + "&backup_id=BackupId12345678"},
         {"backup id check", [&] { client->onPostBackupidCheck(nullptr); }, "user_backup_id_check.php?",
          pair + "&backup_id=BackupId12345678"},
-        {"backup id reset", [&] { client->onPostBackupidReset(nullptr); }, "user_backup_id_reset.php?", pair},
+        {"backup id reset", [&] { client->onPostBackupidReset(nullptr); }, "user_backup_id_reset.php?",
+         pair + "&restore_ticket="},  // no restore ran: no ticket to name
         {"save reload", [&] { client->onHttpPostUserDataLoad(nullptr); }, "user_data_load.php?",
          pair + "&backup_id=BackupId12345678"},
         {"restore", [&] { client->onPostUserDataBackup(nullptr, "ABCDE23456"); }, "user_data_backup_01.php?",

@@ -55,7 +55,8 @@ protected:
                            v["user_num"].asString() + "." + v["backup_id"].asString() + ".zip";
         auto zip = client_->Get(path.c_str());
         EXPECT_TRUE(zip && zip->status == 200) << path;
-        Json::Value fresh = parseJson(call("user_backup_id_reset.php?", a.pair()));
+        Json::Value fresh =
+            parseJson(call("user_backup_id_reset.php?", a.pair() + "&restore_ticket=" + v["backup_id"].asString()));
         TestAccount now = a;
         now.backupId = fresh["backup_id"].asString();
         now.backupCode = fresh["backup_code"].asString();
@@ -193,7 +194,8 @@ TEST_F(BackupScripts, FullRestoreRoad) {
     EXPECT_NE(token, a.backupId);  // the real backup id never leaves the server
 
     // Before the download, the reset is refused.
-    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair()), "");
+    const std::string withTicket = a.pair() + "&restore_ticket=" + token;
+    EXPECT_EQ(call("user_backup_id_reset.php?", withTicket), "");
 
     std::string path = "/thornwick/file/" + v["date"].asString() + "/" + v["channel"].asString() + "/" +
                        v["user_num"].asString() + "." + token + ".zip";
@@ -206,13 +208,17 @@ TEST_F(BackupScripts, FullRestoreRoad) {
     ASSERT_TRUE(srv::RestoreZip::readEntry(zipPath, std::to_string(a.userNum) + ".txt", entry));
     EXPECT_EQ(entry, data);
 
-    // The new device asks for a new backup id: once per downloaded ticket.
-    Json::Value fresh = parseJson(call("user_backup_id_reset.php?", a.pair()));
+    // The new device asks for a new backup id with the ticket it downloaded: once per ticket.
+    // The number and uuid alone (what a stale device holds as well) or another ticket get nothing.
+    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair()), "");
+    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair() + "&restore_ticket="), "");
+    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair() + "&restore_ticket=" + a.backupId), "");
+    Json::Value fresh = parseJson(call("user_backup_id_reset.php?", withTicket));
     ASSERT_TRUE(fresh["backup_id"].isString());
     ASSERT_TRUE(fresh["backup_code"].isString());
     EXPECT_NE(fresh["backup_id"].asString(), a.backupId);
     EXPECT_NE(fresh["backup_code"].asString(), code);
-    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair()), "");
+    EXPECT_EQ(call("user_backup_id_reset.php?", withTicket), "");
 
     TestAccount restored = a;
     restored.backupId = fresh["backup_id"].asString();
@@ -374,7 +380,7 @@ TEST_F(BackupScripts, ResetWindowClosesFifteenMinutesAfterTheDownload) {
                        v["backup_id"].asString() + ".zip";
     ASSERT_EQ(client_->Get(path.c_str())->status, 200);
     shiftClock(901);
-    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair()), "");
+    EXPECT_EQ(call("user_backup_id_reset.php?", a.pair() + "&restore_ticket=" + v["backup_id"].asString()), "");
     EXPECT_EQ(call("user_backup_id_reset.php?", "user_num=" + std::to_string(a.userNum) + "&user_uuid=" +
                                                     std::string(32, 'f')),
               tok::UuidInvalid);

@@ -90,7 +90,7 @@ TEST_F(ReplyTokens, LogsNeverCarryCredentialsKeysOrSaveData) {
                        v["user_num"].asString() + "." + token + ".zip?x=" + a.uuid;
     ASSERT_EQ(client_->Get(path.c_str())->status, 200);
     Json::Value fresh;
-    std::istringstream in2(call("user_backup_id_reset.php?", a.pair()));
+    std::istringstream in2(call("user_backup_id_reset.php?", a.pair() + "&restore_ticket=" + token));
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in2, &fresh, nullptr));
     call("game_setting.php?", std::string("secret_key=") + kGameSettingKey);
     call("attendance_reward.php?", a.pair() + "&present_type=9&present_value=9&sceret_key=" + kAttendanceKey);
