@@ -77,7 +77,7 @@ server_pid=$!
 # Both servers print "listening 127.0.0.1:<port>" once they are bound.
 wait_port() {  # pid log name
   local found=""
-  for _ in $(seq 1 300); do  # up to 30 s on a busy machine
+  for _ in $(seq 1 900); do  # up to 90 s on a busy machine (a server that dies ends it at once)
     if ! kill -0 "$1" 2>/dev/null; then
       echo "run: the $3 did not start (see $2)" >&2
       sed -n 's/^thornwick-server: /run: /p' "$2" >&2

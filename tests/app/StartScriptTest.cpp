@@ -61,10 +61,13 @@ TEST(StartScript, ASignalToTheScriptReachesTheGameAndTheServer) {
                                   "--fake-network", "--commands", "-"},
                                  true));
         ASSERT_TRUE(script.writeLine("progress add gold 5000"));
-        ASSERT_NE(script.readLine(std::chrono::seconds(60)).find("\"ok\":true"), std::string::npos);
+        // The reply comes once both servers and the game are up: slow on a loaded machine.
+        ASSERT_NE(script.readLine(testing_support::scaledLimit(std::chrono::seconds(120))).find("\"ok\":true"),
+                  std::string::npos)
+            << script.errorOutput();
         ASSERT_EQ(kill(script.pid, sig), 0);
-        const int status = script.waitExit(std::chrono::seconds(60));
-        ASSERT_NE(status, -1) << "the script ended";
+        const int status = script.waitExit(testing_support::scaledLimit(std::chrono::seconds(60)));
+        ASSERT_NE(status, -1) << "the script ended\n" << script.errorOutput();
 
         // The game wrote its save on the way out, in the player's folder.
         Json::Value save;

@@ -12,6 +12,7 @@
 #include <regex>
 #include <thread>
 
+#include "core/C_TEXT_MGR.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequestLog.h"
 
@@ -28,6 +29,9 @@ void reloadStores() {
 
 void ClientFixture::SetUp() {
     EngineFixture::SetUp();
+    // A notice box an earlier test in this process opened loaded the text tables, and they stay
+    // with the process: every test starts without them, as it does run alone.
+    C_TEXT_MGR::release();
     serverDir = std::make_unique<testing_support::TempDir>();
     std::string overlay = serverDir->file("overlay.json");
     {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tests/server/ServerFixture.h"
+#include "tests/support/BuildSpeed.h"
 
 using namespace server_test;
 
@@ -110,7 +111,11 @@ TEST_F(Connections, ACrowdOfOtherConnectionsNeverKeepsANewClientWaiting) {
                 sockets.push_back(s);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Every crowd connection is the server's before the new client comes.
+        const auto giveUp = std::chrono::steady_clock::now() + testing_support::scaledLimit(std::chrono::seconds(30));
+        while (server_->connections() < static_cast<size_t>(c.size) && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_GE(server_->connections(), static_cast<size_t>(c.size));
         // Before, a 65th client waited for a connection to give its thread back: seconds.
         EXPECT_LT(timeOnePing(), 1.0);
         done = true;
