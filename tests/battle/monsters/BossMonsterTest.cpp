@@ -326,7 +326,7 @@ TEST_F(BossMonster, MeleeHitsDefenceCriticalsPropertyAndTheTowerDamage) {
                             : c.code == 13 ? "dragon" : "infinity_boss_stage";
         setRow(table, 1, {{13, std::to_string(c.def)}, {20, "0"}, {9, "100000"}});
         C_BOSS_MONSTER* b = engaged(c.code, 1);
-        m_hero->setHitStats(200, c.pen);
+        m_hero->setAttack(200, c.pen);
         ElementHooks hooks;
         hooks.percent = c.dmgProperty;
         dm->setHooks(&hooks);
@@ -352,7 +352,7 @@ TEST_F(BossMonster, AccuracyRollsAndTheDefenceEdges) {
     for (const Case& c : cases) {
         setRow("boss_week", 1, {{20, std::to_string(c.dodge)}, {13, "0"}});
         C_BOSS_MONSTER* b = engaged(26, 1);
-        m_hero->setHitStats(c.acc);
+        m_hero->setAttack(c.acc);
         const double hp = b->getHp();
         queue({c.roll, 999, 999, 1});
         b->setHit(100, c.attacker ? m_hero : nullptr, 0);
@@ -363,7 +363,7 @@ TEST_F(BossMonster, AccuracyRollsAndTheDefenceEdges) {
     // exactly 100 leaves nothing.
     setRow("boss_week", 1, {{13, "100"}, {16, "100"}});
     C_BOSS_MONSTER* b = engaged(26, 1);
-    m_hero->setHitStats(200, 0);
+    m_hero->setAttack(200, 0);
     double hp = b->getHp();
     queue({0, 999, 999, 1});
     b->setHit(1, m_hero, 0);
@@ -609,7 +609,7 @@ TEST_F(BossMonster, TowersTakeWhatIsLeftAndCountItAll) {
     // A melee blow that empties the HP gives no element bonus.
     setRow("tower_boss", 1, {{13, "0"}, {20, "0"}, {9, "100"}});
     C_BOSS_MONSTER* b = engaged(60, 1);
-    m_hero->setHitStats(200, 0);
+    m_hero->setAttack(200, 0);
     ElementHooks hooks;
     hooks.percent = 50;
     dm->setHooks(&hooks);

@@ -159,7 +159,7 @@ TEST_F(FieldMob, SummonsHitAtLeast201In1000AndDieWithTheirMaster) {
     hero(280, 260);
     C_BOSS_MONSTER* s = mob(14, 17, 10, 0, {300, 260});
     ASSERT_NE(dynamic_cast<C_MON_SUMMON*>(s), nullptr);
-    m_hero->setHitStats(0);
+    m_hero->setAttack(0.0f);
     struct Case {
         int roll;
         bool lands;

@@ -22,8 +22,10 @@ using Row = std::vector<std::string>;
 class TestHero : public battle_test::StandInUnit {
 public:
     using StandInUnit::StandInUnit;
-    // Accuracy and the two penetrations the monsters' hit formulas read.
-    void setHitStats(float acc, float pen = 0, float penMagic = 0) {
+    // The unit's own attack stays callable; this one sets the accuracy and the two penetrations
+    // the monsters' hit formulas read (a bare 0 would name both: write 0.0f).
+    using C_UNIT::setAttack;
+    void setAttack(float acc, float pen = 0, float penMagic = 0) {
         m_fAcc = acc;
         m_fPen = pen;
         m_fPenMagic = penMagic;

@@ -44,7 +44,7 @@ TEST_F(MonsterHits, OneDamagePathForMeleeHits) {
     };
     for (const Case& c : cases) {
         C_MON_TEST* m = target({{12, std::to_string(c.defence)}, {14, std::to_string(c.dodge)}});
-        m_hero->setHitStats(c.acc, c.pen);
+        m_hero->setAttack(c.acc, c.pen);
         dm->resetComboNow();
         const double hp = m->getHp();
         for (int i = 0; i < c.hits; ++i) m->setHit(100, m_hero, 0);
@@ -57,7 +57,7 @@ TEST_F(MonsterHits, OneDamagePathForMeleeHits) {
 }
 
 TEST_F(MonsterHits, AnInstantKillTakesATenthOfTheBaseHpFromABossFlaggedMonster) {
-    hero(330)->setHitStats(500);
+    hero(330)->setAttack(500);
     m_hero->setInstantKill(100);
     C_MON_TEST* flagged = target({{11, "1000"}}, 2, 1);
     ASSERT_TRUE(flagged->getIsBoss());
@@ -76,7 +76,7 @@ TEST_F(MonsterHits, AnInstantKillTakesATenthOfTheBaseHpFromABossFlaggedMonster) 
 TEST_F(MonsterHits, TheFrontShieldOfIds87To90) {
     selectStage(8, 1);
     cacheStageType(8);
-    hero(330)->setHitStats(500);
+    hero(330)->setAttack(500);
     struct Case {
         bool sameSide;
         double factor;
@@ -105,7 +105,7 @@ TEST_F(MonsterHits, SkillHitsWeighMagicDefenceAgainstTheTargetsMagicPenetration)
     } cases[] = {{150, 20, 1}, {80, 100, 120}, {30, 10, 80}};
     for (const Case& c : cases) {
         C_MON_TEST* m = target({{13, std::to_string(c.magicDefence)}});
-        m_hero->setHitStats(0, 0, c.magicPen);
+        m_hero->setAttack(0.0f, 0, c.magicPen);
         const double hp = m->getHp();
         m->setSkillHit(100, 9, 1, 0, nullptr);
         EXPECT_NEAR(hp - m->getHp(), c.damage, 1e-6) << c.magicDefence << " / " << c.magicPen;
@@ -127,7 +127,7 @@ TEST_F(MonsterHits, SkillProjectilesWithinASecondOfEachOtherHurtOnce) {
 
 TEST_F(MonsterHits, APoisonArrowPoisonsEvenWhenItsBlowMisses) {
     C_MON_TEST* m = target({{14, "1000"}});
-    m_hero->setHitStats(0);
+    m_hero->setAttack(0.0f);
     dm->resetComboNow();
     m->setArrowBulletHit(100, 5, false);
     EXPECT_EQ(dm->getComboNow(), 0) << "the blow missed";

@@ -114,7 +114,7 @@ TEST_F(StageBoss, TheFrontOfIds95And96LetsAFifthThroughAndBreaksTheCombo) {
     for (int id : {95, 96}) {
         for (const Case& c : cases) {
             C_MON_TEST_BOSS* boss = bossBy(id);
-            m_hero->setHitStats(500);
+            m_hero->setAttack(500);
             boss->getSkeleton()->setScaleX(boss->getSkeletonScale());
             m_hero->getSkeleton()->setScaleX(c.front ? 1.0f : -1.0f);
             dm->resetComboNow();
@@ -129,7 +129,7 @@ TEST_F(StageBoss, TheFrontOfIds95And96LetsAFifthThroughAndBreaksTheCombo) {
 
 TEST_F(StageBoss, TenInstantKillsFinishABossFlaggedBoss) {
     C_MON_TEST_BOSS* boss = bossBy(12);
-    m_hero->setHitStats(500);
+    m_hero->setAttack(500);
     m_hero->setInstantKill(100);
     const double spawn = boss->getBaseHp();
     for (int i = 1; i <= 9; ++i) {
@@ -300,7 +300,7 @@ TEST_F(StageBoss, TheStageBossComesAfterTheLastRoomAndLeavesAnEmptyField) {
         selectStage(1, c.stage, {{8, std::to_string(c.id)}, {15, std::to_string(c.level)}});
         dm->setInGameWaveNum(4);
         TestHero* h = hero(2900);
-        h->setHitStats(500);
+        h->setAttack(500);
         const int id = dm->getXmlGameInt("thorn_wick_stage_01", c.stage, 8);
         C_MON_TEST_BOSS* boss = stageBoss(id, dm->getXmlGameInt("thorn_wick_stage_01", c.stage, 15));
         ASSERT_NE(boss, nullptr);

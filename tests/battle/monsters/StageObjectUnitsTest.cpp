@@ -195,7 +195,7 @@ TEST_F(StageObjectUnits, MeleeHitsOfEveryObject) {
         for (int type : kTypes) {
             setStats(c.stats);
             hooks.fire = c.fire;
-            hero(330)->setHitStats(500);
+            hero(330)->setAttack(500);
             m_hero->setCritical(c.crit, c.critDamage);
             C_ACTIVE_STAGE_OBJECT* o = object(type, {300, 90});
             for (C_DAMAGE* d : numbers()) d->removeFromParent();
@@ -220,7 +220,7 @@ TEST_F(StageObjectUnits, AccuracyEqualToDodgeLandsOnlyOnTheLowRolls) {
     } cases[] = {{0, 50, true}, {51, 999, false}};
     for (const Case& c : cases) {
         for (int type : kTypes) {
-            hero(330)->setHitStats(50);
+            hero(330)->setAttack(50);
             C_ACTIVE_STAGE_OBJECT* o = object(type, {300, 90});
             dm->resetComboNow();
             const double hp = o->getHp();

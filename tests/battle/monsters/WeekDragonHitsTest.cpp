@@ -149,7 +149,7 @@ TEST_F(WeekDragonHits, ArrowsStunOrPoisonIt) {
 
     clearField();
     h = hero(300);
-    h->setAttack(0);
+    h->setAttack(0.0f);
     h->setPoisonDamage(10);
     d = dragon();
     d->setSkillTimer(100);

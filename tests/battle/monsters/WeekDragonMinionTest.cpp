@@ -156,7 +156,7 @@ TEST_F(WeekDragonMinion, HitsByTheBlowRules) {
         bool lands;
     } cases[] = {{120, 200, true}, {120, 201, false}, {103, 50, true}, {103, 51, false}};
     for (const Case& c : cases) {
-        h->setHitStats(c.acc, 20);
+        h->setAttack(c.acc, 20);
         const double hp = m->getHp();
         eng::queueRandom({c.roll, 999, 999});
         m->setHit(500, h, 0);

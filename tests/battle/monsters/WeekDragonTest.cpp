@@ -75,7 +75,7 @@ TEST_F(WeekDragon, TheSkillPoseAndItsRefusals) {
 
 TEST_F(WeekDragon, HitsLandByTheBlowRulesAndTheDeathEndsInTheSweep) {
     setRow("monster_stat", 20, {{11, "100"}, {12, "150"}, {13, "20"}, {14, "0"}, {15, "0"}, {16, "0"}, {18, "0"}});
-    hero(300)->setHitStats(500);
+    hero(300)->setAttack(500);
     C_MON_WEEK_DRAGON* d = dragon(20);
     ASSERT_DOUBLE_EQ(d->getHp(), 1000);
     d->setHit(500, m_hero, 0);
