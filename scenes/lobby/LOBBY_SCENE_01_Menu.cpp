@@ -114,7 +114,7 @@ void LOBBY_SCENE_01::setUiBottom() {
         {gachaButton, gachaLabel, "03_Lobby_market.png", "gachaButton", 0.8f, {25, H / 2 + 60}, "TEXT_GACHA", BELOW,
          onMain(C_POPUP_MGR::POPUP_ITEM_GACHA)},
         {shopButton, shopLabel, "03_Lobby_shop.png", "shopButton", 0.8f, {25, H / 2 + 25}, "TEXT_SHOP", BELOW,
-         [this] { onShopButton(); }},
+         [] { onShopButton(); }},
         {packageButton, packageLabel, "03_Lobby_package.png", "packageButton", 0.8f, {25, H / 2 - 10}, "TEXT_PACKAGE",
          BELOW, onMain(C_POPUP_MGR::POPUP_SHOP, kShopPackageTab)},
         {freeAdsButton, freeAdsLabel, "03_Lobby_ad.png", "freeAdsButton", 0.8f, {25, H / 2 - 45}, "TEXT_FREE_ADS",
@@ -142,7 +142,7 @@ void LOBBY_SCENE_01::setUiBottom() {
         {petButton, petLabel, "03_Lobby_pet.png", "petButton", 1, {235, 30}, "TEXT_PET", BELOW,
          onMain(C_POPUP_MGR::POPUP_PET)},
         {dungeonButton, dungeonLabel, "03_lobby_dungeon.png", "dungeonButton", 1, {VX + VW - 100, 40}, "TEXT_DUNGEON",
-         INSIDE_LOW, [this] { onDungeonButton(); }},
+         INSIDE_LOW, [] { onDungeonButton(); }},
         {adventureButton, adventureLabel, "03_Lobby_ADVENTURE.png", "adventureButton", 1, {VX + VW - 40, 40},
          "TEXT_ADVENTURE", INSIDE_LOW, onMain(C_POPUP_MGR::POPUP_WORLD_MAP)},
     };

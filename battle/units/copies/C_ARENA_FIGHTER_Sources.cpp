@@ -56,9 +56,7 @@ void C_ARENA_FIGHTER::loadPlayerStats() {
     m_dAtkLarge = m_dAtkLargeBase = dm->getATK_Max(c);
     m_fDef = m_fDefBase = static_cast<float>(dm->getDEF(c));
     m_fCrt = static_cast<float>(dm->getCRTP(c));
-    char line[64];
-    std::snprintf(line, sizeof line, "critical percent = %.2f", m_fCrt);
-    eng::log(line);
+    eng::log("critical percent = %.2f", m_fCrt);
     m_dAtkMagic = m_dAtkMagicBase = dm->getMAGIC(c);
     m_fDefMagic = static_cast<float>(dm->getMagicDEF(c));
     m_fCrt = m_fCrtBase = static_cast<float>(dm->getCRTP(c));

@@ -48,7 +48,7 @@ public:
 
     virtual void changeAni(E_STATE s);
     // Re-reads the name and shows or hides it.
-    virtual void setVisibleName(bool visible);
+    void setVisibleName(bool visible) override;
     // A fresh line of the five into the speech label (counts daily quest 18).
     virtual void setRandomNpcText();
     virtual void setCloseTextBox();
