@@ -96,7 +96,7 @@ void LOBBY_SCENE_01::setDevPanel() {
     }
     for (int n = 0; n < kDevButtonCount; ++n) {
         devLabels[static_cast<size_t>(n)]->setString(kDevLabels[n]);
-        devButtons[static_cast<size_t>(n)]->addTouchEventListener([this, n](Ref*, ui::TouchEventType type) {
+        devButtons[static_cast<size_t>(n)]->addTouchEventListener([n](Ref*, ui::TouchEventType type) {
             if (type == ui::TouchEventType::ENDED) onDevButton(n);
         });
     }
