@@ -250,7 +250,7 @@ TEST_F(FightEndToEnd, TheRuvirIsReleasedLosesItsHandsAndDiesWithTheField) {
     ASSERT_TRUE(send("fight start 303 1 30 0 at 512 90")["ok"].asBool());
     ASSERT_EQ(send("fight add 301 3 30 1 at 512 90")["class"].asString(), "C_MON_RAID_RUVIR");
     send("advance 5");
-    // The dump, read from a file (a long reply line is slow and may not come whole).
+    // The dump, read from a file: the reply line stays short.
     auto tree = [&] {
         send("dump-json " + dir.file("dump.json"));
         std::ifstream in(dir.file("dump.json"));

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace testing_support {
 
@@ -196,19 +197,26 @@ bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>&
 
 std::string ChildProcess::readLine(std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
-    std::string line;
-    while (outFd >= 0 && (line.empty() || line.back() != '\n')) {
+    for (;;) {
+        const size_t end = pending_.find('\n');
+        if (end != std::string::npos) {
+            std::string line = pending_.substr(0, end + 1);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        if (outFd < 0) break;
         pollfd p{outFd, POLLIN, 0};
         int r = poll(&p, 1, msLeft(deadline));
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return "";
-        char c;
-        ssize_t n = read(outFd, &c, 1);
+        if (r <= 0) return "";  // the limit: a part line waits in pending_ for the next call
+        char chunk[65536];
+        ssize_t n = read(outFd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return line;
-        line.push_back(c);
+        if (n <= 0) break;
+        pending_.append(chunk, static_cast<size_t>(n));
     }
-    return line;
+    // End of output: whatever is left is the last, unfinished line.
+    return std::exchange(pending_, std::string());
 }
 
 bool ChildProcess::writeLine(const std::string& line) {

@@ -59,6 +59,7 @@ struct ChildProcess {
     // writeLine (else it inherits ours). False when it could not be started.
     bool spawn(const std::string& exe, const std::vector<std::string>& args, bool pipeInput = false);
     // The next line the child prints (newline included); empty at the limit or end of output.
+    // What arrived of a line not finished by the limit is kept for the next call.
     std::string readLine(std::chrono::milliseconds limit = scaledLimit(std::chrono::milliseconds(30000)));
     // Writes `line` and a newline to the child's stdin.
     bool writeLine(const std::string& line);
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<SanitizerReports> reports_;
     std::string exe_;
     std::string errPath_;
+    std::string pending_;  // read from the child but not yet returned as a line
 };
 
 }  // namespace testing_support

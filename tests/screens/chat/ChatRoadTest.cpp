@@ -4,7 +4,6 @@
 #include "tests/support/BuildPaths.h"
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <poll.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,23 +92,9 @@ private:
         const std::string text = line + "\n";
         ASSERT_EQ(::write(fd_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
-    std::string readLine(int seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (buffer_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
-            pollfd p{proc_.outFd, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) continue;
-            char b[4096];
-            const ssize_t n = read(proc_.outFd, b, sizeof b);
-            if (n <= 0) break;
-            buffer_.append(b, static_cast<size_t>(n));
-        }
-        const size_t nl = buffer_.find('\n');
-        std::string line = nl == std::string::npos ? buffer_ : buffer_.substr(0, nl + 1);
-        buffer_.erase(0, line.size());
-        return line;
-    }
+    std::string readLine(int seconds) { return proc_.readLine(std::chrono::seconds(seconds)); }
     testing_support::ChildProcess proc_;
-    std::string fifo_, buffer_, out_;
+    std::string fifo_, out_;
     int fd_ = -1;
 };
 
