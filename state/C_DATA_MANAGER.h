@@ -888,7 +888,18 @@ public:
     bool getIsVipPurchase() const { return m_bIsVipPurchase; }
     void setIsEnhanceRollPurchase(bool b) { m_bIsEnhanceRollPurchase = b; }
     bool getIsEnhanceRollPurchase() const { return m_bIsEnhanceRollPurchase; }
-    void setAdmobRewardType(int t) { m_nAdmobRewardType = t; }
+    // A new pending ad reward is no longer a fight's.
+    void setAdmobRewardType(int t) {
+        m_nAdmobRewardType = t;
+        m_bFightAdReward = false;
+    }
+    // The week and guild fights' bonus: the pending reward (10 week, 11 guild) is theirs, so a
+    // completed ad pays it with payFightBonus; an unmarked 11 stays the results' experience flag.
+    void markFightAdReward() { m_bFightAdReward = true; }
+    bool isFightAdReward() const { return m_bFightAdReward; }
+    // The fights' bonus at once: 10, 30 diamonds written and the thanks box; 11, 30 of guild boss
+    // n's material 18 + n written, with its box on the hub layer. Other types pay nothing.
+    void payFightBonus(int type);
     // The reward of ad offer 1..7 at once, as a finished ad would grant it (players who bought the
     // ad removal get it without an ad); the pending ad's reward type is left as it was.
     void grantAdOffer(int offer);
@@ -2165,6 +2176,7 @@ private:
 
     bool m_bIsExpPurchase = false, m_bIsVipPurchase = false, m_bIsEnhanceRollPurchase = false;
     int m_nAdmobRewardType = 0;
+    bool m_bFightAdReward = false;
     int m_nCloudLoadCount = 0;
     bool m_bIsAdExpReward = false, m_bIsAdGoldReward = false, m_bIsAdUpgradeStoneReward = false,
          m_bIsAdManaStoneReward = false, m_bIsAdResurrectionReward = false, m_bIsAdCancel = false;

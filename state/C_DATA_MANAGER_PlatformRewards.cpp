@@ -1,11 +1,19 @@
 // The ad-reward grant of both ad networks and the saved game loaded from the cloud.
+#include "core/C_TEXT_FORMAT.h"
 #include "core/ClipboardHelper.h"
+#include "engine/core/Director.h"
+#include "engine/device/Device.h"
 #include "engine/core/Log.h"
 #include "items/ShowCalls.h"
 #include "items/StoreCalls.h"
 #include "platform/AdMob.h"
 #include "state/AdRewardTypes.h"
 #include "state/C_DATA_MANAGER.h"
+
+namespace {
+constexpr int kWeekBossBonus = 10;
+constexpr int kGuildBossBonus = 11;
+}  // namespace
 
 void C_DATA_MANAGER::reward(const std::string&, const std::string&, double) {
     // The network calls this only for an ad watched to the end.
@@ -24,13 +32,45 @@ void C_DATA_MANAGER::unityAdsDidFinish(const std::string&, FinishState state) {
 
 void C_DATA_MANAGER::grantAdOffer(int offer) {
     const int pending = m_nAdmobRewardType;
+    const bool fight = m_bFightAdReward;
     m_nAdmobRewardType = offer;
+    m_bFightAdReward = false;
     grantAdReward();
     m_nAdmobRewardType = pending;
+    m_bFightAdReward = fight;
+}
+
+void C_DATA_MANAGER::payFightBonus(int type) {
+    constexpr int kBonus = 30;
+    if (type == kWeekBossBonus) {
+        addDia(kBonus, false);
+        saveDia(true);
+        eng::Device::showMessageBox(C_TEXT_FORMAT::format(getTextData("TEXT_MAIN_246"), {kBonus}),
+                                    getTextData("TEXT_MAIN_327"));
+        eng::log("fight bonus: %d diamonds", kBonus);
+        return;
+    }
+    const int n = getBossGuildNum();
+    if (type != kGuildBossBonus || n < 0 || n > 2) return;
+    const int material = 18 + n;
+    setGroceryValue(material, kBonus);
+    saveGroceryValue(material, true);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const std::string icon = getXmlGameData("grocery", material, 12);
+    const std::string text = C_TEXT_FORMAT::format(
+        getTextData("TEXT_POP_RAID_17"), {getTextData(eng::stringFormat("TEXT_GROCERY_%d", material)), kBonus});
+    setSimplePopupGrocery(getMainSceneLayer(), eng::Vec2(win.width / 2, win.height / 2), 150, 30, icon, text, 0.7f, 8,
+                          0.5f);
+    eng::log("fight bonus: %d of material %d", kBonus, material);
 }
 
 void C_DATA_MANAGER::grantAdReward() {
     const int type = m_nAdmobRewardType;
+    if (m_bFightAdReward && (type == kWeekBossBonus || type == kGuildBossBonus)) {
+        m_bFightAdReward = false;
+        payFightBonus(type);
+        return;
+    }
     struct Grant { int type, quest, kind, amount; };
     static const Grant kGrants[] = {{1, 26, 1, 500}, {2, 25, 2, 20}, {3, 0, 3, 20}, {4, 0, 4, 10},
                                     {5, 0, 5, 5},    {6, 26, 11, 1}, {7, 26, 12, 1}};

@@ -10,6 +10,7 @@
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
 
 namespace {
 using CC = eng::CommandChannel;
@@ -84,6 +85,15 @@ std::string guild(const Args& a, Json::Value& r) {
     return {};
 }
 
+// Where the fight stands: entrance, starting, fighting, paused, cleared, lost.
+const char* phaseOf(C_AUTO_BATTLE_SCENE* f) {
+    if (f->getOutcome() == 1) return "cleared";
+    if (f->getOutcome() == 2) return "lost";
+    if (f->isPaused()) return "paused";
+    if (f->isFightRunning()) return "fighting";
+    return f->isStarted() ? "starting" : "entrance";
+}
+
 Json::Value fightSection() {
     Json::Value v(Json::objectValue);
     C_AUTO_BATTLE_SCENE* f = runningAutoFight();
@@ -107,6 +117,35 @@ Json::Value fightSection() {
     int pets = 0;
     for (int i = 0; i < 5; ++i) pets += f->getPet(i) ? 1 : 0;
     v["pets"] = pets;
+    v["phase"] = phaseOf(f);
+    v["wave"] = f->getWaveNum();
+    v["practice"] = f->isPractice();
+    Json::Value potions(Json::arrayValue);
+    for (int k = 0; k < C_POTION_BAR::kKinds; ++k) potions.append(f->potions().count(k));
+    v["potions"] = potions;
+    Json::Value skills(Json::arrayValue);
+    for (int s = 0; s < 3; ++s) {
+        Json::Value slot;
+        slot["skill"] = f->getSkillId(s);
+        slot["cooling"] = f->isSkillCooling(s);
+        slot["cool_left"] = f->getSkillCoolLeft(s);
+        C_Button* b = f->getSkillButton(s);
+        slot["ready"] = b && b->getOpacity() == 255;
+        slot["shown"] = b && b->isVisible();
+        skills.append(slot);
+    }
+    v["skill_slots"] = skills;
+    v["heal_slot"] = f->hasHealSkill() ? Json::Value(f->getHealSkillSlot()) : Json::Value();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    Json::Value boosts;
+    boosts["vip"] = dm->getIsVip();
+    boosts["vip_left"] = f->getVipTimeLeft();
+    boosts["exp"] = dm->getIsExp();
+    boosts["exp_left"] = f->getExpTimeLeft();
+    v["boosts"] = boosts;
+    v["swing_gauge"] = f->getSwingGauge();
+    v["swing_point"] = dm->getSwingGagePoint();
+    v["result_popup"] = f->getResultPopup() != nullptr;
     return v;
 }
 }  // namespace

@@ -1,6 +1,5 @@
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 
-#include "core/C_SOUND_MGR.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
@@ -31,12 +30,21 @@ bool BOSS_GUILD_SCENE::init() {
     eng::log("guild boss %d, difficulty %d, training %d", m_nBoss, m_nDifficulty, m_bTraining ? 1 : 0);
     const eng::Size w = winSize();
     const std::string name = text(eng::stringFormat("TEXT_POP_GUILD_BOSS_%d", m_nBoss + 1));
-    addLabel(this, eng::stringFormat("Guild Boss %02d  %s", m_nBoss + 1, name.c_str()), 4, {w.width / 2, w.height - 18})
-        ->setName("boss_label");
-    addLabel(this, eng::stringFormat("Difficulty %d", m_nDifficulty), 3, {w.width / 2, w.height - 36})
-        ->setName("difficulty_label");
-    addLabel(this, m_bTraining ? "Training" : "Entry", 3, {w.width / 2, w.height - 52})->setName("training_label");
-    m_pLeave = addButton(this, "button_short_off.png", {w.width - 50, w.height - 24}, [this] { popCallback_Ok(m_pLeave); },
+    // Under the top bar at the left, clear of the bar and the boss's own number and title.
+    struct Line {
+        std::string text;
+        int size;
+        const char* name;
+    };
+    const Line lines[3] = {{eng::stringFormat("Guild Boss %02d  %s", m_nBoss + 1, name.c_str()), 3, "boss_label"},
+                           {eng::stringFormat("Difficulty %d", m_nDifficulty), 2, "difficulty_label"},
+                           {m_bTraining ? "Training" : "Entry", 2, "training_label"}};
+    for (int i = 0; i < 3; ++i) {
+        eng::Label* l = addLabel(this, lines[i].text, lines[i].size, {8, w.height - 50 - 14.0f * static_cast<float>(i)});
+        l->setName(lines[i].name);
+        l->setAnchorPoint(eng::Vec2(0, 0.5f));
+    }
+    m_pLeave = addButton(this, "button_short_off.png", {w.width - 34, w.height - 54}, [this] { popCallback_Ok(m_pLeave); },
                          kLeaveTag);
     if (m_pLeave) {
         m_pLeave->setName("leave_button");
@@ -49,7 +57,7 @@ int BOSS_GUILD_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getBossGu
 int BOSS_GUILD_SCENE::bossDifficulty() const { return C_DATA_MANAGER::init()->getBossGuildDifficulty(bossNum()); }
 
 const C_AUTO_BATTLE_SCENE::Row& BOSS_GUILD_SCENE::row() const {
-    static const Row r{"BOSS_GUILD_SCENE", "boss_guild", 27, 120.0f, "TEXT_POP_GUILD_BOSS_%d"};
+    static const Row r{"BOSS_GUILD_SCENE", "boss_guild", 27, 120.0f, "TEXT_POP_GUILD_BOSS_%d", true, true, 11};
     return r;
 }
 
@@ -62,11 +70,7 @@ void BOSS_GUILD_SCENE::popCallback_Ok(eng::Ref* sender) {
     if (tag == kLeaveTag) goHome();
 }
 
-void BOSS_GUILD_SCENE::goHome() {
-    // A second tap before the pop has run must not open a second guild screen.
-    if (m_bLeaving) return;
-    C_AUTO_BATTLE_SCENE::goHome();
-    C_SOUND_MGR::getInstance()->playBgm(kReturnMusic, true, true, 1.0f);
+void BOSS_GUILD_SCENE::openHomePopup() {
     C_POPUP_MGR* pm = C_POPUP_MGR::init();
     // One guild screen on the way back: one left open under the fight goes first.
     if (Custom_Pop* stale = pm->getCheckPopup(); stale && stale->getPopIndex() == C_POPUP_MGR::POPUP_GUILD)
@@ -76,7 +80,15 @@ void BOSS_GUILD_SCENE::goHome() {
     screen->showPopup(C_DATA_MANAGER::init()->getMainSceneLayer());
     screen->setTab(2);
     pm->setCheckPopup(screen);
+    C_SERVER_GUILD_MANAGER::init()->onPost_Guild_Info();
 }
+
+void BOSS_GUILD_SCENE::spendEntry() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->setBossGuildCount(dm->getBossGuildNum(), 1);
+}
+
+eng::Scene* BOSS_GUILD_SCENE::freshScene() const { return scene(); }
 
 int BOSS_GUILD_SCENE::entriesLeft() const { return C_DATA_MANAGER::init()->getBossGuildCount(bossNum()); }
 

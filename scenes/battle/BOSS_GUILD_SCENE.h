@@ -11,7 +11,6 @@ class C_Button;
 class BOSS_GUILD_SCENE : public C_AUTO_BATTLE_SCENE {
 public:
     static constexpr int kLeaveTag = 1;
-    static constexpr const char* kReturnMusic = "sounds/bg3.mp3";
 
     // A new engine scene holding the battle of C_DATA_MANAGER::getBossGuildNum() at its stored
     // difficulty; the caller pushes it.
@@ -34,8 +33,10 @@ public:
     // opens the guild screen on the hub layer at its boss page and registers it for the guild
     // server's replies. Other tags do nothing.
     void popCallback_Ok(eng::Ref* sender) override;
-    // Home from the fight: back to the guild screen's boss page.
-    void goHome() override;
+    // Home from the fight: the guild screen on its boss page, asking for the guild's news.
+    void openHomePopup() override;
+    void spendEntry() override;
+    eng::Scene* freshScene() const override;
 
     int getBoss() const { return m_nBoss; }
     int getDifficulty() const { return m_nDifficulty; }

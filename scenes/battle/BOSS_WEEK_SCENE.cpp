@@ -14,8 +14,15 @@ int BOSS_WEEK_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getBossWee
 int BOSS_WEEK_SCENE::bossDifficulty() const { return C_DATA_MANAGER::init()->getBossWeekDifficulty(bossNum()); }
 
 const C_AUTO_BATTLE_SCENE::Row& BOSS_WEEK_SCENE::row() const {
-    static const Row r{"BOSS_WEEK_SCENE", "boss_week", 26, 250.0f, "TEXT_POP_WEEK_%d"};
+    static const Row r{"BOSS_WEEK_SCENE", "boss_week", 26, 250.0f, "TEXT_POP_WEEK_%d", false, false, 10};
     return r;
 }
 
 int BOSS_WEEK_SCENE::entriesLeft() const { return C_DATA_MANAGER::init()->getBossWeekCount(bossNum()); }
+
+void BOSS_WEEK_SCENE::spendEntry() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->setBossWeekCount(dm->getBossWeekNum(), 1);
+}
+
+eng::Scene* BOSS_WEEK_SCENE::freshScene() const { return scene(); }

@@ -12,4 +12,6 @@ public:
     int bossDifficulty() const override;
     const Row& row() const override;
     int entriesLeft() const override;
+    void spendEntry() override;
+    eng::Scene* freshScene() const override;
 };

@@ -1,6 +1,7 @@
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "battle/effects/C_BULLETMGR.h"
@@ -17,7 +18,10 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/Texture.h"
+#include "ui/C_Button.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -36,10 +40,26 @@ bool C_AUTO_BATTLE_SCENE::init() {
     if (!Layer::init()) return false;
     setName(row().name);
     m_bPause = false;
+    const Size win = Director::getInstance()->getWinSize();
+    m_pSwingOverlay = LayerColor::create(Color4B(0, 0, 0, 150), win.width, win.height);
+    m_pSwingOverlay->setName("swing_overlay");
+    m_pSwingOverlay->setVisible(false);
+    addChild(m_pSwingOverlay, INT_MAX);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
+    m_bSwingSignalA = m_bSwingSignalB = false;
+    m_fSwingGauge = 0;
+    dm->setSwingGagePoint(m_fSwingGauge + 0.5f);
+    m_fSwingStep = 0.05f;
+    m_fSwingTime = 3.0f;
+    m_fAutoSkillTimer = 0;
+    m_fSwingGaugeMax = 1.0f;
     dm->setBackKeyLock(true);
     setKeyboardEnabled(true);
+    m_bSkillCooling = {};
+    m_nWaveNum = 0;
+    m_bFightRunning = false;
+    m_potions.load();
     C_UNITMGR::init()->deleteAll();
     C_BULLETMGR::init();
     C_SKILLMGR::init();
@@ -52,14 +72,28 @@ bool C_AUTO_BATTLE_SCENE::init() {
     for (const char* a : kArmatures) ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
     dm->setStateAll(dm->getCharacterType());
     setBG();
+    setTopUI();
     setHero(0);
+    setHpMpBar();
+    setSkill();
+    setBtn();
     setInAnimation();
+    updateText(0);
     dm->setUILayer(m_pUiLayer);
     dm->setGameSceneLayer(this);
     dm->setBgLayer(m_pBattleLayer);
     // The boss fights run at normal speed whatever the stored game speed.
     C_BATTLE_CLOCK::setNormalSpeed(1.0f);
     C_BATTLE_CLOCK::restoreNormalSpeed();
+    m_pWaveLabel = Label::createWithTTF("", dm->getFontList(), dm->getFontSize()[3]);
+    m_pWaveLabel->setName("wave_label");
+    m_pWaveLabel->setScaleX(dm->getFontScaleX()[3]);
+    m_pWaveLabel->setTextColor(Color4B::WHITE);
+    m_pWaveLabel->enableOutline(Color4B::BLACK, 1);
+    const Size ui = m_pUiLayer->getContentSize();
+    m_pWaveLabel->setPosition(ui.width / 2 + 30, ui.height - 88);
+    m_pWaveLabel->setOpacity(0);
+    m_pUiLayer->addChild(m_pWaveLabel, INT_MAX);
     dm->setGamePlayScene(5);
     return true;
 }
@@ -123,6 +157,8 @@ void C_AUTO_BATTLE_SCENE::setHero(int) {
 
 void C_AUTO_BATTLE_SCENE::setInAnimation() {
     const float h = m_pUiLayer->getContentSize().height;
+    if (m_pSwingAtkLabel) m_pSwingAtkLabel->setVisible(false);
+    m_pSwingOverlay->setVisible(false);
     for (Node* l : {m_pBgLayer, m_pBgLayer2}) {
         l->setPosition(l->getPositionX(), h);
         l->runAction(Sequence::create(DelayTime::create(0.2f),
@@ -136,13 +172,22 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
     if (m_bStarted) return;
     m_bStarted = true;
     eng::log("auto battle start");
+    m_pSwingOverlay->setVisible(false);
+    setStart();
     m_pBgLayer->stopAllActions();
     m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
     m_pBgLayer2->stopAllActions();
     m_pBgLayer2->runAction(MoveTo::create(m_fBgWidth / 30.0f, Vec2(-m_fBgWidth, 0)));
     schedule(&C_AUTO_BATTLE_SCENE::deleteDeadUnit, 1.0f, kRepeatForever, 1.0f);
+    schedule(&C_AUTO_BATTLE_SCENE::updateText, 0.1f);
     schedule(&C_AUTO_BATTLE_SCENE::update1, 0, kRepeatForever, 0.5f);
     scheduleOnce(&C_AUTO_BATTLE_SCENE::update2, 1.3f);
+    // The clock of the boosts ticks once a real second: these fights run at time scale 1.
+    unschedule(&C_AUTO_BATTLE_SCENE::update3);
+    schedule(&C_AUTO_BATTLE_SCENE::update3, 1.0f);
+    const int mode = C_DATA_MANAGER::init()->getAutoType();
+    if (mode == 1 || mode == 2) schedule(&C_AUTO_BATTLE_SCENE::autoPotion, 0.05f);
+    if (mode == 2) schedule(&C_AUTO_BATTLE_SCENE::autoSkill, 1.0f, kRepeatForever, 3.0f);
     if (m_pHero) m_pHero->setRun(Vec2(Director::getInstance()->getWinSize().width / 2 - 65, kGround));
     m_bDriving = true;
     schedule(&C_AUTO_BATTLE_SCENE::driveHero, 0.2f);
@@ -159,6 +204,15 @@ void C_AUTO_BATTLE_SCENE::update1(float dt) {
         m_pBgLayer->stopAllActions();
         m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
     }
+    for (size_t k = 0; k < 3; ++k) {
+        if (!m_bSkillCooling[k]) continue;
+        m_fSkillCoolLeft[k] -= dt;
+        if (m_fSkillCoolLeft[k] > 0) continue;
+        if (m_pSkillCoolLabel[k]) m_pSkillCoolLabel[k]->setVisible(false);
+        m_bSkillCooling[k] = false;
+        m_fSkillCoolLeft[k] = m_pHero ? m_pHero->getCoolTime(m_nSkillId[k]) : 0;
+    }
+    m_potions.refreshBuffs(m_pHero, [this] { setStat(); });
 }
 
 void C_AUTO_BATTLE_SCENE::update2(float) {
@@ -168,6 +222,7 @@ void C_AUTO_BATTLE_SCENE::update2(float) {
 
 void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
     schedule(&C_AUTO_BATTLE_SCENE::checkFailed, 1.0f);
+    setWaveBossText();
     const Size win = Director::getInstance()->getWinSize();
     const int n = bossNum();
     const int d = bossDifficulty();
@@ -176,6 +231,7 @@ void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
         if (!w) continue;
         const float y = win.height / 2 + (k == 0 ? 130 : 30);
         w->setScale(5);
+        if (Texture* t = w->getTexture()) t->setAliasTexParameters();
         w->setPosition(win.width / 2, y);
         addChild(w);
         w->runAction(Sequence::create(DelayTime::create(0.5f),
@@ -217,6 +273,7 @@ void C_AUTO_BATTLE_SCENE::checkClear(float) {
     m_bDriving = false;
     C_DATA_MANAGER::init()->saveDeadMonEa();
     m_bFightRunning = false;
+    if (m_pPauseButton) m_pPauseButton->setTouchEnabled(false);
     m_nOutcome = 1;
     if (C_UNIT* copy = C_UNITMGR::init()->getHeroCopy()) copy->setDie();
     C_BULLETMGR::init()->stopAllAction();
@@ -229,8 +286,12 @@ void C_AUTO_BATTLE_SCENE::checkClear(float) {
 
 void C_AUTO_BATTLE_SCENE::checkFailed(float) {
     if (!heroDying()) return;
-    unschedule(&C_AUTO_BATTLE_SCENE::checkClear);
-    unschedule(&C_AUTO_BATTLE_SCENE::driveHero);
+    for (auto fn : {&C_AUTO_BATTLE_SCENE::setWaveBoss, &C_AUTO_BATTLE_SCENE::checkClear,
+                    &C_AUTO_BATTLE_SCENE::autoPotion, &C_AUTO_BATTLE_SCENE::pausePopupCheck,
+                    &C_AUTO_BATTLE_SCENE::driveHero})
+        unschedule(fn);
+    unschedule(&C_AUTO_BATTLE_SCENE::autoSkill);
+    if (m_pPauseButton) m_pPauseButton->setTouchEnabled(false);
     m_bDriving = false;
     m_pBgLayer->stopAllActions();
     m_pBgLayer2->stopAllActions();
@@ -283,7 +344,9 @@ void C_AUTO_BATTLE_SCENE::setUnSchedule() {
 void C_AUTO_BATTLE_SCENE::onExit() {
     unscheduleAllCallbacks();
     Director::getInstance()->getScheduler()->resumeTarget(this);
-    C_BATTLE_REGISTRIES::deleteAll();
+    // The successor of a retry or the next fight was built before this one leaves: its units
+    // are in the registries and stay.
+    if (!m_bHandedOn) C_BATTLE_REGISTRIES::deleteAll();
     m_pHero = m_pBoss = nullptr;
     for (C_UNIT*& p : m_pPets) p = nullptr;
     C_BATTLE_CLOCK::resetNormalSpeed();

@@ -4,10 +4,21 @@
 // store getters). The frame builds the layers, the background, the hero and the pets, plays the
 // entrance, starts the fight at 1.6 s, brings the boss in at 2.9 s and checks once a second
 // whether the fight is won or lost.
+#include <array>
 #include <string>
 
 #include "battle/units/C_UNIT.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_POTION_BAR.h"
+
+namespace eng {
+class Label;
+class LayerColor;
+class ProgressTimer;
+class Sprite;
+}  // namespace eng
+class C_Button;
+class Custom_Pop;
 
 class C_AUTO_BATTLE_SCENE : public eng::Layer {
 public:
@@ -18,6 +29,9 @@ public:
         int bossKind;           // monster type code of the boss
         float bossBoxWidth;     // the boss's hit box is this wide and 120 high
         const char* textKeys;   // the result popups' text keys: a format of one number
+        bool squeezesGold;      // a first gold text of 11 characters or more is narrowed to 0.85
+        bool healNeedsMp;       // with the heal ready, an HP potion only while MP is under its cost
+        int bonusAdType;        // the ad reward type of the result popup's bonus
     };
 
     bool init() override;
@@ -39,6 +53,19 @@ public:
     void checkFailed(float);
     void deleteDeadUnit(float);
     void setUnSchedule();
+    // The display refresh of every drawn frame: gauges, gauge texts, skill buttons, cool labels.
+    void draw(eng::DrawContext& ctx) override;
+    // The "ready" and "start" signs as the fight starts.
+    void setStart();
+    // A text in the wave label with its slide-in; the boss banner across the UI layer.
+    void setWaveLabel(const std::string& text);
+    void setWaveBossText();
+    // One field wave (the boss scenes carry it; nothing of theirs starts it).
+    void setWave1(float);
+    // A fresh fight of the same kind in place of this one (nothing of the boss scenes starts it).
+    void gotoNextStage();
+    // A new scene holding a new layer of this kind.
+    virtual eng::Scene* freshScene() const = 0;
     // The hero's own fighting: run in, face the monster ahead, attack it in reach or close in.
     void driveHero(float);
 
@@ -60,6 +87,8 @@ public:
     eng::Node* getResultPopup() const { return m_pResultPopup; }
 
     static constexpr int kHomeTag = 1;
+    static constexpr int kResumeTag = 2;
+    static constexpr int kRetryTag = 3;
     static constexpr int kBonusTag = 4;
 
     // Pause (the back key, the store's pause request 3): the scene's schedules and the skill
@@ -69,11 +98,66 @@ public:
     void pausePopupCheck(float);
     void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
     void resumeFight();
-    // The popups' results (the popup carries the pressed button's tag).
+    // The popups' results (the popup carries the pressed button's tag): home (1), resume (2),
+    // retry with an entry (3, no button offers it), the bonus by gold ticket or ad (4).
     virtual void popCallback_Ok(eng::Ref* sender);
-    // The way home from a fight: pop the scene back to the hub.
+    // The way home from a fight: back to the hub, then the fight's own popup there.
     virtual void goHome();
+    // The hub's popup a fight comes home to (the guild's screen on its boss page; the week
+    // boss's entry box is not built, so nothing).
+    virtual void openHomePopup() {}
+    // One entry of this fight's boss spent (the retry's).
+    virtual void spendEntry() = 0;
     eng::Node* getPausePopup() const;
+    // The top bar's pause button: the same pause without the skill registries, in the result
+    // popup's form (popup 44) with the boss's entries left.
+    void onPauseButton();
+
+    // --- The top bar: level, experience, currencies, boost times, pause; the boss's number and
+    // title; the swing gauge on the swing overlay.
+    void setTopUI();
+    // Every 0.1 s: currencies, level and experience texts.
+    void updateText(float);
+    // Once a real second: server clock, play time, the VIP and experience boosts.
+    void update3(float);
+    // The ability panel's values from the hero and the store; the boosts' icons by their flags.
+    void setStat();
+    // How long the VIP boost and the experience potion still run, by the server clock.
+    void setVipTimeCheck();
+    void setExpTimeCheck();
+
+    // --- The ability panel: fifteen stat rows, the HP and MP gauges and the auto button.
+    void setHpMpBar();
+    // A touch on a stat row's icon (icon true) or caption box: swap the two, show the hint.
+    void onStatTouch(int row, bool icon);
+    // A release on the auto button: off, mode 1, mode 2, off.
+    void onAutoButton();
+
+    // --- The skill bar (first three quick-bar skills) and the potion bar.
+    void setSkill();
+    void setBtn();
+    // Casts slot 0..2 and starts its cool-down; refused while MP is short or the hero dying.
+    void skillBtn(int slot);
+    void progressOver(int n, eng::Node* node);
+    void onPotionRelease(int k);
+    // The automatic use by the auto mode: potions every 0.05 s (mode 1, 2), skills every 1 s (2).
+    void autoPotion(float);
+    void autoSkill(float dt);
+
+    // --- The swing gauge (week and guild): the window, its gauge and the published multiplier.
+    void setSwingMode();
+    void updateSwing(float dt);
+    void signalSwing() { m_bSwingSignalA = m_bSwingSignalB = true; }
+    float getSwingGauge() const { return m_fSwingGauge; }
+
+    // --- The reward show: dim, bursts, the gathered gold and a diamond fly to the bar and are paid.
+    void getStageReward();
+    void setClearParticle();
+    void addGameReward();
+
+    static constexpr int kStatRows = 15;
+    static constexpr int kBoostLimit = 18000000;
+    static constexpr float kHintLowestY = 20.0f;
 
     static constexpr int kPausePopupTag = 2000;
     static constexpr int kPauseRequest = 3;
@@ -89,6 +173,37 @@ public:
     bool isDriving() const { return m_bDriving; }
     eng::Node* getUnitLayer() const { return m_pUnitLayer; }
     eng::Node* getUILayer() const { return m_pUiLayer; }
+    int getSkillId(int slot) const { return m_nSkillId[static_cast<size_t>(slot)]; }
+    bool hasHealSkill() const { return m_bHasHealSkill; }
+    int getHealSkillSlot() const { return m_nHealSkillSlot; }
+    bool isSkillCooling(int slot) const { return m_bSkillCooling[static_cast<size_t>(slot)]; }
+    float getSkillCoolLeft(int slot) const { return m_fSkillCoolLeft[static_cast<size_t>(slot)]; }
+    C_Button* getSkillButton(int slot) const { return m_pSkillButton[static_cast<size_t>(slot)]; }
+    eng::Sprite* getSkillBack(int slot) const { return m_pSkillBack[static_cast<size_t>(slot)]; }
+    eng::Label* getSkillCoolLabel(int slot) const { return m_pSkillCoolLabel[static_cast<size_t>(slot)]; }
+    C_POTION_BAR& potions() { return m_potions; }
+    const C_POTION_BAR& potions() const { return m_potions; }
+    float getAutoSkillTimer() const { return m_fAutoSkillTimer; }
+    void setAutoSkillTimer(float t) { m_fAutoSkillTimer = t; }
+    int getVipTimeLeft() const { return m_nVipTimeLeft; }
+    void setVipTimeLeft(int s) { m_nVipTimeLeft = s; }
+    int getExpTimeLeft() const { return m_nExpTimeLeft; }
+    void setExpTimeLeft(int s) { m_nExpTimeLeft = s; }
+    int getWaveNum() const { return m_nWaveNum; }
+    C_Button* getAutoButton() const { return m_pAutoButton; }
+    eng::Label* getAutoLabel() const { return m_pAutoLabel; }
+    eng::Node* getAutoEffect() const { return m_pAutoEffect; }
+    C_Button* getPauseButton() const { return m_pPauseButton; }
+    C_Button* getStatIcon(int row) const { return m_pStatIcon[static_cast<size_t>(row)]; }
+    C_Button* getStatCaption(int row) const { return m_pStatCaption[static_cast<size_t>(row)]; }
+    eng::Label* getStatValue(int row) const { return m_pStatValue[static_cast<size_t>(row)]; }
+    eng::Label* getGoldLabel() const { return m_pGoldLabel; }
+    eng::Label* getWaveLabel() const { return m_pWaveLabel; }
+    eng::ProgressTimer* getHpBar() const { return m_pHpBar; }
+    eng::ProgressTimer* getMpBar() const { return m_pMpBar; }
+    eng::ProgressTimer* getSwingBar() const { return m_pSwingBar; }
+    C_Button* getVipPotionButton() const { return m_pVipPotionButton; }
+    C_Button* getExpPotionButton() const { return m_pExpPotionButton; }
 
     // How close the hero gets before it attacks, and where it stops when closing in.
     static constexpr float kReach = 100.0f;
@@ -118,7 +233,84 @@ protected:
     C_UNIT* m_pBoss = nullptr;
     eng::Node* m_pPausePopup = nullptr;
     eng::Node* m_pResultPopup = nullptr;
+
+    // The home road's parts: the popup closed and the teardown; the pop back to the hub.
+    void leaveFight(Custom_Pop* popup);
+    void leaveToHub();
+    void homeRoad(Custom_Pop* popup);
+    void retry(Custom_Pop* popup);
+    void bonus(Custom_Pop* popup);
+    // Every paused cool-down sweep stops with the scene and goes on with it.
+    void pauseSweeps(bool pause);
+    // The same toast box the fights use for short messages: 200 x 40 in the middle, 3 s.
+    void toast(const std::string& key, float delay);
+    // The pause, resume and the defeat switch off the touch of the pause button and the bars.
+    void endTouches();
+
+    // Swing gauge.
+    eng::LayerColor* m_pSwingOverlay = nullptr;
+    float m_fSwingGauge = 0, m_fSwingGaugeMax = 1.0f, m_fSwingStep = 0.05f, m_fSwingTime = 3.0f;
+    bool m_bSwingSignalA = false, m_bSwingSignalB = false;
+    eng::Sprite* m_pSwingMarker = nullptr;
+    eng::Sprite* m_pSwingEffect = nullptr;
+    eng::ProgressTimer* m_pSwingBar = nullptr;
+    eng::Label* m_pSwingRateLabel = nullptr;
+    eng::Label* m_pSwingAtkLabel = nullptr;
+
+    // Skills and potions.
+    std::array<int, 3> m_nSkillId{};
+    bool m_bHasHealSkill = false;
+    int m_nHealSkillSlot = 0;
+    std::array<C_Button*, 3> m_pSkillButton{};
+    std::array<eng::Sprite*, 3> m_pSkillBack{};
+    std::array<eng::ProgressTimer*, 3> m_pSkillCoolTimer{};
+    std::array<eng::Label*, 3> m_pSkillCoolLabel{};
+    std::array<bool, 3> m_bSkillCooling{};
+    std::array<float, 3> m_fSkillCoolLeft{};
+    C_POTION_BAR m_potions;
+    float m_fAutoSkillTimer = 0;
+    int m_nWaveNum = 0;
+
+    // Top bar.
+    C_Button* m_pVipPotionButton = nullptr;
+    eng::Label* m_pVipTimeLabel = nullptr;
+    C_Button* m_pExpPotionButton = nullptr;
+    eng::Label* m_pExpTimeLabel = nullptr;
+    int m_nVipTimeLeft = 0;
+    int m_nExpTimeLeft = 0;
+    eng::Label* m_pGoldLabel = nullptr;
+    eng::Label* m_pDiaLabel = nullptr;
+    eng::Sprite* m_pGoldIcon = nullptr;
+    eng::Sprite* m_pDiaIcon = nullptr;
+    C_Button* m_pPauseButton = nullptr;
+    eng::Label* m_pLevelLabel = nullptr;
+    eng::ProgressTimer* m_pExpBar = nullptr;
+    eng::Label* m_pExpLabel = nullptr;
+    eng::Sprite* m_pEnhanceRollIcon = nullptr;
+    eng::Sprite* m_pSoulStoneIcon = nullptr;
+    eng::Label* m_pEnhanceRollLabel = nullptr;
+    eng::Label* m_pSoulStoneLabel = nullptr;
+    eng::Label* m_pWaveLabel = nullptr;
+
+    // Ability panel (rows in the panel's order: power, weight, accuracy, evasion, atk, magic,
+    // resistance, death, dieDef, critical, criticalDamage, def, penetration, crtDef, crtdmgDef).
+    eng::Sprite* m_pAbilityBg = nullptr;
+    std::array<C_Button*, kStatRows> m_pStatIcon{};
+    std::array<C_Button*, kStatRows> m_pStatCaption{};
+    std::array<eng::Label*, kStatRows> m_pStatValue{};
+    eng::ProgressTimer* m_pHpBar = nullptr;
+    eng::ProgressTimer* m_pMpBar = nullptr;
+    eng::Label* m_pHpText = nullptr;
+    eng::Label* m_pMpText = nullptr;
+    C_Button* m_pAutoButton = nullptr;
+    eng::Node* m_pAutoEffect = nullptr;
+    eng::Label* m_pAutoLabel = nullptr;
+
+    // Reward show.
+    eng::LayerColor* m_pDimLayer = nullptr;
     void showResult(bool cleared);
     void banner(const char* frame);
     bool m_bLeaving = false;
+    // A retry or the next fight has already emptied the registries its successor now fills.
+    bool m_bHandedOn = false;
 };

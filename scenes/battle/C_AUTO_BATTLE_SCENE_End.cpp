@@ -18,6 +18,7 @@
 #include "items/C_ITEM_MGR.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/PopupBattle.h"
 
@@ -72,6 +73,7 @@ void C_AUTO_BATTLE_SCENE::setFailedPop2() { showResult(false); }
 
 void C_AUTO_BATTLE_SCENE::showResult(bool cleared) {
     Director::getInstance()->getScheduler()->pauseTarget(this);
+    pauseSweeps(true);
     stopAllActions();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     auto* box = dynamic_cast<PopupBattle*>(
@@ -82,12 +84,14 @@ void C_AUTO_BATTLE_SCENE::showResult(bool cleared) {
     const char* keys = row().textKeys;
     auto key = [keys](int n) { return eng::stringFormat(keys, n); };
     const bool practice = isPractice();
-    box->addButton("button_short_enhance.png", "", "", ui::TextureResType::PLIST, Vec2(practice ? 0 : -30, -58),
-                   dm->getTextData(key(48)), kHomeTag);
+    if (ui::Button* home = box->addButton("button_short_enhance.png", "", "", ui::TextureResType::PLIST,
+                                          Vec2(practice ? 0 : -30, -58), dm->getTextData(key(48)), kHomeTag))
+        home->setName("home_button");
     if (!practice) {
         ui::Button* bonus = box->addButton("button_short_on_blue.png", "", "", ui::TextureResType::PLIST, Vec2(30, -58),
                                            dm->getTextData(key(59)), kBonusTag);
         if (bonus) {
+            bonus->setName("bonus_button");
             Label* caption = Label::createWithTTF(dm->getTextData(key(60)), dm->getFontList(), dm->getFontSize()[1]);
             caption->setScaleX(dm->getFontScaleX()[1]);
             caption->enableOutline(Color4B::BLACK, 1);
@@ -119,11 +123,15 @@ void C_AUTO_BATTLE_SCENE::showResult(bool cleared) {
 void C_AUTO_BATTLE_SCENE::gameOver(Ref*) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     dm->setUILayer(nullptr);
-    for (auto fn : {&C_AUTO_BATTLE_SCENE::update1, &C_AUTO_BATTLE_SCENE::deleteDeadUnit,
-                    &C_AUTO_BATTLE_SCENE::setWaveBoss, &C_AUTO_BATTLE_SCENE::checkFailed,
-                    &C_AUTO_BATTLE_SCENE::checkClear, &C_AUTO_BATTLE_SCENE::pausePopupCheck,
-                    &C_AUTO_BATTLE_SCENE::driveHero})
+    for (auto fn : {&C_AUTO_BATTLE_SCENE::updateText, &C_AUTO_BATTLE_SCENE::update1,
+                    &C_AUTO_BATTLE_SCENE::deleteDeadUnit, &C_AUTO_BATTLE_SCENE::setWaveBoss,
+                    &C_AUTO_BATTLE_SCENE::checkFailed, &C_AUTO_BATTLE_SCENE::checkClear,
+                    &C_AUTO_BATTLE_SCENE::autoPotion, &C_AUTO_BATTLE_SCENE::autoSkill,
+                    &C_AUTO_BATTLE_SCENE::pausePopupCheck, &C_AUTO_BATTLE_SCENE::driveHero})
         unschedule(fn);
+    for (C_Button* b : m_pSkillButton)
+        if (b) b->setTouchEnabled(false);
+    m_potions.setTouch(false);
     C_SKILLMGR::init()->deleteAll();
     C_MON_SKILLMGR::init()->deleteAll();
     C_BULLETMGR::init()->deleteAll();

@@ -2,9 +2,14 @@
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_SKILLMGR.h"
+#include "core/C_SOUND_MGR.h"
 #include "engine/core/Director.h"
+#include "engine/device/Device.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "platform/AdMob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/ui/Button.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
@@ -31,6 +36,7 @@ void C_AUTO_BATTLE_SCENE::setPausePopup() {
     Director::getInstance()->getScheduler()->pauseTarget(this);
     C_SKILLMGR::init()->pauseAll();
     C_MON_SKILLMGR::init()->pauseAll();
+    pauseSweeps(true);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     auto* box = dynamic_cast<PopupOk*>(
         C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::create("popup_small_b.png")));
@@ -39,8 +45,9 @@ void C_AUTO_BATTLE_SCENE::setPausePopup() {
     box->setTag(kPausePopupTag);
     box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
     for (int i = 0; i < 3; ++i)
-        box->addButton(kPauseButtons[i].image, "", "", ui::TextureResType::PLIST, Vec2(kPauseButtons[i].x, -58),
-                       dm->getTextData(kPauseButtons[i].caption), i);
+        if (ui::Button* b = box->addButton(kPauseButtons[i].image, "", "", ui::TextureResType::PLIST,
+                                           Vec2(kPauseButtons[i].x, -58), dm->getTextData(kPauseButtons[i].caption), i))
+            b->setName(stringFormat("pause_tag_%d", i));
     const Color3B grey(166, 161, 139);
     box->setTitleString(dm->getTextData("TEXT_INFINITY_STAGE_27"));
     box->setFontName_Title(dm->getFontList());
@@ -74,6 +81,7 @@ void C_AUTO_BATTLE_SCENE::resumeFight() {
     Director::getInstance()->getScheduler()->resumeTarget(this);
     C_SKILLMGR::init()->resumeAll();
     C_MON_SKILLMGR::init()->resumeAll();
+    pauseSweeps(false);
 }
 
 void C_AUTO_BATTLE_SCENE::onKeyReleased(KeyCode code, Event*) {
@@ -90,36 +98,97 @@ void C_AUTO_BATTLE_SCENE::onKeyReleased(KeyCode code, Event*) {
     if (!top) top = dynamic_cast<Custom_Pop*>(getPausePopup());
     if (top) popups->deletePopup(top);
     resumeFight();
+    setVipTimeCheck();
 }
 
 void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
     auto* popup = dynamic_cast<Custom_Pop*>(sender);
     const int tag = popup ? popup->getTagNum() : -1;
     eng::log("TagNum %d", tag);
-    if (popup && popup == m_pResultPopup) {
-        // Home: the teardown, then back to the hub. The bonus (tag 4) is not offered yet.
-        if (tag != kHomeTag) return;
-        C_POPUP_MGR::init()->deletePopup(popup);
-        m_pResultPopup = nullptr;
-        gameOver(this);
-        goHome();
+    C_SERVER_DATA_MANAGER::init()->onHttpPost();
+    if (!popup || (popup != m_pResultPopup && popup != m_pPausePopup) || m_bLeaving) return;
+    switch (tag) {
+        case kHomeTag: return homeRoad(popup);
+        case kResumeTag:
+            if (!m_bPause) return;
+            C_POPUP_MGR::init()->deletePopup(popup);
+            return resumeFight();
+        case kRetryTag: return retry(popup);
+        case kBonusTag: return bonus(popup);
+        default: return;
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::leaveFight(Custom_Pop* popup) {
+    C_DATA_MANAGER::init()->setNowPosition(0);
+    C_POPUP_MGR::init()->deletePopup(popup);
+    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
+    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    gameOver(this);
+}
+
+void C_AUTO_BATTLE_SCENE::homeRoad(Custom_Pop* popup) {
+    leaveFight(popup);
+    goHome();
+}
+
+void C_AUTO_BATTLE_SCENE::retry(Custom_Pop* popup) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (entriesLeft() < 1) {
+        const Size s = getContentSize();
+        dm->setSimplePopup(this, Vec2(s.width / 2, s.height / 2), 200, 40,
+                           dm->getTextData(stringFormat(row().textKeys, 53)), 1.0f, 8, 0);
         return;
     }
-    if (!popup || popup != m_pPausePopup) return;
-    if (tag == 2) {
-        C_POPUP_MGR::init()->deletePopup(popup);
-        resumeFight();
-    } else if (tag == kHomeTag) {
-        C_POPUP_MGR::init()->deletePopup(popup);
-        gameOver(this);
-        goHome();
+    setTouchEnabled(false);
+    C_POPUP_MGR::init()->deletePopup(popup);
+    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
+    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    spendEntry();
+    gameOver(this);
+    m_bLeaving = true;
+    m_bHandedOn = true;
+    C_BATTLE_CLOCK::setNormalSpeed(1.0f);
+    C_BATTLE_CLOCK::restoreNormalSpeed();
+    Director* d = Director::getInstance();
+    d->popScene();
+    d->pushSceneWithFade(freshScene(), 1.0f);
+}
+
+void C_AUTO_BATTLE_SCENE::bonus(Custom_Pop* popup) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getGoldticketRemainingDays() >= 1) {
+        homeRoad(popup);
+        dm->payFightBonus(row().bonusAdType);
+        return;
     }
+    platform::AdMob& ads = platform::AdMob::instance();
+    if (ads.isAvailable("rewarded")) {
+        leaveFight(popup);
+        leaveToHub();
+        dm->setAdmobRewardType(row().bonusAdType);
+        dm->markFightAdReward();
+        ads.show("rewarded");
+        openHomePopup();
+        return;
+    }
+    eng::Device::showMessageBox(dm->getTextData("TEXT_MAIN_214"), dm->getTextData("TEXT_MAIN_213"));
 }
 
 void C_AUTO_BATTLE_SCENE::goHome() {
     if (m_bLeaving) return;
+    leaveToHub();
+    openHomePopup();
+}
+
+void C_AUTO_BATTLE_SCENE::leaveToHub() {
+    if (m_bLeaving) return;
     m_bLeaving = true;
     C_BATTLE_CLOCK::setNormalSpeed(1.0f);
     C_BATTLE_CLOCK::restoreNormalSpeed();
+    C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
+    sound->stopAllBgms("");
+    sound->playBgm("sounds/bg3.mp3", true, true, 1.0f);
     Director::getInstance()->popScene();
+    if (C_HUB_SCENE* hub = C_DATA_MANAGER::init()->getHub()) hub->setStat();
 }

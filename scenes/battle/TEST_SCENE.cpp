@@ -125,10 +125,7 @@ bool TEST_SCENE::init() {
 
     m_bSkillCooling[0] = false;
     m_bSkillBtnRefresh = false;
-    for (int i = 0; i < 6; ++i) {
-        m_nPotionCount[static_cast<size_t>(i)] = dm->getPotionEa(i);
-        m_dPotionEffect[static_cast<size_t>(i)] = dm->getPotionEffectValue(i);
-    }
+    m_potions.load();
 
     // No unit, shot, pickup or skill survives from an earlier battle; progress comes back from
     // the save store and the stage type's monster skeletons are loaded fresh.

@@ -21,6 +21,7 @@
 
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_POTION_BAR.h"
 
 class C_BULLET;
 class C_Button;
@@ -539,10 +540,7 @@ protected:
     std::array<eng::ProgressTimer*, 4> m_pSkillCoolTimer{};
     std::array<eng::Label*, 4> m_pSkillCoolLabel{};
     int m_nSkillUseCount = 0;
-    std::array<int, 6> m_nPotionCount{};
-    std::array<double, 6> m_dPotionEffect{};
-    std::array<C_Button*, 6> m_pPotionBtn{};
-    std::array<eng::Label*, 6> m_pPotionLabel{};
+    C_POTION_BAR m_potions;
     float m_fAutoSkillTime = 0;
 
     // Controls.

@@ -16,6 +16,8 @@
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
+#include "scenes/battle/C_AUTO_SKILL.h"
+#include "scenes/battle/C_SKILL_SWEEP.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -26,9 +28,6 @@ namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 
 using Phase = ui::TouchEventType;
-
-constexpr int kBlockerTag = 100;   // x slot number: the touch blocker over a cooling slot
-constexpr int kRadialTag = 1000;   // + slot number: the radial cooldown overlay
 }  // namespace
 
 C_Button* TEST_SCENE::makeButton(const char* frame, Node* parent, const Vec2& at, const char* name) {
@@ -255,21 +254,9 @@ void TEST_SCENE::skillBtn(int slot) {
     m_pSkillBtn[i]->setOpacity(50);
 
     const std::string frame = stringFormat(m_strSkillIcon.c_str(), m_nSkillId[i] + 1);
-    C_Button* blocker = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
-    if (!blocker) blocker = C_Button::create();
-    blocker->setIsSound(false);
-    blocker->setPosition(m_pSkillBtn[i]->getPosition());
-    blocker->setOpacity(0);
-    m_pJoystickLayer->addChild(blocker, 0, kBlockerTag * (slot + 1));
-
-    ProgressTimer* radial = ProgressTimer::create(Sprite::createWithSpriteFrameName(frame));
-    radial->setType(ProgressTimer::Type::RADIAL);
-    radial->setPosition(m_pSkillBtn[i]->getPosition());
-    m_pJoystickLayer->addChild(radial, 0, kRadialTag + slot + 1);
-    m_pSkillCoolTimer[i] = radial;
     const int n = slot + 1;
-    radial->runAction(Sequence::create(ProgressTo::create(m_fSkillCoolRemain[i], 100),
-                                       CallFuncN::create([this, n](Node* node) { progressOver(n, node); })));
+    m_pSkillCoolTimer[i] = C_SKILL_SWEEP::start(m_pJoystickLayer, frame, m_pSkillBtn[i]->getPosition(), 1.0f, n,
+                                                m_fSkillCoolRemain[i], [this, n](Node* node) { progressOver(n, node); });
 
     hero->setSkillAttack(m_pLayerCha, m_nSkillId[i], 1.0f, 0);
     ++m_nSkillUseCount;
@@ -282,142 +269,43 @@ void TEST_SCENE::skillBtn(int slot) {
 void TEST_SCENE::progressOver(int n, Node* node) {
     const size_t i = static_cast<size_t>(n - 1);
     if (i < m_pSkillBtn.size() && m_pSkillBtn[i]) m_pSkillBtn[i]->setOpacity(255);
-    m_pJoystickLayer->removeChildByTag(kBlockerTag * n);
-    Node* radial = m_pJoystickLayer->getChildByTag(kRadialTag + n);
-    if (radial && radial != node) radial->removeFromParentAndCleanup(true);
-    if (node) node->removeFromParentAndCleanup(true);
+    C_SKILL_SWEEP::end(m_pJoystickLayer, n, node);
     if (i < m_pSkillCoolTimer.size()) m_pSkillCoolTimer[i] = nullptr;
 }
 
 // --- The potion bar and the older automatic skill choice (the stage does not build them).
 
 void TEST_SCENE::setBtn() {
-    C_DATA_MANAGER* dm = store();
     const float W = m_pUILayer->getContentSize().width, H = m_pUILayer->getContentSize().height;
-    static const char* const kMessages[6] = {"TEXT_MAIN_107", "TEXT_MAIN_108", "TEXT_MAIN_109",
-                                             "TEXT_MAIN_110", "TEXT_MAIN_111", "TEXT_MAIN_112"};
-    for (int k = 0; k < 6; ++k) {
-        const size_t i = static_cast<size_t>(k);
-        const Vec2 at(W - 280 + 22.5f * static_cast<float>(k), 50);
-        Sprite* plate = Sprite::createWithSpriteFrameName("main_button_bg.png");
-        plate->setPosition(at);
-        plate->setScale(0.5f);
-        plate->setVisible(false);
-        m_pUILayer->addChild(plate);
-        Sprite* glow = Sprite::createWithSpriteFrameName("main_button_bg.png");
-        glow->setPosition(at);
-        glow->setOpacity(30);
-        glow->setVisible(false);
-        glow->setScale(0.5f);
-        m_pUILayer->addChild(glow, INT_MAX);
-        const Size ps = plate->getContentSize();
-        C_Button* b = makeButton(stringFormat("button_%02d.png", k).c_str(), plate, Vec2(ps.width / 2, ps.height / 2),
-                                 nullptr);
-        b->setVisible(false);
-        Sprite* decor = Sprite::createWithSpriteFrameName("main_button_decor.png");
-        decor->setPosition(ps.width / 2, ps.height / 2);
-        plate->addChild(decor);
-        Label* count = Label::createWithBMFont("fonts/font.fnt", stringFormat("%d", m_nPotionCount[i]));
-        count->setPosition(ps.width / 2 - 12, ps.height / 2 + 12);
-        count->setVisible(false);
-        plate->addChild(count);
-        m_pPotionBtn[i] = b;
-        m_pPotionLabel[i] = count;
-        b->addTouchEventListener([this, k](Ref*, Phase t) {
-            if (t != Phase::ENDED) return;
-            const size_t j = static_cast<size_t>(k);
-            C_DATA_MANAGER* d = store();
-            const Vec2 box(m_winSize.width / 2, 25);
-            if (m_nPotionCount[j] >= 1) {
-                --m_nPotionCount[j];
-                m_pPotionLabel[j]->setString(stringFormat("%d", m_nPotionCount[j]));
-                if (C_UNIT* hero = m_pHero.get()) hero->setPotion(k);
-                setPotionParticle(m_pPotionBtn[j], k);
-                d->setSimplePopup(this, box, 160, 30, d->getTextData(kMessages[j]), 0.5f, 9, 0);
-            } else {
-                m_nPotionCount[j] = 0;
-                d->setSimplePopup(this, box, 160, 30, d->getTextData("TEXT_MAIN_113"), 0.5f, 9, 0);
-            }
-        });
-    }
-    const char* const kBuffIcons[4] = {"button_02.png", "button_03.png", "button_04.png", "button_05.png"};
-    for (int k = 0; k < 4; ++k) {
-        Sprite* icon = Sprite::createWithSpriteFrameName(kBuffIcons[k]);
-        icon->setScale(0.5f);
-        icon->setPosition(W - 180 + 20.0f * static_cast<float>(k), H - 45);
-        icon->setVisible(false);
-        m_pUILayer->addChild(icon);
-    }
-    C_UNIT* hero = m_pHero.get();
-    const float times[4] = {hero ? hero->getAccUpCoolTime() : 0, hero ? hero->getCrtUpCoolTime() : 0,
-                            hero ? hero->getSpeedUpCoolTime() : 0, hero ? hero->getPowerUpCoolTime() : 0};
-    for (int k = 0; k < 4; ++k) {
-        C_Button* b = m_pPotionBtn[static_cast<size_t>(k + 2)];
-        Label* l = Label::createWithBMFont("fonts/font.fnt", stringFormat("%.1f", times[k]));
-        l->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
-        l->setVisible(false);
-        b->addChild(l);
-    }
-    (void)dm;
+    C_POTION_BAR::Layout layout;
+    layout.base = [W](int k, const Size&) { return Vec2(W - 280 + 22.5f * static_cast<float>(k), 50); };
+    layout.baseScale = 0.5f;
+    layout.buffIcon = [W, H](int j) { return Vec2(W - 180 + 20.0f * static_cast<float>(j), H - 45); };
+    layout.hiddenWithGlow = true;
+    m_potions.build(
+        m_pUILayer, layout,
+        [this](int k) { m_potions.drinkByHand(k, m_pHero.get(), this, Vec2(m_winSize.width / 2, 25)); },
+        m_pHero.get());
 }
 
 void TEST_SCENE::autoPotion(float) {
     C_UNIT* hero = m_pHero.get();
     if (!hero) return;
-    const bool buffs[6] = {false, false, hero->isAccUp(), hero->isCrtUp(), hero->isSpeedUp(), hero->isPowerUp()};
-    for (int k = 0; k < 6; ++k) {
-        const size_t i = static_cast<size_t>(k);
-        if (m_nPotionCount[i] <= 0) continue;
-        bool use = false;
-        if (k == 0) use = hero->getHp() < 0.8 * hero->getMaxHp() - m_dPotionEffect[0];
-        else if (k == 1) use = hero->getMp() < 0.8 * hero->getMaxMp() - m_dPotionEffect[1];
-        else use = !buffs[k];
-        if (!use) continue;
-        --m_nPotionCount[i];
-        if (m_pPotionLabel[i]) m_pPotionLabel[i]->setString(stringFormat("%d", m_nPotionCount[i]));
-        hero->setPotion(k);
-        setPotionParticle(m_pPotionBtn[i], k);
-    }
-    bool any = false;
-    for (int c : m_nPotionCount) any |= c >= 1;
-    if (!any) unschedule(&TEST_SCENE::autoPotion);
+    if (!m_potions.autoUse(hero, true, nullptr)) unschedule(&TEST_SCENE::autoPotion);
 }
 
-void TEST_SCENE::setPotionParticle(C_Button* button, int) {
-    if (!button || store()->getIsBatterySaving()) return;
-    ParticleSystem* p = ParticleSystem::create("images/effects/level_up.plist");
-    if (!p) return;
-    p->setScale(0.15f);
-    p->setDuration(1);
-    p->setSpeed(1);
-    p->setAutoRemoveOnFinish(true);
-    p->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    button->addChild(p);
-}
+void TEST_SCENE::setPotionParticle(C_Button* button, int) { C_POTION_BAR::sparkle(button); }
 
 void TEST_SCENE::autoSkill(float dt) {
-    m_fAutoSkillTime -= dt;
-    C_UNIT* hero = m_pHero.get();
-    if (!hero || !hero->isAttack()) return;
     const int start = crand() % 3;
-    for (int n = 0; n < 3; ++n) {
-        const int slot = (start + n) % 3;
-        const size_t i = static_cast<size_t>(slot);
-        if (!m_pSkillBtn[i] || m_pSkillBtn[i]->getOpacity() != 255) continue;
-        const int skill = m_nSkillId[i];
-        if (skill == 4 || skill == 10) {
-            if (m_fAutoSkillTime < 0) {
-                m_fAutoSkillTime = 6.0f;
-                skillBtn(slot);
-            }
-        } else if (skill == 3) {
-            const double heal = store()->getSkillEffectValue(store()->getCharacterType(), skill) * 0.01 * hero->getAtkMagic();
-            if (heal <= hero->getMaxHp() - hero->getHp()) skillBtn(slot);
-        } else {
-            skillBtn(slot);
-        }
-        return;
+    int ids[3];
+    bool ready[3];
+    for (size_t i = 0; i < 3; ++i) {
+        ids[i] = m_nSkillId[i];
+        ready[i] = m_pSkillBtn[i] && m_pSkillBtn[i]->getOpacity() == 255;
     }
+    const int slot = C_AUTO_SKILL::pick(m_pHero.get(), ids, ready, m_fAutoSkillTime, dt, start);
+    if (slot >= 0) skillBtn(slot);
 }
 
 // --- The fixed test touch areas (the stage does not build them).

@@ -71,4 +71,77 @@ TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
     EXPECT_TRUE(run.replies[resultShot]["ok"].asBool());
 }
 
+// The controls and results of a week fight: the auto button stepped twice is stored, the result
+// popup names the entries left, home is the hub again at normal speed, and a second fight's bonus
+// by a completed ad puts 30 diamonds in the file.
+TEST(AutoBattleEndToEnd, TheAutoButtonTheResultHomeAndTheAdBonus) {
+    TempDir dir;
+    Script s;
+    const std::vector<int> road = testing_support::addBootRoad(s);
+    const int entered = s.add("fight week 0 1");
+    s.add("run_until scene BOSS_WEEK_SCENE 5");
+    const int boss = s.add("run_until log \"boss 0 difficulty 1 unit 1\" 10");
+    const int hud = s.add("dump-json");
+    const std::string autoButton = "tap_node BOSS_WEEK_SCENE/ui_layer/gauge_frame/auto_button";
+    s.add(autoButton);
+    s.add("advance 0.2");
+    s.add(autoButton);
+    s.add("advance 0.2");
+    const int stepped = s.add("fight state");
+    std::vector<int> looks;
+    for (int i = 0; i < 40; ++i) {
+        s.add("advance 5");
+        looks.push_back(s.add("fight state"));
+    }
+    const int result = s.add("dump-json");
+    const int saved = s.add("save_file auto_type boss_week_count_00");
+    s.add("tap_node BOSS_WEEK_SCENE/result_popup/home_button");
+    const int home = s.add("run_until scene LOBBY_SCENE_01 5");
+    const int gains = s.add("fight gains");
+    const int before = s.add("save_file dia");
+    s.add("ad complete");
+    const int second = s.add("fight week 0 10");
+    s.add("run_until scene BOSS_WEEK_SCENE 5");
+    std::vector<int> looks2;
+    for (int i = 0; i < 40; ++i) {
+        s.add("advance 5");
+        looks2.push_back(s.add("fight state"));
+    }
+    s.add("tap_node BOSS_WEEK_SCENE/result_popup/bonus_button");
+    s.add("advance 5");
+    const int after = s.add("save_file dia");
+    s.add("quit");
+    const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
+    ASSERT_GT(run.replies.size(), static_cast<size_t>(after)) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    for (int i : road) ASSERT_TRUE(run.replies[i]["met"].asBool()) << i;
+    ASSERT_TRUE(run.replies[entered]["ok"].asBool()) << run.replies[entered].toStyledString();
+    EXPECT_EQ(run.replies[entered]["entries"].asInt(), 2);
+    EXPECT_TRUE(run.replies[boss]["met"].asBool());
+    const Json::Value& f = run.replies[hud]["dump"]["sections"]["fight"];
+    EXPECT_EQ(f["phase"].asString(), "fighting");
+    EXPECT_EQ(f["potions"].size(), 6u);
+    EXPECT_EQ(f["skill_slots"].size(), 3u);
+    EXPECT_EQ(run.replies[stepped]["fight"]["auto_type"].asInt(), 2);
+    std::string outcome;
+    for (int i : looks)
+        if (outcome.empty()) outcome = run.replies[i]["fight"]["outcome"].asString();
+    ASSERT_TRUE(outcome == "clear" || outcome == "defeat") << run.replies[looks.back()].toStyledString();
+    EXPECT_TRUE(testing_support::popupOnStack(run.replies[result], 44, "PopupBattle"));
+    const Json::Value* box = testing_support::findNamed(run.replies[result]["dump"]["scene"], "result_popup");
+    ASSERT_NE(box, nullptr);
+    bool entries = false;
+    for (const std::string& t : testing_support::labelTexts(*box)) entries |= t.find("2") != std::string::npos && t.find("left") != std::string::npos;
+    EXPECT_TRUE(entries) << "the second message names the 2 entries left";
+    EXPECT_EQ(run.replies[saved]["values"]["auto_type"].asInt(), 2);
+    EXPECT_EQ(run.replies[saved]["values"]["boss_week_count_00"].asInt(), 2);
+    EXPECT_TRUE(run.replies[home]["met"].asBool());
+    EXPECT_DOUBLE_EQ(run.replies[gains]["gains"]["time_scale"].asDouble(), 1.0);
+    ASSERT_TRUE(run.replies[second]["ok"].asBool()) << run.replies[second].toStyledString();
+    std::string outcome2;
+    for (int i : looks2)
+        if (outcome2.empty()) outcome2 = run.replies[i]["fight"]["outcome"].asString();
+    EXPECT_EQ(outcome2, "defeat");
+    EXPECT_DOUBLE_EQ(run.replies[after]["values"]["dia"].asDouble(), run.replies[before]["values"]["dia"].asDouble() + 30);
+}
+
 }  // namespace

@@ -43,6 +43,12 @@ public:
         m_isDead = true;
     }
     void setHpNow(double hp) { m_dHp = hp; }
+    void setMaxHpNow(double hp) { m_dMaxHp = hp; }
+    void setMpNow(double mp) { m_dMp = mp; }
+    void setMaxMpNow(double mp) { m_dMaxMp = mp; }
+    void setAttacking(bool on) { m_isAttack = on; }
+    void setAtkMagicNow(double v) { m_dAtkMagic = v; }
+    void setPotion(int kind) override { potions.push_back(kind); }
     void land() { m_isJump = m_isJump2 = false; }
     void endDash() { m_isDash = false; }
     void setMoveSpeedNow(float v) { m_fMoveSpeed = v; }
@@ -66,6 +72,7 @@ public:
     bool enoughMp = true;
     float stunSeconds = 0;
     std::vector<int> casts;
+    std::vector<int> potions;
     std::vector<int> cards;
 };
 

@@ -26,4 +26,11 @@ CAPTIONS = {
     "option_language_big": "Language",
     "guild_make": "Create guild",
     "gm_bani": "GM",
+    "victory": "YOU WIN",
+    "defeat": "YOU LOST",
+    "stage_clear": "CLEARED",
+    "ready": "GET SET",
+    "start": "GO!",
+    "text_boss": "BOSS",
+    "warning_01": "!!",
 }

@@ -331,7 +331,23 @@ _EFFECTS = [
     (r"mainloading/01\.Main_LOGO\.png|mainloading/01\.Main_Thorn_Wick\.png", "logo", {}),
 ]
 
-RULES = (_FILLS + _BACKGROUNDS + _BADGES + _BUTTONS + _BARS + _PANELS + _PORTRAITS + _EFFECTS + _ICONS + _CURRENCIES
+# The automatic fights: the top bar strip, its pause button, the swing gauge, the auto button,
+# the signs and banners that cross the screen, the gathered gold and diamond of the reward show.
+_AUTO_FIGHT = [
+    (r"main_top_bg\.png|swing_bg\.png", "panel", {}),
+    (r"main_top_character_decor\.png", "plate", {}),
+    (r"main_top_pause\.png", "button", {"col": "orange", "glyph": "pause", "round": True}),
+    (r"swing_bar\.png", "bar", {"col": "orange"}),
+    (r"swing_top\.png", "glyph", {"glyph": "bolt"}),
+    (r"main_center_(on|off)\.png", "round_button", {"col": lambda m: "green" if m.group(1) == "on" else "grey", "glyph": "replay"}),
+    (r"main_button_decor\.png", "clear", {}),
+    (r"victory|defeat|stage_clear|ready|start|text_boss|warning_01".join([r"(", r")\.png"]), "caption", {}),
+    (r"ui_main_gold1\.png", "currency", {"cur": "gold"}),
+    (r"ui_main_dia1\.png", "currency", {"cur": "diamond"}),
+    (r"images/effects/fire\.png", "glow", {"col": (255, 150, 60)}),
+]
+
+RULES = (_AUTO_FIGHT + _FILLS + _BACKGROUNDS + _BADGES + _BUTTONS + _BARS + _PANELS + _PORTRAITS + _EFFECTS + _ICONS + _CURRENCIES
          + _glyph_rules())
 _COMPILED = [(re.compile(p), kind, params) for p, kind, params in RULES]
 

@@ -1,0 +1,366 @@
+// The automatic fights' top bar: level and experience, the four currencies, the boost times, the
+// pause button and its popup, the boss's number and title and the swing gauge's frame; the
+// timers and live texts that keep it current.
+#include <climits>
+
+#include "core/C_STATIC_CLASS.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/ParticleSystem.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+#include "state/C_BOOST_TIME.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/PopupBattle.h"
+
+using namespace eng;
+
+namespace {
+using Phase = ui::TouchEventType;
+
+std::string grouped(double v) {
+    std::string s = stringFormat("%.0f", v);
+    return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
+}
+
+Label* barLabel(const std::string& text, int size, bool scaled = true) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
+    if (scaled) l->setScaleX(dm->getFontScaleX()[size]);
+    return l;
+}
+
+ProgressTimer* leftFilledBar(const char* frame) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::createWithSpriteFrameName(frame));
+    bar->setType(ProgressTimer::Type::BAR);
+    bar->setPercentage(100);
+    bar->setMidpoint(Vec2(0, 0.5f));
+    bar->setBarChangeRate(Vec2(1, 0));
+    return bar;
+}
+
+C_Button* frameButton(const char* frame) {
+    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
+    return b ? b : C_Button::create();
+}
+
+void boostGlow(C_Button* on) {
+    if (C_DATA_MANAGER::init()->getIsBatterySaving()) return;
+    ParticleSystem* p = ParticleSystem::create("images/effects/particle/particle_white.plist");
+    if (!p) return;
+    p->setScale(0.2f);
+    p->setDuration(-1);
+    p->setAutoRemoveOnFinish(true);
+    p->setPosition(on->getContentSize().width / 2, on->getContentSize().height / 2);
+    on->addChild(p, INT_MAX);
+}
+}  // namespace
+
+void C_AUTO_BATTLE_SCENE::toast(const std::string& key, float delay) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const Size s = getContentSize();
+    dm->setSimplePopup(this, Vec2(s.width / 2, s.height / 2), 200, 40, dm->getTextData(key), 3.0f, 8, delay);
+}
+
+void C_AUTO_BATTLE_SCENE::setTopUI() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const Director* d = Director::getInstance();
+    const Vec2 origin = d->getVisibleOrigin();
+    const Size visible = d->getVisibleSize();
+    Sprite* bar = Sprite::createWithSpriteFrameName("main_top_bg.png");
+    bar->setName("top_bar");
+    const float w = bar->getContentSize().width, h = bar->getContentSize().height;
+    bar->setPosition(origin.x + visible.width / 2, origin.y + visible.height - h / 2);
+    m_pUiLayer->addChild(bar);
+
+    Sprite* decor = Sprite::createWithSpriteFrameName("main_top_character_decor.png");
+    decor->setPosition(w / 2 - 106, h / 2 + 10);
+    bar->addChild(decor);
+
+    struct Boost {
+        const char* frame;
+        float x, labelX;
+        bool on;
+        C_Button** button;
+        Label** label;
+        const char* name;
+        const char* hint;
+        bool vip;
+    };
+    const Boost boosts[2] = {
+        {"vip_potion_01.png", -121, -100, dm->getIsVip(), &m_pVipPotionButton, &m_pVipTimeLabel, "vip", "TEXT_MAIN_88", true},
+        {"exp_potion_01.png", -80, -60, dm->getIsExp(), &m_pExpPotionButton, &m_pExpTimeLabel, "exp", "TEXT_MAIN_310", false},
+    };
+    for (const Boost& b : boosts) {
+        C_Button* button = frameButton(b.frame);
+        button->setName(stringFormat("%s_potion_button", b.name));
+        button->setPosition(Vec2(w / 2 + b.x, h / 2 - 11));
+        button->setScale(0.3f);
+        bar->addChild(button);
+        const std::string hint = b.hint;
+        button->addTouchEventListener([this, hint](Ref*, Phase t) {
+            if (t != Phase::ENDED) return;
+            C_DATA_MANAGER* store = C_DATA_MANAGER::init();
+            const Size s = getContentSize();
+            store->setSimplePopup(this, Vec2(s.width / 2, s.height / 2), 200, 40, store->getTextData(hint), 2.0f, 8, 0);
+        });
+        button->setVisible(b.on);
+        boostGlow(button);
+        b.vip ? setVipTimeCheck() : setExpTimeCheck();
+        Label* l = barLabel(C_STATIC_CLASS::init()->intToTimeFormat1(b.vip ? m_nVipTimeLeft : m_nExpTimeLeft), 1, false);
+        l->setName(stringFormat("%s_time_label", b.name));
+        l->setPosition(w / 2 + b.labelX, h / 2 - 11);
+        l->setScaleX(0.9f);
+        l->setVisible(b.on);
+        bar->addChild(l);
+        *b.button = button;
+        *b.label = l;
+    }
+
+    m_pGoldLabel = barLabel(grouped(dm->getGold()), 2);
+    m_pGoldLabel->setName("gold_label");
+    // The guild's gold can run long: a long first text is narrowed once.
+    if (row().squeezesGold && m_pGoldLabel->getString().size() >= 11) m_pGoldLabel->setScaleX(0.85f);
+    m_pGoldLabel->setPosition(w / 2 + 5, h / 2 + 7.5f);
+    bar->addChild(m_pGoldLabel);
+    m_pGoldIcon = Sprite::createWithSpriteFrameName("popup_top_gold.png");
+    m_pGoldIcon->setPosition(w / 2 - 70, h / 2 + 8);
+    bar->addChild(m_pGoldIcon);
+    m_pDiaLabel = barLabel(grouped(dm->getDia()), 2);
+    m_pDiaLabel->setName("dia_label");
+    m_pDiaLabel->setPosition(w / 2 + 73, h / 2 + 7.5f);
+    bar->addChild(m_pDiaLabel);
+    m_pDiaIcon = Sprite::createWithSpriteFrameName("popup_top_diamond.png");
+    m_pDiaIcon->setPosition(w / 2 + 35, h / 2 + 8);
+    bar->addChild(m_pDiaIcon);
+    m_pPauseButton = frameButton("main_top_pause.png");
+    m_pPauseButton->setName("pause_button");
+    m_pPauseButton->setPosition(Vec2(w - m_pPauseButton->getContentSize().width / 2 - 11, h / 2 + 4));
+    m_pPauseButton->addTouchEventListener([this](Ref*, Phase t) {
+        if (t == Phase::ENDED) onPauseButton();
+    });
+    bar->addChild(m_pPauseButton);
+
+    const int c = dm->getCharacterType();
+    m_pLevelLabel = barLabel(stringFormat("Lv.%d", dm->getLevel(c)), 2, false);
+    m_pLevelLabel->setName("level_label");
+    m_pLevelLabel->setAnchorPoint(Vec2(0, 0.5f));
+    m_pLevelLabel->setPosition(w / 2 - 118, h / 2 + 5);
+    m_pLevelLabel->setTextColor(Color4B(0, 240, 255, 255));
+    bar->addChild(m_pLevelLabel);
+    Sprite* expBg = Sprite::createWithSpriteFrameName("main_top_exp_bg.png");
+    expBg->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
+    bar->addChild(expBg);
+    m_pExpBar = leftFilledBar("main_top_exp.png");
+    m_pExpBar->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
+    bar->addChild(m_pExpBar);
+    m_pExpLabel = barLabel(stringFormat("%s / %s (%.2f%%)", grouped(dm->getNowExp(c)).c_str(),
+                                        grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))),
+                           0);
+    m_pExpLabel->setName("exp_label");
+    m_pExpLabel->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.8));
+    bar->addChild(m_pExpLabel);
+    struct Count {
+        const char* frame;
+        float x;
+        double value;
+        Sprite** icon;
+        Label** label;
+        const char* name;
+    };
+    const Count counts[2] = {{"upgrade.png", -20, dm->getEnhanceRoll(), &m_pEnhanceRollIcon, &m_pEnhanceRollLabel, "enhance_roll"},
+                             {"stone.png", 40, dm->getSoulStone(), &m_pSoulStoneIcon, &m_pSoulStoneLabel, "soul_stone"}};
+    for (const Count& k : counts) {
+        Sprite* icon = Sprite::createWithSpriteFrameName(k.frame);
+        icon->setPosition(w / 2 + k.x, 5);
+        bar->addChild(icon);
+        Label* l = barLabel(stringFormat("x %.0f", k.value), 2);
+        l->setName(stringFormat("%s_label", k.name));
+        l->setAnchorPoint(Vec2(0, 0.5f));
+        l->setAlignment(TextHAlignment::LEFT);
+        l->enableOutline(Color4B::BLACK, 1);
+        l->setPosition(icon->getContentSize().width + 3, icon->getContentSize().height / 2);
+        icon->addChild(l);
+        *k.icon = icon;
+        *k.label = l;
+    }
+    dm->setGoldSprite(m_pGoldIcon);
+    dm->setDiaSprite(m_pDiaIcon);
+    dm->setEnhanceRollSprite(m_pEnhanceRollIcon);
+    dm->setSoulStoneSprite(m_pSoulStoneIcon);
+
+    const float lw = m_pUiLayer->getContentSize().width, lh = m_pUiLayer->getContentSize().height;
+    const int shown = bossNum() + 1;
+    Label* number = barLabel(stringFormat("BOSS %02d", shown), 2);
+    number->setName("boss_number_label");
+    number->enableOutline(Color4B::BLACK, 1);
+    number->setPosition(lw / 2, lh - 65);
+    m_pUiLayer->addChild(number);
+    Label* title = barLabel(dm->getTextData(stringFormat(row().textKeys, shown)), 4);
+    title->setName("boss_title_label");
+    title->enableOutline(Color4B::BLACK, 1);
+    title->setPosition(lw / 2, lh - 77);
+    m_pUiLayer->addChild(title);
+
+    // The swing gauge lives on the overlay, which no fight shows.
+    const float ow = m_pSwingOverlay->getContentSize().width, oh = m_pSwingOverlay->getContentSize().height;
+    Sprite* frame = Sprite::createWithSpriteFrameName("swing_bg.png");
+    frame->setName("swing_frame");
+    frame->setPosition(ow / 2 + 5, oh / 2 + 140);
+    m_pSwingOverlay->addChild(frame);
+    const float fw = frame->getContentSize().width, fh = frame->getContentSize().height;
+    m_pSwingBar = leftFilledBar("swing_bar.png");
+    m_pSwingBar->setName("swing_bar");
+    m_pSwingBar->setPosition(fw / 2, fh / 2);
+    frame->addChild(m_pSwingBar);
+    Sprite* cap = Sprite::createWithSpriteFrameName("swing_top.png");
+    cap->setPosition(0, fh / 2);
+    frame->addChild(cap);
+    const std::string rate = stringFormat("ATK x %.1f%%", static_cast<double>((m_fSwingGauge + 0.5f) * 100));
+    m_pSwingRateLabel = barLabel(rate, 3);
+    m_pSwingRateLabel->setName("swing_rate_label");
+    m_pSwingRateLabel->setAnchorPoint(Vec2(1, 0.5f));
+    m_pSwingRateLabel->setPosition(fw - 5, fh / 2);
+    m_pSwingRateLabel->enableOutline(Color4B::BLACK, 1);
+    frame->addChild(m_pSwingRateLabel);
+    m_pSwingAtkLabel = barLabel(rate, 3);
+    m_pSwingAtkLabel->setName("swing_atk_label");
+    m_pSwingAtkLabel->setAnchorPoint(Vec2(1, 0.5f));
+    m_pSwingAtkLabel->setPosition(lw / 2 + 120, lh - 90);
+    m_pSwingAtkLabel->setTextColor(Color4B::RED);
+    m_pSwingAtkLabel->enableOutline(Color4B::BLACK, 1);
+    m_pUiLayer->addChild(m_pSwingAtkLabel);
+    // The swing window's marker and effect: the cap's look, grown and tinted by the window.
+    m_pSwingMarker = Sprite::createWithSpriteFrameName("swing_top.png");
+    m_pSwingMarker->setName("swing_marker");
+    m_pSwingMarker->setPosition(ow / 2, oh / 2 + 100);
+    m_pSwingMarker->setVisible(false);
+    m_pSwingOverlay->addChild(m_pSwingMarker);
+    m_pSwingEffect = Sprite::createWithSpriteFrameName("swing_bar.png");
+    m_pSwingEffect->setName("swing_effect");
+    m_pSwingEffect->setPosition(ow / 2, oh / 2 + 60);
+    m_pSwingEffect->setVisible(false);
+    m_pSwingOverlay->addChild(m_pSwingEffect);
+
+    if (dm->getGameMode() == 2) {
+        C_Button* plus = frameButton("main_top_plus.png");
+        plus->setName("plus_button");
+        plus->setPosition(Vec2(w / 2 + 30, h / 2 + 8));
+        plus->addTouchEventListener([this](Ref*, Phase t) {
+            if (t == Phase::ENDED) onKeyReleased(KeyCode::KEY_BACK, nullptr);
+        });
+        bar->addChild(plus);
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::onPauseButton() {
+    if (m_bPause) return;
+    m_bPause = true;
+    Director::getInstance()->getScheduler()->pauseTarget(this);
+    pauseSweeps(true);
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    auto* box = dynamic_cast<PopupBattle*>(
+        C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BATTLE, nullptr, Sprite::create("popup_small_b.png")));
+    if (!box) return;
+    box->setName("pause_popup");
+    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    const char* keys = row().textKeys;
+    auto key = [keys](int n) { return stringFormat(keys, n); };
+    const struct {
+        int tag;
+        const char* image;
+        int text;
+        float x;
+    } buttons[3] = {{0, "button_short_enhance.png", 48, -60},
+                    {1, "button_short_enhance.png", 46, 0},
+                    {2, "06_inventory_popup_square_01.png", 47, 60}};
+    for (const auto& b : buttons)
+        box->addButton(b.image, "", "", ui::TextureResType::PLIST, Vec2(b.x, -58), dm->getTextData(key(b.text)), b.tag);
+    const Color3B grey(166, 161, 139);
+    box->setTitleString(dm->getTextData(key(41)));
+    box->setFontName_Title(dm->getFontList());
+    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
+    box->setColor_Title(grey);
+    box->setMessageString(dm->getTextData(key(42)));
+    box->setFontName_Msg(dm->getFontList());
+    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
+    box->setColor_Msg(grey);
+    // A practice run has no entries to count.
+    if (!isPractice()) {
+        box->setMessageString1(C_TEXT_FORMAT::format(dm->getTextData(key(52)), {entriesLeft()}));
+        box->setFontName_Msg1(dm->getFontList());
+        box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
+        box->setColor_Msg1(Color3B(255, 187, 44));
+    }
+    box->showPopup(this);
+    m_pPausePopup = box;
+}
+
+void C_AUTO_BATTLE_SCENE::updateText(float) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const int c = dm->getCharacterType();
+    if (m_pGoldLabel) m_pGoldLabel->setString(grouped(dm->getGold()));
+    if (m_pDiaLabel) m_pDiaLabel->setString(grouped(dm->getDia()));
+    if (m_pLevelLabel) m_pLevelLabel->setString(stringFormat("Lv.%d", dm->getLevel(c)));
+    if (m_pExpLabel)
+        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", grouped(dm->getNowExp(c)).c_str(),
+                                            grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
+    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + grouped(dm->getSoulStone()));
+    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + grouped(dm->getEnhanceRoll()));
+    if (m_pExpBar) m_pExpBar->setPercentage(dm->getExpPercent(c));
+}
+
+void C_AUTO_BATTLE_SCENE::update3(float dt) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->updateServerTime(dt);
+    dm->updatePlayTime(dt);
+    struct Boost {
+        int& left;
+        bool (C_DATA_MANAGER::*on)() const;
+        void (C_DATA_MANAGER::*set)(bool);
+        C_Button* button;
+        Label* label;
+    };
+    const Boost boosts[2] = {{m_nVipTimeLeft, &C_DATA_MANAGER::getIsVip, &C_DATA_MANAGER::setIsVip, m_pVipPotionButton, m_pVipTimeLabel},
+                             {m_nExpTimeLeft, &C_DATA_MANAGER::getIsExp, &C_DATA_MANAGER::setIsExp, m_pExpPotionButton, m_pExpTimeLabel}};
+    for (const Boost& b : boosts) {
+        auto show = [&b](bool on) {
+            if (b.button) b.button->setVisible(on);
+            if (b.label) b.label->setVisible(on);
+        };
+        if (b.left < 1 || b.left > kBoostLimit) {
+            b.left = 0;
+            if ((dm->*b.on)()) {
+                (dm->*b.set)(false);
+                show(false);
+            }
+        } else if ((dm->*b.on)()) {
+            --b.left;
+            if (b.label) b.label->setString(C_STATIC_CLASS::init()->intToTimeFormat1(b.left));
+        } else {
+            (dm->*b.set)(true);
+            show(true);
+            toast("TEXT_MAIN_133", 0.5f);
+        }
+    }
+    if (dm->getIsVersionPopup()) {
+        Director::getInstance()->getScheduler()->pauseTarget(this);
+        pauseSweeps(true);
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::setVipTimeCheck() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    m_nVipTimeLeft = C_BOOST_TIME::secondsLeft(this, dm->getIsVip(), dm->getVipTime(), "TEXT_MAIN_132", "TEXT_MAIN_131");
+}
+
+void C_AUTO_BATTLE_SCENE::setExpTimeCheck() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    m_nExpTimeLeft = C_BOOST_TIME::secondsLeft(this, dm->getIsExp(), dm->getExpTime(), "TEXT_MAIN_305", "TEXT_MAIN_306");
+}

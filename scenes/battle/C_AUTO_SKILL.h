@@ -1,0 +1,17 @@
+#pragma once
+// The automatic skill use over three skill slots, shared by the stage and the automatic fights:
+// which slot casts on this tick, with the pacing of skills 4 and 10 and the heal test of skill 3.
+class C_UNIT;
+
+class C_AUTO_SKILL {
+public:
+    static constexpr int kHealSkill = 3;
+    static constexpr float kPacing = 6.0f;
+
+    // One tick: `pace` counts down by dt; nothing while the hero is not engaged. From slot
+    // `start` on, the first ready slot alone is looked at: a paced skill is cast (and the pace
+    // set to 6 s) only once the pace is below 0, the heal only when it does not exceed the HP
+    // missing, any other at once. The slot to cast, or -1.
+    static int pick(C_UNIT* hero, const int ids[3], const bool ready[3], float& pace, float dt, int start);
+    static bool isPaced(int skill) { return skill == 4 || skill == 10; }
+};

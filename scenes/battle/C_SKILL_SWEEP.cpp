@@ -1,0 +1,37 @@
+#include "scenes/battle/C_SKILL_SWEEP.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "ui/C_Button.h"
+
+using namespace eng;
+
+ProgressTimer* C_SKILL_SWEEP::start(Node* layer, const std::string& frame, const Vec2& at, float scale, int n,
+                                    float seconds, std::function<void(Node*)> done) {
+    C_Button* blocker = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
+    if (!blocker) blocker = C_Button::create();
+    blocker->setIsSound(false);
+    blocker->setPosition(at);
+    blocker->setOpacity(0);
+    blocker->setScale(scale);
+    layer->addChild(blocker, 0, kBlockerTag * n);
+
+    ProgressTimer* radial = ProgressTimer::create(Sprite::createWithSpriteFrameName(frame));
+    radial->setType(ProgressTimer::Type::RADIAL);
+    radial->setPosition(at);
+    radial->setScale(scale);
+    layer->addChild(radial, 0, kRadialTag + n);
+    radial->runAction(Sequence::create(ProgressTo::create(seconds, 100),
+                                       CallFuncN::create([done](Node* node) {
+                                           if (done) done(node);
+                                       })));
+    return radial;
+}
+
+void C_SKILL_SWEEP::end(Node* layer, int n, Node* radial) {
+    layer->removeChildByTag(kBlockerTag * n);
+    Node* own = layer->getChildByTag(kRadialTag + n);
+    if (own && own != radial) own->removeFromParentAndCleanup(true);
+    if (radial) radial->removeFromParentAndCleanup(true);
+}
