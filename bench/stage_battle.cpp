@@ -32,6 +32,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
+#include "bench/BenchGame.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameSingletons.h"
 #include "ui/C_POPUP_MGR.h"
@@ -40,46 +41,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-// The managers the title starts, over a fresh folder, with a player past the tutorial.
-void startManagers(const std::string& writable) {
-    eng::Director::resetInstance();
-    eng::resetVisualCaches();
-    testing_support::dropGameSingletons();
-    auto* fu = eng::FileUtils::getInstance();
-    fu->setWritablePath(writable);
-    fu->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
-    C_SETTINGS::init()->resetOverrides();
-    eng::HttpClient::destroyInstance();
-    auto server = std::make_shared<eng::FakeTransport>();
-    server->addReply("", 200, "1");
-    eng::HttpClient::setDefaultTransport(server);
-    eng::View& view = eng::Director::getInstance()->getView();
-    view.setFrameSize(eng::Size(960, 540));
-    view.setDesignResolutionSize(480, 270, eng::ResolutionPolicy::FIXED_HEIGHT);
-    eng::lockRandomSeed(5);
-
-    testing_support::startTitleManagers();
-    C_JSON_MGR* save = C_JSON_MGR::getInstance();
-    save->setDoubleForKey("game_speed", 1.0, false);
-    save->setIntegerForKey("selected_pet_number", 0, false);
-    save->setBoolForKey("is_intro_tutorial", true, false);
-    const float x[10] = {90, 390, 422, 443, 342, 336, 359, 301, 220, 260};
-    const float y[10] = {50, 50, 95, 57, 24, 63, 95, 24, 50, 50};
-    for (int n = 0; n < 10; ++n) {
-        save->setDoubleForKey(eng::stringFormat("joystick_pos_%d_x", n).c_str(), x[n], false);
-        save->setDoubleForKey(eng::stringFormat("joystick_pos_%d_y", n).c_str(), y[n], true);
-    }
-    C_DATA_MANAGER::getInstance()->initDataAll();
-}
-
-void stopManagers() {
-    eng::Director::resetInstance();
-    testing_support::dropGameSingletons();
-    eng::HttpClient::destroyInstance();
-    eng::HttpClient::setDefaultTransport(nullptr);
-    eng::unlockRandomSeed();
-}
+using bench_game::startManagers;
+using bench_game::stopManagers;
 
 // Stage 1-1 through its fade-in, with the waves, the timer and the end checks stopped.
 TEST_SCENE* startStage() {

@@ -9,6 +9,7 @@
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
+#include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 
@@ -158,6 +159,22 @@ std::string autoFightCommand(const Args& a, Json::Value& r) {
     if (a.size() != 1) return "takes no arguments";
     r["fight"] = fightSection();
     return {};
+}
+
+std::string endGameFight(Json::Value& r) {
+    eng::Node* layer = runningLayer();
+    if (auto* f = dynamic_cast<C_AUTO_BATTLE_SCENE*>(layer)) {
+        r["left"] = f->getName();
+        f->leaveForHome();
+        return {};
+    }
+    if (auto* stage = dynamic_cast<TEST_SCENE*>(layer)) {
+        if (stage->isLeaving()) return "the fight is already leaving";
+        r["left"] = stage->getName();
+        stage->setPopScene();
+        return {};
+    }
+    return "no fight runs";
 }
 
 void installAutoFightDump() {

@@ -10,3 +10,6 @@
 bool isAutoFightCommand(const std::string& what);
 std::string autoFightCommand(const std::vector<std::string>& a, Json::Value& r);
 void installAutoFightDump();
+// Ends the running game fight (an automatic fight, a stage, a day dungeon, the tutorial battle)
+// by its own way home, as the pause popup's home does; refused while none runs on screen.
+std::string endGameFight(Json::Value& r);

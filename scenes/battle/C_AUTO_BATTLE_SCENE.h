@@ -103,6 +103,9 @@ public:
     virtual void popCallback_Ok(eng::Ref* sender);
     // The way home from a fight: back to the hub, then the fight's own popup there.
     virtual void goHome();
+    // Leaves at once by the home road (the harness's `fight end`): the open popups close, the
+    // teardown runs and the fight goes home.
+    void leaveForHome();
     // The hub's popup a fight comes home to (the guild's screen on its boss page; the week
     // boss's entry box is not built, so nothing).
     virtual void openHomePopup() {}

@@ -175,6 +175,17 @@ void C_AUTO_BATTLE_SCENE::bonus(Custom_Pop* popup) {
     eng::Device::showMessageBox(dm->getTextData("TEXT_MAIN_214"), dm->getTextData("TEXT_MAIN_213"));
 }
 
+void C_AUTO_BATTLE_SCENE::leaveForHome() {
+    if (m_bLeaving) return;
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    for (Custom_Pop* p : {dynamic_cast<Custom_Pop*>(getPausePopup()), dynamic_cast<Custom_Pop*>(m_pResultPopup)})
+        if (p) popups->deletePopup(p);
+    m_pPausePopup = m_pResultPopup = nullptr;
+    C_DATA_MANAGER::init()->setNowPosition(0);
+    gameOver(this);
+    goHome();
+}
+
 void C_AUTO_BATTLE_SCENE::goHome() {
     if (m_bLeaving) return;
     leaveToHub();

@@ -501,7 +501,8 @@ std::string fight(const Args& a, Json::Value& r) {
         return {};
     }
     if (what == "end") {
-        if (!runningFight()) return "no fight runs";
+        // The game's own fights leave by their home roads.
+        if (!runningFight()) return endGameFight(r);
         if (!fightIsOnScreen()) return "the fight is not the running scene (it starts at the next frame)";
         eng::Director::getInstance()->popScene();
         s_fight = nullptr;

@@ -110,9 +110,21 @@ TEST(AutoBattleEndToEnd, TheAutoButtonTheResultHomeAndTheAdBonus) {
     s.add("tap_node BOSS_WEEK_SCENE/result_popup/bonus_button");
     s.add("advance 5");
     const int after = s.add("save_file dia");
+    // `fight end` leaves any fight by its home road: a week fight, then a day dungeon.
+    const int third = s.add("fight week 0 1");
+    s.add("run_until scene BOSS_WEEK_SCENE 5");
+    s.add("advance 1");
+    const int ended = s.add("fight end");
+    const int back = s.add("run_until scene LOBBY_SCENE_01 5");
+    s.add("dungeon_enter 0 1");
+    s.add("run_until scene DAY_DUNGEON_SCENE 5");
+    s.add("advance 2");
+    const int ended2 = s.add("fight end");
+    const int back2 = s.add("run_until scene LOBBY_SCENE_01 5");
+    const int none = s.add("fight end");
     s.add("quit");
     const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
-    ASSERT_GT(run.replies.size(), static_cast<size_t>(after)) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    ASSERT_GT(run.replies.size(), static_cast<size_t>(none)) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
     for (int i : road) ASSERT_TRUE(run.replies[i]["met"].asBool()) << i;
     ASSERT_TRUE(run.replies[entered]["ok"].asBool()) << run.replies[entered].toStyledString();
     EXPECT_EQ(run.replies[entered]["entries"].asInt(), 2);
@@ -142,6 +154,13 @@ TEST(AutoBattleEndToEnd, TheAutoButtonTheResultHomeAndTheAdBonus) {
         if (outcome2.empty()) outcome2 = run.replies[i]["fight"]["outcome"].asString();
     EXPECT_EQ(outcome2, "defeat");
     EXPECT_DOUBLE_EQ(run.replies[after]["values"]["dia"].asDouble(), run.replies[before]["values"]["dia"].asDouble() + 30);
+    ASSERT_GT(run.replies.size(), static_cast<size_t>(none));
+    EXPECT_TRUE(run.replies[third]["ok"].asBool()) << run.replies[third].toStyledString();
+    EXPECT_EQ(run.replies[ended]["left"].asString(), "BOSS_WEEK_SCENE") << run.replies[ended].toStyledString();
+    EXPECT_TRUE(run.replies[back]["met"].asBool());
+    EXPECT_EQ(run.replies[ended2]["left"].asString(), "DAY_DUNGEON_SCENE") << run.replies[ended2].toStyledString();
+    EXPECT_TRUE(run.replies[back2]["met"].asBool());
+    EXPECT_FALSE(run.replies[none]["ok"].asBool()) << "no fight runs at the hub";
 }
 
 }  // namespace
