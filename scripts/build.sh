@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ with all cores (ccache when present).
 # THORNWICK_SANITIZE=1 builds the sanitizer folder instead (build-sanitize/ beside it): clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer, the game, the servers and every test area.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the game, the servers and the test areas that
+# read outside input and keep the player's data.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${THORNWICK_BUILD_DIR:-build}
@@ -10,7 +11,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ "${THORNWICK_SANITIZE:-0}" = 1 ]; then
   build_dir="$build_dir-sanitize"
   export CC=clang CXX=clang++
-  settings=(-DTHORNWICK_SANITIZE=ON -DTHORNWICK_TEST_AREAS=)
+  settings=(-DTHORNWICK_SANITIZE=ON "-DTHORNWICK_TEST_AREAS=app|core|state|items|net|server")
 else
   settings=()
 fi

@@ -130,7 +130,7 @@ _GLYPHS = {
     "03_Lobby_mail": ("envelope", None), "03_Lobby_chat": ("bubble", None), "03_Lobby_daily": ("calendar", None),
     "03_Lobby_portrait": ("person", "blue"), "03_town_skin": ("person", None), "03_town_collection": ("book", None),
     "03_town_ranking": ("trophy", None), "03_town_namechange": ("pencil", None), "03_town_pass": ("ticket", None),
-    "03_town_rune": ("crystal", None), "03_town_box_02": ("chest", None), "03_town_slot": ("gift", None),
+    "03_town_rune": ("crystal", None), "03_town_box_02": ("chest", None), "03_town_slot": ("gift", None), "03_town_slot_close": ("cross", None),
     "main_middle_guild": ("castle", "green"), "main_middle_tower": ("tower", "purple"), "main_middle_pvp": ("swords", "red"),
     "main_button_gacha": ("gift", "purple"), "05_quest_icon": ("scroll", None), "popup_edit": ("pencil", None),
     "11_battle_itembox": ("chest", None), "11_battle_materialbox": ("gift", None), "11_battle_boss": ("skull", None),
