@@ -63,6 +63,11 @@ bool LogCapture::contains(const std::string& needle) const {
     return false;
 }
 
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    lines_.clear();
+}
+
 void LogCapture::append(std::string line, bool debug) {
     std::lock_guard<std::mutex> lock(gLogMutex);
     if (echo_ && (!debug || debugEcho_)) std::fprintf(stderr, "%s\n", line.c_str());

@@ -21,7 +21,7 @@ class LogCapture {
 public:
     static LogCapture& instance();
     const std::vector<std::string>& lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    void clear();
     bool contains(const std::string& needle) const;
     // Echo to stderr (on by default; the harness and tests may turn it off).
     void setEcho(bool on) { echo_ = on; }

@@ -457,13 +457,17 @@ TEST_F(JsonMgrTest, GameModeTwoLogsTheTimeFileAndDigest) {
     C_JSON_MGR::setGameModeSource([] { return 2; });
     json->setIntegerForTimeKey("data_load_time", 1, true);
     json->setIntegerForTimeKey("data_load_time", 2, true);
+    // The digest is made and logged beside the frame: each check waits for the writes first.
+    json->waitForWrites();
     EXPECT_TRUE(eng::LogCapture::instance().contains("file data = {"));
     seedVerifiedFile();
+    json->waitForWrites();
     EXPECT_TRUE(eng::LogCapture::instance().contains("save digest = "));
     eng::LogCapture::instance().clear();
     C_JSON_MGR::setGameModeSource([] { return 1; });
     json->setIntegerForTimeKey("data_load_time", 3, true);
     json->setIntegerForKey("gold", 1, true);
+    json->waitForWrites();
     EXPECT_FALSE(eng::LogCapture::instance().contains("file data"));
     EXPECT_FALSE(eng::LogCapture::instance().contains("save digest"));
     C_JSON_MGR::setGameModeSource(nullptr);
