@@ -5,6 +5,8 @@
 // carries the whole load.
 #include <benchmark/benchmark.h>
 
+#include "bench/BossArena.h"
+
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS.h"
 #include "battle/effects/C_GOODS_MGR.h"
@@ -26,54 +28,16 @@
 #include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 
-namespace {
-
-// A hero that takes every blow and never falls.
-class Target : public C_UNIT {
-public:
-    Target(eng::Node* layer, float x) {
-        m_nUnitType = 0;
-        m_dHp = m_dMaxHp = 1e12;
-        m_pSprite = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, 40, 60));
-        m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
-        m_pSprite->setPosition(x, 90);
-        layer->addChild(m_pSprite);
-    }
-    bool setHit(double, C_UNIT*, int) override { return true; }
-    bool setSkillHit(double, int, float, int, eng::Sprite*) override { return true; }
-};
-
-}  // namespace
+using bench_arena::Target;
 
 static void BM_WeekDragonFrame(benchmark::State& state) {
-    eng::Director::resetInstance();
-    eng::lockRandomSeed(11);
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
-    C_XML_MGR::init()->loadXmlDataAll();
-    C_JSON_MGR::init();
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    C_ITEM_MGR::init();
-    C_STONE_MGR::init();
-    C_SPINE_MGR::init()->loadSpineDataByWeekDungeon();
-    C_SPINE_MGR::getInstance()->loadSpineDataByEffect();
-    auto* scene = eng::Scene::create();
-    eng::Director::getInstance()->runWithScene(scene);
-    eng::Director::getInstance()->step();
-    auto* layer = eng::Layer::create();
-    auto* ui = eng::Layer::create();
-    scene->addChild(layer);
-    scene->addChild(ui);
-    dm->setInGameBgLayer(layer);
-    dm->setInGameCharacterLayer(layer);
-    dm->setUILayer(ui);
-    dm->setBossWeekNum(2);  // the red week fires the eight-bullet fan
-    dm->setSelectStageType(1);
-    C_UNITMGR* units = C_UNITMGR::init();
-    C_BULLETMGR* bullets = C_BULLETMGR::init();
-    C_GOODS_MGR* goods = C_GOODS_MGR::init();
-    C_MON_SKILLMGR* areas = C_MON_SKILLMGR::init();
-    C_SKILLMGR::init()->setShakeLayer(layer);
-    areas->setShakeLayer(layer);
+    bench_arena::Arena arena = bench_arena::openArena([](C_SPINE_MGR* spines) { spines->loadSpineDataByWeekDungeon(); });
+    eng::Layer* layer = arena.layer;
+    arena.dm->setBossWeekNum(2);  // the red week fires the eight-bullet fan
+    C_UNITMGR* units = arena.units;
+    C_BULLETMGR* bullets = arena.bullets;
+    C_GOODS_MGR* goods = arena.goods;
+    C_MON_SKILLMGR* areas = arena.areas;
     Target* hero = new Target(layer, 300);
     units->pushBattleUnit(hero);
     auto* dragon = dynamic_cast<C_MON_WEEK_DRAGON*>(units->createMon(
