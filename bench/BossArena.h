@@ -25,19 +25,21 @@
 
 namespace bench_arena {
 
-// A hero that takes every blow and never falls.
+// A hero that takes every blow (melee, skills, shots, thorns) and never falls.
 class Target : public C_UNIT {
 public:
-    Target(eng::Node* layer, float x) {
+    Target(eng::Node* layer, float x, float y = 90) {
         m_nUnitType = 0;
         m_dHp = m_dMaxHp = 1e12;
         m_pSprite = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, 40, 60));
         m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0));
-        m_pSprite->setPosition(x, 90);
+        m_pSprite->setPosition(x, y);
         layer->addChild(m_pSprite);
     }
     bool setHit(double, C_UNIT*, int) override { return true; }
     bool setSkillHit(double, int, float, int, eng::Sprite*) override { return true; }
+    bool setBulletHit(double, int) override { return true; }
+    bool setThornHit(double) override { return true; }
 };
 
 struct Arena {
@@ -77,6 +79,33 @@ inline Arena openArena(const std::function<void(C_SPINE_MGR*)>& loadGroup) {
     C_SKILLMGR::init()->setShakeLayer(layer);
     arena.areas->setShakeLayer(layer);
     return arena;
+}
+
+// One battle frame: the units, the shots and the pickups, then the engine's step.
+inline void stepArena(const Arena& arena, float dt) {
+    arena.units->update1(dt);
+    arena.bullets->update1(dt);
+    arena.goods->update1(dt);
+    eng::Director::getInstance()->step(dt);
+}
+
+// Empties the registries and lets go of everything `openArena` started.
+inline void closeArena(const Arena& arena) {
+    arena.units->deleteAll();
+    arena.bullets->deleteAll();
+    arena.goods->deleteAll();
+    arena.areas->deleteAll();
+    C_UNITMGR::release();
+    C_BULLETMGR::release();
+    C_GOODS_MGR::release();
+    C_MON_SKILLMGR::release();
+    C_SKILLMGR::release();
+    C_SPINE_MGR::release();
+    C_ITEM_MGR::release();
+    C_STONE_MGR::release();
+    C_DATA_MANAGER::release();
+    C_JSON_MGR::release();
+    eng::Director::resetInstance();
 }
 
 }  // namespace bench_arena

@@ -36,6 +36,32 @@ void storeReturningPlayer() {
     C_JSON_MGR::release();
 }
 
+// A fresh engine over `writable` with a scripted server answering "1" and a returning player's save.
+void startReturningPlayer(const std::string& writable) {
+    eng::Director::resetInstance();
+    eng::resetVisualCaches();
+    testing_support::dropGameSingletons();
+    auto* fu = eng::FileUtils::getInstance();
+    fu->setWritablePath(writable);
+    fu->setResourceRoot(kData);
+    C_SETTINGS::init()->resetOverrides();
+    eng::HttpClient::destroyInstance();
+    auto server = std::make_shared<eng::FakeTransport>();
+    server->addReply("", 200, "1");
+    eng::HttpClient::setDefaultTransport(server);
+    storeReturningPlayer();
+}
+
+// Lets the loaders finish, then drops the launched game and the scripted server.
+void closeLaunch(std::unique_ptr<LaunchHandler>& app) {
+    eng::TextureCache::getInstance()->waitForLoaderIdle();
+    eng::Director::resetInstance();
+    app.reset();
+    testing_support::dropGameSingletons();
+    eng::HttpClient::destroyInstance();
+    eng::HttpClient::setDefaultTransport(nullptr);
+}
+
 bool titleRuns() {
     eng::Scene* s = eng::Director::getInstance()->getRunningScene();
     return s && !s->getChildren().empty() && s->getChildren().front()->getName() == "C_MAINLOADING";
@@ -62,18 +88,7 @@ static void BM_BootRoadToHub(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         testing_support::TempDir dir;
-        eng::Director::resetInstance();
-        eng::resetVisualCaches();
-        testing_support::dropGameSingletons();
-        auto* fu = eng::FileUtils::getInstance();
-        fu->setWritablePath(dir.path());
-        fu->setResourceRoot(kData);
-        C_SETTINGS::init()->resetOverrides();
-        eng::HttpClient::destroyInstance();
-        auto server = std::make_shared<eng::FakeTransport>();
-        server->addReply("", 200, "1");
-        eng::HttpClient::setDefaultTransport(server);
-        storeReturningPlayer();
+        startReturningPlayer(dir.path());
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -92,12 +107,7 @@ static void BM_BootRoadToHub(benchmark::State& state) {
         if (!hubRuns()) state.SkipWithError("the hub did not start within 30 s of game time");
 
         state.PauseTiming();
-        eng::TextureCache::getInstance()->waitForLoaderIdle();
-        eng::Director::resetInstance();
-        app.reset();
-        testing_support::dropGameSingletons();
-        eng::HttpClient::destroyInstance();
-        eng::HttpClient::setDefaultTransport(nullptr);
+        closeLaunch(app);
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
@@ -112,18 +122,7 @@ static void BM_LaunchToTitleFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         testing_support::TempDir dir;
-        eng::Director::resetInstance();
-        eng::resetVisualCaches();
-        testing_support::dropGameSingletons();
-        auto* fu = eng::FileUtils::getInstance();
-        fu->setWritablePath(dir.path());
-        fu->setResourceRoot(kData);
-        C_SETTINGS::init()->resetOverrides();
-        eng::HttpClient::destroyInstance();
-        auto server = std::make_shared<eng::FakeTransport>();
-        server->addReply("", 200, "1");
-        eng::HttpClient::setDefaultTransport(server);
-        storeReturningPlayer();
+        startReturningPlayer(dir.path());
         state.ResumeTiming();
 
         eng::Director::getInstance()->getView().setFrameSize({1024, 576});
@@ -137,12 +136,7 @@ static void BM_LaunchToTitleFirstFrame(benchmark::State& state) {
         if (!titleRuns()) state.SkipWithError("the title did not come up");
 
         state.PauseTiming();
-        eng::TextureCache::getInstance()->waitForLoaderIdle();
-        eng::Director::resetInstance();
-        app.reset();
-        testing_support::dropGameSingletons();
-        eng::HttpClient::destroyInstance();
-        eng::HttpClient::setDefaultTransport(nullptr);
+        closeLaunch(app);
         state.ResumeTiming();
     }
     state.counters["of_frame"] =

@@ -10,20 +10,11 @@
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/monsters/C_MON_RAID_RUVIR.h"
-#include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
-#include "core/C_JSON_MGR.h"
 #include "core/C_SPINE_MGR.h"
-#include "core/C_XML_MGR.h"
 #include "engine/core/Director.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
 #include "engine/visuals/Sprite.h"
-#include "items/C_ITEM_MGR.h"
-#include "items/C_STONE_MGR.h"
-#include "state/C_DATA_MANAGER.h"
 
 using bench_arena::Target;
 
@@ -31,8 +22,6 @@ static void BM_RuvirRaidFrame(benchmark::State& state) {
     bench_arena::Arena arena = bench_arena::openArena([](C_SPINE_MGR* spines) { spines->loadSpineDataByRaid(); });
     eng::Layer* layer = arena.layer;
     C_UNITMGR* units = arena.units;
-    C_BULLETMGR* bullets = arena.bullets;
-    C_GOODS_MGR* goods = arena.goods;
     C_MON_SKILLMGR* areas = arena.areas;
     Target* hero = new Target(layer, 300);
     units->pushBattleUnit(hero);
@@ -67,28 +56,11 @@ static void BM_RuvirRaidFrame(benchmark::State& state) {
             relay();
             state.ResumeTiming();
         }
-        units->update1(dt);
-        bullets->update1(dt);
-        goods->update1(dt);
-        eng::Director::getInstance()->step(dt);
+        bench_arena::stepArena(arena, dt);
     }
     state.counters["monsters"] = units->getMonCount();
     state.counters["circles"] = static_cast<double>(areas->getSkills().size());
     state.counters["layer_nodes"] = static_cast<double>(layer->getChildrenCount());
-    units->deleteAll();
-    bullets->deleteAll();
-    goods->deleteAll();
-    areas->deleteAll();
-    C_UNITMGR::release();
-    C_BULLETMGR::release();
-    C_GOODS_MGR::release();
-    C_MON_SKILLMGR::release();
-    C_SKILLMGR::release();
-    C_SPINE_MGR::release();
-    C_ITEM_MGR::release();
-    C_STONE_MGR::release();
-    C_DATA_MANAGER::release();
-    C_JSON_MGR::release();
-    eng::Director::resetInstance();
+    bench_arena::closeArena(arena);
 }
 BENCHMARK(BM_RuvirRaidFrame)->Unit(benchmark::kMillisecond);

@@ -9,60 +9,21 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/BenchGame.h"
+
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
-#include "core/C_SETTINGS.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/View.h"
-#include "engine/files/FileUtils.h"
-#include "engine/net/FakeTransport.h"
-#include "engine/net/HttpClient.h"
 #include "engine/visuals/Sprite.h"
-#include "engine/visuals/VisualCaches.h"
 #include "scenes/town/LOBBY_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/GameSingletons.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMonsters = 40;
-
-void startManagers(const std::string& writable) {
-    eng::Director::resetInstance();
-    eng::resetVisualCaches();
-    testing_support::dropGameSingletons();
-    auto* fu = eng::FileUtils::getInstance();
-    fu->setWritablePath(writable);
-    fu->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
-    C_SETTINGS::init()->resetOverrides();
-    eng::HttpClient::destroyInstance();
-    auto server = std::make_shared<eng::FakeTransport>();
-    server->addReply("", 200, "1");
-    eng::HttpClient::setDefaultTransport(server);
-    eng::View& view = eng::Director::getInstance()->getView();
-    view.setFrameSize(eng::Size(960, 540));
-    view.setDesignResolutionSize(480, 270, eng::ResolutionPolicy::FIXED_HEIGHT);
-    eng::lockRandomSeed(5);
-    testing_support::startTitleManagers();
-    C_JSON_MGR* save = C_JSON_MGR::getInstance();
-    save->setIntegerForKey("selected_pet_number", 0, false);
-    save->setBoolForKey("is_intro_tutorial", true, true);
-    C_DATA_MANAGER::getInstance()->initDataAll();
-    C_DATA_MANAGER::getInstance()->setIsTutorialPop(true, 1);
-}
-
-void stopManagers() {
-    eng::Director::resetInstance();
-    testing_support::dropGameSingletons();
-    eng::HttpClient::destroyInstance();
-    eng::HttpClient::setDefaultTransport(nullptr);
-    eng::unlockRandomSeed();
-}
 
 void topUp(C_TOWN_FIELD* field) {
     C_UNITMGR* units = C_UNITMGR::getInstance();
@@ -82,7 +43,8 @@ static void BM_TownFrame(benchmark::State& state) {
     eng::LogCapture::instance().setEcho(false);
     eng::LogCapture::instance().setLimit(1000);
     testing_support::TempDir dir;
-    startManagers(dir.path());
+    bench_game::startManagers(dir.path());
+    C_DATA_MANAGER::getInstance()->setIsTutorialPop(true, 1);
     eng::Scene* scene = LOBBY_SCENE::scene();
     auto* town = dynamic_cast<LOBBY_SCENE*>(scene->getChildByName("LOBBY_SCENE"));
     eng::Director::getInstance()->runWithScene(scene);
@@ -108,6 +70,6 @@ static void BM_TownFrame(benchmark::State& state) {
     state.counters["residents"] = static_cast<double>(C_UNITMGR::getInstance()->getLobbyList().size());
     if (state.iterations() > 0) state.counters["share"] = stepped / static_cast<double>(state.iterations()) / kFrame;
     town->gameOver();
-    stopManagers();
+    bench_game::stopManagers();
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond);

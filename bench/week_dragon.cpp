@@ -8,25 +8,14 @@
 #include "bench/BossArena.h"
 
 #include "battle/effects/C_BULLETMGR.h"
-#include "battle/effects/C_GOODS.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
-#include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
-#include "core/C_JSON_MGR.h"
 #include "core/C_SPINE_MGR.h"
-#include "core/C_XML_MGR.h"
-#include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
 #include "engine/visuals/Sprite.h"
-#include "items/C_ITEM_MGR.h"
-#include "items/C_STONE_MGR.h"
-#include "state/C_DATA_MANAGER.h"
 
 using bench_arena::Target;
 
@@ -49,11 +38,7 @@ static void BM_WeekDragonFrame(benchmark::State& state) {
     auto relay = [&] {
         areas->deleteAll();
         bullets->deleteAll();
-        // A coin's skeleton stays on the layer when its pickup goes (a collected coin hid it);
-        // these were never collected, so they go with their pickups.
-        for (C_GOODS* g : goods->getGoods())
-            if (g && g->getSkeleton()) g->getSkeleton()->removeFromParent();
-        goods->deleteAll();
+        goods->deleteAll();  // takes the coins' skeletons off the layer with them
         dragon->setSkillTimer(1e9f);
         dragon->setTargetUnit(hero);
         dragon->setIdle();
@@ -71,30 +56,13 @@ static void BM_WeekDragonFrame(benchmark::State& state) {
             relay();
             state.ResumeTiming();
         }
-        units->update1(dt);
-        bullets->update1(dt);
-        goods->update1(dt);
-        eng::Director::getInstance()->step(dt);
+        bench_arena::stepArena(arena, dt);
     }
     state.counters["monsters"] = units->getMonCount();
     state.counters["strikes"] = static_cast<double>(areas->getSkills().size());
     state.counters["bullets"] = static_cast<double>(bullets->getBullets().size());
     state.counters["layer_nodes"] = static_cast<double>(layer->getChildrenCount());
     state.counters["pickups"] = static_cast<double>(goods->getGoods().size());
-    units->deleteAll();
-    bullets->deleteAll();
-    goods->deleteAll();
-    areas->deleteAll();
-    C_UNITMGR::release();
-    C_BULLETMGR::release();
-    C_GOODS_MGR::release();
-    C_MON_SKILLMGR::release();
-    C_SKILLMGR::release();
-    C_SPINE_MGR::release();
-    C_ITEM_MGR::release();
-    C_STONE_MGR::release();
-    C_DATA_MANAGER::release();
-    C_JSON_MGR::release();
-    eng::Director::resetInstance();
+    bench_arena::closeArena(arena);
 }
 BENCHMARK(BM_WeekDragonFrame)->Unit(benchmark::kMillisecond);
