@@ -94,25 +94,11 @@ void C_BOSS_MONSTER::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 des
         m_fStateTime[C_UNITSTATE::ATTACK] = getAttackSpeed();
         m_fStateTime[C_UNITSTATE::STUN] = 3.0f;
     }
-    m_fWalkSpeed = walkSpeed;
-    m_fRunSpeed = runSpeed;
-    m_isRanged = ranged;
-    m_fRange = range;
-    m_nUnitType = typeCode;
-    m_isDie = false;
-
-    makeHitBox(hitBox.size.width, hitBox.size.height, position, false);
-    m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_homePos = destination;
-    m_runDestination = destination;
+    takePlace(position, destination, typeCode, hitBox, walkSpeed, runSpeed, ranged, range);
     buildSkeleton(bossFlag);
     buildBar();
     if (layer) layer->addChild(m_pSprite, INT_MIN + 100);
-    const eng::Size& box = m_pSprite->getContentSize();
-    m_pHitEffect = makeEffect("images/effects/effect_hit_basic/skeleton", 1.5f, 0.1f, INT_MAX,
-                              eng::Vec2(box.width / 2, box.height / 2 + 40), m_pSprite);
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
+    finishBody();
     m_pSkeleton->setAnimation(0, "idle", true);
 }
 
@@ -237,6 +223,41 @@ void C_BOSS_MONSTER::decide() {
     }
 }
 
+void C_BOSS_MONSTER::takePlace(eng::Vec2 position, eng::Vec2 destination, int typeCode, eng::Rect hitBox,
+                               float walkSpeed, float runSpeed, bool ranged, float range) {
+    m_fWalkSpeed = walkSpeed;
+    m_fRunSpeed = runSpeed;
+    m_isRanged = ranged;
+    m_fRange = range;
+    m_nUnitType = typeCode;
+    m_isDie = false;
+    makeHitBox(hitBox.size.width, hitBox.size.height, position, false);
+    m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_homePos = destination;
+    m_runDestination = destination;
+}
+
+void C_BOSS_MONSTER::finishBody() {
+    const eng::Size& box = m_pSprite->getContentSize();
+    m_pHitEffect = makeEffect("images/effects/effect_hit_basic/skeleton", 1.5f, 0.1f, INT_MAX,
+                              eng::Vec2(box.width / 2, box.height / 2 + 40), m_pSprite);
+    m_dMaxHp = m_dHp;
+    m_dMaxMp = m_dMp;
+}
+
+bool C_BOSS_MONSTER::landBlow(float dt) {
+    m_fAttackHitTime -= dt;
+    if (m_fAttackHitTime >= 0) return false;
+    // The blow lands without a hit test: a hero that stepped away still takes it.
+    if (C_UNIT* target = getTargetUnit())
+        target->setHit(rollDamage(), this, 0);
+    else
+        changeState(C_UNITSTATE::IDLE);
+    m_isAttackPending = false;
+    m_fAttackHitTime = 0;
+    return true;
+}
+
 bool C_BOSS_MONSTER::updateIdleState(float dt) {
     if (kind().decidesEveryFrame) {
         decide();
@@ -299,16 +320,7 @@ bool C_BOSS_MONSTER::updateAttackState(float dt) {
     m_ePrevState = m_eState;
     m_fStateTimer -= dt;
     if (m_isAttackPending) {
-        m_fAttackHitTime -= dt;
-        if (m_fAttackHitTime < 0) {
-            // The blow lands without a hit test: a hero that stepped away still takes it.
-            if (C_UNIT* target = getTargetUnit())
-                target->setHit(rollDamage(), this, 0);
-            else
-                changeState(C_UNITSTATE::IDLE);
-            m_isAttackPending = false;
-            m_fAttackHitTime = 0;
-        }
+        landBlow(dt);
         if (kind().ownSounds) {
             m_fAttackSoundTime -= dt;
             if (m_fAttackSoundTime < 0) {

@@ -142,6 +142,15 @@ protected:
     void decide();
     void buildSkeleton(int bossFlag);
     void buildBar();
+    // The creator's movement arguments, the live die flag and the hit box at `position`, anchored
+    // at its middle, with the post it runs to.
+    void takePlace(eng::Vec2 position, eng::Vec2 destination, int typeCode, eng::Rect hitBox, float walkSpeed,
+                   float runSpeed, bool ranged, float range);
+    // The hit spark and the maxima of HP and MP, once the body is built.
+    void finishBody();
+    // Counts the delayed blow down; when it falls, the target takes it (with none, back to Idle).
+    // True in the frame the blow fell.
+    bool landBlow(float dt);
     void scaleByDifficulty();
     // The steps of the three intakes.
     void loseOutrightTo(bool voiceFromList);

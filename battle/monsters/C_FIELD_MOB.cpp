@@ -31,10 +31,7 @@ int foldedMap(int m) {
 }
 }  // namespace
 
-C_FIELD_MOB::C_FIELD_MOB() {
-    m_fStateTime[C_UNITSTATE::ATTACK] = 2.0f;
-    m_fStateTime[C_UNITSTATE::DIE] = 1.0f;
-}
+C_FIELD_MOB::C_FIELD_MOB() = default;
 
 void C_FIELD_MOB::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destination, int unitNumber, int level,
                           int, int typeCode, int bossFlag, eng::Rect hitBox, float walkSpeed, float runSpeed,
@@ -91,118 +88,17 @@ void C_FIELD_MOB::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destin
         }
     }
     m_dCoinCount = eng::crand() % 6 + 5;
-    m_fWalkSpeed = walkSpeed;
-    m_fRunSpeed = runSpeed;
-    m_isRanged = ranged;
-    m_fRange = range;
-    m_nUnitType = typeCode;
-    m_isDie = false;
-
-    makeHitBox(hitBox.size.width, hitBox.size.height, position, false);
-    m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_homePos = destination;
-    m_runDestination = destination;
-    const eng::Size& box = m_pSprite->getContentSize();
+    takePlace(position, destination, typeCode, hitBox, walkSpeed, runSpeed, ranged, range);
     const char* spineTable = k.endless ? "mon_infinity_spine_list" : "mon_spine_list";
     // Each look-up reuses one buffer: copied before the next.
     const std::string json = dm ? dm->getXmlGameData(spineTable, map, 2) : "";
     const std::string atlas = dm ? dm->getXmlGameData(spineTable, map, 3) : "";
-    m_pSkeleton = eng::SkeletonNode::createWithFiles(json, atlas, 1.0f);
-    if (!m_pSkeleton->getSkeletonData())
-        eng::log("field mob %d: skeleton %s does not load; it fights unseen", unitNumber, json.c_str());
-    char look[16];
-    std::snprintf(look, sizeof look, "mon_%02d", unitNumber);
-    m_pSkeleton->setAttachment("mon_01", look);
-    m_pSkeleton->setAnimation(0, "idle", true);
-    m_pSkeleton->setTimeScale(1);
-    m_pSkeleton->setScale(0.2f);
-    m_pSkeleton->setPosition(box.width / 2, box.height / 2 - 30);
-    m_pSprite->addChild(m_pSkeleton);
+    dressBody(json.c_str(), atlas.c_str(), unitNumber, "field mob");
     m_fSkeletonScale = 0.2f;
-    if (bossFlag) {
-        m_isBoss = true;
-        m_pSkeleton->setScale(0.25f);
-        m_dHp *= 1.5;
-        m_dHpBase *= 1.5;
-        m_dAtkSmall *= 1.2;
-        m_dAtkLarge *= 1.2;
-        m_dAtkMagic *= 1.2;
-        m_dGold *= 1.5;
-    }
+    if (bossFlag) growElite(1.5);
     buildBar();
     if (layer) layer->addChild(m_pSprite, INT_MIN + 100);
-    m_pHitEffect = makeEffect("images/effects/effect_hit_basic/skeleton", 1.5f, 0.1f, INT_MAX,
-                              eng::Vec2(box.width / 2, box.height / 2 + 40), m_pSprite);
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
-}
-
-bool C_FIELD_MOB::updateIdleState(float) {
-    C_UNIT* target = getTargetUnit();
-    if (mob().idleEngages && touches(target)) {
-        m_pSprite->stopAllActions();
-        setTarget(target);
-    } else {
-        setRun(m_homePos);
-    }
-    return true;
-}
-
-bool C_FIELD_MOB::setAttack(C_UNIT* target) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::ATTACK)) return false;
-    m_fStateTime[C_UNITSTATE::ATTACK] = 1.0f + (eng::crand() % mob().attackSteps) * 0.1f;
-    changeState(C_UNITSTATE::ATTACK);
-    m_fAttackHitTime = 0.55f;
-    setTargetUnit(target);
-    m_isAttackPending = true;
-    return true;
-}
-
-bool C_FIELD_MOB::updateAttackState(float dt) {
-    m_fStateTimer -= dt;
-    m_ePrevState = m_eState;
-    if (m_isAttackPending) {
-        m_fAttackHitTime -= dt;
-        if (m_fAttackHitTime < 0) {
-            if (C_UNIT* target = getTargetUnit())
-                target->setHit(rollDamage(), this, 0);
-            else
-                changeState(C_UNITSTATE::IDLE);
-            m_isAttackPending = false;
-            m_fAttackHitTime = 0;
-        }
-    }
-    if (m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        if (getTargetUnit())
-            setRun(m_homePos);
-        else
-            setIdle();
-    }
-    return true;
-}
-
-void C_FIELD_MOB::changeAni(E_STATE s) {
-    if (!m_pSkeleton) return;
-    m_pSkeleton->clearTrack(0);
-    auto play = [&](const char* name, float timeScale, bool loop) {
-        m_pSkeleton->setTimeScale(timeScale);
-        m_pSkeleton->setAnimation(0, name, loop);
-    };
-    switch (s) {
-        case C_UNITSTATE::IDLE: play("idle", 2, true); break;
-        case C_UNITSTATE::WALK: play("walk", 2, true); break;
-        case C_UNITSTATE::RUN: play("run", 2, true); break;
-        case C_UNITSTATE::ATTACK:
-            play("attack", 1, true);
-            sound("sounds/mon_attack.mp3");
-            break;
-        case C_UNITSTATE::SKILL_ATTACK: play("attack", 1, true); break;
-        case C_UNITSTATE::HIT: play("hit", 1, true); break;
-        case C_UNITSTATE::STUN: play("sturn", 2, true); break;
-        case C_UNITSTATE::DIE: play("die", 1, false); break;
-        default: break;
-    }
+    finishBody();
 }
 
 C_FIELD_MOB::StageMaterials C_FIELD_MOB::endlessMaterials(int s) {
@@ -247,21 +143,9 @@ C_FIELD_MOB::StageMaterials C_FIELD_MOB::kingdomMaterials(int k) {
 }
 
 bool C_FIELD_MOB::setDie() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
-    changeState(C_UNITSTATE::DIE);
-    if (m_pHpBarFrame) m_pHpBarFrame->setVisible(false);
-    if (m_pHpBar) m_pHpBar->setVisible(false);
-    if (m_pPropertyIcon) m_pPropertyIcon->setVisible(false);
-    m_isDie = true;
-    releaseTarget();
+    if (!beginDie()) return false;
     C_DATA_MANAGER* dm = store();
     const MobKind& k = mob();
-    C_MONSTER_LOOT::smoke(m_pSprite);
-    if (m_isBoss && dm && !dm->getIsBatterySaving()) C_MONSTER_LOOT::finishParticle(m_pBgLayer);
-    const double share = m_dCoinCount > 0 ? m_dGold / m_dCoinCount : 0;
-    for (int i = 0; i < static_cast<int>(m_dCoinCount); ++i)
-        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::COIN, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss, m_winSize,
-                                  [share] { C_MONSTER_LOOT::payGold(share); });
     const int lv = m_nLevel;
     if (m_isBoss && eng::crand() % 1000 < statInt(lv, 24)) {
         const int low = statInt(lv, 22);
@@ -305,14 +189,6 @@ bool C_FIELD_MOB::setDie() {
     return true;
 }
 
-bool C_FIELD_MOB::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    if (C_DATA_MANAGER* dm = store()) dm->setDeadMonEa(1);
-    changeState(C_UNITSTATE::DEAD);
-    C_MONSTER_LOOT::restoreSpeed();
-    return true;
-}
-
 void C_FIELD_MOB::createItem() {
     C_DATA_MANAGER* dm = store();
     C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
@@ -334,15 +210,11 @@ void C_FIELD_MOB::createItem() {
 void C_FIELD_MOB::createUpgradeStone() {
     int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 25), statInt(m_nUnitNum, 26));
     if (mob().endless && m_isBoss) n *= 2;
-    for (int i = 0; i < n; ++i)
-        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::UPGRADE_STONE, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
-                                  m_winSize, [] { C_MONSTER_LOOT::payEnhanceRoll(); });
+    throwStones(n, true);
 }
 
 void C_FIELD_MOB::createSoulStone() {
     int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
     if (mob().endless && m_isBoss) n *= 2;
-    for (int i = 0; i < n; ++i)
-        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::SOUL_STONE, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
-                                  m_winSize, [] { C_MONSTER_LOOT::paySoulStone(); });
+    throwStones(n, false);
 }

@@ -4,23 +4,16 @@
 // a delayed blow on contact; they take hits as the bosses do and die paying coins, experience
 // and maybe an item, an elite (the boss flag) also diamonds, stones and the stage's materials.
 // Each class differs only where its MobKind says.
-#include "battle/monsters/C_BOSS_MONSTER.h"
+#include "battle/monsters/C_MOB_BASE.h"
 
-class C_FIELD_MOB : public C_BOSS_MONSTER {
+class C_FIELD_MOB : public C_MOB_BASE {
 public:
-    bool updateIdleState(float dt) override;
-    bool updateAttackState(float dt) override;
-    bool update1(float dt) override { return C_UNIT::update1(dt); }
     // Layer, position, destination, monster number (1..30 of its map), level, -, type code,
     // elite flag, hit box, walk and run speed, ranged, range, -.
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destination, int unitNumber, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float walkSpeed, float runSpeed, bool ranged,
                  float range, float f4) override;
-    bool setAttack(C_UNIT* target) override;
-    bool setSkillAttack(eng::Node* layer, int kind, float f) override { return false; }
     bool setDie() override;
-    bool setDead() override;
-    void changeAni(E_STATE s) override;
 
     void createItem();
     void createUpgradeStone();
@@ -45,6 +38,8 @@ protected:
         bool idleEngages = true;
     };
     virtual const MobKind& mob() const = 0;
+    int attackSteps() const override { return mob().attackSteps; }
+    bool engagesFromIdle() const override { return mob().idleEngages; }
 
 private:
     int m_nListRow = 0;

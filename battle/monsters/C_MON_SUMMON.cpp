@@ -28,11 +28,7 @@ double runeOption(int kind) {
 }
 }  // namespace
 
-C_MON_SUMMON::C_MON_SUMMON() {
-    m_fStateTime[C_UNITSTATE::ATTACK] = 2.0f;
-    m_fStateTime[C_UNITSTATE::STUN] = 5.0f;
-    m_fStateTime[C_UNITSTATE::DIE] = 1.0f;
-}
+C_MON_SUMMON::C_MON_SUMMON() { m_fStateTime[C_UNITSTATE::STUN] = 5.0f; }
 
 const C_BOSS_MONSTER::Kind& C_MON_SUMMON::kind() const {
     static const Kind s = [] {
@@ -64,114 +60,13 @@ void C_MON_SUMMON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 desti
     if (store() && store()->getIsGoldBooster()) m_dGold *= 2;
     m_dGold *= 1 + runeOption(23) * 0.01;
     m_dCoinCount = eng::crand() % 6 + 5;
-    m_isDie = false;
-    m_fWalkSpeed = walkSpeed;
-    m_fRunSpeed = runSpeed;
-    m_isRanged = ranged;
-    m_fRange = range;
-    m_nUnitType = typeCode;
-    m_homePos = destination;
-    m_runDestination = destination;
-
-    makeHitBox(hitBox.size.width, hitBox.size.height, position, false);
-    m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    takePlace(position, destination, typeCode, hitBox, walkSpeed, runSpeed, ranged, range);
     if (layer) layer->addChild(m_pSprite, INT_MIN + 100);
-    const eng::Size& box = m_pSprite->getContentSize();
-    char json[48], atlas[48], look[16];
-    std::snprintf(json, sizeof json, "monster/monster_%02d/skeleton.json", 3);
-    std::snprintf(atlas, sizeof atlas, "monster/monster_%02d/skeleton.atlas", 3);
-    std::snprintf(look, sizeof look, "mon_%02d", unitNumber);
-    m_pSkeleton = eng::SkeletonNode::createWithFiles(json, atlas, 1.0f);
-    if (!m_pSkeleton->getSkeletonData()) eng::log("summon %d: skeleton %s does not load; it fights unseen", unitNumber, json);
-    m_pSkeleton->setAttachment("mon_01", look);
-    m_pSkeleton->setAnimation(0, "idle", true);
-    m_pSkeleton->setTimeScale(1);
-    m_pSkeleton->setScale(0.2f);
-    m_pSkeleton->setPosition(box.width / 2, box.height / 2 - 30);
-    m_pSprite->addChild(m_pSkeleton);
-    if (bossFlag == 1) {
-        m_isBoss = true;
-        m_pSkeleton->setScale(0.25f);
-        m_dHp *= 1.5;
-        m_dHpBase *= 1.5;
-        m_dAtkSmall *= 1.2;
-        m_dAtkLarge *= 1.2;
-        m_dAtkMagic *= 1.2;
-        m_dGold *= 1.3;
-    }
+    dressBody("monster/monster_03/skeleton.json", "monster/monster_03/skeleton.atlas", unitNumber, "summon");
+    if (bossFlag == 1) growElite(1.3);
     m_fSkeletonScale = 0.2f;
     buildBar();
-    m_pHitEffect = makeEffect("images/effects/effect_hit_basic/skeleton", 1.5f, 0.1f, INT_MAX,
-                              eng::Vec2(box.width / 2, box.height / 2 + 40), m_pSprite);
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
-}
-
-bool C_MON_SUMMON::updateIdleState(float) {
-    C_UNIT* target = getTargetUnit();
-    if (touches(target)) {
-        m_pSprite->stopAllActions();
-        setTarget(target);
-    } else {
-        setRun(m_homePos);
-    }
-    return true;
-}
-
-bool C_MON_SUMMON::setAttack(C_UNIT* target) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::ATTACK)) return false;
-    m_fStateTime[C_UNITSTATE::ATTACK] = 1.0f + (eng::crand() % 13) * 0.1f;
-    changeState(C_UNITSTATE::ATTACK);
-    m_fAttackHitTime = 0.55f;
-    setTargetUnit(target);
-    m_isAttackPending = true;
-    return true;
-}
-
-bool C_MON_SUMMON::updateAttackState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_isAttackPending) {
-        m_fAttackHitTime -= dt;
-        if (m_fAttackHitTime < 0) {
-            if (C_UNIT* target = getTargetUnit())
-                target->setHit(rollDamage(), this, 0);
-            else
-                changeState(C_UNITSTATE::IDLE);
-            m_isAttackPending = false;
-            m_fAttackHitTime = 0;
-        }
-    }
-    if (m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        if (getTargetUnit())
-            setRun(m_homePos);
-        else
-            setIdle();
-    }
-    return true;
-}
-
-void C_MON_SUMMON::changeAni(E_STATE s) {
-    if (!m_pSkeleton) return;
-    m_pSkeleton->clearTrack(0);
-    auto play = [&](const char* name, float timeScale, bool loop) {
-        m_pSkeleton->setTimeScale(timeScale);
-        m_pSkeleton->setAnimation(0, name, loop);
-    };
-    switch (s) {
-        case C_UNITSTATE::IDLE: play("idle", 2, true); break;
-        case C_UNITSTATE::WALK: play("walk", 2, true); break;
-        case C_UNITSTATE::RUN: play("run", 2, true); break;
-        case C_UNITSTATE::ATTACK:
-            play("attack", 1, true);
-            sound("sounds/mon_attack.mp3");
-            break;
-        case C_UNITSTATE::SKILL_ATTACK: play("attack", 1, true); break;
-        case C_UNITSTATE::HIT: play("hit", 1, true); break;
-        case C_UNITSTATE::STUN: play("sturn", 2, true); break;
-        case C_UNITSTATE::DIE: play("die", 1, false); break;
-        default: break;
-    }
+    finishBody();
 }
 
 bool C_MON_SUMMON::setHit(double damage, C_UNIT* attacker, int) {
@@ -231,20 +126,8 @@ void C_MON_SUMMON::countDailyKill() {
 }
 
 bool C_MON_SUMMON::setDie() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
-    changeState(C_UNITSTATE::DIE);
-    if (m_pHpBarFrame) m_pHpBarFrame->setVisible(false);
-    if (m_pHpBar) m_pHpBar->setVisible(false);
-    if (m_pPropertyIcon) m_pPropertyIcon->setVisible(false);
-    m_isDie = true;
-    releaseTarget();
+    if (!beginDie()) return false;
     C_DATA_MANAGER* dm = store();
-    C_MONSTER_LOOT::smoke(m_pSprite);
-    if (m_isBoss && dm && !dm->getIsBatterySaving()) C_MONSTER_LOOT::finishParticle(m_pBgLayer);
-    const double share = m_dCoinCount > 0 ? m_dGold / m_dCoinCount : 0;
-    for (int k = 0; k < static_cast<int>(m_dCoinCount); ++k)
-        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::COIN, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss, m_winSize,
-                                  [share] { C_MONSTER_LOOT::payGold(share); });
     if (m_isBoss && eng::crand() % 1000 < statInt(m_nLevel, 24)) {
         const int low = statInt(m_nLevel, 22);
         int span = statInt(m_nLevel, 23) - low;
@@ -271,15 +154,6 @@ bool C_MON_SUMMON::setDie() {
     return true;
 }
 
-bool C_MON_SUMMON::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    if (C_DATA_MANAGER* dm = store()) dm->setDeadMonEa(1);
-    countDailyKill();
-    changeState(C_UNITSTATE::DEAD);
-    C_MONSTER_LOOT::restoreSpeed();
-    return true;
-}
-
 void C_MON_SUMMON::createItem() {
     C_DATA_MANAGER* dm = store();
     C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
@@ -299,15 +173,11 @@ void C_MON_SUMMON::createUpgradeStone() {
     int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 25), statInt(m_nUnitNum, 26));
     if (m_isBoss) n *= 2;
     if (store() && store()->getIsUpgradeStoneBooster()) n *= 2;
-    for (int i = 0; i < n; ++i)
-        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::UPGRADE_STONE, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
-                                  m_winSize, [] { C_MONSTER_LOOT::payEnhanceRoll(); });
+    throwStones(n, true);
 }
 
 void C_MON_SUMMON::createSoulStone() {
     int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
     if (m_isBoss) n *= 2;
-    for (int i = 0; i < n; ++i)
-        C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::SOUL_STONE, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
-                                  m_winSize, [] { C_MONSTER_LOOT::paySoulStone(); });
+    throwStones(n, false);
 }

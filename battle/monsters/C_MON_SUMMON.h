@@ -4,29 +4,22 @@
 // strikes in melee, takes hits like a field mob (at least 201 rolls in 1000 land, numbers through
 // the damage-number option), and dies with its master, dropping coins, experience, maybe an item
 // and stones; with the boss flag, diamonds too.
-#include "battle/monsters/C_BOSS_MONSTER.h"
+#include "battle/monsters/C_MOB_BASE.h"
 
-class C_MON_SUMMON : public C_BOSS_MONSTER {
+class C_MON_SUMMON : public C_MOB_BASE {
 public:
     C_MON_SUMMON();
 
-    bool updateIdleState(float dt) override;
-    bool updateAttackState(float dt) override;
-    bool update1(float dt) override { return C_UNIT::update1(dt); }
     // Layer, spawn point, advance point, summon number (its look), level, -, type code, boss
     // flag, hit box, walk and run speed, ranged, range, -.
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destination, int unitNumber, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float walkSpeed, float runSpeed, bool ranged,
                  float range, float f4) override;
     bool setHit(double damage, C_UNIT* attacker, int n) override;
-    bool setAttack(C_UNIT* target) override;
     // A summon runs as every plain unit does (a coin flip makes a run half as fast again), not
     // at the bosses' steady pace.
     bool setRun(eng::Vec2 point) override { return C_UNIT::setRun(point); }
-    bool setSkillAttack(eng::Node* layer, int kind, float f) override { return false; }
     bool setDie() override;
-    bool setDead() override;
-    void changeAni(E_STATE s) override;
 
     void createItem();
     void createUpgradeStone();
@@ -34,6 +27,9 @@ public:
 
 protected:
     const Kind& kind() const override;
+    int attackSteps() const override { return 13; }
+    // Its kill counts daily quest 10 at Dead as well as at Die.
+    void onDead() override { countDailyKill(); }
 
 private:
     void countDailyKill();
