@@ -1,6 +1,9 @@
 #include "scenes/SceneMakers.h"
 
+#include "engine/harness/CommandChannel.h"
+#include "scenes/battle/KINGDOM_SCENE.h"
 #include "scenes/town/LOBBY_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
 
 SceneMakers& SceneMakers::instance() {
     static SceneMakers table;
@@ -14,6 +17,19 @@ SceneMakers::SceneMakers() {
             return nullptr;
         }
         return LOBBY_SCENE::scene();
+    });
+    // The battle of kingdom stage ARG (1..440; none: the stage the store holds), as the kingdom
+    // map pushes it.
+    add("KINGDOM_SCENE", [](const std::string& arg, std::string& error) -> eng::Scene* {
+        if (!arg.empty()) {
+            long long n = 0;
+            if (!eng::CommandChannel::parseInt(arg, n) || n < 1 || n > 440) {
+                error = "KINGDOM_SCENE takes a kingdom stage, 1 to 440";
+                return nullptr;
+            }
+            C_DATA_MANAGER::init()->setSelectKnigdomStageNum(static_cast<int>(n));
+        }
+        return KINGDOM_SCENE::scene();
     });
 }
 

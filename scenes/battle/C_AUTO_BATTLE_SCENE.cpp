@@ -23,16 +23,12 @@
 #include "engine/visuals/Texture.h"
 #include "ui/C_Button.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
 
 using namespace eng;
 
 namespace {
-const char* const kArmatures[] = {
-    "images/effects/effect_evolt/effect_evolt.ExportJson", "images/effects/effect/effect.ExportJson",
-    "images/effects/effect_heal/effect_heal.ExportJson",   "images/effects/effect_hit/effect_hit.ExportJson",
-    "images/effects/pung/pung.ExportJson",                 "images/effects/spark_01/spark_01.ExportJson",
-};
 constexpr float kGround = 260.0f;
 }  // namespace
 
@@ -69,7 +65,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     sound->playBgm("sounds/bg_boss.mp3", true, true, 1.0f);
     dm->setNowPosition(3);
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
-    for (const char* a : kArmatures) ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
+    C_BATTLE_PARTY::registerArmatures();
     dm->setStateAll(dm->getCharacterType());
     setBG();
     setTopUI();
@@ -145,14 +141,7 @@ void C_AUTO_BATTLE_SCENE::setHero(int) {
     const int costume = std::max(0, dm->getCostumeSelectedNum(0));
     m_pHero = units->createHero(m_pUnitLayer, Vec2(-70, kGround), Vec2(win.width / 2 - 65, kGround), costume, 0, 0, 0, 0,
                                 Rect(0, 0, 120, 100), 1.5f, 1.5f, false, 0, 0);
-    int n = 0;
-    for (int j = 0; j < 16 && n < 5; ++j)
-        if (dm->getPetSelectBtn(j)) m_nPetIndex[n++] = j;
-    for (int i = 0; i < n; ++i) {
-        const float y = i == 2 ? 340.0f : 330.0f + 30.0f * i;
-        m_pPets[i] = units->createHero(m_pUnitLayer, Vec2(-100 + 30.0f * i, y), Vec2(win.width / 2 - 95 + 30.0f * i, y),
-                                       m_nPetIndex[i], 0, 0, 4, 1, Rect(0, 0, 60, 50), 1.5f, 1.5f, true, 200, 0);
-    }
+    C_BATTLE_PARTY::createPets(m_pUnitLayer, 5, m_nPetIndex, m_pPets);
 }
 
 void C_AUTO_BATTLE_SCENE::setInAnimation() {

@@ -31,6 +31,8 @@ _BACKGROUNDS = [
     (r"bg/lobby/\d+/01_sunshine\.png", "sunshine", {}),
     (r"bg/lobby/\d+/0?(\d)\.(jpg|png)", "hub_plane", {"layer": num()}),
     (r"bg/intro/intro_(\d+)\.jpg", "scene", {"n": num(), "castle": lambda m: int(m.group(1)) % 3 == 1}),
+    (r"bg/bg_castle\.jpg", "scene", {"n": 1, "castle": True}),
+    (r"bg/bg_0(\d\d)\.jpg", "scene", {"n": num()}),
     (r"(bg/title\.png|mainloading/maxresdefault_\d+\.jpg|res/bg_sample\.jpg|bg/ThornWickIllust\.png)", "scene",
      {"n": 1, "castle": True}),
     (r"ui/main/main_bg_devildom\.jpg", "scene", {"n": 5}),

@@ -1,0 +1,33 @@
+#include "scenes/battle/C_BATTLE_PARTY.h"
+
+#include "battle/units/C_UNITMGR.h"
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/core/Director.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+const char* const kArmatures[] = {
+    "images/effects/effect_evolt/effect_evolt.ExportJson", "images/effects/effect/effect.ExportJson",
+    "images/effects/effect_heal/effect_heal.ExportJson",   "images/effects/effect_hit/effect_hit.ExportJson",
+    "images/effects/pung/pung.ExportJson",                 "images/effects/spark_01/spark_01.ExportJson",
+};
+}  // namespace
+
+void C_BATTLE_PARTY::registerArmatures() {
+    for (const char* a : kArmatures) eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
+}
+
+int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_UNITMGR* units = C_UNITMGR::init();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    int n = 0;
+    for (int j = 0; j < 16 && n < most; ++j)
+        if (dm->getPetSelectBtn(j)) numbers[n++] = j;
+    for (int i = 0; i < n; ++i) {
+        const float y = i == 2 ? 340.0f : 330.0f + 30.0f * i;
+        pets[i] = units->createHero(layer, eng::Vec2(-100 + 30.0f * i, y), eng::Vec2(win.width / 2 - 95 + 30.0f * i, y),
+                                    numbers[i], 0, 0, 4, 1, eng::Rect(0, 0, 60, 50), 1.5f, 1.5f, true, 200, 0);
+    }
+    return n;
+}

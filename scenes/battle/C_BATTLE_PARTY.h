@@ -1,0 +1,17 @@
+#pragma once
+// What the automatic side-view battles share when they open (the week and guild fights, the
+// kingdom battle): the six effect armatures they register, and the pets that follow the hero in,
+// stepped 30 points apart behind it on the ground line of their rows.
+class C_UNIT;
+namespace eng {
+class Node;
+}
+
+namespace C_BATTLE_PARTY {
+// The armatures of the hero's and monsters' effects (evolt, effect, heal, hit, pung, spark).
+void registerArmatures();
+// The selected pets (of 16, in number order) up to `most`, created in `layer`: the j-th from
+// (-100 + 30 j, y) to (W/2 - 95 + 30 j, y), y = 330 + 30 j but 340 for the third. Their
+// numbers go to `numbers`, the units to `pets`; answers how many were made.
+int createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets);
+}  // namespace C_BATTLE_PARTY

@@ -1,0 +1,97 @@
+// The kingdom battle through the command channel of the real executable and the local servers
+// the start script runs: a new player boots to the hub and pushes the battle of a kingdom stage
+// over it by class name; it opens with its map's picture, the warrior, the banners and the wave
+// label, writes the save as it opens, and `scene pop` brings the hub back.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::TempDir;
+
+class KingdomEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
+        ASSERT_TRUE(game.spawn("/bin/bash",
+                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
+                               true));
+    }
+    void TearDown() override { game.stop(); }
+
+    Json::Value send(const std::string& line, bool mayFail = false) {
+        if (!game.writeLine(line)) return Json::Value();
+        Json::Value reply;
+        const std::string text = game.readLine(std::chrono::seconds(120));
+        if (!Json::Reader().parse(text, reply)) return Json::Value();
+        if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
+        return reply;
+    }
+    bool bootToHub() {
+        testing_support::Script boot;
+        const auto reached = testing_support::addBootRoad(boot);
+        int i = 0;
+        for (const std::string& line : boot.lines) {
+            const Json::Value r = send(line, true);
+            for (int at : reached)
+                if (at == i && !r["met"].asBool()) return false;
+            ++i;
+        }
+        return true;
+    }
+    // The first node named `name` under `node` in the dump's tree, or null.
+    static const Json::Value* find(const Json::Value& node, const std::string& name) {
+        if (node["name"].asString() == name) return &node;
+        for (const Json::Value& c : node["children"])
+            if (const Json::Value* f = find(c, name)) return f;
+        return nullptr;
+    }
+
+    TempDir dir;
+    ChildProcess game;
+};
+
+TEST_F(KingdomEndToEnd, AKingdomStageOpensOverTheHubAndLeavesBackToIt) {
+    ASSERT_TRUE(bootToHub());
+    EXPECT_FALSE(send("scene push KINGDOM_SCENE 0", true)["ok"].asBool()) << "stages are 1..440";
+    EXPECT_FALSE(send("scene push KINGDOM_SCENE 441", true)["ok"].asBool());
+    EXPECT_FALSE(send("scene push KINGDOM_SCENE x", true)["ok"].asBool());
+    ASSERT_TRUE(send("scene push KINGDOM_SCENE 21")["ok"].asBool());
+    ASSERT_TRUE(send("run_until scene KINGDOM_SCENE 5")["met"].asBool());
+    Json::Value dump = send("dump-json")["dump"];
+    ASSERT_EQ(dump["stack_layers"].size(), 2u);
+    EXPECT_EQ(dump["stack_layers"][0].asString(), "LOBBY_SCENE_01");
+    EXPECT_EQ(dump["stack_layers"][1].asString(), "KINGDOM_SCENE");
+    const Json::Value* bg = find(dump["scene"], "background_0");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NE(Json::FastWriter().write(*bg).find("bg/bg_002.jpg"), std::string::npos) << "stage 21 is map 2";
+    EXPECT_NE(find(dump["scene"], "start.png"), nullptr) << "the second banner is still on its way";
+    EXPECT_NE(find(dump["scene"], "wave_label"), nullptr);
+    int heroes = 0;
+    for (const Json::Value& u : dump["sections"]["battle"]["units"])
+        if (u["type"].asInt() == 0) ++heroes;
+    EXPECT_EQ(heroes, 1) << "the warrior";
+    // It wrote the save as it opened: the file is whole and holds the player.
+    Json::Value save;
+    std::ifstream in(dir.file("game/user_data.json"));
+    ASSERT_TRUE(Json::Reader().parse(in, save));
+    EXPECT_TRUE(save.isObject());
+    EXPECT_TRUE(send("screenshot " + dir.file("kingdom.png"))["ok"].asBool());
+
+    ASSERT_TRUE(send("scene pop")["ok"].asBool());
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 5")["met"].asBool());
+    dump = send("dump-json")["dump"];
+    EXPECT_EQ(dump["stack_layers"].size(), 1u);
+}
+
+}  // namespace
