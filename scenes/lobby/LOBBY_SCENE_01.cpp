@@ -88,6 +88,23 @@ void LOBBY_SCENE_01::resetTownFields() {
     chargeInterval = kChargeInterval;
 }
 
+void LOBBY_SCENE_01::startVisit(Node* hub) {
+    C_DATA_MANAGER* dm = store();
+    dm->setBgLayer(hub);
+    dm->setMainSceneLayer(hub);
+    ClipboardHelper::setUUID(dm->getUUID());
+    if (dm->isFirstQuestDaily()) dm->setRandomQuestDailyNum();
+    dm->setDestExpPercent(0);
+    dm->setDestGoldPercent(0);
+    dm->setDestGroceryPercent(0);
+    dm->resetSelectCardCount();
+    dm->initInGameExp();
+    dm->setNowPosition(0);
+    server()->onHttpPost();
+    server()->onPostMyCombatPowerRankingInfo(hub);
+    server()->onPostMyLevelRankingInfo(hub);
+}
+
 void LOBBY_SCENE_01::compileColourShaders() { C_COLOUR_SHADERS::compile(); }
 
 void LOBBY_SCENE_01::startManagers() {
@@ -151,21 +168,7 @@ bool LOBBY_SCENE_01::init() {
     compileColourShaders();
     startManagers();
 
-    dm->setBgLayer(this);
-    dm->setMainSceneLayer(this);
-    ClipboardHelper::setUUID(dm->getUUID());
-
-    if (dm->isFirstQuestDaily()) dm->setRandomQuestDailyNum();
-    dm->setDestExpPercent(0);
-    dm->setDestGoldPercent(0);
-    dm->setDestGroceryPercent(0);
-    dm->resetSelectCardCount();
-    dm->initInGameExp();
-    dm->setNowPosition(0);
-
-    server()->onHttpPost();
-    server()->onPostMyCombatPowerRankingInfo(this);
-    server()->onPostMyLevelRankingInfo(this);
+    startVisit(this);
 
     setBgSound();
     dm->setGameSceneLayer(this);

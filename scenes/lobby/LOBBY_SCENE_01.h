@@ -8,6 +8,7 @@
 // hero and pets), _TopBar (currencies, profile, energy recharge, side buttons), _Menu (banners
 // and bottom menu), _DevPanel (developer panel), _Results (back key and popup results).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
+
+class PopupOk;
 
 class C_Button;
 class C_Quest_Tutorial_Slot;
@@ -39,6 +42,13 @@ public:
     static eng::Scene* scene();
     // The managers a hub (this one or the town) starts, in their order.
     static void startManagers();
+    // What every hub visit (this one or the town) resets and asks the server, once the managers run.
+    static void startVisit(eng::Node* hub);
+    // The back key's first duty in a hub: close the top popup, the hidden chat window aside;
+    // closing the last brings the lobby layer back. False when nothing was open.
+    static bool closeTopPopup();
+    // The "leave the game?" box shown over `owner`, tags 2000 (leave) and 2001 (stay).
+    static PopupOk* openExitBox(eng::Node* owner, const std::function<void(eng::Ref*)>& onTap);
     ~LOBBY_SCENE_01() override;
     bool init() override;
     void draw(eng::DrawContext&) override {}

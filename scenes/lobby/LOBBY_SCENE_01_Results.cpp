@@ -80,26 +80,32 @@ void LOBBY_SCENE_01::onKeyReleased(KeyCode code, Event*) {
     C_DATA_MANAGER* dm = store();
     if (dm->getBlockType() > 1) return;
     if (code != KeyCode::KEY_BACK || dm->getBackKeyLock()) return;
+    if (!closeTopPopup()) openExitPopup();
+}
+
+bool LOBBY_SCENE_01::closeTopPopup() {
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
     // The hidden chat window is one of the open popups.
-    if (popups->getPopupNowCount() >= 2) {
-        if (popups->getPopupNowCount() == 2) {
-            C_SKIN_MGR::init()->deleteAll();
-            if (Node* lobby = popups->getLobbyLayer()) lobby->setVisible(true);
-        }
-        popups->deletePopup(popups->getLastPopup());
-        return;
+    if (popups->getPopupNowCount() < 2) return false;
+    if (popups->getPopupNowCount() == 2) {
+        C_SKIN_MGR::init()->deleteAll();
+        if (Node* lobby = popups->getLobbyLayer()) lobby->setVisible(true);
     }
-    openExitPopup();
+    popups->deletePopup(popups->getLastPopup());
+    return true;
 }
 
 void LOBBY_SCENE_01::openExitPopup() {
+    openExitBox(this, [this](Ref* sender) { popCallback_Ok(sender); });
+}
+
+PopupOk* LOBBY_SCENE_01::openExitBox(Node* owner, const std::function<void(Ref*)>& onTap) {
     C_DATA_MANAGER* dm = store();
     auto* box = dynamic_cast<PopupOk*>(
         C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, Sprite::createWithSpriteFrameName("00_box_L.png")));
-    if (!box) return;
+    if (!box) return nullptr;
     box->setName("exit_popup");
-    box->setCallBackFunc([this](Ref* sender) { popCallback_Ok(sender); });
+    box->setCallBackFunc(onTap);
     box->addButton("box_select_red_L.png", "", "", ui::TextureResType::PLIST, Vec2(-45, -55),
                    dm->getTextData("TEXT_MAIN_184"), TAG_EXIT);
     box->addButton("box_select_01_L.png", "", "", ui::TextureResType::PLIST, Vec2(45, -55),
@@ -114,7 +120,8 @@ void LOBBY_SCENE_01::openExitPopup() {
     box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
     box->setColor_Msg(Color3B(196, 191, 169));
     if (ui::Text* message = box->getMessageString()) message->setAnchorPoint(Vec2(0.5f, 0.5f));
-    box->showPopup(this);
+    box->showPopup(owner);
+    return box;
 }
 
 void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {

@@ -10,7 +10,6 @@
 #include "core/C_COLOUR_SHADERS.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
-#include "core/ClipboardHelper.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
@@ -98,19 +97,7 @@ bool LOBBY_SCENE::init() {
     C_COLOUR_SHADERS::compile();
     LOBBY_SCENE_01::startManagers();
 
-    dm->setBgLayer(this);
-    dm->setMainSceneLayer(this);
-    ClipboardHelper::setUUID(dm->getUUID());
-    if (dm->isFirstQuestDaily()) dm->setRandomQuestDailyNum();
-    dm->setDestExpPercent(0);
-    dm->setDestGoldPercent(0);
-    dm->setDestGroceryPercent(0);
-    dm->resetSelectCardCount();
-    dm->initInGameExp();
-    dm->setNowPosition(0);
-    server()->onHttpPost();
-    server()->onPostMyCombatPowerRankingInfo(this);
-    server()->onPostMyLevelRankingInfo(this);
+    LOBBY_SCENE_01::startVisit(this);
 
     setBgSound();
     dm->setGameSceneLayer(this);

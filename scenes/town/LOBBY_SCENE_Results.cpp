@@ -18,11 +18,10 @@
 #include "engine/ui/Text.h"
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "scenes/town/LOBBY_SCENE.h"
-#include "screens/growth/C_SKIN_MGR.h"
 #include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
-#include "ui/PopupOk.h"
 
 using namespace eng;
 
@@ -59,35 +58,8 @@ void LOBBY_SCENE::onKeyReleased(KeyCode code, Event*) {
     C_DATA_MANAGER* dm = store();
     if (dm->getBlockType() > 1) return;
     if (code != KeyCode::KEY_BACK || dm->getBackKeyLock()) return;
-    C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    if (popups->getPopupNowCount() > 1) {
-        if (popups->getPopupNowCount() == 2) {
-            C_SKIN_MGR::init()->deleteAll();
-            if (Node* lobby = popups->getLobbyLayer()) lobby->setVisible(true);
-        }
-        popups->deletePopup(popups->getLastPopup());
-        return;
-    }
-    auto* box = dynamic_cast<PopupOk*>(messageBox(C_POPUP_MGR::POPUP_OK));
-    if (!box) return;
-    box->setName("exit_popup");
-    box->setCallBackFunc([this](Ref* sender) { popCallback_Ok(sender); });
-    box->addButton("box_select_red_L.png", "", "", ui::TextureResType::PLIST, Vec2(-45, -55),
-                   dm->getTextData("TEXT_MAIN_184"), TAG_EXIT);
-    box->addButton("box_select_01_L.png", "", "", ui::TextureResType::PLIST, Vec2(45, -55),
-                   dm->getTextData("TEXT_MAIN_185"), TAG_EXIT_CANCEL);
-    box->setTitleString(dm->getTextData("TEXT_MAIN_155"));
-    box->setFontName_Title(dm->getFontList());
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setColor_Title(Color3B(166, 161, 139));
-    log("onKeyPressed_debug_08_01");
-    box->setMessageString(dm->getTextData("TEXT_MAIN_182"));
-    box->setFontName_Msg(dm->getFontList());
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setColor_Msg(Color3B(196, 191, 169));
-    if (ui::Text* message = box->getMessage()) message->setAnchorPoint(Vec2(0.5f, 0.5f));
-    box->setIsTitleLine(true);
-    box->showPopup(this);
+    if (LOBBY_SCENE_01::closeTopPopup()) return;
+    LOBBY_SCENE_01::openExitBox(this, [this](Ref* sender) { popCallback_Ok(sender); });
 }
 
 void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
