@@ -107,7 +107,10 @@ void C_AUTO_BATTLE_SCENE::setBG() {
     m_pUnitLayer = createWithInit<Layer>();
     m_pEffectLayer = createWithInit<Layer>();
     m_pBattleLayer = createWithInit<Layer>();
-    m_pUiLayer = LayerColor::create();
+    // The UI layer draws nothing itself: its fade and colour pass to what it holds.
+    m_pUiLayer = createWithInit<Layer>();
+    m_pUiLayer->setCascadeOpacityEnabled(true);
+    m_pUiLayer->setCascadeColorEnabled(true);
     for (Node* n : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pEffectLayer}) m_pBattleLayer->addChild(n);
     m_pBattleLayer->setName("battle_layer");
     m_pUnitLayer->setName("unit_layer");
@@ -147,7 +150,7 @@ void C_AUTO_BATTLE_SCENE::setHero(int) {
 void C_AUTO_BATTLE_SCENE::setInAnimation() {
     const float h = m_pUiLayer->getContentSize().height;
     if (m_pSwingAtkLabel) m_pSwingAtkLabel->setVisible(false);
-    m_pSwingOverlay->setVisible(false);
+    if (m_pSwingOverlay) m_pSwingOverlay->setVisible(false);
     for (Node* l : {m_pBgLayer, m_pBgLayer2}) {
         l->setPosition(l->getPositionX(), h);
         l->runAction(Sequence::create(DelayTime::create(0.2f),

@@ -45,11 +45,13 @@ public:
     void setBG();
     void setHero(int);
     void setInAnimation();
-    void gameStart();
-    void update1(float dt);
-    void update2(float);
+    // The start, the frame step, the wave step and the clear test: a scene with waves of its
+    // own gives its own.
+    virtual void gameStart();
+    virtual void update1(float dt);
+    virtual void update2(float);
     void setWaveBoss(float);
-    void checkClear(float);
+    virtual void checkClear(float);
     void checkFailed(float);
     void deleteDeadUnit(float);
     void setUnSchedule();
@@ -96,6 +98,8 @@ public:
     // the popup's resume (tag 2), goes on; its home (tag 1) leaves for the hub; tag 0 does nothing.
     void setPausePopup();
     void pausePopupCheck(float);
+    // The store's pause request this scene answers.
+    virtual int pauseRequest() const { return kPauseRequest; }
     void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
     void resumeFight();
     // The popups' results (the popup carries the pressed button's tag): home (1), resume (2),
@@ -114,11 +118,15 @@ public:
     eng::Node* getPausePopup() const;
     // The top bar's pause button: the same pause without the skill registries, in the result
     // popup's form (popup 44) with the boss's entries left.
-    void onPauseButton();
+    virtual void onPauseButton();
 
     // --- The top bar: level, experience, currencies, boost times, pause; the boss's number and
     // title; the swing gauge on the swing overlay.
     void setTopUI();
+    // Under the bar: the boss's number and title, and the swing gauge on its overlay.
+    virtual void setTopTitle();
+    // The VIP boost has just started (true) or ended (false) by the clock.
+    virtual void vipBoostChanged(bool started) { (void)started; }
     // Every 0.1 s: currencies, level and experience texts.
     void updateText(float);
     // Once a real second: server clock, play time, the VIP and experience boosts.
@@ -311,7 +319,7 @@ protected:
 
     // Reward show.
     eng::LayerColor* m_pDimLayer = nullptr;
-    void showResult(bool cleared);
+    virtual void showResult(bool cleared);
     void banner(const char* frame);
     bool m_bLeaving = false;
     // A retry or the next fight has already emptied the registries its successor now fills.

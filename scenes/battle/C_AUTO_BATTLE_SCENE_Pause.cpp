@@ -70,9 +70,9 @@ Node* C_AUTO_BATTLE_SCENE::getPausePopup() const {
 
 void C_AUTO_BATTLE_SCENE::pausePopupCheck(float) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (!dm->getIsPause(kPauseRequest)) return;
+    if (!dm->getIsPause(pauseRequest())) return;
     setPausePopup();
-    dm->setIsPause(kPauseRequest, false);
+    dm->setIsPause(pauseRequest(), false);
 }
 
 void C_AUTO_BATTLE_SCENE::resumeFight() {

@@ -195,6 +195,21 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
     dm->setEnhanceRollSprite(m_pEnhanceRollIcon);
     dm->setSoulStoneSprite(m_pSoulStoneIcon);
 
+    setTopTitle();
+
+    if (dm->getGameMode() == 2) {
+        C_Button* plus = frameButton("main_top_plus.png");
+        plus->setName("plus_button");
+        plus->setPosition(Vec2(w / 2 + 30, h / 2 + 8));
+        plus->addTouchEventListener([this](Ref*, Phase t) {
+            if (t == Phase::ENDED) onKeyReleased(KeyCode::KEY_BACK, nullptr);
+        });
+        bar->addChild(plus);
+    }
+}
+
+void C_AUTO_BATTLE_SCENE::setTopTitle() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const float lw = m_pUiLayer->getContentSize().width, lh = m_pUiLayer->getContentSize().height;
     const int shown = bossNum() + 1;
     Label* number = barLabel(stringFormat("BOSS %02d", shown), 2);
@@ -247,16 +262,6 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
     m_pSwingEffect->setPosition(ow / 2, oh / 2 + 60);
     m_pSwingEffect->setVisible(false);
     m_pSwingOverlay->addChild(m_pSwingEffect);
-
-    if (dm->getGameMode() == 2) {
-        C_Button* plus = frameButton("main_top_plus.png");
-        plus->setName("plus_button");
-        plus->setPosition(Vec2(w / 2 + 30, h / 2 + 8));
-        plus->addTouchEventListener([this](Ref*, Phase t) {
-            if (t == Phase::ENDED) onKeyReleased(KeyCode::KEY_BACK, nullptr);
-        });
-        bar->addChild(plus);
-    }
 }
 
 void C_AUTO_BATTLE_SCENE::onPauseButton() {
@@ -339,6 +344,7 @@ void C_AUTO_BATTLE_SCENE::update3(float dt) {
             if ((dm->*b.on)()) {
                 (dm->*b.set)(false);
                 show(false);
+                if (&b == &boosts[0]) vipBoostChanged(false);
             }
         } else if ((dm->*b.on)()) {
             --b.left;
@@ -347,6 +353,7 @@ void C_AUTO_BATTLE_SCENE::update3(float dt) {
             (dm->*b.set)(true);
             show(true);
             toast("TEXT_MAIN_133", 0.5f);
+            if (&b == &boosts[0]) vipBoostChanged(true);
         }
     }
     if (dm->getIsVersionPopup()) {

@@ -20,6 +20,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/TextureCache.h"
+#include "engine/visuals/Texture.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
@@ -40,19 +41,27 @@ std::string KINGDOM_SCENE::backgroundFile(int stage, int map) {
     return stage % 20 == 0 ? "bg/bg_castle.jpg" : stringFormat("bg/bg_0%02d.jpg", map);
 }
 
+const C_AUTO_BATTLE_SCENE::Row& KINGDOM_SCENE::row() const {
+    // The kingdom's boss is the map's monster (12) or the dragon (13), 120 wide; with the heal
+    // ready the HP potions are left to it.
+    static const Row kRow{"KINGDOM_SCENE", "kingdom_stage", 12, 120, "TEXT_KINGDOM_STAGE_%d", false, false, 0};
+    return kRow;
+}
+
 bool KINGDOM_SCENE::init() {
     if (!Layer::init()) return false;
-    setName("kingdom");
-    m_nVipTime = 0;
+    setName(row().name);
+    m_nVipTimeLeft = 0;
     m_bPause = false;
-    m_fAutoSkillTime = 0;
+    m_fAutoSkillTimer = 0;
     if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     // The map's monster skeleton is loaded once now, so the first wave does not wait for it.
     const int map = dm->getKingdomMapType();
     const char* json = dm->getXmlGameData("mon_spine_list", map, 2);
+    const std::string jsonFile = json ? json : "";
     const char* atlas = dm->getXmlGameData("mon_spine_list", map, 3);
-    SkeletonNode::createWithFiles(json ? json : "", atlas ? atlas : "", 1.0f);
+    SkeletonNode::createWithFiles(jsonFile, atlas ? atlas : "", 1.0f);
     csrand(static_cast<unsigned>(std::time(nullptr)));
     setTouchMode(TouchMode::ONE_BY_ONE);
     setSwallowsTouches(true);
@@ -63,14 +72,10 @@ bool KINGDOM_SCENE::init() {
     setKeyboardEnabled(true);
     dm->setBackKeyLock(true);
 
-    m_nWave = 0;
-    m_bWaveStart = false;
-    for (bool& c : m_bSkillCool) c = false;
-    for (int i = 0; i < 6; ++i) {
-        m_nPotionEa[i] = dm->getPotionEa(i);
-        m_dPotionValue[i] = dm->getPotionEffectValue(i);
-        m_nPotionState[i] = 0;
-    }
+    m_nWaveNum = 0;
+    m_bFightRunning = false;
+    m_bSkillCooling = {};
+    m_potions.load();
     C_UNITMGR::init()->deleteAll();
     dm->initDataAll();
     C_BULLETMGR::init();
@@ -85,15 +90,22 @@ bool KINGDOM_SCENE::init() {
     dm->setStateAll(dm->getCharacterType());
 
     setBG();
+    setTopUI();
     setStart();
     setHero(0);
+    setHpMpBar();
+    setSkill();
+    setBtn();
+    setInAnimation();
+    updateText(0);
 
-    dm->setUILayer(m_pUILayer);
+    dm->setUILayer(m_pUiLayer);
+    dm->setGameSceneLayer(this);
+    dm->setBgLayer(m_pBattleLayer);
     // The stored game speed is this battle's normal speed: hit pauses and deaths come back to it.
-    C_BATTLE_CLOCK::setNormalSpeed(dm->getGameSpeed());
-    C_BATTLE_CLOCK::restoreNormalSpeed();
+    applySpeed(dm->getGameSpeed());
 
-    const Size ui = m_pUILayer->getContentSize();
+    const Size ui = m_pUiLayer->getContentSize();
     m_pWaveLabel = Label::createWithTTF("", dm->getFontList(), dm->getFontSize()[3]);
     m_pWaveLabel->setScaleX(dm->getFontScaleX()[3]);
     m_pWaveLabel->setColor(Color3B(255, 255, 255));
@@ -101,9 +113,14 @@ bool KINGDOM_SCENE::init() {
     m_pWaveLabel->setPosition(30 + ui.width / 2, ui.height - 88);
     m_pWaveLabel->setOpacity(0);
     m_pWaveLabel->setName("wave_label");
-    m_pUILayer->addChild(m_pWaveLabel, INT_MAX);
+    m_pUiLayer->addChild(m_pWaveLabel, INT_MAX);
     dm->setGamePlayScene(3);
     return true;
+}
+
+void KINGDOM_SCENE::applySpeed(float speed) {
+    C_BATTLE_CLOCK::setNormalSpeed(speed);
+    C_BATTLE_CLOCK::restoreNormalSpeed();
 }
 
 void KINGDOM_SCENE::setBgSound() {
@@ -118,24 +135,26 @@ void KINGDOM_SCENE::setBG() {
     m_pBgLayer = createWithInit<Layer>();
     m_pBgLayer2 = createWithInit<Layer>();
     m_pUnitLayer = createWithInit<Layer>();
-    m_pSkillLayer = createWithInit<Layer>();
+    m_pEffectLayer = createWithInit<Layer>();
     m_pBattleLayer = createWithInit<Layer>();
-    m_pUILayer = LayerColor::create();
-    m_pUILayer->setContentSize(m_winSize);
+    // The UI layer draws nothing itself: its fade and colour pass to what it holds.
+    m_pUiLayer = createWithInit<Layer>();
+    m_pUiLayer->setCascadeOpacityEnabled(true);
+    m_pUiLayer->setCascadeColorEnabled(true);
+    m_pUiLayer->setContentSize(m_winSize);
     m_pBgLayer->setName("background_layer");
     m_pUnitLayer->setName("unit_layer");
-    m_pSkillLayer->setName("skill_layer");
+    m_pEffectLayer->setName("skill_layer");
     m_pBattleLayer->setName("battle_layer");
-    m_pUILayer->setName("ui_layer");
-    for (Node* n : {static_cast<Node*>(m_pBgLayer), static_cast<Node*>(m_pBgLayer2), static_cast<Node*>(m_pUnitLayer),
-                    static_cast<Node*>(m_pSkillLayer)})
-        m_pBattleLayer->addChild(n);
+    m_pUiLayer->setName("ui_layer");
+    for (Node* n : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pEffectLayer}) m_pBattleLayer->addChild(n);
     addChild(m_pBattleLayer);
     C_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
     C_MON_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
-    addChild(m_pUILayer);
+    addChild(m_pUiLayer);
     const std::string file = backgroundFile(dm->getSelectKnigdomStageNum(), dm->getKingdomMapType());
     float width = 0;
+    m_fBgWidth = m_winSize.width;
     for (int i = 0; i < 2; ++i) {
         Sprite* s = Sprite::create(file);
         if (!s) continue;
@@ -144,6 +163,7 @@ void KINGDOM_SCENE::setBG() {
         s->setOpacity(200);
         s->setAnchorPoint(Vec2(0, 0));
         if (i == 0) width = s->getContentSize().width;
+        m_fBgWidth = 2.2f * width;
         s->setPosition(i * 2.2f * width, m_visibleOrigin.y + 155);
         m_pBgLayer->addChild(s);
         m_pBg[i] = s;
@@ -151,7 +171,7 @@ void KINGDOM_SCENE::setBG() {
 }
 
 void KINGDOM_SCENE::setStart() {
-    const Size ui = m_pUILayer->getContentSize();
+    const Size ui = m_pUiLayer->getContentSize();
     const struct {
         const char* frame;
         float delay;
@@ -163,7 +183,7 @@ void KINGDOM_SCENE::setStart() {
         s->setPosition(100 + ui.width / 2, 80 + ui.height / 2);
         s->setScale(2.5f);
         s->setOpacity(0);
-        m_pUILayer->addChild(s, INT_MAX);
+        m_pUiLayer->addChild(s, INT_MAX);
         s->runAction(Sequence::create(
             DelayTime::create(b.delay),
             Spawn::create(FadeIn::create(0.3f),
@@ -179,8 +199,8 @@ void KINGDOM_SCENE::setHero(int) {
     // character's statistics.
     m_pHero = C_UNITMGR::init()->createHero(m_pUnitLayer, Vec2(-70, kGround), Vec2(m_winSize.width / 2 - 65, kGround), 0,
                                             0, 0, 0, 0, Rect(0, 0, 120, 100), 1.5f, 1.5f, false, 0, 0);
-    for (int& n : m_nPetNum) n = 0;
-    m_nPetCount = C_BATTLE_PARTY::createPets(m_pUnitLayer, kPetPlaces, m_nPetNum, m_pPets);
+    for (int& n : m_nPetIndex) n = 0;
+    m_nPetCount = C_BATTLE_PARTY::createPets(m_pUnitLayer, kPetPlaces, m_nPetIndex, m_pPets);
 }
 
 void KINGDOM_SCENE::onExit() {
@@ -189,17 +209,7 @@ void KINGDOM_SCENE::onExit() {
         TextureCache::getInstance()->removeTextureForKey(file);
         SpriteFrameCache::getInstance()->removeSpriteFrameByName(file);
     }
-    // The registries let go of the units while their layers still stand.
-    C_BATTLE_REGISTRIES::deleteAll();
-    C_BATTLE_CLOCK::resetNormalSpeed();
-    C_BATTLE_CLOCK::restoreNormalSpeed();
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
-        if (dm->getUILayer() == m_pUILayer) dm->setUILayer(nullptr);
-    }
-    Layer::onExit();
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {
-        dm->setIsBattle(true);
-        dm->setIsBattle1(true);
-        dm->setIsBattle2(true);
-    }
+    // The fights' teardown: the registries (unless handed to a fresh battle), the clock, the
+    // store's layers and the three battle flags.
+    C_AUTO_BATTLE_SCENE::onExit();
 }

@@ -1,7 +1,8 @@
 // The kingdom battle through the command channel of the real executable and the local servers
 // the start script runs: a new player boots to the hub and pushes the battle of a kingdom stage
 // over it by class name; it opens with its map's picture, the warrior, the banners and the wave
-// label, writes the save as it opens, and `scene pop` brings the hub back.
+// label, writes the save as it opens, and `scene pop` brings the hub back. A stage is fought to
+// its result box, retried for energy and left; a stage far too strong ends in the defeat box.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -57,6 +58,9 @@ protected:
         return nullptr;
     }
 
+    // The energy in the save file (every reply waits for the writes of its command).
+    int energy_() { return static_cast<int>(send("save_file power_roll")["values"]["power_roll"].asDouble()); }
+
     TempDir dir;
     ChildProcess game;
 };
@@ -92,6 +96,45 @@ TEST_F(KingdomEndToEnd, AKingdomStageOpensOverTheHubAndLeavesBackToIt) {
     ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 5")["met"].asBool());
     dump = send("dump-json")["dump"];
     EXPECT_EQ(dump["stack_layers"].size(), 1u);
+}
+
+TEST_F(KingdomEndToEnd, AClearedStageIsRetriedForTenEnergyAndLeftForTheHub) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress add power_roll 20")["ok"].asBool());
+    ASSERT_TRUE(send("scene push KINGDOM_SCENE 1")["ok"].asBool());
+    ASSERT_TRUE(send("run_until scene KINGDOM_SCENE 5")["met"].asBool());
+    // The battle writes the save as it opens.
+    const int energy = energy_();
+    EXPECT_EQ(energy, 120);
+    ASSERT_TRUE(send("run_until log \"kingdom boss\" 600")["met"].asBool()) << "ten waves, then the boss";
+    Json::Value fight = send("fight state")["fight"];
+    EXPECT_EQ(fight["wave"].asInt(), 11);
+    EXPECT_TRUE(send("screenshot " + dir.file("kingdom_wave.png"))["ok"].asBool());
+    ASSERT_TRUE(send("run_until node KINGDOM_SCENE/PopupBattle 300")["met"].asBool());
+    for (const char* tag : {"#3", "#4", "#5"})
+        EXPECT_TRUE(send(std::string("run_until node KINGDOM_SCENE/PopupBattle/") + tag + " 1")["met"].asBool()) << tag;
+    EXPECT_EQ(send("save_file stage_kingdom_num")["values"]["stage_kingdom_num"].asInt(), 1);
+    EXPECT_TRUE(send("screenshot " + dir.file("kingdom_result.png"))["ok"].asBool());
+
+    ASSERT_TRUE(send("tap_node KINGDOM_SCENE/PopupBattle/#3")["ok"].asBool());
+    EXPECT_EQ(energy_(), energy - 10);
+    ASSERT_TRUE(send("run_until log \"kingdom battle start\" 10")["met"].asBool()) << "a fresh battle";
+    ASSERT_TRUE(send("run_until node KINGDOM_SCENE/PopupBattle 900")["met"].asBool());
+    ASSERT_TRUE(send("tap_node KINGDOM_SCENE/PopupBattle/#4")["ok"].asBool());
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 5")["met"].asBool());
+    EXPECT_EQ(send("dump-json")["dump"]["stack_layers"].size(), 1u);
+}
+
+TEST_F(KingdomEndToEnd, TheLastStageFellsAFreshHeroAndOffersRetryAndLeave) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("scene push KINGDOM_SCENE 440")["ok"].asBool());
+    ASSERT_TRUE(send("run_until scene KINGDOM_SCENE 5")["met"].asBool());
+    ASSERT_TRUE(send("run_until node KINGDOM_SCENE/ui_layer/defeat.png 600")["met"].asBool());
+    ASSERT_TRUE(send("run_until node KINGDOM_SCENE/PopupBattle 5")["met"].asBool());
+    // The two-button box: retry and leave, no next stage.
+    for (const char* tag : {"#3", "#4"})
+        EXPECT_TRUE(send(std::string("run_until node KINGDOM_SCENE/PopupBattle/") + tag + " 1")["met"].asBool()) << tag;
+    EXPECT_FALSE(send("run_until node KINGDOM_SCENE/PopupBattle/#5 1")["met"].asBool());
 }
 
 }  // namespace

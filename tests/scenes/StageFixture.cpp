@@ -204,8 +204,11 @@ StageUnit* StageFixture::addEnemy(float x, float y) {
 }
 
 void StageFixture::setStageCell(int type, int row, int column, const std::string& value) {
+    setTableCell(eng::stringFormat("thorn_wick_stage_%02d", type), row, column, value);
+}
+
+void StageFixture::setTableCell(const std::string& name, int row, int column, const std::string& value) {
     C_XML_MGR* x = C_XML_MGR::getInstance();
-    const std::string name = eng::stringFormat("thorn_wick_stage_%02d", type);
     const int doc = x->getXmlGameDataFileName(name);
     // The table as this test left it: its cells read back through the reader (strictly off).
     const bool strict = x->strictLookups();

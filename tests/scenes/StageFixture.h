@@ -98,6 +98,8 @@ protected:
     StageUnit* addEnemy(float x, float y = 90);
     // One cell of a stage table, set for this test only (the shipped table comes back after).
     void setStageCell(int type, int row, int column, const std::string& value);
+    // One cell of any data table, set for this test only.
+    void setTableCell(const std::string& table, int row, int column, const std::string& value);
     // Popup values opened since the stage began (the stand-ins record their builds).
     int opened(int value) const;
     Custom_Pop* topPopup() const;

@@ -343,6 +343,7 @@ _AUTO_FIGHT = [
     (r"swing_top\.png", "glyph", {"glyph": "bolt"}),
     (r"main_center_(on|off)\.png", "round_button", {"col": lambda m: "green" if m.group(1) == "on" else "grey", "glyph": "replay"}),
     (r"main_button_decor\.png", "clear", {}),
+    (r"popup_speed\.png", "button", {"col": "blue"}),
     (r"victory|defeat|stage_clear|ready|start|text_boss|warning_01".join([r"(", r")\.png"]), "caption", {}),
     (r"ui_main_gold1\.png", "currency", {"cur": "gold"}),
     (r"ui_main_dia1\.png", "currency", {"cur": "diamond"}),
