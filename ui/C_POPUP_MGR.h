@@ -191,6 +191,10 @@ public:
     // be null). Never hides the hub.
     Custom_Pop* createPopup(int value, eng::Sprite* board, eng::Sprite* image);
 
+    // A popup built by its class, one no value names (the kingdom list): it goes on the stack like
+    // the others, with the value -1, so closing and the dump treat it alike.
+    Custom_Pop* recordUnlisted(Custom_Pop* popup) { return popup ? record(popup, -1) : nullptr; }
+
     // Closes `popup` and drops its first entry; a null popup or one not on the stack is ignored.
     void deletePopup(Custom_Pop* popup);
     // Closes every popup from the oldest to the newest and empties the stack.

@@ -65,6 +65,14 @@
 #include "screens/shop/PopupTicket.h"
 #include "screens/shop/PopupVipPotionBuy.h"
 #include "screens/shop/PopupShop.h"
+#include "screens/maps/PopupDarkStage.h"
+#include "screens/maps/PopupKingdom.h"
+#include "screens/maps/PopupMap00.h"
+#include "screens/maps/PopupMap01.h"
+#include "screens/maps/PopupMap02.h"
+#include "screens/maps/PopupMap03.h"
+#include "screens/maps/PopupMap04.h"
+#include "screens/maps/PopupMap05.h"
 #include "screens/stages/PopupClearResult.h"
 #include "screens/stages/PopupClearWeekDungeon.h"
 #include "screens/stages/PopupDefeat.h"
@@ -227,6 +235,14 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_STAGE_SELECT_05: return PopupStageSelect05::create();
         case POPUP_STAGE_SELECT_06: return PopupStageSelect06::create();
         case POPUP_STAGE_LIST: return PopupStageList::create();
+        case POPUP_KINGDOM: return PopupKingdom::create();
+        case POPUP_DARK_STAGE: return PopupDarkStage::create();
+        case POPUP_MAP_00: return PopupMap00::create();
+        case POPUP_MAP_01: return PopupMap01::create();
+        case POPUP_MAP_02: return PopupMap02::create();
+        case POPUP_MAP_03: return PopupMap03::create();
+        case POPUP_MAP_04: return PopupMap04::create();
+        case POPUP_MAP_05: return PopupMap05::create();
         case POPUP_CLEAR_RESULT: return PopupClearResult::create();
         case POPUP_CLEAR_WEEK_DUNGEON: return PopupClearWeekDungeon::create();
         case POPUP_DEFEAT: return PopupDefeat::create();

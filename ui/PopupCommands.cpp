@@ -6,7 +6,12 @@
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include <functional>
+#include <map>
+#include <string>
+
 #include "screens/chat/C_SIMPLECHAT_MGR.h"
+#include "screens/maps/PopupKingdomCopy.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
@@ -72,20 +77,32 @@ Custom_Pop* sampleMessageBox(C_POPUP_MGR* mgr, int value) {
     return box;
 }
 
+// Popups the factory has no value for, built by class name; they go on the factory's stack like
+// the others, so popup_close and the dump treat them alike.
+const std::map<std::string, std::function<Custom_Pop*()>>& classMakers() {
+    static const std::map<std::string, std::function<Custom_Pop*()>> makers = {
+        {"PopupKingdomCopy", [] { return static_cast<Custom_Pop*>(PopupKingdomCopy::create()); }},
+    };
+    return makers;
+}
+
 }  // namespace
 
 void installPopupCommands() {
     auto& ch = eng::CommandChannel::instance();
     ch.registerCommand("popup", "VALUE [main]", [](const Args& a, Json::Value& r) -> std::string {
         long long value = 0;
-        if (a.empty() || a.size() > 2 || !eng::CommandChannel::parseInt(a[0], value) || (a.size() == 2 && a[1] != "main"))
-            return "wants one popup value, then main or nothing";
+        const bool byClass = !a.empty() && classMakers().count(a[0]) > 0;
+        if (a.empty() || a.size() > 2 || (!byClass && !eng::CommandChannel::parseInt(a[0], value)) ||
+            (a.size() == 2 && a[1] != "main"))
+            return "wants one popup value (or a factory-less class), then main or nothing";
         C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance();
         if (!mgr) return "the popup factory is not started";
-        if (value < 0 || value >= C_POPUP_MGR::kPopupCount) return "no popup has that value";
+        if (!byClass && (value < 0 || value >= C_POPUP_MGR::kPopupCount)) return "no popup has that value";
         const int v = static_cast<int>(value);
-        Custom_Pop* p = (v >= C_POPUP_MGR::POPUP_OK && v <= C_POPUP_MGR::POPUP_BATTLE) ? sampleMessageBox(mgr, v)
-                                                                                     : mgr->createPopup(v);
+        Custom_Pop* p = byClass ? mgr->recordUnlisted(classMakers().at(a[0])())
+                        : (v >= C_POPUP_MGR::POPUP_OK && v <= C_POPUP_MGR::POPUP_BATTLE) ? sampleMessageBox(mgr, v)
+                                                                                         : mgr->createPopup(v);
         if (!p) return "popup " + a[0] + " is not available";
         // "main": on the hub's main scene layer, where its own openers show it and where the
         // details it opens on the background layer stand over it.

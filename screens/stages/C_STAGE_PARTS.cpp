@@ -1,12 +1,17 @@
 #include "screens/stages/C_STAGE_PARTS.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+
+#include "core/C_JSON_MGR.h"
 
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/SceneMakers.h"
 #include "scenes/battle/Stage_Loading_Scene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -18,6 +23,11 @@
 #include "ui/C_TOAST_PARTS.h"
 
 namespace C_STAGE_PARTS {
+
+namespace {
+// The kingdom battle's class in the scene-maker table.
+constexpr const char* kKingdomBattle = "KINGDOM_SCENE";
+}  // namespace
 
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
 
@@ -110,6 +120,51 @@ void openTutorialOnce(int type, eng::Node* owner, std::function<void(eng::Ref*)>
 
 void pushStageLoading() {
     eng::Director::getInstance()->pushSceneWithFade(Stage_Loading_Scene::scene(), 0.1f, eng::Color3B::BLACK);
+}
+
+bool pushKingdomBattle() {
+    SceneMakers& makers = SceneMakers::instance();
+    if (!makers.has(kKingdomBattle)) {
+        eng::log("no %s to play kingdom stage %d", kKingdomBattle, C_DATA_MANAGER::init()->getSelectKnigdomStageNum());
+        return false;
+    }
+    std::string error;
+    eng::Scene* scene = makers.make(kKingdomBattle, "", error);
+    if (!scene) {
+        eng::log("%s: %s", kKingdomBattle, error.c_str());
+        return false;
+    }
+    eng::Director::getInstance()->pushSceneWithFade(scene, 1.0f, eng::Color3B::BLACK);
+    return true;
+}
+
+Recharge rechargeEnergy(int interval, bool flagWhenAbove) {
+    constexpr double kStep = 10, kCap = 100;
+    Recharge r;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (!dm->getIsServerConnect() || interval <= 0) return r;
+    r.connected = true;
+    // Both clocks are whole seconds; the difference is taken in 64 bits so a wild charge time
+    // cannot overflow, then kept to the signed 32-bit range the save holds.
+    const long long diff = static_cast<long long>(dm->getServerTime()) - static_cast<long long>(dm->getPowerChargeTime());
+    r.elapsed = static_cast<int>(std::clamp<long long>(diff, INT_MIN, INT_MAX));
+    const double energy = dm->getPowerRoll();
+    if (energy >= kCap && !flagWhenAbove) return r;
+    const double gain = kStep * (r.elapsed / interval);
+    const unsigned now = static_cast<unsigned>(dm->getServerTime());
+    if (energy + gain >= kCap) {
+        if (energy < kCap) {
+            C_JSON_MGR::getInstance()->setDoubleForKey("power_roll", kCap, false);
+            dm->initPowerRoll();
+        }
+        dm->setPowerChargeTime(now);
+        dm->setIsPowerCharge(true);
+        r.full = true;
+    } else if (gain >= kStep) {
+        dm->addPowerRoll(gain);
+        dm->setPowerChargeTime(now);
+    }
+    return r;
 }
 
 bool storyGuideDue() {

@@ -65,6 +65,22 @@ void openTutorialOnce(int type, eng::Node* owner, std::function<void(eng::Ref*)>
 // Pushes the stage loading scene over the running scene inside a 0.1 s fade through black; it
 // plays the stored area, difficulty and stage.
 void pushStageLoading();
+// Pushes the kingdom battle of the stored kingdom stage inside a 1 s fade through black, through
+// the scene-maker table; false (nothing pushed) while no kingdom battle is registered there.
+bool pushKingdomBattle();
+
+// What one energy recharge did: no server (nothing changed), the interval count it granted,
+// whether it filled the energy, and the signed seconds since the charge time it counted from.
+struct Recharge {
+    bool connected = false;
+    bool full = false;
+    int elapsed = 0;
+};
+// The stage screens' energy recharge: 10 for every whole `interval` s since the charge time, up to
+// 100, the charge time restarting at each grant (the part of an interval already run is dropped).
+// Reaching 100 sets the full-charge flag; energy already at 100 or more (bought above it) is left
+// alone, and sets the flag again only when `flagWhenAbove`.
+Recharge rechargeEnergy(int interval, bool flagWhenAbove);
 
 // Whether the first-stage guide points at the road: guide quest 28 not yet rewarded, or guide
 // quest 8 not yet rewarded while the first stage's first star mission is still open.

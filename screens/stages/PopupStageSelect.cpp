@@ -267,23 +267,7 @@ void PopupStageSelect::popCallback_Ok(eng::Ref* sender) {
     if (child) popups->deletePopup(child);
 }
 
-void PopupStageSelect::checkChargeTime() {
-    C_DATA_MANAGER* dm = store();
-    if (!dm->getIsServerConnect()) return;
-    const int elapsed = std::max(0, dm->getServerTime() - dm->getPowerChargeTime());
-    if (dm->getPowerRoll() >= kChargeCap) return;
-    const double gain = kChargeStep * (elapsed / m_nChargeInterval);
-    const unsigned now = static_cast<unsigned>(dm->getServerTime());
-    if (dm->getPowerRoll() + gain >= kChargeCap) {
-        C_JSON_MGR::getInstance()->setDoubleForKey("power_roll", kChargeCap, false);
-        dm->initPowerRoll();
-        dm->setPowerChargeTime(now);
-        dm->setIsPowerCharge(true);
-    } else if (gain >= kChargeStep) {
-        dm->addPowerRoll(gain);
-        dm->setPowerChargeTime(now);
-    }
-}
+void PopupStageSelect::checkChargeTime() { rechargeEnergy(m_nChargeInterval, false); }
 
 void PopupStageSelect::pushScene() { pushStageLoading(); }
 

@@ -40,6 +40,8 @@ _BACKGROUNDS = [
     (r"ui/main/main_bg_anotherworld\.jpg", "scene", {"n": 10}),
     (r"ui/main/main_bg_apostle\.jpg", "scene", {"n": 11}),
     (r"bg/map/12_background_(\d+)\.png", "scene", {"n": num()}),
+    (r"bg/map_0(\d)/12_background_(\d+)\.(png|jpg)", "scene", {"n": lambda m: 1 + (int(m.group(1)) * 6 + int(m.group(2))) % 12}),
+    (r"ui/kingdom/map_(\d+)\.jpg", "map_region", {"n": num()}),
     (r"bg/world_map/15_world\.png|bg/main/map_select_bg\.png", "map_region", {"n": 2}),
     (r"bg/(main|town)/.*\.(png|jpg)", "scene", {"n": 7, "dim": 150}),
     (r"ui/boss/raid_(\d+)\.jpg", "scene", {"n": lambda m: 4 + int(m.group(1))}),
@@ -166,6 +168,7 @@ _GLYPHS = {
     "option_btn_joystick": ("target", "blue"), "option_btn_facebook": ("people", "blue"), "option_btn_community": ("bubble", "blue"),
     "option_btn_review": ("star", "blue"), "option_btn_contect": ("envelope", "blue"), "option_btn_gamelist": ("globe", "blue"),
     "option_btn_off": ("cross", "grey"), "ui/logo/tessaly_games": ("crown", "purple"), "ui/logo/support_agency": ("shield", "blue"),
+    "12_map_boss_text": ("skull", None), "energe": ("bolt", "green"),
     "12_map_circle_01_on": ("star", "orange"), "12_map_circle_01_off": ("lock", "grey"), "04_character_skill_green_dot": ("check", None),
     "images/btn_google_signin_on_02": None,
 }
@@ -240,6 +243,15 @@ _BUTTONS = [
     (r"chatting_enter\.png", "button", {"col": "blue", "glyph": "play"}),
     (r"option_btn_\w+\.png|option_box_02\.png", "button", {"col": "blue"}),
     (r"12_map_right\.png", "arrow", {"dir": "right", "style": "chevron"}),
+    (r"12_map_left\.png", "arrow", {"dir": "left", "style": "chevron"}),
+    (r"12_map_(semiboss_|boss_)?circle\.png", "round_button",
+     {"col": lambda m: {"semiboss_": "orange", "boss_": "red"}.get(m.group(1), "blue"), "glyph": lambda m: "skull" if m.group(1) else "star"}),
+    (r"12_map_step_box0([12])\.png", "button", {"col": lambda m: "blue" if m.group(1) == "1" else "grey"}),
+    (r"12_map_quick\.png", "badge", {"mark": "dot"}),
+    (r"map_stage_(on|off)\.png", "round_button", {"col": lambda m: "green" if m.group(1) == "on" else "grey", "glyph": "castle"}),
+    (r"map_(\d_)?boss_(on|off)\.png", "round_button", {"col": lambda m: "red" if m.group(2) == "on" else "grey", "glyph": "skull"}),
+    (r"kingdom_flag_(\d+)\.png", "mark", {"n": num()}),
+    (r"main_ab_emark\.png", "arrow", {"dir": "down", "col": (240, 200, 60)}),
     (r"04_character_stat_arrow_(left|right)\.png|04_character_skill_arrow\.png", "arrow", {"dir": lambda m: m.group(1) or "right"}),
     (r"11_monster_arrow\.png", "arrow", {"dir": "down", "col": (240, 70, 60)}),
     (r"11_Battle_joystick_circle\.png|res/joystick_control_circle\.png", "ring_pad", {}),
@@ -276,12 +288,12 @@ _BARS = [
     (r"character_profile_hp_ani\.png", "bar", {"col": "white"}),
     (r"main_gage_mp\.png", "bar", {"col": "blue"}),
     (r"02_option_bar_03\.png", "knob", {}),
-    (r"(03_town_line|attendance_line|14_pet_line|bp__line|20_collelction_list|12_map_line_\w+|04_character_line_\w+)\.png", "line", {}),
+    (r"(03_town_line|attendance_line|14_pet_line|bp__line|20_collelction_list|12_map_line(_\w+)?|04_character_line_\w+)\.png", "line", {}),
 ]
 
 # Windows, panels, frames, plates.
 _PANELS = [
-    (r"popup_bg\.png|popup_base_a\.png|popup_small_b\.png|popup_middle\.png|option_bg\.png|ui/popup/01_main_box_01\.png|"
+    (r"popup_bg\.png|popup_base_a\.png|ui/popup/popup_kingdom\.png|popup_small_b\.png|popup_middle\.png|option_bg\.png|ui/popup/01_main_box_01\.png|"
      r"04_character_box_00\.png|00_box_L\.png|victory_box_01\.png|06_inventory_detail_popup_stat\.png|11_battle_puase_box_01\.png|"
      r"06_inventory_item_popup_square\.png|back_01\.png|18_raid_box_01\.png|10_gacha_box_02\.png|09_shop_package_slot_01\.png",
      "panel", {"title": True}),
@@ -294,7 +306,7 @@ _PANELS = [
     (r"popup_back_[abc]\.png|rank_line\.png|rank_pvp\.png|potion_bg\.png|12_map_title\.png|15_world_title\.png|10_gacha_label\.png|"
      r"09_shop_label\.png|11_Battle_bossname\.png|main_ab_state_bg\.png|popup_name_bar\.png|04_character_post_box_04\.png|"
      r"04_character_statbox_square\.png|04_character_stat_box_02\.png|04_skill_box_gold\.png|04_character_skill_level_box\.png|"
-     r"11_battle_item_label_01\.png|00_popup_cash_bar\.png|(03_Lobby_(gold|diamond|energy)_box)\.png|popup_top_(gold|diamond)_bg\.png|"
+     r"11_battle_item_label_01\.png|12_map_title_bar\.png|00_popup_cash_bar\.png|(03_Lobby_(gold|diamond|energy)_box)\.png|popup_top_(gold|diamond)_bg\.png|"
      r"06_inventory_level_bg\.png|potion_number\.png|11_battle_combo_black\.png|bp_box_select_red\.png|main_top_character_decor_01\.png",
      "plate", {}),
     (r"06_inventory_inventory_suqare_02(_blank)?\.png|item_bg\.png|04_character__stat_box_(00_100|gray)\.png|09_shop_box_01\.png|"
