@@ -198,9 +198,9 @@ void C_UNITMGR::allOfTypeDie(int type) {
         if (isLive(u) && u->getUnitType() == type) u->setDie();
 }
 
-C_UNIT* C_UNITMGR::getNearHero() {
+C_UNIT* C_UNITMGR::getNearHero(const C_UNIT* except) {
     for (C_UNIT* u : m_unitList) {
-        if (!isLive(u)) continue;
+        if (!isLive(u) || u == except) continue;
         const int t = u->getUnitType();
         if (t == 0 || t == 1 || t == 2 || t == 5 || t == 8 || t == 9) return u;
     }

@@ -66,7 +66,8 @@ public:
     void attackUnit(C_UNIT* u, eng::Vec2 p);
 
     // --- Queries: the first live match in list order (newest first), or null.
-    C_UNIT* getNearHero();
+    // `except` is passed over: the arena's armature units report a hero-side code themselves.
+    C_UNIT* getNearHero(const C_UNIT* except = nullptr);
     C_UNIT* getHero();
     C_UNIT* getLobbyHero();
     // A town battle's hero: the controlled lobby hero lives in the lobby list, so the town names

@@ -10,7 +10,10 @@
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/copies/C_ARENA_FIGHTER.h"
+#include "battle/units/copies/C_PVP_COPY.h"
 #include "battle/units/copies/C_PVP_INFINITY_USER.h"
+#include "battle/units/copies/C_PVP_PRINCESS.h"
+#include "battle/units/copies/C_PVP_UNIT.h"
 #include "core/C_SPINE_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "engine/core/Director.h"
@@ -423,6 +426,28 @@ std::string fighter(const FighterClass& f, bool start, FIGHT_TEST_SCENE* running
     return {};
 }
 
+// The armature units: no type code makes them, so they are built here and handed to the
+// registry. Each comes in from the right and runs to the middle of the arenas' line; the
+// princess stands a step behind with her reach of 300.
+std::string armatureFighter(const std::string& name, FIGHT_TEST_SCENE* running, Json::Value& r) {
+    if (!running) return name + " joins a running fight";
+    C_ARMATURE_KNIGHT* u = nullptr;
+    if (name == "C_PVP_UNIT") u = new C_PVP_UNIT();
+    if (name == "C_PVP_COPY") u = new C_PVP_COPY();
+    if (name == "C_PVP_PRINCESS") u = new C_PVP_PRINCESS();
+    if (!u) return {};
+    const eng::Size w = eng::Director::getInstance()->getWinSize();
+    const bool princess = name == "C_PVP_PRINCESS";
+    u->setUnit(running->getBattleLayer(), eng::Vec2(w.width + 100, 260),
+               eng::Vec2(w.width / 2 + (princess ? 60.0f : 0.0f), 260), 0, 0, 0, 0, 0,
+               princess ? eng::Rect(0, 0, 60, 50) : eng::Rect(0, 0, 130, 100), 2.5f, 2.5f, princess,
+               princess ? 300.0f : 0.0f, 0);
+    C_UNITMGR::init()->pushBattleUnit(u);
+    describeFighter(u, r);
+    r["armature"] = u->getArmatureName();
+    return {};
+}
+
 // The fighter a scene order goes to: the first live unit of that class in the battle list.
 C_UNIT* unitOfClass(const std::string& name) {
     C_UNITMGR* units = C_UNITMGR::getInstance();
@@ -470,6 +495,10 @@ std::string fight(const Args& a, Json::Value& r) {
         if (what == "start" && running) return "a fight runs already (fight end first)";
         if (what == "start" && eng::Director::getInstance()->isTransitionRunning()) return "a scene change runs";
         if (a.size() > 1 && a[1] == "armature") return armature(a, running, r);
+        if (a.size() == 2 && (a[1] == "C_PVP_UNIT" || a[1] == "C_PVP_COPY" || a[1] == "C_PVP_PRINCESS")) {
+            if (what == "start") return a[1] + " joins a running fight (fight add)";
+            return armatureFighter(a[1], running, r);
+        }
         if (a.size() > 1)
             if (const FighterClass* f = fighterClass(a[1])) {
                 if (a.size() != 2) return std::string(f->name) + " takes no further arguments";

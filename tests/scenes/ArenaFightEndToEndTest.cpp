@@ -1,7 +1,9 @@
 // The arena fighters through the command channel of the real executable, from the hub with the
-// local server: the player's hero against its mirror (and the mirror's pets), the mirror's casts
-// at the hero, the slow motion of a death and the pets falling at the win; then the endless
-// arena's next opponent from the server, rebuilt from its stored copy.
+// local server: a pet bought and made the companion on the pet screen, the player's hero against
+// its mirror and the mirror's pet, the mirror's casts at the hero, the slow motion of a death and
+// the pet falling at the win; the armature knight, its copy and the princess built from the
+// progress record; then the endless arena's next opponent from the server, rebuilt from its
+// stored copy.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -30,10 +32,24 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     Script s;
     const std::vector<int> road = testing_support::addBootRoad(s);
     const int store = s.add("store");
+    // A new player has no pet: the first one is bought on the pet screen and made the companion.
+    const std::string cell = "LOBBY_SCENE_01/PopupPet/pet_info_layer/pet_list_box/pet_list/ui::Layout/pet_cell_0/pet_back";
+    s.add("tap_node LOBBY_SCENE_01/bottomLayer/petButton");
+    s.add("advance 0.5");
+    s.add("tap_node " + cell + "/pet_buy");
+    s.add("advance 0.3");
+    s.add("tap_node LOBBY_SCENE_01/PopupOk/#200");
+    s.add("advance 1.2");
+    s.add("tap_node LOBBY_SCENE_01/PopupPet/pet_info_layer/pet_select");
+    s.add("advance 0.3");
+    const int selected = s.add("save_file selected_pet_number");
+    s.add("tap_node LOBBY_SCENE_01/PopupPet/close_button");
+    s.add("advance 0.5");
     const int hero = s.add("fight start C_HERO_PVP");
     const int mirror = s.add("fight add C_MIRROR_HERO");
-    // One pet per selected pet: the new player has none, so the first is refused.
+    // One pet per selected pet: the one selected comes, a second is refused.
     const int pet = s.add("fight add C_MIRROR_PET");
+    const int pet2 = s.add("fight add C_MIRROR_PET");
     s.add("advance 3");
     const int look = s.add("dump-json");
     const int cast = s.add("fight cast C_MIRROR_HERO 0");
@@ -45,6 +61,13 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     const int dying = s.add("fight gains");
     const int clear = s.add("run_until log fight 20");
     const int after = s.add("fight gains");
+    const int won = s.add("dump-json");
+    // The armature units beside the hero: the knight, its copy and the princess.
+    const int knight = s.add("fight add C_PVP_UNIT");
+    const int copy = s.add("fight add C_PVP_COPY");
+    const int princess = s.add("fight add C_PVP_PRINCESS");
+    s.add("advance 2");
+    const int armatures = s.add("dump-json");
     const int ended = s.add("fight end");
     s.add("advance 1");
     const int next = s.add("server send pvp_infinity_next");
@@ -64,7 +87,10 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     EXPECT_EQ(run.replies[hero]["type"].asInt(), 2);
     ASSERT_TRUE(run.replies[mirror]["ok"].asBool()) << run.replies[mirror];
     EXPECT_EQ(run.replies[mirror]["type"].asInt(), 40);
-    EXPECT_FALSE(run.replies[pet]["ok"].asBool()) << "no pet is selected";
+    EXPECT_TRUE(run.replies[selected]["ok"].asBool()) << run.replies[selected];
+    ASSERT_TRUE(run.replies[pet]["ok"].asBool()) << run.replies[pet];
+    EXPECT_EQ(run.replies[pet]["type"].asInt(), 42);
+    EXPECT_FALSE(run.replies[pet2]["ok"].asBool()) << "one pet is selected";
 
     const Json::Value* h = unitOf(run.replies[look], "C_HERO_PVP");
     const Json::Value* m = unitOf(run.replies[look], "C_MIRROR_HERO");
@@ -75,7 +101,10 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     EXPECT_EQ((*m)["facing"].asInt(), -1);
     EXPECT_EQ((*m)["name"].asString(), (*h)["name"].asString()) << "the player's level and name";
     EXPECT_EQ((*m)["name"].asString().rfind("Lv.", 0), 0u);
-    EXPECT_EQ(countOf(run.replies[look], "C_MIRROR_PET"), 0);
+    ASSERT_EQ(countOf(run.replies[look], "C_MIRROR_PET"), 1);
+    const Json::Value* mp = unitOf(run.replies[look], "C_MIRROR_PET");
+    EXPECT_EQ((*mp)["type"].asInt(), 42);
+    EXPECT_TRUE((*mp)["god"].asBool()) << "the opponent's pets are never found or hit";
     EXPECT_EQ((*m)["slots"].size(), 3u);
 
     // The mirror's cast strikes the hero side.
@@ -95,6 +124,23 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     EXPECT_FLOAT_EQ(run.replies[after]["gains"]["time_scale"].asFloat(),
                     run.replies[after]["gains"]["normal_speed"].asFloat());
     EXPECT_TRUE(run.replies[after]["gains"]["over"].asBool());
+    const Json::Value* fallen = unitOf(run.replies[won], "C_MIRROR_PET");
+    EXPECT_TRUE(fallen == nullptr || (*fallen)["die"].asBool()) << "the mirror's pet falls with it";
+
+    struct Armature {
+        int reply;
+        const char* cls;
+        int type;
+        const char* look;
+    } armatureUnits[] = {{knight, "C_PVP_UNIT", 1, "knights001"},
+                         {copy, "C_PVP_COPY", 3, "knightscopy"},
+                         {princess, "C_PVP_PRINCESS", 1, "princess000"}};
+    for (const Armature& a : armatureUnits) {
+        ASSERT_TRUE(run.replies[a.reply]["ok"].asBool()) << run.replies[a.reply];
+        EXPECT_EQ(run.replies[a.reply]["type"].asInt(), a.type) << a.cls;
+        EXPECT_EQ(run.replies[a.reply]["armature"].asString(), a.look) << a.cls;
+        EXPECT_NE(unitOf(run.replies[armatures], a.cls), nullptr) << a.cls;
+    }
     EXPECT_TRUE(run.replies[ended]["ok"].asBool());
 
     // The endless opponent is the copy the server sent.

@@ -165,9 +165,9 @@ bool C_ARENA_FIGHTER::changeState(E_STATE s) {
 
 void C_ARENA_FIGHTER::changeAni(E_STATE s) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    // The store's run flag speaks for the player's hero only.
+    // Every fighter writes the store's shared run flag as its state changes, opponents too.
     auto heroRun = [&](bool b) {
-        if (dm && !m_traits.opponent) dm->setHeroIsRun(b);
+        if (dm) dm->setHeroIsRun(b);
     };
     auto clearFlags = [&] {
         heroRun(false);

@@ -285,6 +285,7 @@ _BARS = [
     (r"main_gage_hp\.png|character_profile_hp\.png|monster_gauge\.png", "bar", {"col": "red"}),
     (r"monster_bar\.png", "bar", {"part": "bg"}),
     (r"images/bar_(hp|boss)\.png", "bar", {"col": "red"}),
+    (r"images/bar_mp\.png", "bar", {"col": "blue"}),
     (r"character_profile_hp_ani\.png", "bar", {"col": "white"}),
     (r"main_gage_mp\.png", "bar", {"col": "blue"}),
     (r"02_option_bar_03\.png", "knob", {}),
@@ -297,7 +298,7 @@ _PANELS = [
      r"04_character_box_00\.png|00_box_L\.png|victory_box_01\.png|06_inventory_detail_popup_stat\.png|11_battle_puase_box_01\.png|"
      r"06_inventory_item_popup_square\.png|back_01\.png|18_raid_box_01\.png|10_gacha_box_02\.png|09_shop_package_slot_01\.png",
      "panel", {"title": True}),
-    (r"textbox_s\.png|linebox\.png|main_ab_bg\.png|04_character_stat_box_01\.png|06_inventory_statinfo\.png|stone_mounting_bg\.png|"
+    (r"textbox_s\.png|textbox\.png|linebox\.png|main_ab_bg\.png|04_character_stat_box_01\.png|06_inventory_statinfo\.png|stone_mounting_bg\.png|"
      r"equip_mounting_bg\.png|equip_item_bg\.png|smith_reinforce_bg\.png|18_raid_box_0[23]\.png|08_craft_box_02\.png|05_quest_box_02\.png|"
      r"14_pet_sample_box_02\.png|14_pet_table\.png|20_collelction_box_0[13]\.png|09_shop_slot_01\.png|09_shop_package_slot_0[45]\.png|"
      r"03_town_box_obtain\.png|13_card_godbox\.png|03_lobby_salebox_\w+\.png|bp_box_main(_0\d)?\.png|bp_box_0\d\.png|"
@@ -337,6 +338,12 @@ _EFFECTS = [
     (r"boss001_body\.png|game_mon_\d+\.png|boss_\d+\.png", "glow", {"col": (120, 80, 60)}),
     (r"effect_hit_spark\.png", "glow", {"col": (255, 240, 160)}),
     (r"pung_blast\.png", "glow", {"col": (255, 150, 60)}),
+    (r"knight_body\.png", "glow", {"col": (150, 160, 190)}),
+    (r"knight_copy_body\.png", "glow", {"col": (60, 60, 70)}),
+    (r"knight_glow\.png", "glow", {"col": (255, 220, 120)}),
+    (r"knight_sword\.png|weapon_\d{3}\.png", "glow", {"col": (210, 210, 230)}),
+    (r"princess_body\.png", "glow", {"col": (240, 150, 200)}),
+    (r"dragon_body\.png", "glow", {"col": (200, 60, 40)}),
     (r"skill_dark\.png", "glow", {"col": (120, 60, 180)}),
     (r"shadow\.png", "shadow", {}),
     (r"gameover\.png", "banner", {"col": "grey"}),

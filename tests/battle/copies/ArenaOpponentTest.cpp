@@ -304,3 +304,15 @@ TEST_F(ArenaOpponentTest, DropIsANewRecordUnderTheFreeNumber) {
     EXPECT_TRUE(showsText(ui, dm->getTextData("TEXT_BATTLE_1")));
     server->removePvpUserInfoJsonFile();
 }
+
+TEST_F(ArenaOpponentTest, OpponentsWriteTheSharedRunFlagAsTheirStateChanges) {
+    auto* m = mirror();
+    auto* e = infinity(copy());
+    for (C_UNIT* u : {static_cast<C_UNIT*>(m), static_cast<C_UNIT*>(e)}) {
+        dm->setHeroIsRun(false);
+        ASSERT_TRUE(u->setRun(eng::Vec2(240, 260)));
+        EXPECT_TRUE(dm->getHeroIsRun()) << u->className() << " runs with nothing in reach";
+        ASSERT_TRUE(u->setIdle());
+        EXPECT_FALSE(dm->getHeroIsRun()) << u->className();
+    }
+}
