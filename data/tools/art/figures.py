@@ -38,6 +38,7 @@ SKELETON_RULES = [
     (r"monster/monster_(\d+)/skeleton", "monster", {}),
     (r"monster/week_boss/.*", "effect", {}),
     (r"monster/raid/raid_01/ruvir", "monster", {"boss": True}),
+    (r"monster/raid/boss_\d+/raid_boss_\d+|monster/worldboss/worldboss_\d+/worldboss_\d+", "monster", {"boss": True}),
     (r"monster/raid/.*|monster/\d_monster_\w+", "monster", {}),
     (r"lobby/object/lobby_object_(\d+)", "object", {}),
     (r"ui/spine/.*", "effect", {}),

@@ -282,8 +282,8 @@ _BARS = [
     (r"ui/popup/01_main_loading_02\.png|popup_back_gage\.png|potion_gage\.png|timebox_02\.png|05_quest_box_progress0[12]\.png|"
      r"12_map_star_rewards_bar_02\.png|bp_progress_02\.png|22_dungeon_cool_02\.png", "bar", {"col": "orange"}),
     (r"02_option_bar_02\.png|main_top_exp\.png|03_Lobby_expbar_up\.png|11_battle_navi0[24]\.png", "bar", {"col": "cyan"}),
-    (r"main_gage_hp\.png|character_profile_hp\.png|monster_gauge\.png", "bar", {"col": "red"}),
-    (r"monster_bar\.png", "bar", {"part": "bg"}),
+    (r"main_gage_hp\.png|character_profile_hp\.png|monster_gauge\.png|worldboss_gauge_01\.png", "bar", {"col": "red"}),
+    (r"monster_bar\.png|popup_kingdom_bg\.png", "bar", {"part": "bg"}),
     (r"images/bar_(hp|boss)\.png", "bar", {"col": "red"}),
     (r"images/bar_mp\.png", "bar", {"col": "blue"}),
     (r"character_profile_hp_ani\.png", "bar", {"col": "white"}),
