@@ -80,6 +80,10 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
         {"pvp_standing", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyPvpRankingInfo(nullptr); }},
         // The endless arena's next opponent; its reply stores the copy and sends the start.
         {"pvp_infinity_next", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpInfinityUserInfo(nullptr); }},
+        // The raid of the stored raid number and the world boss: their replies store the copy
+        // records the copy bosses are built from (and record the fights' scene pushes).
+        {"raid_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostRaidStart(nullptr); }},
+        {"worldboss_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostWorldBossStart(nullptr); }},
     };
     return table;
 }

@@ -5,7 +5,8 @@
 # ${XDG_DATA_HOME:-~/.local/share}/thornwick unless --writable names another; the server keeps its
 # data (accounts, saves, settings with the fixed keys) in THORNWICK_SERVER_DATA, by default the
 # server/ folder inside it, and the game reads the same keys from there, so client and server
-# always agree. THORNWICK_NO_SERVER=1 runs the game alone. The chat server logs to chat.log in
+# always agree. THORNWICK_SERVER_SEED names a seed file for the server's --seed. THORNWICK_NO_SERVER=1
+# runs the game alone. The chat server logs to chat.log in
 # the server's folder.
 #
 # stdout carries only what the game prints (the command channel's JSON replies); this script's
@@ -71,7 +72,11 @@ trap 'forward INT' INT
 trap 'forward TERM' TERM
 
 : >"$start_log"
-"$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" >"$start_log" 2>&1 &
+# THORNWICK_SERVER_SEED names a seed file (bots, notices, coupons, bosses) the server loads at its start.
+seed_args=()
+[ -n "${THORNWICK_SERVER_SEED:-}" ] && seed_args=(--seed "$THORNWICK_SERVER_SEED")
+"$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" ${seed_args[@]+"${seed_args[@]}"} \
+  >"$start_log" 2>&1 &
 server_pid=$!
 
 # Both servers print "listening 127.0.0.1:<port>" once they are bound.

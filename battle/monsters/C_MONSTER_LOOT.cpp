@@ -9,6 +9,7 @@
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
@@ -176,3 +177,35 @@ float C_MONSTER_LOOT::normalSpeed() {
 void C_MONSTER_LOOT::slowDown(bool boss) { C_BATTLE_CLOCK::setTimeScale(boss ? normalSpeed() * 0.4f : normalSpeed()); }
 
 void C_MONSTER_LOOT::restoreSpeed() { C_BATTLE_CLOCK::setTimeScale(normalSpeed()); }
+
+bool C_MONSTER_LOOT::dropOpponentItem(float x, bool boss) {
+    C_DATA_MANAGER* dm = store();
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    if (!dm || !items) return false;
+    const int c = dm->getCharacterType();
+    const int free = items->getBlankItemNum(c);
+    if (free < 1 || free > dm->getInventoryMax(c)) return false;
+    const C_ITEM* arena = items->getPvpItemDrop();
+    if (!arena) return false;
+    if (eng::crand() % 100 >= dm->getXmlGameInt("pvp_item_level_prob", arena->nLv, 2)) return false;
+    if (eng::crand() % 100 >= dm->getXmlGameInt("pvp_item_grade_prob", static_cast<int>(arena->eGrade) + 1, 2))
+        return false;
+    const int part = static_cast<int>(arena->eType);
+    if (part < 0 || part > 9) {
+        eng::log("Item data is crash!!!");
+        return false;
+    }
+    // The find is a new record under the free number: the arena's own piece stays as it is.
+    C_ITEM found = *arena;
+    found.nItemNum = free;
+    found.isSale = true;
+    found.isNew = true;
+    found.isEquipment = false;
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    showItem(found, x, boss, eng::crand() % 10 + 20, 182, 167, win);
+    // The caption stays empty, as the arena shows it.
+    if (eng::Node* ui = dm->getUILayer())
+        if (auto* caption = dynamic_cast<eng::Label*>(ui->getChildByName("found_item_caption"))) caption->setString("");
+    found.saveItem(c, true);
+    return true;
+}

@@ -32,6 +32,12 @@ public:
     // `popsUp` the icon grows from nothing to its size in 0.5 s (eased back-out) as it hops.
     static void showItem(const C_ITEM& item, float x, bool boss, int hop, float targetY, float captionY,
                          const eng::Size& win, bool popsUp = false);
+    // An arena opponent's find: one of the opponent's equipped pieces (a random part) past the
+    // level and grade gates of "pvp_item_level_prob"/"pvp_item_grade_prob" becomes a new record
+    // under the hero's first free number (the opponent's own piece stays as it is), shown hopping
+    // out at x with an empty caption. False, with nothing shown or saved, when the bag is full,
+    // nothing matches, a gate fails or the part is unknown.
+    static bool dropOpponentItem(float x, bool boss);
     // Adds n of a material, shows its message for `shown` seconds after `delay` and (unless told
     // otherwise) counts daily quest 2 (to 5) and story quest 16.
     static void grantMaterial(int id, int n, float delay, const eng::Size& win, float shown = 1.0f,

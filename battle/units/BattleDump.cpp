@@ -10,6 +10,7 @@
 #include "battle/effects/C_RAID_SKILLMGR.h"
 #include "battle/effects/C_SKILL.h"
 #include "battle/effects/C_WORLDBOSS_SKILL.h"
+#include "battle/monsters/C_COPY_BOSS.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
@@ -18,6 +19,7 @@
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/harness/SceneDump.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 
 namespace {
@@ -53,6 +55,17 @@ Json::Value unitJson(C_UNIT* u) {
     v["god"] = u->isGod();
     // The Ruvir's hands (0 sealed, 1 both, 2 right gone, 3 left gone, 4 none).
     if (u->getUnitType() == 301) v["body_state"] = u->getState();
+    // The copy bosses' buffs so far, their bars and the timers of their choices.
+    if (auto* copy = dynamic_cast<C_COPY_BOSS*>(u)) {
+        v["buff_count"] = copy->getBuffCount();
+        v["buffed"] = copy->getIsBuffed();
+        v["skill_timer"] = copy->getSkillTimer();
+        v["buff_timer"] = copy->getBuffTimer();
+        if (eng::ProgressTimer* bar = copy->getBossBar()) {
+            v["bar_percent"] = bar->getPercentage();
+            v["bar_shown"] = bar->isVisible();
+        }
+    }
     v["attack_interval"] = u->getAttackSpeed();
     Json::Value potions(Json::objectValue);
     potions["accuracy"] = u->isAccUp() ? u->getAccUpCoolTime() : 0;

@@ -13,7 +13,11 @@
 #include "battle/monsters/C_MON_TEST_BOSS.h"
 #include "battle/monsters/C_MON_TOWER_BOSS.h"
 #include "battle/monsters/C_MON_TOWER_DRAGON.h"
+#include "battle/monsters/C_MON_RAID_01.h"
+#include "battle/monsters/C_MON_RAID_02.h"
+#include "battle/monsters/C_MON_RAID_03.h"
 #include "battle/monsters/C_MON_RAID_RUVIR.h"
+#include "battle/monsters/C_MON_WORLDBOSS_01.h"
 #include "battle/monsters/C_MON_RUVIR_MINI.h"
 #include "battle/monsters/C_OBJECT_RUVIR_CRISTAL.h"
 #include "battle/monsters/C_OBJECT_RUVIR_STONE.h"
@@ -73,10 +77,10 @@ C_UNIT* C_UNITMGR::newMon(int code) {
         case 16: return new C_PVP_USER_COPY();   // its copy
         case 17: return new C_PVP_PET();   // its pet
         case 18: return new C_MON_INFINITY_BOSS();  // endless-stage boss
-        case 19: return nullptr;   // C_MON_RAID_01, raid boss
-        case 20: return nullptr;   // C_MON_RAID_02, raid boss
-        case 21: return nullptr;   // C_MON_RAID_03, raid boss
-        case 22: return nullptr;   // C_MON_WORLDBOSS_01, world boss
+        case 19: return new C_MON_RAID_01();   // raid boss 1 (copy record)
+        case 20: return new C_MON_RAID_02();   // raid boss 2
+        case 21: return new C_MON_RAID_03();   // raid boss 3
+        case 22: return new C_MON_WORLDBOSS_01();   // world boss
         case 26: return new C_MON_BOSS_WEEK();  // week boss
         case 27: return new C_MON_BOSS_GUILD();  // guild boss
         case 30: return new C_MON_HERO_COPY();   // hero copy on the enemy side

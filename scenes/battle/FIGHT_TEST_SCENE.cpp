@@ -3,9 +3,11 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/effects/C_RAID_SKILLMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_BATTLE_REGISTRIES.h"
 #include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/anim/ArmatureDataManager.h"
@@ -31,6 +33,9 @@ bool FIGHT_TEST_SCENE::init() {
     C_BULLETMGR::init();
     C_SKILLMGR::init();
     C_MON_SKILLMGR::init();
+    // The copy bosses' falling strikes.
+    C_RAID_SKILLMGR::init()->deleteAll();
+    C_WORLDBOSS_SKILLMGR::init()->deleteAll();
     C_GOODS_MGR::init();
     C_ITEM_MGR::init()->removeInGameDataAll();
     dm->initInGameExp();
@@ -51,6 +56,8 @@ bool FIGHT_TEST_SCENE::init() {
     dm->setInGameBgLayer(m_pBattle);
     dm->setUILayer(m_pUI);
     C_MON_SKILLMGR::init()->setShakeLayer(m_pBattle);
+    C_RAID_SKILLMGR::init()->setShakeLayer(m_pBattle);
+    C_WORLDBOSS_SKILLMGR::init()->setShakeLayer(m_pBattle);
     // The armatures the battle scenes register for the armature boss.
     eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
     armatures->addArmatureFileInfo("", "", "images/effects/effect_hit/effect_hit.ExportJson");
@@ -96,6 +103,8 @@ void FIGHT_TEST_SCENE::update1(float dt) {
     C_UNITMGR::init()->update1(dt);
     C_BULLETMGR::init()->update1(dt);
     C_GOODS_MGR::init()->update1(dt);
+    C_RAID_SKILLMGR::init()->update1(dt);
+    C_WORLDBOSS_SKILLMGR::init()->update1(dt);
 }
 
 void FIGHT_TEST_SCENE::sweep(float) {
@@ -128,6 +137,8 @@ void FIGHT_TEST_SCENE::onExit() {
     unschedule(&FIGHT_TEST_SCENE::update1);
     unschedule(&FIGHT_TEST_SCENE::sweep);
     C_BATTLE_REGISTRIES::deleteAll();
+    if (C_RAID_SKILLMGR* raid = C_RAID_SKILLMGR::getInstance()) raid->deleteAll();
+    if (C_WORLDBOSS_SKILLMGR* world = C_WORLDBOSS_SKILLMGR::getInstance()) world->deleteAll();
     C_BATTLE_CLOCK::resetNormalSpeed();
     C_BATTLE_CLOCK::restoreNormalSpeed();
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {

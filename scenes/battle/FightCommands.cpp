@@ -44,6 +44,7 @@ struct Creation {
     int side = 0;  // a seal crystal's side: 0 left, 1 right
     eng::Vec2 at, to;
     eng::Rect box{0, 0, 120, 120};
+    float speed = 3.5f;
     bool placed = false;
 };
 
@@ -113,6 +114,18 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
             c.to = eng::Vec2(w.width / 2 - 60, 90);
             c.boss = 0;
             break;
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+            // The raid and world-boss fights' copy bosses, from the right edge to the middle;
+            // the copy record gives the rest.
+            c.at = eng::Vec2(w.width, 260);
+            c.to = eng::Vec2(w.width / 2, 260);
+            c.box = eng::Rect(0, 0, c.code == 22 ? 300.0f : 200.0f, 200);
+            c.speed = 2;
+            c.unit = 0;
+            break;
         case 401:
             // The day dungeon's Rock Dragon.
             c.at = c.to = eng::Vec2(830, 90);
@@ -147,7 +160,8 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
     if (numbers.size() > 0) c.unit = static_cast<int>(numbers[0]);
     if (numbers.size() > 1) c.level = static_cast<int>(numbers[1]);
     if (numbers.size() > 2) c.boss = static_cast<int>(numbers[2]);
-    if (c.unit < 1) return "unit numbers start at 1";
+    const bool copyBoss = c.code >= 19 && c.code <= 22;
+    if (c.unit < 1 && !copyBoss) return "unit numbers start at 1";
     return {};
 }
 
@@ -156,10 +170,12 @@ std::string create(const Creation& c, FIGHT_TEST_SCENE* fight, Json::Value& r) {
     // The raid group's skeletons, as the raid scene loads them.
     if (c.code >= 301 && c.code <= 304 && !C_SPINE_MGR::init()->getSkeletonData_Raid(3))
         C_SPINE_MGR::init()->loadSpineDataByRaid();
-    C_UNIT* u = units->createMon(fight->getBattleLayer(), c.at, c.to, c.unit, c.level, c.side, c.code, c.boss, c.box, 3.5f,
-                                 3.5f, false, 0, 0);
+    C_UNIT* u = units->createMon(fight->getBattleLayer(), c.at, c.to, c.unit, c.level, c.side, c.code, c.boss, c.box,
+                                 c.speed, c.speed, false, 0, 0);
     if (!u) return "type code " + std::to_string(c.code) + " has no monster class yet";
     fight->addedMonster();
+    // The raid and world-boss fights start their boss with its flourish.
+    if (c.code >= 19 && c.code <= 22) u->setSkillAttack();
     r["class"] = u->className();
     r["type"] = c.code;
     r["unit"] = u->getUnitNum();
@@ -237,6 +253,8 @@ Json::Value gains() {
         v["level"] = dm->getLevel(dm->getCharacterType());
         v["in_game_exp"] = dm->getInGameExp();
         v["tower_damage"] = dm->getTowerDamage();
+        v["raid_damage"] = dm->getRaidDamage();
+        v["world_boss_damage"] = dm->getWorldBossDamage();
         v["game_speed"] = dm->getGameSpeed();
     }
     C_ITEM_MGR* items = C_ITEM_MGR::getInstance();

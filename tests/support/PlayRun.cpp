@@ -22,9 +22,11 @@ std::string Script::text() const {
     return out;
 }
 
-GameRun playScript(const TempDir& dir, const Script& script, const std::string& options) {
+GameRun playScript(const TempDir& dir, const Script& script, const std::string& options,
+                   const std::string& serverSeed) {
     std::ofstream(dir.file("cmds.txt")) << script.text();
-    const std::string cmd = "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + testing_support::sourceDir() +
+    const std::string seed = serverSeed.empty() ? "" : "THORNWICK_SERVER_SEED=" + serverSeed + " ";
+    const std::string cmd = seed + "THORNWICK_SERVER_DATA=" + dir.file("server") + " " + testing_support::sourceDir() +
                             "/scripts/play.sh " + testing_support::binaryDir() + " --headless " +
                             (options.empty() ? "" : options + " ") + "--writable " + dir.file("game") +
                             " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");

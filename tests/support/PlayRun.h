@@ -26,8 +26,10 @@ struct GameRun {
 };
 
 // Runs the game headless on `dir` (game/ writable, server/ the server's data) with `script`;
-// `options` go on the game's command line as they stand (such as "--seed 7").
-GameRun playScript(const TempDir& dir, const Script& script, const std::string& options = "");
+// `options` go on the game's command line as they stand (such as "--seed 7"); `serverSeed`, when
+// given, is the seed file the local server starts with (THORNWICK_SERVER_SEED).
+GameRun playScript(const TempDir& dir, const Script& script, const std::string& options = "",
+                   const std::string& serverSeed = "");
 
 // Title, intro (skipped), loading, the tutorial battle, loading, hub, the first day's attendance
 // board closed; the indices of the run_until lines, whose replies say whether each scene was
