@@ -24,7 +24,7 @@ TEST_F(UnitRegistry, SearchesFindTheNewestFirst) {
 }
 
 TEST_F(UnitRegistry, CodesWithoutAClassMakeNothing) {
-    for (int code : {0, 1, 4, 9, 19, 403, 999})
+    for (int code : {0, 1, 4, 9, 23, 403, 999})
         EXPECT_EQ(create(&C_UNITMGR::createMon, code), nullptr) << code;
     EXPECT_EQ(create(&C_UNITMGR::createHero, 6), nullptr);
     EXPECT_EQ(create(&C_UNITMGR::createLobbyHero, 5), nullptr);

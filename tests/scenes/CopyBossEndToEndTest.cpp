@@ -1,0 +1,138 @@
+// The raid and world-boss copy bosses against the real executable and the local server seeded
+// with one raid boss and one world boss: a registered player starts the raid on the server, the
+// copy boss built from its reply runs in, every landed blow raises the run's raid total, and it
+// dies in half-speed slow motion; then the world boss opens its bar and a skill raises the
+// world-boss total by what it dealt.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/PlayRun.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::TempDir;
+
+class CopyBossEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server"),
+                    "THORNWICK_SERVER_SEED=" + testing_support::sourceDir() + "/tests/fixtures/raid_seed.json"};
+        ASSERT_TRUE(game.spawn("/bin/bash",
+                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
+                               true));
+    }
+    void TearDown() override { game.stop(); }
+
+    Json::Value send(const std::string& line, bool mustWork = true) {
+        if (!game.writeLine(line)) return Json::Value();
+        Json::Value reply;
+        const std::string text = game.readLine(std::chrono::seconds(120));
+        if (!Json::Reader().parse(text, reply)) return Json::Value();
+        if (mustWork && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
+        return reply;
+    }
+    // The dump, read from a file: the reply line stays short.
+    Json::Value tree() {
+        send("dump-json " + dir.file("dump.json"));
+        std::ifstream in(dir.file("dump.json"));
+        Json::Value t;
+        std::string errors;
+        if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &t, &errors)) ADD_FAILURE() << errors.substr(0, 300);
+        return t;
+    }
+    Json::Value unitOf(const std::string& cls) {
+        const Json::Value t = tree();
+        EXPECT_TRUE(t.isMember("sections")) << "the dump file reads as JSON";
+        for (const Json::Value& u : t["sections"]["battle"]["units"])
+            if (u["class"].asString() == cls) return u;
+        return Json::Value();
+    }
+    Json::Value gains() { return send("fight gains")["gains"]; }
+
+    TempDir dir;
+    ChildProcess game;
+};
+
+TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
+    // The boot road of a new player, who is registered on the way to the hub.
+    testing_support::Script boot;
+    const std::vector<int> reached = testing_support::addBootRoad(boot);
+    for (size_t i = 0; i < boot.lines.size(); ++i) {
+        const Json::Value r = send(boot.lines[i], false);
+        if (std::find(reached.begin(), reached.end(), static_cast<int>(i)) != reached.end()) {
+            ASSERT_TRUE(r["met"].asBool()) << boot.lines[i];
+        }
+    }
+    ASSERT_GT(send("server")["server"]["user_number"].asInt(), 0) << "registered";
+
+    // The raid's start stores the copy record the boss is built from.
+    send("server send raid_start");
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    const Json::Value made = send("fight start 19");
+    ASSERT_EQ(made["class"].asString(), "C_MON_RAID_01");
+    EXPECT_DOUBLE_EQ(made["hp"].asDouble(), 5000000) << "the seeded pool";
+    send("advance 0.5");
+    const Json::Value start = unitOf("C_MON_RAID_01");
+    send("advance 1");
+    const Json::Value running = unitOf("C_MON_RAID_01");
+    EXPECT_LT(running["position"][0].asDouble(), start["position"][0].asDouble()) << "it runs in";
+
+    // A landed blow raises the raid total by the blow (and the hero's element bonus).
+    bool landed = false;
+    for (int i = 0; i < 80 && !landed; ++i) {
+        const double before = gains()["raid_damage"].asDouble();
+        const Json::Value blow = send("fight hit melee 1000");
+        const double after = gains()["raid_damage"].asDouble();
+        landed = blow["hp"].asDouble() < blow["hp_before"].asDouble();
+        if (landed) {
+            EXPECT_GE(after - before, 1000.0);
+        } else {
+            EXPECT_DOUBLE_EQ(after, before) << "a miss or a refused blow reports nothing";
+        }
+        if (!landed) send("advance 0.2");
+    }
+    EXPECT_TRUE(landed);
+
+    send("fight hit touch 1e15");
+    EXPECT_EQ(unitOf("C_MON_RAID_01")["state"].asString(), "Die");
+    Json::Value g = gains();
+    EXPECT_NEAR(g["time_scale"].asDouble(), 0.5, 1e-6) << "slow motion";
+    EXPECT_GE(g["raid_damage"].asDouble(), 1e15);
+    EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
+    g = gains();
+    EXPECT_NEAR(g["time_scale"].asDouble(), g["normal_speed"].asDouble(), 1e-6) << "the normal speed after Dead";
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+    send("advance 0.5");
+
+    // The world boss: its bar across the top, and a skill's dealt amount in its own total.
+    send("server send worldboss_start");
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    ASSERT_EQ(send("fight start 22")["class"].asString(), "C_MON_WORLDBOSS_01");
+    send("advance 0.2");
+    EXPECT_NE(testing_support::findNamed(tree()["scene"], "world_boss_bar"), nullptr);
+    const double raid = gains()["raid_damage"].asDouble();
+    const double before = gains()["world_boss_damage"].asDouble();
+    Json::Value hit;
+    for (int i = 0; i < 20; ++i) {
+        hit = send("fight hit skill 0 100");
+        if (hit["hp"].asDouble() < hit["hp_before"].asDouble()) break;
+        send("advance 0.3");  // a cast refuses hits for its second
+    }
+    const double dealt = hit["hp_before"].asDouble() - hit["hp"].asDouble();
+    EXPECT_NEAR(dealt, 80, 1e-6) << "magic defence 20";
+    EXPECT_NEAR(gains()["world_boss_damage"].asDouble() - before, dealt, 1e-6);
+    EXPECT_DOUBLE_EQ(gains()["raid_damage"].asDouble(), raid);
+    EXPECT_TRUE(send("screenshot " + dir.file("world_boss.png"))["ok"].asBool());
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+}
+
+}  // namespace
