@@ -15,6 +15,7 @@
 #include "scenes/battle/StageCommands.h"
 #include "scenes/SceneCommands.h"
 #include "scenes/town/TownCommands.h"
+#include "screens/boss/BossCommands.h"
 #include "screens/chat/ChatCommands.h"
 #include "state/StoreCommands.h"
 #include "ui/PopupCommands.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     installFightCommands();
     installSceneCommands();
     installTownCommands();
+    installBossCommands();
     DesktopControls::install();
     return eng::harnessMain(argc, argv, [] { return std::make_unique<LaunchHandler>(); });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Director.h"
 #include "platform/PlayServices.h"
+#include "scenes/SceneMakers.h"
 #include "scenes/boot/Intro_Scene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
@@ -54,6 +55,14 @@ void C_SERVER_NOTICES::materialBox(const std::string& icon, const std::string& t
 void C_SERVER_NOTICES::pushScene(const std::string& name) {
     eng::log("server notice: push %s", name.c_str());
     record({"scene", 0, name});
+    const SceneMakers& makers = SceneMakers::instance();
+    auto* director = eng::Director::getInstance();
+    if (!makers.has(name) || !director->getRunningScene()) return;
+    std::string error;
+    if (eng::Scene* scene = makers.make(name, "", error))
+        director->pushSceneWithFade(scene, 1.0f);
+    else
+        eng::log("server notice: no %s scene: %s", name.c_str(), error.c_str());
 }
 
 void C_SERVER_NOTICES::replaceScene(const std::string& name) {

@@ -43,8 +43,8 @@ public:
     // (the box is already shown; the base only keeps the notice).
     virtual void textBox(const std::string& text, float delay, float stay);
     virtual void materialBox(const std::string& icon, const std::string& text);
-    // Pushes a fight scene ("PVP_SCENE", "RAID_SCENE" ...) with a 1 s fade through black; the
-    // base only keeps the notice.
+    // Pushes a fight scene ("PVP_SCENE", "RAID_SCENE" ...) with a 1 s fade through black, made
+    // through the scene-maker table; a class without a maker there is only kept as the notice.
     virtual void pushScene(const std::string& name);
     // Replaces the running scene with a new one of that class ("MainScene") through a 1.2 s fade;
     // the base only keeps the notice.

@@ -1,6 +1,16 @@
 // The popup classes the factory can build: one case per class. A screen that lands its popup
 // adds its case here; every other value gives null until then.
 #include "ui/C_POPUP_MGR.h"
+#include "screens/boss/PopupAutoRestart.h"
+#include "screens/boss/PopupBoss.h"
+#include "screens/boss/PopupInfinityUpgrade.h"
+#include "screens/boss/PopupRaid.h"
+#include "screens/boss/PopupTower.h"
+#include "screens/boss/PopupBossEnter.h"
+#include "screens/boss/PopupRaidEnter.h"
+#include "screens/boss/PopupReset.h"
+#include "screens/boss/PopupWeekEnter.h"
+#include "screens/boss/PopupWorldBossEnter.h"
 #include "screens/boss/PopupYouDie.h"
 #include "screens/chat/PopupChatting.h"
 #include "screens/chat/PopupChattingBlockList.h"
@@ -225,6 +235,16 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_SAVE: return PopupSave::create();
         case POPUP_CHANGE_NICK_NAME: return PopupChangeNickName::create();
         case POPUP_YOU_DIE: return PopupYouDie::create();
+        case POPUP_BOSS: return PopupBoss::create();
+        case POPUP_BOSS_ENTER: return PopupBossEnter::create();
+        case POPUP_RAID_ENTER: return PopupRaidEnter::create();
+        case POPUP_WEEK_ENTER: return PopupWeekEnter::create();
+        case POPUP_WORLD_BOSS_ENTER: return PopupWorldBossEnter::create();
+        case POPUP_RESET: return PopupReset::create();
+        case POPUP_AUTO_RESTART: return PopupAutoRestart::create();
+        case POPUP_RAID: return PopupRaid::create();
+        case POPUP_TOWER: return PopupTower::create();
+        case POPUP_INFINITY_UPGRADE: return PopupInfinityUpgrade::create();
         case POPUP_DUNGEON: return PopupDungeon::create();
         case POPUP_KINGDOM_ENTER: return PopupKingdomEnter::create();
         case POPUP_WORLD_MAP: return PopupWorldMap::create();

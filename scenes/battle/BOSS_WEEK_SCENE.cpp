@@ -1,6 +1,8 @@
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 
+#include "screens/boss/PopupBoss.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
 
 eng::Scene* BOSS_WEEK_SCENE::scene() {
     eng::Scene* s = eng::Scene::create();
@@ -26,3 +28,11 @@ void BOSS_WEEK_SCENE::spendEntry() {
 }
 
 eng::Scene* BOSS_WEEK_SCENE::freshScene() const { return scene(); }
+
+void BOSS_WEEK_SCENE::openHomePopup() {
+    C_POPUP_MGR* pm = C_POPUP_MGR::init();
+    // One boss list on the way back: one left open under the fight goes first.
+    if (Custom_Pop* stale = pm->getCheckPopup(); stale && stale->getPopIndex() == C_POPUP_MGR::POPUP_BOSS)
+        pm->deletePopup(stale);
+    PopupBoss::open(C_DATA_MANAGER::init()->getMainSceneLayer(), 2);
+}

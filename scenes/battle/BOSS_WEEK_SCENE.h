@@ -14,4 +14,6 @@ public:
     int entriesLeft() const override;
     void spendEntry() override;
     eng::Scene* freshScene() const override;
+    // Home leads back to the boss list's week tab.
+    void openHomePopup() override;
 };

@@ -110,8 +110,8 @@ public:
     // Leaves at once by the home road (the harness's `fight end`): the open popups close, the
     // teardown runs and the fight goes home.
     void leaveForHome();
-    // The hub's popup a fight comes home to (the guild's screen on its boss page; the week
-    // boss's entry box is not built, so nothing).
+    // The hub's popup a fight comes home to (the guild's screen on its boss page, the boss
+    // list on its week tab).
     virtual void openHomePopup() {}
     // One entry of this fight's boss spent (the retry's).
     virtual void spendEntry() = 0;

@@ -35,7 +35,7 @@ TEST_F(PopupCommandsTest, OpenCloseAndRefuse) {
     const Case cases[] = {
         {"popup 77", true, 1},
         {"popup 44", true, 2},
-        {"popup 26", false, 2},  // not built yet
+        {"popup 98", false, 2},  // not built yet
         {"popup 4", false, 2},
         {"popup 162", false, 2},
         {"popup x", false, 2},

@@ -71,7 +71,7 @@ TEST_F(PopupStackTest, ValuesThatNameNoPopupOrAClassNotBuiltGiveNullAndRecordNot
     const Case cases[] = {
         {4, "gap"}, {30, "gap"}, {40, "gap"}, {72, "gap"}, {162, "above the list"}, {-1, "negative"},
         {42, "message box needs sprites"}, {43, "message box needs sprites"}, {44, "message box needs sprites"},
-        {26, "class not built yet"}, {120, "class not built yet"},
+        {32, "class not built yet"}, {98, "class not built yet"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mgr->createPopup(c.value), nullptr) << c.value << " " << c.why;
@@ -128,7 +128,7 @@ TEST_F(PopupStackTest, AFullScreenValueWhoseClassIsMissingLeavesTheHubShowing) {
     C_POPUP_MGR::setBuilder(36, nullptr);
     EXPECT_EQ(mgr->createPopup(36), nullptr);
     EXPECT_TRUE(lobby->isVisible()) << "no popup would ever show the hub again";
-    EXPECT_EQ(mgr->createPopup(26), nullptr);
+    EXPECT_EQ(mgr->createPopup(98), nullptr);
     EXPECT_TRUE(lobby->isVisible());
 }
 

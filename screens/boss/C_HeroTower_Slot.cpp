@@ -1,0 +1,3 @@
+#include "screens/boss/C_HeroTower_Slot.h"
+
+C_HeroTower_Slot* C_HeroTower_Slot::create() { return eng::createWithInit<C_HeroTower_Slot>(); }

@@ -1,0 +1,67 @@
+#include "screens/boss/PopupInfinityUpgrade.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/visuals/Sprite.h"
+#include "screens/boss/C_Infinity_Slot.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
+#include "ui/Custom_Pop.h"
+
+using namespace C_SCREEN_PARTS;
+
+namespace {
+constexpr int kTopLevel = 199;
+constexpr int kKindsAccepted = 10;
+}  // namespace
+
+PopupInfinityUpgrade* PopupInfinityUpgrade::create() { return eng::createWithInit<PopupInfinityUpgrade>(); }
+
+bool PopupInfinityUpgrade::onInit() {
+    setName("PopupInfinityUpgrade");
+    const eng::Size win = winSize();
+    m_pBg = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    if (!m_pBg) return true;
+    m_pBg->setName("frame");
+    const eng::Size f = m_pBg->getContentSize();
+    if (C_Button* close = addButton(m_pBg, "12_map_exit.png", {f.width - 18, f.height - 26}, [this] { C_POPUP_MGR::init()->deletePopup(this); }))
+        close->setName("close");
+    const eng::Size l(f.width - 16, f.height - 60);
+    m_pList = listView(m_pBg, "list", l, {8, 10}, l);
+    m_pList->setInnerContainerSize({l.width, listHeight(kKinds)});
+    const float H = listHeight(kKinds);
+    for (int k = 0; k < kKinds; ++k) {
+        C_Infinity_Slot* c = m_pCells[k] = C_Infinity_Slot::create();
+        c->setLayer(this);
+        c->setSlot(k);
+        const float h = c->getSlot()->getContentSize().height;
+        c->setPosition(rowPosition(l.width, H, h, k));
+        m_pList->addChild(c);
+    }
+    C_DATA_MANAGER::init()->setPopupAnimation(static_cast<eng::Node*>(m_pBg));
+    return true;
+}
+
+void PopupInfinityUpgrade::popCallback_Ok(eng::Ref* child) {
+    auto* box = dynamic_cast<Custom_Pop*>(child);
+    const int tag = box ? box->getTagNum() : 0;
+    eng::log("TagNum %d", tag);
+    if (box) {
+        box->retain();
+        box->autorelease();
+    }
+    if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(box);
+    const int kind = tag - C_Infinity_Slot::kConfirmTagBase;
+    if (kind < 0 || kind >= kKindsAccepted) return;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const double price = dm->getInfinityUpgradeCost(kind);
+    const int level = dm->getInfinityUpgradeLevel(kind);
+    // At the top level, or with the diamonds gone since the box opened, nothing is bought.
+    if (level >= kTopLevel || dm->getDia() < price) return;
+    dm->setInfinityUpgradeLevel(kind, 1);
+    dm->minDia(price, false);
+    dm->setIsInfinityUpgrade(kind, true);
+}
