@@ -82,7 +82,7 @@ void PopupAreaMap::buildPage(int k) {
     page.layer->setVisible(false);
     for (int d = 0; d < C_MAP_PARTS::kDifficulties; ++d) {
         page.difficulty[d] = eng::Layer::create();
-        page.difficulty[d]->setName(numbered("page_", k) + numbered("_difficulty_%d", d));
+        page.difficulty[d]->setName(numbered("page_%d", k) + numbered("_difficulty_%d", d));
         addChild(page.difficulty[d]);
     }
     if (m_settings.pageButtons) {

@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
-#include "scenes/SceneMakers.h"
 #include "screens/maps/PopupDarkStage.h"
 #include "screens/maps/PopupKingdom.h"
 #include "screens/stages/PopupKingdomEnter.h"
@@ -27,18 +26,6 @@ std::string frameOf(C_Button* b) { return b->getRendererNormal()->getFrameName()
 
 class KingdomMapTest : public MapsFixture {
 protected:
-    void SetUp() override {
-        MapsFixture::SetUp();
-        // Until the kingdom battle is on the table, a plain scene of that name stands in for it.
-        if (!SceneMakers::instance().has("KINGDOM_SCENE"))
-            SceneMakers::instance().add("KINGDOM_SCENE", [](const std::string&, std::string&) {
-                eng::Scene* s = eng::Scene::create();
-                eng::Layer* l = eng::Layer::create();
-                l->setName("KINGDOM_SCENE");
-                s->addChild(l);
-                return s;
-            });
-    }
     // The count at `n`, its change already taken in (as by a screen open during the clear).
     void clearTo(int n) {
         dm->setKingdomStageNum(n - dm->getKingdomStageNum());
