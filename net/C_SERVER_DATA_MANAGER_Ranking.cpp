@@ -32,10 +32,25 @@ RANK_LIST(RankListPvp, "rank_list_pvp.php?", "getPostPvpRankList", SLOT_RANK_PVP
 RANK_LIST(RankListPvpInfinity, "rank_list_pvp_infinity.php?", "getPostPvpInfinityRankList", SLOT_RANK_PVP_INFINITY,
           true)
 RANK_LIST(RankListPvpMirror, "rank_list_pvp_mirror.php?", "onPostRankListPvpMirror", SLOT_RANK_PVP_MIRROR, true)
-RANK_LIST(RankListWorldBoss, "rank_list_worldboss.php?", "onPostRankListWorldBoss", SLOT_RANK_WORLDBOSS, false)
 #undef RANK_LIST
 
+// The raid and world-boss boards are read by polling the slot: each request empties it first,
+// so an earlier fight's board (another raid's too) is never taken for this one's.
+void C_SERVER_DATA_MANAGER::onPostRankListWorldBoss(eng::Node* layer) {
+    m_slots[SLOT_RANK_WORLDBOSS] = Json::Value();
+    post("rank_list_worldboss.php?", identityForm(false, false), "onPostRankListWorldBoss",
+         &C_SERVER_DATA_MANAGER::onRequestRankListWorldBoss, layer);
+    openLoading(layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestRankListWorldBoss(eng::HttpClient*, eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    fillSlot(SLOT_RANK_WORLDBOSS, body, true);
+}
+
 void C_SERVER_DATA_MANAGER::onPostRankListRaid(eng::Node* layer, int raidMonType) {
+    m_slots[SLOT_RANK_RAID] = Json::Value();
     C_FORM_BODY f = identityForm(false, false);
     f.add("raid_mon_type", raidMonType);
     post("rank_list_raid.php?", f, "onPostRankListRaid", &C_SERVER_DATA_MANAGER::onRequestRankListRaid, layer);

@@ -84,6 +84,10 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
         // records the copy bosses are built from (and record the fights' scene pushes).
         {"raid_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostRaidStart(nullptr); }},
         {"worldboss_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostWorldBossStart(nullptr); }},
+        // The raid board of the stored raid number and the world-boss board.
+        {"rank_raid",
+         [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListRaid(nullptr, C_DATA_MANAGER::getInstance()->getRaidNum() + 1); }},
+        {"rank_worldboss", [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListWorldBoss(nullptr); }},
     };
     return table;
 }

@@ -85,11 +85,14 @@ void C_COPY_BOSS::setPotion(int potion) {
     if (potion >= 0 && potion <= 5 && dm) {
         const eng::Size& box = m_pSprite->getContentSize();
         showParticle(particles[potion], 0.4f, 0.3f, 0, eng::Vec2(box.width / 2, box.height / 2 + 50), true);
+        // A level the record leaves out, or one no int holds, reads 0 (the conversion would throw).
         int level = 0;
         const Json::Value& levels = m_copyRecord.isObject() ? m_copyRecord["potion_level"] : Json::Value::nullSingleton();
-        if (levels.isArray() && static_cast<Json::ArrayIndex>(potion) < levels.size() &&
-            levels[static_cast<Json::ArrayIndex>(potion)].isNumeric())
-            level = levels[static_cast<Json::ArrayIndex>(potion)].asInt();
+        const auto at = static_cast<Json::ArrayIndex>(potion);
+        if (levels.isArray() && at < levels.size() && levels[at].isNumeric()) {
+            const double l = levels[at].asDouble();
+            if (l > INT_MIN && l < INT_MAX) level = static_cast<int>(l);
+        }
         const double e = dm->getPvpPotionEffectValue(potion, level);
         auto seconds = [&](int row) { return static_cast<float>(dm->getXmlGameDouble("potion", row, 8)); };
         C_UNITMGR* units = C_UNITMGR::getInstance();

@@ -138,6 +138,21 @@ TEST_F(RaidRequestsTest, WorldBossFightsReportWithTheRaidKey) {
     EXPECT_DOUBLE_EQ(client->getJsonWorldBossCopy()["hp"].asDouble(), 5000 - 1235);
 }
 
+TEST_F(RaidRequestsTest, ABoardRequestEmptiesItsSlotUntilItsOwnReplyComes) {
+    signUp();
+    // An earlier fight's boards, another raid's among them.
+    client->readJsonRankListRaid(R"({"raid_rank": [{"user_name": "old", "damage": 5}]})");
+    client->readJsonRankListWorldBoss(R"({"worldboss_rank": [{"user_name": "old", "damage": 5}]})");
+    client->onPostRankListRaid(nullptr, 2);
+    client->onPostRankListWorldBoss(nullptr);
+    EXPECT_TRUE(client->getJsonRankListRaidCopy().isNull());
+    EXPECT_TRUE(client->getJsonRankListWorldBossCopy().isNull());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(client->getJsonRankListRaidCopy().isObject()) << "this raid's own board";
+    EXPECT_EQ(client->getJsonRankListRaidCopy()["raid_rank"].size(), 0u);
+    EXPECT_EQ(client->getJsonRankListWorldBossCopy()["worldboss_rank"].size(), 0u);
+}
+
 TEST_F(RaidRequestsTest, TowerReportsAreSpacedAndKeepTheBest) {
     signUp();
     C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kTowerResultKeySetting, "towerkeyab");

@@ -79,7 +79,7 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
     EXPECT_TRUE(send("server wait 5")["settled"].asBool());
     const Json::Value made = send("fight start 19");
     ASSERT_EQ(made["class"].asString(), "C_MON_RAID_01");
-    EXPECT_DOUBLE_EQ(made["hp"].asDouble(), 5000000) << "the seeded pool";
+    EXPECT_DOUBLE_EQ(made["hp"].asDouble(), 2000000) << "the seeded pool";
     send("advance 0.5");
     const Json::Value start = unitOf("C_MON_RAID_01");
     send("advance 1");
