@@ -68,6 +68,12 @@ void C_SERVER_NOTICES::pushScene(const std::string& name) {
 void C_SERVER_NOTICES::replaceScene(const std::string& name) {
     eng::log("server notice: replace the scene with %s", name.c_str());
     record({"replace_scene", 0, name});
+    // The restored account's hub replaces the running scene with a 1.2-s fade.
+    auto* director = eng::Director::getInstance();
+    if (!director->getRunningScene() || !SceneMakers::instance().has(name)) return;
+    std::string error;
+    if (eng::Scene* scene = SceneMakers::instance().make(name, "", error)) director->replaceSceneWithFade(scene, 1.2f);
+    else eng::log("server notice: %s could not be made: %s", name.c_str(), error.c_str());
 }
 
 void C_SERVER_NOTICES::platformToast(const std::string& text) {

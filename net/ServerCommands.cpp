@@ -68,6 +68,7 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
         {"backup_check", [](C_SERVER_DATA_MANAGER* c) { c->onPostBackupidCheck(nullptr); }},
         {"offline", [](C_SERVER_DATA_MANAGER* c) { c->onPostOfflineTimeCheck(nullptr); }},
         {"save", [](C_SERVER_DATA_MANAGER* c) { c->onHttpPostUserDataAutoSave(); }},
+        {"user_data_load", [](C_SERVER_DATA_MANAGER* c) { c->onHttpPostUserDataLoad(C_DATA_MANAGER::getInstance()->getMainSceneLayer()); }},
         {"rank_level", [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListLevel(nullptr); }},
         {"rank_power", [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListAttackPower(nullptr); }},
         {"my_level_rank", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyLevelRankingInfo(nullptr); }},

@@ -2,6 +2,10 @@
 
 #include "engine/harness/CommandChannel.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
+#include "scenes/hub/Agree_Scene.h"
+#include "scenes/hub/Episode_Scene.h"
+#include "scenes/hub/LOGO_SCENE.h"
+#include "scenes/hub/MainScene.h"
 #include "scenes/town/LOBBY_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -31,6 +35,24 @@ SceneMakers::SceneMakers() {
         }
         return KINGDOM_SCENE::scene();
     });
+    // The second hub, its story episode, the account scene and the title picture take nothing.
+    const std::pair<const char*, eng::Scene* (*)()> plain[] = {
+        {"MainScene", &MainScene::createScene},
+        {"Episode_Scene", &Episode_Scene::scene},
+        {"Agree_Scene", &Agree_Scene::scene},
+        {"LOGO_SCENE", &LOGO_SCENE::createScene},
+    };
+    for (const auto& [name, make] : plain) {
+        const std::string className = name;
+        auto maker = make;
+        add(className, [className, maker](const std::string& arg, std::string& error) -> eng::Scene* {
+            if (!arg.empty()) {
+                error = className + " takes no argument";
+                return nullptr;
+            }
+            return maker();
+        });
+    }
 }
 
 void SceneMakers::add(const std::string& className, Maker maker) { m_makers[className] = std::move(maker); }

@@ -39,6 +39,10 @@ _BACKGROUNDS = [
     (r"ui/main/main_bg_revelation\.jpg", "scene", {"n": 8}),
     (r"ui/main/main_bg_anotherworld\.jpg", "scene", {"n": 10}),
     (r"ui/main/main_bg_apostle\.jpg", "scene", {"n": 11}),
+    (r"bg/robby_bg\.jpg", "scene", {"n": 7}),
+    (r"bg/episode_(\d+)_(\d+)\.jpg", "scene", {"n": lambda m: 3 * int(m.group(1)) + int(m.group(2)), "castle": lambda m: m.group(2) == "03"}),
+    (r"ui/main/main_cloud\.png", "sunshine", {}),
+    (r"ui/lobby/main_title\.png", "scene", {"n": 1, "castle": True}),
     (r"bg/map/12_background_(\d+)\.png", "scene", {"n": num()}),
     (r"bg/map_0(\d)/12_background_(\d+)\.(png|jpg)", "scene", {"n": lambda m: 1 + (int(m.group(1)) * 6 + int(m.group(2))) % 12}),
     (r"ui/kingdom/map_(\d+)\.jpg", "map_region", {"n": num()}),
@@ -75,6 +79,7 @@ _ICONS = [
     (r"04_character_skill_(\d+)\.png", "skill", {"n": num(), "who": "w"}),
     (r"04_character_archer_skill_(\d+)\.png", "skill", {"n": num(), "who": "a", "shift": 6}),
     (r"skill_(\d+)\.png", "skill", {"n": num(), "who": "s", "shift": 11}),
+    (r"character_head_(\d+)\.png", "skill", {"n": num(), "who": "warrior", "shift": 0}),
     (r"(warrior|archer)_(\d+)\.png", "skill", {"n": num(2), "who": grp(), "shift": lambda m: 3 if m.group(1) == "archer" else 0}),
     (r"(debuff|buff)_(\d+)\.png", "buff", {"n": num(2), "up": lambda m: m.group(1) == "buff"}),
     (r"guildmark_(\d+)\.png|sh_0*(\d+)\.png", "mark", {"n": lambda m: int(m.group(1) or m.group(2))}),
@@ -178,6 +183,12 @@ _GLYPHS = {
     "12_map_boss_text": ("skull", None), "energe": ("bolt", "green"),
     "12_map_circle_01_on": ("star", "orange"), "12_map_circle_01_off": ("lock", "grey"), "04_character_skill_green_dot": ("check", None),
     "images/btn_google_signin_on_02": None,
+    "main_middle_post": ("envelope", "blue"), "main_middle_rank": ("trophy", "orange"), "main_middle_google": ("globe", "green"),
+    "main_middle_quest": ("scroll", "green"), "main_middle_help": ("question", "blue"), "main_middle_package": ("gift", "purple"),
+    "main_top_event": ("star", "orange"), "main_top_cafe": ("people", "blue"), "main_top_ad": ("play", "green"),
+    "main_top_Attendance": ("calendar", "orange"), "main_top_shop": ("key", "purple"), "main_start_btn": ("play", "red"),
+    "main_start_decor": ("star", None), "03_Lobby_TOWER": ("tower", "purple"), "03_Lobby_ARENA": ("swords", "red"),
+    "12_map_step_box02": ("pencil", None), "images/btn_google_signin_on": ("key", "blue"),
 }
 
 

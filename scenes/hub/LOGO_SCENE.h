@@ -1,0 +1,16 @@
+#pragma once
+// The title picture alone, centred on the window, until another scene replaces it.
+#include "engine/core/Scene.h"
+
+class LOGO_SCENE : public eng::Scene {
+public:
+    static eng::Scene* createScene();
+    static LOGO_SCENE* create();
+    bool init() override;
+    // Ends the application.
+    void menuCloseCallback(eng::Ref* sender);
+    const eng::Size& getWindowSize() const { return windowSize; }
+
+private:
+    eng::Size windowSize;
+};
