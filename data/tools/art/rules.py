@@ -188,7 +188,7 @@ _GLYPHS = {
     "main_top_event": ("star", "orange"), "main_top_cafe": ("people", "blue"), "main_top_ad": ("play", "green"),
     "main_top_Attendance": ("calendar", "orange"), "main_top_shop": ("key", "purple"), "main_start_btn": ("play", "red"),
     "main_start_decor": ("star", None), "03_Lobby_TOWER": ("tower", "purple"), "03_Lobby_ARENA": ("swords", "red"),
-    "12_map_step_box02": ("pencil", None), "images/btn_google_signin_on": ("key", "blue"),
+    "images/btn_google_signin_on": ("key", "blue"),
 }
 
 
