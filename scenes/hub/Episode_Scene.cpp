@@ -139,6 +139,8 @@ bool Episode_Scene::init() {
     typedLabel = textLabel("", 3);
     typedLabel->setName("typedLabel");
     typedLabel->setTextColor(Color4B(255, 255, 255, 255));
+    // The page wraps inside the box, clear of the skip button.
+    typedLabel->setWidth(box->getContentSize().width - 60);
     typedLabel->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
     box->addChild(typedLabel);
 
