@@ -18,6 +18,7 @@
 #include "platform/PlatformRecorder.h"
 #include "platform/PlayServices.h"
 #include "scenes/hub/MainScene.h"
+#include "screens/boss/PopupBoss.h"
 #include "screens/guild/GuildOpener.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -245,14 +246,10 @@ void MainScene::setUiMiddle2() {
         statButtons.emplace_back(b->getName(), b);
     }
     onKind(boss, ui::TouchEventType::ENDED, [this] {
-        server()->onPostWeekInfo();
-        server()->onPostPvpResetDate(this);
-        Custom_Pop* popup = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BOSS);
-        if (!popup) return;
-        popup->showPopup(this);
-        popup->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
-        popup->setTab(0);
-        C_POPUP_MGR::init()->setCheckPopup(popup);
+        // The boss list's own opener sends the week and reset-date requests and registers it as
+        // the popup waiting for a server check; its results come back here.
+        if (PopupBoss* list = PopupBoss::open(this, 0))
+            list->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
     });
     onKind(arena, ui::TouchEventType::ENDED, [this] { onArenaButton(); });
 

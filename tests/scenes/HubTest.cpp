@@ -501,6 +501,21 @@ TEST_F(HubTest, TheAbilityPanelShowsTheHerosFigures) {
     EXPECT_FALSE(hub->getStatLayer()->getChildByName("statPanel")->isVisible()) << "built invisible";
 }
 
+TEST_F(HubTest, TheBossButtonOpensTheBossList) {
+    runHub();
+    hub->setUiMiddle2();
+    hub->getStatLayer()->setVisible(true);
+    C_Button* boss = hub->getButton("bossButton");
+    boss->setVisible(true);
+    const int weeks = requestsTo("week_info.php");
+    tapNode(boss);
+    settle();
+    // The list may lay its own guide box over itself.
+    ASSERT_TRUE(popups()->getCheckPopup());
+    EXPECT_EQ(popups()->getCheckPopup()->getPopIndex(), C_POPUP_MGR::POPUP_BOSS);
+    EXPECT_EQ(requestsTo("week_info.php"), weeks + 1);
+}
+
 TEST_F(HubTest, TheArenaWaitsForLevel25) {
     for (const int level : {24, 25}) {
         setLevel(level);
