@@ -139,7 +139,7 @@ void C_COPY_BOSS::buildRaidBar() {
     m_pBarFrame = eng::Sprite::createWithSpriteFrameName("monster_bar.png");
     m_pBarFrame->setPosition(at);
     m_pBarFrame->setScale(2);
-    m_pSprite->addChild(m_pBarFrame, INT_MAX - 2);
+    m_pSprite->addChild(m_pBarFrame.get(), INT_MAX - 2);
     m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("monster_gauge.png");
     m_pBossGauge = eng::ProgressTimer::create(m_pHpBarSprite);
     m_pBossGauge->setType(eng::ProgressTimer::Type::BAR);
@@ -149,7 +149,7 @@ void C_COPY_BOSS::buildRaidBar() {
     m_pBossGauge->setPosition(at);
     m_pBossGauge->setScale(2);
     m_pBossGauge->setName("boss_bar");
-    m_pSprite->addChild(m_pBossGauge, INT_MAX - 2);
+    m_pSprite->addChild(m_pBossGauge.get(), INT_MAX - 2);
     char frame[40];
     std::snprintf(frame, sizeof frame, "monster_property_%02d.png", m_nProp);
     m_pPropertyIcon = eng::Sprite::createWithSpriteFrameName(frame);
@@ -180,7 +180,7 @@ void C_COPY_BOSS::buildWorldBossBar() {
     m_pBarFrame = eng::Sprite::createWithSpriteFrameName("popup_kingdom_bg.png");
     m_pBarFrame->setPosition(at);
     m_pBarFrame->setName("world_boss_bar_frame");
-    ui->addChild(m_pBarFrame, INT_MAX - 2);
+    ui->addChild(m_pBarFrame.get(), INT_MAX - 2);
     m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("worldboss_gauge_01.png");
     m_pBossGauge = eng::ProgressTimer::create(m_pHpBarSprite);
     m_pBossGauge->setType(eng::ProgressTimer::Type::BAR);
@@ -190,7 +190,7 @@ void C_COPY_BOSS::buildWorldBossBar() {
     m_pBossGauge->setPercentage(100);
     m_pBossGauge->setPosition(at);
     m_pBossGauge->setName("world_boss_bar");
-    ui->addChild(m_pBossGauge, INT_MAX);
+    ui->addChild(m_pBossGauge.get(), INT_MAX);
     m_pTrailGauge = eng::Sprite::createWithSpriteFrameName("worldboss_gauge_01.png");
     const float g = m_pTrailGauge->getContentSize().width;
     m_pTrailGauge->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -198,7 +198,7 @@ void C_COPY_BOSS::buildWorldBossBar() {
     m_pTrailGauge->setScaleX(0.99f);
     m_pTrailGauge->setBlendFunc(eng::BlendFunc::ADDITIVE);
     m_pTrailGauge->setName("world_boss_trail");
-    ui->addChild(m_pTrailGauge, INT_MAX - 1);
+    ui->addChild(m_pTrailGauge.get(), INT_MAX - 1);
 }
 
 void C_COPY_BOSS::setHpbar(bool visible) {

@@ -8,12 +8,12 @@
 #include <json/json.h>
 
 #include "battle/monsters/C_STAGE_ENEMY.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
 
 namespace eng {
 class Label;
-class ProgressTimer;
 class SkeletonNode;
-class Sprite;
 }  // namespace eng
 
 class C_COPY_BOSS : public C_STAGE_ENEMY {
@@ -106,8 +106,8 @@ public:
     float getAttackCycle() const { return kind().attackCycle; }
     float getHitMoment() const { return m_fAttackHitTime; }
     float getSoundMoment() const { return m_fAttackSoundTime; }
-    eng::ProgressTimer* getBossBar() const { return m_pBossGauge; }
-    eng::Sprite* getTrailGauge() const { return m_pTrailGauge; }
+    eng::ProgressTimer* getBossBar() const { return m_pBossGauge.get(); }
+    eng::Sprite* getTrailGauge() const { return m_pTrailGauge.get(); }
     eng::Label* getNameLabel() const { return m_pNameLabel; }
     bool isWorldBoss() const { return kind().worldBoss; }
     // The share of the HP left that a skill's instant kill takes.
@@ -174,9 +174,11 @@ protected:
     float m_fSkillTimer = 5;
     int m_nBuffCount = 0;
     float m_fAttackSoundTime = 0;
-    eng::ProgressTimer* m_pBossGauge = nullptr;
-    eng::Sprite* m_pBarFrame = nullptr;
+    // The world boss's bar lives on the scene's UI layer, which may go before the boss does:
+    // held weakly, like every node here that the boss does not own.
+    eng::WeakHandle<eng::ProgressTimer> m_pBossGauge;
+    eng::WeakHandle<eng::Sprite> m_pBarFrame;
     eng::Sprite* m_pPropertyIcon = nullptr;
-    eng::Sprite* m_pTrailGauge = nullptr;
+    eng::WeakHandle<eng::Sprite> m_pTrailGauge;
     eng::Label* m_pNameLabel = nullptr;
 };

@@ -78,6 +78,9 @@ public:
     eng::Sprite* getBackground() const { return m_pBg; }
     int getTab() const { return m_nTab; }
 
+    // The help list's hook stays callable beside the list of this box's own.
+    using Custom_Pop::initList;
+
 private:
     void initList();
     void initTab();

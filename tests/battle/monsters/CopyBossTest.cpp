@@ -365,6 +365,21 @@ TEST_F(CopyBoss, SkillsAndTouchesReportWhatTheyTake) {
     EXPECT_DOUBLE_EQ(dm->getRaidDamage(), raid);
 }
 
+TEST_F(CopyBoss, TheWorldBossOutlivesItsBarWhenTheUiLayerGoesFirst) {
+    C_COPY_BOSS* w = boss(22);
+    ASSERT_NE(w->getBossBar(), nullptr);
+    ui->removeFromParent();  // the scene's UI layer goes; the registry still holds the boss
+    ui = nullptr;
+    step(1);
+    EXPECT_EQ(w->getBossBar(), nullptr);
+    EXPECT_EQ(w->getTrailGauge(), nullptr);
+    w->setSkillHit(100, 3, 0, 0, nullptr);
+    w->changeState(C_UNITSTATE::IDLE);
+    w->setTouchHit(1e6);
+    EXPECT_EQ(w->getUnitState(), C_UNITSTATE::DIE);
+    EXPECT_NEAR(dm->getWorldBossDamage(), 100 + 1e6, 1e-3);
+}
+
 TEST_F(CopyBoss, DeathSlowsToHalfSpeedTakesTheCopiesAlongAndEndsAtTheNormalSpeed) {
     struct Case {
         int code;
