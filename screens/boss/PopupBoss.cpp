@@ -111,6 +111,7 @@ bool PopupBoss::onInit() {
     dm->setPopupAnimation(static_cast<eng::Node*>(m_pBg));
     checkResetTime();
     if (eng::Sprite* box = addSprite(m_pBg, "popup_top_diamond_bg.png", {W / 2 + 83, H - 50})) {
+        box->setName("time_box");
         const eng::Size s = box->getContentSize();
         addSprite(box, "popup_time.png", {7, s.height / 2 + 2}, INT_MAX);
         m_pResetTime = addLabel(box, C_STATIC_CLASS::getInstance()->intToTimeFormat1(m_nResetRemain), 2,

@@ -1,9 +1,13 @@
 #include "screens/boss/PopupTower.h"
 
+#include <climits>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -25,6 +29,11 @@ bool PopupTower::onInit() {
               text("TEXT_TOWER_01_TOP_EX"), text("TEXT_POP_INFO"), text("TEXT_POP_REWARD"), text("TEXT_TOWER_01_DESC"),
               {"03_Lobby_gold.png", "03_Lobby_diamond.png", "grocery_10.png", "grocery_11.png", "grocery_12.png"}};
     buildLobby(look);
+    // The title bar, its buttons and the currency boxes stand above the floors that scroll under them.
+    for (eng::Node* c : std::vector<eng::Node*>(getChildren().begin(), getChildren().end()))
+        if (c != static_cast<eng::Node*>(m_pBg) && c != static_cast<eng::Node*>(m_pPanel) &&
+            c != static_cast<eng::Node*>(getDimLayer()))
+            reorderChild(c, INT_MAX);
     m_pRecommend = addLabel(m_pPanel,
                             eng::stringFormat("%s : %s", text("TEXT_ATTACK_POWER_RECOMMEND").c_str(), "999,999"), 3,
                             {W - 110, H / 2 - 30});

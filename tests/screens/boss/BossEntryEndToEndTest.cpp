@@ -1,0 +1,129 @@
+// The boss list, the raid entry, the lobbies and the endless stage's boxes through the command
+// channel against the real game and its local server (seeded with a raid boss and a world boss):
+// the hub's boss button, the refill at opening, the developer reset, a locked raid row, a raid
+// entered through its confirmation and the server's start, the raid lobby's enter, a tower floor
+// opening its stage entry, the restart setting applied and an upgrade bought.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::findNamed;
+using testing_support::Script;
+
+const std::string kList = "LOBBY_SCENE_01/PopupBoss/boss_frame/";
+const std::string kRaids = kList + "lists/list_1/ui::Layout/";
+
+// Whether the node `name` under the row `row` of a dump-json reply is visible.
+bool visibleIn(const Json::Value& dumpReply, const std::string& row, const std::string& name) {
+    const Json::Value* r = findNamed(dumpReply["dump"]["scene"], row);
+    const Json::Value* n = r ? findNamed(*r, name) : nullptr;
+    return n && (*n)["visible"].asBool();
+}
+
+TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes) {
+    testing_support::TempDir dir;
+    Script s;
+    const std::vector<int> reached = testing_support::addBootRoad(s);
+    // Hero level 30: the first raid open, the others locked.
+    const int level = s.add("progress exp 0 70000");
+    const int opened = s.add("hub boss");
+    s.add("advance 0.3");
+    const int listDump = s.add("dump-json");
+    s.add("popup_close");  // the list's guide box
+    s.add("advance 1.2");
+    s.add("screenshot " + dir.file("boss_list.png"));
+    const int refilled = s.add("save_file boss_is_reset boss_count_00");
+    s.add("tap_node " + kList + "time_box/dev_reset");
+    s.add("tap_node " + kList + "tab_1");
+    s.add("advance 0.3");
+    s.add("popup_close");  // the raid tab's guide box
+    const int raidTab = s.add("dump-json");
+    s.add("screenshot " + dir.file("boss_raids.png"));
+    s.add("tap_node " + kRaids + "raid_0/row/enter");
+    s.add("advance 0.3");
+    const int confirmation = s.add("dump-json");
+    s.add("screenshot " + dir.file("raid_confirmation.png"));
+    s.add("tap_node LOBBY_SCENE_01/PopupRaidEnter/frame/ok");
+    s.add("server wait 60");
+    s.add("advance 0.5");
+    const int spent = s.add("save_file raid_count_00");
+    const int afterStart = s.add("dump-json");
+    s.add("popup_close all");
+    s.add("popup 29 main");
+    s.add("advance 0.3");
+    s.add("screenshot " + dir.file("raid_lobby.png"));
+    s.add("tap_node LOBBY_SCENE_01/PopupRaid/panel/enter");
+    s.add("advance 0.3");
+    const int lobby = s.add("dump-json");
+    s.add("popup_close all");
+    s.add("popup 34 main");
+    s.add("advance 0.3");
+    s.add("screenshot " + dir.file("tower_lobby.png"));
+    s.add("tap_node LOBBY_SCENE_01/PopupTower/panel/floors/ui::Layout/floor_2");
+    s.add("advance 0.3");
+    const int floor = s.add("dump-json");
+    s.add("popup_close all");
+    s.add("popup 52 main");
+    s.add("advance 0.3");
+    for (int i = 0; i < 3; ++i) s.add("tap_node LOBBY_SCENE_01/PopupAutoRestart/frame/plus");
+    s.add("screenshot " + dir.file("auto_restart.png"));
+    s.add("tap_node LOBBY_SCENE_01/PopupAutoRestart/frame/ok");
+    const int restart = s.add("save_file item_auto_restart_stage");
+    s.add("popup_close all");
+    const int diaBefore = s.add("progress add dia 10");
+    s.add("popup 50 main");
+    s.add("advance 0.3");
+    s.add("screenshot " + dir.file("upgrades.png"));
+    s.add("tap_node LOBBY_SCENE_01/PopupInfinityUpgrade/frame/list/ui::Layout/upgrade_0/row/buy");
+    s.add("advance 0.3");
+    s.add("tap_node LOBBY_SCENE_01/PopupOk/#300");
+    const int bought = s.add("save_file dia infinity_upgrade_00_level infinity_upgrade_00");
+    s.add("advance 0.6");
+    const int caughtUp = s.add("save_file infinity_upgrade_00_level infinity_upgrade_00");
+    s.add("quit");
+
+    const testing_support::GameRun run =
+        testing_support::playScript(dir, s, "", testing_support::sourceDir() + "/tests/fixtures/raid_seed.json");
+    const std::vector<Json::Value>& r = run.replies;
+    if (!testing_support::expectRunOk(run, s, reached) && r.size() < s.lines.size()) return;
+
+    ASSERT_EQ(r[level]["progress"]["heroes"][0]["level"].asInt(), 30);
+    EXPECT_EQ(r[opened]["tab"].asInt(), 0);
+    EXPECT_TRUE(testing_support::popupOnStack(r[listDump], 26, "PopupBoss"));
+    EXPECT_TRUE(testing_support::popupOnStack(r[listDump], 61, "PopupTutorial")) << "the list's guide box";
+    // A new player's reset time is long past: the tick at opening refills and marks the cycle.
+    EXPECT_TRUE(r[refilled]["values"]["boss_is_reset"].asBool());
+    EXPECT_EQ(r[refilled]["values"]["boss_count_00"].asInt(), 3);
+    EXPECT_TRUE(visibleIn(r[raidTab], "raid_0", "count"));
+    EXPECT_FALSE(visibleIn(r[raidTab], "raid_2", "count")) << "raid 3 asks a higher level";
+    EXPECT_TRUE(testing_support::popupOnStack(r[confirmation], 31, "PopupRaidEnter"));
+    // The server's start spends the entry; the list closed before the fight.
+    EXPECT_EQ(r[spent]["values"]["raid_count_00"].asInt(), 1);
+    EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 26, "PopupBoss"));
+    EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 31, "PopupRaidEnter"));
+    EXPECT_TRUE(testing_support::popupOnStack(r[lobby], 29, "PopupRaid")) << "the lobby stays under the raid";
+    EXPECT_TRUE(testing_support::popupOnStack(r[floor], 45, "PopupKingdomEnter"));
+    EXPECT_EQ(r[restart]["values"]["item_auto_restart_stage"].asInt(), 3);
+    const double dia = r[diaBefore]["progress"]["currencies"]["dia"].asDouble();
+    EXPECT_DOUBLE_EQ(r[bought]["values"]["dia"].asDouble(), dia - 10);
+    EXPECT_EQ(r[bought]["values"]["infinity_upgrade_00_level"].asInt(), 1);
+    EXPECT_EQ(r[caughtUp]["values"]["infinity_upgrade_00_level"].asInt(), 1);
+    EXPECT_FALSE(r[caughtUp]["values"]["infinity_upgrade_00"].asBool());
+
+    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
+        for (const char* shot : {"boss_list.png", "boss_raids.png", "raid_confirmation.png", "raid_lobby.png", "tower_lobby.png",
+                                 "auto_restart.png", "upgrades.png"})
+            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
