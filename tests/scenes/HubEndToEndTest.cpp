@@ -50,6 +50,13 @@ protected:
         return true;
     }
     Json::Value dump() { return send("dump-json")["dump"]; }
+    // The first node of the running scene's tree named `name`, or null.
+    static const Json::Value* find(const Json::Value& node, const std::string& name) {
+        if (node["name"].asString() == name) return &node;
+        for (const Json::Value& c : node["children"])
+            if (const Json::Value* f = find(c, name)) return f;
+        return nullptr;
+    }
     std::string topLayer() {
         const Json::Value d = dump();
         const Json::Value layers = d["stack_layers"];
@@ -97,7 +104,16 @@ TEST_F(HubEndToEnd, RestoreToTheSecondHubAndTheScenesAroundIt) {
     list = popups();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]["index"].asInt(), 25);
-    EXPECT_TRUE(send("run_until node MainScene/PopupShop 1")["met"].asBool());
+    {
+        const Json::Value d = dump();
+        const Json::Value* page = find(d["scene"], "shop_list_5");
+        ASSERT_TRUE(page) << "the shop's gold page";
+        EXPECT_TRUE((*page)["visible"].asBool()) << "the shop opened on its gold page";
+        const Json::Value* other = find(d["scene"], "shop_list_4");
+        if (other) {
+            EXPECT_FALSE((*other)["visible"].asBool());
+        }
+    }
     send("key 6");
     send("step 2");
     EXPECT_EQ(popups().size(), 1u) << "the shop closed";
