@@ -15,6 +15,15 @@ constexpr int kAttackTypes = 5;
 constexpr int kCostumeTypes = 31;  // costume rows 1..31
 constexpr int kPotions = 6;
 
+// What a fight reports: its whole damage, but never more than the boss had when the fight
+// started (the record's "hp"). The run's total counts every blow in full, so a killing blow
+// overshoots, and the server refuses a damage above the boss's whole pool: the boss would stand.
+double reportable(double damage, const Json::Value& record) {
+    const Json::Value& hp = record.isObject() ? record["hp"] : Json::Value::nullSingleton();
+    if (hp.isNumeric() && hp.asDouble() >= 0 && damage > hp.asDouble()) return hp.asDouble();
+    return damage;
+}
+
 bool optionalInRange(const Json::Value& obj, const char* member, long long lo, long long hi) {
     if (!obj.isMember(member)) return true;
     return eng::JsonNumber::inRange(obj[member], lo, hi);
@@ -103,7 +112,7 @@ void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(eng::Node* layer) {
     f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
         .add("raid_type", dm->getRaidNum() + 1)
         .add("raid_mon_id", dm->getRaidMonID())
-        .addWhole("damage", dm->getRaidDamage());
+        .addWhole("damage", reportable(dm->getRaidDamage(), m_slots[SLOT_RAID]));
     post({"raid_battle_result.php?", f.str(), "onPostRaidResultUpdate",
           &C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate, false, true},
          layer);
@@ -118,7 +127,7 @@ void C_SERVER_DATA_MANAGER::onPostWorldBossResultUpdate(eng::Node* layer) {
     C_FORM_BODY f = identityForm(false, true);
     f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
         .add("worldboss_mon_id", dm->getWorldBossMonID())
-        .addWhole("damage", dm->getWorldBossDamage());
+        .addWhole("damage", reportable(dm->getWorldBossDamage(), m_slots[SLOT_WORLDBOSS]));
     post({"worldboss_battle_result.php?", f.str(), "onPostWorldBossResultUpdate",
           &C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate, false, true},
          layer);

@@ -103,8 +103,10 @@ TEST_F(RaidRequestsTest, OnlyOneReportPerStartedFightCounts) {
     C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kRaidResultKeySetting, kRaidKey);
     EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 100);
     EXPECT_DOUBLE_EQ(startRaid(), 900);
+    // Damage above the boss's HP goes out as the HP the fight started with (the server's own
+    // refusal of more is its handlers' test): it counts and brings the boss down.
     reportRaid(5000);
-    EXPECT_DOUBLE_EQ(startRaid(), 900);
+    EXPECT_DOUBLE_EQ(startRaid(), 500);
     // A foreign identity is told so.
     dm->setUUID("ffffffffffffffffffffffffffffffff");
     client->getNotices()->clearNotices();
@@ -136,6 +138,34 @@ TEST_F(RaidRequestsTest, WorldBossFightsReportWithTheRaidKey) {
     client->onPostWorldBossStart(nullptr);
     ASSERT_TRUE(settle());
     EXPECT_DOUBLE_EQ(client->getJsonWorldBossCopy()["hp"].asDouble(), 5000 - 1235);
+}
+
+TEST_F(RaidRequestsTest, AKillingFightReportsNoMoreThanTheBossHadAndBringsItDown) {
+    signUp();
+    ASSERT_DOUBLE_EQ(startRaid(), 1000);
+    // The run's total counts the killing blow in full: far above the boss's whole pool.
+    reportRaid(1e15);
+    ASSERT_EQ(board().size(), 1u);
+    EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 1000) << "counted, at the HP the fight started with";
+    EXPECT_DOUBLE_EQ(startRaid(), 500) << "the next boss of the cycle";
+    EXPECT_EQ(dm->getRaidMonID(), 502);
+    reportRaid(499);
+    EXPECT_DOUBLE_EQ(startRaid(), 1);
+    // The world boss alike.
+    dm->resetWorldBossCount();
+    client->onPostWorldBossStart(nullptr);
+    ASSERT_TRUE(settle());
+    dm->resetWorldBossDamage();
+    dm->setWorldBossDamage(1e12);
+    client->onPostWorldBossResultUpdate(nullptr);
+    ASSERT_TRUE(settle());
+    client->getNotices()->clearNotices();
+    client->onPostWorldBossStart(nullptr);
+    ASSERT_TRUE(settle());
+    int boxes = 0;
+    for (const auto& n : client->getNotices()->notices())
+        if (n.kind == "text_box" && n.text == dm->getTextData("TEXT_POP_WORLDBOSS_23")) ++boxes;
+    EXPECT_EQ(boxes, 1) << "the world boss is down";
 }
 
 TEST_F(RaidRequestsTest, ABoardRequestEmptiesItsSlotUntilItsOwnReplyComes) {
