@@ -28,6 +28,25 @@
 namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 
+// What one flight to the purse pays, exactly once: when it lands, or when its sprite is freed
+// before it got there (the battle ended under it). The store pays it, never the enemy that
+// threw it, which may be gone by then.
+class PurseGrant : public eng::Node {
+public:
+    explicit PurseGrant(void (*grant)()) : m_grant(grant) {}
+    ~PurseGrant() override {
+        if (store()) pay();
+    }
+    void pay() {
+        void (*grant)() = m_grant;
+        m_grant = nullptr;
+        if (grant) grant();
+    }
+
+private:
+    void (*m_grant)();
+};
+
 double runeOption(int kind) {
     C_STONE_MGR* runes = C_STONE_MGR::getInstance();
     return runes ? runes->getEquipmentOptionStatPoint(kind) : 0.0;
@@ -754,6 +773,9 @@ void C_STAGE_ENEMY::throwToPurse(int n, const char* frame, float startY, float g
                                     eng::Vec2 purse, void (*grant)()) {
     for (int i = 0; i < n; ++i) {
         eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
+        auto* payment = new PurseGrant(grant);
+        payment->autorelease();
+        s->addChild(payment);
         s->setPosition(m_pSprite->getPositionX() - 20 + eng::crand() % 40, startY);
         s->setScale(0);
         const float v = static_cast<float>(eng::crand() % 90 - 20);
@@ -766,7 +788,7 @@ void C_STAGE_ENEMY::throwToPurse(int n, const char* frame, float startY, float g
             eng::JumpBy::create(0.5f, eng::Vec2(v / 2, 0), 50, 1),
             eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1), eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1),
             eng::DelayTime::create(pause), eng::EaseIn::create(eng::MoveTo::create(flight, purse), 3.0f),
-            eng::CallFunc::create(grant), eng::RemoveSelf::create()));
+            eng::CallFunc::create([payment] { payment->pay(); }), eng::RemoveSelf::create()));
         s->setName("purse_flight");
         if (m_pBgLayer) m_pBgLayer->addChild(s, INT_MIN);
     }

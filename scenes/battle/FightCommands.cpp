@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/monsters/C_EFFECT_UNIT.h"
 #include "battle/monsters/C_MON_02.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNIT.h"
@@ -15,6 +16,7 @@
 #include "battle/units/copies/C_PVP_PRINCESS.h"
 #include "battle/units/copies/C_PVP_UNIT.h"
 #include "core/C_SPINE_MGR.h"
+#include "core/C_XML_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "engine/core/Director.h"
 #include "engine/harness/CommandChannel.h"
@@ -252,6 +254,7 @@ Json::Value gains() {
         v["exp"] = dm->getTotalExp(dm->getCharacterType());
         v["level"] = dm->getLevel(dm->getCharacterType());
         v["in_game_exp"] = dm->getInGameExp();
+        v["in_game_gold"] = dm->getInGameGold();
         v["tower_damage"] = dm->getTowerDamage();
         v["raid_damage"] = dm->getRaidDamage();
         v["world_boss_damage"] = dm->getWorldBossDamage();
@@ -290,6 +293,71 @@ std::string armature(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r) {
     r["grade"] = m->getGrade();
     r["hp"] = m->getHp();
     r["boss"] = m->getIsBoss();
+    return {};
+}
+
+// fight start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N]: the dark
+// stages' crate, which no type code makes: built here with its creator's arguments (row 1,
+// level 1, no boss flag, its own 40 x 120 box unless a scale is given, type code 20) on the
+// ground line right of the hero, and handed to the battle list.
+std::string effectUnit(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r) {
+    const eng::Size w = eng::Director::getInstance()->getWinSize();
+    std::vector<long long> numbers;
+    eng::Vec2 at(w.width / 2 + 100, 90);
+    double scale = 0;
+    long long type = 20;
+    for (size_t i = 2; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        long long n = 0;
+        if (s == "at") {
+            double x = 0, y = 0;
+            if (i + 2 >= a.size() || !parseNumber(a[i + 1], x) || !parseNumber(a[i + 2], y))
+                return "at wants X and Y";
+            at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
+            i += 2;
+        } else if (s.rfind("scale=", 0) == 0) {
+            if (!parseNumber(s.substr(6), scale) || scale < 0 || scale > 10) return "scale= takes 0 to 10";
+        } else if (s.rfind("type=", 0) == 0) {
+            if (!CC::parseInt(s.substr(5), type) || type < 10 || type > 999)
+                return "type= takes a monster-side code (10 to 999)";
+        } else if (CC::parseInt(s, n) && numbers.size() < 3) {
+            numbers.push_back(n);
+        } else {
+            return "unknown argument " + s;
+        }
+    }
+    const int unit = numbers.size() > 0 ? static_cast<int>(numbers[0]) : 1;
+    const int level = numbers.size() > 1 ? static_cast<int>(numbers[1]) : 1;
+    const int boss = numbers.size() > 2 ? static_cast<int>(numbers[2]) : 0;
+    const auto rows = [](const char* table) {
+        C_XML_MGR* xml = C_XML_MGR::getInstance();
+        return xml ? xml->rowCount(xml->getXmlGameDataFileName(table)) : 0;
+    };
+    if (unit < 1 || unit > rows("monster_list_dark")) return "no such monster_list_dark row";
+    if (level < 1 || level > rows("monster_stat")) return "no such monster_stat row";
+    FIGHT_TEST_SCENE* f = running;
+    if (!f) {
+        eng::Scene* s = FIGHT_TEST_SCENE::scene();
+        eng::Director::getInstance()->pushScene(s);
+        f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+        s_fight = f;
+        f->placeHero(100);
+    }
+    C_UNIT* hero = f->getHero();
+    const float heroX = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : at.x;
+    auto* u = new C_EFFECT_UNIT();
+    u->setUnit(f->getBattleLayer(), at, eng::Vec2(heroX, 90), unit, level, 0, static_cast<int>(type), boss,
+               eng::Rect(0, 0, 80, 60), 1.0f, static_cast<float>(scale), false, 0, 0);
+    C_UNITMGR::init()->pushBattleUnit(u);
+    f->addedMonster();
+    r["class"] = u->className();
+    r["type"] = u->getUnitType();
+    r["unit"] = u->getUnitNum();
+    r["level"] = u->getLevel();
+    r["hp"] = u->getHp();
+    r["boss"] = u->getIsBoss();
+    r["gold"] = u->getGold();
+    r["coins"] = u->getCoinCount();
     return {};
 }
 
@@ -513,6 +581,7 @@ std::string fight(const Args& a, Json::Value& r) {
         if (what == "start" && running) return "a fight runs already (fight end first)";
         if (what == "start" && eng::Director::getInstance()->isTransitionRunning()) return "a scene change runs";
         if (a.size() > 1 && a[1] == "armature") return armature(a, running, r);
+        if (a.size() > 1 && a[1] == "C_EFFECT_UNIT") return effectUnit(a, running, r);
         if (a.size() == 2 && (a[1] == "C_PVP_UNIT" || a[1] == "C_PVP_COPY" || a[1] == "C_PVP_PRINCESS")) {
             if (what == "start") return a[1] + " joins a running fight (fight add)";
             return armatureFighter(a[1], running, r);
@@ -563,7 +632,8 @@ void installFightCommands() {
     CC::instance().registerCommand(
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
-        "start|add FIGHTER_CLASS | cast CLASS SKILL | potion CLASS KIND | pose CLASS | "
+        "start|add FIGHTER_CLASS | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
+        "cast CLASS SKILL | potion CLASS KIND | pose CLASS | "
         "hit KIND ... [@N] | gains | end | week N D | guild N D [training] | state",
         fight);
     installAutoFightDump();

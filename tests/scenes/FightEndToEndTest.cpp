@@ -333,6 +333,33 @@ TEST_F(FightEndToEnd, TheRuvirIsReleasedLosesItsHandsAndDiesWithTheField) {
     EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
 }
 
+TEST_F(FightEndToEnd, TheEffectUnitShowsItselfTakesBlowsAndPaysItsCoinsAndExperience) {
+    send("advance 10");
+    EXPECT_FALSE(send("fight start C_EFFECT_UNIT 0", false)["ok"].asBool()) << "rows start at 1";
+    EXPECT_FALSE(send("fight start C_EFFECT_UNIT 1 1 type=5", false)["ok"].asBool()) << "a hero-side code";
+    const Json::Value made = send("fight start C_EFFECT_UNIT 1 1 at 300 90");
+    ASSERT_TRUE(made["ok"].asBool());
+    EXPECT_EQ(made["class"].asString(), "C_EFFECT_UNIT");
+    EXPECT_EQ(made["type"].asInt(), 20);
+    EXPECT_FALSE(made["boss"].asBool());
+    EXPECT_GT(made["coins"].asDouble(), 0);
+    send("advance 1");
+    std::vector<Json::Value> unit = unitsOf("C_EFFECT_UNIT");
+    ASSERT_EQ(unit.size(), 1u);
+    EXPECT_DOUBLE_EQ(unit[0]["position"][0].asDouble(), 300);
+    EXPECT_DOUBLE_EQ(unit[0]["position"][1].asDouble(), 90);
+    EXPECT_EQ(unit[0]["state"].asString(), "Idle");
+    const Json::Value before = gains();
+    bool dead = false;
+    for (int i = 0; i < 100 && !dead; ++i) dead = send("fight hit melee 1000")["die"].asBool();
+    ASSERT_TRUE(dead) << "3,000 HP against blows of 1,000";
+    EXPECT_GT(gains()["in_game_exp"].asDouble(), before["in_game_exp"].asDouble()) << "experience at once";
+    EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
+    send("advance 6");
+    EXPECT_GT(gains()["in_game_gold"].asDouble(), before["in_game_gold"].asDouble()) << "its coins were collected";
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+}
+
 TEST_F(FightEndToEnd, RefusalsSayWhy) {
     send("advance 10");
     EXPECT_FALSE(send("fight add 26", false)["ok"].asBool()) << "no fight yet";
