@@ -1,6 +1,7 @@
 #include "scenes/SceneMakers.h"
 
 #include "engine/harness/CommandChannel.h"
+#include "scenes/battle/C_GAME_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "scenes/hub/Agree_Scene.h"
 #include "scenes/hub/Episode_Scene.h"
@@ -35,12 +36,14 @@ SceneMakers::SceneMakers() {
         }
         return KINGDOM_SCENE::scene();
     });
-    // The second hub, its story episode, the account scene and the title picture take nothing.
+    // The second hub, its story episode, the account scene, the title picture and the timing-bar
+    // battle (of the floor the store holds) take nothing.
     const std::pair<const char*, eng::Scene* (*)()> plain[] = {
         {"MainScene", &MainScene::createScene},
         {"Episode_Scene", &Episode_Scene::scene},
         {"Agree_Scene", &Agree_Scene::scene},
         {"LOGO_SCENE", &LOGO_SCENE::createScene},
+        {"C_GAME_SCENE", &C_GAME_SCENE::scene},
     };
     for (const auto& [name, make] : plain) {
         const std::string className = name;

@@ -239,23 +239,7 @@ void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
     C_DATA_MANAGER::init()->setBackKeyLock(false);
 }
 
-void C_AUTO_BATTLE_SCENE::driveHero(float) {
-    C_UNIT* h = m_pHero;
-    if (!h || !h->getSprite() || h->isDie() || h->getIsStop() || h->getIsStun() || h->getIsSkillAttack()) return;
-    C_UNIT* m = C_UNITMGR::init()->getMon();
-    if (!m || !m->getSprite()) return;
-    const float hx = h->getSprite()->getPositionX();
-    const float mx = m->getSprite()->getPositionX();
-    const float gap = std::fabs(mx - hx);
-    if (gap == 0) return;
-    if (SkeletonNode* look = h->getSkeleton()) look->setScaleX(std::fabs(look->getScaleX()) * (mx < hx ? -1.0f : 1.0f));
-    if (gap < kReach) {
-        h->setAttack(m);
-        h->setAttackCount(1);
-    } else {
-        h->setRun(Vec2(mx + (mx < hx ? kCloseIn : -kCloseIn), kGround));
-    }
-}
+void C_AUTO_BATTLE_SCENE::driveHero(float) { C_BATTLE_PARTY::drive(m_pHero, kGround, kReach, kCloseIn); }
 
 void C_AUTO_BATTLE_SCENE::checkClear(float) {
     if (heroDying() || C_UNITMGR::init()->getMon()) return;

@@ -15,6 +15,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/TextureCache.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+#include "scenes/battle/C_REWARD_SHOW.h"
 #include "state/C_DATA_MANAGER.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 
@@ -125,90 +126,15 @@ void C_AUTO_BATTLE_SCENE::updateSwing(float dt) {
 }
 
 void C_AUTO_BATTLE_SCENE::getStageReward() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     setWaveLabel("");
-    const Size ui = m_pUiLayer->getContentSize();
-    const Size win = getContentSize();
-    m_pDimLayer = LayerColor::create(Color4B(0, 0, 0, 150), win.width, win.height);
-    m_pDimLayer->setName("reward_dim");
-    m_pDimLayer->setAnchorPoint(Vec2(0, 0));
-    m_pDimLayer->setPosition(0, 0);
-    m_pUiLayer->addChild(m_pDimLayer);
-    auto burst = Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { setClearParticle(); }));
-    m_pUiLayer->runAction(Repeat::create(burst, 5));
-
-    auto amount = [](const std::string& text, const Color3B& colour, Node* on) {
-        Label* l = Label::createWithBMFont("fonts/font.fnt", text);
-        l->setScale(1.75f);
-        l->setColor(colour);
-        l->setAlignment(TextHAlignment::LEFT);
-        l->setAnchorPoint(Vec2(0, 0.5f));
-        l->setPosition(100, on->getContentSize().height / 2);
-        on->addChild(l);
-    };
-    Sprite* gold = Sprite::createWithSpriteFrameName("ui_main_gold1.png");
-    gold->setName("reward_gold_line");
-    gold->setPosition(ui.width + 200, ui.height / 2 + 40);
-    m_pUiLayer->addChild(gold);
-    amount(dm->setBigNum2(dm->getInGameGold()), Color3B(255, 200, 0), gold);
-    Sprite* dia = Sprite::createWithSpriteFrameName("ui_main_dia1.png");
-    dia->setPosition(gold->getContentSize().width / 2, -40);
-    gold->addChild(dia);
-    amount("1", Color3B(150, 255, 255), dia);
-    gold->runAction(Sequence::create(slide(true, Vec2(ui.width / 2 - 100, ui.height / 2 + 40), 0.4f, 0.3f),
-                                     DelayTime::create(1.7f), FadeOut::create(0.3f), RemoveSelf::create()));
-
-    struct Flight {
-        const char* frame;
-        Vec2 from, to;
-        bool pays;
-    };
-    const Flight flights[2] = {
-        {"ui_main_gold1.png", Vec2(ui.width / 2 - 100, ui.height / 2 + 40), Vec2(win.width / 2 - 158, win.height - 40), true},
-        {"ui_main_dia1.png", Vec2(ui.width / 2 - 100, ui.height / 2 - 30), Vec2(win.width / 2 + 86, win.height - 40), false},
-    };
-    for (const Flight& f : flights) {
-        Sprite* s = Sprite::createWithSpriteFrameName(f.frame);
-        s->setPosition(f.from);
-        s->setOpacity(0);
-        m_pUiLayer->addChild(s);
-        // The gold icon alone pays: one reward a show.
-        FiniteTimeAction* pay = f.pays ? static_cast<FiniteTimeAction*>(CallFunc::create([this] { addGameReward(); }))
-                                       : DelayTime::create(0);
-        s->runAction(Sequence::create(DelayTime::create(2.0f), FadeIn::create(0.1f),
-                                      EaseIn::create(MoveTo::create(0.7f, f.to), 3.0f), ScaleTo::create(0.2f, 2.0f), pay,
-                                      RemoveSelf::create()));
-    }
-    runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([this] { setClearPop(); })));
+    m_pDimLayer = C_REWARD_SHOW::run(
+        this, m_pUiLayer, getContentSize(), [this] { setClearParticle(); }, [this] { addGameReward(); },
+        [this] { setClearPop(); });
 }
 
-void C_AUTO_BATTLE_SCENE::setClearParticle() {
-    const Size ui = m_pUiLayer->getContentSize();
-    ParticleFlower* p = ParticleFlower::create();
-    p->setName("reward_burst");
-    p->setTexture(TextureCache::getInstance()->addImage("images/effects/fire.png"));
-    p->setScale(2.5f);
-    p->setDuration(0.1f);
-    p->setAutoRemoveOnFinish(true);
-    const float x = ui.width / 2 - 200 + static_cast<float>(crand() % 400);
-    const float y = ui.height / 2 - 150 + static_cast<float>(crand() % 500);
-    p->setPosition(x, y);
-    m_pUiLayer->addChild(p);
-}
+void C_AUTO_BATTLE_SCENE::setClearParticle() { C_REWARD_SHOW::burst(m_pUiLayer); }
 
 void C_AUTO_BATTLE_SCENE::addGameReward() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    dm->addInGameGold(dm->getInGameGold());
-    dm->addDia(1, false);
-    const Size win = getContentSize();
-    for (const Vec2& at : {Vec2(win.width / 2 - 158, win.height - 40), Vec2(win.width / 2 + 86, win.height - 40)}) {
-        Armature* heal = Armature::create("effect_heal");
-        heal->setScale(0.7f);
-        heal->setPosition(at);
-        m_pUiLayer->addChild(heal, INT_MAX);
-        heal->getAnimation()->playWithIndex(0, -1, 0);
-    }
-    C_SOUND_MGR::getInstance()->playEffect("sounds/ef_getgold.mp3", false, 1.0f);
-    if (m_pDimLayer) m_pDimLayer->setVisible(false);
+    C_REWARD_SHOW::pay(m_pUiLayer, getContentSize(), m_pDimLayer);
     eng::log("reward show paid");
 }

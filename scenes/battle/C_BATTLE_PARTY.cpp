@@ -1,6 +1,11 @@
 #include "scenes/battle/C_BATTLE_PARTY.h"
 
+#include <cmath>
+
+#include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Director.h"
 #include "state/C_DATA_MANAGER.h"
@@ -30,4 +35,22 @@ int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT*
                                     numbers[i], 0, 0, 4, 1, eng::Rect(0, 0, 60, 50), 1.5f, 1.5f, true, 200, 0);
     }
     return n;
+}
+
+void C_BATTLE_PARTY::drive(C_UNIT* h, float ground, float reach, float closeIn) {
+    if (!h || !h->getSprite() || h->isDie() || h->getIsStop() || h->getIsStun() || h->getIsSkillAttack()) return;
+    C_UNIT* m = C_UNITMGR::init()->getMon();
+    if (!m || !m->getSprite()) return;
+    const float hx = h->getSprite()->getPositionX();
+    const float mx = m->getSprite()->getPositionX();
+    const float gap = std::fabs(mx - hx);
+    if (gap == 0) return;
+    if (eng::SkeletonNode* look = h->getSkeleton())
+        look->setScaleX(std::fabs(look->getScaleX()) * (mx < hx ? -1.0f : 1.0f));
+    if (gap < reach) {
+        h->setAttack(m);
+        h->setAttackCount(1);
+    } else {
+        h->setRun(eng::Vec2(mx + (mx < hx ? closeIn : -closeIn), ground));
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the automatic side-view battles share when they open (the week and guild fights, the
-// kingdom battle): the six effect armatures they register, and the pets that follow the hero in,
-// stepped 30 points apart behind it on the ground line of their rows.
+// What the automatic side-view battles share (the week and guild fights, the kingdom and the
+// timing-bar battles): the six effect armatures they register, the pets that follow the hero in,
+// stepped 30 points apart behind it on the ground line of their rows, and the hero's own fighting.
 class C_UNIT;
 namespace eng {
 class Node;
@@ -14,4 +14,7 @@ void registerArmatures();
 // (-100 + 30 j, y) to (W/2 - 95 + 30 j, y), y = 330 + 30 j but 340 for the third. Their
 // numbers go to `numbers`, the units to `pets`; answers how many were made.
 int createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets);
+// The hero's own fighting, one step: face the nearest live monster, strike it within `reach`,
+// else run to `closeIn` short of it on the ground line `ground`. A hero that cannot act waits.
+void drive(C_UNIT* hero, float ground, float reach, float closeIn);
 }  // namespace C_BATTLE_PARTY

@@ -1,0 +1,220 @@
+// The timing-bar battle: the marker's grades, the waves' sizes, numbers and bodies by floor, the
+// boss by floor, gems and keys by floor, a press with and without MP, the play clock's whole
+// seconds, and the banking after a clear or a defeat with the way out 2 s later.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/units/C_UNITMGR.h"
+#include "engine/core/Director.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_GAME_SCENE.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/scenes/AutoBattleFixture.h"
+
+namespace scenes_test {
+namespace {
+
+class TimingBattleTest : public AutoBattleTest {
+protected:
+    C_GAME_SCENE* enterFloor(int floor) {
+        dm->setNowStage(floor - dm->getNowStage());
+        eng::Scene* s = C_GAME_SCENE::scene();
+        game = dynamic_cast<C_GAME_SCENE*>(s->getChildren().front());
+        eng::Director::getInstance()->pushScene(s);
+        step(1);
+        return game;
+    }
+    void leave() {
+        if (eng::Director::getInstance()->getRunningScene()->getChildren().front() == game) {
+            eng::Director::getInstance()->popScene();
+            step(2);
+        }
+    }
+    static std::vector<StageUnit*> monsters() {
+        std::vector<StageUnit*> out;
+        for (C_UNIT* u : C_UNITMGR::init()->getUnitList())
+            if (auto* s = dynamic_cast<StageUnit*>(u); s && s->getUnitType() >= 10 && !s->isDie()) out.push_back(s);
+        std::reverse(out.begin(), out.end());
+        return out;
+    }
+    std::vector<StageUnit*> nextWave(double seconds = 2.0) {
+        for (StageUnit* m : monsters()) m->bury();
+        for (double t = 0; t < seconds; t += 0.1) {
+            advance(0.1);
+            if (!monsters().empty()) return monsters();
+        }
+        return {};
+    }
+    StageUnit* lead() const { return dynamic_cast<StageUnit*>(game->getHero()); }
+    bool onScreenNow() const {
+        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+        return s && !s->getChildren().empty() && s->getChildren().front() == game;
+    }
+
+    C_GAME_SCENE* game = nullptr;
+};
+
+TEST(TimingBar, TheMarkersPlaceGivesItsGrade) {
+    const float c = 240;
+    const struct {
+        float at;
+        double grade;
+    } cases[] = {{c - 400, 1}, {c - 302, 1}, {c + 147, 1}, {c + 148, 1.5}, {c + 192, 2}, {c + 203, 2},
+                 {c + 204, 3}, {c + 211, 3}, {c + 212, 2}, {c + 224, 1.5}, {c + 267, 1.5}, {c + 268, 1}, {c + 301, 1}};
+    for (const auto& k : cases) EXPECT_DOUBLE_EQ(C_GAME_SCENE::gradeAt(k.at, c), k.grade) << k.at - c;
+}
+
+TEST(TimingBar, WaveSizesAndNumbersFollowTheFloor) {
+    const struct {
+        int stage, wave, draw1, draw2, count, number, id;
+    } cases[] = {{1, 1, 7, 9, 3, 1, 1},        {1, 2, 7, 9, 4, 2, 2},       {1, 3, 7, 9, 5, 3, 3},
+                 {100, 1, 0, 0, 3, 100, 10},   {100, 3, 0, 0, 5, 102, 12},  {1000, 1, 1, 3, 3 + 1 + 3, 100, 10},
+                 {1000, 1, 2, 4, 3 + 0 + 0, 100, 10}, {31, 2, 5, 5, 4, 32, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "floor " << k.stage << " wave " << k.wave);
+        EXPECT_EQ(C_GAME_SCENE::waveCount(k.stage, k.wave, k.draw1, k.draw2), k.count);
+        EXPECT_EQ(C_GAME_SCENE::waveNumber(k.stage, k.wave), k.number);
+        EXPECT_EQ(C_GAME_SCENE::monsterId(k.number), k.id);
+    }
+}
+
+TEST_F(TimingBattleTest, FloorOneSendsThreeFourAndFiveThenItsBoss) {
+    enterFloor(1);
+    EXPECT_EQ(game->getTimingBar(), nullptr) << "no bar before the start";
+    advance(1.7);
+    ASSERT_NE(game->getTimingBar(), nullptr) << "the start builds the bar";
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    const struct {
+        size_t count;
+        int number;
+        float scale;
+    } waves[] = {{3, 1, 2.2f}, {4, 2, 2.4f}, {5, 3, 5.0f}};
+    for (size_t w = 0; w < 3; ++w) {
+        SCOPED_TRACE(w + 1);
+        const std::vector<StageUnit*> ms = w == 0 ? (advance(0.2), monsters()) : nextWave();
+        ASSERT_EQ(ms.size(), waves[w].count);
+        EXPECT_EQ(game->getWaveNum(), static_cast<int>(w + 1));
+        for (StageUnit* m : ms) {
+            EXPECT_EQ(m->getUnitType(), C_GAME_SCENE::kMapMonster);
+            EXPECT_EQ(m->number, waves[w].number);
+            EXPECT_FLOAT_EQ(m->scale, waves[w].scale);
+            EXPECT_FLOAT_EQ(m->target.x, W / 2);
+        }
+    }
+    const std::vector<StageUnit*> boss = nextWave(2.5);
+    ASSERT_EQ(boss.size(), 1u);
+    EXPECT_EQ(game->getWaveNum(), 4);
+    EXPECT_EQ(boss[0]->number, 1);
+    EXPECT_EQ(boss[0]->variant, 1) << "elite";
+    EXPECT_FLOAT_EQ(boss[0]->scale, 4.5f);
+    EXPECT_TRUE(nextWave(3.0).empty()) << "nothing after the boss";
+}
+
+TEST_F(TimingBattleTest, TheBossAndTheTopBarFollowTheFloor) {
+    const struct {
+        int floor;
+        int number;
+        float scale;
+        bool gems, keys;
+    } cases[] = {{10, 10, 4.7f, false, false}, {100, 1, 5.0f, true, false}, {101, 1, 4.5f, true, true},
+                 {230, 30, 4.7f, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        enterFloor(c.floor);
+        eng::Node* ui = game->getUILayer();
+        EXPECT_EQ(named(ui, "gem_icon_0") != nullptr, c.gems);
+        EXPECT_EQ(named(ui, "key_icon_0") != nullptr, c.keys);
+        advance(1.7);
+        for (StageUnit* m : monsters()) m->bury();
+        game->setWaveBoss();
+        const std::vector<StageUnit*> ms = monsters();
+        ASSERT_EQ(ms.size(), 1u);
+        EXPECT_EQ(ms[0]->number, C_GAME_SCENE::monsterId(c.number));
+        EXPECT_FLOAT_EQ(ms[0]->scale, c.scale);
+        leave();
+    }
+}
+
+TEST_F(TimingBattleTest, APressIsGradedByTheMarkerAndWithoutMpFiresNothing) {
+    enterFloor(1);
+    advance(2.0);
+    ASSERT_TRUE(game->isBattleRunning());
+    StageUnit* hero = lead();
+    ASSERT_NE(hero, nullptr);
+    hero->enoughMp = false;
+    game->skillBtn(0);
+    EXPECT_FALSE(game->isCooling(0)) << "no MP: no cool-down";
+    EXPECT_TRUE(hero->casts.empty());
+
+    hero->enoughMp = true;
+    const float c = eng::Director::getInstance()->getWinSize().width / 2;
+    game->getMarker()->stopAllActions();
+    game->getMarker()->setPositionX(c + 204);
+    game->skillBtn(0);
+    EXPECT_TRUE(game->isCooling(0));
+    EXPECT_DOUBLE_EQ(game->getTimingMultiplier(), 3);
+    ASSERT_EQ(hero->casts.size(), 1u);
+    auto* shown = dynamic_cast<eng::Label*>(named(game->getUILayer(), "timing_point"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getString(), "3.00");
+    EXPECT_FLOAT_EQ(game->getSkillButton(0)->getOpacity(), 30);
+    advance(0.6);
+    EXPECT_LT(game->getMarker()->getPositionX(), c - 250) << "back at the start half a second later, sweeping again";
+}
+
+TEST_F(TimingBattleTest, ThePlayClockCountsWholeSeconds) {
+    enterFloor(1);
+    advance(1.7);
+    const int before = dm->getPlayTime();
+    advance(3.05);
+    EXPECT_EQ(dm->getPlayTime() - before, 3) << "one tick a second, not one a frame";
+}
+
+TEST_F(TimingBattleTest, AClearBanksTheDoubledGoldAndADiamondAndAdvancesTheFloor) {
+    const struct {
+        int floor, floorAfter;
+    } cases[] = {{7, 8}, {3500, 3500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        enterFloor(c.floor);
+        advance(1.7);
+        dm->initInGameGold();
+        dm->addInGameGold(500);
+        const double gold = dm->getGold(), dia = dm->getDia();
+        game->getStageReward();
+        advance(3.6);
+        EXPECT_TRUE(game->isBanked());
+        EXPECT_DOUBLE_EQ(dm->getGold(), gold + 1000);
+        EXPECT_DOUBLE_EQ(dm->getDia(), dia + 1);
+        EXPECT_DOUBLE_EQ(dm->getInGameGold(), 0);
+        EXPECT_EQ(dm->getNowStage(), c.floorAfter);
+        EXPECT_TRUE(onScreenNow());
+        advance(2.0 + 1.2);
+        EXPECT_FALSE(onScreenNow()) << "gone 2 s after banking, once it has slid away";
+        leave();
+    }
+}
+
+TEST_F(TimingBattleTest, ADefeatBanksTheGoldAsItStandsAndLeaves) {
+    enterFloor(5);
+    advance(2.0);
+    dm->initInGameGold();
+    dm->addInGameGold(500);
+    const double gold = dm->getGold(), dia = dm->getDia();
+    lead()->bury();
+    advance(2.2);
+    EXPECT_EQ(game->getOutcome(), 2);
+    EXPECT_TRUE(game->isBanked());
+    EXPECT_DOUBLE_EQ(dm->getGold(), gold + 500);
+    EXPECT_DOUBLE_EQ(dm->getDia(), dia);
+    EXPECT_EQ(dm->getNowStage(), 5);
+    advance(3.5);
+    EXPECT_FALSE(onScreenNow());
+}
+
+}  // namespace
+}  // namespace scenes_test
