@@ -207,6 +207,8 @@ public:
     // maximum), and the power value's x-scale.
     static std::string statText(int cell, double value, double second = 0);
     static float powerScaleX(double attackPower);
+    // The endless-stage number on the start button, two digits at least.
+    static std::string endlessText(int stage);
     void setResetSoulStoneValue(double v) { resetSoulStoneValue = v; }
     // The leaderboard score of a total experience: truncated, kept inside 32 bits.
     static long leaderboardScore(double totalExp);

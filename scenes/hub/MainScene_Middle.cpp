@@ -204,6 +204,12 @@ std::string MainScene::statText(int cell, double value, double second) {
     return text;
 }
 
+std::string MainScene::endlessText(int stage) {
+    char text[32];
+    std::snprintf(text, sizeof text, "- %02d -", stage);
+    return text;
+}
+
 float MainScene::powerScaleX(double attackPower) { return attackPower > 10000000 ? 0.75f : 0.9f; }
 
 void MainScene::onArenaButton() {
@@ -393,8 +399,7 @@ void MainScene::setUiMiddle2() {
     statButtons.emplace_back("startButton", start);
     const Size ss = start->getContentSize();
     start->addChild(caption(dm->getTextData("TEXT_MAIN_94"), 4, 4, Vec2(ss.width / 2, ss.height / 2 - 20)));
-    std::snprintf(buf, sizeof buf, "- %02d -", dm->getStageInfinityNum());
-    endlessLabel = caption(buf, 5, 5, Vec2(ss.width / 2, ss.height / 2 - 38));
+    endlessLabel = caption(endlessText(dm->getStageInfinityNum()), 5, 5, Vec2(ss.width / 2, ss.height / 2 - 38));
     endlessLabel->setName("endlessLabel");
     start->addChild(endlessLabel);
     if (!dm->getIsBatterySaving()) {

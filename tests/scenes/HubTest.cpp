@@ -484,6 +484,8 @@ TEST_F(HubTest, TheAbilityPanelsFormats) {
     for (const Case& c : cases) EXPECT_EQ(MainScene::statText(c.cell, c.value, c.second), c.text) << c.text;
     EXPECT_FLOAT_EQ(MainScene::powerScaleX(12345678), 0.75f);
     EXPECT_FLOAT_EQ(MainScene::powerScaleX(10000000), 0.9f);
+    EXPECT_EQ(MainScene::endlessText(7), "- 07 -");
+    EXPECT_EQ(MainScene::endlessText(123), "- 123 -");
 }
 
 TEST_F(HubTest, TheAbilityPanelShowsTheHerosFigures) {
@@ -495,9 +497,7 @@ TEST_F(HubTest, TheAbilityPanelShowsTheHerosFigures) {
     EXPECT_EQ(hub->getStatValueLabel(4)->getString(), MainScene::statText(4, dm->getATK_Min(hero), dm->getATK_Max(hero)));
     const std::string mp = hub->getMpLabel()->getString();
     EXPECT_EQ(mp.substr(0, mp.find('/')), mp.substr(mp.find('/') + 1)) << "total MP twice";
-    char endless[16];
-    std::snprintf(endless, sizeof endless, "- %02d -", dm->getStageInfinityNum());
-    EXPECT_EQ(hub->getEndlessLabel()->getString(), endless);
+    EXPECT_EQ(hub->getEndlessLabel()->getString(), MainScene::endlessText(dm->getStageInfinityNum()));
     EXPECT_FALSE(hub->getStatLayer()->getChildByName("statPanel")->isVisible()) << "built invisible";
 }
 
