@@ -14,6 +14,7 @@
 #include "scenes/battle/FightCommands.h"
 #include "scenes/battle/StageCommands.h"
 #include "scenes/SceneCommands.h"
+#include "scenes/arena/ArenaCommands.h"
 #include "scenes/town/TownCommands.h"
 #include "screens/boss/BossCommands.h"
 #include "screens/chat/ChatCommands.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     installStageCommands();
     installFightCommands();
     installSceneCommands();
+    installArenaCommands();
     installTownCommands();
     installBossCommands();
     DesktopControls::install();

@@ -484,6 +484,8 @@ private:
     void standingReply(eng::HttpResponse* response, Reader read, Slot slot, int arena);
     void resultReply(eng::HttpResponse* response);
     void startReply(eng::HttpResponse* response, const char* token, int competitionKind, const char* scene);
+    // A start reply for an opponent slot emptied meanwhile: no fight opens.
+    void emptySlotReply(eng::HttpResponse* response);
     std::vector<std::pair<int, double>> m_rewardCells;
     // Claimed rows leave the list the cells are built from.
     void dropListRow(Slot slot, int listNo);

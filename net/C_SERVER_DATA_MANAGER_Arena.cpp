@@ -167,17 +167,28 @@ void C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* 
     m_pNotices->textBox(body, 0, 2.0f);
 }
 
+void C_SERVER_DATA_MANAGER::emptySlotReply(eng::HttpResponse* response) {
+    std::string body;
+    if (!prologue(response, body)) return;
+    textBox("TEXT_POP_PVP_13");
+}
+
 void C_SERVER_DATA_MANAGER::onPostPvpStart(eng::Node* layer) {
+    // No fight against an empty slot: the server would open one and settle it as lost.
+    if (isEmptySlot(m_slots[SLOT_PVP])) return textBox("TEXT_POP_PVP_13");
     C_FORM_BODY f = identityForm(false, true);
     post("pvp_battle_start.php?", f, "onPostPvpStart", &C_SERVER_DATA_MANAGER::onRequestPvpStart, layer);
     openLoading(layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpStart(eng::HttpClient*, eng::HttpResponse* response) {
+    // The slot may have been emptied while the request was out (a fight left meanwhile).
+    if (isEmptySlot(m_slots[SLOT_PVP])) return emptySlotReply(response);
     startReply(response, "pvp_battle_start", -1, "PVP_SCENE");
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(eng::Node* layer) {
+    if (isEmptySlot(m_slots[SLOT_PVP_INFINITY])) return textBox("TEXT_POP_PVP_13");
     C_FORM_BODY f = withPower(identityForm(false, true));
     post("pvp_infinity_battle_start.php?", f, "onPostPvpInfinityStart",
          &C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart, layer);
@@ -185,6 +196,7 @@ void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(eng::Node* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart(eng::HttpClient*, eng::HttpResponse* response) {
+    if (isEmptySlot(m_slots[SLOT_PVP_INFINITY])) return emptySlotReply(response);
     startReply(response, "pvp_infinity_battle_start", 0, "PVP_INFINITY_SCENE");
 }
 

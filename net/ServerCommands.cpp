@@ -89,6 +89,13 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
         {"rank_raid",
          [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListRaid(nullptr, C_DATA_MANAGER::getInstance()->getRaidNum() + 1); }},
         {"rank_worldboss", [](C_SERVER_DATA_MANAGER* c) { c->onPostRankListWorldBoss(nullptr); }},
+        // The arenas' own requests: the ranked opponent, the starts (their replies open the arenas)
+        // and the other two standings.
+        {"pvp_opponent", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpUserInfo(nullptr); }},
+        {"pvp_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpStart(nullptr); }},
+        {"pvp_mirror_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpMirrorStart(nullptr); }},
+        {"pvp_infinity_standing", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyPvpInfinityRankingInfo(nullptr); }},
+        {"pvp_mirror_standing", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyPvpMirrorRankingInfo(nullptr); }},
     };
     return table;
 }

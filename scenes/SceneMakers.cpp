@@ -1,6 +1,9 @@
 #include "scenes/SceneMakers.h"
 
 #include "engine/harness/CommandChannel.h"
+#include "scenes/arena/MIRROR_SCENE.h"
+#include "scenes/arena/PVP_INFINITY_SCENE.h"
+#include "scenes/arena/PVP_SCENE.h"
 #include "scenes/battle/C_GAME_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "scenes/hub/Agree_Scene.h"
@@ -36,14 +39,18 @@ SceneMakers::SceneMakers() {
         }
         return KINGDOM_SCENE::scene();
     });
-    // The second hub, its story episode, the account scene, the title picture and the timing-bar
-    // battle (of the floor the store holds) take nothing.
+    // The second hub, its story episode, the account scene, the title picture, the timing-bar
+    // battle (of the floor the store holds) and the arenas (as their start replies open them) take
+    // nothing.
     const std::pair<const char*, eng::Scene* (*)()> plain[] = {
         {"MainScene", &MainScene::createScene},
         {"Episode_Scene", &Episode_Scene::scene},
         {"Agree_Scene", &Agree_Scene::scene},
         {"LOGO_SCENE", &LOGO_SCENE::createScene},
         {"C_GAME_SCENE", &C_GAME_SCENE::scene},
+        {"PVP_SCENE", &PVP_SCENE::scene},
+        {"PVP_INFINITY_SCENE", &PVP_INFINITY_SCENE::scene},
+        {"MIRROR_SCENE", &MIRROR_SCENE::scene},
     };
     for (const auto& [name, make] : plain) {
         const std::string className = name;

@@ -80,7 +80,8 @@ Json::Value summary() {
 
 void installProgressCommands() {
     eng::CommandChannel::instance().registerCommand(
-        "progress", "[add <currency> <amount> | exp <hero> <amount> | quest guide|story|daily <quest> <amount>]",
+        "progress",
+        "[add <currency> <amount> | exp <hero> <amount> | quest guide|story|daily <quest> <amount> | refill <arena>]",
         [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
             if (!dm) return "the game-state store does not exist yet";
@@ -103,7 +104,15 @@ void installProgressCommands() {
                 r["progress"] = summary();
                 return {};
             }
-            if (a.size() != 3) return "wants add CURRENCY AMOUNT, exp HERO AMOUNT or quest KIND QUEST AMOUNT";
+            if (a.size() == 2 && a[0] == "refill") {
+                // The day's refill of an arena's entries (0 the endless arena, 1 the mirror).
+                if (a[1] != "0" && a[1] != "1") return "the arena to refill is 0 (endless) or 1 (mirror)";
+                dm->resetCompetitionCount(a[1][0] - '0');
+                r["progress"] = summary();
+                r["entries"] = dm->getCompetitionCount(a[1][0] - '0');
+                return {};
+            }
+            if (a.size() != 3) return "wants add CURRENCY AMOUNT, exp HERO AMOUNT, quest KIND QUEST AMOUNT or refill ARENA";
             double n = 0;
             if (!amount(a[2], n)) return "the amount must be a whole number of at most 18 digits";
             if (a[0] == "add") {

@@ -55,6 +55,12 @@ protected:
     }
 };
 
+// An opponent copy the client accepts.
+const char* const kOpponent =
+    R"({"user_name":"Rival","user_level":30,"select_skill":[0,7,15],"select_skill_level":[1,2,3],)"
+        R"("select_pet_count":2,"pet_type":[0,20],"pet_level":[3,4],"costume_type":21,"costume_payment":0,)"
+        R"("guild_mark_no":100,"potion_ea":[1,1,1,1,1,1],"potion_level":[0,0,0,0,0,0]})";
+
 TEST_F(ContentRequestBodyTest, RankingRequests) {
     const std::string pair = "user_num=1234&user_uuid=00112233445566778899aabbccddeeff";
     const std::string ch = "channel=" + std::to_string(dm->getServerNumber()) + "&";
@@ -149,6 +155,9 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
     std::snprintf(power, sizeof power, "&user_level=%d&attack_power=%.0f&attack_power_max=%.0f", dm->getLevel(hero),
                   dm->getAttackPower(hero), dm->getAttackPowerMax(hero));
     dm->setLatestPvpUserNumber(77);
+    // The starts go out only with an opponent in the slot.
+    client->readJsonPvp(kOpponent);
+    client->readJsonPvpInfinity(kOpponent);
     dm->setRaidNum(0);
     dm->setRaidMonID(5);
     dm->setRaidDamage(1234.6);
@@ -212,6 +221,8 @@ TEST_F(ContentRequestBodyTest, StartRepliesPushTheirSceneOrShowTheServersText) {
         {[&] { client->onPostPvpMirrorStart(nullptr); }, "not_useing_name_uuid", nullptr,
          dm->getTextData("TEXT_MAIN_149"), 0, 0},
     };
+    client->readJsonPvp(kOpponent);
+    client->readJsonPvpInfinity(kOpponent);
     for (const auto& c : cases) {
         reply = c.reply;
         client->getNotices()->clearNotices();
@@ -235,6 +246,23 @@ TEST_F(ContentRequestBodyTest, StartRepliesPushTheirSceneOrShowTheServersText) {
         EXPECT_EQ(boxes, c.textBox.empty() ? 0 : 1) << c.reply;
         EXPECT_EQ(dm->getCompetitionCount(0), std::max(0, before0 - c.kind0)) << c.reply;
         EXPECT_EQ(dm->getCompetitionCount(1), std::max(0, before1 - c.kind1)) << c.reply;
+    }
+}
+
+TEST_F(ContentRequestBodyTest, NoStartGoesOutWithAnEmptyOpponentSlot) {
+    // The server would open a fight against its current opponent and settle it as lost.
+    client->removePvpUserInfoJsonFile();
+    client->removePvpInfinityUserInfoJsonFile();
+    for (const auto& send : std::vector<std::function<void()>>{[&] { client->onPostPvpStart(nullptr); },
+                                                              [&] { client->onPostPvpInfinityStart(nullptr); }}) {
+        client->getNotices()->clearNotices();
+        const size_t before = sentCount();
+        send();
+        EXPECT_EQ(sentCount(), before);
+        const auto& notes = client->getNotices()->notices();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].kind, "text_box");
+        EXPECT_EQ(notes[0].text, dm->getTextData("TEXT_POP_PVP_13"));
     }
 }
 

@@ -40,6 +40,11 @@ protected:
 };
 
 TEST_F(SenderLogTest, IdentityBodiesAreLoggedWithTheCredentialsHidden) {
+    // The arena start goes out only with an opponent in the slot.
+    client->readJsonPvp(
+        R"({"user_name":"Rival","user_level":30,"select_skill":[0,7,15],"select_skill_level":[1,2,3],)"
+        R"("select_pet_count":2,"pet_type":[0,20],"pet_level":[3,4],"costume_type":21,"costume_payment":0,)"
+        R"("guild_mark_no":100,"potion_ea":[1,1,1,1,1,1],"potion_level":[0,0,0,0,0,0]})");
     struct Case {
         const char* what;
         std::function<void()> send;

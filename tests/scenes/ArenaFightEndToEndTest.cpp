@@ -70,13 +70,12 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     const int armatures = s.add("dump-json");
     const int ended = s.add("fight end");
     s.add("advance 1");
+    // The endless start reply opens the endless arena over the hub, its opponent from the copy.
     const int next = s.add("server send pvp_infinity_next");
     s.add("server wait 10");
-    const int start2 = s.add("fight start C_HERO_PVP");
-    const int endless = s.add("fight add C_PVP_INFINITY_USER");
+    const int endless = s.add("run_until scene PVP_INFINITY_SCENE 5");
     s.add("advance 1");
     const int endlessLook = s.add("dump-json");
-    s.add("fight end");
     s.add("quit");
     const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
     ASSERT_GT(run.replies.size(), static_cast<size_t>(endlessLook)) << run.err;
@@ -145,17 +144,16 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
 
     // The endless opponent is the copy the server sent.
     EXPECT_TRUE(run.replies[next]["ok"].asBool());
-    ASSERT_TRUE(run.replies[start2]["ok"].asBool());
-    ASSERT_TRUE(run.replies[endless]["ok"].asBool()) << run.replies[endless];
-    const Json::Value& e = run.replies[endless];
-    EXPECT_EQ(e["type"].asInt(), 50);
-    EXPECT_FALSE(e["copy_user_name"].asString().empty()) << "the server sent an opponent";
-    EXPECT_GT(e["copy_hp"].asDouble(), 0);
-    EXPECT_DOUBLE_EQ(e["hp"].asDouble(), e["copy_hp"].asDouble());
-    EXPECT_NE(e["name"].asString().find(e["copy_user_name"].asString()), std::string::npos);
+    ASSERT_TRUE(run.replies[endless]["met"].asBool()) << run.err;
+    const Json::Value& slots = run.replies[endlessLook]["dump"]["sections"]["arena"];
+    const std::string copyName = slots["endless_slot"].asString();
+    EXPECT_FALSE(copyName.empty()) << "the server sent an opponent";
+    EXPECT_GT(slots["endless_slot_hp"].asDouble(), 0);
     const Json::Value* u = unitOf(run.replies[endlessLook], "C_PVP_INFINITY_USER");
     ASSERT_NE(u, nullptr);
     EXPECT_EQ((*u)["type"].asInt(), 50);
+    EXPECT_NE((*u)["name"].asString().find(copyName), std::string::npos);
+    EXPECT_LE((*u)["hp"].asDouble(), slots["endless_slot_hp"].asDouble());
 }
 
 }  // namespace

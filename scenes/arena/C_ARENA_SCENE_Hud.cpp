@@ -1,0 +1,515 @@
+// The arenas' HUD: the top bar (currencies, level and experience, boost times, pause, the arena's
+// title and entries, the endless arena's auto-restart box), the ability panel and auto button,
+// the three skill buttons with their sweeps and automatic use, the potion bar and the
+// opponent's potions.
+#include <climits>
+
+#include "battle/units/C_UNIT.h"
+#include "core/C_STATIC_CLASS.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/ParticleSystem.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "engine/visuals/Texture.h"
+#include "scenes/arena/C_ARENA_SCENE.h"
+#include "scenes/battle/C_AUTO_SKILL.h"
+#include "scenes/battle/C_SKILL_SWEEP.h"
+#include "state/C_BOOST_TIME.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/PopupBattle.h"
+
+using namespace eng;
+
+namespace {
+using TouchType = ui::TouchEventType;
+constexpr float kSkillOffset[3] = {15, 50, 85};
+constexpr float kSkillScale = 0.75f;
+// The store keeps boost end times far in the future when a boost is bought for good; a count
+// above this is treated as over.
+constexpr int kBoostLimit = 18000000;
+
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
+std::string skillFrame(int skill) { return stringFormat("skill_%03d.png", skill + 1); }
+
+std::string grouped(double v) {
+    std::string s = stringFormat("%.0f", v);
+    return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
+}
+
+Label* barLabel(const std::string& text, int size, bool scaled = true) {
+    C_DATA_MANAGER* dm = store();
+    Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
+    if (scaled) l->setScaleX(dm->getFontScaleX()[size]);
+    return l;
+}
+
+C_Button* frameButton(const char* frame) {
+    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
+    return b ? b : C_Button::create();
+}
+
+void boostGlow(C_Button* on) {
+    if (store()->getIsBatterySaving()) return;
+    ParticleSystem* p = ParticleSystem::create("images/effects/particle/particle_white.plist");
+    if (!p) return;
+    p->setScale(0.2f);
+    p->setDuration(-1);
+    p->setAutoRemoveOnFinish(true);
+    p->setPosition(on->getContentSize().width / 2, on->getContentSize().height / 2);
+    on->addChild(p, INT_MAX);
+}
+}  // namespace
+
+void C_ARENA_SCENE::toast(const std::string& key, float seconds, float delay, int fontSize) {
+    C_DATA_MANAGER* dm = store();
+    const Size s = getContentSize();
+    dm->setSimplePopup(this, Vec2(s.width / 2, s.height / 2), 200, 40, dm->getTextData(key), seconds, fontSize, delay);
+}
+
+int C_ARENA_SCENE::getAutoType() const { return store()->getAutoType(); }
+
+// --- Top bar
+
+void C_ARENA_SCENE::setTopUI() {
+    C_DATA_MANAGER* dm = store();
+    const Director* d = Director::getInstance();
+    const Vec2 origin = d->getVisibleOrigin();
+    const Size visible = d->getVisibleSize();
+    Sprite* bar = Sprite::createWithSpriteFrameName("main_top_bg.png");
+    bar->setName("top_bar");
+    const float w = bar->getContentSize().width, h = bar->getContentSize().height;
+    bar->setPosition(origin.x + visible.width / 2, origin.y + visible.height - h / 2);
+    m_pUiLayer->addChild(bar);
+    Sprite* decor = Sprite::createWithSpriteFrameName("main_top_character_decor.png");
+    decor->setPosition(w / 2 - 106, h / 2 + 10);
+    bar->addChild(decor);
+
+    struct Boost {
+        const char* frame;
+        float x, labelX;
+        bool on;
+        C_Button** button;
+        Label** label;
+        const char* name;
+        const char* hint;
+        bool vip;
+    };
+    const Boost boosts[2] = {
+        {"vip_potion_01.png", -121, -100, dm->getIsVip(), &m_pVipButton, &m_pVipTimeLabel, "vip", "TEXT_MAIN_88", true},
+        {"exp_potion_01.png", -80, -60, dm->getIsExp(), &m_pExpButton, &m_pExpTimeLabel, "exp", "TEXT_MAIN_310", false},
+    };
+    for (const Boost& b : boosts) {
+        C_Button* button = frameButton(b.frame);
+        button->setName(stringFormat("%s_potion_button", b.name));
+        button->setPosition(Vec2(w / 2 + b.x, h / 2 - 11));
+        button->setScale(0.3f);
+        bar->addChild(button);
+        const std::string hint = b.hint;
+        button->addTouchEventListener([this, hint](Ref*, TouchType t) {
+            if (t == TouchType::ENDED) toast(hint, 2.0f, 0);
+        });
+        button->setVisible(b.on);
+        boostGlow(button);
+        b.vip ? setVipTimeCheck() : setExpTimeCheck();
+        Label* l = barLabel(C_STATIC_CLASS::init()->intToTimeFormat1(b.vip ? m_nVipTimeLeft : m_nExpTimeLeft), 1, false);
+        l->setName(stringFormat("%s_time_label", b.name));
+        l->setPosition(w / 2 + b.labelX, h / 2 - 11);
+        l->setScaleX(0.9f);
+        l->setVisible(b.on);
+        bar->addChild(l);
+        *b.button = button;
+        *b.label = l;
+    }
+    m_pGoldLabel = barLabel(grouped(dm->getGold()), 2);
+    m_pGoldLabel->setName("gold_label");
+    m_pGoldLabel->setPosition(w / 2 + 5, h / 2 + 7.5f);
+    bar->addChild(m_pGoldLabel);
+    m_pGoldIcon = Sprite::createWithSpriteFrameName("popup_top_gold.png");
+    m_pGoldIcon->setPosition(w / 2 - 70, h / 2 + 8);
+    bar->addChild(m_pGoldIcon);
+    m_pDiaLabel = barLabel(grouped(dm->getDia()), 2);
+    m_pDiaLabel->setName("dia_label");
+    m_pDiaLabel->setPosition(w / 2 + 73, h / 2 + 7.5f);
+    bar->addChild(m_pDiaLabel);
+    m_pDiaIcon = Sprite::createWithSpriteFrameName("popup_top_diamond.png");
+    m_pDiaIcon->setPosition(w / 2 + 35, h / 2 + 8);
+    bar->addChild(m_pDiaIcon);
+    m_pPauseButton = frameButton("main_top_pause.png");
+    m_pPauseButton->setName("pause_button");
+    m_pPauseButton->setPosition(Vec2(w - m_pPauseButton->getContentSize().width / 2 - 11, h / 2 + 4));
+    m_pPauseButton->addTouchEventListener([this](Ref*, TouchType t) {
+        if (t == TouchType::ENDED) onPauseButton();
+    });
+    // The arena's pause stays off (its box is built for a later use).
+    m_pPauseButton->setTouchEnabled(false);
+    bar->addChild(m_pPauseButton);
+
+    const int c = dm->getCharacterType();
+    m_pLevelLabel = barLabel(stringFormat("Lv.%d", dm->getLevel(c)), 2, false);
+    m_pLevelLabel->setName("level_label");
+    m_pLevelLabel->setAnchorPoint(Vec2(0, 0.5f));
+    m_pLevelLabel->setPosition(w / 2 - 118, h / 2 + 5);
+    m_pLevelLabel->setTextColor(Color4B(0, 240, 255, 255));
+    bar->addChild(m_pLevelLabel);
+    Sprite* expBg = Sprite::createWithSpriteFrameName("main_top_exp_bg.png");
+    expBg->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
+    bar->addChild(expBg);
+    m_pExpBar = ProgressTimer::create(Sprite::createWithSpriteFrameName("main_top_exp.png"));
+    m_pExpBar->setType(ProgressTimer::Type::BAR);
+    m_pExpBar->setPercentage(100);
+    m_pExpBar->setMidpoint(Vec2(0, 0.5f));
+    m_pExpBar->setBarChangeRate(Vec2(1, 0));
+    m_pExpBar->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
+    bar->addChild(m_pExpBar);
+    m_pExpLabel = barLabel("", 0);
+    m_pExpLabel->setName("exp_label");
+    m_pExpLabel->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.8));
+    bar->addChild(m_pExpLabel);
+    struct Count {
+        const char* frame;
+        float x;
+        Sprite** icon;
+        Label** label;
+        const char* name;
+    };
+    const Count counts[2] = {{"upgrade.png", -20, &m_pEnhanceRollIcon, &m_pEnhanceRollLabel, "enhance_roll"},
+                             {"stone.png", 40, &m_pSoulStoneIcon, &m_pSoulStoneLabel, "soul_stone"}};
+    for (const Count& k : counts) {
+        Sprite* icon = Sprite::createWithSpriteFrameName(k.frame);
+        icon->setPosition(w / 2 + k.x, 5);
+        bar->addChild(icon);
+        Label* l = barLabel(stringFormat("x %.0f", k.icon == &m_pEnhanceRollIcon ? dm->getEnhanceRoll() : dm->getSoulStone()), 2);
+        l->setName(stringFormat("%s_label", k.name));
+        l->setAnchorPoint(Vec2(0, 0.5f));
+        l->setAlignment(TextHAlignment::LEFT);
+        l->enableOutline(Color4B::BLACK, 1);
+        l->setPosition(icon->getContentSize().width + 3, icon->getContentSize().height / 2);
+        icon->addChild(l);
+        *k.icon = icon;
+        *k.label = l;
+    }
+    dm->setGoldSprite(m_pGoldIcon);
+    dm->setDiaSprite(m_pDiaIcon);
+    dm->setEnhanceRollSprite(m_pEnhanceRollIcon);
+    dm->setSoulStoneSprite(m_pSoulStoneIcon);
+
+    const float W = m_pUiLayer->getContentSize().width, H = m_pUiLayer->getContentSize().height;
+    auto line = [&](const std::string& text, int size, float y, const char* name) {
+        Label* l = barLabel(text, size);
+        l->setName(name);
+        l->setTextColor(Color4B::WHITE);
+        l->enableOutline(Color4B::BLACK, 1);
+        l->setPosition(W / 2, H - y);
+        m_pUiLayer->addChild(l);
+        return l;
+    };
+    line(row().title ? dm->getTextData(row().title) : std::string("1:1PVP"), 2, 65, "arena_title");
+    line("BATTLE", 4, 77, "arena_battle");
+    const int entries = row().ranked ? dm->getPvpEnterCount() : dm->getCompetitionCount(row().endless ? 0 : 1);
+    m_pEntryLabel = line(stringFormat("( %d / %d )", entries, row().entryMax), 2, 90, "arena_entries");
+    if (!row().endless) return;
+    Label* caption = barLabel(dm->getTextData("TEXT_INFINITY_STAGE_55"), 2);
+    caption->setName("restart_caption");
+    caption->setAnchorPoint(Vec2(0, 0.5f));
+    caption->setAlignment(TextHAlignment::LEFT);
+    caption->setPosition(W - 80, H - 66);
+    caption->setTextColor(Color4B(166, 161, 139, 255));
+    caption->enableOutline(Color4B::BLACK, 1);
+    m_pUiLayer->addChild(caption);
+    m_pRestartCheck = frameButton("00_checkbox01.png");
+    m_pRestartCheck->setName("restart_check");
+    m_pRestartCheck->setScale(0.85f);
+    m_pRestartCheck->setPosition(Vec2(W - 90, H - 66));
+    m_pRestartCheck->addTouchEventListener([this](Ref*, TouchType t) {
+        if (t == TouchType::ENDED) onRestartCheck();
+    });
+    if (dm->getIsAutoRestart_InfinityPvp()) m_pRestartCheck->loadTextureNormal("00_checkbox02.png", ui::TextureResType::PLIST);
+    m_pUiLayer->addChild(m_pRestartCheck);
+}
+
+void C_ARENA_SCENE::onRestartCheck() {
+    C_DATA_MANAGER* dm = store();
+    const bool on = !dm->getIsAutoRestart_InfinityPvp();
+    dm->setIsAutoRestart_InfinityPvp(on, true);
+    if (m_pRestartCheck)
+        m_pRestartCheck->loadTextureNormal(on ? "00_checkbox02.png" : "00_checkbox01.png", ui::TextureResType::PLIST);
+}
+
+void C_ARENA_SCENE::updateText(float) {
+    C_DATA_MANAGER* dm = store();
+    const int c = dm->getCharacterType();
+    if (m_pGoldLabel) m_pGoldLabel->setString(grouped(dm->getGold()));
+    if (m_pDiaLabel) m_pDiaLabel->setString(grouped(dm->getDia()));
+    if (m_pLevelLabel) m_pLevelLabel->setString(stringFormat("Lv.%d", dm->getLevel(c)));
+    if (m_pExpLabel)
+        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", grouped(dm->getNowExp(c)).c_str(),
+                                            grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
+    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + grouped(dm->getSoulStone()));
+    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + grouped(dm->getEnhanceRoll()));
+    if (m_pExpBar) m_pExpBar->setPercentage(dm->getExpPercent(c));
+}
+
+void C_ARENA_SCENE::update3(float dt) {
+    C_DATA_MANAGER* dm = store();
+    dm->updateServerTime(dt);
+    dm->updatePlayTime(dt);
+    struct Boost {
+        int& left;
+        bool (C_DATA_MANAGER::*on)() const;
+        void (C_DATA_MANAGER::*set)(bool);
+        C_Button* button;
+        Label* label;
+    };
+    const Boost boosts[2] = {{m_nVipTimeLeft, &C_DATA_MANAGER::getIsVip, &C_DATA_MANAGER::setIsVip, m_pVipButton, m_pVipTimeLabel},
+                             {m_nExpTimeLeft, &C_DATA_MANAGER::getIsExp, &C_DATA_MANAGER::setIsExp, m_pExpButton, m_pExpTimeLabel}};
+    for (const Boost& b : boosts) {
+        auto show = [&b](bool on) {
+            if (b.button) b.button->setVisible(on);
+            if (b.label) b.label->setVisible(on);
+        };
+        if (b.left < 1 || b.left > kBoostLimit) {
+            b.left = 0;
+            if ((dm->*b.on)()) {
+                (dm->*b.set)(false);
+                show(false);
+            }
+        } else if ((dm->*b.on)()) {
+            --b.left;
+            if (b.label) b.label->setString(C_STATIC_CLASS::init()->intToTimeFormat1(b.left));
+        } else {
+            (dm->*b.set)(true);
+            show(true);
+            toast("TEXT_MAIN_133", 3.0f, 0.5f);
+        }
+    }
+}
+
+void C_ARENA_SCENE::setVipTimeCheck() {
+    C_DATA_MANAGER* dm = store();
+    m_nVipTimeLeft = C_BOOST_TIME::secondsLeft(this, dm->getIsVip(), dm->getVipTime(), "TEXT_MAIN_132", "TEXT_MAIN_131");
+}
+
+void C_ARENA_SCENE::setExpTimeCheck() {
+    C_DATA_MANAGER* dm = store();
+    m_nExpTimeLeft = C_BOOST_TIME::secondsLeft(this, dm->getIsExp(), dm->getExpTime(), "TEXT_MAIN_305", "TEXT_MAIN_306");
+}
+
+void C_ARENA_SCENE::onPauseButton() {
+    if (m_pPausePopup || m_pResultPopup) return;
+    Director::getInstance()->getScheduler()->pauseTarget(this);
+    stopAllActions();
+    C_DATA_MANAGER* dm = store();
+    auto* box = dynamic_cast<PopupBattle*>(
+        C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BATTLE, nullptr, Sprite::create("popup_small_b.png")));
+    if (!box) return;
+    box->setName("pause_popup");
+    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    const struct {
+        int tag;
+        const char* image;
+        const char* text;
+        float x;
+    } buttons[3] = {{0, "button_short_enhance.png", "TEXT_BOSS_STAGE_45", -60},
+                    {1, "button_short_enhance.png", "TEXT_BOSS_STAGE_46", 0},
+                    {2, "06_inventory_popup_square_01.png", "TEXT_BOSS_STAGE_47", 60}};
+    for (const auto& b : buttons)
+        box->addButton(b.image, "", "", ui::TextureResType::PLIST, Vec2(b.x, -58), dm->getTextData(b.text), b.tag);
+    const Color3B grey(166, 161, 139);
+    box->setTitleString(dm->getTextData("TEXT_BOSS_STAGE_41"));
+    box->setFontName_Title(dm->getFontList());
+    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
+    box->setColor_Title(grey);
+    box->setMessageString(dm->getTextData("TEXT_BOSS_STAGE_42"));
+    box->setFontName_Msg(dm->getFontList());
+    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
+    box->setColor_Msg(grey);
+    box->setMessageString1(stringFormat(dm->getTextData("TEXT_BOSS_STAGE_52").c_str(), dm->getBossCount(dm->getBossNum())));
+    box->setFontName_Msg1(dm->getFontList());
+    box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
+    box->setColor_Msg1(Color3B(255, 187, 44));
+    box->showPopup(this);
+    m_pPausePopup = box;
+}
+
+// --- Panel
+
+void C_ARENA_SCENE::setHpMpBar() {
+    m_panel.build(m_pUiLayer, this, m_hero.get(), [this] { onAutoButton(); });
+}
+
+void C_ARENA_SCENE::setStat() {
+    C_DATA_MANAGER* dm = store();
+    m_panel.refresh(m_hero.get());
+    const bool vip = dm->getIsVip(), exp = dm->getIsExp();
+    if (m_pVipButton) m_pVipButton->setVisible(vip);
+    if (m_pVipTimeLabel) m_pVipTimeLabel->setVisible(vip);
+    if (m_pExpButton) m_pExpButton->setVisible(exp);
+    if (m_pExpTimeLabel) m_pExpTimeLabel->setVisible(exp);
+}
+
+void C_ARENA_SCENE::onAutoButton() {
+    C_DATA_MANAGER* dm = store();
+    const int mode = dm->getAutoType();
+    const char* hint = nullptr;
+    if (mode == 0) {
+        dm->setAutoType(1);
+        schedule(&C_ARENA_SCENE::autoPotion, 0.05f);
+        hint = "TEXT_MAIN_134";
+    } else if (mode == 1) {
+        dm->setAutoType(2);
+        schedule(&C_ARENA_SCENE::autoSkill, 1.0f);
+        hint = "TEXT_MAIN_135";
+    } else if (mode == 2) {
+        dm->setAutoType(0);
+        unschedule(&C_ARENA_SCENE::autoPotion);
+        unschedule(&C_ARENA_SCENE::autoSkill);
+        hint = "TEXT_MAIN_136";
+    } else {
+        return;  // a stored type outside 0..2 looks off and does nothing
+    }
+    m_panel.showAutoType(dm->getAutoType(), mode != 1);
+    const Size w = Director::getInstance()->getWinSize();
+    dm->setSimplePopup(this, Vec2(w.width / 2, w.height / 2), 200, 40, dm->getTextData(hint), 1.0f, 9, 0);
+    eng::log("arena auto type %d", dm->getAutoType());
+}
+
+// --- Skills
+
+void C_ARENA_SCENE::setSkill() {
+    C_DATA_MANAGER* dm = store();
+    const int c = dm->getCharacterType();
+    m_nSkillId = {};
+    size_t n = 0;
+    for (int s = 0; s < 16 && n < 3; ++s)
+        if (dm->getSkillSelectBtn(c, s, 0)) m_nSkillId[n++] = s;
+    const float W = m_pUiLayer->getContentSize().width;
+    const float oy = Director::getInstance()->getVisibleOrigin().y;
+    for (int k = 0; k < 3; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const std::string frame = skillFrame(m_nSkillId[i]);
+        Sprite* back = Sprite::createWithSpriteFrameName(frame);
+        back->setName(stringFormat("skill_back_%d", k + 1));
+        back->setScale(kSkillScale);
+        back->setOpacity(80);
+        const Vec2 at(W / 2 + back->getContentSize().width / 2 + kSkillOffset[i], oy + 180);
+        back->setPosition(at);
+        m_pUiLayer->addChild(back);
+        C_Button* b = frameButton(frame.c_str());
+        b->setName(stringFormat("skill_button_%d", k + 1));
+        b->setScale(kSkillScale);
+        b->setPosition(at);
+        m_pUiLayer->addChild(b);
+        b->addTouchEventListener([this, k](Ref*, TouchType t) {
+            if (t == TouchType::BEGAN) skillBtn(k);
+        });
+        Sprite* lock = Sprite::createWithSpriteFrameName("btn_lock.png");
+        lock->setName("skill_lock");
+        lock->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+        lock->setVisible(false);
+        b->addChild(lock);
+        m_pSkillBack[i] = back;
+        m_pSkillButton[i] = b;
+        m_pSkillLock[i] = lock;
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        Label* l = Label::createWithBMFont("fonts/font.fnt", stringFormat("%.1f", static_cast<double>(m_fSkillCoolLeft[0])));
+        l->setName(stringFormat("skill_cool_%zu", i + 1));
+        l->setPosition(m_pSkillButton[i]->getPosition());
+        l->setVisible(false);
+        if (Texture* t = l->getTexture()) t->setAliasTexParameters();
+        m_pUiLayer->addChild(l, INT_MAX);
+        m_pSkillCoolLabel[i] = l;
+    }
+    C_UNIT* h = m_hero.get();
+    for (size_t i = 0; i < 3; ++i) m_fSkillCoolLeft[i] = h ? h->getCoolTime(m_nSkillId[i]) : 0;
+}
+
+void C_ARENA_SCENE::skillBtn(int slot) {
+    if (slot < 0 || slot > 2) return;
+    const size_t i = static_cast<size_t>(slot);
+    C_UNIT* hero = m_hero.get();
+    if (!hero || !hero->isEnoughMp(m_nSkillId[i]) || hero->isDie()) return;
+    m_bSkillCooling[i] = true;
+    if (m_pSkillCoolLabel[i]) m_pSkillCoolLabel[i]->setVisible(true);
+    m_pSkillButton[i]->setOpacity(50);
+    const int n = slot + 1;
+    C_SKILL_SWEEP::start(m_pUiLayer, skillFrame(m_nSkillId[i]), m_pSkillButton[i]->getPosition(), kSkillScale, n,
+                         m_fSkillCoolLeft[i], [this, n](Node* node) {
+                             if (m_pSkillButton[static_cast<size_t>(n - 1)])
+                                 m_pSkillButton[static_cast<size_t>(n - 1)]->setOpacity(255);
+                             C_SKILL_SWEEP::end(m_pUiLayer, n, node);
+                         });
+    hero->setSkillAttack(m_pSkillLayer, m_nSkillId[i], 1.0f, 0);
+}
+
+void C_ARENA_SCENE::autoSkill(float dt) {
+    const int start = crand() % 3;
+    int ids[3];
+    bool ready[3];
+    for (size_t i = 0; i < 3; ++i) {
+        ids[i] = m_nSkillId[i];
+        ready[i] = m_pSkillButton[i] && m_pSkillButton[i]->getOpacity() == 255;
+    }
+    const int slot = C_AUTO_SKILL::pick(m_hero.get(), ids, ready, m_fAutoSkillTimer, dt, start);
+    if (slot >= 0) skillBtn(slot);
+}
+
+bool C_ARENA_SCENE::isSkillLocked() const { return m_pSkillLock[0] && m_pSkillLock[0]->isVisible(); }
+
+void C_ARENA_SCENE::setSkillLock(bool lock) {
+    if (lock == isSkillLocked() || !m_pSkillLock[0]) return;
+    for (size_t i = 0; i < 3; ++i) {
+        if (m_pSkillButton[i]) m_pSkillButton[i]->setTouchEnabled(!lock);
+        if (m_pSkillLock[i]) m_pSkillLock[i]->setVisible(lock);
+    }
+    C_DATA_MANAGER* dm = store();
+    const Size u = m_pUiLayer->getContentSize();
+    dm->setSimplePopup(m_pUiLayer, Vec2(u.width / 2, u.height / 2), 200, 40,
+                       dm->getTextData(lock ? "TEXT_POP_PVP_10" : "TEXT_POP_PVP_11"), 2.0f, 8, 0);
+}
+
+// --- Potions
+
+void C_ARENA_SCENE::setBtn() {
+    const float W = m_pUiLayer->getContentSize().width, H = m_pUiLayer->getContentSize().height;
+    const float oy = Director::getInstance()->getVisibleOrigin().y;
+    C_POTION_BAR::Layout layout;
+    layout.base = [W, oy](int k, const Size& s) { return Vec2(W / 2 - 112 + 45.0f * static_cast<float>(k), oy + s.height / 2); };
+    layout.buffIcon = [W, H](int j) { return Vec2(W / 2 - 120 + 20.0f * static_cast<float>(j), H - 65); };
+    m_potions.build(m_pUiLayer, layout, [this](int k) {
+        const Size w = Director::getInstance()->getWinSize();
+        m_potions.drinkByHand(k, m_hero.get(), this, Vec2(w.width / 2, 25));
+    }, m_hero.get());
+}
+
+void C_ARENA_SCENE::autoPotion(float) {
+    if (!m_potions.autoUse(m_hero.get(), true, [this] { setStat(); })) unschedule(&C_ARENA_SCENE::autoPotion);
+}
+
+void C_ARENA_SCENE::autoPvpPotion(float) {
+    bool any = false;
+    for (int n : m_opponentCount) any = any || n >= 1;
+    if (!any) {
+        unschedule(&C_ARENA_SCENE::autoPvpPotion);
+        return;
+    }
+    // Drunk whatever the opponent's life, like the player's stock: a swept opponent drinks nothing.
+    C_UNIT* o = m_opponent.get();
+    if (!o) return;
+    auto use = [&](int k) {
+        --m_opponentCount[static_cast<size_t>(k)];
+        o->setPotion(k);
+    };
+    if (m_opponentCount[0] >= 1 && C_POTION_BAR::below(o->getHp(), o->getMaxHp(), m_opponentEffect[0])) use(0);
+    if (m_opponentCount[1] >= 1 && C_POTION_BAR::below(o->getMp(), o->getMaxMp(), m_opponentEffect[1])) use(1);
+    const bool running[4] = {o->isAccUp(), o->isCrtUp(), o->isSpeedUp(), o->isPowerUp()};
+    for (int k = 2; k < 6; ++k)
+        if (m_opponentCount[static_cast<size_t>(k)] >= 1 && !running[k - 2]) use(k);
+}

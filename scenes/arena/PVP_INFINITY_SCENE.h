@@ -1,0 +1,12 @@
+#pragma once
+// The endless arena: the opponent is the endless arena's current stored copy; it may go straight on to the next one.
+#include "scenes/arena/C_ARENA_SCENE.h"
+
+class PVP_INFINITY_SCENE : public C_ARENA_SCENE {
+public:
+    // A new scene holding a new arena layer (null layer when its set-up fails).
+    static eng::Scene* scene();
+    static const Row kRow;
+    const Row& row() const override { return kRow; }
+    eng::Scene* freshScene() const override { return scene(); }
+};
