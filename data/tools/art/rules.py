@@ -372,6 +372,31 @@ _EFFECTS = [
 
 # The automatic fights: the top bar strip, its pause button, the swing gauge, the auto button,
 # the signs and banners that cross the screen, the gathered gold and diamond of the reward show.
+# The timing-bar battle: the tower floor's wall, lights, windows, props, near strip and ground
+# tiles (ten floors' looks and the boss floor's), its top bar, gauges and skill buttons, the
+# timing bar with its marker, the grade's digits and the quest gems.
+def _floor_look(m):
+    return 11 if m.group(1) == "boss" else int(m.group(1)) + 1
+
+
+_TIMING = [
+    (r"images/Stage_extra_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 4}),
+    (r"images/game_bg_object_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 3}),
+    (r"images/game_tile_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 1}),
+    (r"images/game_bg4_01\.png", "plane", {"n": 1, "layer": 2}),
+    (r"images/game_bg_light_02\.png|images/game_window_01\.png", "glow", {"col": (255, 230, 160)}),
+    (r"ui_main_Stagebg\.png|ui_main_bar_(long|short)\.png", "panel", {}),
+    (r"ui_main_gold_blink\.png", "glow", {"col": (255, 240, 160)}),
+    (r"game_pause\.png", "button", {"col": "orange", "glyph": "pause", "round": True}),
+    (r"ui_game_(hp|mp)_bg\.png", "bar", {"part": "bg", "col": "red"}),
+    (r"ui_game_(hp|mp)\.png", "bar", {"part": "fill", "col": lambda m: "red" if m.group(1) == "hp" else "cyan"}),
+    (r"ui_game_selectbar\.png", "bar", {"part": "fill", "col": "orange"}),
+    (r"ui_game_select\.png", "glyph", {"glyph": "bolt"}),
+    (r"ui_game_btn_0*(\d+)\.png", "skill", {"n": lambda m: int(m.group(1)) + 1, "who": "w"}),
+    (r"images/num_score_ingame\.png", "digits", {"cell": 12, "first": "0", "col": (255, 236, 160)}),
+    (r"quest_gem_0*(\d+)\.png", "material", {"n": num()}),
+]
+
 _AUTO_FIGHT = [
     (r"main_top_bg\.png|swing_bg\.png", "panel", {}),
     (r"main_top_character_decor\.png", "plate", {}),
@@ -387,7 +412,7 @@ _AUTO_FIGHT = [
     (r"images/effects/fire\.png", "glow", {"col": (255, 150, 60)}),
 ]
 
-RULES = (_AUTO_FIGHT + _FILLS + _BACKGROUNDS + _BADGES + _BUTTONS + _BARS + _PANELS + _PORTRAITS + _EFFECTS + _ICONS + _CURRENCIES
+RULES = (_AUTO_FIGHT + _TIMING + _FILLS + _BACKGROUNDS + _BADGES + _BUTTONS + _BARS + _PANELS + _PORTRAITS + _EFFECTS + _ICONS + _CURRENCIES
          + _glyph_rules())
 _COMPILED = [(re.compile(p), kind, params) for p, kind, params in RULES]
 
