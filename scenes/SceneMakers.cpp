@@ -7,6 +7,8 @@
 #include "scenes/battle/C_GAME_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "scenes/hub/Agree_Scene.h"
+#include "scenes/raid/RAID_SCENE.h"
+#include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "scenes/hub/Episode_Scene.h"
 #include "scenes/hub/LOGO_SCENE.h"
 #include "scenes/hub/MainScene.h"
@@ -40,9 +42,11 @@ SceneMakers::SceneMakers() {
         return KINGDOM_SCENE::scene();
     });
     // The second hub, its story episode, the account scene, the title picture, the timing-bar
-    // battle (of the floor the store holds) and the arenas (as their start replies open them) take
-    // nothing.
+    // battle (of the floor the store holds), the arenas (as their start replies open them) and the
+    // shared bosses' fights (pushed once the boss's record is stored) take nothing.
     const std::pair<const char*, eng::Scene* (*)()> plain[] = {
+        {"RAID_SCENE", &RAID_SCENE::scene},
+        {"WORLDBOSS_SCENE", &WORLDBOSS_SCENE::scene},
         {"MainScene", &MainScene::createScene},
         {"Episode_Scene", &Episode_Scene::scene},
         {"Agree_Scene", &Agree_Scene::scene},

@@ -62,8 +62,8 @@ bool C_AUTO_BATTLE_SCENE::init() {
     C_MON_SKILLMGR::init();
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->stopAllBgms("");
-    sound->playBgm("sounds/bg_boss.mp3", true, true, 1.0f);
-    dm->setNowPosition(3);
+    sound->playBgm(row().music, true, true, 1.0f);
+    dm->setNowPosition(row().nowPosition);
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
     C_BATTLE_PARTY::registerArmatures();
     dm->setStateAll(dm->getCharacterType());
@@ -173,7 +173,7 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
     schedule(&C_AUTO_BATTLE_SCENE::deleteDeadUnit, 1.0f, kRepeatForever, 1.0f);
     schedule(&C_AUTO_BATTLE_SCENE::updateText, 0.1f);
     schedule(&C_AUTO_BATTLE_SCENE::update1, 0, kRepeatForever, 0.5f);
-    scheduleOnce(&C_AUTO_BATTLE_SCENE::update2, 1.3f);
+    scheduleOnce(&C_AUTO_BATTLE_SCENE::update2, row().bossAfter - row().bossLag);
     // The clock of the boosts ticks once a real second: these fights run at time scale 1.
     unschedule(&C_AUTO_BATTLE_SCENE::update3);
     schedule(&C_AUTO_BATTLE_SCENE::update3, 1.0f);
@@ -208,16 +208,28 @@ void C_AUTO_BATTLE_SCENE::update1(float dt) {
 }
 
 void C_AUTO_BATTLE_SCENE::update2(float) {
-    runAction(CallFunc::create([this] { setWaveBoss(0); }));
+    if (row().bossLag > 0)
+        runAction(Sequence::create(DelayTime::create(row().bossLag), CallFunc::create([this] { setWaveBoss(0); })));
+    else
+        runAction(CallFunc::create([this] { setWaveBoss(0); }));
     m_bFightRunning = true;
 }
 
 void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
-    schedule(&C_AUTO_BATTLE_SCENE::checkFailed, 1.0f);
+    const float every = row().checkEvery;
+    schedule(&C_AUTO_BATTLE_SCENE::checkFailed, every);
+    if (!row().bossAtStart) {
+        warnBoss();
+        m_pBoss = createBoss();
+        eng::log("boss %d difficulty %d unit %d", bossNum(), bossDifficulty(), bossDifficulty() + 10 * bossNum());
+    }
+    schedule(&C_AUTO_BATTLE_SCENE::checkClear, every, kRepeatForever, 0.5f);
+    C_DATA_MANAGER::init()->setBackKeyLock(false);
+}
+
+void C_AUTO_BATTLE_SCENE::warnBoss() {
     setWaveBossText();
     const Size win = Director::getInstance()->getWinSize();
-    const int n = bossNum();
-    const int d = bossDifficulty();
     for (int k = 0; k < 2; ++k) {
         Sprite* w = Sprite::createWithSpriteFrameName("warning_01.png");
         if (!w) continue;
@@ -231,12 +243,13 @@ void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
                                       RemoveSelf::create()));
     }
     C_SOUND_MGR::getInstance()->playEffect("sounds/boss1.mp3", false, 1.0f);
-    m_pBoss = C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(win.width + 250, kGround), Vec2(win.width / 2 + 40, kGround),
-                                           d + 10 * n, 0, 0, row().bossKind, 1, Rect(0, 0, row().bossBoxWidth, 120),
-                                           3.5f, 3.5f, false, 0, 0);
-    eng::log("boss %d difficulty %d unit %d", n, d, d + 10 * n);
-    schedule(&C_AUTO_BATTLE_SCENE::checkClear, 1.0f, kRepeatForever, 0.5f);
-    C_DATA_MANAGER::init()->setBackKeyLock(false);
+}
+
+C_UNIT* C_AUTO_BATTLE_SCENE::createBoss() {
+    const Size win = Director::getInstance()->getWinSize();
+    return C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(win.width + 250, kGround), Vec2(win.width / 2 + 40, kGround),
+                                        bossDifficulty() + 10 * bossNum(), 0, 0, row().bossKind, 1,
+                                        Rect(0, 0, row().bossBoxWidth, 120), 3.5f, 3.5f, false, 0, 0);
 }
 
 void C_AUTO_BATTLE_SCENE::driveHero(float) { C_BATTLE_PARTY::drive(m_pHero, kGround, kReach, kCloseIn); }
@@ -256,6 +269,7 @@ void C_AUTO_BATTLE_SCENE::checkClear(float) {
     C_SKILLMGR::init()->stopAllSkill();
     C_MON_SKILLMGR::init()->stopAllSkill();
     eng::log("auto battle clear");
+    fightEnded(true);
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setUnSchedule(); })));
     runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { setClearPop(); })));
 }
@@ -293,6 +307,7 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
     unschedule(&C_AUTO_BATTLE_SCENE::update1);
     m_nOutcome = 2;
     eng::log("auto battle defeat");
+    fightEnded(false);
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setFailedPop(); })));
 }
 

@@ -32,6 +32,15 @@ public:
         bool squeezesGold;      // a first gold text of 11 characters or more is narrowed to 0.85
         bool healNeedsMp;       // with the heal ready, an HP potion only while MP is under its cost
         int bonusAdType;        // the ad reward type of the result popup's bonus
+        // The fight's clock: the boss comes this long after the start (the running flag is set
+        // `bossAfter` - `bossLag` in), and both end checks tick every `checkEvery` seconds.
+        float bossAfter = 1.3f;
+        float bossLag = 0.0f;
+        float checkEvery = 1.0f;
+        const char* music = "sounds/bg_boss.mp3";
+        int nowPosition = 3;
+        // The boss stands from the creation on, with the warning shown then, not at the boss wave.
+        bool bossAtStart = false;
     };
 
     bool init() override;
@@ -43,7 +52,14 @@ public:
     virtual const Row& row() const = 0;
 
     void setBG();
-    void setHero(int);
+    // The hero and the pets; the boss (at `setWaveBoss`): the shared fights stand them
+    // differently.
+    virtual void setHero(int);
+    virtual C_UNIT* createBoss();
+    // The two warning bars, the boss banner and the boss's call.
+    void warnBoss();
+    // The fight has its outcome (the hero's fall or the boss's): the shared bosses report it.
+    virtual void fightEnded(bool cleared) { (void)cleared; }
     void setInAnimation();
     // The start, the frame step, the wave step and the clear test: a scene with waves of its
     // own gives its own.
@@ -221,7 +237,7 @@ public:
     static constexpr float kCloseIn = 90.0f;
 
 protected:
-    std::string backgroundFile() const;
+    virtual std::string backgroundFile() const;
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
 

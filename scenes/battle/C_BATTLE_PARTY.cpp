@@ -22,7 +22,7 @@ void C_BATTLE_PARTY::registerArmatures() {
     for (const char* a : kArmatures) eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
 }
 
-int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets) {
+int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     C_UNITMGR* units = C_UNITMGR::init();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
@@ -32,7 +32,7 @@ int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT*
     for (int i = 0; i < n; ++i) {
         const float y = i == 2 ? 340.0f : 330.0f + 30.0f * i;
         pets[i] = units->createHero(layer, eng::Vec2(-100 + 30.0f * i, y), eng::Vec2(win.width / 2 - 95 + 30.0f * i, y),
-                                    numbers[i], 0, 0, 4, 1, eng::Rect(0, 0, 60, 50), 1.5f, 1.5f, true, 200, 0);
+                                    numbers[i], 0, 0, 4, 1, eng::Rect(0, 0, 60, 50), 1.5f, 1.5f, true, range, 0);
     }
     return n;
 }

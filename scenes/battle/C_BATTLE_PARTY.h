@@ -12,8 +12,9 @@ namespace C_BATTLE_PARTY {
 void registerArmatures();
 // The selected pets (of 16, in number order) up to `most`, created in `layer`: the j-th from
 // (-100 + 30 j, y) to (W/2 - 95 + 30 j, y), y = 330 + 30 j but 340 for the third. Their
-// numbers go to `numbers`, the units to `pets`; answers how many were made.
-int createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets);
+// numbers go to `numbers`, the units to `pets`; answers how many were made. `range` is how far
+// a pet keeps behind the hero.
+int createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range = 200.0f);
 // The hero's own fighting, one step: face the nearest live monster, strike it within `reach`,
 // else run to `closeIn` short of it on the ground line `ground`. A hero that cannot act waits.
 void drive(C_UNIT* hero, float ground, float reach, float closeIn);

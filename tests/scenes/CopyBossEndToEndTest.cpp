@@ -1,6 +1,7 @@
 // The raid and world-boss copy bosses against the real executable and the local server seeded
-// with one raid boss and one world boss: a registered player starts the raid on the server, the
-// copy boss built from its reply runs in, every landed blow raises the run's raid total, and it
+// with one raid boss and one world boss: a registered player starts the raid on the server, whose
+// reply pushes the raid fight with its boss at the seeded pool; in a bare fight the copy boss
+// built from the same record runs in, every landed blow raises the run's raid total, and it
 // dies in half-speed slow motion; then the world boss opens its bar and a skill raises the
 // world-boss total by what it dealt.
 #include <gtest/gtest.h>
@@ -74,9 +75,17 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
     }
     ASSERT_GT(send("server")["server"]["user_number"].asInt(), 0) << "registered";
 
-    // The raid's start stores the copy record the boss is built from.
+    // The raid's start stores the copy record the boss is built from and pushes the raid fight,
+    // whose boss stands at the seeded pool from the start; the fight is left by its home road.
     send("server send raid_start");
     EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    ASSERT_TRUE(send("run_until scene RAID_SCENE 10")["met"].asBool()) << "the start reply pushes the raid";
+    const Json::Value boss = unitOf("C_MON_RAID_01");
+    EXPECT_EQ(boss["type"].asInt(), 19);
+    EXPECT_DOUBLE_EQ(boss["hp"].asDouble(), 2000000);
+    EXPECT_EQ(unitOf("C_MON_WORLDBOSS_01"), Json::Value()) << "one boss";
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+    send("advance 1.5");
     const Json::Value made = send("fight start 19");
     ASSERT_EQ(made["class"].asString(), "C_MON_RAID_01");
     EXPECT_DOUBLE_EQ(made["hp"].asDouble(), 2000000) << "the seeded pool";
@@ -116,6 +125,10 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
     // The world boss: its bar across the top, and a skill's dealt amount in its own total.
     send("server send worldboss_start");
     EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    ASSERT_TRUE(send("run_until scene WORLDBOSS_SCENE 10")["met"].asBool());
+    EXPECT_EQ(unitOf("C_MON_WORLDBOSS_01")["type"].asInt(), 22);
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+    send("advance 1.5");
     ASSERT_EQ(send("fight start 22")["class"].asString(), "C_MON_WORLDBOSS_01");
     send("advance 0.2");
     EXPECT_NE(testing_support::findNamed(tree()["scene"], "world_boss_bar"), nullptr);

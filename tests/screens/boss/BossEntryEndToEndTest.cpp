@@ -57,6 +57,10 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     s.add("advance 0.5");
     const int spent = s.add("save_file raid_count_00");
     const int afterStart = s.add("dump-json");
+    // The reply pushes the raid fight; its home road leads back to the hub.
+    const int fought = s.add("run_until scene RAID_SCENE 10");
+    s.add("fight end");
+    const int home = s.add("run_until scene LOBBY_SCENE_01 10");
     s.add("popup_close all");
     s.add("popup 29 main");
     s.add("advance 0.3");
@@ -110,6 +114,8 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_EQ(r[spent]["values"]["raid_count_00"].asInt(), 1);
     EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 26, "PopupBoss"));
     EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 31, "PopupRaidEnter"));
+    EXPECT_TRUE(r[fought]["met"].asBool()) << "the raid fight";
+    EXPECT_TRUE(r[home]["met"].asBool()) << "back at the hub";
     EXPECT_TRUE(testing_support::popupOnStack(r[lobby], 29, "PopupRaid")) << "the lobby stays under the raid";
     EXPECT_TRUE(testing_support::popupOnStack(r[floor], 45, "PopupKingdomEnter"));
     EXPECT_EQ(r[restart]["values"]["item_auto_restart_stage"].asInt(), 3);

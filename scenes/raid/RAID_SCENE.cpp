@@ -1,0 +1,83 @@
+#include "scenes/raid/RAID_SCENE.h"
+
+#include <algorithm>
+
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "engine/core/Log.h"
+#include "engine/core/Director.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/battle/C_BATTLE_PARTY.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace {
+constexpr float kGround = 260.0f;
+}  // namespace
+
+eng::Scene* RAID_SCENE::scene() {
+    eng::Scene* s = eng::Scene::create();
+    if (RAID_SCENE* layer = create()) s->addChild(layer);
+    return s;
+}
+
+RAID_SCENE* RAID_SCENE::create() { return eng::createWithInit<RAID_SCENE>(); }
+
+bool RAID_SCENE::init() {
+    resetDamage();
+    if (!C_AUTO_BATTLE_SCENE::init()) return false;
+    warnBoss();
+    return true;
+}
+
+int RAID_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getRaidNum(); }
+
+const C_AUTO_BATTLE_SCENE::Row& RAID_SCENE::row() const {
+    // update2 at 1.0 s after the start, the boss wave 1.0 s later, both checks every 0.5 s.
+    static const Row r = [] {
+        Row x{"RAID_SCENE", "", 19, 200.0f, "TEXT_POP_RAID_%d", false, false, 4};
+        x.bossAfter = 2.0f;
+        x.bossLag = 1.0f;
+        x.checkEvery = 0.5f;
+        x.music = "sounds/bg_pvp.mp3";
+        x.nowPosition = 4;
+        x.bossAtStart = true;
+        return x;
+    }();
+    return r;
+}
+
+int RAID_SCENE::entriesLeft() const { return C_DATA_MANAGER::init()->getRaidCount(bossNum()); }
+
+void RAID_SCENE::spendEntry() { C_DATA_MANAGER::init()->setRaidCount(bossNum(), 1); }
+
+eng::Scene* RAID_SCENE::freshScene() const { return scene(); }
+
+int RAID_SCENE::bossCode() const { return bossNum() + 19; }
+
+std::string RAID_SCENE::backgroundFile() const { return eng::stringFormat("bg/bg_raid_%02d.jpg", bossNum() + 1); }
+
+void RAID_SCENE::setHero(int) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_UNITMGR* units = C_UNITMGR::init();
+    const float w = eng::Director::getInstance()->getWinSize().width;
+    C_BATTLE_PARTY::createPets(m_pUnitLayer, 5, m_nPetIndex, m_pPets, 180.0f);
+    // An edited save may carry a negative costume: the hero is still made, in costume 0, since
+    // every check of the fight reads it.
+    const int costume = std::max(0, dm->getCostumeSelectedNum(0));
+    m_pHero = units->createHero(m_pUnitLayer, eng::Vec2(-100, kGround), eng::Vec2(w / 2, kGround), costume, 0, 0, 5, 0,
+                                eng::Rect(0, 0, 130, 100), 2.5f, 2.5f, false, 0, 0);
+    m_pBoss = createBoss();
+    for (C_UNIT* u : {m_pHero, m_pBoss})
+        if (u) u->setSkillAttack();
+}
+
+C_UNIT* RAID_SCENE::createBoss() {
+    if (m_pBoss) return m_pBoss;
+    const float w = eng::Director::getInstance()->getWinSize().width;
+    return C_UNITMGR::init()->createMon(m_pUnitLayer, eng::Vec2(w, kGround), eng::Vec2(w / 2, kGround), 0, 0, 0,
+                                        bossCode(), 0, eng::Rect(0, 0, bossBoxWidth(), 200), 2.0f, 2.0f, false, 0, 0);
+}
+
+void RAID_SCENE::resetDamage() { C_DATA_MANAGER::init()->resetRaidDamage(); }
+
+void RAID_SCENE::fightEnded(bool) { C_SERVER_DATA_MANAGER::init()->onPostRaidResultUpdate(this); }

@@ -1,0 +1,36 @@
+#pragma once
+// The raid fight: the automatic fight against the raid boss the server shares among all players
+// (its record came with the start reply). The hero and up to five pets run in on the left while
+// the boss already stands on the right; the run's damage goes to the server at the end.
+#include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+
+class RAID_SCENE : public C_AUTO_BATTLE_SCENE {
+public:
+    // A new engine scene holding the fight; the start reply pushes it.
+    static eng::Scene* scene();
+    static RAID_SCENE* create();
+
+    bool init() override;
+    // The raid number (0..2); the shared bosses have no difficulty.
+    int bossNum() const override;
+    int bossDifficulty() const override { return 0; }
+    const Row& row() const override;
+    int entriesLeft() const override;
+    void spendEntry() override;
+    eng::Scene* freshScene() const override;
+
+    // The boss's type code (raid number + 19) and hit box width.
+    virtual int bossCode() const;
+    virtual float bossBoxWidth() const { return 200.0f; }
+
+    // "bg/bg_raid_NN.jpg" by the raid number, for the world boss too.
+    std::string backgroundFile() const override;
+
+protected:
+    // The hero steps in from the far left to the middle; the boss stands from the start.
+    void setHero(int) override;
+    C_UNIT* createBoss() override;
+    // Every fight's damage starts at 0; the report goes out at the outcome, won or lost.
+    virtual void resetDamage();
+    void fightEnded(bool cleared) override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The world-boss fight: the raid fight against the one world boss (code 22, a wider box), its
+// own damage total, entries and report; the background still follows the raid number.
+#include "scenes/raid/RAID_SCENE.h"
+
+class WORLDBOSS_SCENE : public RAID_SCENE {
+public:
+    static eng::Scene* scene();
+    static WORLDBOSS_SCENE* create();
+
+    // The story's world-boss quest counts the fight before the save is flushed.
+    bool init() override;
+    int bossNum() const override { return 0; }
+    const Row& row() const override;
+    int entriesLeft() const override;
+    void spendEntry() override;
+    eng::Scene* freshScene() const override;
+    int bossCode() const override { return 22; }
+    float bossBoxWidth() const override { return 300.0f; }
+    std::string backgroundFile() const override;
+
+protected:
+    void resetDamage() override;
+    void fightEnded(bool cleared) override;
+};
