@@ -29,17 +29,11 @@
 using namespace eng;
 
 namespace {
-const char* const kArmatures[][3] = {
-    {"images/effects/effect_evolt/effect_evolt0.png", "images/effects/effect_evolt/effect_evolt0.plist",
-     "images/effects/effect_evolt/effect_evolt.ExportJson"},
-    {"images/effects/effect/effect0.png", "images/effects/effect/effect0.plist", "images/effects/effect/effect.ExportJson"},
-    {"images/effects/effect_heal/effect_heal0.png", "images/effects/effect_heal/effect_heal0.plist",
-     "images/effects/effect_heal/effect_heal.ExportJson"},
-    {"images/effects/effect_hit/effect_hit0.png", "images/effects/effect_hit/effect_hit0.plist",
-     "images/effects/effect_hit/effect_hit.ExportJson"},
-    {"images/effects/pung/pung0.png", "images/effects/pung/pung0.plist", "images/effects/pung/pung.ExportJson"},
-    {"images/effects/spark_01/spark_010.png", "images/effects/spark_01/spark_010.plist",
-     "images/effects/spark_01/spark_01.ExportJson"},
+// The six effects every arena fight plays (electric, general, heal, hit, burst, spark).
+const char* const kArmatures[] = {
+    "images/effects/effect_evolt/effect_evolt.ExportJson", "images/effects/effect/effect.ExportJson",
+    "images/effects/effect_heal/effect_heal.ExportJson",   "images/effects/effect_hit/effect_hit.ExportJson",
+    "images/effects/pung/pung.ExportJson",                 "images/effects/spark_01/spark_01.ExportJson",
 };
 
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
@@ -96,7 +90,8 @@ bool C_ARENA_SCENE::init() {
         dm->setIsPvpBattle(true);
     else
         dm->setIsPvpInfinityBattle(true);
-    for (const auto& a : kArmatures) ArmatureDataManager::getInstance()->addArmatureFileInfo(a[0], a[1], a[2]);
+    // The effects' pictures are frames of the shared atlases: only their descriptions are read.
+    for (const auto& a : kArmatures) ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
     dm->setStateAll(dm->getCharacterType());
     // The arenas record no game speed of their own: the units' restores bring 1.0 back.
     C_BATTLE_CLOCK::resetNormalSpeed();

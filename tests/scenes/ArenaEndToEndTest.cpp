@@ -36,6 +36,7 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     testing_support::TempDir dir;
     Script s;
     const std::vector<int> road = testing_support::addBootRoad(s);
+    const int assetsBefore = s.add("missing_assets");
     s.add("progress exp 0 2000");
     s.add("server send sync");
     s.add("server wait 10");
@@ -88,6 +89,7 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     s.add("server wait 10");
     s.add("advance 1");
     const int after = s.add("dump-json");
+    const int assetsAfter = s.add("missing_assets");
     const int notices = s.add("server");
     const int noOne = s.add("text_key TEXT_POP_PVP_12");
     s.add("key 6");
@@ -155,6 +157,9 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     EXPECT_EQ(r[saved]["values"]["now_game_position"].asInt(), 0);
     for (const char* k : {"potion_ea_00", "potion_ea_01", "potion_ea_02"})
         EXPECT_EQ(r[saved]["values"][k], r[potionsBefore]["values"][k]) << k << ": the arenas drink their own copies";
+
+    // What the arenas showed is all in the data set.
+    EXPECT_EQ(testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]), std::vector<std::string>{});
 
     const std::string db = dir.file("server") + "/game.sqlite3";
     EXPECT_EQ(queryInt(db, "SELECT rank_point FROM arena_standing WHERE arena = 0 AND win = 1"), 1020);

@@ -84,8 +84,8 @@ void C_ARMATURE_KNIGHT::buildHitBox(eng::Vec2 position, eng::Rect hitBox, float 
 
 void C_ARMATURE_KNIGHT::buildBody(const std::string& dir, const std::string& name) {
     const std::string base = dir + "/" + name;
-    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(base + "0.png", base + "0.plist",
-                                                                 base + ".ExportJson");
+    // The bodies' pictures are frames of the shared atlases: only the description is read.
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", base + ".ExportJson");
     m_strArmature = name;
     m_pArmature = eng::Armature::create(name);
     const eng::Size box = m_pSprite->getContentSize();
@@ -420,9 +420,8 @@ bool C_ARMATURE_KNIGHT::setSkillAttack(eng::Node* layer, int skill, float power)
             cast(X, 0);
             break;
         case 6: {
-            eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-                "images/armature/dragon/dragon0.png", "images/armature/dragon/dragon0.plist",
-                "images/armature/dragon/dragon.ExportJson");
+            eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("", "",
+                                                                         "images/armature/dragon/dragon.ExportJson");
             const eng::Size L = layer ? layer->getContentSize() : m_winSize;
             eng::Armature* dragon = eng::Armature::create("dragon");
             dragon->setPosition(L.width / 2 - s * 550, L.height / 2 + 170);
