@@ -365,5 +365,24 @@ TEST_F(KingdomBattleTest, LeavingByTheResultBoxGoesBackToTheHubAtNormalSpeed) {
     }
 }
 
+TEST_F(KingdomBattleTest, TheTeardownClosesAtMostTheTopTwoPopupsAndNeverTheLastOne) {
+    const struct {
+        int open, left;
+    } cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}};
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.open);
+        enterKingdom(2);
+        // Only this test's popups are open.
+        while (!popups->getPopupList().empty()) popups->deletePopup(popups->getPopupList().back());
+        for (int i = 0; i < c.open; ++i) popups->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, nullptr)->showPopup(kingdom);
+        kingdom->gameOver(kingdom);
+        EXPECT_EQ(static_cast<int>(popups->getPopupList().size()), c.left);
+        while (!popups->getPopupList().empty()) popups->deletePopup(popups->getPopupList().back());
+        eng::Director::getInstance()->popScene();
+        step(2);
+    }
+}
+
 }  // namespace
 }  // namespace scenes_test
