@@ -4,6 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/C_SKILL_08.h"
+#include "battle/effects/C_SKILL_11.h"
+#include "battle/effects/C_SKILL_12.h"
+#include "battle/effects/C_SKILL_13.h"
+#include "battle/effects/C_SKILL_14.h"
+#include "battle/effects/C_SKILL_15.h"
+#include "battle/effects/C_SKILL_16.h"
+#include "battle/effects/C_SKILL_20.h"
 #include "battle/monsters/C_EFFECT_UNIT.h"
 #include "battle/monsters/C_MON_02.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
@@ -543,6 +551,44 @@ C_UNIT* unitOfClass(const std::string& name) {
     return nullptr;
 }
 
+// fight cast C_SKILL_NN MODE [LEVEL]: one of the warrior's further strikes, which no skill type
+// makes: cast at the battle hero's feet with its maximum attack, skill type NN, no delay, mode
+// 1 (the hero's) or 0 (an arena opponent's, at that skill level), kept in the hero-skill registry.
+C_STRIKE_SKILL* newStrike(const std::string& name) {
+    if (name == "C_SKILL_08") return new C_SKILL_08();
+    if (name == "C_SKILL_11") return new C_SKILL_11();
+    if (name == "C_SKILL_12") return new C_SKILL_12();
+    if (name == "C_SKILL_13") return new C_SKILL_13();
+    if (name == "C_SKILL_14") return new C_SKILL_14();
+    if (name == "C_SKILL_15") return new C_SKILL_15();
+    if (name == "C_SKILL_16") return new C_SKILL_16();
+    if (name == "C_SKILL_20") return new C_SKILL_20();
+    return nullptr;
+}
+
+std::string castStrike(const Args& a, FIGHT_TEST_SCENE* fight, Json::Value& r) {
+    long long mode = 0, level = 0;
+    if (a.size() < 3 || a.size() > 4 || !CC::parseInt(a[2], mode) || (a.size() == 4 && !CC::parseInt(a[3], level)))
+        return "cast " + a[1] + " wants a mode and maybe a level";
+    if (mode < 0 || mode > 1) return "modes are 1 (the hero's) and 0 (an opponent's)";
+    C_UNIT* hero = fight->getHero();
+    if (!hero || !hero->getSprite()) return "no hero to cast it";
+    C_STRIKE_SKILL* skill = newStrike(a[1]);
+    if (!skill) return "no skill class " + a[1];
+    const int type = std::stoi(a[1].substr(8));
+    C_SKILLMGR* skills = C_SKILLMGR::init();
+    skills->appendSkill(skill);
+    skill->setSkill(fight->getBattleLayer(), type, hero->getAtkLarge(), hero->getSprite()->getPosition(), 0,
+                    0, static_cast<int>(mode), static_cast<int>(level));
+    r["class"] = a[1];
+    r["type"] = type;
+    r["mode"] = skill->getMode();
+    r["attack"] = skill->getAtk();
+    r["cool_time"] = skill->getCoolTime();
+    r["power"] = skill->getPower();
+    return {};
+}
+
 // fight cast CLASS SKILL | potion CLASS KIND | pose CLASS: what the arena scenes order.
 std::string order(const Args& a, Json::Value& r) {
     const std::string& what = a[0];
@@ -609,6 +655,7 @@ std::string fight(const Args& a, Json::Value& r) {
     if (what == "hit") return hit(a, r);
     if (what == "cast" || what == "potion" || what == "pose") {
         if (!runningFight()) return "no fight runs";
+        if (what == "cast" && a.size() > 1 && a[1].rfind("C_SKILL_", 0) == 0) return castStrike(a, runningFight(), r);
         return order(a, r);
     }
     if (what == "gains") {
@@ -633,7 +680,7 @@ void installFightCommands() {
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
         "start|add FIGHTER_CLASS | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
-        "cast CLASS SKILL | potion CLASS KIND | pose CLASS | "
+        "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
         "hit KIND ... [@N] | gains | end | week N D | guild N D [training] | state",
         fight);
     installAutoFightDump();

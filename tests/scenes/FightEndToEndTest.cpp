@@ -333,7 +333,7 @@ TEST_F(FightEndToEnd, TheRuvirIsReleasedLosesItsHandsAndDiesWithTheField) {
     EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
 }
 
-TEST_F(FightEndToEnd, TheEffectUnitShowsItselfTakesBlowsAndPaysItsCoinsAndExperience) {
+TEST_F(FightEndToEnd, TheEffectUnitPaysItsCoinsAndExperienceAndTheIceLanceStrikes) {
     send("advance 10");
     EXPECT_FALSE(send("fight start C_EFFECT_UNIT 0", false)["ok"].asBool()) << "rows start at 1";
     EXPECT_FALSE(send("fight start C_EFFECT_UNIT 1 1 type=5", false)["ok"].asBool()) << "a hero-side code";
@@ -357,6 +357,23 @@ TEST_F(FightEndToEnd, TheEffectUnitShowsItselfTakesBlowsAndPaysItsCoinsAndExperi
     EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
     send("advance 6");
     EXPECT_GT(gains()["in_game_gold"].asDouble(), before["in_game_gold"].asDouble()) << "its coins were collected";
+
+    // The ice lance, cast by the hero, lands on a monster standing by it.
+    ASSERT_TRUE(send("fight add 70 1 1 at 180 90")["ok"].asBool());
+    EXPECT_FALSE(send("fight cast C_SKILL_12 7", false)["ok"].asBool()) << "modes are 0 and 1";
+    // Its box (60 x 60) lands up to 75 px either side of the hero: a few casts reach the monster.
+    const double hp = unitsOf("C_MON_TEST").at(0)["hp"].asDouble();
+    double now = hp;
+    for (int i = 0; i < 20 && now >= hp; ++i) {
+        const Json::Value lance = send("fight cast C_SKILL_12 1");
+        ASSERT_TRUE(lance["ok"].asBool());
+        EXPECT_GT(lance["attack"].asDouble(), 0);
+        send("advance 1");
+        std::vector<Json::Value> struck = unitsOf("C_MON_TEST");
+        ASSERT_EQ(struck.size(), 1u);
+        now = struck[0]["hp"].asDouble();
+    }
+    EXPECT_LT(now, hp) << "the monster in its box lost HP";
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 

@@ -364,6 +364,7 @@ _EFFECTS = [
     (r"princess_body\.png", "glow", {"col": (240, 150, 200)}),
     (r"dragon_body\.png", "glow", {"col": (200, 60, 40)}),
     (r"skill_dark\.png", "glow", {"col": (120, 60, 180)}),
+    (r"skill_spear\.png", "glow", {"col": (210, 210, 230)}),
     (r"shadow\.png", "shadow", {}),
     (r"gameover\.png", "banner", {"col": "grey"}),
     (r"deafeat\.png", "banner", {"col": "red"}),
