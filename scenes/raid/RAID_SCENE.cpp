@@ -26,7 +26,35 @@ bool RAID_SCENE::init() {
     resetDamage();
     if (!C_AUTO_BATTLE_SCENE::init()) return false;
     warnBoss();
+    C_DAMAGE_SLOT_MGR::init();
+    requestRanking();
+    schedule(&RAID_SCENE::setDamage, 1.0f);
     return true;
+}
+
+void RAID_SCENE::onExit() {
+    if (C_DAMAGE_SLOT_MGR* board = C_DAMAGE_SLOT_MGR::getInstance()) board->deleteAllSlots(this->board());
+    C_AUTO_BATTLE_SCENE::onExit();
+}
+
+void RAID_SCENE::requestRanking() { C_SERVER_DATA_MANAGER::init()->onPostRankListRaid(this, bossNum() + 1); }
+
+Json::Value RAID_SCENE::rankingReply() const { return C_SERVER_DATA_MANAGER::init()->getJsonRankListRaidCopy(); }
+
+void RAID_SCENE::setDamage(float) {
+    C_DAMAGE_SLOT_MGR* slots = C_DAMAGE_SLOT_MGR::init();
+    if (!slots->buildBoard(board(), rankingReply(), rankingMember(), m_pUiLayer, C_DATA_MANAGER::init()->getUserName()))
+        return;
+    unschedule(&RAID_SCENE::setDamage);
+    m_bIsDamageBoard = true;
+    schedule(&RAID_SCENE::refreshBoard, 1.0f);
+}
+
+void RAID_SCENE::refreshBoard(float) {
+    C_DAMAGE_SLOT_MGR* slots = C_DAMAGE_SLOT_MGR::init();
+    slots->updateDamage(board());
+    slots->sortSlots(board());
+    slots->resetPosition(board());
 }
 
 int RAID_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getRaidNum(); }

@@ -44,3 +44,7 @@ std::string WORLDBOSS_SCENE::backgroundFile() const {
 void WORLDBOSS_SCENE::resetDamage() { C_DATA_MANAGER::init()->resetWorldBossDamage(); }
 
 void WORLDBOSS_SCENE::fightEnded(bool) { C_SERVER_DATA_MANAGER::init()->onPostWorldBossResultUpdate(this); }
+
+void WORLDBOSS_SCENE::requestRanking() { C_SERVER_DATA_MANAGER::init()->onPostRankListWorldBoss(this); }
+
+Json::Value WORLDBOSS_SCENE::rankingReply() const { return C_SERVER_DATA_MANAGER::init()->getJsonRankListWorldBossCopy(); }

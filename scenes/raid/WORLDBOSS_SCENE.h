@@ -21,5 +21,9 @@ public:
 
 protected:
     void resetDamage() override;
+    C_DAMAGE_SLOT_MGR::Board board() const override { return C_DAMAGE_SLOT_MGR::WORLD_BOSS; }
+    void requestRanking() override;
+    Json::Value rankingReply() const override;
+    const char* rankingMember() const override { return "worldboss_rank"; }
     void fightEnded(bool cleared) override;
 };

@@ -4,6 +4,8 @@
 
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "screens/boss/C_DAMAGE_SLOT_MGR.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/raid/RAID_SCENE.h"
 #include "scenes/raid/WORLDBOSS_SCENE.h"
@@ -141,6 +143,33 @@ TEST_F(RaidSceneTest, TheWorldBossCountsTheStoryQuestAndBothJoinTheSceneTable) {
     enterWorldBoss(0);
     EXPECT_EQ(dm->getQuest_Story_Value(15), before + 1);
     for (const char* name : {"RAID_SCENE", "WORLDBOSS_SCENE"}) EXPECT_TRUE(SceneMakers::instance().has(name)) << name;
+}
+
+// The board waits for its own fight's ranking: the request empties the slot, so an earlier
+// reply left there builds nothing; the world boss reads only its own member.
+TEST_F(RaidSceneTest, TheBoardIsBuiltFromThisFightsRankingOnly) {
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    const std::string ranking =
+        R"({"raid_rank":[{"user_name":"a","damage":900},{"user_name":"b","damage":700},{"user_name":"c","damage":500},)"
+        R"({"user_name":"d","damage":300},{"user_name":"e","damage":100}]})";
+    server->readJsonRankListRaid(ranking);
+    auto* raid = enterRaid(1);
+    advance(2.5);
+    EXPECT_FALSE(raid->hasDamageBoard()) << "a reply of an earlier fight";
+    server->readJsonRankListRaid(ranking);
+    advance(1.0);
+    ASSERT_TRUE(raid->hasDamageBoard());
+    C_DAMAGE_SLOT_MGR* slots = C_DAMAGE_SLOT_MGR::getInstance();
+    EXPECT_EQ(slots->getListSize(C_DAMAGE_SLOT_MGR::RAID), 6);
+    EXPECT_DOUBLE_EQ(slots->getTopDamage(), 900);
+    leave();
+    EXPECT_EQ(slots->getSlot(C_DAMAGE_SLOT_MGR::RAID, 0), nullptr) << "the rows went with the fight";
+
+    server->readJsonRankListWorldBoss(ranking);
+    auto* world = enterWorldBoss(0);
+    server->readJsonRankListWorldBoss(ranking);
+    advance(3.0);
+    EXPECT_FALSE(world->hasDamageBoard()) << "no worldboss_rank member";
 }
 
 }  // namespace
