@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battle/effects/C_SKILL_08.h"
+#include "battle/effects/C_SKILL_09.h"
+#include "battle/effects/C_SKILL_10.h"
 #include "battle/effects/C_SKILL_11.h"
 #include "battle/effects/C_SKILL_12.h"
 #include "battle/effects/C_SKILL_13.h"
@@ -551,11 +553,13 @@ C_UNIT* unitOfClass(const std::string& name) {
     return nullptr;
 }
 
-// fight cast C_SKILL_NN MODE [LEVEL]: one of the warrior's further strikes, which no skill type
+// fight cast C_SKILL_NN MODE [LEVEL]: one of the warrior's further skills, which no skill type
 // makes: cast at the battle hero's feet with its maximum attack, skill type NN, no delay, mode
 // 1 (the hero's) or 0 (an arena opponent's, at that skill level), kept in the hero-skill registry.
-C_STRIKE_SKILL* newStrike(const std::string& name) {
+C_SKILL* newFurtherSkill(const std::string& name) {
     if (name == "C_SKILL_08") return new C_SKILL_08();
+    if (name == "C_SKILL_09") return new C_SKILL_09();
+    if (name == "C_SKILL_10") return new C_SKILL_10();
     if (name == "C_SKILL_11") return new C_SKILL_11();
     if (name == "C_SKILL_12") return new C_SKILL_12();
     if (name == "C_SKILL_13") return new C_SKILL_13();
@@ -573,7 +577,7 @@ std::string castStrike(const Args& a, FIGHT_TEST_SCENE* fight, Json::Value& r) {
     if (mode < 0 || mode > 1) return "modes are 1 (the hero's) and 0 (an opponent's)";
     C_UNIT* hero = fight->getHero();
     if (!hero || !hero->getSprite()) return "no hero to cast it";
-    C_STRIKE_SKILL* skill = newStrike(a[1]);
+    C_SKILL* skill = newFurtherSkill(a[1]);
     if (!skill) return "no skill class " + a[1];
     const int type = std::stoi(a[1].substr(8));
     C_SKILLMGR* skills = C_SKILLMGR::init();
@@ -582,7 +586,7 @@ std::string castStrike(const Args& a, FIGHT_TEST_SCENE* fight, Json::Value& r) {
                     0, static_cast<int>(mode), static_cast<int>(level));
     r["class"] = a[1];
     r["type"] = type;
-    r["mode"] = skill->getMode();
+    r["mode"] = skill->getTargetMode();
     r["attack"] = skill->getAtk();
     r["cool_time"] = skill->getCoolTime();
     r["power"] = skill->getPower();

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "battle/effects/C_SKILL_09.h"
+#include "battle/effects/C_SKILL_10.h"
+#include "battle/units/C_BATTLE_CLOCK.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+class SupportSkills : public BattleFixture {
+protected:
+    template <class Skill>
+    Skill* cast(int mode, double attack = 1000) {
+        auto* s = new Skill();
+        skills->appendSkill(s);
+        s->setSkill(layer, 9, attack, eng::Vec2(200, 120), 0, 0, mode, 1);
+        return s;
+    }
+    // Whether any skill is still kept in the registry.
+    bool kept() const {
+        for (C_SKILL* k : skills->getSkills())
+            if (k) return true;
+        return false;
+    }
+};
+
+TEST_F(SupportSkills, TheHealingLightHealsOnlyItsCastersSide) {
+    struct Case {
+        int mode;
+        bool heroHealed, monsterHealed;
+    } cases[] = {{1, true, false}, {0, false, true}, {2, false, false}};
+    // Without an arena opponent's copy its values read 0: the monsters then gain nothing either.
+    const bool copyValue = dm->getPvpSkillEffectValue(0, 3, 1) > 0;
+    for (const Case& c : cases) {
+        StandInUnit* hero = addHero(200);
+        StandInUnit* mon = addMon(260);
+        hero->setHpNow(10);
+        mon->setHpNow(10);
+        cast<C_SKILL_09>(c.mode, 1000000);
+        EXPECT_EQ(hero->getHp() > 10, c.heroHealed) << "mode " << c.mode;
+        EXPECT_EQ(mon->getHp() > 10, c.monsterHealed && (c.mode != 0 || copyValue)) << "mode " << c.mode;
+        EXPECT_LE(hero->getHp(), hero->getMaxHp()) << "capped at the maximum";
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f) << "no slow motion";
+        skills->deleteAll();
+        units->deleteAll();
+    }
+}
+
+TEST_F(SupportSkills, TheGuardRaisesDefenceByAHundredUntilItsRemovalGivesBackTheBase) {
+    StandInUnit* hero = addHero(200);
+    hero->setStats(20, 10, 10, 1);
+    C_SKILL_10* s = cast<C_SKILL_10>(1);
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 0.5f) << "the beam falls in slow motion";
+    for (int i = 0; i < 120 && s->getStrikeCount() == 0; ++i) step(1);
+    ASSERT_EQ(s->getStrikeCount(), 1);
+    EXPECT_FLOAT_EQ(hero->getDef(), 120);
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f);
+    hero->addDef(7);  // something else moves it meanwhile
+    const double seconds = dm->getSkillEffectValue(0, 9);
+    advance(seconds + 0.2);
+    EXPECT_FLOAT_EQ(hero->getDef(), 20) << "back to its base value";
+    EXPECT_FALSE(kept()) << "removed from the registry";
+}
+
+TEST_F(SupportSkills, AGuardInAnUnknownModeDoesNothingAtAll) {
+    StandInUnit* hero = addHero(200);
+    hero->setStats(20, 10, 10, 1);
+    C_SKILL_10* s = cast<C_SKILL_10>(3);
+    EXPECT_EQ(s->getSprite(), nullptr);
+    s->setDelete();
+    EXPECT_TRUE(kept()) << "its removal does nothing either";
+    EXPECT_FLOAT_EQ(hero->getDef(), 20);
+    EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace battle_test
