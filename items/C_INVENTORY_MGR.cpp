@@ -102,36 +102,65 @@ C_Inventory_Slot* C_INVENTORY_MGR::getSlot(C_ITEM* item) const {
     return nullptr;
 }
 
-void C_INVENTORY_MGR::removeSlots(const List& gone) {
+void C_INVENTORY_MGR::removeClosingUp(List& l, const List& gone) {
     if (gone.empty()) return;
-    for (C_Inventory_Slot* s : gone) removeFrom(m_inventory, s);
-    m_inventory.erase(std::remove(m_inventory.begin(), m_inventory.end(), nullptr), m_inventory.end());
+    for (C_Inventory_Slot* s : gone) removeFrom(l, s);
+    l.erase(std::remove(l.begin(), l.end(), nullptr), l.end());
 }
 
-std::unordered_map<int, C_Inventory_Slot*> C_INVENTORY_MGR::keepSlotsShowing(const std::vector<C_ITEM*>& shown,
-                                                                             const eng::Node* parent) {
-    std::unordered_map<int, const C_ITEM*> items;
-    for (const C_ITEM* i : shown)
-        if (i) items.emplace(i->nUniqueNum, i);
+void C_INVENTORY_MGR::removeSlots(const List& gone) { removeClosingUp(m_inventory, gone); }
+
+namespace {
+// The cells of `cells` under `parent` that still show one of `shown` (by unique number, one cell
+// per record); the rest are put in `gone`.
+template <class Record, class UniqueOf, class Shows>
+std::unordered_map<int, C_Inventory_Slot*> cellsStillShowing(const C_INVENTORY_MGR::List& cells,
+                                                              const std::vector<Record*>& shown,
+                                                              const eng::Node* parent, UniqueOf uniqueOf,
+                                                              Shows shows, C_INVENTORY_MGR::List& gone) {
+    std::unordered_map<int, const Record*> records;
+    for (const Record* r : shown)
+        if (r) records.emplace(uniqueOf(*r), r);
     std::unordered_map<int, C_Inventory_Slot*> kept;
-    List gone;
-    for (C_Inventory_Slot* cell : m_inventory) {
+    for (C_Inventory_Slot* cell : cells) {
         if (!cell) continue;
-        auto it = items.find(cell->getItemUniqueNum());
-        if (it != items.end() && cell->getParent() == parent && cell->showsItem(*it->second) &&
+        auto it = records.find(cell->getItemUniqueNum());
+        if (it != records.end() && cell->getParent() == parent && shows(*cell, *it->second) &&
             kept.emplace(it->first, cell).second)
             continue;
         gone.push_back(cell);
     }
+    return kept;
+}
+}  // namespace
+
+std::unordered_map<int, C_Inventory_Slot*> C_INVENTORY_MGR::keepSlotsShowing(const std::vector<C_ITEM*>& shown,
+                                                                             const eng::Node* parent) {
+    List gone;
+    auto kept = cellsStillShowing(
+        m_inventory, shown, parent, [](const C_ITEM& i) { return i.nUniqueNum; },
+        [](const C_Inventory_Slot& c, const C_ITEM& i) { return c.showsItem(i); }, gone);
     removeSlots(gone);
     return kept;
 }
 
-void C_INVENTORY_MGR::orderSlots(const List& order) {
-    List now = m_inventory, wanted = order;
+std::unordered_map<int, C_Inventory_Slot*> C_INVENTORY_MGR::keepStoneSlotsShowing(const std::vector<C_STONE*>& shown,
+                                                                                  const eng::Node* parent) {
+    List gone;
+    auto kept = cellsStillShowing(
+        m_stone, shown, parent, [](const C_STONE& r) { return r.nStoneUniqueNum; },
+        [](const C_Inventory_Slot& c, const C_STONE& r) { return c.showsStone(r); }, gone);
+    removeClosingUp(m_stone, gone);
+    return kept;
+}
+
+void C_INVENTORY_MGR::orderSlots(const List& order) { reorder(m_inventory, order); }
+
+void C_INVENTORY_MGR::reorder(List& l, const List& order) {
+    List now = l, wanted = order;
     std::sort(now.begin(), now.end());
     std::sort(wanted.begin(), wanted.end());
-    if (now == wanted) m_inventory = order;
+    if (now == wanted) l = order;
 }
 
 void C_INVENTORY_MGR::removeSlot(C_ITEM* item) {

@@ -100,6 +100,12 @@ public:
     void removeStoneSlot(C_Inventory_Slot* slot) { removeFrom(m_stone, slot); }
     void removeStoneAll() { removeAllOf(m_stone); }
     int getStoneSlotCount() const { return static_cast<int>(m_stone.size()); }
+    // The rune grid's keepSlotsShowing: the rune cells under `parent` still showing one of
+    // `shown` are kept (by unique number); every other rune cell goes.
+    std::unordered_map<int, C_Inventory_Slot*> keepStoneSlotsShowing(const std::vector<C_STONE*>& shown,
+                                                                     const eng::Node* parent);
+    // orderSlots for the rune cells.
+    void orderStoneSlots(const List& order) { reorder(m_stone, order); }
     void loadStoneSlotAll();
     C_Inventory_Slot* createStoneEquipSlot(C_STONE* stone, eng::Node* layer);
     C_Inventory_Slot* getStoneEquipSlot(int index) const { return at(m_stoneEquip, index); }
@@ -133,6 +139,9 @@ private:
     static void detach(C_Inventory_Slot* s);
     void removeFrom(List& l, C_Inventory_Slot* s);
     void removeAllOf(List& l);
+    // Detaches these cells of `l` and closes up the list.
+    void removeClosingUp(List& l, const List& gone);
+    static void reorder(List& l, const List& order);
     void compose(bool wakeup);
 
     List m_inventory, m_inGame, m_compose, m_equip, m_gacha, m_package, m_pvp, m_guild, m_stone, m_stoneEquip,

@@ -163,6 +163,21 @@ void C_Inventory_Slot::setMarksOf(const C_ITEM& item) {
     setLockItem(!item.isSale);
 }
 
+bool C_Inventory_Slot::showsStone(const C_STONE& rune) const {
+    if (rune.nStoneUniqueNum != m_nUniqueNum || !m_pLevelLabel || !m_pEnhanceLabel) return false;
+    return m_strIcon == C_ITEM_ICON::runeFrame(rune) && m_strGradeFrame == runeGradeFrame(rune.eGrade) &&
+           m_pLevelLabel->getString() == eng::stringFormat("Lv.%d", rune.nLv) &&
+           m_pEnhanceLabel->getString() == eng::stringFormat("+%d", rune.nEnhance) &&
+           m_pEnhanceLabel->isVisible() == (rune.nEnhance != 0);
+}
+
+void C_Inventory_Slot::setMarksOf(const C_STONE& rune) {
+    setSelectItem(rune.isSelect);
+    setEquipment(rune.isEquipment);
+    setNewItem(rune.isNew);
+    setLockItem(!rune.isSale);
+}
+
 void C_Inventory_Slot::setSlot(C_STONE* rune, bool playEffect) {
     if (!rune) return;
     m_nUniqueNum = rune->nStoneUniqueNum;

@@ -51,6 +51,10 @@ public:
     bool showsItem(const C_ITEM& item) const;
     // The worn, selected, new and locked marks as the item's state has them.
     void setMarksOf(const C_ITEM& item);
+    // The same for a rune cell (setSlot with a rune): a rune grid keeps the cells still showing
+    // their rune when it is laid out again.
+    bool showsStone(const C_STONE& rune) const;
+    void setMarksOf(const C_STONE& rune);
     // The one-shot equip effect: 0 the equip burst, 1 the second burst; any other kind nothing.
     void setEquipEffect(int kind);
     // What a tap does; draw animations call it to open a cell's detail themselves.

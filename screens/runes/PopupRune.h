@@ -136,6 +136,9 @@ private:
     eng::Sprite* m_pSocketBoard = nullptr;
     eng::Scale9Sprite* m_pInventoryFrame = nullptr;
     eng::ui::ScrollView* m_pScroll = nullptr;
+    // The grid's empty places, kept across layouts like the cells (null where a rune shows).
+    std::array<eng::Sprite*, kRows * kColumns> m_squares{};
+    std::array<bool, kRows * kColumns> m_squareLocked{};
     std::array<C_Button*, 6> m_tabButton{};
     std::array<eng::Sprite*, 6> m_tabIcon{};
     eng::Label* m_pCountLabel = nullptr;

@@ -1,6 +1,9 @@
 // The rune screen's inventory: the frame with the six tabs, the 100-place grid, the count and the
 // auto-equip button; the five sockets; equipping and unequipping from the rune detail.
 #include <climits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -120,24 +123,60 @@ void PopupRune::setTabStone(int tab) {
 
 void PopupRune::setInventoryStone(int tab) {
     C_INVENTORY_MGR* cells = inv();
-    cells->removeStoneAll();
     sm()->loadStoneData(tab);
     sm()->sortStoneData(kWornFirst);
-    if (m_pScroll) {
-        m_pScroll->removeAllChildrenWithCleanup(true);
+    if (!m_pScroll) {
+        cells->removeStoneAll();
+    } else {
+        constexpr int kPlaces = kRows * kColumns;
+        std::vector<C_STONE*> placed(kPlaces);
+        for (int p = 0; p < kPlaces; ++p) placed[p] = sm()->getStone(p);
+        // Cells still showing their rune are moved, not made again: a tab switch would
+        // otherwise rebuild the whole grid.
+        eng::Node* grid = m_pScroll->getInnerContainer();
+        const std::unordered_map<int, C_Inventory_Slot*> kept = cells->keepStoneSlotsShowing(placed, grid);
+        std::unordered_set<const eng::Node*> ours;
+        for (const auto& [unique, cell] : kept) ours.insert(cell);
+        for (const eng::Sprite* square : m_squares)
+            if (square) ours.insert(square);
+        const std::vector<eng::Node*> children = grid->getChildren();
+        for (eng::Node* child : children)
+            if (!ours.count(child)) child->removeFromParentAndCleanup(true);
         const int places = sdm() ? sdm()->getStoneInventoryMax() : 50;
-        for (int p = 0; p < kRows * kColumns; ++p) {
-            if (C_Inventory_Slot* cell = cells->createSlot(sm()->getStone(p), this)) {
-                cell->setPopupType(10);
-                cell->setName(eng::stringFormat("rune_cell_%d", p));
-                cell->setPosition(gridPosition(p, cell->getSlot()->getContentSize()));
-                m_pScroll->addChild(cell);
+        C_INVENTORY_MGR::List ordered;
+        for (int p = 0; p < kPlaces; ++p) {
+            C_STONE* rune = placed[p];
+            eng::Sprite*& square = m_squares[p];
+            const bool locked = p >= places;
+            if (square && (rune || m_squareLocked[p] != locked)) {
+                square->removeFromParentAndCleanup(true);
+                square = nullptr;
+            }
+            if (!rune) {
+                if (!square) {
+                    square = C_Inventory_Slot::makeEmptyPlace("06_inventory_inventory_suqare_02.png", locked);
+                    square->setPosition(gridPosition(p, square->getContentSize()));
+                    m_pScroll->addChild(square);
+                    m_squareLocked[p] = locked;
+                }
                 continue;
             }
-            eng::Sprite* square = C_Inventory_Slot::makeEmptyPlace("06_inventory_inventory_suqare_02.png", p >= places);
-            square->setPosition(gridPosition(p, square->getContentSize()));
-            m_pScroll->addChild(square);
+            auto it = kept.find(rune->nStoneUniqueNum);
+            C_Inventory_Slot* cell = it != kept.end() ? it->second : nullptr;
+            if (cell) {
+                cell->setMarksOf(*rune);
+            } else {
+                cell = cells->createSlot(rune, this);
+                if (!cell) continue;
+                cell->setPopupType(10);
+                m_pScroll->addChild(cell);
+            }
+            cell->setName(eng::stringFormat("rune_cell_%d", p));
+            cell->setPosition(gridPosition(p, cell->getSlot()->getContentSize()));
+            ordered.push_back(cell);
         }
+        // Listed in place order, as a rebuild lists them.
+        cells->orderStoneSlots(ordered);
     }
     // The count is of the shown tab: the list holds only its runes until the reload below.
     setRefreshText();

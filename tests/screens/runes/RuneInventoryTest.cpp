@@ -7,6 +7,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -95,6 +96,69 @@ TEST_F(RuneGridTest, ATypeTabListsItsRunesAndCountsThemAndTheListKeepsEveryRune)
         for (int i = 0; i < 6; ++i) EXPECT_EQ(screen->getTabIcon(i)->getOpacity(), i == c.tab ? 255 : 100);
         EXPECT_EQ(sm->getStoneCountMax(), 3) << "after a rebuild the list holds every rune";
     }
+}
+
+TEST_F(RuneGridTest, ATabSwitchKeepsTheCellsStillShowingTheirRuneAndRemakesAChangedOne) {
+    const int a = rune(1, 0)->nStoneUniqueNum;
+    const int b = rune(1, 1)->nStoneUniqueNum;
+    const int c = rune(3, 0)->nStoneUniqueNum;
+    open();
+    C_INVENTORY_MGR* cells = C_INVENTORY_MGR::getInstance();
+    auto cellOf = [cells](int unique) -> C_Inventory_Slot* {
+        for (int i = 0; i < cells->getStoneSlotCount(); ++i)
+            if (C_Inventory_Slot* s = cells->getStoneSlot(i); s && s->getItemUniqueNum() == unique) return s;
+        return nullptr;
+    };
+    C_Inventory_Slot* cellA = cellOf(a);
+    C_Inventory_Slot* cellB = cellOf(b);
+    ASSERT_NE(cellA, nullptr);
+    ASSERT_NE(cellB, nullptr);
+    // Held here so a freed cell's address cannot come back as a new cell's.
+    cellA->retain();
+    cellB->retain();
+    // Behind the screen: a is locked (a mark), b enhanced (what the cell draws).
+    C_STONE* ra = sm->getStoneFromUniqueNum(a);
+    ra->isSale = false;
+    ra->saveStone(false);
+    C_STONE* rb = sm->getStoneFromUniqueNum(b);
+    rb->nEnhance = 2;
+    rb->saveStone(false);
+
+    eng::Node* grid = screen->getInventoryScroll()->getInnerContainer();
+    for (int tab : {1, 0, 3}) {
+        screen->getTabButton(tab)->releaseUpEvent();
+        EXPECT_EQ(static_cast<int>(grid->getChildren().size()), 100) << tab << ": always 100 places";
+        for (int i = 0; i < cells->getStoneSlotCount(); ++i) {
+            C_Inventory_Slot* s = cells->getStoneSlot(i);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->getParent(), grid) << tab;
+            EXPECT_EQ(s->getName(), "rune_cell_" + std::to_string(i)) << tab;
+            EXPECT_EQ(s->getPosition(), PopupRune::gridPosition(i, s->getSlot()->getContentSize())) << tab;
+        }
+        EXPECT_EQ(countNamed(grid, "place_lock"), 50) << tab;
+    }
+    // On tab 3 only c shows: a's kept cell went with the others.
+    EXPECT_EQ(gridOrder(), (std::vector<int>{c}));
+    EXPECT_EQ(cellA->getParent(), nullptr);
+    screen->getTabButton(0)->releaseUpEvent();
+    EXPECT_EQ(gridOrder().size(), 3u);
+    EXPECT_TRUE(cellOf(a)->getLockMark()->isVisible());
+    EXPECT_EQ(cellOf(b)->getEnhanceLabel()->getString(), "+2");
+    EXPECT_EQ(cellB->getParent(), nullptr) << "b's picture changed: a new cell";
+    cellA->release();
+    cellB->release();
+}
+
+TEST_F(RuneGridTest, ASwitchToATabShowingTheSameRunesKeepsEveryCell) {
+    rune(2, 0);
+    rune(2, 1);
+    open();
+    C_INVENTORY_MGR* cells = C_INVENTORY_MGR::getInstance();
+    const std::vector<C_Inventory_Slot*> before = {cells->getStoneSlot(0), cells->getStoneSlot(1)};
+    const std::vector<int> order = gridOrder();
+    screen->getTabButton(2)->releaseUpEvent();
+    EXPECT_EQ((std::vector<C_Inventory_Slot*>{cells->getStoneSlot(0), cells->getStoneSlot(1)}), before);
+    EXPECT_EQ(gridOrder(), order);
 }
 
 TEST_F(RuneGridTest, WornRunesComeFirstAndTheSavedOrderStaysAmongEquals) {
@@ -358,12 +422,16 @@ TEST_F(RuneResultTest, AClosedDetailRebuildsAfterALockAndRecalculatesAfterAReset
     open();
     screen->getTabButton(1)->releaseUpEvent();
     ASSERT_EQ(gridOrder().size(), 2u);
-    // A lock changed in the detail: the grid is rebuilt on the same tab.
-    C_Inventory_Slot* before = C_INVENTORY_MGR::getInstance()->getStoneSlot(0);
+    // A lock changed in the detail: the grid is laid out again on the same tab and shows it.
+    C_STONE* locked = sm->getStoneFromUniqueNum(C_INVENTORY_MGR::getInstance()->getStoneSlot(0)->getItemUniqueNum());
+    ASSERT_NE(locked, nullptr);
+    locked->isSale = false;
+    locked->saveStone(false);
+    ASSERT_FALSE(C_INVENTORY_MGR::getInstance()->getStoneSlot(0)->getLockMark()->isVisible());
     dm->setIsStoneLock(true);
     report(0);
     EXPECT_FALSE(dm->getIsStoneLock());
-    EXPECT_NE(C_INVENTORY_MGR::getInstance()->getStoneSlot(0), before) << "new cells";
+    EXPECT_TRUE(C_INVENTORY_MGR::getInstance()->getStoneSlot(0)->getLockMark()->isVisible());
     EXPECT_EQ(screen->getCurrentTab(), 1);
     EXPECT_EQ(gridOrder().size(), 2u);
     // A reset of the worn rune: rebuilt and the panels worked out again.
