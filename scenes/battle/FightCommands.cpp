@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/C_SKILL_07.h"
 #include "battle/effects/C_SKILL_08.h"
 #include "battle/effects/C_SKILL_09.h"
 #include "battle/effects/C_SKILL_10.h"
@@ -557,6 +558,7 @@ C_UNIT* unitOfClass(const std::string& name) {
 // makes: cast at the battle hero's feet with its maximum attack, skill type NN, no delay, mode
 // 1 (the hero's) or 0 (an arena opponent's, at that skill level), kept in the hero-skill registry.
 C_SKILL* newFurtherSkill(const std::string& name) {
+    if (name == "C_SKILL_07") return new C_SKILL_07();
     if (name == "C_SKILL_08") return new C_SKILL_08();
     if (name == "C_SKILL_09") return new C_SKILL_09();
     if (name == "C_SKILL_10") return new C_SKILL_10();
@@ -574,7 +576,9 @@ std::string castStrike(const Args& a, FIGHT_TEST_SCENE* fight, Json::Value& r) {
     long long mode = 0, level = 0;
     if (a.size() < 3 || a.size() > 4 || !CC::parseInt(a[2], mode) || (a.size() == 4 && !CC::parseInt(a[3], level)))
         return "cast " + a[1] + " wants a mode and maybe a level";
-    if (mode < 0 || mode > 1) return "modes are 1 (the hero's) and 0 (an opponent's)";
+    const long long most = a[1] == "C_SKILL_07" ? 6 : 1;
+    if (mode < 0 || mode > most)
+        return most == 6 ? "the mirror call's modes are 0 to 6" : "modes are 1 (the hero's) and 0 (an opponent's)";
     C_UNIT* hero = fight->getHero();
     if (!hero || !hero->getSprite()) return "no hero to cast it";
     C_SKILL* skill = newFurtherSkill(a[1]);
@@ -582,8 +586,12 @@ std::string castStrike(const Args& a, FIGHT_TEST_SCENE* fight, Json::Value& r) {
     const int type = std::stoi(a[1].substr(8));
     C_SKILLMGR* skills = C_SKILLMGR::init();
     skills->appendSkill(skill);
-    skill->setSkill(fight->getBattleLayer(), type, hero->getAtkLarge(), hero->getSprite()->getPosition(), 0,
-                    0, static_cast<int>(mode), static_cast<int>(level));
+    if (auto* mirror = dynamic_cast<C_SKILL_07*>(skill))
+        mirror->setSkill(fight->getBattleLayer(), type, hero->getAtkLarge(), hero->getSprite()->getPosition(), 0,
+                         static_cast<int>(mode), static_cast<int>(level));
+    else
+        skill->setSkill(fight->getBattleLayer(), type, hero->getAtkLarge(), hero->getSprite()->getPosition(), 0,
+                        0, static_cast<int>(mode), static_cast<int>(level));
     r["class"] = a[1];
     r["type"] = type;
     r["mode"] = skill->getTargetMode();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/effects/C_SKILL_07.h"
 #include "battle/effects/C_SKILL_09.h"
 #include "battle/effects/C_SKILL_10.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "engine/visuals/Sprite.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace battle_test {
@@ -24,6 +26,37 @@ protected:
         return false;
     }
 };
+
+TEST_F(SupportSkills, TheMirrorCallLeavesADoubleOfItsModeThatDiesAtTheRemoval) {
+    struct Case {
+        int mode, type;
+        float dx;  // from the beam's foot
+    } cases[] = {{1, 1, -50}, {2, 3, -50}, {4, 51, 50}, {5, 41, 50}};
+    for (const Case& c : cases) {
+        addHero(200);
+        auto* s = new C_SKILL_07();
+        skills->appendSkill(s);
+        s->setSkill(layer, 7, 1000, eng::Vec2(200, 120), 0, c.mode, 1);
+        for (int i = 0; i < 120 && s->getStrikeCount() == 0; ++i) step(1);
+        ASSERT_EQ(s->getStrikeCount(), 1) << c.mode;
+        C_UNIT* copy = nullptr;
+        for (C_UNIT* u : units->getUnitList())
+            if (u && u->getUnitType() == c.type) copy = u;
+        if (!copy) {
+            ADD_FAILURE() << "mode " << c.mode << " made no type " << c.type;
+            skills->deleteAll();
+            units->deleteAll();
+            continue;
+        }
+        EXPECT_FLOAT_EQ(copy->getSprite()->getPositionX(), s->getSprite()->getPositionX() + c.dx) << c.mode;
+        const double seconds = c.mode <= 2 ? dm->getSkillEffectValue(0, 6) : dm->getPvpSkillEffectValue(0, 6, 1);
+        advance(seconds + 0.2);
+        EXPECT_TRUE(copy->isDie()) << "mode " << c.mode << ": the removal lets it die";
+        EXPECT_FALSE(kept());
+        skills->deleteAll();
+        units->deleteAll();
+    }
+}
 
 TEST_F(SupportSkills, TheHealingLightHealsOnlyItsCastersSide) {
     struct Case {
