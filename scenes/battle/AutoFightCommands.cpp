@@ -61,6 +61,28 @@ std::string week(const Args& a, Json::Value& r) {
     return {};
 }
 
+// `fight raid N` stores raid N (0..2) as the raid cell does and sends the raid's start;
+// `fight worldboss` sends the world boss's. Their replies spend the entry and push the fight.
+std::string sharedBoss(const Args& a, Json::Value& r) {
+    const bool raid = a[0] == "raid";
+    long long n = 0;
+    if (raid && (a.size() != 2 || !CC::parseInt(a[1], n))) return "wants a raid number";
+    if (!raid && a.size() != 1) return "takes no arguments";
+    if (n < 0 || n > 2) return "raids are 0 to 2";
+    if (!hubRuns()) return "a shared boss is fought from the running hub";
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    if (raid) {
+        dm->setRaidNum(static_cast<int>(n));
+        server->onPostRaidStart(dm->getMainSceneLayer());
+        r["raid"] = static_cast<int>(n);
+    } else {
+        server->onPostWorldBossStart(dm->getMainSceneLayer());
+    }
+    r["sent"] = true;
+    return {};
+}
+
 std::string guild(const Args& a, Json::Value& r) {
     int n = 0, d = 1;
     const bool training = a.size() == 4 && a[3] == "training";
@@ -151,11 +173,14 @@ Json::Value fightSection() {
 }
 }  // namespace
 
-bool isAutoFightCommand(const std::string& what) { return what == "week" || what == "guild" || what == "state"; }
+bool isAutoFightCommand(const std::string& what) {
+    return what == "week" || what == "guild" || what == "state" || what == "raid" || what == "worldboss";
+}
 
 std::string autoFightCommand(const Args& a, Json::Value& r) {
     if (a[0] == "week") return week(a, r);
     if (a[0] == "guild") return guild(a, r);
+    if (a[0] == "raid" || a[0] == "worldboss") return sharedBoss(a, r);
     if (a.size() != 1) return "takes no arguments";
     r["fight"] = fightSection();
     return {};

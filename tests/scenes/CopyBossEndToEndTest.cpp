@@ -77,7 +77,7 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
 
     // The raid's start stores the copy record the boss is built from and pushes the raid fight,
     // whose boss stands at the seeded pool from the start; the fight is left by its home road.
-    send("server send raid_start");
+    EXPECT_EQ(send("fight raid 0")["raid"].asInt(), 0);
     EXPECT_TRUE(send("server wait 5")["settled"].asBool());
     ASSERT_TRUE(send("run_until scene RAID_SCENE 10")["met"].asBool()) << "the start reply pushes the raid";
     const Json::Value boss = unitOf("C_MON_RAID_01");
@@ -123,7 +123,10 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
     send("advance 0.5");
 
     // The world boss: its bar across the top, and a skill's dealt amount in its own total.
-    send("server send worldboss_start");
+    // The world boss by the hub's road: `fight worldboss` sends its start, whose reply pushes it.
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+    EXPECT_EQ(send("fight raid 3", false)["ok"].asBool(), false) << "raids are 0 to 2";
+    EXPECT_TRUE(send("fight worldboss")["sent"].asBool());
     EXPECT_TRUE(send("server wait 5")["settled"].asBool());
     ASSERT_TRUE(send("run_until scene WORLDBOSS_SCENE 10")["met"].asBool());
     EXPECT_EQ(unitOf("C_MON_WORLDBOSS_01")["type"].asInt(), 22);
