@@ -4,6 +4,9 @@
 #include "scenes/arena/MIRROR_SCENE.h"
 #include "scenes/arena/PVP_INFINITY_SCENE.h"
 #include "scenes/arena/PVP_SCENE.h"
+#include "scenes/battle/BATTLE_SCENE.h"
+#include "scenes/battle/BOSS_GUILD_SCENE.h"
+#include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "scenes/battle/C_GAME_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "scenes/hub/Agree_Scene.h"
@@ -42,8 +45,10 @@ SceneMakers::SceneMakers() {
         return KINGDOM_SCENE::scene();
     });
     // The second hub, its story episode, the account scene, the title picture, the timing-bar
-    // battle (of the floor the store holds), the arenas (as their start replies open them) and the
-    // shared bosses' fights (pushed once the boss's record is stored) take nothing.
+    // battle (of the floor the store holds), the arenas (as their start replies open them), the
+    // shared bosses' fights (pushed once the boss's record is stored) and the automatic fights
+    // (what the store holds: the week or guild boss at its difficulty, the endless stage's
+    // number) take nothing.
     const std::pair<const char*, eng::Scene* (*)()> plain[] = {
         {"RAID_SCENE", &RAID_SCENE::scene},
         {"WORLDBOSS_SCENE", &WORLDBOSS_SCENE::scene},
@@ -55,6 +60,9 @@ SceneMakers::SceneMakers() {
         {"PVP_SCENE", &PVP_SCENE::scene},
         {"PVP_INFINITY_SCENE", &PVP_INFINITY_SCENE::scene},
         {"MIRROR_SCENE", &MIRROR_SCENE::scene},
+        {"BOSS_WEEK_SCENE", &BOSS_WEEK_SCENE::scene},
+        {"BOSS_GUILD_SCENE", &BOSS_GUILD_SCENE::scene},
+        {"BATTLE_SCENE", &BATTLE_SCENE::scene},
     };
     for (const auto& [name, make] : plain) {
         const std::string className = name;

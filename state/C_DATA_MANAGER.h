@@ -36,6 +36,10 @@ public:
     // Re-check the VIP and experience potion timers and tell the player.
     virtual void setVipTimeCheck() = 0;
     virtual void setExpTimeCheck() = 0;
+    // Back from the endless stage: the hub's entrance and its tutorial step (the second hub's;
+    // the lobby has neither).
+    virtual void setUiAnimationIn() {}
+    virtual void setTutorial() {}
 };
 
 // Six font sizes (or six horizontal label scales), smallest first.

@@ -36,7 +36,12 @@ double C_DATA_MANAGER::getBossDifficultyDest() const {
 void C_DATA_MANAGER::setBossWeekDifficulty(int d, int v) {
     if (d < 0 || d >= 5) return;
     int& cur = m_nBossWeekDifficulty[d];
-    cur = (cur >= 1 && cur <= 10) ? v : 1;
+    // A difficulty outside 1..10 would pick another boss's row: it is refused and the stored one
+    // kept (one already outside lands on 1).
+    if (v >= 1 && v <= 10)
+        cur = v;
+    else if (cur < 1 || cur > 10)
+        cur = 1;
     jSetInt(key("boss_week_difficulty_%02d", d), cur, false);
 }
 int C_DATA_MANAGER::getBossWeekDifficulty(int d) const { return (d >= 0 && d < 5) ? m_nBossWeekDifficulty[d] : 1; }

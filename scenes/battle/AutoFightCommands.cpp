@@ -7,6 +7,7 @@
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
+#include "scenes/battle/BATTLE_SCENE.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "scenes/battle/TEST_SCENE.h"
@@ -108,6 +109,22 @@ std::string guild(const Args& a, Json::Value& r) {
     return {};
 }
 
+// The endless stage at the stage number the store holds, as the hub starts it.
+// With STAGE (1..3500) the store's stage number is set first.
+std::string endless(const Args& a, Json::Value& r) {
+    long long stage = 0;
+    if (a.size() > 2) return "takes at most a stage";
+    if (a.size() == 2 && (!CC::parseInt(a[1], stage) || stage < 1 || stage > BATTLE_SCENE::kTopStage))
+        return "stages are 1 to 3500";
+    if (!hubRuns()) return "the endless stage is started from the running hub";
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (stage > 0) dm->setStageInfinityNum(static_cast<int>(stage) - dm->getStageInfinityNum());
+    if (!BATTLE_SCENE::startFromHub(dm->getMainSceneLayer())) return "no battle may start now";
+    r["stage"] = dm->getStageInfinityNum();
+    r["game_speed"] = dm->getGameSpeed();
+    return {};
+}
+
 // Where the fight stands: entrance, starting, fighting, paused, cleared, lost.
 const char* phaseOf(C_AUTO_BATTLE_SCENE* f) {
     if (f->getOutcome() == 1) return "cleared";
@@ -169,18 +186,21 @@ Json::Value fightSection() {
     v["swing_gauge"] = f->getSwingGauge();
     v["swing_point"] = dm->getSwingGagePoint();
     v["result_popup"] = f->getResultPopup() != nullptr;
+    v["endless"] = f->getName() == "BATTLE_SCENE";
+    v["frozen"] = f->isFrozen();
     return v;
 }
 }  // namespace
 
 bool isAutoFightCommand(const std::string& what) {
-    return what == "week" || what == "guild" || what == "state" || what == "raid" || what == "worldboss";
+    return what == "week" || what == "guild" || what == "endless" || what == "state" || what == "raid" || what == "worldboss";
 }
 
 std::string autoFightCommand(const Args& a, Json::Value& r) {
     if (a[0] == "week") return week(a, r);
     if (a[0] == "guild") return guild(a, r);
     if (a[0] == "raid" || a[0] == "worldboss") return sharedBoss(a, r);
+    if (a[0] == "endless") return endless(a, r);
     if (a.size() != 1) return "takes no arguments";
     r["fight"] = fightSection();
     return {};

@@ -1,6 +1,6 @@
 #pragma once
 // The harness's roads into the automatic fights, under the `fight` command: `fight week N D`,
-// `fight guild N D [training]` and `fight state`; and the dump's "fight" section.
+// `fight guild N D [training]`, `fight endless` and `fight state`; and the dump's "fight" section.
 #include <string>
 #include <vector>
 

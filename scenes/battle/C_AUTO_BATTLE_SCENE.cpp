@@ -24,7 +24,10 @@
 #include "ui/C_Button.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/battle/C_BATTLE_PARTY.h"
+#include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 
 using namespace eng;
 
@@ -34,38 +37,52 @@ constexpr float kGround = 260.0f;
 
 bool C_AUTO_BATTLE_SCENE::init() {
     if (!Layer::init()) return false;
+    const bool endless = isEndless();
     setName(row().name);
     m_bPause = false;
     const Size win = Director::getInstance()->getWinSize();
-    m_pSwingOverlay = LayerColor::create(Color4B(0, 0, 0, 150), win.width, win.height);
-    m_pSwingOverlay->setName("swing_overlay");
-    m_pSwingOverlay->setVisible(false);
-    addChild(m_pSwingOverlay, INT_MAX);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
+    if (!endless) {
+        m_pSwingOverlay = LayerColor::create(Color4B(0, 0, 0, 150), win.width, win.height);
+        m_pSwingOverlay->setName("swing_overlay");
+        m_pSwingOverlay->setVisible(false);
+        addChild(m_pSwingOverlay, INT_MAX);
+        if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
+    }
     m_bSwingSignalA = m_bSwingSignalB = false;
     m_fSwingGauge = 0;
-    dm->setSwingGagePoint(m_fSwingGauge + 0.5f);
+    if (!endless) dm->setSwingGagePoint(m_fSwingGauge + 0.5f);
     m_fSwingStep = 0.05f;
     m_fSwingTime = 3.0f;
     m_fAutoSkillTimer = 0;
     m_fSwingGaugeMax = 1.0f;
-    dm->setBackKeyLock(true);
+    // The boss scenes take no back key until their boss is in; the endless stage takes it at once.
+    if (!endless) dm->setBackKeyLock(true);
     setKeyboardEnabled(true);
     m_bSkillCooling = {};
     m_nWaveNum = 0;
     m_bFightRunning = false;
     m_potions.load();
     C_UNITMGR::init()->deleteAll();
+    // The endless stage plays on the whole player state as the save holds it.
+    if (endless) dm->initDataAll();
     C_BULLETMGR::init();
     C_SKILLMGR::init();
     C_MON_SKILLMGR::init();
+    if (endless) C_STONE_MGR::init();
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->stopAllBgms("");
     sound->playBgm(row().music, true, true, 1.0f);
     dm->setNowPosition(row().nowPosition);
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
     C_BATTLE_PARTY::registerArmatures();
+    if (endless) {
+        // The stage's monster set is loaded once here, so the first wave finds it ready.
+        const int map = dm->getInfinityMapType();
+        const std::string json = dm->getXmlGameData("mon_infinity_spine_list", map, 2);
+        const std::string atlas = dm->getXmlGameData("mon_infinity_spine_list", map, 3);
+        SkeletonNode::createWithFiles(json, atlas, 1.0f);
+    }
     dm->setStateAll(dm->getCharacterType());
     setBG();
     setTopUI();
@@ -73,13 +90,18 @@ bool C_AUTO_BATTLE_SCENE::init() {
     setHpMpBar();
     setSkill();
     setBtn();
-    setInAnimation();
-    updateText(0);
+    if (endless) {
+        updateText(0);
+        setInAnimation();
+    } else {
+        setInAnimation();
+        updateText(0);
+    }
     dm->setUILayer(m_pUiLayer);
     dm->setGameSceneLayer(this);
     dm->setBgLayer(m_pBattleLayer);
-    // The boss fights run at normal speed whatever the stored game speed.
-    C_BATTLE_CLOCK::setNormalSpeed(1.0f);
+    // The boss fights run at normal speed whatever the stored game speed; the endless stage at it.
+    C_BATTLE_CLOCK::setNormalSpeed(endless ? dm->getGameSpeed() : 1.0f);
     C_BATTLE_CLOCK::restoreNormalSpeed();
     m_pWaveLabel = Label::createWithTTF("", dm->getFontList(), dm->getFontSize()[3]);
     m_pWaveLabel->setName("wave_label");
@@ -90,7 +112,14 @@ bool C_AUTO_BATTLE_SCENE::init() {
     m_pWaveLabel->setPosition(ui.width / 2 + 30, ui.height - 88);
     m_pWaveLabel->setOpacity(0);
     m_pUiLayer->addChild(m_pWaveLabel, INT_MAX);
-    dm->setGamePlayScene(5);
+    if (endless && dm->getIsBurnInSaving()) {
+        if (Custom_Pop* burnIn = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BURN_IN)) {
+            burnIn->showPopup(this);
+            m_pBurnInPopup = burnIn;
+        }
+        toast("TEXT_MAIN_256", 0.5f);
+    }
+    dm->setGamePlayScene(endless ? 2 : 5);
     return true;
 }
 
@@ -130,6 +159,7 @@ void C_AUTO_BATTLE_SCENE::setBG() {
         s->setScale(2.2f);
         s->setAnchorPoint(Vec2(0, 0));
         s->setColor(Color3B(200, 200, 200));
+        if (isEndless()) s->setOpacity(200);
         s->setPosition(i++ * m_fBgWidth, 155);
         m_pBgLayer->addChild(s);
     }
@@ -164,7 +194,8 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
     if (m_bStarted) return;
     m_bStarted = true;
     eng::log("auto battle start");
-    m_pSwingOverlay->setVisible(false);
+    const bool endless = isEndless();
+    if (m_pSwingOverlay) m_pSwingOverlay->setVisible(false);
     setStart();
     m_pBgLayer->stopAllActions();
     m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
@@ -173,10 +204,14 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
     schedule(&C_AUTO_BATTLE_SCENE::deleteDeadUnit, 1.0f, kRepeatForever, 1.0f);
     schedule(&C_AUTO_BATTLE_SCENE::updateText, 0.1f);
     schedule(&C_AUTO_BATTLE_SCENE::update1, 0, kRepeatForever, 0.5f);
-    scheduleOnce(&C_AUTO_BATTLE_SCENE::update2, row().bossAfter - row().bossLag);
-    // The clock of the boosts ticks once a real second: these fights run at time scale 1.
+    if (endless)
+        schedule(&C_AUTO_BATTLE_SCENE::update2, 0.1f, kRepeatForever, 1.5f);
+    else
+        scheduleOnce(&C_AUTO_BATTLE_SCENE::update2, row().bossAfter - row().bossLag);
+    // The clock of the boosts ticks once a real second: the boss fights run at time scale 1, the
+    // endless stage at the game speed.
     unschedule(&C_AUTO_BATTLE_SCENE::update3);
-    schedule(&C_AUTO_BATTLE_SCENE::update3, 1.0f);
+    schedule(&C_AUTO_BATTLE_SCENE::update3, endless ? C_DATA_MANAGER::init()->getGameSpeed() : 1.0f);
     const int mode = C_DATA_MANAGER::init()->getAutoType();
     if (mode == 1 || mode == 2) schedule(&C_AUTO_BATTLE_SCENE::autoPotion, 0.05f);
     if (mode == 2) schedule(&C_AUTO_BATTLE_SCENE::autoSkill, 1.0f, kRepeatForever, 3.0f);
@@ -270,6 +305,7 @@ void C_AUTO_BATTLE_SCENE::checkClear(float) {
     C_MON_SKILLMGR::init()->stopAllSkill();
     eng::log("auto battle clear");
     fightEnded(true);
+    if (isEndless()) setKeyboardEnabled(false);
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setUnSchedule(); })));
     runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { setClearPop(); })));
 }
@@ -278,7 +314,7 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
     if (!heroDying()) return;
     for (auto fn : {&C_AUTO_BATTLE_SCENE::setWaveBoss, &C_AUTO_BATTLE_SCENE::checkClear,
                     &C_AUTO_BATTLE_SCENE::autoPotion, &C_AUTO_BATTLE_SCENE::pausePopupCheck,
-                    &C_AUTO_BATTLE_SCENE::driveHero})
+                    &C_AUTO_BATTLE_SCENE::driveHero, &C_AUTO_BATTLE_SCENE::setWave1})
         unschedule(fn);
     unschedule(&C_AUTO_BATTLE_SCENE::autoSkill);
     if (m_pPauseButton) m_pPauseButton->setTouchEnabled(false);
@@ -308,6 +344,14 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
     m_nOutcome = 2;
     eng::log("auto battle defeat");
     fightEnded(false);
+    if (isEndless()) {
+        setKeyboardEnabled(false);
+        runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
+                                       autoSell();
+                                       setFailedPop();
+                                   })));
+        return;
+    }
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setFailedPop(); })));
 }
 
@@ -322,6 +366,16 @@ void C_AUTO_BATTLE_SCENE::deleteDeadUnit(float) {
             if (p == u) p = nullptr;
     }
     units->deleteDeadUnit();
+    if (!isEndless()) return;
+    // A blocked account, a required update or a failed version check freezes the endless stage;
+    // only its pause popup leads out.
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    for (bool freeze : {dm->getBlockType() == 4, dm->getIsNeedUpdate(), dm->getIsNetworkConnect()}) {
+        if (!freeze) continue;
+        Director::getInstance()->getScheduler()->pauseTarget(this);
+        pauseSweeps(true);
+        m_bFrozen = true;
+    }
 }
 
 void C_AUTO_BATTLE_SCENE::setUnSchedule() {
@@ -329,6 +383,7 @@ void C_AUTO_BATTLE_SCENE::setUnSchedule() {
     m_pBgLayer->stopAllActions();
     m_pBgLayer2->stopAllActions();
     if (m_pHero) m_pHero->setSkillAttack();
+    if (isEndless()) pauseSweeps(true);
 }
 
 
@@ -340,8 +395,12 @@ void C_AUTO_BATTLE_SCENE::onExit() {
     if (!m_bHandedOn) C_BATTLE_REGISTRIES::deleteAll();
     m_pHero = m_pBoss = nullptr;
     for (C_UNIT*& p : m_pPets) p = nullptr;
-    C_BATTLE_CLOCK::resetNormalSpeed();
-    C_BATTLE_CLOCK::restoreNormalSpeed();
+    // A successor already built keeps the speed it recorded (the endless stage plays at the game
+    // speed).
+    if (!m_bHandedOn) {
+        C_BATTLE_CLOCK::resetNormalSpeed();
+        C_BATTLE_CLOCK::restoreNormalSpeed();
+    }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (dm->getUILayer() == m_pUiLayer) dm->setUILayer(nullptr);
     if (dm->getBgLayer() == m_pBattleLayer) dm->setBgLayer(nullptr);

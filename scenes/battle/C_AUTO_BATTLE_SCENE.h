@@ -1,8 +1,9 @@
 #pragma once
-// The automatic fights (week boss, guild boss): the hero runs in with its pets and fights by
-// itself. One frame for every such scene; each scene gives its own row (boss table, boss kind,
-// store getters). The frame builds the layers, the background, the hero and the pets, plays the
-// entrance, starts the fight at 1.6 s, brings the boss in at 2.9 s and checks once a second
+// The automatic fights (week boss, guild boss, the endless stage): the hero runs in with its pets
+// and fights by itself. One frame for every such scene; each scene gives its own row (boss table,
+// boss kind, store getters, the endless stage's flag). The frame builds the layers, the
+// background, the hero and the pets, plays the entrance, starts the fight at 1.6 s, brings the
+// boss in at 2.9 s (the endless stage: ten waves, then its boss) and checks once a second
 // whether the fight is won or lost.
 #include <array>
 #include <string>
@@ -41,6 +42,9 @@ public:
         int nowPosition = 3;
         // The boss stands from the creation on, with the warning shown then, not at the boss wave.
         bool bossAtStart = false;
+        // The endless stage: its waves, music, game speed, store pause index 1, no save at the
+        // start, no back-key lock, no swing gauge, no boss labels, its own results.
+        bool endless = false;
     };
 
     bool init() override;
@@ -62,11 +66,11 @@ public:
     virtual void fightEnded(bool cleared) { (void)cleared; }
     void setInAnimation();
     // The start, the frame step, the wave step and the clear test: a scene with waves of its
-    // own gives its own.
+    // own gives its own (the boss scenes bring their boss once; the endless stage its waves).
     virtual void gameStart();
     virtual void update1(float dt);
     virtual void update2(float);
-    void setWaveBoss(float);
+    virtual void setWaveBoss(float);
     virtual void checkClear(float);
     void checkFailed(float);
     void deleteDeadUnit(float);
@@ -79,8 +83,8 @@ public:
     void setWaveLabel(const std::string& text);
     void setWaveBossText();
     // One field wave (the boss scenes carry it; nothing of theirs starts it).
-    void setWave1(float);
-    // A fresh fight of the same kind in place of this one (nothing of the boss scenes starts it).
+    virtual void setWave1(float);
+    // A fresh fight of the same kind in place of this one (the endless stage's clear runs it).
     void gotoNextStage();
     // A new scene holding a new layer of this kind.
     virtual eng::Scene* freshScene() const = 0;
@@ -92,7 +96,7 @@ public:
     virtual void setClearPop();
     void setClearPop1();
     void setFailedPop();
-    void setFailedPop2();
+    virtual void setFailedPop2();
     // The teardown of every way out: the schedules, the registries, the saves; the drops are
     // sold or kept before the file is written.
     virtual void gameOver(eng::Ref*);
@@ -195,6 +199,7 @@ public:
     bool isFightRunning() const { return m_bFightRunning; }
     bool isStarted() const { return m_bStarted; }
     bool isPaused() const { return m_bPause; }
+    bool isFrozen() const { return m_bFrozen; }
     // 0 while the fight runs, 1 cleared, 2 lost.
     int getOutcome() const { return m_nOutcome; }
     bool isDriving() const { return m_bDriving; }
@@ -238,6 +243,7 @@ public:
 
 protected:
     virtual std::string backgroundFile() const;
+    bool isEndless() const { return row().endless; }
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
 
@@ -265,6 +271,10 @@ protected:
     void leaveFight(Custom_Pop* popup);
     void leaveToHub();
     void homeRoad(Custom_Pop* popup);
+    // Gold and diamonds stored, the save written and read back.
+    static void storeAndReread();
+    // The popup pointers forget a popup that closes.
+    void forgetPopup(Custom_Pop* popup);
     void retry(Custom_Pop* popup);
     void bonus(Custom_Pop* popup);
     // Every paused cool-down sweep stops with the scene and goes on with it.
@@ -340,4 +350,7 @@ protected:
     bool m_bLeaving = false;
     // A retry or the next fight has already emptied the registries its successor now fills.
     bool m_bHandedOn = false;
+    // The endless stage: the burn-in overlay it opened, and its freeze (no way back but the pause).
+    Custom_Pop* m_pBurnInPopup = nullptr;
+    bool m_bFrozen = false;
 };

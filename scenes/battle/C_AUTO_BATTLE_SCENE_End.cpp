@@ -24,14 +24,12 @@
 
 using namespace eng;
 
-namespace {
-void saveAndReread() {
+void C_AUTO_BATTLE_SCENE::storeAndReread() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     dm->saveGold(false);
     dm->saveDia(false);
     if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
 }
-}  // namespace
 
 void C_AUTO_BATTLE_SCENE::banner(const char* frame) {
     const Size ui = m_pUiLayer->getContentSize();
@@ -49,7 +47,7 @@ void C_AUTO_BATTLE_SCENE::setClearPop() {
     if (m_pHero) m_pHero->setIdle();
     m_pBgLayer->stopAllActions();
     m_pBgLayer2->stopAllActions();
-    saveAndReread();
+    storeAndReread();
     C_BATTLE_CLOCK::setNormalSpeed(1.0f);
     C_BATTLE_CLOCK::restoreNormalSpeed();
     C_UNITMGR::init()->setHeroCopyAllDie();
@@ -60,7 +58,7 @@ void C_AUTO_BATTLE_SCENE::setClearPop() {
 }
 
 void C_AUTO_BATTLE_SCENE::setFailedPop() {
-    saveAndReread();
+    storeAndReread();
     C_BATTLE_CLOCK::setNormalSpeed(1.0f);
     C_BATTLE_CLOCK::restoreNormalSpeed();
     C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageFailed.mp3", false, 1.0f);
@@ -127,7 +125,8 @@ void C_AUTO_BATTLE_SCENE::gameOver(Ref*) {
                     &C_AUTO_BATTLE_SCENE::deleteDeadUnit, &C_AUTO_BATTLE_SCENE::setWaveBoss,
                     &C_AUTO_BATTLE_SCENE::checkFailed, &C_AUTO_BATTLE_SCENE::checkClear,
                     &C_AUTO_BATTLE_SCENE::autoPotion, &C_AUTO_BATTLE_SCENE::autoSkill,
-                    &C_AUTO_BATTLE_SCENE::pausePopupCheck, &C_AUTO_BATTLE_SCENE::driveHero})
+                    &C_AUTO_BATTLE_SCENE::pausePopupCheck, &C_AUTO_BATTLE_SCENE::driveHero,
+                    &C_AUTO_BATTLE_SCENE::update2, &C_AUTO_BATTLE_SCENE::setWave1})
         unschedule(fn);
     for (C_Button* b : m_pSkillButton)
         if (b) b->setTouchEnabled(false);
@@ -138,18 +137,27 @@ void C_AUTO_BATTLE_SCENE::gameOver(Ref*) {
     C_UNITMGR::init()->deleteAll();
     m_pHero = m_pBoss = nullptr;
     for (C_UNIT*& p : m_pPets) p = nullptr;
-    // The drops are sold or kept before the file is written, so they are in it.
-    autoSell();
+    // The drops are sold or kept before the file is written, so they are in it (the endless
+    // stage's callers sell them first).
+    const bool endless = isEndless();
+    if (!endless) autoSell();
     dm->savePlayTime();
     dm->saveExp(dm->getCharacterType(), true);
-    dm->setSwingGagePoint(1);
+    if (!endless) dm->setSwingGagePoint(1);
     dm->setGoldSprite(nullptr);
     dm->setDiaSprite(nullptr);
     dm->setEnhanceRollSprite(nullptr);
     dm->setSoulStoneSprite(nullptr);
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    if (m_pBurnInPopup) {
+        popups->deletePopup(m_pBurnInPopup);
+        m_pBurnInPopup = nullptr;
+    }
     for (int i = 0; i < 2; ++i)
-        if (Custom_Pop* top = popups->getLastPopup()) popups->deletePopup(top);
+        if (Custom_Pop* top = popups->getLastPopup()) {
+            forgetPopup(top);
+            popups->deletePopup(top);
+        }
 }
 
 void C_AUTO_BATTLE_SCENE::autoSell() {

@@ -56,10 +56,11 @@ std::string grouped(double v) {
     return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
 }
 
-// The value a row shows when the panel is built, from the store.
-std::string builtValue(int row, int c) {
+// The value a row shows when the panel is built, from the store; the endless stage shows its
+// accuracy to a tenth.
+std::string builtValue(int row, int c, bool endless) {
     DM* dm = DM::init();
-    const char* f = kRows[row].format;
+    const char* f = endless && row == kAccuracy ? "%.1f" : kRows[row].format;
     switch (row) {
         case kPower: return grouped(dm->getAttackPower(c));
         case kWeight: return stringFormat(f, dm->getWeight(c));
@@ -171,7 +172,7 @@ void C_AUTO_BATTLE_SCENE::setHpMpBar() {
         Label* caption = label(dm->getTextData(row.caption), 1, r != kEvasion);
         caption->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
         box->addChild(caption);
-        Label* value = label(builtValue(r, c), 2, r == kEvasion);
+        Label* value = label(builtValue(r, c, isEndless()), 2, r == kEvasion);
         value->setName(stringFormat("stat_value_%s", row.name));
         value->setTextColor(Color4B::WHITE);
         if (r == kPower) {

@@ -87,7 +87,7 @@ void C_AUTO_BATTLE_SCENE::resumeFight() {
 void C_AUTO_BATTLE_SCENE::onKeyReleased(KeyCode code, Event*) {
     eng::log("onKeyPressed %d", static_cast<int>(code));
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getBlockType() > 1 || dm->getBackKeyLock()) return;
+    if (dm->getBlockType() > 1 || (!isEndless() && dm->getBackKeyLock())) return;
     if (code != KeyCode::KEY_BACK && code != KeyCode::KEY_BACKSPACE) return;
     if (m_nOutcome != 0 || m_bLeaving) return;
     if (!m_bPause) return setPausePopup();
@@ -99,6 +99,7 @@ void C_AUTO_BATTLE_SCENE::onKeyReleased(KeyCode code, Event*) {
     if (top) popups->deletePopup(top);
     resumeFight();
     setVipTimeCheck();
+    if (isEndless()) setExpTimeCheck();
 }
 
 void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
@@ -119,11 +120,16 @@ void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
     }
 }
 
+void C_AUTO_BATTLE_SCENE::forgetPopup(Custom_Pop* popup) {
+    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
+    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    if (popup == m_pBurnInPopup) m_pBurnInPopup = nullptr;
+}
+
 void C_AUTO_BATTLE_SCENE::leaveFight(Custom_Pop* popup) {
     C_DATA_MANAGER::init()->setNowPosition(0);
     C_POPUP_MGR::init()->deletePopup(popup);
-    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
-    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    forgetPopup(popup);
     gameOver(this);
 }
 
@@ -182,6 +188,7 @@ void C_AUTO_BATTLE_SCENE::leaveForHome() {
         if (p) popups->deletePopup(p);
     m_pPausePopup = m_pResultPopup = nullptr;
     C_DATA_MANAGER::init()->setNowPosition(0);
+    if (isEndless()) autoSell();
     gameOver(this);
     goHome();
 }

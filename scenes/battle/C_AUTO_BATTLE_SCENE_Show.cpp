@@ -34,6 +34,8 @@ void C_AUTO_BATTLE_SCENE::setStart() {
     const Vec2 from(ui.width / 2 + 100, ui.height / 2 + 80);
     const Vec2 mid(ui.width / 2, ui.height / 2 + 80);
     const Vec2 out(-100, ui.height / 2 + 80);
+    // The endless stage shows its signs a little later.
+    const float delays[2] = {isEndless() ? 0.3f : 0.0f, isEndless() ? 1.2f : 0.9f};
     int i = 0;
     for (const char* frame : {"ready.png", "start.png"}) {
         Sprite* s = Sprite::createWithSpriteFrameName(frame);
@@ -42,13 +44,14 @@ void C_AUTO_BATTLE_SCENE::setStart() {
         s->setScale(2.5f);
         s->setOpacity(0);
         m_pUiLayer->addChild(s, INT_MAX);
-        s->runAction(Sequence::create(DelayTime::create(i++ == 0 ? 0.0f : 0.9f), slide(true, mid, 0.2f, 0.3f),
+        s->runAction(Sequence::create(DelayTime::create(delays[i++]), slide(true, mid, 0.2f, 0.3f),
                                       DelayTime::create(0.4f), slide(false, out, 0.2f, 0.3f), RemoveSelf::create()));
     }
 }
 
 void C_AUTO_BATTLE_SCENE::setWaveLabel(const std::string& text) {
     if (!m_pWaveLabel) return;
+    eng::log("wave label %s", text.c_str());
     const Size ui = m_pUiLayer->getContentSize();
     m_pWaveLabel->stopAllActions();
     m_pWaveLabel->setString(text);

@@ -197,7 +197,8 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
 
     setTopTitle();
 
-    if (dm->getGameMode() == 2) {
+    // The endless stage has no test plus.
+    if (dm->getGameMode() == 2 && !isEndless()) {
         C_Button* plus = frameButton("main_top_plus.png");
         plus->setName("plus_button");
         plus->setPosition(Vec2(w / 2 + 30, h / 2 + 8));
@@ -266,6 +267,8 @@ void C_AUTO_BATTLE_SCENE::setTopTitle() {
 
 void C_AUTO_BATTLE_SCENE::onPauseButton() {
     if (m_bPause) return;
+    // The endless stage's pause button opens the same popup as its back key.
+    if (isEndless()) return setPausePopup();
     m_bPause = true;
     Director::getInstance()->getScheduler()->pauseTarget(this);
     pauseSweeps(true);

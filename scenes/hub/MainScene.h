@@ -112,7 +112,7 @@ public:
     void setSpinePet();
     void setSpineCharAni(float dt);
     void setSpineCharAniDefault();
-    void setUiAnimationIn();
+    void setUiAnimationIn() override;
     void setUiAnimationOut();
     static void setAniIn(eng::Node* layer, const eng::Vec2& offset, float time, float delay);
     static void setAniOut(eng::Node* layer, const eng::Vec2& offset, float time, float delay);
@@ -134,7 +134,7 @@ public:
     void setResetEffect2();
     void addSoulStone();
     void saveSoulStone();
-    void setTutorial();
+    void setTutorial() override;
     void setEpisodeScene();
     void menuCloseCallback(eng::Ref* sender);
     // Logs the size of every game data table file, in the fixed list's order.

@@ -8,6 +8,7 @@
 #include "engine/visuals/Label.h"
 #include "platform/AdMob.h"
 #include "scenes/battle/C_AUTO_SKILL.h"
+#include "state/C_DATA_MANAGER_HOOKS.h"
 #include "scenes/battle/C_SKILL_SWEEP.h"
 #include "tests/scenes/AutoBattleFixture.h"
 #include "ui/C_Button.h"
@@ -469,6 +470,71 @@ TEST_F(AutoBattleHudTest, ARetrySpendsAnEntryAndWithoutOneSaysSo) {
         step(2);
         C_POPUP_MGR::getInstance()->deleteAll();
     }
+}
+
+// The store's hooks as they stand, with the combat power's inputs moved by a fixed amount.
+class PowerShift : public C_DATA_MANAGER_HOOKS {
+public:
+    explicit PowerShift(C_DATA_MANAGER_HOOKS* base) : base_(base) {}
+    void loadItemData(int hero) override { base_->loadItemData(hero); }
+    void loadStoneData() override { base_->loadStoneData(); }
+    void calcHeroStats(int hero) override { base_->calcHeroStats(hero); }
+    double getEquipmentStatPoint(int kind) override { return base_->getEquipmentStatPoint(kind); }
+    double getEquipmentBasicStatPoint(int kind) override { return base_->getEquipmentBasicStatPoint(kind); }
+    double getEquipmentOptionStatPoint(int kind) override { return base_->getEquipmentOptionStatPoint(kind); }
+    C_POWER_INPUT getPowerInput(int hero) override {
+        C_POWER_INPUT in = base_->getPowerInput(hero);
+        in.HP += shift.HP;
+        in.MP += shift.MP;
+        in.Weight += shift.Weight;
+        in.ATK_Min += shift.ATK_Min;
+        in.ATK_Max += shift.ATK_Max;
+        in.MAGIC += shift.MAGIC;
+        in.DIE += shift.DIE;
+        in.DIE_DEF += shift.DIE_DEF;
+        return in;
+    }
+    C_POWER_INPUT shift;
+
+private:
+    C_DATA_MANAGER_HOOKS* base_;
+};
+
+// The power row narrows only past ten million. The power is set exactly: every input it
+// multiplies is cancelled and the HP alone gives power x 300.
+TEST_F(AutoBattleHudTest, AHugeAttackPowerNarrowsItsValueOnlyPastTenMillion) {
+    C_DATA_MANAGER_HOOKS* was = dm->getHooks();
+    PowerShift hooks(was);
+    dm->setHooks(&hooks);
+    const int c = dm->getCharacterType();
+    dm->setStateAll(c);
+    struct Case {
+        double power;
+        float scale;
+        const char* shown;
+    };
+    for (const Case k : {Case{10000000, 0.9f, "10,000,000"}, Case{10000001, 0.75f, "10,000,001"}}) {
+        hooks.shift = {};
+        const C_POWER_INPUT base = hooks.getPowerInput(c);
+        hooks.shift.HP = k.power * 300 - dm->getHp(c) - base.HP;
+        hooks.shift.MP = -dm->getMp(c) - base.MP;
+        hooks.shift.Weight = -dm->getWeight(c) - base.Weight;
+        hooks.shift.ATK_Min = -dm->getATK_Min(c) - base.ATK_Min;
+        hooks.shift.ATK_Max = -dm->getATK_Max(c) - base.ATK_Max;
+        hooks.shift.MAGIC = -dm->getMAGIC(c) - base.MAGIC;
+        hooks.shift.DIE = -dm->getDIE(c) - base.DIE;
+        hooks.shift.DIE_DEF = -dm->getDIE_DEF(c) - base.DIE_DEF;
+        enterWeek();
+        ASSERT_DOUBLE_EQ(dm->getAttackPower(c), k.power);
+        eng::Label* value = fight->getStatValue(0);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->getString(), k.shown);
+        EXPECT_FLOAT_EQ(value->getScaleX(), k.scale) << k.shown;
+        eng::Director::getInstance()->popScene();
+        step(2);
+    }
+    dm->setHooks(was);
+    dm->setStateAll(c);
 }
 
 }  // namespace

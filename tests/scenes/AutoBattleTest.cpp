@@ -8,6 +8,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Sprite.h"
+#include "items/C_ITEM.h"
+#include "items/C_ITEM_MGR.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
@@ -232,6 +234,42 @@ TEST_F(AutoBattleTest, ADefeatShowsItsPopupAndAPracticeOnlyOneButton) {
         C_POPUP_MGR::getInstance()->deleteAll();
         step(1);
     }
+}
+
+// Auto-sell at level 10 over a fight's drops of levels 5, 10 and 20: the two at or below the level
+// are paid in gold, the third is kept and written with the file on the way home.
+TEST_F(AutoBattleTest, AutoSellPaysTheDropsUpToItsLevelAndTheRestReachTheFile) {
+    dm->setIsItemAutoSell(true, false);
+    dm->setItemAutoSellLevel(10);
+    enterWeek();
+    advance(3.0);
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    double price = 0;
+    for (int level : {5, 10, 20}) {
+        C_ITEM* drop = items->createItemInfinity(0, 0, 1, level, false);
+        ASSERT_NE(drop, nullptr) << level;
+        drop->nLv = level;  // the drop tables pick a level near the asked one: pinned
+        if (level <= 10) price += drop->fPrice;
+    }
+    ASSERT_GT(price, 0);
+    auto records = [this] {
+        int n = 0;
+        for (const std::string& k : saveFile().getMemberNames()) n += k.rfind("cha_01_item_", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    const int before = records();
+    const double gold = dm->getGold();
+    bossUnit()->die();
+    ASSERT_TRUE(until(1, 1.5));
+    advance(4.2);
+    Custom_Pop* box = dynamic_cast<Custom_Pop*>(fight->getResultPopup());
+    ASSERT_NE(box, nullptr);
+    report(box, C_AUTO_BATTLE_SCENE::kHomeTag);
+    step(2);
+    EXPECT_DOUBLE_EQ(dm->getGold(), gold + price);
+    EXPECT_EQ(items->getInGameItemCountMax(), 0);
+    EXPECT_EQ(records(), before + 1) << "the kept drop is in the file";
+    EXPECT_DOUBLE_EQ(saveFile()["gold"].asDouble(), gold + price);
 }
 
 }  // namespace

@@ -31,10 +31,19 @@ TEST_F(DifficultyTest, DayDungeonDifficultyAfterALoadedZero) {
     reload();
     dm->setBossWeekDifficulty(0, 7);
     EXPECT_EQ(dm->getBossWeekDifficulty(0), 7);
-    dm->setBossWeekDifficulty(0, 12);
-    EXPECT_EQ(dm->getBossWeekDifficulty(0), 12);  // the screen passes what the player touched
     dm->setBossWeekDifficulty(0, 4);
-    EXPECT_EQ(dm->getBossWeekDifficulty(0), 1);  // 12 was outside 1..10
+    EXPECT_EQ(dm->getBossWeekDifficulty(0), 4);
+}
+
+// A difficulty outside 1..10 would fight another boss's row (week boss 0 at 12 is row 12, boss 1
+// at difficulty 2): it is refused and the stored one stays.
+TEST_F(DifficultyTest, AWeekDifficultyOutsideOneToTenIsRefused) {
+    for (int bad : {0, 11, 12, -3}) {
+        dm->setBossWeekDifficulty(1, 6);
+        dm->setBossWeekDifficulty(1, bad);
+        EXPECT_EQ(dm->getBossWeekDifficulty(1), 6) << bad;
+        EXPECT_EQ(json()->getIntegerForKey("boss_week_difficulty_01"), 6) << bad;
+    }
 }
 
 TEST_F(DifficultyTest, Multipliers) {

@@ -34,6 +34,8 @@ _BACKGROUNDS = [
     (r"bg/bg_castle\.jpg", "scene", {"n": 1, "castle": True}),
     (r"bg/bg_pvp(_infinity|_mirror)?\.jpg", "scene", {"n": lambda m: {None: 2, "_infinity": 3, "_mirror": 4}[m.group(1)]}),
     (r"bg/bg_0(\d\d)\.jpg", "scene", {"n": num()}),
+    (r"bg/bg_boss\.jpg", "scene", {"n": 3, "castle": True, "dim": 90}),
+    (r"bg/bg_1(\d\d)\.jpg", "scene", {"n": num()}),
     (r"(bg/title\.png|mainloading/maxresdefault_\d+\.jpg|res/bg_sample\.jpg|bg/ThornWickIllust\.png)", "scene",
      {"n": 1, "castle": True}),
     (r"ui/main/main_bg_devildom\.jpg", "scene", {"n": 5}),

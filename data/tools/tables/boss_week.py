@@ -10,5 +10,7 @@ def rows():
         week, difficulty = (n - 1) // 10, (n - 1) % 10 + 1
         row = _bosses.base_row(n, "week%d_d%d" % (week + 1, difficulty), 5 * difficulty + 2 * week,
                                1.0 + 0.6 * (difficulty - 1) + 0.3 * week)
+        # Each boss fights before its own background, one of the endless stage's pictures.
+        row[36] = "bg/bg_1%02d.jpg" % (week + 1)
         out.append(_bosses.week_materials(row, n, 13 + week))
     return out

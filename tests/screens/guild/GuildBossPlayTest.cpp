@@ -178,5 +178,73 @@ TEST_F(GuildBossPlayTest, AMemberViewsAnotherAndEntersAGuildBossAndComesBackToTh
     EXPECT_EQ(save("a")["boss_Guild_count_01"].asInt(), 2);
 }
 
+// The entry plays the automatic fight to its clear: the report goes to the guild server, whose
+// answer pays the difficulty's guild coin, and home is the guild screen on its boss page.
+TEST_F(GuildBossPlayTest, AGuildBossFightsToItsClearReportsItAndComesHomeToTheBossPage) {
+    Script first;
+    std::vector<int> reached = testing_support::addBootRoad(first);
+    first.add("progress exp 0 100000000");
+    first.add("quit");
+    const testing_support::GameRun made = run("a", first);
+    ASSERT_TRUE(testing_support::expectRunOk(made, first, reached));
+    const Json::Value saved = save("a");
+    const std::string me = saved["user_name"].asString(), uuid = saved["user_uuid"].asString();
+    ASSERT_EQ(post("/guild/guild_make.php?", "user_name=" + me + "&user_uuid=" + uuid + "&guild_name=Thorns&" + kStats),
+              "possible_name");
+
+    Script s;
+    s.add("advance 10");
+    s.add("tap 240 135");
+    reached = {s.add("run_until scene Loading_Scene 5"), s.add("run_until scene LOBBY_SCENE_01 10")};
+    s.add("advance 4");
+    s.add("server wait 60");
+    s.add("guild open");
+    for (int i = 0; i < 3; ++i) {
+        s.add("advance 0.3");
+        s.add("server wait 60");
+    }
+    s.add("tap_node " + kScreen + "guild_tab_2");
+    s.add("advance 0.3");
+    s.add("tap_node LOBBY_SCENE_01/PopupTutorial/arrow_button");
+    s.add("advance 0.3");
+    s.add("tap_node LOBBY_SCENE_01/PopupTutorial/close_button");
+    s.add("advance 0.5");
+    s.add("tap_node " + kPages + "guild_page_2/ui::Layout/guild_boss_slot/boss_background/entry_button");
+    s.add("advance 0.5");
+    s.add("tap_node LOBBY_SCENE_01/PopupGuildBossEnter/guild_boss_frame/enter_button");
+    const int pushed = s.add("run_until scene BOSS_GUILD_SCENE 5");
+    s.add("server wait 60");
+    const int entered = s.add("dump-json");
+    const int boss = s.add("run_until log \"boss 0 difficulty 1 unit 1\" 10");
+    s.add("advance 0.5");
+    s.add("fight hit touch 1e15");
+    const int clear = s.add("run_until log \"auto battle clear\" 5");
+    const int popup = s.add("run_until node BOSS_GUILD_SCENE/result_popup/home_button 8");
+    s.add("server wait 60");
+    s.add("advance 0.3");
+    const int result = s.add("dump-json");
+    s.add("tap_node BOSS_GUILD_SCENE/result_popup/home_button");
+    const int home = s.add("run_until scene LOBBY_SCENE_01 5");
+    s.add("server wait 60");
+    s.add("advance 0.5");
+    const int back = s.add("dump-json");
+    s.add("quit");
+    const testing_support::GameRun play2 = run("a", s);
+    if (!testing_support::expectRunOk(play2, s, reached) && play2.replies.size() < s.lines.size()) return;
+    const std::vector<Json::Value>& r = play2.replies;
+    EXPECT_TRUE(r[pushed]["met"].asBool());
+    EXPECT_TRUE(r[boss]["met"].asBool()) << "the fight itself, not a stand-in";
+    EXPECT_TRUE(r[clear]["met"].asBool());
+    EXPECT_TRUE(r[popup]["met"].asBool());
+    EXPECT_TRUE(testing_support::popupOnStack(r[result], 44, "PopupBattle"));
+    EXPECT_EQ(r[result]["dump"]["sections"]["fight"]["outcome"].asString(), "clear");
+    // The clear's report answered: difficulty 1 pays one guild coin.
+    EXPECT_EQ(money(r[result]["dump"], "guild_coin") - money(r[entered]["dump"], "guild_coin"), 1);
+    EXPECT_TRUE(r[home]["met"].asBool());
+    EXPECT_TRUE(testing_support::popupOnStack(r[back], 112, "PopupGuild"));
+    EXPECT_TRUE(visible(r[back], "guild_page_2"));
+    EXPECT_EQ(save("a")["boss_Guild_count_00"].asInt(), 1);
+}
+
 }  // namespace
 }  // namespace screens_test
