@@ -87,19 +87,12 @@ const C_AUTO_BATTLE_SCENE::Row& BATTLE_SCENE::row() const {
 
 Scene* BATTLE_SCENE::freshScene() const { return scene(); }
 
-std::string BATTLE_SCENE::backgroundFile() const {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getStageInfinityNum() % 100 == 0) return "bg/bg_boss.jpg";
-    const char* file = dm->getXmlGameData("mon_infinity_spine_list", dm->getInfinityMapType(), 4);
-    return file ? file : "";
-}
-
 void BATTLE_SCENE::update2(float) {
     if (C_UNITMGR::init()->getMon()) return;
     if (m_nWaveNum <= 9) {
         ++m_nWaveNum;
         eng::log("wave count = %d", m_nWaveNum);
-        setWave1(0);
+        BATTLE_SCENE::setWave1(0);
         m_bFightRunning = true;
     } else if (m_nWaveNum == 10) {
         m_nWaveNum = 11;

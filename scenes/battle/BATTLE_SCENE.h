@@ -36,7 +36,8 @@ public:
 
     // Every 0.1 s: with no monster left the next of the ten waves, then the boss 0.75 s later.
     void update2(float) override;
-    void setWave1(float) override;
+    // One wave: its label, its sound and one field monster (hides the boss scenes' own).
+    void setWave1(float);
     void setWaveBoss(float) override;
     // The clear: "stage_clear.png", the drops sold or kept, a fresh run 2.5 s later.
     void setClearPop() override;
@@ -53,9 +54,6 @@ public:
     // 1.5; the boost clock is rescheduled so it keeps its real second.
     void vipBoostChanged(bool started) override;
     float getShownSpeed() const { return m_fShownSpeed; }
-
-protected:
-    std::string backgroundFile() const override;
 
 private:
     float m_fShownSpeed = 0;

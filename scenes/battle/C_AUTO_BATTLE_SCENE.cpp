@@ -125,7 +125,9 @@ bool C_AUTO_BATTLE_SCENE::init() {
 
 std::string C_AUTO_BATTLE_SCENE::backgroundFile() const {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const char* file = dm->getXmlGameData(row().table, bossDifficulty() + bossNum() * 10, 36);
+    if (isEndless() && dm->getStageInfinityNum() % 100 == 0) return "bg/bg_boss.jpg";
+    const char* file = isEndless() ? dm->getXmlGameData(row().table, dm->getInfinityMapType(), 4)
+                                   : dm->getXmlGameData(row().table, bossDifficulty() + bossNum() * 10, 36);
     return file ? file : "";
 }
 

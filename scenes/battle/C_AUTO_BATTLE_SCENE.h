@@ -83,7 +83,7 @@ public:
     void setWaveLabel(const std::string& text);
     void setWaveBossText();
     // One field wave (the boss scenes carry it; nothing of theirs starts it).
-    virtual void setWave1(float);
+    void setWave1(float);
     // A fresh fight of the same kind in place of this one (the endless stage's clear runs it).
     void gotoNextStage();
     // A new scene holding a new layer of this kind.
@@ -242,7 +242,9 @@ public:
     static constexpr float kCloseIn = 90.0f;
 
 protected:
-    virtual std::string backgroundFile() const;
+    // The boss row's background, or the endless stage's by its map (every hundredth stage its
+    // boss's picture).
+    std::string backgroundFile() const;
     bool isEndless() const { return row().endless; }
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }

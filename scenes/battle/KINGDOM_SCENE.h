@@ -42,7 +42,7 @@ public:
     void update1(float dt) override;
     void update2(float) override;
     void setWave1();
-    void setWaveBoss(float);
+    void setWaveBoss(float) override;
     void checkClear(float) override;
     // Every way out: the fights' teardown, then the kingdom's own saves.
     void gameOver(eng::Ref*) override;
