@@ -244,7 +244,7 @@ public:
 protected:
     // The boss row's background, or the endless stage's by its map (every hundredth stage its
     // boss's picture).
-    std::string backgroundFile() const;
+    virtual std::string backgroundFile() const;
     bool isEndless() const { return row().endless; }
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
