@@ -56,6 +56,11 @@ LogCapture& LogCapture::instance() {
     return capture;
 }
 
+std::vector<std::string> LogCapture::lines() const {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    return lines_;
+}
+
 bool LogCapture::contains(const std::string& needle) const {
     std::lock_guard<std::mutex> lock(gLogMutex);
     for (auto& l : lines_)
@@ -72,7 +77,8 @@ void LogCapture::append(std::string line, bool debug) {
     std::lock_guard<std::mutex> lock(gLogMutex);
     if (echo_ && (!debug || debugEcho_)) std::fprintf(stderr, "%s\n", line.c_str());
     lines_.push_back(std::move(line));
-    if (lines_.size() > limit_) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(lines_.size() - limit_));
+    const size_t limit = limit_;
+    if (lines_.size() > limit) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(lines_.size() - limit));
 }
 
 }  // namespace eng

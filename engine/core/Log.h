@@ -1,5 +1,6 @@
 #pragma once
 // The engine log: printf-style lines, echoed to stderr and captured for tests and the harness.
+#include <atomic>
 #include <cstdarg>
 #include <functional>
 #include <string>
@@ -20,7 +21,8 @@ std::string stringFormatV(const char* fmt, va_list args);
 class LogCapture {
 public:
     static LogCapture& instance();
-    const std::vector<std::string>& lines() const { return lines_; }
+    // A copy taken under the log's lock: other threads (the save writer's) log while a test reads.
+    std::vector<std::string> lines() const;
     void clear();
     bool contains(const std::string& needle) const;
     // Echo to stderr (on by default; the harness and tests may turn it off).
@@ -36,9 +38,9 @@ public:
 private:
     LogCapture();
     std::vector<std::string> lines_;
-    bool echo_ = true;
-    bool debugEcho_ = false;
-    size_t limit_ = 20000;
+    std::atomic<bool> echo_{true};
+    std::atomic<bool> debugEcho_{false};
+    std::atomic<size_t> limit_{20000};
 };
 
 }  // namespace eng

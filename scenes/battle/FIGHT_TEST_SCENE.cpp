@@ -51,9 +51,11 @@ bool FIGHT_TEST_SCENE::init() {
     addChild(m_pUI, 10);
     dm->setGameSceneLayer(this);
     dm->setBgLayer(m_pBattle);
-    // Dropped coins and boxes land on the in-game ground layer: without one they would belong to
-    // no layer and go at the next frame while their pickups still point at them.
+    // Dropped coins and boxes land on the in-game ground layer, battle cards on the character
+    // layer: without them they would belong to no layer (or to an earlier scene's, gone) and go
+    // at the next frame while their pickups still point at them.
     dm->setInGameBgLayer(m_pBattle);
+    dm->setInGameCharacterLayer(m_pBattle);
     dm->setUILayer(m_pUI);
     C_MON_SKILLMGR::init()->setShakeLayer(m_pBattle);
     C_RAID_SKILLMGR::init()->setShakeLayer(m_pBattle);
@@ -145,6 +147,7 @@ void FIGHT_TEST_SCENE::onExit() {
         if (dm->getUILayer() == m_pUI) dm->setUILayer(nullptr);
         if (dm->getBgLayer() == m_pBattle) dm->setBgLayer(nullptr);
         if (dm->getInGameBgLayer() == m_pBattle) dm->setInGameBgLayer(nullptr);
+        if (dm->getInGameCharacterLayer() == m_pBattle) dm->setInGameCharacterLayer(nullptr);
         if (dm->getGameSceneLayer() == this) dm->setGameSceneLayer(nullptr);
     }
     Layer::onExit();

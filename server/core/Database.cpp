@@ -19,11 +19,10 @@ constexpr size_t kIdleReaders = 16;
 constexpr int kCheckpointPages = 1000;
 // A log past this many pages (about 16 MB) is checkpointed whole and cut back to nothing by the
 // writer itself between two commits: under steady writes and reads a passive checkpoint never
-// lets the log start over, and it would grow for as long as the server runs.
+// lets the log start over, and it would grow for as long as the server runs. It waits for the
+// reads on the log to end rather than for a time: on a loaded machine a reader may sit on the log
+// for longer than any short wait, and the log then grew without bound.
 constexpr int kTruncatePages = 4096;
-// How long that checkpoint waits for the readers still on the log; past it, it gives way and
-// tries again at the next commit.
-constexpr int kTruncateWaitMs = 100;
 constexpr int kBusyMs = 5000;
 // What a log that starts over is cut back to, whatever grew it.
 constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=16777216;";
@@ -73,12 +72,10 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     sqlite3_wal_hook(
         writer_->db,
         [](void* self, sqlite3* db, const char*, int pages) -> int {
+            (void)db;
             if (pages >= kTruncatePages) {
-                // The writes waiting meanwhile wait for this one checkpoint; the readers on the
-                // log get a short while to finish.
-                sqlite3_busy_timeout(db, kTruncateWaitMs);
-                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-                sqlite3_busy_timeout(db, kBusyMs);
+                // The writes waiting meanwhile wait for this one checkpoint.
+                static_cast<Database*>(self)->truncateLog();
             } else if (pages >= kCheckpointPages) {
                 static_cast<Database*>(self)->requestCheckpoint();
             }
@@ -129,9 +126,49 @@ void Database::returnReader(std::unique_ptr<Connection> c) {
     if (idleReaders_.size() < kIdleReaders) idleReaders_.push_back(std::move(c));
 }
 
+void Database::enterRead() {
+    std::unique_lock<std::mutex> lock(gateMutex_);
+    gateChanged_.wait(lock, [&] { return !gateClosed_; });
+    ++activeReads_;
+}
+
+void Database::leaveRead() {
+    {
+        std::lock_guard<std::mutex> lock(gateMutex_);
+        --activeReads_;
+    }
+    gateChanged_.notify_all();
+}
+
+void Database::truncateLog() {
+    std::unique_lock<std::mutex> lock(gateMutex_);
+    gateClosed_ = true;
+    gateChanged_.wait(lock, [&] { return activeReads_ == parkedReads_; });
+    // A read waiting inside for a write still holds its place on the log and ends only after
+    // this commit: then the checkpoint only tries, and the next commit tries again.
+    const bool clear = parkedReads_ == 0;
+    lock.unlock();
+    // With the log clear only the passive checkpointer can hold it up, and not for long.
+    sqlite3_busy_timeout(writer_->db, clear ? kBusyMs : 0);
+    sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(writer_->db, kBusyMs);
+    lock.lock();
+    gateClosed_ = false;
+    lock.unlock();
+    gateChanged_.notify_all();
+}
+
 Database::ReadScope::ReadScope(Database& db)
-    : db_(db), conn_(db.borrowReader()), previousOwner_(t_inUse.owner), previousConn_(t_inUse.conn) {
-    exec(conn_->db, "BEGIN");
+    : db_(db), previousOwner_(t_inUse.owner), previousConn_(t_inUse.conn) {
+    db_.enterRead();
+    try {
+        conn_ = db_.borrowReader();
+        exec(conn_->db, "BEGIN");
+    } catch (...) {
+        if (conn_) db_.returnReader(std::move(conn_));
+        db_.leaveRead();
+        throw;
+    }
     t_inUse = {&db_, conn_.get()};
 }
 
@@ -144,6 +181,7 @@ Database::ReadScope::~ReadScope() {
     if (open_) sqlite3_exec(conn_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     t_inUse = {previousOwner_, previousConn_};
     db_.returnReader(std::move(conn_));
+    db_.leaveRead();
 }
 
 Statement Database::prepare(const char* sql) {
@@ -190,11 +228,24 @@ void Database::submit(std::function<void()> run) {
     });
     Job job;
     job.run = std::move(run);
+    // A write from inside a read: the read cannot end before this write does.
+    const bool fromRead = t_inUse.owner == this;
+    if (fromRead) {
+        {
+            std::lock_guard<std::mutex> lock(gateMutex_);
+            ++parkedReads_;
+        }
+        gateChanged_.notify_all();
+    }
     {
         std::unique_lock<std::mutex> lock(queueMutex_);
         queue_.push_back(&job);
         queueReady_.notify_one();
         job.cv.wait(lock, [&] { return job.done; });
+    }
+    if (fromRead) {
+        std::lock_guard<std::mutex> lock(gateMutex_);
+        --parkedReads_;
     }
     if (job.error) std::rethrow_exception(job.error);
 }

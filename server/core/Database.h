@@ -6,7 +6,8 @@
 // commits, and only then lets each caller return: a request is answered after its write is
 // committed, and every request that starts after that answer sees it. Passive checkpoints run on a
 // thread of their own; a log grown past about 16 MB is checkpointed whole and truncated by the
-// writer between two commits, so the log stays bounded under any load.
+// writer between two commits, once the reads on the log have finished (new reads wait at the
+// door meanwhile), so the log stays bounded under any load.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -135,6 +136,11 @@ private:
     bool runGroup(std::vector<Job*>& group);
     void requestCheckpoint();
     void checkpointLoop();
+    // Checkpoints the whole log and cuts it back once no read is left on it (on the writer).
+    void truncateLog();
+    // Every read() passes here: it waits while the log is being cut back.
+    void enterRead();
+    void leaveRead();
     std::unique_ptr<Connection> borrowReader();
     void returnReader(std::unique_ptr<Connection> c);
 
@@ -158,6 +164,13 @@ private:
 
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> idleReaders_;
+
+    // The reads under way, those of them waiting inside for a write of their own (they cannot
+    // finish before the writer does), and whether new reads wait for the log to be cut back.
+    std::mutex gateMutex_;
+    std::condition_variable gateChanged_;
+    int activeReads_ = 0, parkedReads_ = 0;
+    bool gateClosed_ = false;
 };
 
 }  // namespace srv

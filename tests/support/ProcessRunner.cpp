@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -33,15 +34,24 @@ std::string shortName(const std::string& cmd) { return cmd.size() > 300 ? cmd.su
 // In a fresh child: a group of its own (so the whole group can be killed) and a kill when the
 // test process dies, so no server outlives a test that crashed or was killed.
 void tieToParent(pid_t parent) {
+    signal(SIGPIPE, SIG_DFL);  // the child meets a closed pipe as it would outside the tests
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);  // the parent died before the signal was set up
+}
+
+// Writing to a child that has died must fail that write, not kill the whole test executable
+// (which hides the child's own report): the tests take a broken pipe as an error.
+void ignoreBrokenPipes() {
+    static std::once_flag once;
+    std::call_once(once, [] { signal(SIGPIPE, SIG_IGN); });
 }
 
 }  // namespace
 
 ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
     ShellRun run;
+    ignoreBrokenPipes();
     SanitizerReports reports;
     int fds[2];
     if (pipe(fds) != 0) return run;
@@ -132,6 +142,7 @@ std::string ChildProcess::errorOutput() const {
 }
 
 bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>& args, bool pipeInput) {
+    ignoreBrokenPipes();
     int fds[2];
     if (pipe(fds) != 0) return false;
     int in[2] = {-1, -1};

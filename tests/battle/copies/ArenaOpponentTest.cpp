@@ -291,7 +291,7 @@ TEST_F(ArenaOpponentTest, DropIsANewRecordUnderTheFreeNumber) {
     items->removePvpItemAll();
     // With no free number the drop shows the full bag's message and writes nothing.
     for (int n = 1; n <= dm->getInventoryMax(c); ++n) {
-        C_ITEM filler = *C_ITEM::create();
+        C_ITEM filler{};
         filler.nItemNum = n;
         filler.saveItem(c, true);
     }

@@ -44,12 +44,14 @@ TEST_F(HeroCopyTest, PushTablesByKind) {
         auto* mine = fighter<C_HERO_PVP_COPY>(200, false, 3);
         auto* raid = fighter<C_MON_HERO_COPY>(200, true, 30);
         auto* other = fighter<C_MIRROR_HERO_COPY>(200, true, 41);
-        for (C_ARENA_FIGHTER* f : {static_cast<C_ARENA_FIGHTER*>(mine), static_cast<C_ARENA_FIGHTER*>(raid),
-                                   static_cast<C_ARENA_FIGHTER*>(other)}) {
-            auto* open = static_cast<OpenFighter<C_HERO_PVP_COPY>*>(f);
-            open->m_dHp = open->m_dMaxHp = 1e6;
-            ASSERT_TRUE(f->setSkillHit(1, row.type, 0, 0, nullptr));
-        }
+        // Each through its own type: the three are different classes under the fighter.
+        const auto hit = [&row](auto* f) {
+            f->m_dHp = f->m_dMaxHp = 1e6;
+            EXPECT_TRUE(f->setSkillHit(1, row.type, 0, 0, nullptr)) << row.type;
+        };
+        hit(mine);
+        hit(raid);
+        hit(other);
         frame(30);
         EXPECT_NEAR(mine->getSprite()->getPositionX(), row.mine, 0.01) << row.type;
         EXPECT_NEAR(raid->getSprite()->getPositionX(), row.raid, 0.01) << row.type;

@@ -183,4 +183,24 @@ TEST_F(DatabaseTest, TheLogStaysTensOfMegabytesUnderSteadyWritesAndReads) {
     }), 64);
 }
 
+// A read that writes from inside holds its place on the log until the writer is done with it:
+// the log is then cut back at the next commit instead of the writer waiting for that read for ever.
+TEST_F(DatabaseTest, AWriteFromInsideAReadDoesNotHoldTheLogsCutBack) {
+    db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
+    const std::string wal = dir.file("db.sqlite3") + "-wal";
+    const std::string big(20u << 20, 'x');  // past the cut-back point in one commit
+    db.read([&] {
+        db.write([&] {
+            auto put = db.prepare("INSERT INTO save (id, data) VALUES (1, ?)");
+            put.bindBlob(1, big);
+            put.run();
+        });
+    });
+    db.write([&] { insert("after", 1); });
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(wal, ec);
+    EXPECT_LT(ec ? 0 : size, 1u << 20) << "cut back at the next commit";
+    EXPECT_EQ(count("after"), 1);
+}
+
 }  // namespace
