@@ -141,6 +141,9 @@ void Database::leaveRead() {
 }
 
 void Database::truncateLog() {
+    std::unique_lock<std::mutex> turn(checkpointMutex_);
+    truncating_ = true;
+    checkpointWake_.wait(turn, [&] { return !checkpointRunning_; });
     std::unique_lock<std::mutex> lock(gateMutex_);
     gateClosed_ = true;
     gateChanged_.wait(lock, [&] { return activeReads_ == parkedReads_; });
@@ -156,6 +159,9 @@ void Database::truncateLog() {
     gateClosed_ = false;
     lock.unlock();
     gateChanged_.notify_all();
+    truncating_ = false;
+    turn.unlock();
+    checkpointWake_.notify_all();
 }
 
 Database::ReadScope::ReadScope(Database& db)
@@ -331,7 +337,7 @@ void Database::requestCheckpoint() {
         std::lock_guard<std::mutex> lock(checkpointMutex_);
         checkpointWanted_ = true;
     }
-    checkpointWake_.notify_one();
+    checkpointWake_.notify_all();
 }
 
 void Database::checkpointLoop() {
@@ -339,13 +345,16 @@ void Database::checkpointLoop() {
     sqlite3_exec(checkpointer_->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     std::unique_lock<std::mutex> lock(checkpointMutex_);
     for (;;) {
-        checkpointWake_.wait(lock, [&] { return checkpointStop_ || checkpointWanted_; });
+        checkpointWake_.wait(lock, [&] { return checkpointStop_ || (checkpointWanted_ && !truncating_); });
         if (checkpointStop_) break;
         checkpointWanted_ = false;
+        checkpointRunning_ = true;
         lock.unlock();
         // Passive: copies what no reader still needs and never holds up the writer.
         sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
+        checkpointRunning_ = false;
+        checkpointWake_.notify_all();
     }
 }
 

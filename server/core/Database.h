@@ -160,6 +160,8 @@ private:
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;
     bool checkpointWanted_ = false, checkpointStop_ = false;
+    // A passive checkpoint under way makes the cut-back fail at once: the two take turns.
+    bool checkpointRunning_ = false, truncating_ = false;
     std::thread checkpointThread_;
 
     std::mutex readersMutex_;
