@@ -241,7 +241,7 @@ void C_AUTO_BATTLE_SCENE::update1(float dt) {
         m_bSkillCooling[k] = false;
         m_fSkillCoolLeft[k] = m_pHero ? m_pHero->getCoolTime(m_nSkillId[k]) : 0;
     }
-    m_potions.refreshBuffs(m_pHero, [this] { setStat(); });
+    m_potions.refreshBuffs(m_pHero.get(), [this] { setStat(); });
 }
 
 void C_AUTO_BATTLE_SCENE::update2(float) {
@@ -289,7 +289,7 @@ C_UNIT* C_AUTO_BATTLE_SCENE::createBoss() {
                                         Rect(0, 0, row().bossBoxWidth, 120), 3.5f, 3.5f, false, 0, 0);
 }
 
-void C_AUTO_BATTLE_SCENE::driveHero(float) { C_BATTLE_PARTY::drive(m_pHero, kGround, kReach, kCloseIn); }
+void C_AUTO_BATTLE_SCENE::driveHero(float) { C_BATTLE_PARTY::drive(m_pHero.get(), kGround, kReach, kCloseIn); }
 
 void C_AUTO_BATTLE_SCENE::checkClear(float) {
     if (heroDying() || C_UNITMGR::init()->getMon()) return;
@@ -332,7 +332,7 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
     auto fall = [](C_UNIT* u) {
         if (u && !u->isDie()) u->setDie();
     };
-    fall(m_pHero);
+    fall(m_pHero.get());
     for (C_UNIT* p : m_pPets) fall(p);
     fall(units->getHeroCopy());
     fall(units->getMonCopy());
@@ -362,8 +362,8 @@ void C_AUTO_BATTLE_SCENE::deleteDeadUnit(float) {
     // The hero and the boss are swept like any unit: forget them before they go.
     for (C_UNIT* u : units->getUnitList()) {
         if (!u || !u->isDead()) continue;
-        if (u == m_pBoss) m_pBoss = nullptr;
-        if (u == m_pHero) m_pHero = nullptr;
+        if (u == m_pBoss.get()) m_pBoss = nullptr;
+        if (u == m_pHero.get()) m_pHero = nullptr;
         for (C_UNIT*& p : m_pPets)
             if (p == u) p = nullptr;
     }

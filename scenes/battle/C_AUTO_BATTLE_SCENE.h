@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNIT.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_POTION_BAR.h"
@@ -193,9 +194,9 @@ public:
     static constexpr int kPausePopupTag = 2000;
     static constexpr int kPauseRequest = 3;
 
-    C_UNIT* getHero() const { return m_pHero; }
+    C_UNIT* getHero() const { return m_pHero.get(); }
     C_UNIT* getPet(int i) const { return i >= 0 && i < 5 ? m_pPets[i] : nullptr; }
-    C_UNIT* getBossUnit() const { return m_pBoss; }
+    C_UNIT* getBossUnit() const { return m_pBoss.get(); }
     bool isFightRunning() const { return m_bFightRunning; }
     bool isStarted() const { return m_bStarted; }
     bool isPaused() const { return m_bPause; }
@@ -262,10 +263,12 @@ protected:
     eng::Node* m_pUnitLayer = nullptr;
     eng::Node* m_pEffectLayer = nullptr;
     eng::Node* m_pUiLayer = nullptr;
-    C_UNIT* m_pHero = nullptr;
+    // Weak: the registry removes and frees units (a dead hero, a later fight's set-up) while the
+    // scene still reads them every frame.
+    C_UNIT_HANDLE m_pHero;
     C_UNIT* m_pPets[5] = {};
     int m_nPetIndex[5] = {};
-    C_UNIT* m_pBoss = nullptr;
+    C_UNIT_HANDLE m_pBoss;
     eng::Node* m_pPausePopup = nullptr;
     eng::Node* m_pResultPopup = nullptr;
 

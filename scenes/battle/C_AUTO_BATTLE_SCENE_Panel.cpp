@@ -309,7 +309,7 @@ void C_AUTO_BATTLE_SCENE::onAutoButton() {
 
 void C_AUTO_BATTLE_SCENE::setStat() {
     DM* dm = DM::init();
-    C_UNIT* h = m_pHero;
+    C_UNIT* h = m_pHero.get();
     if (h) {
         setIfChanged(m_pHpText, stringFormat("%.0f/%.0f", h->getHp(), h->getMaxHp()));
         setIfChanged(m_pMpText, stringFormat("%.0f/%.0f", h->getMp(), h->getMaxMp()));

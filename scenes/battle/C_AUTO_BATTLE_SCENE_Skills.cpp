@@ -81,7 +81,7 @@ void C_AUTO_BATTLE_SCENE::setSkill() {
 void C_AUTO_BATTLE_SCENE::skillBtn(int slot) {
     if (slot < 0 || slot > 2) return;
     const size_t i = static_cast<size_t>(slot);
-    C_UNIT* hero = m_pHero;
+    C_UNIT* hero = m_pHero.get();
     if (!hero || !hero->isEnoughMp(m_nSkillId[i]) || hero->isDie()) return;
     if (m_pSkillCoolLabel[i]) m_pSkillCoolLabel[i]->setVisible(true);
     m_bSkillCooling[i] = true;
@@ -114,17 +114,17 @@ void C_AUTO_BATTLE_SCENE::setBtn() {
     C_POTION_BAR::Layout layout;
     layout.base = [W, oy](int k, const Size& s) { return Vec2(W / 2 - 112 + 45.0f * static_cast<float>(k), oy + s.height / 2); };
     layout.buffIcon = [W, H](int j) { return Vec2(W / 2 - 120 + 20.0f * static_cast<float>(j), H - 65); };
-    m_potions.build(m_pUiLayer, layout, [this](int k) { onPotionRelease(k); }, m_pHero);
+    m_potions.build(m_pUiLayer, layout, [this](int k) { onPotionRelease(k); }, m_pHero.get());
 }
 
 void C_AUTO_BATTLE_SCENE::onPotionRelease(int k) {
     const Size w = Director::getInstance()->getWinSize();
-    m_potions.drinkByHand(k, m_pHero, this, Vec2(w.width / 2, 25));
+    m_potions.drinkByHand(k, m_pHero.get(), this, Vec2(w.width / 2, 25));
 }
 
 void C_AUTO_BATTLE_SCENE::autoPotion(float) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    C_UNIT* hero = m_pHero;
+    C_UNIT* hero = m_pHero.get();
     bool hpAllowed = true;
     if (hero && m_bHasHealSkill && dm->getAutoType() == 2) {
         C_Button* heal = m_pSkillButton[static_cast<size_t>(m_nHealSkillSlot)];
@@ -145,13 +145,13 @@ void C_AUTO_BATTLE_SCENE::autoSkill(float dt) {
         ids[i] = m_nSkillId[i];
         ready[i] = m_pSkillButton[i] && m_pSkillButton[i]->getOpacity() == 255;
     }
-    const int slot = C_AUTO_SKILL::pick(m_pHero, ids, ready, m_fAutoSkillTimer, dt, start);
+    const int slot = C_AUTO_SKILL::pick(m_pHero.get(), ids, ready, m_fAutoSkillTimer, dt, start);
     if (slot >= 0) skillBtn(slot);
 }
 
 void C_AUTO_BATTLE_SCENE::draw(DrawContext&) {
     if (m_pSwingBar) m_pSwingBar->setPercentage(m_fSwingGauge * 100 / m_fSwingGaugeMax);
-    if (C_UNIT* h = m_pHero) {
+    if (C_UNIT* h = m_pHero.get()) {
         const double maxHp = h->getMaxHp(), maxMp = h->getMaxMp();
         if (m_pHpBar) m_pHpBar->setPercentage(static_cast<float>(maxHp > 0 ? h->getHp() * 100 / maxHp : 0));
         if (m_pMpBar) m_pMpBar->setPercentage(static_cast<float>(maxMp > 0 ? h->getMp() * 100 / maxMp : 0));

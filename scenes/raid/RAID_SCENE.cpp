@@ -95,12 +95,12 @@ void RAID_SCENE::setHero(int) {
     m_pHero = units->createHero(m_pUnitLayer, eng::Vec2(-100, kGround), eng::Vec2(w / 2, kGround), costume, 0, 0, 5, 0,
                                 eng::Rect(0, 0, 130, 100), 2.5f, 2.5f, false, 0, 0);
     m_pBoss = createBoss();
-    for (C_UNIT* u : {m_pHero, m_pBoss})
+    for (C_UNIT* u : {m_pHero.get(), m_pBoss.get()})
         if (u) u->setSkillAttack();
 }
 
 C_UNIT* RAID_SCENE::createBoss() {
-    if (m_pBoss) return m_pBoss;
+    if (m_pBoss) return m_pBoss.get();
     const float w = eng::Director::getInstance()->getWinSize().width;
     return C_UNITMGR::init()->createMon(m_pUnitLayer, eng::Vec2(w, kGround), eng::Vec2(w / 2, kGround), 0, 0, 0,
                                         bossCode(), 0, eng::Rect(0, 0, bossBoxWidth(), 200), 2.0f, 2.0f, false, 0, 0);
