@@ -211,9 +211,12 @@ void PopupGuild::initList() {
     if (!m_pBase) return;
     C_GUILD_MGR* mgr = C_GUILD_MGR::init();
     const eng::Size b = m_pBase->getContentSize();
+    // The guild's pages keep their own 250-point room centred on the base: the shared list plate is
+    // drawn shorter than the member rows need, and two rows must show at once.
+    const float pageHeight = 250;
     for (int i = 0; i < kPageCount; ++i)
-        m_pPage[i] = listView(m_pBase, eng::stringFormat("guild_page_%d", i), eng::Size(b.width - 8, b.height - 50),
-                              eng::Vec2(0, 25), b);
+        m_pPage[i] = listView(m_pBase, eng::stringFormat("guild_page_%d", i), eng::Size(b.width - 8, pageHeight),
+                              eng::Vec2(0, b.height / 2 - pageHeight / 2), b);
     mgr->setGuildMemberScrollView(m_pPage[0]);
     mgr->setGuildRecommendScrollView(m_pPage[1]);
     mgr->setGuildJoinScrollView(m_pPage[1]);

@@ -202,6 +202,12 @@ TEST_F(OlderDrawPopup, PackageCellsPurchasesReachTheHandler) {
         C_Shop_Offer_Slot* offer = c.find(p);
         ASSERT_NE(offer, nullptr);
         const int count = dm->getVipPotionCount();
+        // The package list shows a row or two at a time: bring the cell's button into view first.
+        eng::ui::ScrollView* list = p->getList(4);
+        const float buttonY = offer->getActionButton()->convertToWorldSpaceAR(eng::Vec2::ZERO).y;
+        const float viewY = list->convertToWorldSpace(eng::Vec2(0, list->getContentSize().height / 2)).y;
+        eng::Node* inner = list->getInnerContainer();
+        inner->setPositionY(inner->getPositionY() + viewY - buttonY);
         tap(offer->getActionButton());
         auto* purchase = dynamic_cast<PopupCountSelector*>(mgr->getPopupList().back());
         ASSERT_NE(purchase, nullptr);
