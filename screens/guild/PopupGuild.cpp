@@ -45,6 +45,11 @@ std::string grouped(long long v) {
     return C_STATIC_CLASS::getInstance()->insert_separator(&s, ',', 3);
 }
 
+// The guild board is laid out from its centre for a 400-point-tall board (its banner, pages and
+// buttons all hang off the centre); the shared frame is drawn shorter, so the title, the corner
+// buttons and the tabs keep the board's own top edge and stay clear of the member rows.
+float layoutTop(const eng::Size& frame) { return frame.height / 2 + 200; }
+
 // A see-through black box of `size` (the plain black image stretched).
 eng::Sprite* blackBox(eng::Node* parent, const eng::Size& size, int opacity, const eng::Vec2& pos) {
     eng::Sprite* s = eng::Sprite::create("images/black-100x100.png");
@@ -106,8 +111,8 @@ bool PopupGuild::onInit() {
     if (!m_pBg) return true;
     m_pBg->setName("guild_frame");
     const eng::Size f = m_pBg->getContentSize();
-    addLabel(m_pBg, text("TEXT_POP_GUILD_1"), 4, {f.width / 2, f.height - 22}, kCaption);
-    m_pClose = addButton(m_pBg, "12_map_exit.png", {f.width - 18, f.height - 20}, [this] {
+    addLabel(m_pBg, text("TEXT_POP_GUILD_1"), 4, {f.width / 2, layoutTop(f) - 22}, kCaption);
+    m_pClose = addButton(m_pBg, "12_map_exit.png", {f.width - 18, layoutTop(f) - 20}, [this] {
         closeSelf();
         if (C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance()) d->setBackKeyLock(false);
     });
@@ -152,7 +157,7 @@ void PopupGuild::setMyGuildInfo() {
     }, "mark_button");
     m_pLevelLabel = addLabel(panel, "Lv.00", 3, {W / 2 - 88, H / 2 - 16.5f});
     m_pLevelLabel->setName("guild_level_label");
-    addButton(m_pBg, "popup_button_q.png", {f.width - 42, f.height - 20}, [this] { openHelp(this, 13); });
+    addButton(m_pBg, "popup_button_q.png", {f.width - 42, layoutTop(f) - 20}, [this] { openHelp(this, 13); });
     auto right = [&](eng::Label*& l, float dy, const eng::Color3B& c, const char* name) {
         l = addLabel(panel, "", 3, {W / 2 - 6, H / 2 + dy}, c);
         l->setAnchorPoint({1, 0.5f});
@@ -274,7 +279,7 @@ void PopupGuild::initTab() {
         if (!t) continue;
         const eng::Size s = t->getContentSize();
         t->setPressedActionEnabled(false);
-        t->setPosition({f.width / 2 - 93 + s.width * i, f.height - 108});
+        t->setPosition({f.width / 2 - 93 + s.width * i, layoutTop(f) - 108});
         t->setName(eng::stringFormat("guild_tab_%d", i));
         onEnded(t, [this, i] { pressTab(i); });
         m_pBg->addChild(t, 12);
