@@ -11,6 +11,7 @@
 #include "screens/rewards/PopupThanks.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/TableOverrides.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/C_Button.h"
 
 namespace screens_test {
@@ -27,6 +28,16 @@ protected:
         return c;
     }
     static std::string frame(C_ThanksPoint_Slot* c) { return c->getButton()->getRendererNormal()->getFrameName(); }
+    // The tier list shows a row or two at a time: the row is scrolled into view, then its button tapped.
+    void claim(PopupThanks* p, int tier) {
+        eng::ui::ScrollView* list = p->getList();
+        eng::Node* button = p->getTier(tier)->getButton();
+        const float buttonY = button->convertToWorldSpaceAR(eng::Vec2::ZERO).y;
+        const float viewY = list->convertToWorldSpace(eng::Vec2(0, list->getContentSize().height / 2)).y;
+        eng::Node* inner = list->getInnerContainer();
+        inner->setPositionY(inner->getPositionY() + viewY - buttonY);
+        tapNode(button);
+    }
 
     testing_support::TableOverrides tables;
 };
@@ -92,7 +103,7 @@ TEST_F(ThanksTierTest, AClaimSendsItsTierTitleAndSixLines) {
     reply("thanks_point_reward.php", "thanks_point_reward_complete");
     advance(0.2);
     const int n = 2;
-    tapNode(p->getTier(n)->getButton());
+    claim(p, n);
     flush();
     ASSERT_EQ(sentCount("thanks_point_reward.php"), 1);
     const std::string body = sentTo("thanks_point_reward.php")[0];
@@ -114,8 +125,8 @@ TEST_F(ThanksTierTest, TwoClaimsBeforeEitherAnswerBothCount) {
     advance(0.2);
     reply("thanks_point_reward.php", "thanks_point_reward_complete");
     hold("thanks_point_reward.php");
-    tapNode(p->getTier(0)->getButton());
-    tapNode(p->getTier(1)->getButton());
+    claim(p, 0);
+    claim(p, 1);
     EXPECT_TRUE(p->getTier(0)->getButton()->isTouchEnabled()) << "claimable until the answer";
     release("thanks_point_reward.php");
     flush();
