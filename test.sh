@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test; then builds the sanitizer folder and runs
-# the tests of the areas that read outside input and keep the player's data (parsing, the save
-# store, items, both server clients, the server, the game's start and exit) under
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any report (a leak at exit included)
-# fails its test. Exits with the first failing pass's status. Arguments go
-# to both ctest runs.
+# every test area again under AddressSanitizer and UndefinedBehaviorSanitizer, where any report
+# (a leak at exit included, also one from a game or server a test starts) fails its test. Exits
+# with the first failing pass's status. Arguments go to both ctest runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

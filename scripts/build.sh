@@ -11,7 +11,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ "${THORNWICK_SANITIZE:-0}" = 1 ]; then
   build_dir="$build_dir-sanitize"
   export CC=clang CXX=clang++
-  settings=(-DTHORNWICK_SANITIZE=ON "-DTHORNWICK_TEST_AREAS=app|core|state|items|net|server")
+  settings=(-DTHORNWICK_SANITIZE=ON "-DTHORNWICK_TEST_AREAS=")
 else
   settings=()
 fi
