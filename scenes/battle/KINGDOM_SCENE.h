@@ -32,7 +32,7 @@ public:
     // The "ready" and "start" banners sliding through.
     void setStart();
     // The warrior and the selected pets (the argument is not read).
-    void setHero(int);
+    void setHero(int) override;
 
     // The picture of a stage: "bg/bg_castle.jpg" on every twentieth, else its map's.
     static std::string backgroundFile(int stage, int map);

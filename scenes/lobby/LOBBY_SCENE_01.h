@@ -71,7 +71,7 @@ public:
 
     // --- Start-up steps and timers.
     void setBgSound();
-    void setTutorial();
+    void setTutorial() override;
     void setAttendancePopup();
     void setReviewPopup();
     void checkPostNotification(float dt);

@@ -71,7 +71,7 @@ public:
     // --- Start-up and timers.
     void setBgSound();
     void setTownEnterEffect();
-    void setTutorial();
+    void setTutorial() override;
     void setAttendancePopup();
     // Once a second: play time, server clock and play-time counters, the review prompt once at
     // levels 20 to 30.

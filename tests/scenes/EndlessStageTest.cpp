@@ -185,9 +185,13 @@ TEST_F(EndlessStageTest, TheBackKeyPausesAtOnceAndThePopupsTagsRestartLeaveOrRes
         Custom_Pop* box = dynamic_cast<Custom_Pop*>(fight->getPausePopup());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getTag(), C_AUTO_BATTLE_SCENE::kPausePopupTag);
+        // Restart and leave free this scene: it is looked at only while it still stands.
+        eng::WeakHandle<C_AUTO_BATTLE_SCENE> shown(fight);
         report(box, c.tag);
         step(2);
-        EXPECT_EQ(fight->getPausePopup(), nullptr) << "every answer closes the popup";
+        if (C_AUTO_BATTLE_SCENE* still = shown.get()) {
+            EXPECT_EQ(still->getPausePopup(), nullptr) << "every answer closes the popup";
+        }
         advance(4.5);
         step(2);
         BATTLE_SCENE* now = runningEndless();
