@@ -14,6 +14,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -21,17 +22,9 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::TempDir;
 
-class CopyBossEndToEnd : public ::testing::Test {
+class CopyBossEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server"),
-                    "THORNWICK_SERVER_SEED=" + testing_support::sourceDir() + "/tests/fixtures/raid_seed.json"};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
+    std::string serverSeed() const override { return testing_support::sourceDir() + "/tests/fixtures/raid_seed.json"; }
 
     Json::Value send(const std::string& line, bool mustWork = true) {
         if (!game.writeLine(line)) return Json::Value();
@@ -58,9 +51,6 @@ protected:
         return Json::Value();
     }
     Json::Value gains() { return send("fight gains")["gains"]; }
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {

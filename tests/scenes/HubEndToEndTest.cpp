@@ -11,6 +11,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -18,45 +19,9 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::TempDir;
 
-class HubEndToEnd : public ::testing::Test {
+class HubEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
-
-    Json::Value send(const std::string& line, bool mayFail = false) {
-        if (!game.writeLine(line)) return Json::Value();
-        Json::Value reply;
-        const std::string text = game.readLine(std::chrono::seconds(120));
-        if (!Json::Reader().parse(text, reply)) return Json::Value();
-        if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
-        return reply;
-    }
-    bool bootToLobby() {
-        testing_support::Script boot;
-        const auto reached = testing_support::addBootRoad(boot);
-        int i = 0;
-        for (const std::string& line : boot.lines) {
-            const Json::Value r = send(line, true);
-            for (int at : reached)
-                if (at == i && !r["met"].asBool()) return false;
-            ++i;
-        }
-        return true;
-    }
     Json::Value dump() { return send("dump-json")["dump"]; }
-    // The first node of the running scene's tree named `name`, or null.
-    static const Json::Value* find(const Json::Value& node, const std::string& name) {
-        if (node["name"].asString() == name) return &node;
-        for (const Json::Value& c : node["children"])
-            if (const Json::Value* f = find(c, name)) return f;
-        return nullptr;
-    }
     std::string topLayer() {
         const Json::Value d = dump();
         const Json::Value layers = d["stack_layers"];
@@ -72,13 +37,10 @@ protected:
         for (const Json::Value& r : reply["requests"]) n += r["url"].asString().find(script) != std::string::npos;
         return n;
     }
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 TEST_F(HubEndToEnd, RestoreToTheSecondHubAndTheScenesAroundIt) {
-    ASSERT_TRUE(bootToLobby());
+    ASSERT_TRUE(bootToHub());
     // The log from here on holds what the restore and the hub send (the saves the boot road
     // uploaded make a long list).
     ASSERT_TRUE(send("http clear")["ok"].asBool());

@@ -12,6 +12,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -19,50 +20,10 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::TempDir;
 
-class KingdomEndToEnd : public ::testing::Test {
+class KingdomEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
-
-    Json::Value send(const std::string& line, bool mayFail = false) {
-        if (!game.writeLine(line)) return Json::Value();
-        Json::Value reply;
-        const std::string text = game.readLine(std::chrono::seconds(120));
-        if (!Json::Reader().parse(text, reply)) return Json::Value();
-        if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
-        return reply;
-    }
-    bool bootToHub() {
-        testing_support::Script boot;
-        const auto reached = testing_support::addBootRoad(boot);
-        int i = 0;
-        for (const std::string& line : boot.lines) {
-            const Json::Value r = send(line, true);
-            for (int at : reached)
-                if (at == i && !r["met"].asBool()) return false;
-            ++i;
-        }
-        return true;
-    }
-    // The first node named `name` under `node` in the dump's tree, or null.
-    static const Json::Value* find(const Json::Value& node, const std::string& name) {
-        if (node["name"].asString() == name) return &node;
-        for (const Json::Value& c : node["children"])
-            if (const Json::Value* f = find(c, name)) return f;
-        return nullptr;
-    }
-
     // The energy in the save file (every reply waits for the writes of its command).
     int energy_() { return static_cast<int>(send("save_file power_roll")["values"]["power_roll"].asDouble()); }
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 TEST_F(KingdomEndToEnd, AKingdomStageOpensOverTheHubAndLeavesBackToIt) {

@@ -9,6 +9,7 @@
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -16,41 +17,9 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::TempDir;
 
-class TimingBattleEndToEnd : public ::testing::Test {
+class TimingBattleEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
-
-    Json::Value send(const std::string& line, bool mayFail = false) {
-        if (!game.writeLine(line)) return Json::Value();
-        Json::Value reply;
-        const std::string text = game.readLine(std::chrono::seconds(120));
-        if (!Json::Reader().parse(text, reply)) return Json::Value();
-        if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
-        return reply;
-    }
-    bool bootToHub() {
-        testing_support::Script boot;
-        const auto reached = testing_support::addBootRoad(boot);
-        int i = 0;
-        for (const std::string& line : boot.lines) {
-            const Json::Value r = send(line, true);
-            for (int at : reached)
-                if (at == i && !r["met"].asBool()) return false;
-            ++i;
-        }
-        return true;
-    }
     double saved(const char* key) { return send(std::string("save_file ") + key)["values"][key].asDouble(); }
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 TEST_F(TimingBattleEndToEnd, TheBarGradesAPressAndTheBattleBanksItsGoldAndLeaves) {

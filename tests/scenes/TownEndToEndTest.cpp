@@ -12,6 +12,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -22,25 +23,8 @@ using testing_support::TempDir;
 constexpr float kStickX = 90, kStickY = 50;
 constexpr float kAttackX = 390, kAttackY = 50;
 
-class TownEndToEnd : public ::testing::Test {
+class TownEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
-
-    Json::Value send(const std::string& line, bool mayFail = false) {
-        if (!game.writeLine(line)) return Json::Value();
-        Json::Value reply;
-        const std::string text = game.readLine(std::chrono::seconds(120));
-        if (!Json::Reader().parse(text, reply)) return Json::Value();
-        if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
-        return reply;
-    }
     bool met(const std::string& line) { return send(line)["met"].asBool(); }
     Json::Value town() { return send("town")["town"]; }
     static bool holds(const Json::Value& list, int index) {
@@ -54,18 +38,6 @@ protected:
         std::ifstream in(dir.file("game/user_data.json"));
         Json::Reader().parse(in, root);
         return root;
-    }
-    bool bootToHub() {
-        testing_support::Script boot;
-        const auto reached = testing_support::addBootRoad(boot);
-        int i = 0;
-        for (const std::string& line : boot.lines) {
-            const Json::Value r = send(line, true);
-            for (int at : reached)
-                if (at == i && !r["met"].asBool()) return false;
-            ++i;
-        }
-        return true;
     }
     // A player's hands on the town battle: the stick towards the nearest enemy (right while none
     // is there) and the attack button when one is near, until popup `until` opens or `seconds`
@@ -99,9 +71,6 @@ protected:
         }
         return false;
     }
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {

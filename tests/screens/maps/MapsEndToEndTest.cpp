@@ -12,6 +12,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace {
@@ -25,43 +26,9 @@ const std::string kAreaMap = "LOBBY_SCENE_01/PopupMap00/page_0_difficulty_0/#0";
 const std::string kKingdomMap = "LOBBY_SCENE_01/PopupKingdom/background/kingdom_frame/map_view_0/ui::Layout";
 const std::string kEntry = "LOBBY_SCENE_01/PopupKingdomEnter/entry_box/entry_enter";
 
-class MapsEndToEnd : public ::testing::Test {
+class MapsEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
-    Json::Value send(const std::string& line, bool mayFail = false) {
-        if (!game.writeLine(line)) return Json::Value();
-        Json::Value reply;
-        const std::string text = game.readLine(std::chrono::seconds(120));
-        if (!Json::Reader().parse(text, reply)) return Json::Value();
-        if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
-        return reply;
-    }
     bool met(const std::string& until) { return send("run_until " + until)["met"].asBool(); }
-    bool bootToHub() {
-        testing_support::Script boot;
-        const auto reached = testing_support::addBootRoad(boot);
-        int i = 0;
-        for (const std::string& line : boot.lines) {
-            const Json::Value r = send(line, true);
-            for (int at : reached)
-                if (at == i && !r["met"].asBool()) return false;
-            ++i;
-        }
-        return true;
-    }
-    static const Json::Value* find(const Json::Value& node, const std::string& name) {
-        if (node["name"].asString() == name) return &node;
-        for (const Json::Value& c : node["children"])
-            if (const Json::Value* f = find(c, name)) return f;
-        return nullptr;
-    }
     std::vector<int> popups() {
         std::vector<int> out;
         const Json::Value dump = send("dump-json");
@@ -95,9 +62,6 @@ protected:
         }
         return node ? (*node)["position"] : Json::Value();
     }
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 TEST_F(MapsEndToEnd, AreaAndKingdomStagesStartFromTheirMapsAndTheKingdomListUpgrades) {

@@ -1,0 +1,48 @@
+#include "tests/support/PlayedGameTest.h"
+
+#include <chrono>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
+
+namespace testing_support {
+
+void PlayedGameTest::SetUp() {
+    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
+    if (!serverSeed().empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + serverSeed());
+    ASSERT_TRUE(game.spawn("/bin/bash",
+                           {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable",
+                            dir.file("game"), "--seed", "7", "--commands", "-"},
+                           true));
+}
+
+Json::Value PlayedGameTest::send(const std::string& line, bool mayFail) {
+    if (!game.writeLine(line)) return Json::Value();
+    Json::Value reply;
+    const std::string text = game.readLine(std::chrono::seconds(120));
+    if (!Json::Reader().parse(text, reply)) return Json::Value();
+    if (!mayFail && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
+    return reply;
+}
+
+bool PlayedGameTest::bootToHub() {
+    Script boot;
+    const auto reached = addBootRoad(boot);
+    int i = 0;
+    for (const std::string& line : boot.lines) {
+        const Json::Value r = send(line, true);
+        for (int at : reached)
+            if (at == i && !r["met"].asBool()) return false;
+        ++i;
+    }
+    return true;
+}
+
+const Json::Value* PlayedGameTest::find(const Json::Value& node, const std::string& name) {
+    if (node["name"].asString() == name) return &node;
+    for (const Json::Value& c : node["children"])
+        if (const Json::Value* f = find(c, name)) return f;
+    return nullptr;
+}
+
+}  // namespace testing_support

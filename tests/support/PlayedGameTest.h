@@ -1,0 +1,34 @@
+#pragma once
+// The fixture of the end-to-end tests that drive the real game through its command channel: the
+// start script runs it headless over a fresh save and server folder (with the server's seed file
+// a test names), one command is sent at a time and its JSON reply read back.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <string>
+
+#include "tests/support/EngineFixture.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace testing_support {
+
+class PlayedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { game.stop(); }
+    // The server's seed file, or empty for an unseeded server.
+    virtual std::string serverSeed() const { return ""; }
+
+    // Sends one command and returns its reply (null when none came); a refusal fails the test
+    // unless `mayFail`.
+    Json::Value send(const std::string& line, bool mayFail = false);
+    // Plays the boot road of a new player to the lobby; false when a step of it was not reached.
+    bool bootToHub();
+    // The first node named `name` under `node` in a dump's tree, or null.
+    static const Json::Value* find(const Json::Value& node, const std::string& name);
+
+    TempDir dir;
+    ChildProcess game;
+};
+
+}  // namespace testing_support
