@@ -25,16 +25,7 @@ using DM = C_DATA_MANAGER;
 // where its text shows.
 constexpr float kHintLowestY = 20.0f;
 
-// What a stat row shows: its cell, icon, caption and hint, the build's value and the format the
-// live refresh keeps it in.
-struct StatRow {
-    const char* name;
-    float dx, dy;
-    const char* icon;  // none for power
-    const char* caption;
-    const char* hint;
-    const char* format;  // of the build's value
-};
+using StatRow = C_ABILITY_PANEL::StatRow;
 const StatRow kRows_[C_ABILITY_PANEL::kRows] = {
     {"power", -88, 25, nullptr, "TEXT_MAIN_288", "TEXT_MAIN_292", "%.0f"},
     {"weight", -30, 25, "main_ab_weight.png", "TEXT_MAIN_22", "TEXT_MAIN_33", "%.0f"},
@@ -65,6 +56,8 @@ std::string grouped(double v) {
 }
 
 }  // namespace
+
+const C_ABILITY_PANEL::StatRow& C_ABILITY_PANEL::statRow(int row) { return kRows_[row]; }
 
 std::string C_ABILITY_PANEL::builtValue(int row, int c) {
     DM* dm = DM::init();

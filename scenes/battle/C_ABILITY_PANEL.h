@@ -34,6 +34,17 @@ public:
     // The auto button's look for a stored auto type: 1 and 2 on with the effect, else off.
     void showAutoType(int type, bool image = true);
 
+    // What a stat row shows: its cell's offset, icon (none for power), caption, help text and the
+    // format of its built value. The automatic fights lay their own panel out from the same rows.
+    struct StatRow {
+        const char* name;
+        float dx, dy;
+        const char* icon;
+        const char* caption;
+        const char* hint;
+        const char* format;
+    };
+    static const StatRow& statRow(int row);
     // The value a row shows when built (from the store) and after a refresh.
     static std::string builtValue(int row, int character);
     static std::string liveValue(int row, int character, C_UNIT* hero);

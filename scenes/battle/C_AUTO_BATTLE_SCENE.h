@@ -11,6 +11,7 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNIT.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_ABILITY_PANEL.h"
 #include "scenes/battle/C_POTION_BAR.h"
 
 namespace eng {
@@ -187,7 +188,7 @@ public:
     void setClearParticle();
     void addGameReward();
 
-    static constexpr int kStatRows = 15;
+    static constexpr int kStatRows = C_ABILITY_PANEL::kRows;
     static constexpr int kBoostLimit = 18000000;
     static constexpr float kHintLowestY = 20.0f;
 

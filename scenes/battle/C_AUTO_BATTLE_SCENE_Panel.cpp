@@ -2,15 +2,14 @@
 // a hint, the HP and MP gauges with their numbers, and the auto button that steps the auto mode.
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
-#include "core/C_STATIC_CLASS.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_ABILITY_PANEL.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -21,86 +20,14 @@ namespace {
 using Phase = ui::TouchEventType;
 using DM = C_DATA_MANAGER;
 
-// What a stat row shows: its cell, icon, caption and hint, the build's value and the format the
-// live refresh keeps it in.
-struct StatRow {
-    const char* name;
-    float dx, dy;
-    const char* icon;  // none for power
-    const char* caption;
-    const char* hint;
-    const char* format;  // of the build's value
-};
-const StatRow kRows[C_AUTO_BATTLE_SCENE::kStatRows] = {
-    {"power", -88, 25, nullptr, "TEXT_MAIN_288", "TEXT_MAIN_292", "%.0f"},
-    {"weight", -30, 25, "main_ab_weight.png", "TEXT_MAIN_22", "TEXT_MAIN_33", "%.0f"},
-    {"accuracy", 34, 25, "main_ab_accuracy.png", "TEXT_MAIN_20", "TEXT_MAIN_31", "%.0f"},
-    {"evasion", 92, 25, "main_ab_evasion.png", "TEXT_MAIN_21", "TEXT_MAIN_32", "%.1f"},
-    {"atk", -59, 8, "main_ab_atk.png", "TEXT_MAIN_19", "TEXT_MAIN_30", "%.0f ~ %.0f"},
-    {"magic", 34, 8, "main_ab_magic.png", "TEXT_MAIN_24", "TEXT_MAIN_35", "%.0f"},
-    {"resistance", 92, 8, "main_ab_resistance.png", "TEXT_MAIN_25", "TEXT_MAIN_36", "%.1f"},
-    {"death", -88, -9, "main_ab_death.png", "TEXT_MAIN_23", "TEXT_MAIN_34", "%.1f%%"},
-    {"die_def", -30, -9, "main_ab_die_def.png", "TEXT_MAIN_285", "TEXT_MAIN_289", "%.1f%%"},
-    {"critical", 34, -9, "main_ab_critical.png", "TEXT_MAIN_28", "TEXT_MAIN_39", "%.1f"},
-    {"critical_damage", 92, -9, "main_ab_critical_damage.png", "TEXT_MAIN_29", "TEXT_MAIN_40", "%.1f"},
-    {"def", -30, -26, "main_ab_def.png", "TEXT_MAIN_26", "TEXT_MAIN_37", "%.1f"},
-    {"penetration", -88, -26, "main_ab_penetration.png", "TEXT_MAIN_27", "TEXT_MAIN_38", "%.1f"},
-    {"crt_def", 34, -26, "main_ab_crt_def.png", "TEXT_MAIN_286", "TEXT_MAIN_290", "%.1f%%"},
-    {"crtdmg_def", 92, -26, "main_ab_crtdmg_def.png", "TEXT_MAIN_287", "TEXT_MAIN_291", "%.1f%%"},
-};
-enum Row { kPower, kWeight, kAccuracy, kEvasion, kAtk, kMagic, kResistance, kDeath, kDieDef, kCritical,
-           kCriticalDamage, kDef, kPenetration, kCrtDef, kCrtdmgDef };
+using StatRow = C_ABILITY_PANEL::StatRow;
+constexpr int kPower = C_ABILITY_PANEL::POWER, kAccuracy = C_ABILITY_PANEL::ACCURACY, kAtk = C_ABILITY_PANEL::ATK,
+              kEvasion = C_ABILITY_PANEL::EVASION;
 
-std::string grouped(double v) {
-    std::string s = stringFormat("%.0f", v);
-    return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
-}
-
-// The value a row shows when the panel is built, from the store; the endless stage shows its
-// accuracy to a tenth.
+// The value a row shows when the panel is built; the endless stage shows its accuracy to a tenth.
 std::string builtValue(int row, int c, bool endless) {
-    DM* dm = DM::init();
-    const char* f = endless && row == kAccuracy ? "%.1f" : kRows[row].format;
-    switch (row) {
-        case kPower: return grouped(dm->getAttackPower(c));
-        case kWeight: return stringFormat(f, dm->getWeight(c));
-        case kAccuracy: return stringFormat(f, dm->getACC(c));
-        case kEvasion: return stringFormat(f, dm->getDOD(c));
-        case kAtk: return stringFormat(f, dm->getATK_Min(c), dm->getATK_Max(c));
-        case kMagic: return stringFormat(f, dm->getMAGIC(c));
-        case kResistance: return stringFormat(f, dm->getMagicDEF(c));
-        case kDeath: return stringFormat(f, dm->getDIE(c));
-        case kDieDef: return stringFormat(f, dm->getDIE_DEF(c));
-        case kCritical: return stringFormat(f, dm->getCRTP(c));
-        case kCriticalDamage: return stringFormat(f, dm->getCrtDmg(c));
-        case kDef: return stringFormat(f, dm->getDEF(c));
-        case kPenetration: return stringFormat(f, dm->getPEN(c));
-        case kCrtDef: return stringFormat(f, dm->getCRTP_DEF(c));
-        default: return stringFormat(f, dm->getCrtDmg_DEF(c));
-    }
-}
-
-// The value the live refresh writes: the hero's own for its fighting values, the store's else.
-std::string liveValue(int row, int c, C_UNIT* h) {
-    DM* dm = DM::init();
-    auto pct = [](double v) { return stringFormat("%.1f%%", v); };
-    switch (row) {
-        case kPower: return grouped(dm->getAttackPower(c));
-        case kWeight: return stringFormat("%.0f", dm->getWeight(c));
-        case kAccuracy: return pct(h->getAcc());
-        case kEvasion: return pct(h->getDod());
-        case kAtk: return stringFormat("%.0f ~ %.0f", h->getAtkSmall(), h->getAtkLarge());
-        case kMagic: return stringFormat("%.0f", h->getAtkMagic());
-        case kResistance: return pct(h->getDefMagic());
-        case kDeath: return pct(h->getDie());
-        case kDieDef: return pct(dm->getDIE_DEF(c));
-        case kCritical: return pct(h->getCrt());
-        case kCriticalDamage: return pct(h->getCrtDmg());
-        case kDef: return pct(h->getDef());
-        case kPenetration: return pct(h->getPen());
-        case kCrtDef: return pct(dm->getCRTP_DEF(c));
-        default: return pct(dm->getCrtDmg_DEF(c));
-    }
+    if (endless && row == kAccuracy) return stringFormat("%.1f", DM::init()->getACC(c));
+    return C_ABILITY_PANEL::builtValue(row, c);
 }
 
 void setIfChanged(Label* l, const std::string& s) {
@@ -141,7 +68,7 @@ void C_AUTO_BATTLE_SCENE::setHpMpBar() {
         return l;
     };
     for (int r = 0; r < kStatRows; ++r) {
-        const StatRow& row = kRows[r];
+        const StatRow& row = C_ABILITY_PANEL::statRow(r);
         const size_t i = static_cast<size_t>(r);
         Sprite* cell = Sprite::createWithSpriteFrameName(r == kAtk ? "main_ab_long.png" : "main_ab_short.png");
         cell->setName(stringFormat("stat_%s", row.name));
@@ -273,7 +200,7 @@ void C_AUTO_BATTLE_SCENE::onStatTouch(int row, bool icon) {
     // Centred 150 below the middle the box would sit mostly under a 270-high screen's edge: it
     // is kept where its text shows.
     const float y = std::max(s.height / 2 - 150, kHintLowestY);
-    dm->setSimplePopup(this, Vec2(s.width / 2, y), 200, 40, dm->getTextData(kRows[row].hint), 1.0f, 8, 0);
+    dm->setSimplePopup(this, Vec2(s.width / 2, y), 200, 40, dm->getTextData(C_ABILITY_PANEL::statRow(row).hint), 1.0f, 8, 0);
 }
 
 void C_AUTO_BATTLE_SCENE::onAutoButton() {
@@ -314,7 +241,7 @@ void C_AUTO_BATTLE_SCENE::setStat() {
         setIfChanged(m_pHpText, stringFormat("%.0f/%.0f", h->getHp(), h->getMaxHp()));
         setIfChanged(m_pMpText, stringFormat("%.0f/%.0f", h->getMp(), h->getMaxMp()));
         const int c = dm->getCharacterType();
-        for (int r = 0; r < kStatRows; ++r) setIfChanged(m_pStatValue[static_cast<size_t>(r)], liveValue(r, c, h));
+        for (int r = 0; r < kStatRows; ++r) setIfChanged(m_pStatValue[static_cast<size_t>(r)], C_ABILITY_PANEL::liveValue(r, c, h));
     }
     const bool vip = dm->getIsVip(), exp = dm->getIsExp();
     if (m_pVipPotionButton) m_pVipPotionButton->setVisible(vip);
