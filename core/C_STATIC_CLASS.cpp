@@ -1,5 +1,7 @@
 #include "core/C_STATIC_CLASS.h"
 
+#include <cstdio>
+
 #include "core/CustomPrefs.h"
 #include "engine/core/Clock.h"
 
@@ -44,6 +46,14 @@ std::string C_STATIC_CLASS::insert_separator(const std::string* text, char sep, 
 std::string& C_STATIC_CLASS::insert_separator(std::string& text, char sep, int group) const {
     separate(text, sep, group, 0);
     return text;
+}
+
+std::string C_STATIC_CLASS::grouped(double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f", v);
+    std::string s = text;
+    separate(s, ',', 3, 0);
+    return s;
 }
 
 std::string C_STATIC_CLASS::insert_separator_float(const std::string* text, char sep, int group, int tail) const {

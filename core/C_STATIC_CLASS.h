@@ -16,6 +16,8 @@ public:
     std::string insert_separator(const std::string* text, char sep, int group) const;
     // The same, editing `text` in place.
     std::string& insert_separator(std::string& text, char sep, int group) const;
+    // A number rounded to whole units with commas every three digits: 1234567.6 -> "1,234,568".
+    static std::string grouped(double v);
     // The last `tail` characters (the point and the fraction) are left out of the grouping.
     std::string insert_separator_float(const std::string* text, char sep, int group, int tail) const;
 

@@ -38,11 +38,6 @@ constexpr int kBoostLimit = 18000000;
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
 std::string skillFrame(int skill) { return stringFormat("skill_%03d.png", skill + 1); }
 
-std::string grouped(double v) {
-    std::string s = stringFormat("%.0f", v);
-    return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
-}
-
 Label* barLabel(const std::string& text, int size, bool scaled = true) {
     C_DATA_MANAGER* dm = store();
     Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
@@ -127,14 +122,14 @@ void C_ARENA_SCENE::setTopUI() {
         *b.button = button;
         *b.label = l;
     }
-    m_pGoldLabel = barLabel(grouped(dm->getGold()), 2);
+    m_pGoldLabel = barLabel(C_STATIC_CLASS::grouped(dm->getGold()), 2);
     m_pGoldLabel->setName("gold_label");
     m_pGoldLabel->setPosition(w / 2 + 5, h / 2 + 7.5f);
     bar->addChild(m_pGoldLabel);
     m_pGoldIcon = Sprite::createWithSpriteFrameName("popup_top_gold.png");
     m_pGoldIcon->setPosition(w / 2 - 70, h / 2 + 8);
     bar->addChild(m_pGoldIcon);
-    m_pDiaLabel = barLabel(grouped(dm->getDia()), 2);
+    m_pDiaLabel = barLabel(C_STATIC_CLASS::grouped(dm->getDia()), 2);
     m_pDiaLabel->setName("dia_label");
     m_pDiaLabel->setPosition(w / 2 + 73, h / 2 + 7.5f);
     bar->addChild(m_pDiaLabel);
@@ -245,14 +240,14 @@ void C_ARENA_SCENE::onRestartCheck() {
 void C_ARENA_SCENE::updateText(float) {
     C_DATA_MANAGER* dm = store();
     const int c = dm->getCharacterType();
-    if (m_pGoldLabel) m_pGoldLabel->setString(grouped(dm->getGold()));
-    if (m_pDiaLabel) m_pDiaLabel->setString(grouped(dm->getDia()));
+    if (m_pGoldLabel) m_pGoldLabel->setString(C_STATIC_CLASS::grouped(dm->getGold()));
+    if (m_pDiaLabel) m_pDiaLabel->setString(C_STATIC_CLASS::grouped(dm->getDia()));
     if (m_pLevelLabel) m_pLevelLabel->setString(stringFormat("Lv.%d", dm->getLevel(c)));
     if (m_pExpLabel)
-        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", grouped(dm->getNowExp(c)).c_str(),
-                                            grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
-    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + grouped(dm->getSoulStone()));
-    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + grouped(dm->getEnhanceRoll()));
+        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
+                                            C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
+    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getSoulStone()));
+    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getEnhanceRoll()));
     if (m_pExpBar) m_pExpBar->setPercentage(dm->getExpPercent(c));
 }
 

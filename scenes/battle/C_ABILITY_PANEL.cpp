@@ -50,11 +50,6 @@ constexpr int kPower = C_ABILITY_PANEL::POWER, kWeight = C_ABILITY_PANEL::WEIGHT
               kCriticalDamage = C_ABILITY_PANEL::CRITICAL_DAMAGE, kDef = C_ABILITY_PANEL::DEF,
               kPenetration = C_ABILITY_PANEL::PENETRATION, kCrtDef = C_ABILITY_PANEL::CRT_DEF;
 
-std::string grouped(double v) {
-    std::string s = stringFormat("%.0f", v);
-    return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
-}
-
 }  // namespace
 
 const C_ABILITY_PANEL::StatRow& C_ABILITY_PANEL::statRow(int row) { return kRows_[row]; }
@@ -63,7 +58,7 @@ std::string C_ABILITY_PANEL::builtValue(int row, int c) {
     DM* dm = DM::init();
     const char* f = kRows_[row].format;
     switch (row) {
-        case kPower: return grouped(dm->getAttackPower(c));
+        case kPower: return C_STATIC_CLASS::grouped(dm->getAttackPower(c));
         case kWeight: return stringFormat(f, dm->getWeight(c));
         case kAccuracy: return stringFormat(f, dm->getACC(c));
         case kEvasion: return stringFormat(f, dm->getDOD(c));
@@ -85,7 +80,7 @@ std::string C_ABILITY_PANEL::liveValue(int row, int c, C_UNIT* h) {
     DM* dm = DM::init();
     auto pct = [](double v) { return stringFormat("%.1f%%", v); };
     switch (row) {
-        case kPower: return grouped(dm->getAttackPower(c));
+        case kPower: return C_STATIC_CLASS::grouped(dm->getAttackPower(c));
         case kWeight: return stringFormat("%.0f", dm->getWeight(c));
         case kAccuracy: return pct(h->getAcc());
         case kEvasion: return pct(h->getDod());

@@ -24,11 +24,6 @@ using namespace eng;
 namespace {
 using Phase = ui::TouchEventType;
 
-std::string grouped(double v) {
-    std::string s = stringFormat("%.0f", v);
-    return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
-}
-
 Label* barLabel(const std::string& text, int size, bool scaled = true) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
@@ -123,7 +118,7 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
         *b.label = l;
     }
 
-    m_pGoldLabel = barLabel(grouped(dm->getGold()), 2);
+    m_pGoldLabel = barLabel(C_STATIC_CLASS::grouped(dm->getGold()), 2);
     m_pGoldLabel->setName("gold_label");
     // The guild's gold can run long: a long first text is narrowed once.
     if (row().squeezesGold && m_pGoldLabel->getString().size() >= 11) m_pGoldLabel->setScaleX(0.85f);
@@ -132,7 +127,7 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
     m_pGoldIcon = Sprite::createWithSpriteFrameName("popup_top_gold.png");
     m_pGoldIcon->setPosition(w / 2 - 70, h / 2 + 8);
     bar->addChild(m_pGoldIcon);
-    m_pDiaLabel = barLabel(grouped(dm->getDia()), 2);
+    m_pDiaLabel = barLabel(C_STATIC_CLASS::grouped(dm->getDia()), 2);
     m_pDiaLabel->setName("dia_label");
     m_pDiaLabel->setPosition(w / 2 + 73, h / 2 + 7.5f);
     bar->addChild(m_pDiaLabel);
@@ -160,8 +155,8 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
     m_pExpBar = leftFilledBar("main_top_exp.png");
     m_pExpBar->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
     bar->addChild(m_pExpBar);
-    m_pExpLabel = barLabel(stringFormat("%s / %s (%.2f%%)", grouped(dm->getNowExp(c)).c_str(),
-                                        grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))),
+    m_pExpLabel = barLabel(stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
+                                        C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))),
                            0);
     m_pExpLabel->setName("exp_label");
     m_pExpLabel->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.8));
@@ -313,14 +308,14 @@ void C_AUTO_BATTLE_SCENE::onPauseButton() {
 void C_AUTO_BATTLE_SCENE::updateText(float) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const int c = dm->getCharacterType();
-    if (m_pGoldLabel) m_pGoldLabel->setString(grouped(dm->getGold()));
-    if (m_pDiaLabel) m_pDiaLabel->setString(grouped(dm->getDia()));
+    if (m_pGoldLabel) m_pGoldLabel->setString(C_STATIC_CLASS::grouped(dm->getGold()));
+    if (m_pDiaLabel) m_pDiaLabel->setString(C_STATIC_CLASS::grouped(dm->getDia()));
     if (m_pLevelLabel) m_pLevelLabel->setString(stringFormat("Lv.%d", dm->getLevel(c)));
     if (m_pExpLabel)
-        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", grouped(dm->getNowExp(c)).c_str(),
-                                            grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
-    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + grouped(dm->getSoulStone()));
-    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + grouped(dm->getEnhanceRoll()));
+        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
+                                            C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
+    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getSoulStone()));
+    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getEnhanceRoll()));
     if (m_pExpBar) m_pExpBar->setPercentage(dm->getExpPercent(c));
 }
 

@@ -50,12 +50,6 @@ void onKind(C_Button* b, ui::TouchEventType kind, std::function<void()> act) {
     });
 }
 
-std::string grouped(double v) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.0f", v);
-    std::string s = text;
-    return C_STATIC_CLASS::init()->insert_separator(s, ',', 3);
-}
 }  // namespace
 
 // ------------------------------------------------------------------------------------ middle menus
@@ -196,7 +190,7 @@ std::string MainScene::statText(int cell, double value, double second) {
     // Power is grouped in threes; attack shows its range; the chances and resistances one decimal.
     static const char* kFormats[15] = {"",     "%.0f",   "%.0f",   "%.0f", "", "%.0f", "%.0f",  "%.1f%%",
                                        "%.1f%%", "%.0f", "%.0f", "%.1f", "%.1f", "%.1f%%", "%.1f%%"};
-    if (cell == 0) return grouped(value);
+    if (cell == 0) return C_STATIC_CLASS::grouped(value);
     char text[64];
     if (cell == 4) std::snprintf(text, sizeof text, "%.0f ~ %.0f", value, second);
     else if (cell > 0 && cell < 15) std::snprintf(text, sizeof text, kFormats[cell], value);
