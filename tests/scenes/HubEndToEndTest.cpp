@@ -50,7 +50,13 @@ TEST_F(HubEndToEnd, RestoreToTheSecondHubAndTheScenesAroundIt) {
     ASSERT_TRUE(send("run_until scene MainScene 30")["met"].asBool());
     send("advance 2");
     EXPECT_EQ(topLayer(), "MainScene");
+    // The start-up's requests hold the loading box until the local server has answered them,
+    // which on a loaded machine can take longer than the two seconds of play above.
     Json::Value list = popups();
+    for (int look = 0; look < 600 && list.size() > 1; ++look) {
+        send("advance 0.1");
+        list = popups();
+    }
     ASSERT_EQ(list.size(), 1u) << list.toStyledString();
     EXPECT_EQ(list[0]["index"].asInt(), 149) << "the hidden chat window";
     EXPECT_FALSE(list[0]["visible"].asBool());
