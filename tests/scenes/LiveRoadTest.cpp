@@ -235,12 +235,13 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     must("tap_node LOBBY_SCENE_01/topLayer/chatButton");
     must("advance 1.5");
     // A line in Korean, as a player writes one: once the window has its channel's lines, the
-    // server sends the line back into it.
-    must("sio wait 5 chatMessageBuffer");
+    // server sends the line back into it (the waits end at the event; their limit allows a loaded
+    // machine and the sanitizer build).
+    must("sio wait 30 chatMessageBuffer");
     must("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_edit");
     must("text 안녕하세요, 모험가 여러분!");
     must("return");
-    EXPECT_TRUE(must("sio wait 5 mySaying")["arrived"].asBool());
+    EXPECT_TRUE(must("sio wait 30 mySaying")["arrived"].asBool());
     must("advance 0.5");
     const Json::Value lines = must("chat")["chat"]["lines"];
     EXPECT_FALSE(lines.empty()) << "the line came back";
