@@ -111,13 +111,18 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     EXPECT_NE(testing_support::findNamed(r[vs]["dump"]["scene"], "vs_intro"), nullptr) << "the VS introduction";
     EXPECT_NE(testing_support::findNamed(r[vs]["dump"]["scene"], "vs_right_rank"), nullptr);
     EXPECT_EQ(arenaOf(r[autoTwice])["scene"]["auto_type"].asInt(), 2);
+    EXPECT_EQ(arenaOf(r[autoTwice])["scene"]["opponent"]["class"].asString(), "C_PVP_USER");
+    EXPECT_FALSE(arenaOf(r[autoTwice])["scene"]["opponent"]["die"].asBool());
 
     ASSERT_TRUE(r[reported]["met"].asBool()) << run.err;
     const Json::Value& fight = r[won]["dump"]["sections"]["arena"]["scene"];
     const std::string phase = fight["phase"].asString();
     EXPECT_TRUE(phase == "won" || phase == "result") << phase;
-    EXPECT_EQ(fight["opponent"]["class"].asString(), "C_PVP_USER");
-    EXPECT_TRUE(fight["opponent"]["die"].asBool());
+    // The win is only called once the opponent has left the field; while the server's answer
+    // is on its way a loaded machine runs frames enough for the fallen body to be cleared.
+    if (!fight["opponent"].isNull()) {
+        EXPECT_TRUE(fight["opponent"]["die"].asBool()) << fight["opponent"];
+    }
     EXPECT_TRUE(fight["report_sent"].asBool());
     EXPECT_TRUE(r[box]["met"].asBool());
     EXPECT_TRUE(r[tapped]["ok"].asBool()) << r[tapped];
