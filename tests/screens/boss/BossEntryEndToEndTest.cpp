@@ -35,7 +35,14 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     const std::vector<int> reached = testing_support::addBootRoad(s);
     // Hero level 30: the first raid open, the others locked.
     const int level = s.add("progress exp 0 70000");
+    // Levels 20 to 30 ask once for a review two seconds after the hub's next tick; how many ticks
+    // the server waits above have run varies with the machine's load, so it is awaited and closed.
+    const int review = s.add("run_until node LOBBY_SCENE_01/PopupReview 5");
+    s.add("popup_close");
     const int opened = s.add("hub boss");
+    // Whatever the hub or the list asked the server settles first: a late answer's loading box
+    // would take the taps below.
+    s.add("server wait 60");
     s.add("advance 0.3");
     const int listDump = s.add("dump-json");
     s.add("popup_close");  // the list's guide box
@@ -49,10 +56,11 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     const int raidTab = s.add("dump-json");
     s.add("screenshot " + dir.file("boss_raids.png"));
     s.add("tap_node " + kRaids + "raid_0/row/enter");
+    s.add("server wait 60");
     s.add("advance 0.3");
     const int confirmation = s.add("dump-json");
     s.add("screenshot " + dir.file("raid_confirmation.png"));
-    s.add("tap_node LOBBY_SCENE_01/PopupRaidEnter/frame/ok");
+    const int confirmed = s.add("tap_node LOBBY_SCENE_01/PopupRaidEnter/frame/ok");
     s.add("server wait 60");
     s.add("advance 0.5");
     const int spent = s.add("save_file raid_count_00");
@@ -101,6 +109,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     if (!testing_support::expectRunOk(run, s, reached) && r.size() < s.lines.size()) return;
 
     ASSERT_EQ(r[level]["progress"]["heroes"][0]["level"].asInt(), 30);
+    EXPECT_TRUE(r[review]["met"].asBool()) << "the review request";
     EXPECT_EQ(r[opened]["tab"].asInt(), 0);
     EXPECT_TRUE(testing_support::popupOnStack(r[listDump], 26, "PopupBoss"));
     EXPECT_TRUE(testing_support::popupOnStack(r[listDump], 61, "PopupTutorial")) << "the list's guide box";
@@ -110,6 +119,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_TRUE(visibleIn(r[raidTab], "raid_0", "count"));
     EXPECT_FALSE(visibleIn(r[raidTab], "raid_2", "count")) << "raid 3 asks a higher level";
     EXPECT_TRUE(testing_support::popupOnStack(r[confirmation], 31, "PopupRaidEnter"));
+    EXPECT_TRUE(r[confirmed]["ok"].asBool()) << r[confirmed];
     // The server's start spends the entry; the list closed before the fight.
     EXPECT_EQ(r[spent]["values"]["raid_count_00"].asInt(), 1);
     EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 26, "PopupBoss"));
