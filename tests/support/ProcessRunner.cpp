@@ -73,7 +73,7 @@ ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
     }
     setpgid(pid, pid);
     close(fds[1]);
-    const auto deadline = Clock::now() + limit;
+    auto deadline = Clock::now() + limit;
     char buf[4096];
     for (;;) {
         pollfd p{fds[0], POLLIN, 0};
@@ -88,6 +88,7 @@ ShellRun runShell(const std::string& cmd, std::chrono::seconds limit) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         run.out.append(buf, static_cast<size_t>(n));
+        deadline = Clock::now() + limit;
     }
     close(fds[0]);
     while (waitpid(pid, &run.status, 0) < 0 && errno == EINTR) {

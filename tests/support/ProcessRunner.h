@@ -24,8 +24,9 @@ struct ShellRun {
     bool timedOut = false;
 };
 
-// Runs cmd with /bin/sh; a command still running at the limit is killed with its whole group,
-// so a hung child fails one test instead of stalling the suite. The shell dies with the test.
+// Runs cmd with /bin/sh; a command that writes nothing for the limit is taken as hung and killed
+// with its whole group, so a hung child fails one test instead of stalling the suite, while a
+// long script on a loaded machine goes on as long as it answers. The shell dies with the test.
 ShellRun runShell(const std::string& cmd, std::chrono::seconds limit = scaledLimit(std::chrono::seconds(100)));
 
 // The text cut at newlines; a last line without a newline still counts.
