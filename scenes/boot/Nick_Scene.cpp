@@ -93,7 +93,7 @@ void Nick_Scene::onExit() {
 }
 
 void Nick_Scene::onKeyReleased(KeyCode code, Event*) {
-    if (code == KeyCode::KEY_BACK || code == KeyCode::KEY_MENU) nameAccepted = false;
+    if (code == KeyCode::KEY_BACK || code == KeyCode::KEY_MENU) nameCheck.forget();
 }
 
 bool Nick_Scene::onTouchBegan(Touch*, Event*) {
@@ -325,63 +325,36 @@ void Nick_Scene::editBoxEditingDidEnd(ui::EditBox*) { log("editbox end"); }
 void Nick_Scene::editBoxTextChanged(ui::EditBox*, const std::string& text) { log("editbox changed : %s", text.c_str()); }
 
 void Nick_Scene::editBoxReturn(ui::EditBox* box) {
-    const std::string name = box ? box->getText() : std::string();
-    if (name.size() > 4) {
-        enteredName = name;
-        server()->onPostNameCheck(this, enteredName);
-        nameAccepted = false;
-        checkLooks = 0;
-        schedule(&Nick_Scene::checkServer, kPollInterval);
-    } else {
+    if (nameCheck.send(this, box ? box->getText() : std::string()))
+        schedule(&Nick_Scene::checkServer, C_NAME_CHECK::kPollInterval);
+    else
         showMessage("TEXT_MAIN_52");
-    }
     log("editbox return");
 }
 
-// Waits for the name check like the other wait boxes: a look every 0.1 s, giving up after 5 s.
-bool Nick_Scene::pollNameAnswer(int& looks, void (Nick_Scene::*self)(float), bool& answered) {
-    ++looks;
-    answered = server()->isNetWork() && !C_DATA_MANAGER::getInstance()->getPopup();
-    if (!answered && looks < kPollLimit) return false;
+bool Nick_Scene::pollNameAnswer(C_NAME_CHECK::Look look, void (Nick_Scene::*self)(float)) {
+    if (look == C_NAME_CHECK::Look::Waiting) return false;
     unschedule(self);
-    if (!answered) {
-        nameAccepted = false;
-        showMessage("TEXT_MAIN_231");
-    }
-    return true;
+    if (look == C_NAME_CHECK::Look::Unanswered) showMessage("TEXT_MAIN_231");
+    return look == C_NAME_CHECK::Look::Answered;
 }
 
-void Nick_Scene::checkServer(float) {
-    bool answered = false;
-    if (!pollNameAnswer(checkLooks, &Nick_Scene::checkServer, answered) || !answered) return;
-    nameAccepted = server()->isName();
-}
+void Nick_Scene::checkServer(float) { pollNameAnswer(nameCheck.lookAfterSend(), &Nick_Scene::checkServer); }
 
 void Nick_Scene::onNameButton() {
-    server()->onPostNameCheck(this, enteredName);
-    checkLooks1 = 0;
-    schedule(&Nick_Scene::checkServer1, kPollInterval);
+    nameCheck.resend(this);
+    schedule(&Nick_Scene::checkServer1, C_NAME_CHECK::kPollInterval);
 }
 
 void Nick_Scene::checkServer1(float) {
-    bool answered = false;
-    if (!pollNameAnswer(checkLooks1, &Nick_Scene::checkServer1, answered) || !answered) return;
-    nameAccepted = server()->isName();
-    if (!nameAccepted) {
-        showMessage(termsAgreed ? "TEXT_MAIN_54" : "TEXT_MAIN_55");
-    } else if (!termsAgreed) {
-        showMessage("TEXT_MAIN_53");
-    } else {
-        server()->onPostNameInsert(enteredName);
-        C_DATA_MANAGER::getInstance()->setUserName(enteredName.c_str());
-        gotoGame();
-        if (nameButton) nameButton->setTitleText("");
-    }
+    if (!pollNameAnswer(nameCheck.lookAfterResend(), &Nick_Scene::checkServer1)) return;
+    if (const char* refusal = C_NAME_CHECK::refusal(nameCheck.isAccepted(), termsAgreed)) return showMessage(refusal);
+    setUserNameInsert();
+    if (nameButton) nameButton->setTitleText("");
 }
 
 void Nick_Scene::setUserNameInsert() {
-    server()->onPostNameInsert(enteredName);
-    C_DATA_MANAGER::getInstance()->setUserName(enteredName.c_str());
+    nameCheck.insert();
     gotoGame();
 }
 

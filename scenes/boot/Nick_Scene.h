@@ -8,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/EditBox.h"
+#include "scenes/boot/C_NAME_CHECK.h"
 
 class C_Button;
 namespace eng {
@@ -22,8 +23,6 @@ public:
     static constexpr const char* kTermsUrlSetting = "terms_page_url";
     static constexpr const char* kPrivacyUrlSetting = "privacy_page_url";
     // The name entry's wait for the server's answer: one look every 0.1 s, at most 50 looks.
-    static constexpr float kPollInterval = 0.1f;
-    static constexpr int kPollLimit = 50;
 
     // A new engine scene holding a new, initialised Nick_Scene layer.
     static eng::Scene* scene();
@@ -68,9 +67,9 @@ public:
     bool isTermsAgreed() const { return termsAgreed; }
     bool isPushAgreed() const { return pushAgreed; }
     bool isNightPushAgreed() const { return nightPushAgreed; }
-    bool isNameAccepted() const { return nameAccepted; }
+    bool isNameAccepted() const { return nameCheck.isAccepted(); }
     bool isTextDone() const { return textDone; }
-    const std::string& getEnteredName() const { return enteredName; }
+    const std::string& getEnteredName() const { return nameCheck.name(); }
     C_Button* getStartButton() const { return startButton; }
     C_Button* getAgreeAllButton() const { return agreeAllButton; }
     eng::ui::EditBox* getNameEditBox() const { return nameEditBox; }
@@ -80,11 +79,10 @@ private:
     void showMessage(const std::string& key);
     // Flips a tick and shows its mark.
     void flipTick(bool& flag, C_Button* mark);
-    // One look at the server's answer to the name check; true when the wait is over.
-    bool pollNameAnswer(int& looks, void (Nick_Scene::*self)(float), bool& answered);
+    // Ends the wait once a look says it is over (with a message when no answer came); true on an answer.
+    bool pollNameAnswer(C_NAME_CHECK::Look look, void (Nick_Scene::*self)(float));
 
     bool termsAgreed = false, pushAgreed = false, nightPushAgreed = false;
-    bool nameAccepted = false;
     bool textDone = false;
     eng::Size visibleSize;
     eng::Vec2 visibleOrigin;
@@ -99,13 +97,11 @@ private:
     eng::Sprite* namePanel = nullptr;
     eng::ui::EditBox* nameEditBox = nullptr;
     C_Button* nameButton = nullptr;
-    std::string enteredName;
+    C_NAME_CHECK nameCheck;
     std::string guideTable;
     int guideIndex = 0;
     std::string fullText;
     std::string shownText;
     int letterCount = 0;
     eng::Label* storyLabel = nullptr;
-    int checkLooks = 0;
-    int checkLooks1 = 0;
 };

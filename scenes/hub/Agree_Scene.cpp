@@ -109,7 +109,7 @@ bool Agree_Scene::onTouchBegan(Touch*, Event*) {
 }
 
 void Agree_Scene::onKeyReleased(KeyCode code, Event*) {
-    if (code == KeyCode::KEY_BACK || code == KeyCode::KEY_BACKSPACE) nameAccepted = false;
+    if (code == KeyCode::KEY_BACK || code == KeyCode::KEY_BACKSPACE) nameCheck.forget();
 }
 
 void Agree_Scene::showMessage(const std::string& key) {
@@ -246,61 +246,36 @@ void Agree_Scene::editBoxEditingDidEnd(ui::EditBox*) { log("editbox end"); }
 void Agree_Scene::editBoxTextChanged(ui::EditBox*, const std::string& text) { log("editbox changed : %s", text.c_str()); }
 
 void Agree_Scene::editBoxReturn(ui::EditBox* box) {
-    const std::string name = box ? box->getText() : std::string();
-    if (name.size() > 4) {
-        enteredName = name;
-        server()->onPostNameCheck(this, enteredName);
-        nameAccepted = false;
-        checkLooks = 0;
-        schedule(&Agree_Scene::checkServer, kPollInterval);
-    } else {
+    if (nameCheck.send(this, box ? box->getText() : std::string()))
+        schedule(&Agree_Scene::checkServer, C_NAME_CHECK::kPollInterval);
+    else
         showMessage("TEXT_MAIN_52");
-    }
     log("editbox return");
 }
 
-bool Agree_Scene::pollNameAnswer(int& looks, void (Agree_Scene::*self)(float), bool& answered) {
-    // A round trip takes longer than one look: the answer is waited for up to kPollLimit looks.
-    ++looks;
-    answered = server()->isNetWork() && !store()->getPopup();
-    if (!answered && looks < kPollLimit) return false;
+bool Agree_Scene::pollNameAnswer(C_NAME_CHECK::Look look, void (Agree_Scene::*self)(float)) {
+    if (look == C_NAME_CHECK::Look::Waiting) return false;
     unschedule(self);
-    if (!answered) {
-        nameAccepted = false;
-        showMessage("TEXT_MAIN_231");
-    }
-    return true;
+    if (look == C_NAME_CHECK::Look::Unanswered) showMessage("TEXT_MAIN_231");
+    return look == C_NAME_CHECK::Look::Answered;
 }
 
-void Agree_Scene::checkServer(float) {
-    bool answered = false;
-    if (!pollNameAnswer(checkLooks, &Agree_Scene::checkServer, answered) || !answered) return;
-    nameAccepted = server()->isName();
-}
+void Agree_Scene::checkServer(float) { pollNameAnswer(nameCheck.lookAfterSend(), &Agree_Scene::checkServer); }
 
 void Agree_Scene::onNameButton() {
-    server()->onPostNameCheck(this, enteredName);
-    checkLooks1 = 0;
-    schedule(&Agree_Scene::checkServer1, kPollInterval);
+    nameCheck.resend(this);
+    schedule(&Agree_Scene::checkServer1, C_NAME_CHECK::kPollInterval);
 }
 
 void Agree_Scene::checkServer1(float) {
-    bool answered = false;
-    if (!pollNameAnswer(checkLooks1, &Agree_Scene::checkServer1, answered) || !answered) return;
-    nameAccepted = server()->isName();
-    if (!nameAccepted) {
-        showMessage(termsAgreed ? "TEXT_MAIN_54" : "TEXT_MAIN_55");
-    } else if (!termsAgreed) {
-        showMessage("TEXT_MAIN_53");
-    } else {
-        setUserNameInsert();
-        if (nameButton) nameButton->setEnabled(false);
-    }
+    if (!pollNameAnswer(nameCheck.lookAfterResend(), &Agree_Scene::checkServer1)) return;
+    if (const char* refusal = C_NAME_CHECK::refusal(nameCheck.isAccepted(), termsAgreed)) return showMessage(refusal);
+    setUserNameInsert();
+    if (nameButton) nameButton->setEnabled(false);
 }
 
 void Agree_Scene::setUserNameInsert() {
-    server()->onPostNameInsert(enteredName);
-    store()->setUserName(enteredName.c_str());
+    nameCheck.insert();
     gotoGame();
 }
 

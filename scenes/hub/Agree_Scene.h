@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/EditBox.h"
+#include "scenes/boot/C_NAME_CHECK.h"
 
 class C_Button;
 namespace eng {
@@ -18,8 +19,6 @@ class Sprite;
 class Agree_Scene : public eng::Layer, public eng::ui::EditBoxDelegate {
 public:
     // The name checks' wait for the server: one look every 0.1 s, at most 50 looks.
-    static constexpr float kPollInterval = 0.1f;
-    static constexpr int kPollLimit = 50;
     static constexpr float kLetterInterval = 0.05f;
 
     static eng::Scene* scene();
@@ -64,12 +63,12 @@ public:
 
     // --- Read-outs.
     bool isTermsAgreed() const { return termsAgreed; }
-    bool isNameAccepted() const { return nameAccepted; }
+    bool isNameAccepted() const { return nameCheck.isAccepted(); }
     bool isTypingFinished() const { return typingFinished; }
     int getTutorialIndex() const { return tutorialIndex; }
     const std::string& getFullText() const { return fullText; }
     const std::string& getShownText() const { return shownText; }
-    const std::string& getEnteredName() const { return enteredName; }
+    const std::string& getEnteredName() const { return nameCheck.name(); }
     C_Button* getSignInButton() const { return signInButton; }
     C_Button* getGuestButton() const { return guestButton; }
     C_Button* getRestoreButton() const { return restoreButton; }
@@ -79,11 +78,10 @@ public:
 
 private:
     void showMessage(const std::string& key);
-    // One look at the server's answer; true once the wait is over (`answered` says how).
-    bool pollNameAnswer(int& looks, void (Agree_Scene::*self)(float), bool& answered);
+    // Ends the wait once a look says it is over (with a message when no answer came); true on an answer.
+    bool pollNameAnswer(C_NAME_CHECK::Look look, void (Agree_Scene::*self)(float));
 
     bool termsAgreed = false;
-    bool nameAccepted = false;
     bool typingFinished = false;
     int tutorialIndex = 0;
     eng::Sprite* background = nullptr;
@@ -101,9 +99,7 @@ private:
     std::string fullText;
     std::string shownText;
     int lettersWritten = 0;
-    std::string enteredName;
-    int checkLooks = 0;
-    int checkLooks1 = 0;
+    C_NAME_CHECK nameCheck;
     eng::Size visibleSize;
     eng::Vec2 visibleOrigin;
     eng::Size winSize;
