@@ -11,12 +11,14 @@
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "scenes/hub/Agree_Scene.h"
 #include "scenes/raid/RAID_SCENE.h"
+#include "scenes/raid/RAID_SCENE_TEST.h"
 #include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "scenes/hub/Episode_Scene.h"
 #include "scenes/hub/LOGO_SCENE.h"
 #include "scenes/hub/MainScene.h"
 #include "scenes/town/LOBBY_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
+#include "core/C_XML_MGR.h"
 
 SceneMakers& SceneMakers::instance() {
     static SceneMakers table;
@@ -43,6 +45,21 @@ SceneMakers::SceneMakers() {
             C_DATA_MANAGER::init()->setSelectKnigdomStageNum(static_cast<int>(n));
         }
         return KINGDOM_SCENE::scene();
+    });
+    // The joystick raid of stage ARG (a row of its stage table; none: the stage the store
+    // holds), as the raid lobby's enter pushes it.
+    add("RAID_SCENE_TEST", [](const std::string& arg, std::string& error) -> eng::Scene* {
+        if (!arg.empty()) {
+            long long n = 0;
+            C_XML_MGR* xml = C_XML_MGR::getInstance();
+            const int rows = xml ? xml->rowCount(xml->getXmlGameDataFileName(RAID_SCENE_TEST::kStageTable)) : 0;
+            if (!eng::CommandChannel::parseInt(arg, n) || n < 1 || n > rows) {
+                error = "RAID_SCENE_TEST takes a raid stage, 1 to " + std::to_string(rows);
+                return nullptr;
+            }
+            C_DATA_MANAGER::init()->setSelectStageNum(static_cast<int>(n));
+        }
+        return RAID_SCENE_TEST::scene();
     });
     // The second hub, its story episode, the account scene, the title picture, the timing-bar
     // battle (of the floor the store holds), the arenas (as their start replies open them), the

@@ -10,6 +10,7 @@
 #include "scenes/battle/BATTLE_SCENE.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
+#include "scenes/SceneMakers.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -81,6 +82,19 @@ std::string sharedBoss(const Args& a, Json::Value& r) {
         server->onPostWorldBossStart(dm->getMainSceneLayer());
     }
     r["sent"] = true;
+    return {};
+}
+
+// `fight action_raid STAGE`: the joystick raid of that stage, stored as the raid lobby stores it,
+// pushed over the hub with the 1-s fade through the scene makers.
+std::string actionRaid(const Args& a, Json::Value& r) {
+    if (a.size() != 2) return "wants a raid stage";
+    if (!hubRuns()) return "the action raid is entered from the running hub";
+    std::string error;
+    eng::Scene* raid = SceneMakers::instance().make("RAID_SCENE_TEST", a[1], error);
+    if (!raid) return error;
+    eng::Director::getInstance()->pushSceneWithFade(raid, 1.0f);
+    r["stage"] = C_DATA_MANAGER::getInstance()->getSelectStageNum();
     return {};
 }
 
@@ -193,7 +207,8 @@ Json::Value fightSection() {
 }  // namespace
 
 bool isAutoFightCommand(const std::string& what) {
-    return what == "week" || what == "guild" || what == "endless" || what == "state" || what == "raid" || what == "worldboss";
+    return what == "week" || what == "guild" || what == "endless" || what == "state" || what == "raid" ||
+           what == "worldboss" || what == "action_raid";
 }
 
 std::string autoFightCommand(const Args& a, Json::Value& r) {
@@ -201,6 +216,7 @@ std::string autoFightCommand(const Args& a, Json::Value& r) {
     if (a[0] == "guild") return guild(a, r);
     if (a[0] == "raid" || a[0] == "worldboss") return sharedBoss(a, r);
     if (a[0] == "endless") return endless(a, r);
+    if (a[0] == "action_raid") return actionRaid(a, r);
     if (a.size() != 1) return "takes no arguments";
     r["fight"] = fightSection();
     return {};

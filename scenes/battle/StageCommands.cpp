@@ -8,6 +8,7 @@
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/DAY_DUNGEON_SCENE.h"
+#include "scenes/raid/RAID_SCENE_TEST.h"
 #include "scenes/battle/INTRO_BATTLE_SCENE.h"
 #include "scenes/battle/Stage_Loading_Scene.h"
 #include "scenes/battle/TEST_SCENE.h"
@@ -82,6 +83,12 @@ Json::Value stageSection() {
     if (auto* dungeon = dynamic_cast<DAY_DUNGEON_SCENE*>(stage)) {
         v["dungeon"] = dungeon->getDungeon();
         v["difficulty"] = dungeon->getDifficulty();
+    }
+    if (auto* raid = dynamic_cast<RAID_SCENE_TEST*>(stage)) {
+        v["wave"] = stage->getRoomNum();
+        v["boss_awake"] = raid->isBossAwake();
+        v["summon_time"] = raid->getSummonTime();
+        v["revived"] = dm && dm->getIsResurrection();
     }
     if (auto* tutorial = dynamic_cast<INTRO_BATTLE_SCENE*>(stage)) v["tutorial_box"] = tutorial->getTutorialStep();
     return v;

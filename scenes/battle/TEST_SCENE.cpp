@@ -95,7 +95,7 @@ bool TEST_SCENE::init() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
 
     m_fPlayTime = 0;
-    m_fCameraDelay = 1.0f;
+    m_fCameraDelay = m_variant.cameraEvery;
     m_fAutoSearchTime = 2.0f;
     m_fAutoJumpTime = 2.0f;
     m_fJumpBtnTime = 1.0f;
@@ -147,7 +147,7 @@ bool TEST_SCENE::init() {
 
     // Fresh server time and connected flag; the battle never waits for the answer.
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
-    setBgSound();
+    playBattleMusic();
 
     dm->setGameSceneLayer(this);
     dm->setIsResurrection(false);

@@ -95,6 +95,12 @@ public:
         float failedPopDelay = 1.0f;         // death: seconds from the failure sound to its end
         float playTimeLabelDrop = 30;        // the play-time label below the UI layer's top edge
         float nextStageFade = 1.0f;
+        float cameraEvery = 1.0f;            // seconds between the camera's re-centring checks
+        float leaveFade = 0.5f;              // the black curtain on the way home
+        float reviveStun = 5;                // seconds the monsters stand stunned after a revive
+        float fastSpeed = 2.0f;              // the speed button's cycle: 1.0, this, 0.5, 1.0
+        bool timeLimit = true;               // time over after 300 s of play
+        bool vipSpeedKeepsTick = false;      // a VIP speed change reschedules the 1-s tick as the speed button does
         // The top bar.
         bool pauseButton = true;
         bool pauseButtonLocked = false;      // untouchable until the battle's boss is there
@@ -367,6 +373,8 @@ protected:
     // The stage type's monster skeletons, loaded at construction and dropped at the tear-down.
     virtual void loadBattleSkeletons();
     virtual void releaseBattleSkeletons();
+    // The battle's music (the stage's kingdom theme).
+    virtual void playBattleMusic() { setBgSound(); }
     // Where the player is during this battle: 2, a story stage.
     virtual int gamePosition() const { return 2; }
     // Right after the run's gains are zeroed (the tutorial picks its fixed stage there).
@@ -394,6 +402,8 @@ protected:
     virtual void prepareHeroForBoss(C_UNIT* hero);
     virtual void onBossShowStart() {}
     virtual std::string bossNameText() const;
+    // The top bar's stage title, before its number within the group of ten.
+    virtual std::string stageTitleText() const;
     virtual int bossLevel() const;
     virtual void resumeAfterBossShow();
     // The clear check's hold on the controls: parked, automatic play off, the stick untouchable.

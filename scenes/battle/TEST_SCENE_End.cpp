@@ -83,15 +83,18 @@ void TEST_SCENE::update3(float dt) {
         m_pPlayTimeLabel->setTextColor(Color4B(255, 0, 0, 255));
         m_pPlayTimeLabel->setScale(1.1f);
     }
-    if (m_fPlayTime > kTimeLimit) {
+    if (m_variant.timeLimit && m_fPlayTime > kTimeLimit) {
         unschedule(&TEST_SCENE::update3);
         setTimeOverDefeat();
     }
     dm->updateServerTime(dt);
     dm->updatePlayTime(dt);
 
-    auto showSpeed = [this] {
+    auto showSpeed = [this, dm] {
         if (m_pSpeedLabel) m_pSpeedLabel->setString(stringFormat("X%.1f", m_fSpeedShown));
+        // One tick per real second at the new speed, rescheduled once this tick has returned.
+        if (m_variant.vipSpeedKeepsTick)
+            runAction(CallFunc::create([this, dm] { schedule(&TEST_SCENE::update3, dm->getGameSpeed(), kRepeatForever, 0); }));
     };
     if (m_nVipRemain >= 1 && m_nVipRemain <= kBoostLimit) {
         if (dm->getIsVip()) {
@@ -546,7 +549,7 @@ void TEST_SCENE::leaveWithCurtain() {
     LayerColor* curtain = LayerColor::create(Color4B(0, 0, 0, 0), m_winSize.width, m_winSize.height);
     curtain->setName("leave_curtain");
     addChild(curtain, INT_MAX);
-    curtain->runAction(Sequence::create(FadeIn::create(0.5f), CallFunc::create([this] { setPopScene(); })));
+    curtain->runAction(Sequence::create(FadeIn::create(m_variant.leaveFade), CallFunc::create([this] { setPopScene(); })));
     C_ITEM_MGR::init()->removeInGameDataAll();
 }
 

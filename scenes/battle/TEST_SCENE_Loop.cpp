@@ -181,7 +181,7 @@ void TEST_SCENE::update1(float dt) {
     m_fCameraDelay -= dt;
     if (m_fCameraDelay <= 0) {
         setLayerPosition();
-        m_fCameraDelay = 1.0f;
+        m_fCameraDelay = m_variant.cameraEvery;
     }
 
     if (hero && m_pEyesight) {
@@ -303,7 +303,7 @@ void TEST_SCENE::setUnSchedule() {
 
 void TEST_SCENE::setResumeAll() {
     C_UNITMGR* units = C_UNITMGR::init();
-    units->setMonAllStun(5);
+    units->setMonAllStun(m_variant.reviveStun);
     C_BULLETMGR::init()->deleteMonBulletAll();
 
     bringHeroOn();

@@ -146,8 +146,7 @@ void TEST_SCENE::setTopUI() {
     if (m_variant.stageName) {
         const int n = dm->getSelectStageNum();
         m_pStageNameLabel = Label::createWithTTF(
-            stringFormat("%s -%02d-", dm->getTextData(stringFormat("MAP_TITLE_%02d", m_nStageType)).c_str(),
-                         (n - 1) % 10 + 1),
+            stringFormat("%s -%02d-", stageTitleText().c_str(), (n - 1) % 10 + 1),
             dm->getFontList(), dm->getFontSize()[2]);
         m_pStageNameLabel->setName("stage_name");
         m_pStageNameLabel->setScaleX(dm->getFontScaleX()[2]);
@@ -303,10 +302,15 @@ void TEST_SCENE::onControlsCheck() {
     }
 }
 
+std::string TEST_SCENE::stageTitleText() const {
+    return store()->getTextData(stringFormat("MAP_TITLE_%02d", m_nStageType));
+}
+
 void TEST_SCENE::onSpeedButton() {
     C_DATA_MANAGER* dm = store();
     const float now = dm->getGameSpeed();
-    const float next = now == 1.0f ? 2.0f : now == 2.0f ? 0.5f : 1.0f;
+    const float fast = m_variant.fastSpeed;
+    const float next = now == 1.0f ? fast : now == fast ? 0.5f : 1.0f;
     dm->setGameSpeed(next);
     m_fSpeedShown = next;
     if (m_pSpeedLabel) m_pSpeedLabel->setString(stringFormat("X%.1f", m_fSpeedShown));

@@ -367,6 +367,7 @@ _EFFECTS = [
     (r"dragon_body\.png", "glow", {"col": (200, 60, 40)}),
     (r"skill_dark\.png", "glow", {"col": (120, 60, 180)}),
     (r"skill_spear\.png", "glow", {"col": (210, 210, 230)}),
+    (r"11_Battle_skill_spear(_02)?\.png", "glow", {"col": (190, 190, 215)}),
     (r"shadow\.png", "shadow", {}),
     (r"gameover\.png", "banner", {"col": "grey"}),
     (r"deafeat\.png", "banner", {"col": "red"}),

@@ -1,0 +1,91 @@
+#pragma once
+// The joystick raid: the warrior steered through a three-plane raid map against the Ruvir. The
+// sealing stone stands before the sleeping boss; breaking it wakes the Ruvir, two seal crystals
+// rise beside it and minion groups arrive 3 s later and then every 10 s until no monster is
+// left. The raid lobby (and `fight action_raid`) pushes it over the hub; it ends as a stage does.
+//
+// It is the stage scene with the differences below; everything else is TEST_SCENE's.
+#include <array>
+#include <string>
+
+#include "scenes/battle/TEST_SCENE.h"
+
+class RAID_SCENE_TEST : public TEST_SCENE {
+public:
+    static constexpr int kBossCode = 301;
+    static constexpr int kMinionCode = 302;
+    static constexpr int kStoneCode = 303;
+    static constexpr int kCrystalCode = 304;
+    static constexpr int kPets = 5;
+    static constexpr int kGroups = 5;
+    static constexpr int kPoolSize = 50;       // offsets drawn per group; larger counts are cut to it
+    static constexpr float kFirstSummon = 3.0f;
+    static constexpr float kSummonEvery = 10.0f;
+    static constexpr float kCameraEvery = 3.0f;
+    static constexpr const char* kStageTable = "thorn_wick_stage_raid_01";
+    static constexpr double kEnergy = 10;      // retry and next stage need it; the automatic restart spends it
+    static constexpr int kLastStage = 440;
+
+    RAID_SCENE_TEST();
+    // A new engine scene holding the raid of the selected stage number.
+    static eng::Scene* scene();
+    bool init() override;
+
+    // The raid's four tile planes, the room spears, the auras and the two ambient emitters.
+    void setBG() override;
+    // The raid has no entry banner.
+    void setEnterEffect() override {}
+    // The warrior, up to five pets, the sleeping Ruvir and its sealing stone.
+    void setHero() override;
+    // The boss loop (every 0.1 s): the crystals once the Ruvir wakes, then the minion timer.
+    void update2(float dt) override;
+    // One summon of the five minion groups of the stage row; summon 1 scatters group 5 at
+    // 170..189, any other brings a leader first and group 5 at 180.
+    void setSummon(int summon) override;
+    // No monster left: the raid stops its loops for good (the minion timer and the defeat check
+    // too, so a won raid stays won), then the result 4 s later.
+    void checkClear(float dt) override;
+
+    // --- Results (RAID_SCENE_TEST_End.cpp)
+    // Real time, the copies fall, the campaign stage, "success.mp3", the records a second later.
+    void setClearPop() override;
+    // Time, best combo and stars of the stage; the clear result, or the automatic restart.
+    void setClearPop1() override;
+    // The first death of a run offers a free revive; a later one opens the defeat popup.
+    void setFailedPop2() override;
+    // Retry and next stage want 10 energy and take none; home leaves through a 1-s curtain;
+    // the revive is free. The other tags are the stage's.
+    void popCallback_Ok(eng::Ref* sender) override;
+    // The stage's tear-down, then the automatic sale of the run's finds.
+    void gameOver(eng::Ref* sender) override;
+    // 1 star, one more under 120 s of play, one more from a best combo of 30.
+    static int clearStars(float playTime, int bestCombo);
+
+    bool isBossAwake() const { return m_bBossAwake; }
+    float getSummonTime() const { return m_fSummonTime; }
+    C_UNIT* getRaidPet(int k) const { return k >= 0 && k < kPets ? m_pPets[static_cast<size_t>(k)].get() : nullptr; }
+    int getRaidPetNum(int k) const { return k >= 0 && k < kPets ? m_nPetNum[static_cast<size_t>(k)] : -1; }
+    eng::Sprite* getSpear(int k) const { return m_pSpear[static_cast<size_t>(k)]; }
+
+protected:
+    eng::Scene* freshScene() const override { return scene(); }
+    // The raid group of the skeleton cache.
+    void loadBattleSkeletons() override;
+    void releaseBattleSkeletons() override;
+    void playBattleMusic() override;
+    int gamePosition() const override { return 4; }
+    // The raid's table and the summon counts 1, 2, 2, 1 of waves 1..4.
+    void readStageTable() override;
+    void releaseMapTextures() override;
+    // "TEXT_MAP_INFO_0": the raid's map type is never set.
+    std::string stageTitleText() const override;
+    // Every find of the run goes to the inventory as the raid is torn down.
+    void keepRunDrops() override;
+
+private:
+    bool m_bBossAwake = false;
+    float m_fSummonTime = kFirstSummon;
+    std::array<int, kPets> m_nPetNum{};
+    std::array<C_UNIT_HANDLE, kPets> m_pPets;
+    std::array<eng::Sprite*, 4> m_pSpear{};
+};

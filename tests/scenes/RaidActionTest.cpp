@@ -1,0 +1,565 @@
+// The joystick raid: its map and units as it opens, the Ruvir waking with its crystals, the
+// minion groups by the clock and by the stage row, and a won raid that stays won.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_JSON_MGR.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/harness/CommandChannel.h"
+#include "engine/harness/SceneDump.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "scenes/battle/FightCommands.h"
+#include "scenes/battle/StageCommands.h"
+#include "scenes/raid/RAID_SCENE_TEST.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/scenes/StageFixture.h"
+#include "screens/boss/PopupYouDie.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
+
+namespace scenes_test {
+namespace {
+
+// A stand-in whose body state the test sets (the Ruvir's phase: 0 asleep, 1 awake).
+class RaidBossUnit : public StageUnit {
+public:
+    int getState() override { return phase; }
+    void setState(int s) override { phase = s; }
+    // Out of reach of the searches (as while its death plays), yet awake.
+    bool isGod() override { return god; }
+    int phase = 0;
+    bool god = false;
+};
+
+constexpr const char* kTable = RAID_SCENE_TEST::kStageTable;
+// From the push: the 1.1-s fade-in, then the boss loop's first tick 0.8 s after the start.
+constexpr double kLoopRuns = 2.0;
+
+class RaidActionTest : public StageFixture {
+protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        C_UNITMGR::setBattleClassHook([](int code) -> C_UNIT* {
+            if (code == RAID_SCENE_TEST::kBossCode) return new RaidBossUnit();
+            return new StageUnit();
+        });
+        standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_DEFEAT, C_POPUP_MGR::POPUP_YOU_DIE});
+    }
+    RAID_SCENE_TEST* enterRaid(int stageNum = 1) {
+        if (!lobby) runLobby();
+        dm->setSelectStageNum(stageNum);
+        eng::Scene* s = RAID_SCENE_TEST::scene();
+        raid = dynamic_cast<RAID_SCENE_TEST*>(s->getChildByName("RAID_SCENE_TEST"));
+        stage = raid;
+        eng::Director::getInstance()->pushScene(s);
+        StandInPopup::log().clear();
+        step(1);
+        return raid;
+    }
+    RaidBossUnit* boss() const { return dynamic_cast<RaidBossUnit*>(raid->getBoss()); }
+    // Live units of a type code, oldest first.
+    std::vector<StageUnit*> ofCode(int code) const {
+        std::vector<StageUnit*> out;
+        for (StageUnit* u : enemies())
+            if (u->getUnitType() == code) out.insert(out.begin(), u);
+        return out;
+    }
+    int minions() const { return static_cast<int>(ofCode(RAID_SCENE_TEST::kMinionCode).size()); }
+    // The stone falls: the Ruvir wakes (its Dead step does this in the game).
+    void wake() {
+        for (StageUnit* s : ofCode(RAID_SCENE_TEST::kStoneCode)) s->bury();
+        C_UNITMGR::getInstance()->deleteDeadUnit();
+        boss()->phase = 1;
+    }
+    int rowCount(int g) const { return std::atoi(dm->getXmlGameData(kTable, dm->getSelectStageNum(), 9 + g)); }
+    int summonSize() const {
+        int n = 0;
+        for (int g = 0; g < 5; ++g) n += rowCount(g);
+        return n;
+    }
+
+    // Everything falls; the clear check runs at once and the records come 5 s later.
+    void winNow() {
+        killEnemies();
+        raid->checkClear(1.0f);
+        advance(5.1);
+    }
+    // The same win with the play time and best combo the records will see.
+    void winWith(float seconds, int bestCombo) {
+        killEnemies();
+        raid->checkClear(1.0f);
+        advance(4.05);
+        playTo(seconds, bestCombo);
+        advance(1.05);
+    }
+    void playTo(float seconds, int bestCombo) {
+        raid->setPlayTime(seconds);
+        dm->resetComboNow();
+        dm->resetComboMax();
+        dm->setComboNow(bestCombo);
+    }
+    void fall() {
+        hero()->die();
+        advance(2.6);
+    }
+    void setEnergy(double e) {
+        save->setDoubleForKey("power_roll", e, true);
+        dm->initDataAll();
+    }
+    RAID_SCENE_TEST* running() const {
+        return dynamic_cast<RAID_SCENE_TEST*>(eng::Director::getInstance()->getRunningScene()->getChildren().front());
+    }
+    void leaveRaid() {
+        if (RAID_SCENE_TEST* r = running()) r->gameOver(r);
+        C_POPUP_MGR::getInstance()->deleteAll();
+        eng::Director::getInstance()->popToRootScene();
+        step(2);
+        stage = raid = nullptr;
+    }
+
+    RAID_SCENE_TEST* raid = nullptr;
+};
+
+TEST_F(RaidActionTest, OpensOnTheRaidMapWithTheHeroPetsSleepingBossAndStone) {
+    const int questBefore = dm->getQuest_Story_Value(15);
+    for (int j : {0, 2, 3, 5, 6, 9, 11}) dm->setPetSelectBtn(j, true, false);
+    enterRaid(2);
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(dm->getQuest_Story_Value(15), questBefore + 1);
+
+    // Tiles: the far plane 4 w apart from 1.9 w, the others 2 w apart from 0.9 w; odd ones mirrored.
+    eng::Node* planes[4] = {raid->getLayerBg1(), raid->getLayerBg2(), raid->getLayerBg3(), raid->getLayerBg4()};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(eng::stringFormat("plane %d tile %d", k, i));
+            auto* tile = dynamic_cast<eng::Sprite*>(planes[k]->getChildByName(eng::stringFormat("raid_tile_%d_%d", k, i)));
+            ASSERT_NE(tile, nullptr);
+            const float w = tile->getContentSize().width, scale = k == 0 ? 4.0f : 2.0f;
+            EXPECT_FLOAT_EQ(tile->getPositionX(), k == 0 ? 1.9f * w + 4 * w * i : 0.9f * w + 2 * w * i);
+            EXPECT_FLOAT_EQ(tile->getScaleX(), i % 2 ? -scale : scale);
+        }
+    }
+    for (eng::Node* n : {raid->getParallaxNode(), raid->getLayerCha(), raid->getLayerBg4()}) EXPECT_FLOAT_EQ(n->getPositionX(), -256);
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(raid->getSpear(k)->getPositionX(), 960.0f * k);
+
+    // The first five selected pets, the third higher and smaller.
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    struct Pet {
+        int num;
+        eng::Vec2 at;
+        float scale;
+    };
+    const Pet pets[5] = {{0, {-10, 150}, 3}, {2, {20, 150}, 3}, {3, {50, 180}, 1.5f}, {5, {80, 150}, 3}, {6, {110, 150}, 3}};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        auto* p = dynamic_cast<StageUnit*>(raid->getRaidPet(k));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(raid->getRaidPetNum(k), pets[k].num);
+        EXPECT_EQ(p->number, pets[k].num);
+        EXPECT_EQ(p->position, pets[k].at);
+        EXPECT_FLOAT_EQ(p->scale, pets[k].scale);
+    }
+    EXPECT_EQ(raid->getRaidPetNum(5), -1);
+
+    auto* ruvir = boss();
+    ASSERT_NE(ruvir, nullptr);
+    EXPECT_EQ(ruvir->position, eng::Vec2(512, 90));
+    EXPECT_EQ(ruvir->target, eng::Vec2(W / 2 + 2344, 90));
+    EXPECT_EQ(ruvir->number, std::atoi(dm->getXmlGameData(kTable, 2, 8)));
+    EXPECT_EQ(ruvir->level, std::atoi(dm->getXmlGameData(kTable, 2, 15)));
+    EXPECT_EQ(ruvir->variant, 1);
+    const auto stones = ofCode(RAID_SCENE_TEST::kStoneCode);
+    ASSERT_EQ(stones.size(), 1u);
+    EXPECT_EQ(stones[0]->target, eng::Vec2(212, 90));
+    EXPECT_EQ(stones[0]->level, ruvir->level);
+    EXPECT_EQ(hero()->position, eng::Vec2(512, 120));
+    EXPECT_EQ(hero()->getUnitType(), 9);
+
+    EXPECT_EQ(raid->getPlayTimeLabel()->getString(), "PlayTime : 00:00");
+    EXPECT_TRUE(bgmPlaying("sounds/6.bgm_tower.mp3"));
+    EXPECT_EQ(dm->getNowPosition(), 4);
+}
+
+TEST_F(RaidActionTest, TheStoneWakesTheRuvirTwoCrystalsOnceThenMinionsEveryTenSeconds) {
+    enterRaid(1);
+    advance(kLoopRuns + 5);
+    // Asleep: nothing comes, however long the hero waits.
+    EXPECT_EQ(minions(), 0);
+    EXPECT_FALSE(raid->isBossAwake());
+    EXPECT_EQ(raid->getRoomNum(), 0);
+
+    wake();
+    advance(0.15);
+    EXPECT_TRUE(raid->isBossAwake());
+    EXPECT_EQ(raid->getRoomNum(), 1);
+    const auto crystals = ofCode(RAID_SCENE_TEST::kCrystalCode);
+    ASSERT_EQ(crystals.size(), 2u);
+    EXPECT_EQ(crystals[0]->position, eng::Vec2(300, 90));
+    EXPECT_EQ(crystals[1]->position, eng::Vec2(724, 90));
+    EXPECT_TRUE(raid->isScheduled(&TEST_SCENE::checkFailed));
+
+    // Minions 3.0 s after waking, then every 10.0 s (with the crystals still standing: no clear).
+    advance(2.6);
+    EXPECT_EQ(minions(), 0);
+    advance(0.4);
+    EXPECT_EQ(minions(), summonSize());
+    advance(9.7);
+    EXPECT_EQ(minions(), summonSize());
+    advance(0.4);
+    EXPECT_EQ(minions(), 2 * summonSize());
+    // The crystals never come twice.
+    EXPECT_EQ(ofCode(RAID_SCENE_TEST::kCrystalCode).size(), 2u);
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 0);
+}
+
+TEST_F(RaidActionTest, SummonsPlaceGroupsByTheWaveAndTheSummonKind) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    wake();
+    advance(0.15);
+    for (StageUnit* c : ofCode(RAID_SCENE_TEST::kCrystalCode)) c->bury();
+    C_UNITMGR::getInstance()->deleteDeadUnit();
+
+    raid->setSummon(1);
+    auto first = ofCode(RAID_SCENE_TEST::kMinionCode);
+    ASSERT_EQ(static_cast<int>(first.size()), summonSize());
+    int k = 0;
+    for (int g = 0; g < 5; ++g) {
+        const int id = std::atoi(dm->getXmlGameData(kTable, 1, 3 + g));
+        for (int i = 0; i < rowCount(g); ++i, ++k) {
+            SCOPED_TRACE(eng::stringFormat("group %d unit %d", g + 1, i));
+            const StageUnit* u = first[static_cast<size_t>(k)];
+            EXPECT_EQ(u->number, id);
+            EXPECT_GE(u->position.x, 30);
+            EXPECT_LE(u->position.x, 910);
+            EXPECT_EQ(std::fmod(u->position.x - 30, 20.0f), 0);
+            if (g == 4) {
+                EXPECT_GE(u->position.y, 170);
+                EXPECT_LE(u->position.y, 189);
+            } else {
+                EXPECT_EQ(u->position.y, 90);
+            }
+            EXPECT_EQ(u->box, eng::Rect(0, 0, 80, 60));
+            EXPECT_FLOAT_EQ(u->size, 0);
+        }
+    }
+    killEnemies();
+
+    // Any other summon: a leader of one group at the room's middle, group 5 on the 180 line.
+    raid->setSummon(2);
+    auto later = ofCode(RAID_SCENE_TEST::kMinionCode);
+    ASSERT_EQ(static_cast<int>(later.size()), summonSize() + 1);
+    EXPECT_EQ(later[0]->position, eng::Vec2(480, 90));
+    EXPECT_FLOAT_EQ(later[0]->size, 1.5f);
+    for (size_t i = later.size() - static_cast<size_t>(rowCount(4)); i < later.size(); ++i) EXPECT_EQ(later[i]->position.y, 180);
+    killEnemies();
+
+    // A count beyond the pool is cut to it.
+    const int others = summonSize() - rowCount(0);
+    setTableCell(kTable, 1, 9, "60");
+    raid->setSummon(1);
+    EXPECT_EQ(minions(), RAID_SCENE_TEST::kPoolSize + others);
+}
+
+TEST_F(RaidActionTest, AWonRaidStaysWonNoGroupAndNoDefeatAfterTheClear) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    wake();
+    advance(0.15);
+    // The clear's first check comes 2 s after waking; everything falls before it but the Ruvir,
+    // which no search counts any more while the loop still sees it awake.
+    for (StageUnit* u : enemies())
+        if (u != boss()) u->bury();
+    boss()->god = true;
+    C_UNITMGR::getInstance()->deleteDeadUnit();
+    advance(2.0);
+    ASSERT_NE(raid->getBoss(), nullptr);
+    EXPECT_FALSE(raid->isScheduled(&TEST_SCENE::update2));
+    EXPECT_FALSE(raid->isScheduled(&TEST_SCENE::checkFailed));
+    // The minion timer would have fired here, and the hero falls before the result.
+    advance(1.5);
+    EXPECT_EQ(minions(), 0);
+    hero()->die();
+    advance(3.0);
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_YOU_DIE), 0);
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_DEFEAT), 0);
+    EXPECT_TRUE(played("sounds/success.mp3"));
+}
+
+TEST_F(RaidActionTest, NoClearWhileAnyMonsterStands) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    wake();
+    advance(4.0);
+    ASSERT_GT(minions(), 0);
+    for (StageUnit* u : ofCode(RAID_SCENE_TEST::kMinionCode)) u->bury();
+    C_UNITMGR::getInstance()->deleteDeadUnit();
+    // The crystals and the Ruvir still stand.
+    advance(2.0);
+    EXPECT_TRUE(raid->isScheduled(&TEST_SCENE::checkClear));
+    EXPECT_TRUE(raid->isScheduled(&TEST_SCENE::update2));
+}
+
+TEST_F(RaidActionTest, TheSpeedButtonCyclesOneOneAndAHalfAndAHalf) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    struct Case {
+        float before, after;
+    };
+    for (const Case& c : {Case{1.0f, 1.5f}, Case{1.5f, 0.5f}, Case{0.5f, 1.0f}, Case{2.0f, 1.0f}}) {
+        SCOPED_TRACE(c.before);
+        dm->setGameSpeed(c.before);
+        raid->onSpeedButton();
+        EXPECT_FLOAT_EQ(dm->getGameSpeed(), c.after);
+        EXPECT_EQ(raid->getSpeedLabel()->getString(), eng::stringFormat("X%.1f", c.after));
+        EXPECT_FLOAT_EQ(eng::Director::getInstance()->getScheduler()->getTimeScale(), c.after);
+    }
+}
+
+TEST_F(RaidActionTest, TheSpeedAtCreationFollowsTheVipBoost) {
+    struct Case {
+        bool vip;
+        double stored;
+        float speed;
+        const char* label;
+    };
+    for (const Case& c : {Case{true, 1.5, 2.0f, "X3.0"}, Case{false, 2.0, 1.5f, "X2.0"}, Case{true, 2.0, 2.0f, "X1.0"},
+                          Case{false, 0.5, 0.5f, "X0.5"}}) {
+        SCOPED_TRACE(c.label);
+        save->setDoubleForKey("game_speed", c.stored, true);
+        dm->initDataAll();
+        dm->setIsVip(c.vip);
+        enterRaid(1);
+        EXPECT_FLOAT_EQ(dm->getGameSpeed(), c.speed);
+        EXPECT_EQ(raid->getSpeedLabel()->getString(), c.label);
+        leaveRaid();
+    }
+}
+
+TEST_F(RaidActionTest, TheStageTitleCountsWithinItsGroupOfTen) {
+    struct Case {
+        int stageNum;
+        const char* number;
+    };
+    for (const Case& c : {Case{10, "-10-"}, Case{1, "-01-"}}) {
+        enterRaid(c.stageNum);
+        const std::string title = raid->getStageNameLabel()->getString();
+        EXPECT_EQ(title, dm->getTextData("TEXT_MAP_INFO_0") + " " + c.number);
+        leaveRaid();
+    }
+}
+
+TEST_F(RaidActionTest, ASecondTouchOnPauseLeavesOneBox) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    const int before = C_POPUP_MGR::getInstance()->getPopupNowCount();
+    raid->onPauseButton();
+    raid->onPauseButton();
+    EXPECT_EQ(C_POPUP_MGR::getInstance()->getPopupNowCount(), before + 1);
+    EXPECT_TRUE(raid->isPaused());
+    EXPECT_FLOAT_EQ(raid->getJoystickLayer()->getPositionY(), -300);
+    report(topPopup(), TEST_SCENE::TAG_PAUSE_CONTINUE);
+    EXPECT_EQ(raid->getJoystickLayer()->getPosition(), eng::Vec2(0, 0));
+    EXPECT_FALSE(raid->isPaused());
+}
+
+TEST_F(RaidActionTest, StarsByPlayTimeAndBestCombo) {
+    struct Case {
+        float seconds;
+        int combo, stars;
+    };
+    for (const Case& c : {Case{119, 30, 3}, Case{120, 30, 2}, Case{119, 29, 2}, Case{120, 29, 1}, Case{0, 0, 2}})
+        EXPECT_EQ(RAID_SCENE_TEST::clearStars(c.seconds, c.combo), c.stars) << c.seconds << " s, combo " << c.combo;
+}
+
+TEST_F(RaidActionTest, AClearRecordsTheStageAndOpensTheResult) {
+    struct Case {
+        int reached, selected, after;
+    };
+    // The campaign stage moves on only below 440 and below the selected number.
+    for (const Case& c : {Case{2, 5, 3}, Case{5, 5, 5}, Case{440, 441, 440}}) {
+        SCOPED_TRACE(c.reached);
+        dm->setKingdomStageNum(c.reached - dm->getKingdomStageNum());
+        ASSERT_EQ(dm->getKingdomStageNum(), c.reached);
+        enterRaid(1);
+        dm->setSelectStageNum(c.selected);
+        advance(kLoopRuns);
+        winWith(100, 31);
+        EXPECT_EQ(dm->getKingdomStageNum(), c.after);
+        EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1);
+        const int type = dm->getSelectStageType(), difficulty = dm->getStageDifficulty(type);
+        if (c.selected <= 40) {  // the store keeps records of stages 1..40 of a type
+            EXPECT_NEAR(dm->getClearStageTime(type, difficulty, c.selected - 1), 100, 1);
+            EXPECT_EQ(dm->getClearStageCombo(type, difficulty, c.selected - 1), 31);
+            EXPECT_EQ(dm->getClearStageStar(type, difficulty, c.selected - 1), 3);
+        }
+        leaveRaid();
+    }
+}
+
+TEST_F(RaidActionTest, TheAutomaticRestartSpendsTenEnergyOrShowsTheNoEnergyBox) {
+    for (double energy : {10.0, 9.0}) {
+        SCOPED_TRACE(energy);
+        setEnergy(energy);
+        dm->setIsAutoRestart_Kingdom(true, true);
+        enterRaid(1);
+        advance(kLoopRuns);
+        RAID_SCENE_TEST* before = raid;
+        winNow();
+        step(2);
+        if (energy >= 10) {
+            EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 0);
+            EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "RAID_SCENE_TEST"}));
+            EXPECT_NE(running(), before) << "a fresh raid";
+            EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 0);
+            stage = raid = running();
+            advance(1.1);
+        } else {
+            EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 9);
+            ASSERT_NE(topPopup(), nullptr);
+            EXPECT_EQ(topPopup()->getPopIndex(), C_POPUP_MGR::POPUP_BATTLE);
+            EXPECT_EQ(topPopup()->getName(), "no_energy_popup");
+            EXPECT_TRUE(showsText(raid, dm->getTextData("TEXT_KINGDOM_STAGE_36")));
+        }
+        leaveRaid();
+    }
+}
+
+TEST_F(RaidActionTest, RetryAndNextStageWantTenEnergyAndTakeNone) {
+    struct Case {
+        int tag;
+        int stageNum;
+        double energy;
+        bool restarts;
+        int stageAfter;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {TEST_SCENE::TAG_PAUSE_REPLAY, 1, 10, true, 1, nullptr},
+        {TEST_SCENE::TAG_RETRY, 1, 10, true, 1, nullptr},
+        {TEST_SCENE::TAG_NEXT, 1, 10, true, 2, nullptr},
+        {TEST_SCENE::TAG_RETRY, 1, 9, false, 1, "TEXT_KINGDOM_STAGE_36"},
+        {TEST_SCENE::TAG_NEXT, 440, 10, false, 440, "TEXT_KINGDOM_STAGE_44"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::stringFormat("tag %d stage %d energy %.0f", c.tag, c.stageNum, c.energy));
+        setEnergy(c.energy);
+        enterRaid(1);
+        dm->setSelectStageNum(c.stageNum);
+        advance(kLoopRuns);
+        raid->setPausePopup();
+        Custom_Pop* box = topPopup();
+        ASSERT_NE(box, nullptr);
+        RAID_SCENE_TEST* before = raid;
+        report(box, c.tag);
+        step(2);
+        EXPECT_DOUBLE_EQ(dm->getPowerRoll(), c.energy) << "nothing is taken";
+        EXPECT_EQ(dm->getSelectStageNum(), c.stageAfter);
+        if (c.restarts) {
+            EXPECT_NE(running(), before);
+            EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "RAID_SCENE_TEST"}));
+            stage = raid = running();
+            advance(1.1);
+        } else {
+            EXPECT_EQ(running(), before);
+            EXPECT_EQ(topPopup(), box) << "the box stays";
+            EXPECT_TRUE(showsText(raid, dm->getTextData(c.toast)));
+        }
+        leaveRaid();
+    }
+}
+
+TEST_F(RaidActionTest, TheFirstDeathOffersAFreeReviveTheSecondEndsTheRaid) {
+    save->setDoubleForKey("dia", 0, true);
+    dm->initDataAll();
+    enterRaid(1);
+    advance(kLoopRuns);
+    wake();
+    advance(3.2);
+    ASSERT_GT(minions(), 0);
+    StageUnit* minion = ofCode(RAID_SCENE_TEST::kMinionCode).front();
+    fall();
+    ASSERT_NE(topPopup(), nullptr);
+    EXPECT_EQ(topPopup()->getPopIndex(), C_POPUP_MGR::POPUP_YOU_DIE) << "free: no diamonds needed";
+    EXPECT_TRUE(dm->getIsResurrection());
+
+    report(topPopup(), PopupYouDie::kReviveTag);
+    EXPECT_DOUBLE_EQ(hero()->getHp(), hero()->getMaxHp());
+    advance(0.3);
+    EXPECT_FLOAT_EQ(minion->stunSeconds, 3.0f);
+    EXPECT_EQ(raid->getJoystickLayer()->getPosition(), eng::Vec2(0, 0));
+    EXPECT_TRUE(raid->isScheduled(&TEST_SCENE::checkFailed));
+
+    fall();
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_YOU_DIE), 1);
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_DEFEAT), 1);
+}
+
+TEST_F(RaidActionTest, DecliningTheReviveOpensTheDefeat) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    wake();
+    advance(0.2);
+    fall();
+    report(topPopup(), PopupYouDie::kLeaveTag);
+    advance(0.25);
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_DEFEAT), 1);
+}
+
+TEST_F(RaidActionTest, HomeLeavesThroughAOneSecondCurtain) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    raid->setPausePopup();
+    report(topPopup(), TEST_SCENE::TAG_PAUSE_HOME);
+    advance(0.9);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "RAID_SCENE_TEST"})) << "the curtain still falls";
+    advance(0.3);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+    EXPECT_EQ(dm->getGamePlayScene(), 1);
+    EXPECT_NE(dm->getUILayer(), nullptr) << "the lobby's layers are registered again";
+    stage = raid = nullptr;
+}
+
+TEST_F(RaidActionTest, TheFightCommandPushesTheRaidOfAStoredStageFromTheHubOnly) {
+    installFightCommands();
+    installStageCommands();
+    eng::CommandChannel& channel = eng::CommandChannel::instance();
+    auto reply = [&](const std::string& line) {
+        Json::Value v;
+        Json::Reader().parse(channel.execute(line), v);
+        return v;
+    };
+    EXPECT_FALSE(reply("fight action_raid 1")["ok"].asBool()) << "no hub runs yet";
+    runLobby();
+    dm->setSelectStageNum(4);
+    for (const char* bad : {"fight action_raid", "fight action_raid 0", "fight action_raid 11", "fight action_raid x",
+                            "fight action_raid 1 2"}) {
+        const Json::Value r = reply(bad);
+        EXPECT_FALSE(r["ok"].asBool()) << bad;
+        EXPECT_FALSE(r["error"].asString().empty()) << bad;
+    }
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+    EXPECT_EQ(dm->getSelectStageNum(), 4) << "a refused stage is not stored";
+    const Json::Value ok = reply("fight action_raid 3");
+    ASSERT_TRUE(ok["ok"].asBool());
+    EXPECT_EQ(dm->getSelectStageNum(), 3);
+    advance(1.2);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "RAID_SCENE_TEST"}));
+    stage = raid = dynamic_cast<RAID_SCENE_TEST*>(eng::Director::getInstance()->getRunningScene()->getChildren().front());
+    const Json::Value dump = eng::SceneDump::instance().toJson()["sections"]["stage"];
+    EXPECT_EQ(dump["wave"].asInt(), 0);
+    EXPECT_FALSE(dump["boss_awake"].asBool());
+    EXPECT_FLOAT_EQ(dump["summon_time"].asFloat(), 3.0f);
+    EXPECT_FALSE(dump["revived"].asBool());
+    EXPECT_FALSE(reply("fight action_raid 1")["ok"].asBool()) << "not over a running raid";
+}
+
+}  // namespace
+}  // namespace scenes_test
