@@ -74,8 +74,10 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     s.add("advance 0.3");
     s.add("screenshot " + dir.file("raid_lobby.png"));
     s.add("tap_node LOBBY_SCENE_01/PopupRaid/panel/enter");
-    s.add("advance 0.3");
+    const int actionRaid = s.add("run_until scene RAID_SCENE_TEST 10");
     const int lobby = s.add("dump-json");
+    s.add("fight end");
+    s.add("run_until scene LOBBY_SCENE_01 10");
     s.add("popup_close all");
     s.add("popup 34 main");
     s.add("advance 0.3");
@@ -126,6 +128,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 31, "PopupRaidEnter"));
     EXPECT_TRUE(r[fought]["met"].asBool()) << "the raid fight";
     EXPECT_TRUE(r[home]["met"].asBool()) << "back at the hub";
+    EXPECT_TRUE(r[actionRaid]["met"].asBool()) << "the lobby's enter starts the joystick raid";
     EXPECT_TRUE(testing_support::popupOnStack(r[lobby], 29, "PopupRaid")) << "the lobby stays under the raid";
     EXPECT_TRUE(testing_support::popupOnStack(r[floor], 45, "PopupKingdomEnter"));
     EXPECT_EQ(r[restart]["values"]["item_auto_restart_stage"].asInt(), 3);

@@ -7,6 +7,7 @@
 #include "engine/visuals/Label.h"
 #include "net/C_SERVER_NOTICES.h"
 #include "scenes/SceneMakers.h"
+#include "scenes/raid/RAID_SCENE_TEST.h"
 #include "screens/boss/PopupRaid.h"
 #include "screens/boss/PopupTower.h"
 #include "tests/screens/boss/BossFixture.h"
@@ -18,28 +19,31 @@ namespace {
 
 class LobbiesTest : public BossFixture {};
 
-TEST_F(LobbiesTest, EnterStartsTheActionRaidOverTheLobbyAndAClassWithoutAMakerIsOnlyNoted) {
+TEST_F(LobbiesTest, EnterStartsTheActionRaidOverTheLobbyAndAFailedMakerIsOnlyNoted) {
     auto* lobby = open<PopupRaid>(C_POPUP_MGR::POPUP_RAID);
     ASSERT_NE(lobby, nullptr);
     client->getNotices()->clearNotices();
     lobby->pressEnter();
     EXPECT_EQ(client->getNotices()->count("scene"), 1);
-    EXPECT_FALSE(Director::getInstance()->isTransitionRunning()) << "no maker yet: nothing pushed";
-    int made = 0;
-    SceneMakers::instance().add(PopupRaid::kRaidScene, [&made](const std::string&, std::string&) {
-        ++made;
-        return Scene::create();
-    });
-    lobby->pressEnter();
     advance(1.5);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(Director::getInstance()->getSceneStack().size(), 2u);
+    ASSERT_EQ(Director::getInstance()->getSceneStack().size(), 2u);
+    auto* raid = dynamic_cast<RAID_SCENE_TEST*>(Director::getInstance()->getRunningScene()->getChildren().front());
+    ASSERT_NE(raid, nullptr) << "the joystick raid of the stored stage";
     EXPECT_TRUE(isOpen(lobby)) << "the lobby stays under the raid";
+    raid->gameOver(raid);
     Director::getInstance()->popScene();
     advance(0.1);
+
+    // A maker that cannot build its scene: the notice is kept, nothing is pushed.
     SceneMakers::instance().add(PopupRaid::kRaidScene, [](const std::string&, std::string& e) {
         e = "stand-in gone";
         return static_cast<Scene*>(nullptr);
+    });
+    lobby->pressEnter();
+    EXPECT_EQ(client->getNotices()->count("scene"), 2);
+    EXPECT_FALSE(Director::getInstance()->isTransitionRunning());
+    SceneMakers::instance().add(PopupRaid::kRaidScene, [](const std::string&, std::string&) -> Scene* {
+        return RAID_SCENE_TEST::scene();
     });
 }
 
