@@ -206,6 +206,9 @@ public:
     int getOutcome() const { return m_nOutcome; }
     bool isDriving() const { return m_bDriving; }
     eng::Node* getUnitLayer() const { return m_pUnitLayer; }
+    // The scrolling ground and the far picture behind it.
+    eng::Node* getBgLayer() const { return m_pBgLayer; }
+    eng::Node* getFarLayer() const { return m_pBgLayer2; }
     eng::Node* getUILayer() const { return m_pUiLayer; }
     int getSkillId(int slot) const { return m_nSkillId[static_cast<size_t>(slot)]; }
     bool hasHealSkill() const { return m_bHasHealSkill; }

@@ -10,6 +10,7 @@
 #include "scenes/battle/C_AUTO_SKILL.h"
 #include "state/C_DATA_MANAGER_HOOKS.h"
 #include "scenes/battle/C_SKILL_SWEEP.h"
+#include "scenes/battle/KINGDOM_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -500,7 +501,7 @@ private:
     C_DATA_MANAGER_HOOKS* base_;
 };
 
-// The power row narrows only past ten million. The power is set exactly: every input it
+// The power row narrows only past ten million, in the boss fights and the kingdom alike. The power is set exactly: every input it
 // multiplies is cancelled and the HP alone gives power x 300.
 TEST_F(AutoBattleHudTest, AHugeAttackPowerNarrowsItsValueOnlyPastTenMillion) {
     C_DATA_MANAGER_HOOKS* was = dm->getHooks();
@@ -513,25 +514,34 @@ TEST_F(AutoBattleHudTest, AHugeAttackPowerNarrowsItsValueOnlyPastTenMillion) {
         float scale;
         const char* shown;
     };
-    for (const Case k : {Case{10000000, 0.9f, "10,000,000"}, Case{10000001, 0.75f, "10,000,001"}}) {
-        hooks.shift = {};
-        const C_POWER_INPUT base = hooks.getPowerInput(c);
-        hooks.shift.HP = k.power * 300 - dm->getHp(c) - base.HP;
-        hooks.shift.MP = -dm->getMp(c) - base.MP;
-        hooks.shift.Weight = -dm->getWeight(c) - base.Weight;
-        hooks.shift.ATK_Min = -dm->getATK_Min(c) - base.ATK_Min;
-        hooks.shift.ATK_Max = -dm->getATK_Max(c) - base.ATK_Max;
-        hooks.shift.MAGIC = -dm->getMAGIC(c) - base.MAGIC;
-        hooks.shift.DIE = -dm->getDIE(c) - base.DIE;
-        hooks.shift.DIE_DEF = -dm->getDIE_DEF(c) - base.DIE_DEF;
-        enterWeek();
-        ASSERT_DOUBLE_EQ(dm->getAttackPower(c), k.power);
-        eng::Label* value = fight->getStatValue(0);
-        ASSERT_NE(value, nullptr);
-        EXPECT_EQ(value->getString(), k.shown);
-        EXPECT_FLOAT_EQ(value->getScaleX(), k.scale) << k.shown;
-        eng::Director::getInstance()->popScene();
-        step(2);
+    const Case cases[] = {{10000000, 0.9f, "10,000,000"}, {10000001, 0.75f, "10,000,001"}};
+    for (bool kingdom : {false, true}) {
+        for (const Case k : cases) {
+            SCOPED_TRACE(kingdom ? "kingdom" : "week");
+            hooks.shift = {};
+            const C_POWER_INPUT base = hooks.getPowerInput(c);
+            hooks.shift.HP = k.power * 300 - dm->getHp(c) - base.HP;
+            hooks.shift.MP = -dm->getMp(c) - base.MP;
+            hooks.shift.Weight = -dm->getWeight(c) - base.Weight;
+            hooks.shift.ATK_Min = -dm->getATK_Min(c) - base.ATK_Min;
+            hooks.shift.ATK_Max = -dm->getATK_Max(c) - base.ATK_Max;
+            hooks.shift.MAGIC = -dm->getMAGIC(c) - base.MAGIC;
+            hooks.shift.DIE = -dm->getDIE(c) - base.DIE;
+            hooks.shift.DIE_DEF = -dm->getDIE_DEF(c) - base.DIE_DEF;
+            if (kingdom) {
+                dm->setSelectKnigdomStageNum(2);
+                enter(KINGDOM_SCENE::scene());
+            } else {
+                enterWeek();
+            }
+            ASSERT_DOUBLE_EQ(dm->getAttackPower(c), k.power);
+            eng::Label* value = fight->getStatValue(0);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->getString(), k.shown);
+            EXPECT_FLOAT_EQ(value->getScaleX(), k.scale) << k.shown;
+            eng::Director::getInstance()->popScene();
+            step(2);
+        }
     }
     dm->setHooks(was);
     dm->setStateAll(c);

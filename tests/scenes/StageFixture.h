@@ -47,6 +47,7 @@ public:
     void setMpNow(double mp) { m_dMp = mp; }
     void setMaxMpNow(double mp) { m_dMaxMp = mp; }
     void setAttacking(bool on) { m_isAttack = on; }
+    void setRunning(bool on) { m_isRun = on; }
     void setAtkMagicNow(double v) { m_dAtkMagic = v; }
     void setPotion(int kind) override { potions.push_back(kind); }
     void land() { m_isJump = m_isJump2 = false; }
