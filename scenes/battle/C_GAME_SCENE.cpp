@@ -124,30 +124,30 @@ void C_GAME_SCENE::setBG() {
     const std::string wall = boss ? "images/Stage_extra_boss.png" : stringFormat("images/Stage_extra_%02d.png", P);
     for (int c = 0; c < 20; ++c)
         for (int r = 0; r < 5; ++r)
-            if (Sprite* s = lowerLeft(wall, 91.0f * c, 200 + 91.0f * r, 8)) {
+            if (Sprite* s = lowerLeft(wall, 91.0f * c, 200 - kBackdropDrop + 91.0f * r, 8)) {
                 crisp(s);
                 m_pFarLayer->addChild(s);
             }
     for (int k = 0; k < 10; ++k) {
-        if (Sprite* s = lowerLeft("images/game_bg_light_02.png", 192.0f * k, 380, 8)) {
+        if (Sprite* s = lowerLeft("images/game_bg_light_02.png", 192.0f * k, 380 - kBackdropDrop, 8)) {
             crisp(s);
             m_pFarLayer->addChild(s);
         }
         // The windows stand one a strip far apart, as the floor was drawn.
-        if (Sprite* s = lowerLeft("images/game_window_01.png", 104 + 31924.0f * k, 430, 8)) {
+        if (Sprite* s = lowerLeft("images/game_window_01.png", 104 + 31924.0f * k, 430 - kBackdropDrop, 8)) {
             crisp(s);
             m_pFarLayer->addChild(s);
         }
     }
     const std::string object = boss ? "images/game_bg_object_boss.png" : stringFormat("images/game_bg_object_%02d.png", P);
     for (int k = 0; k < 10; ++k)
-        if (Sprite* s = lowerLeft(object, -192 + 192.0f * k, 220, 3)) {
+        if (Sprite* s = lowerLeft(object, -192 + 192.0f * k, 220 - kBackdropDrop, 3)) {
             s->setOpacity(200);
             crisp(s);
             m_pObjectLayer->addChild(s);
         }
     for (int i = 0; i < 20; ++i)
-        if (Sprite* s = lowerLeft("images/game_bg4_01.png", 91.0f * i, 250, 8)) {
+        if (Sprite* s = lowerLeft("images/game_bg4_01.png", 91.0f * i, 250 - kBackdropDrop, 8)) {
             crisp(s);
             m_pNearLayer->addChild(s);
         }
@@ -281,9 +281,10 @@ void C_GAME_SCENE::setTopUI() {
 void C_GAME_SCENE::setHero() {
     C_UNITMGR* units = C_UNITMGR::init();
     const float W = m_fW;
-    m_pHero = units->createHero(m_pUnitLayer, Vec2(-50, 275), Vec2(W / 2 - 55, 275), 0, 0, 0, 0, 0, Rect(0, 0, 50, 50),
+    m_pHero = units->createHero(m_pUnitLayer, Vec2(-50, kHeroLine), Vec2(W / 2 - 55, kHeroLine), 0, 0, 0, 0, 0,
+                                Rect(0, 0, 50, 50),
                                 1.5f, 1.5f, false, 0, 0);
-    m_pCompanion = units->createHero(m_pUnitLayer, Vec2(-110, 275), Vec2(W / 2 - 110, 275), 1, 0, 0, 1, 1,
+    m_pCompanion = units->createHero(m_pUnitLayer, Vec2(-110, kHeroLine), Vec2(W / 2 - 110, kHeroLine), 1, 0, 0, 1, 1,
                                      Rect(0, 0, 50, 50), 1.5f, 1.5f, true, 175, 0);
     ArmatureDataManager::getInstance()->addArmatureFileInfo("images/armature/fairy/fairy01/fairy010.png",
                                                             "images/armature/fairy/fairy01/fairy010.plist",

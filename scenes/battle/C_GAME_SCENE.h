@@ -106,6 +106,15 @@ public:
     bool isBanked() const { return m_bBanked; }
 
     static constexpr int kMapMonster = 12;
+    // The 270-high frame: the heroes and the rescued one walk a line under the skill buttons
+    // (y 125), the monsters 10 lower; the timing bar lies across the floor below their feet with
+    // the marker riding 10 above it. The walls and their strips are drawn down by the backdrop
+    // drop so that they rise from the floor behind the fighters.
+    static constexpr float kHeroLine = 45;
+    static constexpr float kMonsterLine = kHeroLine - 10;
+    static constexpr float kBarLine = 12;
+    static constexpr float kMarkerLift = 10;
+    static constexpr float kBackdropDrop = 180;
 
 private:
     int m_nWave = 0;

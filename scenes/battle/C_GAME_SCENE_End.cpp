@@ -26,14 +26,15 @@ constexpr float kLeaveAfter = 2.0f;
 }  // namespace
 
 void C_GAME_SCENE::rescueStart() {
-    m_pRescued = C_UNITMGR::init()->createHero(m_pUnitLayer, Vec2(m_fW + 100, 550), Vec2(m_fW / 2 + 80, 550), 1, 0, 0, 3,
-                                               0, Rect(0, 0, 100, 100), 1.8f, 1.8f, true, 0, 0);
+    // It walks the heroes' line: at 550 it stood far above the window.
+    m_pRescued = C_UNITMGR::init()->createHero(m_pUnitLayer, Vec2(m_fW + 100, kHeroLine), Vec2(m_fW / 2 + 80, kHeroLine),
+                                               1, 0, 0, 3, 0, Rect(0, 0, 100, 100), 1.8f, 1.8f, true, 0, 0);
     // Without the rescued character the show follows at once.
     if (!m_pRescued) {
         getStageReward();
         return;
     }
-    m_pRescued->setRun(Vec2(m_fW / 2 + 80, 550));
+    m_pRescued->setRun(Vec2(m_fW / 2 + 80, kHeroLine));
     if (Armature* a = m_pRescued->getArmature()) a->setScaleX(-0.75f);
     runAction(Sequence::create(DelayTime::create(3.1f), CallFunc::create([this] { setClearStory1(); })));
 }

@@ -28,7 +28,7 @@ constexpr float kLaterPace[4] = {18, 18, 30, 120};
 constexpr float kMarkerStart = -300;
 constexpr float kMarkerEnd = 301;
 constexpr float kSweepSeconds = 1.8f;
-constexpr float kGround = 275;
+constexpr float kGround = C_GAME_SCENE::kHeroLine;
 }  // namespace
 
 double C_GAME_SCENE::gradeAt(float x, float c) {
@@ -153,11 +153,11 @@ void C_GAME_SCENE::setBar() {
     if (m_pBar) return;
     m_pBar = Sprite::createWithSpriteFrameName("ui_game_selectbar.png");
     m_pBar->setName("timing_bar");
-    m_pBar->setPosition(m_fW / 2, 275);
+    m_pBar->setPosition(m_fW / 2, kBarLine);
     m_pUiLayer->addChild(m_pBar);
     m_pMarker = Sprite::createWithSpriteFrameName("ui_game_select.png");
     m_pMarker->setName("timing_marker");
-    m_pMarker->setPosition(m_fW / 2 + kMarkerStart, 285);
+    m_pMarker->setPosition(m_fW / 2 + kMarkerStart, kBarLine + kMarkerLift);
     m_pUiLayer->addChild(m_pMarker);
     if (m_nBtnType == 0) setTimeBarMove();
 }
@@ -259,8 +259,8 @@ struct WaveLook {
     float scale;
 };
 // The big kinds of the last wave and the boss were placed at 530, above the 270-high floor and
-// out of every blow's reach: they walk the monsters' ground line like the others.
-constexpr float kMonsterGround = 265;
+// out of every blow's reach: they walk the monsters' line like the others.
+constexpr float kMonsterGround = C_GAME_SCENE::kMonsterLine;
 const WaveLook kWaves[3] = {{50, 50, kMonsterGround, Rect(0, 0, 75, 125), 2.2f},
                             {50, 75, kMonsterGround, Rect(0, 0, 75, 125), 2.4f},
                             {100, 200, kMonsterGround, Rect(0, 0, 150, 250), 5.0f}};
@@ -314,13 +314,13 @@ void C_GAME_SCENE::setWaveBoss() {
 }
 
 void C_GAME_SCENE::setMon() {
-    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_fW / 2, 275), Vec2(-100, 275), monsterId(1), 0, 0, kMapMonster, 0,
+    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_fW / 2, kHeroLine), Vec2(-100, kHeroLine), monsterId(1), 0, 0, kMapMonster, 0,
                                  Rect(0, 0, 75, 125), 3, 3, false, 0, 0);
 }
 
 void C_GAME_SCENE::setBoss() {
     C_SOUND_MGR::getInstance()->playEffect("sounds/boss1.mp3", false, 1.0f);
-    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_fW + 50, 275), Vec2(-100, 275), 1, 0, 0, kMapMonster, 0,
+    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_fW + 50, kHeroLine), Vec2(-100, kHeroLine), 1, 0, 0, kMapMonster, 0,
                                  Rect(0, 0, 200, 200), 1.5f, 1.5f, false, 0, 0);
 }
 

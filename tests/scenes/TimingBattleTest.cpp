@@ -166,6 +166,39 @@ TEST_F(TimingBattleTest, APressIsGradedByTheMarkerAndWithoutMpFiresNothing) {
     EXPECT_LT(game->getMarker()->getPositionX(), c - 250) << "back at the start half a second later, sweeping again";
 }
 
+// The 270-high frame: the heroes, every wave and the boss walk a line inside the window under
+// the skill buttons, and the bar with its marker lies inside it too.
+TEST_F(TimingBattleTest, TheFightersAndTheBarStandInsideTheWindowUnderTheButtons) {
+    enterFloor(1);
+    advance(2.0);
+    ASSERT_TRUE(game->isBattleRunning());
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    eng::Sprite* button = game->getSkillButton(0);
+    const float buttonsLow = button->getPositionY() - button->getBoundingBox().size.height / 2;
+    auto inside = [&](const char* what, float y) {
+        EXPECT_GE(y, 0) << what;
+        EXPECT_LT(y, buttonsLow) << what;
+    };
+    for (C_UNIT* h : {game->getHero(), game->getCompanion()}) {
+        ASSERT_NE(h, nullptr);
+        inside("hero start", dynamic_cast<StageUnit*>(h)->position.y);
+        inside("hero post", dynamic_cast<StageUnit*>(h)->target.y);
+    }
+    inside("bar", game->getTimingBar()->getPositionY());
+    inside("marker", game->getMarker()->getPositionY());
+    EXPECT_LE(game->getTimingBar()->getPositionY() + game->getTimingBar()->getContentSize().height / 2, win.height);
+    std::vector<StageUnit*> wave = monsters();
+    for (int w = 1; w <= 4; ++w) {
+        SCOPED_TRACE(w);
+        if (w > 1) wave = nextWave(6.0);
+        ASSERT_FALSE(wave.empty());
+        for (StageUnit* m : wave) {
+            inside("monster", m->position.y);
+            inside("monster post", m->target.y);
+        }
+    }
+}
+
 TEST_F(TimingBattleTest, ThePlayClockCountsWholeSeconds) {
     enterFloor(1);
     advance(1.7);
