@@ -630,6 +630,32 @@ std::string order(const Args& a, Json::Value& r) {
     return {};
 }
 
+// The heroes take no MP from the store, so their skills wait on MP handed over here. The
+// unit's MP fields are its own: reached through a pointer to member, as its subclasses reach them.
+struct MpGrant : C_UNIT {
+    static void to(C_UNIT* u, double mp) {
+        double C_UNIT::*now = &MpGrant::m_dMp;
+        double C_UNIT::*most = &MpGrant::m_dMaxMp;
+        u->*now = mp;
+        if (u->*most < mp) u->*most = mp;
+    }
+};
+
+// fight mp CLASS N: the first live unit of that class, in any battle, holds N MP (its maximum
+// rises to N when below).
+std::string grantMp(const Args& a, Json::Value& r) {
+    if (a.size() != 3) return "mp wants a class and a number";
+    C_UNIT* u = unitOfClass(a[1]);
+    if (!u) return "no live " + a[1] + " in the battle";
+    long long n = 0;
+    if (!CC::parseInt(a[2], n) || n < 0) return "not a number of 0 or more: " + a[2];
+    r["mp_before"] = u->getMp();
+    MpGrant::to(u, static_cast<double>(n));
+    r["mp"] = u->getMp();
+    r["max_mp"] = u->getMaxMp();
+    return {};
+}
+
 std::string fight(const Args& a, Json::Value& r) {
     if (a.empty()) return "wants start, add, hit, gains, end, week, guild or state";
     const std::string& what = a[0];
@@ -665,6 +691,7 @@ std::string fight(const Args& a, Json::Value& r) {
     }
     if (isAutoFightCommand(what)) return autoFightCommand(a, r);
     if (what == "hit") return hit(a, r);
+    if (what == "mp") return grantMp(a, r);
     if (what == "cast" || what == "potion" || what == "pose") {
         if (!runningFight()) return "no fight runs";
         if (what == "cast" && a.size() > 1 && a[1].rfind("C_SKILL_", 0) == 0) return castStrike(a, runningFight(), r);
@@ -692,7 +719,7 @@ void installFightCommands() {
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
         "start|add FIGHTER_CLASS | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
-        "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
+        "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | mp CLASS N | "
         "hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | endless [STAGE] | state",
         fight);
     installAutoFightDump();

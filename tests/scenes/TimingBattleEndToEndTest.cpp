@@ -20,6 +20,8 @@ using testing_support::TempDir;
 class TimingBattleEndToEnd : public testing_support::PlayedGameTest {
 protected:
     double saved(const char* key) { return send(std::string("save_file ") + key)["values"][key].asDouble(); }
+    // The hero skills in the battle now, by the dump's battle section.
+    Json::Value::ArrayIndex heroSkills() { return send("dump-json")["dump"]["sections"]["battle"]["skills"].size(); }
 };
 
 TEST_F(TimingBattleEndToEnd, TheBarGradesAPressAndTheBattleBanksItsGoldAndLeaves) {
@@ -37,6 +39,16 @@ TEST_F(TimingBattleEndToEnd, TheBarGradesAPressAndTheBattleBanksItsGoldAndLeaves
     ASSERT_TRUE(send("tap 123 125")["ok"].asBool());
     EXPECT_TRUE(send("run_until log \"touch x = 123\" 1")["met"].asBool());
     EXPECT_FALSE(send("run_until node C_GAME_SCENE/ui_layer/timing_point 0.5")["met"].asBool()) << "no grade";
+    // With MP the same press lands the skill: graded by the marker and cast.
+    const Json::Value mp = send("fight mp C_TEST_HERO 100000");
+    EXPECT_DOUBLE_EQ(mp["mp"].asDouble(), 100000);
+    ASSERT_TRUE(send("advance 0.2")["ok"].asBool());
+    const Json::Value::ArrayIndex castBefore = heroSkills();
+    ASSERT_TRUE(send("tap 123 125")["ok"].asBool());
+    EXPECT_TRUE(send("run_until node C_GAME_SCENE/ui_layer/timing_point 0.5")["met"].asBool()) << "graded";
+    bool cast = false;
+    for (int i = 0; i < 20 && !cast; ++i) cast = heroSkills() > castBefore || !send("advance 0.05")["ok"].asBool();
+    EXPECT_TRUE(cast) << "the warrior's skill is cast";
     // The warrior and the archer see the seeded floor through: the clear, the rescue, the show.
     ASSERT_TRUE(send("run_until log \"timing battle clear\" 900")["met"].asBool());
     ASSERT_TRUE(send("run_until log \"timing battle banked\" 30")["met"].asBool());
