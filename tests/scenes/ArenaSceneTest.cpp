@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/C_UNITSTATE.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
@@ -188,17 +190,25 @@ TEST_F(ArenaSceneTest, TheAutoButtonStepsOffPotionsSkillsOffAndAStrangeTypeDoesN
     }
 }
 
+// The opponent's pets cannot be hurt: the opponent's fall alone is the win, and the win fells them.
 TEST_F(ArenaSceneTest, ABeatenOpponentIsAWinAndTheResultBoxComes) {
-    // The stand-ins of the opponent's pets are not invulnerable as the real ones are: none here.
-    std::string copy = kCopy;
-    copy.replace(copy.find("\"select_pet_count\":3"), 20, "\"select_pet_count\":0");
-    server->readJsonPvp(copy);
+    server->readJsonPvp(kCopy);
     ASSERT_NE(enter(PVP_SCENE::scene()), nullptr);
     advance(2.0);
     ASSERT_TRUE(arena->isStarted());
+    std::vector<StageUnit*> pets;
+    for (int j = 0; j < 5; ++j)
+        if (StageUnit* p = unit(arena->getOpponentPet(j))) pets.push_back(p);
+    ASSERT_EQ(pets.size(), 3u);
+    for (StageUnit* p : pets) EXPECT_FALSE(p->isDie());
     unit(arena->getOpponent())->bury();
     advance(3.0);
     EXPECT_TRUE(arena->getPhase() == C_ARENA_SCENE::WON) << C_ARENA_SCENE::phaseName(arena->getPhase());
+    for (int j = 0; j < 5; ++j) {
+        if (StageUnit* p = unit(arena->getOpponentPet(j))) {
+            EXPECT_TRUE(p->isDie() || p->getUnitState() == C_UNITSTATE::DIE) << "pet " << j << " falls at the win";
+        }
+    }
     advance(1.6);
     EXPECT_TRUE(arena->reportSent()) << "reported 1.5 s after the win";
     advance(2.6);

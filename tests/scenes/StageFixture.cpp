@@ -37,6 +37,8 @@ void StageUnit::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int uni
     m_nUnitType = typeCode;
     m_nUnitNum = unitNumber;
     m_nLevel = lv;
+    // The arenas' opponent pets (ranked, mirror, endless) cannot be hurt, as the real ones.
+    m_isGod = typeCode == 17 || typeCode == 42 || typeCode == 52;
     m_dHp = m_dMaxHp = 100;
     m_dMp = m_dMaxMp = 100;
     m_fMoveSpeed = 120;
