@@ -10,6 +10,8 @@ C_STRIKE_SKILL::Look C_SKILL_11::look() const {
     k.scale = 1;
     k.rotation1 = -180;
     k.rotation0 = 180;
+    k.anchor1 = eng::Vec2(0, 0.5f);
+    k.anchor0 = eng::Vec2(1, 0.5f);
     k.effectRow = 10;
     k.bonus = true;
     k.coolTime = 15;

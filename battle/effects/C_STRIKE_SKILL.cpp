@@ -43,6 +43,7 @@ void C_STRIKE_SKILL::setSkill(eng::Node* layer, int type, double damage, eng::Ve
     if (k.hide == Hide::Invisible) m_pSprite->setVisible(false);
     m_pSprite->setScale(k.mirrored && !byHero ? -k.scale : k.scale, k.scale);
     m_pSprite->setRotation(byHero ? k.rotation1 : k.rotation0);
+    m_pSprite->setAnchorPoint(byHero ? k.anchor1 : k.anchor0);
     eng::Vec2 start, end;
     path(position, m_pSprite->getContentSize().height, byHero, start, end);
     m_pSprite->setPosition(start);

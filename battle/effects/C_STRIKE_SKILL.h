@@ -55,6 +55,8 @@ protected:
         bool resetShake;
         float shakeTime, shakeX, shakeY;
         bool slows;
+        // The box's pivot by mode: a swung weapon turns about its handle, not its middle.
+        eng::Vec2 anchor1{0.5f, 0.5f}, anchor0{0.5f, 0.5f};
     };
     virtual Look look() const = 0;
     // Where the box starts and ends for a cast at `caster`; `h` is the box picture's height and

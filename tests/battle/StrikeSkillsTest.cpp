@@ -123,6 +123,31 @@ TEST_F(StrikeSkills, EachStrikeHitsItsSideWithItsPower) {
     }
 }
 
+// The dark hammer turns about its handle: the hero's (mode 1) from the left end, an opponent's
+// from the right, so at the blow its head lies on the side the caster faces.
+TEST_F(StrikeSkills, TheDarkHammerSwingsAboutItsHandleToTheFacingSide) {
+    const struct {
+        int mode;
+        float anchorX;
+        int side;  // +1 right of the pivot, -1 left
+    } cases[] = {{1, 0, 1}, {0, 1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        C_STRIKE_SKILL* s = cast(kind("C_SKILL_11"), c.mode);
+        ASSERT_NE(s->getSprite(), nullptr);
+        EXPECT_FLOAT_EQ(s->getSprite()->getAnchorPoint().x, c.anchorX);
+        EXPECT_FLOAT_EQ(s->getSprite()->getAnchorPoint().y, 0.5f);
+        untilStrike(s);
+        ASSERT_EQ(s->getStrikeCount(), 1);
+        const float pivot = s->getSprite()->getPositionX();
+        const eng::Rect box = s->getSprite()->getBoundingBox();
+        EXPECT_GT((box.getMidX() - pivot) * static_cast<float>(c.side), 0.0f) << box.getMidX() << " " << pivot;
+        skills->deleteAll();
+        clearField();
+        C_BATTLE_CLOCK::setTimeScale(1);
+    }
+}
+
 TEST_F(StrikeSkills, AnUnknownModePlacesNothingAndHitsNobody) {
     for (const Kind& k : kKinds) {
         Probe* mon = probe(70, caster);

@@ -4,6 +4,8 @@
 #include "battle/effects/C_SKILL_09.h"
 #include "battle/effects/C_SKILL_10.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/Sprite.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -75,6 +77,35 @@ TEST_F(SupportSkills, TheHealingLightHealsOnlyItsCastersSide) {
         EXPECT_EQ(mon->getHp() > 10, c.monsterHealed && (c.mode != 0 || copyValue)) << "mode " << c.mode;
         EXPECT_LE(hero->getHp(), hero->getMaxHp()) << "capped at the maximum";
         EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 1.0f) << "no slow motion";
+        skills->deleteAll();
+        units->deleteAll();
+    }
+}
+
+// The red glow and its sparkles go on the healed side's fighters: on the hero as drawn, on each
+// arena opponent (ranked, endless, mirror) turned over to face it.
+TEST_F(SupportSkills, TheHealingLightGlowsOnItsSidesFightersFacingTheirWay) {
+    dm->setIsBatterySaving(false);
+    const struct {
+        int mode, type;
+        float scaleX;
+    } cases[] = {{1, 0, 0.2f}, {0, 15, -0.2f}, {0, 50, -0.2f}, {0, 40, -0.2f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " type " << c.type);
+        StandInUnit* u = addHero(200, 120, c.type);
+        cast<C_SKILL_09>(c.mode);
+        eng::SkeletonNode* glow = nullptr;
+        eng::ParticleSystem* sparkles = nullptr;
+        for (eng::Node* child : u->getSprite()->getChildren()) {
+            if (auto* k = dynamic_cast<eng::SkeletonNode*>(child); k && k != u->getSkeleton()) glow = k;
+            if (auto* p = dynamic_cast<eng::ParticleSystem*>(child)) sparkles = p;
+        }
+        ASSERT_NE(glow, nullptr);
+        EXPECT_FLOAT_EQ(glow->getScaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(glow->getScaleY(), 0.2f);
+        ASSERT_NE(sparkles, nullptr);
+        EXPECT_FLOAT_EQ(sparkles->getSpeed(), 0.1f);
+        EXPECT_FLOAT_EQ(sparkles->getScale(), 0.5f);
         skills->deleteAll();
         units->deleteAll();
     }
