@@ -87,6 +87,9 @@ Json::Value stageSection() {
     if (auto* raid = dynamic_cast<RAID_SCENE_TEST*>(stage)) {
         v["wave"] = stage->getRoomNum();
         v["boss_awake"] = raid->isBossAwake();
+        C_UNIT* boss = raid->getBoss();
+        v["boss_state"] = boss ? boss->getState() : -1;
+        v["boss_loop"] = raid->isScheduled(&TEST_SCENE::update2);
         v["summon_time"] = raid->getSummonTime();
         v["revived"] = dm && dm->getIsResurrection();
     }

@@ -15,7 +15,7 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-enum Place { kTutorial = 1, kStory = 2, kDayDungeon = 3 };
+enum Place { kTutorial = 1, kStory = 2, kDayDungeon = 3, kActionRaid = 4 };
 }  // namespace
 
 PopupDefeat* PopupDefeat::create() { return eng::createWithInit<PopupDefeat>(); }
@@ -28,7 +28,9 @@ bool PopupDefeat::onInit() {
     m_pBanner->setName("defeat_banner");
     m_pBanner->setScale(1.5f);
     switch (C_DATA_MANAGER::init()->getNowPosition()) {
-        case kStory: buildStory(); break;
+        // The joystick raid ends as a stage does: home or another try.
+        case kStory:
+        case kActionRaid: buildStory(); break;
         case kDayDungeon: buildDayDungeon(); break;
         // The tutorial has no stage to name or retry, but the player must be able to leave it.
         case kTutorial: buildCentredHome(); break;

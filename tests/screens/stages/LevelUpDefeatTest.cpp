@@ -72,8 +72,8 @@ TEST_F(LevelUpDefeatTest, DefeatButtonsByThePlace) {
         bool title, retry, home;
         float homeX;
     };
-    const Case cases[] = {{2, true, true, true, -42}, {3, true, false, true, 0}, {1, false, false, true, 0},
-                          {0, false, false, false, 0}};
+    const Case cases[] = {{2, true, true, true, -42}, {4, true, true, true, -42}, {3, true, false, true, 0},
+                          {1, false, false, true, 0}, {0, false, false, false, 0}};
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "position " << c.position);

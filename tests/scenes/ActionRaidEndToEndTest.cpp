@@ -1,0 +1,119 @@
+// The joystick raid through the command channel of the real executable and the local servers:
+// a new player boots to the hub, levels up and enters raid stage 1; breaking the sealing stone
+// wakes the Ruvir with its two crystals and a minion group follows; the cleared raid records the
+// stage and opens its result, whose home leads back to the hub. A second raid is lost: the first
+// fall offers the free revive, the second ends in the defeat popup, whose retry starts afresh
+// without taking energy.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+#include "tests/support/PlayedGameTest.h"
+
+namespace {
+
+class ActionRaidEndToEnd : public testing_support::PlayedGameTest {
+protected:
+    Json::Value stage() { return send("stage")["stage"]; }
+    Json::Value units() { return send("dump-json")["dump"]["sections"]["battle"]["units"]; }
+    int count(const std::string& className) {
+        int n = 0;
+        for (const Json::Value& u : units())
+            if (u["class"].asString() == className && u["hp"].asDouble() > 0) ++n;
+        return n;
+    }
+    bool met(const std::string& line) { return send(line, true)["met"].asBool(); }
+    // A fallen stone or crystal leaves a battle card: its choice holds the battle until a card
+    // is taken (the middle one).
+    void takeOfferedCard() {
+        send("advance 0.5");
+        if (stage()["card_choice"].asInt() == 0) return;
+        send("tap 240 135");
+        send("advance 1");
+    }
+    // The stone's death plays out before its Dead step releases the Ruvir.
+    bool breakStone() {
+        for (int n = 0; n < 2 && count("C_OBJECT_RUVIR_STONE") > 0; ++n) send("fight hit touch 1e15 @" + std::to_string(n), true);
+        takeOfferedCard();
+        for (int i = 0; i < 20; ++i) {
+            if (stage()["boss_awake"].asBool()) return true;
+            send("advance 0.5");
+        }
+        return false;
+    }
+    // Strikes every live monster until none is left (minion groups keep coming meanwhile).
+    bool clearField(int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            if (stage()["enemies"].empty()) return true;
+            for (int n = 0; n < 4; ++n) send("fight hit touch 1e15 @" + std::to_string(n), true);
+            takeOfferedCard();
+        }
+        return stage()["enemies"].empty();
+    }
+    int energy() { return static_cast<int>(send("save_file power_roll")["values"]["power_roll"].asDouble()); }
+};
+
+TEST_F(ActionRaidEndToEnd, TheStoneWakesTheRuvirAndTheWonRaidRecordsItsStage) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    ASSERT_TRUE(send("fight action_raid 1")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene RAID_SCENE_TEST 5"));
+    send("advance 3");
+    Json::Value s = stage();
+    EXPECT_EQ(s["wave"].asInt(), 0);
+    EXPECT_FALSE(s["boss_awake"].asBool());
+    EXPECT_EQ(count("C_OBJECT_RUVIR_STONE"), 1);
+    EXPECT_EQ(count("C_MON_RAID_RUVIR"), 1);
+
+    // The stone falls: the Ruvir wakes between its two crystals.
+    ASSERT_TRUE(breakStone());
+    s = stage();
+    EXPECT_TRUE(s["boss_awake"].asBool());
+    EXPECT_EQ(s["wave"].asInt(), 1);
+    EXPECT_EQ(count("C_OBJECT_RUVIR_CRISTAL"), 2);
+    EXPECT_TRUE(send("screenshot " + dir.file("raid_crystals.png"))["ok"].asBool());
+    send("advance 3.5");
+    EXPECT_GT(static_cast<int>(stage()["enemies"].size()), 3) << "a minion group 3 s after waking: "
+                                                              << Json::FastWriter().write(stage());
+
+    ASSERT_TRUE(clearField(80)) << Json::FastWriter().write(stage());
+    ASSERT_TRUE(met("run_until node RAID_SCENE_TEST/PopupClearResult 10"));
+    // The records go to the selected stage type's first stage.
+    const std::string type = eng::stringFormat("stage_%02d_clear_", stage()["stage_type"].asInt());
+    const Json::Value saved = send("save_file " + type + "time_000 " + type + "star_000 " + type + "combo_000")["values"];
+    EXPECT_GE(saved[type + "star_000"].asInt(), 1);
+    EXPECT_GT(saved[type + "time_000"].asInt(), 0);
+    EXPECT_GE(saved[type + "combo_000"].asInt(), 0);
+
+    ASSERT_TRUE(send("tap_node RAID_SCENE_TEST/PopupClearResult/victory_box/result_home")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
+    EXPECT_EQ(send("dump-json")["dump"]["stack_layers"].size(), 1u);
+}
+
+TEST_F(ActionRaidEndToEnd, TheFirstFallIsRevivedForFreeTheSecondEndsInTheDefeat) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("fight action_raid 10")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene RAID_SCENE_TEST 5"));
+    send("advance 3");
+    ASSERT_TRUE(breakStone());
+    const int before = energy();
+    // A new hero against the last stage's level falls to the Ruvir and its minions.
+    ASSERT_TRUE(met("run_until node RAID_SCENE_TEST/PopupYouDie 600"));
+    EXPECT_TRUE(stage()["revived"].asBool());
+    ASSERT_TRUE(send("tap_node RAID_SCENE_TEST/PopupYouDie/revive_button")["ok"].asBool());
+    send("advance 0.5");
+    EXPECT_GT(stage()["hero"].asDouble(), 0) << "back on its feet";
+    ASSERT_TRUE(met("run_until node RAID_SCENE_TEST/PopupDefeat 600"));
+    EXPECT_FALSE(met("run_until node RAID_SCENE_TEST/PopupYouDie 0.2")) << "one revive a run";
+    ASSERT_TRUE(send("tap_node RAID_SCENE_TEST/PopupDefeat/defeat_retry")["ok"].asBool());
+    send("advance 1.5");
+    const Json::Value s = stage();
+    EXPECT_EQ(s["wave"].asInt(), 0) << "a fresh raid";
+    EXPECT_FALSE(s["revived"].asBool());
+    EXPECT_EQ(energy(), before) << "a retry takes no energy";
+}
+
+}  // namespace
