@@ -719,8 +719,9 @@ void installFightCommands() {
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
         "start|add FIGHTER_CLASS | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
-        "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | mp CLASS N | "
-        "hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | endless [STAGE] | state",
+        "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
+        "mp CLASS N | hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | "
+        "endless [STAGE] | state",
         fight);
     installAutoFightDump();
 }

@@ -1,5 +1,6 @@
-// The raid and world-boss copy bosses against the real executable and the local server seeded
-// with one raid boss and one world boss: a registered player starts the raid on the server, whose
+// The raid monsters against the real executable and the local server seeded with one raid boss
+// and one world boss, from a fresh folder past the boot road to the hub: the Ruvir group in a bare
+// fight to its clear; then a registered player starts the raid on the server, whose
 // reply pushes the raid fight with its boss at the seeded pool; in a bare fight the copy boss
 // built from the same record runs in, every landed blow raises the run's raid total, and it
 // dies in half-speed slow motion; then the world boss opens its bar and a skill raises the
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/scenes/RuvirRoad.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
@@ -51,6 +53,13 @@ protected:
         return Json::Value();
     }
     Json::Value gains() { return send("fight gains")["gains"]; }
+    // The "fight clear" lines the log holds (it keeps the latest 20,000).
+    int clears() {
+        const Json::Value reply = send("log 20000");
+        int n = 0;
+        for (const Json::Value& line : reply["lines"]) n += line.asString().find("fight clear") != std::string::npos;
+        return n;
+    }
 };
 
 TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
@@ -64,6 +73,13 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
         }
     }
     ASSERT_GT(send("server")["server"]["user_number"].asInt(), 0) << "registered";
+
+    // The Ruvir group in a bare fight over the hub, played to its clear, then back to the hub.
+    scenes_test::playRuvirRoad([this](const std::string& line) { return send(line); }, dir.file("dump.json"),
+                               dir.file("ruvir.png"));
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+    send("advance 1.5");
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
 
     // The raid's start stores the copy record the boss is built from and pushes the raid fight,
     // whose boss stands at the seeded pool from the start; the fight is left by its home road.
@@ -101,12 +117,17 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
     }
     EXPECT_TRUE(landed);
 
+    // The Ruvir's fight logged its clear before: this one's is the next such line.
+    const int clearsBefore = clears();
     send("fight hit touch 1e15");
     EXPECT_EQ(unitOf("C_MON_RAID_01")["state"].asString(), "Die");
     Json::Value g = gains();
     EXPECT_NEAR(g["time_scale"].asDouble(), 0.5, 1e-6) << "slow motion";
     EXPECT_GE(g["raid_damage"].asDouble(), 1e15);
-    EXPECT_TRUE(send("run_until log \"fight clear\" 20")["met"].asBool());
+    bool cleared = false;
+    for (int i = 0; i < 100 && !cleared; ++i)
+        cleared = clears() > clearsBefore || !send("advance 0.2")["ok"].asBool();
+    EXPECT_TRUE(cleared) << "fight clear";
     g = gains();
     EXPECT_NEAR(g["time_scale"].asDouble(), g["normal_speed"].asDouble(), 1e-6) << "the normal speed after Dead";
     EXPECT_TRUE(send("fight end")["ok"].asBool());
