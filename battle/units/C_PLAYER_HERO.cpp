@@ -286,7 +286,7 @@ bool C_PLAYER_HERO::update1(float dt) {
     if (isComboWindow) {
         comboWindowTime -= dt;
         if (comboWindowTime < 0) {
-            comboWindowTime = 0.9f;
+            comboWindowTime = comboWindow();
             isComboWindow = false;
             comboStep = 0;
             attackCount = 0;
@@ -295,7 +295,7 @@ bool C_PLAYER_HERO::update1(float dt) {
     if (isJumpWindow) {
         jumpWindowTime -= dt;
         if (jumpWindowTime < 0) {
-            jumpWindowTime = 0.6f;
+            jumpWindowTime = jumpWindow();
             jumpAttackCount = 0;
             isJumpWindow = false;
         }

@@ -185,6 +185,9 @@ protected:
     virtual std::string deathSound() const = 0;
     // Global time scale of the hit pause.
     virtual float hitPauseScale() const = 0;
+    // How long the ground combo and the jump-attack chain stay open after a step starts.
+    virtual float comboWindow() const { return 0.9f; }
+    virtual float jumpWindow() const { return 0.6f; }
     // Extra look nodes after the shared ones (the archer's hawk-eye aura).
     virtual void buildExtraEffects() {}
     // The tutorial battle's fixed stats (the warrior's).

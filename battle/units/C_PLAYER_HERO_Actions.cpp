@@ -305,7 +305,7 @@ void C_PLAYER_HERO::startGroundStep(C_UNIT* target) {
     refreshHpLinkedAttack();
     if (attackCount < 1) attackCount = 0;
     isComboWindow = true;
-    comboWindowTime = 0.9f;
+    comboWindowTime = comboWindow();
     const float t = comboStepTime[comboStep], interval = m_fAttackSpeed;
     m_fAttackHitTime = t * 0.2f * interval;
     m_fAttackSoundTime = t * 0.175f * interval;
@@ -360,7 +360,7 @@ void C_PLAYER_HERO::startJumpStep() {
     refreshHpLinkedAttack();
     m_pSprite->stopAllActions();
     isJumpWindow = true;
-    jumpWindowTime = 0.6f;
+    jumpWindowTime = jumpWindow();
     eng::log("jump atk num = %d", jumpAttackStep);
     const float t = jumpAttackStepTime[jumpAttackStep], interval = m_fAttackSpeed;
     m_fJumpHitTime = t * 0.2f * interval;

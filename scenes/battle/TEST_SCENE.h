@@ -22,6 +22,7 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_POTION_BAR.h"
+#include "scenes/battle/C_SKILL_SLOTS.h"
 
 class C_BULLET;
 class C_Button;
@@ -472,7 +473,8 @@ protected:
     C_Button* makeButton(const char* frame, eng::Node* parent, const eng::Vec2& at, const char* name);
     eng::Label* makeCoolLabel(float value, const eng::Vec2& at);
     eng::Label* makeSwitchCaption(C_Button* button, const char* key);
-    void setEmptySlot(int slot);
+    // The four skill slots' storage for the shared slot steps.
+    C_SKILL_SLOTS::View slotView();
     eng::SkeletonNode* makeSkeleton(const std::string& base, float timeScale, float scale);
     void addWeather();
     void startHpTrail();

@@ -17,7 +17,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
 #include "scenes/battle/C_AUTO_SKILL.h"
-#include "scenes/battle/C_SKILL_SWEEP.h"
+#include "scenes/battle/C_SKILL_SLOTS.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -61,13 +61,9 @@ Label* TEST_SCENE::makeSwitchCaption(C_Button* button, const char* key) {
     return caption;
 }
 
-void TEST_SCENE::setEmptySlot(int slot) {
-    const size_t k = static_cast<size_t>(slot);
-    m_pSkillBtn[k]->setVisible(false);
-    m_pSkillBtn[k]->setTouchEnabled(false);
-    m_pSkillBtn[k]->loadTextureNormal("11_battle_interaction.png", ui::TextureResType::PLIST);
-    m_pSkillBtn[k]->setOpacity(150);
-    m_pSkillIcon[k]->setSpriteFrame("11_battle_interaction.png");
+C_SKILL_SLOTS::View TEST_SCENE::slotView() {
+    return {m_nSkillId,         m_nSkillCount,     m_pSkillBtn,     m_pSkillIcon,
+            m_pSkillCoolTimer, m_pSkillCoolLabel, m_bSkillCooling, m_fSkillCoolRemain};
 }
 
 void TEST_SCENE::setSkill() {
@@ -200,26 +196,8 @@ void TEST_SCENE::setSkill() {
         });
     }
 
-    if (!m_variant.locksSkillSlots) {
-        // Every slot stays open.
-    } else if (dm->getIsSkillSlot_04_Unlock(character)) {
-        for (int k = m_nSkillCount; k < 4; ++k) setEmptySlot(k);
-    } else {
-        m_pSkillBtn[3]->setVisible(false);
-        m_pSkillBtn[3]->setTouchEnabled(false);
-        m_pSkillBtn[3]->loadTextureNormal("11_Battle_locked.png", ui::TextureResType::PLIST);
-        m_pSkillBtn[3]->setOpacity(200);
-        m_pSkillIcon[3]->setSpriteFrame("11_Battle_locked.png");
-        Label* lv = Label::createWithTTF("Lv.20", dm->getFontList(), dm->getFontSize()[2]);
-        lv->setName("locked_level");
-        lv->setScaleX(dm->getFontScaleX()[2]);
-        const Size s = m_pSkillIcon[3]->getContentSize();
-        lv->setPosition(s.width / 2, s.height / 2 - 7);
-        lv->enableOutline(Color4B(0, 0, 0, 255), 1);
-        lv->setOpacity(150);
-        m_pSkillIcon[3]->addChild(lv);
-        for (int k = m_nSkillCount; k < 3; ++k) setEmptySlot(k);
-    }
+    // The stage dresses its closed buttons too (the empty picture at 150, the lock at 200).
+    if (m_variant.locksSkillSlots) C_SKILL_SLOTS::applyLocks(slotView(), character, {true, 200});
 
     C_UNIT* hero = m_pHero.get();
     for (int k = 0; k < 4; ++k) {
@@ -236,12 +214,7 @@ void TEST_SCENE::setSkill() {
 Vec2 TEST_SCENE::controlPosition(int i) const { return store()->getJoystickPosition(i); }
 
 void TEST_SCENE::pickSkills() {
-    C_DATA_MANAGER* dm = store();
-    const int character = dm->getCharacterType();
-    m_nSkillCount = 0;
-    const int preset = dm->getSkillQuickSet(character);
-    for (int s = 0; s < 18 && m_nSkillCount < 4; ++s)
-        if (dm->getSkillSelectBtn(character, s, preset)) m_nSkillId[static_cast<size_t>(m_nSkillCount++)] = s;
+    m_nSkillCount = C_SKILL_SLOTS::pick(store()->getCharacterType(), m_nSkillId);
 }
 
 void TEST_SCENE::skillBtn(int slot) {
@@ -249,14 +222,9 @@ void TEST_SCENE::skillBtn(int slot) {
     if (!hero || slot < 0 || slot > 3) return;
     if (hero->isDie() || hero->getIsStop() || hero->isParringAttack() || hero->getIsSkillAttack()) return;
     const size_t i = static_cast<size_t>(slot);
-    m_bSkillCooling[i] = true;
-    if (m_pSkillCoolLabel[i]) m_pSkillCoolLabel[i]->setVisible(true);
-    m_pSkillBtn[i]->setOpacity(50);
-
     const std::string frame = stringFormat(m_strSkillIcon.c_str(), m_nSkillId[i] + 1);
-    const int n = slot + 1;
-    m_pSkillCoolTimer[i] = C_SKILL_SWEEP::start(m_pJoystickLayer, frame, m_pSkillBtn[i]->getPosition(), 1.0f, n,
-                                                m_fSkillCoolRemain[i], [this, n](Node* node) { progressOver(n, node); });
+    C_SKILL_SLOTS::startCooling(slotView(), slot, m_pJoystickLayer, frame, 1.0f,
+                                [this](int n, Node* node) { progressOver(n, node); });
 
     hero->setSkillAttack(m_pLayerCha, m_nSkillId[i], 1.0f, 0);
     ++m_nSkillUseCount;
@@ -267,10 +235,7 @@ void TEST_SCENE::skillBtn(int slot) {
 }
 
 void TEST_SCENE::progressOver(int n, Node* node) {
-    const size_t i = static_cast<size_t>(n - 1);
-    if (i < m_pSkillBtn.size() && m_pSkillBtn[i]) m_pSkillBtn[i]->setOpacity(255);
-    C_SKILL_SWEEP::end(m_pJoystickLayer, n, node);
-    if (i < m_pSkillCoolTimer.size()) m_pSkillCoolTimer[i] = nullptr;
+    C_SKILL_SLOTS::endCooling(slotView(), m_pJoystickLayer, n, node);
 }
 
 // --- The potion bar and the older automatic skill choice (the stage does not build them).

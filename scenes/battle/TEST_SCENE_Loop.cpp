@@ -22,6 +22,7 @@
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_SKILL_SLOTS.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/CCShake.h"
@@ -74,11 +75,7 @@ void TEST_SCENE::update1(float dt) {
     units->checkArrow();
 
     // Cooldown overlays stand still while the controls are hidden.
-    for (ProgressTimer* t : m_pSkillCoolTimer) {
-        if (!t) continue;
-        if (m_pJoystickLayer->isVisible()) t->resume();
-        else t->pause();
-    }
+    C_SKILL_SLOTS::holdSweeps(slotView(), m_pJoystickLayer->isVisible());
 
     C_UNIT* hero = m_pHero.get();
     // The far and back map layers animate only while the hero runs.
@@ -90,28 +87,10 @@ void TEST_SCENE::update1(float dt) {
         m_pLayerBg2->pause();
     }
 
-    for (size_t i = 0; i < 4; ++i) {
-        if (!m_bSkillCooling[i]) continue;
-        m_fSkillCoolRemain[i] -= dt;
-        if (m_fSkillCoolRemain[i] < 0) {
-            if (m_pSkillCoolLabel[i]) m_pSkillCoolLabel[i]->setVisible(false);
-            m_bSkillCooling[i] = false;
-            if (hero) m_fSkillCoolRemain[i] = hero->getCoolTime(m_nSkillId[i]);
-        }
-    }
-
+    C_SKILL_SLOTS::countDown(slotView(), dt, hero);
     if (hero && hero->getIsCard_Epic_CoolTimeReset()) {
         hero->setIsCard_Epic_CoolTimeReset(false);
-        for (int i = 0; i < 4; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            m_pJoystickLayer->removeChildByTag(100 * (i + 1));
-            m_pJoystickLayer->removeChildByTag(1001 + i);
-            m_pSkillCoolTimer[k] = nullptr;
-            if (m_pSkillCoolLabel[k]) m_pSkillCoolLabel[k]->setVisible(false);
-            m_bSkillCooling[k] = false;
-            m_fSkillCoolRemain[k] = hero->getCoolTime(m_nSkillId[k]);
-            if (m_pSkillBtn[k]) m_pSkillBtn[k]->setOpacity(255);
-        }
+        C_SKILL_SLOTS::readyAll(slotView(), m_pJoystickLayer, hero, false);
     }
 
     runDashLock(dt);

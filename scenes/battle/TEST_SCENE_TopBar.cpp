@@ -16,6 +16,7 @@
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_SKILL_SLOTS.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_BOOST_TIME.h"
 #include "state/C_DATA_MANAGER.h"
@@ -360,8 +361,7 @@ void TEST_SCENE::draw(DrawContext&) {
             m_pSkillBtn[i]->setVisible(!dimmed);
         }
     }
-    for (size_t i = 0; i < 4; ++i)
-        if (m_pSkillCoolLabel[i]) m_pSkillCoolLabel[i]->setString(stringFormat("%.1f", m_fSkillCoolRemain[i]));
+    C_SKILL_SLOTS::refreshLabels(slotView());
     if (m_pDashCoolLabel) m_pDashCoolLabel->setString(stringFormat("%.1f", m_fDashCoolTime));
     if (m_pJumpCoolLabel) m_pJumpCoolLabel->setString(stringFormat("%.1f", m_fJumpCoolTime));
     if (m_pPlayTimeLabel)

@@ -17,6 +17,7 @@
 
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_SKILL_SLOTS.h"
 
 class C_Button;
 class C_UNIT;
@@ -24,6 +25,7 @@ namespace eng {
 class Label;
 class LayerColor;
 class ParallaxNode;
+class ProgressTimer;
 class SkeletonNode;
 class Sprite;
 }  // namespace eng
@@ -56,6 +58,8 @@ public:
         std::function<void()> clear;   // 1.5 s after the clear test passed
         std::function<void()> failed;  // 1 s after the hero died
         std::function<void()> bossBanner;
+        std::function<void()> skillsChanged;  // the quick bar changed: the host redraws its profile
+        std::function<void()> battleFlag;     // a stage battle began: the host's attendance and energy asks
     };
 
     C_TOWN_FIELD(eng::Layer* host, const Variant& variant, const Hooks& hooks);
@@ -71,6 +75,12 @@ public:
     void setSpinePet();
     // The town's name over the main-scene layer: it fades in after 1.5 s and is gone after 5 s.
     void setTownEnterEffect();
+    // The background drifts: the farthest picture crosses the sky once and goes; the fog layer
+    // sways 50 units and back, again and again (9.5 s a cycle). Nothing in the town starts them.
+    void setFogAnimation1();
+    void setFogAnimation2();
+    eng::Sprite* getFarthest(int k) const { return m_pFarthest[static_cast<size_t>(k)]; }
+    eng::Layer* getFogLayer() const { return m_pFogLayer; }
     // The field's ticks: stick, per-frame update, dead-unit sweep of a battle.
     void gameStart();
     bool isStarted() const { return m_bStarted; }
@@ -86,6 +96,20 @@ public:
     void onDashButton(bool countQuest = true);
     void onAttackButton(bool countQuest = true);
     void onParryButton();
+    // --- The four skill slots by the action buttons (their rules are the stage's).
+    void resetSkill();
+    void setSkillUnlockCheck();
+    // Casts slot 0..3 and starts its cool-down; the button's own press first checks the hero's pose.
+    void skillBtn(int slot);
+    void onSkillButton(int slot);
+    void progressOver(int n, eng::Node* sweep);
+    // One automatic step over slots 1 to 3 (nothing schedules it in the town).
+    void autoSkill(float dt);
+    // The invisible test areas on the skill layer, and their cast without the cool-down display.
+    void setSkillTest();
+    void skillTestBtn(int slot);
+    // Every label shows its time with one decimal.
+    void refreshLabels();
     void onInteractionButton();
     // The screen a townsperson's interaction opens (-1: none).
     int interactionPopup(int npc) const;
@@ -110,6 +134,9 @@ public:
     void setWaveNextBgMove();
     void setWaveBossText();
     void setWaveBoss(float dt);
+    // 4 s into the boss banner: the parry control shows, with its toast and glow.
+    void setParringBtnOn();
+    static constexpr const char* kParryToast = "보스전 패링 사용가능";
     // Writes the clear records: time, best combo, stars and the latest stage.
     void recordClear();
     void gameOver();
@@ -143,6 +170,17 @@ public:
     C_Button* getAttackButton() const { return m_pAttackBtn; }
     C_Button* getJumpButton() const { return m_pJumpBtn; }
     C_Button* getDashButton() const { return m_pDashBtn; }
+    C_Button* getSkillButton(int k) const { return m_pSkillBtn[static_cast<size_t>(k)]; }
+    eng::Sprite* getSkillIcon(int k) const { return m_pSkillIcon[static_cast<size_t>(k)]; }
+    eng::Label* getSkillLabel(int k) const { return m_pSkillLabel[static_cast<size_t>(k)]; }
+    eng::ProgressTimer* getSkillSweep(int k) const { return m_pSkillSweep[static_cast<size_t>(k)]; }
+    C_Button* getSkillTestButton(int k) const { return m_pTestSkillBtn[static_cast<size_t>(k)]; }
+    int getSkillId(int k) const { return m_nSkillId[static_cast<size_t>(k)]; }
+    int getSkillCount() const { return m_nSkillCount; }
+    bool isSkillCooling(int k) const { return m_bSkillCooling[static_cast<size_t>(k)]; }
+    float getSkillCoolTime(int k) const { return m_fSkillCool[static_cast<size_t>(k)]; }
+    float getAutoSkillTimer() const { return m_fAutoSkillTimer; }
+    const std::string& getSkillIconFormat() const { return m_strSkillIcon; }
     C_UNIT* getHero() const;
     C_UNIT* getLobbyHero(int k) const { return m_pHeroes[static_cast<size_t>(k)].get(); }
     C_UNIT* getPet() const { return m_pPet.get(); }
@@ -183,6 +221,10 @@ private:
     void startCameraDip();
     C_Button* makeButton(const char* frame, const eng::Vec2& at, const char* name);
     void showInteraction(int npc);
+    C_SKILL_SLOTS::View slotView();
+    std::string skillFrame(int slot) const;
+    // Slot buttons refuse while the hero is in the air, parrying or jump-attacking.
+    bool heroPosedForSkill() const;
     void addDecoration(int object, eng::Node* layer, const eng::Vec2& at, float scale, int z, float timeScale = 1,
                        int opacity = 255);
     void addBuilding(const char* path, const eng::Vec2& at, float scale, int z, bool noDebug = false);
@@ -228,6 +270,7 @@ private:
     eng::Label* m_pInteractCaption = nullptr;
     eng::SkeletonNode* m_pInteractEffect = nullptr;
     eng::SkeletonNode* m_pDashEffect = nullptr;
+    eng::SkeletonNode* m_pParryEffect = nullptr;
     eng::Label* m_pJumpLabel = nullptr;
     eng::Label* m_pDashLabel = nullptr;
     bool m_bIdleSet = false, m_bRunLeft = false, m_bRunRight = false;
@@ -237,6 +280,19 @@ private:
     float m_fDashTime = 0.3f;
     int m_nInteractNpc = 0;
     float m_fRecentreTimer = 3.0f;
+
+    // Skill slots.
+    std::string m_strSkillIcon;
+    std::array<int, 4> m_nSkillId{};
+    int m_nSkillCount = 0;
+    std::array<C_Button*, 4> m_pSkillBtn{};
+    std::array<eng::Sprite*, 4> m_pSkillIcon{};
+    std::array<eng::ProgressTimer*, 4> m_pSkillSweep{};
+    std::array<eng::Label*, 4> m_pSkillLabel{};
+    std::array<bool, 4> m_bSkillCooling{};
+    std::array<float, 4> m_fSkillCool{};
+    std::array<C_Button*, 4> m_pTestSkillBtn{};
+    float m_fAutoSkillTimer = 0;
 
     // Battle.
     bool m_bBattle = false;

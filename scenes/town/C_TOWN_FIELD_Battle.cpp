@@ -24,6 +24,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
+#include "ui/C_SimplePop_Slot.h"
 
 using namespace eng;
 
@@ -329,11 +330,23 @@ void C_TOWN_FIELD::setWaveBossText() {
         Spawn::create(EaseOut::create(MoveTo::create(0.5f, Vec2(0, 0)), 3), EaseOut::create(ScaleTo::create(0.5f, 1.0f), 3)),
         CallFunc::create([this] { setJoysticAnimation(); }), nullptr));
     m_pControlLayer->setPosition(0, kParkedY);
-    m_pWorldLayer->runAction(Sequence::create(DelayTime::create(4.0f), CallFunc::create([this] {
-                                                  if (m_pParryBtn) m_pParryBtn->setVisible(true);
-                                              }),
-                                              nullptr));
+    m_pWorldLayer->runAction(
+        Sequence::create(DelayTime::create(4.0f), CallFunc::create([this] { setParringBtnOn(); }), nullptr));
     if (m_hooks.bossBanner) m_hooks.bossBanner();
+}
+
+void C_TOWN_FIELD::setParringBtnOn() {
+    if (m_pParryBtn) m_pParryBtn->setVisible(true);
+    if (C_SIMPLEPOP_MGR* toasts = C_SIMPLEPOP_MGR::getInstance())
+        if (C_SimplePop_Slot* slot = toasts->createSlot()) slot->setSlot(m_pControlLayer, "", kParryToast, 1, 2.5f, 0, 0);
+    if (m_pParryEffect) m_pParryEffect->removeFromParent();
+    m_pParryEffect = SkeletonNode::createWithFiles("ui/spine/auto/effect_03.json", "ui/spine/auto/effect_03.atlas");
+    m_pParryEffect->setName("parry_effect");
+    m_pParryEffect->setPosition(m_pUILayer->getContentSize().width - 180, 50);
+    m_pParryEffect->setTimeScale(1.0f);
+    m_pParryEffect->setScale(0.3f);
+    m_pParryEffect->setAnimation(0, "idle", true);
+    m_pControlLayer->addChild(m_pParryEffect);
 }
 
 void C_TOWN_FIELD::setWaveBoss(float) {

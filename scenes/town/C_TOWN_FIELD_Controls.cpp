@@ -6,17 +6,20 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITSTATE.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/lobby/C_NPC_UNIT.h"
 #include "core/C_JSON_MGR.h"
 #include "core/rivet1/Joystick1.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ParallaxNode.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
+#include "scenes/battle/C_AUTO_SKILL.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -124,6 +127,24 @@ void C_TOWN_FIELD::setSkill() {
         if (t == Phase::BEGAN) onAttackButton();
     });
 
+    const int character = dm->getCharacterType();
+    m_strSkillIcon = C_SKILL_SLOTS::iconFormat(character);
+    m_nSkillCount = C_SKILL_SLOTS::pick(character, m_nSkillId);
+    for (int k = 0; k < 4; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const std::string frame = skillFrame(k);
+        m_pSkillIcon[i] = Sprite::createWithSpriteFrameName(frame);
+        m_pSkillIcon[i]->setName(stringFormat("skill_icon_%d", k + 1));
+        m_pSkillIcon[i]->setOpacity(150);
+        m_pSkillIcon[i]->setPosition(pos(4 + k));
+        m_pControlLayer->addChild(m_pSkillIcon[i]);
+        m_pSkillBtn[i] = makeButton(frame.c_str(), pos(4 + k), stringFormat("skill_button_%d", k + 1).c_str());
+        m_pSkillBtn[i]->addTouchEventListener([this, k](Ref*, Phase t) {
+            if (t == Phase::BEGAN) onSkillButton(k);
+        });
+    }
+    setSkillUnlockCheck();
+
     auto lockLabel = [this](const Vec2& at) {
         Label* l = Label::createWithCharMap("ui/battle/font_number_03.png", 40, 67, 32);
         l->setScale(0.5f);
@@ -133,9 +154,137 @@ void C_TOWN_FIELD::setSkill() {
         m_pControlLayer->addChild(l, INT_MAX);
         return l;
     };
+    for (int k = 0; k < 4; ++k) m_pSkillLabel[static_cast<size_t>(k)] = lockLabel(pos(4 + k));
+    C_SKILL_SLOTS::readCoolTimes(slotView(), getHero());
     m_pJumpLabel = lockLabel(pos(2));
     m_pDashLabel = lockLabel(pos(3));
     m_fJumpLockTime = m_fDashLockTime = 1.0f;
+    resetSkill();
+}
+
+// ------------------------------------------------------------------------------------ skill slots
+
+C_SKILL_SLOTS::View C_TOWN_FIELD::slotView() {
+    return {m_nSkillId, m_nSkillCount, m_pSkillBtn, m_pSkillIcon, m_pSkillSweep, m_pSkillLabel, m_bSkillCooling, m_fSkillCool};
+}
+
+std::string C_TOWN_FIELD::skillFrame(int slot) const {
+    return stringFormat(m_strSkillIcon.c_str(), m_nSkillId[static_cast<size_t>(slot)] + 1);
+}
+
+void C_TOWN_FIELD::resetSkill() {
+    const int character = store()->getCharacterType();
+    m_strSkillIcon = C_SKILL_SLOTS::iconFormat(character);
+    m_nSkillCount = C_SKILL_SLOTS::pick(character, m_nSkillId);
+    for (int k = 0; k < 4; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const std::string frame = skillFrame(k);
+        if (m_pSkillIcon[i]) m_pSkillIcon[i]->setSpriteFrame(frame);
+        if (m_pSkillBtn[i]) m_pSkillBtn[i]->loadTextureNormal(frame, ui::TextureResType::PLIST);
+    }
+    C_SKILL_SLOTS::readyAll(slotView(), m_pControlLayer, getHero(), true);
+    setSkillUnlockCheck();
+}
+
+void C_TOWN_FIELD::setSkillUnlockCheck() {
+    // The town only hides its closed buttons; the icon under them shows the empty or locked frame.
+    C_SKILL_SLOTS::applyLocks(slotView(), store()->getCharacterType(), {false, 255});
+}
+
+bool C_TOWN_FIELD::heroPosedForSkill() const {
+    C_UNIT* hero = getHero();
+    return hero && !hero->getIsJump() && !hero->getIsJump2() && !hero->isParring() &&
+           hero->getUnitState() != C_UNITSTATE::JUMP_ATTACK;
+}
+
+void C_TOWN_FIELD::onSkillButton(int slot) {
+    if (!heroPosedForSkill()) return;
+    endDash();
+    skillBtn(slot);
+}
+
+void C_TOWN_FIELD::skillBtn(int slot) {
+    C_UNIT* hero = getHero();
+    if (!hero || slot < 0 || slot > 3) return;
+    if (hero->isDie() || hero->getIsStop() || hero->isParringAttack() || hero->getIsSkillAttack()) return;
+    C_SKILL_SLOTS::startCooling(slotView(), slot, m_pControlLayer, skillFrame(slot), 1.0f,
+                                [this](int n, Node* sweep) { progressOver(n, sweep); });
+    hero->setSkillAttack(m_pCharacterLayer, m_nSkillId[static_cast<size_t>(slot)], 1.0f, 0);
+    store()->setQuest_Tutorial_Value(7, 1);
+}
+
+void C_TOWN_FIELD::progressOver(int n, Node* sweep) { C_SKILL_SLOTS::endCooling(slotView(), m_pControlLayer, n, sweep); }
+
+void C_TOWN_FIELD::autoSkill(float dt) {
+    int ids[3];
+    bool ready[3];
+    for (size_t i = 0; i < 3; ++i) {
+        ids[i] = m_nSkillId[i];
+        ready[i] = m_pSkillBtn[i] && m_pSkillBtn[i]->getOpacity() == 255;
+    }
+    const int slot = C_AUTO_SKILL::pick(getHero(), ids, ready, m_fAutoSkillTimer, dt, crand() % 3);
+    if (slot >= 0) skillBtn(slot);
+    C_DATA_MANAGER* dm = store();
+    if (!dm->getIsBattle1()) return;
+    if (m_hooks.battleFlag) m_hooks.battleFlag();
+    dm->setIsBattle1(false);
+}
+
+void C_TOWN_FIELD::refreshLabels() {
+    C_SKILL_SLOTS::refreshLabels(slotView());
+    if (m_pJumpLabel) m_pJumpLabel->setString(stringFormat("%.1f", m_fJumpLockTime));
+    if (m_pDashLabel) m_pDashLabel->setString(stringFormat("%.1f", m_fDashLockTime));
+}
+
+void C_TOWN_FIELD::setSkillTest() {
+    const float w = m_pSkillLayer->getContentSize().width;
+    auto area = [this](const std::string& frame, const Vec2& at, bool sound) {
+        C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
+        if (!b) b = C_Button::create();
+        b->setPosition(at);
+        b->setOpacity(0);
+        b->setIsSound(sound);
+        m_pSkillLayer->addChild(b);
+        return b;
+    };
+    area("11_Battle_jump.png", Vec2(w - 58, 95), true)->addTouchEventListener([this](Ref*, Phase t) {
+        if (t == Phase::ENDED) onJumpButton(false);
+    });
+    area("11_Battle_dash.png", Vec2(w - 37, 57), true)->addTouchEventListener([this](Ref*, Phase t) {
+        if (t != Phase::ENDED) return;
+        for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
+            n->stopAllActions();
+        onDashButton(false);
+    });
+    area("11_Battle_attack.png", Vec2(w - 90, 50), false)->addTouchEventListener([this](Ref*, Phase t) {
+        if (t == Phase::BEGAN) onAttackButton(false);
+    });
+    const Vec2 at[4] = {{w - 138, 24}, {w - 144, 63}, {w - 121, 95}, {w - 179, 24}};
+    for (int k = 0; k < 4; ++k) {
+        C_Button* b = area(skillFrame(k), at[k], true);
+        m_pTestSkillBtn[static_cast<size_t>(k)] = b;
+        b->addTouchEventListener([this, k](Ref*, Phase t) {
+            if (t != Phase::BEGAN || !heroPosedForSkill() || getHero()->getIsStun()) return;
+            endDash();
+            skillTestBtn(k);
+        });
+    }
+}
+
+void C_TOWN_FIELD::skillTestBtn(int slot) {
+    C_UNIT* hero = getHero();
+    if (!hero || slot < 0 || slot > 3) return;
+    const size_t i = static_cast<size_t>(slot);
+    if (!hero->isEnoughMp(m_nSkillId[i]) || hero->isDie() || hero->getIsStop() || hero->isParringAttack()) return;
+    m_bSkillCooling[i] = true;
+    C_Button* blocker = C_Button::create(skillFrame(slot), "", "", ui::TextureResType::PLIST);
+    if (!blocker) blocker = C_Button::create();
+    blocker->setIsSound(false);
+    if (m_pTestSkillBtn[i]) blocker->setPosition(m_pTestSkillBtn[i]->getPosition());
+    blocker->setOpacity(0);
+    m_pSkillLayer->addChild(blocker);
+    blocker->runAction(Sequence::create(DelayTime::create(m_fSkillCool[i]), RemoveSelf::create(), nullptr));
+    hero->setSkillAttack(m_pCharacterLayer, m_nSkillId[i], 1.0f, 0);
 }
 
 void C_TOWN_FIELD::setMoveFlags(bool idle, bool left, bool right) {
@@ -173,6 +322,13 @@ void C_TOWN_FIELD::update1(float dt) {
 
     showInteraction(units->getInterationCollisionMonNpcLobby(hero));
 
+    C_SKILL_SLOTS::holdSweeps(slotView(), m_pControlLayer->isVisible());
+    C_SKILL_SLOTS::countDown(slotView(), dt, hero);
+    if (hero && hero->getIsCard_Epic_CoolTimeReset()) {
+        hero->setIsCard_Epic_CoolTimeReset(false);
+        C_SKILL_SLOTS::readyAll(slotView(), m_pControlLayer, hero, false);
+    }
+
     // The jump and dash locks.
     if (m_bDashLock) {
         m_fDashLockTime -= dt;
@@ -190,8 +346,17 @@ void C_TOWN_FIELD::update1(float dt) {
             m_fJumpLockTime = 1.0f;
         }
     }
-    if (m_pJumpLabel) m_pJumpLabel->setString(stringFormat("%.1f", m_fJumpLockTime));
-    if (m_pDashLabel) m_pDashLabel->setString(stringFormat("%.1f", m_fDashLockTime));
+    refreshLabels();
+
+    if (dm->getSkillChange()) {
+        resetSkill();
+        if (m_hooks.skillsChanged) m_hooks.skillsChanged();
+        dm->setSkillChange(false);
+    }
+    if (dm->getSkillSlotChange()) {
+        setSkillUnlockCheck();
+        dm->setSkillSlotChange(false);
+    }
 
     m_fRecentreTimer -= dt;
     if (m_fRecentreTimer <= 0) {
@@ -487,6 +652,11 @@ void C_TOWN_FIELD::resetJoystickPos() {
     if (m_pDashBtn) m_pDashBtn->setPosition(pos(3));
     if (m_pJumpLabel) m_pJumpLabel->setPosition(pos(2));
     if (m_pDashLabel) m_pDashLabel->setPosition(pos(3));
+    for (int k = 0; k < 4; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        for (Node* n : {static_cast<Node*>(m_pSkillIcon[i]), static_cast<Node*>(m_pSkillBtn[i]), static_cast<Node*>(m_pSkillLabel[i])})
+            if (n) n->setPosition(pos(4 + k));
+    }
     if (m_pInteractBtn) m_pInteractBtn->setPosition(pos(10));
     if (m_pInteractCaption) m_pInteractCaption->setPosition(pos(10).x, pos(10).y - 13);
     if (m_pInteractEffect) m_pInteractEffect->setPosition(pos(10));

@@ -15,4 +15,7 @@ protected:
     void landGroundBlow(int s, double damage) override;
     void landAirBlow(int s, double damage) override;
     void forwardStep() override;
+    // The town's combo closes 0.8 s after a step starts, its jump-attack chain after 1.0 s.
+    float comboWindow() const override { return 0.8f; }
+    float jumpWindow() const override { return 1.0f; }
 };

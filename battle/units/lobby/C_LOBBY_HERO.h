@@ -17,4 +17,7 @@ protected:
     void landAirBlow(int s, double damage) override;
     float hitPauseScale() const override { return 0.05f; }
     void forwardStep() override;
+    // The town's combo closes 0.8 s after a step starts, its jump-attack chain after 1.0 s.
+    float comboWindow() const override { return 0.8f; }
+    float jumpWindow() const override { return 1.0f; }
 };
