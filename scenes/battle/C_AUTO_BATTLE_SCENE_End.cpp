@@ -17,6 +17,7 @@
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM_MGR.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+#include "scenes/battle/C_AUTO_SELL.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -163,15 +164,10 @@ void C_AUTO_BATTLE_SCENE::gameOver(Ref*) {
 void C_AUTO_BATTLE_SCENE::autoSell() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     C_ITEM_MGR* items = C_ITEM_MGR::init();
-    if (dm->getIsItemAutoSell()) {
-        const double price = items->getAutoSellItemGroupPrice(dm->getItemAutoSellLevel());
-        if (price > 0) {
-            items->removeAutoSellItemGroup(dm->getItemAutoSellLevel());
-            dm->addGold(price, false);
-            const Size w = Director::getInstance()->getWinSize();
-            dm->setSimplePopup(this, Vec2(w.width / 2, w.height / 2), 200, 40,
-                               C_TEXT_FORMAT::format(dm->getTextData("TEXT_MAIN_181"), {price}), 1.5f, 8, 0);
-        }
+    if (const double price = C_AUTO_SELL::sell(); price > 0) {
+        const Size w = Director::getInstance()->getWinSize();
+        dm->setSimplePopup(this, Vec2(w.width / 2, w.height / 2), 200, 40,
+                           C_TEXT_FORMAT::format(dm->getTextData("TEXT_MAIN_181"), {price}), 1.5f, 8, 0);
     }
     items->saveInGameDataAll();
     items->removeInGameDataAll();

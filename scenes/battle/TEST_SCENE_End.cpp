@@ -32,6 +32,7 @@
 #include "items/C_ITEM_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/AdMob.h"
+#include "scenes/battle/C_AUTO_SELL.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -634,12 +635,8 @@ void TEST_SCENE::setCardSelectPopup() {
 
 void TEST_SCENE::autoSell() {
     C_DATA_MANAGER* dm = store();
-    if (!dm->getIsItemAutoSell()) return;
-    C_ITEM_MGR* items = C_ITEM_MGR::init();
-    const double price = items->getAutoSellItemGroupPrice(dm->getItemAutoSellLevel());
+    const double price = C_AUTO_SELL::sell();
     if (price <= 0) return;
-    items->removeAutoSellItemGroup(dm->getItemAutoSellLevel());
-    dm->addGold(price, false);
     showMessage(C_TEXT_FORMAT::format(dm->getTextData("TEXT_MAIN_181"), {price}), 0, 1.5f);
 }
 

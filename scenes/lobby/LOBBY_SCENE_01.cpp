@@ -84,8 +84,7 @@ void LOBBY_SCENE_01::resetTownFields() {
     playTime = 0;
     isPaused = false;
     elapsedTime = 0;
-    chargeTimeLeft = kChargeInterval;
-    chargeInterval = kChargeInterval;
+    energyClock.reset();
 }
 
 void LOBBY_SCENE_01::startVisit(Node* hub) {
@@ -462,6 +461,6 @@ C_Button* LOBBY_SCENE_01::getButton(const std::string& field) const {
 }
 
 void LOBBY_SCENE_01::describe(std::vector<std::pair<std::string, std::string>>& out) const {
-    out.emplace_back("charge_time_left", std::to_string(chargeTimeLeft));
+    out.emplace_back("charge_time_left", std::to_string(energyClock.timeLeft()));
     out.emplace_back("guide_count", std::to_string(store() ? store()->getQuest_Tutorial_AchieveNum() : 0));
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "scenes/lobby/C_ENERGY_CLOCK.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "state/C_DATA_MANAGER.h"
@@ -33,9 +34,9 @@ class Sprite;
 
 class LOBBY_SCENE_01 : public eng::Layer, public C_HUB_SCENE {
 public:
-    static constexpr int kChargeInterval = 600;   // seconds of server time per recharge step
-    static constexpr int kChargeStep = 10;        // energy added per step
-    static constexpr double kChargeCap = 100;     // recharge stops here
+    static constexpr int kChargeInterval = C_ENERGY_CLOCK::kInterval;
+    static constexpr int kChargeStep = C_ENERGY_CLOCK::kStep;
+    static constexpr double kChargeCap = C_ENERGY_CLOCK::kCap;
     static constexpr int kGuideStartCount = 8;    // guide quests a player has at least in the hub
     static constexpr int kDevButtonCount = 24;
 
@@ -136,7 +137,7 @@ public:
     eng::Layer* getLobbyCharacterLayer() const { return heroLayer; }
     eng::Layer* getTopLayer() const { return topLayer; }
     eng::Layer* getBottomLayer() const { return bottomLayer; }
-    int getChargeTimeLeft() const { return chargeTimeLeft; }
+    int getChargeTimeLeft() const { return energyClock.timeLeft(); }
     eng::Label* getEnergyTimeLabel() const { return energyTimeLabel; }
     eng::Label* getEnergyLabel() const { return currencyBar.energyLabel; }
     const C_CURRENCY_BAR& getCurrencyBar() const { return currencyBar; }
@@ -167,9 +168,7 @@ private:
     // The hub's timed message box: 200 x 40 at its centre, font size 8.
     void showMessage(const std::string& key, float delay, float hold);
     // Energy shown in the bar and the countdown label; an empty countdown while full.
-    void showEnergy(bool countdown);
     // Stores exactly 100 energy and stamps the charge time (the recharge has reached its cap).
-    void fillEnergyToCap();
     C_Button* makeButton(const char* frame, const char* name);
     eng::Label* makeCaption(C_Button* button, const eng::Vec2& at, int slot);
 
@@ -231,10 +230,8 @@ private:
     C_Button* mailButton = nullptr;
     C_Button* chatButton = nullptr;
     C_Button* vipButton = nullptr;
-    int chargeTimeLeft = kChargeInterval;
-    int chargeInterval = kChargeInterval;
+    C_ENERGY_CLOCK energyClock;
     // The full flag as the last tick saw it: a spender clearing it starts a fresh interval.
-    bool chargeWasFull = false;
 
     // Bottom menu and banners.
     C_Button* gachaButton = nullptr;

@@ -64,6 +64,7 @@ void LOBBY_SCENE_01::setTopUI() {
     energyTimeLabel = barLabel("", 1, Vec2(energyBox->getContentSize().width / 2 - 22, 5));
     energyTimeLabel->setName("energyTimeLabel");
     energyBox->addChild(energyTimeLabel, INT_MAX);
+    energyClock.attach(&currencyBar, energyTimeLabel);
     checkChargeTime();
     updateTime(0);
     schedule(&LOBBY_SCENE_01::updateTime, 1.0f);
@@ -236,85 +237,6 @@ void LOBBY_SCENE_01::slideGuide(bool out) {
 
 // ------------------------------------------------------------------------------------ energy
 
-void LOBBY_SCENE_01::showEnergy(bool countdown) {
-    currencyBar.refreshEnergy();
-    energyTimeLabel->setString(countdown ? C_STATIC_CLASS::init()->intToTimeFormat(chargeTimeLeft) : "");
-}
+void LOBBY_SCENE_01::checkChargeTime() { energyClock.check(); }
 
-void LOBBY_SCENE_01::fillEnergyToCap() {
-    C_DATA_MANAGER* dm = store();
-    C_JSON_MGR::getInstance()->setDoubleForKey("power_roll", kChargeCap, false);
-    dm->initPowerRoll();
-    dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-    dm->setIsPowerCharge(true);
-}
-
-void LOBBY_SCENE_01::checkChargeTime() {
-    C_DATA_MANAGER* dm = store();
-    const int I = kChargeInterval;
-    if (!dm->getIsServerConnect()) {
-        chargeTimeLeft = I;
-        chargeWasFull = dm->getIsPowerCharge();
-        return;
-    }
-    const int elapsed = std::max(0, dm->getServerTime() - dm->getPowerChargeTime());
-    const unsigned steps = static_cast<unsigned>(elapsed) / static_cast<unsigned>(I);
-    const double gain = kChargeStep * static_cast<double>(steps);
-    if (dm->getPowerRoll() >= kChargeCap) {
-        dm->setIsPowerCharge(true);
-        chargeTimeLeft = 0;
-    } else if (dm->getPowerRoll() + gain >= kChargeCap) {
-        fillEnergyToCap();
-        chargeTimeLeft = 0;
-        C_JSON_MGR::getInstance()->saveAndKeep();
-        currencyBar.refreshEnergy();
-    } else {
-        if (gain >= kChargeStep) {
-            dm->addPowerRoll(gain);
-            dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
-        }
-        chargeTimeLeft = I - elapsed % I;
-        dm->setIsPowerCharge(false);
-    }
-    chargeTimeLeft = std::max(chargeTimeLeft, 0);
-    chargeWasFull = dm->getIsPowerCharge();
-}
-
-void LOBBY_SCENE_01::updateTime(float) {
-    C_DATA_MANAGER* dm = store();
-    if (dm->getIsPowerCharge()) {
-        chargeWasFull = true;
-        showEnergy(false);
-        return;
-    }
-    if (chargeWasFull) {
-        // A spender took energy while it was full and stamped the moment: the recharge starts a
-        // fresh interval from there instead of finding the countdown run out.
-        chargeWasFull = false;
-        const int elapsed = dm->getServerTime() - dm->getPowerChargeTime();
-        chargeTimeLeft = std::clamp(chargeInterval - elapsed, 0, chargeInterval);
-        showEnergy(true);
-        return;
-    }
-    if (chargeTimeLeft >= 1) {
-        --chargeTimeLeft;
-        showEnergy(true);
-        return;
-    }
-    chargeTimeLeft = chargeInterval;
-    const unsigned now = static_cast<unsigned>(dm->getServerTime());
-    if (dm->getPowerRoll() >= kChargeCap) {
-        showEnergy(true);
-        dm->setIsPowerCharge(true);
-        dm->setPowerChargeTime(now);
-    } else if (dm->getPowerRoll() >= kChargeCap - kChargeStep) {
-        fillEnergyToCap();
-        currencyBar.refreshEnergy();
-    } else {
-        dm->addPowerRoll(kChargeStep);
-        dm->setPowerChargeTime(now);
-        dm->setIsPowerCharge(false);
-        currencyBar.refreshEnergy();
-    }
-    C_JSON_MGR::getInstance()->saveAndKeep();
-}
+void LOBBY_SCENE_01::updateTime(float) { energyClock.tick(); }

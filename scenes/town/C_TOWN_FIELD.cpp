@@ -375,3 +375,28 @@ void C_TOWN_FIELD::gameStart() {
     schedule("updateJoystick", [this](float dt) { updateJoystick(dt); }, 0, 1.0f);
     schedule("update1", [this](float dt) { update1(dt); }, 0);
 }
+
+// ------------------------------------------------------------------------------------ drifts
+
+void C_TOWN_FIELD::setFogAnimation1() {
+    for (Sprite* s : m_pFarthest) {
+        if (!s) continue;
+        s->stopAllActions();
+        s->setOpacity(0);
+    }
+    Sprite* first = m_pFarthest[0];
+    if (!first) return;
+    const Director* d = Director::getInstance();
+    const float across = d->getVisibleOrigin().x + d->getVisibleSize().width;
+    const float seconds = static_cast<float>(50 + crand() % 10);
+    first->runAction(Sequence::create(FadeIn::create(2.0f), MoveBy::create(seconds, Vec2(across, 0)), FadeOut::create(2.0f),
+                                      CallFunc::create([this] { m_pFarthest[0] = nullptr; }), RemoveSelf::create(), nullptr));
+}
+
+void C_TOWN_FIELD::setFogAnimation2() {
+    if (!m_pFogLayer) return;
+    m_pFogLayer->runAction(Sequence::create(DelayTime::create(0.5f),
+                                            Spawn::create(FadeIn::create(1.0f), MoveBy::create(5.0f, Vec2(50, 0)), nullptr),
+                                            FadeOut::create(1.0f), MoveBy::create(1.0f, Vec2(-50, 0)), DelayTime::create(2.0f),
+                                            CallFunc::create([this] { setFogAnimation2(); }), nullptr));
+}

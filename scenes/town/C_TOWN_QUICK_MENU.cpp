@@ -192,3 +192,15 @@ void C_TOWN_QUICK_MENU::checkRedDot1() {
             if (kBarEntry[i] == b.entry) badge(barButtons[static_cast<size_t>(i)], b.on);
     }
 }
+
+void C_TOWN_QUICK_MENU::checkRedDot2(bool drawWaiting) {
+    constexpr int kDrawEntry = 12;
+    auto badge = [drawWaiting](C_Button* b) {
+        if (!b) return;
+        b->setIsNotify(drawWaiting);
+        if (drawWaiting) b->setNotifyPosition(Vec2(-3, -4));
+    };
+    badge(menuButtons[kDrawEntry]);
+    for (int i = 0; i < kBarCount; ++i)
+        if (kBarEntry[i] == kDrawEntry) badge(barButtons[static_cast<size_t>(i)]);
+}

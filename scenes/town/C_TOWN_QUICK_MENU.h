@@ -26,6 +26,8 @@ public:
     // The badges of the menu and the bar, once a second: new equipment, runes, stat points,
     // skills, pet enhancement, quest rewards, cards, collection and energy for an adventure.
     void checkRedDot1();
+    // The draw entry's badge (menu and bar): a free draw or a key waits.
+    void checkRedDot2(bool drawWaiting);
     // What entry k of the menu does (the bar's entries are the menu's 0, 3, 4, 7, 12 and 18).
     void onMenuEntry(int k);
 

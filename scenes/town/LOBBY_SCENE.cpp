@@ -108,6 +108,12 @@ bool LOBBY_SCENE::init() {
     C_TOWN_FIELD::Hooks hooks;
     hooks.clear = [this] { setClearPop(); };
     hooks.failed = [this] { setFailedPop(); };
+    hooks.skillsChanged = [this] { refreshProfile(); };
+    hooks.battleFlag = [this] {
+        server()->onPostWeekInfo();
+        setAttendancePopup();
+        checkChargeTime();
+    };
     m_field = std::make_unique<C_TOWN_FIELD>(this, C_TOWN_FIELD::Variant{}, hooks);
     m_field->setBG();
     dm->setSkill2Layer(m_field->getSkillLayer());
@@ -115,6 +121,18 @@ bool LOBBY_SCENE::init() {
     dm->setUILayer(m_field->getUILayer());
     setTopUI();
     m_quickMenu.build(this);
+    for (SkeletonNode** pointer : {&m_pPointerA, &m_pPointerB}) {
+        SkeletonNode* p = SkeletonNode::createWithFiles("ui/spine/mark/btn_mark_01.json", "ui/spine/mark/btn_mark_01.atlas");
+        p->setName(pointer == &m_pPointerA ? "tutorial_pointer_1" : "tutorial_pointer_2");
+        p->setTimeScale(2.0f);
+        p->setScale(0.2f);
+        p->setAnimation(1, "btn_mark", true);
+        const Size c = m_field->getControlLayer()->getContentSize();
+        p->setPosition(c.width / 2, c.height / 2);
+        p->setVisible(false);
+        m_quickMenu.layer->addChild(p, INT_MAX);
+        *pointer = p;
+    }
     m_field->setHero();
     m_field->setSkill();
     m_field->setInAnimation();
@@ -126,7 +144,9 @@ bool LOBBY_SCENE::init() {
     // The town's one-second tick counts real seconds whatever the game speed.
     schedule(&LOBBY_SCENE::update3, 1.0f, kRepeatForever, 1.1f);
     schedule(&LOBBY_SCENE::pausePopupCheck, 1.0f, kRepeatForever, 1.0f);
-    schedule([this](float) { m_quickMenu.checkRedDot1(); }, "checkRedDot1", 1.0f, kRepeatForever, 1.0f);
+    schedule(&LOBBY_SCENE::checkRedDot1, 1.0f, kRepeatForever, 1.0f);
+    schedule(&LOBBY_SCENE::checkRedDot2, 60.0f, kRepeatForever, 1.0f);
+    schedule(&LOBBY_SCENE::checkPostNotification, 60.0f, kRepeatForever, 2.0f);
     runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { setTutorial(); }), nullptr));
     runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([this] { setAttendancePopup(); }), nullptr));
     return true;
@@ -173,6 +193,7 @@ void LOBBY_SCENE::update3(float dt) {
     }
     if (dm->getIsVersionPopup() || dm->getBlockType() == 4 || dm->getIsNeedUpdate() || dm->getIsNetworkConnect())
         Director::getInstance()->getScheduler()->pauseTarget(this);
+    placeTutorialPointers();
 }
 
 void LOBBY_SCENE::pausePopupCheck(float) {

@@ -12,17 +12,20 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/SceneMakers.h"
+#include "scenes/lobby/C_ENERGY_CLOCK.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
 
 class C_Button;
+class C_Quest_Tutorial_Slot;
 class Custom_Pop;
 namespace eng {
 class Label;
 class LayerColor;
 class ProgressTimer;
+class SkeletonNode;
 class Sprite;
 }  // namespace eng
 
@@ -84,6 +87,24 @@ public:
     void setTopUI();
     // Every half second: the currencies, level, experience and name shown again.
     void updateText(float dt);
+    // The energy recharge caught up once, then its countdown each second (the hub's clock).
+    void checkChargeTime();
+    void updateTime(float dt);
+    // The chat window built once and kept hidden; the chat button shows it.
+    void onChatButton();
+    // The guide-quest cell slides out to the left edge and back.
+    void slideQuest(bool hide);
+    // The quick bar changed: the profile pictures follow the character.
+    void refreshProfile();
+    // The tutorial's hand pointers: shown and moved by the guide quest the player stands at.
+    void setClickPosition(const eng::Vec2& p);
+    void setClick1Position(const eng::Vec2& p);
+    void placeTutorialPointers();
+    // Once a second: the mail and pass badges, then the menu's; every minute with a server, the
+    // draw badges; every minute the mailbox is asked for when no mail is known.
+    void checkRedDot1(float dt);
+    void checkRedDot2(float dt);
+    void checkPostNotification(float dt);
     // Game mode 2: the developer panel (the hub's 24 actions) behind its open button.
     void setDevPanel();
     void showDevPanel(bool shown);
@@ -95,6 +116,18 @@ public:
     void setClearPop1();
     void setFailedPop();
     void setFailedPop2();
+    // The clear's reward show (the gathered gold doubles, one diamond), then the clear steps.
+    void getStageReward();
+    void setClearParticle();
+    void addGameReward();
+    // Every twentieth stage frees a princess once (her popup), else the clear box 3 s later.
+    void checkPrincessGetText();
+    // Pauses the battle and offers three cards (tags 20..22).
+    void setCardSelectPopup();
+    // Sells the items marked for automatic sale, then keeps and clears the in-battle items.
+    void autoSell();
+    // Tears the battle down and puts a fresh town in this one's place.
+    void gotoNextStage();
     // Tears the battle and the town down (before the town is left or replaced).
     void gameOver();
     // Pops this town and pushes a fresh one with a 1-s fade through black.
@@ -108,6 +141,16 @@ public:
     const C_TOWN_QUICK_MENU& getQuickMenu() const { return m_quickMenu; }
     const C_CURRENCY_BAR& getCurrencyBar() const { return m_currencyBar; }
     eng::Label* getExpLabel() const { return m_pExpLabel; }
+    eng::Label* getEnergyTimeLabel() const { return m_pEnergyTimeLabel; }
+    const C_ENERGY_CLOCK& getEnergyClock() const { return m_energyClock; }
+    eng::Label* getGuildLabel() const { return m_pGuildLabel; }
+    C_Button* getTicketButton() const { return m_pTicketButton; }
+    C_Button* getMailButton() const { return m_pMailButton; }
+    C_Button* getPassButton() const { return m_pPassButton; }
+    Custom_Pop* getChatPopup() const { return m_pChatPopup; }
+    C_Quest_Tutorial_Slot* getQuestSlot() const { return m_pQuestSlot; }
+    eng::SkeletonNode* getPointer(int k) const { return k == 0 ? m_pPointerA : m_pPointerB; }
+    eng::Sprite* getProfileFrame() const { return m_pProfileFrame; }
     C_TOWN_QUICK_MENU& quickMenu() { return m_quickMenu; }
     const std::string& getSkillIconFormat() const { return m_strSkillIcon; }
     int getVipTimeLeft() const { return m_nVipTimeLeft; }
@@ -120,6 +163,7 @@ private:
             lobbyParallax, inGameCharacter, inGameBg, inGameParallax, skill2, popupLobby;
     };
     void keepRegistrations();
+    void buildChatPopup();
     // Hands the slots back (the hub below then finds its own layers again).
     void giveBackRegistrations();
     void pauseBattle();
@@ -130,6 +174,22 @@ private:
     C_CURRENCY_BAR m_currencyBar;
     eng::Layer* m_pTopLayer = nullptr;
     eng::Sprite* m_pProfileFace = nullptr;
+    eng::Sprite* m_pProfileFrame = nullptr;
+    eng::Sprite* m_pProfileAccFrame = nullptr;
+    eng::Label* m_pEnergyTimeLabel = nullptr;
+    eng::Label* m_pGuildLabel = nullptr;
+    eng::Label* m_pPassLabel = nullptr;
+    C_Button* m_pPassButton = nullptr;
+    C_Button* m_pMailButton = nullptr;
+    C_Button* m_pTicketButton = nullptr;
+    Custom_Pop* m_pChatPopup = nullptr;
+    C_Quest_Tutorial_Slot* m_pQuestSlot = nullptr;
+    C_Button* m_pQuestShowButton = nullptr;
+    C_Button* m_pQuestHideButton = nullptr;
+    eng::SkeletonNode* m_pPointerA = nullptr;
+    eng::SkeletonNode* m_pPointerB = nullptr;
+    C_ENERGY_CLOCK m_energyClock;
+    eng::LayerColor* m_pClearDim = nullptr;
     eng::ProgressTimer* m_pExpBar = nullptr;
     eng::Label* m_pExpLabel = nullptr;
     eng::Label* m_pLevelLabel = nullptr;

@@ -11,14 +11,19 @@
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "items/C_ITEM_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
+#include "scenes/battle/C_AUTO_SELL.h"
+#include "scenes/battle/C_REWARD_SHOW.h"
 #include "scenes/town/LOBBY_SCENE.h"
 #include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
@@ -42,9 +47,8 @@ void stopPowerCharge() {
     dm->setIsPowerCharge(false);
 }
 
-C_MESSAGE_BOX* messageBox(int value) {
-    return dynamic_cast<C_MESSAGE_BOX*>(
-        C_POPUP_MGR::init()->createPopup(value, nullptr, Sprite::createWithSpriteFrameName("00_box_L.png")));
+C_MESSAGE_BOX* messageBox(int value, const char* frame = "00_box_L.png") {
+    return dynamic_cast<C_MESSAGE_BOX*>(C_POPUP_MGR::init()->createPopup(value, nullptr, Sprite::createWithSpriteFrameName(frame)));
 }
 }  // namespace
 
@@ -301,3 +305,70 @@ void LOBBY_SCENE::setPausePopup() {
     box->setColor_Msg(Color3B(166, 161, 139));
     box->showPopup(this);
 }
+
+// ------------------------------------------------------------------------------------ rewards
+
+void LOBBY_SCENE::getStageReward() {
+    if (!m_field) return;
+    LayerColor* ui = m_field->getUILayer();
+    m_pClearDim = C_REWARD_SHOW::run(
+        this, ui, m_winSize, [this] { setClearParticle(); }, [this] { addGameReward(); }, [this] { setClearPop(); });
+}
+
+void LOBBY_SCENE::setClearParticle() {
+    if (m_field) C_REWARD_SHOW::burst(m_field->getUILayer());
+}
+
+void LOBBY_SCENE::addGameReward() {
+    if (!m_field) return;
+    C_REWARD_SHOW::pay(m_field->getUILayer(), m_winSize, m_pClearDim);
+}
+
+void LOBBY_SCENE::checkPrincessGetText() {
+    C_DATA_MANAGER* dm = store();
+    const int stage = dm->getSelectStageNum();
+    const int n = stage / 20 - 1;
+    if (stage % 20 == 0 && n >= 0 && !dm->getIsPrincessGet(n)) {
+        dm->setIsPrincessGet(true, n);
+        dm->setPrincessGetNow(n);
+        openResult(C_POPUP_MGR::POPUP_PRINCESS_GET);
+        return;
+    }
+    runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { setClearPop1(); }), nullptr));
+}
+
+void LOBBY_SCENE::setCardSelectPopup() {
+    Director::getInstance()->getScheduler()->pauseTarget(this);
+    C_SKILLMGR::init()->pauseAll();
+    C_MON_SKILLMGR::init()->pauseAll();
+    C_BULLETMGR::init()->pauseAll();
+    if (m_field)
+        for (int k = 0; k < 4; ++k)
+            if (ProgressTimer* sweep = m_field->getSkillSweep(k)) sweep->pause();
+    C_MESSAGE_BOX* box = messageBox(C_POPUP_MGR::POPUP_OK, "blank.png");
+    if (!box) return;
+    box->setName("card_popup");
+    box->setTag(TAG_EXIT);
+    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    const struct {
+        const char* frame;
+        float x;
+        int tag;
+    } cards[3] = {{"13_card_front.png", -120, TAG_CARD_FIRST}, {"13_card_back.png", 0, TAG_CARD_FIRST + 1},
+                  {"13_card_front.png", 120, TAG_CARD_LAST}};
+    for (const auto& c : cards) box->addButton(c.frame, "", "", ui::TextureResType::PLIST, Vec2(c.x, -20), "", c.tag);
+    box->showPopup(this);
+}
+
+void LOBBY_SCENE::autoSell() {
+    C_DATA_MANAGER* dm = store();
+    if (const double price = C_AUTO_SELL::sell(); price > 0)
+        dm->setSimplePopup(this, Vec2(m_winSize.width / 2, m_winSize.height / 2), 200, 40,
+                           C_TEXT_FORMAT::format(dm->getTextData("TEXT_MAIN_181"), {price}), 1.5f, 8, 0);
+    C_ITEM_MGR* items = C_ITEM_MGR::init();
+    items->saveInGameDataAll();
+    items->removeInGameDataAll();
+}
+
+// A fresh town in this one's place (the hub below keeps its registrations).
+void LOBBY_SCENE::gotoNextStage() { restartTown(); }

@@ -14,6 +14,12 @@
 #include "core/C_JSON_MGR.h"
 #include "core/rivet1/Joystick1.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "core/C_SETTINGS.h"
+#include "items/C_ITEM_MGR.h"
+#include "engine/anim/SkeletonNode.h"
+#include "screens/quests/C_Quest_Tutorial_Slot.h"
+#include <functional>
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/SceneMakers.h"
@@ -503,6 +509,344 @@ TEST_F(TownTest, WithoutABattleTheSwordTouchesOnlyTownsfolk) {
     ASSERT_EQ(field()->startBattle(0, 1), "");
     strikeOnce();
     EXPECT_LT(mon->getHp(), monHp) << "the battle's hero strikes its monsters";
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+class TownSlotsTest : public TownTest {
+protected:
+    void quickBar(std::initializer_list<int> skills) {
+        for (int s = 0; s < 18; ++s) dm->setSkillSelectBtn(0, s, false, 0);
+        for (int s : skills) dm->setSkillSelectBtn(0, s, true, 0);
+    }
+    // Each slot as the player sees it: 'S' a skill to press, 'E' empty, 'L' locked.
+    std::string slots() const {
+        std::string out;
+        for (int k = 0; k < 4; ++k) {
+            C_Button* b = field()->getSkillButton(k);
+            const std::string& frame = field()->getSkillIcon(k)->getFrameName();
+            if (b->isVisible() && b->isTouchEnabled()) out += 'S';
+            else if (frame == "11_Battle_locked.png") out += 'L';
+            else if (frame == "11_battle_interaction.png") out += 'E';
+            else out += '?';
+        }
+        return out;
+    }
+};
+
+TEST_F(TownSlotsTest, SlotsFollowTheQuickBarAndTheFourthSlotsLevel) {
+    C_SETTINGS::init()->set("game_mode", "1");  // the developer mode opens the fourth slot for everyone
+    dm->setCharacterType(0, false);
+    quickBar({0, 1});
+    dm->setIsSkillSlot_04_Unlock(0, false, false);
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    struct Case {
+        std::initializer_list<int> skills;
+        bool fourth;
+        const char* slots;
+        bool levelSign;
+    } cases[] = {
+        {{0, 1}, true, "SSEE", false},      {{0, 1}, false, "SSEL", true}, {{}, false, "EEEL", true},
+        {{}, true, "EEEE", false},          {{2, 5, 7, 9, 11}, true, "SSSS", false},
+        {{2, 5, 7, 9, 11}, false, "SSSL", true},
+    };
+    for (const Case& c : cases) {
+        quickBar(c.skills);
+        dm->setIsSkillSlot_04_Unlock(0, c.fourth, false);
+        dm->setSkillChange(true);
+        step(1);
+        EXPECT_EQ(slots(), c.slots) << c.skills.size() << " skills, fourth " << c.fourth;
+        EXPECT_EQ(field()->getSkillIcon(3)->getChildByName("locked_level") != nullptr, c.levelSign);
+    }
+    EXPECT_EQ(field()->getSkillCount(), 4) << "a fifth marked skill has no slot";
+    EXPECT_EQ(field()->getSkillId(3), 9);
+}
+
+TEST_F(TownSlotsTest, ACastDimsItsSlotBehindABlockerUntilTheSweepFills) {
+    dm->setCharacterType(0, false);
+    quickBar({0, 1, 2});
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    eng::Node* controls = field()->getControlLayer();
+    const float cool = h->getCoolTime(1);
+    ASSERT_GT(cool, 0.5f);
+    EXPECT_FLOAT_EQ(field()->getSkillCoolTime(1), cool);
+
+    h->setIsStop(true);
+    field()->skillBtn(1);
+    EXPECT_FALSE(field()->isSkillCooling(1)) << "a stopped hero casts nothing";
+    h->setIsStop(false);
+
+    const int quests = dm->getQuest_Tutorial_Value(7);
+    field()->onSkillButton(1);
+    EXPECT_TRUE(field()->isSkillCooling(1));
+    EXPECT_EQ(field()->getSkillButton(1)->getOpacity(), 50);
+    ASSERT_NE(controls->getChildByTag(200), nullptr) << "the blocker over slot 2";
+    EXPECT_NE(controls->getChildByTag(1002), nullptr) << "the sweep over slot 2";
+    EXPECT_EQ(controls->getChildByTag(200)->getLocalZOrder(), 0);
+    EXPECT_TRUE(field()->getSkillLabel(1)->isVisible());
+    EXPECT_EQ(dm->getQuest_Tutorial_Value(7), quests + 1);
+    EXPECT_TRUE(h->getIsSkillAttack());
+    step(30);
+    EXPECT_EQ(field()->getSkillLabel(1)->getString(), eng::stringFormat("%.1f", field()->getSkillCoolTime(1)));
+    EXPECT_NEAR(field()->getSkillCoolTime(1), cool - 0.5f, 0.02f);
+
+    advance(cool);
+    EXPECT_EQ(field()->getSkillButton(1)->getOpacity(), 255);
+    EXPECT_EQ(controls->getChildByTag(200), nullptr);
+    EXPECT_EQ(controls->getChildByTag(1002), nullptr);
+    EXPECT_EQ(field()->getSkillSweep(1), nullptr);
+    EXPECT_FALSE(field()->isSkillCooling(1));
+    EXPECT_FALSE(field()->getSkillLabel(1)->isVisible());
+    EXPECT_FLOAT_EQ(field()->getSkillCoolTime(1), cool) << "ready again with the full time";
+}
+
+TEST_F(TownSlotsTest, TheEpicCardMakesEverySlotReadyAndPosesRefuseTheButtons) {
+    dm->setCharacterType(0, false);
+    quickBar({0, 1, 2});
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    field()->skillBtn(0);
+    ASSERT_TRUE(field()->isSkillCooling(0));
+    h->setIsCard_Epic_CoolTimeReset(true);
+    step(1);
+    EXPECT_FALSE(field()->isSkillCooling(0));
+    EXPECT_EQ(field()->getSkillButton(0)->getOpacity(), 255);
+    EXPECT_EQ(field()->getControlLayer()->getChildByTag(100), nullptr);
+    EXPECT_FALSE(h->getIsCard_Epic_CoolTimeReset());
+
+    h->changeState(C_UNITSTATE::IDLE);
+    h->setIsSkillAttack(false);
+    field()->onJumpButton(false);
+    ASSERT_TRUE(h->getIsJump());
+    field()->onSkillButton(2);
+    EXPECT_FALSE(field()->isSkillCooling(2)) << "no cast in the air";
+}
+
+TEST_F(TownSlotsTest, TheAutomaticStepNeverPressesTheFourthSlot) {
+    dm->setCharacterType(0, false);
+    quickBar({0, 1, 2, 5});
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    for (int k = 0; k < 3; ++k) field()->getSkillButton(k)->setOpacity(50);
+    h->setAttack(field()->getNpc(5));  // a blow at someone: the hero is fighting
+    h->setAttackCount(1);
+    step(1);
+    ASSERT_TRUE(h->isAttack());
+    for (int i = 0; i < 12; ++i) field()->autoSkill(1.0f);
+    EXPECT_FALSE(field()->isSkillCooling(3));
+    EXPECT_EQ(field()->getSkillButton(3)->getOpacity(), 255);
+    // The slots it may use: the first ready one of 1 to 3 casts.
+    field()->getSkillButton(1)->setOpacity(255);
+    field()->autoSkill(1.0f);
+    EXPECT_TRUE(field()->isSkillCooling(1));
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+class TownTopBarTest : public TownTest {
+protected:
+    // The hub first, then `prepare` (what the hub's own start-up would otherwise have used),
+    // then the town over it.
+    LOBBY_SCENE* townAfter(const std::function<void()>& prepare) {
+        runLobby();
+        dm->setIsTutorialPop(true, 1);
+        prepare();
+        eng::Director::getInstance()->pushScene(LOBBY_SCENE::scene());
+        step(1);
+        town = dynamic_cast<LOBBY_SCENE*>(runningLayer());
+        return town;
+    }
+    void energyAt(double energy, int sinceCharge) {
+        save->setDoubleForKey("power_roll", energy, false);
+        dm->initPowerRoll();
+        dm->setIsPowerCharge(false);
+        dm->setServerTime(kServerTime);
+        dm->setPowerChargeTime(static_cast<unsigned>(kServerTime - sinceCharge));
+        dm->setIsServerConnect(true);
+    }
+};
+
+TEST_F(TownTopBarTest, TheEnergyCatchesUpWhenTheTownOpensAndCountsDown) {
+    struct Case {
+        double energy;
+        double expectEnergy;
+        int expectLeft;
+        const char* label;
+        bool full;
+    } cases[] = {{50, 70, 550, "09:09", false}, {85, 100, 0, "", true}};
+    for (const Case& c : cases) {
+        ASSERT_NE(townAfter([&] { energyAt(c.energy, 1250); }), nullptr);
+        EXPECT_DOUBLE_EQ(dm->getPowerRoll(), c.expectEnergy) << c.energy;
+        EXPECT_EQ(dm->getIsPowerCharge(), c.full) << c.energy;
+        // The first tick ran while the bar was built.
+        EXPECT_EQ(town->getEnergyClock().timeLeft(), c.full ? 0 : c.expectLeft - 1) << c.energy;
+        EXPECT_EQ(town->getEnergyTimeLabel()->getString(), c.label) << c.energy;
+        town->leaveScene();
+        step(2);
+    }
+}
+
+TEST_F(TownTopBarTest, TicketGuildAndBadgesFollowTheStore) {
+    ASSERT_NE(townAfter([&] {
+                  dm->setGuildName("Default");
+                  dm->setIsPost(true);
+              }),
+              nullptr);
+    EXPECT_FALSE(town->getGuildLabel()->isVisible()) << "the placeholder guild is no guild";
+    EXPECT_FALSE(town->getTicketButton()->isVisible()) << "no ticket days";
+    town->checkRedDot1(1);
+    EXPECT_TRUE(town->getMailButton()->getIsNotify());
+    dm->setIsPost(false);
+    town->checkRedDot1(1);
+    EXPECT_FALSE(town->getMailButton()->getIsNotify());
+    town->leaveScene();
+    step(2);
+    ASSERT_NE(townAfter([&] { dm->setGuildName("Thornguard"); }), nullptr);
+    EXPECT_TRUE(town->getGuildLabel()->isVisible());
+    EXPECT_EQ(town->getGuildLabel()->getString(), "Thornguard");
+}
+
+TEST_F(TownTopBarTest, OneChatWindowStaysOnTheStack) {
+    ASSERT_NE(townAfter([] {}), nullptr);
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    const int resting = popups->getPopupNowCount();
+    EXPECT_LE(resting, 1) << "the hub's hidden window serves the town too";
+    town->onChatButton();
+    Custom_Pop* chat = town->getChatPopup();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(popups->getChattingPopup(), chat);
+    EXPECT_TRUE(chat->isVisible());
+    EXPECT_EQ(chat->getParent(), town) << "shown over the town, not the hub below";
+    EXPECT_EQ(popups->getPopupNowCount(), 1);
+}
+
+TEST_F(TownTopBarTest, GuideCountEightPointsAtTheClosedMenusButton) {
+    ASSERT_NE(townAfter([&] {
+                  save->setIntegerForKey("quest_tutorial_achieve_num", 0, false);
+                  dm->setQuest_Tutorial_AchieveNum(8);
+              }),
+              nullptr);
+    ASSERT_FALSE(town->getQuestSlot()->isAchieve());
+    ASSERT_EQ(dm->getQuest_Tutorial_AchieveNum(), 8);
+    town->setClick1Position(eng::Vec2(1, 1));
+    town->placeTutorialPointers();
+    const eng::Size c = field()->getControlLayer()->getContentSize();
+    ASSERT_TRUE(town->getPointer(0)->isVisible());
+    EXPECT_EQ(town->getPointer(0)->getPosition(), eng::Vec2(c.width - 20, c.height - 40));
+    EXPECT_FALSE(town->getPointer(1)->isVisible());
+    town->quickMenu().open();
+    town->placeTutorialPointers();
+    EXPECT_EQ(town->getPointer(0)->getPosition(), eng::Vec2(c.width - 180, c.height - 130)) << "into the open menu";
+}
+
+TEST_F(TownTopBarTest, ANewQuickBarRedrawsTheProfileForTheArcher) {
+    ASSERT_NE(townAfter([] {}), nullptr);
+    intro();
+    EXPECT_EQ(town->getProfileFrame()->getFrameName(), "character_profile_lobby.png");
+    dm->setCharacterType(1, false);
+    dm->setSkillChange(true);
+    step(1);
+    EXPECT_EQ(town->getProfileFrame()->getFrameName(), "character_archer_profile_lobby.png");
+    EXPECT_EQ(field()->getSkillIconFormat(), "04_character_archer_skill_%02d.png");
+}
+
+class TownRewardsTest : public TownTest {};
+
+TEST_F(TownRewardsTest, EveryTwentiethStageFreesItsPrincessOnce) {
+    standIn({C_POPUP_MGR::POPUP_PRINCESS_GET, C_POPUP_MGR::POPUP_CLEAR_RESULT});
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    advance(1.0);  // past the delayed tutorial and attendance steps
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    const int base = popups->getPopupNowCount();
+    dm->setIsAutoRestart_Kingdom(false, false);
+    dm->setSelectStageNum(40);
+    dm->setIsPrincessGet(true, 1);
+    town->checkPrincessGetText();
+    EXPECT_EQ(popups->getPopupNowCount(), base) << "freed before: no princess box";
+    advance(3.1);
+    ASSERT_EQ(popups->getPopupNowCount(), base + 1);
+    EXPECT_EQ(popups->getLastPopup()->getPopIndex(), C_POPUP_MGR::POPUP_CLEAR_RESULT);
+}
+
+TEST_F(TownRewardsTest, AFirstPrincessOpensHerBox) {
+    standIn(C_POPUP_MGR::POPUP_PRINCESS_GET);
+    ASSERT_NE(pushTown(), nullptr);
+    dm->setSelectStageNum(20);
+    dm->setIsPrincessGet(false, 0);
+    town->checkPrincessGetText();
+    EXPECT_TRUE(dm->getIsPrincessGet(0));
+    EXPECT_EQ(dm->getPrincessGetNow(), 0);
+    EXPECT_EQ(C_POPUP_MGR::getInstance()->getLastPopup()->getPopIndex(), C_POPUP_MGR::POPUP_PRINCESS_GET);
+}
+
+TEST_F(TownRewardsTest, TheRewardShowDoublesTheGatheredGoldAndGivesADiamond) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    dm->initInGameGold();
+    dm->addInGameGold(120);
+    const double dia = dm->getDia();
+    town->getStageReward();
+    advance(3.0);
+    EXPECT_DOUBLE_EQ(dm->getInGameGold(), 240);
+    EXPECT_DOUBLE_EQ(dm->getDia(), dia + 1);
+}
+
+TEST_F(TownRewardsTest, TheCardBoxOffersThreeCards) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    town->setCardSelectPopup();
+    eng::Node* box = town->getChildByName("card_popup");
+    ASSERT_NE(box, nullptr);
+    int cards = 0;
+    for (int tag = LOBBY_SCENE::TAG_CARD_FIRST; tag <= LOBBY_SCENE::TAG_CARD_LAST; ++tag)
+        cards += box->getChildByTag(tag) != nullptr;
+    EXPECT_EQ(cards, 3);
+}
+
+TEST_F(TownRewardsTest, AutoSellWithNothingMarkedStillClearsTheBattlesItems) {
+    ASSERT_NE(pushTown(), nullptr);
+    dm->setIsItemAutoSell(true, false);
+    const double gold = dm->getGold();
+    town->autoSell();
+    EXPECT_DOUBLE_EQ(dm->getGold(), gold);
+    EXPECT_EQ(town->getChildByName("simple_popup"), nullptr) << "no price, no toast";
+    EXPECT_EQ(C_ITEM_MGR::init()->getInGameItemCountMax(), 0);
+}
+
+TEST_F(TownRewardsTest, TheFogSwaysFiftyUnitsAndBackEveryNineAndAHalfSeconds) {
+    ASSERT_NE(pushTown(), nullptr);
+    eng::Layer* fog = field()->getFogLayer();
+    const float x0 = fog->getPositionX();
+    field()->setFogAnimation2();
+    advance(5.6);
+    EXPECT_NEAR(fog->getPositionX(), x0 + 50, 0.5f);
+    advance(3.95);
+    EXPECT_NEAR(fog->getPositionX(), x0, 0.5f) << "back, and the next cycle starts";
+    advance(0.5 + 2.5);
+    EXPECT_GT(fog->getPositionX(), x0 + 10);
+    // The farthest picture crosses once and goes; the field forgets it.
+    ASSERT_NE(field()->getFarthest(0), nullptr);
+    field()->setFogAnimation1();
+    EXPECT_EQ(field()->getFarthest(1)->getOpacity(), 0);
+    advance(65);
+    EXPECT_EQ(field()->getFarthest(0), nullptr);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ SKELETON_RULES = [
     (r"monster/raid/raid_01/ruvir", "monster", {"boss": True}),
     (r"monster/raid/boss_\d+/raid_boss_\d+|monster/worldboss/worldboss_\d+/worldboss_\d+", "monster", {"boss": True}),
     (r"monster/raid/.*|monster/\d_monster_\w+", "monster", {}),
-    (r"lobby/object/lobby_object_(\d+)", "object", {}),
+    (r"lobby/object/lobby_object_(\d+)|lobby/building/\w+", "object", {}),
+    (r"lobby/object/potal", "effect", {"shape": "glow"}),
     (r"ui/spine/.*", "effect", {}),
 ]
 _COMPILED = [(re.compile(p), f, params) for p, f, params in SKELETON_RULES]
