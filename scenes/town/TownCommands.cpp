@@ -98,6 +98,20 @@ Json::Value townSection() {
     v["jump_lock"] = f->isJumpLocked();
     v["jump2_lock"] = f->isJump2Locked();
     v["dash_lock"] = f->isDashLocked();
+    // The four skill slots: the skill each holds, whether its button takes presses, its cooling.
+    Json::Value slots(Json::arrayValue);
+    for (int k = 0; k < 4; ++k) {
+        Json::Value slot;
+        C_Button* b = f->getSkillButton(k);
+        slot["skill"] = f->getSkillId(k);
+        slot["open"] = b && b->isVisible() && b->isTouchEnabled();
+        slot["cooling"] = f->isSkillCooling(k);
+        slot["opacity"] = b ? static_cast<int>(b->getOpacity()) : 0;
+        slots.append(slot);
+    }
+    v["skill_slots"] = slots;
+    if (auto* town = dynamic_cast<LOBBY_SCENE*>(runningLayer()))
+        if (eng::Label* countdown = town->getEnergyTimeLabel()) v["energy_countdown"] = countdown->getString();
     return v;
 }
 

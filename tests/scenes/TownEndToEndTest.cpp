@@ -90,6 +90,22 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     EXPECT_EQ(t["lobby_heroes"].asInt(), 2);
     EXPECT_EQ(t["npcs"].asInt(), 13);
     EXPECT_EQ(t["animals"].asInt(), 12);
+    // The slots by the buttons hold the quick bar's skills; a press casts and dims the slot
+    // while it cools down.
+    ASSERT_EQ(t["skill_slots"].size(), 4u);
+    int open = -1;
+    for (int k = 3; k >= 0; --k) {
+        EXPECT_FALSE(t["skill_slots"][k]["cooling"].asBool());
+        if (t["skill_slots"][k]["open"].asBool()) open = k;
+    }
+    ASSERT_GE(open, 0) << "a new player's quick bar has skills";
+    send("tap_node LOBBY_SCENE/control_layer/skill_button_" + std::to_string(open + 1));
+    t = town();
+    EXPECT_TRUE(t["skill_slots"][open]["cooling"].asBool());
+    EXPECT_EQ(t["skill_slots"][open]["opacity"].asInt(), 50);
+    // The energy box counts down to the next step, or shows nothing while full.
+    const std::string countdown = t["energy_countdown"].asString();
+    EXPECT_TRUE(countdown.empty() || (countdown.size() == 5 && countdown[2] == ':')) << countdown;
     send("advance 2");
     EXPECT_TRUE(send("screenshot " + dir.file("town.png"))["ok"].asBool());
 
