@@ -82,6 +82,14 @@ struct BenchScreen : BenchStore {
         }
         shareOfFrame(state);
     }
+    // What follows every tap in the game, left out of the timing: the frame that drains the
+    // autoreleased nodes and sweeps the dropped schedules. Without it a run of actions keeps every
+    // node it ever dropped alive and times a scene that never exists.
+    static void settle(benchmark::State& state) {
+        state.PauseTiming();
+        eng::Director::getInstance()->step(kBenchFrame);
+        state.ResumeTiming();
+    }
     static void shareOfFrame(benchmark::State& state) {
         state.counters["of_frame"] =
             benchmark::Counter(kBenchFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

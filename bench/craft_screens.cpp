@@ -40,6 +40,7 @@ void BM_SwitchSmithyCategory(benchmark::State& state) {
     for (auto _ : state) {
         category = category == 4 ? 5 : 4;  // categories 4..12 list everything: 200 cells every time
         p->getCategoryButton(category)->releaseUpEvent();
+        BenchScreen::settle(state);
     }
     BenchScreen::shareOfFrame(state);
 }
@@ -54,6 +55,7 @@ void BM_SwitchSmithyPartCategory(benchmark::State& state) {
     for (auto _ : state) {
         category = (category + 1) % 4;
         p->getCategoryButton(category)->releaseUpEvent();
+        BenchScreen::settle(state);
     }
     BenchScreen::shareOfFrame(state);
 }

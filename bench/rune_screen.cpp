@@ -1,6 +1,7 @@
 // The rune screen with 100 runes: opening it (grid, sockets and both stat panels) and one tab
-// switch (the grid rebuilt, the rune list loaded twice). The counter "of_frame" is the time as a
-// share of one 60-Hz frame (16.7 ms).
+// switch (the tab laid out from the runes in memory, the cells still showing their rune kept).
+// The counter "of_frame" is the time as a share of one 60-Hz frame (16.7 ms); a single action's
+// target is 4 ms (0.24 of a frame).
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScreen.h"
@@ -46,6 +47,7 @@ void BM_SwitchRuneTab(benchmark::State& state) {
     for (auto _ : state) {
         tab = tab == 0 ? 3 : 0;
         screen->getTabButton(tab)->releaseUpEvent();
+        BenchScreen::settle(state);
     }
     shareOfFrame(state);
 }

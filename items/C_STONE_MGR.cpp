@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "items/C_ITEM_HOOKS.h"
+#include "items/RecordFields.h"
 #include "items/StoreCalls.h"
 
 C_STONE_MGR* C_STONE_MGR::s_pInstance = nullptr;
@@ -99,6 +100,36 @@ void C_STONE_MGR::loadStoneData(int filter) {
         }
         m_list.push_back(s);
     }
+    m_bWholeList = !(filter >= 1 && filter <= 5);
+}
+
+bool C_STONE_MGR::listHoldsEveryRecord() const {
+    if (!m_bWholeList) return false;
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    if (!j) return false;
+    const Json::Value& root = j->userDataObject();
+    const int max = inventorySize();
+    std::vector<const C_STONE*> listed(static_cast<size_t>(std::max(max, 0)) + 1, nullptr);
+    for (const C_STONE* s : m_list) {
+        if (!s || s->nStoneNum < 1 || s->nStoneNum > max || listed[static_cast<size_t>(s->nStoneNum)]) return false;
+        listed[static_cast<size_t>(s->nStoneNum)] = s;
+    }
+    for (int n = 1; n <= max; ++n) {
+        const std::string k = C_STONE::recordKey(n);
+        const Json::Value* record = root.isObject() ? root.find(k.data(), k.data() + k.size()) : nullptr;
+        const C_STONE* s = listed[static_cast<size_t>(n)];
+        if ((record && record->isObject()) != (s != nullptr)) return false;
+        if (s && RecordFields::readInt(*record, "nStoneUniqueNum") != s->nStoneUniqueNum) return false;
+    }
+    return true;
+}
+
+void C_STONE_MGR::refreshStoneData() {
+    // A sold rune leaves its entry empty after its record went: closing up loses nothing.
+    m_list.erase(std::remove(m_list.begin(), m_list.end(), nullptr), m_list.end());
+    if (!listHoldsEveryRecord()) return loadStoneData(0);
+    std::stable_sort(m_list.begin(), m_list.end(),
+                     [](const C_STONE* a, const C_STONE* b) { return a->nStoneNum < b->nStoneNum; });
 }
 
 double C_STONE_MGR::rollValue(bool option, int kind, int grade) {
@@ -198,6 +229,7 @@ void C_STONE_MGR::removeAll() {
     for (C_STONE* s : m_list) delete s;
     m_list.clear();
     m_pSelect = nullptr;
+    m_bWholeList = false;
 }
 
 void C_STONE_MGR::saveAll() {
@@ -206,6 +238,7 @@ void C_STONE_MGR::saveAll() {
     // Screens may still hold the runes, so the objects are not freed with the list.
     m_list.clear();
     m_pSelect = nullptr;
+    m_bWholeList = false;
 }
 
 void C_STONE_MGR::saveStoneData(C_STONE* s, bool flush) {
@@ -238,6 +271,20 @@ void C_STONE_MGR::sortStoneData(int sortType) {
         std::stable_sort(m_list.begin(), m_list.end(), nullsLast(compareIsEquip));
 }
 
+std::vector<C_STONE*> C_STONE_MGR::sortedView(int filter, int sortType) const {
+    std::vector<C_STONE*> view;
+    view.reserve(m_list.size());
+    for (C_STONE* s : m_list)
+        if (s && (!(filter >= 1 && filter <= 5) || s->eType == filter)) view.push_back(s);
+    // A load lists the records by their number; the sort then starts from that order.
+    std::stable_sort(view.begin(), view.end(), [](const C_STONE* a, const C_STONE* b) { return a->nStoneNum < b->nStoneNum; });
+    if (sortType == 1)
+        std::stable_sort(view.begin(), view.end(), compareGrade);
+    else
+        std::stable_sort(view.begin(), view.end(), compareIsEquip);
+    return view;
+}
+
 double C_STONE_MGR::getAttackPowerOfStone(C_STONE* s) {
     if (!s) return 0;
     double p = 0;
@@ -253,7 +300,11 @@ bool C_STONE_MGR::setAutoEquip(int type) {
     double best = 0;
     for (C_STONE* s : m_list) {
         if (!s || s->eType != type) continue;
-        s->isEquipment = false;
+        // A rune taken off is saved so: the list in memory and the records stay one.
+        if (s->isEquipment) {
+            s->isEquipment = false;
+            s->saveStone(false);
+        }
         const double p = getAttackPowerOfStone(s);
         if (p > best) {
             best = p;

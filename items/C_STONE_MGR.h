@@ -15,6 +15,13 @@ public:
 
     // Reloads the list; filter 1..5 keeps that rune type, anything else keeps all.
     void loadStoneData(int filter);
+    // The whole list as a load gives it (record order, nothing emptied), read from the records
+    // only when memory does not already hold every one of them: a screen laying out a tab then
+    // works from the runes in memory, which every change saves.
+    void refreshStoneData();
+    // The listed runes of type 1..5 (anything else all) in record order, then sorted as
+    // sortStoneData sorts; the list itself is left as it is.
+    std::vector<C_STONE*> sortedView(int filter, int sortType) const;
     // Smallest record number up to the rune inventory size without a record; 0 when full.
     int getBlankStoneNum();
     // Record numbers up to the rune inventory size without a record: the room a draw can fill
@@ -74,8 +81,12 @@ private:
     C_STONE* makeStone(int type, int grade, bool flush);
     double rollValue(bool option, int kind, int grade);
     bool inList(const C_STONE* s) const;
+    // True when the list holds exactly the records up to the rune inventory size, each by its
+    // number and unique number, after an unfiltered load.
+    bool listHoldsEveryRecord() const;
 
     std::vector<C_STONE*> m_list, m_pvp;
     C_STONE* m_pSelect = nullptr;
     int m_nSelectNum = 0, m_nSelectPvpNum = 0;
+    bool m_bWholeList = false;  // the last load kept every type
 };

@@ -103,11 +103,11 @@ void PopupRune::buildFrame() {
     m_pScreenLayer->addChild(m_pSocketBoard);
 }
 
-void PopupRune::setRefreshText() {
+void PopupRune::setRefreshText() { setRefreshText(C_STONE_MGR::init()->getStoneCountMax()); }
+
+void PopupRune::setRefreshText(int count) {
     m_currency.refresh();
-    if (m_pCountLabel && sdm())
-        m_pCountLabel->setString(eng::stringFormat("(%d/%d)", C_STONE_MGR::init()->getStoneCountMax(),
-                                                   sdm()->getStoneInventoryMax()));
+    if (m_pCountLabel && sdm()) m_pCountLabel->setString(eng::stringFormat("(%d/%d)", count, sdm()->getStoneInventoryMax()));
 }
 
 void PopupRune::close() {

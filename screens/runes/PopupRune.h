@@ -62,6 +62,8 @@ public:
 
     // --- Currency and count
     void setRefreshText();
+    // The same with the count of runes the shown tab lists.
+    void setRefreshText(int count);
 
     // --- Inventory, sockets, tabs (PopupRune_Inventory.cpp)
     void setTabStone(int tab);

@@ -123,14 +123,15 @@ void PopupRune::setTabStone(int tab) {
 
 void PopupRune::setInventoryStone(int tab) {
     C_INVENTORY_MGR* cells = inv();
-    sm()->loadStoneData(tab);
-    sm()->sortStoneData(kWornFirst);
+    // The tab is laid out from the runes in memory; the list stays whole and in record order.
+    sm()->refreshStoneData();
+    const std::vector<C_STONE*> shown = sm()->sortedView(tab, kWornFirst);
     if (!m_pScroll) {
         cells->removeStoneAll();
     } else {
         constexpr int kPlaces = kRows * kColumns;
         std::vector<C_STONE*> placed(kPlaces);
-        for (int p = 0; p < kPlaces; ++p) placed[p] = sm()->getStone(p);
+        for (int p = 0; p < kPlaces && p < static_cast<int>(shown.size()); ++p) placed[p] = shown[static_cast<size_t>(p)];
         // Cells still showing their rune are moved, not made again: a tab switch would
         // otherwise rebuild the whole grid.
         eng::Node* grid = m_pScroll->getInnerContainer();
@@ -178,9 +179,8 @@ void PopupRune::setInventoryStone(int tab) {
         // Listed in place order, as a rebuild lists them.
         cells->orderStoneSlots(ordered);
     }
-    // The count is of the shown tab: the list holds only its runes until the reload below.
-    setRefreshText();
-    sm()->loadStoneData(0);
+    // The count is of the shown tab.
+    setRefreshText(static_cast<int>(shown.size()));
 }
 
 void PopupRune::setEquipmentStone() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/items/ItemsFixture.h"
 
@@ -219,6 +220,79 @@ TEST_F(StoneTest, FullRuneInventoryMakesNothing) {
     EXPECT_EQ(sm->getBlankStoneCount(), 0);
     EXPECT_EQ(sm->createCraftStone(1, 0), nullptr);
     EXPECT_FALSE(json()->userDataObject().isMember("cha_01_stone_0"));
+}
+
+// A screen's refresh keeps the runes in memory while they are every record, and reads the records
+// again when anything behind the list differs.
+TEST_F(StoneTest, RefreshKeepsTheRunesInMemoryOnlyWhileTheyAreEveryRecord) {
+    struct Case {
+        const char* what;
+        std::function<void()> behind;
+        bool kept;
+        int count;
+    } cases[] = {
+        {"nothing changed", [] {}, true, 3},
+        {"a rune made through the manager", [this] { sm->createGachaStone(2, 0); }, true, 4},
+        {"a sold rune's entry", [this] { sm->removeStone(sm->getStone(2)); }, true, 2},
+        {"a record written behind the list", [this] { saved(7, 2); }, false, 4},
+        {"a record deleted behind the list",
+         [this] { json()->setRemoveForKey(C_STONE::recordKey(2).c_str(), false); }, false, 2},
+        {"another rune under a listed number",
+         [] {
+             C_STONE other;
+             other.nStoneNum = 1;
+             other.nStoneUniqueNum = 555;
+             other.saveStone(false);
+         },
+         false, 3},
+        {"a one-type load", [this] { sm->loadStoneData(3); }, false, 3},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        saved(3, 3);
+        saved(1, 1);
+        saved(2, 5, true);
+        sm->loadStoneData(0);
+        C_STONE* first = sm->getStone(0);
+        c.behind();
+        sm->refreshStoneData();
+        EXPECT_EQ(sm->getStoneCountMax(), c.count) << c.what;
+        EXPECT_EQ(sm->getStone(0) == first, c.kept) << c.what;
+        for (int i = 1; i < sm->getStoneCountMax(); ++i) {
+            ASSERT_NE(sm->getStone(i), nullptr) << c.what;
+            EXPECT_LT(sm->getStone(i - 1)->nStoneNum, sm->getStone(i)->nStoneNum) << c.what << ": record order";
+        }
+    }
+}
+
+TEST_F(StoneTest, ATabsViewFiltersAndSortsWithoutTouchingTheList) {
+    saved(1, 3);
+    saved(2, 1);
+    saved(3, 5, true);
+    saved(4, 1, true);
+    sm->loadStoneData(0);
+    auto numbers = [](const std::vector<C_STONE*>& v) {
+        std::vector<int> n;
+        for (const C_STONE* s : v) n.push_back(s->nStoneNum);
+        return n;
+    };
+    EXPECT_EQ(numbers(sm->sortedView(0, 2)), (std::vector<int>{4, 3, 2, 1})) << "worn first, then by type";
+    EXPECT_EQ(numbers(sm->sortedView(1, 2)), (std::vector<int>{4, 2}));
+    EXPECT_TRUE(sm->sortedView(4, 2).empty());
+    EXPECT_EQ(sm->getStone(0)->nStoneNum, 1) << "the list keeps its order";
+}
+
+TEST_F(StoneTest, AutoEquipSavesTheRuneItTakesOff) {
+    saved(1, 4, true);
+    saved(2, 4);
+    sm->loadStoneData(0);
+    sm->getStone(1)->fBasicValue[0] = 3;
+    sm->getStone(1)->nBasicType[0] = 1;
+    ASSERT_TRUE(sm->setAutoEquip(4));
+    sm->loadStoneData(0);
+    EXPECT_FALSE(sm->getStone(0)->isEquipment) << "the record says what memory said";
+    EXPECT_TRUE(sm->getStone(1)->isEquipment);
 }
 
 TEST_F(StoneTest, SortPutsEquippedFirst) {
