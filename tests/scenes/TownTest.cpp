@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "core/C_SETTINGS.h"
 #include "items/C_ITEM_MGR.h"
+#include "battle/effects/C_GOODS_MGR.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "engine/anim/SkeletonNode.h"
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
 #include <functional>
@@ -847,6 +849,37 @@ TEST_F(TownRewardsTest, TheFogSwaysFiftyUnitsAndBackEveryNineAndAHalfSeconds) {
     EXPECT_EQ(field()->getFarthest(1)->getOpacity(), 0);
     advance(65);
     EXPECT_EQ(field()->getFarthest(0), nullptr);
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// A townsperson brought down: its coins and experience, the hero's life drain, the HP bar empty
+// and hidden; the bar follows the HP while it stands.
+TEST_F(TownTest, AFallenTownspersonPaysItsDropsAndFeedsTheHerosDrain) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNIT* h = hero();
+    ASSERT_NE(h, nullptr);
+    auto* npc = dynamic_cast<C_NPC_UNIT*>(field()->getNpc(9));
+    ASSERT_NE(npc, nullptr);
+    h->setVempirePer(10);
+    h->setPoisonHit(h->getMaxHp() * 0.5);
+    const double hp = h->getHp();
+    ASSERT_LT(hp, h->getMaxHp() * 0.9);
+    dm->initInGameExp();
+    const size_t goods = C_GOODS_MGR::getInstance()->getGoods().size();
+    npc->setTouchHit(npc->getMaxHp() * 0.25);
+    EXPECT_NEAR(npc->getHpBar()->getPercentage(), 75, 0.01);
+    npc->setTouchHit(npc->getMaxHp());
+    EXPECT_TRUE(npc->isDie());
+    EXPECT_FALSE(npc->getHpBar()->isVisible());
+    EXPECT_NEAR(h->getHp(), hp + h->getMaxHp() * 0.1, 1) << "a tenth of the hero's life back";
+    EXPECT_GT(C_GOODS_MGR::getInstance()->getGoods().size(), goods) << "its coins";
+    EXPECT_GT(dm->getInGameExp(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "battle/units/lobby/C_NPC_UNIT.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_REWARD_FLIGHT.h"
+#include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
@@ -14,7 +17,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/CCShake.h"
 
@@ -102,6 +108,22 @@ void C_NPC_UNIT::buildCommon(eng::Node* layer, eng::Vec2 pos, int npcNum, int le
     m_pSkeleton->setAnimation(0, "idle", true);
     m_pSkeleton->setVisible(false);
     m_pSprite->addChild(m_pSkeleton);
+
+    // The HP bar over the head: a black back and the red fill, hidden.
+    const eng::Vec2 barAt(m_pSprite->getContentSize().width / 2, m_fHeadHeight);
+    m_pHpBarBg = eng::Sprite::createWithSpriteFrameName("11_Battle_monster_hp_black.png");
+    m_pHpBarBg->setPosition(barAt);
+    m_pHpBarBg->setVisible(false);
+    m_pSprite->addChild(m_pHpBarBg, INT_MAX);
+    m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("11_Battle_monster_hp_red.png");
+    m_pHpBar = eng::ProgressTimer::create(m_pHpBarSprite);
+    m_pHpBar->setType(eng::ProgressTimer::Type::BAR);
+    m_pHpBar->setMidpoint(eng::Vec2(0, 0.5f));
+    m_pHpBar->setBarChangeRate(eng::Vec2(1, 0));
+    m_pHpBar->setPercentage(100);
+    m_pHpBar->setPosition(barAt);
+    m_pHpBar->setVisible(false);
+    m_pSprite->addChild(m_pHpBar, INT_MAX);
 
     if (boss != 0) {
         m_isBoss = true;
@@ -363,6 +385,7 @@ void C_NPC_UNIT::flash() {
 }
 
 void C_NPC_UNIT::showHitFeedback(double damage, bool critical) {
+    if (m_pHpBar && m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(std::max(0.0, m_dHp) * 100 / m_dMaxHp));
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     if (m_pHitEffect) {
         const eng::Size box = m_pSprite->getContentSize();
@@ -504,15 +527,61 @@ bool C_NPC_UNIT::setDie() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
     changeState(C_UNITSTATE::DIE);
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
+    if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
     m_pSprite->stopAllActions();
+    if (m_pHpBarBg) m_pHpBarBg->setVisible(false);
+    if (m_pHpBar) m_pHpBar->setVisible(false);
     m_isDie = true;
+    if (C_UNIT* t = getTargetUnit(); t && t->getTargetUnit() == this) t->setTargetUnit(nullptr);
     setTargetUnit(nullptr);
+
+    C_DATA_MANAGER* d = dm();
+    const eng::Vec2 at = m_pSprite->getPosition();
+    eng::Node* layer = m_pSprite->getParent();
+    if (C_UNIT* hero = C_UNITMGR::init()->getLobbyHero()) {
+        if (hero->getVempirePer() > 0) hero->setHpHeal(hero->getMaxHp() * hero->getVempirePer() * 0.01);
+        if (hero->getIsCard_Legendary_CrashBoom() && eng::crand() % 100 <= 19 && d)
+            if (eng::Node* characters = d->getLobbyCharacterLayer())
+                C_SKILLMGR::init()->createSkill(characters, 21, eng::Vec2(at.x, 90), static_cast<float>(hero->getCard_Legendary_CrashBoom_Damage()),
+                                                0.0f, 1, 0, 0);
+    }
+    if (m_isBoss && layer && !(d && d->getIsBatterySaving())) C_MONSTER_LOOT::finishParticle(layer);
+
     const int coins = static_cast<int>(m_dCoinCount);
     if (C_GOODS_MGR* goods = C_GOODS_MGR::getInstance())
-        for (int i = 0; i < coins; ++i)
-            goods->createGoods(0, static_cast<int>(m_dGoldValue / m_dCoinCount), m_pSprite->getPosition());
-    if (C_DATA_MANAGER* d = dm()) d->setInGameExp(cell("monster_stat", m_nLevel, 15) * (m_isBoss ? 2 : 1));
+        for (int i = 0; i < coins; ++i) goods->createGoods(0, static_cast<int>(m_dGoldValue / m_dCoinCount), at);
+
+    auto stat = [this](int column) { return static_cast<int>(cell("monster_stat", m_nLevel, column)); };
+    if (m_isBoss && layer && eng::crand() % 1000 < stat(24)) {
+        const int n = C_MONSTER_LOOT::between(stat(22), stat(23));
+        for (int i = 0; i < n; ++i)
+            C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::DIAMOND, layer, at.x, true, m_winSize, [] { C_MONSTER_LOOT::payDiamond(); });
+    }
+    if (d) {
+        C_STONE_MGR* runes = C_STONE_MGR::getInstance();
+        const double rune = runes ? runes->getEquipmentOptionStatPoint(25) : 0.0;
+        d->setInGameExp(cell("monster_stat", m_nLevel, 15) * (m_isBoss ? 2 : 1) * (1 + rune * 0.01));
+    }
+    if (eng::crand() % 10000 < 500) createItem();
+    if (m_isBoss && d) {
+        if (eng::crand() % 10000 < stat(33)) C_MONSTER_LOOT::grantMaterial(1, C_MONSTER_LOOT::between(stat(31), stat(32)), 0.5f, m_winSize);
+        const int k = d->getSelectKnigdomStageNum();
+        const int material = k <= 240 ? 2 : k <= 320 ? 3 : k <= 400 ? 4 : k <= 420 ? 5 : k <= 440 ? 6 : 0;
+        if (material && eng::crand() % 10000 < stat(36))
+            C_MONSTER_LOOT::grantMaterial(material, C_MONSTER_LOOT::between(stat(34), stat(35)), 1.5f, m_winSize);
+    }
+    // The last room emptied: the finish plays in slow motion until the body is gone.
+    if (d && d->getInGameWaveNum() == 4 && C_UNITMGR::init()->getMonCount() == 0)
+        C_BATTLE_CLOCK::setTimeScale(d->getGameSpeed() * 0.4f);
     return true;
+}
+
+void C_NPC_UNIT::createItem() {
+    C_DATA_MANAGER* d = dm();
+    if (!d || !C_MONSTER_LOOT::bagHasRoom()) return;
+    C_ITEM* item = C_ITEM_MGR::init()->createItemKingdom(d->getCharacterType(), 0, 0, m_nLevel, false);
+    if (item)
+        if (C_GOODS_MGR* goods = C_GOODS_MGR::getInstance()) goods->createGoods(item, m_pSprite->getPosition());
 }
 
 bool C_NPC_UNIT::setDead() {

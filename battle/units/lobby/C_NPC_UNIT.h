@@ -52,6 +52,8 @@ public:
     // A fresh line of the five into the speech label (counts daily quest 18).
     virtual void setRandomNpcText();
     virtual void setCloseTextBox();
+    // One equipment piece of the NPC's level drops as an item box while the bag has room.
+    void createItem();
 
     // For the scene dump and tests.
     eng::Sprite* getSpeechBox() const { return m_pSpeechBox; }
@@ -61,6 +63,7 @@ public:
     float getSkeletonScale() const { return m_fSkeletonScale; }
     int getHitReaction() const { return m_nHitReaction; }
     bool canBeHit() const { return m_isHittable; }
+    eng::ProgressTimer* getHpBar() const { return m_pHpBar; }
 
 protected:
     // Reads the two table rows and builds the hit box, skeleton and effects every townsperson
@@ -91,5 +94,6 @@ protected:
     eng::Label* m_pSpeechLabel = nullptr;
     eng::Label* m_pNameLabel = nullptr;
     eng::SkeletonNode* m_pHitEffect = nullptr;
+    eng::Sprite* m_pHpBarBg = nullptr;
     std::string m_strNameKey;
 };
