@@ -1,5 +1,6 @@
 #include "scenes/SceneMakers.h"
 
+#include "engine/core/Log.h"
 #include "engine/harness/CommandChannel.h"
 #include "scenes/arena/MIRROR_SCENE.h"
 #include "scenes/arena/PVP_INFINITY_SCENE.h"
@@ -11,6 +12,7 @@
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "scenes/hub/Agree_Scene.h"
 #include "scenes/raid/RAID_SCENE.h"
+#include "scenes/raid/RAID_SCENE_01.h"
 #include "scenes/raid/RAID_SCENE_TEST.h"
 #include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "scenes/hub/Episode_Scene.h"
@@ -60,6 +62,21 @@ SceneMakers::SceneMakers() {
             C_DATA_MANAGER::init()->setSelectStageNum(static_cast<int>(n));
         }
         return RAID_SCENE_TEST::scene();
+    });
+    // The second joystick raid: stage ARG of the selected map's table (none: the stored stage).
+    add("RAID_SCENE_01", [](const std::string& arg, std::string& error) -> eng::Scene* {
+        if (!arg.empty()) {
+            long long n = 0;
+            C_XML_MGR* xml = C_XML_MGR::getInstance();
+            const std::string table = eng::stringFormat("thorn_wick_map_%02d", C_DATA_MANAGER::init()->getSelectMapNum());
+            const int rows = xml ? xml->rowCount(xml->getXmlGameDataFileName(table)) : 0;
+            if (!eng::CommandChannel::parseInt(arg, n) || n < 1 || n > rows) {
+                error = "RAID_SCENE_01 takes a stage of " + table + ", 1 to " + std::to_string(rows);
+                return nullptr;
+            }
+            C_DATA_MANAGER::init()->setSelectStageNum(static_cast<int>(n));
+        }
+        return RAID_SCENE_01::scene();
     });
     // The second hub, its story episode, the account scene, the title picture, the timing-bar
     // battle (of the floor the store holds), the arenas (as their start replies open them), the

@@ -102,6 +102,8 @@ public:
         float fastSpeed = 2.0f;              // the speed button's cycle: 1.0, this, 0.5, 1.0
         bool timeLimit = true;               // time over after 300 s of play
         bool vipSpeedKeepsTick = false;      // a VIP speed change reschedules the 1-s tick as the speed button does
+        int liveForNextGroup = 3;            // a room's next wave comes once at most this many enemies live
+        int finalLevelColumn = 13;           // the stage table's column of the last room's monster level
         // The top bar.
         bool pauseButton = true;
         bool pauseButtonLocked = false;      // untouchable until the battle's boss is there

@@ -30,7 +30,6 @@ constexpr int kIdColumn[6] = {3, 4, 5, 6, 7, 48};
 constexpr int kCountColumn[6] = {9, 10, 11, 12, 13, 49};
 constexpr int kLevelColumn = 15;
 constexpr int kFinalIdColumn = 7;
-constexpr int kFinalLevelColumn = 13;
 constexpr int kBossIdColumn = 8;
 constexpr int kGridSteps = 45;   // 20-px steps of a room's spawn band
 
@@ -88,7 +87,7 @@ void TEST_SCENE::update2(float) {
         m_bSkillBtnRefresh = true;
         setWaveNextBgMove(4);
         createMonster(Vec2(kRoomWidth * 4 - 480, kGroundY), Vec2(hero->getSprite()->getPositionX(), kGroundY),
-                      stageCell(kFinalIdColumn), stageCell(kFinalLevelColumn), kStageMonster, 0, Rect(0, 0, 80, 60), 1.0f,
+                      stageCell(kFinalIdColumn), stageCell(m_variant.finalLevelColumn), kStageMonster, 0, Rect(0, 0, 80, 60), 1.0f,
                       2.0f);
         schedule(&TEST_SCENE::checkClear, 1.0f, kRepeatForever, 2.0f);
         return;
@@ -128,7 +127,7 @@ void TEST_SCENE::setWave1(float) {
 
 void TEST_SCENE::checkMonCount(float) {
     C_UNITMGR* units = C_UNITMGR::init();
-    if (units->getMonCount() > 3) return;
+    if (units->getMonCount() > m_variant.liveForNextGroup) return;
     if (m_nRoomNum < 1 || m_nRoomNum > 4) return;
     int& waves = m_nRoomGroupCount[static_cast<size_t>(m_nRoomNum - 1)];
     if (waves >= 1) {

@@ -17,6 +17,8 @@
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/FightCommands.h"
 #include "scenes/battle/StageCommands.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "scenes/raid/RAID_SCENE_01.h"
 #include "scenes/raid/RAID_SCENE_TEST.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
@@ -525,6 +527,103 @@ TEST_F(RaidActionTest, HomeLeavesThroughAOneSecondCurtain) {
     EXPECT_EQ(dm->getGamePlayScene(), 1);
     EXPECT_NE(dm->getUILayer(), nullptr) << "the lobby's layers are registered again";
     stage = raid = nullptr;
+}
+
+class RaidRoomsTest : public StageFixture {
+protected:
+    void SetUp() override {
+        StageFixture::SetUp();
+        standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_DEFEAT, C_POPUP_MGR::POPUP_YOU_DIE,
+                 C_POPUP_MGR::POPUP_CARD_SELECT});
+    }
+    RAID_SCENE_01* enterTwin(int stageNum) {
+        if (!lobby) runLobby();
+        dm->setSelectMapNum(0);
+        dm->setSelectStageNum(stageNum);
+        eng::Scene* s = RAID_SCENE_01::scene();
+        twin = dynamic_cast<RAID_SCENE_01*>(s->getChildByName("RAID_SCENE_01"));
+        stage = twin;
+        eng::Director::getInstance()->pushScene(s);
+        step(1);
+        advance(2.2);  // the fade-in, then the room machine's first tick 1 s after the start
+        return twin;
+    }
+    // Every group of the current room comes and falls; answers how many came.
+    int emptyRoom() {
+        int groups = 0;
+        for (int i = 0; i < 20 && !twin->isScheduled(&TEST_SCENE::update2); ++i) {
+            advance(1.05);
+            if (enemyCount() > 0) {
+                ++groups;
+                killEnemies();
+            }
+        }
+        advance(0.1);
+        return groups;
+    }
+    float bar() const { return twin->getNaviProgress()->getPercentage(); }
+
+    RAID_SCENE_01* twin = nullptr;
+};
+
+TEST_F(RaidRoomsTest, RoomsOpenPastTheirExitLinesWithTheBarAndTheirGroups) {
+    struct Case {
+        int stageNum;
+        float bars[4];
+    };
+    for (const Case& c : {Case{12, {13, 42, 70.5f, 100}}, Case{10, {11.5f, 38, 65.3f, 100}}}) {
+        SCOPED_TRACE(c.stageNum);
+        enterTwin(c.stageNum);
+        ASSERT_EQ(twin->getRoomNum(), 1);
+        EXPECT_FLOAT_EQ(bar(), c.bars[0]);
+        const float exits[3] = {1010, 1970, 2930};
+        const int groups[3] = {1, 2, 2};
+        for (int r = 1; r <= 3; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(emptyRoom(), groups[r - 1]);
+            hero()->setX(exits[r - 1]);
+            advance(0.2);
+            EXPECT_EQ(twin->getRoomNum(), r) << "the exit line itself keeps the hero in";
+            // A monster in the room holds the way out.
+            StageUnit* late = addEnemy(exits[r - 1] - 100);
+            hero()->setX(exits[r - 1] + 0.5f);
+            advance(0.2);
+            EXPECT_EQ(twin->getRoomNum(), r);
+            late->bury();
+            C_UNITMGR::getInstance()->deleteDeadUnit();
+            advance(0.2);
+            EXPECT_EQ(twin->getRoomNum(), r + 1);
+            EXPECT_FLOAT_EQ(bar(), c.bars[r]);
+        }
+        if (c.stageNum == 12) {
+            // The last room's one large monster, at the level every other spawn takes.
+            auto last = enemies();
+            ASSERT_EQ(last.size(), 1u);
+            EXPECT_EQ(last[0]->position, eng::Vec2(3360, 90));
+            EXPECT_FLOAT_EQ(last[0]->size, 2.0f);
+            EXPECT_EQ(last[0]->level, std::atoi(dm->getXmlGameData("thorn_wick_map_00", 12, 15)));
+        } else {
+            // The boss stage's entrance: controls away, the zoom, then the stage boss.
+            EXPECT_FLOAT_EQ(twin->getJoystickLayer()->getPositionY(), -300);
+            advance(2.0);
+            ASSERT_NE(twin->getBoss(), nullptr);
+            EXPECT_EQ(twin->getBoss()->getUnitType(), 71);
+            EXPECT_EQ(twin->getBoss()->getUnitNum(), std::atoi(dm->getXmlGameData("thorn_wick_map_00", 10, 8)));
+        }
+        // The last room's own group comes too; everything falls.
+        for (int i = 0; i < 8; ++i) {
+            advance(1.05);
+            killEnemies();
+        }
+        advance(6.0);
+        EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1) << "the clear after the last monster falls";
+        twin->gameOver(twin);
+        C_POPUP_MGR::getInstance()->deleteAll();
+        eng::Director::getInstance()->popToRootScene();
+        step(2);
+        stage = twin = nullptr;
+        StandInPopup::log().clear();
+    }
 }
 
 TEST_F(RaidActionTest, TheFightCommandPushesTheRaidOfAStoredStageFromTheHubOnly) {

@@ -1,0 +1,217 @@
+// The second joystick raid's map, rooms and spear gates over the stage scene's room machine.
+#include "scenes/raid/RAID_SCENE_01.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "battle/effects/C_GOODS_MGR.h"
+#include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNITMGR.h"
+#include "core/C_SPINE_MGR.h"
+#include "engine/actions/Actions.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/ParallaxNode.h"
+#include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
+#include "engine/visuals/TextureCache.h"
+#include "state/C_DATA_MANAGER.h"
+
+using namespace eng;
+
+namespace {
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
+
+const char* const kTiles[4] = {"bg/raid/04.jpg", "bg/raid/03.png", "bg/raid/02.png", "bg/raid/01.png"};
+
+constexpr int kGroupIdColumn = 3;     // 3..7: stage-monster ids of groups 1..5
+constexpr int kGroupCountColumn = 9;  // 9..13: monsters of groups 1..5
+constexpr int kLevelColumn = 15;
+constexpr int kOffsetSteps = 45;
+constexpr int kStageMonster = 70;
+}  // namespace
+
+RAID_SCENE_01::RAID_SCENE_01() {
+    m_variant.dashLength = 0.3f;
+    m_variant.bringsPet = false;
+    m_variant.roomMachineDelay = 1.0f;
+    m_variant.naviBar = true;
+    m_variant.leaveFade = 0.5f;
+    // The next group comes once the last one is wiped out; the last room's monster takes the
+    // level every other spawn takes.
+    m_variant.liveForNextGroup = 0;
+    m_variant.finalLevelColumn = kLevelColumn;
+}
+
+Scene* RAID_SCENE_01::scene() {
+    Scene* s = Scene::create();
+    if (auto* layer = createWithInit<RAID_SCENE_01>()) s->addChild(layer);
+    return s;
+}
+
+void RAID_SCENE_01::loadBattleSkeletons() {
+    C_SPINE_MGR* spines = C_SPINE_MGR::init();
+    spines->deleteAll_Mon();
+    spines->loadSpineDataByStage();
+    spines->loadSpineDataByEffect();
+}
+
+void RAID_SCENE_01::releaseBattleSkeletons() { C_SPINE_MGR::init()->deleteAll_Mon(); }
+
+void RAID_SCENE_01::readStageTable() {
+    m_strStageTable = stringFormat("thorn_wick_map_%02d", store()->getSelectMapNum());
+    m_nRoomGroupCount = {1, 2, 2, 1};
+}
+
+void RAID_SCENE_01::releaseMapTextures() {
+    TextureCache* textures = TextureCache::getInstance();
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    for (const char* tile : kTiles) {
+        textures->removeTextureForKey(tile);
+        frames->removeSpriteFrameByName(tile);
+    }
+}
+
+std::string RAID_SCENE_01::stageTitleText() const { return store()->getTextData("TEXT_RAID_01"); }
+
+std::string RAID_SCENE_01::bossNameText() const {
+    C_DATA_MANAGER* dm = store();
+    const int s = dm->getSelectStageNum() - 1;
+    int o = 0, base = 0;
+    switch (dm->getSelectMapNum()) {
+        case 0: o = s % 60; break;
+        case 1: o = s % 60, base = 6; break;
+        case 2: o = s % 40, base = 12; break;
+        case 3: o = s % 40, base = 16; break;
+        case 4: o = s % 10, base = 20; break;
+        case 5: o = s % 10, base = 21; break;
+        default: break;
+    }
+    const int index = base + o / 10 + 1;
+    const char* format = (o + 1) % 10 == 5 ? "TEXT_BOSS_SEMI_INFO_%d" : "TEXT_BOSS_INFO_%d";
+    return dm->getTextData(stringFormat(format, index));
+}
+
+void RAID_SCENE_01::setBG() {
+    C_DATA_MANAGER* dm = store();
+    makeLayers();
+    m_nMapNum = dm->getSelectMapNum();
+    m_nStageType = dm->getSelectStageType();
+
+    Layer* layers[4] = {m_pLayerBg1, m_pLayerBg2, m_pLayerBg3, m_pLayerBg4};
+    for (int k = 0; k < 4; ++k) {
+        const float scale = k == 0 ? 4.0f : 2.0f;
+        for (int i = 0; i < 4; ++i) {
+            Sprite* tile = Sprite::create(kTiles[k]);
+            const float w = tile->getContentSize().width;
+            const float fi = static_cast<float>(i);
+            tile->setName(stringFormat("raid_tile_%d_%d", k, i));
+            tile->setAnchorPoint(Vec2(0.5f, 0));
+            tile->setScale(scale);
+            if (i % 2 == 1) tile->setScaleX(-scale);
+            tile->setPosition(k == 0 ? w * 4 * fi - w * 2 : w * 2 * fi - w, 0);
+            layers[k]->addChild(tile);
+        }
+    }
+    stackLayers();
+
+    for (int k = 0; k < 4; ++k) {
+        Sprite* spear = Sprite::createWithSpriteFrameName(k < 2 ? "11_Battle_skill_spear.png" : "11_Battle_skill_spear_02.png");
+        spear->setName(stringFormat("spear_%d", k));
+        spear->setRotation(90);
+        spear->setPosition(kRoomWidth * static_cast<float>(k + 1), 200);
+        spear->setScale(1.5f);
+        m_pLayerBg4->addChild(spear, INT_MIN);
+        m_pSpear[static_cast<size_t>(k)] = spear;
+    }
+    C_GOODS_MGR* goods = C_GOODS_MGR::init();
+    for (int i = 1; i <= 3; ++i) goods->createGoods(Vec2(kRoomWidth * static_cast<float>(i), 150));
+    for (int k = 0; k < 3; ++k) {
+        SkeletonNode* aura = makeSkeleton("effect/aura_01", 0.5f, 0.35f);
+        aura->setName(stringFormat("aura_%d", k + 1));
+        aura->setPosition(kRoomWidth * static_cast<float>(k + 1), 120);
+        aura->setAnimation(0, "aura_01", true);
+        m_pLayerBg4->addChild(aura, INT_MIN + 1);
+        m_pAura[static_cast<size_t>(k)] = aura;
+    }
+    addBackgroundEmitters();
+}
+
+void RAID_SCENE_01::setHero() {
+    const float W = m_winSize.width;
+    m_pHero = C_UNITMGR::init()->createHero(m_pLayerCha, Vec2(512, 120), Vec2(W / 2 - 65, 120), 0, 0, 0, 9, 0,
+                                            Rect(0, 0, 10, 50), 1.5f, 1.5f, false, 0, 0);
+    if (C_UNIT* hero = m_pHero.get())
+        if (hero->getSprite()) hero->getSprite()->setVisible(false);
+}
+
+void RAID_SCENE_01::setSummon(int) {
+    int counts[kGroups], ids[kGroups];
+    for (int g = 0; g < kGroups; ++g) {
+        ids[g] = stageCell(kGroupIdColumn + g);
+        counts[g] = std::min(stageCell(kGroupCountColumn + g), kPoolSize);
+    }
+    const int level = stageCell(kLevelColumn);
+    int pool[kGroups][kPoolSize];
+    for (auto& group : pool)
+        for (int& v : group) v = crand() % kOffsetSteps;
+    C_UNIT* hero = m_pHero.get();
+    const float hx = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
+    const float room = static_cast<float>(m_nRoomNum);
+    for (int g = 0; g < kGroups; ++g) {
+        const float y = g == 4 ? 180.0f : kGroundY;
+        for (int i = 0; i < counts[g]; ++i)
+            createMonster(Vec2(20.0f * static_cast<float>(pool[g][i]) + kRoomWidth * room - 930, y), Vec2(hx, y), ids[g],
+                          level, kStageMonster, 0, Rect(0, 0, 80, 60), 1.0f, 0);
+    }
+}
+
+void RAID_SCENE_01::setWaveClearBgMove(int r) {
+    C_DATA_MANAGER* dm = store();
+    C_UNIT* hero = m_pHero.get();
+    const float mark = 780 + kRoomWidth * static_cast<float>(r - 1);
+    if (hero && hero->getSprite() && hero->getSprite()->getPositionX() > mark) {
+        const float d = hero->getSprite()->getPositionX() - mark;
+        dm->setInGameBgLayer(m_pLayerBg4);
+        dm->setInGameCharacterLayer(m_pLayerCha);
+        dm->setInGameParallaxNode(_parallax_node);
+        for (Node* n : worldLayers())
+            n->runAction(
+                Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(1.0f, Vec2(-d, 0)), 2.0f)));
+    }
+    ++m_nRoomRight;
+    dm->setInGameWaveRightNum(m_nRoomRight);
+    m_pBattleArrow->setVisible(true);
+    m_pBattleArrow->addAnimation(0, "animation", true, 0.5f);
+    if (m_nRoomNum >= 1 && m_nRoomNum <= 4) {
+        Sprite* gate = m_pSpear[static_cast<size_t>(m_nRoomNum - 1)];
+        gate->runAction(Sequence::create(
+            DelayTime::create(0.1f), MoveBy::create(0.08f, Vec2(12, 0)), MoveBy::create(0.08f, Vec2(-12, 0)),
+            MoveBy::create(0.05f, Vec2(8, 0)), MoveBy::create(0.05f, Vec2(-8, 0)), MoveBy::create(0.03f, Vec2(4, 0)),
+            MoveBy::create(0.03f, Vec2(-4, 0)),
+            Spawn::create(EaseInOut::create(MoveBy::create(0.5f, Vec2(0, 600)), 3.0f), FadeOut::create(0.5f)),
+            CallFunc::create([this] { setCloseWaveEffect(); })));
+    }
+    if (r >= 1 && r <= 3) m_bRoomCleared[static_cast<size_t>(r - 1)] = true;
+}
+
+void RAID_SCENE_01::setWaveNextBgMove(int) {
+    C_DATA_MANAGER* dm = store();
+    for (Node* n : {static_cast<Node*>(_parallax_node), static_cast<Node*>(m_pLayerCha), static_cast<Node*>(m_pLayerBg4)})
+        n->runAction(
+            Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(1.0f, Vec2(-240, 0)), 2.0f)));
+    if (C_UNIT* hero = m_pHero.get()) hero->setIdle();
+    ++m_nRoomLeft;
+    dm->setInGameWaveLeftNum(m_nRoomLeft);
+    m_pBattleArrow->setVisible(false);
+    if (m_nRoomNum >= 2 && m_nRoomNum <= 5) {
+        Sprite* gate = m_pSpear[static_cast<size_t>(m_nRoomNum - 2)];
+        gate->runAction(Sequence::create(
+            DelayTime::create(0.1f),
+            Spawn::create(EaseIn::create(MoveBy::create(0.5f, Vec2(0, -600)), 3.0f), FadeIn::create(0.5f)),
+            MoveBy::create(0.08f, Vec2(12, 0)), CallFunc::create([this] { setOpenWaveEffect(); }),
+            MoveBy::create(0.08f, Vec2(-12, 0)), MoveBy::create(0.05f, Vec2(8, 0)), MoveBy::create(0.05f, Vec2(-8, 0)),
+            MoveBy::create(0.03f, Vec2(4, 0)), MoveBy::create(0.03f, Vec2(-4, 0))));
+    }
+}
