@@ -7,6 +7,7 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "scenes/battle/DAY_DUNGEON_SCENE.h"
 #include "scenes/raid/RAID_SCENE_TEST.h"
 #include "scenes/battle/INTRO_BATTLE_SCENE.h"
@@ -90,6 +91,8 @@ Json::Value stageSection() {
         C_UNIT* boss = raid->getBoss();
         v["boss_state"] = boss ? boss->getState() : -1;
         v["boss_loop"] = raid->isScheduled(&TEST_SCENE::update2);
+        eng::ProgressTimer* bar = raid->getNaviProgress();
+        v["bar"] = bar ? Json::Value(bar->getPercentage()) : Json::Value();
         v["summon_time"] = raid->getSummonTime();
         v["revived"] = dm && dm->getIsResurrection();
     }

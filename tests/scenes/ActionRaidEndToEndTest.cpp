@@ -8,9 +8,11 @@
 #include <json/json.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
+#include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
 namespace {
@@ -114,6 +116,50 @@ TEST_F(ActionRaidEndToEnd, TheFirstFallIsRevivedForFreeTheSecondEndsInTheDefeat)
     EXPECT_EQ(s["wave"].asInt(), 0) << "a fresh raid";
     EXPECT_FALSE(s["revived"].asBool());
     EXPECT_EQ(energy(), before) << "a retry takes no energy";
+}
+
+TEST_F(ActionRaidEndToEnd, TheSecondRaidsRoomsOpenOneByOneToTheLastMonster) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    EXPECT_FALSE(send("scene push RAID_SCENE_01 61", true)["ok"].asBool()) << "map 0 has 60 stages";
+    ASSERT_TRUE(send("scene push RAID_SCENE_01 12")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene RAID_SCENE_01 5"));
+    send("advance 3");
+    EXPECT_DOUBLE_EQ(stage()["bar"].asDouble(), 13);
+    // The hands: the stick towards the nearest monster (or on to the right), the attack button
+    // near one, a strike from the harness on every monster, each offered card taken.
+    const float stickX = 90, stickY = 50;
+    send("down 1 90 50");
+    float pushed = 0;
+    bool shot = false, won = false;
+    std::vector<double> bars;
+    for (int i = 0; i < 600 && !won; ++i) {
+        const Json::Value s = stage();
+        if (bars.empty() || bars.back() != s["bar"].asDouble()) bars.push_back(s["bar"].asDouble());
+        if (!shot && s["room"].asInt() == 2) shot = send("screenshot " + dir.file("raid_room_2.png"))["ok"].asBool();
+        std::string take = testing_support::takeOfferedCard(s);
+        if (!take.empty()) {
+            // The stage's path, under this scene.
+            const std::string stageName = "TEST_SCENE/";
+            if (const auto at = take.find(stageName); at != std::string::npos) take.replace(at, stageName.size(), "RAID_SCENE_01/");
+            send(take);
+            send("advance 0.25");
+            continue;
+        }
+        for (int n = 0; n < static_cast<int>(s["enemies"].size()) && n < 4; ++n)
+            send("fight hit touch 1e15 @" + std::to_string(n), true);
+        const testing_support::HandMove hand = testing_support::handMove(s);
+        if (hand.push != pushed) {
+            send("move 1 " + std::to_string(stickX + hand.push) + " " + std::to_string(stickY));
+            pushed = hand.push;
+        }
+        send("advance 0.25");
+        if (i % 8 == 0) won = met("run_until node RAID_SCENE_01/PopupClearResult 0.01");
+    }
+    send("up 1 " + std::to_string(stickX + pushed) + " " + std::to_string(stickY));
+    EXPECT_TRUE(won || met("run_until node RAID_SCENE_01/PopupClearResult 10")) << Json::FastWriter().write(stage());
+    EXPECT_EQ(bars, (std::vector<double>{13, 42, 70.5, 100}));
+    EXPECT_TRUE(shot);
 }
 
 }  // namespace
