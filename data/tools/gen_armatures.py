@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the arena's armature descriptions: the opponent's knights (one per ten armour levels),
-the knight copy, the princesses (one per princess number) and the skill dragon. Every knight has
+the knight copy, the princesses (one per princess number), the skill dragon and the trial hero. Every knight has
 the ten movements the units play by index (idle, walk, run, three swings, skill, hit, stun, die)
 and the bones "bg" (the skill glow) and "sword" (the weapon skin); the princesses have the same
 movements. Run again after changing the counts below."""
@@ -38,6 +38,18 @@ def princess(name):
         "movements": movements()}]}
 
 
+def iron_vigil():
+    # The trial hero plays its movements by index: 0 stand, 1 move, 3 attack (2 unused).
+    return {"armatures": [{
+        "name": "IronVigil",
+        "bones": [
+            {"name": "bg", "x": 0, "y": 40, "z": 0, "displays": ["knight_glow.png"]},
+            {"name": "body", "x": 0, "y": 0, "z": 1, "displays": ["knight_body.png"]},
+        ],
+        "movements": [{"name": "stand", "duration": 1.0, "loop": True}, {"name": "move", "duration": 0.6, "loop": True},
+                      {"name": "run", "duration": 0.5, "loop": True}, {"name": "attack", "duration": 0.5, "loop": False}]}]}
+
+
 def dragon():
     return {"armatures": [{
         "name": "dragon",
@@ -64,6 +76,7 @@ def main():
         name = "princess%03d" % p
         write("images/armature/princess/%s/%s.ExportJson" % (name, name), princess(name))
     write("images/armature/dragon/dragon.ExportJson", dragon())
+    write("images/armature/IronVigil/IronVigil0/IronVigil.ExportJson", iron_vigil())
 
 
 if __name__ == "__main__":

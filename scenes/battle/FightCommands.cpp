@@ -1,6 +1,7 @@
 #include "scenes/battle/FightCommands.h"
 
 #include <cmath>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "battle/effects/C_SKILL_16.h"
 #include "battle/effects/C_SKILL_20.h"
 #include "battle/monsters/C_EFFECT_UNIT.h"
+#include "battle/units/prototype/C_HERO.h"
 #include "battle/monsters/C_MON_02.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNIT.h"
@@ -372,6 +374,58 @@ std::string effectUnit(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r)
     return {};
 }
 
+// fight start|add C_HERO [NUMBER] [at X Y] [type=N]: the trial heroes, which no type code
+// makes: built here (unit number NUMBER, default 0; from (w/2 - 100, 260) running to the middle
+// of that line, a 130 x 100 box, speeds 1.5) and handed to the battle list. Type code 0 (the
+// hero side) unless type=N says otherwise.
+std::string prototypeHero(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r) {
+    const eng::Size w = eng::Director::getInstance()->getWinSize();
+    eng::Vec2 at(w.width / 2 - 100, 260);
+    long long number = 0, type = 0;
+    bool numbered = false, typed = false;
+    for (size_t i = 2; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        long long n = 0;
+        if (s == "at") {
+            double x = 0, y = 0;
+            if (i + 2 >= a.size() || !parseNumber(a[i + 1], x) || !parseNumber(a[i + 2], y))
+                return "at wants X and Y";
+            at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
+            i += 2;
+        } else if (s.rfind("type=", 0) == 0) {
+            if (!CC::parseInt(s.substr(5), type) || type < 0 || type > 999) return "type= takes 0 to 999";
+            typed = true;
+        } else if (!numbered && CC::parseInt(s, n)) {
+            number = n;
+            numbered = true;
+        } else {
+            return "unknown argument " + s;
+        }
+    }
+    if (number < INT_MIN || number > INT_MAX) return "the unit number is out of range";
+    C_UNIT* u = nullptr;
+    if (a[1] == "C_HERO") u = new C_HERO();
+    if (!u) return a[1] + " has no class yet";
+    FIGHT_TEST_SCENE* f = running;
+    if (!f) {
+        eng::Scene* s = FIGHT_TEST_SCENE::scene();
+        eng::Director::getInstance()->pushScene(s);
+        f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+        s_fight = f;
+    }
+    u->setUnit(f->getBattleLayer(), at, eng::Vec2(w.width / 2, at.y), static_cast<int>(number), 0, 0, 0, 0,
+               eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0);
+    if (typed) u->setUnitType(static_cast<int>(type));
+    C_UNITMGR::init()->pushBattleUnit(u);
+    r["class"] = u->className();
+    r["type"] = u->getUnitType();
+    r["unit"] = u->getUnitNum();
+    r["hp"] = u->getHp();
+    r["mp"] = u->getMp();
+    r["invulnerable"] = u->isGod();
+    return {};
+}
+
 // The arena fighters by class name: the side, the type code, and how the arena scenes make them.
 struct FighterClass {
     const char* name;
@@ -666,6 +720,7 @@ std::string fight(const Args& a, Json::Value& r) {
         if (what == "start" && eng::Director::getInstance()->isTransitionRunning()) return "a scene change runs";
         if (a.size() > 1 && a[1] == "armature") return armature(a, running, r);
         if (a.size() > 1 && a[1] == "C_EFFECT_UNIT") return effectUnit(a, running, r);
+        if (a.size() > 1 && a[1] == "C_HERO") return prototypeHero(a, running, r);
         if (a.size() == 2 && (a[1] == "C_PVP_UNIT" || a[1] == "C_PVP_COPY" || a[1] == "C_PVP_PRINCESS")) {
             if (what == "start") return a[1] + " joins a running fight (fight add)";
             return armatureFighter(a[1], running, r);
@@ -719,6 +774,7 @@ void installFightCommands() {
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
         "start|add FIGHTER_CLASS | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
+        "start|add C_HERO [NUMBER] [at X Y] [type=N] | "
         "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
         "mp CLASS N | hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | "
         "endless [STAGE] | state",

@@ -252,6 +252,31 @@ TEST_F(FightEndToEnd, TheRuvirIsReleasedLosesItsHandsAndDiesWithTheField) {
                                dir.file("ruvir.png"));
 }
 
+TEST_F(FightEndToEnd, TheTrialHeroesJoinAFightAndRunToTheMiddle) {
+    send("advance 10");
+    EXPECT_FALSE(send("fight add C_HERO", false)["ok"].asBool()) << "no fight runs yet";
+    EXPECT_FALSE(send("fight start C_HERO type=1000", false)["ok"].asBool());
+    EXPECT_FALSE(send("fight start C_HERO 1 2", false)["ok"].asBool()) << "one unit number";
+    const Json::Value made = send("fight start C_HERO 3 at 100 260");
+    ASSERT_TRUE(made["ok"].asBool());
+    EXPECT_EQ(made["class"].asString(), "C_HERO");
+    EXPECT_EQ(made["type"].asInt(), 0);
+    EXPECT_TRUE(made["invulnerable"].asBool());
+    EXPECT_DOUBLE_EQ(made["hp"].asDouble(), 200);
+    const Json::Value second = send("fight add C_HERO type=7");
+    EXPECT_EQ(second["type"].asInt(), 7);
+    EXPECT_FALSE(second["invulnerable"].asBool());
+    send("advance 5");
+    std::vector<Json::Value> heroes = unitsOf("C_HERO");
+    ASSERT_EQ(heroes.size(), 2u);
+    for (const Json::Value& h : heroes) {
+        EXPECT_EQ(h["state"].asString(), "Run") << "it stays in Run at its post";
+        EXPECT_DOUBLE_EQ(h["position"][1].asDouble(), 260);
+    }
+    EXPECT_NEAR(heroes[0]["position"][0].asDouble(), heroes[1]["position"][0].asDouble(), 0.5) << "both at the middle";
+    EXPECT_TRUE(send("fight end")["ok"].asBool());
+}
+
 TEST_F(FightEndToEnd, TheEffectUnitPaysItsCoinsAndExperienceAndTheIceLanceStrikes) {
     send("advance 10");
     EXPECT_FALSE(send("fight start C_EFFECT_UNIT 0", false)["ok"].asBool()) << "rows start at 1";
