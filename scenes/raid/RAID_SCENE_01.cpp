@@ -75,11 +75,10 @@ void RAID_SCENE_01::releaseMapTextures() {
 
 std::string RAID_SCENE_01::stageTitleText() const { return store()->getTextData("TEXT_RAID_01"); }
 
-std::string RAID_SCENE_01::bossNameText() const {
-    C_DATA_MANAGER* dm = store();
-    const int s = dm->getSelectStageNum() - 1;
+std::string RAID_SCENE_01::bossTextKey(int map, int stageNum) {
+    const int s = stageNum - 1;
     int o = 0, base = 0;
-    switch (dm->getSelectMapNum()) {
+    switch (map) {
         case 0: o = s % 60; break;
         case 1: o = s % 60, base = 6; break;
         case 2: o = s % 40, base = 12; break;
@@ -89,8 +88,12 @@ std::string RAID_SCENE_01::bossNameText() const {
         default: break;
     }
     const int index = base + o / 10 + 1;
-    const char* format = (o + 1) % 10 == 5 ? "TEXT_BOSS_SEMI_INFO_%d" : "TEXT_BOSS_INFO_%d";
-    return dm->getTextData(stringFormat(format, index));
+    return stringFormat((o + 1) % 10 == 5 ? "TEXT_BOSS_SEMI_INFO_%d" : "TEXT_BOSS_INFO_%d", index);
+}
+
+std::string RAID_SCENE_01::bossNameText() const {
+    C_DATA_MANAGER* dm = store();
+    return dm->getTextData(bossTextKey(dm->getSelectMapNum(), dm->getSelectStageNum()));
 }
 
 void RAID_SCENE_01::setBG() {

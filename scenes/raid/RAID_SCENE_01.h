@@ -39,6 +39,10 @@ public:
     // No stage objects in these rooms.
     void startStageGimmick() override {}
 
+    // The boss text's key of stage `stageNum` of map `map`: the stage's place in the map's
+    // period (60, 60, 40, 40, 10, 10 stages), one boss index per ten, the semi-boss on the fifth.
+    static std::string bossTextKey(int map, int stageNum);
+
     eng::Sprite* getSpear(int k) const { return m_pSpear[static_cast<size_t>(k)]; }
 
 protected:

@@ -345,6 +345,25 @@ TEST_F(RaidActionTest, TheSpeedAtCreationFollowsTheVipBoost) {
     }
 }
 
+TEST_F(RaidActionTest, AVipSpeedChangeKeepsOneTickPerRealSecond) {
+    save->setDoubleForKey("game_speed", 1.5, true);
+    dm->initDataAll();
+    dm->setIsVip(false);
+    enterRaid(1);
+    advance(kLoopRuns);
+    raid->setVipRemain(100);
+    advance(1.05);  // the next tick switches the boost on
+    ASSERT_TRUE(dm->getIsVip());
+    EXPECT_FLOAT_EQ(dm->getGameSpeed(), 2.0f);
+    EXPECT_EQ(raid->getSpeedLabel()->getString(), "X3.0");
+    EXPECT_FLOAT_EQ(eng::Director::getInstance()->getScheduler()->getTimeScale(), 2.0f);
+    advance(0.1);
+    // The boost counts down once a tick: three ticks in three real seconds, not four.
+    const int before = raid->getVipRemain();
+    advance(3.02);
+    EXPECT_EQ(before - raid->getVipRemain(), 3);
+}
+
 TEST_F(RaidActionTest, TheStageTitleCountsWithinItsGroupOfTen) {
     struct Case {
         int stageNum;
@@ -527,6 +546,18 @@ TEST_F(RaidActionTest, HomeLeavesThroughAOneSecondCurtain) {
     EXPECT_EQ(dm->getGamePlayScene(), 1);
     EXPECT_NE(dm->getUILayer(), nullptr) << "the lobby's layers are registered again";
     stage = raid = nullptr;
+}
+
+TEST(RaidTwinTextTest, TheBossTextFollowsTheMapAndTheStagesPlace) {
+    // (map, stage) -> key: the stage's place in its map's period, ten stages a boss index.
+    struct Case {
+        int map, stageNum;
+        const char* key;
+    };
+    const Case cases[] = {{0, 10, "TEXT_BOSS_INFO_1"}, {0, 5, "TEXT_BOSS_SEMI_INFO_1"}, {0, 60, "TEXT_BOSS_INFO_6"},
+                          {1, 15, "TEXT_BOSS_SEMI_INFO_8"}, {2, 40, "TEXT_BOSS_INFO_16"}, {3, 20, "TEXT_BOSS_INFO_18"},
+                          {4, 10, "TEXT_BOSS_INFO_21"}, {5, 5, "TEXT_BOSS_SEMI_INFO_22"}, {7, 10, "TEXT_BOSS_INFO_1"}};
+    for (const Case& c : cases) EXPECT_EQ(RAID_SCENE_01::bossTextKey(c.map, c.stageNum), c.key) << c.map << "/" << c.stageNum;
 }
 
 class RaidRoomsTest : public StageFixture {
