@@ -37,7 +37,8 @@ public:
     void setEnterEffect() override {}
     // The warrior, up to five pets, the sleeping Ruvir and its sealing stone.
     void setHero() override;
-    // The boss loop (every 0.1 s): the crystals once the Ruvir wakes, then the minion timer.
+    // The boss loop (every 0.1 s): the crystals once the Ruvir wakes, then the minion timer. Its
+    // first tick frees the back key, as a stage's first room does (nothing else would here).
     void update2(float dt) override;
     // One summon of the five minion groups of the stage row; summon 1 scatters group 5 at
     // 170..189, any other brings a leader first and group 5 at 180.
@@ -84,6 +85,7 @@ protected:
 
 private:
     bool m_bBossAwake = false;
+    bool m_bBackKeyFreed = false;
     float m_fSummonTime = kFirstSummon;
     std::array<int, kPets> m_nPetNum{};
     std::array<C_UNIT_HANDLE, kPets> m_pPets;

@@ -13,6 +13,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
+#include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/FightCommands.h"
@@ -389,6 +390,23 @@ TEST_F(RaidActionTest, ASecondTouchOnPauseLeavesOneBox) {
     report(topPopup(), TEST_SCENE::TAG_PAUSE_CONTINUE);
     EXPECT_EQ(raid->getJoystickLayer()->getPosition(), eng::Vec2(0, 0));
     EXPECT_FALSE(raid->isPaused());
+}
+
+TEST_F(RaidActionTest, TheBackKeyOpensAndClosesThePauseBoxOnceTheBattleRuns) {
+    enterRaid(1);
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    EXPECT_FALSE(raid->isPaused()) << "locked until the battle starts";
+    advance(kLoopRuns + 1.0);  // the controls have slid in
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    ASSERT_TRUE(raid->isPaused());
+    EXPECT_FLOAT_EQ(raid->getJoystickLayer()->getPositionY(), -300);
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    step(2);
+    EXPECT_FALSE(raid->isPaused());
+    EXPECT_EQ(raid->getJoystickLayer()->getPosition(), eng::Vec2(0, 0));
+    EXPECT_EQ(raid->getChildByName("pause_popup"), nullptr);
 }
 
 TEST_F(RaidActionTest, StarsByPlayTimeAndBestCombo) {
