@@ -18,6 +18,7 @@
 #include "core/C_SETTINGS.h"
 #include "items/C_ITEM_MGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
+#include "battle/effects/C_BULLETMGR.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/anim/SkeletonNode.h"
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
@@ -880,6 +881,59 @@ TEST_F(TownTest, AFallenTownspersonPaysItsDropsAndFeedsTheHerosDrain) {
     EXPECT_NEAR(h->getHp(), hp + h->getMaxHp() * 0.1, 1) << "a tenth of the hero's life back";
     EXPECT_GT(C_GOODS_MGR::getInstance()->getGoods().size(), goods) << "its coins";
     EXPECT_GT(dm->getInGameExp(), 0);
+}
+
+}  // namespace
+}  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// Townsfolk that fight as the table may make them: a summoner, a bomber, a ranged shooter.
+class FightingNpc : public C_NPC_UNIT {
+public:
+    void makeSummoner(int monster, float every) {
+        m_isSummoner = true;
+        m_nSummonMonster = monster;
+        m_fSummonInterval = m_fSummonTime = every;
+    }
+    void makeBomber() { m_isBomber = true; }
+    void makeRanged() { m_isRanged = true; }
+};
+
+TEST_F(TownTest, FightingTownsfolkSummonBlowUpAndShoot) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    eng::Node* layer = field()->getCharacterLayer();
+    auto make = [&](float x) {
+        auto* n = new FightingNpc();
+        n->setUnit(layer, eng::Vec2(x, 120), eng::Vec2(x, 120), 9, 1, 0, 100, 0, eng::Rect(0, 0, 40, 60), 1, 1, false, 0, 0);
+        units->pushLobbyUnit(n);
+        return n;
+    };
+    FightingNpc* summoner = make(300);
+    summoner->makeSummoner(1, 1.0f);
+    summoner->setTargetUnit(hero());
+    const int before = units->getMonCount();
+    step(80);
+    EXPECT_GE(units->getMonCount(), before + 1) << "a stage monster called";
+    for (C_UNIT* m : units->getUnitList()) {
+        if (!m || m->getUnitType() != 70 || !m->getSprite()) continue;
+        EXPECT_NEAR(m->getSprite()->getPositionX(), 300 + 60, 10) << "a step ahead of the summoner";
+    }
+
+    FightingNpc* bomber = make(500);
+    bomber->makeBomber();
+    EXPECT_TRUE(bomber->setAttack(hero()));
+    EXPECT_TRUE(bomber->isDie()) << "a bomber goes with its blast";
+
+    FightingNpc* shooter = make(700);
+    shooter->makeRanged();
+    const size_t shots = C_BULLETMGR::init()->getBullets().size();
+    ASSERT_TRUE(shooter->setAttack(hero()));
+    step(60);
+    EXPECT_GT(C_BULLETMGR::init()->getBullets().size(), shots) << "a ranged NPC shoots instead of striking";
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
+#include "battle/effects/C_BULLET.h"
+#include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
@@ -124,6 +128,13 @@ void C_NPC_UNIT::buildCommon(eng::Node* layer, eng::Vec2 pos, int npcNum, int le
     m_pHpBar->setPosition(barAt);
     m_pHpBar->setVisible(false);
     m_pSprite->addChild(m_pHpBar, INT_MAX);
+    auto* poison = eng::SkeletonNode::createWithFiles("effect/card_effect/poison.json", "effect/card_effect/poison.atlas");
+    poison->setAnimation(0, "poison", true);
+    poison->setScale(0.05f);
+    poison->setPosition(m_pHpBar->getContentSize().width * 0.5f - 12, -26);
+    poison->setVisible(false);
+    m_pHpBar->addChild(poison);
+    m_pPoisonEffect = poison;
 
     if (boss != 0) {
         m_isBoss = true;
@@ -247,8 +258,54 @@ bool C_NPC_UNIT::update1(float dt) {
         m_fArrowBulletHitTime -= dt;
         if (m_fArrowBulletHitTime < 0) m_isArrowBulletHit = false;
     }
+    if (m_fPoisonTime > 0) {
+        m_fPoisonTime -= dt;
+        m_fPoisonTick -= dt;
+        if (m_fPoisonTick <= 0) {
+            if (C_UNIT* t = getTargetUnit()) setPoisonHit(t->getPoisonDamage());
+            m_fPoisonTick = 1.0f;
+        }
+    } else if (m_isPoison) {
+        m_isPoison = false;
+        if (m_pHpBarSprite && m_pHpBar) {
+            m_pHpBarSprite->setSpriteFrame("11_Battle_monster_hp_red.png");
+            m_pHpBar->setSprite(m_pHpBarSprite);
+            if (m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(m_dHp * 100.0 / m_dMaxHp - 0.1));
+        }
+        if (m_pPoisonEffect) m_pPoisonEffect->setVisible(false);
+    }
     if (m_isSummoner) m_fSummonTime -= dt;
     return C_UNIT::update1(dt);
+}
+
+bool C_NPC_UNIT::setAttack(C_UNIT* target) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::ATTACK)) return false;
+    if (m_isBomber) {
+        // A bomber goes up in one blast of 120 x 60 in front of it.
+        const bool right = m_pSkeleton && m_pSkeleton->getScaleX() > 0;
+        const eng::Vec2 at(m_pSprite->getPositionX() + (right ? -50.0f : 50.0f), 120);
+        if (m_pBgLayer)
+            C_MON_SKILLMGR::init()->createSkill(m_pBgLayer, 2, at, static_cast<float>(m_dAtkMagic * 5), 3.0f, 0, true, 120, 60,
+                                                0, 1, false);
+        setDie();
+        return true;
+    }
+    changeState(C_UNITSTATE::ATTACK);
+    m_fAttackHitTime = m_fStateTime[C_UNITSTATE::ATTACK] * 0.5f;
+    m_isAttackPending = true;
+    setTargetUnit(target);
+    return true;
+}
+
+void C_NPC_UNIT::summon() {
+    m_fSummonTime = m_fSummonInterval;
+    C_UNIT* hero = C_UNITMGR::init()->getLobbyHero();
+    const float heroX = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : m_pSprite->getPositionX();
+    // 30 x r as a 32-bit product (it wraps for large draws): the offset stays within 56..64.
+    const int32_t r = static_cast<int32_t>(static_cast<uint32_t>(eng::crand()) * 30u);
+    const float x = m_pSprite->getPositionX() + 60 - static_cast<float>(r % 5);
+    C_UNITMGR::init()->createMon(m_pBgLayer, eng::Vec2(x, 120), eng::Vec2(heroX, 120), m_nSummonMonster, m_nLevel, 0, 70, 0,
+                                 eng::Rect(0, 0, 80, 60), 1.0f, 1.0f, false, 0, 0);
 }
 
 bool C_NPC_UNIT::firstIdleFrame() {
@@ -275,6 +332,7 @@ bool C_NPC_UNIT::updateIdleState(float dt) {
     C_UNIT* target = getTargetUnit();
     if (target && target->getSprite()) {
         if (m_isFacesTarget) turnTowards(target->getSprite()->getPositionX());
+        if (m_isSummoner && m_fSummonTime < 0 && m_pBgLayer) summon();
         return true;
     }
     C_UNIT* hero = C_UNITMGR::init()->getLobbyHero();
@@ -312,7 +370,15 @@ bool C_NPC_UNIT::updateAttackState(float dt) {
             if (target) {
                 const int d = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
                 const double damage = d < 1 ? m_dAtkSmall : m_dAtkSmall + eng::crand() % d;
-                C_UNITMGR::init()->groupAttackCollisionHero(this, damage, static_cast<int>(m_fAttackArea), 30.0f);
+                if (m_isRanged) {
+                    if (C_BULLET* shot = C_BULLETMGR::init()->createBullet(4, static_cast<float>(m_dAtkSmall), m_nProp, 0))
+                        if (eng::Sprite* sprite = shot->getSprite(); sprite && m_pBgLayer) {
+                            sprite->setPosition(m_pSprite->getPosition());
+                            if (!sprite->getParent()) m_pBgLayer->addChild(sprite, INT_MAX);
+                        }
+                } else {
+                    C_UNITMGR::init()->groupAttackCollisionHero(this, damage, static_cast<int>(m_fAttackArea), 30.0f);
+                }
             } else {
                 changeState(C_UNITSTATE::IDLE);
             }

@@ -45,6 +45,11 @@ public:
     bool setSkillAttack(C_UNIT*) override { return false; }
     using C_UNIT::setSkillAttack;
     void attack(int, eng::Vec2) override {}
+    // A bomber blows up where it stands; any other NPC starts one delayed strike (a ranged one
+    // shoots) at the target.
+    bool setAttack(C_UNIT* target) override;
+    // A summoner's call: one stage monster of its level a step ahead, walking at the hero.
+    void summon();
 
     virtual void changeAni(E_STATE s);
     // Re-reads the name and shows or hides it.
@@ -86,6 +91,7 @@ protected:
     float m_fSkeletonScale = 0.1f;
     float m_fSummonTime = 0, m_fSummonInterval = 0;
     float m_fRangedIdle = 2.0f;
+    float m_fPoisonTick = 1.0f;
     float m_fHeadHeight = 0;
     float m_fAttackHitTime = 0;
     double m_dGoldValue = 0;
