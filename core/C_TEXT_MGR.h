@@ -10,8 +10,9 @@ class C_TEXT_MGR {
 public:
     // Rows read from each text table.
     static constexpr int kRowsTable1 = 2833;
-    // The second table is read further than the 1,928 rows first set: the game's texts outgrew them.
-    static constexpr int kRowsTable2 = 2700;
+    // The second table is read further than the 1,928 rows first set: the game's texts outgrew them
+    // (and again for the ranking and arena screens).
+    static constexpr int kRowsTable2 = 3200;
 
     static C_TEXT_MGR* init();
     static C_TEXT_MGR* getInstance();

@@ -1,5 +1,6 @@
 #include "items/ItemCommands.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -100,6 +101,34 @@ void installItemCommands() {
                                                               static_cast<ITEM::E_ITEM_TYPE>(part), level, grade);
                            if (!made) return "inventory full";
                            r["item"] = itemJson(made);
+                           return {};
+                       });
+    // One item on the arena opponent's equipment board (nothing builds it from a copy yet).
+    ch.registerCommand("item_pvp", "PART ROW GRADE ENHANCE [O1..O6]",
+                       [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+                           int part = 0, row = 0, grade = 0, enhance = 0;
+                           if (a.size() < 4 || a.size() > 10 || !wholeNumber(a[0], part) || !wholeNumber(a[1], row) ||
+                               !wholeNumber(a[2], grade) || !wholeNumber(a[3], enhance))
+                               return "wants a part, a row, a grade, an enhancement and up to six option values";
+                           if (part < 0 || part > 7 || row < 1 || row > 52 || grade < 0 || grade > 7 || enhance < 0 ||
+                               enhance > 50)
+                               return "part 0..7, row 1..52, grade 0..7, enhancement 0..50";
+                           double o[6] = {};
+                           for (size_t i = 4; i < a.size(); ++i) {
+                               char* end = nullptr;
+                               o[i - 4] = std::strtod(a[i].c_str(), &end);
+                               if (a[i].empty() || *end || !std::isfinite(o[i - 4]) || o[i - 4] < 0 || o[i - 4] > 1e9)
+                                   return "option values are numbers 0..1e9";
+                           }
+                           C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
+                           C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+                           if (!im || !dm) return "the item manager does not exist yet";
+                           if (!dm->isProgressLoaded()) dm->initDataAll();
+                           C_ITEM* made = im->createPvpItem(static_cast<ITEM::E_ITEM_TYPE>(part), row, grade, enhance,
+                                                            o[0], o[1], o[2], o[3], o[4], o[5]);
+                           if (!made) return "the item could not be made";
+                           r["item"] = itemJson(made);
+                           r["pvp_items"] = static_cast<int>(im->getPvpItemArrary().size());
                            return {};
                        });
     ch.registerCommand("rune_craft", "TYPE GRADE", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {

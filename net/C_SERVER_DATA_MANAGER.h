@@ -243,6 +243,10 @@ public:
     Json::Value getJsonRankListRaidCopy() const { return m_slots[SLOT_RANK_RAID]; }
     Json::Value getJsonRankListWorldBossCopy() const { return m_slots[SLOT_RANK_WORLDBOSS]; }
     Json::Value getJsonRankListTowerCopy() const { return m_slots[SLOT_RANK_TOWER]; }
+    // The raid or tower type (as sent) the list in its slot answers; 0 before any reply and for
+    // a list read in by hand. Lists of one type must not show under another's title.
+    int getRankListRaidType() const { return m_nRankListRaidType; }
+    int getRankListTowerType() const { return m_nRankListTowerType; }
     void removeJsonRankListLevel() { m_slots[SLOT_RANK_LEVEL] = Json::Value(); }
     void removeJsonRankListAttackPower() { m_slots[SLOT_RANK_ATTACK_POWER] = Json::Value(); }
     void removeJsonRankListPvp() { m_slots[SLOT_RANK_PVP] = Json::Value(); }
@@ -309,6 +313,13 @@ public:
     void onRequestPvpUserInfoInit(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostPvpUserInfo(eng::Node* layer);
     void onRequestPvpUserInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    // What a screen spent on the way to a request the server may refuse: the ticket of a ranked
+    // start, the diamonds of another opponent. Held here and given back (written) unless the
+    // start reply opens the fight or the opponent reply brings a copy that parses.
+    void holdPvpStartTicket() { m_nHeldTickets = 1; }
+    void holdPvpOpponentDiamonds(int diamonds) { m_nHeldDiamonds = diamonds; }
+    int getHeldPvpTickets() const { return m_nHeldTickets; }
+    int getHeldPvpDiamonds() const { return m_nHeldDiamonds; }
     void onPostPvpStart(eng::Node* layer);
     void onRequestPvpStart(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostPvpResultUpdate(eng::Node* layer);
@@ -474,6 +485,7 @@ private:
     std::array<int, 3> m_mailReplies{};
     // A paid claim takes its row off the open mailbox (receive-all: every gift row).
     static void removeClaimedCell(int box, int listNo);
+    int m_nRankListRaidType = 0, m_nRankListTowerType = 0;
     bool m_bPvpParsed = false, m_bPvpInfinityParsed = false, m_bRaidParsed = false, m_bWorldBossParsed = false;
     // Fills an opponent slot; a copy that parses but fails the range checks counts as unparsed.
     bool fillOpponent(Slot slot, const std::string& text);
@@ -483,7 +495,8 @@ private:
     using Reader = bool (C_SERVER_DATA_MANAGER::*)(const std::string&);
     void standingReply(eng::HttpResponse* response, Reader read, Slot slot, int arena);
     void resultReply(eng::HttpResponse* response);
-    void startReply(eng::HttpResponse* response, const char* token, int competitionKind, const char* scene);
+    // True when the reply opened the fight.
+    bool startReply(eng::HttpResponse* response, const char* token, int competitionKind, const char* scene);
     // A start reply for an opponent slot emptied meanwhile: no fight opens.
     void emptySlotReply(eng::HttpResponse* response);
     std::vector<std::pair<int, double>> m_rewardCells;
@@ -493,7 +506,11 @@ private:
     void showRewardPopup();
     // Steps 3 to 5 of both arena-opponent replies: keep or fill the slot, then open the arena
     // screen or drop the unusable opponent with its gear.
-    void opponentReply(const std::string& body);
+    // True when the copy parsed and the arena hub opened.
+    bool opponentReply(const std::string& body);
+    void giveBackHeldTicket();
+    void giveBackHeldDiamonds();
+    int m_nHeldTickets = 0, m_nHeldDiamonds = 0;
     void textBox(const std::string& key, float delay = 0, float fontSize = 9);
 
     C_SERVER_NOTICES m_defaultNotices;

@@ -123,41 +123,70 @@ void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(eng::HttpClient*, eng::Http
     opponentReply(body);
 }
 
-void C_SERVER_DATA_MANAGER::opponentReply(const std::string& body) {
+bool C_SERVER_DATA_MANAGER::opponentReply(const std::string& body) {
     if (isEmptySlot(m_slots[SLOT_PVP])) readJsonPvp(body);
     if (m_bPvpParsed) {
         m_pNotices->openPopup(kPopupCompetition, C_DATA_MANAGER::getInstance()->getMainSceneLayer());
-        return;
+        return true;
     }
     textBox("TEXT_POP_PVP_13");
     m_slots[SLOT_PVP] = Json::Value();
     // No gear of an opponent that cannot be fought stays in memory.
     if (C_ITEM_MGR* items = C_ITEM_MGR::getInstance()) items->removePvpItemAll();
+    return false;
+}
+
+void C_SERVER_DATA_MANAGER::giveBackHeldTicket() {
+    const int held = m_nHeldTickets;
+    m_nHeldTickets = 0;
+    if (held > 0)
+        if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setPvpEnterCount(held);
+}
+
+void C_SERVER_DATA_MANAGER::giveBackHeldDiamonds() {
+    const int held = m_nHeldDiamonds;
+    m_nHeldDiamonds = 0;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (held <= 0 || !dm) return;
+    dm->addDia(held, false);
+    // Written at once, as the spend was.
+    dm->minDia(0, true);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) return;
-    if (body == "post_no_data") return textBox("TEXT_POP_PVP_12");
-    if (body == "uuid error") {
-        textBox("TEXT_MAIN_149");
-        m_slots[SLOT_PVP] = Json::Value();
-        return;
+    bool parsed = false;
+    if (prologue(response, body)) {
+        if (body == "post_no_data") {
+            textBox("TEXT_POP_PVP_12");
+        } else if (body == "uuid error") {
+            textBox("TEXT_MAIN_149");
+            m_slots[SLOT_PVP] = Json::Value();
+        } else {
+            parsed = opponentReply(body);
+        }
     }
-    opponentReply(body);
+    // Diamonds paid for this opponent come back unless one arrived.
+    if (parsed)
+        m_nHeldDiamonds = 0;
+    else
+        giveBackHeldDiamonds();
 }
 
 // ------------------------------------------------------------------------------------ starts
 
-void C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* token, int competitionKind,
+bool C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* token, int competitionKind,
                                        const char* scene) {
     std::string body;
-    if (!prologue(response, body)) return;
-    if (body == "not_useing_name_uuid") return textBox("TEXT_MAIN_149");
+    if (!prologue(response, body)) return false;
+    if (body == "not_useing_name_uuid") {
+        textBox("TEXT_MAIN_149");
+        return false;
+    }
     if (body == token) {
         if (competitionKind >= 0) C_DATA_MANAGER::getInstance()->setCompetitionCount(competitionKind, 1);
         m_pNotices->pushScene(scene);
-        return;
+        return true;
     }
     // The server's own refusal, shown as it stands (a plain text box, not a text key).
     auto* dm = C_DATA_MANAGER::getInstance();
@@ -165,6 +194,7 @@ void C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* 
         dm->setSimplePopup(dm->getMainSceneLayer(), eng::Vec2(m_fWinWidth / 2, m_fWinHeight / 2), 200, 40, body, 2.0f,
                            9, 0);
     m_pNotices->textBox(body, 0, 2.0f);
+    return false;
 }
 
 void C_SERVER_DATA_MANAGER::emptySlotReply(eng::HttpResponse* response) {
@@ -175,7 +205,10 @@ void C_SERVER_DATA_MANAGER::emptySlotReply(eng::HttpResponse* response) {
 
 void C_SERVER_DATA_MANAGER::onPostPvpStart(eng::Node* layer) {
     // No fight against an empty slot: the server would open one and settle it as lost.
-    if (isEmptySlot(m_slots[SLOT_PVP])) return textBox("TEXT_POP_PVP_13");
+    if (isEmptySlot(m_slots[SLOT_PVP])) {
+        giveBackHeldTicket();
+        return textBox("TEXT_POP_PVP_13");
+    }
     C_FORM_BODY f = identityForm(false, true);
     post("pvp_battle_start.php?", f, "onPostPvpStart", &C_SERVER_DATA_MANAGER::onRequestPvpStart, layer);
     openLoading(layer);
@@ -183,8 +216,16 @@ void C_SERVER_DATA_MANAGER::onPostPvpStart(eng::Node* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestPvpStart(eng::HttpClient*, eng::HttpResponse* response) {
     // The slot may have been emptied while the request was out (a fight left meanwhile).
-    if (isEmptySlot(m_slots[SLOT_PVP])) return emptySlotReply(response);
-    startReply(response, "pvp_battle_start", -1, "PVP_SCENE");
+    bool started = false;
+    if (isEmptySlot(m_slots[SLOT_PVP]))
+        emptySlotReply(response);
+    else
+        started = startReply(response, "pvp_battle_start", -1, "PVP_SCENE");
+    // The ticket spent on this start comes back unless the fight opened.
+    if (started)
+        m_nHeldTickets = 0;
+    else
+        giveBackHeldTicket();
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(eng::Node* layer) {

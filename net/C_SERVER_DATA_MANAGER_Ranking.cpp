@@ -60,7 +60,9 @@ void C_SERVER_DATA_MANAGER::onPostRankListRaid(eng::Node* layer, int raidMonType
 void C_SERVER_DATA_MANAGER::onRequestRankListRaid(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
+    int type = 0;
     fillSlot(SLOT_RANK_RAID, body, true);
+    m_nRankListRaidType = requestField(response, "raid_mon_type", type) ? type : 0;
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListTower(eng::Node* layer, int towerType) {
@@ -73,7 +75,9 @@ void C_SERVER_DATA_MANAGER::onPostRankListTower(eng::Node* layer, int towerType)
 void C_SERVER_DATA_MANAGER::onRequestRankListTower(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;
+    int type = 0;
     fillSlot(SLOT_RANK_TOWER, body, true);
+    m_nRankListTowerType = requestField(response, "tower_type", type) ? type : 0;
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyLevelRankingInfo(eng::Node* layer) {

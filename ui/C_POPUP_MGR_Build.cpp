@@ -12,7 +12,14 @@
 #include "screens/boss/PopupWeekEnter.h"
 #include "screens/boss/PopupWorldBossEnter.h"
 #include "screens/boss/PopupYouDie.h"
+#include "screens/arena/PopupCompetition.h"
+#include "screens/arena/PopupPvpItem.h"
+#include "screens/arena/PopupPvpSearch.h"
 #include "screens/chat/PopupChatting.h"
+#include "screens/ranking/PopupRanking.h"
+#include "screens/ranking/PopupRankingAll.h"
+#include "screens/ranking/PopupRankingList.h"
+#include "screens/ranking/PopupRewardTable.h"
 #include "screens/chat/PopupChattingBlockList.h"
 #include "screens/chat/PopupChattingChannelList.h"
 #include "screens/craft/PopupComposeResult.h"
@@ -215,6 +222,21 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_GUILD: return PopupGuild::create();
         case POPUP_GUILD_BOSS_ENTER: return PopupGuildBossEnter::create();
         case POPUP_GUILD_MEMBER: return PopupGuildMember::create();
+        case POPUP_RANKING_ALL: return PopupRankingAll::create();
+        case POPUP_COMPETITION: return PopupCompetition::create();
+        case POPUP_PVP_ITEM: return PopupPvpItem::create();
+        case POPUP_PVP_SEARCH: return PopupPvpSearch::create();
+        case POPUP_RANKING: return PopupRanking::create();
+        case POPUP_RAID_RANKING: return PopupRaidRanking::create();
+        case POPUP_TOWER_RANKING: return PopupTowerRanking::create();
+        case POPUP_WORLD_BOSS_RANKING: return PopupWorldBossRanking::create();
+        case POPUP_PVP_INFINITY_RANKING: return PopupPvpInfinityRanking::create();
+        case POPUP_PVP_MIRROR_RANKING: return PopupPvpMirrorRanking::create();
+        case POPUP_PVP_INFINITY_REWARD: return PopupPvpInfinityReward::create();
+        case POPUP_MIRROR_REWARD: return PopupMirrorReward::create();
+        case POPUP_RAID_REWARD: return PopupRaidReward::create();
+        case POPUP_TOWER_REWARD: return PopupTowerReward::create();
+        case POPUP_WORLD_BOSS_REWARD: return PopupWorldBossReward::create();
         case POPUP_GUILD_LOADING: return PopupGuildLoading::create();
         case POPUP_GUILD_MAKE: return PopupGuildMake::create();
         case POPUP_GUILD_MARK: return PopupGuildMark::create();

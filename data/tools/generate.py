@@ -30,7 +30,7 @@ sys.dont_write_bytecode = True
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.dirname(TOOLS)
 
-TEXT_ROWS = {1: 2833, 2: 2700}
+TEXT_ROWS = {1: 2833, 2: 3200}
 LANGUAGES = 9
 SOUND_ROWS = 164
 

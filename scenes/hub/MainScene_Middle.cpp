@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "screens/arena/C_COMPETITION_ENTRY.h"
 #include "core/C_STATIC_CLASS.h"
 #include "engine/actions/Actions.h"
 #include "engine/device/Device.h"
@@ -85,9 +86,7 @@ void MainScene::setUiMiddle1() {
          }},
         {"main_middle_rank.png", "rankingButton", "TEXT_MAIN_2", false, 114,
          [this] {
-             C_DATA_MANAGER* d = store();
-             if (d->getLevel(d->getCharacterType()) < 10) showMessage("TEXT_MAIN_217", 1.5f);
-             else openPopupOn(C_POPUP_MGR::POPUP_RANKING, this, 0);
+             C_COMPETITION_ENTRY::openRanking(this, 0);
          }},
         {"main_middle_google.png", "leaderboardButton", "TEXT_MAIN_3", false, 146,
          [this] {
@@ -206,22 +205,7 @@ std::string MainScene::endlessText(int stage) {
 
 float MainScene::powerScaleX(double attackPower) { return attackPower > 10000000 ? 0.75f : 0.9f; }
 
-void MainScene::onArenaButton() {
-    C_DATA_MANAGER* dm = store();
-    if (dm->getLevel(dm->getCharacterType()) < 25) {
-        showMessage("TEXT_MAIN_171", 1.0f);
-        return;
-    }
-    server()->onPostMyPvpInfo(this);
-    if (dm->getIsPvpBattle()) {
-        server()->onPostPvpUserInfo(this);
-        dm->setIsPvpBattle(false);
-        return;
-    }
-    const std::string last = dm->getLatestPvpUserName();
-    if (last == "Default" || last.empty()) server()->onPostPvpUserInfo(this);
-    else server()->onPostPvpUserInfoInit(this);
-}
+void MainScene::onArenaButton() { C_COMPETITION_ENTRY::openArena(this); }
 
 void MainScene::setUiMiddle2() {
     C_DATA_MANAGER* dm = store();

@@ -10,6 +10,10 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "items/C_INVENTORY_MGR.h"
+#include "items/C_ITEM_MGR.h"
+#include "screens/equipment/C_Inventory_Slot.h"
+#include "screens/ranking/C_RANK_READ.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
@@ -90,7 +94,111 @@ C_PLAYER_COPY_PANEL::Layout C_PLAYER_COPY_PANEL::guildMemberLayout() {
     l.nameLineFontScale = true;
     l.guildLineOnHost = true;
     l.guildLine = {10, 170};
+    l.recordBox = false;
     return l;
+}
+
+C_PLAYER_COPY_PANEL::Layout C_PLAYER_COPY_PANEL::searchLayout() {
+    Layout l;
+    l.potionY = 30;
+    l.skillY = 30;
+    l.firstPet = {35, 120};
+    l.statBoard = {0, -46};
+    l.nameBar = {0, 175};
+    l.nameLine = "%s / %s:%s";
+    l.guildLineShown = false;
+    l.smallCostume = {0, 15};
+    l.costume = {0, 25};
+    l.equipmentBoard = {0, -116};
+    l.boardTitle = "TEXT_POP_PVP_2";
+    l.record = {0, 155};
+    l.narrowLongRecordHeads = false;
+    return l;
+}
+
+eng::Vec2 C_PLAYER_COPY_PANEL::equipmentOffset(int part) {
+    static const eng::Vec2 kOffsets[kEquipParts] = {{-90.5f, 15}, {-54, 15}, {-17, 15}, {19, 15},
+                                                    {55, 15},     {19, -21}, {55, -21}, {92, -21}};
+    return part >= 0 && part < kEquipParts ? kOffsets[part] : eng::Vec2();
+}
+
+std::string C_PLAYER_COPY_PANEL::winRateText(long long win, long long lose) {
+    const float battles = static_cast<float>(win + lose);
+    const float rate = battles > 0 ? static_cast<float>(win * 100) / battles : 0.0f;
+    return eng::stringFormat("(%.1f%%)", static_cast<double>(rate));
+}
+
+void C_PLAYER_COPY_PANEL::initOneAndOnePVP() {
+    if (!m_pArea) return;
+    if (eng::Sprite* black = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, 170))) {
+        black->setOpacity(200);
+        black->setPosition(at({0, 90}));
+        black->setName("copy_backdrop");
+        m_pArea->addChild(black);
+    }
+    const bool small = isSmallPaidCostume(m_copy);
+    addCostume(small ? 0.13f : 0.15f, small ? m_layout.smallCostume : m_layout.costume);
+    m_pEquipmentBoard = addSprite(m_pArea, "equip_mounting_bg.png", at(m_layout.equipmentBoard), INT_MAX - 20);
+    if (!m_pEquipmentBoard) return;
+    m_pEquipmentBoard->setName("copy_equipment_board");
+    const eng::Size b = m_pEquipmentBoard->getContentSize();
+    addLabel(m_pEquipmentBoard, text(m_layout.boardTitle), kSlot, {b.width / 2, b.height - 9}, {166, 161, 139});
+}
+
+void C_PLAYER_COPY_PANEL::setEquipment(eng::Node* owner) {
+    C_INVENTORY_MGR* inv = C_INVENTORY_MGR::init();
+    inv->removePvpItemAll();
+    C_ITEM_MGR* items = C_ITEM_MGR::getInstance();
+    if (!items || !m_pEquipmentBoard) return;
+    const eng::Size b = m_pEquipmentBoard->getContentSize();
+    for (int part = 0; part < kEquipParts; ++part) {
+        C_ITEM* item = items->getPvpItem(static_cast<ITEM::E_ITEM_TYPE>(part));
+        if (!item) continue;
+        C_Inventory_Slot* cell = inv->createPvpItemSlot(item, owner);
+        if (!cell) continue;
+        cell->setName(eng::stringFormat("copy_item_%d", part));
+        m_pEquipmentBoard->addChild(cell);
+        cell->setPopupType(4);
+        cell->setScale(0.8f);
+        const eng::Vec2 o = equipmentOffset(part);
+        cell->setPosition({b.width / 2 + o.x, b.height / 2 + o.y});
+    }
+}
+
+void C_PLAYER_COPY_PANEL::setRecord() {
+    if (!m_pArea) return;
+    m_pRecordBox = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, 30));
+    if (!m_pRecordBox) return;
+    m_pRecordBox->setColor({166, 166, 166});
+    m_pRecordBox->setOpacity(100);
+    m_pRecordBox->setPosition(at(m_layout.record));
+    m_pRecordBox->setName("copy_record");
+    m_pArea->addChild(m_pRecordBox, INT_MAX - 30);
+    const eng::Size r = m_pRecordBox->getContentSize();
+    const long long win = C_RANK_READ::whole(m_copy, "win"), lose = C_RANK_READ::whole(m_copy, "lose");
+    struct Column {
+        float x;
+        const char* head;
+        std::string value;
+        eng::Color3B colour;
+    };
+    const Column columns[6] = {
+        {-85, "TEXT_POP_PVP_20", eng::stringFormat("%lld", win), {74, 180, 255}},
+        {-55, "TEXT_POP_PVP_21", eng::stringFormat("%lld", lose), {255, 100, 100}},
+        {-25, "TEXT_POP_PVP_22", winRateText(win, lose), {255, 127, 0}},
+        {15, "TEXT_POP_PVP_23", eng::stringFormat("%lld", C_RANK_READ::whole(m_copy, "rank_point")), {74, 180, 255}},
+        {55, "TEXT_POP_PVP_24", eng::stringFormat("%lld", C_RANK_READ::whole(m_copy, "suc_win")), {180, 0, 255}},
+        {85, "TEXT_POP_PVP_25", eng::stringFormat("%lld", C_RANK_READ::whole(m_copy, "suc_win_max")), {180, 0, 255}},
+    };
+    const float scale = C_DATA_MANAGER::init()->getFontScaleX()[kSlot];
+    for (int c = 0; c < 6; ++c) {
+        const std::string head = text(columns[c].head);
+        m_pRecordHead[c] = addLabel(m_pRecordBox, head, kSlot, {r.width / 2 + columns[c].x, r.height / 2 + 5}, columns[c].colour);
+        if (c >= 4 && m_layout.narrowLongRecordHeads && head.size() >= 10) m_pRecordHead[c]->setScaleX(scale - 0.2f);
+        m_pRecordValue[c] = addLabel(m_pRecordBox, columns[c].value, kSlot, {r.width / 2 + columns[c].x, r.height / 2 - 3},
+                                     columns[c].colour);
+        m_pRecordValue[c]->setName(eng::stringFormat("record_%d", c));
+    }
 }
 
 void C_PLAYER_COPY_PANEL::setHost(eng::Node* area, eng::Node* boxLayer, const Layout& layout) {
@@ -330,7 +438,7 @@ void C_PLAYER_COPY_PANEL::setUiMiddle2() {
     dm->setLatestPvpUserName(name.c_str());
 
     const int mark = integer("guild_mark_no");
-    if (mark >= 1) {
+    if (mark >= 1 && m_layout.guildLineShown) {
         const std::string guild = textOf("guild_name");
         eng::Node* parent = m_layout.guildLineOnHost ? m_pArea : static_cast<eng::Node*>(m_pNameBar);
         if (parent) {
@@ -348,6 +456,7 @@ void C_PLAYER_COPY_PANEL::setUiMiddle2() {
             }
         }
     }
+    if (m_layout.recordBox) setRecord();
 }
 
 std::string C_PLAYER_COPY_PANEL::statText(int cell) const {

@@ -41,8 +41,25 @@ public:
         // view), instead of on the name bar with the mark at half size (the arena hub).
         bool guildLineOnHost = false;
         eng::Vec2 guildLine{10, 170};
+        // No guild line at all (the opponent search screen).
+        bool guildLineShown = true;
+        // The costume figure: the smaller paid figures (types 2 and 3) and every other one.
+        eng::Vec2 smallCostume{0, 5};
+        eng::Vec2 costume{0, 15};
+        eng::Vec2 equipmentBoard{0, -111};
+        // The board's title: the text of this key.
+        const char* boardTitle = "TEXT_POP_COMPETITION_2";
+        // The arena record; the member view has none.
+        bool recordBox = true;
+        eng::Vec2 record{0, 120};
+        // The streak headers narrowed by 0.2 when their text is 10 bytes or longer.
+        bool narrowLongRecordHeads = true;
     };
     static Layout guildMemberLayout();
+    static Layout searchLayout();
+    static constexpr int kEquipParts = 8;
+    // Where each part's cell stands on the equipment board, from the board's centre.
+    static eng::Vec2 equipmentOffset(int part);
 
     // The area the blocks are drawn on and the node the stat descriptions show their boxes on.
     void setHost(eng::Node* area, eng::Node* boxLayer, const Layout& layout);
@@ -57,6 +74,15 @@ public:
     // The costume figure playing "idle" on track 1 at time scale 0.8, facing left at `scale`, at
     // `offset` on the host area.
     eng::SkeletonNode* addCostume(float scale, const eng::Vec2& offset);
+
+    // The costume backdrop, the costume figure (0.13 for the smaller paid ones, else 0.15) and
+    // the equipment board with its title.
+    void initOneAndOnePVP();
+    // The opponent's arena items on the board, one cell per part held, each opening the arena
+    // item detail; the cells of an earlier board go first. `owner` is the cells' layer.
+    void setEquipment(eng::Node* owner);
+    // The win rate of the record, "(%.1f%%)"; "(0.0%)" before any battle.
+    static std::string winRateText(long long win, long long lose);
 
     // The six potions with their levels and counts.
     void setPotion();
@@ -97,6 +123,11 @@ public:
     eng::Sprite* getNameBar() const { return m_pNameBar; }
     eng::Label* getNameLine() const { return m_pNameLine; }
     eng::Label* getGuildLabel() const { return m_pGuildLabel; }
+    eng::Sprite* getEquipmentBoard() const { return m_pEquipmentBoard; }
+    eng::Sprite* getRecordBox() const { return m_pRecordBox; }
+    // Record column c's value label (0 wins .. 5 best streak).
+    eng::Label* getRecordValue(int c) const { return c >= 0 && c < 6 ? m_pRecordValue[c] : nullptr; }
+    eng::Label* getRecordHead(int c) const { return c >= 0 && c < 6 ? m_pRecordHead[c] : nullptr; }
     eng::Sprite* getGuildMark() const { return m_pGuildMark; }
 
 private:
@@ -134,4 +165,9 @@ private:
     eng::Label* m_pNameLine = nullptr;
     eng::Label* m_pGuildLabel = nullptr;
     eng::Sprite* m_pGuildMark = nullptr;
+    eng::Sprite* m_pEquipmentBoard = nullptr;
+    eng::Sprite* m_pRecordBox = nullptr;
+    eng::Label* m_pRecordValue[6] = {};
+    eng::Label* m_pRecordHead[6] = {};
+    void setRecord();
 };

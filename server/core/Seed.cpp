@@ -14,8 +14,26 @@
 namespace srv {
 namespace {
 
+void seedStandings(Database& db, int64_t userNum, const Json::Value& standings) {
+    if (standings.isNull()) return;
+    if (!standings.isArray()) throw std::runtime_error("seed: a bot's \"arena\" is a list of standings");
+    for (const auto& a : standings) {
+        const int64_t arena = a.get("arena", -1).asInt64();
+        if (arena < 0 || arena > 2) throw std::runtime_error("seed: an arena standing needs an arena of 0..2");
+        auto st = db.prepare(
+            "INSERT OR REPLACE INTO arena_standing (user_num, arena, rank_point, win, lose, suc_win, suc_win_max) "
+            "VALUES (?,?,?,?,?,?,?)");
+        st.bind(1, userNum).bind(2, arena).bind(3, a.get("rank_point", 0).asInt64()).bind(4, a.get("win", 0).asInt64());
+        st.bind(5, a.get("lose", 0).asInt64()).bind(6, a.get("suc_win", 0).asInt64());
+        st.bind(7, a.get("suc_win_max", 0).asInt64());
+        st.run();
+    }
+}
+
 // "bots": [{"name": "...", "level": 30, "power_max": 12345.0}] become bot accounts with a profile,
-// so rankings and arenas have someone to show on a fresh server.
+// so rankings and arenas have someone to show on a fresh server. A bot may carry arena standings,
+// "arena": [{"arena": 0..2, "rank_point", "win", "lose", "suc_win", "suc_win_max"}] (ranked,
+// endless, mirror), which the arena rankings list.
 void seedBots(Database& db, const Json::Value& bots, int64_t now) {
     for (const auto& b : bots) {
         std::string name = b.get("name", "").asString();
@@ -39,6 +57,7 @@ void seedBots(Database& db, const Json::Value& bots, int64_t now) {
         st.bind(1, acc->userNum).bind(2, static_cast<int64_t>(b.get("level", 1).asInt())).bind(3, power);
         st.bind(4, power).bind(5, power).bind(6, now);
         st.run();
+        seedStandings(db, acc->userNum, b["arena"]);
     }
 }
 

@@ -159,6 +159,16 @@ std::vector<std::string> ScreenFixture::sentTo(const std::string& script) {
     return out;
 }
 
+std::vector<std::string> ScreenFixture::sentScripts() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> out;
+    for (const auto& s : m_sent) {
+        std::string name = s.url.substr(0, s.url.find(".php"));
+        out.push_back(name.substr(name.rfind('/') + 1));
+    }
+    return out;
+}
+
 void ScreenFixture::clearSent() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sent.clear();

@@ -41,6 +41,8 @@ protected:
     // The form bodies sent to a script, in order.
     std::vector<std::string> sentTo(const std::string& script);
     int sentCount(const std::string& script) { return static_cast<int>(sentTo(script).size()); }
+    // The addresses of every request sent, in order, each cut to its script's name ("rank_list_level").
+    std::vector<std::string> sentScripts();
     void clearSent();
 
     // Builds popup `value` and shows it over the hub layer.

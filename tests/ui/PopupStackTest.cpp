@@ -71,7 +71,7 @@ TEST_F(PopupStackTest, ValuesThatNameNoPopupOrAClassNotBuiltGiveNullAndRecordNot
     const Case cases[] = {
         {4, "gap"}, {30, "gap"}, {40, "gap"}, {72, "gap"}, {162, "above the list"}, {-1, "negative"},
         {42, "message box needs sprites"}, {43, "message box needs sprites"}, {44, "message box needs sprites"},
-        {32, "class not built yet"}, {98, "class not built yet"},
+        {49, "class not built yet"}, {53, "class not built yet"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mgr->createPopup(c.value), nullptr) << c.value << " " << c.why;
@@ -125,10 +125,12 @@ TEST_F(PopupStackTest, AFullScreenValueWhoseClassIsMissingLeavesTheHubShowing) {
     Layer* lobby = Layer::create();
     scene->addChild(lobby);
     mgr->setLobbyLayer(lobby);
-    C_POPUP_MGR::setBuilder(36, nullptr);
+    // A full-screen value whose class stands missing (its builder makes nothing), and another.
+    C_POPUP_MGR::setBuilder(36, [] { return static_cast<Custom_Pop*>(nullptr); });
     EXPECT_EQ(mgr->createPopup(36), nullptr);
     EXPECT_TRUE(lobby->isVisible()) << "no popup would ever show the hub again";
-    EXPECT_EQ(mgr->createPopup(98), nullptr);
+    C_POPUP_MGR::setBuilder(36, nullptr);
+    EXPECT_EQ(mgr->createPopup(53), nullptr);
     EXPECT_TRUE(lobby->isVisible());
 }
 

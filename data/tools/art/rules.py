@@ -333,7 +333,7 @@ _PANELS = [
      r"03_town_box_obtain\.png|13_card_godbox\.png|03_lobby_salebox_\w+\.png|bp_box_main(_0\d)?\.png|bp_box_0\d\.png|"
      r"main_gage_bg\.png|pvp_desc_bar\.png|04_character_post_box_02\.png|10_gacha_back_silver\.png|deafeat_died\.png|00_box01\.png",
      "panel", {}),
-    (r"popup_back_[abc]\.png|rank_line\.png|rank_pvp\.png|potion_bg\.png|12_map_title\.png|15_world_title\.png|10_gacha_label\.png|"
+    (r"popup_back_[abc]\.png|rank_line\.png|21_ranking_box_02\.png|rank_pvp\.png|potion_bg\.png|12_map_title\.png|15_world_title\.png|10_gacha_label\.png|"
      r"09_shop_label\.png|11_Battle_bossname\.png|main_ab_state_bg\.png|popup_name_bar\.png|04_character_post_box_04\.png|"
      r"04_character_statbox_square\.png|04_character_stat_box_02\.png|04_skill_box_gold\.png|04_character_skill_level_box\.png|"
      r"11_battle_item_label_01\.png|12_map_title_bar\.png|00_popup_cash_bar\.png|(03_Lobby_(gold|diamond|energy)_box)\.png|popup_top_(gold|diamond)_bg\.png|"

@@ -294,6 +294,31 @@ TEST_F(ArenaScripts, SeededBotsAreTheOpponents) {
     EXPECT_EQ(knight["rank_point"].asInt(), 1000);
 }
 
+// A seeded bot's arena standings show on the arena rankings; an arena outside 0..2 refuses the seed.
+TEST_F(ArenaScripts, SeededStandingsAreRanked) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.file("seed.json")) << R"({"bots": [
+        {"name": "Rank_A", "level": 30, "power_max": 9000,
+         "arena": [{"arena": 0, "rank_point": 1500, "win": 9, "lose": 2, "suc_win": 3, "suc_win_max": 5},
+                   {"arena": 1, "rank_point": 700, "win": 4, "lose": 4}]},
+        {"name": "Rank_B", "level": 31, "power_max": 9100, "arena": [{"arena": 0, "rank_point": 1800, "win": 12, "lose": 1}]}]})";
+    srv::Seed::apply(*ctx().db, dir.file("seed.json"), serverNow());
+    TestAccount a = newAccount();
+    const Json::Value ranked = parseJson(call("rank_list_pvp.php?", "channel=1&" + a.pair()))["pvp_rank"];
+    ASSERT_GE(ranked.size(), 2u);
+    EXPECT_EQ(ranked[0]["user_name"].asString(), "Rank_B");
+    EXPECT_EQ(ranked[0]["rank_point"].asInt(), 1800);
+    EXPECT_EQ(ranked[1]["user_name"].asString(), "Rank_A");
+    EXPECT_EQ(ranked[1]["win"].asInt(), 9);
+    const Json::Value endless = parseJson(call("rank_list_pvp_infinity.php?", "channel=1&" + a.pair()))["pvp_infinity_rank"];
+    ASSERT_GE(endless.size(), 1u);
+    EXPECT_EQ(endless[0]["user_name"].asString(), "Rank_A");
+    EXPECT_EQ(endless[0]["rank_point"].asInt(), 700);
+
+    std::ofstream(dir.file("bad.json")) << R"({"bots": [{"name": "Rank_C", "arena": [{"arena": 3}]}]})";
+    EXPECT_THROW(srv::Seed::apply(*ctx().db, dir.file("bad.json"), serverNow()), std::runtime_error);
+}
+
 class CappedArena : public ArenaScripts {
     std::string arenaSettings() const override { return R"("daily_battles": 2)"; }
 };

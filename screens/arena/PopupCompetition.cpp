@@ -1,0 +1,310 @@
+#include "screens/arena/PopupCompetition.h"
+
+#include <climits>
+
+#include "core/C_STATIC_CLASS.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "engine/core/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_INVENTORY_MGR.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "screens/boss/C_BossTower_Slot.h"
+#include "screens/boss/C_Competition_Slot.h"
+#include "screens/boss/C_Competition_Slot_01.h"
+#include "screens/boss/C_DragonTower_Slot.h"
+#include "screens/boss/C_HeroTower_Slot.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
+#include "ui/PopupOk.h"
+
+using namespace C_SCREEN_PARTS;
+
+namespace {
+constexpr int kHelpTopic = 4;
+constexpr float kArenaListHeight = 276;
+const eng::Color3B kTitle(166, 161, 139);
+
+void removePvpCells() {
+    if (C_INVENTORY_MGR* inv = C_INVENTORY_MGR::getInstance()) inv->removePvpItemAll();
+}
+
+template <class Cell>
+C_ENTRY_CELL* makeCell(eng::Node* owner) {
+    Cell* c = Cell::create();
+    if (!c) return nullptr;
+    c->setLayer(owner);
+    c->setSlot(0);
+    return c;
+}
+}  // namespace
+
+PopupCompetition* PopupCompetition::create() { return eng::createWithInit<PopupCompetition>(); }
+
+eng::Node* PopupCompetition::getTabButton(int i) const { return i >= 0 && i < kTabs ? m_pTab[i] : nullptr; }
+eng::Node* PopupCompetition::getStartButton() const { return m_pStart; }
+eng::Node* PopupCompetition::getChangeButton() const { return m_pChange; }
+
+bool PopupCompetition::onInit() {
+    setName("PopupCompetition");
+    const eng::Size win = winSize();
+    m_pBackground = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    if (!m_pBackground) return true;
+    m_pBackground->setName("competition_frame");
+    const eng::Size f = m_pBackground->getContentSize();
+    const float w = f.width, h = f.height;
+    addLabel(m_pBackground, text("TEXT_POP_COMPETITION_1"), 4, {w / 2, h - 22}, kTitle);
+    if (C_Button* help = addButton(m_pBackground, "popup_button_q.png", {w - 42, h - 26}, [] {
+            if (eng::Node* layer = mainLayer()) openHelp(layer, kHelpTopic);
+        }))
+        help->setName("help");
+    if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { closeSelf(); }))
+        close->setName("close");
+    m_pBase = addSprite(m_pBackground, "popup_base_a.png", {w / 2, h / 2}, INT_MAX - 40);
+    if (m_pBase) m_pBase->setName("lists");
+    initList();
+    initTab();
+    C_DATA_MANAGER::init()->setPopupAnimation(static_cast<eng::Node*>(m_pBackground));
+    initOneAndOnePVP();
+    setPotion();
+    setSkill();
+    setPet();
+    setUiMiddle2();
+    setEquipment();
+    setPvpStart();
+    setResetTime();
+    scheduleUpdate();
+    return true;
+}
+
+void PopupCompetition::initList() {
+    if (!m_pBase) return;
+    const eng::Size b = m_pBase->getContentSize();
+    for (int i = 0; i < kTabs; ++i)
+        m_pList[i] = listView(m_pBase, eng::stringFormat("list_%d", i), {b.width - 8, b.height - 20}, {0, 10}, b);
+    const float lw = m_pList[0]->getContentSize().width;
+    m_pList[0]->setInnerContainerSize({lw, listHeight(6)});
+    C_ENTRY_CELL* arenas[2] = {makeCell<C_Competition_Slot>(this), makeCell<C_Competition_Slot_01>(this)};
+    C_ENTRY_CELL* towers[3] = {makeCell<C_BossTower_Slot>(this), makeCell<C_DragonTower_Slot>(this),
+                               makeCell<C_HeroTower_Slot>(this)};
+    auto stack = [lw](eng::ui::ScrollView* list, C_ENTRY_CELL* cells[], int n) {
+        list->setInnerContainerSize({lw, kArenaListHeight});
+        for (int k = 0; k < n; ++k) {
+            if (!cells[k]) continue;
+            const float ch = cells[k]->getSlot() ? cells[k]->getSlot()->getContentSize().height : 0;
+            cells[k]->setPosition({4 + lw / 2, kArenaListHeight - (ch / 2 + static_cast<float>(k) * (2 * ch + 2))});
+            list->addChild(cells[k]);
+        }
+    };
+    stack(m_pList[1], arenas, 2);
+    stack(m_pList[2], towers, 3);
+    for (int k = 0; k < 2; ++k) m_pCell[k] = arenas[k];
+    for (int k = 0; k < 3; ++k) m_pCell[2 + k] = towers[k];
+}
+
+void PopupCompetition::initTab() {
+    if (!m_pBackground) return;
+    const eng::Size f = m_pBackground->getContentSize();
+    for (int i = 0; i < kTabs; ++i) {
+        C_Button* b = addButton(nullptr, i == 0 ? "equip_tab_on.png" : "equip_tab_off.png", {}, nullptr);
+        if (!b) continue;
+        const eng::Size s = b->getContentSize();
+        b->setPressedActionEnabled(false);
+        b->setPosition({f.width / 2 - 93 + static_cast<float>(i) * s.width, f.height - 57});
+        b->setName(eng::stringFormat("tab_%d", i));
+        b->setTouchEnabled(false);
+        m_pBackground->addChild(b);
+        const std::string caption = text(eng::stringFormat("TEXT_POP_COMPETITION_%d", i + 2));
+        addLabel(b, caption, 2, caption.size() >= 16 ? eng::Vec2(s.width / 2, s.height / 2) : eng::Vec2(s.width / 2, s.height / 2 - 1));
+        m_pTab[i] = b;
+        if (i > 0 && m_pList[i]) m_pList[i]->setVisible(false);
+    }
+    // The tabs answer only once all five stand.
+    for (int i = 0; i < kTabs; ++i) {
+        if (!m_pTab[i]) continue;
+        m_pTab[i]->setTouchEnabled(true);
+        onEnded(m_pTab[i], [this, i] {
+            if (i >= 3) {
+                const eng::Size s = getContentSize();
+                C_DATA_MANAGER::init()->setSimplePopup(this, {s.width / 2, s.height / 2}, 200, 40, text("TEXT_MAIN_101"), 1.0f, 8, 0);
+                return;
+            }
+            setTab(i);
+            if (m_pList[i]) m_pList[i]->jumpToTop();
+        });
+    }
+}
+
+void PopupCompetition::initOneAndOnePVP() {
+    m_nTicketMax = 10;
+    m_panel.copy() = C_SERVER_DATA_MANAGER::init()->getJsonPvpCopy();
+    m_panel.setHost(m_pList[0], this, C_PLAYER_COPY_PANEL::Layout());
+    m_panel.initOneAndOnePVP();
+}
+
+void PopupCompetition::setPvpStart() {
+    if (!m_pBackground) return;
+    const eng::Size f = m_pBackground->getContentSize();
+    m_pStartBar = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, 40));
+    if (!m_pStartBar) return;
+    m_pStartBar->setOpacity(0);
+    m_pStartBar->setPosition(f.width / 2, f.height / 2 - 172);
+    m_pStartBar->setName("start_bar");
+    m_pBackground->addChild(m_pStartBar, INT_MAX - 5);
+    const eng::Vec2 c(110, 20);
+    m_pStart = addButton(m_pStartBar, "main_middle_pvp.png", c + eng::Vec2(-50, 0), [this] { pressStart(); });
+    if (m_pStart) {
+        m_pStart->setName("start");
+        addCaption(m_pStart, text("TEXT_POP_PVP_3"), 2, {0, -2});
+    }
+    m_pTicket = addLabel(m_pStartBar, "", 2, c + eng::Vec2(-50, -18));
+    m_pTicket->setName("tickets");
+    showTickets();
+    m_pCountdown = addLabel(m_pStartBar, "", 2, c + eng::Vec2(-50, -27));
+    m_pCountdown->setName("countdown");
+    m_pChange = addButton(m_pStartBar, "main_middle_tower.png", c + eng::Vec2(50, 0), [this] { pressChange(); });
+    if (m_pChange) {
+        m_pChange->setName("change");
+        addCaption(m_pChange, text("TEXT_POP_PVP_4"), 2, {0, -2});
+    }
+    if (eng::Sprite* icon = addSprite(m_pStartBar, "popup_top_diamond.png", c + eng::Vec2(43, -18))) icon->setScale(0.5f);
+    addLabel(m_pStartBar, eng::stringFormat("-%d", kChangeCost), 2, c + eng::Vec2(56, -18));
+}
+
+void PopupCompetition::showTickets() {
+    if (m_pTicket)
+        m_pTicket->setString(eng::stringFormat("( %d / %d )", C_DATA_MANAGER::init()->getPvpEnterCount(), m_nTicketMax));
+}
+
+void PopupCompetition::refreshArenaCounts() {
+    for (int k = 0; k < 2; ++k)
+        if (m_pCell[k]) m_pCell[k]->setEnterCountText();
+}
+
+void PopupCompetition::setResetTime() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    // The endless arena counts as full only at 100, twice its 50 entries.
+    if (dm->getPvpEnterCount() >= m_nTicketMax && dm->getCompetitionCount(0) >= 100 && dm->getCompetitionCount(1) >= 10) return;
+    if (dm->getPvpNextResetTime() == 0) return;
+    m_nCountdown = static_cast<int>(static_cast<long long>(dm->getPvpNextResetTime()) - dm->getServerTime() + kRefillDelay);
+    if (m_nCountdown <= 0) return countdownOver(false);
+    if (m_pCountdown) m_pCountdown->setString(C_STATIC_CLASS::getInstance()->intToTimeFormat1(m_nCountdown));
+    schedule(&PopupCompetition::updateResetTime, 1.0f, eng::kRepeatForever, 1.0f);
+}
+
+void PopupCompetition::updateResetTime(float) {
+    if (m_nCountdown >= 1) {
+        --m_nCountdown;
+        if (m_pCountdown) m_pCountdown->setString(C_STATIC_CLASS::getInstance()->intToTimeFormat1(m_nCountdown));
+        return;
+    }
+    unschedule(&PopupCompetition::updateResetTime);
+    countdownOver(true);
+}
+
+void PopupCompetition::countdownOver(bool refill) {
+    C_SERVER_DATA_MANAGER::init()->onPostPvpResetDate(this);
+    if (refill) C_DATA_MANAGER::init()->setPvpEnterCount(m_nTicketMax);
+    if (m_pCountdown) m_pCountdown->setString(text("TEXT_POP_PVP_19"));
+    showTickets();
+    refreshArenaCounts();
+}
+
+void PopupCompetition::update(float) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (!dm->getIsPvpInfinityBattle()) return;
+    refreshArenaCounts();
+    dm->setIsPvpInfinityBattle(false);
+}
+
+void PopupCompetition::setTab(int tab) {
+    setTutorial(tab);
+    m_nTab = tab;
+    for (int i = 0; i < kTabs; ++i) {
+        if (m_pTab[i]) m_pTab[i]->loadTextureNormal(i == tab ? "equip_tab_on.png" : "equip_tab_off.png", eng::ui::TextureResType::PLIST);
+        if (m_pList[i]) m_pList[i]->setVisible(i == tab);
+    }
+    if (m_pStartBar) m_pStartBar->setVisible(tab == 0);
+}
+
+void PopupCompetition::setTutorial(int tab) {
+    if (tab == 0) openTutorialOnce(kTutorial);
+}
+
+void PopupCompetition::pressStart() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getPvpEnterCount() < 1) {
+        centreBox(mainLayer(), text("TEXT_POP_PVP_18"), 8, 2.0f);
+        return;
+    }
+    dm->setPvpEnterCount(-1);
+    removePvpCells();
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    server->holdPvpStartTicket();
+    eng::Node* layer = mainLayer();
+    // This popup may be what the touch is answering: kept alive to the end of the frame.
+    retain();
+    autorelease();
+    closeSelf();
+    server->onPostPvpStart(layer);
+}
+
+void PopupCompetition::pressChange() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getDia() < kChangeCost) {
+        const eng::Size s = getContentSize();
+        dm->setSimplePopup(this, {s.width / 2, s.height / 2}, 200, 50, text("TEXT_MAIN_43"), 2.0f, 9, 0);
+        return;
+    }
+    auto* box = dynamic_cast<PopupOk*>(C_POPUP_MGR::init()->createPopup(
+            C_POPUP_MGR::POPUP_OK, nullptr, eng::Sprite::createWithSpriteFrameName("popup_small_b.png")));
+    if (!box) return;
+    box->addButton("button_short_enhance.png", "", "", eng::ui::TextureResType::PLIST, {-30, -58}, text("TEXT_POP_PVP_4"), 0);
+    box->addButton("06_inventory_popup_square_01.png", "", "", eng::ui::TextureResType::PLIST, {30, -58}, text("TEXT_POP_PVP_14"), 1);
+    box->setTitleString(text("TEXT_POP_PVP_15"));
+    box->setMessageString(C_TEXT_FORMAT::format(text("TEXT_POP_PVP_16"), {kChangeCost}));
+    box->setMessageString1(text("TEXT_POP_PVP_17"));
+    box->setColor_Title({166, 161, 139});
+    box->setColor_Msg({166, 161, 139});
+    box->setColor_Msg1({35, 209, 26});
+    box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
+    box->showPopup(this);
+    m_pConfirm = box;
+}
+
+void PopupCompetition::popCallback_Ok(eng::Ref* sender) {
+    auto* child = dynamic_cast<Custom_Pop*>(sender);
+    const int tag = child ? child->getTagNum() : -1;
+    eng::log("TagNum %d", tag);
+    C_POPUP_MGR* pm = C_POPUP_MGR::init();
+    // Only the change-opponent box spends: the tutorial box reports 0 as well.
+    const bool confirmed = child && child == m_pConfirm && tag == 0;
+    if (child == m_pConfirm) m_pConfirm = nullptr;
+    pm->deletePopup(child);
+    if (!confirmed) return;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    dm->minDia(kChangeCost, true);
+    server->holdPvpOpponentDiamonds(kChangeCost);
+    server->removePvpUserInfoJsonFile();
+    removePvpCells();
+    eng::Node* layer = mainLayer();
+    retain();
+    autorelease();
+    closeSelf();
+    server->onPostPvpUserInfo(layer);
+}
+
+void PopupCompetition::closePopup() {
+    removePvpCells();
+    if (m_pConfirm) {
+        Custom_Pop* box = m_pConfirm;
+        m_pConfirm = nullptr;
+        C_POPUP_MGR::init()->deletePopup(box);
+    }
+    Custom_Pop::closePopup();
+}

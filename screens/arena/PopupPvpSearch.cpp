@@ -1,0 +1,179 @@
+#include "screens/arena/PopupPvpSearch.h"
+
+#include "core/C_STATIC_CLASS.h"
+#include "core/C_TEXT_FORMAT.h"
+#include "engine/core/Log.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_INVENTORY_MGR.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
+#include "ui/PopupOk.h"
+
+using namespace C_SCREEN_PARTS;
+
+namespace {
+constexpr int kHelpTopic = 5;
+void removePvpCells() {
+    if (C_INVENTORY_MGR* inv = C_INVENTORY_MGR::getInstance()) inv->removePvpItemAll();
+}
+}  // namespace
+
+PopupPvpSearch* PopupPvpSearch::create() { return eng::createWithInit<PopupPvpSearch>(); }
+
+eng::Node* PopupPvpSearch::getStartButton() const { return m_pStart; }
+eng::Node* PopupPvpSearch::getChangeButton() const { return m_pChange; }
+
+bool PopupPvpSearch::onInit() {
+    setName("PopupPvpSearch");
+    m_nTicketMax = 10;
+    m_panel.copy() = C_SERVER_DATA_MANAGER::init()->getJsonPvpCopy();
+    const eng::Size win = winSize();
+    m_pBackground = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    if (!m_pBackground) return true;
+    m_pBackground->setName("search_frame");
+    const eng::Size f = m_pBackground->getContentSize();
+    const float w = f.width, h = f.height;
+    addLabel(m_pBackground, text("TEXT_POP_PVP_1"), 4, {w / 2, h - 22}, {166, 161, 139});
+    if (C_Button* help = addButton(m_pBackground, "popup_button_q.png", {w - 42, h - 26}, [] {
+            if (eng::Node* layer = mainLayer()) openHelp(layer, kHelpTopic);
+        }))
+        help->setName("help");
+    if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { closeSelf(); }))
+        close->setName("close");
+    m_panel.setHost(m_pBackground, this, C_PLAYER_COPY_PANEL::searchLayout());
+    m_panel.initOneAndOnePVP();
+
+    m_pStart = addButton(m_pBackground, "main_middle_pvp.png", {w / 2 - 50, h / 2 - 180}, nullptr);
+    if (m_pStart) {
+        m_pStart->setName("start");
+        addCaption(m_pStart, text("TEXT_POP_PVP_3"), 2, {0, -2});
+        // The start answers as the finger comes down, wherever it is lifted.
+        m_pStart->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType t) {
+            if (t == eng::ui::TouchEventType::BEGAN) pressStart();
+        });
+    }
+    m_pTicket = addLabel(m_pBackground, "", 2, {w / 2 - 50, h / 2 - 198});
+    m_pTicket->setName("tickets");
+    showTickets();
+    m_pCountdown = addLabel(m_pBackground, "", 2, {w / 2 - 50, h / 2 - 206});
+    m_pCountdown->setName("countdown");
+    m_pChange = addButton(m_pBackground, "main_middle_tower.png", {w / 2 + 50, h / 2 - 180}, [this] { pressChange(); });
+    if (m_pChange) {
+        m_pChange->setName("change");
+        addCaption(m_pChange, text("TEXT_POP_PVP_4"), 2, {0, -2});
+    }
+    if (eng::Sprite* icon = addSprite(m_pBackground, "popup_top_diamond.png", {w / 2 + 43, h / 2 - 198})) icon->setScale(0.5f);
+    m_pCost = addLabel(m_pBackground, eng::stringFormat("-%d", kChangeCost), 2, {w / 2 + 56, h / 2 - 198});
+    setResetTime();
+    setPotion();
+    setSkill();
+    setPet();
+    setUiMiddle2();
+    setEquipment();
+    return true;
+}
+
+void PopupPvpSearch::showTickets() {
+    if (m_pTicket)
+        m_pTicket->setString(eng::stringFormat("( %d / %d )", C_DATA_MANAGER::init()->getPvpEnterCount(), m_nTicketMax));
+}
+
+void PopupPvpSearch::setResetTime() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getPvpEnterCount() >= m_nTicketMax || dm->getPvpNextResetTime() == 0) return;
+    m_nCountdown = static_cast<int>(static_cast<long long>(dm->getPvpNextResetTime()) - dm->getServerTime() + kRefillDelay);
+    if (m_nCountdown < 1) return refill();
+    if (m_pCountdown) m_pCountdown->setString(C_STATIC_CLASS::getInstance()->intToTimeFormat1(m_nCountdown));
+    schedule(&PopupPvpSearch::updateResetTime, 1.0f, eng::kRepeatForever, 1.0f);
+}
+
+void PopupPvpSearch::updateResetTime(float) {
+    if (m_nCountdown >= 1) {
+        --m_nCountdown;
+        if (m_pCountdown) m_pCountdown->setString(C_STATIC_CLASS::getInstance()->intToTimeFormat1(m_nCountdown));
+        return;
+    }
+    unschedule(&PopupPvpSearch::updateResetTime);
+    refill();
+}
+
+void PopupPvpSearch::refill() {
+    C_SERVER_DATA_MANAGER::init()->onPostPvpResetDate(this);
+    C_DATA_MANAGER::init()->setPvpEnterCount(m_nTicketMax);
+    if (m_pCountdown) m_pCountdown->setString(text("TEXT_POP_PVP_19"));
+    showTickets();
+}
+
+void PopupPvpSearch::pressStart() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getPvpEnterCount() < 1) {
+        centreBox(mainLayer(), text("TEXT_POP_PVP_18"), 8, 2.0f);
+        return;
+    }
+    dm->setPvpEnterCount(-1);
+    removePvpCells();
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    server->holdPvpStartTicket();
+    eng::Node* layer = mainLayer();
+    retain();
+    autorelease();
+    closeSelf();
+    server->onPostPvpStart(layer);
+}
+
+void PopupPvpSearch::pressChange() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getDia() < kChangeCost) {
+        const eng::Size s = getContentSize();
+        dm->setSimplePopup(this, {s.width / 2, s.height / 2}, 200, 50, text("TEXT_MAIN_43"), 2.0f, 9, 0);
+        return;
+    }
+    auto* box = dynamic_cast<PopupOk*>(C_POPUP_MGR::init()->createPopup(
+            C_POPUP_MGR::POPUP_OK, nullptr, eng::Sprite::createWithSpriteFrameName("popup_small_b.png")));
+    if (!box) return;
+    box->addButton("button_short_enhance.png", "", "", eng::ui::TextureResType::PLIST, {-30, -58}, text("TEXT_POP_PVP_4"), 0);
+    box->addButton("06_inventory_popup_square_01.png", "", "", eng::ui::TextureResType::PLIST, {30, -58}, text("TEXT_POP_PVP_14"), 1);
+    box->setTitleString(text("TEXT_POP_PVP_15"));
+    box->setMessageString(C_TEXT_FORMAT::format(text("TEXT_POP_PVP_16"), {kChangeCost}));
+    box->setMessageString1(text("TEXT_POP_PVP_17"));
+    box->setColor_Title({166, 161, 139});
+    box->setColor_Msg({166, 161, 139});
+    box->setColor_Msg1({35, 209, 26});
+    box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
+    box->showPopup(this);
+    m_pConfirm = box;
+}
+
+void PopupPvpSearch::popCallback_Ok(eng::Ref* sender) {
+    auto* child = dynamic_cast<Custom_Pop*>(sender);
+    const int tag = child ? child->getTagNum() : -1;
+    eng::log("TagNum %d", tag);
+    const bool confirmed = child && child == m_pConfirm && tag == 0;
+    if (child == m_pConfirm) m_pConfirm = nullptr;
+    C_POPUP_MGR::init()->deletePopup(child);
+    if (!confirmed) return;
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    C_DATA_MANAGER::init()->minDia(kChangeCost, true);
+    server->holdPvpOpponentDiamonds(kChangeCost);
+    server->removePvpUserInfoJsonFile();
+    removePvpCells();
+    eng::Node* layer = mainLayer();
+    retain();
+    autorelease();
+    closeSelf();
+    server->onPostPvpUserInfo(layer);
+}
+
+void PopupPvpSearch::closePopup() {
+    removePvpCells();
+    if (m_pConfirm) {
+        Custom_Pop* box = m_pConfirm;
+        m_pConfirm = nullptr;
+        C_POPUP_MGR::init()->deletePopup(box);
+    }
+    Custom_Pop::closePopup();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The lobby's ranking screen: the top 100 by level and by combat power on two tabs, the currency
+// boxes, and the life of the cached lists. The lists belong to the game-server client: the
+// screen asks only for those it does not hold, looks once a second and fills its rows the first
+// time a list is there. A second after opening it drops the level list (and the arena list) so
+// the next opening asks again; the combat-power list stays for the whole run.
+#include "screens/ranking/C_RANK_LIST.h"
+#include "ui/C_CURRENCY_BAR.h"
+#include "ui/C_PLAIN_POP.h"
+
+namespace eng { class Label; class Node; class Sprite; }
+class C_Button;
+
+class PopupRankingAll : public C_PLAIN_POP {
+public:
+    static constexpr int kLists = 2;
+    static constexpr int kRows = 100;
+    static constexpr float kInnerHeight = 2200;
+
+    static PopupRankingAll* create();
+    // Sends the missing requests, builds the screen and starts the pollers and the countdown.
+    bool onInit() override;
+    // The two scroll views, header strips and placeholder rows.
+    void initList();
+    // Shows one list (0 level, 1 combat power) and marks its tab button.
+    void setTab(int tab) override;
+
+    void updateRankListAttackPower(float);
+    void updateRankListLevel(float);
+    // Watches the arena list, which this screen has no rows for.
+    void updateRankListPvp(float);
+    // The cache life's tick: at zero it hides the label, drops the level and arena lists and
+    // stamps the rank reset time.
+    void updateRankResetTime(float);
+
+    int getTab() const { return m_nTab; }
+    int getCountdown() const { return m_nCountdown; }
+    const C_RANK_LIST& getList(int i) const { return m_lists[i == 1 ? 1 : 0]; }
+    eng::Label* getCountdownLabel() const { return m_pCountdown; }
+    eng::Sprite* getHeader(int i) const { return m_pHeader[i == 1 ? 1 : 0]; }
+    const C_CURRENCY_BAR& getCurrency() const { return m_currency; }
+    eng::Node* getTabButton(int i) const;
+
+private:
+    void close();
+
+    int m_nTab = 0;
+    int m_nCountdown = 0;
+    C_RANK_LIST m_lists[kLists];
+    eng::Sprite* m_pBackground = nullptr;
+    eng::Label* m_pCountdown = nullptr;
+    eng::Node* m_pListBox = nullptr;
+    eng::Sprite* m_pHeader[kLists] = {};
+    C_Button* m_pTab[3] = {};
+    eng::Label* m_pTabCaption[3] = {};
+    C_CURRENCY_BAR m_currency;
+};

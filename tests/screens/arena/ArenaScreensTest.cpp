@@ -1,0 +1,277 @@
+// The stored-player drawing on the arena screens (costume, equipment board, record box), the
+// arena item detail and the one-page opponent search screen.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include "engine/anim/SkeletonNode.h"
+#include "engine/input/InputInjector.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "items/C_INVENTORY_MGR.h"
+#include "items/C_ITEM.h"
+#include "items/C_ITEM_MGR.h"
+#include "screens/arena/C_PLAYER_COPY_PANEL.h"
+#include "screens/arena/PopupCompetition.h"
+#include "screens/arena/PopupPvpItem.h"
+#include "screens/arena/PopupPvpSearch.h"
+#include "screens/equipment/C_Inventory_Slot.h"
+#include "tests/screens/ScreenFixture.h"
+#include "tests/screens/ranking/RankingTestHelpers.h"
+#include "tests/support/SavedFiles.h"
+
+using namespace eng;
+
+namespace screens_test {
+namespace {
+
+constexpr int kNow = 1'700'000'000;
+
+class ArenaScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_TUTORIAL, [] { return static_cast<Custom_Pop*>(nullptr); });
+        C_ITEM_MGR::init();
+        C_INVENTORY_MGR::init();
+        dm->setServerTime(kNow);
+        dm->setPvpNextResetTime(0);
+    }
+    void TearDown() override {
+        C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_TUTORIAL, nullptr);
+        C_INVENTORY_MGR::release();
+        C_ITEM_MGR::release();
+        ScreenFixture::TearDown();
+    }
+    static Json::Value copy() {
+        Json::Value v;
+        v["user_name"] = "Rival";
+        v["user_level"] = 40;
+        v["attack_power_now"] = 1234567;
+        v["hp"] = 12345.6;
+        v["crt"] = 7.26;
+        v["costume_type"] = 0;
+        v["costume_payment"] = 0;
+        return v;
+    }
+    void store(const Json::Value& v) { client->readJsonPvp(Json::writeString(Json::StreamWriterBuilder(), v)); }
+    void setTickets(int n) { dm->setPvpEnterCount(n - dm->getPvpEnterCount()); }
+    void setDia(double n) {
+        dm->minDia(dm->getDia(), false);
+        dm->addDia(n, false);
+    }
+    // Where a node stands from its host area's centre.
+    static Vec2 fromCentre(const Node* host, const Node* n) {
+        const Size s = host->getContentSize();
+        return {n->getPositionX() - s.width / 2, n->getPositionY() - s.height / 2};
+    }
+};
+
+TEST_F(ArenaScreensTest, TheCostumeStandsByItsKindOnBothScreens) {
+    struct Case {
+        int payment, type;
+        float scale;
+        Vec2 hubAt, searchAt;
+    };
+    for (const Case& c : {Case{1, 3, 0.13f, {0, 5}, {0, 15}}, Case{1, 2, 0.13f, {0, 5}, {0, 15}},
+                          Case{1, 5, 0.15f, {0, 15}, {0, 25}}, Case{0, 3, 0.15f, {0, 15}, {0, 25}}}) {
+        Json::Value v = copy();
+        v["costume_payment"] = c.payment;
+        v["costume_type"] = c.type;
+        store(v);
+        auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+        ASSERT_NE(h, nullptr);
+        const SkeletonNode* figure = h->getPanel().getCostume();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_FLOAT_EQ(figure->getScaleX(), -c.scale);
+        EXPECT_EQ(fromCentre(h->getList(0), figure), c.hubAt) << c.type;
+        mgr->deletePopup(h);
+        auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(fromCentre(s->getBackground(), s->getPanel().getCostume()), c.searchAt) << c.type;
+        mgr->deletePopup(s);
+    }
+}
+
+TEST_F(ArenaScreensTest, TheBoardShowsTheOpponentsItemsAndClosingRemovesTheirCells) {
+    store(copy());
+    C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
+    im->createPvpItem(ITEM::WEAPON, 30, 4, 3, 10, 20, 30, 40, 50, 60);
+    im->createPvpItem(ITEM::NECKLACES, 5, 1, 0, 0, 0, 0, 0, 0, 0);
+    auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+    ASSERT_NE(h, nullptr);
+    const Sprite* board = h->getPanel().getEquipmentBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(fromCentre(h->getList(0), board), Vec2(0, -111));
+    struct Case {
+        const char* name;
+        Vec2 at;
+    };
+    for (const Case& c : {Case{"copy_item_0", {-90.5f, 15}}, Case{"copy_item_7", {92, -21}}}) {
+        const auto* cell = dynamic_cast<const C_Inventory_Slot*>(board->getChildByName(c.name));
+        ASSERT_NE(cell, nullptr) << c.name;
+        EXPECT_EQ(fromCentre(board, cell), c.at) << c.name;
+        EXPECT_FLOAT_EQ(cell->getScale(), 0.8f);
+        EXPECT_EQ(cell->getPopupType(), 4);
+    }
+    EXPECT_EQ(board->getChildByName("copy_item_1"), nullptr);
+    mgr->deletePopup(h);
+    EXPECT_EQ(C_INVENTORY_MGR::getInstance()->getPvpItemSlot(0), nullptr);
+}
+
+TEST_F(ArenaScreensTest, TheRecordBoxReadsTheCopy) {
+    struct Case {
+        Json::Value win, lose;
+        const char* rate;
+    };
+    for (const Case& c : {Case{3, 1, "(75.0%)"}, Case{0, 0, "(0.0%)"}, Case{"7", Json::Value(), "(100.0%)"},
+                          Case{Json::objectValue, 2, "(0.0%)"}}) {
+        Json::Value v = copy();
+        v["win"] = c.win;
+        v["lose"] = c.lose;
+        v["suc_win_max"] = 12;
+        store(v);
+        auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(textOf(h->getPanel().getRecordValue(2)), c.rate);
+        EXPECT_EQ(textOf(h->getPanel().getRecordValue(5)), "12");
+        mgr->deletePopup(h);
+    }
+    // The search screen puts the box higher; the member view has none.
+    store(copy());
+    auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
+    ASSERT_NE(s->getPanel().getRecordBox(), nullptr);
+    EXPECT_EQ(fromCentre(s->getBackground(), s->getPanel().getRecordBox()), Vec2(0, 155));
+    EXPECT_FALSE(C_PLAYER_COPY_PANEL::guildMemberLayout().recordBox);
+}
+
+TEST_F(ArenaScreensTest, TheNameLineAndGuildLineDifferBetweenTheScreens) {
+    Json::Value v = copy();
+    v["guild_mark_no"] = 4;
+    v["guild_name"] = "Thorns";
+    store(v);
+    auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+    const std::string power = text("TEXT_POP_PVP_26");
+    EXPECT_EQ(textOf(h->getPanel().getNameLine()), "Rival / " + power + " : 1,234,567");
+    EXPECT_NE(h->getPanel().getGuildLabel(), nullptr);
+    EXPECT_EQ(textOf(h->getPanel().getHpLabel()), "12346/12346");
+    EXPECT_EQ(dm->getLatestPvpUserName(), "Rival");
+    mgr->deletePopup(h);
+    auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
+    EXPECT_EQ(textOf(s->getPanel().getNameLine()), "Rival / " + power + ":1,234,567");
+    EXPECT_EQ(s->getPanel().getGuildLabel(), nullptr);
+}
+
+class ItemDetailTest : public ArenaScreensTest {
+protected:
+    C_ITEM* item() {
+        C_ITEM* it = C_ITEM_MGR::getInstance()->createPvpItem(ITEM::WEAPON, 30, 4, 3, 0, 0, 0, 0, 0, 0);
+        it->nBasicType_1 = static_cast<NAMEINFO::E_ITEM_STAT>(5);
+        it->fBasicValue_1 = 12.345;
+        it->nBasicType_2 = static_cast<NAMEINFO::E_ITEM_STAT>(30);
+        it->fBasicValue_2 = 7;
+        it->fBasicValue_3 = 0;
+        it->fBasicValue_4 = 0;
+        it->nOptionType_1 = static_cast<NAMEINFO::E_ITEM_STAT>(5);
+        it->fOptionValue_1 = 0;
+        it->nOptionType_2 = static_cast<NAMEINFO::E_ITEM_STAT>(5);
+        it->fOptionValue_2 = 3.21;
+        it->nOptionType_3 = static_cast<NAMEINFO::E_ITEM_STAT>(10);
+        it->fOptionValue_3 = 500;
+        it->fOptionValue_4 = 0;
+        it->fPrice = 1234567;
+        C_ITEM_MGR::getInstance()->setSelectPvpItemNum(it->nUniqueNum);
+        return it;
+    }
+    PopupPvpItem* card() { return open<PopupPvpItem>(C_POPUP_MGR::POPUP_PVP_ITEM); }
+};
+
+TEST_F(ItemDetailTest, TheCardPrintsEachStatByItsKind) {
+    item();
+    PopupPvpItem* c = card();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(textOf(c->getBasicValue(0)), "12.35%");
+    // A kind of no stat: an empty name, a whole number.
+    EXPECT_EQ(textOf(c->getBasicName(1)), "");
+    EXPECT_EQ(textOf(c->getBasicValue(1)), "7");
+    // A zero first option leaves its place; the second stays on its own row.
+    EXPECT_EQ(c->getOptionValue(0), nullptr);
+    EXPECT_EQ(textOf(c->getOptionValue(1)), "3.2%");
+    EXPECT_EQ(textOf(c->getOptionValue(2)), "500");
+    EXPECT_FLOAT_EQ(c->getOptionValue(1)->getPositionY() - c->getOptionValue(2)->getPositionY(), 9);
+    EXPECT_EQ(textOf(c->getPrice()), "1,234,567");
+    EXPECT_EQ(textOf(c->getName()), text("ITEM_WARRIOR_WEAPON_30"));
+    EXPECT_EQ(c->getName()->getTextColor(), Color4B(32, 131, 255, 255));
+}
+
+TEST_F(ItemDetailTest, WithoutTheSelectedItemOnlyTheFrameAndButtonsShow) {
+    C_ITEM_MGR::getInstance()->setSelectPvpItemNum(-5);
+    PopupPvpItem* c = card();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->getName(), nullptr);
+    EXPECT_NE(c->getBackground()->getChildByName("ok"), nullptr);
+    EXPECT_NE(c->getBackground()->getChildByName("close"), nullptr);
+}
+
+class SearchScreenTest : public ArenaScreensTest {
+protected:
+    void SetUp() override {
+        ArenaScreensTest::SetUp();
+        store(copy());
+    }
+    PopupPvpSearch* search() { return open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH); }
+};
+
+TEST_F(SearchScreenTest, TheStartActsWhenTheTouchBeginsWhereverItEnds) {
+    setTickets(5);
+    hold("pvp_battle_start");
+    PopupPvpSearch* s = search();
+    ASSERT_NE(s, nullptr);
+    const Vec2 at = InputInjector::centreOf(s->getStartButton());
+    InputInjector::down(1, at);
+    step();
+    EXPECT_EQ(dm->getPvpEnterCount(), 4);
+    InputInjector::up(1, at + Vec2(150, 0));
+    step();
+    flush();
+    EXPECT_FALSE(isOpen(s));
+    EXPECT_EQ(sentCount("pvp_battle_start"), 1);
+    release("pvp_battle_start");
+}
+
+TEST_F(SearchScreenTest, AnotherOpponentCostsTenDiamonds) {
+    setDia(9);
+    PopupPvpSearch* s = search();
+    tapNode(s->getChangeButton());
+    EXPECT_EQ(boxesShowing(s, text("TEXT_MAIN_43")), 1);
+    mgr->deletePopup(s);
+
+    setDia(10);
+    s = search();
+    tapNode(s->getChangeButton());
+    ASSERT_NE(s->getConfirmation(), nullptr);
+    reply("get_pvp_user_info", "uuid error");
+    s->getConfirmation()->setTagNum(0);
+    s->getConfirmation()->onCallBackFunc();
+    EXPECT_EQ(dm->getDia(), 0);
+    flush();
+    EXPECT_EQ(dm->getDia(), 10);
+    EXPECT_EQ(sentCount("get_pvp_user_info"), 1);
+}
+
+TEST_F(SearchScreenTest, TicketsRefillAtOpeningWhenTheCountdownIsOver) {
+    setTickets(10);
+    dm->setPvpNextResetTime(static_cast<unsigned>(kNow - 100000));
+    PopupPvpSearch* s = search();
+    EXPECT_EQ(textOf(s->getCountdownLabel()), "");
+    mgr->deletePopup(s);
+    setTickets(3);
+    s = search();
+    flush();
+    EXPECT_EQ(textOf(s->getTicketLabel()), "( 10 / 10 )");
+    EXPECT_EQ(dm->getPvpEnterCount(), 10);
+    EXPECT_EQ(sentCount("pvp_reset_date"), 1);
+}
+
+}  // namespace
+}  // namespace screens_test

@@ -1,0 +1,132 @@
+// The lobby's ranking overview, the hub's ranking window and the arena hub through the command
+// channel against the real game and its local server, seeded with twelve ranked bots: the
+// overview's top lists and cache stamp, the ranking window's arena list and own strips, the arena
+// hub's opponent, another opponent bought with diamonds with an item on the board, and a ranked
+// start that spends a ticket.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::findNamed;
+using testing_support::Script;
+
+const std::string kOverview = "LOBBY_SCENE_01/PopupRankingAll/";
+const std::string kWindow = "LOBBY_SCENE_01/PopupRanking/ranking_frame/";
+const std::string kHub = "LOBBY_SCENE_01/PopupCompetition/competition_frame/";
+
+// The text of the label `column` in the row `row` under the node `list` of a dump-json reply.
+std::string cell(const Json::Value& dumpReply, const std::string& list, const std::string& row, const std::string& column) {
+    const Json::Value* l = findNamed(dumpReply["dump"]["scene"], list);
+    const Json::Value* r = l ? findNamed(*l, row) : nullptr;
+    const Json::Value* c = r ? findNamed(*r, column) : nullptr;
+    return c ? (*c)["extra"]["text"].asString() : "<none>";
+}
+
+bool anyTextHas(const Json::Value& dumpReply, const std::string& under, const std::string& needle) {
+    const Json::Value* n = findNamed(dumpReply["dump"]["scene"], under);
+    if (!n) return false;
+    for (const std::string& t : testing_support::labelTexts(*n))
+        if (t.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
+    testing_support::TempDir dir;
+    Script s;
+    const std::vector<int> reached = testing_support::addBootRoad(s);
+    s.add("server send reset_date");
+    s.add("server wait 30");
+    const int level = s.add("progress exp 0 70000");
+    s.add("progress add dia 150");
+    s.add("tap_node LOBBY_SCENE_01/bottomLayer/rankingBox");
+    s.add("server wait 30");
+    s.add("advance 1.2");
+    const int overview = s.add("dump-json");
+    s.add("screenshot " + dir.file("ranking_overview.png"));
+    s.add("tap_node " + kOverview + "tab_1");
+    s.add("advance 0.2");
+    const int power = s.add("dump-json");
+    s.add("tap_node " + kOverview + "close_button");
+    s.add("popup_close all");
+    const int window = s.add("hub ranking");
+    s.add("server wait 30");
+    s.add("advance 0.3");
+    s.add("popup_close");  // the window's guide box
+    s.add("tap_node " + kWindow + "tab_1");
+    s.add("advance 1.2");
+    const int arenaTab = s.add("dump-json");
+    s.add("screenshot " + dir.file("ranking_window.png"));
+    s.add("tap_node " + kWindow + "tab_2");
+    s.add("advance 0.1");
+    const int closedTab = s.add("dump-json");
+    s.add("popup_close all");
+    s.add("hub arena");
+    s.add("server wait 30");
+    s.add("advance 0.5");
+    const int arena = s.add("dump-json");
+    const int latest = s.add("save_file latest_pvp_user_name dia pvp_enter_count");
+    s.add("screenshot " + dir.file("arena_hub.png"));
+    const int item = s.add("item_pvp 0 30 4 3 10 20 30 40 50 60");
+    s.add("tap_node " + kHub + "start_bar/change");
+    s.add("advance 0.2");
+    s.add("tap_node LOBBY_SCENE_01/PopupCompetition/PopupOk/#0");
+    s.add("server wait 30");
+    s.add("advance 0.5");
+    const int changed = s.add("dump-json");
+    const int paid = s.add("save_file latest_pvp_user_name dia");
+    s.add("tap_node " + kHub + "start_bar/start");
+    const int spent = s.add("save_file pvp_enter_count");
+    s.add("server wait 30");
+    const int fight = s.add("run_until scene PVP_SCENE 20");
+    s.add("quit");
+
+    const testing_support::GameRun run =
+        testing_support::playScript(dir, s, "", testing_support::sourceDir() + "/tests/fixtures/rank_seed.json");
+    const std::vector<Json::Value>& r = run.replies;
+    if (!testing_support::expectRunOk(run, s, reached) && r.size() < s.lines.size()) return;
+
+    ASSERT_EQ(r[level]["progress"]["heroes"][0]["level"].asInt(), 30);
+    EXPECT_TRUE(testing_support::popupOnStack(r[overview], 37, "PopupRankingAll"));
+    EXPECT_EQ(cell(r[overview], "list_0", "row_1", "user_name"), "Rank_12");
+    EXPECT_EQ(cell(r[overview], "list_0", "row_1", "user_level"), "120");
+    EXPECT_EQ(cell(r[power], "list_1", "row_1", "attack_power"), "3000000000");
+    {
+        std::ifstream in(dir.file("game") + "/user_time_data.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("rank_reset_time"), std::string::npos);
+    }
+
+    EXPECT_TRUE(r[window]["opened"].asBool());
+    EXPECT_EQ(cell(r[arenaTab], "list_1", "row_1", "user_name"), "Rank_12") << "the ranked list by points";
+    EXPECT_EQ(cell(r[arenaTab], "list_1", "row_6", "user_name"), "Rank_07");
+    EXPECT_TRUE(anyTextHas(r[arenaTab], "own_0", "Lv.30"));
+    EXPECT_TRUE(anyTextHas(r[closedTab], "PopupRanking", "")) << "tab 2 keeps the window";
+
+    EXPECT_TRUE(testing_support::popupOnStack(r[arena], 98, "PopupCompetition"));
+    const std::string rival = r[latest]["values"]["latest_pvp_user_name"].asString();
+    EXPECT_EQ(rival.rfind("Rank_", 0), 0u) << rival;
+    EXPECT_TRUE(anyTextHas(r[arena], "competition_frame", "( 10 / 10 )"));
+    EXPECT_EQ(r[item]["pvp_items"].asInt(), 1);
+    EXPECT_DOUBLE_EQ(r[paid]["values"]["dia"].asDouble(), r[latest]["values"]["dia"].asDouble() - 50);
+    EXPECT_TRUE(testing_support::popupOnStack(r[changed], 98, "PopupCompetition"));
+    EXPECT_NE(findNamed(r[changed]["dump"]["scene"], "copy_item_0"), nullptr) << "the weapon on the board";
+    EXPECT_EQ(r[spent]["values"]["pvp_enter_count"].asInt(), r[latest]["values"]["pvp_enter_count"].asInt() - 1);
+    EXPECT_TRUE(r[fight]["met"].asBool()) << "the ranked fight";
+
+    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
+        for (const char* shot : {"ranking_overview.png", "ranking_window.png", "arena_hub.png"})
+            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
