@@ -35,7 +35,7 @@
 #include "battle/units/C_TEST_HERO.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
-#include "battle/units/copies/C_HERO_COPY.h"
+#include "battle/units/copies/C_ARENA_COPY.h"
 #include "battle/units/copies/C_HERO_PVP.h"
 #include "battle/units/copies/C_HERO_RAID.h"
 #include "battle/units/copies/C_MIRROR_HERO.h"

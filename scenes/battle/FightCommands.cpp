@@ -18,6 +18,8 @@
 #include "battle/effects/C_SKILL_20.h"
 #include "battle/monsters/C_EFFECT_UNIT.h"
 #include "battle/units/prototype/C_HERO.h"
+#include "battle/units/prototype/C_HERO_01.h"
+#include "battle/units/prototype/C_HERO_COPY.h"
 #include "battle/monsters/C_MON_02.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNIT.h"
@@ -374,7 +376,7 @@ std::string effectUnit(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r)
     return {};
 }
 
-// fight start|add C_HERO [NUMBER] [at X Y] [type=N]: the trial heroes, which no type code
+// fight start|add C_HERO|C_HERO_01|C_HERO_COPY [NUMBER] [at X Y] [type=N]: the trial heroes, which no type code
 // makes: built here (unit number NUMBER, default 0; from (w/2 - 100, 260) running to the middle
 // of that line, a 130 x 100 box, speeds 1.5) and handed to the battle list. Type code 0 (the
 // hero side) unless type=N says otherwise.
@@ -405,6 +407,8 @@ std::string prototypeHero(const Args& a, FIGHT_TEST_SCENE* running, Json::Value&
     if (number < INT_MIN || number > INT_MAX) return "the unit number is out of range";
     C_UNIT* u = nullptr;
     if (a[1] == "C_HERO") u = new C_HERO();
+    if (a[1] == "C_HERO_01") u = new C_HERO_01();
+    if (a[1] == "C_HERO_COPY") u = new C_HERO_COPY();
     if (!u) return a[1] + " has no class yet";
     FIGHT_TEST_SCENE* f = running;
     if (!f) {
@@ -720,7 +724,8 @@ std::string fight(const Args& a, Json::Value& r) {
         if (what == "start" && eng::Director::getInstance()->isTransitionRunning()) return "a scene change runs";
         if (a.size() > 1 && a[1] == "armature") return armature(a, running, r);
         if (a.size() > 1 && a[1] == "C_EFFECT_UNIT") return effectUnit(a, running, r);
-        if (a.size() > 1 && a[1] == "C_HERO") return prototypeHero(a, running, r);
+        if (a.size() > 1 && (a[1] == "C_HERO" || a[1] == "C_HERO_01" || a[1] == "C_HERO_COPY"))
+            return prototypeHero(a, running, r);
         if (a.size() == 2 && (a[1] == "C_PVP_UNIT" || a[1] == "C_PVP_COPY" || a[1] == "C_PVP_PRINCESS")) {
             if (what == "start") return a[1] + " joins a running fight (fight add)";
             return armatureFighter(a[1], running, r);
@@ -774,7 +779,7 @@ void installFightCommands() {
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
         "start|add FIGHTER_CLASS | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
-        "start|add C_HERO [NUMBER] [at X Y] [type=N] | "
+        "start|add C_HERO|C_HERO_01|C_HERO_COPY [NUMBER] [at X Y] [type=N] | "
         "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
         "mp CLASS N | hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | "
         "endless [STAGE] | state",

@@ -274,6 +274,18 @@ TEST_F(FightEndToEnd, TheTrialHeroesJoinAFightAndRunToTheMiddle) {
         EXPECT_DOUBLE_EQ(h["position"][1].asDouble(), 260);
     }
     EXPECT_NEAR(heroes[0]["position"][0].asDouble(), heroes[1]["position"][0].asDouble(), 0.5) << "both at the middle";
+    // The skeleton hero and its double join the same fight; the hero takes scene orders.
+    const Json::Value hero = send("fight add C_HERO_01");
+    EXPECT_EQ(hero["class"].asString(), "C_HERO_01");
+    EXPECT_EQ(hero["type"].asInt(), 0);
+    EXPECT_EQ(send("fight add C_HERO_COPY type=3")["class"].asString(), "C_HERO_COPY");
+    const Json::Value cast = send("fight cast C_HERO_01 3");
+    EXPECT_TRUE(cast["done"].asBool());
+    EXPECT_NE(cast["state"].asString(), "SkillAttack") << "skill 3 keeps the state";
+    EXPECT_TRUE(send("fight potion C_HERO_01 4")["ok"].asBool());
+    send("advance 1");
+    EXPECT_EQ(unitsOf("C_HERO_01").size(), 1u);
+    EXPECT_EQ(unitsOf("C_HERO_COPY").size(), 1u);
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 

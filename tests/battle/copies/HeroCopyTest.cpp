@@ -2,7 +2,7 @@
 // by their own tables, never cast, and end with their summoner or their HP.
 #include <gtest/gtest.h>
 
-#include "battle/units/copies/C_HERO_COPY.h"
+#include "battle/units/copies/C_ARENA_COPY.h"
 #include "tests/battle/copies/ArenaFixture.h"
 
 using namespace battle_test;

@@ -1,7 +1,7 @@
 // The hero tower's opponent: a "tower_hero" row, its tower damage, its purse and its doubles.
 #include <gtest/gtest.h>
 
-#include "battle/units/copies/C_HERO_COPY.h"
+#include "battle/units/copies/C_ARENA_COPY.h"
 #include "battle/units/copies/C_MON_TOWER_HERO.h"
 #include "tests/battle/copies/ArenaFixture.h"
 

@@ -5,10 +5,10 @@
 // its stats come from and its push table (see kind()).
 #include "battle/units/copies/C_ARENA_FIGHTER.h"
 
-class C_HERO_COPY : public C_ARENA_FIGHTER {
+class C_ARENA_COPY : public C_ARENA_FIGHTER {
 public:
     enum Kind { PLAYER_SIDE, RAID, OPPONENT };
-    C_HERO_COPY(Kind kind, int type);
+    C_ARENA_COPY(Kind kind, int type);
 
     bool updateIdleState(float dt) override;
     void setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int unitNumber, int level, int third, int typeCode,
@@ -34,9 +34,9 @@ protected:
 };
 
 // Type 3: the player's side, the saved hero's stats.
-class C_HERO_PVP_COPY : public C_HERO_COPY {
+class C_HERO_PVP_COPY : public C_ARENA_COPY {
 public:
-    C_HERO_PVP_COPY() : C_HERO_COPY(PLAYER_SIDE, 3) {}
+    C_HERO_PVP_COPY() : C_ARENA_COPY(PLAYER_SIDE, 3) {}
 
 protected:
     void loadStats() override;
@@ -44,9 +44,9 @@ protected:
 };
 
 // Type 30: raid boss 2's double of the player: defence 25 lower, penetration 25 higher, its bar shown.
-class C_MON_HERO_COPY : public C_HERO_COPY {
+class C_MON_HERO_COPY : public C_ARENA_COPY {
 public:
-    C_MON_HERO_COPY() : C_HERO_COPY(RAID, 30) {}
+    C_MON_HERO_COPY() : C_ARENA_COPY(RAID, 30) {}
 
 protected:
     void loadStats() override;
@@ -54,9 +54,9 @@ protected:
 };
 
 // Type 41: the mirror's double (the player's own hero).
-class C_MIRROR_HERO_COPY : public C_HERO_COPY {
+class C_MIRROR_HERO_COPY : public C_ARENA_COPY {
 public:
-    C_MIRROR_HERO_COPY() : C_HERO_COPY(OPPONENT, 41) {}
+    C_MIRROR_HERO_COPY() : C_ARENA_COPY(OPPONENT, 41) {}
 
 protected:
     void loadStats() override;
@@ -64,9 +64,9 @@ protected:
 };
 
 // Type 51: the endless-arena opponent's double, from its stored copy.
-class C_PVP_INFINITY_USER_COPY : public C_HERO_COPY {
+class C_PVP_INFINITY_USER_COPY : public C_ARENA_COPY {
 public:
-    C_PVP_INFINITY_USER_COPY() : C_HERO_COPY(OPPONENT, 51) {}
+    C_PVP_INFINITY_USER_COPY() : C_ARENA_COPY(OPPONENT, 51) {}
 
 protected:
     void loadStats() override;
@@ -83,9 +83,9 @@ protected:
 };
 
 // Type 63: the tower opponent's double, from a "tower_hero" row (unit number; below 1 the first).
-class C_MON_TOWER_HERO_COPY : public C_HERO_COPY {
+class C_MON_TOWER_HERO_COPY : public C_ARENA_COPY {
 public:
-    C_MON_TOWER_HERO_COPY() : C_HERO_COPY(OPPONENT, 63) {}
+    C_MON_TOWER_HERO_COPY() : C_ARENA_COPY(OPPONENT, 63) {}
 
 protected:
     void loadStats() override;

@@ -1,4 +1,4 @@
-#include "battle/units/copies/C_HERO_COPY.h"
+#include "battle/units/copies/C_ARENA_COPY.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,21 +13,21 @@
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
-C_ARENA_FIGHTER::Traits copyTraits(C_HERO_COPY::Kind kind, int type) {
+C_ARENA_FIGHTER::Traits copyTraits(C_ARENA_COPY::Kind kind, int type) {
     C_ARENA_FIGHTER::Traits t;
-    t.opponent = kind != C_HERO_COPY::PLAYER_SIDE;
+    t.opponent = kind != C_ARENA_COPY::PLAYER_SIDE;
     t.guildLabel = false;
-    t.meleeFloor = kind == C_HERO_COPY::RAID ? 0.05 : 0.1;
+    t.meleeFloor = kind == C_ARENA_COPY::RAID ? 0.05 : 0.1;
     t.copyType = -1;  // a copy ends nobody
-    t.z = kind == C_HERO_COPY::OPPONENT ? 2147483647 : 2147483646;
+    t.z = kind == C_ARENA_COPY::OPPONENT ? 2147483647 : 2147483646;
     (void)type;
     return t;
 }
 }  // namespace
 
-C_HERO_COPY::C_HERO_COPY(Kind kind, int type) : C_ARENA_FIGHTER(copyTraits(kind, type)), m_eKind(kind) {}
+C_ARENA_COPY::C_ARENA_COPY(Kind kind, int type) : C_ARENA_FIGHTER(copyTraits(kind, type)), m_eKind(kind) {}
 
-void C_HERO_COPY::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int unitNumber, int level, int third,
+void C_ARENA_COPY::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int unitNumber, int level, int third,
                           int typeCode, int fifth, eng::Rect hitBox, float walk, float run, bool ranged, float f3,
                           float f4) {
     C_ARENA_FIGHTER::setUnit(layer, pos, to, unitNumber, level, third, typeCode, fifth, hitBox, walk, run, ranged, f3,
@@ -51,24 +51,24 @@ void C_HERO_COPY::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int uni
     }
 }
 
-bool C_HERO_COPY::updateIdleState(float dt) {
+bool C_ARENA_COPY::updateIdleState(float dt) {
     // A copy never rests: back to its post at once.
     setRun(m_moveTarget);
     setOriginalColor();
     return C_UNIT::updateIdleState(dt);
 }
 
-bool C_HERO_COPY::setSkillAttack(eng::Node*, int, float, int) {
+bool C_ARENA_COPY::setSkillAttack(eng::Node*, int, float, int) {
     return C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK);
 }
 
-bool C_HERO_COPY::setStun() {
+bool C_ARENA_COPY::setStun() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
     changeState(C_UNITSTATE::STUN);
     return true;
 }
 
-bool C_HERO_COPY::setDie() {
+bool C_ARENA_COPY::setDie() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
     m_pSprite->setVisible(false);
     m_pSprite->setOpacity(0);
@@ -89,14 +89,14 @@ bool C_HERO_COPY::setDie() {
     return true;
 }
 
-bool C_HERO_COPY::setDead() {
+bool C_ARENA_COPY::setDead() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
     changeState(C_UNITSTATE::DEAD);
     if (restoresSpeed()) C_BATTLE_CLOCK::restoreNormalSpeed();
     return true;
 }
 
-void C_HERO_COPY::knockBack(int type, float) {
+void C_ARENA_COPY::knockBack(int type, float) {
     const float x = m_pSprite->getPositionX();
     if (type == 4 || type == 10) {
         m_fStateTime[C_UNITSTATE::STUN] = 3.0f;
