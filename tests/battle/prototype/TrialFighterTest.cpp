@@ -225,6 +225,33 @@ TEST_F(TrialFighterTest, AnInstantKillEndsTheDoubleOrTakesATenthOfABoss) {
     EXPECT_GT(k->getHp(), 0);
 }
 
+TEST_F(TrialFighterTest, OnlyTheDoubleIsThrownBySkillHitsAndShowsItsBar) {
+    struct Row {
+        bool copy;
+        float x;
+        int kind;
+        float landsAt;
+    };
+    const Row rows[] = {
+        {true, 200, 0, 190}, {true, 200, 5, 190}, {true, 40, 2, 40},  // at x 50 or less it stays
+        {true, 200, 6, 200}, {true, 200, 13, 200},                    // kinds 6 and up: no throw
+        {false, 200, 0, 200}, {false, 200, 2, 200},                   // the hero is never thrown
+    };
+    for (const Row& r : rows) {
+        C_TRIAL_FIGHTER* u = r.copy ? static_cast<C_TRIAL_FIGHTER*>(make<Copy>(r.x)) : make<Hero>(r.x);
+        if (r.copy) static_cast<Copy*>(u)->m_fDefMagic = 50;
+        ASSERT_TRUE(u->setSkillHit(1000, r.kind, 0, 0, nullptr));
+        EXPECT_NEAR(u->getHp(), r.copy ? 4500 : 4000, 1e-6) << "magic defence 50 halves the double's";
+        EXPECT_EQ(u->getAnimationName(), "hit");
+        if (r.copy) {
+            EXPECT_NEAR(u->hpPercent(), 90, 1e-3);
+        }
+        stepFor(0.5);
+        EXPECT_FLOAT_EQ(u->getSprite()->getPositionX(), r.landsAt) << r.copy << " kind " << r.kind;
+        units->deleteAll();
+    }
+}
+
 TEST_F(TrialFighterTest, SkillCastsSpendWhatTheMpCoversAndSkillThreeKeepsTheState) {
     struct Row {
         int skill;
