@@ -28,6 +28,8 @@ public:
     void setTutorial(int tab);
     void popCallback_Ok(eng::Ref* sender) override;
 
+    // The help list's form stays reachable beside this screen's own.
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     // The copy, the ticket maximum, the costume and the equipment board.

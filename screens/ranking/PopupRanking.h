@@ -18,6 +18,8 @@ public:
 
     static PopupRanking* create();
     bool onInit() override;
+    // The help list's form stays reachable beside this screen's own.
+    using Custom_Pop::initList;
     void initList();
     void initTab();
     // The player's own strips, one per tab; the level and arena strips filled.

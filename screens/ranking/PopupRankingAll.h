@@ -20,6 +20,8 @@ public:
     static PopupRankingAll* create();
     // Sends the missing requests, builds the screen and starts the pollers and the countdown.
     bool onInit() override;
+    // The help list's form stays reachable beside this screen's own.
+    using Custom_Pop::initList;
     // The two scroll views, header strips and placeholder rows.
     void initList();
     // Shows one list (0 level, 1 combat power) and marks its tab button.

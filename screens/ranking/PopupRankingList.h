@@ -19,6 +19,8 @@ public:
 
     explicit PopupRankingList(Kind kind) : m_kind(kind) {}
     bool onInit() override;
+    // The help list's form stays reachable beside this screen's own.
+    using Custom_Pop::initList;
     // The header strip and the placeholder rows.
     void initList();
     // The fill tick, every second until the list is there.

@@ -18,6 +18,8 @@ public:
 
     explicit PopupRewardTable(Kind kind) : m_kind(kind) {}
     bool onInit() override;
+    // The help list's form stays reachable beside this screen's own.
+    using Custom_Pop::initList;
     void initList();
     // The player's own level standing under the table (nothing on the screen opens it).
     void initMyInfo();
