@@ -938,3 +938,28 @@ TEST_F(TownTest, FightingTownsfolkSummonBlowUpAndShoot) {
 
 }  // namespace
 }  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// The hub's town mode: its slots follow a new quick bar as the town's do.
+TEST_F(TownSlotsTest, TheHubsTownModeSlotsFollowANewQuickBar) {
+    dm->setCharacterType(0, false);
+    quickBar({0});
+    ASSERT_NE(runLobby(), nullptr);
+    lobby->buildTownField();
+    C_TOWN_FIELD* hubField = lobby->getTownField();
+    ASSERT_NE(hubField, nullptr);
+    hubField->gameStart();
+    step(2);
+    EXPECT_EQ(hubField->getSkillCount(), 1);
+    quickBar({0, 2, 5});
+    dm->setSkillChange(true);
+    step(2);
+    EXPECT_FALSE(dm->getSkillChange());
+    EXPECT_EQ(hubField->getSkillCount(), 3);
+    EXPECT_EQ(hubField->getSkillId(2), 5);
+}
+
+}  // namespace
+}  // namespace scenes_test
