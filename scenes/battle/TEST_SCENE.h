@@ -86,6 +86,7 @@ public:
         bool redTimeMark = true;             // the play-time label turns red at 240 s
         bool followsControlLayout = true;    // the frame loop re-places controls after a layout change
         bool countsSkillQuests = true;       // a skill use advances the hero's story quest
+        bool castNeedsMp = false;            // a skill slot casts only while the hero's MP covers the skill
         bool bringsPet = true;
         bool backsUpLevel = true;            // the hero's level before the battle is kept
         bool autoPlaySwitches = true;        // the two automatic switches (on a stage cleared before)

@@ -222,6 +222,8 @@ void TEST_SCENE::skillBtn(int slot) {
     if (!hero || slot < 0 || slot > 3) return;
     if (hero->isDie() || hero->getIsStop() || hero->isParringAttack() || hero->getIsSkillAttack()) return;
     const size_t i = static_cast<size_t>(slot);
+    // Without the MP the slot stays ready: no cast and no cool-down is spent on it.
+    if (m_variant.castNeedsMp && !hero->isEnoughMp(m_nSkillId[i])) return;
     const std::string frame = stringFormat(m_strSkillIcon.c_str(), m_nSkillId[i] + 1);
     C_SKILL_SLOTS::startCooling(slotView(), slot, m_pJoystickLayer, frame, 1.0f,
                                 [this](int n, Node* node) { progressOver(n, node); });

@@ -54,6 +54,7 @@ RAID_SCENE_TEST::RAID_SCENE_TEST() {
     m_variant.naviBar = false;
     m_variant.timeLimit = false;
     m_variant.vipSpeedKeepsTick = true;
+    m_variant.castNeedsMp = true;
 }
 
 Scene* RAID_SCENE_TEST::scene() {
