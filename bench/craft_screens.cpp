@@ -1,7 +1,8 @@
 // The smithy over a full inventory of 200 items: opening it (header, both sides, the 200
 // places, the 37 recipe rows and the material grid), and one category switch (the list of 200
 // laid out again from the items in memory, the materials laid out again and every recipe row
-// re-decided). Times are given as a share of one 60-Hz frame.
+// re-decided). Times are given as a share of one 60-Hz frame; a single action's target is 4 ms
+// (0.24 of a frame).
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScreen.h"
@@ -47,7 +48,7 @@ void BM_SwitchSmithyCategory(benchmark::State& state) {
 BENCHMARK(BM_SwitchSmithyCategory)->Unit(benchmark::kMillisecond);
 
 // The worst switch: round the part categories (all, weapons, armour, accessories), so the list
-// changes its items every time and a widening switch reads the records again.
+// changes its items every time and each switch reads the records of the items it did not hold.
 void BM_SwitchSmithyPartCategory(benchmark::State& state) {
     World w;
     PopupForge* p = w.open();

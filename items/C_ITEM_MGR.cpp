@@ -119,40 +119,65 @@ void C_ITEM_MGR::loadItemData(int character, int filter) {
     m_nLoadedFilter = filter;
 }
 
-bool C_ITEM_MGR::listHoldsEveryRecord(int character) const {
-    if (m_nLoadedCharacter != character || (m_nLoadedFilter >= 1 && m_nLoadedFilter <= 3)) return false;
-    C_JSON_MGR* j = C_JSON_MGR::getInstance();
-    if (!j) return false;
-    const Json::Value& root = j->userDataObject();
-    const int max = inventorySize();
-    std::vector<char> listed(static_cast<size_t>(max) + 1, 0);
-    for (const C_ITEM* i : m_inventory) {
-        if (!i || i->nItemNum < 1 || i->nItemNum > max || listed[static_cast<size_t>(i->nItemNum)]) return false;
-        listed[static_cast<size_t>(i->nItemNum)] = 1;
-    }
-    for (int n = 1; n <= max; ++n) {
-        const std::string k = C_ITEM::recordKey(character, n);
-        const Json::Value* record = root.isObject() ? root.find(k.data(), k.data() + k.size()) : nullptr;
-        if ((record && record->isObject()) != (listed[static_cast<size_t>(n)] != 0)) return false;
-    }
-    return true;
-}
-
 void C_ITEM_MGR::narrowItemData(int character, int filter) {
-    if (!listHoldsEveryRecord(character)) return loadItemData(character, filter);
-    std::vector<C_ITEM*> kept;
-    kept.reserve(m_inventory.size());
+    if (m_nLoadedCharacter != character) return loadItemData(character, filter);
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    if (!j) return loadItemData(character, filter);
+    const int max = inventorySize();
+    // The listed items by their record number; two at one number is no state a load leaves.
+    std::vector<C_ITEM*> held(static_cast<size_t>(std::max(max, 0)) + 1, nullptr);
+    std::vector<C_ITEM*> dropped;
     for (C_ITEM* i : m_inventory) {
-        if (inFilter(*i, filter)) {
-            kept.push_back(i);
+        if (!i) continue;
+        if (i->nItemNum < 1 || i->nItemNum > max) {
+            dropped.push_back(i);
             continue;
         }
-        if (i == m_pSelectItem) m_pSelectItem = nullptr;
-        delete i;
+        if (held[static_cast<size_t>(i->nItemNum)]) {
+            deleteAll(dropped);
+            return loadItemData(character, filter);
+        }
+        held[static_cast<size_t>(i->nItemNum)] = i;
     }
-    // A load lists the records by their number.
-    std::stable_sort(kept.begin(), kept.end(), [](const C_ITEM* a, const C_ITEM* b) { return a->nItemNum < b->nItemNum; });
-    m_inventory.swap(kept);
+    // An item still at its record (the same number and unique number) stands for it as it is,
+    // since every change the game makes to an item is saved; only the records the list does not
+    // hold (outside a narrower last load, or written behind its back) are read.
+    const Json::Value& root = j->userDataObject();
+    std::vector<C_ITEM*> listed;
+    listed.reserve(m_inventory.size());
+    for (int n = 1; n <= max; ++n) {
+        C_ITEM*& mine = held[static_cast<size_t>(n)];
+        const std::string k = C_ITEM::recordKey(character, n);
+        const Json::Value* record = root.isObject() ? root.find(k.data(), k.data() + k.size()) : nullptr;
+        if (!record || !record->isObject()) continue;
+        const int unique = RecordFields::readInt(*record, "nUniqueNum");
+        C_ITEM* item = nullptr;
+        if (mine && mine->nUniqueNum == unique) {
+            item = mine;
+            mine = nullptr;
+        } else {
+            // As a load does: an item whose record moved keeps its object, refilled.
+            for (C_ITEM*& other : held)
+                if (other && other->nUniqueNum == unique) {
+                    item = other;
+                    other = nullptr;
+                    break;
+                }
+            if (!item) item = C_ITEM::create();
+            if (!item) continue;
+            item->fromJson(*record);
+        }
+        if (inFilter(*item, filter))
+            listed.push_back(item);
+        else
+            dropped.push_back(item);
+    }
+    for (C_ITEM* left : held)
+        if (left) dropped.push_back(left);
+    for (C_ITEM* gone : dropped)
+        if (gone == m_pSelectItem) m_pSelectItem = nullptr;
+    deleteAll(dropped);
+    m_inventory.swap(listed);
     m_nLoadedFilter = filter;
 }
 

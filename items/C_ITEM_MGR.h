@@ -19,10 +19,11 @@ public:
     // pointer a caller holds across a reload (enhancement, stat rebuilds) stays valid; items
     // without a record any more, or outside the filter, are deleted.
     void loadItemData(int character, int filter);
-    // What loadItemData(character, filter) leaves, made from the items in memory when the list
-    // holds every record of the hero (its last load had no filter and each record has its item
-    // there, as a screen's own changes keep them); else it loads. A screen's view switch (a tab,
-    // a category) reads no record again this way.
+    // What loadItemData(character, filter) leaves, made from the items in memory: a listed item
+    // still at its record (number and unique number) is kept as it is, and only the records the
+    // list does not hold are read (a widening switch after a narrower one, a record written behind
+    // its back). Another hero's list loads. A screen's view switch (a tab, a category) reads no
+    // record it already holds this way.
     void narrowItemData(int character, int filter);
     // First item number without a record, up to the current hero's inventory size; 0 when full.
     int getBlankItemNum(int character);
@@ -152,9 +153,6 @@ private:
     std::vector<C_ITEM*> m_inventory, m_inGame, m_package, m_pvp;
     // The hero and filter of the list's last load (-1: the list did not come from a load).
     int m_nLoadedCharacter = -1, m_nLoadedFilter = 0;
-    // True when the list came from an unfiltered load of `character` and its items and the
-    // hero's records are the same numbers.
-    bool listHoldsEveryRecord(int character) const;
     C_ITEM* m_pSelectItem = nullptr;
     int m_nSelectItemNum = 0, m_nSelectPackageItemNum = 0, m_nSelectPvpItemNum = 0;
     int m_nRowsPerVariant = 25;

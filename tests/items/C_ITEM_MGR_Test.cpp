@@ -74,7 +74,22 @@ TEST_F(ItemMgrTest, NarrowingInMemoryGivesWhatALoadGivesAndLoadsWhenItCannot) {
     EXPECT_EQ(numbers(), (std::vector<int>{2, 3}));
     EXPECT_EQ(im->getItemFromUniqueNum(1002), helmet);
     im->narrowItemData(0, -1);
-    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4})) << "widening reads the records";
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4})) << "widening reads the records the list lacks";
+    EXPECT_EQ(im->getItemFromUniqueNum(1002), helmet) << "and keeps the items it holds";
+
+    // Another item under a held number is read, the held one goes.
+    C_ITEM other;
+    other.nItemNum = 2;
+    other.nUniqueNum = 77;
+    other.eType = ITEM::ARMOR;
+    other.saveItem(0, false);
+    im->narrowItemData(0, 2);
+    EXPECT_EQ(numbers(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(im->getItemFromUniqueNum(1002), nullptr);
+    ASSERT_NE(im->getItemFromUniqueNum(77), nullptr);
+    EXPECT_EQ(im->getItemFromUniqueNum(77)->eType, ITEM::ARMOR);
+    record(0, 2, ITEM::HELMET);
+    im->narrowItemData(0, -1);
 
     record(0, 5, ITEM::WEAPON);  // written without the list knowing
     im->narrowItemData(0, 1);
