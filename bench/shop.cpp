@@ -1,6 +1,8 @@
 // Opening the shop (its 89 cells and rows built, the first frame) and one steady frame with its
-// schedules running; the random box of 20 items (its frame draws, saves and reports them). Each is
-// to be read as a share of a 16.7 ms frame.
+// schedules running; one purchase (gold for diamonds, from its confirmation's press: the price
+// spent, the gold paid and written, the reward shown); the random box of 20 items (its frame
+// draws, saves and reports them). Each is to be read as a share of a 16.7 ms frame; a single
+// action's target is 4 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,6 +22,7 @@
 #include "screens/shop/PopupRandomGachaAni.h"
 #include "screens/shop/PopupShop.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
 
 namespace {
@@ -93,6 +96,36 @@ void BM_SteadyShopFrame(benchmark::State& state) {
     state.SetLabel("of a 16.7 ms frame");
 }
 BENCHMARK(BM_SteadyShopFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BuyGoldForDiamonds(benchmark::State& state) {
+    World w;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    w.open();
+    eng::Director::getInstance()->step();
+    constexpr int kFirstGoldOffer = 301;
+    const double goldBefore = dm->getGold();
+    for (auto _ : state) {
+        state.PauseTiming();
+        dm->minDia(dm->getDia(), false);
+        dm->addDia(100000, false);
+        PopupShop::openOfferConfirm("t", {255, 255, 255}, "m", "", kFirstGoldOffer);
+        auto* box = dynamic_cast<C_MESSAGE_BOX*>(popups->getPopupList().back());
+        state.ResumeTiming();
+        box->setTagNum(kFirstGoldOffer);
+        box->onCallBackFunc();
+        state.PauseTiming();
+        // The reward box the purchase opened goes before the next one.
+        while (popups->getPopupNowCount() > 1) popups->deletePopup(popups->getPopupList().back());
+        eng::Director::getInstance()->step();
+        state.ResumeTiming();
+    }
+    // What each press paid: the purchase went through every time.
+    state.counters["gold_per_buy"] = (dm->getGold() - goldBefore) / static_cast<double>(state.iterations());
+    state.counters["of_frame"] =
+        benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BuyGoldForDiamonds)->Unit(benchmark::kMillisecond);
 
 void BM_RandomBoxOfTwentyFirstFrame(benchmark::State& state) {
     World w;
