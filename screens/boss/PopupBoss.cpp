@@ -124,12 +124,15 @@ bool PopupBoss::onInit() {
                                           [this] { pressDeveloperReset(); }))
                 dev->setName("dev_reset");
     }
-    m_pSwing = addButton(m_pBg, "swing_btn_off.png", {W / 2, H / 2 - 205}, [this] { pressSwing(); });
+    // The swing switch and the difficulty box share the strip under the list plate, inside the frame.
+    const float plateBottom = H / 2 - 22 - (m_pListBg ? m_pListBg->getContentSize().height / 2 : 44);
+    const float bottomRow = plateBottom / 2 + 1;
+    m_pSwing = addButton(m_pBg, "swing_btn_off.png", {W / 2, bottomRow}, [this] { pressSwing(); });
     if (m_pSwing) {
         m_pSwing->setName("swing");
         if (dm->getSwingModeOn()) m_pSwing->loadTextureNormal("swing_btn_on.png", eng::ui::TextureResType::PLIST);
     }
-    m_pDifficultyBox = addSprite(m_pBg, "popup_top_diamond_bg.png", {W / 2 + 80, H / 2 - 196});
+    m_pDifficultyBox = addSprite(m_pBg, "popup_top_diamond_bg.png", {W / 2 + 80, bottomRow - 4});
     if (m_pDifficultyBox) {
         m_pDifficultyBox->setName("difficulty_box");
         const eng::Size s = m_pDifficultyBox->getContentSize();

@@ -130,9 +130,11 @@ bool PopupGacha::onInit() {
     }
     initList();
     initTab();
+    // The three footnotes stand in the strip between the offer plate and the frame's lower edge.
+    const float plateBottom = b.height / 2 - 22 - (m_pPanel ? m_pPanel->getContentSize().height / 2 : 44);
     for (int i = 0; i < 3; ++i) {
         eng::Label* l = C_SCREEN_PARTS::addLabel(m_pBg, C_Draw_Offer_Slot::key(78 + i), 1,
-                                                 {b.width / 2 - 110, b.height / 2 - 185 - 8.0f * static_cast<float>(i)}, kBrown);
+                                                 {b.width / 2 - 110, plateBottom - 9 - 8.0f * static_cast<float>(i)}, kBrown);
         l->setAnchorPoint({0, 0.5f});
     }
     schedule([this](float dt) { freeGachaTimeSetting(dt); }, "gacha_battle_flag", 2.0f);

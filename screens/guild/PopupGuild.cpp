@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_STONE_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
@@ -45,10 +46,26 @@ std::string grouped(long long v) {
     return C_STATIC_CLASS::getInstance()->insert_separator(&s, ',', 3);
 }
 
-// The guild board is laid out from its centre for a 400-point-tall board (its banner, pages and
-// buttons all hang off the centre); the shared frame is drawn shorter, so the title, the corner
-// buttons and the tabs keep the board's own top edge and stay clear of the member rows.
-float layoutTop(const eng::Size& frame) { return frame.height / 2 + 200; }
+// The guild board needs more rows than the shared frame holds (a title, the own-guild panel, the
+// tabs and a list two rows deep), so it stretches the frame to nearly the window's height and lays
+// its rows out from the top edge down; the list plate takes all the room under the tabs.
+const eng::Size kBoard(300, 264);
+constexpr float kTitleRow = 22;     // below the top: title, help and close, the guild coins
+constexpr float kPanelRow = 66;     // below the top: the own-guild panel or the make and search buttons
+constexpr float kTabRow = 112;      // below the top
+constexpr float kPlateTop = 124;    // below the top: where the list plate begins
+constexpr float kPlateBottom = 6;   // above the bottom
+constexpr float kStripHeight = 22;  // the plate's top strip: member count and sort, or the ranking header
+
+// A 9-slice of an atlas frame at `size`, so the frame's border keeps its width when stretched.
+eng::Scale9Sprite* stretched(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Vec2& pos, int z = 0) {
+    eng::Scale9Sprite* s = eng::Scale9Sprite::createWithSpriteFrameName(frame);
+    if (!s) return nullptr;
+    s->setPreferredSize(size);
+    s->setPosition(pos);
+    parent->addChild(s, z);
+    return s;
+}
 
 // A see-through black box of `size` (the plain black image stretched).
 eng::Sprite* blackBox(eng::Node* parent, const eng::Size& size, int opacity, const eng::Vec2& pos) {
@@ -107,24 +124,26 @@ bool PopupGuild::onInit() {
     // The quest cells' keeper must exist before any page builds a cell that counts quests.
     C_QUEST_MGR::init();
     const eng::Size win = winSize();
-    m_pBg = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    m_pBg = stretched(this, "popup_bg.png", kBoard, {win.width / 2, win.height / 2});
     if (!m_pBg) return true;
     m_pBg->setName("guild_frame");
     const eng::Size f = m_pBg->getContentSize();
-    addLabel(m_pBg, text("TEXT_POP_GUILD_1"), 4, {f.width / 2, layoutTop(f) - 22}, kCaption);
-    m_pClose = addButton(m_pBg, "12_map_exit.png", {f.width - 18, layoutTop(f) - 20}, [this] {
+    addLabel(m_pBg, text("TEXT_POP_GUILD_1"), 4, {f.width / 2, f.height - kTitleRow}, kCaption)->setName("guild_title");
+    m_pClose = addButton(m_pBg, "12_map_exit.png", {f.width - 18, f.height - 20}, [this] {
         closeSelf();
         if (C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance()) d->setBackKeyLock(false);
     });
     if (m_pClose) m_pClose->setName("close_button");
-    m_pBase = addSprite(m_pBg, "popup_base_a.png", {f.width / 2, f.height / 2 - 52}, 10);
+    const float plateHeight = f.height - kPlateTop - kPlateBottom;
+    m_pBase = stretched(m_pBg, "popup_base_a.png", {280, plateHeight}, {f.width / 2, kPlateBottom + plateHeight / 2}, 10);
     if (m_pBase) m_pBase->setName("guild_base");
     setMyGuildInfo();
     initList();
     initTab();
     setGuildExpGage();
-    m_pCoinBox = addSprite(m_pBg, "popup_top_diamond_bg.png", {f.width / 2 + 80, f.height / 2 + 91}, 20);
+    m_pCoinBox = addSprite(m_pBg, "popup_top_diamond_bg.png", {56, f.height - 20}, 20);
     if (m_pCoinBox) {
+        m_pCoinBox->setName("coin_box");
         m_pCoinBox->setScale(0.95f);
         const eng::Size c = m_pCoinBox->getContentSize();
         addSprite(m_pCoinBox, "popup_top_guild.png", {8, c.height / 2});
@@ -140,14 +159,14 @@ bool PopupGuild::onInit() {
 
 void PopupGuild::setMyGuildInfo() {
     const eng::Size f = m_pBg->getContentSize();
-    m_pPanel = blackBox(m_pBg, {230, 54}, 100, {f.width / 2, f.height / 2 + 158});
+    m_pPanel = blackBox(m_pBg, {230, 54}, 100, {f.width / 2, f.height - kPanelRow});
     if (!m_pPanel) return;
     m_pPanel->setName("guild_panel");
     // The panel's own coordinates are those of the stretched 100 x 100 image: children are placed
     // on a holder of the panel's drawn size instead.
     eng::Node* panel = m_pPanelNode = eng::Node::create();
     panel->setContentSize({230, 54});
-    panel->setPosition({f.width / 2 - 115, f.height / 2 + 158 - 27});
+    panel->setPosition({f.width / 2 - 115, f.height - kPanelRow - 27});
     panel->setName("guild_panel_holder");
     m_pBg->addChild(panel, 1);
     const float W = 230, H = 54;
@@ -155,9 +174,13 @@ void PopupGuild::setMyGuildInfo() {
     m_pMarkButton = openerButton(panel, "main_middle_guild.png", {W / 2 - 88, H / 2 + 2}, 1.75f, [this] {
         if (Custom_Pop* p = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_GUILD_MARK)) p->showPopup(this);
     }, "mark_button");
+    // The mark fills the panel's dark box: at the full scale its picture would reach over the
+    // title row and the tabs.
+    if (m_pMarkButton) m_pMarkButton->setScale(std::min(1.75f, 44 / m_pMarkButton->getContentSize().height));
     m_pLevelLabel = addLabel(panel, "Lv.00", 3, {W / 2 - 88, H / 2 - 16.5f});
     m_pLevelLabel->setName("guild_level_label");
-    addButton(m_pBg, "popup_button_q.png", {f.width - 42, layoutTop(f) - 20}, [this] { openHelp(this, 13); });
+    if (C_Button* help = addButton(m_pBg, "popup_button_q.png", {f.width - 42, f.height - 20}, [this] { openHelp(this, 13); }))
+        help->setName("help_button");
     auto right = [&](eng::Label*& l, float dy, const eng::Color3B& c, const char* name) {
         l = addLabel(panel, "", 3, {W / 2 - 6, H / 2 + dy}, c);
         l->setAnchorPoint({1, 0.5f});
@@ -177,7 +200,7 @@ void PopupGuild::setMyGuildInfo() {
         if (Custom_Pop* p = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_GUILD_NOTICE)) p->showPopup(this);
     }, "notice_button");
     if (m_pNoticeButton) m_pNoticeButton->setVisible(false);
-    m_pMakeButton = openerButton(m_pBg, "main_middle_tower.png", {f.width / 2 - 55, f.height / 2 + 156}, 1.2f,
+    m_pMakeButton = openerButton(m_pBg, "main_middle_tower.png", {f.width / 2 - 55, f.height - kPanelRow}, 1.2f,
                                  [this] { pressMake(); }, "make_button");
     if (m_pMakeButton) {
         const eng::Size b = m_pMakeButton->getContentSize();
@@ -186,7 +209,7 @@ void PopupGuild::setMyGuildInfo() {
         addLabel(m_pMakeButton, "9000", 2, {b.width / 2 + 5, b.height / 2 - 15});
         m_pMakeButton->setVisible(false);
     }
-    m_pSearchButton = openerButton(m_pBg, "main_middle_pvp.png", {f.width / 2 + 55, f.height / 2 + 156}, 1.2f, [this] {
+    m_pSearchButton = openerButton(m_pBg, "main_middle_pvp.png", {f.width / 2 + 55, f.height - kPanelRow}, 1.2f, [this] {
         if (Custom_Pop* p = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_GUILD_SEARCH_JOIN)) p->showPopup(this);
     }, "search_button");
     if (m_pSearchButton) {
@@ -203,10 +226,10 @@ void PopupGuild::setMyGuildInfo() {
     box(m_pJoinOpenLabel, m_pJoinOpenBox, 65, "TEXT_POP_GUILD_12", [this] { pressJoinOpen(); }, "join_open_box");
     if (m_pBase) {
         const eng::Size b = m_pBase->getContentSize();
-        m_pMemberCountLabel = addLabel(m_pBase, memberCountText(0), 3, {b.width / 2 - 108, b.height / 2 + 142}, {200, 125, 46});
+        m_pMemberCountLabel = addLabel(m_pBase, memberCountText(0), 3, {b.width / 2 - 108, b.height - kStripHeight / 2}, {200, 125, 46});
         m_pMemberCountLabel->setAnchorPoint({0, 0.5f});
         m_pMemberCountLabel->setName("member_count_label");
-        m_pSortButton = openerButton(m_pBase, "button_short_enhance.png", {b.width / 2 + 25, b.height / 2 + 143}, 0.75f,
+        m_pSortButton = openerButton(m_pBase, "button_short_enhance.png", {b.width / 2 + 25, b.height - kStripHeight / 2}, 0.75f,
                                      [this] { pressSort(); }, "sort_button");
         if (m_pSortButton) m_pSortLabel = addCaption(m_pSortButton, text("TEXT_POP_GUILD_22"), 3);
     }
@@ -216,12 +239,11 @@ void PopupGuild::initList() {
     if (!m_pBase) return;
     C_GUILD_MGR* mgr = C_GUILD_MGR::init();
     const eng::Size b = m_pBase->getContentSize();
-    // The guild's pages keep their own 250-point room centred on the base: the shared list plate is
-    // drawn shorter than the member rows need, and two rows must show at once.
-    const float pageHeight = 250;
+    // The pages fill the plate under its top strip, two member rows deep.
+    const float pageHeight = b.height - kStripHeight - 4;
     for (int i = 0; i < kPageCount; ++i)
         m_pPage[i] = listView(m_pBase, eng::stringFormat("guild_page_%d", i), eng::Size(b.width - 8, pageHeight),
-                              eng::Vec2(0, b.height / 2 - pageHeight / 2), b);
+                              eng::Vec2(0, 4), b);
     mgr->setGuildMemberScrollView(m_pPage[0]);
     mgr->setGuildRecommendScrollView(m_pPage[1]);
     mgr->setGuildJoinScrollView(m_pPage[1]);
@@ -241,8 +263,10 @@ void PopupGuild::initList() {
     // Ranking page.
     m_pPage[3]->setInnerContainerSize({width, 409.2f});
     const eng::Size f = m_pBg->getContentSize();
-    m_pRankHeader = addSprite(m_pBg, "rank_pvp.png", {f.width / 2, f.height / 2 + 92}, 11);
+    // The ranking's column captions take the plate's top strip over the member count.
+    m_pRankHeader = addSprite(m_pBg, "rank_pvp.png", {f.width / 2, kPlateBottom + b.height - kStripHeight / 2}, 11);
     if (m_pRankHeader) {
+        m_pRankHeader->setName("rank_header");
         m_pRankHeader->setColor({181, 127, 23});
         m_pRankHeader->setVisible(false);
         const eng::Size h = m_pRankHeader->getContentSize();
@@ -279,7 +303,7 @@ void PopupGuild::initTab() {
         if (!t) continue;
         const eng::Size s = t->getContentSize();
         t->setPressedActionEnabled(false);
-        t->setPosition({f.width / 2 - 93 + s.width * i, layoutTop(f) - 108});
+        t->setPosition({f.width / 2 - 93 + s.width * i, f.height - kTabRow});
         t->setName(eng::stringFormat("guild_tab_%d", i));
         onEnded(t, [this, i] { pressTab(i); });
         m_pBg->addChild(t, 12);
@@ -299,6 +323,7 @@ void PopupGuild::pressTab(int tab) {
     if (m_pRankHeader) m_pRankHeader->setVisible(tab == 3);
     if (m_pCoinBox) m_pCoinBox->setVisible(tab != 3);
     if (m_pSortButton) m_pSortButton->setVisible(tab == 0);
+    if (m_pMemberCountLabel) m_pMemberCountLabel->setVisible(tab != 3);
     if (m_pPage[tab]) m_pPage[tab]->jumpToTop();
 }
 

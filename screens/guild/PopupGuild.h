@@ -106,8 +106,8 @@ private:
     int m_nSortMode = 0;
     bool m_bRankFilled = false;
     bool m_bCleared = false;
-    eng::Sprite* m_pBg = nullptr;
-    eng::Sprite* m_pBase = nullptr;
+    eng::Node* m_pBg = nullptr;    // the board's frame, stretched to the window's height
+    eng::Node* m_pBase = nullptr;  // the list plate, stretched to the room below the tabs
     eng::Sprite* m_pPanel = nullptr;
     eng::Node* m_pPanelNode = nullptr;  // the panel's drawn area, parent of its contents
     eng::Sprite* m_pRankHeader = nullptr;

@@ -89,12 +89,13 @@ protected:
         const char* dir = std::getenv("THORNWICK_SCREENS");
         must("screenshot " + (dir && *dir ? std::string(dir) + "/" + name + ".png" : tmp.file(name + ".png")));
     }
-    // The newest popup's frame against the window; its class, or "" when none is open.
-    std::string checkScreen(const std::string& what) {
+    // The newest popup's frame (or that of the popup of class `only`, when a guide box stands over
+    // it) against the window; its class, or "" when none is open.
+    std::string checkScreen(const std::string& what, const std::string& only = "") {
         const Json::Value d = dump();
         const Json::Value& list = d["dump"]["sections"]["popups"];
         if (list.empty()) return "";
-        const std::string cls = list[list.size() - 1]["class"].asString();
+        const std::string cls = only.empty() ? list[list.size() - 1]["class"].asString() : only;
         const Json::Value* node = namedNode(d["dump"]["scene"], cls);
         if (!node) return cls;
         std::vector<std::string> out;
@@ -254,7 +255,9 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     must("guild open");
     must("server wait 3");
     must("advance 1");
-    checkScreen("guild");
+    // The guild's first visit opens the guide's box over it: the screen beneath is checked too.
+    EXPECT_EQ(checkScreen("guild", "PopupGuild"), "PopupGuild");
+    checkScreen("guild's guide box");
     shot("19_guild");
     must("popup_close all");
     must("advance 0.5");

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -59,6 +66,60 @@ TEST_F(GuildScreenTest, OpeningReadiesTheQuestCellsAndCountsNoMemberOfTwenty) {
     EXPECT_NE(C_QUEST_MGR::getInstance(), nullptr);
     ASSERT_NE(s->getMemberCountLabel(), nullptr);
     EXPECT_EQ(s->getMemberCountLabel()->getString(), "Members 0/20") << "before the guild server answers";
+}
+
+// The board's rows, from the top: title with help, close and the guild coins; the own-guild panel
+// (or the make and search buttons); the tabs; the list plate with its strip and pages. Each part
+// stands inside the window and no two rows cover each other.
+TEST_F(GuildScreenTest, TheBoardsRowsStandInTheWindowAndClearOfEachOther) {
+    PopupGuild* s = openScreen();
+    ASSERT_NE(s, nullptr);
+    std::function<Node*(Node*, const std::string&)> find = [&](Node* n, const std::string& name) -> Node* {
+        if (n->getName() == name) return n;
+        for (Node* c : n->getChildren())
+            if (Node* f = find(c, name)) return f;
+        return nullptr;
+    };
+    auto box = [&](const std::string& name) {
+        Node* n = find(s, name);
+        EXPECT_NE(n, nullptr) << name;
+        if (!n) return Rect();
+        const Vec2 a = n->convertToWorldSpace(Vec2::ZERO), b = n->convertToWorldSpace(Vec2(n->getContentSize().width, n->getContentSize().height));
+        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    const Size win = Director::getInstance()->getWinSize();
+    std::vector<std::string> parts = {"guild_title", "close_button", "help_button", "coin_box", "guild_panel",
+                                      "make_button", "search_button", "guild_base", "sort_button", "member_count_label",
+                                      "rank_header"};
+    for (int i = 0; i < PopupGuild::kPageCount; ++i) parts.push_back("guild_tab_" + std::to_string(i));
+    for (const std::string& p : parts) {
+        const Rect r = box(p);
+        EXPECT_GE(r.getMinX(), 0) << p;
+        EXPECT_GE(r.getMinY(), 0) << p;
+        EXPECT_LE(r.getMaxX(), win.width) << p;
+        EXPECT_LE(r.getMaxY(), win.height) << p;
+    }
+    struct Pair {
+        const char *upper, *lower;
+    };
+    for (const Pair& p : {Pair{"coin_box", "guild_tab_4"}, Pair{"coin_box", "guild_title"}, Pair{"help_button", "coin_box"},
+                          Pair{"guild_title", "guild_panel"}, Pair{"guild_title", "make_button"},
+                          Pair{"guild_panel", "guild_tab_0"}, Pair{"make_button", "guild_tab_0"},
+                          Pair{"search_button", "guild_tab_4"}, Pair{"guild_tab_2", "guild_base"}}) {
+        const Rect a = box(p.upper), b = box(p.lower);
+        // Edges may touch (half a point of slack), areas may not meet.
+        EXPECT_FALSE(a.getMinY() < b.getMaxY() - 0.5f && b.getMinY() < a.getMaxY() - 0.5f &&
+                     a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f)
+            << p.upper << " covers " << p.lower;
+    }
+    // The strip's parts and the pages lie on the plate; a page shows two member rows at once.
+    const Rect plate = box("guild_base");
+    for (const char* p : {"sort_button", "member_count_label", "rank_header"}) {
+        const Rect r = box(p);
+        EXPECT_TRUE(r.getMinY() >= plate.getMinY() && r.getMaxY() <= plate.getMaxY()) << p;
+    }
+    EXPECT_GE(s->getPage(0)->getContentSize().height, 2 * 48 + 2);
+    EXPECT_LE(s->getPage(0)->getContentSize().height, plate.size.height);
 }
 
 TEST_F(GuildScreenTest, TheMasterSeesTheSettingsAndAMemberDoesNot) {
