@@ -25,6 +25,9 @@ struct DrawState {
     BlendFunc blend;
     ColorOp op = ColorOp::NORMAL;
     float blurRadius = 0;              // pixels; 0 = sharp
+    // Corners on whole pixels: pieces drawn edge to edge (a stretched frame's nine slices) meet
+    // without a one-pixel seam where both edges fall between pixels.
+    bool snapToPixels = false;
 };
 
 class Renderer {

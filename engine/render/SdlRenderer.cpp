@@ -166,6 +166,7 @@ void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& 
         const Vertex& v = vertices[i];
         SDL_Vertex& o = scratch_[i];
         o.position = toPixels(world, v.pos);
+        if (state.snapToPixels) o.position = {std::round(o.position.x), std::round(o.position.y)};
         o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
         // Flat colour programs on untextured geometry still apply.
         if (!tex && state.op != ColorOp::NORMAL) applyColorOp(o.color.r, o.color.g, o.color.b, state.op);

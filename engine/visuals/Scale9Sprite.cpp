@@ -114,7 +114,9 @@ void Scale9Sprite::draw(DrawContext& ctx) {
     std::vector<Vertex> v;
     std::vector<int> idx;
     geometry(v, idx);
-    if (!idx.empty()) ctx.renderer->drawTriangles(ctx.world, v, idx, sprite_->drawState());
+    DrawState state = sprite_->drawState();
+    state.snapToPixels = true;
+    if (!idx.empty()) ctx.renderer->drawTriangles(ctx.world, v, idx, state);
 }
 
 void Scale9Sprite::describe(std::vector<std::pair<std::string, std::string>>& out) const {

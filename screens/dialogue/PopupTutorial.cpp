@@ -17,7 +17,9 @@ namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
 int cellInt(int row, int col) { return std::atoi(store()->getXmlGameData("tutorial", row, col)); }
 float cellReal(int row, int col) { return static_cast<float>(std::atof(store()->getXmlGameData("tutorial", row, col))); }
-std::string lineOf(int row) { return row > 0 ? text(eng::stringFormat("TEXT_LOBBY_TUTORIAL_%d", row)) : ""; }
+// A kind of box with no lines of its own still has the guide say something: a box the player must
+// tap through empty reads as broken.
+std::string lineOf(int row) { return text(row > 0 ? eng::stringFormat("TEXT_LOBBY_TUTORIAL_%d", row) : "TEXT_LOBBY_TUTORIAL_HINT"); }
 }  // namespace
 
 PopupTutorial::Sequence PopupTutorial::sequenceOf(int step) {
@@ -50,7 +52,7 @@ bool PopupTutorial::onInit() {
         m_pVeil->setOpacity(100);
         addChild(m_pVeil);
     }
-    if (m_nRow > 0) m_strName = speakerOf(m_nRow, true);
+    m_strName = m_nRow > 0 ? speakerOf(m_nRow, true) : text("TEXT_NPC_METIS");
     m_pNameLabel = addLabel(this, m_strName, 4, {mid - 120, 95}, {255, 200, 100});
     m_pNameLabel->setName("name_label");
     m_pNameLabel->setAnchorPoint({0, 0.5f});
@@ -83,7 +85,7 @@ bool PopupTutorial::onInit() {
     m_pTextLabel->setLineSpacing(2);
     m_pTextLabel->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     m_writer.attach(this, m_pTextLabel);
-    if (m_nRow > 0) m_writer.start(m_writer.getFullText(), 0.01f, 0.5f);
+    m_writer.start(m_writer.getFullText(), 0.01f, 0.5f);
 
     m_pMark = eng::SkeletonNode::createWithFiles("ui/spine/mark/btn_mark.json", "ui/spine/mark/btn_mark.atlas");
     if (m_pMark) {

@@ -80,7 +80,11 @@ void C_Kingdom_Slot::setSlot(int k) {
                            [this] { upgrade(); });
     m_pUpgrade->setGray(false);
     const eng::Size bs = m_pUpgrade->getContentSize();
-    addSprite(m_pUpgrade, "03_Lobby_gold.png", eng::Vec2(bs.width / 2 - 14, bs.height / 2));
+    // The coin is a mark beside the price, sized to the button, not a picture over it.
+    if (eng::Sprite* price = addSprite(m_pUpgrade, "03_Lobby_gold.png", eng::Vec2(bs.width / 2 - 16, bs.height / 2))) {
+        price->setName("cost_coin");
+        price->setScale((bs.height - 8) / price->getContentSize().height);
+    }
     m_pCost = cellLabel(m_pUpgrade, "", eng::Vec2(bs.width / 2 + 18, bs.height / 2 - 1), eng::Vec2(1, 0.5f));
     m_pCost->setName("cost_label");
     refreshTexts();

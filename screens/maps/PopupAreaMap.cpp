@@ -73,12 +73,15 @@ void PopupAreaMap::buildPage(int k) {
         page.layer->addChild(page.background);
     }
     addChild(page.layer);
-    if (m_settings.titles)
-        addLabel(page.layer, numbered("STAGE NAME -%02d-", k + 1), 4, eng::Vec2(win.width / 2, win.height - 52),
-                 eng::Color3B::WHITE, 0, 4)
-            ->setName("title");
     page.titleBar = addSprite(page.layer, "12_map_title_bar.png", eng::Vec2(win.width / 2, win.height - 60));
     page.titleBar->setName("title_bar");
+    // The page's title reads on its bar, so it is drawn over it.
+    if (m_settings.titles)
+        if (eng::Label* title = addLabel(page.layer, numbered("STAGE NAME -%02d-", k + 1), 4,
+                                         eng::Vec2(win.width / 2, win.height - 52), eng::Color3B::WHITE, 0, 4)) {
+            title->setName("title");
+            title->setLocalZOrder(1);
+        }
     page.layer->setVisible(false);
     for (int d = 0; d < C_MAP_PARTS::kDifficulties; ++d) {
         page.difficulty[d] = eng::Layer::create();

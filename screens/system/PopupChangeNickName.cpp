@@ -49,8 +49,10 @@ void PopupChangeNickName::setUserName() {
     m_pPrompt = addLabel(m_pBox, text(named ? "TEXT_ARE_YOU_NAME_CHANGE" : "TEXT_WHAT_IS_YOUR_NAME"), 2,
                          {b.width / 2, b.height / 2 + 19}, grey);
     m_pPrompt->setHorizontalAlignment(eng::TextHAlignment::CENTER);
-    addLabel(m_pBox, text("TEXT_MAIN_50"), 2, {b.width / 2, 7}, grey);
-    addLabel(m_pBox, text("TEXT_MAIN_139"), 2, {b.width / 2, -3}, grey);
+    // The two rules of a name read as the field's hint, between it and the confirm button: under
+    // the button they fell below the box.
+    addLabel(m_pBox, text("TEXT_MAIN_50"), 2, {b.width / 2, b.height / 2 - 22}, grey)->setName("name_rule");
+    addLabel(m_pBox, text("TEXT_MAIN_139"), 2, {b.width / 2, b.height / 2 - 31}, grey)->setName("name_cost");
     m_pOkButton = addButton(m_pBox, "00_box01.png", {b.width / 2, b.height / 2 - 50}, [this] { confirm(); });
     if (m_pOkButton) {
         m_pOkButton->setName("ok_button");

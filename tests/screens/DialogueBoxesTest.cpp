@@ -157,11 +157,13 @@ TEST_F(DialogueBoxesTest, ThePointerMarkFollowsItsAnchorAndStaysForAnUnknownOne)
     EXPECT_FALSE(box->getPointerMark()->isVisible());
 }
 
-TEST_F(DialogueBoxesTest, AStepWithoutASequenceFinishesOnOneTap) {
+TEST_F(DialogueBoxesTest, AStepWithoutASequenceSaysTheGuidesHintAndFinishesOnOneTap) {
     dm->setTutorialPopNow(23);
     auto* box = openBox<PopupTutorial>(C_POPUP_MGR::POPUP_TUTORIAL);
-    advance(1);
-    EXPECT_EQ(box->getTextLabel()->getString(), "") << "no line and no key";
+    advance(3);
+    EXPECT_EQ(box->getNameLabel()->getString(), text("TEXT_NPC_METIS"));
+    EXPECT_EQ(box->getTextLabel()->getString(), text("TEXT_LOBBY_TUTORIAL_HINT")) << "never an empty box";
+    EXPECT_NE(text("TEXT_LOBBY_TUTORIAL_HINT"), "TEXT_LOBBY_TUTORIAL_HINT");
     tapScreen();
     EXPECT_EQ(reports, std::vector<int>{0});
     EXPECT_TRUE(dm->getIsTutorialPop(23));

@@ -52,14 +52,14 @@ _BACKGROUNDS = [
     (r"bg/map/12_background_(\d+)\.png", "scene", {"n": num()}),
     (r"bg/map_0(\d)/12_background_(\d+)\.(png|jpg)", "scene", {"n": lambda m: 1 + (int(m.group(1)) * 6 + int(m.group(2))) % 12}),
     (r"ui/kingdom/map_(\d+)\.jpg", "map_region", {"n": num()}),
-    (r"bg/world_map/15_world\.png|bg/main/map_select_bg\.png", "map_region", {"n": 2}),
+    (r"bg/world_map/15_world\.png|bg/main/map_select_bg\.png", "map_region", {"n": 2, "open_sea": True}),
     (r"bg/(main|town)/.*\.(png|jpg)", "scene", {"n": 7, "dim": 150}),
     (r"ui/boss/raid_(\d+)\.jpg", "scene", {"n": lambda m: 4 + int(m.group(1))}),
     (r"ui/boss/(boss|week|worldboss|pvp)_(\d+)\.jpg", "scene",
      {"n": lambda m: {"boss": 1, "week": 3, "worldboss": 9, "pvp": 6}[m.group(1)] + int(m.group(2)) % 7}),
     (r"ui/boss/tower_(boss|dragon|hero)\.jpg", "scene", {"n": lambda m: {"boss": 2, "dragon": 5, "hero": 8}[m.group(1)]}),
-    (r"15_world_region_(\d+)\.png", "map_region", {"n": num()}),
-    (r"15_world_map_(\d+)\.png", "map_region", {"n": num()}),
+    (r"15_world_region_(\d+)\.png", "map_region", {"n": num(), "sea": False}),
+    (r"15_world_map_(\d+)\.png", "map_vignette", {"n": num()}),
     (r"stage_card_(\d+)\.png", "stage_card", {"n": num()}),
 ]
 

@@ -195,18 +195,36 @@ def dungeon_plane(c, w, h, p):
 
 
 def map_region(c, w, h, p):
-    """World map and region pictures: an island of land seen from above."""
+    """World map and region pictures: an island of land seen from above. A region button carries
+    no sea of its own (the world map's sea shows round it); the world map itself is open sea with
+    small far islets, so only the region buttons read as places to go."""
     n = p.get("n", 1)
     t = theme(n)
     seed = hashed(p["name"])
-    c.vgrad(0, 0, w, h, rgba((60, 110, 170)), rgba((40, 80, 140)))
     rnd = random.Random(seed)
+    if p.get("sea", True):
+        c.vgrad(0, 0, w, h, rgba((60, 110, 170)), rgba((40, 80, 140)))
+    if p.get("open_sea"):
+        for _ in range(int(w * h / 900) + 6):
+            x, y = rnd.uniform(0, w), rnd.uniform(0, h)
+            c.arc(x - w * 0.03, y - h * 0.02, x + w * 0.03, y + h * 0.02, 200, 340, rgba((150, 190, 230), 120), 0.8)
+        for _ in range(5):
+            x, y, r = rnd.uniform(0, w), rnd.uniform(0, h), min(w, h) * rnd.uniform(0.03, 0.06)
+            c.ellipse(x - r, y - r * 0.6, x + r, y + r * 0.6, rgba(shade(t[3], 0.8), 150))
+        return
+    low, high = (0.32, 0.45) if p.get("sea", True) else (0.40, 0.48)
     pts = []
     for i in range(14):
         a = i * math.pi * 2 / 14
-        rr = rnd.uniform(0.32, 0.45)
+        rr = rnd.uniform(low, high)
         pts.append((w / 2 + w * rr * math.cos(a), h / 2 + h * rr * math.sin(a)))
     c.poly(pts, rgba(t[4]), rgba(INK), 1)
     c.poly([(x * 0.92 + w * 0.04, y * 0.92 + h * 0.04) for x, y in pts], rgba(t[3]))
     for _ in range(4):
         glyphs.mountain(c, rnd.uniform(w * 0.3, w * 0.7), rnd.uniform(h * 0.3, h * 0.6), min(w, h) * 0.1, t[2])
+
+
+def map_vignette(c, w, h, p):
+    """An area's picture on the world map: a small landscape of its stages in a frame."""
+    scene(c, w, h, p)
+    c.rect(0.5, 0.5, w - 0.5, h - 0.5, None, rgba(INK), 1.5, radius=3)
