@@ -17,6 +17,7 @@
 #include "engine/input/TextInputTarget.h"
 #include "engine/input/Touch.h"
 #include "engine/render/WindowInput.h"
+#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
@@ -178,6 +179,22 @@ void installInputCommands(Harness& h) {
         if (!n) return "no node at " + a[0];
         r["node"] = pathOf(n);
         return tapAt(InputInjector::centreOf(n), r);
+    });
+    ch.registerCommand("scroll", "PATH", [](const Args& a, Json::Value& r) -> std::string {
+        if (a.size() != 1) return "wants a node path";
+        Node* n = SceneDump::findNode(a[0]);
+        if (!n) return "no node at " + a[0];
+        // The nearest scroll view holding the node moves, as a drag over it would, until the
+        // node is as near its middle as the list allows.
+        ui::ScrollView* view = nullptr;
+        for (Node* up = n->getParent(); up && !view; up = up->getParent()) view = dynamic_cast<ui::ScrollView*>(up);
+        if (!view || !view->jumpToShow(n)) return "no scroll view holds " + a[0];
+        InputInjector::runFrames(1);
+        r["node"] = pathOf(n);
+        r["view"] = pathOf(view);
+        r["centre"] = point(InputInjector::centreOf(n));
+        stamp(r);
+        return {};
     });
     ch.registerCommand("down", "ID X Y", [](const Args& a, Json::Value& r) { return touchCommand(a, r, EventTouch::EventCode::BEGAN); });
     ch.registerCommand("move", "ID X Y", [](const Args& a, Json::Value& r) { return touchCommand(a, r, EventTouch::EventCode::MOVED); });

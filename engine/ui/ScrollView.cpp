@@ -122,6 +122,23 @@ void ScrollView::jumpToPercentHorizontal(float percent) {
     notify(EventType::CONTAINER_MOVED);
 }
 
+bool ScrollView::jumpToShow(const Node* descendant) {
+    if (!inner_ || !descendant) return false;
+    const Node* up = descendant;
+    while (up && up != inner_) up = up->getParent();
+    if (!up) return false;
+    const Rect box = descendant->getWorldBoundingBox();
+    const Vec2 at = inner_->convertToNodeSpace({box.getMidX(), box.getMidY()});
+    Vec2 offset = inner_->getPosition();
+    if (direction_ == Direction::VERTICAL || direction_ == Direction::BOTH) offset.y = contentSize_.height / 2 - at.y;
+    if (direction_ == Direction::HORIZONTAL || direction_ == Direction::BOTH) offset.x = contentSize_.width / 2 - at.x;
+    autoScrolling_ = false;
+    velocity_ = Vec2::ZERO;
+    unschedule(kTickKey);
+    setInnerContainerPosition(clampOffset(offset));
+    return true;
+}
+
 void ScrollView::jumpToTop() { jumpToPercentVertical(0); }
 void ScrollView::jumpToBottom() { jumpToPercentVertical(100); }
 void ScrollView::jumpToLeft() { jumpToPercentHorizontal(0); }

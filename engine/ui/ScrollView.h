@@ -48,6 +48,10 @@ public:
     void jumpToRight();
     void jumpToPercentVertical(float percent);
     void jumpToPercentHorizontal(float percent);
+    // Moves the container, along the view's scroll directions, so that `descendant` (a node held
+    // somewhere in it) stands as near the view's middle as the container's range allows; any
+    // flick or animated scroll stops. False when the node is not in this view's container.
+    bool jumpToShow(const Node* descendant);
     // Animated, slowing down towards the end when `attenuated`.
     void scrollToPercentVertical(float percent, float seconds, bool attenuated);
     void scrollToPercentHorizontal(float percent, float seconds, bool attenuated);

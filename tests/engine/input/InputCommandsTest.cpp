@@ -17,6 +17,7 @@
 #include "engine/input/TextInputTarget.h"
 #include "engine/input/Touch.h"
 #include "engine/render/WindowInput.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -165,6 +166,38 @@ TEST_F(InputCommandsTest, TapNodeHitsTheCentreOfItsWorldBox) {
     EXPECT_EQ(r["node"].asString(), "/panel/ok");
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0].at, Vec2(130, 70));  // (100 + 2 * (5 + 10), 50 + 2 * (5 + 5))
+}
+
+// A row of a long list comes into view as a drag would bring it: to the view's middle where the
+// list's range allows, else to the nearest end; a node in no list is refused.
+TEST_F(InputCommandsTest, ScrollBringsARowIntoItsListsView) {
+    auto* list = ui::ScrollView::create();
+    list->setName("list");
+    list->setDirection(ui::ScrollView::Direction::VERTICAL);
+    list->setContentSize({200, 100});
+    list->setInnerContainerSize({200, 1000});
+    scene->addChild(list);
+    struct Case {
+        float y;       // the row's height in the list
+        float shownY;  // where it stands in the window after
+    };
+    for (const Case& c : {Case{520, 50}, Case{20, 20}, Case{985, 85}, Case{520, 50}}) {
+        auto* row = Node::create();
+        row->setName("row");
+        row->setPosition(60, c.y);
+        list->addChild(row);
+        Json::Value r = run("scroll list/ui::Layout/row");
+        ASSERT_TRUE(r["ok"].asBool()) << r["error"].asString();
+        EXPECT_EQ(r["view"].asString(), "/list");
+        EXPECT_NEAR(r["centre"][1].asDouble(), c.shownY, 1e-3) << c.y;
+        EXPECT_NEAR(row->convertToWorldSpace(Vec2::ZERO).y, c.shownY, 1e-3) << c.y;
+        EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, 0) << "a vertical list keeps its x";
+        row->removeFromParent();
+    }
+    const Json::Value refused = run("scroll target");
+    EXPECT_FALSE(refused["ok"].asBool());
+    EXPECT_NE(refused["error"].asString().find("no scroll view"), std::string::npos) << refused["error"].asString();
+    EXPECT_FALSE(run("scroll list/nowhere")["ok"].asBool());
 }
 
 TEST_F(InputCommandsTest, HitNamesTheTakingNodeWithoutTouching) {
