@@ -35,7 +35,7 @@ TEST_F(PopupCommandsTest, OpenCloseAndRefuse) {
     const Case cases[] = {
         {"popup 77", true, 1},
         {"popup 44", true, 2},
-        {"popup 98", false, 2},  // not built yet
+        {"popup 98", false, 2},  // its class missing: the builder below makes nothing
         {"popup 4", false, 2},
         {"popup 162", false, 2},
         {"popup x", false, 2},
@@ -48,11 +48,13 @@ TEST_F(PopupCommandsTest, OpenCloseAndRefuse) {
         {"popup_close all", true, 0},
         {"popup_close", false, 0},
     };
+    C_POPUP_MGR::setBuilder(98, [] { return static_cast<Custom_Pop*>(nullptr); });
     for (const Case& c : cases) {
         Json::Value r = run(c.line);
         EXPECT_EQ(r["ok"].asBool(), c.ok) << c.line << " " << r.toStyledString();
         EXPECT_EQ(mgr->getPopupNowCount(), c.count) << c.line;
     }
+    C_POPUP_MGR::setBuilder(98, nullptr);
 }
 
 TEST_F(PopupCommandsTest, ToastShowsInTheDump) {

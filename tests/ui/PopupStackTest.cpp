@@ -71,11 +71,14 @@ TEST_F(PopupStackTest, ValuesThatNameNoPopupOrAClassNotBuiltGiveNullAndRecordNot
     const Case cases[] = {
         {4, "gap"}, {30, "gap"}, {40, "gap"}, {72, "gap"}, {162, "above the list"}, {-1, "negative"},
         {42, "message box needs sprites"}, {43, "message box needs sprites"}, {44, "message box needs sprites"},
-        {49, "class not built yet"}, {53, "class not built yet"},
+        {49, "class missing"}, {53, "class missing"},
     };
+    // A value whose class is missing: its builder makes nothing.
+    for (int v : {49, 53}) C_POPUP_MGR::setBuilder(v, [] { return static_cast<Custom_Pop*>(nullptr); });
     for (const Case& c : cases) {
         EXPECT_EQ(mgr->createPopup(c.value), nullptr) << c.value << " " << c.why;
     }
+    for (int v : {49, 53}) C_POPUP_MGR::setBuilder(v, nullptr);
     for (int v : {0, 25, 77, 161, -3})
         EXPECT_EQ(mgr->createPopup(v, nullptr, nullptr), nullptr) << v << ": only 42..44 take sprites";
     EXPECT_EQ(mgr->getPopupNowCount(), 0);
@@ -130,8 +133,10 @@ TEST_F(PopupStackTest, AFullScreenValueWhoseClassIsMissingLeavesTheHubShowing) {
     EXPECT_EQ(mgr->createPopup(36), nullptr);
     EXPECT_TRUE(lobby->isVisible()) << "no popup would ever show the hub again";
     C_POPUP_MGR::setBuilder(36, nullptr);
+    C_POPUP_MGR::setBuilder(53, [] { return static_cast<Custom_Pop*>(nullptr); });
     EXPECT_EQ(mgr->createPopup(53), nullptr);
     EXPECT_TRUE(lobby->isVisible());
+    C_POPUP_MGR::setBuilder(53, nullptr);
 }
 
 TEST_F(PopupStackTest, LastPopupNeedsTwoEntries) {
