@@ -1,8 +1,10 @@
 // The popup classes the factory can build: one case per class. A screen that lands its popup
 // adds its case here; every other value gives null until then.
 #include "ui/C_POPUP_MGR.h"
+#include "screens/boss/PopupAutoReset.h"
 #include "screens/boss/PopupAutoRestart.h"
 #include "screens/boss/PopupBoss.h"
+#include "screens/boss/PopupInfinity.h"
 #include "screens/boss/PopupInfinityUpgrade.h"
 #include "screens/boss/PopupRaid.h"
 #include "screens/boss/PopupTower.h"
@@ -97,6 +99,7 @@
 #include "screens/stages/PopupKingdomEnter.h"
 #include "screens/stages/PopupLevelUp.h"
 #include "screens/stages/PopupStageList.h"
+#include "screens/stages/PopupMapSelect.h"
 #include "screens/stages/PopupStageSelect01.h"
 #include "screens/stages/PopupStageSelect02.h"
 #include "screens/stages/PopupStageSelect03.h"
@@ -264,12 +267,15 @@ Custom_Pop* C_POPUP_MGR::buildPopup(int value) {
         case POPUP_WORLD_BOSS_ENTER: return PopupWorldBossEnter::create();
         case POPUP_RESET: return PopupReset::create();
         case POPUP_AUTO_RESTART: return PopupAutoRestart::create();
+        case POPUP_AUTO_RESET: return PopupAutoReset::create();
         case POPUP_RAID: return PopupRaid::create();
         case POPUP_TOWER: return PopupTower::create();
+        case POPUP_INFINITY: return PopupInfinity::create();
         case POPUP_INFINITY_UPGRADE: return PopupInfinityUpgrade::create();
         case POPUP_DUNGEON: return PopupDungeon::create();
         case POPUP_KINGDOM_ENTER: return PopupKingdomEnter::create();
         case POPUP_WORLD_MAP: return PopupWorldMap::create();
+        case POPUP_MAP_SELECT: return PopupMapSelect::create();
         case POPUP_STAGE_SELECT_01: return PopupStageSelect01::create();
         case POPUP_STAGE_SELECT_02: return PopupStageSelect02::create();
         case POPUP_STAGE_SELECT_03: return PopupStageSelect03::create();

@@ -11,9 +11,11 @@
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "scenes/SceneMakers.h"
+#include "scenes/battle/C_ENDLESS_ROAD.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/Custom_Pop.h"
 
 namespace {
 using CC = eng::CommandChannel;
@@ -202,6 +204,16 @@ Json::Value fightSection() {
     v["result_popup"] = f->getResultPopup() != nullptr;
     v["endless"] = f->getName() == "BATTLE_SCENE";
     v["frozen"] = f->isFrozen();
+    if (auto* e = dynamic_cast<BATTLE_SCENE*>(f)) {
+        v["stage"] = dm->getStageInfinityNum();
+        v["shown_speed"] = e->getShownSpeed();
+        int markers = 0;
+        for (int k = 0; k < 6; ++k) markers += e->getPotionMarker(k) && e->getPotionMarker(k)->isVisible();
+        for (int k = 0; k < 3; ++k) markers += e->getSkillMarker(k) && e->getSkillMarker(k)->isVisible();
+        for (eng::Node* m : {e->getSpeedMarker(), e->getAutoMarker(), e->getPauseMarker()}) markers += m && m->isVisible();
+        v["markers"] = markers;
+        v["tutorial_box"] = e->getTutorialPopup() != nullptr;
+    }
     return v;
 }
 }  // namespace
@@ -240,4 +252,15 @@ std::string endGameFight(Json::Value& r) {
 
 void installAutoFightDump() {
     eng::SceneDump::instance().addSection("fight", [] { return fightSection(); });
+    // The live lobby's road into the endless stage's setup, as the second hub's button opens it.
+    CC::instance().registerCommand("endless", "open", [](const Args& a, Json::Value& r) -> std::string {
+        if (a.size() != 1 || a[0] != "open") return "wants open";
+        if (!hubRuns()) return "the endless setup opens over the running hub";
+        C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+        Custom_Pop* setup = C_ENDLESS_ROAD::openSetup(dm->getMainSceneLayer());
+        if (!setup) return "no battle may start now";
+        r["popup"] = setup->getName();
+        r["stage"] = dm->getStageInfinityNum();
+        return {};
+    });
 }

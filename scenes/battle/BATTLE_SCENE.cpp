@@ -144,13 +144,32 @@ void BATTLE_SCENE::setClearPop() {
     C_BATTLE_CLOCK::restoreNormalSpeed();
     C_UNITMGR::init()->setHeroCopyAllDie();
     C_UNITMGR::init()->setMonCopyAllDie();
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const int stage = dm->getStageInfinityNum();
+    dm->setStageInfinityNum(stageAfterClear(stage) - stage);
     C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageClear.mp3", false, 1.0f);
     banner("stage_clear.png");
     autoSell();
     runAction(Sequence::create(DelayTime::create(2.5f), CallFunc::create([this] {
-                                   eng::log("endless stage %d again", C_DATA_MANAGER::init()->getStageInfinityNum());
+                                   eng::log("endless stage %d next", C_DATA_MANAGER::init()->getStageInfinityNum());
                                    gotoNextStage();
                                })));
+}
+
+// Every clear climbs one stage; the top stage goes back a hundred less one, so the climb keeps
+// meeting the endless boss every hundredth stage.
+int BATTLE_SCENE::stageAfterClear(int stage) { return stage >= kTopStage ? kTopStage - 99 : stage + 1; }
+
+void BATTLE_SCENE::gotoNextStage() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getIsAutoReset() && dm->getAutoReset() < dm->getStageInfinityNum()) {
+        // The payout is the stage just reached, read before the reset lowers it.
+        const double payout = dm->getSoulStoneValueFromReset();
+        dm->setInfinityStageReset();
+        dm->addSoulStone(payout, false);
+        eng::log("endless auto reset: %.0f soul stones, stage %d", payout, dm->getStageInfinityNum());
+    }
+    C_AUTO_BATTLE_SCENE::gotoNextStage();
 }
 
 void BATTLE_SCENE::setFailedPop2() {
@@ -158,6 +177,14 @@ void BATTLE_SCENE::setFailedPop2() {
     pauseSweeps(true);
     stopAllActions();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    if (dm->getIsAutoRestart()) {
+        dm->setStageInfinityNum(-dm->getItemAutoRestartStage());
+        eng::log("endless auto restart at stage %d", dm->getStageInfinityNum());
+        gameOver(this);
+        C_BATTLE_CLOCK::setNormalSpeed(1.0f);
+        C_BATTLE_CLOCK::restoreNormalSpeed();
+        return startAgain(2.0f, false);
+    }
     auto* box = dynamic_cast<PopupBattle*>(
         C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BATTLE, nullptr, Sprite::create("popup_small_b.png")));
     if (!box) return;
@@ -184,10 +211,12 @@ void BATTLE_SCENE::popCallback_Ok(Ref* sender) {
     auto* popup = dynamic_cast<Custom_Pop*>(sender);
     const int tag = popup ? popup->getTagNum() : -1;
     eng::log("TagNum %d", tag);
-    if (!popup || (popup != m_pResultPopup && popup != m_pPausePopup) || m_bLeaving) return;
+    const bool tutorial = popup && popup == m_pTutorialPopup.get();
+    if (!popup || (popup != m_pResultPopup && popup != m_pPausePopup && !tutorial) || m_bLeaving) return;
     // Every answer closes the popup that gave it.
     C_POPUP_MGR::init()->deletePopup(popup);
     forgetPopup(popup);
+    if (tutorial) m_pTutorialPopup.reset();
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
     switch (tag) {
         case kRestartTag:
@@ -241,13 +270,7 @@ void BATTLE_SCENE::vipBoostChanged(bool started) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const float from = started ? 1.5f : 2.0f;
     if (dm->getGameSpeed() != from) return;
-    const float to = started ? 2.0f : 1.5f;
-    m_fShownSpeed = started ? 3.0f : 2.0f;
-    dm->setGameSpeed(to);
-    C_BATTLE_CLOCK::setNormalSpeed(to);
-    C_BATTLE_CLOCK::restoreNormalSpeed();
-    unschedule(&C_AUTO_BATTLE_SCENE::update3);
-    schedule(&C_AUTO_BATTLE_SCENE::update3, to);
+    applySpeed(started ? 2.0f : 1.5f, started ? 3.0f : 2.0f);
 }
 
 void BATTLE_SCENE::startAgain(float seconds, bool replace) {

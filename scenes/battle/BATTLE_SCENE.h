@@ -1,8 +1,11 @@
 #pragma once
 // The endless stage: ten waves of one field monster each for the stage number the store holds,
-// then its boss (every hundredth stage) or an elite; a clear plays "stage_clear.png" and a fresh
-// run of the stage starts 2.5 s later, a defeat shows its own popup (retry or home). It plays at
-// the stored game speed, answers the store's pause request 1 and its back key at once.
+// then its boss (every hundredth stage) or an elite. A clear climbs one stage (3500 drops back
+// to 3401), plays "stage_clear.png" and 2.5 s later starts the next run, resetting the climb
+// first when the auto reset's floor is passed; a defeat restarts some stages lower by itself
+// (auto restart) or shows its own popup (retry or home). It plays at the stored game speed, which
+// its speed button cycles, carries the burn-in and battery toggles, answers the store's pause
+// request 1 and its back key at once, and teaches its controls in its first two runs.
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 
 class BATTLE_SCENE : public C_AUTO_BATTLE_SCENE {
@@ -48,15 +51,75 @@ public:
     void goHome() override;
     // The store's pause request 1 is this stage's.
     int pauseRequest() const override { return 1; }
-    // No boss to name and no swing gauge under the bar.
-    void setTopTitle() override {}
+    // Under the bar: the map's title and the stage, the speed button and the saving toggles
+    // (no boss to name and no swing gauge).
+    void setTopTitle() override;
     // A VIP boost that starts lifts the game speed 1.5 to 2.0, one that ends brings 2.0 back to
     // 1.5; the boost clock is rescheduled so it keeps its real second.
     void vipBoostChanged(bool started) override;
     float getShownSpeed() const { return m_fShownSpeed; }
 
+    // The next run's stage after a clear at `stage`: one up, the top stage back by 99.
+    static int stageAfterClear(int stage);
+    void gotoNextStage() override;
+
+    // --- Speed and saving controls under the bar.
+    // The map title's text number for map type m (21..40 share four titles).
+    static int mapTitleNumber(int mapType);
+    // The multiplier shown for a stored game speed (anything unknown shows 1.0).
+    static float shownSpeedFor(float stored);
+    struct Speed {
+        float stored, shown;
+    };
+    // The speed button's next step from the stored speed, with or without the VIP potion.
+    static Speed nextSpeed(float stored, bool vip);
+    void onSpeedButton();
+    void onBurnInButton();
+    void onBatteryButton();
+    // The endless pause: the back key's popup; a touch while paused opens nothing.
+    void onPauseButton() override;
+    Custom_Pop* getBurnInPopup() const;
+    C_Button* getSpeedButton() const { return m_pSpeedButton; }
+    eng::Label* getSpeedLabel() const { return m_pSpeedLabel; }
+    C_Button* getBurnInButton() const { return m_pBurnInButton; }
+    eng::Sprite* getBurnInBlock() const { return m_pBurnInBlock; }
+    C_Button* getBatteryButton() const { return m_pBatteryButton; }
+    eng::Sprite* getBatteryBlock() const { return m_pBatteryBlock; }
+
+    // --- The button tutorial: kind 0 the nine potion and skill markers, kind 1 the speed, auto
+    // and pause markers; the box of step 6 or 28 a second after the start.
+    void setBtnEffect(int kind);
+    void setTutorial(float);
+    void setTutorial1(float);
+    eng::Node* getPotionMarker(int k) const { return k >= 0 && k < 6 ? m_pPotionMarker[static_cast<size_t>(k)] : nullptr; }
+    eng::Node* getSkillMarker(int s) const { return s >= 0 && s < 3 ? m_pSkillMarker[static_cast<size_t>(s)] : nullptr; }
+    eng::Node* getSpeedMarker() const { return m_pSpeedMarker; }
+    eng::Node* getAutoMarker() const { return m_pAutoMarker; }
+    eng::Node* getPauseMarker() const { return m_pPauseMarker; }
+    Custom_Pop* getTutorialPopup() const;
+
+protected:
+    void controlUsed(Control which, int k) override;
+    bool beginTutorial() override;
+
 private:
     float m_fShownSpeed = 0;
+    C_Button* m_pSpeedButton = nullptr;
+    eng::Label* m_pSpeedLabel = nullptr;
+    C_Button* m_pBurnInButton = nullptr;
+    eng::Sprite* m_pBurnInBlock = nullptr;
+    C_Button* m_pBatteryButton = nullptr;
+    eng::Sprite* m_pBatteryBlock = nullptr;
+    std::array<eng::Node*, 6> m_pPotionMarker{};
+    std::array<eng::Node*, 3> m_pSkillMarker{};
+    eng::Node* m_pSpeedMarker = nullptr;
+    eng::Node* m_pAutoMarker = nullptr;
+    eng::Node* m_pPauseMarker = nullptr;
+    eng::WeakHandle<Custom_Pop> m_pTutorialPopup;
+    // Stores the speed, shows it and moves the time scale and the boost clock with it.
+    void applySpeed(float stored, float shown);
+    void openTutorial(int step);
+    static void hideMarker(eng::Node* marker);
     // A fresh run of the stage through a fade of `seconds`: restart pops and pushes, retry
     // replaces.
     void startAgain(float seconds, bool replace);

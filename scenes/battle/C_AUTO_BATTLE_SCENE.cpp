@@ -92,7 +92,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     setBtn();
     if (endless) {
         updateText(0);
-        setInAnimation();
+        if (!beginTutorial()) setInAnimation();
     } else {
         setInAnimation();
         updateText(0);

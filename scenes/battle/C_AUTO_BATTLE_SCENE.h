@@ -87,7 +87,7 @@ public:
     // One field wave (the boss scenes carry it; nothing of theirs starts it).
     void setWave1(float);
     // A fresh fight of the same kind in place of this one (the endless stage's clear runs it).
-    void gotoNextStage();
+    virtual void gotoNextStage();
     // A new scene holding a new layer of this kind.
     virtual eng::Scene* freshScene() const = 0;
     // The hero's own fighting: run in, face the monster ahead, attack it in reach or close in.
@@ -251,6 +251,13 @@ protected:
     // boss's picture).
     virtual std::string backgroundFile() const;
     bool isEndless() const { return row().endless; }
+    // A control the player used by hand: potion k after a drink, skill slot k after every
+    // touch-down, the auto button after every release (the endless stage's markers go then).
+    enum class Control { Potion, Skill, Auto };
+    virtual void controlUsed(Control which, int k) { (void)which, (void)k; }
+    // The endless stage's first runs teach their controls instead of playing the entrance: true
+    // when this run does.
+    virtual bool beginTutorial() { return false; }
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
 
@@ -360,6 +367,7 @@ protected:
     // A retry or the next fight has already emptied the registries its successor now fills.
     bool m_bHandedOn = false;
     // The endless stage: the burn-in overlay it opened, and its freeze (no way back but the pause).
-    Custom_Pop* m_pBurnInPopup = nullptr;
+    // Weak: the overlay closes itself after three touches, and a closed one must read empty.
+    eng::WeakHandle<Custom_Pop> m_pBurnInPopup;
     bool m_bFrozen = false;
 };

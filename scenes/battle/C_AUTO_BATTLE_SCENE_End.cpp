@@ -150,10 +150,8 @@ void C_AUTO_BATTLE_SCENE::gameOver(Ref*) {
     dm->setEnhanceRollSprite(nullptr);
     dm->setSoulStoneSprite(nullptr);
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    if (m_pBurnInPopup) {
-        popups->deletePopup(m_pBurnInPopup);
-        m_pBurnInPopup = nullptr;
-    }
+    if (Custom_Pop* burnIn = m_pBurnInPopup.get()) popups->deletePopup(burnIn);
+    m_pBurnInPopup.reset();
     for (int i = 0; i < 2; ++i)
         if (Custom_Pop* top = popups->getLastPopup()) {
             forgetPopup(top);

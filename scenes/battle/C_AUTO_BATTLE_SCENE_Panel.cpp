@@ -161,7 +161,9 @@ void C_AUTO_BATTLE_SCENE::setHpMpBar() {
     m_pAutoButton->setPosition(Vec2(gs.width / 2, gs.height / 2));
     gauges->addChild(m_pAutoButton);
     m_pAutoButton->addTouchEventListener([this](Ref*, Phase t) {
-        if (t == Phase::ENDED) onAutoButton();
+        if (t != Phase::ENDED) return;
+        onAutoButton();
+        controlUsed(Control::Auto, 0);
     });
     const Size ab = m_pAutoButton->getContentSize();
     SkeletonNode* effect = SkeletonNode::createWithFiles("ui/spine/auto/effect_03.json", "ui/spine/auto/effect_03.atlas", 1.0f);

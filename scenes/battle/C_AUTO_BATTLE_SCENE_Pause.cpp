@@ -123,7 +123,7 @@ void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
 void C_AUTO_BATTLE_SCENE::forgetPopup(Custom_Pop* popup) {
     if (popup == m_pResultPopup) m_pResultPopup = nullptr;
     if (popup == m_pPausePopup) m_pPausePopup = nullptr;
-    if (popup == m_pBurnInPopup) m_pBurnInPopup = nullptr;
+    if (popup == m_pBurnInPopup.get()) m_pBurnInPopup.reset();
 }
 
 void C_AUTO_BATTLE_SCENE::leaveFight(Custom_Pop* popup) {

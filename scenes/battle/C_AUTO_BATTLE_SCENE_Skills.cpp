@@ -61,7 +61,9 @@ void C_AUTO_BATTLE_SCENE::setSkill() {
         b->setPosition(at);
         m_pUiLayer->addChild(b);
         b->addTouchEventListener([this, k](Ref*, Phase t) {
-            if (t == Phase::BEGAN) skillBtn(k);
+            if (t != Phase::BEGAN) return;
+            skillBtn(k);
+            controlUsed(Control::Skill, k);
         });
         m_pSkillBack[i] = back;
         m_pSkillButton[i] = b;
@@ -119,7 +121,7 @@ void C_AUTO_BATTLE_SCENE::setBtn() {
 
 void C_AUTO_BATTLE_SCENE::onPotionRelease(int k) {
     const Size w = Director::getInstance()->getWinSize();
-    m_potions.drinkByHand(k, m_pHero.get(), this, Vec2(w.width / 2, 25));
+    if (m_potions.drinkByHand(k, m_pHero.get(), this, Vec2(w.width / 2, 25))) controlUsed(Control::Potion, k);
 }
 
 void C_AUTO_BATTLE_SCENE::autoPotion(float) {

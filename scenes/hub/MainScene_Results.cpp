@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "scenes/battle/C_ENDLESS_ROAD.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
@@ -23,7 +24,7 @@
 #include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
-#include "scenes/SceneMakers.h"
+#include "scenes/battle/C_ENDLESS_ROAD.h"
 #include "scenes/hub/Episode_Scene.h"
 #include "scenes/hub/MainScene.h"
 #include "ui/C_Button.h"
@@ -48,15 +49,6 @@ std::string formatted(const char* key, std::initializer_list<C_TEXT_FORMAT::Arg>
     return C_TEXT_FORMAT::format(text(key), args);
 }
 
-void emptyInventories() {
-    if (C_INVENTORY_MGR* inv = C_INVENTORY_MGR::init()) {
-        inv->removeAll();
-        inv->removeEquipAll();
-        inv->removeGachaAll();
-        inv->removeComposeAll();
-    }
-    if (C_ITEM_MGR* items = C_ITEM_MGR::init()) items->removeAll();
-}
 }  // namespace
 
 // ------------------------------------------------------------------------------------ messages
@@ -158,12 +150,10 @@ void MainScene::popCallback_Ok(Ref* sender) {
                 showMessage("TEXT_MAIN_41", 1.0f);
                 break;
             }
-            if (tag == TAG_ENDLESS_SAVE_START) C_JSON_MGR::getInstance()->saveAndKeep();
             startEndlessStage();
             break;
         case TAG_ENDLESS_RESET:
-            resetSoulStoneValue = dm->getSoulStoneValueFromReset();
-            dm->setInfinityStageReset();
+            resetSoulStoneValue = C_ENDLESS_ROAD::reset();
             setResetEffect1();
             break;
         case TAG_EXIT: {
@@ -209,19 +199,9 @@ void MainScene::onPackageButton() {
     openPopupOn(C_POPUP_MGR::POPUP_PACKAGE_LIST, dm->getMainSceneLayer());
 }
 
-void MainScene::startEndlessStage() {
-    // The endless stage's scene joins the makers' table once it is built; until then the hub
-    // keeps the player's inventories as they are and stays.
-    if (!SceneMakers::instance().has("BATTLE_SCENE")) {
-        log("endless stage: no BATTLE_SCENE to start");
-        return;
-    }
-    store()->initDataAll();
-    emptyInventories();
-    std::string error;
-    if (Scene* battle = SceneMakers::instance().make("BATTLE_SCENE", "", error))
-        Director::getInstance()->pushSceneWithFade(battle, 1.0f);
-}
+// The same road as the live lobby's: the save written and read back, the player state reloaded,
+// the inventories emptied and the stage pushed over the hub.
+void MainScene::startEndlessStage() { C_ENDLESS_ROAD::start(this); }
 
 void MainScene::menuCloseCallback(Ref*) { Director::getInstance()->end(); }
 

@@ -1,115 +1,12 @@
 #include "screens/boss/PopupAutoRestart.h"
 
-#include "core/C_TEXT_FORMAT.h"
-#include "engine/core/Log.h"
-#include "engine/visuals/Label.h"
-#include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
-#include "ui/C_Button.h"
-#include "ui/C_POPUP_PARTS.h"
-#include "ui/C_SCREEN_PARTS.h"
-
-using namespace C_SCREEN_PARTS;
-
-namespace {
-const eng::Color3B kTitle(166, 161, 139);
-constexpr auto kFrame = eng::ui::TextureResType::PLIST;
-}  // namespace
 
 PopupAutoRestart* PopupAutoRestart::create() { return eng::createWithInit<PopupAutoRestart>(); }
 
-bool PopupAutoRestart::onInit() {
-    setName("PopupAutoRestart");
-    m_strName = "infinity_stage";
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const eng::Size win = winSize();
-    m_pBg = addSprite(this, "popup_small_b.png", {win.width / 2, win.height / 2 + 24});
-    if (!m_pBg) return true;
-    m_pBg->setName("frame");
-    const eng::Size f = m_pBg->getContentSize();
-    const float w = f.width, h = f.height;
-    addLabel(m_pBg, text("TEXT_INFINITY_STAGE_53"), 3, {w / 2, h - 15}, kTitle);
-    if (C_Button* close = addButton(m_pBg, "12_map_exit.png", {w - 18, h - 24}, [this] { closeSelf(); }))
-        close->setName("close");
-    m_pOk = addButton(m_pBg, "06_inventory_popup_square_01.png", {w / 2 - 30, 26}, [this] { pressApply(); });
-    if (m_pOk) {
-        m_pOk->setName("ok");
-        addCaption(m_pOk, text("TEXT_INFINITY_STAGE_45"), 3);
-    }
-    m_pCancel = addButton(m_pBg, "06_inventory_popup_square_01.png", {w / 2 + 30, 26}, [this] { closeSelf(); });
-    if (m_pCancel) {
-        m_pCancel->setName("cancel");
-        m_pCancel->setGray(true);
-        addCaption(m_pCancel, text("TEXT_INFINITY_STAGE_33"), 3);
-    }
-    m_nRestartStage = dm->getItemAutoRestartStage();
-    m_pValue = addLabel(m_pBg, "", 3, {w / 2, h / 2 + 20}, kTitle);
-    m_pValue->setName("value");
-    show(m_nRestartStage);
-    m_pSlider = eng::ui::Slider::create();
-    m_pSlider->loadBarTexture("11_Battle_boss_hp_black.png", kFrame);
-    m_pSlider->loadProgressBarTexture("11_Battle_boss_hp_yellow.png", kFrame);
-    m_pSlider->loadSlidBallTextures("11_Battle_boss_hp_reddot.png", "", "", kFrame);
-    if (eng::Sprite* fill = m_pSlider->getProgressBarRenderer()) fill->setColor({166, 166, 166});
-    m_pSlider->setAnchorPoint({0.5f, 1});
-    m_pSlider->setPosition({w / 2, h / 2 + 10});
-    m_pSlider->setMinimumValue(0);
-    m_pSlider->setMaximumValue(kMax);
-    m_pSlider->setTag(kSliderTag);
-    m_pSlider->setName("slider");
-    m_pSlider->setTouchEnabled(true);
-    // Set before the listener, so building the popup reports no change.
-    m_pSlider->setValue(static_cast<float>(m_nRestartStage));
-    m_pSlider->addEventListener([this](eng::Ref* sender, eng::ui::Slider::EventType type) { ValueChanged(sender, type); });
-    m_pBg->addChild(m_pSlider);
-    if (C_Button* plus = addButton(m_pBg, "potion_plus.png", {w / 2 + 85, h / 2}, [this] { pressPlus(); })) {
-        plus->setName("plus");
-        plus->setScale(0.75f);
-    }
-    if (C_Button* minus = addButton(m_pBg, "potion_minus.png", {w / 2 - 85, h / 2}, [this] { pressMinus(); })) {
-        minus->setName("minus");
-        minus->setScale(0.75f);
-    }
-    dm->setPopupAnimation(static_cast<eng::Node*>(m_pBg));
-    return true;
+C_STAGE_SLIDER_POP::Setting PopupAutoRestart::setting() const {
+    const int stored = C_DATA_MANAGER::init()->getItemAutoRestartStage();
+    return {"PopupAutoRestart", "TEXT_INFINITY_STAGE_53", "TEXT_INFINITY_STAGE_52", 0, kMax, stored};
 }
 
-void PopupAutoRestart::show(int value) {
-    if (m_pValue) m_pValue->setString(C_TEXT_FORMAT::format(text("TEXT_INFINITY_STAGE_52"), {value}));
-}
-
-void PopupAutoRestart::ValueChanged(eng::Ref* sender, eng::ui::Slider::EventType) {
-    auto* slider = dynamic_cast<eng::ui::Slider*>(sender);
-    if (!slider || slider->getTag() != kSliderTag) return;
-    m_nRestartStage = static_cast<int>(slider->getValue());
-    show(m_nRestartStage);
-}
-
-void PopupAutoRestart::pressPlus() {
-    if (m_nRestartStage >= kMax) return;
-    ++m_nRestartStage;
-    if (m_pSlider) m_pSlider->setValue(static_cast<float>(m_nRestartStage));
-    show(m_nRestartStage);
-}
-
-void PopupAutoRestart::pressMinus() {
-    if (m_nRestartStage < 1) return;
-    --m_nRestartStage;
-    if (m_pSlider) m_pSlider->setValue(static_cast<float>(m_nRestartStage));
-    show(m_nRestartStage);
-}
-
-void PopupAutoRestart::pressApply() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    dm->setItemAutoRestartStage(m_nRestartStage);
-    const eng::Size s = getContentSize();
-    dm->setSimplePopup(this, {s.width / 2, s.height / 2}, 200, 40, text("TEXT_MAIN_138"), 1.0f, 8, 0);
-}
-
-void PopupAutoRestart::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {
-    if (type != eng::ui::TouchEventType::ENDED) return;
-    C_DATA_MANAGER::init()->setItemAutoRestartStage(m_nRestartStage);
-    reportTagOf(sender);
-}
-
-void PopupAutoRestart::popCallback_Ok(eng::Ref* child) { answerConfirmation(child, 14); }
+void PopupAutoRestart::store(int value) const { C_DATA_MANAGER::init()->setItemAutoRestartStage(value); }

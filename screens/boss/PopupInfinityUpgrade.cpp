@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
+#include "engine/visuals/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Sprite.h"
 #include "screens/boss/C_Infinity_Slot.h"
@@ -14,6 +15,10 @@
 using namespace C_SCREEN_PARTS;
 
 namespace {
+const eng::Color3B kTitle(166, 161, 139);
+const eng::Size kBox(224, 150);
+constexpr float kInnerHeight = 150;
+constexpr float kGap = 2;
 constexpr int kTopLevel = 199;
 constexpr int kKindsAccepted = 10;
 }  // namespace
@@ -23,22 +28,32 @@ PopupInfinityUpgrade* PopupInfinityUpgrade::create() { return eng::createWithIni
 bool PopupInfinityUpgrade::onInit() {
     setName("PopupInfinityUpgrade");
     const eng::Size win = winSize();
-    m_pBg = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    m_pBg = addSprite(this, "popup_middle.png", {win.width / 2, win.height / 2 + 24});
     if (!m_pBg) return true;
     m_pBg->setName("frame");
     const eng::Size f = m_pBg->getContentSize();
-    if (C_Button* close = addButton(m_pBg, "12_map_exit.png", {f.width - 18, f.height - 26}, [this] { C_POPUP_MGR::init()->deletePopup(this); }))
+    addLabel(m_pBg, text("TEXT_INFINITY_STAGE_56"), 3, {f.width / 2, f.height - 15}, kTitle);
+    if (C_Button* close = addButton(m_pBg, "12_map_exit.png", {f.width - 24, f.height - 18}, [this] { C_POPUP_MGR::init()->deletePopup(this); }))
         close->setName("close");
-    const eng::Size l(f.width - 16, f.height - 60);
-    m_pList = listView(m_pBg, "list", l, {8, 10}, l);
-    m_pList->setInnerContainerSize({l.width, listHeight(kKinds)});
-    const float H = listHeight(kKinds);
+    // The rows sit in a black box of 224 x 150 under the title.
+    eng::Sprite* box = eng::Sprite::create("images/black-100x100.png");
+    if (box) {
+        box->setTextureRect(eng::Rect(0, 0, kBox.width, kBox.height));
+        box->setName("box");
+        box->setPosition(f.width / 2, f.height / 2 - 5);
+        m_pBg->addChild(box);
+    }
+    const eng::Size view(kBox.width + 11, kBox.height);
+    m_pList = listView(box ? static_cast<eng::Node*>(box) : m_pBg, "list", view, {0, 0}, view);
+    const eng::Size inner(view.width + 2, kInnerHeight);
+    m_pList->setInnerContainerSize(inner);
+    m_pList->setScale(0.95f);
     for (int k = 0; k < kKinds; ++k) {
         C_Infinity_Slot* c = m_pCells[k] = C_Infinity_Slot::create();
         c->setLayer(this);
         c->setSlot(k);
         const float h = c->getSlot()->getContentSize().height;
-        c->setPosition(rowPosition(l.width, H, h, k));
+        c->setPosition(inner.width / 2, kInnerHeight - ((h + kGap) * static_cast<float>(k) + h / 2));
         m_pList->addChild(c);
     }
     C_DATA_MANAGER::init()->setPopupAnimation(static_cast<eng::Node*>(m_pBg));

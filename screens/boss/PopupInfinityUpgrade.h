@@ -1,6 +1,6 @@
 #pragma once
-// The endless stage's upgrade list (popup 50): a frame with a close button and the three
-// upgrade rows in a scroll list. Its result handler answers the rows' purchase confirmations.
+// The endless stage's upgrade list (popup 50): a frame with its title and close button and the
+// three upgrade rows stacked 2 apart in a scroll list inside a black box. Its result handler answers the rows' purchase confirmations.
 #include "ui/Custom_Pop.h"
 
 namespace eng { class Sprite; namespace ui { class ScrollView; } }

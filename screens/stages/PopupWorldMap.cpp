@@ -11,8 +11,6 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/Sprite.h"
-#include "engine/visuals/SpriteFrameCache.h"
-#include "engine/visuals/TextureCache.h"
 #include "screens/stages/C_STAGE_PARTS.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -21,8 +19,6 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-const char* const kBackground = "bg/world_map/15_world.png";
-
 // Starts invisible and fades in over 0.3 s after `delay`.
 void fadeInLater(eng::Node* n, float delay) {
     n->setOpacity(0);
@@ -35,25 +31,17 @@ PopupWorldMap* PopupWorldMap::create() { return eng::createWithInit<PopupWorldMa
 bool PopupWorldMap::onInit() {
     setName("PopupWorldMap");
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const eng::Size win = winSize();
     // The stage list under a later battle redraws its stars from this.
     dm->setIsBattle1(true);
 
     m_pMapLayer = eng::Layer::create();
     m_pMapLayer->setName("map_layer");
     addChild(m_pMapLayer);
-    m_pBackground = eng::Sprite::create(kBackground);
-    m_pBackground->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_pBackground->setPosition(win.width / 2, win.height / 2);
-    m_pBackground->setScale(2.45f);
-    m_pMapLayer->addChild(m_pBackground);
-
-    addTopRow(this, text("TEXT_WORLD_MAP"), 3, 3, [this] { close(); });
-
-    m_bar.build(this);
+    m_pBackground = addBackground(m_pMapLayer);
+    addFrame();
     initList();
 
-    schedule(&PopupWorldMap::updateTime, 1.0f);
+    schedule(&C_WORLD_MAP_FRAME::updateTime, 1.0f);
     dm->setPopupAnimation(static_cast<eng::Layer*>(this));
     return true;
 }
@@ -167,37 +155,4 @@ void PopupWorldMap::setMapDetailDesc() {
         m_info[i]->setScale(1.25f);
         m_pList->addChild(m_info[i], INT_MAX);
     }
-}
-
-void PopupWorldMap::openMap(int i) {
-    C_DATA_MANAGER::init()->setSelectMapNum(i);
-    if (Custom_Pop* area = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_STAGE_SELECT_01 + i))
-        area->showPopup(this);
-}
-
-void PopupWorldMap::close() {
-    C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    eng::Node* lobby = popups->getLobbyLayer();
-    popups->deletePopup(this);
-    if (lobby) lobby->setVisible(true);
-}
-
-void PopupWorldMap::draw(eng::DrawContext&) {
-    if (m_bar.goldLabel) m_bar.refresh();
-}
-
-void PopupWorldMap::onExit() {
-    eng::TextureCache::getInstance()->removeTextureForKey(kBackground);
-    eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName(kBackground);
-    Custom_Pop::onExit();
-}
-
-void PopupWorldMap::setTutorial1() {
-    openTutorialOnce(7, this, [this](eng::Ref* sender) { popCallback_Ok(sender); });
-}
-
-void PopupWorldMap::popCallback_Ok(eng::Ref* sender) { closeChild(sender); }
-
-void PopupWorldMap::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {
-    if (type == eng::ui::TouchEventType::ENDED) reportTagOf(sender);
 }

@@ -4,14 +4,12 @@
 // stage 20 of the sixth area is cleared. The lobby's adventure button opens it over the hub.
 #include <array>
 
-#include "ui/C_CURRENCY_BAR.h"
-#include "engine/ui/Widget.h"
-#include "ui/Custom_Pop.h"
+#include "screens/stages/C_WORLD_MAP_FRAME.h"
 
 namespace eng { class Label; class Layer; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 
-class PopupWorldMap : public Custom_Pop {
+class PopupWorldMap : public C_WORLD_MAP_FRAME {
 public:
     // Highest clear of the sixth area that opens the second map (the area screen checks it too).
     static constexpr int kSecondMapUnlock = 20;
@@ -23,29 +21,13 @@ public:
     using Custom_Pop::initList;
     void initList();
     void setMapDetailDesc();
-    // Follows purchases made in the shop the "+" buttons open.
-    void draw(eng::DrawContext& ctx) override;
-    void updateTime(float) {}
-    // Drops the background picture from the caches.
-    void onExit() override;
-    // Opens the world map's tutorial box once (no control calls it).
-    void setTutorial1();
-    void popCallback_Ok(eng::Ref* sender);
-    void onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type);
-    bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
-    void onTouchMoved(eng::Touch*, eng::Event*) override {}
-    void onTouchEnded(eng::Touch*, eng::Event*) override {}
-    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
 
     // What tests and the command channel look at.
     C_Button* getMapButton(int i) const { return m_mapButton[i]; }
     eng::Sprite* getLock(int i) const { return m_lock[i]; }
     eng::Label* getStarLabel(int i) const { return m_starLabel[i]; }
-    const C_CURRENCY_BAR& getCurrencyBar() const { return m_bar; }
 
 private:
-    void openMap(int i);
-    void close();
 
     eng::Layer* m_pMapLayer = nullptr;
     eng::Sprite* m_pBackground = nullptr;
@@ -54,5 +36,4 @@ private:
     std::array<eng::Sprite*, 2> m_picture{}, m_plate{}, m_starIcon{}, m_lock{};
     std::array<eng::Label*, 2> m_name{}, m_starLabel{};
     std::array<C_Button*, 2> m_info{};
-    C_CURRENCY_BAR m_bar;
 };

@@ -1,6 +1,7 @@
 // The endless stage through the command channel of the real executable and the local servers the
 // start script runs: a new player raised to level 20 by `progress exp`, `fight endless` from the
-// hub, the ten waves and the boss, "stage_clear.png" and a fresh run of the stage 2.5 s later;
+// hub, its two tutorial runs, the ten waves and the boss, "stage_clear.png" and the next stage's
+// run 2.5 s later;
 // the pause popup, a defeat's popup and its way home.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -57,11 +58,28 @@ protected:
         must("advance 1");
     }
 
+    // The first two runs teach the controls: each box's answer restarts the stage.
+    void passTutorial() {
+        for (int markers : {9, 3}) {
+            bool shown = false;
+            for (int i = 0; i < 80 && !shown; ++i) {
+                const Json::Value f = fight();
+                shown = f["markers"].asInt() == markers && f["tutorial_box"].asBool();
+                if (!shown) must("advance 0.1");
+            }
+            ASSERT_TRUE(shown) << markers;
+            must("tap_node BATTLE_SCENE/PopupTutorial");
+        }
+        // The next run starts under the restart's 4 s fade.
+        ASSERT_TRUE(met("run_until log \"auto battle start\" 15"));
+        ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    }
+
     testing_support::TempDir dir;
     CommandSession game;
 };
 
-TEST_F(EndlessStageEndToEnd, TenWavesAndTheBossThenTheStageStartsAfresh) {
+TEST_F(EndlessStageEndToEnd, TenWavesAndTheBossThenTheNextStageStarts) {
     EXPECT_FALSE(CommandSession::ok(game.send("fight endless"))) << "nothing runs yet";
     reachHub();
     // Level 20: the experience at the end of level 19, added through the store's own road.
@@ -76,6 +94,7 @@ TEST_F(EndlessStageEndToEnd, TenWavesAndTheBossThenTheStageStartsAfresh) {
     EXPECT_EQ(entered["stage"].asInt(), 1);
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
     EXPECT_FALSE(CommandSession::ok(game.send("fight endless"))) << "only from the hub";
+    passTutorial();
     Json::Value f = fight();
     EXPECT_TRUE(f["endless"].asBool());
     EXPECT_EQ(f["boss_num"].asInt(), 1);
@@ -91,7 +110,7 @@ TEST_F(EndlessStageEndToEnd, TenWavesAndTheBossThenTheStageStartsAfresh) {
     ASSERT_TRUE(met("run_until log \"auto battle clear\" 5"));
     ASSERT_TRUE(met("run_until node BATTLE_SCENE/ui_layer/stage_clear.png 5"));
     EXPECT_EQ(fight()["outcome"].asString(), "clear");
-    ASSERT_TRUE(met("run_until log \"endless stage 1 again\" 5"));
+    ASSERT_TRUE(met("run_until log \"endless stage 2 next\" 5"));
     must("advance 1.2");
     f = fight();
     EXPECT_EQ(f["scene"].asString(), "BATTLE_SCENE");
@@ -115,9 +134,20 @@ TEST_F(EndlessStageEndToEnd, ADefeatShowsItsPopupAndHomeLeavesForTheHub) {
     reachHub();
     must("fight endless");
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    passTutorial();
     ASSERT_TRUE(met("run_until log \"wave label WAVE 1\" 10"));
     EXPECT_EQ(must("fight end")["left"].asString(), "BATTLE_SCENE");
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5")) << "`fight end` leaves the endless stage by its home road";
+    // A new player restarts by itself after a defeat: the setup's switch turns that off.
+    must("endless open");
+    must("advance 0.5");
+    const bool restarting = must("save_file auto_restart")["values"]["auto_restart"].asBool();
+    must("tap_node LOBBY_SCENE_01/PopupInfinity/frame/check_2");
+    EXPECT_NE(must("save_file auto_restart")["values"]["auto_restart"].asBool(), restarting);
+    if (!restarting) must("tap_node LOBBY_SCENE_01/PopupInfinity/frame/check_2");
+    EXPECT_FALSE(must("save_file auto_restart")["values"]["auto_restart"].asBool());
+    must("tap_node LOBBY_SCENE_01/PopupInfinity/frame/close");
+    must("advance 0.3");
     // A new hero at the last stage: its monsters stand far above it.
     EXPECT_FALSE(CommandSession::ok(game.send("fight endless 3501")));
     EXPECT_EQ(must("fight endless 3500")["stage"].asInt(), 3500);

@@ -18,41 +18,12 @@
 #include "scenes/SceneMakers.h"
 #include "scenes/battle/BATTLE_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
-#include "tests/scenes/AutoBattleFixture.h"
+#include "tests/scenes/EndlessFixture.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
 
 namespace scenes_test {
 namespace {
-
-class EndlessStageTest : public AutoBattleTest {
-protected:
-    C_AUTO_BATTLE_SCENE* enterEndless(int stage) {
-        dm->setStageInfinityNum(stage - dm->getStageInfinityNum());
-        return enter(BATTLE_SCENE::scene());
-    }
-    // The wave monster on the field (the newest live enemy), or null.
-    StageUnit* waveMonster() {
-        std::vector<StageUnit*> e = enemies();
-        return e.empty() ? nullptr : e.front();
-    }
-    // Fells each wave's monster as it comes; the levels of the ten, in order.
-    std::vector<int> playWaves() {
-        std::vector<int> levels;
-        for (int i = 0; i < 200 && levels.size() < 10; ++i) {
-            advance(0.1);
-            if (StageUnit* m = waveMonster(); m && m != fight->getBossUnit()) {
-                levels.push_back(m->level);
-                m->die();
-            }
-        }
-        return levels;
-    }
-    BATTLE_SCENE* runningEndless() const {
-        eng::Scene* s = eng::Director::getInstance()->getRunningScene();
-        return s && !s->getChildren().empty() ? dynamic_cast<BATTLE_SCENE*>(s->getChildren().front()) : nullptr;
-    }
-};
 
 TEST_F(EndlessStageTest, WaveLevelsFollowTheStageAndStayWithinTheTable) {
     struct Case {
@@ -106,7 +77,7 @@ TEST_F(EndlessStageTest, TheEleventhRunBringsTheBossOrTheEliteThreeQuartersOfASe
     }
 }
 
-TEST_F(EndlessStageTest, AClearPlaysItsBannerAndTheSameStageStartsAfresh) {
+TEST_F(EndlessStageTest, AClearPlaysItsBannerAndTheNextStageStarts) {
     enterEndless(37);
     C_AUTO_BATTLE_SCENE* first = fight;
     ASSERT_EQ(playWaves().size(), 10u);
@@ -124,7 +95,7 @@ TEST_F(EndlessStageTest, AClearPlaysItsBannerAndTheSameStageStartsAfresh) {
     BATTLE_SCENE* next = runningEndless();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, first);
-    EXPECT_EQ(dm->getStageInfinityNum(), 37);
+    EXPECT_EQ(dm->getStageInfinityNum(), 38);
     EXPECT_EQ(stack().size(), 2u) << "the fresh run stands in place of the old one over the hub";
     fight = next;
     advance(2.0);
@@ -257,18 +228,20 @@ TEST_F(EndlessStageTest, ABlockOrAnUpdateFreezesTheStageAtTheNextSweep) {
 TEST_F(EndlessStageTest, TheStagePlaysAtTheGameSpeedAndItsClockKeepsRealSeconds) {
     // A VIP boost that starts lifts 1.5 to 2.0, one that ends brings 2.0 back to 1.5; the boost
     // clock keeps one tick a real second throughout.
+    // Without the boost the build brings a stored 2.0 down to 1.5 at once.
     struct Case {
         float speed;
         bool vipOn;
         int vipLeft;
-        float after;
+        float built, after;
     };
-    for (const Case c : {Case{2.0f, false, 0, 2.0f}, Case{1.5f, false, 1000, 2.0f}, Case{1.25f, false, 1000, 1.25f},
-                         Case{2.0f, true, 0, 1.5f}, Case{1.25f, true, 0, 1.25f}}) {
+    for (const Case c : {Case{2.0f, false, 0, 1.5f, 1.5f}, Case{1.5f, false, 1000, 1.5f, 2.0f},
+                         Case{1.25f, false, 1000, 1.25f, 1.25f}, Case{2.0f, true, 0, 2.0f, 1.5f},
+                         Case{1.25f, true, 0, 1.25f, 1.25f}}) {
         dm->setGameSpeed(c.speed);
         dm->setIsVip(c.vipOn);
         enterEndless(3);
-        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), c.speed);
+        EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), c.built);
         advance(1.0);
         fight->setVipTimeLeft(c.vipLeft);
         // From the boost clock's second tick (the first switches the boost).

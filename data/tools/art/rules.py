@@ -60,6 +60,7 @@ _BACKGROUNDS = [
     (r"ui/boss/tower_(boss|dragon|hero)\.jpg", "scene", {"n": lambda m: {"boss": 2, "dragon": 5, "hero": 8}[m.group(1)]}),
     (r"15_world_region_(\d+)\.png", "map_region", {"n": num(), "sea": False}),
     (r"15_world_map_(\d+)\.png", "map_vignette", {"n": num()}),
+    (r"15_world_stage_(\d+)\.png", "map_region", {"n": num(), "sea": False}),
     (r"stage_card_(\d+)\.png", "stage_card", {"n": num()}),
 ]
 
@@ -190,7 +191,8 @@ _GLYPHS = {
     "option_btn_burnin": ("sun", "blue"), "option_btn_battery": ("battery", "blue"), "option_btn_coupon": ("ticket", "blue"),
     "option_btn_joystick": ("target", "blue"), "option_btn_facebook": ("people", "blue"), "option_btn_community": ("bubble", "blue"),
     "option_btn_review": ("star", "blue"), "option_btn_contect": ("envelope", "blue"), "option_btn_gamelist": ("globe", "blue"),
-    "option_btn_off": ("cross", "grey"), "ui/logo/tessaly_games": ("crown", "purple"), "ui/logo/support_agency": ("shield", "blue"),
+    "option_btn_off": ("cross", "grey"), "option_burn": ("sun", "blue"), "option_power": ("battery", "blue"),
+    "option_block": ("cross", None), "ui/logo/tessaly_games": ("crown", "purple"), "ui/logo/support_agency": ("shield", "blue"),
     "12_map_boss_text": ("skull", None), "energe": ("bolt", "green"),
     "12_map_circle_01_on": ("star", "orange"), "12_map_circle_01_off": ("lock", "grey"), "04_character_skill_green_dot": ("check", None),
     "images/btn_google_signin_on_02": None,

@@ -97,7 +97,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     s.add("popup 50 main");
     s.add("advance 0.3");
     s.add("screenshot " + dir.file("upgrades.png"));
-    s.add("tap_node LOBBY_SCENE_01/PopupInfinityUpgrade/frame/list/ui::Layout/upgrade_0/row/buy");
+    s.add("tap_node LOBBY_SCENE_01/PopupInfinityUpgrade/frame/box/list/ui::Layout/upgrade_0/row/buy");
     s.add("advance 0.3");
     s.add("tap_node LOBBY_SCENE_01/PopupOk/#300");
     const int bought = s.add("save_file dia infinity_upgrade_00_level infinity_upgrade_00");

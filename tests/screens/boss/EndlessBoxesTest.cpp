@@ -2,8 +2,10 @@
 // purchase confirmation.
 #include <gtest/gtest.h>
 
+#include "engine/ui/ImageView.h"
 #include "engine/visuals/Label.h"
 #include "screens/boss/C_Infinity_Slot.h"
+#include "screens/boss/PopupAutoReset.h"
 #include "screens/boss/PopupAutoRestart.h"
 #include "screens/boss/PopupInfinityUpgrade.h"
 #include "tests/screens/boss/BossFixture.h"
@@ -63,6 +65,62 @@ TEST_F(EndlessBoxesTest, OnlyApplyStoresTheNumberAndItReachesTheFileAtOnce) {
     EXPECT_EQ(mgr->getPopupNowCount(), 1) << "the box stays open";
 }
 
+class AutoResetTest : public EndlessBoxesTest {
+protected:
+    PopupAutoReset* floorBox() { return open<PopupAutoReset>(C_POPUP_MGR::POPUP_AUTO_RESET); }
+    std::string shownFloor(int n) { return stringFormat(text("TEXT_INFINITY_STAGE_91").c_str(), n); }
+    void setBest(int best) { dm->setStageInfinityNum(best - dm->getStageInfinityNum()); }
+};
+
+TEST_F(AutoResetTest, TheFloorRunsFromThirtyToTheBestStage) {
+    struct Case {
+        int best, stored;
+        bool plus;
+        int opens, after;
+        float high;
+    };
+    // The best stage only grows, so the cases run in its order.
+    const Case cases[] = {{20, 0, true, 30, 30, 30}, {20, 0, false, 30, 30, 30}, {45, 0, false, 30, 30, 45},
+                          {45, 44, true, 44, 45, 45}, {45, 45, true, 45, 45, 45}, {45, 31, false, 31, 30, 45}};
+    for (const Case& c : cases) {
+        setBest(c.best);
+        dm->setAutoReset(c.stored);
+        PopupAutoReset* p = floorBox();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getResetStage(), c.opens) << c.best << " " << c.stored;
+        EXPECT_EQ(p->getValueLabel()->getString(), shownFloor(c.opens));
+        EXPECT_FLOAT_EQ(p->getSlider()->getMinimumValue(), 30);
+        EXPECT_FLOAT_EQ(p->getSlider()->getMaximumValue(), c.high) << "the top never below the bottom";
+        c.plus ? p->pressPlus() : p->pressMinus();
+        EXPECT_EQ(p->getResetStage(), c.after) << c.best << " " << c.stored << " " << c.plus;
+        EXPECT_FLOAT_EQ(p->getSlider()->getValue(), static_cast<float>(c.after));
+        mgr->deleteAll();
+    }
+    setBest(45);
+    PopupAutoReset* p = floorBox();
+    p->getSlider()->setValue(37.8f);
+    EXPECT_EQ(p->getResetStage(), 37);
+    EXPECT_EQ(p->getValueLabel()->getString(), shownFloor(37));
+}
+
+TEST_F(AutoResetTest, OnlyOkStoresTheFloorAndTheBoxStays) {
+    setBest(60);
+    dm->setAutoReset(40);
+    PopupAutoReset* p = floorBox();
+    p->pressPlus();
+    auto* cancel = dynamic_cast<C_Button*>(p->getChildByName("frame")->getChildByName("cancel"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->releaseUpEvent();
+    EXPECT_EQ(savedFile()["infinity_auto_reset_value"].asInt(), 40) << "cancel stores nothing";
+    EXPECT_FALSE(isOpen(p));
+    p = floorBox();
+    p->pressPlus();
+    p->pressApply();
+    EXPECT_EQ(savedFile()["infinity_auto_reset_value"].asInt(), 41);
+    EXPECT_EQ(boxesShowing(p, text("TEXT_MAIN_138")), 1);
+    EXPECT_TRUE(isOpen(p));
+}
+
 class UpgradeRowsTest : public EndlessBoxesTest {
 protected:
     PopupInfinityUpgrade* list() { return open<PopupInfinityUpgrade>(C_POPUP_MGR::POPUP_INFINITY_UPGRADE); }
@@ -86,6 +144,29 @@ TEST_F(UpgradeRowsTest, PricesFollowTheLevelAndTheRowShowsIt) {
     dm->setInfinityUpgradeLevel(1, 2);
     EXPECT_DOUBLE_EQ(dm->getInfinityUpgradeCost(0), 200);
     EXPECT_NEAR(dm->getInfinityUpgradeCost(1), 465, 1e-4) << "the growth is read in single precision";
+}
+
+TEST_F(UpgradeRowsTest, TheThreeRowsStackFromTheTopTwoApart) {
+    PopupInfinityUpgrade* l = list();
+    ASSERT_NE(l, nullptr);
+    const float h = l->getCell(0)->getSlot()->getContentSize().height;
+    EXPECT_FLOAT_EQ(l->getCell(0)->getPositionY(), 150 - h / 2);
+    for (int k = 1; k < PopupInfinityUpgrade::kKinds; ++k)
+        EXPECT_FLOAT_EQ(l->getCell(k - 1)->getPositionY() - l->getCell(k)->getPositionY(), h + 2) << k;
+}
+
+TEST_F(UpgradeRowsTest, ConfirmingAtLevelFiveSpendsItsPriceAndShowsLevelSix) {
+    setLevel(20);
+    dm->setInfinityUpgradeLevel(2, 5);
+    const double price = dm->getInfinityUpgradeCost(2);
+    setDia(price + 7);
+    PopupInfinityUpgrade* l = list();
+    ASSERT_NE(l->getCell(2)->pressBuy(), nullptr);
+    answer(confirmation(), C_Infinity_Slot::kConfirmTagBase + 2);
+    EXPECT_DOUBLE_EQ(dm->getDia(), 7);
+    EXPECT_EQ(dm->getInfinityUpgradeLevel(2), 6);
+    advance(0.5);
+    EXPECT_EQ(l->getCell(2)->getLevelLabel()->getString(), "Lv.006");
 }
 
 TEST_F(UpgradeRowsTest, BuyingNeedsALevelBelowTheHerosAndThePrice) {

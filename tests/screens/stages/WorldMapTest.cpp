@@ -6,6 +6,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "screens/stages/PopupDungeon.h"
+#include "screens/stages/PopupMapSelect.h"
 #include "screens/stages/PopupStageList.h"
 #include "screens/stages/PopupStageSelect01.h"
 #include "screens/stages/PopupStageSelect02.h"
@@ -256,14 +257,16 @@ TEST_F(WorldMapTest, PlusButtonsOpenTheShopsGoldDiamondAndEnergyPages) {
     auto* area = openArea<PopupStageSelect01>(C_POPUP_MGR::POPUP_STAGE_SELECT_01, map);
     auto* list = open<PopupStageList>(C_POPUP_MGR::POPUP_STAGE_LIST, area);
     auto* dungeons = open<PopupDungeon>(C_POPUP_MGR::POPUP_DUNGEON);
-    ASSERT_TRUE(area && list && dungeons);
+    auto* selector = open<PopupMapSelect>(C_POPUP_MGR::POPUP_MAP_SELECT);
+    ASSERT_TRUE(area && list && dungeons && selector);
     const struct {
         const char* screen;
         const C_CURRENCY_BAR& bar;
     } screens[] = {{"world map", map->getCurrencyBar()},
                    {"area screen", area->getCurrencyBar()},
                    {"stage list", list->getCurrencyBar()},
-                   {"day dungeons", dungeons->getCurrencyBar()}};
+                   {"day dungeons", dungeons->getCurrencyBar()},
+                   {"map selector", selector->getCurrencyBar()}};
     for (const auto& s : screens) {
         tabs.clear();
         for (C_Button* plus : {s.bar.goldPlus, s.bar.diaPlus, s.bar.energyPlus}) {
@@ -274,6 +277,54 @@ TEST_F(WorldMapTest, PlusButtonsOpenTheShopsGoldDiamondAndEnergyPages) {
         EXPECT_EQ(tabs, (std::vector<int>{5, 4, 6})) << s.screen;
     }
     C_POPUP_MGR::setBuilder(C_POPUP_MGR::POPUP_SHOP, nullptr);
+}
+
+TEST_F(WorldMapTest, TheMapSelectorOpensSixAreasAndTheSecondAtOneHundredTwentyClearsInEveryMode) {
+    struct Case {
+        int mode, clears;
+        bool opens;
+    };
+    for (const Case c : {Case{1, 119, false}, Case{2, 119, false}, Case{1, 120, true}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.clears << " clears");
+        C_SETTINGS::init()->set("game_mode", std::to_string(c.mode));
+        dm->setStageClearLatestNum(0, c.clears);
+        auto* selector = open<PopupMapSelect>(C_POPUP_MGR::POPUP_MAP_SELECT);
+        ASSERT_NE(selector, nullptr);
+        EXPECT_TRUE(sameColour(selector->getMapButton(1)->getColor(), eng::Color3B::WHITE)) << "no lock look";
+        selector->getMapButton(1)->releaseUpEvent();
+        EXPECT_EQ(onStack(C_POPUP_MGR::POPUP_STAGE_SELECT_02), c.opens ? 1 : 0);
+        EXPECT_EQ(toasts("TEXT_MAP_UNLOCK_01"), c.opens ? 0 : 1);
+        if (c.opens) {
+            EXPECT_EQ(topOf(C_POPUP_MGR::POPUP_STAGE_SELECT_02)->getParent(), selector);
+        }
+        C_POPUP_MGR::getInstance()->deleteAll();
+        C_SIMPLEPOP_MGR::getInstance()->deleteAllSlot();
+        dm->initDataAll();
+    }
+    // The other four open at once, whatever the progress, each remembered as the chosen map.
+    dm->setStageClearLatestNum(0, 0);
+    for (int i = 2; i < PopupMapSelect::kMaps; ++i) {
+        auto* selector = open<PopupMapSelect>(C_POPUP_MGR::POPUP_MAP_SELECT);
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->getNameLabel(i)->getString(), PopupMapSelect::mapNames()[static_cast<size_t>(i)]);
+        EXPECT_EQ(selector->getStarLabel(i)->getString(), "x" + std::to_string(dm->getMapTotalStar(i)));
+        selector->getMapButton(i)->releaseUpEvent();
+        EXPECT_EQ(onStack(C_POPUP_MGR::POPUP_STAGE_SELECT_01 + i), 1) << i;
+        EXPECT_EQ(dm->getSelectMapNum(), i);
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
+}
+
+TEST_F(WorldMapTest, TheMapNamesReadTheSameInEveryLanguage) {
+    std::vector<std::string> shown[2];
+    for (int lang : {1, 2}) {
+        dm->setLangType(static_cast<NAMEINFO::E_LANGUAGE>(lang));
+        auto* selector = open<PopupMapSelect>(C_POPUP_MGR::POPUP_MAP_SELECT);
+        ASSERT_NE(selector, nullptr);
+        for (int i = 0; i < PopupMapSelect::kMaps; ++i) shown[lang - 1].push_back(selector->getNameLabel(i)->getString());
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
+    EXPECT_EQ(shown[0], shown[1]);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+// The endless climb through the command channel of the real executable and the local servers: a
+// new player at level 10 with 5000 diamonds opens the endless setup over the lobby, buys the
+// first upgrade, starts, taps through the two tutorial runs, sets the speed to X1.5, clears stage 1 and finds stage 2 running; home by the pause button; the map selector's locked
+// second map and its third.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/PlayedGameTest.h"
+
+namespace {
+
+class EndlessClimbEndToEnd : public testing_support::PlayedGameTest {
+protected:
+    bool met(const std::string& command) { return send(command)["met"].asBool(); }
+    Json::Value fight() { return send("fight state")["fight"]; }
+    Json::Value saved(const std::string& key) { return send("save_file " + key)["values"][key]; }
+    // Steps until a run shows `markers` markers (and, with `box`, its tutorial box); false if it
+    // never does.
+    bool runWithMarkers(int markers, bool box) {
+        for (int i = 0; i < 80; ++i) {
+            const Json::Value f = fight();
+            if (f["scene"].asString() == "BATTLE_SCENE" && f["markers"].asInt() == markers &&
+                (!box || f["tutorial_box"].asBool()))
+                return true;
+            send("advance 0.1");
+        }
+        return false;
+    }
+    double dia() { return send("progress")["progress"]["currencies"]["dia"].asDouble(); }
+    void fellWave() {
+        for (int i = 0; i < 50; ++i) {
+            if (send("fight hit touch 1e15", true)["ok"].asBool()) return;
+            send("advance 0.1");
+        }
+        ADD_FAILURE() << "no monster came";
+    }
+    // The text of the label named `name` under the first node named `under` on screen.
+    std::string labelText(const std::string& under, const std::string& name) {
+        const Json::Value d = send("dump-json")["dump"]["scene"];
+        const Json::Value* parent = find(d, under);
+        const Json::Value* label = parent ? find(*parent, name) : nullptr;
+        return label ? (*label)["extra"]["text"].asString() : "";
+    }
+};
+
+TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
+    ASSERT_TRUE(bootToHub());
+    const long long exp = std::stoll(send("table level 9 3")["text"].asString());
+    send("progress exp 0 " + std::to_string(exp));
+    EXPECT_EQ(send("progress")["progress"]["heroes"][0]["level"].asInt(), 10);
+    send("progress add dia 5000");
+
+    const Json::Value opened = send("endless open");
+    EXPECT_EQ(opened["stage"].asInt(), 1);
+    ASSERT_TRUE(met("run_until node LOBBY_SCENE_01/PopupInfinity 5"));
+    send("advance 0.5");
+    send("screenshot " + dir.file("endless_setup.png"));
+
+    const double before = dia();
+    send("tap_node LOBBY_SCENE_01/PopupInfinity/frame/upgrades");
+    ASSERT_TRUE(met("run_until node LOBBY_SCENE_01/PopupInfinity/PopupInfinityUpgrade 5"));
+    send("advance 0.5");
+    send("screenshot " + dir.file("endless_upgrades.png"));
+    send("tap_node LOBBY_SCENE_01/PopupInfinity/PopupInfinityUpgrade/frame/box/list/ui::Layout/upgrade_0/row/buy");
+    send("advance 0.3");
+    send("tap_node LOBBY_SCENE_01/PopupOk/#300");
+    EXPECT_DOUBLE_EQ(saved("dia").asDouble(), before - 10) << "spent in the file";
+    send("advance 0.6");
+    EXPECT_EQ(saved("infinity_upgrade_00_level").asInt(), 1);
+    EXPECT_EQ(labelText("upgrade_0", "level"),
+              "Lv.001");
+    send("tap_node LOBBY_SCENE_01/PopupInfinity/PopupInfinityUpgrade/frame/close");
+    send("advance 0.3");
+
+    send("tap_node LOBBY_SCENE_01/PopupInfinity/frame/start");
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    ASSERT_TRUE(runWithMarkers(9, false));
+    ASSERT_TRUE(runWithMarkers(9, true)) << "the guide's box a second later";
+    send("screenshot " + dir.file("endless_markers.png"));
+    send("tap_node BATTLE_SCENE/PopupTutorial");
+    // The restart's 4 s fade outlasts the box's second: the run shows with its box open.
+    ASSERT_TRUE(runWithMarkers(3, true));
+    send("tap_node BATTLE_SCENE/PopupTutorial");
+    ASSERT_TRUE(met("run_until log \"auto battle start\" 15"));
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    send("tap_node BATTLE_SCENE/ui_layer/speed_button");
+    send("advance 0.1");
+    EXPECT_DOUBLE_EQ(fight()["shown_speed"].asDouble(), 1.5);
+    EXPECT_EQ(labelText("speed_button", "speed_label"), "X1.5");
+    EXPECT_EQ(fight()["markers"].asInt(), 0);
+    for (int w = 1; w <= 10; ++w) {
+        ASSERT_TRUE(met("run_until log \"wave label WAVE " + std::to_string(w) + "\" 30")) << w;
+        fellWave();
+    }
+    ASSERT_TRUE(met("run_until log \"wave label BOSS!!!\" 10"));
+    send("advance 1.5");
+    fellWave();
+    ASSERT_TRUE(met("run_until node BATTLE_SCENE/ui_layer/stage_clear.png 8"));
+    ASSERT_TRUE(met("run_until log \"endless stage 2 next\" 5"));
+    send("advance 1.5");
+    EXPECT_EQ(labelText("ui_layer", "stage_label"), "STAGE 2");
+    EXPECT_EQ(saved("stage_infinity_num").asInt(), 2);
+    EXPECT_DOUBLE_EQ(saved("game_speed").asDouble(), 1.25);
+
+    send("advance 2");
+    send("tap_node BATTLE_SCENE/ui_layer/top_bar/pause_button");
+    ASSERT_TRUE(met("run_until node BATTLE_SCENE/pause_popup 3"));
+    send("tap_node BATTLE_SCENE/pause_popup/pause_tag_1");
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
+    EXPECT_DOUBLE_EQ(send("fight gains")["gains"]["time_scale"].asDouble(), 1.0);
+
+    send("popup 124 main");
+    send("advance 0.5");
+    send("tap_node LOBBY_SCENE_01/PopupMapSelect/map_button_1");
+    send("advance 0.2");
+    EXPECT_FALSE(met("run_until node LOBBY_SCENE_01/PopupMapSelect/PopupStageSelect02 0.2")) << "the second map stays shut";
+    send("tap_node LOBBY_SCENE_01/PopupMapSelect/map_button_2");
+    EXPECT_TRUE(met("run_until node LOBBY_SCENE_01/PopupMapSelect/PopupStageSelect03 3"));
+    for (const char* shot : {"endless_setup.png", "endless_upgrades.png", "endless_markers.png"})
+        EXPECT_TRUE(std::ifstream(dir.file(shot)).good()) << shot;
+}
+
+}  // namespace
