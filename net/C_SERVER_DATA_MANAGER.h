@@ -98,6 +98,9 @@ public:
     void removePvpInfinityUserInfoJsonFile() { m_slots[SLOT_PVP_INFINITY] = Json::Value(); }
     Json::Value getJsonRaidCopy() const { return m_slots[SLOT_RAID]; }
     Json::Value getJsonWorldBossCopy() const { return m_slots[SLOT_WORLDBOSS]; }
+    // The damage the result reports would carry now: the run's, capped at the boss's HP at the start.
+    double getReportableRaidDamage() const;
+    double getReportableWorldBossDamage() const;
     // Fills the first-login, backup-id and root slots the way their reply handlers do.
     void readJsonFirst(const std::string& text);
     void readJsonBackupId(const std::string& text);

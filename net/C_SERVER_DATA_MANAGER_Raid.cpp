@@ -106,13 +106,21 @@ void C_SERVER_DATA_MANAGER::onRequestWorldBossStart(eng::HttpClient*, eng::HttpR
 }
 
 // The result bodies carry a result key: never logged.
+double C_SERVER_DATA_MANAGER::getReportableRaidDamage() const {
+    return reportable(C_DATA_MANAGER::init()->getRaidDamage(), m_slots[SLOT_RAID]);
+}
+
+double C_SERVER_DATA_MANAGER::getReportableWorldBossDamage() const {
+    return reportable(C_DATA_MANAGER::init()->getWorldBossDamage(), m_slots[SLOT_WORLDBOSS]);
+}
+
 void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f = identityForm(false, true);
     f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
         .add("raid_type", dm->getRaidNum() + 1)
         .add("raid_mon_id", dm->getRaidMonID())
-        .addWhole("damage", reportable(dm->getRaidDamage(), m_slots[SLOT_RAID]));
+        .addWhole("damage", getReportableRaidDamage());
     post({"raid_battle_result.php?", f.str(), "onPostRaidResultUpdate",
           &C_SERVER_DATA_MANAGER::onRequestRaidResultUpdate, false, true},
          layer);
@@ -127,7 +135,7 @@ void C_SERVER_DATA_MANAGER::onPostWorldBossResultUpdate(eng::Node* layer) {
     C_FORM_BODY f = identityForm(false, true);
     f.add("result_key", C_SETTINGS::init()->getString(kRaidResultKeySetting))
         .add("worldboss_mon_id", dm->getWorldBossMonID())
-        .addWhole("damage", reportable(dm->getWorldBossDamage(), m_slots[SLOT_WORLDBOSS]));
+        .addWhole("damage", getReportableWorldBossDamage());
     post({"worldboss_battle_result.php?", f.str(), "onPostWorldBossResultUpdate",
           &C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate, false, true},
          layer);

@@ -902,8 +902,11 @@ public:
     void markFightAdReward() { m_bFightAdReward = true; }
     bool isFightAdReward() const { return m_bFightAdReward; }
     // The fights' bonus at once: 10, 30 diamonds written and the thanks box; 11, 30 of guild boss
-    // n's material 18 + n written, with its box on the hub layer. Other types pay nothing.
+    // n's material 18 + n written, with its box on the hub layer; 12 (the world boss), 30 of
+    // material 22 likewise. Other types pay nothing.
     void payFightBonus(int type);
+    // `amount` of one material written, with its box ("%s x%d" text `format`) on the hub layer.
+    void payMaterialBonus(int material, int amount, const char* format);
     // The reward of ad offer 1..7 at once, as a finished ad would grant it (players who bought the
     // ad removal get it without an ad); the pending ad's reward type is left as it was.
     void grantAdOffer(int offer);

@@ -13,6 +13,9 @@
 namespace {
 constexpr int kWeekBossBonus = 10;
 constexpr int kGuildBossBonus = 11;
+constexpr int kWorldBossBonus = 12;
+constexpr int kWorldBossBonusMaterial = 22;
+bool isFightBonus(int type) { return type == kWeekBossBonus || type == kGuildBossBonus || type == kWorldBossBonus; }
 }  // namespace
 
 void C_DATA_MANAGER::reward(const std::string&, const std::string&, double) {
@@ -50,23 +53,28 @@ void C_DATA_MANAGER::payFightBonus(int type) {
         eng::log("fight bonus: %d diamonds", kBonus);
         return;
     }
+    if (type == kWorldBossBonus) return payMaterialBonus(kWorldBossBonusMaterial, kBonus, "TEXT_POP_WORLDBOSS_17");
     const int n = getBossGuildNum();
     if (type != kGuildBossBonus || n < 0 || n > 2) return;
-    const int material = 18 + n;
-    setGroceryValue(material, kBonus);
+    payMaterialBonus(18 + n, kBonus, "TEXT_POP_RAID_17");
+}
+
+void C_DATA_MANAGER::payMaterialBonus(int material, int amount, const char* format) {
+    if (material < 0) return;
+    setGroceryValue(material, amount);
     saveGroceryValue(material, true);
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     const std::string icon = getXmlGameData("grocery", material, 12);
     const std::string text = C_TEXT_FORMAT::format(
-        getTextData("TEXT_POP_RAID_17"), {getTextData(eng::stringFormat("TEXT_GROCERY_%d", material)), kBonus});
+        getTextData(format), {getTextData(eng::stringFormat("TEXT_GROCERY_%d", material)), amount});
     setSimplePopupGrocery(getMainSceneLayer(), eng::Vec2(win.width / 2, win.height / 2), 150, 30, icon, text, 0.7f, 8,
                           0.5f);
-    eng::log("fight bonus: %d of material %d", kBonus, material);
+    eng::log("fight bonus: %d of material %d", amount, material);
 }
 
 void C_DATA_MANAGER::grantAdReward() {
     const int type = m_nAdmobRewardType;
-    if (m_bFightAdReward && (type == kWeekBossBonus || type == kGuildBossBonus)) {
+    if (m_bFightAdReward && isFightBonus(type)) {
         m_bFightAdReward = false;
         payFightBonus(type);
         return;

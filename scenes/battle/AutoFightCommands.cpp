@@ -10,9 +10,12 @@
 #include "scenes/battle/BATTLE_SCENE.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/battle/C_ENDLESS_ROAD.h"
 #include "scenes/battle/TEST_SCENE.h"
+#include "scenes/raid/RAID_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/Custom_Pop.h"
@@ -150,6 +153,35 @@ const char* phaseOf(C_AUTO_BATTLE_SCENE* f) {
     return f->isStarted() ? "starting" : "entrance";
 }
 
+// The shared bosses' read-outs: the run's damage and what its report carries, the boss's HP
+// and the board's rows in board order (place, name, damage, bar per cent, the player's row).
+void sharedBossRows(RAID_SCENE* f, Json::Value& v) {
+    const bool world = f->board() == C_DAMAGE_SLOT_MGR::WORLD_BOSS;
+    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
+    v["damage"] = f->runDamage();
+    v["reported_damage"] = world ? server->getReportableWorldBossDamage() : server->getReportableRaidDamage();
+    C_UNIT* boss = f->getBossUnit();
+    v["boss_hp"] = boss ? Json::Value(boss->getHp()) : Json::Value();
+    v["boss_max_hp"] = boss ? Json::Value(boss->getMaxHp()) : Json::Value();
+    v["boss_code"] = f->bossCode();
+    v["board_built"] = f->hasDamageBoard();
+    Json::Value rows(Json::arrayValue);
+    if (C_DAMAGE_SLOT_MGR* slots = C_DAMAGE_SLOT_MGR::getInstance()) {
+        for (int i = 0; i < slots->getListSize(f->board()); ++i) {
+            C_Damage_Slot* row = slots->getSlot(f->board(), i);
+            if (!row) continue;
+            Json::Value r;
+            r["place"] = row->getRankLabel() ? row->getRankLabel()->getString() : "";
+            r["name"] = row->getUserName();
+            r["damage"] = row->getDamage();
+            r["percent"] = row->getBar() ? row->getBar()->getPercentage() : 0.0f;
+            r["player"] = row->isHeroDamage();
+            rows.append(r);
+        }
+    }
+    v["board"] = rows;
+}
+
 Json::Value fightSection() {
     Json::Value v(Json::objectValue);
     C_AUTO_BATTLE_SCENE* f = runningAutoFight();
@@ -214,6 +246,7 @@ Json::Value fightSection() {
         v["markers"] = markers;
         v["tutorial_box"] = e->getTutorialPopup() != nullptr;
     }
+    if (auto* shared = dynamic_cast<RAID_SCENE*>(f)) sharedBossRows(shared, v);
     return v;
 }
 }  // namespace

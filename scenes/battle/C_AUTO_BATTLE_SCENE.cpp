@@ -241,6 +241,7 @@ void C_AUTO_BATTLE_SCENE::update1(float dt) {
         m_bSkillCooling[k] = false;
         m_fSkillCoolLeft[k] = m_pHero ? m_pHero->getCoolTime(m_nSkillId[k]) : 0;
     }
+    if (row().stunLock) setSkillLock(m_pHero && m_pHero->getIsStun());
     m_potions.refreshBuffs(m_pHero.get(), [this] { setStat(); });
 }
 
@@ -309,7 +310,7 @@ void C_AUTO_BATTLE_SCENE::checkClear(float) {
     fightEnded(true);
     if (isEndless()) setKeyboardEnabled(false);
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setUnSchedule(); })));
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { setClearPop(); })));
+    runAction(Sequence::create(DelayTime::create(row().clearPopAfter), CallFunc::create([this] { setClearPop(); })));
 }
 
 void C_AUTO_BATTLE_SCENE::checkFailed(float) {
@@ -354,7 +355,7 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
                                    })));
         return;
     }
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setFailedPop(); })));
+    runAction(Sequence::create(DelayTime::create(row().failedPopAfter), CallFunc::create([this] { setFailedPop(); })));
 }
 
 void C_AUTO_BATTLE_SCENE::deleteDeadUnit(float) {

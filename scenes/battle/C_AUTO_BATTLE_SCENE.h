@@ -47,6 +47,16 @@ public:
         // The endless stage: its waves, music, game speed, store pause index 1, no save at the
         // start, no back-key lock, no swing gauge, no boss labels, its own results.
         bool endless = false;
+        // From the outcome to the banner: after a clear, after a defeat.
+        float clearPopAfter = 1.5f;
+        float failedPopAfter = 1.0f;
+        // The shared bosses' HUD: a pause button that takes no touch, a stun that locks the skill
+        // bar (with its two notices), the potion bar's hidden covers, and HP potions drunk by the
+        // plain rule even while the heal skill is ready.
+        bool pauseTouchable = true;
+        bool stunLock = false;
+        bool potionCovers = false;
+        bool healHoldsPotion = true;
     };
 
     bool init() override;
@@ -97,7 +107,7 @@ public:
     // 1 s later), each after a save; the result popup (44) offers home (tag 1) and the bonus (4).
     virtual void setClearPop();
     void setClearPop1();
-    void setFailedPop();
+    virtual void setFailedPop();
     virtual void setFailedPop2();
     // The teardown of every way out: the schedules, the registries, the saves; the drops are
     // sold or kept before the file is written.
@@ -171,6 +181,11 @@ public:
     void setBtn();
     // Casts slot 0..2 and starts its cool-down; refused while MP is short or the hero dying.
     void skillBtn(int slot);
+    // A stunned hero's skill bar: touches off, the locks shown, a notice each time it locks and
+    // each time it opens again (fights whose row has the lock).
+    void setSkillLock(bool lock);
+    bool isSkillLocked() const;
+    eng::Sprite* getSkillLock(int slot) const { return m_pSkillLock[static_cast<size_t>(slot)]; }
     void progressOver(int n, eng::Node* node);
     void onPotionRelease(int k);
     // The automatic use by the auto mode: potions every 0.05 s (mode 1, 2), skills every 1 s (2).
@@ -293,6 +308,10 @@ protected:
     void forgetPopup(Custom_Pop* popup);
     void retry(Custom_Pop* popup);
     void bonus(Custom_Pop* popup);
+    // The bonus a gold ticket pays at once on the way home; whether the ad's reward is marked as
+    // the fight's (the store's own ad reward of that type otherwise).
+    virtual void payTicketBonus();
+    virtual bool marksAdBonus() const { return true; }
     // Every paused cool-down sweep stops with the scene and goes on with it.
     void pauseSweeps(bool pause);
     // The same toast box the fights use for short messages: 200 x 40 in the middle, 3 s.
@@ -316,6 +335,7 @@ protected:
     int m_nHealSkillSlot = 0;
     std::array<C_Button*, 3> m_pSkillButton{};
     std::array<eng::Sprite*, 3> m_pSkillBack{};
+    std::array<eng::Sprite*, 3> m_pSkillLock{};
     std::array<eng::ProgressTimer*, 3> m_pSkillCoolTimer{};
     std::array<eng::Label*, 3> m_pSkillCoolLabel{};
     std::array<bool, 3> m_bSkillCooling{};

@@ -165,7 +165,7 @@ void C_AUTO_BATTLE_SCENE::bonus(Custom_Pop* popup) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (dm->getGoldticketRemainingDays() >= 1) {
         homeRoad(popup);
-        dm->payFightBonus(row().bonusAdType);
+        payTicketBonus();
         return;
     }
     platform::AdMob& ads = platform::AdMob::instance();
@@ -173,13 +173,15 @@ void C_AUTO_BATTLE_SCENE::bonus(Custom_Pop* popup) {
         leaveFight(popup);
         leaveToHub();
         dm->setAdmobRewardType(row().bonusAdType);
-        dm->markFightAdReward();
+        if (marksAdBonus()) dm->markFightAdReward();
         ads.show("rewarded");
         openHomePopup();
         return;
     }
     eng::Device::showMessageBox(dm->getTextData("TEXT_MAIN_214"), dm->getTextData("TEXT_MAIN_213"));
 }
+
+void C_AUTO_BATTLE_SCENE::payTicketBonus() { C_DATA_MANAGER::init()->payFightBonus(row().bonusAdType); }
 
 void C_AUTO_BATTLE_SCENE::leaveForHome() {
     if (m_bLeaving) return;

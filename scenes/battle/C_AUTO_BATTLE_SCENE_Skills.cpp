@@ -67,6 +67,14 @@ void C_AUTO_BATTLE_SCENE::setSkill() {
         });
         m_pSkillBack[i] = back;
         m_pSkillButton[i] = b;
+        if (row().stunLock) {
+            Sprite* lock = Sprite::createWithSpriteFrameName("btn_lock.png");
+            lock->setName(stringFormat("skill_lock_%d", k));
+            lock->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+            lock->setVisible(false);
+            b->addChild(lock);
+            m_pSkillLock[i] = lock;
+        }
     }
     for (size_t i = 0; i < 3; ++i) {
         Label* l = Label::createWithBMFont("fonts/font.fnt", stringFormat("%.1f", m_fSkillCoolLeft[i]));
@@ -95,6 +103,20 @@ void C_AUTO_BATTLE_SCENE::skillBtn(int slot) {
     hero->setSkillAttack(m_pEffectLayer, m_nSkillId[i], 1.0f, 0);
 }
 
+bool C_AUTO_BATTLE_SCENE::isSkillLocked() const { return m_pSkillLock[0] && m_pSkillLock[0]->isVisible(); }
+
+void C_AUTO_BATTLE_SCENE::setSkillLock(bool lock) {
+    if (!m_pSkillLock[0] || lock == isSkillLocked()) return;
+    for (size_t i = 0; i < 3; ++i) {
+        if (m_pSkillButton[i]) m_pSkillButton[i]->setTouchEnabled(!lock);
+        if (m_pSkillLock[i]) m_pSkillLock[i]->setVisible(lock);
+    }
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const Size u = m_pUiLayer->getContentSize();
+    dm->setSimplePopup(m_pUiLayer, Vec2(u.width / 2, u.height / 2), 200, 40,
+                       dm->getTextData(lock ? "TEXT_POP_PVP_10" : "TEXT_POP_PVP_11"), 2.0f, 8, 0);
+}
+
 void C_AUTO_BATTLE_SCENE::progressOver(int n, Node* node) {
     if (n < 1 || n > 3) return;
     const size_t i = static_cast<size_t>(n - 1);
@@ -116,6 +138,7 @@ void C_AUTO_BATTLE_SCENE::setBtn() {
     C_POTION_BAR::Layout layout;
     layout.base = [W, oy](int k, const Size& s) { return Vec2(W / 2 - 112 + 45.0f * static_cast<float>(k), oy + s.height / 2); };
     layout.buffIcon = [W, H](int j) { return Vec2(W / 2 - 120 + 20.0f * static_cast<float>(j), H - 65); };
+    layout.hiddenCovers = row().potionCovers;
     m_potions.build(m_pUiLayer, layout, [this](int k) { onPotionRelease(k); }, m_pHero.get());
 }
 
@@ -128,7 +151,7 @@ void C_AUTO_BATTLE_SCENE::autoPotion(float) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     C_UNIT* hero = m_pHero.get();
     bool hpAllowed = true;
-    if (hero && m_bHasHealSkill && dm->getAutoType() == 2) {
+    if (hero && m_bHasHealSkill && dm->getAutoType() == 2 && row().healHoldsPotion) {
         C_Button* heal = m_pSkillButton[static_cast<size_t>(m_nHealSkillSlot)];
         const bool healReady = heal && heal->getOpacity() == 255;
         // With the heal ready it is left to the skills, unless (guild, endless) MP cannot pay it.

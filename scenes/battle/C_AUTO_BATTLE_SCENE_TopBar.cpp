@@ -141,6 +141,7 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
         if (t == Phase::ENDED) onPauseButton();
     });
     bar->addChild(m_pPauseButton);
+    if (!row().pauseTouchable) m_pPauseButton->setTouchEnabled(false);
 
     const int c = dm->getCharacterType();
     m_pLevelLabel = barLabel(stringFormat("Lv.%d", dm->getLevel(c)), 2, false);

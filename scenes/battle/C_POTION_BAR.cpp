@@ -54,14 +54,16 @@ void C_POTION_BAR::build(Node* layer, const Layout& layout, std::function<void(i
         base->setScale(layout.baseScale);
         base->setPosition(layout.base(k, base->getContentSize()));
         layer->addChild(base);
-        if (layout.hiddenWithGlow) {
-            base->setVisible(false);
+        if (layout.hiddenWithGlow) base->setVisible(false);
+        if (layout.hiddenWithGlow || layout.hiddenCovers) {
             Sprite* glow = Sprite::createWithSpriteFrameName("main_button_bg.png");
+            glow->setName(stringFormat("potion_cover_%d", k));
             glow->setPosition(base->getPosition());
             glow->setScale(layout.baseScale);
             glow->setOpacity(30);
             glow->setVisible(false);
             layer->addChild(glow, INT_MAX);
+            m_cover[i] = glow;
         }
         const Size bs = base->getContentSize();
         C_Button* b = C_Button::create(stringFormat("button_%02d.png", k), "", "", ui::TextureResType::PLIST);

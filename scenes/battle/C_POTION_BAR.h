@@ -29,6 +29,8 @@ public:
         float baseScale = 1.0f;
         std::function<eng::Vec2(int j)> buffIcon;
         bool hiddenWithGlow = false;
+        // A faint cover over each base, hidden (the shared bosses' bars carry one that nothing shows).
+        bool hiddenCovers = false;
     };
 
     // The counts and effect values from the store.
@@ -60,6 +62,7 @@ public:
     C_Button* button(int k) const { return m_button[static_cast<size_t>(k)]; }
     eng::Label* countLabel(int k) const { return m_label[static_cast<size_t>(k)]; }
     eng::Sprite* base(int k) const { return m_base[static_cast<size_t>(k)]; }
+    eng::Sprite* cover(int k) const { return m_cover[static_cast<size_t>(k)]; }
     eng::Sprite* buffIcon(int j) const { return m_buffIcon[static_cast<size_t>(j)]; }
     eng::Label* buffTime(int j) const { return m_buffTime[static_cast<size_t>(j)]; }
     // Touch on or off for the six buttons.
@@ -69,6 +72,7 @@ private:
     std::array<int, kKinds> m_count{};
     std::array<double, kKinds> m_effect{};
     std::array<eng::Sprite*, kKinds> m_base{};
+    std::array<eng::Sprite*, kKinds> m_cover{};
     std::array<C_Button*, kKinds> m_button{};
     std::array<eng::Label*, kKinds> m_label{};
     std::array<eng::Sprite*, kBuffs> m_buffIcon{};

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Director.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "engine/visuals/SpriteFrameCache.h"
+#include "engine/visuals/TextureCache.h"
 #include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -34,6 +36,12 @@ bool RAID_SCENE::init() {
 
 void RAID_SCENE::onExit() {
     if (C_DAMAGE_SLOT_MGR* board = C_DAMAGE_SLOT_MGR::getInstance()) board->deleteAllSlots(this->board());
+    // The three raid backgrounds are big and no other screen shows them.
+    for (int n = 1; n <= 3; ++n) {
+        const std::string file = eng::stringFormat("bg/bg_raid_%02d.jpg", n);
+        eng::TextureCache::getInstance()->removeTextureForKey(file);
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName(file);
+    }
     C_AUTO_BATTLE_SCENE::onExit();
 }
 
@@ -69,6 +77,12 @@ const C_AUTO_BATTLE_SCENE::Row& RAID_SCENE::row() const {
         x.music = "sounds/bg_pvp.mp3";
         x.nowPosition = 4;
         x.bossAtStart = true;
+        x.clearPopAfter = 2.5f;
+        x.failedPopAfter = 1.5f;
+        x.pauseTouchable = false;
+        x.stunLock = true;
+        x.potionCovers = true;
+        x.healHoldsPotion = false;
         return x;
     }();
     return r;
@@ -108,4 +122,12 @@ C_UNIT* RAID_SCENE::createBoss() {
 
 void RAID_SCENE::resetDamage() { C_DATA_MANAGER::init()->resetRaidDamage(); }
 
-void RAID_SCENE::fightEnded(bool) { C_SERVER_DATA_MANAGER::init()->onPostRaidResultUpdate(this); }
+void RAID_SCENE::fightEnded(bool) {
+    stopBossSkills();
+    setGroceryPop();
+    reportResult();
+}
+
+void RAID_SCENE::reportResult() { C_SERVER_DATA_MANAGER::init()->onPostRaidResultUpdate(this); }
+
+double RAID_SCENE::runDamage() const { return C_DATA_MANAGER::init()->getRaidDamage(); }

@@ -35,10 +35,34 @@ public:
     // Once a second after that: the player's damage, the order, the places.
     void refreshBoard(float);
     bool hasDamageBoard() const { return m_bIsDamageBoard; }
+    // This fight's board kind and the run's damage so far.
+    virtual C_DAMAGE_SLOT_MGR::Board board() const { return C_DAMAGE_SLOT_MGR::RAID; }
+    virtual double runDamage() const;
+
+    // The reward by the run's damage, won or lost: diamonds, a random gem (13..17), mythril and
+    // the raid's own material (18 + raid number), each shown in a box one after the other; the
+    // pending reward is kept for the bonus; daily quest 2 (up to 5) and story quest 16 count.
+    // Only the store's keys change: the banner's save writes them.
+    virtual void setGroceryPop();
+    // The boss idles before the defeat banner.
+    void setFailedPop() override;
+    // Popup 44 with home (tag 3) and the bonus (tag 4): the raid's title and message after a
+    // clear or a defeat, no entries line.
+    void showResult(bool cleared) override;
+    // Every report pings the server and leaves for the hub but the bonus without a ticket or an
+    // ad, which says so and stays.
+    void popCallback_Ok(eng::Ref* sender) override;
+    // Back on the hub, the boss list on the raid tab.
+    void openHomePopup() override;
+    // The teardown also empties the bosses' skills and the board, and sends the save upload.
+    void gameOver(eng::Ref* sender) override;
+    // The boss list's tab this fight comes home to.
+    virtual int homeTab() const { return 1; }
+
+    static constexpr int kLeaveTag = 3;
 
 protected:
-    // The board's kind, the ranking request and its reply with the member holding the rows.
-    virtual C_DAMAGE_SLOT_MGR::Board board() const { return C_DAMAGE_SLOT_MGR::RAID; }
+    // The ranking request and its reply with the member holding the rows.
     virtual void requestRanking();
     virtual Json::Value rankingReply() const;
     virtual const char* rankingMember() const { return "raid_rank"; }
@@ -49,4 +73,16 @@ protected:
     // Every fight's damage starts at 0; the report goes out at the outcome, won or lost.
     virtual void resetDamage();
     void fightEnded(bool cleared) override;
+    // The outcome's report; the bosses' own skills stop with the fight.
+    virtual void reportResult();
+    virtual void stopBossSkills();
+    // The raid's title and "BATTLE" under the top bar; no swing gauge.
+    void setTopTitle() override;
+    virtual std::string titleKey() const;
+    // A gold ticket's bonus: 30 of the pending raid's material, its box on the hub. The ad's
+    // reward is the store's own type 4 (enhance rolls), not marked as the fight's.
+    void payTicketBonus() override;
+    bool marksAdBonus() const override { return false; }
+    // One reward box on the UI layer, centred, 150 x 30, after `delay`.
+    static void rewardBox(const std::string& icon, const std::string& text, float delay);
 };

@@ -1,5 +1,7 @@
 #include "scenes/raid/WORLDBOSS_SCENE.h"
 
+#include "battle/units/C_WORLDBOSS_SKILLMGR.h"
+#include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Log.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
@@ -26,6 +28,12 @@ const C_AUTO_BATTLE_SCENE::Row& WORLDBOSS_SCENE::row() const {
         x.music = "sounds/bg_pvp.mp3";
         x.nowPosition = 5;
         x.bossAtStart = true;
+        x.clearPopAfter = 2.5f;
+        x.failedPopAfter = 1.5f;
+        x.pauseTouchable = false;
+        x.stunLock = true;
+        x.potionCovers = true;
+        x.healHoldsPotion = false;
         return x;
     }();
     return r;
@@ -43,8 +51,41 @@ std::string WORLDBOSS_SCENE::backgroundFile() const {
 
 void WORLDBOSS_SCENE::resetDamage() { C_DATA_MANAGER::init()->resetWorldBossDamage(); }
 
-void WORLDBOSS_SCENE::fightEnded(bool) { C_SERVER_DATA_MANAGER::init()->onPostWorldBossResultUpdate(this); }
+void WORLDBOSS_SCENE::reportResult() { C_SERVER_DATA_MANAGER::init()->onPostWorldBossResultUpdate(this); }
+
+double WORLDBOSS_SCENE::runDamage() const { return C_DATA_MANAGER::init()->getWorldBossDamage(); }
 
 void WORLDBOSS_SCENE::requestRanking() { C_SERVER_DATA_MANAGER::init()->onPostRankListWorldBoss(this); }
 
 Json::Value WORLDBOSS_SCENE::rankingReply() const { return C_SERVER_DATA_MANAGER::init()->getJsonRankListWorldBossCopy(); }
+
+void WORLDBOSS_SCENE::stopBossSkills() { C_WORLDBOSS_SKILLMGR::init()->stopAllSkill(); }
+
+std::string WORLDBOSS_SCENE::titleKey() const {
+    return eng::stringFormat("TEXT_POP_WORLDBOSS_%d", C_DATA_MANAGER::init()->getWorldBossNum() + 1);
+}
+
+void WORLDBOSS_SCENE::setGroceryPop() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->resetRewardWorldBossInfo();
+    const int mythril = dm->getWorldBossRewardMythril(), dia = dm->getWorldBossDia();
+    const int special = dm->getWorldBossRewardSpecialGrocery();
+    const std::string format = dm->getTextData("TEXT_POP_WORLDBOSS_17");
+    dm->setRewardWorldBossSpecailGroceryEA(special);
+    eng::log("world boss reward: damage %.0f, %d diamonds, %d mythril, %d special", runDamage(), dia, mythril, special);
+    auto icon = [dm](int material) {
+        const char* frame = dm->getXmlGameData("grocery", material, 12);
+        return std::string(frame ? frame : "");
+    };
+    auto told = [dm, &format](const char* name, int n) { return C_TEXT_FORMAT::format(format, {dm->getTextData(name), n}); };
+    dm->addDia(dia, false);
+    rewardBox("popup_top_diamond.png", C_TEXT_FORMAT::format(dm->getTextData("TEXT_MAIN_246"), {dia}), 0.1f);
+    dm->setGroceryValue(8, mythril);
+    rewardBox(icon(8), told("TEXT_GROCERY_8", mythril), 0.8f);
+    dm->setGroceryValue(23, special);
+    rewardBox(icon(23), told("TEXT_GROCERY_23", special), 1.6f);
+    if (dm->getQuest_Daily_Value(2) <= 4) dm->setQuest_Daily_Value(2, 1);
+    dm->setQuest_Story_Value(16, 1);
+}
+
+void WORLDBOSS_SCENE::payTicketBonus() { C_DATA_MANAGER::init()->payFightBonus(12); }

@@ -18,12 +18,22 @@ public:
     int bossCode() const override { return 22; }
     float bossBoxWidth() const override { return 300.0f; }
     std::string backgroundFile() const override;
+    C_DAMAGE_SLOT_MGR::Board board() const override { return C_DAMAGE_SLOT_MGR::WORLD_BOSS; }
+    double runDamage() const override;
+    // Diamonds, mythril and material 23 by the world boss's steps; no gem, no random draw.
+    void setGroceryPop() override;
+    int homeTab() const override { return 3; }
 
 protected:
     void resetDamage() override;
-    C_DAMAGE_SLOT_MGR::Board board() const override { return C_DAMAGE_SLOT_MGR::WORLD_BOSS; }
     void requestRanking() override;
     Json::Value rankingReply() const override;
     const char* rankingMember() const override { return "worldboss_rank"; }
-    void fightEnded(bool cleared) override;
+    void reportResult() override;
+    void stopBossSkills() override;
+    std::string titleKey() const override;
+    // The ticket pays 30 of material 22; the ad's reward (12) is marked as the fight's, so the
+    // store pays the same after a completed view instead of taking it for the results' gold flag.
+    void payTicketBonus() override;
+    bool marksAdBonus() const override { return true; }
 };

@@ -30,18 +30,39 @@ void seedStandings(Database& db, int64_t userNum, const Json::Value& standings) 
     }
 }
 
+// A bot's "boards": [{"board": "raid"|"worldboss"|"tower", "type": 1..3, "damage": D}] stand on the
+// boards as they are now (a raid's and the world boss's of the current cycle); a row already
+// there is kept.
+void seedBoards(Database& db, int64_t userNum, const Json::Value& boards, const Seed::BoardNamer& namer) {
+    if (!namer || !boards.isArray()) return;
+    for (const auto& e : boards) {
+        const Json::Value& d = e["damage"];
+        if (!e.isObject() || !e["board"].isString() || !e.get("type", 1).isIntegral() || !d.isNumeric() || d.asDouble() < 0)
+            throw std::runtime_error("seed: a bot's board needs a board name, a type and a damage of 0 or more");
+        const std::string board = namer(e["board"].asString(), e.get("type", 1).asInt64());
+        if (board.empty()) throw std::runtime_error("seed: no board \"" + e["board"].asString() + "\" of that type");
+        auto st = db.prepare("INSERT OR IGNORE INTO board (board, user_num, total, best) VALUES (?, ?, ?, ?)");
+        st.bind(1, board).bind(2, userNum).bind(3, d.asDouble()).bind(4, d.asDouble());
+        st.run();
+    }
+}
+
 // "bots": [{"name": "...", "level": 30, "power_max": 12345.0}] become bot accounts with a profile,
-// so rankings and arenas have someone to show on a fresh server. A bot may carry arena standings,
-// "arena": [{"arena": 0..2, "rank_point", "win", "lose", "suc_win", "suc_win_max"}] (ranked,
-// endless, mirror), which the arena rankings list.
-void seedBots(Database& db, const Json::Value& bots, int64_t now) {
+// so rankings, arenas and damage boards have someone to show on a fresh server. A bot may carry
+// arena standings, "arena": [{"arena": 0..2, "rank_point", "win", "lose", "suc_win",
+// "suc_win_max"}] (ranked, endless, mirror), which the arena rankings list, and "boards": [...].
+void seedBots(Database& db, const Json::Value& bots, int64_t now, const Seed::BoardNamer& namer) {
     for (const auto& b : bots) {
         std::string name = b.get("name", "").asString();
         if (name.empty()) continue;
         {
-            auto st = db.prepare("SELECT 1 FROM account WHERE name_key = ?");
+            auto st = db.prepare("SELECT user_num FROM account WHERE name_key = ?");
             st.bind(1, NameRules::key(name));
-            if (st.step()) continue;
+            if (st.step()) {
+                // A later start's new cycle still finds the bots on its boards.
+                seedBoards(db, st.i64(0), b["boards"], namer);
+                continue;
+            }
         }
         NewAccount spec;
         spec.name = name;
@@ -58,6 +79,7 @@ void seedBots(Database& db, const Json::Value& bots, int64_t now) {
         st.bind(4, power).bind(5, power).bind(6, now);
         st.run();
         seedStandings(db, acc->userNum, b["arena"]);
+        seedBoards(db, acc->userNum, b["boards"], namer);
     }
 }
 
@@ -136,7 +158,7 @@ void seedBosses(Database& db, const Json::Value& bosses) {
 
 }  // namespace
 
-std::vector<std::string> Seed::apply(Database& db, const std::string& path, int64_t now) {
+std::vector<std::string> Seed::apply(Database& db, const std::string& path, int64_t now, const BoardNamer& boards) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read seed " + path);
     Json::Value doc;
@@ -147,7 +169,7 @@ std::vector<std::string> Seed::apply(Database& db, const std::string& path, int6
     db.write([&] {
         for (const auto& section : doc.getMemberNames()) {
             if (section == "bots")
-                seedBots(db, doc[section], now);
+                seedBots(db, doc[section], now, boards);
             else if (section == "notices")
                 seedNotices(db, doc[section], now);
             else if (section == "coupons")

@@ -10,6 +10,7 @@
 #include "server/core/Tokens.h"
 #include "server/handlers/BattleTable.h"
 #include "server/handlers/HandlerUtil.h"
+#include "server/handlers/RaidBoards.h"
 #include "server/handlers/ScriptFamilies.h"
 
 namespace srv {
@@ -240,6 +241,14 @@ void addScripts(ScriptTable& game, ScriptTable&, const Settings&) {
 }
 
 }  // namespace
+
+std::string currentBoardName(const ServerContext& ctx, const std::string& kind, int64_t type) {
+    if (kind == "worldboss") return boardName("wboss", 0, cycleOf(ctx, "wboss"));
+    if (type < 1 || type > kRaidTypes) return {};
+    if (kind == "raid") return boardName("raid", type, cycleOf(ctx, "raid"));
+    if (kind == "tower") return "tower:" + std::to_string(type);
+    return {};
+}
 
 ScriptFamily raidFamily() { return {"raid", kSchema, addScripts}; }
 

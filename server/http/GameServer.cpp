@@ -20,6 +20,7 @@
 #include "server/handlers/ChatIdentity.h"
 #include "server/handlers/FileDownload.h"
 #include "server/handlers/HandlerUtil.h"
+#include "server/handlers/RaidBoards.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,10 @@ GameServer::GameServer(const ServerOptions& options) : options_(options) {
     ctx_ = std::make_unique<ServerContext>(std::move(settings), std::move(db), (dir / "files").string(),
                                            options_.testMode);
     if (!options_.seedFile.empty())
-        for (const auto& section : Seed::apply(*ctx_->db, options_.seedFile, ctx_->clock.now()))
+        for (const auto& section : Seed::apply(*ctx_->db, options_.seedFile, ctx_->clock.now(),
+                                               [this](const std::string& kind, int64_t type) {
+                                                   return currentBoardName(*ctx_, kind, type);
+                                               }))
             ctx_->log("seed: section \"" + section + "\" is not served yet, skipped");
     for (const auto& family : scriptFamilies()) family.addScripts(game_, guild_, ctx_->settings);
     if (options_.testMode) addTestScripts(test_);

@@ -1,9 +1,20 @@
 // The shared bosses' fights (raid and world boss): background and boss by the raid number, the
-// hero and pets stepping in, the start at 1.6 s, the running flag at 2.6 s, the checks from 4.1 s.
+// hero and pets stepping in, the start at 1.6 s, the running flag at 2.6 s, the checks from 4.1 s;
+// the reward by damage, the result popup and its two ways home, the HUD's differences.
 #include <gtest/gtest.h>
 
 #include "battle/units/C_UNITMGR.h"
+#include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "engine/visuals/TextureCache.h"
+#include "platform/AdMob.h"
+#include "platform/AdScript.h"
+#include "screens/boss/PopupBoss.h"
+#include "ui/C_POPUP_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "screens/boss/C_DAMAGE_SLOT_MGR.h"
 #include "scenes/SceneMakers.h"
@@ -29,6 +40,22 @@ protected:
     void leave() {
         eng::Director::getInstance()->popScene();
         step(2);
+    }
+    RAID_SCENE* raid() const { return dynamic_cast<RAID_SCENE*>(fight); }
+    // The reward boxes on the fight's UI layer, in the order they were made.
+    std::vector<eng::Node*> boxes() const {
+        std::vector<eng::Node*> out;
+        for (eng::Node* c : fight->getUILayer()->getChildren())
+            if (c->getName() == "simple_popup") out.push_back(c);
+        return out;
+    }
+    // The result popup of a fight the hero lost (or the boss, when `won`).
+    Custom_Pop* result(bool won) {
+        advance(3.7);
+        won ? bossUnit()->bury() : heroUnit()->bury();
+        EXPECT_TRUE(until(won ? 1 : 2, 1.0));
+        advance(won ? 5.1 : 2.6);
+        return dynamic_cast<Custom_Pop*>(fight->getResultPopup());
     }
 };
 
@@ -170,6 +197,326 @@ TEST_F(RaidSceneTest, TheBoardIsBuiltFromThisFightsRankingOnly) {
     server->readJsonRankListWorldBoss(ranking);
     advance(3.0);
     EXPECT_FALSE(world->hasDamageBoard()) << "no worldboss_rank member";
+}
+
+// The step is the first whose lower bound is at or below the damage and whose upper bound is
+// above it; the amounts are that step's row for the raid type (step 0 reads the first row).
+TEST_F(RaidSceneTest, TheRewardByDamageTakesItsStepAndPaysTheRaidsMaterial) {
+    const double lo3 = dm->getXmlGameDouble("raid_damage_step", 3, 2), hi3 = dm->getXmlGameDouble("raid_damage_step", 3, 3);
+    const struct {
+        int raid;
+        double damage;
+        int step;
+    } cases[] = {{0, 0, 1}, {1, lo3, 3}, {2, hi3, 4}, {0, hi3 - 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.raid) + " at " + std::to_string(c.damage));
+        enterRaid(c.raid);
+        dm->setRaidDamage(c.damage);
+        eng::queueRandom({7});
+        const double dia = dm->getDia(), mythril = dm->getGroceryValue(8);
+        const int gemType = 7 % 5 + 13, special = 18 + c.raid;
+        const double gems = dm->getGroceryValue(gemType), own = dm->getGroceryValue(special);
+        raid()->setGroceryPop();
+        const int t = c.raid + 1;
+        auto cell = [&](int col) { return dm->getXmlGameInt("raid_reward", c.step, col); };
+        EXPECT_DOUBLE_EQ(dm->getDia(), dia + cell(11));
+        EXPECT_DOUBLE_EQ(dm->getGroceryValue(gemType), gems + cell(3 * t - 1));
+        EXPECT_DOUBLE_EQ(dm->getGroceryValue(8), mythril + cell(3 * t));
+        EXPECT_DOUBLE_EQ(dm->getGroceryValue(special), own + cell(3 * t + 1));
+        EXPECT_EQ(dm->getRewardRaidNum(), t);
+        EXPECT_EQ(dm->getRewardRaidGemType(), gemType);
+        EXPECT_EQ(dm->getRewardRaidSpecailGroceryEA(), cell(3 * t + 1));
+        EXPECT_EQ(boxes().size(), 4u);
+        leave();
+    }
+    // A raid number the tables do not know: zeros, three boxes, no fourth.
+    enterRaid(0);
+    dm->setRaidNum(3);
+    const double dia = dm->getDia();
+    raid()->setGroceryPop();
+    EXPECT_DOUBLE_EQ(dm->getDia(), dia);
+    EXPECT_EQ(dm->getRewardRaidSpecailGroceryEA(), 0);
+    ASSERT_EQ(boxes().size(), 3u);
+    EXPECT_TRUE(showsText(boxes()[0], C_TEXT_FORMAT::format(dm->getTextData("TEXT_MAIN_246"), {0})));
+}
+
+// The boxes come one after the other: the raid's at 0.1, 0.8, 1.5, 2.2 s, the world boss's three
+// at 0.1, 0.8, 1.6 s with material 23 and never a gem.
+TEST_F(RaidSceneTest, TheRewardBoxesComeInTurn) {
+    for (bool worldBoss : {false, true}) {
+        SCOPED_TRACE(worldBoss ? "world boss" : "raid");
+        worldBoss ? enterWorldBoss(0) : enterRaid(0);
+        const double m23 = dm->getGroceryValue(23);
+        raid()->setGroceryPop();
+        const std::vector<double> at = worldBoss ? std::vector<double>{0.1, 0.8, 1.6} : std::vector<double>{0.1, 0.8, 1.5, 2.2};
+        const std::vector<eng::Node*> made = boxes();
+        ASSERT_EQ(made.size(), at.size());
+        double now = 0;
+        for (size_t k = 0; k < at.size(); ++k) {
+            SCOPED_TRACE(k);
+            advance(at[k] - 0.05 - now);
+            EXPECT_EQ(made[k]->getOpacity(), 0) << "not yet";
+            advance(0.1);
+            now = at[k] + 0.05;
+            EXPECT_GT(made[k]->getOpacity(), 0);
+        }
+        if (worldBoss) {
+            const std::string told = C_TEXT_FORMAT::format(dm->getTextData("TEXT_POP_WORLDBOSS_17"),
+                                                           {dm->getTextData("TEXT_GROCERY_23"), dm->getRewardWorldBossSpecailGroceryEA()});
+            EXPECT_TRUE(showsText(made[2], told)) << told;
+            EXPECT_DOUBLE_EQ(dm->getGroceryValue(23), m23 + dm->getRewardWorldBossSpecailGroceryEA());
+        }
+        leave();
+    }
+}
+
+// Daily quest 2 counts raids up to 5; story quest 16 always.
+TEST_F(RaidSceneTest, TheDailyQuestCountsUpToFive) {
+    for (int at : {4, 5}) {
+        dm->setQuest_Daily_Value_Max(2, at);
+        const int story = dm->getQuest_Story_Value(16);
+        enterRaid(0);
+        raid()->setGroceryPop();
+        EXPECT_EQ(dm->getQuest_Daily_Value(2), 5) << at;
+        EXPECT_EQ(dm->getQuest_Story_Value(16), story + 1);
+        leave();
+    }
+}
+
+// A defeat pays like a clear; the grant reaches the file with the banner's save, and popup 44
+// carries the raid's defeat title, home (3) and the bonus (4), but no entries line.
+TEST_F(RaidSceneTest, ADefeatPaysWritesWithTheBannerAndShowsTheRaidsPopup) {
+    enterRaid(0);
+    advance(3.7);
+    dm->setRaidDamage(dm->getXmlGameDouble("raid_damage_step", 5, 2));
+    const double fileDia = saveFile()["dia"].asDouble();
+    heroUnit()->bury();
+    ASSERT_TRUE(until(2, 1.0));
+    const double paid = dm->getXmlGameInt("raid_reward", 5, 11);
+    EXPECT_DOUBLE_EQ(saveFile()["dia"].asDouble(), fileDia) << "in memory only until the banner";
+    advance(1.6);
+    EXPECT_NE(named(fight->getUILayer(), "defeat.png"), nullptr);
+    EXPECT_DOUBLE_EQ(saveFile()["dia"].asDouble(), fileDia + paid);
+    advance(1.1);
+    Custom_Pop* box = dynamic_cast<Custom_Pop*>(fight->getResultPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPopIndex(), C_POPUP_MGR::POPUP_BATTLE);
+    EXPECT_TRUE(showsText(box, dm->getTextData("TEXT_POP_RAID_18")));
+    EXPECT_NE(tagged(box, RAID_SCENE::kLeaveTag), nullptr);
+    EXPECT_NE(tagged(box, C_AUTO_BATTLE_SCENE::kBonusTag), nullptr);
+    EXPECT_TRUE(showsText(box, dm->getTextData("TEXT_POP_RAID_27")));
+}
+
+// Home (tag 3): the teardown empties the registries and the board, sends the save upload, plays
+// the hub's music, pops the fight and opens the boss list on the fight's tab.
+TEST_F(RaidSceneTest, HomeLeavesForTheBossListOnTheFightsTab) {
+    const struct {
+        bool worldBoss;
+        bool won;
+        const char* title;
+        int tab;
+    } cases[] = {{false, false, "TEXT_POP_RAID_18", 1}, {true, true, "TEXT_POP_WORLDBOSS_21", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.worldBoss ? enterWorldBoss(0) : enterRaid(0);
+        Custom_Pop* box = result(c.won);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(showsText(box, dm->getTextData(c.title)));
+        const int saves = requestsTo("user_data_save.php");
+        const C_DAMAGE_SLOT_MGR::Board board = raid()->board();
+        report(box, RAID_SCENE::kLeaveTag);
+        step(3);
+        EXPECT_FALSE(onScreen());
+        EXPECT_TRUE(C_UNITMGR::init()->getUnitList().empty());
+        EXPECT_EQ(C_DAMAGE_SLOT_MGR::getInstance()->getSlot(board, 0), nullptr);
+        EXPECT_GT(requestsTo("user_data_save.php"), saves);
+        EXPECT_TRUE(bgmPlaying("sounds/bg3.mp3"));
+        auto* list = dynamic_cast<PopupBoss*>(C_POPUP_MGR::getInstance()->getCheckPopup());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getTab(), c.tab);
+        EXPECT_EQ(list->getParent(), dm->getMainSceneLayer());
+        C_POPUP_MGR::getInstance()->deleteAll();
+        step(1);
+    }
+}
+
+// The bonus (tag 4): a day of gold ticket pays 30 of the raid's material on the hub; without one
+// an ad is the store's own type 4 (ten enhance rolls, unmarked); the world boss's ad is 12, marked,
+// and pays 30 of material 22 only after a completed view; with neither, a box says so, the popup
+// stays and every press pings the server.
+TEST_F(RaidSceneTest, TheBonusPaysByTicketOrAdAndWithoutEitherSaysSo) {
+    platform::AdMob& ads = platform::AdMob::instance();
+    dm->setGoldticketPossibleTime(dm->getServerTime() + 86400 + 60);
+    const double m19 = dm->getGroceryValue(19);
+    enterRaid(1);
+    report(result(false), C_AUTO_BATTLE_SCENE::kBonusTag);
+    step(3);
+    EXPECT_FALSE(onScreen());
+    const double own = dm->getRewardRaidSpecailGroceryEA();
+    EXPECT_DOUBLE_EQ(dm->getGroceryValue(19), m19 + own + 30);
+    EXPECT_TRUE(showsText(dm->getMainSceneLayer(), C_TEXT_FORMAT::format(dm->getTextData("TEXT_POP_RAID_17"),
+                                                                         {dm->getTextData("TEXT_GROCERY_19"), 30})));
+    C_POPUP_MGR::getInstance()->deleteAll();
+
+    // The stand-in plays an ad for 2 s and ends it as scripted.
+    dm->setGoldticketPossibleTime(dm->getServerTime());
+    platform::AdScript::instance().pushOutcome(platform::AdOutcome::COMPLETED);
+    ads.cache("rewarded");
+    enterRaid(0);
+    report(result(false), C_AUTO_BATTLE_SCENE::kBonusTag);
+    step(3);
+    EXPECT_FALSE(onScreen());
+    EXPECT_EQ(dm->getAdmobRewardType(), 4);
+    EXPECT_FALSE(dm->isFightAdReward());
+    const double rolls = dm->getEnhanceRoll();
+    advance(2.5);
+    EXPECT_DOUBLE_EQ(dm->getEnhanceRoll(), rolls + 10);
+    bool thanks = false;
+    for (Custom_Pop* p : C_POPUP_MGR::getInstance()->getPopupList()) thanks = thanks || p->getPopIndex() == 154;
+    EXPECT_TRUE(thanks) << "the reward popup";
+    C_POPUP_MGR::getInstance()->deleteAll();
+
+    for (bool completed : {false, true}) {
+        platform::AdScript::instance().pushOutcome(completed ? platform::AdOutcome::COMPLETED : platform::AdOutcome::SKIPPED);
+        ads.cache("rewarded");
+        const double m22 = dm->getGroceryValue(22);
+        enterWorldBoss(0);
+        report(result(true), C_AUTO_BATTLE_SCENE::kBonusTag);
+        step(3);
+        EXPECT_EQ(dm->getAdmobRewardType(), 12);
+        EXPECT_TRUE(dm->isFightAdReward());
+        EXPECT_DOUBLE_EQ(dm->getGroceryValue(22), m22) << "nothing before the view ends";
+        advance(2.5);
+        EXPECT_DOUBLE_EQ(dm->getGroceryValue(22), m22 + (completed ? 30 : 0)) << completed;
+        EXPECT_FALSE(dm->getIsAdGoldReward()) << "never the results' gold flag";
+        C_POPUP_MGR::getInstance()->deleteAll();
+        step(1);
+    }
+
+    ads.reset();
+    enterRaid(0);
+    Custom_Pop* box = result(false);
+    const size_t told = eng::Device::messageBoxes().size();
+    const int pings = requestsTo("test2.php");
+    for (int press = 0; press < 2; ++press) {
+        report(box, C_AUTO_BATTLE_SCENE::kBonusTag);
+        step(2);
+    }
+    ASSERT_EQ(eng::Device::messageBoxes().size(), told + 2);
+    EXPECT_EQ(eng::Device::messageBoxes().back().text, dm->getTextData("TEXT_MAIN_214"));
+    EXPECT_EQ(requestsTo("test2.php"), pings + 2);
+    EXPECT_TRUE(onScreen());
+    EXPECT_EQ(fight->getResultPopup(), box);
+}
+
+// The HUD's differences from the other automatic fights.
+TEST_F(RaidSceneTest, TheHudHasItsOwnTitleLinesALockedPauseAndHiddenCovers) {
+    enterRaid(2);
+    auto* title = dynamic_cast<eng::Label*>(named(fight->getUILayer(), "boss_title_label"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), dm->getTextData("TEXT_POP_RAID_3"));
+    EXPECT_NE(named(fight->getUILayer(), "battle_label"), nullptr);
+    EXPECT_EQ(fight->getSwingBar(), nullptr) << "no swing gauge";
+    EXPECT_FALSE(fight->getPauseButton()->isTouchEnabled());
+    for (int k = 0; k < C_POTION_BAR::kKinds; ++k) {
+        ASSERT_NE(fight->potions().cover(k), nullptr);
+        EXPECT_FALSE(fight->potions().cover(k)->isVisible());
+    }
+    // The pause button's touch stays off: a tap opens nothing.
+    advance(4.0);
+    tapNode(fight->getPauseButton());
+    step(2);
+    EXPECT_EQ(fight->getPausePopup(), nullptr);
+    EXPECT_FALSE(fight->isPaused());
+}
+
+TEST_F(RaidSceneTest, OnlyTheWorldBossSqueezesALongGold) {
+    const struct {
+        bool worldBoss;
+        double gold;
+        float scale;
+    } cases[] = {{true, 100000000, 0.85f}, {true, 99999999, 0}, {false, 100000000, 0}};
+    for (const auto& c : cases) {
+        dm->addGold(c.gold - dm->getGold(), false);
+        c.worldBoss ? enterWorldBoss(0) : enterRaid(0);
+        const float normal = dm->getFontScaleX()[2];
+        EXPECT_FLOAT_EQ(fight->getGoldLabel()->getScaleX(), c.scale > 0 ? c.scale : normal) << c.worldBoss << c.gold;
+        leave();
+    }
+}
+
+// A stun locks the three skill buttons with one notice; its end opens them with another.
+TEST_F(RaidSceneTest, AStunLocksTheSkillBarWithOneNoticeEachWay) {
+    enterRaid(0);
+    advance(3.0);
+    auto notices = [this](const char* key) {
+        int n = 0;
+        for (eng::Node* c : fight->getUILayer()->getChildren())
+            if (c->getName() == "simple_popup" && showsText(c, dm->getTextData(key))) ++n;
+        return n;
+    };
+    heroUnit()->setStunned(true);
+    advance(0.5);
+    EXPECT_TRUE(fight->isSkillLocked());
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(fight->getSkillLock(k)->isVisible());
+        EXPECT_FALSE(fight->getSkillButton(k)->isTouchEnabled());
+    }
+    EXPECT_EQ(notices("TEXT_POP_PVP_10"), 1);
+    heroUnit()->setStunned(false);
+    advance(0.5);
+    EXPECT_FALSE(fight->isSkillLocked());
+    EXPECT_TRUE(fight->getSkillButton(0)->isTouchEnabled());
+    EXPECT_EQ(notices("TEXT_POP_PVP_10"), 1);
+    EXPECT_EQ(notices("TEXT_POP_PVP_11"), 1);
+}
+
+// The raid drinks an HP potion by the plain rule even with the heal skill ready in mode 2 (the
+// other automatic fights leave it to the heal), once below 0.8 of the maximum less its effect.
+TEST_F(RaidSceneTest, TheRaidsHpPotionIgnoresAReadyHeal) {
+    dm->setAutoType(2);
+    for (int s = 0; s < 18; ++s) dm->setSkillSelectBtn(dm->getCharacterType(), s, s == 3, 0);
+    enterRaid(0);
+    advance(3.0);
+    ASSERT_TRUE(fight->hasHealSkill());
+    fight->potions().setCount(0, 5);
+    for (int k = 1; k < C_POTION_BAR::kKinds; ++k) fight->potions().setCount(k, 0);
+    fight->potions().setEffect(0, 100);
+    heroUnit()->setMaxHpNow(1000);
+    heroUnit()->setHpNow(710);
+    heroUnit()->potions.clear();
+    fight->autoPotion(0);
+    EXPECT_TRUE(heroUnit()->potions.empty());
+    heroUnit()->setHpNow(690);
+    fight->autoPotion(0);
+    EXPECT_EQ(heroUnit()->potions, std::vector<int>{0});
+    dm->setAutoType(0);
+}
+
+// A quick bar of skill 5 alone fills slot 0 with it and the other two with skill 0; the stat
+// hints stand at (240, 20) on the 480 x 270 screen.
+TEST_F(RaidSceneTest, AShortQuickBarAndTheHintsPlace) {
+    for (int s = 0; s < 18; ++s) dm->setSkillSelectBtn(dm->getCharacterType(), s, s == 5, 0);
+    enterRaid(0);
+    EXPECT_EQ(fight->getSkillId(0), 5);
+    EXPECT_EQ(fight->getSkillId(1), 0);
+    EXPECT_EQ(fight->getSkillId(2), 0);
+    fight->onStatTouch(3, true);
+    eng::Node* hint = nullptr;
+    for (eng::Node* c : fight->getChildren())
+        if (c->getName() == "simple_popup") hint = c;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FLOAT_EQ(hint->getPositionX(), 240);
+    EXPECT_FLOAT_EQ(hint->getPositionY(), 20);
+}
+
+// Leaving drops the three raid backgrounds from the texture cache.
+TEST_F(RaidSceneTest, LeavingDropsTheRaidBackgrounds) {
+    enterRaid(1);
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    ASSERT_NE(cache->getTextureForKey("bg/bg_raid_02.jpg"), nullptr);
+    leave();
+    EXPECT_EQ(cache->getTextureForKey("bg/bg_raid_02.jpg"), nullptr);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ _BACKGROUNDS = [
     (r"bg/bg_0(\d\d)\.jpg", "scene", {"n": num()}),
     (r"bg/bg_boss\.jpg", "scene", {"n": 3, "castle": True, "dim": 90}),
     (r"bg/bg_1(\d\d)\.jpg", "scene", {"n": num()}),
+    (r"bg/bg_raid_0(\d)\.jpg", "scene", {"n": num(), "castle": True, "dim": 70}),
     (r"(bg/title\.png|mainloading/maxresdefault_\d+\.jpg|res/bg_sample\.jpg|bg/ThornWickIllust\.png)", "scene",
      {"n": 1, "castle": True}),
     (r"ui/main/main_bg_devildom\.jpg", "scene", {"n": 5}),

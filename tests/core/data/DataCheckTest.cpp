@@ -258,6 +258,10 @@ TEST_F(DataCheckTest, EveryListedCellExistsAndParsesAsItsKind) {
                     else if (rule.rfind(">=", 0) == 0) ok = v >= std::atof(rule.c_str() + 2);
                     else if (rule == "asc") ok = ri == 0 || !previous.count(col) || v >= previous[col];
                     else if (rule.rfind("end=", 0) == 0) ok = ri + 1 < rows.size() || v == std::atof(rule.c_str() + 4);
+                    else if (rule.rfind("end>=", 0) == 0)
+                        ok = ri + 1 < rows.size() || v >= std::atof(rule.c_str() + 5);
+                    else if (rule.rfind("joins=", 0) == 0)
+                        ok = ri == 0 || v == std::atof(lookup(d, e.table, rows[ri - 1], std::atoi(rule.c_str() + 6)).c_str());
                     else if (rule.rfind("gt=", 0) == 0)
                         ok = v > std::atof(lookup(d, e.table, row, std::atoi(rule.c_str() + 3)).c_str());
                     else {

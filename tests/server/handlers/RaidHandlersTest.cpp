@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "server/core/Seed.h"
+#include "server/handlers/RaidBoards.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace server_test;
@@ -119,6 +120,49 @@ TEST_F(RaidScripts, WorldBossAndTowers) {
     EXPECT_EQ(board["tower_rank"][0]["damage"].asDouble(), 900.0);  // best damage
     EXPECT_EQ(call("tower_battle_result.php?", a.triple() + "&result_key=" + kTowerKey + "&tower_type=4&damage=1"),
               "data_error");
+}
+
+// Seeded bots stand on the boards of the cycle the server starts in, at their damage; a second
+// start keeps their rows, a new day's start puts them on the new cycle's board; a board entry
+// that names no board is refused.
+TEST_F(RaidScripts, SeededBotsStandOnTheCurrentBoards) {
+    std::ofstream(seed_->file("bots.json")) << R"({"bots": [
+        {"name": "Bot_Ash", "level": 10, "boards": [{"board": "raid", "type": 1, "damage": 900},
+                                                    {"board": "worldboss", "damage": 40}]},
+        {"name": "Bot_Elm", "level": 10, "boards": [{"board": "raid", "type": 1, "damage": 700},
+                                                    {"board": "tower", "type": 2, "damage": 5}]}]})";
+    auto seed = [this] {
+        srv::Seed::apply(*ctx().db, seed_->file("bots.json"), serverNow(),
+                         [this](const std::string& kind, int64_t type) { return srv::currentBoardName(ctx(), kind, type); });
+    };
+    seed();
+    seed();
+    TestAccount a = newAccount();
+    auto raidRows = [&] { return parseJson(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"))["raid_rank"]; };
+    Json::Value raid = raidRows();
+    ASSERT_EQ(raid.size(), 2u);
+    EXPECT_EQ(raid[0]["user_name"].asString(), "Bot_Ash");
+    EXPECT_EQ(raid[0]["damage"].asDouble(), 900.0);
+    EXPECT_EQ(raid[1]["damage"].asDouble(), 700.0);
+    EXPECT_EQ(parseJson(call("rank_list_worldboss.php?", a.pair()))["worldboss_rank"][0]["damage"].asDouble(), 40.0);
+    EXPECT_EQ(parseJson(call("rank_list_tower.php?", a.pair() + "&tower_type=2"))["tower_rank"][0]["damage"].asDouble(), 5.0);
+
+    shiftClock(noonOffset() + 86400);
+    EXPECT_EQ(raidRows().size(), 0u) << "a new cycle";
+    seed();
+    EXPECT_EQ(raidRows().size(), 2u);
+
+    for (const char* bad : {R"({"bots": [{"name": "Bot_Oak", "boards": [{"board": "arena", "type": 1, "damage": 1}]}]})",
+                            R"({"bots": [{"name": "Bot_Oak", "boards": [{"board": "raid", "type": 4, "damage": 1}]}]})",
+                            R"({"bots": [{"name": "Bot_Oak", "boards": [{"board": "raid", "type": 1, "damage": -1}]}]})"}) {
+        std::ofstream(seed_->file("bad.json")) << bad;
+        EXPECT_THROW(srv::Seed::apply(*ctx().db, seed_->file("bad.json"), serverNow(),
+                                      [this](const std::string& kind, int64_t type) {
+                                          return srv::currentBoardName(ctx(), kind, type);
+                                      }),
+                     std::runtime_error)
+            << bad;
+    }
 }
 
 }  // namespace
