@@ -49,6 +49,9 @@ Json::Value summary() {
         notices.append(n);
     }
     v["notices"] = notices;
+    // The last ranking replies the shared bosses' boards read (null until one came).
+    v["rank_raid"] = c->getJsonRankListRaidCopy()["raid_rank"];
+    v["rank_worldboss"] = c->getJsonRankListWorldBossCopy()["worldboss_rank"];
     return v;
 }
 

@@ -122,11 +122,25 @@ C_UNIT* RAID_SCENE::createBoss() {
 
 void RAID_SCENE::resetDamage() { C_DATA_MANAGER::init()->resetRaidDamage(); }
 
-void RAID_SCENE::fightEnded(bool) {
+void RAID_SCENE::fightEnded(bool cleared) {
     stopBossSkills();
     setGroceryPop();
+    // The run's total counts each blow as dealt before the boss's defence and critical hits, so
+    // a boss brought down may have lost more than the total says: its report then carries the
+    // whole HP it had at the start, or the shared boss would stand for everyone. The reward and
+    // the board keep the run's own total.
+    const double missing = cleared ? std::max(0.0, startHp() - runDamage()) : 0.0;
+    addRunDamage(missing);
     reportResult();
+    addRunDamage(-missing);
 }
+
+double RAID_SCENE::startHp() const {
+    const Json::Value hp = C_SERVER_DATA_MANAGER::init()->getJsonRaidCopy()["hp"];
+    return hp.isNumeric() ? hp.asDouble() : 0.0;
+}
+
+void RAID_SCENE::addRunDamage(double d) { C_DATA_MANAGER::init()->setRaidDamage(d); }
 
 void RAID_SCENE::reportResult() { C_SERVER_DATA_MANAGER::init()->onPostRaidResultUpdate(this); }
 

@@ -75,6 +75,10 @@ protected:
     void fightEnded(bool cleared) override;
     // The outcome's report; the bosses' own skills stop with the fight.
     virtual void reportResult();
+    // The boss's HP when the fight started (the start reply's record); the run's total raised or
+    // lowered by `d`.
+    virtual double startHp() const;
+    virtual void addRunDamage(double d);
     virtual void stopBossSkills();
     // The raid's title and "BATTLE" under the top bar; no swing gauge.
     void setTopTitle() override;

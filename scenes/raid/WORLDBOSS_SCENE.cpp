@@ -89,3 +89,10 @@ void WORLDBOSS_SCENE::setGroceryPop() {
 }
 
 void WORLDBOSS_SCENE::payTicketBonus() { C_DATA_MANAGER::init()->payFightBonus(12); }
+
+double WORLDBOSS_SCENE::startHp() const {
+    const Json::Value hp = C_SERVER_DATA_MANAGER::init()->getJsonWorldBossCopy()["hp"];
+    return hp.isNumeric() ? hp.asDouble() : 0.0;
+}
+
+void WORLDBOSS_SCENE::addRunDamage(double d) { C_DATA_MANAGER::init()->setWorldBossDamage(d); }

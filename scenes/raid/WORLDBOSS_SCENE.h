@@ -30,6 +30,8 @@ protected:
     Json::Value rankingReply() const override;
     const char* rankingMember() const override { return "worldboss_rank"; }
     void reportResult() override;
+    double startHp() const override;
+    void addRunDamage(double d) override;
     void stopBossSkills() override;
     std::string titleKey() const override;
     // The ticket pays 30 of material 22; the ad's reward (12) is marked as the fight's, so the

@@ -519,5 +519,39 @@ TEST_F(RaidSceneTest, LeavingDropsTheRaidBackgrounds) {
     EXPECT_EQ(cache->getTextureForKey("bg/bg_raid_02.jpg"), nullptr);
 }
 
+// The report of a boss brought down carries the whole HP the boss had at the start, even when the
+// run's total (blows counted before the boss's defence and critical hits) is short of it; a
+// defeat reports the total, and no report passes the HP at the start. The total itself, which the
+// reward and the board read, stays the run's.
+TEST_F(RaidSceneTest, ABossBroughtDownReportsItsWholeHpAtTheStart) {
+    // The report carries the result key, so the request log keeps no body of it: the transport's
+    // copy is read.
+    std::string body;
+    server->clearRules();
+    server->setResponder([&body](const eng::HttpTransfer& t) {
+        if (t.url.find("raid_battle_result") != std::string::npos) body.assign(t.body.begin(), t.body.end());
+        return eng::FakeTransport::reply(200, t.url.find("test2.php") != std::string::npos ? std::to_string(kServerTime) : "1");
+    });
+    const struct {
+        bool won;
+        double total;
+        const char* reported;
+    } cases[] = {{true, 1200, "damage=5000"}, {false, 1200, "damage=1200"}, {true, 9000, "damage=5000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.won) + " " + std::to_string(c.total));
+        ASSERT_TRUE(C_SERVER_DATA_MANAGER::init()->readJsonRaid(R"({"mon_id":7001,"raid_mon_type":1,"hp":5000,"hp_max":20000})"));
+        body.clear();
+        enterRaid(0);
+        advance(3.7);
+        dm->setRaidDamage(c.total);
+        c.won ? bossUnit()->bury() : heroUnit()->bury();
+        ASSERT_TRUE(until(c.won ? 1 : 2, 1.0));
+        settle();
+        EXPECT_NE(body.find(c.reported), std::string::npos) << body;
+        EXPECT_DOUBLE_EQ(dm->getRaidDamage(), c.total);
+        leave();
+    }
+}
+
 }  // namespace
 }  // namespace scenes_test

@@ -1,0 +1,186 @@
+// Two players on one shared raid boss through the real game and its local server, seeded with a
+// raid boss of 2,000,000 HP, a weak world boss and five bots on the raid's board (900..100): the
+// first player's fight climbs the board, falls, is paid by its damage and reports it; the second
+// finds the boss lowered by that damage and the first player on the board, passes it, and its
+// report lowers the boss again; then the world boss falls to the second player and, defeated,
+// is not offered again.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace {
+
+class RaidFightEndToEnd : public testing_support::PlayedGameTest {
+protected:
+    std::string serverSeed() const override {
+        return testing_support::sourceDir() + "/tests/fixtures/raid_board_seed.json";
+    }
+    // Player A plays in the fixture's folder; player B starts afresh on the same server folder.
+    void playAsSecondPlayer() {
+        send("quit", true);
+        game.stop(std::chrono::seconds(30));
+        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server"),
+                    "THORNWICK_SERVER_SEED=" + serverSeed()};
+        ASSERT_TRUE(game.spawn("/bin/bash",
+                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                                "--headless", "--writable", dir.file("game_b"), "--seed", "7", "--commands", "-"},
+                               true));
+    }
+    Json::Value state() { return send("fight state")["fight"]; }
+    // The dump as text, read from a file (the reply line stays short).
+    std::string dumpText() {
+        send("dump-json " + dir.file("dump.json"));
+        std::ifstream in(dir.file("dump.json"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // The English text of a key, as the data set's text sources give it.
+    static std::string text(const std::string& key) {
+        for (const auto& f : std::filesystem::directory_iterator(testing_support::sourceDir() + "/data/tools/texts")) {
+            std::ifstream in(f.path());
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind(key + "\t", 0) == 0) return line.substr(key.size() + 1);
+        }
+        ADD_FAILURE() << "no text for " << key;
+        return key;
+    }
+    // The board's row of the player, or null.
+    static Json::Value playerRow(const Json::Value& fight) {
+        for (const Json::Value& r : fight["board"])
+            if (r["player"].asBool()) return r;
+        return Json::Value();
+    }
+    // Steps a second at a time until the player's row reads `place`; false after `seconds`.
+    bool climbTo(const std::string& place, int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            if (playerRow(state())["place"].asString() == place) return true;
+            send("advance 1");
+        }
+        return playerRow(state())["place"].asString() == place;
+    }
+    // From the start reply to the raid fight on screen with its board built.
+    // Returns the boss's HP as the fight shows it before the first blow.
+    double enterRaid() {
+        EXPECT_TRUE(send("fight raid 0")["sent"].asBool());
+        EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+        EXPECT_TRUE(send("run_until scene RAID_SCENE 10")["met"].asBool()) << "the start reply pushes the raid";
+        const Json::Value f = state();
+        EXPECT_EQ(f["boss_code"].asInt(), 19);
+        EXPECT_DOUBLE_EQ(f["boss_max_hp"].asDouble(), 2000000);
+        send("advance 3");
+        EXPECT_TRUE(state()["board_built"].asBool());
+        return f["boss_hp"].asDouble();
+    }
+};
+
+TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
+    // --- Player A, level 10.
+    ASSERT_TRUE(bootToHub());
+    send("progress exp 0 2500");
+    EXPECT_DOUBLE_EQ(enterRaid(), 2000000);
+    Json::Value f = state();
+    ASSERT_EQ(f["board"].size(), 6u);
+    const char* bots[] = {"Bot_Ash", "Bot_Elm", "Bot_Oak", "Bot_Yew", "Bot_Fir"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(f["board"][i]["name"].asString(), bots[i]);
+        EXPECT_EQ(f["board"][i]["place"].asString(), std::to_string(i + 1) + ".");
+    }
+    EXPECT_NE(playerRow(f)["place"].asString(), "1.");
+    const std::string nameA = playerRow(f)["name"].asString();
+    EXPECT_TRUE(climbTo("1.", 300)) << "the player's damage passes the best bot";
+    EXPECT_TRUE(send("screenshot " + dir.file("raid_board.png"))["ok"].asBool());
+
+    // The hero falls: the defeat banner, popup 44 with the raid's defeat title, the reward written.
+    const Json::Value before = send("save_file dia grocery_008_values grocery_018_values")["values"];
+    ASSERT_TRUE(send("run_until log \"auto battle defeat\" 3000")["met"].asBool()) << "the boss outlasts the hero";
+    send("advance 1.6");
+    EXPECT_NE(dumpText().find("defeat.png"), std::string::npos);
+    send("advance 1.2");
+    f = state();
+    EXPECT_TRUE(f["result_popup"].asBool());
+    EXPECT_NE(dumpText().find(text("TEXT_POP_RAID_18")), std::string::npos);
+    EXPECT_TRUE(send("screenshot " + dir.file("raid_result.png"))["ok"].asBool());
+    // A's damage lies in the first step (below 10,000): 10 diamonds, 1 mythril, none of material 18.
+    const Json::Value after = send("save_file dia grocery_008_values grocery_018_values")["values"];
+    const double x = f["reported_damage"].asDouble();
+    EXPECT_GT(x, 900);
+    ASSERT_LT(x, 10000);
+    EXPECT_DOUBLE_EQ(after["dia"].asDouble(), before["dia"].asDouble() + 10);
+    EXPECT_DOUBLE_EQ(after["grocery_008_values"].asDouble(), before["grocery_008_values"].asDouble() + 1);
+    EXPECT_DOUBLE_EQ(after["grocery_018_values"].asDouble(), before["grocery_018_values"].asDouble());
+    EXPECT_DOUBLE_EQ(x, static_cast<double>(static_cast<long long>(x))) << "whole";
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    send("tap_node RAID_SCENE/result_popup/home_button");
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+
+    // --- Player B, level 30, on the same server.
+    playAsSecondPlayer();
+    ASSERT_TRUE(bootToHub());
+    send("progress exp 0 70000");
+    EXPECT_DOUBLE_EQ(enterRaid(), 2000000 - x) << "A's report lowered the shared pool";
+    f = state();
+    EXPECT_EQ(f["board"][0]["name"].asString(), nameA);
+    EXPECT_DOUBLE_EQ(f["board"][0]["damage"].asDouble(), x);
+    EXPECT_NE(playerRow(f)["place"].asString(), "1.");
+    EXPECT_TRUE(climbTo("1.", 600)) << "B passes A";
+    f = state();
+    EXPECT_EQ(f["board"][1]["name"].asString(), nameA);
+    EXPECT_EQ(f["board"][1]["place"].asString(), "2.");
+    ASSERT_TRUE(send("run_until log \"auto battle defeat\" 3000")["met"].asBool());
+    send("advance 3");
+    const double y = state()["reported_damage"].asDouble();
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    send("tap_node RAID_SCENE/result_popup/home_button");
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+    send("popup_close all");
+    send("server send rank_raid");
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    const Json::Value ranked = send("server")["server"]["rank_raid"];
+    ASSERT_GE(ranked.size(), 2u);
+    EXPECT_DOUBLE_EQ(ranked[0]["damage"].asDouble(), y);
+    EXPECT_EQ(ranked[1]["user_name"].asString(), nameA);
+    EXPECT_DOUBLE_EQ(ranked[1]["damage"].asDouble(), x);
+    EXPECT_DOUBLE_EQ(enterRaid(), 2000000 - x - y);
+    f = state();
+    EXPECT_DOUBLE_EQ(f["board"][1]["damage"].asDouble(), x);
+    EXPECT_DOUBLE_EQ(f["board"][0]["damage"].asDouble(), y);
+    send("fight end");
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+    send("popup_close all");
+
+    // --- The world boss falls to B: victory, its clear title, material 23 written; then it is
+    // not offered again.
+    const double m23 = send("save_file grocery_023_values")["values"]["grocery_023_values"].asDouble();
+    EXPECT_TRUE(send("fight worldboss")["sent"].asBool());
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    ASSERT_TRUE(send("run_until scene WORLDBOSS_SCENE 10")["met"].asBool());
+    ASSERT_TRUE(send("run_until log \"auto battle clear\" 600")["met"].asBool()) << "the weak world boss falls";
+    // The boss's fall plays at half speed: the banner and the popup come by the fight's clock.
+    EXPECT_TRUE(send("run_until node WORLDBOSS_SCENE/ui_layer/victory.png 30")["met"].asBool());
+    ASSERT_TRUE(send("run_until node WORLDBOSS_SCENE/result_popup 30")["met"].asBool());
+    EXPECT_NE(dumpText().find(text("TEXT_POP_WORLDBOSS_21")), std::string::npos);
+    EXPECT_TRUE(send("screenshot " + dir.file("world_boss_result.png"))["ok"].asBool());
+    EXPECT_GE(send("save_file grocery_023_values")["values"]["grocery_023_values"].asDouble(), m23);
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    send("tap_node WORLDBOSS_SCENE/result_popup/home_button");
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+    send("popup_close all");
+    send("fight worldboss");
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    send("advance 1.5");
+    EXPECT_NE(dumpText().find(text("TEXT_POP_WORLDBOSS_23")), std::string::npos);
+    EXPECT_EQ(state(), Json::Value(Json::objectValue)) << "no fight";
+}
+
+}  // namespace
