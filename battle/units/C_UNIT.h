@@ -321,6 +321,20 @@ protected:
     // Asks the table, then changes; the common first step of every setter.
     bool enter(E_STATE s);
     bool startMove(eng::Vec2 target, bool run);
+    // --- Steps the fighters share; each setter asks the table first and answers false if barred.
+    // Skill attack over once its time runs out: back to Idle.
+    bool countDownSkillAttack(float dt);
+    // Stun over once its time runs out: back to Idle with the stun flag cleared.
+    bool countDownStun(float dt);
+    // Enters Stun; flagStun also raises the stun flag, for the units that keep it.
+    bool enterStun(bool flagStun);
+    // Enters Dead; restoreSpeed puts the battle back to its own speed (a hero's fall slowed it).
+    bool enterDead(bool restoreSpeed);
+    // A hero's fall: Die, no target, the die flag, the battle slowed; the caller plays the voice.
+    bool beginHeroDeath();
+    // A copy's exit: the figure hidden, a puff of smoke on the layer (named when smokeName is
+    // given), then Die with no target and the die flag.
+    bool vanishInSmoke(const char* smokeName);
     eng::Node* buffIconParent();
     void statPairs(float* (&cur)[12], float* (&base)[12]);
 

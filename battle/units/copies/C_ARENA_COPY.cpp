@@ -63,37 +63,15 @@ bool C_ARENA_COPY::setSkillAttack(eng::Node*, int, float, int) {
 }
 
 bool C_ARENA_COPY::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    changeState(C_UNITSTATE::STUN);
-    return true;
+    return enterStun(false);
 }
 
 bool C_ARENA_COPY::setDie() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
-    m_pSprite->setVisible(false);
-    m_pSprite->setOpacity(0);
-    if (m_pBgLayer) {
-        auto* smoke = eng::SkeletonNode::createWithFiles("images/skill/effect_smoke/skeleton.json",
-                                                         "images/skill/effect_smoke/skeleton.atlas", 1.0f);
-        if (smoke) {
-            smoke->setAnimation(0, "animation", false);
-            smoke->setTimeScale(1.0f);
-            smoke->setScale(0.15f);
-            smoke->setPosition(m_pSprite->getPositionX(), 90);
-            m_pBgLayer->addChild(smoke, INT_MAX);
-        }
-    }
-    changeState(C_UNITSTATE::DIE);
-    setTargetUnit(nullptr);
-    m_isDie = true;
-    return true;
+    return vanishInSmoke(nullptr);
 }
 
 bool C_ARENA_COPY::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    changeState(C_UNITSTATE::DEAD);
-    if (restoresSpeed()) C_BATTLE_CLOCK::restoreNormalSpeed();
-    return true;
+    return enterDead(restoresSpeed());
 }
 
 void C_ARENA_COPY::knockBack(int type, float) {

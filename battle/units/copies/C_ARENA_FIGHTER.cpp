@@ -335,37 +335,19 @@ bool C_ARENA_FIGHTER::updateAttackState(float dt) {
 }
 
 bool C_ARENA_FIGHTER::updateSkillAttackState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        changeState(C_UNITSTATE::IDLE);
-    }
-    return true;
+    return countDownSkillAttack(dt);
 }
 
 bool C_ARENA_FIGHTER::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    m_isStun = true;
-    changeState(C_UNITSTATE::STUN);
-    return true;
+    return enterStun(true);
 }
 
 bool C_ARENA_FIGHTER::updateStunState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        setIdle();
-        m_isStun = false;
-    }
-    return true;
+    return countDownStun(dt);
 }
 
 bool C_ARENA_FIGHTER::setDie() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
-    changeState(C_UNITSTATE::DIE);
-    setTargetUnit(nullptr);
-    m_isDie = true;
-    eng::log("log = hero01 die");
-    C_BATTLE_CLOCK::setTimeScale(0.5f);
+    if (!beginHeroDeath()) return false;
     play(dieVoice());
     if (C_UNITMGR* units = C_UNITMGR::getInstance()) {
         // Only the copies summoned for this side end with it.
@@ -382,9 +364,5 @@ bool C_ARENA_FIGHTER::setDie() {
 }
 
 bool C_ARENA_FIGHTER::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    changeState(C_UNITSTATE::DEAD);
-    // Back to the battle's own speed, not a fixed 1.0.
-    C_BATTLE_CLOCK::restoreNormalSpeed();
-    return true;
+    return enterDead(true);
 }

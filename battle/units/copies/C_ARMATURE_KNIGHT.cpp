@@ -330,27 +330,15 @@ bool C_ARMATURE_KNIGHT::updateAttackState(float dt) {
 }
 
 bool C_ARMATURE_KNIGHT::updateSkillAttackState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        changeState(C_UNITSTATE::IDLE);
-    }
-    return true;
+    return countDownSkillAttack(dt);
 }
 
 bool C_ARMATURE_KNIGHT::updateStunState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        setIdle();
-        m_isStun = false;
-    }
-    return true;
+    return countDownStun(dt);
 }
 
 bool C_ARMATURE_KNIGHT::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    changeState(C_UNITSTATE::STUN);
-    return true;
+    return enterStun(false);
 }
 
 bool C_ARMATURE_KNIGHT::setSkillAttack(C_UNIT*) {
@@ -604,11 +592,7 @@ bool C_ARMATURE_KNIGHT::setDie() {
 }
 
 bool C_ARMATURE_KNIGHT::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    changeState(C_UNITSTATE::DEAD);
-    // Back to the battle's own speed; the arenas record none, so 1.0.
-    C_BATTLE_CLOCK::restoreNormalSpeed();
-    return true;
+    return enterDead(true);
 }
 
 void C_ARMATURE_KNIGHT::throwRewards() {

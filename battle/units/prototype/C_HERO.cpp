@@ -153,12 +153,7 @@ bool C_HERO::updateIdleState(float) {
 }
 
 bool C_HERO::updateStunState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        setIdle();
-        m_isStun = false;
-    }
-    return true;
+    return countDownStun(dt);
 }
 
 void C_HERO::setOriginalColor() {
@@ -184,9 +179,7 @@ bool C_HERO::setSkillAttack(eng::Node*, int, float, int) {
 }
 
 bool C_HERO::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    changeState(C_UNITSTATE::STUN);
-    return true;
+    return enterStun(false);
 }
 
 bool C_HERO::setDie() {
@@ -197,9 +190,7 @@ bool C_HERO::setDie() {
 }
 
 bool C_HERO::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    changeState(C_UNITSTATE::DEAD);
-    return true;
+    return enterDead(false);
 }
 
 // --- Hits

@@ -236,20 +236,11 @@ void C_HERO_01::setPotion(int kind) {
 }
 
 bool C_HERO_01::setDie() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
-    changeState(C_UNITSTATE::DIE);
-    setTargetUnit(nullptr);
-    m_isDie = true;
-    eng::log("log = hero01 die");
-    C_BATTLE_CLOCK::setTimeScale(0.5f);
+    if (!beginHeroDeath()) return false;
     sound(girlVoice() ? "sounds/character_die_girl.mp3" : "sounds/character_die.mp3");
     return true;
 }
 
 bool C_HERO_01::setDead() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DEAD)) return false;
-    changeState(C_UNITSTATE::DEAD);
-    // Back to the battle's own speed, which need not be 1.0.
-    C_BATTLE_CLOCK::restoreNormalSpeed();
-    return true;
+    return enterDead(true);
 }

@@ -314,28 +314,15 @@ bool C_TRIAL_FIGHTER::updateAttackState(float dt) {
 }
 
 bool C_TRIAL_FIGHTER::updateSkillAttackState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        m_fStateTimer = 0;
-        changeState(C_UNITSTATE::IDLE);
-    }
-    return true;
+    return countDownSkillAttack(dt);
 }
 
 bool C_TRIAL_FIGHTER::updateStunState(float dt) {
-    m_fStateTimer -= dt;
-    if (m_fStateTimer < 0) {
-        setIdle();
-        m_isStun = false;
-    }
-    return true;
+    return countDownStun(dt);
 }
 
 bool C_TRIAL_FIGHTER::setStun() {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::STUN)) return false;
-    if (!m_traits.copy) m_isStun = true;
-    changeState(C_UNITSTATE::STUN);
-    return true;
+    return enterStun(!m_traits.copy);
 }
 
 // --- Hits
