@@ -20,6 +20,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/C_TOP_TABS.h"
 #include "ui/PopupOk.h"
 
 using namespace C_SCREEN_PARTS;
@@ -28,10 +29,6 @@ namespace {
 constexpr int kHelpTopic = 4;
 constexpr float kArenaListHeight = 276;
 const eng::Color3B kTitle(166, 161, 139);
-
-void removePvpCells() {
-    if (C_INVENTORY_MGR* inv = C_INVENTORY_MGR::getInstance()) inv->removePvpItemAll();
-}
 
 template <class Cell>
 C_ENTRY_CELL* makeCell(eng::Node* owner) {
@@ -42,6 +39,8 @@ C_ENTRY_CELL* makeCell(eng::Node* owner) {
     return c;
 }
 }  // namespace
+
+PopupCompetition::PopupCompetition() : C_PVP_OPPONENT_POP(kChangeCost) {}
 
 PopupCompetition* PopupCompetition::create() { return eng::createWithInit<PopupCompetition>(); }
 
@@ -108,16 +107,11 @@ void PopupCompetition::initList() {
 
 void PopupCompetition::initTab() {
     if (!m_pBackground) return;
-    const eng::Size f = m_pBackground->getContentSize();
     for (int i = 0; i < kTabs; ++i) {
-        C_Button* b = addButton(nullptr, i == 0 ? "equip_tab_on.png" : "equip_tab_off.png", {}, nullptr);
+        C_Button* b = C_TOP_TABS::add(m_pBackground, i, 57);
         if (!b) continue;
         const eng::Size s = b->getContentSize();
-        b->setPressedActionEnabled(false);
-        b->setPosition({f.width / 2 - 93 + static_cast<float>(i) * s.width, f.height - 57});
-        b->setName(eng::stringFormat("tab_%d", i));
         b->setTouchEnabled(false);
-        m_pBackground->addChild(b);
         const std::string caption = text(eng::stringFormat("TEXT_POP_COMPETITION_%d", i + 2));
         addLabel(b, caption, 2, caption.size() >= 16 ? eng::Vec2(s.width / 2, s.height / 2) : eng::Vec2(s.width / 2, s.height / 2 - 1));
         m_pTab[i] = b;
@@ -175,11 +169,6 @@ void PopupCompetition::setPvpStart() {
     addLabel(m_pStartBar, eng::stringFormat("-%d", kChangeCost), 2, c + eng::Vec2(56, -18));
 }
 
-void PopupCompetition::showTickets() {
-    if (m_pTicket)
-        m_pTicket->setString(eng::stringFormat("( %d / %d )", C_DATA_MANAGER::init()->getPvpEnterCount(), m_nTicketMax));
-}
-
 void PopupCompetition::refreshArenaCounts() {
     for (int k = 0; k < 2; ++k)
         if (m_pCell[k]) m_pCell[k]->setEnterCountText();
@@ -233,78 +222,4 @@ void PopupCompetition::setTab(int tab) {
 
 void PopupCompetition::setTutorial(int tab) {
     if (tab == 0) openTutorialOnce(kTutorial);
-}
-
-void PopupCompetition::pressStart() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getPvpEnterCount() < 1) {
-        centreBox(mainLayer(), text("TEXT_POP_PVP_18"), 8, 2.0f);
-        return;
-    }
-    dm->setPvpEnterCount(-1);
-    removePvpCells();
-    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
-    server->holdPvpStartTicket();
-    eng::Node* layer = mainLayer();
-    // This popup may be what the touch is answering: kept alive to the end of the frame.
-    retain();
-    autorelease();
-    closeSelf();
-    server->onPostPvpStart(layer);
-}
-
-void PopupCompetition::pressChange() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getDia() < kChangeCost) {
-        const eng::Size s = getContentSize();
-        dm->setSimplePopup(this, {s.width / 2, s.height / 2}, 200, 50, text("TEXT_MAIN_43"), 2.0f, 9, 0);
-        return;
-    }
-    auto* box = dynamic_cast<PopupOk*>(C_POPUP_MGR::init()->createPopup(
-            C_POPUP_MGR::POPUP_OK, nullptr, eng::Sprite::createWithSpriteFrameName("popup_small_b.png")));
-    if (!box) return;
-    box->addButton("button_short_enhance.png", "", "", eng::ui::TextureResType::PLIST, {-30, -58}, text("TEXT_POP_PVP_4"), 0);
-    box->addButton("06_inventory_popup_square_01.png", "", "", eng::ui::TextureResType::PLIST, {30, -58}, text("TEXT_POP_PVP_14"), 1);
-    box->setTitleString(text("TEXT_POP_PVP_15"));
-    box->setMessageString(C_TEXT_FORMAT::format(text("TEXT_POP_PVP_16"), {kChangeCost}));
-    box->setMessageString1(text("TEXT_POP_PVP_17"));
-    box->setColor_Title({166, 161, 139});
-    box->setColor_Msg({166, 161, 139});
-    box->setColor_Msg1({35, 209, 26});
-    box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
-    box->showPopup(this);
-    m_pConfirm = box;
-}
-
-void PopupCompetition::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : -1;
-    eng::log("TagNum %d", tag);
-    C_POPUP_MGR* pm = C_POPUP_MGR::init();
-    // Only the change-opponent box spends: the tutorial box reports 0 as well.
-    const bool confirmed = child && child == m_pConfirm && tag == 0;
-    if (child == m_pConfirm) m_pConfirm = nullptr;
-    pm->deletePopup(child);
-    if (!confirmed) return;
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
-    dm->minDia(kChangeCost, true);
-    server->holdPvpOpponentDiamonds(kChangeCost);
-    server->removePvpUserInfoJsonFile();
-    removePvpCells();
-    eng::Node* layer = mainLayer();
-    retain();
-    autorelease();
-    closeSelf();
-    server->onPostPvpUserInfo(layer);
-}
-
-void PopupCompetition::closePopup() {
-    removePvpCells();
-    if (m_pConfirm) {
-        Custom_Pop* box = m_pConfirm;
-        m_pConfirm = nullptr;
-        C_POPUP_MGR::init()->deletePopup(box);
-    }
-    Custom_Pop::closePopup();
 }

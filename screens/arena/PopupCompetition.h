@@ -3,13 +3,12 @@
 // tab with the start bar (a ranked battle for a ticket, another opponent for 50 diamonds, the
 // ticket refill countdown), the endless and mirror arena rows on the second, the three towers on
 // the third; the last two tabs only say they are not open. The copy is taken once, at opening.
-#include "screens/arena/C_PLAYER_COPY_PANEL.h"
-#include "ui/C_PLAIN_POP.h"
+#include "screens/arena/C_PVP_OPPONENT_POP.h"
 
 namespace eng { class Label; class Node; class Sprite; namespace ui { class ScrollView; } }
 class C_ENTRY_CELL;
 
-class PopupCompetition : public C_PLAIN_POP {
+class PopupCompetition : public C_PVP_OPPONENT_POP {
 public:
     static constexpr int kTabs = 5;
     static constexpr int kTutorial = 8;
@@ -17,16 +16,12 @@ public:
     // Seconds from the stored reset time to the tickets' refill.
     static constexpr int kRefillDelay = 57600;
 
+    PopupCompetition();
     static PopupCompetition* create();
     bool onInit() override;
-    // Drops the opponent's item cells, then closes.
-    void closePopup() override;
-    // The opponent's items on the equipment board.
-    void setEquipment() override { m_panel.setEquipment(this); }
     // The tab's tutorial step, then only that tab's list; the start bar on tab 0 only.
     void setTab(int tab) override;
     void setTutorial(int tab);
-    void popCallback_Ok(eng::Ref* sender) override;
 
     // The help list's form stays reachable beside this screen's own.
     using Custom_Pop::initList;
@@ -34,11 +29,6 @@ public:
     void initTab();
     // The copy, the ticket maximum, the costume and the equipment board.
     void initOneAndOnePVP();
-    void setPotion() { m_panel.setPotion(); }
-    void setSkill() { m_panel.setSkill(); }
-    void setPet() { m_panel.setPet(); }
-    void setUiMiddle2() { m_panel.setUiMiddle2(); }
-    void setStat() { m_panel.setStat(); }
     void setPvpStart();
     // The refill countdown's first state; updateResetTime is its tick.
     void setResetTime();
@@ -46,32 +36,22 @@ public:
     // An endless battle came back: both arena rows recount their entries.
     void update(float) override;
 
-    void pressStart();
-    void pressChange();
-
     int getTab() const { return m_nTab; }
     int getCountdown() const { return m_nCountdown; }
-    int getTicketMax() const { return m_nTicketMax; }
-    const C_PLAYER_COPY_PANEL& getPanel() const { return m_panel; }
     eng::ui::ScrollView* getList(int i) const { return i >= 0 && i < kTabs ? m_pList[i] : nullptr; }
     C_ENTRY_CELL* getCell(int i) const { return i >= 0 && i < 5 ? m_pCell[i] : nullptr; }
     eng::Node* getTabButton(int i) const;
     eng::Sprite* getStartBar() const { return m_pStartBar; }
     eng::Node* getStartButton() const;
     eng::Node* getChangeButton() const;
-    eng::Label* getTicketLabel() const { return m_pTicket; }
     eng::Label* getCountdownLabel() const { return m_pCountdown; }
-    Custom_Pop* getConfirmation() const { return m_pConfirm; }
 
 private:
-    void showTickets();
     void refreshArenaCounts();
     // The reset date asked for, the tickets full, the label at its end.
     void countdownOver(bool refill);
 
-    C_PLAYER_COPY_PANEL m_panel;
     int m_nTab = 0;
-    int m_nTicketMax = 10;
     int m_nCountdown = 0;
     eng::Sprite* m_pBackground = nullptr;
     eng::Sprite* m_pBase = nullptr;
@@ -81,7 +61,5 @@ private:
     eng::Sprite* m_pStartBar = nullptr;
     C_Button* m_pStart = nullptr;
     C_Button* m_pChange = nullptr;
-    eng::Label* m_pTicket = nullptr;
     eng::Label* m_pCountdown = nullptr;
-    Custom_Pop* m_pConfirm = nullptr;
 };

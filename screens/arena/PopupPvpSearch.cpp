@@ -17,10 +17,9 @@ using namespace C_SCREEN_PARTS;
 
 namespace {
 constexpr int kHelpTopic = 5;
-void removePvpCells() {
-    if (C_INVENTORY_MGR* inv = C_INVENTORY_MGR::getInstance()) inv->removePvpItemAll();
-}
 }  // namespace
+
+PopupPvpSearch::PopupPvpSearch() : C_PVP_OPPONENT_POP(kChangeCost) {}
 
 PopupPvpSearch* PopupPvpSearch::create() { return eng::createWithInit<PopupPvpSearch>(); }
 
@@ -77,11 +76,6 @@ bool PopupPvpSearch::onInit() {
     return true;
 }
 
-void PopupPvpSearch::showTickets() {
-    if (m_pTicket)
-        m_pTicket->setString(eng::stringFormat("( %d / %d )", C_DATA_MANAGER::init()->getPvpEnterCount(), m_nTicketMax));
-}
-
 void PopupPvpSearch::setResetTime() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (dm->getPvpEnterCount() >= m_nTicketMax || dm->getPvpNextResetTime() == 0) return;
@@ -106,74 +100,4 @@ void PopupPvpSearch::refill() {
     C_DATA_MANAGER::init()->setPvpEnterCount(m_nTicketMax);
     if (m_pCountdown) m_pCountdown->setString(text("TEXT_POP_PVP_19"));
     showTickets();
-}
-
-void PopupPvpSearch::pressStart() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getPvpEnterCount() < 1) {
-        centreBox(mainLayer(), text("TEXT_POP_PVP_18"), 8, 2.0f);
-        return;
-    }
-    dm->setPvpEnterCount(-1);
-    removePvpCells();
-    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
-    server->holdPvpStartTicket();
-    eng::Node* layer = mainLayer();
-    retain();
-    autorelease();
-    closeSelf();
-    server->onPostPvpStart(layer);
-}
-
-void PopupPvpSearch::pressChange() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (dm->getDia() < kChangeCost) {
-        const eng::Size s = getContentSize();
-        dm->setSimplePopup(this, {s.width / 2, s.height / 2}, 200, 50, text("TEXT_MAIN_43"), 2.0f, 9, 0);
-        return;
-    }
-    auto* box = dynamic_cast<PopupOk*>(C_POPUP_MGR::init()->createPopup(
-            C_POPUP_MGR::POPUP_OK, nullptr, eng::Sprite::createWithSpriteFrameName("popup_small_b.png")));
-    if (!box) return;
-    box->addButton("button_short_enhance.png", "", "", eng::ui::TextureResType::PLIST, {-30, -58}, text("TEXT_POP_PVP_4"), 0);
-    box->addButton("06_inventory_popup_square_01.png", "", "", eng::ui::TextureResType::PLIST, {30, -58}, text("TEXT_POP_PVP_14"), 1);
-    box->setTitleString(text("TEXT_POP_PVP_15"));
-    box->setMessageString(C_TEXT_FORMAT::format(text("TEXT_POP_PVP_16"), {kChangeCost}));
-    box->setMessageString1(text("TEXT_POP_PVP_17"));
-    box->setColor_Title({166, 161, 139});
-    box->setColor_Msg({166, 161, 139});
-    box->setColor_Msg1({35, 209, 26});
-    box->setCallBackFunc2([this](eng::Ref* sender, int) { popCallback_Ok(sender); });
-    box->showPopup(this);
-    m_pConfirm = box;
-}
-
-void PopupPvpSearch::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : -1;
-    eng::log("TagNum %d", tag);
-    const bool confirmed = child && child == m_pConfirm && tag == 0;
-    if (child == m_pConfirm) m_pConfirm = nullptr;
-    C_POPUP_MGR::init()->deletePopup(child);
-    if (!confirmed) return;
-    C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
-    C_DATA_MANAGER::init()->minDia(kChangeCost, true);
-    server->holdPvpOpponentDiamonds(kChangeCost);
-    server->removePvpUserInfoJsonFile();
-    removePvpCells();
-    eng::Node* layer = mainLayer();
-    retain();
-    autorelease();
-    closeSelf();
-    server->onPostPvpUserInfo(layer);
-}
-
-void PopupPvpSearch::closePopup() {
-    removePvpCells();
-    if (m_pConfirm) {
-        Custom_Pop* box = m_pConfirm;
-        m_pConfirm = nullptr;
-        C_POPUP_MGR::init()->deletePopup(box);
-    }
-    Custom_Pop::closePopup();
 }

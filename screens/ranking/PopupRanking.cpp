@@ -15,6 +15,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/C_TOP_TABS.h"
 
 using namespace C_SCREEN_PARTS;
 
@@ -30,10 +31,6 @@ const std::vector<C_RANK_LIST::Column> kArenaColumns = {{"user_name", C_RANK_LIS
                                                         {"win", C_RANK_LIST::Read::WHOLE, -5},
                                                         {"lose", C_RANK_LIST::Read::WHOLE, 22},
                                                         {"rank_point", C_RANK_LIST::Read::WHOLE, 70}};
-
-std::string countdownText(int seconds) {
-    return C_TEXT_FORMAT::format(text("TEXT_POP_RANKING_31"), {C_STATIC_CLASS::getInstance()->intToTimeFormat1(seconds)});
-}
 }  // namespace
 
 PopupRanking* PopupRanking::create() { return eng::createWithInit<PopupRanking>(); }
@@ -111,15 +108,10 @@ void PopupRanking::initList() {
 
 void PopupRanking::initTab() {
     if (!m_pBackground) return;
-    const eng::Size f = m_pBackground->getContentSize();
     for (int i = 0; i < kTabs; ++i) {
-        C_Button* b = addButton(nullptr, i == 0 ? "equip_tab_on.png" : "equip_tab_off.png", {}, nullptr);
+        C_Button* b = C_TOP_TABS::add(m_pBackground, i, 56);
         if (!b) continue;
         const eng::Size s = b->getContentSize();
-        b->setPressedActionEnabled(false);
-        b->setPosition({f.width / 2 - 93 + static_cast<float>(i) * s.width, f.height - 56});
-        b->setName(eng::stringFormat("tab_%d", i));
-        m_pBackground->addChild(b);
         addLabel(b, text(eng::stringFormat("TEXT_POP_RANKING_%d", i + 2)), 3, {s.width / 2, s.height / 2 - 2});
         m_pTab[i] = b;
         onEnded(b, [this, i] { pressTab(i); });
@@ -168,36 +160,7 @@ void PopupRanking::setTab(int tab) {
     }
 }
 
-void PopupRanking::updateRankListLevel(float) {
-    if (m_lists[0].fill(C_SERVER_DATA_MANAGER::init()->getJsonRankListLevelCopy(), "level_rank"))
-        unschedule(&PopupRanking::updateRankListLevel);
-}
-
 void PopupRanking::updateRankListPvp(float) {
     if (m_lists[1].fill(C_SERVER_DATA_MANAGER::init()->getJsonRankListPvpCopy(), "pvp_rank"))
         unschedule(&PopupRanking::updateRankListPvp);
-}
-
-void PopupRanking::updateRankResetTime(float) {
-    if (m_nCountdown < 1) {
-        m_nCountdown = 0;
-        if (m_pCountdown) m_pCountdown->setVisible(false);
-        unschedule(&PopupRanking::updateRankResetTime);
-        C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
-        server->removeJsonRankListLevel();
-        server->removeJsonRankListPvp();
-        C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-        dm->setRankResetTime(dm->getServerTime());
-        return;
-    }
-    --m_nCountdown;
-    if (m_pCountdown) {
-        m_pCountdown->setVisible(true);
-        m_pCountdown->setString(countdownText(m_nCountdown));
-    }
-}
-
-void PopupRanking::close() {
-    if (eng::Node* lobby = C_POPUP_MGR::init()->getLobbyLayer()) lobby->setVisible(true);
-    closeSelf();
 }

@@ -3,13 +3,12 @@
 // open, the player's own standing under them, and how long the cached lists still live (600 s
 // from the last stamp). Like the lobby's ranking screen it asks only for the lists the
 // game-server client does not hold and fills its rows the first time they are there.
-#include "screens/ranking/C_RANK_LIST.h"
-#include "ui/C_PLAIN_POP.h"
+#include "screens/ranking/C_RANKING_POP.h"
 
 namespace eng { class Label; class Node; class Sprite; }
 class C_Button;
 
-class PopupRanking : public C_PLAIN_POP {
+class PopupRanking : public C_RANKING_POP {
 public:
     static constexpr int kTabs = 5;
     static constexpr int kRows = 100;
@@ -31,28 +30,19 @@ public:
     void setTutorial(int tab);
     void popCallback_Ok(eng::Ref* sender) override { closeChild(sender); }
 
-    void updateRankListLevel(float);
     void updateRankListPvp(float);
-    void updateRankResetTime(float);
 
     int getTab() const { return m_nTab; }
-    int getCountdown() const { return m_nCountdown; }
-    const C_RANK_LIST& getList(int i) const { return m_lists[i == 1 ? 1 : 0]; }
     eng::ui::ScrollView* getView(int i) const { return i >= 0 && i < kTabs ? m_pViews[i] : nullptr; }
     eng::Sprite* getStrip(int i) const { return i >= 0 && i < kTabs ? m_pStrip[i] : nullptr; }
-    eng::Label* getCountdownLabel() const { return m_pCountdown; }
     eng::Node* getTabButton(int i) const;
 
 private:
     void pressTab(int tab);
-    void close();
 
     int m_nTab = 0;
-    int m_nCountdown = 0;
-    C_RANK_LIST m_lists[2];
     eng::Sprite* m_pBackground = nullptr;
     eng::Sprite* m_pBase = nullptr;
-    eng::Label* m_pCountdown = nullptr;
     eng::ui::ScrollView* m_pViews[kTabs] = {};
     eng::Sprite* m_pHeader[kTabs] = {};
     eng::Sprite* m_pStrip[kTabs] = {};

@@ -28,10 +28,6 @@ const std::vector<C_RANK_LIST::Column> kLevelColumns = {{"user_name", C_RANK_LIS
 const std::vector<C_RANK_LIST::Column> kPowerColumns = {{"user_name", C_RANK_LIST::Read::TEXT, -50},
                                                         {"attack_power", C_RANK_LIST::Read::WHOLE, 30},
                                                         {"user_level", C_RANK_LIST::Read::NUMBER, 110}};
-
-std::string countdownText(int seconds) {
-    return C_TEXT_FORMAT::format(text("TEXT_POP_RANKING_31"), {C_STATIC_CLASS::getInstance()->intToTimeFormat1(seconds)});
-}
 }  // namespace
 
 PopupRankingAll* PopupRankingAll::create() { return eng::createWithInit<PopupRankingAll>(); }
@@ -136,38 +132,8 @@ void PopupRankingAll::updateRankListAttackPower(float) {
         unschedule(&PopupRankingAll::updateRankListAttackPower);
 }
 
-void PopupRankingAll::updateRankListLevel(float) {
-    if (m_lists[0].fill(C_SERVER_DATA_MANAGER::init()->getJsonRankListLevelCopy(), "level_rank"))
-        unschedule(&PopupRankingAll::updateRankListLevel);
-}
-
 void PopupRankingAll::updateRankListPvp(float) {
     // No rows show the arena list here: the watch ends once the list is there.
     if (C_RANK_LIST::present(C_SERVER_DATA_MANAGER::init()->getJsonRankListPvpCopy(), "pvp_rank"))
         unschedule(&PopupRankingAll::updateRankListPvp);
-}
-
-void PopupRankingAll::updateRankResetTime(float) {
-    if (m_nCountdown < 1) {
-        m_nCountdown = 0;
-        if (m_pCountdown) m_pCountdown->setVisible(false);
-        unschedule(&PopupRankingAll::updateRankResetTime);
-        C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
-        server->removeJsonRankListLevel();
-        server->removeJsonRankListPvp();
-        C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-        dm->setRankResetTime(dm->getServerTime());
-        return;
-    }
-    --m_nCountdown;
-    if (m_pCountdown) {
-        m_pCountdown->setVisible(true);
-        m_pCountdown->setString(countdownText(m_nCountdown));
-    }
-}
-
-void PopupRankingAll::close() {
-    C_POPUP_MGR* pm = C_POPUP_MGR::init();
-    if (eng::Node* lobby = pm->getLobbyLayer()) lobby->setVisible(true);
-    closeSelf();
 }

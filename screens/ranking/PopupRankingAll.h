@@ -4,14 +4,13 @@
 // screen asks only for those it does not hold, looks once a second and fills its rows the first
 // time a list is there. A second after opening it drops the level list (and the arena list) so
 // the next opening asks again; the combat-power list stays for the whole run.
-#include "screens/ranking/C_RANK_LIST.h"
+#include "screens/ranking/C_RANKING_POP.h"
 #include "ui/C_CURRENCY_BAR.h"
-#include "ui/C_PLAIN_POP.h"
 
 namespace eng { class Label; class Node; class Sprite; }
 class C_Button;
 
-class PopupRankingAll : public C_PLAIN_POP {
+class PopupRankingAll : public C_RANKING_POP {
 public:
     static constexpr int kLists = 2;
     static constexpr int kRows = 100;
@@ -28,29 +27,17 @@ public:
     void setTab(int tab) override;
 
     void updateRankListAttackPower(float);
-    void updateRankListLevel(float);
     // Watches the arena list, which this screen has no rows for.
     void updateRankListPvp(float);
-    // The cache life's tick: at zero it hides the label, drops the level and arena lists and
-    // stamps the rank reset time.
-    void updateRankResetTime(float);
 
     int getTab() const { return m_nTab; }
-    int getCountdown() const { return m_nCountdown; }
-    const C_RANK_LIST& getList(int i) const { return m_lists[i == 1 ? 1 : 0]; }
-    eng::Label* getCountdownLabel() const { return m_pCountdown; }
     eng::Sprite* getHeader(int i) const { return m_pHeader[i == 1 ? 1 : 0]; }
     const C_CURRENCY_BAR& getCurrency() const { return m_currency; }
     eng::Node* getTabButton(int i) const;
 
 private:
-    void close();
-
     int m_nTab = 0;
-    int m_nCountdown = 0;
-    C_RANK_LIST m_lists[kLists];
     eng::Sprite* m_pBackground = nullptr;
-    eng::Label* m_pCountdown = nullptr;
     eng::Node* m_pListBox = nullptr;
     eng::Sprite* m_pHeader[kLists] = {};
     C_Button* m_pTab[3] = {};
