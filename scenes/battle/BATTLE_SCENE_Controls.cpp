@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_BAR_TEXT.h"
 #include "scenes/battle/BATTLE_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -16,15 +17,6 @@ using namespace eng;
 
 namespace {
 using Phase = ui::TouchEventType;
-
-Label* outlined(const std::string& text, int size) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
-    l->setScaleX(dm->getFontScaleX()[size]);
-    l->setTextColor(Color4B::WHITE);
-    l->enableOutline(Color4B::BLACK, 1);
-    return l;
-}
 
 // A saving toggle: the button at 0.35 with its block sprite, shown while the option is off.
 C_Button* toggle(const char* frame, const char* name, Sprite** block, bool on) {
@@ -65,11 +57,11 @@ void BATTLE_SCENE::setTopTitle() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const float lw = m_pUiLayer->getContentSize().width, lh = m_pUiLayer->getContentSize().height;
     Label* title =
-        outlined(dm->getTextData(stringFormat("TEXT_INFINITY_STAGE_%d", mapTitleNumber(dm->getInfinityMapType()))), 2);
+        C_BAR_TEXT::outlined(dm->getTextData(stringFormat("TEXT_INFINITY_STAGE_%d", mapTitleNumber(dm->getInfinityMapType()))), 2);
     title->setName("map_title_label");
     title->setPosition(lw / 2, lh - 65);
     m_pUiLayer->addChild(title);
-    Label* stage = outlined(stringFormat("STAGE %d", dm->getStageInfinityNum()), 4);
+    Label* stage = C_BAR_TEXT::outlined(stringFormat("STAGE %d", dm->getStageInfinityNum()), 4);
     stage->setName("stage_label");
     stage->setPosition(lw / 2, lh - 77);
     m_pUiLayer->addChild(stage);
@@ -85,7 +77,7 @@ void BATTLE_SCENE::setTopTitle() {
     });
     // A stored speed the button never sets shows X1.0 and keeps playing at its own scale.
     m_fShownSpeed = shownSpeedFor(dm->getGameSpeed());
-    m_pSpeedLabel = outlined(stringFormat("X%.1f", static_cast<double>(m_fShownSpeed)), 1);
+    m_pSpeedLabel = C_BAR_TEXT::outlined(stringFormat("X%.1f", static_cast<double>(m_fShownSpeed)), 1);
     m_pSpeedLabel->setName("speed_label");
     const Size sb = m_pSpeedButton->getContentSize();
     m_pSpeedLabel->setPosition(sb.width / 2, sb.height / 2);

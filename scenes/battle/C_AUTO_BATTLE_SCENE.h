@@ -22,6 +22,7 @@ class Sprite;
 }  // namespace eng
 class C_Button;
 class Custom_Pop;
+class PopupBattle;
 
 class C_AUTO_BATTLE_SCENE : public eng::Layer {
 public:
@@ -382,6 +383,9 @@ protected:
     // Reward show.
     eng::LayerColor* m_pDimLayer = nullptr;
     virtual void showResult(bool cleared);
+    // Stops the fight where it stands and opens the empty result popup wired to popCallback_Ok;
+    // null when the popup cannot be made.
+    PopupBattle* openResultBox();
     void banner(const char* frame);
     bool m_bLeaving = false;
     // A retry or the next fight has already emptied the registries its successor now fills.

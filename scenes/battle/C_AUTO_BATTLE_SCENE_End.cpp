@@ -70,16 +70,22 @@ void C_AUTO_BATTLE_SCENE::setFailedPop() {
 void C_AUTO_BATTLE_SCENE::setClearPop1() { showResult(true); }
 void C_AUTO_BATTLE_SCENE::setFailedPop2() { showResult(false); }
 
-void C_AUTO_BATTLE_SCENE::showResult(bool cleared) {
+PopupBattle* C_AUTO_BATTLE_SCENE::openResultBox() {
     Director::getInstance()->getScheduler()->pauseTarget(this);
     pauseSweeps(true);
     stopAllActions();
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     auto* box = dynamic_cast<PopupBattle*>(
         C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BATTLE, nullptr, Sprite::create("popup_small_b.png")));
-    if (!box) return;
+    if (!box) return nullptr;
     box->setName("result_popup");
     box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    return box;
+}
+
+void C_AUTO_BATTLE_SCENE::showResult(bool cleared) {
+    PopupBattle* box = openResultBox();
+    if (!box) return;
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const char* keys = row().textKeys;
     auto key = [keys](int n) { return eng::stringFormat(keys, n); };
     const bool practice = isPractice();

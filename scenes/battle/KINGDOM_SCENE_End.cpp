@@ -15,6 +15,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/battle/C_STAGE_POPUP_TEXT.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
@@ -96,19 +97,9 @@ void KINGDOM_SCENE::showResult(bool cleared) {
     for (int i = 0; i < (three ? 3 : 2); ++i)
         box->addButton(buttons[i].image, "", "", ui::TextureResType::PLIST, Vec2(buttons[i].x, -58),
                        dm->getTextData(buttons[i].text), buttons[i].tag);
-    const Color3B grey(166, 161, 139);
-    box->setTitleString(dm->getTextData(three ? "TEXT_KINGDOM_STAGE_34" : "TEXT_KINGDOM_STAGE_27"));
-    box->setFontName_Title(dm->getFontList());
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setColor_Title(grey);
-    box->setMessageString(dm->getTextData(three ? "TEXT_KINGDOM_STAGE_35" : "TEXT_KINGDOM_STAGE_28"));
-    box->setFontName_Msg(dm->getFontList());
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setColor_Msg(grey);
-    box->setMessageString1(dm->getTextData("TEXT_KINGDOM_STAGE_37"));
-    box->setFontName_Msg1(dm->getFontList());
-    box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-    box->setColor_Msg1(three ? Color3B(35, 209, 26) : Color3B(255, 187, 44));
+    C_STAGE_POPUP_TEXT::apply(box, three ? "TEXT_KINGDOM_STAGE_34" : "TEXT_KINGDOM_STAGE_27",
+                              three ? "TEXT_KINGDOM_STAGE_35" : "TEXT_KINGDOM_STAGE_28",
+                              three ? Color3B(35, 209, 26) : Color3B(255, 187, 44));
     box->showPopup(this);
     m_pResultPopup = box;
     if (autoRestart) say(dm->getTextData("TEXT_KINGDOM_STAGE_36"), 1.0f);

@@ -6,6 +6,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_BAR_TEXT.h"
+#include "scenes/battle/C_STAGE_POPUP_TEXT.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -16,15 +18,6 @@ using namespace eng;
 
 namespace {
 using Phase = ui::TouchEventType;
-
-Label* outlined(const std::string& text, int size) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
-    l->setScaleX(dm->getFontScaleX()[size]);
-    l->setTextColor(Color4B::WHITE);
-    l->enableOutline(Color4B::BLACK, 1);
-    return l;
-}
 
 C_Button* frameButton(const char* frame) {
     C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
@@ -53,11 +46,11 @@ void KINGDOM_SCENE::refreshSpeedLabel() {
 void KINGDOM_SCENE::setTopTitle() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const float lw = m_pUiLayer->getContentSize().width, lh = m_pUiLayer->getContentSize().height;
-    Label* title = outlined(dm->getTextData(stringFormat("TEXT_KINGDOM_STAGE_%d", dm->getKingdomMapType())), 2);
+    Label* title = C_BAR_TEXT::outlined(dm->getTextData(stringFormat("TEXT_KINGDOM_STAGE_%d", dm->getKingdomMapType())), 2);
     title->setName("stage_title_label");
     title->setPosition(lw / 2, lh - 65);
     m_pUiLayer->addChild(title);
-    Label* number = outlined(stringFormat("- %2d -", dm->getSelectKnigdomStageNum()), 4);
+    Label* number = C_BAR_TEXT::outlined(stringFormat("- %2d -", dm->getSelectKnigdomStageNum()), 4);
     number->setName("stage_number_label");
     number->setPosition(lw / 2, lh - 77);
     m_pUiLayer->addChild(number);
@@ -71,7 +64,7 @@ void KINGDOM_SCENE::setTopTitle() {
     });
     m_pUiLayer->addChild(m_pSpeedButton);
     m_fSpeedShown = shownSpeed(dm->getGameSpeed());
-    m_pSpeedLabel = outlined("", 1);
+    m_pSpeedLabel = C_BAR_TEXT::outlined("", 1);
     m_pSpeedLabel->setName("speed_label");
     const Size bs = m_pSpeedButton->getContentSize();
     m_pSpeedLabel->setPosition(bs.width / 2, bs.height / 2);
@@ -91,7 +84,7 @@ void KINGDOM_SCENE::setTopTitle() {
     }
     refreshSpeedLabel();
 
-    Label* caption = outlined(dm->getTextData("TEXT_INFINITY_STAGE_55"), 2);
+    Label* caption = C_BAR_TEXT::outlined(dm->getTextData("TEXT_INFINITY_STAGE_55"), 2);
     caption->setName("auto_restart_caption");
     caption->setAnchorPoint(Vec2(0, 0.5f));
     caption->setAlignment(TextHAlignment::LEFT);
@@ -168,19 +161,7 @@ void KINGDOM_SCENE::onPauseButton() {
     for (int i = 0; i < 3; ++i)
         box->addButton(buttons[i].image, "", "", ui::TextureResType::PLIST, Vec2(buttons[i].x, -58),
                        dm->getTextData(buttons[i].text), i);
-    const Color3B grey(166, 161, 139);
-    box->setTitleString(dm->getTextData("TEXT_KINGDOM_STAGE_25"));
-    box->setFontName_Title(dm->getFontList());
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setColor_Title(grey);
-    box->setMessageString(dm->getTextData("TEXT_KINGDOM_STAGE_26"));
-    box->setFontName_Msg(dm->getFontList());
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setColor_Msg(grey);
-    box->setMessageString1(dm->getTextData("TEXT_KINGDOM_STAGE_37"));
-    box->setFontName_Msg1(dm->getFontList());
-    box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-    box->setColor_Msg1(Color3B(35, 209, 26));
+    C_STAGE_POPUP_TEXT::apply(box, "TEXT_KINGDOM_STAGE_25", "TEXT_KINGDOM_STAGE_26");
     box->showPopup(this);
     m_pPausePopup = box;
 }

@@ -1,7 +1,6 @@
 // The second joystick raid's map, rooms and spear gates over the stage scene's room machine.
 #include "scenes/raid/RAID_SCENE_01.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "battle/effects/C_GOODS_MGR.h"
@@ -11,11 +10,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/visuals/ParallaxNode.h"
 #include "engine/visuals/Sprite.h"
-#include "engine/visuals/SpriteFrameCache.h"
-#include "engine/visuals/TextureCache.h"
 #include "state/C_DATA_MANAGER.h"
 
 using namespace eng;
@@ -23,12 +19,7 @@ using namespace eng;
 namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 
-const char* const kTiles[4] = {"bg/raid/04.jpg", "bg/raid/03.png", "bg/raid/02.png", "bg/raid/01.png"};
-
-constexpr int kGroupIdColumn = 3;     // 3..7: stage-monster ids of groups 1..5
-constexpr int kGroupCountColumn = 9;  // 9..13: monsters of groups 1..5
 constexpr int kLevelColumn = 15;
-constexpr int kOffsetSteps = 45;
 constexpr int kStageMonster = 70;
 }  // namespace
 
@@ -64,15 +55,6 @@ void RAID_SCENE_01::readStageTable() {
     m_nRoomGroupCount = {1, 2, 2, 1};
 }
 
-void RAID_SCENE_01::releaseMapTextures() {
-    TextureCache* textures = TextureCache::getInstance();
-    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    for (const char* tile : kTiles) {
-        textures->removeTextureForKey(tile);
-        frames->removeSpriteFrameByName(tile);
-    }
-}
-
 std::string RAID_SCENE_01::stageTitleText() const { return store()->getTextData("TEXT_RAID_01"); }
 
 std::string RAID_SCENE_01::bossTextKey(int map, int stageNum) {
@@ -97,48 +79,18 @@ std::string RAID_SCENE_01::bossNameText() const {
 }
 
 void RAID_SCENE_01::setBG() {
-    C_DATA_MANAGER* dm = store();
-    makeLayers();
-    m_nMapNum = dm->getSelectMapNum();
-    m_nStageType = dm->getSelectStageType();
-
-    Layer* layers[4] = {m_pLayerBg1, m_pLayerBg2, m_pLayerBg3, m_pLayerBg4};
-    for (int k = 0; k < 4; ++k) {
-        const float scale = k == 0 ? 4.0f : 2.0f;
-        for (int i = 0; i < 4; ++i) {
-            Sprite* tile = Sprite::create(kTiles[k]);
-            const float w = tile->getContentSize().width;
-            const float fi = static_cast<float>(i);
-            tile->setName(stringFormat("raid_tile_%d_%d", k, i));
-            tile->setAnchorPoint(Vec2(0.5f, 0));
-            tile->setScale(scale);
-            if (i % 2 == 1) tile->setScaleX(-scale);
-            tile->setPosition(k == 0 ? w * 4 * fi - w * 2 : w * 2 * fi - w, 0);
-            layers[k]->addChild(tile);
-        }
-    }
-    stackLayers();
-
-    for (int k = 0; k < 4; ++k) {
-        Sprite* spear = Sprite::createWithSpriteFrameName(k < 2 ? "11_Battle_skill_spear.png" : "11_Battle_skill_spear_02.png");
-        spear->setName(stringFormat("spear_%d", k));
-        spear->setRotation(90);
-        spear->setPosition(kRoomWidth * static_cast<float>(k + 1), 200);
-        spear->setScale(1.5f);
-        m_pLayerBg4->addChild(spear, INT_MIN);
-        m_pSpear[static_cast<size_t>(k)] = spear;
-    }
+    placeRaidPlanes();
+    for (int k = 0; k < 4; ++k)
+        placeSpear(k, k < 2 ? "11_Battle_skill_spear.png" : "11_Battle_skill_spear_02.png",
+                   kRoomWidth * static_cast<float>(k + 1), INT_MIN);
     C_GOODS_MGR* goods = C_GOODS_MGR::init();
     for (int i = 1; i <= 3; ++i) goods->createGoods(Vec2(kRoomWidth * static_cast<float>(i), 150));
-    for (int k = 0; k < 3; ++k) {
-        SkeletonNode* aura = makeSkeleton("effect/aura_01", 0.5f, 0.35f);
-        aura->setName(stringFormat("aura_%d", k + 1));
-        aura->setPosition(kRoomWidth * static_cast<float>(k + 1), 120);
-        aura->setAnimation(0, "aura_01", true);
-        m_pLayerBg4->addChild(aura, INT_MIN + 1);
-        m_pAura[static_cast<size_t>(k)] = aura;
-    }
-    addBackgroundEmitters();
+    placeAurasAndEmitters();
+}
+
+float RAID_SCENE_01::tileX(int plane, int i, float w) const {
+    const float fi = static_cast<float>(i);
+    return plane == 0 ? w * 4 * fi - w * 2 : w * 2 * fi - w;
 }
 
 void RAID_SCENE_01::setHero() {
@@ -150,23 +102,13 @@ void RAID_SCENE_01::setHero() {
 }
 
 void RAID_SCENE_01::setSummon(int) {
-    int counts[kGroups], ids[kGroups];
-    for (int g = 0; g < kGroups; ++g) {
-        ids[g] = stageCell(kGroupIdColumn + g);
-        counts[g] = std::min(stageCell(kGroupCountColumn + g), kPoolSize);
-    }
-    const int level = stageCell(kLevelColumn);
-    int pool[kGroups][kPoolSize];
-    for (auto& group : pool)
-        for (int& v : group) v = crand() % kOffsetSteps;
-    C_UNIT* hero = m_pHero.get();
-    const float hx = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
+    const SummonDraw d = drawSummon(kPoolSize);
     const float room = static_cast<float>(m_nRoomNum);
     for (int g = 0; g < kGroups; ++g) {
         const float y = g == 4 ? 180.0f : kGroundY;
-        for (int i = 0; i < counts[g]; ++i)
-            createMonster(Vec2(20.0f * static_cast<float>(pool[g][i]) + kRoomWidth * room - 930, y), Vec2(hx, y), ids[g],
-                          level, kStageMonster, 0, Rect(0, 0, 80, 60), 1.0f, 0);
+        for (int i = 0; i < d.counts[g]; ++i)
+            createMonster(Vec2(20.0f * static_cast<float>(d.step(g, i)) + kRoomWidth * room - 930, y), Vec2(d.heroX, y),
+                          d.ids[g], d.level, kStageMonster, 0, Rect(0, 0, 80, 60), 1.0f, 0);
     }
 }
 

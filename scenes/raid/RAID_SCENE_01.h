@@ -6,7 +6,6 @@
 //
 // It is the joystick raid with the stage scene's room machine in place of the boss loop, and the
 // differences below; its endings are RAID_SCENE_TEST's.
-#include <array>
 #include <string>
 
 #include "scenes/raid/RAID_SCENE_TEST.h"
@@ -43,8 +42,6 @@ public:
     // period (60, 60, 40, 40, 10, 10 stages), one boss index per ten, the semi-boss on the fifth.
     static std::string bossTextKey(int map, int stageNum);
 
-    eng::Sprite* getSpear(int k) const { return m_pSpear[static_cast<size_t>(k)]; }
-
 protected:
     eng::Scene* freshScene() const override { return scene(); }
     void loadBattleSkeletons() override;
@@ -52,11 +49,9 @@ protected:
     void playBattleMusic() override { setBgSound(); }
     // The selected map's table and the wave counts 1, 2, 2, 1.
     void readStageTable() override;
-    void releaseMapTextures() override;
     std::string stageTitleText() const override;
     // The boss text by the map and the stage's place in it.
     std::string bossNameText() const override;
-
-private:
-    std::array<eng::Sprite*, 4> m_pSpear{};
+    // The planes start one tile further left than the first raid's.
+    float tileX(int plane, int i, float w) const override;
 };

@@ -83,15 +83,9 @@ void RAID_SCENE::setFailedPop() {
 }
 
 void RAID_SCENE::showResult(bool cleared) {
-    Director::getInstance()->getScheduler()->pauseTarget(this);
-    pauseSweeps(true);
-    stopAllActions();
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    auto* box = dynamic_cast<PopupBattle*>(
-        C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BATTLE, nullptr, Sprite::create("popup_small_b.png")));
+    PopupBattle* box = openResultBox();
     if (!box) return;
-    box->setName("result_popup");
-    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const char* keys = row().textKeys;
     auto text = [dm, keys](int n) { return dm->getTextData(stringFormat(keys, n)); };
     if (ui::Button* home = box->addButton("button_short_enhance.png", "", "", ui::TextureResType::PLIST, Vec2(-30, -58),

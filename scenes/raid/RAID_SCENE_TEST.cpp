@@ -105,6 +105,20 @@ void RAID_SCENE_TEST::releaseMapTextures() {
 std::string RAID_SCENE_TEST::stageTitleText() const { return store()->getTextData("TEXT_MAP_INFO_0"); }
 
 void RAID_SCENE_TEST::setBG() {
+    placeRaidPlanes();
+    for (Node* n : {static_cast<Node*>(_parallax_node), static_cast<Node*>(m_pLayerCha), static_cast<Node*>(m_pLayerBg4)})
+        n->setPositionX(kWorldStartX);
+    for (int k = 0; k < 4; ++k)
+        placeSpear(k, "11_Battle_skill_spear_02.png", kRoomWidth * static_cast<float>(k), INT_MIN + 102);
+    placeAurasAndEmitters();
+}
+
+float RAID_SCENE_TEST::tileX(int plane, int i, float w) const {
+    const float fi = static_cast<float>(i);
+    return plane == 0 ? w * 1.9f + w * 4 * fi : w * 0.9f + w * 2 * fi;
+}
+
+void RAID_SCENE_TEST::placeRaidPlanes() {
     C_DATA_MANAGER* dm = store();
     makeLayers();
     m_nMapNum = dm->getSelectMapNum();
@@ -118,29 +132,28 @@ void RAID_SCENE_TEST::setBG() {
         for (int i = 0; i < 4; ++i) {
             Sprite* tile = Sprite::create(kTiles[k]);
             const float w = tile->getContentSize().width;
-            const float fi = static_cast<float>(i);
             tile->setName(stringFormat("raid_tile_%d_%d", k, i));
             tile->setAnchorPoint(Vec2(0.5f, 0));
             tile->setScale(scale);
             if (i % 2 == 1) tile->setScaleX(-scale);
-            tile->setPosition(k == 0 ? w * 1.9f + w * 4 * fi : w * 0.9f + w * 2 * fi, 0);
+            tile->setPosition(tileX(k, i, w), 0);
             layers[k]->addChild(tile);
         }
     }
-
     stackLayers();
-    for (Node* n : {static_cast<Node*>(_parallax_node), static_cast<Node*>(m_pLayerCha), static_cast<Node*>(m_pLayerBg4)})
-        n->setPositionX(kWorldStartX);
+}
 
-    for (int k = 0; k < 4; ++k) {
-        Sprite* spear = Sprite::createWithSpriteFrameName("11_Battle_skill_spear_02.png");
-        spear->setName(stringFormat("spear_%d", k));
-        spear->setRotation(90);
-        spear->setPosition(kRoomWidth * static_cast<float>(k), 200);
-        spear->setScale(1.5f);
-        m_pLayerBg4->addChild(spear, INT_MIN + 102);
-        m_pSpear[static_cast<size_t>(k)] = spear;
-    }
+void RAID_SCENE_TEST::placeSpear(int k, const char* frame, float x, int z) {
+    Sprite* spear = Sprite::createWithSpriteFrameName(frame);
+    spear->setName(stringFormat("spear_%d", k));
+    spear->setRotation(90);
+    spear->setPosition(x, 200);
+    spear->setScale(1.5f);
+    m_pLayerBg4->addChild(spear, z);
+    m_pSpear[static_cast<size_t>(k)] = spear;
+}
+
+void RAID_SCENE_TEST::placeAurasAndEmitters() {
     for (int k = 0; k < 3; ++k) {
         SkeletonNode* aura = makeSkeleton("effect/aura_01", 0.5f, 0.35f);
         aura->setName(stringFormat("aura_%d", k + 1));
@@ -218,19 +231,27 @@ void RAID_SCENE_TEST::update2(float dt) {
     }
 }
 
-void RAID_SCENE_TEST::setSummon(int summon) {
-    int counts[kGroups], ids[kGroups];
+RAID_SCENE_TEST::SummonDraw RAID_SCENE_TEST::drawSummon(int poolSize) {
+    SummonDraw d{};
     for (int g = 0; g < kGroups; ++g) {
-        ids[g] = stageCell(kGroupIdColumn + g);
-        counts[g] = std::min(stageCell(kGroupCountColumn + g), kPoolSize);
+        d.ids[g] = stageCell(kGroupIdColumn + g);
+        d.counts[g] = std::min(stageCell(kGroupCountColumn + g), poolSize);
     }
-    const int level = stageCell(kLevelColumn);
-    int pool[kGroups][kPoolSize];
-    for (auto& group : pool)
-        for (int& v : group) v = crand() % kOffsetSteps;
-
+    d.level = stageCell(kLevelColumn);
+    d.poolSize = poolSize;
+    d.steps.resize(static_cast<size_t>(kGroups * poolSize));
+    for (int& v : d.steps) v = crand() % kOffsetSteps;
     C_UNIT* hero = m_pHero.get();
-    const float hx = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
+    d.heroX = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
+    return d;
+}
+
+void RAID_SCENE_TEST::setSummon(int summon) {
+    const SummonDraw d = drawSummon(kPoolSize);
+    const int* ids = d.ids;
+    const int* counts = d.counts;
+    const int level = d.level;
+    const float hx = d.heroX;
     const float wave = static_cast<float>(m_nRoomNum);
     auto make = [&](const Vec2& at, float toY, int id, float size) {
         C_UNITMGR::init()->createMon(m_pLayerCha, at, Vec2(hx, toY), id, level, 0, kMinionCode, 0, kMinionBox, 1, 1,
@@ -242,7 +263,7 @@ void RAID_SCENE_TEST::setSummon(int summon) {
     }
     for (int g = 0; g < kGroups; ++g) {
         for (int i = 0; i < counts[g]; ++i) {
-            const float x = 20.0f * static_cast<float>(pool[g][i]) + kRoomWidth * wave - 930;
+            const float x = 20.0f * static_cast<float>(d.step(g, i)) + kRoomWidth * wave - 930;
             float y = kGroundY, toY = kGroundY;
             if (g == 4) {
                 if (summon == 1) {

@@ -7,6 +7,7 @@
 // It is the stage scene with the differences below; everything else is TEST_SCENE's.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "scenes/battle/TEST_SCENE.h"
 
@@ -83,11 +84,35 @@ protected:
     // Every find of the run goes to the inventory as the raid is torn down.
     void keepRunDrops() override;
 
+    // The four tile planes of the raid map, mirrored in turn, then stacked into the parallax.
+    void placeRaidPlanes();
+    // Where tile `i` (of width `w`) of plane `plane` stands; plane 0 is the far one.
+    virtual float tileX(int plane, int i, float w) const;
+    // Room gate `k`: the spear `frame` on its side at `x`, z order `z` on the front plane.
+    void placeSpear(int k, const char* frame, float x, int z);
+    // The three room auras on the front plane and the two ambient emitters.
+    void placeAurasAndEmitters();
+
+    // One summon's roll from the stage row: the five groups' unit numbers and sizes (cut to
+    // `poolSize`), the level, `poolSize` random 20-px steps per group and where the hero stands.
+    struct SummonDraw {
+        int ids[kGroups];
+        int counts[kGroups];
+        int level;
+        int poolSize;
+        std::vector<int> steps;
+        float heroX;
+        int step(int group, int i) const { return steps[static_cast<size_t>(group * poolSize + i)]; }
+    };
+    SummonDraw drawSummon(int poolSize);
+
 private:
     bool m_bBossAwake = false;
     bool m_bBackKeyFreed = false;
     float m_fSummonTime = kFirstSummon;
     std::array<int, kPets> m_nPetNum{};
     std::array<C_UNIT_HANDLE, kPets> m_pPets;
+
+protected:
     std::array<eng::Sprite*, 4> m_pSpear{};
 };

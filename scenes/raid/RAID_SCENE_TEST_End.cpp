@@ -11,6 +11,7 @@
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/battle/C_STAGE_POPUP_TEXT.h"
 #include "scenes/raid/RAID_SCENE_TEST.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
@@ -91,19 +92,7 @@ void RAID_SCENE_TEST::setClearPop1() {
         for (int i = 0; i < 3; ++i)
             box->addButton("00_box01.png", "", "", ui::TextureResType::PLIST, Vec2(84.0f * static_cast<float>(i - 1), -50),
                            dm->getTextData(captions[i]), tags[i]);
-        const Color3B grey(166, 161, 139);
-        box->setTitleString(dm->getTextData("TEXT_KINGDOM_STAGE_34"));
-        box->setFontName_Title(dm->getFontList());
-        box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-        box->setColor_Title(grey);
-        box->setMessageString(dm->getTextData("TEXT_KINGDOM_STAGE_35"));
-        box->setFontName_Msg(dm->getFontList());
-        box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-        box->setColor_Msg(grey);
-        box->setMessageString1(dm->getTextData("TEXT_KINGDOM_STAGE_37"));
-        box->setFontName_Msg1(dm->getFontList());
-        box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-        box->setColor_Msg1(Color3B(35, 209, 26));
+        C_STAGE_POPUP_TEXT::apply(box, "TEXT_KINGDOM_STAGE_34", "TEXT_KINGDOM_STAGE_35");
         box->showPopup(this);
     }
     showMessage(dm->getTextData("TEXT_KINGDOM_STAGE_36"), 0, 1.0f);
