@@ -127,7 +127,8 @@ chat_log="$data_dir/chat.log"
 # Made here, before the chat server's start opens it, so the first look for its port finds it.
 : >"$chat_log"
 THORNWICK_SETTING_CHAT_VERIFY_TOKEN="$(setting chat_verify_token)" node "$root/server/chat/chat-server.js" --port 0 \
-  --verify-url "http://127.0.0.1:$port/internal/chat_identity" >"$chat_log" 2>&1 &
+  --verify-url "http://127.0.0.1:$port/internal/chat_identity" \
+  --verify-timeout-ms "${THORNWICK_CHAT_VERIFY_TIMEOUT_MS:-2000}" >"$chat_log" 2>&1 &
 chat_pid=$!
 chat_port=$(wait_port "$chat_pid" "$chat_log" "chat server") || not_started "$chat_pid"
 echo "run: chat server on 127.0.0.1:$chat_port" >&2

@@ -1,7 +1,7 @@
 // The game's chat server: seven channels, each keeping its last 40 lines, over Socket.IO.
 //
 //   node chat-server.js [--port N|0] [--verify-url URL] [--recheck-seconds 60] [--exit-with-stdin]
-//                       [--sockets-per-address 100] [--sockets-per-identity 3]
+//                       [--sockets-per-address 100] [--sockets-per-identity 3] [--verify-timeout-ms 2000]
 //
 // Binds 127.0.0.1 and prints "listening 127.0.0.1:<port>" once bound; ends on SIGTERM (and when
 // stdin closes, with --exit-with-stdin). With --verify-url, a client's claimed account number and
@@ -29,7 +29,6 @@ const LINE_MAX_BYTES = 136;
 const LINE_MAX_CHARS = 34;
 const NAME_MAX_BYTES = 30;
 const DEVICE_ID_MAX_BYTES = 64;
-const VERIFY_TIMEOUT_MS = 2000;
 const RESERVED_NAMES = new Set(["운영자", "Master", "ThornWick"]);
 
 // ------------------------------------------------------------------------------------ options
@@ -37,6 +36,7 @@ const RESERVED_NAMES = new Set(["운영자", "Master", "ThornWick"]);
 function parseArgs(argv) {
   const o = {
     port: 9002, verifyUrl: "", recheckSeconds: 60, exitWithStdin: false, socketsPerAddress: 100, socketsPerIdentity: 3,
+    verifyTimeoutMs: 2000,
   };
   for (let i = 0; i < argv.length; i += 1) {
     const a = argv[i];
@@ -51,10 +51,13 @@ function parseArgs(argv) {
     else if (a === "--exit-with-stdin") o.exitWithStdin = true;
     else if (a === "--sockets-per-address") o.socketsPerAddress = Number(next());
     else if (a === "--sockets-per-identity") o.socketsPerIdentity = Number(next());
+    else if (a === "--verify-timeout-ms") o.verifyTimeoutMs = Number(next());
     else throw new Error(`unknown argument ${a}`);
   }
   if (!Number.isInteger(o.port) || o.port < 0 || o.port > 65535) throw new Error("bad --port");
   if (!Number.isFinite(o.recheckSeconds) || o.recheckSeconds < 0) throw new Error("bad --recheck-seconds");
+  if (!Number.isInteger(o.verifyTimeoutMs) || o.verifyTimeoutMs < 1 || o.verifyTimeoutMs > 60000)
+    throw new Error("bad --verify-timeout-ms");
   for (const [name, v] of [["--sockets-per-address", o.socketsPerAddress], ["--sockets-per-identity", o.socketsPerIdentity]])
     if (!Number.isInteger(v) || v < 1 || v > MAX_SOCKETS) throw new Error(`bad ${name}`);
   if (o.verifyUrl && !/^http:\/\/(127\.\d+\.\d+\.\d+|localhost|\[::1\]):\d+\//.test(o.verifyUrl))
@@ -68,7 +71,7 @@ try {
 } catch (e) {
   process.stderr.write(`chat-server: ${e.message}\n`);
   process.stderr.write("usage: node chat-server.js [--port N|0] [--verify-url URL] [--recheck-seconds S] [--exit-with-stdin]" +
-    " [--sockets-per-address N] [--sockets-per-identity N]\n");
+    " [--sockets-per-address N] [--sockets-per-identity N] [--verify-timeout-ms N]\n");
   process.exit(2);
 }
 const verifyToken = process.env.THORNWICK_SETTING_CHAT_VERIFY_TOKEN || "";
@@ -157,7 +160,7 @@ function lookUp(num, deviceId) {
           "Content-Length": Buffer.byteLength(body),
           "X-Chat-Token": verifyToken,
         },
-        timeout: VERIFY_TIMEOUT_MS,
+        timeout: options.verifyTimeoutMs,
       });
     } catch (e) {
       log(`identity look-up failed for user ${num}: ${e.message}`);

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,11 @@ protected:
         return r;
     }
     bool met(const std::string& command) { return must(command)["met"].asBool(); }
+    // The chat server's log, which says why a line was dropped.
+    std::string chatLog() {
+        std::ifstream in(tmp.file("server") + "/chat.log");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     Json::Value dump() { return must("dump-json"); }
     static std::vector<int> popups(const Json::Value& d) {
         std::vector<int> out;
@@ -242,7 +249,7 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     must("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_edit");
     must("text 안녕하세요, 모험가 여러분!");
     must("return");
-    EXPECT_TRUE(must("sio wait 30 mySaying")["arrived"].asBool());
+    EXPECT_TRUE(must("sio wait 30 mySaying")["arrived"].asBool()) << chatLog();
     must("advance 0.5");
     const Json::Value lines = must("chat")["chat"]["lines"];
     EXPECT_FALSE(lines.empty()) << "the line came back";

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -39,6 +40,11 @@ void tieToParent(pid_t parent) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);  // the parent died before the signal was set up
 }
+
+// A test machine can be loaded far beyond a player's: the chat server's look-up of an identity
+// with the game server gets more time than its 2-s default, so a slow answer does not drop a
+// line a test waits for. Every script and child the tests start inherits it.
+[[maybe_unused]] const bool kChatLookUpTime = [] { return setenv("THORNWICK_CHAT_VERIFY_TIMEOUT_MS", "20000", 0) == 0; }();
 
 // Writing to a child that has died must fail that write, not kill the whole test executable
 // (which hides the child's own report): the tests take a broken pipe as an error.
