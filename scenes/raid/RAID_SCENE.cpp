@@ -69,23 +69,24 @@ int RAID_SCENE::bossNum() const { return C_DATA_MANAGER::init()->getRaidNum(); }
 
 const C_AUTO_BATTLE_SCENE::Row& RAID_SCENE::row() const {
     // update2 at 1.0 s after the start, the boss wave 1.0 s later, both checks every 0.5 s.
-    static const Row r = [] {
-        Row x{"RAID_SCENE", "", 19, 200.0f, "TEXT_POP_RAID_%d", false, false, 4};
-        x.bossAfter = 2.0f;
-        x.bossLag = 1.0f;
-        x.checkEvery = 0.5f;
-        x.music = "sounds/bg_pvp.mp3";
-        x.nowPosition = 4;
-        x.bossAtStart = true;
-        x.clearPopAfter = 2.5f;
-        x.failedPopAfter = 1.5f;
-        x.pauseTouchable = false;
-        x.stunLock = true;
-        x.potionCovers = true;
-        x.healHoldsPotion = false;
-        return x;
-    }();
+    static const Row r = sharedBossRow({"RAID_SCENE", "", 19, 200.0f, "TEXT_POP_RAID_%d", false, false, 4}, 4);
     return r;
+}
+
+C_AUTO_BATTLE_SCENE::Row RAID_SCENE::sharedBossRow(Row x, int nowPosition) {
+    x.bossAfter = 2.0f;
+    x.bossLag = 1.0f;
+    x.checkEvery = 0.5f;
+    x.music = "sounds/bg_pvp.mp3";
+    x.nowPosition = nowPosition;
+    x.bossAtStart = true;
+    x.clearPopAfter = 2.5f;
+    x.failedPopAfter = 1.5f;
+    x.pauseTouchable = false;
+    x.stunLock = true;
+    x.potionCovers = true;
+    x.healHoldsPotion = false;
+    return x;
 }
 
 int RAID_SCENE::entriesLeft() const { return C_DATA_MANAGER::init()->getRaidCount(bossNum()); }

@@ -62,6 +62,9 @@ public:
     static constexpr int kLeaveTag = 3;
 
 protected:
+    // The row both shared-boss fights stand on: boss from the start, its wave 2 s in, checks
+    // every half second, the arena music, the banners' delays and the HUD's differences.
+    static Row sharedBossRow(Row base, int nowPosition);
     // The ranking request and its reply with the member holding the rows.
     virtual void requestRanking();
     virtual Json::Value rankingReply() const;

@@ -20,22 +20,8 @@ bool WORLDBOSS_SCENE::init() {
 }
 
 const C_AUTO_BATTLE_SCENE::Row& WORLDBOSS_SCENE::row() const {
-    static const Row r = [] {
-        Row x{"WORLDBOSS_SCENE", "", 22, 300.0f, "TEXT_POP_WORLDBOSS_%d", true, false, 12};
-        x.bossAfter = 2.0f;
-        x.bossLag = 1.0f;
-        x.checkEvery = 0.5f;
-        x.music = "sounds/bg_pvp.mp3";
-        x.nowPosition = 5;
-        x.bossAtStart = true;
-        x.clearPopAfter = 2.5f;
-        x.failedPopAfter = 1.5f;
-        x.pauseTouchable = false;
-        x.stunLock = true;
-        x.potionCovers = true;
-        x.healHoldsPotion = false;
-        return x;
-    }();
+    static const Row r =
+        sharedBossRow({"WORLDBOSS_SCENE", "", 22, 300.0f, "TEXT_POP_WORLDBOSS_%d", true, false, 12}, 5);
     return r;
 }
 
