@@ -183,6 +183,9 @@ TEST_F(RaidSceneTest, TheBoardIsBuiltFromThisFightsRankingOnly) {
     auto* raid = enterRaid(1);
     advance(2.5);
     EXPECT_FALSE(raid->hasDamageBoard()) << "a reply of an earlier fight";
+    // The fight's own request is answered first (over a real socket, later on a loaded machine),
+    // so the reply below is the last word in the slot.
+    settle();
     server->readJsonRankListRaid(ranking);
     advance(1.0);
     ASSERT_TRUE(raid->hasDamageBoard());
@@ -194,6 +197,7 @@ TEST_F(RaidSceneTest, TheBoardIsBuiltFromThisFightsRankingOnly) {
 
     server->readJsonRankListWorldBoss(ranking);
     auto* world = enterWorldBoss(0);
+    settle();
     server->readJsonRankListWorldBoss(ranking);
     advance(3.0);
     EXPECT_FALSE(world->hasDamageBoard()) << "no worldboss_rank member";
