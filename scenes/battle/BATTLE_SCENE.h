@@ -87,7 +87,7 @@ public:
     eng::Sprite* getBatteryBlock() const { return m_pBatteryBlock; }
 
     // --- The button tutorial: kind 0 the nine potion and skill markers, kind 1 the speed, auto
-    // and pause markers; the box of step 6 or 28 a second after the start.
+    // and pause markers; the box of step 6 or 28 a second after the run's entry fade ends.
     void setBtnEffect(int kind);
     void setTutorial(float);
     void setTutorial1(float);
@@ -97,6 +97,9 @@ public:
     eng::Node* getAutoMarker() const { return m_pAutoMarker; }
     eng::Node* getPauseMarker() const { return m_pPauseMarker; }
     Custom_Pop* getTutorialPopup() const;
+
+    // Starts the tutorial box's second once the run shows and takes touches.
+    void onEnterTransitionDidFinish() override;
 
 protected:
     void controlUsed(Control which, int k) override;
@@ -116,6 +119,7 @@ private:
     eng::Node* m_pAutoMarker = nullptr;
     eng::Node* m_pPauseMarker = nullptr;
     eng::WeakHandle<Custom_Pop> m_pTutorialPopup;
+    int m_nPendingTutorial = 0;  // the step whose box waits for the entry fade, 0 for none
     // Stores the speed, shows it and moves the time scale and the boost clock with it.
     void applySpeed(float stored, float shown);
     void openTutorial(int step);

@@ -1,6 +1,6 @@
 // The endless stage's first two runs teach its controls: looping markers over the potion and
 // skill buttons (step 6), then over the speed, auto and pause buttons (step 28), each with the
-// guide's box a second after the start. A marker goes once its control is used.
+// guide's box a second after the run is on screen. A marker goes once its control is used.
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -34,13 +34,24 @@ bool BATTLE_SCENE::beginTutorial() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (!dm->getIsTutorialPop(kPotionStep)) {
         setBtnEffect(0);
-        scheduleOnce(&BATTLE_SCENE::setTutorial, 1.0f);
+        m_nPendingTutorial = kPotionStep;
         return true;
     }
     if (dm->getIsTutorialPop(kTopStep)) return false;
     setBtnEffect(1);
-    scheduleOnce(&BATTLE_SCENE::setTutorial1, 1.0f);
+    m_nPendingTutorial = kTopStep;
     return true;
+}
+
+// A restart comes in through a 4-s fade: a box timed from the start would already stand over the
+// controls when the run first shows, before the player could try the one its markers point at.
+// The second counts from the moment the run is on screen and takes touches.
+void BATTLE_SCENE::onEnterTransitionDidFinish() {
+    C_AUTO_BATTLE_SCENE::onEnterTransitionDidFinish();
+    const int step = m_nPendingTutorial;
+    m_nPendingTutorial = 0;
+    if (step == kPotionStep) scheduleOnce(&BATTLE_SCENE::setTutorial, 1.0f);
+    if (step == kTopStep) scheduleOnce(&BATTLE_SCENE::setTutorial1, 1.0f);
 }
 
 void BATTLE_SCENE::setBtnEffect(int kind) {

@@ -1,7 +1,8 @@
 // The endless climb through the command channel of the real executable and the local servers: a
 // new player at level 10 with 5000 diamonds opens the endless setup over the lobby, buys the
-// first upgrade, starts, taps through the two tutorial runs, sets the speed to X1.5, clears stage 1 and finds stage 2 running; home by the pause button; the map selector's locked
-// second map and its third.
+// first upgrade, starts, taps through the first tutorial run, sets the speed to X1.5 in the second before
+// its box, clears stage 1 in the third and finds stage 2 running; home by the pause button; the map
+// selector's locked second map (with its toast) and its third.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -81,15 +82,21 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
     ASSERT_TRUE(runWithMarkers(9, true)) << "the guide's box a second later";
     send("screenshot " + dir.file("endless_markers.png"));
     send("tap_node BATTLE_SCENE/PopupTutorial");
-    // The restart's 4 s fade outlasts the box's second: the run shows with its box open.
-    ASSERT_TRUE(runWithMarkers(3, true));
-    send("tap_node BATTLE_SCENE/PopupTutorial");
-    ASSERT_TRUE(met("run_until log \"auto battle start\" 15"));
-    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    // The second run shows its three markers; its box waits a second after the fade, so the speed
+    // button the markers point at is tapped first, and the speed carries into the next run.
+    ASSERT_TRUE(runWithMarkers(3, false));
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 8")) << "the fade over";
+    EXPECT_FALSE(fight()["tutorial_box"].asBool()) << "no box over the run as it shows";
     send("tap_node BATTLE_SCENE/ui_layer/speed_button");
     send("advance 0.1");
     EXPECT_DOUBLE_EQ(fight()["shown_speed"].asDouble(), 1.5);
     EXPECT_EQ(labelText("speed_button", "speed_label"), "X1.5");
+    EXPECT_EQ(fight()["markers"].asInt(), 2) << "the speed marker goes";
+    ASSERT_TRUE(runWithMarkers(2, true));
+    send("tap_node BATTLE_SCENE/PopupTutorial");
+    ASSERT_TRUE(met("run_until log \"auto battle start\" 15"));
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    EXPECT_DOUBLE_EQ(fight()["shown_speed"].asDouble(), 1.5) << "the third run plays at the speed set";
     EXPECT_EQ(fight()["markers"].asInt(), 0);
     for (int w = 1; w <= 10; ++w) {
         ASSERT_TRUE(met("run_until log \"wave label WAVE " + std::to_string(w) + "\" 30")) << w;
@@ -117,6 +124,11 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
     send("tap_node LOBBY_SCENE_01/PopupMapSelect/map_button_1");
     send("advance 0.2");
     EXPECT_FALSE(met("run_until node LOBBY_SCENE_01/PopupMapSelect/PopupStageSelect02 0.2")) << "the second map stays shut";
+    const Json::Value toasts = send("dump-json")["dump"]["sections"]["toasts"]["messages"];
+    const std::string locked = send("text_key TEXT_MAP_UNLOCK_01")["text"].asString();
+    bool told = false;
+    for (const Json::Value& t : toasts) told = told || t.asString() == locked;
+    EXPECT_TRUE(told) << "the lock is told: " << toasts;
     send("tap_node LOBBY_SCENE_01/PopupMapSelect/map_button_2");
     EXPECT_TRUE(met("run_until node LOBBY_SCENE_01/PopupMapSelect/PopupStageSelect03 3"));
     for (const char* shot : {"endless_setup.png", "endless_upgrades.png", "endless_markers.png"})

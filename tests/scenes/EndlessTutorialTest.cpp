@@ -135,5 +135,33 @@ TEST_F(EndlessTutorialTest, TheBoxsAnswerRestartsIntoTheNextStepThenThePlainRun)
     EXPECT_EQ(endless()->getTutorialPopup(), nullptr);
 }
 
+// The restart's fade lasts 4 s: the second run's box waits for the run to show, so its markers
+// stand over live controls for a second and the speed button can be tried before the box.
+TEST_F(EndlessTutorialTest, TheSecondRunsBoxComesASecondAfterItsFadeSoTheSpeedCanBeTriedFirst) {
+    dm->setGameSpeed(1.0f);
+    enterEndless(3);
+    advance(1.1);
+    ASSERT_NE(endless()->getTutorialPopup(), nullptr);
+    eng::InputInjector::tap(eng::Vec2(240, 160));
+    step(2);
+    eng::Director* d = eng::Director::getInstance();
+    ASSERT_TRUE(d->isTransitionRunning());
+    for (int i = 0; i < 600 && d->isTransitionRunning(); ++i) step(1);
+    ASSERT_FALSE(d->isTransitionRunning());
+    fight = runningEndless();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(endless()->getTutorialPopup(), nullptr) << "no box over the run as it shows";
+    EXPECT_EQ(markersShown(), 3);
+    tapNode(endless()->getSpeedButton());
+    step(1);
+    EXPECT_FLOAT_EQ(dm->getGameSpeed(), 1.25f);
+    EXPECT_FALSE(shown(endless()->getSpeedMarker()));
+    // At X1.5 the second passes in 0.8 s of real time.
+    advance(0.7);
+    EXPECT_EQ(endless()->getTutorialPopup(), nullptr);
+    advance(0.2);
+    EXPECT_NE(endless()->getTutorialPopup(), nullptr) << "the box after its second";
+}
+
 }  // namespace
 }  // namespace scenes_test
