@@ -28,6 +28,7 @@
 #include "platform/AdScript.h"
 #include "platform/PlayServices.h"
 #include "platform/PlatformRecorder.h"
+#include "scenes/battle/BATTLE_SCENE.h"
 #include "scenes/hub/MainScene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/SceneFixture.h"
@@ -558,6 +559,43 @@ TEST_F(HubTest, TheResetPayoutFliesTwentyStonesOfAFifth) {
     advance(0.6);
     EXPECT_TRUE(hub->isTouchEnabled()) << "given back after about 3.5 s";
     EXPECT_DOUBLE_EQ(hub->getResetSoulStoneValue(), 0);
+}
+
+// The setup's answers reach the hub's handler and go the shared endless road: both starts write
+// the save and push the stage; the reset lowers the climb and pays the stones of the stage it
+// was at.
+TEST_F(HubTest, TheEndlessSetupsAnswersStartOrResetThroughTheSharedRoad) {
+    struct Case {
+        int tag;
+        bool starts;
+    };
+    for (const Case c : {Case{MainScene::TAG_ENDLESS_SAVE_START, true}, Case{MainScene::TAG_ENDLESS_START, true},
+                         Case{MainScene::TAG_ENDLESS_RESET, false}}) {
+        runHub();
+        dm->setInfinityUpgradeLevel(0, 5);
+        dm->setInfinityUpgradeLevel(1, 5);
+        dm->setStageInfinityNum(250 - dm->getStageInfinityNum());
+        save->setIntegerForKey("unsaved_marker", c.tag, false);
+        const double stones = dm->getSoulStone();
+        const double payout = dm->getSoulStoneValueFromReset();
+        ASSERT_GT(payout, 0);
+        report(c.tag);
+        step(2);
+        eng::Scene* top = eng::Director::getInstance()->getRunningScene();
+        const bool pushed = top && !top->getChildren().empty() && dynamic_cast<BATTLE_SCENE*>(top->getChildren().front());
+        EXPECT_EQ(pushed, c.starts) << c.tag;
+        if (c.starts) {
+            EXPECT_EQ(saveFile()["unsaved_marker"].asInt(), c.tag) << "written before the stage";
+            EXPECT_EQ(dm->getStageInfinityNum(), 250) << c.tag;
+            eng::Director::getInstance()->popScene();
+            step(2);
+        } else {
+            EXPECT_LT(dm->getStageInfinityNum(), 250);
+            advance(3.6);
+            EXPECT_DOUBLE_EQ(dm->getSoulStone(), stones + payout) << "the stones of stage 250";
+        }
+        popups()->deleteAll();
+    }
 }
 
 TEST_F(HubTest, TheRewardedAdByServerTicketAndAvailability) {
