@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
@@ -24,6 +25,8 @@ using namespace C_SCREEN_PARTS;
 namespace {
 
 constexpr int kSlot = 2;
+// Room kept above and below the blocks of a scrolled host.
+constexpr float kScrollMargin = 4;
 constexpr double kNarrowPowerAbove = 10000000;
 
 struct StatCell {
@@ -113,6 +116,8 @@ C_PLAYER_COPY_PANEL::Layout C_PLAYER_COPY_PANEL::searchLayout() {
     l.boardTitle = "TEXT_POP_PVP_2";
     l.record = {0, 155};
     l.narrowLongRecordHeads = false;
+    l.reachUp = 185;
+    l.reachDown = 156;
     return l;
 }
 
@@ -205,6 +210,26 @@ void C_PLAYER_COPY_PANEL::setHost(eng::Node* area, eng::Node* boxLayer, const La
     m_pArea = area;
     m_pBoxLayer = boxLayer;
     m_layout = layout;
+    m_bScrolled = false;
+}
+
+eng::Node* C_PLAYER_COPY_PANEL::setScrollHost(eng::ui::ScrollView* list, eng::Node* boxLayer, const Layout& layout) {
+    if (!list) {
+        setHost(nullptr, boxLayer, layout);
+        return nullptr;
+    }
+    const float w = list->getContentSize().width;
+    const float below = layout.reachDown + kScrollMargin;
+    list->setInnerContainerSize({w, below + layout.reachUp + kScrollMargin});
+    // The host's centre is the panel's: its lower half holds the board, the rest rises above it.
+    eng::Node* area = eng::Node::create();
+    area->setName("copy_area");
+    area->setContentSize({w, 2 * below});
+    list->addChild(area);
+    list->jumpToTop();
+    setHost(area, boxLayer, layout);
+    m_bScrolled = true;
+    return area;
 }
 
 double C_PLAYER_COPY_PANEL::number(const char* key) const { return m_copy.isObject() ? numberOf(m_copy[key]) : 0; }
@@ -321,6 +346,9 @@ void C_PLAYER_COPY_PANEL::setUiMiddle2() {
     m_pStatLayer = eng::Layer::create();
     m_pStatLayer->setName("copy_stat_layer");
     m_pStatLayer->setScale(m_layout.statLayerScale);
+    // A window-sized layer scales about the window's centre; on a scrolled host that would pull
+    // the board off the panel's middle.
+    if (m_bScrolled) m_pStatLayer->setContentSize(m_pArea->getContentSize());
     m_pArea->addChild(m_pStatLayer);
 
     m_pStatBoard = addSprite(m_pStatLayer, "main_ab_bg.png", at(m_layout.statBoard));

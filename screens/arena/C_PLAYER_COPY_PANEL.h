@@ -12,7 +12,7 @@
 
 #include "engine/core/Math.h"
 
-namespace eng { class Label; class Layer; class Node; class ProgressTimer; class SkeletonNode; class Sprite; }
+namespace eng { class Label; class Layer; class Node; class ProgressTimer; class SkeletonNode; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 
 class C_PLAYER_COPY_PANEL {
@@ -54,6 +54,10 @@ public:
         eng::Vec2 record{0, 120};
         // The streak headers narrowed by 0.2 when their text is 10 bytes or longer.
         bool narrowLongRecordHeads = true;
+        // How far the blocks reach above and below the centre (the backdrop's top, the board's
+        // foot): a scrolled host is made exactly this tall.
+        float reachUp = 175;
+        float reachDown = 151;
     };
     static Layout guildMemberLayout();
     static Layout searchLayout();
@@ -63,6 +67,11 @@ public:
 
     // The area the blocks are drawn on and the node the stat descriptions show their boxes on.
     void setHost(eng::Node* area, eng::Node* boxLayer, const Layout& layout);
+    // A host of its own in a scroll list, as tall as the blocks reach, for a screen whose view is
+    // smaller than the panel: every block, the board's cells too, can be scrolled into view. The
+    // stat layer then scales about this host's centre. Returns the host ("copy_area").
+    eng::Node* setScrollHost(eng::ui::ScrollView* list, eng::Node* boxLayer, const Layout& layout);
+    eng::Node* getArea() const { return m_pArea; }
     Json::Value& copy() { return m_copy; }
     const Json::Value& copy() const { return m_copy; }
 
@@ -143,6 +152,7 @@ private:
     Layout m_layout;
     eng::Node* m_pArea = nullptr;
     eng::Node* m_pBoxLayer = nullptr;
+    bool m_bScrolled = false;
     eng::SkeletonNode* m_pCostume = nullptr;
     eng::Sprite* m_pPotion[kPotions] = {};
     eng::Label* m_pPotionLevel[kPotions] = {};

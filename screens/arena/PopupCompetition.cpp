@@ -28,6 +28,10 @@ using namespace C_SCREEN_PARTS;
 namespace {
 constexpr int kHelpTopic = 4;
 constexpr float kArenaListHeight = 276;
+// The entry rows stack by their listed height; their picture stands a point taller.
+constexpr float kEntryRowHeight = 47;
+// The start bar's middle below the plate's foot: its buttons fill the strip under the plate.
+constexpr float kStartBarBelowPlate = 28;
 const eng::Color3B kTitle(166, 161, 139);
 
 template <class Cell>
@@ -86,15 +90,14 @@ void PopupCompetition::initList() {
     for (int i = 0; i < kTabs; ++i)
         m_pList[i] = listView(m_pBase, eng::stringFormat("list_%d", i), {b.width - 8, b.height - 20}, {0, 10}, b);
     const float lw = m_pList[0]->getContentSize().width;
-    m_pList[0]->setInnerContainerSize({lw, listHeight(6)});
     C_ENTRY_CELL* arenas[2] = {makeCell<C_Competition_Slot>(this), makeCell<C_Competition_Slot_01>(this)};
     C_ENTRY_CELL* towers[3] = {makeCell<C_BossTower_Slot>(this), makeCell<C_DragonTower_Slot>(this),
                                makeCell<C_HeroTower_Slot>(this)};
     auto stack = [lw](eng::ui::ScrollView* list, C_ENTRY_CELL* cells[], int n) {
         list->setInnerContainerSize({lw, kArenaListHeight});
+        const float ch = kEntryRowHeight;
         for (int k = 0; k < n; ++k) {
             if (!cells[k]) continue;
-            const float ch = cells[k]->getSlot() ? cells[k]->getSlot()->getContentSize().height : 0;
             cells[k]->setPosition({4 + lw / 2, kArenaListHeight - (ch / 2 + static_cast<float>(k) * (2 * ch + 2))});
             list->addChild(cells[k]);
         }
@@ -136,7 +139,8 @@ void PopupCompetition::initTab() {
 void PopupCompetition::initOneAndOnePVP() {
     m_nTicketMax = 10;
     m_panel.copy() = C_SERVER_DATA_MANAGER::init()->getJsonPvpCopy();
-    m_panel.setHost(m_pList[0], this, C_PLAYER_COPY_PANEL::Layout());
+    // The panel is taller than the plate's view: it scrolls in list 0.
+    m_panel.setScrollHost(m_pList[0], this, C_PLAYER_COPY_PANEL::Layout());
     m_panel.initOneAndOnePVP();
 }
 
@@ -146,7 +150,8 @@ void PopupCompetition::setPvpStart() {
     m_pStartBar = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, 40));
     if (!m_pStartBar) return;
     m_pStartBar->setOpacity(0);
-    m_pStartBar->setPosition(f.width / 2, f.height / 2 - 172);
+    const float plateFoot = m_pBase ? (f.height - m_pBase->getContentSize().height) / 2 : f.height / 2;
+    m_pStartBar->setPosition(f.width / 2, plateFoot - kStartBarBelowPlate);
     m_pStartBar->setName("start_bar");
     m_pBackground->addChild(m_pStartBar, INT_MAX - 5);
     const eng::Vec2 c(110, 20);

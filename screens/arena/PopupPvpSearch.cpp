@@ -3,6 +3,8 @@
 #include "core/C_STATIC_CLASS.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_INVENTORY_MGR.h"
@@ -17,6 +19,13 @@ using namespace C_SCREEN_PARTS;
 
 namespace {
 constexpr int kHelpTopic = 5;
+// The frame holds the title row, a plate with the opponent scrolling in it, and under the plate
+// the start and change buttons with their tickets, countdown and cost.
+constexpr float kPlateTop = 40;     // below the frame's top
+constexpr float kPlateBottom = 62;  // above the frame's foot
+constexpr float kButtonRow = 38;    // above the frame's foot
+constexpr float kLabelRow = 20;
+constexpr float kCountdownRow = 11;
 }  // namespace
 
 PopupPvpSearch::PopupPvpSearch() : C_PVP_OPPONENT_POP(kChangeCost) {}
@@ -43,10 +52,18 @@ bool PopupPvpSearch::onInit() {
         help->setName("help");
     if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { closeSelf(); }))
         close->setName("close");
-    m_panel.setHost(m_pBackground, this, C_PLAYER_COPY_PANEL::searchLayout());
+    const float plateHeight = h - kPlateTop - kPlateBottom;
+    if (eng::Scale9Sprite* plate = eng::Scale9Sprite::createWithSpriteFrameName("popup_base_a.png")) {
+        plate->setName("plate");
+        plate->setPreferredSize({280, plateHeight});
+        plate->setPosition({w / 2, kPlateBottom + plateHeight / 2});
+        m_pBackground->addChild(plate);
+    }
+    m_pList = listView(m_pBackground, "copy_list", {272, plateHeight - 8}, {w / 2 - 136, kPlateBottom + 4}, {272, plateHeight - 8});
+    m_panel.setScrollHost(m_pList, this, C_PLAYER_COPY_PANEL::searchLayout());
     m_panel.initOneAndOnePVP();
 
-    m_pStart = addButton(m_pBackground, "main_middle_pvp.png", {w / 2 - 50, h / 2 - 180}, nullptr);
+    m_pStart = addButton(m_pBackground, "main_middle_pvp.png", {w / 2 - 50, kButtonRow}, nullptr);
     if (m_pStart) {
         m_pStart->setName("start");
         addCaption(m_pStart, text("TEXT_POP_PVP_3"), 2, {0, -2});
@@ -55,18 +72,18 @@ bool PopupPvpSearch::onInit() {
             if (t == eng::ui::TouchEventType::BEGAN) pressStart();
         });
     }
-    m_pTicket = addLabel(m_pBackground, "", 2, {w / 2 - 50, h / 2 - 198});
+    m_pTicket = addLabel(m_pBackground, "", 2, {w / 2 - 50, kLabelRow});
     m_pTicket->setName("tickets");
     showTickets();
-    m_pCountdown = addLabel(m_pBackground, "", 2, {w / 2 - 50, h / 2 - 206});
+    m_pCountdown = addLabel(m_pBackground, "", 2, {w / 2 - 50, kCountdownRow});
     m_pCountdown->setName("countdown");
-    m_pChange = addButton(m_pBackground, "main_middle_tower.png", {w / 2 + 50, h / 2 - 180}, [this] { pressChange(); });
+    m_pChange = addButton(m_pBackground, "main_middle_tower.png", {w / 2 + 50, kButtonRow}, [this] { pressChange(); });
     if (m_pChange) {
         m_pChange->setName("change");
         addCaption(m_pChange, text("TEXT_POP_PVP_4"), 2, {0, -2});
     }
-    if (eng::Sprite* icon = addSprite(m_pBackground, "popup_top_diamond.png", {w / 2 + 43, h / 2 - 198})) icon->setScale(0.5f);
-    m_pCost = addLabel(m_pBackground, eng::stringFormat("-%d", kChangeCost), 2, {w / 2 + 56, h / 2 - 198});
+    if (eng::Sprite* icon = addSprite(m_pBackground, "popup_top_diamond.png", {w / 2 + 43, kLabelRow})) icon->setScale(0.5f);
+    m_pCost = addLabel(m_pBackground, eng::stringFormat("-%d", kChangeCost), 2, {w / 2 + 56, kLabelRow});
     setResetTime();
     setPotion();
     setSkill();

@@ -4,7 +4,7 @@
 // another opponent for 10 diamonds (whose reply opens the arena hub).
 #include "screens/arena/C_PVP_OPPONENT_POP.h"
 
-namespace eng { class Label; class Sprite; }
+namespace eng { class Label; class Sprite; namespace ui { class ScrollView; } }
 
 class PopupPvpSearch : public C_PVP_OPPONENT_POP {
 public:
@@ -19,6 +19,8 @@ public:
 
     int getCountdown() const { return m_nCountdown; }
     eng::Sprite* getBackground() const { return m_pBackground; }
+    // The plate's list the opponent scrolls in.
+    eng::ui::ScrollView* getList() const { return m_pList; }
     eng::Node* getStartButton() const;
     eng::Node* getChangeButton() const;
     eng::Label* getCountdownLabel() const { return m_pCountdown; }
@@ -28,6 +30,7 @@ private:
 
     int m_nCountdown = 0;
     eng::Sprite* m_pBackground = nullptr;
+    eng::ui::ScrollView* m_pList = nullptr;
     C_Button* m_pStart = nullptr;
     C_Button* m_pChange = nullptr;
     eng::Label* m_pCountdown = nullptr;

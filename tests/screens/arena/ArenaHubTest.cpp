@@ -237,8 +237,8 @@ TEST_F(ArenaHubTest, TabsAndTheirRows) {
     EXPECT_EQ(h->getTab(), 2);
     EXPECT_FALSE(h->getStartBar()->isVisible());
     EXPECT_TRUE(h->getList(2)->isVisible());
-    // Rows of 48 points stacked two heights and 2 points apart.
-    const float ys[3] = {252, 154, 56};
+    // Rows stacked by their listed 47 points: two heights and 2 points apart.
+    const float ys[3] = {252.5f, 156.5f, 60.5f};
     for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(h->getCell(2 + k)->getPositionY(), ys[k]) << k;
     tapNode(h->getTabButton(0));
     EXPECT_TRUE(h->getStartBar()->isVisible());

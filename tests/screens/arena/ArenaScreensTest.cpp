@@ -84,11 +84,11 @@ TEST_F(ArenaScreensTest, TheCostumeStandsByItsKindOnBothScreens) {
         const SkeletonNode* figure = h->getPanel().getCostume();
         ASSERT_NE(figure, nullptr);
         EXPECT_FLOAT_EQ(figure->getScaleX(), -c.scale);
-        EXPECT_EQ(fromCentre(h->getList(0), figure), c.hubAt) << c.type;
+        EXPECT_EQ(fromCentre(h->getPanel().getArea(), figure), c.hubAt) << c.type;
         mgr->deletePopup(h);
         auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(fromCentre(s->getBackground(), s->getPanel().getCostume()), c.searchAt) << c.type;
+        EXPECT_EQ(fromCentre(s->getPanel().getArea(), s->getPanel().getCostume()), c.searchAt) << c.type;
         mgr->deletePopup(s);
     }
 }
@@ -102,7 +102,7 @@ TEST_F(ArenaScreensTest, TheBoardShowsTheOpponentsItemsAndClosingRemovesTheirCel
     ASSERT_NE(h, nullptr);
     const Sprite* board = h->getPanel().getEquipmentBoard();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(fromCentre(h->getList(0), board), Vec2(0, -111));
+    EXPECT_EQ(fromCentre(h->getPanel().getArea(), board), Vec2(0, -111));
     struct Case {
         const char* name;
         Vec2 at;
@@ -117,6 +117,68 @@ TEST_F(ArenaScreensTest, TheBoardShowsTheOpponentsItemsAndClosingRemovesTheirCel
     EXPECT_EQ(board->getChildByName("copy_item_1"), nullptr);
     mgr->deletePopup(h);
     EXPECT_EQ(C_INVENTORY_MGR::getInstance()->getPvpItemSlot(0), nullptr);
+}
+
+TEST_F(ArenaScreensTest, BothOpponentScreensFitTheirFrameAndABoardCellScrolledIntoViewOpensItsDetail) {
+    store(copy());
+    C_ITEM_MGR::getInstance()->createPvpItem(ITEM::WEAPON, 30, 4, 3, 10, 20, 30, 40, 50, 60);
+    const auto inside = [](const Rect& outer, const Rect& r) {
+        return r.getMinX() >= outer.getMinX() - 0.01f && r.getMaxX() <= outer.getMaxX() + 0.01f &&
+               r.getMinY() >= outer.getMinY() - 0.01f && r.getMaxY() <= outer.getMaxY() + 0.01f;
+    };
+    for (const bool hubScreen : {true, false}) {
+        SCOPED_TRACE(hubScreen ? "arena hub" : "search screen");
+        C_PVP_OPPONENT_POP* p = nullptr;
+        ui::ScrollView* list = nullptr;
+        const Node* frame = nullptr;
+        Node *start = nullptr, *change = nullptr;
+        const Node* countdown = nullptr;
+        if (hubScreen) {
+            auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+            ASSERT_NE(h, nullptr);
+            p = h, list = h->getList(0), frame = h->getStartBar()->getParent();
+            start = h->getStartButton(), change = h->getChangeButton(), countdown = h->getCountdownLabel();
+        } else {
+            auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
+            ASSERT_NE(s, nullptr);
+            p = s, list = s->getList(), frame = s->getBackground();
+            start = s->getStartButton(), change = s->getChangeButton(), countdown = s->getCountdownLabel();
+        }
+        ASSERT_NE(list, nullptr);
+        stepFor(1.0);  // past the pop-in
+        const C_PLAYER_COPY_PANEL& panel = p->getPanel();
+        const Rect frameBox = frame->getWorldBoundingBox();
+        const Rect view = list->getWorldBoundingBox();
+        EXPECT_TRUE(inside(frameBox, view));
+        // Every block lies in the list's scrolled area, within the view's width.
+        const Rect inner = list->getInnerContainer()->getWorldBoundingBox();
+        const Rect column(Vec2(view.getMinX(), inner.getMinY()), Size(view.size.width, inner.size.height));
+        const Node* blocks[] = {panel.getArea()->getChildByName("copy_backdrop"), panel.getNameBar(), panel.getRecordBox(),
+                                panel.getStatBoard(), panel.getBarFrame(), panel.getEquipmentBoard()};
+        for (const Node* b : blocks) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(inside(column, b->getWorldBoundingBox())) << b->getName();
+        }
+        // The start row stands in the frame under the list.
+        for (const Node* n : {static_cast<const Node*>(start), static_cast<const Node*>(change), static_cast<const Node*>(p->getTicketLabel()), countdown}) {
+            ASSERT_NE(n, nullptr);
+            const Rect r = n->getWorldBoundingBox();
+            EXPECT_TRUE(inside(frameBox, r)) << n->getName();
+            EXPECT_LT(r.getMaxY(), view.getMinY()) << n->getName();
+        }
+        // The board starts out of view; scrolled to, its cell takes the tap.
+        const Node* cell = panel.getEquipmentBoard()->getChildByName("copy_item_0");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(view.containsPoint(InputInjector::centreOf(cell)));
+        list->jumpToShow(cell);
+        step();
+        EXPECT_TRUE(view.containsPoint(InputInjector::centreOf(cell)));
+        const int before = mgr->getPopupNowCount();
+        tapNode(cell);
+        step();
+        EXPECT_EQ(mgr->getPopupNowCount(), before + 1) << "the item detail";
+        mgr->deleteAll();
+    }
 }
 
 TEST_F(ArenaScreensTest, TheRecordBoxReadsTheCopy) {
@@ -141,7 +203,7 @@ TEST_F(ArenaScreensTest, TheRecordBoxReadsTheCopy) {
     store(copy());
     auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
     ASSERT_NE(s->getPanel().getRecordBox(), nullptr);
-    EXPECT_EQ(fromCentre(s->getBackground(), s->getPanel().getRecordBox()), Vec2(0, 155));
+    EXPECT_EQ(fromCentre(s->getPanel().getArea(), s->getPanel().getRecordBox()), Vec2(0, 155));
     EXPECT_FALSE(C_PLAYER_COPY_PANEL::guildMemberLayout().recordBox);
 }
 

@@ -56,6 +56,10 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     s.add("tap_node " + kOverview + "tab_1");
     s.add("advance 0.2");
     const int power = s.add("dump-json");
+    s.add("tap_node " + kOverview + "diamond_box/diamond_plus");
+    s.add("advance 0.5");
+    const int shop = s.add("dump-json");
+    s.add("popup_close");  // the shop
     s.add("tap_node " + kOverview + "close_button");
     s.add("popup_close all");
     const int window = s.add("hub ranking");
@@ -84,6 +88,15 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     s.add("advance 0.5");
     const int changed = s.add("dump-json");
     const int paid = s.add("save_file latest_pvp_user_name dia");
+    // The board lies below the plate's view: scrolled to, the weapon opens its detail.
+    const std::string weapon = kHub + "lists/list_0/ui::Layout/copy_area/copy_equipment_board/copy_item_0";
+    const int scrolled = s.add("scroll " + weapon);
+    const int tappedWeapon = s.add("tap_node " + weapon);
+    s.add("advance 0.3");
+    const int detail = s.add("dump-json");
+    const int weaponName = s.add("text_key ITEM_WARRIOR_WEAPON_30");
+    s.add("screenshot " + dir.file("arena_item.png"));
+    s.add("popup_close");  // the detail
     s.add("tap_node " + kHub + "start_bar/start");
     const int spent = s.add("save_file pvp_enter_count");
     s.add("server wait 30");
@@ -100,6 +113,12 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     EXPECT_EQ(cell(r[overview], "list_0", "row_1", "user_name"), "Rank_12");
     EXPECT_EQ(cell(r[overview], "list_0", "row_1", "user_level"), "120");
     EXPECT_EQ(cell(r[power], "list_1", "row_1", "attack_power"), "3000000000");
+    EXPECT_TRUE(testing_support::popupOnStack(r[shop], 25, "PopupShop")) << "the diamond \"+\"";
+    {
+        const Json::Value* page = findNamed(r[shop]["dump"]["scene"], "shop_list_4");
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE((*page)["visible"].asBool()) << "the diamond tab";
+    }
     {
         std::ifstream in(dir.file("game") + "/user_time_data.json");
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -120,11 +139,21 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     EXPECT_DOUBLE_EQ(r[paid]["values"]["dia"].asDouble(), r[latest]["values"]["dia"].asDouble() - 50);
     EXPECT_TRUE(testing_support::popupOnStack(r[changed], 98, "PopupCompetition"));
     EXPECT_NE(findNamed(r[changed]["dump"]["scene"], "copy_item_0"), nullptr) << "the weapon on the board";
+    EXPECT_TRUE(r[scrolled]["ok"].asBool()) << r[scrolled];
+    EXPECT_TRUE(r[tappedWeapon]["ok"].asBool()) << r[tappedWeapon];
+    EXPECT_TRUE(testing_support::popupOnStack(r[detail], 74, "PopupPvpItem"));
+    {
+        const Json::Value* name = findNamed(r[detail]["dump"]["scene"], "PopupPvpItem");
+        name = name ? findNamed(*name, "name") : nullptr;
+        ASSERT_NE(name, nullptr);
+        EXPECT_NE((*name)["extra"]["text"].asString().find(r[weaponName]["text"].asString()), std::string::npos) << *name;
+        EXPECT_EQ((*name)["extra"]["textColor"].asString(), "32,131,255,255") << *name;
+    }
     EXPECT_EQ(r[spent]["values"]["pvp_enter_count"].asInt(), r[latest]["values"]["pvp_enter_count"].asInt() - 1);
     EXPECT_TRUE(r[fight]["met"].asBool()) << "the ranked fight";
 
     if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
-        for (const char* shot : {"ranking_overview.png", "ranking_window.png", "arena_hub.png"})
+        for (const char* shot : {"ranking_overview.png", "ranking_window.png", "arena_hub.png", "arena_item.png"})
             std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
                                        std::filesystem::copy_options::overwrite_existing);
 }
