@@ -105,7 +105,17 @@ public:
         bool vipSpeedKeepsTick = false;      // a VIP speed change reschedules the 1-s tick as the speed button does
         int liveForNextGroup = 3;            // a room's next wave comes once at most this many enemies live
         int finalLevelColumn = 13;           // the stage table's column of the last room's monster level
+        float bossTextDelay = 0.1f;          // the boss room: seconds from the walk-in to the banner
+        // The pause box: its board (scaled), the buttons' one picture (none: replay, home and
+        // next pictures), their line and, for the top bar's box, their spacing.
+        const char* pauseBoard = "11_battle_puase_box_01.png";
+        float pauseBoardScale = 2;
+        const char* pauseButtonImage = nullptr;
+        float pauseButtonY = -45;
+        float pauseButtonSpread = 80;
         // The top bar.
+        bool lowHpEdges = true;              // the screen edges that darken as the HP trail falls
+        bool hitFlash = true;                // and flash red on a hit
         bool pauseButton = true;
         bool pauseButtonLocked = false;      // untouchable until the battle's boss is there
         bool boosterBoxes = true;
@@ -231,20 +241,20 @@ public:
     // (types 1, 8 and 12); no other type has one.
     virtual void startStageGimmick();
     // Every 0.1 s: while enemies live, the countdown to the next timed hazard.
-    void updateStageObject(float dt);
+    virtual void updateStageObject(float dt);
     // The gimmick of each stage type (the number is the type).
-    void setStageObject1();
-    void setStageObject2();
-    void setStageObject3();
-    void setStageObject4();
-    void setStageObject5();
-    void setStageObject6();
-    void setStageObject7();
-    void setStageObject8();
-    void setStageObject9();
-    void setStageObject10();
-    void setStageObject11();
-    void setStageObject12();
+    virtual void setStageObject1();
+    virtual void setStageObject2();
+    virtual void setStageObject3();
+    virtual void setStageObject4();
+    virtual void setStageObject5();
+    virtual void setStageObject6();
+    virtual void setStageObject7();
+    virtual void setStageObject8();
+    virtual void setStageObject9();
+    virtual void setStageObject10();
+    virtual void setStageObject11();
+    virtual void setStageObject12();
 
     // --- Timer, clear, defeat, revive and results
     virtual void update3(float dt);
@@ -275,7 +285,7 @@ public:
     void onStopMotionCheck();
     void onControlsCheck();
     void onSpeedButton();
-    void onCostumeArrow(bool right);
+    virtual void onCostumeArrow(bool right);
     virtual void setVipTimeCheck();
     virtual void setExpTimeCheck();
 
@@ -336,6 +346,8 @@ public:
     C_Button* getAttackBtn() const { return m_pAttackBtn; }
     C_Button* getJumpBtn() const { return m_pJumpBtn; }
     C_Button* getDashBtn() const { return m_pDashBtn; }
+    C_Button* getParryBtn() const { return m_pParryBtn; }
+    const C_POTION_BAR& getPotions() const { return m_potions; }
     C_Button* getAutoPlayBtn() const { return m_pAutoPlayBtn; }
     C_Button* getAutoSkillBtn() const { return m_pAutoSkillBtn; }
     C_Button* getSkillBtn(int slot) const { return m_pSkillBtn[static_cast<size_t>(slot)]; }

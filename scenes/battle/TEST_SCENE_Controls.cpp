@@ -319,6 +319,7 @@ void TEST_SCENE::setParringBtnOn() {
         if (C_SimplePop_Slot* slot = toasts->createSlot())
             slot->setSlot(m_pJoystickLayer, "", store()->getTextData("TEXT_BOSS_BATTLE_PARRING"), 1, 2, 0, 0);
     SkeletonNode* glow = makeSkeleton("ui/spine/auto/effect_03", 1.0f, 0.3f);
+    glow->setName("parry_effect");
     glow->setPosition(m_pUILayer->getContentSize().width - 182, 63);
     glow->setAnimation(0, "idle", true);
     m_pJoystickLayer->addChild(glow);

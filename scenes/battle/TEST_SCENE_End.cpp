@@ -366,8 +366,8 @@ void TEST_SCENE::checkAdResurrection(float) {
 void TEST_SCENE::openPauseBox(const char* title, const char* message, const char* message1, float spread,
                               const std::array<const char*, 3>& captions, bool tagged) {
     C_DATA_MANAGER* dm = store();
-    Sprite* board = Sprite::createWithSpriteFrameName("11_battle_puase_box_01.png");
-    board->setScale(2);
+    Sprite* board = Sprite::createWithSpriteFrameName(m_variant.pauseBoard);
+    board->setScale(m_variant.pauseBoardScale);
     auto* box = dynamic_cast<PopupOk*>(C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_OK, nullptr, board));
     if (!box) return;
     box->setName("pause_popup");
@@ -375,7 +375,8 @@ void TEST_SCENE::openPauseBox(const char* title, const char* message, const char
     box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
     const char* const images[3] = {"11_battle_puase_replay.png", "11_battle_puase_home.png", "11_battle_puase_next.png"};
     for (int i = 0; i < 3; ++i)
-        box->addButton(images[i], "", "", ui::TextureResType::PLIST, Vec2(spread * static_cast<float>(i - 1), -45),
+        box->addButton(m_variant.pauseButtonImage ? m_variant.pauseButtonImage : images[i], "", "",
+                       ui::TextureResType::PLIST, Vec2(spread * static_cast<float>(i - 1), m_variant.pauseButtonY),
                        dm->getTextData(captions[static_cast<size_t>(i)]), TAG_PAUSE_REPLAY + i);
     const float W = m_winSize.width, H = m_winSize.height;
     const Color3B grey(166, 161, 139);

@@ -96,7 +96,7 @@ void TEST_SCENE::update2(float) {
     unschedule(&TEST_SCENE::update1);
     unschedule(&TEST_SCENE::updateStageObject);
     unschedule(&TEST_SCENE::updateJoystick);
-    runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this] { setWaveBossText(); }),
+    runAction(Sequence::create(DelayTime::create(m_variant.bossTextDelay), CallFunc::create([this] { setWaveBossText(); }),
                                DelayTime::create(1.0f), CallFunc::create([this] { setWaveBoss(1.0f); })));
     setWaveNextBgMove(4);
 }

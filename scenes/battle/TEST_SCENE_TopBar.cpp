@@ -62,6 +62,7 @@ void TEST_SCENE::setTopUI() {
                           Edge{&m_pLowHpBottom, "images/low_hp_bottom.png", 50, false},
                           Edge{&m_pHitFlashTop, "images/low_hp_top.png", H - 50, true},
                           Edge{&m_pHitFlashBottom, "images/low_hp_bottom.png", 50, true}}) {
+        if (!(e.red ? m_variant.hitFlash : m_variant.lowHpEdges)) continue;
         Scale9Sprite* s = Scale9Sprite::create(e.image);
         s->setContentSize(Size(W, 100));
         s->setPosition(W / 2, e.y);
@@ -73,8 +74,8 @@ void TEST_SCENE::setTopUI() {
         m_pUILayer->addChild(s);
         *e.field = s;
     }
-    m_pLowHpTop->setName("low_hp_top");
-    m_pHitFlashTop->setName("hit_flash_top");
+    if (m_pLowHpTop) m_pLowHpTop->setName("low_hp_top");
+    if (m_pHitFlashTop) m_pHitFlashTop->setName("hit_flash_top");
 
     if (m_variant.pauseButton) {
         m_pPauseBtn = makeButton("11_Battle_puase.png", m_pUILayer, Vec2(UW - 25, UH - 15), "pause_button");
@@ -278,7 +279,7 @@ void TEST_SCENE::onPauseButton() {
     parkControls();
     m_bPause = true;
     freezeBattle(true);
-    openPauseBox("TEXT_KINGDOM_STAGE_25", "TEXT_KINGDOM_STAGE_26", "TEXT_KINGDOM_STAGE_37", 80,
+    openPauseBox("TEXT_KINGDOM_STAGE_25", "TEXT_KINGDOM_STAGE_26", "TEXT_KINGDOM_STAGE_37", m_variant.pauseButtonSpread,
                  {"TEXT_KINGDOM_STAGE_29", "TEXT_KINGDOM_STAGE_30", "TEXT_KINGDOM_STAGE_31"}, false);
 }
 

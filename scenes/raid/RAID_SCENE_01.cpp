@@ -33,6 +33,8 @@ RAID_SCENE_01::RAID_SCENE_01() {
     // level every other spawn takes.
     m_variant.liveForNextGroup = 0;
     m_variant.finalLevelColumn = kLevelColumn;
+    m_variant.bossTextDelay = 0.5f;
+    m_variant.lowHpEdges = false;
 }
 
 Scene* RAID_SCENE_01::scene() {
@@ -160,3 +162,61 @@ void RAID_SCENE_01::setWaveNextBgMove(int) {
             MoveBy::create(0.03f, Vec2(4, 0)), MoveBy::create(0.03f, Vec2(-4, 0))));
     }
 }
+
+void RAID_SCENE_01::gameStart() {
+    TEST_SCENE::gameStart();
+    const int mode = store()->getAutoType();
+    if (mode != 1 && mode != 2) return;
+    schedule(&TEST_SCENE::autoPotion, 0.05f, kRepeatForever, 0);
+    if (mode == 2) schedule(&TEST_SCENE::autoSkill, 1.0f, kRepeatForever, 3.0f);
+}
+
+void RAID_SCENE_01::setWaveBossText() {
+    TEST_SCENE::setWaveBossText();
+    m_pLayerBattle->runAction(
+        Sequence::create(DelayTime::create(4.0f), CallFunc::create([this] { setParringBtnOn(); })));
+}
+
+const char* RAID_SCENE_01::bossAnimation(int i) {
+    static const char* const kNames[kBossAnimations] = {
+        "enter1",
+        "enter2",
+        "idle",
+        "left_attack_01",
+        "left_attack_02",
+        "left_attack_03",
+        "left_hand_die",
+        "left_hand_die_idle",
+        "left_hand_die_right_attack_01",
+        "left_hand_die_right_attack_02",
+        "left_hand_die_right_attack_03",
+        "left_hand_die_right_skill_attack",
+        "left_next_right_hand_die",
+        "left_skill_attack",
+        "right_attack_01",
+        "right_attack_02",
+        "right_attack_03",
+        "right_hand_die",
+        "right_hand_die_idle",
+        "right_hand_die_left_attack_01",
+        "right_hand_die_left_attack_02",
+        "right_hand_die_left_attack_03",
+        "right_hand_die_left_skill_attack",
+        "right_next_left_hand_die",
+        "right_skill_attack",
+        "skill_attack_03",
+        "body_idle",
+        "body_idle2",
+    };
+    return i >= 0 && i < kBossAnimations ? kNames[i] : "";
+}
+
+void RAID_SCENE_01::onCostumeArrow(bool right) {
+    const int last = kBossAnimations - 1;
+    if (right) m_nBossAniNum = m_nBossAniNum < last ? m_nBossAniNum + 1 : 0;
+    else m_nBossAniNum = m_nBossAniNum - 1 < 0 ? last : m_nBossAniNum - 1;
+    // "enter2" is the one entrance that plays once; every other animation loops.
+    if (m_pBossPreview) m_pBossPreview->setAnimation(0, bossAnimation(m_nBossAniNum), m_nBossAniNum != 1);
+}
+
+int RAID_SCENE_01::resultRecordType() const { return store()->getSelectMapNum(); }

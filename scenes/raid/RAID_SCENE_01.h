@@ -37,6 +37,17 @@ public:
     void setWaveNextBgMove(int room) override;
     // No stage objects in these rooms.
     void startStageGimmick() override {}
+    // The stage's battle start, then the automatic potions (mode 1) or potions and skills
+    // (mode 2) by the stored automatic mode.
+    void gameStart() override;
+    // The boss entrance, and 4 s into it the parry button with its prompt and glow.
+    void setWaveBossText() override;
+    // The arrows step through the 28 boss animations (0..27, round); with no preview skeleton
+    // (nothing builds one) they only move the index.
+    void onCostumeArrow(bool right) override;
+    int getBossAniNum() const { return m_nBossAniNum; }
+    static constexpr int kBossAnimations = 28;
+    static const char* bossAnimation(int i);
 
     // The boss text's key of stage `stageNum` of map `map`: the stage's place in the map's
     // period (60, 60, 40, 40, 10, 10 stages), one boss index per ten, the semi-boss on the fifth.
@@ -54,4 +65,13 @@ protected:
     std::string bossNameText() const override;
     // The planes start one tile further left than the first raid's.
     float tileX(int plane, int i, float w) const override;
+    // The clear's records go under the selected map, not the stage type.
+    int resultRecordType() const override;
+    // Home from a popup: torn down at the end of the curtain, as the stage does.
+    bool tearsDownBeforeCurtain() const override { return false; }
+    bool parryTestsStun() const override { return false; }
+
+private:
+    int m_nBossAniNum = 0;
+    eng::SkeletonNode* m_pBossPreview = nullptr;
 };

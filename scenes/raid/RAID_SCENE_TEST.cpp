@@ -23,6 +23,7 @@
 #include "engine/visuals/TextureCache.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "engine/visuals/Label.h"
 
 using namespace eng;
 
@@ -55,6 +56,12 @@ RAID_SCENE_TEST::RAID_SCENE_TEST() {
     m_variant.timeLimit = false;
     m_variant.vipSpeedKeepsTick = true;
     m_variant.castNeedsMp = true;
+    m_variant.hitFlash = false;
+    m_variant.pauseBoard = "00_box_L.png";
+    m_variant.pauseBoardScale = 1;
+    m_variant.pauseButtonImage = "00_box01.png";
+    m_variant.pauseButtonY = -50;
+    m_variant.pauseButtonSpread = 84;
 }
 
 Scene* RAID_SCENE_TEST::scene() {
@@ -300,4 +307,22 @@ void RAID_SCENE_TEST::checkClear(float) {
     C_MON_SKILLMGR::init()->stopAllSkill();
     runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([this] { setUnSchedule(); })));
     runAction(Sequence::create(DelayTime::create(4.0f), CallFunc::create([this] { setClearPop(); })));
+}
+
+// --- The parry
+
+void RAID_SCENE_TEST::setSkill() {
+    TEST_SCENE::setSkill();
+    const float W = m_pJoystickLayer->getContentSize().width;
+    m_pParryBtn = makeButton("11_battle_parry.png", m_pJoystickLayer, Vec2(W - 182, 63), "parry_button");
+    m_pParryBtn->setScale(1.5f);
+    m_pParryBtn->setIsSound(false);
+    m_pParryBtn->addTouchEventListener([this](Ref*, ui::TouchEventType t) {
+        if (t != ui::TouchEventType::BEGAN || heroRefusesInput(parryTestsStun())) return;
+        // The hero itself decides whether the parry meets a blow; there is no cool-down here.
+        m_pHero->setParring();
+    });
+    m_fParryCool = 5.0f;
+    m_pParryCoolLabel = makeCoolLabel(m_fParryCool, Vec2(W - 180, 50));
+    m_pParryCoolLabel->setName("parry_cool_label");
 }

@@ -38,6 +38,8 @@ public:
     void setEnterEffect() override {}
     // The warrior, up to five pets, the sleeping Ruvir and its sealing stone.
     void setHero() override;
+    // The stage's battle buttons, then the parry button and its (unused, hidden) cool-down label.
+    void setSkill() override;
     // The boss loop (every 0.1 s): the crystals once the Ruvir wakes, then the minion timer. Its
     // first tick frees the back key, as a stage's first room does (nothing else would here).
     void update2(float dt) override;
@@ -60,10 +62,15 @@ public:
     void popCallback_Ok(eng::Ref* sender) override;
     // The stage's tear-down, then the automatic sale of the run's finds.
     void gameOver(eng::Ref* sender) override;
+    // Back in the hub: the lobby's layers and play-scene kind 1; the raid was torn down before
+    // its curtain fell (the twin tears down here, as the stage does).
+    void setPopScene() override;
     // 1 star, one more under 120 s of play, one more from a best combo of 30.
     static int clearStars(float playTime, int bestCombo);
 
     bool isBossAwake() const { return m_bBossAwake; }
+    float getParryCool() const { return m_fParryCool; }
+    eng::Label* getParryCoolLabel() const { return m_pParryCoolLabel; }
     float getSummonTime() const { return m_fSummonTime; }
     C_UNIT* getRaidPet(int k) const { return k >= 0 && k < kPets ? m_pPets[static_cast<size_t>(k)].get() : nullptr; }
     int getRaidPetNum(int k) const { return k >= 0 && k < kPets ? m_nPetNum[static_cast<size_t>(k)] : -1; }
@@ -105,6 +112,12 @@ protected:
         int step(int group, int i) const { return steps[static_cast<size_t>(group * poolSize + i)]; }
     };
     SummonDraw drawSummon(int poolSize);
+    // The stage type whose records a clear writes (the twin files them under its map).
+    virtual int resultRecordType() const;
+    // Home from a popup: the raid is torn down before the curtain falls, not after it.
+    virtual bool tearsDownBeforeCurtain() const { return true; }
+    // A stunned hero may parry here (the twin lets its state table decide).
+    virtual bool parryTestsStun() const { return true; }
 
 private:
     bool m_bBossAwake = false;
@@ -112,6 +125,9 @@ private:
     float m_fSummonTime = kFirstSummon;
     std::array<int, kPets> m_nPetNum{};
     std::array<C_UNIT_HANDLE, kPets> m_pPets;
+    // Set with the controls and never changed by them.
+    float m_fParryCool = 5.0f;
+    eng::Label* m_pParryCoolLabel = nullptr;
 
 protected:
     std::array<eng::Sprite*, 4> m_pSpear{};

@@ -52,9 +52,11 @@ void RAID_SCENE_TEST::setClearPop() {
     C_SOUND_MGR::getInstance()->playEffect("sounds/success.mp3", false, 1.0f);
 }
 
+int RAID_SCENE_TEST::resultRecordType() const { return store()->getSelectStageType(); }
+
 void RAID_SCENE_TEST::setClearPop1() {
     C_DATA_MANAGER* dm = store();
-    const int type = dm->getSelectStageType();
+    const int type = resultRecordType();
     const int difficulty = dm->getStageDifficulty(type);
     const int n = dm->getSelectStageNum();
     const int combo = dm->getComboMax();
@@ -151,6 +153,7 @@ void RAID_SCENE_TEST::popCallback_Ok(Ref* sender) {
             return;
         case TAG_PAUSE_HOME:
         case TAG_MAIN:
+            if (tearsDownBeforeCurtain()) gameOver(this);
             returnHome(popup);
             return;
         default:  // the revive, free in the raid
@@ -165,6 +168,18 @@ void RAID_SCENE_TEST::keepRunDrops() {
     C_ITEM_MGR* items = C_ITEM_MGR::init();
     items->saveInGameDataAll();
     items->removeInGameDataAll();
+}
+
+void RAID_SCENE_TEST::setPopScene() {
+    if (!tearsDownBeforeCurtain()) {
+        TEST_SCENE::setPopScene();
+        return;
+    }
+    setVipTimeCheck();
+    Director::getInstance()->popScene();
+    C_DATA_MANAGER* dm = store();
+    dm->restoreHubLayers();
+    dm->setGamePlayScene(1);
 }
 
 void RAID_SCENE_TEST::gameOver(Ref* sender) {

@@ -26,6 +26,10 @@
 #include "screens/boss/PopupYouDie.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
+#include "ui/PopupOk.h"
+#include "ui/C_Button.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace scenes_test {
 namespace {
@@ -557,6 +561,8 @@ TEST_F(RaidActionTest, HomeLeavesThroughAOneSecondCurtain) {
     advance(kLoopRuns);
     raid->setPausePopup();
     report(topPopup(), TEST_SCENE::TAG_PAUSE_HOME);
+    EXPECT_EQ(C_UNITMGR::getInstance()->getHero(), nullptr) << "the raid is torn down before its curtain falls";
+    EXPECT_FALSE(raid->isScheduled(&TEST_SCENE::update2));
     advance(0.9);
     EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "RAID_SCENE_TEST"})) << "the curtain still falls";
     advance(0.3);
@@ -564,6 +570,49 @@ TEST_F(RaidActionTest, HomeLeavesThroughAOneSecondCurtain) {
     EXPECT_EQ(dm->getGamePlayScene(), 1);
     EXPECT_NE(dm->getUILayer(), nullptr) << "the lobby's layers are registered again";
     stage = raid = nullptr;
+}
+
+TEST_F(RaidActionTest, ThePauseBoxesAreTheRaidsMessageBoxes) {
+    enterRaid(1);
+    advance(kLoopRuns + 1.0);
+    struct Case {
+        bool backKey;
+        const char* title;
+        const char* captions[3];
+        int boxTag;
+    };
+    const Case cases[] = {
+        {false, "TEXT_KINGDOM_STAGE_25", {"TEXT_KINGDOM_STAGE_29", "TEXT_KINGDOM_STAGE_30", "TEXT_KINGDOM_STAGE_31"}, -1},
+        {true, "TEXT_INFINITY_STAGE_27", {"TEXT_INFINITY_STAGE_31", "TEXT_INFINITY_STAGE_32", "TEXT_INFINITY_STAGE_33"},
+         2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (c.backKey) raid->setPausePopup();
+        else raid->onPauseButton();
+        auto* box = dynamic_cast<PopupOk*>(topPopup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getPopIndex(), C_POPUP_MGR::POPUP_OK);
+        if (c.boxTag >= 0) {
+            EXPECT_EQ(box->getTag(), c.boxTag);
+        }
+        EXPECT_EQ(box->getTitleString()->getString(), dm->getTextData(c.title));
+        ASSERT_NE(box->getBackgroundImage(), nullptr);
+        EXPECT_EQ(box->getBackgroundImage()->getFrameName(), "00_box_L.png");
+        EXPECT_FLOAT_EQ(box->getBackgroundImage()->getScale(), 1.0f);
+        const eng::Vec2 centre = box->getBackgroundImage()->getPosition();
+        for (int tag = 0; tag < 3; ++tag) {
+            eng::ui::Button* b = nullptr;
+            for (eng::Node* n : box->getChildren())
+                if (auto* candidate = dynamic_cast<eng::ui::Button*>(n); candidate && candidate->getTag() == tag) b = candidate;
+            ASSERT_NE(b, nullptr) << tag;
+            EXPECT_EQ(b->getRendererNormal()->getFrameName(), "00_box01.png");
+            EXPECT_EQ(b->getPosition(), centre + eng::Vec2(84.0f * static_cast<float>(tag - 1), -50));
+            EXPECT_EQ(b->getTitleText(), dm->getTextData(c.captions[tag]));
+        }
+        report(box, TEST_SCENE::TAG_PAUSE_CONTINUE);
+        EXPECT_FALSE(raid->isPaused());
+    }
 }
 
 TEST(RaidTwinTextTest, TheBossTextFollowsTheMapAndTheStagesPlace) {
@@ -611,9 +660,138 @@ protected:
         return groups;
     }
     float bar() const { return twin->getNaviProgress()->getPercentage(); }
+    // Rooms 1..3 emptied and left; returns once the room machine has seen the last walk-out.
+    void walkToLastRoom() {
+        const float exits[3] = {1010, 1970, 2930};
+        for (int r = 1; r <= 3; ++r) {
+            emptyRoom();
+            hero()->setX(exits[r - 1] + 1);
+            for (int i = 0; i < 40 && twin->getRoomNum() == r; ++i) advance(0.05);
+        }
+        ASSERT_EQ(twin->getRoomNum(), 4);
+    }
+    void leaveTwin() {
+        twin->gameOver(twin);
+        C_POPUP_MGR::getInstance()->deleteAll();
+        eng::Director::getInstance()->popToRootScene();
+        step(2);
+        stage = twin = nullptr;
+        StandInPopup::log().clear();
+    }
 
     RAID_SCENE_01* twin = nullptr;
 };
+
+TEST_F(RaidRoomsTest, TheBossBannerComesHalfASecondInAndTheParryFourSecondsAfterIt) {
+    enterTwin(10);
+    walkToLastRoom();
+    // The walk-out was seen within the last 0.05 s: the banner is due 0.45..0.5 s from here.
+    eng::Node* ui = twin->getUILayer();
+    advance(0.4);
+    EXPECT_EQ(ui->getChildByName("boss_plate"), nullptr) << "not yet at 0.4 s";
+    advance(0.15);
+    ASSERT_NE(ui->getChildByName("boss_plate"), nullptr);
+    // And the parry button's prompt and glow 4 s into the entrance.
+    advance(3.85);
+    EXPECT_EQ(twin->getJoystickLayer()->getChildByName("parry_effect"), nullptr);
+    advance(0.15);
+    EXPECT_NE(twin->getJoystickLayer()->getChildByName("parry_effect"), nullptr);
+    ASSERT_NE(twin->getParryBtn(), nullptr);
+    EXPECT_TRUE(twin->getParryBtn()->isVisible());
+    leaveTwin();
+}
+
+TEST_F(RaidRoomsTest, TheArrowsStepThroughTheBossAnimationsAndLeaveTheHeroAlone) {
+    enterTwin(12);
+    struct Case {
+        int from;
+        bool right;
+        int to;
+    };
+    const Case cases[] = {{0, false, 27}, {27, true, 0}, {0, true, 1}, {1, false, 0}, {26, true, 27}};
+    const size_t looks = hero()->getSprite()->getChildrenCount();
+    for (const Case& c : cases) {
+        for (int i = 0; i < 30 && twin->getBossAniNum() != c.from; ++i) twin->onCostumeArrow(true);
+        ASSERT_EQ(twin->getBossAniNum(), c.from);
+        twin->onCostumeArrow(c.right);
+        EXPECT_EQ(twin->getBossAniNum(), c.to) << c.from << (c.right ? " right" : " left");
+    }
+    EXPECT_EQ(hero()->getSprite()->getChildrenCount(), looks) << "no costume flash on the hero";
+    EXPECT_STREQ(RAID_SCENE_01::bossAnimation(1), "enter2");
+    EXPECT_STREQ(RAID_SCENE_01::bossAnimation(27), "body_idle2");
+    leaveTwin();
+}
+
+TEST_F(RaidRoomsTest, TheClearFilesItsRecordsUnderTheSelectedMap) {
+    dm->setIsAutoRestart_Kingdom(false, true);
+    enterTwin(12);
+    dm->setSelectStageType(3);
+    twin->setPlayTime(100);
+    dm->resetComboMax();
+    dm->setComboNow(31);
+    twin->setClearPop1();
+    const int map = dm->getSelectMapNum(), difficulty = dm->getStageDifficulty(map);
+    EXPECT_EQ(dm->getClearStageTime(map, difficulty, 11), 100);
+    EXPECT_EQ(dm->getClearStageCombo(map, difficulty, 11), 31);
+    EXPECT_EQ(dm->getClearStageStar(map, difficulty, 11), 3);
+    EXPECT_EQ(dm->getStageClearLatestNum(map), 12);
+    EXPECT_EQ(dm->getClearStageTime(3, dm->getStageDifficulty(3), 11), 0) << "nothing under the stage type";
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1);
+    leaveTwin();
+}
+
+TEST_F(RaidRoomsTest, TheStartDrinksAndCastsByTheStoredAutomaticMode) {
+    struct Case {
+        int mode;
+        bool potions, skills;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
+        SCOPED_TRACE(c.mode);
+        dm->resetPotionEa();
+        dm->setPotionEa(0, 3);
+        dm->setAutoType(c.mode);
+        enterTwin(12);
+        EXPECT_EQ(twin->isScheduled(&TEST_SCENE::autoPotion), c.potions);
+        EXPECT_EQ(twin->isScheduled(&TEST_SCENE::autoSkill), c.skills);
+        // No bar is built: the potion goes down unseen once the HP falls far enough.
+        hero()->setMaxHpNow(100000);
+        hero()->setHpNow(1000);
+        advance(0.1);
+        if (c.potions) {
+            EXPECT_LT(twin->getPotions().count(0), 3);
+            EXPECT_EQ(hero()->potions.front(), 0);
+        } else {
+            EXPECT_EQ(twin->getPotions().count(0), 3);
+            EXPECT_TRUE(hero()->potions.empty());
+        }
+        EXPECT_EQ(twin->getPotions().button(0), nullptr);
+        leaveTwin();
+    }
+}
+
+TEST_F(RaidRoomsTest, AHitDrainsTheTwinsTrailWithoutEdgesToDarken) {
+    enterTwin(12);
+    EXPECT_EQ(twin->getLowHpTop(), nullptr);
+    hero()->setHpNow(hero()->getMaxHp() * 0.4);
+    hero()->setIsHit(true);
+    step(14);
+    EXPECT_NEAR(twin->getHpTrailBar()->getPercentage(), 35, 0.01);
+    leaveTwin();
+}
+
+TEST_F(RaidRoomsTest, HomeTearsTheTwinDownAtTheEndOfItsHalfSecondCurtain) {
+    enterTwin(12);
+    twin->setPausePopup();
+    report(topPopup(), TEST_SCENE::TAG_PAUSE_HOME);
+    EXPECT_NE(C_UNITMGR::getInstance()->getHero(), nullptr) << "the rooms stand while the curtain falls";
+    advance(0.4);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "RAID_SCENE_01"}));
+    advance(0.2);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+    EXPECT_EQ(C_UNITMGR::getInstance()->getHero(), nullptr);
+    EXPECT_EQ(dm->getGamePlayScene(), 1);
+    stage = twin = nullptr;
+}
 
 TEST_F(RaidRoomsTest, RoomsOpenPastTheirExitLinesWithTheBarAndTheirGroups) {
     struct Case {
@@ -652,7 +830,9 @@ TEST_F(RaidRoomsTest, RoomsOpenPastTheirExitLinesWithTheBarAndTheirGroups) {
             EXPECT_FLOAT_EQ(last[0]->size, 2.0f);
             EXPECT_EQ(last[0]->level, std::atoi(dm->getXmlGameData("thorn_wick_map_00", 12, 15)));
         } else {
-            // The boss stage's entrance: controls away, the zoom, then the stage boss.
+            // The boss stage's entrance half a second on: controls away, the zoom, then the
+            // stage boss.
+            advance(0.4);
             EXPECT_FLOAT_EQ(twin->getJoystickLayer()->getPositionY(), -300);
             advance(2.0);
             ASSERT_NE(twin->getBoss(), nullptr);

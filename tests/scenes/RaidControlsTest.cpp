@@ -7,7 +7,10 @@
 #include "core/rivet/Joystick.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputInjector.h"
+#include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/raid/RAID_SCENE_TEST.h"
 #include "state/C_DATA_MANAGER.h"
@@ -32,8 +35,13 @@ public:
         if (refuseCasts) return false;
         return StageUnit::setSkillAttack(layer, type, f, n);
     }
+    bool setParring() override {
+        ++parries;
+        return true;
+    }
     int stateChanges = 0;
     int runSteps = 0;
+    int parries = 0;
     bool refuseCasts = false;
 };
 
@@ -203,6 +211,79 @@ TEST_F(RaidControlsTest, TheComboBadgeGoesThreePointSixSecondsAfterTheLastHit) {
     EXPECT_EQ(dm->getComboNow(), 0);
     EXPECT_EQ(raid->getComboShown(), 0);
     EXPECT_FLOAT_EQ(raid->getComboPanel()->getScale(), 0);
+}
+
+TEST_F(RaidControlsTest, TheParryButtonParriesUnlessTheHeroIsBlocked) {
+    enterRaid();
+    C_Button* parry = raid->getParryBtn();
+    ASSERT_NE(parry, nullptr);
+    const float W = raid->getJoystickLayer()->getContentSize().width;
+    EXPECT_EQ(parry->getPosition(), eng::Vec2(W - 182, 63));
+    EXPECT_FLOAT_EQ(parry->getScale(), 1.5f);
+    // Its cool-down is set once and shown nowhere.
+    EXPECT_FLOAT_EQ(raid->getParryCool(), 5.0f);
+    ASSERT_NE(raid->getParryCoolLabel(), nullptr);
+    EXPECT_FALSE(raid->getParryCoolLabel()->isVisible());
+    EXPECT_EQ(raid->getParryCoolLabel()->getPosition(), eng::Vec2(W - 180, 50));
+    struct Case {
+        bool stunned, stopped;
+        bool parries;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+        SCOPED_TRACE(eng::stringFormat("stunned %d stopped %d", c.stunned, c.stopped));
+        const int before = body()->parries;
+        body()->setStunned(c.stunned);
+        body()->setIsStop(c.stopped);
+        const eng::Vec2 at = parry->getParent()->convertToWorldSpace(parry->getPosition());
+        eng::InputInjector::down(3, at);
+        step(1);
+        EXPECT_EQ(body()->parries - before, c.parries ? 1 : 0);
+        eng::InputInjector::up(3, at);
+        step(1);
+        body()->setStunned(false);
+        body()->setIsStop(false);
+    }
+}
+
+TEST_F(RaidControlsTest, AHitDrainsTheTrailInThirteenStepsAndDarkensTheEdges) {
+    enterRaid();
+    body()->setHpNow(body()->getMaxHp() * 0.4);
+    body()->setIsHit(true);
+    step(1);
+    EXPECT_FALSE(body()->getIsHit());
+    // A twelfth of the 60-point gap per frame, thirteen frames: one step past the HP.
+    step(13);
+    EXPECT_NEAR(raid->getHpTrailBar()->getPercentage(), 35, 0.01);
+    EXPECT_EQ(raid->getLowHpTop()->getOpacity(), static_cast<int>((100 - 35) * 2.55f));
+    step(3);
+    EXPECT_NEAR(raid->getHpTrailBar()->getPercentage(), 35, 0.01) << "and rests there";
+    EXPECT_EQ(raid->getHitFlashTop(), nullptr) << "the raid has no red hit flash";
+}
+
+TEST_F(RaidControlsTest, PickedCardsShowInTheirSlotsFromTheirGradesTable) {
+    enterRaid();
+    struct Case {
+        int count, grade, card;
+        const char* table;  // of slot `count`, or null for no change
+    };
+    const Case cases[] = {{1, 2, 1, "card_epic"}, {2, 0, 4, "card_common"}, {3, 3, 2, "card_legendary"},
+                          {4, 1, 1, nullptr}};
+    std::string first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        dm->resetSelectCardCount();
+        for (int i = 0; i < c.count; ++i) dm->addSelectCardCount();
+        if (c.table) dm->setSelectCardInfo(c.grade, c.card, c.count - 1);
+        dm->setIsSelectCard(true);
+        step(1);
+        EXPECT_FALSE(dm->getIsSelectCard());
+        if (!c.table) continue;
+        const std::string frame = dm->getXmlGameData(c.table, c.card * 20 + 1, 11);
+        ASSERT_FALSE(frame.empty());
+        EXPECT_EQ(raid->getCardSlot(c.count - 1)->getRendererNormal()->getFrameName(), frame);
+        if (c.count == 1) first = frame;
+    }
+    EXPECT_EQ(raid->getCardSlot(0)->getRendererNormal()->getFrameName(), first) << "a fourth pick changes no slot";
 }
 
 }  // namespace
