@@ -1,5 +1,6 @@
 #include "scenes/hub/Agree_Scene.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/TextureCache.h"
+#include "engine/ui/ScrollView.h"
 #include "items/C_ITEM_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/PlayServices.h"
@@ -94,6 +96,7 @@ bool Agree_Scene::init() {
         background->addChild(sparks, INT_MAX);
     }
     setAgreePop();
+    setTermsPanel();
     return true;
 }
 
@@ -150,6 +153,58 @@ void Agree_Scene::setAgreePop() {
     }
 }
 
+void Agree_Scene::setTermsPanel() {
+    C_DATA_MANAGER* dm = store();
+    // The terms stand left of the middle, so that the name panel, when it comes, stands beside them.
+    Sprite* panel = Sprite::create("images/black-100x100.png", Rect(0, 0, kTermsWidth, kTermsHeight));
+    panel->setName("termsPanel");
+    panel->setOpacity(150);
+    panel->setPosition(winSize.width / 2 - kTermsWidth / 2 - 5, winSize.height / 2 + 15);
+    addChild(panel);
+    termsPanel = panel;
+
+    Label* title = panelLabel(dm->getTextData("TEXT_MAIN_46"), 3);
+    title->setPosition(kTermsWidth / 2, kTermsHeight - 10);
+    panel->addChild(title);
+
+    // The terms run longer than the panel: they scroll.
+    const float viewW = kTermsWidth - 10, viewH = kTermsHeight - 42;
+    ui::ScrollView* scroll = ui::ScrollView::create();
+    scroll->setName("termsScroll");
+    scroll->setDirection(ui::ScrollView::Direction::VERTICAL);
+    scroll->setContentSize(Size(viewW, viewH));
+    scroll->setPosition(Vec2(5, 24));
+    scroll->setScrollBarEnabled(true);
+    scroll->setScrollBarWidth(2);
+    panel->addChild(scroll);
+    Label* terms = panelLabel(dm->getTextData("TEXT_MAIN_47"), 1);
+    terms->setName("termsText");
+    terms->setDimensions(viewW - 6, 0);
+    const float textH = std::max(viewH, terms->getContentSize().height);
+    scroll->setInnerContainerSize(Size(viewW, textH));
+    terms->setAnchorPoint(Vec2(0.5f, 1));
+    terms->setPosition(viewW / 2, textH);
+    scroll->addChild(terms);
+
+    termsCheckBox = button(termsAgreed ? "00_checkbox02.png" : "00_checkbox01.png", ui::TextureResType::PLIST, "termsCheckBox");
+    termsCheckBox->setPosition(Vec2(14, 12));
+    termsCheckBox->addTouchEventListener([this](Ref*, ui::TouchEventType type) {
+        if (type == ui::TouchEventType::ENDED) setAgree();
+    });
+    panel->addChild(termsCheckBox);
+    Label* required = panelLabel(dm->getTextData("TEXT_MAIN_49"), 1);
+    required->setAnchorPoint(Vec2(0, 0.5f));
+    required->setPosition(24, 12);
+    panel->addChild(required);
+
+    // The guide line the typing writes, over the picture.
+    typedLabel = panelLabel("", 3);
+    typedLabel->setName("typedLabel");
+    typedLabel->setTextColor(Color4B(255, 255, 255, 255));
+    typedLabel->setPosition(winSize.width / 2, winSize.height - 30);
+    addChild(typedLabel, INT_MAX);
+}
+
 void Agree_Scene::onSignIn() {
     if (!termsAgreed) {
         showMessage("TEXT_MAIN_53");
@@ -181,7 +236,7 @@ void Agree_Scene::onRestore() { openPopupOn(C_POPUP_MGR::POPUP_BACKUP, this); }
 
 void Agree_Scene::setUserName() {
     C_DATA_MANAGER* dm = store();
-    // No terms panel is built: the name panel stands as beside a panel of width 0.
+    // The name panel stands beside the terms.
     const float P = termsPanel ? termsPanel->getContentSize().width : 0;
     namePanel = Sprite::createWithSpriteFrameName("06_inventory_item_popup_square.png");
     namePanel->setName("namePanel");

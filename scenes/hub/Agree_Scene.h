@@ -1,8 +1,8 @@
 #pragma once
 // A first-run account scene over an intro picture with drifting sparks: sign in with the
-// games-services account, start as a guest, or restore a backup. It also carries a nickname
-// entry with the server's name checks and a typed guide text, which nothing here starts, and it
-// ends by replacing itself with the loading scene.
+// games-services account, start as a guest, or restore a backup, under the terms and their check
+// box. It also carries a nickname entry with the server's name checks and a typed guide line,
+// which nothing here starts, and it ends by replacing itself with the loading scene.
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -20,6 +20,8 @@ class Agree_Scene : public eng::Layer, public eng::ui::EditBoxDelegate {
 public:
     // The name checks' wait for the server: one look every 0.1 s, at most 50 looks.
     static constexpr float kLetterInterval = 0.05f;
+    static constexpr float kTermsWidth = 200;
+    static constexpr float kTermsHeight = 120;
 
     static eng::Scene* scene();
     ~Agree_Scene() override;
@@ -44,6 +46,8 @@ public:
     void onGuest();
     void onRestore();
     void checkSignIn(float dt);
+    // The terms with their scrolling text and the agreement's check box, and the typed guide line.
+    void setTermsPanel();
 
     // The nickname entry.
     void setUserName();
@@ -75,6 +79,9 @@ public:
     C_Button* getNameButton() const { return nameButton; }
     eng::ui::EditBox* getNameBox() const { return nameBox; }
     eng::Sprite* getNamePanel() const { return namePanel; }
+    eng::Node* getTermsPanel() const { return termsPanel; }
+    C_Button* getTermsCheckBox() const { return termsCheckBox; }
+    eng::Label* getTypedLabel() const { return typedLabel; }
 
 private:
     void showMessage(const std::string& key);
@@ -85,8 +92,6 @@ private:
     bool typingFinished = false;
     int tutorialIndex = 0;
     eng::Sprite* background = nullptr;
-    // The terms panel, its check box and the typed-text label: this scene's build makes none of
-    // them, so what needs them places itself without or skips them.
     eng::Node* termsPanel = nullptr;
     C_Button* termsCheckBox = nullptr;
     eng::Label* typedLabel = nullptr;

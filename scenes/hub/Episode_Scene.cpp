@@ -49,9 +49,14 @@ std::string Episode_Scene::pageKey(int e, int p) {
 }
 
 std::string Episode_Scene::titleKey(int e) {
-    char key[32];
-    std::snprintf(key, sizeof key, "TEXT_EPISODE_%d", e + 1);
+    char key[40];
+    if (e + 1 < 4) std::snprintf(key, sizeof key, "TEXT_EPISODE_%d", e + 1);
+    else std::snprintf(key, sizeof key, "TEXT_EPISODE_TITLE_%d", e + 1);
     return key;
+}
+
+std::string Episode_Scene::clearedTitle(int cleared) {
+    return cleared > 0 ? store()->getTextData(titleKey(cleared - 1)) : std::string();
 }
 
 bool Episode_Scene::init() {

@@ -50,9 +50,13 @@ public:
     eng::Label* getTypedLabel() const { return typedLabel; }
     C_Button* getContinueButton() const { return continueButton; }
     eng::Sprite* getPicture(int k) const { return pictures[static_cast<size_t>(k)]; }
-    // The text key of page `page` of episode `episode`, and of its title.
+    // The text key of page `page` of episode `episode` (0 the first), and of its title. The
+    // titles of the first three number 1..3, just below the first page (4); a later title
+    // would fall on a page's number, so it has its own "TEXT_EPISODE_TITLE_%d".
     static std::string pageKey(int episode, int page);
     static std::string titleKey(int episode);
+    // The title of the last episode of `cleared` told, empty before the first.
+    static std::string clearedTitle(int cleared);
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
 
 private:

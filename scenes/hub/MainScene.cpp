@@ -53,6 +53,12 @@ MainScene::~MainScene() {
     if (platform::AdMob::instance().getListener() == this) platform::AdMob::instance().setListener(dm);
     if (platform::PlayServices::instance().getListener() == this) platform::PlayServices::instance().setListener(dm);
     giveBackRegistrations();
+    forgetSoulStoneIcon();
+}
+
+void MainScene::forgetSoulStoneIcon() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm && soulStoneIcon && dm->getSoulStoneSprite() == soulStoneIcon) dm->setSoulStoneSprite(nullptr);
 }
 
 void MainScene::keepRegistrations() {
@@ -217,6 +223,8 @@ void MainScene::onExit() {
         textures->removeTextureForKey(name);
         frames->removeSpriteFrameByName(name);
     }
+    // The store must not keep pointing at an icon off the screen.
+    forgetSoulStoneIcon();
     Layer::onExit();
 }
 
@@ -258,6 +266,7 @@ void MainScene::updateText(float) {
     std::snprintf(text, sizeof text, "%.2f%%", percent);
     if (expLabel) expLabel->setString(text);
     if (expBar) expBar->setPercentage(percent);
+    showSoulStones();
 }
 
 void MainScene::update(float) {

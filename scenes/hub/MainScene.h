@@ -119,6 +119,9 @@ public:
 
     // --- Top bar and bottom menu.
     void setUiTop();
+    // The boost indicators, the soul-stone count and the last episode's title under the top bar.
+    void setUiIndicators();
+    void showSoulStones();
     void setUiBottom();
 
     // --- Middle menus and ability panel (no start-up step builds them).
@@ -195,6 +198,13 @@ public:
     eng::Label* getStatValueLabel(int cell) const { return statValues[static_cast<size_t>(cell)]; }
     eng::Label* getEndlessLabel() const { return endlessLabel; }
     eng::Label* getMpLabel() const { return mpLabel; }
+    eng::Sprite* getVipIcon() const { return vipIcon; }
+    eng::Label* getVipTimeLabel() const { return vipTimeLabel; }
+    eng::Sprite* getExpIcon() const { return expIcon; }
+    eng::Label* getExpTimeLabel() const { return expTimeLabel; }
+    eng::Sprite* getSoulStoneIcon() const { return soulStoneIcon; }
+    eng::Label* getSoulStoneLabel() const { return soulStoneLabel; }
+    eng::Label* getEpisodeLabel() const { return episodeLabel; }
     const C_CURRENCY_BAR& getCurrencyBar() const { return currencyBar; }
     Custom_Pop* getChatWindow() const { return chatWindow; }
     // Buttons by their names ("questButton", "adButton" ...), null for another name.
@@ -219,6 +229,7 @@ private:
         eng::WeakHandle<eng::Node> mainScene, background, gameScene, ui, lobbyUi, lobbyCharacter;
     };
     void keepRegistrations();
+    void forgetSoulStoneIcon();
     void giveBackRegistrations();
     void startManagers();
     // The head image's frame of the equipped helmet: `format` with its image number (1 bare).
@@ -302,13 +313,14 @@ private:
     Custom_Pop* chatWindow = nullptr;
     C_Button* ticketButton = nullptr;
     eng::Label* ticketLabel = nullptr;
-    // The boost indicators no builder of this screen makes: the timers leave them alone.
+    // The boost indicators, shown while their boost runs.
     eng::Sprite* vipIcon = nullptr;
     eng::Label* vipTimeLabel = nullptr;
     eng::Sprite* expIcon = nullptr;
     eng::Label* expTimeLabel = nullptr;
-    // The soul-stone icon and the episode label no builder makes either.
+    // The soul stones (the reset payout's stones fly to the icon) and the last episode's title.
     eng::Sprite* soulStoneIcon = nullptr;
+    eng::Label* soulStoneLabel = nullptr;
     eng::Label* episodeLabel = nullptr;
 
     // Bottom menu.

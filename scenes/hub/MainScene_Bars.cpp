@@ -8,6 +8,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/hub/Episode_Scene.h"
 #include "scenes/hub/MainScene.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -181,6 +182,68 @@ void MainScene::setUiTop() {
     ticketButton->addChild(ticketLabel);
     ticketButton->setVisible(days > 0);
     onEnded(ticketButton, [this] { openPopupOn(C_POPUP_MGR::POPUP_TICKET, this); });
+    setUiIndicators();
+}
+
+void MainScene::setUiIndicators() {
+    C_DATA_MANAGER* dm = store();
+    const float W = topLayer->getContentSize().width, H = topLayer->getContentSize().height;
+
+    // The boosts beside the small buttons: the potion and its time left, while it runs. The
+    // times come from the store first, or the first tick would take a running boost for spent.
+    setVipTimeCheck();
+    setExpTimeCheck();
+    struct Boost {
+        Sprite** icon;
+        Label** label;
+        const char* frame;
+        const char* name;
+        float x, scale;
+        bool on;
+        int left;
+    };
+    const Boost boosts[] = {
+        {&vipIcon, &vipTimeLabel, "vip_potion_01.png", "vip", 150, 0.4f, dm->getIsVip(), vipTimeLeft},
+        {&expIcon, &expTimeLabel, "exp_potion_01.png", "exp", 195, 0.3f, dm->getIsExp(), expTimeLeft},
+    };
+    for (const Boost& b : boosts) {
+        Sprite* icon = Sprite::createWithSpriteFrameName(b.frame);
+        icon->setName(std::string(b.name) + "Icon");
+        icon->setScale(b.scale);
+        icon->setPosition(b.x, H - 38);
+        icon->setVisible(b.on);
+        topLayer->addChild(icon, INT_MAX);
+        Label* label = barLabel(C_STATIC_CLASS::init()->intToTimeFormat1(b.left), 1, 1, Vec2(0, 0.5f), Vec2(b.x + 8, H - 38), true);
+        label->setName(std::string(b.name) + "TimeLabel");
+        label->setVisible(b.on);
+        topLayer->addChild(label, INT_MAX);
+        *b.icon = icon;
+        *b.label = label;
+    }
+
+    // The soul stones under the top bar, where the reset payout's stones fly to.
+    soulStoneIcon = Sprite::createWithSpriteFrameName("stone.png");
+    soulStoneIcon->setName("soulStoneIcon");
+    soulStoneIcon->setScale(0.6f);
+    soulStoneIcon->setPosition(W / 2 + 30, H - 60);
+    topLayer->addChild(soulStoneIcon);
+    const Size ss = soulStoneIcon->getContentSize();
+    soulStoneLabel = barLabel("", 2, 2, Vec2(0, 0.5f), Vec2(ss.width + 3, ss.height / 2), true);
+    soulStoneLabel->setName("soulStoneLabel");
+    soulStoneLabel->setScale(1 / 0.6f);
+    soulStoneIcon->addChild(soulStoneLabel);
+    showSoulStones();
+
+    // The title of the last episode told, under the gold box.
+    episodeLabel = barLabel(Episode_Scene::clearedTitle(dm->getEpisodeNum()), 1, 1, Vec2(0.5f, 0.5f),
+                            Vec2(W - 84, H - 38), true);
+    episodeLabel->setName("episodeLabel");
+    episodeLabel->setTextColor(Color4B(255, 180, 0, 255));
+    topLayer->addChild(episodeLabel);
+}
+
+void MainScene::showSoulStones() {
+    if (soulStoneLabel) soulStoneLabel->setString("x " + C_STATIC_CLASS::grouped(store()->getSoulStone()));
 }
 
 void MainScene::setUiBottom() {

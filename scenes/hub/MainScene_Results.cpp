@@ -419,6 +419,7 @@ void MainScene::setResetEffect2() {
 
 void MainScene::addSoulStone() {
     store()->addSoulStone(resetSoulStoneValue * 0.05, false);
+    showSoulStones();
     C_SOUND_MGR::getInstance()->playEffect("sounds/ef_getgold.mp3");
 }
 
@@ -466,11 +467,7 @@ void MainScene::setTutorial() {
 void MainScene::setEpisodeScene() {
     Director::getInstance()->pushSceneWithFade(Episode_Scene::scene(), 1.0f);
     changeBG();
-    if (episodeLabel) {
-        char key[32];
-        std::snprintf(key, sizeof key, "TEXT_EPISODE_%d", store()->getEpisodeNum());
-        episodeLabel->setString(text(key));
-    }
+    if (episodeLabel) episodeLabel->setString(Episode_Scene::clearedTitle(store()->getEpisodeNum()));
 }
 
 // ------------------------------------------------------------------------------------ data file check

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -109,6 +111,46 @@ TEST_F(AgreeSceneTest, SignInNeedsTheTerms) {
     EXPECT_EQ(requestsTo("user_name_first.php"), 1);
 }
 
+TEST_F(AgreeSceneTest, TheTermsBoxTogglesTheAgreementAndTheNamePanelStandsBesideIt) {
+    runAgree();
+    ASSERT_NE(agree->getTermsPanel(), nullptr);
+    EXPECT_TRUE(shows("TEXT_MAIN_47"));
+    C_Button* box = agree->getTermsCheckBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getRendererNormal()->getFrameName(), "00_checkbox02.png") << "agreed from the start";
+    tapNode(box);
+    EXPECT_FALSE(agree->isTermsAgreed());
+    EXPECT_EQ(box->getRendererNormal()->getFrameName(), "00_checkbox01.png");
+    EXPECT_EQ(agree->getSignInButton()->getOpacity(), 150);
+    tapNode(box);
+    EXPECT_TRUE(agree->isTermsAgreed());
+    EXPECT_EQ(box->getRendererNormal()->getFrameName(), "00_checkbox02.png");
+    EXPECT_EQ(agree->getSignInButton()->getOpacity(), 255);
+
+    // The name panel's left edge clears the terms panel's right edge.
+    agree->setUserName();
+    const eng::Rect terms = agree->getTermsPanel()->getBoundingBox();
+    const eng::Rect name = agree->getNamePanel()->getBoundingBox();
+    EXPECT_FLOAT_EQ(name.getMidX(), eng::Director::getInstance()->getWinSize().width / 2 + Agree_Scene::kTermsWidth / 2 + 5);
+    EXPECT_GE(name.getMinX(), terms.getMaxX());
+}
+
+TEST_F(AgreeSceneTest, TheGuideLineIsTypedLetterByLetterAndCompletes) {
+    runAgree();
+    agree->viewNextText();
+    EXPECT_EQ(agree->getFullText(), dm->getTextData("TEXT_TUTORIAL_2"));
+    advance(0.3 + 0.01);
+    const std::string full = agree->getFullText();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(agree->getTypedLabel()->getString(), full.substr(0, static_cast<size_t>(utf8PrefixBytes(full, n)))) << n;
+        advance(Agree_Scene::kLetterInterval);
+    }
+    agree->viewAllText();
+    EXPECT_EQ(agree->getTypedLabel()->getString(), full);
+    advance(1.0);
+    EXPECT_EQ(agree->getTypedLabel()->getString(), full) << "the typing stopped";
+}
+
 TEST_F(AgreeSceneTest, TheNameMustBeLongerThanFourBytes) {
     runAgree();
     agree->setUserName();
@@ -194,13 +236,34 @@ protected:
 TEST_F(EpisodeSceneTest, TitlesAndPagesByEpisode) {
     struct Case { int e; const char* title; const char* pages[3]; };
     const Case cases[] = {{0, "TEXT_EPISODE_1", {"TEXT_EPISODE_4", "TEXT_EPISODE_5", "TEXT_EPISODE_6"}},
-                          {1, "TEXT_EPISODE_2", {"TEXT_EPISODE_7", "TEXT_EPISODE_8", "TEXT_EPISODE_9"}}};
+                          {1, "TEXT_EPISODE_2", {"TEXT_EPISODE_7", "TEXT_EPISODE_8", "TEXT_EPISODE_9"}},
+                          {2, "TEXT_EPISODE_3", {"TEXT_EPISODE_10", "TEXT_EPISODE_11", "TEXT_EPISODE_12"}},
+                          // From here a title numbered like the first ones would be episode 0's page.
+                          {3, "TEXT_EPISODE_TITLE_4", {"TEXT_EPISODE_13", "TEXT_EPISODE_14", "TEXT_EPISODE_15"}},
+                          {5, "TEXT_EPISODE_TITLE_6", {"TEXT_EPISODE_19", "TEXT_EPISODE_20", "TEXT_EPISODE_21"}}};
     for (const Case& c : cases) {
         EXPECT_EQ(Episode_Scene::titleKey(c.e), c.title);
         for (int p = 0; p < 3; ++p) EXPECT_EQ(Episode_Scene::pageKey(c.e, p), c.pages[p]) << c.e << " " << p;
     }
     pushEpisode(1);
     EXPECT_EQ(episode->getTitleLabel()->getString(), dm->getTextData("TEXT_EPISODE_2"));
+    pushEpisode(4);
+    EXPECT_EQ(episode->getTitleLabel()->getString(), dm->getTextData("TEXT_EPISODE_TITLE_5"));
+    EXPECT_EQ(episode->getTitleLabel()->getString().find('%'), std::string::npos) << "a title, not a page's format";
+}
+
+TEST_F(EpisodeSceneTest, EveryEpisodeTheCampaignClearsIsTold) {
+    // The kingdom campaign marks episodes 1..5 cleared, so the scene tells episodes 0..5: each
+    // needs its own title and three pages in the text table, no key shared.
+    std::set<std::string> keys;
+    for (int e = 0; e <= 5; ++e) {
+        std::vector<std::string> own = {Episode_Scene::titleKey(e)};
+        for (int p = 0; p < 3; ++p) own.push_back(Episode_Scene::pageKey(e, p));
+        for (const std::string& key : own) {
+            EXPECT_NE(dm->getTextData(key), key) << "episode " << e << " has no text " << key;
+            EXPECT_TRUE(keys.insert(key).second) << key << " is used twice";
+        }
+    }
 }
 
 TEST_F(EpisodeSceneTest, TapsCompleteTurnAndLeave) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/C_JSON_MGR.h"
+#include "core/C_STATIC_CLASS.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
@@ -245,6 +246,35 @@ TEST_F(HubTest, BoostTimers) {
     hub->update1(1);
     EXPECT_FALSE(dm->getIsVip());
     EXPECT_EQ(hub->getVipTimeLeft(), 0);
+}
+
+TEST_F(HubTest, TheBoostIndicatorsShowWhatRuns) {
+    // A boost running when the hub opens keeps running: its time comes from the store.
+    dm->setIsServerConnect(true);
+    dm->setIsVip(true);
+    dm->setVipTime(static_cast<int>(kServerTime) + 300);
+    dm->setIsExp(false);
+    runHub();
+    EXPECT_TRUE(hub->getVipIcon()->isVisible());
+    EXPECT_TRUE(hub->getVipTimeLabel()->isVisible());
+    EXPECT_FALSE(hub->getExpIcon()->isVisible());
+    EXPECT_FALSE(hub->getExpTimeLabel()->isVisible());
+    hub->update1(1);
+    EXPECT_TRUE(dm->getIsVip()) << "the first tick does not take it for spent";
+    EXPECT_EQ(hub->getVipTimeLabel()->getString(), C_STATIC_CLASS::init()->intToTimeFormat1(hub->getVipTimeLeft()));
+    EXPECT_GE(hub->getVipTimeLeft(), 290);
+
+    // Run out, the indicator goes; a boost that starts brings its own.
+    hub->setVipTimeLeft(0);
+    hub->update1(1);
+    EXPECT_FALSE(hub->getVipIcon()->isVisible());
+    EXPECT_FALSE(hub->getVipTimeLabel()->isVisible());
+    dm->setExpTime(static_cast<int>(dm->getServerTime()) + 120);
+    hub->setExpTimeCheck();
+    hub->update1(1);
+    EXPECT_TRUE(dm->getIsExp());
+    EXPECT_TRUE(hub->getExpIcon()->isVisible());
+    EXPECT_TRUE(hub->getExpTimeLabel()->isVisible());
 }
 
 TEST_F(HubTest, EnergyRechargeStepsOf600Seconds) {
@@ -556,9 +586,30 @@ TEST_F(HubTest, TheResetPayoutFliesTwentyStonesOfAFifth) {
     advance(3.0);
     EXPECT_FALSE(hub->isTouchEnabled());
     EXPECT_DOUBLE_EQ(dm->getSoulStone(), before + 1000) << "20 grants of 50";
+    EXPECT_EQ(dm->getSoulStoneSprite(), hub->getSoulStoneIcon()) << "the stones fly to the hub's icon";
+    EXPECT_EQ(hub->getSoulStoneLabel()->getString(), "x " + C_STATIC_CLASS::grouped(before + 1000));
     advance(0.6);
     EXPECT_TRUE(hub->isTouchEnabled()) << "given back after about 3.5 s";
     EXPECT_DOUBLE_EQ(hub->getResetSoulStoneValue(), 0);
+
+    // A hub that goes leaves the store no icon of its own.
+    run(eng::Scene::create());
+    settle();
+    EXPECT_EQ(dm->getSoulStoneSprite(), nullptr);
+}
+
+TEST_F(HubTest, TheEpisodeLabelNamesTheLastEpisodeTold) {
+    struct Case { int cleared; const char* key; };
+    const Case cases[] = {{0, nullptr}, {2, "TEXT_EPISODE_2"}, {4, "TEXT_EPISODE_TITLE_4"}};
+    for (const Case& c : cases) {
+        dm->setEpisodeNum(c.cleared);
+        runHub();
+        EXPECT_EQ(hub->getEpisodeLabel()->getString(), c.key ? dm->getTextData(c.key) : std::string()) << c.cleared;
+    }
+    dm->setEpisodeNum(3);
+    hub->setEpisodeScene();
+    EXPECT_EQ(hub->getEpisodeLabel()->getString(), dm->getTextData("TEXT_EPISODE_3"));
+    advance(1.5);
 }
 
 // The setup's answers reach the hub's handler and go the shared endless road: both starts write
