@@ -133,6 +133,9 @@ void PopupChatting::onMenuTestEventClicked() {
 
 void PopupChatting::setUpdate() {
     if (!m_pClient) {
+        // A window built this moment has its own connect sequence waiting: that one would drop
+        // the connection made here, and the channel switch queued on it, a second later.
+        stopActionByTag(kTimedTag);
         eng::Action* a = eng::Sequence::create(eng::CallFunc::create([this] { onMenuSIOClientClicked(); }),
                                                eng::DelayTime::create(1.0f),
                                                eng::CallFunc::create([this] { onMenuTestEventClicked(); }));

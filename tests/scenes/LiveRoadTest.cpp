@@ -85,6 +85,19 @@ protected:
         std::ifstream in(tmp.file("server") + "/chat.log");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Whether the game's sockets heard EVENT since the log was last cleared, waiting up to
+    // SECONDS for it: a reply can come in while the command that caused it still steps frames,
+    // before a plain `sio wait` begins counting.
+    bool heard(const std::string& event, double seconds = 30) {
+        for (double waited = 0;; waited += 0.5) {
+            const Json::Value log = must("sio log")["log"];
+            for (const Json::Value& e : log)
+                if (e["direction"].asString() != "emit" && e["event"].asString() == event) return true;
+            if (waited >= seconds) return false;
+            must("sio wait 0.5 " + event);
+        }
+    }
+    std::string sioLog() { return must("sio log")["log"].toStyledString(); }
     Json::Value dump() { return must("dump-json"); }
     static std::vector<int> popups(const Json::Value& d) {
         std::vector<int> out;
@@ -240,16 +253,18 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     for (const auto& m : menus) hubScreen(m.button, m.picture);
 
     // Chat, after every screen above was closed with the rest of the popups, then the guild.
+    must("sio clear");
     must("tap_node LOBBY_SCENE_01/topLayer/chatButton");
     must("advance 1.5");
-    // A line in Korean, as a player writes one: once the window has its channel's lines, the
-    // server sends the line back into it (the waits end at the event; their limit allows a loaded
-    // machine and the sanitizer build).
-    must("sio wait 30 chatMessageBuffer");
+    // A line in Korean, as a player writes one: once the window has its channel's lines and the
+    // server took the name (which opens the field to typing), the server sends the line back into
+    // it (the waits end at the event; their limit allows a loaded machine and the sanitizer build).
+    EXPECT_TRUE(heard("chatMessageBuffer")) << chatLog() << sioLog();
+    EXPECT_TRUE(heard("setNickName")) << chatLog() << sioLog();
     must("tap_node LOBBY_SCENE_01/PopupChatting/chat_frame/chat_edit");
-    must("text 안녕하세요, 모험가 여러분!");
+    EXPECT_TRUE(must("text 안녕하세요, 모험가 여러분!")["focused"].asBool()) << "the line has a field to go into";
     must("return");
-    EXPECT_TRUE(must("sio wait 30 mySaying")["arrived"].asBool()) << chatLog();
+    EXPECT_TRUE(heard("mySaying")) << chatLog() << sioLog();
     must("advance 0.5");
     const Json::Value lines = must("chat")["chat"]["lines"];
     EXPECT_FALSE(lines.empty()) << "the line came back";
