@@ -13,6 +13,24 @@ Json::Value layerName(eng::Node* n) {
     return n->getName().empty() ? Json::Value("(unnamed)") : Json::Value(n->getName());
 }
 
+// The entries left as the store holds them: some are spent in memory first and reach the file
+// only with the fight's save.
+Json::Value entryCounts(const C_DATA_MANAGER* dm) {
+    auto counts = [dm](int n, int (C_DATA_MANAGER::*get)(int) const) {
+        Json::Value list(Json::arrayValue);
+        for (int i = 0; i < n; ++i) list.append((dm->*get)(i));
+        return list;
+    };
+    Json::Value v;
+    v["boss"] = counts(20, &C_DATA_MANAGER::getBossCount);
+    v["raid"] = counts(3, &C_DATA_MANAGER::getRaidCount);
+    v["week"] = counts(5, &C_DATA_MANAGER::getBossWeekCount);
+    v["guild"] = counts(3, &C_DATA_MANAGER::getBossGuildCount);
+    v["competition"] = counts(6, &C_DATA_MANAGER::getCompetitionCount);
+    v["worldboss"] = dm->getWorldBossCount();
+    return v;
+}
+
 Json::Value summary() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (!dm) return Json::Value();
@@ -34,6 +52,7 @@ Json::Value summary() {
     layers["lobby_ui"] = layerName(dm->getLobbyUILayer());
     layers["in_game_character"] = layerName(dm->getInGameCharacterLayer());
     v["layers"] = layers;
+    v["entries"] = entryCounts(dm);
     return v;
 }
 

@@ -45,6 +45,7 @@ void C_Boss_Week_Slot::setSlot(int boss) {
                              3, {f.width / 2, f.height / 2 + 8}, eng::Color3B::WHITE, false);
     eng::Sprite* back = addSprite(m_pFrame, "popup_top_diamond_bg.png", {f.width / 2, f.height / 2 - 6});
     if (!back) return;
+    back->setName("difficulty_box");
     back->setScale(1.1f);
     back->setScaleX(0.85f);
     const eng::Size b = back->getContentSize();

@@ -5,9 +5,9 @@ server hands out): the skeleton pair the boss is drawn from and the hero level a
 COMMENT = "0 monster type, 1 label, 2 skeleton file, 3 atlas file, 4 required hero level"
 
 BOSSES = [
-    ("frost_warden", 20),
-    ("thorn_maiden", 35),
-    ("iron_colossus", 50),
+    ("frost_warden", 10),
+    ("thorn_maiden", 30),
+    ("iron_colossus", 60),
 ]
 
 

@@ -6,4 +6,4 @@ COMMENT = "0 monster type, 1 label, 2 skeleton file, 3 atlas file, 4 required he
 
 def rows():
     stem = "monster/worldboss/worldboss_01/worldboss_01"
-    return [[1, "ashen_wyrm", stem + ".json", stem + ".atlas", 40]]
+    return [[1, "ashen_wyrm", stem + ".json", stem + ".atlas", 20]]

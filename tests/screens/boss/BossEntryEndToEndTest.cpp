@@ -1,8 +1,9 @@
 // The boss list, the raid entry, the lobbies and the endless stage's boxes through the command
 // channel against the real game and its local server (seeded with a raid boss and a world boss):
 // the hub's boss button, the refill at opening, the developer reset, a locked raid row, a raid
-// entered through its confirmation and the server's start, the raid lobby's enter, a tower floor
-// opening its stage entry, the restart setting applied and an upgrade bought.
+// entered through its confirmation and the server's start and back to its tab, a week boss made
+// harder, entered and fought to its result and back to its tab, the raid lobby's enter, a tower
+// floor opening its stage entry, the restart setting applied and an upgrade bought.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -21,6 +22,7 @@ using testing_support::Script;
 
 const std::string kList = "LOBBY_SCENE_01/PopupBoss/boss_frame/";
 const std::string kRaids = kList + "lists/list_1/ui::Layout/";
+const std::string kWeeks = kList + "lists/list_2/ui::Layout/";
 
 // Whether the node `name` under the row `row` of a dump-json reply is visible.
 bool visibleIn(const Json::Value& dumpReply, const std::string& row, const std::string& name) {
@@ -29,11 +31,18 @@ bool visibleIn(const Json::Value& dumpReply, const std::string& row, const std::
     return n && (*n)["visible"].asBool();
 }
 
+// The text of the label `name` under the row `row` of a dump-json reply ("" without one).
+std::string labelIn(const Json::Value& dumpReply, const std::string& row, const std::string& name) {
+    const Json::Value* r = findNamed(dumpReply["dump"]["scene"], row);
+    const Json::Value* n = r ? findNamed(*r, name) : nullptr;
+    return n ? (*n)["extra"]["text"].asString() : "";
+}
+
 TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes) {
     testing_support::TempDir dir;
     Script s;
     const std::vector<int> reached = testing_support::addBootRoad(s);
-    // Hero level 30: the first raid open, the others locked.
+    // Hero level 30: the raids asking 10 and 30 open, the one asking 60 locked.
     const int level = s.add("progress exp 0 70000");
     // Levels 20 to 30 ask once for a review two seconds after the hub's next tick; how many ticks
     // the server waits above have run varies with the machine's load, so it is awaited and closed.
@@ -69,6 +78,44 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     const int fought = s.add("run_until scene RAID_SCENE 10");
     s.add("fight end");
     const int home = s.add("run_until scene LOBBY_SCENE_01 10");
+    // The list opened again asks the server for the week and the reset date, as at the button.
+    s.add("server wait 60");
+    s.add("advance 0.3");
+    const int raidReturn = s.add("dump-json");
+    s.add("popup_close");  // the raid tab's guide box again: it was closed before its last line
+    // The week tab: boss 0 one step harder, entered through its confirmation and fought to its
+    // result by itself.
+    s.add("tap_node " + kList + "tab_2");
+    s.add("advance 0.3");
+    const int weekTab = s.add("dump-json");
+    s.add("popup_close");  // the list's guide box, likewise
+    // The list shows little of a row at a time: it is scrolled to each control before the tap.
+    const std::string up = kWeeks + "week_0/row/difficulty_frame/difficulty_box/up";
+    s.add("scroll " + up);
+    s.add("tap_node " + up);
+    s.add("advance 0.1");
+    const int harder = s.add("dump-json");
+    const int totalBefore = s.add("save_file week_total_enter_count");
+    s.add("scroll " + kWeeks + "week_0/row/enter");
+    s.add("tap_node " + kWeeks + "week_0/row/enter");
+    s.add("advance 0.3");
+    const int weekConfirmation = s.add("dump-json");
+    s.add("tap_node PopupWeekEnter/frame/ok");
+    const int weekSpent = s.add("store");
+    const int totalAfter = s.add("save_file week_total_enter_count boss_week_count_00 gold");
+    const int weekFight = s.add("run_until scene BOSS_WEEK_SCENE 10");
+    const int weekResult = s.add("run_until node BOSS_WEEK_SCENE/result_popup 600");
+    const int weekOutcome = s.add("fight state");
+    const int weekGains = s.add("fight gains");
+    const int weekSaved = s.add("save_file boss_week_count_00 boss_week_difficulty_00 week_total_enter_count");
+    s.add("screenshot " + dir.file("week_result.png"));
+    s.add("tap_node BOSS_WEEK_SCENE/result_popup/home_button");
+    const int weekHome = s.add("run_until scene LOBBY_SCENE_01 10");
+    s.add("server wait 60");
+    s.add("advance 0.3");
+    const int weekReturn = s.add("dump-json");
+    const int weekHomeSave = s.add("save_file gold dia boss_week_count_00");
+    const int weekHomeGains = s.add("fight gains");
     s.add("popup_close all");
     s.add("popup 29 main");
     s.add("advance 0.3");
@@ -119,7 +166,8 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_TRUE(r[refilled]["values"]["boss_is_reset"].asBool());
     EXPECT_EQ(r[refilled]["values"]["boss_count_00"].asInt(), 3);
     EXPECT_TRUE(visibleIn(r[raidTab], "raid_0", "count"));
-    EXPECT_FALSE(visibleIn(r[raidTab], "raid_2", "count")) << "raid 3 asks a higher level";
+    EXPECT_TRUE(visibleIn(r[raidTab], "raid_1", "count")) << "raid 2 asks level 30";
+    EXPECT_FALSE(visibleIn(r[raidTab], "raid_2", "count")) << "raid 3 asks level 60";
     EXPECT_TRUE(testing_support::popupOnStack(r[confirmation], 31, "PopupRaidEnter"));
     EXPECT_TRUE(r[confirmed]["ok"].asBool()) << r[confirmed];
     // The server's start spends the entry; the list closed before the fight.
@@ -128,6 +176,37 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 31, "PopupRaidEnter"));
     EXPECT_TRUE(r[fought]["met"].asBool()) << "the raid fight";
     EXPECT_TRUE(r[home]["met"].asBool()) << "back at the hub";
+    // The raid's home road opens the list again on its tab, one entry fewer.
+    EXPECT_TRUE(testing_support::popupOnStack(r[raidReturn], 26, "PopupBoss"));
+    EXPECT_TRUE(visibleIn(r[raidReturn], "lists", "list_1"));
+    EXPECT_EQ(labelIn(r[raidReturn], "raid_0", "count"), "( 1 / 2 )");
+    EXPECT_TRUE(testing_support::popupOnStack(r[raidReturn], 61, "PopupTutorial"));
+    EXPECT_TRUE(testing_support::popupOnStack(r[weekTab], 61, "PopupTutorial"));
+    EXPECT_EQ(labelIn(r[harder], "week_0", "difficulty"), "2");
+    EXPECT_TRUE(testing_support::popupOnStack(r[weekConfirmation], 111, "PopupWeekEnter"));
+    // A week entry is spent in memory at once; only the week's total reaches the file now.
+    EXPECT_EQ(r[weekSpent]["store"]["entries"]["week"][0].asInt(), 2);
+    EXPECT_EQ(r[totalAfter]["values"]["week_total_enter_count"].asInt(),
+              r[totalBefore]["values"]["week_total_enter_count"].asInt() + 1);
+    EXPECT_TRUE(r[weekFight]["met"].asBool()) << "the week fight";
+    ASSERT_TRUE(r[weekResult]["met"].asBool()) << "the week fight's result";
+    const std::string outcome = r[weekOutcome]["fight"]["outcome"].asString();
+    EXPECT_TRUE(outcome == "clear" || outcome == "defeat") << r[weekOutcome];
+    EXPECT_EQ(r[weekOutcome]["fight"]["difficulty"].asInt(), 2);
+    // The result's save holds the spent entry and the chosen difficulty; what the fight paid
+    // (the boss's coins are counted as they land, after that save) is in the file once home.
+    const Json::Value& saved = r[weekSaved]["values"];
+    EXPECT_EQ(saved["boss_week_count_00"].asInt(), 2);
+    EXPECT_EQ(saved["boss_week_difficulty_00"].asInt(), 2);
+    EXPECT_EQ(saved["week_total_enter_count"].asInt(), r[totalAfter]["values"]["week_total_enter_count"].asInt());
+    const Json::Value& kept = r[weekHomeSave]["values"];
+    EXPECT_GT(r[weekGains]["gains"]["gold"].asDouble(), r[totalAfter]["values"]["gold"].asDouble()) << "the fight's coins";
+    EXPECT_DOUBLE_EQ(kept["gold"].asDouble(), r[weekHomeGains]["gains"]["gold"].asDouble());
+    EXPECT_DOUBLE_EQ(kept["dia"].asDouble(), r[weekHomeGains]["gains"]["diamonds"].asDouble());
+    EXPECT_EQ(kept["boss_week_count_00"].asInt(), 2);
+    EXPECT_TRUE(r[weekHome]["met"].asBool()) << "back at the hub";
+    EXPECT_TRUE(testing_support::popupOnStack(r[weekReturn], 26, "PopupBoss"));
+    EXPECT_TRUE(visibleIn(r[weekReturn], "lists", "list_2")) << "the list opens on the week tab";
     EXPECT_TRUE(r[actionRaid]["met"].asBool()) << "the lobby's enter starts the joystick raid";
     EXPECT_TRUE(testing_support::popupOnStack(r[lobby], 29, "PopupRaid")) << "the lobby stays under the raid";
     EXPECT_TRUE(testing_support::popupOnStack(r[floor], 45, "PopupKingdomEnter"));
@@ -140,7 +219,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
 
     if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
         for (const char* shot : {"boss_list.png", "boss_raids.png", "raid_confirmation.png", "raid_lobby.png", "tower_lobby.png",
-                                 "auto_restart.png", "upgrades.png"})
+                                 "auto_restart.png", "upgrades.png", "week_result.png"})
             std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
                                        std::filesystem::copy_options::overwrite_existing);
 }

@@ -41,8 +41,12 @@ protected:
 };
 
 TEST_F(EntryCellsTest, ARowBelowItsRequiredLevelIsLockedButKeepsItsRewardAndRanking) {
+    // The raids ask levels 10, 30 and 60, the world boss 20.
+    EXPECT_EQ(C_ENTRY_CELL::requiredLevel("raid_list", 1, 4), 10);
+    EXPECT_EQ(C_ENTRY_CELL::requiredLevel("raid_list", 3, 4), 60);
+    EXPECT_EQ(C_ENTRY_CELL::requiredLevel("worldboss_list", 1, 4), 20);
     const int required = C_ENTRY_CELL::requiredLevel("raid_list", 2, 4);
-    ASSERT_GT(required, 1);
+    ASSERT_EQ(required, 30);
     struct Case {
         int level;
         bool locked;
