@@ -32,6 +32,28 @@ std::string cell(const Json::Value& dumpReply, const std::string& list, const st
     return c ? (*c)["extra"]["text"].asString() : "<none>";
 }
 
+// How many rows of the list under `popup` name a seeded bot.
+int botRows(const Json::Value& dumpReply, const std::string& popup) {
+    const Json::Value* p = findNamed(dumpReply["dump"]["scene"], popup);
+    int n = 0;
+    for (int i = 1; p && i <= 100; ++i) {
+        const Json::Value* r = findNamed(*p, "row_" + std::to_string(i));
+        const Json::Value* name = r ? findNamed(*r, "user_name") : nullptr;
+        n += name && (*name)["extra"]["text"].asString().rfind("Rank_", 0) == 0;
+    }
+    return n;
+}
+
+// A text format's "%d" places filled in turn.
+std::string filled(std::string format, const std::vector<int>& values) {
+    for (int v : values) {
+        const size_t at = format.find("%d");
+        if (at == std::string::npos) break;
+        format.replace(at, 2, std::to_string(v));
+    }
+    return format;
+}
+
 bool anyTextHas(const Json::Value& dumpReply, const std::string& under, const std::string& needle) {
     const Json::Value* n = findNamed(dumpReply["dump"]["scene"], under);
     if (!n) return false;
@@ -154,6 +176,157 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
 
     if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
         for (const char* shot : {"ranking_overview.png", "ranking_window.png", "arena_hub.png", "arena_item.png"})
+            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(RankingEndToEnd, TheHubsArenasTowersBossBoardsAndTheSearchScreenAgainstSeededBots) {
+    testing_support::TempDir dir;
+    Script s;
+    const std::vector<int> reached = testing_support::addBootRoad(s);
+    s.add("server send reset_date");
+    s.add("server wait 30");
+    const int level = s.add("progress exp 0 70000");
+    s.add("progress add dia 150");
+    // Level 30 asks for a review two seconds on; it would stand over the hub's rows.
+    s.add("run_until node LOBBY_SCENE_01/PopupReview 5");
+    s.add("popup_close");
+    s.add("hub arena");
+    s.add("server wait 30");
+    s.add("advance 0.5");
+    const std::string lists = kHub + "lists/";
+    s.add("tap_node " + kHub + "tab_1");
+    s.add("advance 0.3");
+    const int arenasTab = s.add("dump-json");
+    s.add("screenshot " + dir.file("arena_hub_arenas.png"));
+    const std::string endless = lists + "list_1/ui::Layout/endless_arena/row/";
+    s.add("scroll " + endless + "ranking");
+    s.add("tap_node " + endless + "ranking");
+    s.add("advance 0.3");
+    s.add("server wait 30");
+    s.add("advance 1.2");  // the list fills at its one-second tick
+    const int endlessRanking = s.add("dump-json");
+    s.add("screenshot " + dir.file("endless_ranking.png"));
+    s.add("popup_close");
+    s.add("scroll " + endless + "enter");
+    s.add("tap_node " + endless + "enter");
+    s.add("server wait 30");
+    const int endlessScene = s.add("run_until scene PVP_INFINITY_SCENE 20");
+    const int endlessSpent = s.add("save_file competition_count_00");
+    s.add("advance 4");
+    s.add("fight hit skill 3 100000000");
+    const int endlessResult = s.add("run_until node PVP_INFINITY_SCENE/PopupBattle/#3 240");
+    s.add("tap_node PVP_INFINITY_SCENE/PopupBattle/#3");
+    const int endlessHome = s.add("run_until scene LOBBY_SCENE_01 20");
+    s.add("server wait 30");
+    s.add("advance 0.5");
+    const int backOnHub = s.add("dump-json");
+
+    s.add("tap_node " + kHub + "tab_2");
+    s.add("advance 0.3");
+    const std::string dragon = lists + "list_2/ui::Layout/dragon_tower/row/";
+    s.add("scroll " + dragon + "ranking");
+    s.add("tap_node " + dragon + "ranking");
+    s.add("advance 0.3");
+    s.add("server wait 30");
+    s.add("advance 1.2");  // the list fills at its one-second tick
+    const int dragonRanking = s.add("dump-json");
+    s.add("popup_close");
+    const std::string bossTower = lists + "list_2/ui::Layout/boss_tower/row/";
+    s.add("scroll " + bossTower + "enter");
+    s.add("tap_node " + bossTower + "enter");
+    s.add("advance 0.2");
+    const int towerEnter = s.add("dump-json");
+    const int towerEntries = s.add("save_file competition_count_03");
+    const int notOpen = s.add("text_key TEXT_MAIN_101");
+    s.add("popup_close all");
+
+    const std::string boss = "LOBBY_SCENE_01/PopupBoss/boss_frame/";
+    s.add("hub boss");
+    s.add("server wait 30");
+    s.add("advance 0.3");
+    s.add("popup_close");  // the list's guide box
+    s.add("tap_node " + boss + "tab_1");
+    s.add("advance 0.3");
+    s.add("popup_close");  // the raid tab's guide box
+    const std::string raid = boss + "lists/list_1/ui::Layout/raid_1/row/";
+    s.add("scroll " + raid + "ranking");
+    s.add("tap_node " + raid + "ranking");
+    s.add("advance 0.3");
+    s.add("server wait 30");
+    s.add("advance 1.2");  // the list fills at its one-second tick
+    const int raidRanking = s.add("dump-json");
+    s.add("popup_close");
+    s.add("scroll " + raid + "reward");
+    s.add("tap_node " + raid + "reward");
+    s.add("advance 0.5");
+    const int raidReward = s.add("dump-json");
+    const int raidFormat = s.add("text_key TEXT_POP_RAID_REWARD_6");
+    s.add("screenshot " + dir.file("raid_reward.png"));
+    s.add("popup_close");
+    s.add("tap_node " + boss + "tab_3");
+    s.add("advance 0.3");
+    s.add("popup_close");  // the world boss tab's guide box
+    const std::string worldBoss = boss + "lists/list_3/ui::Layout/worldboss_0/row/";
+    s.add("scroll " + worldBoss + "ranking");
+    s.add("tap_node " + worldBoss + "ranking");
+    s.add("advance 0.3");
+    s.add("server wait 30");
+    s.add("advance 1.2");  // the list fills at its one-second tick
+    const int worldBossRanking = s.add("dump-json");
+    s.add("popup_close all");
+
+    // The search screen's start acts as the finger comes down, though it is lifted beside it.
+    const int ticketsBefore = s.add("save_file pvp_enter_count");
+    s.add("popup 73 main");
+    s.add("advance 0.3");
+    const int search = s.add("dump-json");
+    s.add("screenshot " + dir.file("arena_search.png"));
+    const int down = s.add("down 1 190 63");
+    const int up = s.add("up 1 300 200");
+    const int spent = s.add("save_file pvp_enter_count");
+    s.add("server wait 30");
+    const int ranked = s.add("run_until scene PVP_SCENE 20");
+    const int rankedResult = s.add("run_until node PVP_SCENE/PopupBattle/#3 240");
+    s.add("quit");
+
+    const testing_support::GameRun run =
+        testing_support::playScript(dir, s, "", testing_support::sourceDir() + "/tests/fixtures/rank_seed.json");
+    const std::vector<Json::Value>& r = run.replies;
+    if (!testing_support::expectRunOk(run, s, reached) && r.size() < s.lines.size()) return;
+    ASSERT_EQ(r[level]["progress"]["heroes"][0]["level"].asInt(), 30);
+
+    EXPECT_NE(findNamed(r[arenasTab]["dump"]["scene"], "endless_arena"), nullptr);
+    EXPECT_TRUE(testing_support::popupOnStack(r[endlessRanking], 101, "PopupPvpInfinityRanking"));
+    EXPECT_EQ(botRows(r[endlessRanking], "PopupPvpInfinityRanking"), 4) << "the four endless standings";
+    EXPECT_NE(findNamed(r[endlessRanking]["dump"]["scene"], "own_panel"), nullptr);
+    EXPECT_TRUE(r[endlessScene]["met"].asBool()) << "the endless arena";
+    EXPECT_EQ(r[endlessSpent]["values"]["competition_count_00"].asInt(), 49);
+    EXPECT_TRUE(r[endlessResult]["met"].asBool()) << "the endless result";
+    EXPECT_TRUE(r[endlessHome]["met"].asBool());
+    EXPECT_TRUE(testing_support::popupOnStack(r[backOnHub], 98, "PopupCompetition"));
+    EXPECT_EQ(cell(r[backOnHub], "endless_arena", "enter", "count"), "( 49 / 50 )");
+
+    EXPECT_TRUE(testing_support::popupOnStack(r[dragonRanking], 104, "PopupTowerRanking"));
+    EXPECT_EQ(botRows(r[dragonRanking], "PopupTowerRanking"), 3) << "the dragon tower's board";
+    EXPECT_TRUE(anyTextHas(r[towerEnter], "LOBBY_SCENE_01", r[notOpen]["text"].asString()));
+    EXPECT_EQ(r[towerEntries]["values"]["competition_count_03"].asInt(), 3) << "no entry spent";
+
+    EXPECT_TRUE(testing_support::popupOnStack(r[raidRanking], 32, "PopupRaidRanking"));
+    EXPECT_EQ(botRows(r[raidRanking], "PopupRaidRanking"), 3) << "raid 2's board";
+    EXPECT_TRUE(testing_support::popupOnStack(r[raidReward], 33, "PopupRaidReward"));
+    EXPECT_EQ(cell(r[raidReward], "PopupRaidReward", "row_1", "reward"), filled(r[raidFormat]["text"].asString(), {10, 7, 3, 1}));
+    EXPECT_TRUE(testing_support::popupOnStack(r[worldBossRanking], 121, "PopupWorldBossRanking"));
+    EXPECT_EQ(botRows(r[worldBossRanking], "PopupWorldBossRanking"), 2) << "the world boss's board";
+
+    EXPECT_TRUE(testing_support::popupOnStack(r[search], 73, "PopupPvpSearch"));
+    EXPECT_TRUE(r[down]["ok"].asBool() && r[up]["ok"].asBool());
+    EXPECT_EQ(r[spent]["values"]["pvp_enter_count"].asInt(), r[ticketsBefore]["values"]["pvp_enter_count"].asInt() - 1);
+    EXPECT_TRUE(r[ranked]["met"].asBool()) << "the ranked fight";
+    EXPECT_TRUE(r[rankedResult]["met"].asBool()) << "the ranked result";
+
+    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
+        for (const char* shot : {"arena_hub_arenas.png", "endless_ranking.png", "raid_reward.png", "arena_search.png"})
             std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
                                        std::filesystem::copy_options::overwrite_existing);
 }
