@@ -188,7 +188,10 @@ bool MainScene::init() {
     setUiCharacter();
     setUiTop();
     setUiBottom();
-    startEnergyClock();
+    // The countdown goes on from the charge clock: a hub made 100 s after the last step waits
+    // 500 s more, and whole steps missed while no hub ran are added now.
+    energyClock.attach(nullptr, energyTimerLabel, dm->getTextData("TEXT_KINGDOM_STAGE_42"));
+    energyClock.resume();
 
     schedule(&MainScene::updateText, 1.0f, kRepeatForever, 1.0f);
     schedule(&MainScene::update, 0.2f, kRepeatForever, 0.2f);
@@ -321,7 +324,9 @@ void MainScene::update1(float) {
         dm->setIsBattle(false);
     }
     if (dm->getIsPause(0)) dm->setIsPause(0, false);
-    energyStep();
+    // The hub writes its energy ungrouped, so the clock leaves the amount to it.
+    energyClock.tick();
+    showEnergy();
 }
 
 void MainScene::notificationAutoRolling(float) {
@@ -365,80 +370,6 @@ void MainScene::showEnergy() {
     if (currencyBar.energyLabel) currencyBar.energyLabel->setString(text);
 }
 
-void MainScene::startEnergyClock() {
-    // The countdown goes on from the charge clock: a hub made 100 s after the last step waits
-    // 500 s more, and whole steps missed while no hub ran are added now.
-    C_DATA_MANAGER* dm = store();
-    chargeWasFull = dm->getIsPowerCharge();
-    if (chargeWasFull) {
-        energyTimer = 0;
-        return;
-    }
-    const int now = static_cast<int>(dm->getServerTime());
-    const int elapsed = std::max(0, now - static_cast<int>(dm->getPowerChargeTime()));
-    const int steps = elapsed / kChargeInterval;
-    if (steps > 0 && dm->getPowerRoll() < kChargeCap) {
-        const double room = kChargeCap - dm->getPowerRoll();
-        dm->addPowerRoll(std::min(room, kChargeStep * steps));
-        dm->setPowerChargeTime(static_cast<unsigned>(now - elapsed % kChargeInterval));
-    }
-    if (dm->getPowerRoll() >= kChargeCap) {
-        dm->setIsPowerCharge(true);
-        chargeWasFull = true;
-        energyTimer = 0;
-    } else {
-        energyTimer = kChargeInterval - elapsed % kChargeInterval;
-    }
-    if (steps > 0) C_JSON_MGR::getInstance()->saveAndKeep();
-}
-
-void MainScene::energyStep() {
-    C_DATA_MANAGER* dm = store();
-    C_STATIC_CLASS* fmt = C_STATIC_CLASS::init();
-    if (dm->getIsPowerCharge()) {
-        chargeWasFull = true;
-        showEnergy();
-        if (energyTimerLabel) energyTimerLabel->setString(dm->getTextData("TEXT_KINGDOM_STAGE_42"));
-        return;
-    }
-    if (chargeWasFull) {
-        // A spender took energy while it was full and stamped the moment: a fresh interval
-        // starts there instead of a run-out countdown.
-        chargeWasFull = false;
-        const int elapsed = static_cast<int>(dm->getServerTime()) - static_cast<int>(dm->getPowerChargeTime());
-        energyTimer = std::clamp(kChargeInterval - elapsed, 1, kChargeInterval);
-    }
-    if (energyTimer >= 1) {
-        --energyTimer;
-        if (energyTimerLabel) energyTimerLabel->setString(fmt->intToTimeFormat(energyTimer));
-        showEnergy();
-        return;
-    }
-    const double energy = dm->getPowerRoll();
-    if (energy < kChargeCap) {
-        if (energy + kChargeStep > kChargeCap) {
-            C_JSON_MGR::getInstance()->setDoubleForKey("power_roll", kChargeCap, false);
-            dm->initPowerRoll();
-        } else {
-            dm->addPowerRoll(kChargeStep);
-        }
-    }
-    const unsigned now = static_cast<unsigned>(dm->getServerTime());
-    if (dm->getPowerRoll() < kChargeCap) {
-        energyTimer = kChargeInterval;
-        if (energyTimerLabel) energyTimerLabel->setString(fmt->intToTimeFormat(energyTimer));
-        showEnergy();
-        dm->setPowerChargeTime(now);
-    } else {
-        dm->setPowerChargeTime(now);
-        dm->setIsPowerCharge(true);
-        chargeWasFull = true;
-        showEnergy();
-        if (energyTimerLabel) energyTimerLabel->setString(dm->getTextData("TEXT_KINGDOM_STAGE_42"));
-    }
-    C_JSON_MGR::getInstance()->saveAndKeep();
-}
-
 // ------------------------------------------------------------------------------------ read-outs
 
 C_Button* MainScene::getButton(const std::string& name) const {
@@ -458,7 +389,7 @@ C_Button* MainScene::getButton(const std::string& name) const {
 
 void MainScene::describe(std::vector<std::pair<std::string, std::string>>& out) const {
     out.emplace_back("ad_cool_down", std::to_string(adCoolDown));
-    out.emplace_back("energy_timer", std::to_string(energyTimer));
+    out.emplace_back("energy_timer", std::to_string(energyClock.timeLeft()));
     out.emplace_back("vip_time_left", std::to_string(vipTimeLeft));
     out.emplace_back("pets_shown", std::to_string(selectedPetCount));
     out.emplace_back("middle_menus", middleLayer ? "1" : "0");

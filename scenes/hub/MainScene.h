@@ -19,6 +19,7 @@
 #include "platform/AdMob.h"
 #include "platform/PlayServices.h"
 #include "scenes/SceneMakers.h"
+#include "scenes/lobby/C_ENERGY_CLOCK.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
 
@@ -39,9 +40,9 @@ class MainScene : public eng::Layer,
                   public C_LEAVABLE_SCENE {
 public:
     static constexpr int kAdPeriod = 600;           // seconds between two rewarded ads
-    static constexpr int kChargeInterval = 600;     // seconds of server time per recharge step
-    static constexpr double kChargeStep = 10;       // energy a step adds
-    static constexpr double kChargeCap = 100;       // the recharge stops here
+    static constexpr int kChargeInterval = C_ENERGY_CLOCK::kInterval;
+    static constexpr double kChargeStep = C_ENERGY_CLOCK::kStep;
+    static constexpr double kChargeCap = C_ENERGY_CLOCK::kCap;
     static constexpr int kBoostTimeLimit = 18000000;
     static constexpr int kDailyAdLimit = 25;
     static constexpr int kRollingNoticeCount = 25;
@@ -170,8 +171,8 @@ public:
     int getVipTimeLeft() const { return vipTimeLeft; }
     void setVipTimeLeft(int s) { vipTimeLeft = s; }
     int getExpTimeLeft() const { return expTimeLeft; }
-    int getEnergyTimer() const { return energyTimer; }
-    void setEnergyTimer(int s) { energyTimer = s; }
+    int getEnergyTimer() const { return energyClock.timeLeft(); }
+    void setEnergyTimer(int s) { energyClock.setTimeLeft(s); }
     int getRollingNoticeIndex() const { return rollingNoticeIndex; }
     double getResetSoulStoneValue() const { return resetSoulStoneValue; }
     int getPackageValue(int n) const { return packageValues[static_cast<size_t>(n - 1)]; }
@@ -234,8 +235,6 @@ private:
     void startManagers();
     // The head image's frame of the equipped helmet: `format` with its image number (1 bare).
     static std::string headFrame(const char* format);
-    void startEnergyClock();
-    void energyStep();
     void showEnergy();
     // A timed boost's tick: counts it down, or switches it on or off as its time says.
     void boostTick(int& left, bool on, void (C_DATA_MANAGER::*set)(bool), eng::Node* icon, eng::Label* label);
@@ -271,9 +270,7 @@ private:
     int rollingNoticeIndex = 1;
     int rollingNoticeCount = kRollingNoticeCount;
     double resetSoulStoneValue = 0;
-    int energyTimer = 0;
-    // The full flag as the last tick saw it: a spender clearing it starts a fresh interval.
-    bool chargeWasFull = false;
+    C_ENERGY_CLOCK energyClock;
     std::array<int, 10> packageValues{};
     int packageIndex = 0;
     long lastSubmittedScore = -1;

@@ -63,7 +63,7 @@ void MainScene::setUiTop() {
     // The shared currency boxes: their "+" buttons open the shop's gold, energy and diamond pages.
     currencyBar.build(topLayer);
     Sprite* energyBox = currencyBar.energyBox;
-    energyTimerLabel = barLabel(C_STATIC_CLASS::init()->intToTimeFormat(energyTimer), 1, 1, Vec2(0.5f, 0.5f),
+    energyTimerLabel = barLabel(C_STATIC_CLASS::init()->intToTimeFormat(energyClock.timeLeft()), 1, 1, Vec2(0.5f, 0.5f),
                                 Vec2(energyBox->getContentSize().width / 2, -4), true);
     energyTimerLabel->setName("energyTimerLabel");
     energyBox->addChild(energyTimerLabel);

@@ -12,9 +12,10 @@ namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 }  // namespace
 
-void C_ENERGY_CLOCK::attach(C_CURRENCY_BAR* bar, eng::Label* countdown) {
+void C_ENERGY_CLOCK::attach(C_CURRENCY_BAR* bar, eng::Label* countdown, const std::string& fullText) {
     m_bar = bar;
     m_label = countdown;
+    m_fullText = fullText;
 }
 
 void C_ENERGY_CLOCK::reset() {
@@ -25,7 +26,7 @@ void C_ENERGY_CLOCK::reset() {
 
 void C_ENERGY_CLOCK::show(bool countdown) {
     if (m_bar) m_bar->refreshEnergy();
-    if (m_label) m_label->setString(countdown ? C_STATIC_CLASS::init()->intToTimeFormat(m_left) : "");
+    if (m_label) m_label->setString(countdown ? C_STATIC_CLASS::init()->intToTimeFormat(m_left) : m_fullText);
 }
 
 void C_ENERGY_CLOCK::fillToCap() {
@@ -67,6 +68,31 @@ void C_ENERGY_CLOCK::check() {
     m_wasFull = dm->getIsPowerCharge();
 }
 
+void C_ENERGY_CLOCK::resume() {
+    C_DATA_MANAGER* dm = store();
+    m_interval = kInterval;
+    m_wasFull = dm->getIsPowerCharge();
+    if (m_wasFull) {
+        m_left = 0;
+        return;
+    }
+    const int now = dm->getServerTime();
+    const int elapsed = std::max(0, now - static_cast<int>(dm->getPowerChargeTime()));
+    const int steps = elapsed / kInterval;
+    if (steps > 0 && dm->getPowerRoll() < kCap) {
+        dm->addPowerRoll(std::min(kCap - dm->getPowerRoll(), kStep * static_cast<double>(steps)));
+        dm->setPowerChargeTime(static_cast<unsigned>(now - elapsed % kInterval));
+    }
+    if (dm->getPowerRoll() >= kCap) {
+        dm->setIsPowerCharge(true);
+        m_wasFull = true;
+        m_left = 0;
+    } else {
+        m_left = kInterval - elapsed % kInterval;
+    }
+    if (steps > 0) C_JSON_MGR::getInstance()->saveAndKeep();
+}
+
 void C_ENERGY_CLOCK::tick() {
     C_DATA_MANAGER* dm = store();
     if (dm->getIsPowerCharge()) {
@@ -91,17 +117,19 @@ void C_ENERGY_CLOCK::tick() {
     m_left = m_interval;
     const unsigned now = static_cast<unsigned>(dm->getServerTime());
     if (dm->getPowerRoll() >= kCap) {
-        show(true);
+        m_left = 0;
+        show(false);
         dm->setIsPowerCharge(true);
         dm->setPowerChargeTime(now);
     } else if (dm->getPowerRoll() >= kCap - kStep) {
+        m_left = 0;
         fillToCap();
-        if (m_bar) m_bar->refreshEnergy();
+        show(false);
     } else {
         dm->addPowerRoll(kStep);
         dm->setPowerChargeTime(now);
         dm->setIsPowerCharge(false);
-        if (m_bar) m_bar->refreshEnergy();
+        show(true);
     }
     C_JSON_MGR::getInstance()->saveAndKeep();
 }

@@ -301,6 +301,27 @@ TEST_F(HubTest, EnergyRechargeStepsOf600Seconds) {
     }
 }
 
+// Steps missed while no hub ran are added when it opens; the stamp written keeps the part of an
+// interval already waited (the town's lobby stamps the opening instead).
+TEST_F(HubTest, OpeningAddsTheMissedStepsAndKeepsThePartWaitedInTheSave) {
+    struct Case {
+        double energy;
+        int since;
+        double expect;
+        int stampedAgo, timer;
+        bool full;
+    };
+    for (const Case c : {Case{40, 1250, 60, 50, 550, false}, Case{85, 1250, 100, 50, 0, true}, Case{40, 599, 40, 599, 1, false}}) {
+        prepareEnergy(c.energy, false, c.since);
+        runHub();
+        const Json::Value file = saveFile();
+        EXPECT_DOUBLE_EQ(file["power_roll"].asDouble(), c.expect) << c.energy << " " << c.since;
+        EXPECT_EQ(file["power_charge_time"].asInt(), kServerTime - c.stampedAgo) << c.energy << " " << c.since;
+        EXPECT_EQ(file["power_charge_bool"].asBool(), c.full) << c.energy << " " << c.since;
+        EXPECT_EQ(hub->getEnergyTimer(), c.timer) << c.energy << " " << c.since;
+    }
+}
+
 TEST_F(HubTest, TheCountdownGoesOnFromTheChargeClock) {
     prepareEnergy(40, false, 100);
     runHub();

@@ -80,7 +80,7 @@ TEST_F(LobbyEnergyTest, IntervalRunningOutAddsTenUpToTheCap) {
         lobby->updateTime(1.0f);
         EXPECT_DOUBLE_EQ(dm->getPowerRoll(), c.expect) << c.energy;
         EXPECT_EQ(dm->getIsPowerCharge(), c.full) << c.energy;
-        EXPECT_EQ(lobby->getChargeTimeLeft(), 600) << c.energy;
+        EXPECT_EQ(lobby->getChargeTimeLeft(), c.full ? 0 : 600) << c.energy << ": no countdown while full";
         EXPECT_DOUBLE_EQ(saveFile()["power_roll"].asDouble(), c.expect) << "written at each step";
     }
 }
