@@ -66,11 +66,13 @@ TEST_F(ChatWindow, AShowBeforeTheTimedConnectStillLeavesOneConnection) {
     ASSERT_NE(w->getClient(), nullptr);
     eng::SIOClient* early = w->getClient();
     advance(0.6);
-    ASSERT_NE(w->getClient(), nullptr);
-    EXPECT_NE(w->getClient(), early) << "the timed connect replaced the early one";
+    // The window's own timed connect stands down: replacing the shown one would drop the channel
+    // switch queued on it, and the channel's lines would never come.
+    EXPECT_EQ(w->getClient(), early);
     ASSERT_TRUE(stepUntil([w] { return w->getEditBox()->isTouchEnabled(); }));
     stepFor(0.3);
     EXPECT_EQ(eng::SocketIO::clients().size(), 1u);
+    EXPECT_EQ(emits("switch_channel").size(), 1u);
 }
 
 TEST_F(ChatWindow, EnterChannelClearsAndAsksForTheBufferOnlyOnSuccess) {
