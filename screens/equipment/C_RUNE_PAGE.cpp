@@ -76,11 +76,24 @@ eng::Vec2 C_RUNE_PAGE::listPosition(int place, const eng::Size& square) {
     return eng::Vec2(28 + 43.0f * c, kListHeight - ((square.height + 2) * r + square.height / 2));
 }
 
+C_RUNE_PAGE::Places C_RUNE_PAGE::column(const eng::Size& page) {
+    const eng::Vec2 c(page.width / 2, page.height / 2);
+    return {c + eng::Vec2(0, 26), c + eng::Vec2(0, -45), c + eng::Vec2(0, -132), c + eng::Vec2(0, -210)};
+}
+
+void C_RUNE_PAGE::place(const Places& places) {
+    if (m_pBoard) m_pBoard->setPosition(places.board);
+    for (int t = 0; t < 6; ++t)
+        if (m_tab[t]) m_tab[t]->setPosition(places.tabs + eng::Vec2(kTabX[t], 0));
+    if (m_pListPanel) m_pListPanel->setPosition(places.list);
+    if (m_pCount) m_pCount->setPosition(places.count);
+    if (m_pPlus) m_pPlus->setPosition(places.count + eng::Vec2(20, 0));
+}
+
 void C_RUNE_PAGE::build() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const eng::Size l = getContentSize();
     m_pBoard = eng::Sprite::createWithSpriteFrameName("stone_mounting_bg.png");
-    m_pBoard->setPosition(l.width / 2, l.height / 2 + 26);
     addChild(m_pBoard, INT_MAX);
     const eng::Size b = m_pBoard->getContentSize();
     // Titled like the windowed popup's item board: 9 below the board's top.
@@ -94,7 +107,6 @@ void C_RUNE_PAGE::build() {
         tab->setScaleX(0.85f);
         tab->setScaleY(0.9f);
         tab->setPressedActionEnabled(false);
-        tab->setPosition(l.width / 2 + kTabX[t], l.height / 2 - 45);
         eng::Label* caption = outlined(dm->getTextData(m_strPrefix + std::to_string(20 + t)), 3, eng::Color4B::WHITE);
         caption->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2 - 1);
         tab->addChild(caption);
@@ -110,7 +122,6 @@ void C_RUNE_PAGE::build() {
     }
 
     m_pListPanel = eng::Sprite::createWithSpriteFrameName("equip_item_bg.png");
-    m_pListPanel->setPosition(l.width / 2, l.height / 2 - 132);
     addChild(m_pListPanel);
     const eng::Size p = m_pListPanel->getContentSize();
     m_pList = eng::ui::ScrollView::create();
@@ -123,16 +134,15 @@ void C_RUNE_PAGE::build() {
     m_pListPanel->addChild(m_pList);
 
     m_pCount = outlined("", 2, eng::Color4B::WHITE);
-    m_pCount->setPosition(l.width / 2, l.height / 2 - 210);
     addChild(m_pCount);
     refreshCount();
     m_pPlus = C_Button::create("potion_plus.png", "", "", eng::ui::TextureResType::PLIST);
     m_pPlus->setScale(0.5f);
-    m_pPlus->setPosition(l.width / 2 + 20, l.height / 2 - 210);
     m_pPlus->addTouchEventListener([this](eng::Ref*, eng::ui::TouchEventType type) {
         if (type == eng::ui::TouchEventType::ENDED) askForPlace();
     });
     addChild(m_pPlus);
+    place(column(l));
 
     setInventoryStone(0);
     setEquipmentStone();

@@ -58,6 +58,16 @@ public:
     // The one more place: refused from 50 places on (the list has 50), else the confirmation.
     void askForPlace();
 
+    // Where the page's four groups stand in the page: the socket board's centre, the tab row's
+    // centre, the list panel's centre and the count's centre (its "+" 20 to the right). A host
+    // whose frame has no room for the tall default column moves them.
+    struct Places {
+        eng::Vec2 board, tabs, list, count;
+    };
+    // The default column: board, tabs, list and count one under another around the page's centre.
+    static Places column(const eng::Size& page);
+    void place(const Places& places);
+
     static constexpr int kRows = 10;
     static constexpr int kColumns = 5;
     static constexpr float kListHeight = 434;

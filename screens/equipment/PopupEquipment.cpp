@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM_MGR.h"
@@ -95,33 +96,44 @@ bool PopupEquipment::onInit() {
     return true;
 }
 
+namespace {
+// The frame's rows and columns, from its bottom-left corner: the title row's centre below the
+// top, the top of the columns, their bottom, and the centres of the two columns.
+constexpr float kTitleRow = 15, kColumnsTop = PopupEquipment::kFrameHeight - 28, kColumnsBottom = 28;
+constexpr float kLeftColumn = 120.5f, kRightColumn = PopupEquipment::kFrameWidth - 122.5f;
+}  // namespace
+
 void PopupEquipment::buildFrame() {
     C_DATA_MANAGER* dm = sdm();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pFrame = eng::Sprite::createWithSpriteFrameName("popup_bg.png");
-    m_pFrame->setPosition(win.width / 2, win.height / 2 + 24);
+    eng::Scale9Sprite* frame = eng::Scale9Sprite::createWithSpriteFrameName("popup_bg.png");
+    frame->setPreferredSize(eng::Size(kFrameWidth, kFrameHeight));
+    m_pFrame = frame;
+    m_pFrame->setPosition(win.width / 2, win.height / 2);
     m_pFrame->setName("equipment_frame");
     addChild(m_pFrame);
     const eng::Size f = m_pFrame->getContentSize();
     eng::Label* title = C_ITEM_PANEL::label(dm->getTextData("TEXT_POP_EPUIPMENT_1"), 3, kCaption);
-    title->setPosition(f.width / 2, f.height - 22);
+    title->setPosition(f.width / 2, f.height - kTitleRow);
+    title->setName("equipment_title");
     m_pFrame->addChild(title);
     m_pHelp = plain("popup_button_q.png");
-    m_pHelp->setPosition(f.width - 42, f.height - 26);
+    m_pHelp->setPosition(f.width - 42, f.height - kTitleRow);
+    m_pHelp->setName("equipment_help");
     C_POPUP_PARTS::onRelease(m_pHelp, [] {
         if (Custom_Pop* help = openPopupOn(C_POPUP_MGR::POPUP_HELP, sdm()->getMainSceneLayer()))
             help->initList(static_cast<NAMEINFO::E_HELP_TYPE>(5));
     });
     m_pFrame->addChild(m_pHelp);
     m_pExit = plain("12_map_exit.png");
-    m_pExit->setPosition(f.width - 18, f.height - 26);
+    m_pExit->setPosition(f.width - 18, f.height - kTitleRow);
     m_pExit->setName("equipment_exit");
     C_POPUP_PARTS::onRelease(m_pExit, [this] { hide(); });
     m_pFrame->addChild(m_pExit);
 
     struct Box {
         const char* box;
-        float dx;
+        float x;
         const char* icon;
         float labelDx;
         eng::Sprite** iconOut;
@@ -130,11 +142,13 @@ void PopupEquipment::buildFrame() {
     };
     eng::Sprite* diamondIcon = nullptr;
     const Box boxes[2] = {
-        {"popup_top_gold_bg.png", -64, "popup_top_gold.png", 30, &m_pGoldIcon, &m_pGoldLabel, &m_pGoldPlus},
-        {"popup_top_diamond_bg.png", 32, "popup_top_diamond.png", 15, &diamondIcon, &m_pDiaLabel, &m_pDiaPlus}};
+        // The gold amount between its coin and its "+": 30 right of the box's centre it lay under the "+".
+        {"popup_top_gold_bg.png", 52, "popup_top_gold.png", 2, &m_pGoldIcon, &m_pGoldLabel, &m_pGoldPlus},
+        {"popup_top_diamond_bg.png", 142, "popup_top_diamond.png", 15, &diamondIcon, &m_pDiaLabel, &m_pDiaPlus}};
+    // In the title row, left of the title.
     for (const Box& b : boxes) {
         eng::Sprite* box = eng::Sprite::createWithSpriteFrameName(b.box);
-        box->setPosition(f.width / 2 + b.dx, f.height - 45);
+        box->setPosition(b.x, f.height - kTitleRow);
         m_pFrame->addChild(box);
         const eng::Size s = box->getContentSize();
         *b.iconOut = eng::Sprite::createWithSpriteFrameName(b.icon);
@@ -156,12 +170,19 @@ void PopupEquipment::setUiMiddle2() {
     C_DATA_MANAGER* dm = sdm();
     const eng::Size f = m_pFrame->getContentSize();
     m_pStatsLayer = eng::Layer::create();
-    m_pStatsLayer->setScale(0.89f);
+    m_pStatsLayer->setContentSize(f);
+    m_pStatsLayer->setScale(kStatsScale);
+    m_pStatsLayer->setName("stats_layer");
     m_pFrame->addChild(m_pStatsLayer);
+    // The layer scales about its centre: a point of the frame, in the layer's own points.
+    const eng::Vec2 centre(f.width / 2, f.height / 2);
+    const auto inLayer = [centre](float x, float y) { return centre + (eng::Vec2(x, y) - centre) * (1 / kStatsScale); };
     eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("main_ab_bg.png");
-    board->setPosition(f.width / 2, f.height / 2 + 116);
-    m_pStatsLayer->addChild(board);
     const eng::Size b = board->getContentSize();
+    // The top of the left column.
+    board->setPosition(inLayer(kLeftColumn, kColumnsTop - b.height * kStatsScale / 2));
+    board->setName("stats_board");
+    m_pStatsLayer->addChild(board);
     for (int row = 0; row < kStatRows; ++row) {
         const StatRow& r = statRow(row);
         eng::Sprite* strip = eng::Sprite::createWithSpriteFrameName(r.longStrip ? "main_ab_long.png" : "main_ab_short.png");
@@ -217,9 +238,13 @@ void PopupEquipment::setUiMiddle2() {
     }
 
     eng::Sprite* gauge = eng::Sprite::createWithSpriteFrameName("main_gage_bg.png");
-    gauge->setPosition(f.width / 2, f.height / 2 + 164);
-    m_pStatsLayer->addChild(gauge);
     const eng::Size g = gauge->getContentSize();
+    // Under the board, above the worn board of the page.
+    gauge->setScale(kGaugeScale);
+    const float gaugeY = kColumnsTop - b.height * kStatsScale - 4 - g.height * kStatsScale * kGaugeScale / 2;
+    gauge->setPosition(inLayer(kLeftColumn, gaugeY));
+    gauge->setName("gauge");
+    m_pStatsLayer->addChild(gauge);
     const bool fromLeft[2] = {true, false};
     const char* holders[2] = {"main_gage_hp_bg.png", "main_gage_mp_bg.png"};
     const char* bars[2] = {"main_gage_hp.png", "main_gage_mp.png"};
@@ -256,8 +281,22 @@ void PopupEquipment::setUiMiddle2() {
 }
 
 void PopupEquipment::statToast(const std::string& key) {
+    // Over the lower half of the frame, where it stays inside the window.
     const eng::Size s = getContentSize();
-    sdm()->setSimplePopup(this, eng::Vec2(s.width / 2, s.height / 2 - 150), 200, 40, sdm()->getTextData(key), 1.0f, 8, 0);
+    sdm()->setSimplePopup(this, eng::Vec2(s.width / 2, s.height / 2 - 80), 200, 40, sdm()->getTextData(key), 1.0f, 8, 0);
+}
+
+C_RUNE_PAGE::Places PopupEquipment::pagePlaces() const {
+    // The worn board at the foot of the left column, the tabs at the top of the right one, the
+    // list panel under them down to the count.
+    const eng::Vec2 origin = m_pFrame->getPosition() - eng::Vec2(kFrameWidth / 2, kFrameHeight / 2);
+    constexpr float kWornBoardHeight = 80, kListHeight = 130, kTabHeight = 20;
+    C_RUNE_PAGE::Places p;
+    p.board = origin + eng::Vec2(kLeftColumn, kColumnsBottom + kWornBoardHeight / 2);
+    p.tabs = origin + eng::Vec2(kRightColumn, kColumnsTop - kTabHeight / 2);
+    p.list = origin + eng::Vec2(kRightColumn, kColumnsBottom + kListHeight / 2);
+    p.count = origin + eng::Vec2(kRightColumn, kColumnsBottom - 10);
+    return p;
 }
 
 void PopupEquipment::openTutorial(int type) {

@@ -5,6 +5,10 @@
 // group sale and one more place; the rune page is the equipment screen's rune page. Its exit
 // hides it and leaves it on the popup stack.
 //
+// The frame is laid out in two columns under its title row, so that it stands whole in the
+// window: on the left the hero (stats board, HP and MP gauge with the page switch, the worn
+// board of the page shown), on the right the bag (the page's tabs, its list and count).
+//
 // Code by concern: PopupEquipment.cpp (frame, stats board, switch, exit, results),
 // PopupEquipment_Pages.cpp (item page, lists, equipping) and PopupEquipment_Sale.cpp.
 #include <array>
@@ -65,6 +69,10 @@ public:
     void sellItemGroup();
     void setSellEffect();
 
+    // The frame's size, and the scale of its stats layer (the gauge is a little narrower still, to
+    // keep to the left column).
+    static constexpr float kFrameWidth = 476, kFrameHeight = 232;
+    static constexpr float kStatsScale = 0.89f, kGaugeScale = 0.92f;
     static constexpr int kItemTabs = 13;
     static constexpr int kItemRows = 30;
     static constexpr float kItemListHeight = 1294;
@@ -91,6 +99,7 @@ public:
     C_Button* getPlaceButton() const { return m_pPlace; }
     eng::ui::ScrollView* getItemList() const { return m_pItemList; }
     eng::Sprite* getItemBoard() const { return m_pItemBoard; }
+    eng::Node* getFrame() const { return m_pFrame; }
     eng::Label* getItemCount() const { return m_pItemCount; }
     eng::Label* getGoldLabel() const { return m_pGoldLabel; }
     eng::Label* getDiamondLabel() const { return m_pDiaLabel; }
@@ -100,6 +109,9 @@ public:
 
 private:
     int hero() const;
+    // Where both pages put their worn board (left column), tabs, list and count (right column),
+    // in the popup's points.
+    C_RUNE_PAGE::Places pagePlaces() const;
     void buildFrame();
     void buildItemPage();
     void statToast(const std::string& key);
@@ -113,7 +125,7 @@ private:
 
     int m_nTab = 0;
     double m_dSalePrice = 0;
-    eng::Sprite* m_pFrame = nullptr;
+    eng::Node* m_pFrame = nullptr;
     eng::Layer* m_pStatsLayer = nullptr;
     eng::Layer* m_pItemPage = nullptr;
     C_RUNE_PAGE* m_pRunePage = nullptr;

@@ -33,10 +33,10 @@ C_INVENTORY_MGR* inv() { return C_INVENTORY_MGR::init(); }
 
 constexpr const char* kTabOn = "button_short_enhance.png";
 constexpr const char* kTabOff = "button_short_off.png";
-// Item tabs from the page's centre: x, y.
-constexpr float kTabAt[PopupEquipment::kItemTabs][2] = {
-    {-102, -33}, {-68, -33}, {-34, -33}, {0, -33}, {34, -33}, {68, -33}, {101, -33},
-    {-102, -48}, {-68, -48}, {-34, -48}, {0, -48}, {34, -48}, {68, -48}};
+// Item tabs in two rows of seven (the group sale takes the last place of the second), from the
+// centre of the first row: a column step, and a row step that keeps the rows from overlapping.
+constexpr float kTabStep = 33, kTabRowStep = 21, kTabScaleX = 0.65f, kTabScaleY = 0.75f;
+eng::Vec2 tabAt(int place) { return eng::Vec2(kTabStep * (place % 7 - 3), -kTabRowStep * (place / 7)); }
 // Worn pieces from the board's centre, parts 0..7.
 constexpr float kWornAt[8][2] = {{-90.5f, 15}, {-54, 15}, {-17, 15}, {19, 15}, {55, 15}, {19, -21}, {55, -21}, {92, -21}};
 
@@ -50,38 +50,36 @@ eng::Vec2 PopupEquipment::listPosition(int place, const eng::Size& square) {
 void PopupEquipment::buildItemPage() {
     C_DATA_MANAGER* dm = sdm();
     m_pItemPage = eng::Layer::create();
-    m_pItemPage->setPosition(0, 24);
     m_pItemPage->setName("item_page");
     addChild(m_pItemPage);
-    const eng::Size l = m_pItemPage->getContentSize();
-    const eng::Vec2 c(l.width / 2, l.height / 2);
+    const C_RUNE_PAGE::Places at = pagePlaces();
     m_pItemBoard = eng::Sprite::createWithSpriteFrameName("equip_mounting_bg.png");
-    m_pItemBoard->setPosition(c + eng::Vec2(0, 26));
+    m_pItemBoard->setPosition(at.board);
     m_pItemPage->addChild(m_pItemBoard);
     eng::Label* title = C_ITEM_PANEL::label(dm->getTextData("TEXT_POP_EPUIPMENT_5"), 3, eng::Color3B(166, 161, 139));
     title->setPosition(m_pItemBoard->getContentSize().width / 2, m_pItemBoard->getContentSize().height - 9);
     m_pItemBoard->addChild(title);
     for (int t = 0; t < kItemTabs; ++t) {
         C_Button* tab = C_ITEM_PANEL::captioned(t == 0 ? kTabOn : kTabOff, eng::stringFormat("TEXT_POP_EPUIPMENT_%d", 6 + t));
-        tab->setScaleX(0.67f);
-        tab->setScaleY(0.75f);
+        tab->setScaleX(kTabScaleX);
+        tab->setScaleY(kTabScaleY);
         tab->setPressedActionEnabled(false);
-        tab->setPosition(c + eng::Vec2(kTabAt[t][0], kTabAt[t][1]));
+        tab->setPosition(at.tabs + tabAt(t));
         tab->setName(eng::stringFormat("item_tab_%d", t));
         C_POPUP_PARTS::onRelease(tab, [this, t] { switchItemTab(t); });
         m_pItemPage->addChild(tab);
         m_tabs[t] = tab;
     }
     m_pSellGroup = C_ITEM_PANEL::captioned("06_inventory_popup_square_01.png", "TEXT_POP_EPUIPMENT_19");
-    m_pSellGroup->setScaleX(0.67f);
-    m_pSellGroup->setScaleY(0.75f);
-    m_pSellGroup->setPosition(c + eng::Vec2(101, -48));
+    m_pSellGroup->setScaleX(kTabScaleX);
+    m_pSellGroup->setScaleY(kTabScaleY);
+    m_pSellGroup->setPosition(at.tabs + tabAt(kItemTabs));
     m_pSellGroup->setName("item_sell_group");
     C_POPUP_PARTS::onRelease(m_pSellGroup, [this] { setSellItemGroupOption(); });
     m_pItemPage->addChild(m_pSellGroup);
 
     eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("equip_item_bg.png");
-    frame->setPosition(c + eng::Vec2(0, -132));
+    frame->setPosition(at.list);
     m_pItemPage->addChild(frame);
     const eng::Size f = frame->getContentSize();
     m_pItemList = eng::ui::ScrollView::create();
@@ -94,11 +92,11 @@ void PopupEquipment::buildItemPage() {
     m_pItemList->setName("item_list");
     frame->addChild(m_pItemList);
     m_pItemCount = C_ITEM_PANEL::label("(0/120)", 2, eng::Color3B(255, 255, 255));
-    m_pItemCount->setPosition(c + eng::Vec2(0, -210));
+    m_pItemCount->setPosition(at.count);
     m_pItemPage->addChild(m_pItemCount);
     m_pPlace = C_Button::create("potion_plus.png", "", "", eng::ui::TextureResType::PLIST);
     m_pPlace->setScale(0.5f);
-    m_pPlace->setPosition(c + eng::Vec2(20, -210));
+    m_pPlace->setPosition(at.count + eng::Vec2(20, 0));
     C_POPUP_PARTS::onRelease(m_pPlace, [this] { askForPlace(); });
     m_pItemPage->addChild(m_pPlace);
 }
@@ -117,7 +115,10 @@ C_RUNE_PAGE::Hooks PopupEquipment::runeHooks() {
 void PopupEquipment::setStoneLayer() {
     if (m_pRunePage) return;
     m_pRunePage = C_RUNE_PAGE::create(this, "TEXT_POP_EPUIPMENT_", runeHooks());
-    m_pRunePage->setPosition(0, 24);
+    // The rune tabs are one row: it stands where the item tabs' two rows stand.
+    C_RUNE_PAGE::Places at = pagePlaces();
+    at.tabs.y -= kTabRowStep / 2;
+    m_pRunePage->place(at);
     addChild(m_pRunePage);
 }
 

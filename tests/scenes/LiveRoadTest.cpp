@@ -40,10 +40,17 @@ bool isFramePart(const std::string& kind) {
     return false;
 }
 
+// A rectangle of the window, in points from the bottom left.
+struct Box {
+    double x, y, w, h;
+};
+constexpr Box kWindow{0, 0, kWidth, kHeight};
+
 // The frame parts of a screen node (its own panels, title and buttons: the visible pictures,
 // buttons and labels a few levels down, leaving out what scrolls inside lists and backdrops
-// that cover the whole window) that reach outside the window.
-void framePartsOutside(const Json::Value& node, const std::string& path, int depth, std::vector<std::string>& out) {
+// that cover the whole window) that reach outside `box` (the window, or the screen's own frame).
+void framePartsOutside(const Json::Value& node, const std::string& path, int depth, std::vector<std::string>& out,
+                       const Box& box = kWindow, int maxDepth = 3) {
     if (!node["visible"].asBool() || node["opacity"].asInt() == 0) return;
     const std::string kind = node["kind"].asString();
     if (depth > 0 && isContainer(kind)) return;
@@ -53,15 +60,16 @@ void framePartsOutside(const Json::Value& node, const std::string& path, int dep
         // A backdrop spreads under the whole window (a dim layer, a full-screen picture).
         const double coverX = std::min(x + w, kWidth) - std::max(x, 0.0), coverY = std::min(y + h, kHeight) - std::max(y, 0.0);
         const bool backdrop = coverX > 0 && coverY > 0 && coverX * coverY >= 0.9 * kWidth * kHeight;
-        const bool outside = x < -kSlack || y < -kSlack || x + w > kWidth + kSlack || y + h > kHeight + kSlack;
+        const bool outside = x < box.x - kSlack || y < box.y - kSlack || x + w > box.x + box.w + kSlack ||
+                             y + h > box.y + box.h + kSlack;
         if (w > 2 && h > 2 && outside && !backdrop)
             out.push_back(path + " [" + kind + "] at " + std::to_string(int(x)) + "," + std::to_string(int(y)) + " size " +
                           std::to_string(int(w)) + "x" + std::to_string(int(h)));
     }
-    if (depth >= 3) return;
+    if (depth >= maxDepth) return;
     for (const Json::Value& c : node["children"]) {
         const std::string name = c["name"].asString().empty() ? c["kind"].asString() : c["name"].asString();
-        framePartsOutside(c, path + "/" + name, depth + 1, out);
+        framePartsOutside(c, path + "/" + name, depth + 1, out, box, maxDepth);
     }
 }
 
@@ -122,6 +130,25 @@ protected:
         framePartsOutside(*node, cls, 0, out);
         for (const std::string& o : out) outside.push_back(what + ": " + o);
         return cls;
+    }
+    // A screen laid out in a frame of its own (`screen` and `frame` are node names): every part of
+    // it, however deep, in the window and inside that frame.
+    void checkFramed(const std::string& what, const std::string& screen, const std::string& frame) {
+        const Json::Value d = dump();
+        const Json::Value* node = namedNode(d["dump"]["scene"], screen);
+        const Json::Value* box = node ? namedNode(*node, frame) : nullptr;
+        if (!node || !box) {
+            outside.push_back(what + ": no " + screen + " with its " + frame);
+            return;
+        }
+        const Json::Value& b = (*box)["bounds"];
+        const Box inFrame{b[0].asDouble(), b[1].asDouble(), b[2].asDouble(), b[3].asDouble()};
+        std::vector<std::string> out;
+        framePartsOutside(*node, screen, 0, out, kWindow, 8);
+        for (const std::string& o : out) outside.push_back(what + ": " + o);
+        out.clear();
+        framePartsOutside(*node, screen, 0, out, inFrame, 8);
+        for (const std::string& o : out) outside.push_back(what + ", outside its frame: " + o);
     }
     // A hub button's screen: opened, looked at, pictured, closed again.
     void hubScreen(const std::string& button, const std::string& picture) {
@@ -251,6 +278,17 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
         {"topLayer/mailButton", ""},                     {"topLayer/passButton", ""},
     };
     for (const auto& m : menus) hubScreen(m.button, m.picture);
+
+    // The second hub's windowed equipment popup, on both of its pages.
+    must("popup 2");
+    must("advance 0.5");
+    checkFramed("older equipment", "pop_equipment", "equipment_frame");
+    shot("27_older_equipment");
+    must("tap_node pop_equipment/equipment_frame/stats_layer/gauge/equipment_switch");
+    must("advance 0.5");
+    checkFramed("older equipment's rune page", "pop_equipment", "equipment_frame");
+    must("popup_close all");
+    must("advance 0.5");
 
     // Chat, after every screen above was closed with the rest of the popups, then the guild.
     must("sio clear");

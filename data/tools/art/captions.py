@@ -21,8 +21,6 @@ CAPTIONS = {
     "betting_free": "Free",
     "compose_new_item": "New item",
     "12_map_star_rewards": "Rewards",
-    "main_ab_short": "Short",
-    "main_ab_long": "Long",
     "option_language_big": "Language",
     "guild_make": "Create guild",
     "gm_bani": "GM",

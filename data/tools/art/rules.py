@@ -249,7 +249,8 @@ _BUTTONS = [
     (r"12_map_star_rewards\.png", "glyph", {"glyph": "chest", "plate": "yellow", "round": True}),
     (r"gm_bani\.png", "button", {"col": "purple", "round": True}),
     (r"upgrade_(success|fail)\.png", "button", {"col": lambda m: "green" if m.group(1) == "success" else "red"}),
-    (r"main_ab_(short|long)\.png", "button", {"col": "blue"}),
+    # A stat's strip: its icon and value lie over it, so it carries no word of its own.
+    (r"main_ab_(short|long)\.png", "plate", {"col": (50, 80, 140)}),
     (r"option_language_big\.png", "button", {"col": "blue", "glyph": "globe"}),
     (r"guild_make\.png", "button", {"col": "green"}),
     (r"compose_new_item\.png", "plate", {"col": (120, 60, 140)}),
