@@ -326,6 +326,7 @@ public:
     float getSpeedShown() const { return m_fSpeedShown; }
     int getComboShown() const { return m_nComboShown; }
     int getCostumeNum() const { return m_nCostumeNum; }
+    float getStageObjectTime() const { return m_fStageObjectTime; }
     int getVipRemain() const { return m_nVipRemain; }
     void setVipRemain(int s) { m_nVipRemain = s; }
     int getExpRemain() const { return m_nExpRemain; }
@@ -500,6 +501,8 @@ protected:
     // stage object of `typeCode` heading for the hero.
     C_BULLET* layHazard(int type, int damage, int kind, const eng::Vec2& at);
     void placeObject(int typeCode, const eng::Vec2& at);
+    // A hazard dropped from above at `x` over the dust that marks where it lands.
+    void dropHazard(int type, int damage, int kind, float x);
     void placeObjectPair(int typeCode, float y);
     // The gimmick's difficulty factor 5d + 5 of stage type `type`.
     int difficultyStep(int type) const;

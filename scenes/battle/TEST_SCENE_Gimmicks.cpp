@@ -130,8 +130,11 @@ void TEST_SCENE::setStageObject7() { placeObjectPair(107, kGroundY); }
 void TEST_SCENE::setStageObject8() {
     const int damage = 50 * difficultyStep(8) * store()->getSelectStageNum() + 200;
     const int k = crand() % 10;
-    const float x = kRoomWidth * static_cast<float>(m_nRoomNum) - 860 + 100.0f * static_cast<float>(k);
-    if (C_BULLET* b = layHazard(108, damage, 1080, Vec2(x, 340)))
+    dropHazard(108, damage, 1080, kRoomWidth * static_cast<float>(m_nRoomNum) - 860 + 100.0f * static_cast<float>(k));
+}
+
+void TEST_SCENE::dropHazard(int type, int damage, int kind, float x) {
+    if (C_BULLET* b = layHazard(type, damage, kind, Vec2(x, 340)))
         if (b->getSprite()) b->getSprite()->runAction(EaseIn::create(MoveBy::create(2.0f, Vec2(0, -280)), 3.0f));
     // The dust marks where it lands.
     SkeletonNode* dust = makeSkeleton("monster/object/8stage_object_dust", 1.0f, 0.5f);

@@ -50,6 +50,22 @@ public:
     // too, so a won raid stays won), then the result 4 s later.
     void checkClear(float dt) override;
 
+    // --- Stage objects (RAID_SCENE_TEST_Gimmicks.cpp): the raid's own row for each stage type,
+    // fixed blows and places in the current wave's room, objects at level 30. Only a wave start
+    // lays them, which the boss loop never makes.
+    void setStageObject1() override;
+    void setStageObject2() override;
+    void setStageObject3() override;
+    void setStageObject4() override;
+    void setStageObject5() override;
+    void setStageObject6() override;
+    void setStageObject7() override;
+    void setStageObject8() override;
+    void setStageObject9() override;
+    void setStageObject10() override;
+    void setStageObject11() override;
+    void setStageObject12() override;
+
     // --- Results (RAID_SCENE_TEST_End.cpp)
     // Real time, the copies fall, the campaign stage, "success.mp3", the records a second later.
     void setClearPop() override;
@@ -112,6 +128,13 @@ protected:
         int step(int group, int i) const { return steps[static_cast<size_t>(group * poolSize + i)]; }
     };
     SummonDraw drawSummon(int poolSize);
+    // The timed hazards come sooner than a stage's: 2 s (type 1) or 1 s (types 8 and 12) and
+    // a tenth of a second per step of the draw.
+    float timedGimmickWait(int type) const override { return type == 1 ? 2.0f : 1.0f; }
+    // An object of `typeCode` at `at`, level 30, heading for the hero on its own line.
+    void placeRaidObject(int typeCode, const eng::Vec2& at);
+    // Two objects (or blows) at 240 and 720 into the wave's room.
+    void placeRaidPair(int typeCode, float y);
     // The stage type whose records a clear writes (the twin files them under its map).
     virtual int resultRecordType() const;
     // Home from a popup: the raid is torn down before the curtain falls, not after it.

@@ -2,10 +2,14 @@
 // minion groups by the clock and by the stage row, and a won raid that stays won.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/effects/C_BULLET.h"
+#include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Director.h"
@@ -613,6 +617,120 @@ TEST_F(RaidActionTest, ThePauseBoxesAreTheRaidsMessageBoxes) {
         report(box, TEST_SCENE::TAG_PAUSE_CONTINUE);
         EXPECT_FALSE(raid->isPaused());
     }
+}
+
+TEST_F(RaidActionTest, EachStageTypeLaysTheRaidsOwnGimmickInTheWavesRoom) {
+    struct Case {
+        int type;
+        bool timed;
+        int code;  // projectile type, or the objects' unit type code
+        bool object;
+        size_t count;
+        float y;
+        std::function<bool(size_t i, float x)> place;  // in the first wave's room
+        int damage, kind;
+    };
+    auto pair = [](size_t i, float x) { return x == (i == 0 ? 240.0f : 720.0f); };
+    auto spot = [](size_t, float x) { return x >= 100 && x <= 1000 && static_cast<int>(x) % 100 == 0; };
+    const Case cases[] = {
+        // The rolling blow crawls left at 60 px/s from 1160 by the time it is looked at.
+        {1, true, 101, false, 1, 95, [](size_t, float x) { return x > 1120 && x <= 1160; }, 100, 0},
+        {2, false, 102, false, 2, 90, pair, 5000, 1000},
+        {3, false, 100, true, 2, 190, pair, 0, 0},
+        {4, false, 104, true, 2, 90, pair, 0, 0},
+        {5, false, 105, false, 18, 100, [](size_t i, float x) { return x == 100.0f + 150.0f * static_cast<float>(i); },
+         3000, 1000},
+        {6, false, 106, true, 2, 90, pair, 0, 0},
+        {7, false, 107, true, 2, 90, [](size_t i, float x) { return x == (i == 0 ? 100.0f : 860.0f); }, 0, 0},
+        {8, true, 108, false, 1, 340, spot, 2000, 0},
+        {9, false, 109, true, 2, 90, pair, 0, 0},
+        {10, false, 110, true, 1, 90, [](size_t, float x) { return x == 450.0f; }, 0, 0},
+        {11, false, 111, false, 2, 90, pair, 1000, 1000},
+        {12, true, 112, false, 1, 190, spot, 1000, 0},
+    };
+    auto hazards = [](int type) {
+        std::vector<C_BULLET*> out;
+        for (C_BULLET* b : C_BULLETMGR::getInstance()->getBullets())
+            if (b && b->getFactoryType() == type) out.push_back(b);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        enterRaid(1);
+        advance(kLoopRuns);
+        wake();
+        advance(0.2);
+        ASSERT_EQ(raid->getRoomNum(), 1);
+        dm->setSelectStageType(c.type);
+        // What a wave start lays: the room gimmicks a second later, the timed ones after 5 s
+        // of live monsters (the Ruvir and its crystals stand throughout).
+        raid->startStageGimmick();
+        advance(c.timed ? 4.7 : 0.9);
+        EXPECT_TRUE(c.object ? ofCode(c.code).empty() : hazards(c.code).empty()) << "too early";
+        advance(c.timed ? 0.5 : 0.2);
+        std::vector<float> xs, ys;
+        if (c.object) {
+            const std::vector<StageUnit*> made = ofCode(c.code);
+            ASSERT_EQ(made.size(), c.count);
+            for (StageUnit* u : made) {
+                xs.push_back(u->position.x);
+                ys.push_back(u->position.y);
+                EXPECT_EQ(u->number, 1);
+                EXPECT_EQ(u->level, 30);
+                EXPECT_EQ(u->target, eng::Vec2(hero()->x(), c.y)) << "heading for the hero";
+                EXPECT_EQ(u->box.size, eng::Size(80, 60));
+            }
+        } else {
+            const std::vector<C_BULLET*> laid = hazards(c.code);
+            ASSERT_EQ(laid.size(), c.count);
+            for (C_BULLET* b : laid) {
+                EXPECT_FLOAT_EQ(b->getAtk(), static_cast<float>(c.damage));
+                EXPECT_EQ(b->getBulletType(), c.kind);
+                EXPECT_EQ(b->getSprite()->getParent(), raid->getLayerCha());
+                EXPECT_EQ(b->getSprite()->getLocalZOrder(), INT_MAX);
+                xs.push_back(b->getSprite()->getPositionX());
+                ys.push_back(b->getSprite()->getPositionY());
+            }
+        }
+        for (size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_TRUE(c.place(i, xs[i])) << "#" << i << " at x " << xs[i];
+            if (c.type != 8) {
+                EXPECT_FLOAT_EQ(ys[i], c.y) << "#" << i;
+            }
+        }
+        if (c.timed) {
+            // The next one is 2.0..4.9 s away (type 1) or 1.0..2.4 s (types 8 and 12).
+            const float wait = raid->getStageObjectTime();
+            const float low = c.type == 1 ? 2.0f : 1.0f, high = c.type == 1 ? 4.9f : 2.4f;
+            EXPECT_GE(wait, low - 0.55f);
+            EXPECT_LE(wait, high);
+        }
+        if (c.type == 8) {
+            EXPECT_LT(ys[0], 340) << "it falls";
+            EXPECT_NE(raid->getLayerCha()->getChildByName("hazard_dust"), nullptr);
+        }
+        leaveRaid();
+    }
+}
+
+TEST_F(RaidActionTest, TheTimedGimmicksWaitWhileNoMonsterLives) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    wake();
+    advance(0.2);
+    dm->setSelectStageType(12);
+    raid->startStageGimmick();
+    advance(1.5);
+    // Everything falls, but the raid is kept from its clear to watch the countdown.
+    raid->unschedule(&TEST_SCENE::checkClear);
+    killEnemies();
+    const float held = raid->getStageObjectTime();
+    advance(10.0);
+    EXPECT_FLOAT_EQ(raid->getStageObjectTime(), held) << "the countdown stands";
+    EXPECT_TRUE(C_BULLETMGR::getInstance()->getBullets().empty());
+    addEnemy(600);
+    advance(0.5);
+    EXPECT_LT(raid->getStageObjectTime(), held) << "and runs again with a monster";
 }
 
 TEST(RaidTwinTextTest, TheBossTextFollowsTheMapAndTheStagesPlace) {
