@@ -3,7 +3,8 @@
 // wakes the Ruvir with its two crystals and a minion group follows; the cleared raid records the
 // stage and opens its result, whose home leads back to the hub. A second raid is lost: the first
 // fall offers the free revive, the second ends in the defeat popup, whose retry starts afresh
-// without taking energy.
+// without taking energy. The pause button's box is the raid's own; the second raid files its
+// clear under the selected map.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -69,6 +70,22 @@ TEST_F(ActionRaidEndToEnd, TheStoneWakesTheRuvirAndTheWonRaidRecordsItsStage) {
     EXPECT_FALSE(s["boss_awake"].asBool());
     EXPECT_EQ(count("C_OBJECT_RUVIR_STONE"), 1);
     EXPECT_EQ(count("C_MON_RAID_RUVIR"), 1);
+
+    // The pause button's box is the raid's message box of three plain buttons; the third goes on.
+    ASSERT_TRUE(send("tap_node RAID_SCENE_TEST/ui_layer/pause_button")["ok"].asBool());
+    ASSERT_TRUE(met("run_until node RAID_SCENE_TEST/pause_popup 2"));
+    {
+        const Json::Value dump = send("dump-json");
+        const Json::Value* box = testing_support::findNamed(dump["dump"]["scene"], "pause_popup");
+        ASSERT_NE(box, nullptr);
+        int plain = 0;
+        for (const Json::Value& c : (*box)["children"])
+            if (c["extra"]["image"].asString() == "00_box01.png") ++plain;
+        EXPECT_EQ(plain, 3);
+    }
+    ASSERT_TRUE(send("tap_node RAID_SCENE_TEST/pause_popup/#2")["ok"].asBool());
+    send("advance 1.6");
+    EXPECT_FALSE(met("run_until node RAID_SCENE_TEST/pause_popup 0.2")) << "continued";
 
     // The stone falls: the Ruvir wakes between its two crystals.
     ASSERT_TRUE(breakStone());
@@ -160,6 +177,11 @@ TEST_F(ActionRaidEndToEnd, TheSecondRaidsRoomsOpenOneByOneToTheLastMonster) {
     EXPECT_TRUE(won || met("run_until node RAID_SCENE_01/PopupClearResult 10")) << Json::FastWriter().write(stage());
     EXPECT_EQ(bars, (std::vector<double>{13, 42, 70.5, 100}));
     EXPECT_TRUE(shot);
+    // The clear is filed under the selected map (0), stage 12.
+    const Json::Value saved =
+        send("save_file stage_00_clear_time_011 stage_00_clear_star_011 stage_00_clear_combo_011")["values"];
+    EXPECT_GT(saved["stage_00_clear_time_011"].asInt(), 0) << Json::FastWriter().write(saved);
+    EXPECT_GE(saved["stage_00_clear_star_011"].asInt(), 1);
 }
 
 }  // namespace
