@@ -2,13 +2,16 @@
 // What the benchmarks of whole game scenes stand on: the managers the title starts over a fresh
 // folder, a player past the tutorial with the stored control layout, a scripted server answering
 // "1", the 960 x 540 frame on the 480 x 270 design and a fixed seed; and their release.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/C_JSON_MGR.h"
 #include "core/C_SETTINGS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/View.h"
 #include "engine/files/FileUtils.h"
@@ -50,6 +53,17 @@ inline void startManagers(const std::string& writable) {
         save->setDoubleForKey(eng::stringFormat("joystick_pos_%d_y", n).c_str(), y[n], true);
     }
     C_DATA_MANAGER::getInstance()->initDataAll();
+}
+
+// Lets the requests sent so far be answered by the scripted server and their replies handled, so
+// that a reply put in a slot afterwards is the last word there (at most ten seconds).
+inline void settleRequests() {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->pendingCount() > 0 &&
+           std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        eng::MainQueue::instance().drain();
+    }
 }
 
 inline void stopManagers() {

@@ -45,8 +45,15 @@ static void BM_RaidFrame(benchmark::State& state) {
     auto* raid = dynamic_cast<RAID_SCENE*>(scene->getChildren().front());
     eng::Director* d = eng::Director::getInstance();
     d->runWithScene(scene);
+    // The fight's own ranking request is answered first ("1", no board); the five best come after.
+    bench_game::settleRequests();
     server->readJsonRankListRaid(kRanking);
     for (int i = 0; i < 60 * 5; ++i) d->step(kFrame);
+    if (!raid->hasDamageBoard()) {
+        state.SkipWithError("the damage board was not built");
+        bench_game::stopManagers();
+        return;
+    }
     raid->unschedule(&C_AUTO_BATTLE_SCENE::checkClear);
     raid->unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);
     C_DAMAGE_SLOT_MGR* board = C_DAMAGE_SLOT_MGR::getInstance();
