@@ -8,6 +8,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,6 +182,12 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     send("advance 1.5");
     EXPECT_NE(dumpText().find(text("TEXT_POP_WORLDBOSS_23")), std::string::npos);
     EXPECT_EQ(state(), Json::Value(Json::objectValue)) << "no fight";
+
+    // The screenshots, copied to THORNWICK_SHOTS_DIR when that is set (for a look by eye).
+    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
+        for (const char* shot : {"raid_board.png", "raid_result.png", "world_boss_result.png"})
+            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
+                                       std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
