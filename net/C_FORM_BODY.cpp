@@ -3,23 +3,46 @@
 #include <cstdio>
 #include <set>
 
-std::string C_FORM_BODY::encode(const std::string& value) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size() + value.size() / 2);
-    for (unsigned char c : value) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out.push_back(static_cast<char>(c));
-        } else if (c == ' ') {
-            out.push_back('+');
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
+namespace {
+// Each byte's encoding: its first output byte (itself, "+" for the space, or "%") and how many
+// bytes it becomes (1, or 3 for "%XX").
+struct EncodingTable {
+    char first[256];
+    unsigned char width[256];
+    constexpr EncodingTable() : first(), width() {
+        for (int c = 0; c < 256; ++c) {
+            const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                    c == '-' || c == '.' || c == '_' || c == '~';
+            first[c] = unreserved ? static_cast<char>(c) : c == ' ' ? '+' : '%';
+            width[c] = unreserved || c == ' ' ? 1 : 3;
         }
     }
+};
+constexpr EncodingTable kEncoding;
+
+// Appends the encoded bytes of `value` to `out`. The size is counted first, so a whole save file
+// is written into its place once, and every byte writes all three places without a branch (only
+// the width moves on): the text mixes both kinds too finely for a branch to guess.
+void appendEncoded(std::string& out, const std::string& value) {
+    static const char kHex[] = "0123456789ABCDEF";
+    size_t size = 0;
+    for (unsigned char c : value) size += kEncoding.width[c];
+    const size_t at = out.size();
+    out.resize(at + size + 2);  // the last byte's two spare places
+    char* o = out.data() + at;
+    for (unsigned char c : value) {
+        o[0] = kEncoding.first[c];
+        o[1] = kHex[c >> 4];
+        o[2] = kHex[c & 15];
+        o += kEncoding.width[c];
+    }
+    out.resize(at + size);
+}
+}  // namespace
+
+std::string C_FORM_BODY::encode(const std::string& value) {
+    std::string out;
+    appendEncoded(out, value);
     return out;
 }
 
@@ -31,7 +54,13 @@ C_FORM_BODY& C_FORM_BODY::raw(const char* name, const std::string& encoded) {
     return *this;
 }
 
-C_FORM_BODY& C_FORM_BODY::add(const char* name, const std::string& value) { return raw(name, encode(value)); }
+C_FORM_BODY& C_FORM_BODY::add(const char* name, const std::string& value) {
+    if (!m_body.empty()) m_body.push_back('&');
+    m_body += name;
+    m_body.push_back('=');
+    appendEncoded(m_body, value);
+    return *this;
+}
 
 C_FORM_BODY& C_FORM_BODY::add(const char* name, int value) { return raw(name, std::to_string(value)); }
 

@@ -93,24 +93,41 @@ long FileUtils::getFileSize(const std::string& name) const {
     return ec || p.empty() ? -1 : static_cast<long>(n);
 }
 
+namespace {
+// The whole file in blocks (a save file is most of a megabyte: never a byte at a time); false
+// when it does not open as a regular file or a read fails.
+template <class Out>
+bool readWhole(const std::string& p, Out& out) {
+    // A folder (or a device) under a file's name opens but fails on the first read.
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return false;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    const auto expected = fs::file_size(p, ec);
+    if (!ec) out.reserve(static_cast<size_t>(expected));
+    char block[1 << 16];
+    try {
+        while (in.read(block, sizeof block) || in.gcount() > 0)
+            out.insert(out.end(), block, block + in.gcount());
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
+    return !in.bad();
+}
+}  // namespace
+
 Bytes FileUtils::getDataFromFile(const std::string& name) const {
     std::string p = !name.empty() && name[0] == '/' ? name : fullPathForFilename(name);
-    if (p.empty()) return {};
-    // A folder (or a device) under a file's name opens but throws on the first read.
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return {};
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return {};
-    try {
-        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return {};
-    }
+    Bytes out;
+    if (p.empty() || !readWhole(p, out)) return {};
+    return out;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
-    Bytes b = getDataFromFile(name);
-    return std::string(b.begin(), b.end());
+    std::string p = !name.empty() && name[0] == '/' ? name : fullPathForFilename(name);
+    std::string out;
+    if (p.empty() || !readWhole(p, out)) return {};
+    return out;
 }
 
 bool FileUtils::writeDataToFile(const Bytes& data, const std::string& path) const {
