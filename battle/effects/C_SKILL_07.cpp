@@ -56,9 +56,13 @@ void C_SKILL_07::collison() {
         const eng::Vec2 at(hero ? x - 50 : x + 50, 120);
         const eng::Vec2 to(m_nMode == 1 ? w.width / 2 - 60 : w.width / 2, 120);
         C_UNITMGR* units = C_UNITMGR::init();
-        if (hero)
-            units->createHero(m_pLayer, at, to, 0, 0, 0, code, 0, eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0);
-        else
+        if (hero) {
+            C_UNIT* copy =
+                units->createHero(m_pLayer, at, to, 0, 0, 0, code, 0, eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0);
+            // The archer's double has no stick to follow and, unlike the arena doubles, never
+            // heads for its post by itself: it is sent there.
+            if (copy && m_nMode == 1) copy->setRun(copy->getMoveTarget());
+        } else
             units->createMon(m_pLayer, at, to, 0, 0, 0, code, 0, eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0);
         auto* fx = eng::SkeletonNode::createWithFiles("images/skill/skill_08/skeleton.json",
                                                       "images/skill/skill_08/skeleton.atlas", 1.0f);

@@ -77,6 +77,7 @@ void C_PLAYER_HERO::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int
     m_fSetupF1 = f1;
     m_fSetupF2 = f2;
     m_homePosition = pos2;
+    m_moveTarget = pos2;  // where a summoned double heads; the steered hero goes by the stick
     m_fMoveSpeed = m_fMoveSpeedBase = 150;
     m_fAttackArea = m_fAttackAreaBase = 40;
 

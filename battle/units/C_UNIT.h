@@ -238,6 +238,8 @@ public:
     virtual float getCrtDmg_Def() { return m_fCrtDmgDef; }
     virtual float getDie() { return m_fDie; }
     virtual float getDie_Def() { return m_fDieDef; }
+    // The element attacks: 1 fire, 2 tree, 3 water, 4 dark, 5 light (the property numbers); 0 else.
+    float getElementAttack(int property) const;
     virtual float getCoolTime(int skill);
     virtual int getLuckey() { return m_nLuckey; }
     virtual float getDef() { return m_fDef; }
@@ -397,6 +399,7 @@ protected:
     float m_fDieDef = 0, m_fDieDefBase = 0;
     float m_fCrtDef = 0, m_fCrtDefBase = 0;
     float m_fCrtDmgDef = 0, m_fCrtDmgDefBase = 0;
+    float m_fAtkTree = 0, m_fAtkFire = 0, m_fAtkWater = 0, m_fAtkLight = 0, m_fAtkDark = 0;
     float m_fAccUpCoolTime = 0, m_fCrtUpCoolTime = 0, m_fSpeedUpCoolTime = 0, m_fPowerUpCoolTime = 0;
     float m_fMoveSpeed = 1.0f, m_fMoveSpeedBase = 1.0f;
     // Seconds between attacks: current, backed-up base, and the heroes' creation-time base.

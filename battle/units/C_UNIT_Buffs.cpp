@@ -297,3 +297,14 @@ float C_UNIT::getCoolTime(int skill) {
     if (skill < 0 || skill >= 18) return 0;
     return m_fSkillCoolTime[skill];
 }
+
+float C_UNIT::getElementAttack(int property) const {
+    switch (property) {
+        case 1: return m_fAtkFire;
+        case 2: return m_fAtkTree;
+        case 3: return m_fAtkWater;
+        case 4: return m_fAtkDark;
+        case 5: return m_fAtkLight;
+        default: return 0;
+    }
+}

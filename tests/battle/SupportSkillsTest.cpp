@@ -5,6 +5,7 @@
 #include "battle/effects/C_SKILL_10.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
 #include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/Sprite.h"
 #include "tests/battle/BattleFixture.h"
@@ -58,6 +59,28 @@ TEST_F(SupportSkills, TheMirrorCallLeavesADoubleOfItsModeThatDiesAtTheRemoval) {
         skills->deleteAll();
         units->deleteAll();
     }
+}
+
+TEST_F(SupportSkills, TheArchersDoubleKeepsItsPostLeftOfTheCentreAndRunsThere) {
+    addHero(200);
+    auto* s = new C_SKILL_07();
+    skills->appendSkill(s);
+    s->setSkill(layer, 7, 1000, eng::Vec2(100, 120), 0, 1, 1);
+    for (int i = 0; i < 120 && s->getStrikeCount() == 0; ++i) step(1);
+    ASSERT_EQ(s->getStrikeCount(), 1);
+    C_UNIT* copy = nullptr;
+    for (C_UNIT* u : units->getUnitList())
+        if (u && u->getUnitType() == 1) copy = u;
+    ASSERT_NE(copy, nullptr);
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    EXPECT_FLOAT_EQ(copy->getMoveTarget().x, W / 2 - 60);
+    EXPECT_FLOAT_EQ(copy->getMoveTarget().y, 120);
+    const float from = copy->getSprite()->getPositionX();
+    ASSERT_LT(from, W / 2 - 60) << "the beam falls left of the post";
+    for (int i = 0; i < 6000 && copy->getSprite()->getPositionX() < W / 2 - 61; ++i) step(1);
+    EXPECT_NEAR(copy->getSprite()->getPositionX(), W / 2 - 60, 1) << "it ran to its post";
+    skills->deleteAll();
+    units->deleteAll();
 }
 
 TEST_F(SupportSkills, TheHealingLightHealsOnlyItsCastersSide) {

@@ -30,6 +30,16 @@ public:
     static void setGold(C_DATA_MANAGER* d, double v) { d->m_dGold = v; }
     // A hero's carry-weight capacity (no stat rule sets it yet).
     static void setWeight(C_DATA_MANAGER* d, int c, double v) { d->statsOf(c).Weight = v; }
+    // A hero's element attacks (no stat rule sets them yet): tree, fire, water, light, dark.
+    static void setElementAttacks(C_DATA_MANAGER* d, int c, double tree, double fire, double water, double light,
+                                  double dark) {
+        auto& s = d->statsOf(c);
+        s.ATK_TREE = tree;
+        s.ATK_FIRE = fire;
+        s.ATK_WATER = water;
+        s.ATK_LIGHT = light;
+        s.ATK_DARK = dark;
+    }
     static void setArtifactLv(C_DATA_MANAGER* d, int i, int v) { d->m_nArtifactLv[i] = v; }
     static void setKingdomNowTime(C_DATA_MANAGER* d, int k, float v) { d->m_fKingdomNowTime[k] = v; }
     static float kingdomNowTime(C_DATA_MANAGER* d, int k) { return d->m_fKingdomNowTime[k]; }

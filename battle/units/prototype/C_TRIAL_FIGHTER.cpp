@@ -82,6 +82,11 @@ void C_TRIAL_FIGHTER::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 po
     m_fDod = f(stat(&C_DATA_MANAGER::getDOD));
     m_fDie = f(stat(&C_DATA_MANAGER::getDIE));
     m_fDieDef = m_fCrtDef = m_fCrtDmgDef = 0;
+    m_fAtkTree = f(stat(&C_DATA_MANAGER::getATK_TREE));
+    m_fAtkFire = f(stat(&C_DATA_MANAGER::getATK_FIRE));
+    m_fAtkWater = f(stat(&C_DATA_MANAGER::getATK_WATER));
+    m_fAtkLight = f(stat(&C_DATA_MANAGER::getATK_LIGHT));
+    m_fAtkDark = f(stat(&C_DATA_MANAGER::getATK_DARK));
     if (!copy) {
         m_fDefBase = m_fDef;
         m_fCrtBase = m_fCrt;

@@ -11,6 +11,7 @@
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/battle/copies/ArenaFixture.h"
+#include "tests/state/StoreFixture.h"
 
 namespace battle_test {
 namespace {
@@ -130,6 +131,23 @@ TEST_F(TrialFighterTest, BothTakeTheSelectedCharactersStatsAndDifferAsTheirTable
     for (const Row& r : rows) {
         EXPECT_NEAR(read(h, r.what), r.hero, 1e-5) << "hero " << r.what;
         EXPECT_NEAR(read(k, r.what), r.copy, 1e-5) << "copy " << r.what;
+    }
+}
+
+TEST_F(TrialFighterTest, BothKeepTheSelectedCharactersElementAttacksByProperty) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    const int c = dm->getCharacterType();
+    C_DATA_MANAGER_TestAccess::setElementAttacks(dm, c, 12, 34, 56, 78, 90);
+    Hero* h = make<Hero>(200, false);
+    Copy* k = make<Copy>(200, false);
+    C_DATA_MANAGER_TestAccess::setElementAttacks(dm, c, 0, 0, 0, 0, 0);
+    struct Row {
+        int property;  // 1 fire, 2 tree, 3 water, 4 dark, 5 light
+        float attack;
+    } rows[] = {{1, 34}, {2, 12}, {3, 56}, {4, 90}, {5, 78}, {0, 0}, {6, 0}};
+    for (const Row& r : rows) {
+        EXPECT_FLOAT_EQ(h->getElementAttack(r.property), r.attack) << "hero, property " << r.property;
+        EXPECT_FLOAT_EQ(k->getElementAttack(r.property), r.attack) << "copy, property " << r.property;
     }
 }
 
