@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the arena's armature descriptions: the opponent's knights (one per ten armour levels),
-the knight copy, the princesses (one per princess number), the skill dragon and the trial hero. Every knight has
+the knight copy, the princesses (one per princess number), the skill dragon, the trial hero and the timing-bar fairy. Every knight has
 the ten movements the units play by index (idle, walk, run, three swings, skill, hit, stun, die)
 and the bones "bg" (the skill glow) and "sword" (the weapon skin); the princesses have the same
 movements. Run again after changing the counts below."""
@@ -43,11 +43,19 @@ def iron_vigil():
     return {"armatures": [{
         "name": "IronVigil",
         "bones": [
-            {"name": "bg", "x": 0, "y": 40, "z": 0, "displays": ["knight_glow.png"]},
-            {"name": "body", "x": 0, "y": 0, "z": 1, "displays": ["knight_body.png"]},
+            {"name": "bg", "x": 0, "y": 40, "z": 0, "displays": ["iron_vigil_glow.png"]},
+            {"name": "body", "x": 0, "y": 0, "z": 1, "displays": ["iron_vigil_body.png"]},
         ],
         "movements": [{"name": "stand", "duration": 1.0, "loop": True}, {"name": "move", "duration": 0.6, "loop": True},
                       {"name": "run", "duration": 0.5, "loop": True}, {"name": "attack", "duration": 0.5, "loop": False}]}]}
+
+
+def fairy():
+    # The timing-bar battle's fairy hovers over the fight: one looping flutter.
+    return {"armatures": [{
+        "name": "fairy01",
+        "bones": [{"name": "body", "x": 0, "y": 0, "z": 0, "displays": ["fairy01_body.png"]}],
+        "movements": [{"name": "flutter", "duration": 0.8, "loop": True}]}]}
 
 
 def dragon():
@@ -77,6 +85,7 @@ def main():
         write("images/armature/princess/%s/%s.ExportJson" % (name, name), princess(name))
     write("images/armature/dragon/dragon.ExportJson", dragon())
     write("images/armature/IronVigil/IronVigil0/IronVigil.ExportJson", iron_vigil())
+    write("images/armature/fairy/fairy01/fairy01.ExportJson", fairy())
 
 
 if __name__ == "__main__":

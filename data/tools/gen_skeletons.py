@@ -65,6 +65,11 @@ def region_picture(fam, params, slot, att, w, h, drawn):
         return figures.draw_hero_part(slot, look_of(att), w, h, params["cls"])
     if fam in ("monster", "pet") and slot == "body":
         return figures.draw_creature(w, h, fam, params)
+    if fam == "monster" and att.startswith("mon_") and att[4:].isdigit():
+        # One slot holds every monster of a map, one body per attachment (the unit number).
+        g = params.get("groups") or ()
+        return figures.draw_creature(w, h, fam, dict(params, key=params["key"] + "/" + att,
+                                                     groups=(g[0] if g else None, "mon", att[4:])))
     if fam == "skin" and slot == "body":
         return figures.draw_skin(w, h, params)
     if fam == "object" and slot == "body":

@@ -14,7 +14,16 @@ ArmatureDataManager* ArmatureDataManager::getInstance() {
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& image, const std::string& frameList,
                                               const std::string& description) {
-    if (files_.count(description)) return true;
+    // One description may come with several sheets: each call loads its own frame list.
+    auto loadFrames = [&] {
+        SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+        if (!frameList.empty() && !frames->isSpriteFramesWithFileLoaded(frameList))
+            frames->addSpriteFramesWithFile(frameList, image);
+    };
+    if (files_.count(description)) {
+        loadFrames();
+        return true;
+    }
     auto* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(description);
     if (full.empty()) {
@@ -29,7 +38,7 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& image, const st
         log("armature: %s: %s", description.c_str(), error.c_str());
         return false;
     }
-    if (!frameList.empty()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(frameList, image);
+    loadFrames();
     auto& names = files_[description];
     for (auto& a : list) {
         names.insert(a.name);

@@ -12,8 +12,8 @@ class ArmatureDataManager {
 public:
     static ArmatureDataManager* getInstance();
     // Reads the description and loads the frame list onto the image. A description already
-    // registered is not read again (true). False, registering nothing, when it is missing or
-    // broken; a later call tries again.
+    // registered is not read again (true), but a frame list not loaded yet is (a second sheet).
+    // False, registering nothing, when it is missing or broken; a later call tries again.
     bool addArmatureFileInfo(const std::string& image, const std::string& frameList, const std::string& description);
     void removeArmatureFileInfo(const std::string& description);
     const ArmatureData* getArmatureData(const std::string& name) const;

@@ -67,6 +67,21 @@ bool frameInfo(const Json::Value& d, int format, FrameInfo& fi) {
     if (fi.source.width <= 0 || fi.source.height <= 0) fi.source = fi.rect.size;
     return fi.rect.size.width > 0 && fi.rect.size.height > 0;
 }
+
+// The pages a list may cut, in order: the names in its metadata, then the list's own name as
+// ".pkm" or ".png".
+std::vector<std::string> pagesOf(const std::string& plist, const Json::Value& root) {
+    std::vector<std::string> pages;
+    for (const char* key : {"textureFileName", "realTextureFileName"}) {
+        std::string named = root["metadata"][key].asString();
+        if (!named.empty()) pages.push_back(named.find('/') == std::string::npos ? dirOf(plist) + named : named);
+    }
+    size_t dot = plist.find_last_of('.');
+    const std::string base = dot == std::string::npos ? plist : plist.substr(0, dot);
+    pages.push_back(base + ".pkm");
+    pages.push_back(base + ".png");
+    return pages;
+}
 }  // namespace
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
@@ -81,17 +96,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         log("frames: %s is not a frame list: %s", plist.c_str(), err.c_str());
         return false;
     }
-    // The page: the name in the metadata, else the list's own name as ".pkm" or ".png"; a page
-    // already in the texture cache (loaded in the background) wins over one read again.
-    std::vector<std::string> pages;
-    for (const char* key : {"textureFileName", "realTextureFileName"}) {
-        std::string named = root["metadata"][key].asString();
-        if (!named.empty()) pages.push_back(named.find('/') == std::string::npos ? dirOf(plist) + named : named);
-    }
-    size_t dot = plist.find_last_of('.');
-    const std::string base = dot == std::string::npos ? plist : plist.substr(0, dot);
-    pages.push_back(base + ".pkm");
-    pages.push_back(base + ".png");
+    // A page already in the texture cache (loaded in the background) wins over one read again.
+    const std::vector<std::string> pages = pagesOf(plist, root);
     for (const std::string& p : pages)
         if (Texture* t = TextureCache::getInstance()->getTextureForKey(p)) return addSpriteFramesWithFile(plist, t);
     for (const std::string& p : pages)
@@ -107,9 +113,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         Placeholder::noteMissing("framelist", plist);
         return false;
     }
-    // No page: paint a placeholder page with a labelled box at every frame's place.
     Json::Value root;
     if (!PropertyList::parse(xml, root)) return false;
+    // The page named by the caller is not shipped: the list's own page stands in when it is
+    // (a sheet named ".png" that the data set carries as the list's ".pkm").
+    for (const std::string& p : pagesOf(plist, root)) {
+        if (p == textureFile || !FileUtils::getInstance()->isFileExist(p)) continue;
+        if (Texture* own = TextureCache::getInstance()->addImage(p)) return addSpriteFramesWithFile(plist, own);
+    }
+    // No page: paint a placeholder page with a labelled box at every frame's place.
     Size pageSize = sizeOf(root["metadata"]["size"].asString());
     int format = root["metadata"]["format"].asInt();
     int w = static_cast<int>(pageSize.width), h = static_cast<int>(pageSize.height);

@@ -19,6 +19,7 @@ public:
     // Page from the list's metadata (or the list's name with ".png"). A missing page gets a
     // placeholder page so every frame still has its size; a missing list adds nothing.
     bool addSpriteFramesWithFile(const std::string& plist);
+    // The named page, else the list's own page when the data set carries it, else a placeholder.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool addSpriteFramesWithFile(const std::string& plist, Texture* texture);
     // Parses frame-list text against a page; the number of frames added.

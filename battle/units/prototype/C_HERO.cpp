@@ -74,9 +74,11 @@ void C_HERO::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 post, int u
     m_fMpRevivalTime = m_fMpRevivalTurm = 0.5f;
     m_pBgLayer = layer;
 
-    // Both sheets share one description; the pictures are frames of the shared atlases.
+    // Two sheets share one description: the body on the first, the skill glow on the second.
     eng::ArmatureDataManager* data = eng::ArmatureDataManager::getInstance();
-    data->addArmatureFileInfo("", "", std::string(kArmatureDir) + "IronVigil.ExportJson");
+    const std::string dir = kArmatureDir;
+    for (const char* sheet : {"IronVigil0", "IronVigil1"})
+        data->addArmatureFileInfo(dir + sheet + ".png", dir + sheet + ".plist", dir + "IronVigil.ExportJson");
     const eng::Size box = m_pSprite->getContentSize();
     m_pArmature = eng::Armature::create("IronVigil");
     if (m_pArmature) {

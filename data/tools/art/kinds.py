@@ -137,6 +137,19 @@ def _potion(c, w, h, p):
     icons.potion_icon(c, w, h, p)
 
 
+def _fairy(c, w, h, p):
+    """A small winged helper facing the viewer: two pale wings behind a round body and head."""
+    col = p.get("col", (250, 170, 210))
+    s = min(w, h)
+    wing = rgba((210, 240, 255), 170)
+    c.ellipse(w * 0.02, h * 0.12, w * 0.48, h * 0.58, wing, rgba((150, 190, 230)), s * 0.02)
+    c.ellipse(w * 0.52, h * 0.12, w * 0.98, h * 0.58, wing, rgba((150, 190, 230)), s * 0.02)
+    c.ellipse(w * 0.36, h * 0.45, w * 0.64, h * 0.95, rgba(col), rgba(INK), s * 0.03)
+    c.circle(w / 2, h * 0.36, s * 0.17, rgba((255, 224, 196)), rgba(INK), s * 0.03)
+    c.circle(w * 0.44, h * 0.35, s * 0.03, rgba(INK))
+    c.circle(w * 0.56, h * 0.35, s * 0.03, rgba(INK))
+
+
 def _medal(c, w, h, p):
     n = p["place"]
     col = [(240, 196, 60), (200, 206, 216), (205, 130, 70)][n - 1]
@@ -158,5 +171,5 @@ KINDS = {
     "logo": icons.logo, "banner": _banner, "plane": scenery.plane, "scene": scenery.scene, "hub_plane": scenery.hub_plane,
     "dungeon_plane": scenery.dungeon_plane, "map_region": scenery.map_region, "map_vignette": scenery.map_vignette, "sunshine": _sunshine,
     "stage_card": _stage_card, "caption": _caption, "menu_button": _menu_button, "big_menu": _big_menu,
-    "profile": _profile, "slime_strip": _slime_strip, "digits": _digits, "glow": _glow, "shadow": _shadow,
+    "profile": _profile, "slime_strip": _slime_strip, "digits": _digits, "glow": _glow, "fairy": _fairy, "shadow": _shadow,
 }

@@ -372,6 +372,10 @@ _EFFECTS = [
     (r"effect_hit_spark\.png", "glow", {"col": (255, 240, 160)}),
     (r"pung_blast\.png", "glow", {"col": (255, 150, 60)}),
     (r"knight_body\.png", "glow", {"col": (150, 160, 190)}),
+    # The trial hero's and the timing-bar fairy's armature sheets.
+    (r"iron_vigil_body\.png", "glow", {"col": (150, 170, 200)}),
+    (r"iron_vigil_glow\.png", "glow", {"col": (255, 220, 120)}),
+    (r"fairy01_body\.png", "fairy", {}),
     (r"knight_copy_body\.png", "glow", {"col": (60, 60, 70)}),
     (r"knight_glow\.png", "glow", {"col": (255, 220, 120)}),
     (r"knight_sword\.png|weapon_\d{3}\.png", "glow", {"col": (210, 210, 230)}),

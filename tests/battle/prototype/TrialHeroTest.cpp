@@ -6,7 +6,9 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "tests/battle/copies/ArenaFixture.h"
 
 namespace battle_test {
@@ -73,6 +75,22 @@ TEST_F(TrialHeroTest, SetUpGivesTheFixedHeroWhateverTheArguments) {
     C_HERO* h = make();
     h->setUnitType(5);
     EXPECT_EQ(h->getUnitType(), 5);
+}
+
+TEST_F(TrialHeroTest, BothSheetsAreLoadedAndTheBonesDrawFromThem) {
+    C_HERO* h = make();
+    ASSERT_NE(h->getArmature(), nullptr);
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    struct Case {
+        const char* sheet;
+        const char* frame;
+    } cases[] = {{"IronVigil0.plist", "iron_vigil_body.png"}, {"IronVigil1.plist", "iron_vigil_glow.png"}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(std::string("images/armature/IronVigil/IronVigil0/") + c.sheet))
+            << c.sheet;
+        EXPECT_NE(frames->getSpriteFrameByName(c.frame), nullptr) << c.frame;
+        EXPECT_FALSE(eng::MissingAssets::instance().contains(c.frame)) << c.frame;
+    }
 }
 
 TEST_F(TrialHeroTest, IdleRunsToThePostAndStaysInRun) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureBone.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/MissingAssets.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -76,6 +80,24 @@ TEST_F(ArmatureTest, RegistrationIsIdempotentAndFailuresMayBeRetried) {
         EXPECT_FALSE(m->addArmatureFileInfo("", "", c.file)) << c.text;
         EXPECT_FALSE(m->isRegistered(c.file));
     }
+}
+
+TEST_F(ArmatureTest, EachSheetOfOneDescriptionLoadsItsFrameList) {
+    auto* m = ArmatureDataManager::getInstance();
+    const char* list = R"(<plist version="1.0"><dict><key>frames</key><dict>
+  <key>%s</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>
+</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>)";
+    for (const char* n : {"a", "b"}) {
+        char text[512];
+        std::snprintf(text, sizeof text, list, (std::string(n) + "_frame.png").c_str());
+        write(std::string("sheet_") + n + ".plist", text);
+    }
+    EXPECT_TRUE(m->addArmatureFileInfo("sheet_a.png", "sheet_a.plist", "boss001.ExportJson"));
+    EXPECT_TRUE(m->addArmatureFileInfo("sheet_b.png", "sheet_b.plist", "boss001.ExportJson"));
+    EXPECT_EQ(m->readCount(), 1) << "the description is read once";
+    for (const char* f : {"a_frame.png", "b_frame.png"})
+        EXPECT_NE(SpriteFrameCache::getInstance()->getSpriteFrameByName(f), nullptr) << f;
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
 }
 
 TEST_F(ArmatureTest, UnknownNameGivesAnEmptyArmatureThatIgnoresCalls) {

@@ -164,6 +164,24 @@ TEST_F(SpriteFrameCacheTest, ListFindsItsPageLoadedInTheBackgroundUnderTheListsN
     EXPECT_TRUE(cache()->isSpriteFramesWithFileLoaded(list));
 }
 
+TEST_F(SpriteFrameCacheTest, APageNamedByTheCallerButNotShippedGivesWayToTheListsOwn) {
+    // An armature names its sheet "<list>.png"; the data set carries the sheet as "<list>.pkm".
+    testing_support::TempDir dir;
+    const std::string list = dir.file("sheet.plist");
+    std::string xml = kFormat2;
+    xml.replace(xml.find("page.png"), 8, "sheet.pkm");
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(xml, list));
+    Texture* own = Texture::create(100, 64, std::vector<uint8_t>(100 * 64 * 4, 255), "own");
+    own->retain();
+    TextureCache::getInstance()->addTexture(own, dir.file("sheet.pkm"));
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("shipped", dir.file("sheet.pkm")));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile(list, dir.file("sheet.png")));
+    ASSERT_NE(cache()->getSpriteFrameByName("plain.png"), nullptr);
+    EXPECT_EQ(cache()->getSpriteFrameByName("plain.png")->getTexture(), own);
+    EXPECT_FALSE(MissingAssets::instance().contains(dir.file("sheet.png"))) << "nothing stood in";
+    own->release();
+}
+
 TEST_F(SpriteFrameCacheTest, BrokenListAddsNothingAndMissingListIsRecorded) {
     EXPECT_EQ(cache()->addSpriteFramesWithText("<plist><dict><key>frames", page, "bad.plist"), -1);
     EXPECT_FALSE(cache()->addSpriteFramesWithFile("ui/plist/none_such.plist"));
