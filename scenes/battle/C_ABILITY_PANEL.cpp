@@ -21,9 +21,7 @@ using namespace eng;
 namespace {
 using Phase = ui::TouchEventType;
 using DM = C_DATA_MANAGER;
-// A help box centred 150 under the middle would sit under a 270-high screen's edge: it is kept
-// where its text shows.
-constexpr float kHintLowestY = 20.0f;
+constexpr float kHintLowestY = C_ABILITY_PANEL::kHintLowestY;
 
 using StatRow = C_ABILITY_PANEL::StatRow;
 const StatRow kRows_[C_ABILITY_PANEL::kRows] = {

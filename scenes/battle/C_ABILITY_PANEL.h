@@ -21,6 +21,9 @@ class C_UNIT;
 class C_ABILITY_PANEL {
 public:
     static constexpr int kRows = 15;
+    // A help box centred 150 under the middle would sit under a 270-high screen's edge: it is
+    // kept where its text shows.
+    static constexpr float kHintLowestY = 20.0f;
     enum Row { POWER, WEIGHT, ACCURACY, EVASION, ATK, MAGIC, RESISTANCE, DEATH, DIE_DEF, CRITICAL, CRITICAL_DAMAGE,
                DEF, PENETRATION, CRT_DEF, CRTDMG_DEF };
 

@@ -206,7 +206,7 @@ public:
 
     static constexpr int kStatRows = C_ABILITY_PANEL::kRows;
     static constexpr int kBoostLimit = 18000000;
-    static constexpr float kHintLowestY = 20.0f;
+    static constexpr float kHintLowestY = C_ABILITY_PANEL::kHintLowestY;
 
     static constexpr int kPausePopupTag = 2000;
     static constexpr int kPauseRequest = 3;
@@ -243,17 +243,17 @@ public:
     int getExpTimeLeft() const { return m_nExpTimeLeft; }
     void setExpTimeLeft(int s) { m_nExpTimeLeft = s; }
     int getWaveNum() const { return m_nWaveNum; }
-    C_Button* getAutoButton() const { return m_pAutoButton; }
-    eng::Label* getAutoLabel() const { return m_pAutoLabel; }
-    eng::Node* getAutoEffect() const { return m_pAutoEffect; }
+    C_Button* getAutoButton() const { return m_panel.autoButton(); }
+    eng::Label* getAutoLabel() const { return m_panel.autoLabel(); }
+    eng::Node* getAutoEffect() const { return m_panel.autoEffect(); }
     C_Button* getPauseButton() const { return m_pPauseButton; }
-    C_Button* getStatIcon(int row) const { return m_pStatIcon[static_cast<size_t>(row)]; }
-    C_Button* getStatCaption(int row) const { return m_pStatCaption[static_cast<size_t>(row)]; }
-    eng::Label* getStatValue(int row) const { return m_pStatValue[static_cast<size_t>(row)]; }
+    C_Button* getStatIcon(int row) const { return m_panel.icon(row); }
+    C_Button* getStatCaption(int row) const { return m_panel.name(row); }
+    eng::Label* getStatValue(int row) const { return m_panel.value(row); }
     eng::Label* getGoldLabel() const { return m_pGoldLabel; }
     eng::Label* getWaveLabel() const { return m_pWaveLabel; }
-    eng::ProgressTimer* getHpBar() const { return m_pHpBar; }
-    eng::ProgressTimer* getMpBar() const { return m_pMpBar; }
+    eng::ProgressTimer* getHpBar() const { return m_panel.hpBar(); }
+    eng::ProgressTimer* getMpBar() const { return m_panel.mpBar(); }
     eng::ProgressTimer* getSwingBar() const { return m_pSwingBar; }
     C_Button* getVipPotionButton() const { return m_pVipPotionButton; }
     C_Button* getExpPotionButton() const { return m_pExpPotionButton; }
@@ -366,19 +366,8 @@ protected:
     eng::Label* m_pSoulStoneLabel = nullptr;
     eng::Label* m_pWaveLabel = nullptr;
 
-    // Ability panel (rows in the panel's order: power, weight, accuracy, evasion, atk, magic,
-    // resistance, death, dieDef, critical, criticalDamage, def, penetration, crtDef, crtdmgDef).
-    eng::Sprite* m_pAbilityBg = nullptr;
-    std::array<C_Button*, kStatRows> m_pStatIcon{};
-    std::array<C_Button*, kStatRows> m_pStatCaption{};
-    std::array<eng::Label*, kStatRows> m_pStatValue{};
-    eng::ProgressTimer* m_pHpBar = nullptr;
-    eng::ProgressTimer* m_pMpBar = nullptr;
-    eng::Label* m_pHpText = nullptr;
-    eng::Label* m_pMpText = nullptr;
-    C_Button* m_pAutoButton = nullptr;
-    eng::Node* m_pAutoEffect = nullptr;
-    eng::Label* m_pAutoLabel = nullptr;
+    // Ability panel: the stat rows, the HP and MP gauges and the auto button.
+    C_ABILITY_PANEL m_panel;
 
     // Reward show.
     eng::LayerColor* m_pDimLayer = nullptr;

@@ -178,12 +178,12 @@ void C_AUTO_BATTLE_SCENE::draw(DrawContext&) {
     if (m_pSwingBar) m_pSwingBar->setPercentage(m_fSwingGauge * 100 / m_fSwingGaugeMax);
     if (C_UNIT* h = m_pHero.get()) {
         const double maxHp = h->getMaxHp(), maxMp = h->getMaxMp();
-        if (m_pHpBar) m_pHpBar->setPercentage(static_cast<float>(maxHp > 0 ? h->getHp() * 100 / maxHp : 0));
-        if (m_pMpBar) m_pMpBar->setPercentage(static_cast<float>(maxMp > 0 ? h->getMp() * 100 / maxMp : 0));
+        if (ProgressTimer* bar = m_panel.hpBar()) bar->setPercentage(static_cast<float>(maxHp > 0 ? h->getHp() * 100 / maxHp : 0));
+        if (ProgressTimer* bar = m_panel.mpBar()) bar->setPercentage(static_cast<float>(maxMp > 0 ? h->getMp() * 100 / maxMp : 0));
         const std::string hp = stringFormat("%.0f/%.0f", h->getHp(), maxHp);
         const std::string mp = stringFormat("%.0f/%.0f", h->getMp(), maxMp);
-        if (m_pHpText && m_pHpText->getString() != hp) m_pHpText->setString(hp);
-        if (m_pMpText && m_pMpText->getString() != mp) m_pMpText->setString(mp);
+        if (Label* t = m_panel.hpText(); t && t->getString() != hp) t->setString(hp);
+        if (Label* t = m_panel.mpText(); t && t->getString() != mp) t->setString(mp);
         for (size_t k = 0; k < 3; ++k) {
             if (!m_pSkillButton[k]) continue;
             if (!m_bFightRunning) {
