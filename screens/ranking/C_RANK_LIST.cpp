@@ -16,6 +16,12 @@ const eng::Color3B kRankColour(200, 200, 200);
 const eng::Color3B kCellColour(150, 150, 150);
 const char* const kMedals[3] = {"rank_first.png", "rank_second.png", "rank_third.png"};
 
+// Half the plate's height ("popup_base_a.png", 88 high) and where the parts stand from its edges.
+constexpr float kPlateHalf = 44;
+constexpr float kHeaderBelowPlateTop = 14;
+constexpr float kStripBelowPlate = 22;
+constexpr float kNoteBelowPlate = 12;
+
 const char* placeholder(C_RANK_LIST::Read read) { return read == C_RANK_LIST::Read::TEXT ? "no_name" : "0"; }
 }  // namespace
 
@@ -91,4 +97,16 @@ const C_RANK_LIST::Row& C_RANK_LIST::at(int i) const {
 eng::Label* C_RANK_LIST::getCell(int i, int c) const {
     const Row& r = at(i);
     return c >= 0 && static_cast<size_t>(c) < r.cells.size() ? r.cells[static_cast<size_t>(c)] : nullptr;
+}
+
+eng::Vec2 C_RANK_LIST::headerAt(const eng::Size& frame) {
+    return {frame.width / 2, frame.height / 2 + kPlateHalf - kHeaderBelowPlateTop};
+}
+
+eng::Vec2 C_RANK_LIST::ownStripAt(const eng::Size& frame) {
+    return {frame.width / 2, frame.height / 2 - kPlateHalf - kStripBelowPlate};
+}
+
+eng::Vec2 C_RANK_LIST::noteAt(const eng::Size& frame) {
+    return {frame.width / 2 - 100, frame.height / 2 - kPlateHalf - kNoteBelowPlate};
 }

@@ -46,6 +46,13 @@ public:
     };
     static void addCaptions(eng::Sprite* strip, const std::vector<Caption>& captions, int slot = 2);
 
+    // Where a ranking frame's parts stand around its plate (centred, its list 28 points short of
+    // the plate's top): the column header in that top strip, the own place and a table's note
+    // under the plate. `frame` is the frame's size; positions are on the frame.
+    static eng::Vec2 headerAt(const eng::Size& frame);
+    static eng::Vec2 ownStripAt(const eng::Size& frame);
+    static eng::Vec2 noteAt(const eng::Size& frame);
+
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     eng::ui::ScrollView* getView() const { return m_pView; }
     eng::Sprite* getRow(int i) const { return at(i).strip; }

@@ -92,7 +92,7 @@ void PopupRanking::initList() {
     for (int i = 0; i < kTabs; ++i) {
         m_pViews[i] = listView(m_pBase, eng::stringFormat("list_%d", i), {b.width - 8, b.height - 38}, {0, 10},
                                {b.width - 8, b.height - 38});
-        m_pHeader[i] = addSprite(m_pBackground, "rank_pvp.png", {f.width / 2, f.height / 2 + 142}, INT_MAX);
+        m_pHeader[i] = addSprite(m_pBackground, "rank_pvp.png", C_RANK_LIST::headerAt(f), INT_MAX);
         if (m_pHeader[i]) m_pHeader[i]->setName(eng::stringFormat("header_%d", i));
         if (i < 2) {
             if (i == 0 && m_pHeader[i]) m_pHeader[i]->setColor({0, 255, 0});
@@ -124,7 +124,7 @@ void PopupRanking::initMyInfo() {
     if (!m_pBackground) return;
     const eng::Size f = m_pBackground->getContentSize();
     for (int i = 0; i < kTabs; ++i) {
-        m_pStrip[i] = C_OWN_RANK_PANEL::addStrip(m_pBackground, {f.width / 2, f.height / 2 - 182});
+        m_pStrip[i] = C_OWN_RANK_PANEL::addStrip(m_pBackground, C_RANK_LIST::ownStripAt(f));
         if (!m_pStrip[i]) continue;
         m_pStrip[i]->setName(eng::stringFormat("own_%d", i));
         m_pStrip[i]->setVisible(false);

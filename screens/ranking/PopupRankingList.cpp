@@ -119,7 +119,7 @@ void PopupRankingList::initList() {
     const eng::Size b = m_pBase->getContentSize();
     const eng::Size f = m_pFrame->getContentSize();
     eng::ui::ScrollView* view = listView(m_pBase, "list", {b.width - 8, b.height - 38}, {0, 10}, {b.width - 8, b.height - 38});
-    m_pHeader = addSprite(m_pFrame, "rank_pvp.png", {f.width / 2, f.height / 2 + 142}, INT_MAX);
+    m_pHeader = addSprite(m_pFrame, "rank_pvp.png", C_RANK_LIST::headerAt(f), INT_MAX);
     if (m_pHeader) {
         m_pHeader->setColor({0, 255, 0});
         m_pHeader->setName("header");
@@ -141,7 +141,7 @@ void PopupRankingList::updateRank(float) {
 void PopupRankingList::initMyInfo() {
     if (!m_pFrame || m_pOwn) return;
     const eng::Size f = m_pFrame->getContentSize();
-    m_pOwn = C_OWN_RANK_PANEL::addStrip(m_pFrame, {f.width / 2, f.height / 2 - 182});
+    m_pOwn = C_OWN_RANK_PANEL::addStrip(m_pFrame, C_RANK_LIST::ownStripAt(f));
     if (!m_pOwn) return;
     m_pOwn->setName("own_panel");
     switch (m_kind) {

@@ -11,6 +11,7 @@
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "screens/ranking/C_OWN_RANK_PANEL.h"
+#include "screens/ranking/C_RANK_LIST.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_SCREEN_PARTS.h"
@@ -125,7 +126,7 @@ bool PopupRewardTable::onInit() {
     m_pNote->setTextColor({0, 168, 255, 255});
     m_pNote->enableOutline(eng::Color4B::BLACK, 1);
     m_pNote->setAnchorPoint({0, 0.5f});
-    m_pNote->setPosition(w / 2 - 100, h / 2 - 175);
+    m_pNote->setPosition(C_RANK_LIST::noteAt(f));
     m_pNote->setName("note");
     m_pFrame->addChild(m_pNote, INT_MAX);
     initList();
@@ -141,7 +142,7 @@ void PopupRewardTable::initList() {
     m_pList->setPosition(0, 10);
     const float lw = m_pList->getContentSize().width;
     m_pList->setInnerContainerSize({lw, k.innerHeight});
-    m_pHeader = addSprite(m_pFrame, "rank_pvp.png", {f.width / 2, f.height / 2 + 142}, INT_MAX);
+    m_pHeader = addSprite(m_pFrame, "rank_pvp.png", C_RANK_LIST::headerAt(f), INT_MAX);
     if (m_pHeader) {
         m_pHeader->setColor({0, 255, 0});
         m_pHeader->setName("header");
@@ -181,7 +182,7 @@ void PopupRewardTable::initList() {
 void PopupRewardTable::initMyInfo() {
     if (!m_pFrame || m_pOwn) return;
     const eng::Size f = m_pFrame->getContentSize();
-    m_pOwn = C_OWN_RANK_PANEL::addStrip(m_pFrame, {f.width / 2, f.height / 2 - 182});
+    m_pOwn = C_OWN_RANK_PANEL::addStrip(m_pFrame, C_RANK_LIST::ownStripAt(f));
     if (m_pOwn) m_pOwn->setName("own_panel");
     C_OWN_RANK_PANEL::buildLevel(m_pOwn);
 }

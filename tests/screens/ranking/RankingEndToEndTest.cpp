@@ -70,6 +70,9 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     s.add("server wait 30");
     const int level = s.add("progress exp 0 70000");
     s.add("progress add dia 150");
+    // Level 30 asks for a review two seconds on; it would stand over the screens.
+    s.add("run_until node LOBBY_SCENE_01/PopupReview 5");
+    s.add("popup_close");
     s.add("tap_node LOBBY_SCENE_01/bottomLayer/rankingBox");
     s.add("server wait 30");
     s.add("advance 1.2");
@@ -86,8 +89,9 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     s.add("popup_close all");
     const int window = s.add("hub ranking");
     s.add("server wait 30");
+    const int guide = s.add("run_until node LOBBY_SCENE_01/PopupTutorial 5");
+    s.add("tap 240 135");  // through the window's guide box
     s.add("advance 0.3");
-    s.add("popup_close");  // the window's guide box
     s.add("tap_node " + kWindow + "tab_1");
     s.add("advance 1.2");
     const int arenaTab = s.add("dump-json");
@@ -150,6 +154,12 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     EXPECT_TRUE(r[window]["opened"].asBool());
     EXPECT_EQ(cell(r[arenaTab], "list_1", "row_1", "user_name"), "Rank_12") << "the ranked list by points";
     EXPECT_EQ(cell(r[arenaTab], "list_1", "row_6", "user_name"), "Rank_07");
+    EXPECT_TRUE(r[guide]["met"].asBool()) << "the window's guide box";
+    for (const char* shown : {"list_1", "header_1", "own_1"}) {
+        const Json::Value* n = findNamed(r[arenaTab]["dump"]["scene"], shown);
+        ASSERT_NE(n, nullptr) << shown;
+        EXPECT_TRUE((*n)["visible"].asBool()) << shown << " on tab 1";
+    }
     EXPECT_TRUE(anyTextHas(r[arenaTab], "own_0", "Lv.30"));
     EXPECT_TRUE(anyTextHas(r[closedTab], "PopupRanking", "")) << "tab 2 keeps the window";
 

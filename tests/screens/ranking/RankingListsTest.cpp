@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "screens/ranking/PopupRanking.h"
 #include "screens/ranking/PopupRankingList.h"
 #include "screens/ranking/PopupRewardTable.h"
 #include "tests/screens/ScreenFixture.h"
@@ -43,6 +44,43 @@ TEST_F(RankingListsTest, EachListSendsItsOwnRequest) {
         ASSERT_EQ(sent.size(), 1u) << c.value;
         EXPECT_NE(sent[0].find(c.field), std::string::npos) << sent[0];
         mgr->deletePopup(p);
+    }
+}
+
+// The column header sits on the plate's top strip over the list, the own place and a table's note
+// under the plate, all inside the 300 x 220 frame.
+TEST_F(RankingListsTest, HeaderOwnPlaceAndNoteStandInsideTheFrameAroundTheList) {
+    struct Case {
+        const char* screen;
+        const Node* frame;
+        const ui::ScrollView* view;
+        const Node* above;
+        const Node* below;
+    };
+    auto* window = open<PopupRanking>(C_POPUP_MGR::POPUP_RANKING);
+    auto* endless = list(C_POPUP_MGR::POPUP_PVP_INFINITY_RANKING);
+    auto* table = open<PopupRewardTable>(C_POPUP_MGR::POPUP_RAID_REWARD);
+    ASSERT_TRUE(window && endless && table);
+    const ui::ScrollView* windowView = window->getView(0);
+    const Case cases[] = {
+            {"ranking window", windowView->getParent()->getParent(), windowView,
+             windowView->getParent()->getParent()->getChildByName("header_0"), window->getStrip(0)},
+            {"endless ranking", endless->getFrame(), endless->getList().getView(), endless->getHeader(), endless->getOwnPanel()},
+            {"raid reward", table->getView()->getParent()->getParent(), table->getView(), table->getHeader(), table->getNote()},
+    };
+    stepFor(1.0);  // past any pop-in
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.frame && c.view && c.above && c.below) << c.screen;
+        const Rect frame = c.frame->getWorldBoundingBox(), view = c.view->getWorldBoundingBox();
+        const Rect above = c.above->getWorldBoundingBox(), below = c.below->getWorldBoundingBox();
+        for (const Rect& r : {view, above, below}) {
+            EXPECT_GE(r.getMinY(), frame.getMinY()) << c.screen;
+            EXPECT_LE(r.getMaxY(), frame.getMaxY()) << c.screen;
+            EXPECT_GE(r.getMinX(), frame.getMinX()) << c.screen;
+            EXPECT_LE(r.getMaxX(), frame.getMaxX()) << c.screen;
+        }
+        EXPECT_GE(above.getMinY(), view.getMaxY()) << c.screen << ": the header over the list";
+        EXPECT_LE(below.getMaxY(), view.getMinY()) << c.screen << ": under the list";
     }
 }
 
