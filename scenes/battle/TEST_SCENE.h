@@ -128,6 +128,14 @@ public:
         bool stopMotionHidden = true;        // the stop-motion checkbox starts transparent
         bool stopMotionTogglesUi = true;     // and shows or hides the top bar with itself
         uint8_t speedButtonOpacity = 0;
+        uint8_t speedLabelOpacity = 0;
+        bool speedControlsAlways = false;    // the speed button and look arrows outside the developer mode
+        eng::Vec2 levelLabelAt{15, -10};     // from the UI layer's top-left corner
+        float faceDrop = 29;                 // the portrait's face below the UI layer's top edge
+        float dashButtonScale = 1;
+        // The potion bar's buff icons start 180 left of the UI layer's centre, not its right edge.
+        bool buffIconsCentred = false;
+        float testParryScale = 0.5f;         // the test touch areas' parry
     };
 
     static eng::Scene* scene();
@@ -348,6 +356,7 @@ public:
     C_Button* getJumpBtn() const { return m_pJumpBtn; }
     C_Button* getDashBtn() const { return m_pDashBtn; }
     C_Button* getParryBtn() const { return m_pParryBtn; }
+    C_Button* getTestParryBtn() const { return m_pTestParryBtn; }
     const C_POTION_BAR& getPotions() const { return m_potions; }
     C_Button* getAutoPlayBtn() const { return m_pAutoPlayBtn; }
     C_Button* getAutoSkillBtn() const { return m_pAutoSkillBtn; }

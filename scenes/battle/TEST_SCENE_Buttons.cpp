@@ -147,6 +147,7 @@ void TEST_SCENE::setSkill() {
     m_pLayerCha->addChild(m_pDashEffect, INT_MAX);
 
     m_pDashBtn = makeButton("11_Battle_dash.png", m_pJoystickLayer, pos(3), "dash_button");
+    m_pDashBtn->setScale(m_variant.dashButtonScale);
     m_pDashBtn->addTouchEventListener([this](Ref*, Phase t) {
         if (t == Phase::ENDED) setHeroDash();
     });
@@ -247,7 +248,8 @@ void TEST_SCENE::setBtn() {
     C_POTION_BAR::Layout layout;
     layout.base = [W](int k, const Size&) { return Vec2(W - 280 + 22.5f * static_cast<float>(k), 50); };
     layout.baseScale = 0.5f;
-    layout.buffIcon = [W, H](int j) { return Vec2(W - 180 + 20.0f * static_cast<float>(j), H - 45); };
+    const float buffLeft = (m_variant.buffIconsCentred ? W / 2 : W) - 180;
+    layout.buffIcon = [buffLeft, H](int j) { return Vec2(buffLeft + 20.0f * static_cast<float>(j), H - 45); };
     layout.hiddenWithGlow = true;
     m_potions.build(
         m_pUILayer, layout,
@@ -288,7 +290,7 @@ void TEST_SCENE::setSkillTest() {
     m_pTestJumpBtn = area("11_Battle_jump.png", Vec2(w - 58, 95));
     m_pTestDashBtn = area("11_Battle_dash.png", Vec2(w - 37, 57));
     m_pTestParryBtn = area("11_battle_parry.png", Vec2(w - 182, 63));
-    m_pTestParryBtn->setScale(0.5f);
+    m_pTestParryBtn->setScale(m_variant.testParryScale);
     m_pTestAttackBtn = area("11_Battle_attack.png", Vec2(w - 90, 50));
     const Vec2 skillAt[4] = {{w - 138, 24}, {w - 144, 63}, {w - 121, 95}, {w - 179, 24}};
     for (int k = 0; k < 4; ++k)

@@ -175,7 +175,8 @@ void TEST_SCENE::setTopUI() {
     m_pComboNumber->setAnchorPoint(Vec2(1, 0.5f));
     m_pComboPanel->addChild(m_pComboNumber);
 
-    if (dm->getGameMode() == 2) {
+    const bool developer = dm->getGameMode() == 2;
+    if (developer) {
         m_pStopMotionCheck = makeButton("00_checkbox01.png", m_pSkillLayer, Vec2(25, 70), "stop_motion_check");
         m_pStopMotionCheck->setScale(1.5f);
         if (m_variant.stopMotionHidden) m_pStopMotionCheck->setOpacity(0);
@@ -189,6 +190,8 @@ void TEST_SCENE::setTopUI() {
                 if (t == Phase::ENDED) onControlsCheck();
             });
         }
+    }
+    if (developer || m_variant.speedControlsAlways) {
         m_pSpeedBtn = makeButton("11_Battle_locked.png", m_pJoystickLayer, Vec2(20, 20), "speed_button");
         m_pSpeedBtn->setScale(1);
         m_pSpeedBtn->setOpacity(m_variant.speedButtonOpacity);
@@ -200,7 +203,7 @@ void TEST_SCENE::setTopUI() {
         m_pSpeedLabel->setScaleX(dm->getFontScaleX()[1]);
         m_pSpeedLabel->setTextColor(Color4B(255, 255, 255, 255));
         m_pSpeedLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
-        m_pSpeedLabel->setOpacity(0);
+        m_pSpeedLabel->setOpacity(m_variant.speedLabelOpacity);
         m_pSpeedLabel->setPosition(m_pSpeedBtn->getContentSize().width / 2, m_pSpeedBtn->getContentSize().height / 2);
         m_pSpeedBtn->addChild(m_pSpeedLabel);
         const float JW = m_pJoystickLayer->getContentSize().width;
@@ -243,7 +246,7 @@ void TEST_SCENE::buildProfile() {
         m_pUILayer->addChild(profile);
         Sprite* weapon = Sprite::createWithSpriteFrameName(
             stringFormat(warrior ? "warrior_%02d.png" : "archer_%02d.png", dm->getEquipItemNum(character, 1)));
-        weapon->setPosition(35, UH - 29);
+        weapon->setPosition(35, UH - m_variant.faceDrop);
         weapon->setScale(1);
         m_pUILayer->addChild(weapon);
         Sprite* overlay = Sprite::createWithSpriteFrameName(warrior ? "character_profile_acc.png"
@@ -251,7 +254,7 @@ void TEST_SCENE::buildProfile() {
         overlay->setPosition(73, UH - 29);
         m_pUILayer->addChild(overlay);
     }
-    makeLevelLabel(stringFormat("%d", dm->getLevel(character)), Vec2(15, UH - 10));
+    makeLevelLabel(stringFormat("%d", dm->getLevel(character)), Vec2(m_variant.levelLabelAt.x, UH + m_variant.levelLabelAt.y));
     Sprite* levelFrame = Sprite::createWithSpriteFrameName("character_profile_level.png");
     levelFrame->setPosition(73, UH - 29);
     m_pUILayer->addChild(levelFrame);

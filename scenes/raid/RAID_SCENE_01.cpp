@@ -35,6 +35,11 @@ RAID_SCENE_01::RAID_SCENE_01() {
     m_variant.finalLevelColumn = kLevelColumn;
     m_variant.bossTextDelay = 0.5f;
     m_variant.lowHpEdges = false;
+    m_variant.speedButtonOpacity = 255;
+    m_variant.speedLabelOpacity = 255;
+    m_variant.levelLabelAt = Vec2(13, -9);
+    m_variant.faceDrop = 33;
+    m_variant.dashButtonScale = 1.5f;
 }
 
 Scene* RAID_SCENE_01::scene() {

@@ -57,6 +57,10 @@ RAID_SCENE_TEST::RAID_SCENE_TEST() {
     m_variant.vipSpeedKeepsTick = true;
     m_variant.castNeedsMp = true;
     m_variant.hitFlash = false;
+    m_variant.speedControlsAlways = true;
+    m_variant.levelLabelAt = Vec2(15, -9);
+    m_variant.buffIconsCentred = true;
+    m_variant.testParryScale = 1.0f;
     m_variant.pauseBoard = "00_box_L.png";
     m_variant.pauseBoardScale = 1;
     m_variant.pauseButtonImage = "00_box01.png";

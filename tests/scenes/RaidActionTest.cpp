@@ -12,6 +12,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
+#include "core/C_SETTINGS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -733,6 +734,44 @@ TEST_F(RaidActionTest, TheTimedGimmicksWaitWhileNoMonsterLives) {
     EXPECT_LT(raid->getStageObjectTime(), held) << "and runs again with a monster";
 }
 
+TEST_F(RaidActionTest, TheSpeedButtonAndLookArrowsStandOutsideTheDeveloperMode) {
+    C_SETTINGS::init()->set("game_mode", "1");
+    enterRaid(1);
+    ASSERT_NE(raid->getSpeedBtn(), nullptr);
+    EXPECT_EQ(raid->getSpeedBtn()->getOpacity(), 0) << "invisible, still touchable";
+    EXPECT_EQ(raid->getSpeedLabel()->getOpacity(), 0);
+    EXPECT_NE(raid->getJoystickLayer()->getChildByName("costume_left"), nullptr);
+    EXPECT_NE(raid->getJoystickLayer()->getChildByName("costume_right"), nullptr);
+    EXPECT_EQ(raid->getStopMotionCheck(), nullptr) << "the other developer controls stay away";
+    const float UH = raid->getUILayer()->getContentSize().height;
+    EXPECT_EQ(raid->getLevelLabel()->getPosition(), eng::Vec2(15, UH - 9));
+    leaveRaid();
+    C_SETTINGS::init()->set("game_mode", "2");
+}
+
+TEST_F(RaidActionTest, ThePotionBarAndTheSecondSkillBarComeOnlyWhenAskedFor) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    EXPECT_EQ(raid->getPotions().button(0), nullptr) << "the raid's set-up builds no potion bar";
+    raid->setBtn();
+    const float W = raid->getUILayer()->getContentSize().width, H = raid->getUILayer()->getContentSize().height;
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_NE(raid->getPotions().base(k), nullptr);
+        EXPECT_EQ(raid->getPotions().base(k)->getPosition(), eng::Vec2(W - 280 + 22.5f * static_cast<float>(k), 50));
+        EXPECT_FALSE(raid->getPotions().base(k)->isVisible());
+    }
+    for (int j = 0; j < 4; ++j) {
+        ASSERT_NE(raid->getPotions().buffIcon(j), nullptr);
+        EXPECT_EQ(raid->getPotions().buffIcon(j)->getPosition(), eng::Vec2(W / 2 - 180 + 20.0f * static_cast<float>(j), H - 45));
+        EXPECT_FALSE(raid->getPotions().buffIcon(j)->isVisible());
+    }
+    EXPECT_EQ(raid->getTestParryBtn(), nullptr);
+    raid->setSkillTest();
+    ASSERT_NE(raid->getTestParryBtn(), nullptr);
+    EXPECT_FLOAT_EQ(raid->getTestParryBtn()->getScale(), 1.0f);
+    EXPECT_EQ(raid->getTestParryBtn()->getOpacity(), 0);
+}
+
 TEST(RaidTwinTextTest, TheBossTextFollowsTheMapAndTheStagesPlace) {
     // (map, stage) -> key: the stage's place in its map's period, ten stages a boss index.
     struct Case {
@@ -887,8 +926,14 @@ TEST_F(RaidRoomsTest, TheStartDrinksAndCastsByTheStoredAutomaticMode) {
     }
 }
 
-TEST_F(RaidRoomsTest, AHitDrainsTheTwinsTrailWithoutEdgesToDarken) {
+TEST_F(RaidRoomsTest, TheTwinsBarShowsItsSpeedAndTrailsItsHpWithoutEdges) {
     enterTwin(12);
+    ASSERT_NE(twin->getSpeedBtn(), nullptr);
+    EXPECT_EQ(twin->getSpeedBtn()->getOpacity(), 255);
+    EXPECT_EQ(twin->getSpeedLabel()->getOpacity(), 255);
+    const float UH = twin->getUILayer()->getContentSize().height;
+    EXPECT_EQ(twin->getLevelLabel()->getPosition(), eng::Vec2(13, UH - 9));
+    EXPECT_FLOAT_EQ(twin->getDashBtn()->getScale(), 1.5f);
     EXPECT_EQ(twin->getLowHpTop(), nullptr);
     hero()->setHpNow(hero()->getMaxHp() * 0.4);
     hero()->setIsHit(true);
