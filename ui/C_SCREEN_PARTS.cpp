@@ -7,6 +7,7 @@
 #include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/RenderTexture.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -50,6 +51,15 @@ eng::Label* addLabel(eng::Node* parent, const std::string& s, int slot, const en
 eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z) {
     eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
     if (!s) return nullptr;
+    s->setPosition(pos);
+    if (parent) parent->addChild(s, z);
+    return s;
+}
+
+eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::Size& size, const eng::Vec2& pos, int z) {
+    eng::Scale9Sprite* s = eng::Scale9Sprite::createWithSpriteFrameName(frame);
+    if (!s) return nullptr;
+    s->setPreferredSize(size);
     s->setPosition(pos);
     if (parent) parent->addChild(s, z);
     return s;

@@ -28,6 +28,9 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const
                      const eng::Color3B& colour = eng::Color3B::WHITE, bool outline = true, bool slotScale = true);
 // An atlas-frame sprite added to `parent` at `pos` (null parent: not added).
 eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, int z = 0);
+// The atlas frame as a 9-slice of `size` added to `parent` at `pos`: a window or plate taking the
+// room its screen has, its border keeping its width (null when the frame is missing).
+eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::Size& size, const eng::Vec2& pos, int z = 0);
 // A C_Button of the atlas frame `frame` added to `parent` at `pos`; `onEnded` runs when a touch
 // ends on it (began, moved and cancelled do nothing).
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> onEnded,

@@ -32,6 +32,10 @@ constexpr float kArenaListHeight = 276;
 constexpr float kEntryRowHeight = 47;
 // The start bar's middle below the plate's foot: its buttons fill the strip under the plate.
 constexpr float kStartBarBelowPlate = 28;
+// The frame takes the window's height; the plate the room between the tabs and the start bar's
+// strip, so the copy panel and the entry rows show more than a row at a time.
+const eng::Size kFrame(300, 264);
+constexpr float kTabsFromTop = 57, kTabHalfHeight = 12, kPlateFoot = 62;
 const eng::Color3B kTitle(166, 161, 139);
 
 template <class Cell>
@@ -55,7 +59,7 @@ eng::Node* PopupCompetition::getChangeButton() const { return m_pChange; }
 bool PopupCompetition::onInit() {
     setName("PopupCompetition");
     const eng::Size win = winSize();
-    m_pBackground = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    m_pBackground = addStretched(this, "popup_bg.png", kFrame, {win.width / 2, win.height / 2});
     if (!m_pBackground) return true;
     m_pBackground->setName("competition_frame");
     const eng::Size f = m_pBackground->getContentSize();
@@ -67,7 +71,9 @@ bool PopupCompetition::onInit() {
         help->setName("help");
     if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { closeSelf(); }))
         close->setName("close");
-    m_pBase = addSprite(m_pBackground, "popup_base_a.png", {w / 2, h / 2}, INT_MAX - 40);
+    const float plateTop = h - kTabsFromTop - kTabHalfHeight - 1;
+    m_pBase = addStretched(m_pBackground, "popup_base_a.png", {280, plateTop - kPlateFoot},
+                           {w / 2, (plateTop + kPlateFoot) / 2}, INT_MAX - 40);
     if (m_pBase) m_pBase->setName("lists");
     initList();
     initTab();
@@ -111,7 +117,7 @@ void PopupCompetition::initList() {
 void PopupCompetition::initTab() {
     if (!m_pBackground) return;
     for (int i = 0; i < kTabs; ++i) {
-        C_Button* b = C_TOP_TABS::add(m_pBackground, i, 57);
+        C_Button* b = C_TOP_TABS::add(m_pBackground, i, kTabsFromTop);
         if (!b) continue;
         const eng::Size s = b->getContentSize();
         b->setTouchEnabled(false);
@@ -150,7 +156,7 @@ void PopupCompetition::setPvpStart() {
     m_pStartBar = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, 40));
     if (!m_pStartBar) return;
     m_pStartBar->setOpacity(0);
-    const float plateFoot = m_pBase ? (f.height - m_pBase->getContentSize().height) / 2 : f.height / 2;
+    const float plateFoot = m_pBase ? m_pBase->getPositionY() - m_pBase->getContentSize().height / 2 : f.height / 2;
     m_pStartBar->setPosition(f.width / 2, plateFoot - kStartBarBelowPlate);
     m_pStartBar->setName("start_bar");
     m_pBackground->addChild(m_pStartBar, INT_MAX - 5);

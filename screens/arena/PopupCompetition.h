@@ -53,8 +53,8 @@ private:
 
     int m_nTab = 0;
     int m_nCountdown = 0;
-    eng::Sprite* m_pBackground = nullptr;
-    eng::Sprite* m_pBase = nullptr;
+    eng::Node* m_pBackground = nullptr;
+    eng::Node* m_pBase = nullptr;
     eng::ui::ScrollView* m_pList[kTabs] = {};
     C_Button* m_pTab[kTabs] = {};
     C_ENTRY_CELL* m_pCell[5] = {};

@@ -9,7 +9,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
-#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_STONE_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
@@ -56,16 +55,6 @@ constexpr float kTabRow = 112;      // below the top
 constexpr float kPlateTop = 124;    // below the top: where the list plate begins
 constexpr float kPlateBottom = 6;   // above the bottom
 constexpr float kStripHeight = 22;  // the plate's top strip: member count and sort, or the ranking header
-
-// A 9-slice of an atlas frame at `size`, so the frame's border keeps its width when stretched.
-eng::Scale9Sprite* stretched(eng::Node* parent, const char* frame, const eng::Size& size, const eng::Vec2& pos, int z = 0) {
-    eng::Scale9Sprite* s = eng::Scale9Sprite::createWithSpriteFrameName(frame);
-    if (!s) return nullptr;
-    s->setPreferredSize(size);
-    s->setPosition(pos);
-    parent->addChild(s, z);
-    return s;
-}
 
 // A see-through black box of `size` (the plain black image stretched).
 eng::Sprite* blackBox(eng::Node* parent, const eng::Size& size, int opacity, const eng::Vec2& pos) {
@@ -124,7 +113,7 @@ bool PopupGuild::onInit() {
     // The quest cells' keeper must exist before any page builds a cell that counts quests.
     C_QUEST_MGR::init();
     const eng::Size win = winSize();
-    m_pBg = stretched(this, "popup_bg.png", kBoard, {win.width / 2, win.height / 2});
+    m_pBg = addStretched(this, "popup_bg.png", kBoard, {win.width / 2, win.height / 2});
     if (!m_pBg) return true;
     m_pBg->setName("guild_frame");
     const eng::Size f = m_pBg->getContentSize();
@@ -135,7 +124,7 @@ bool PopupGuild::onInit() {
     });
     if (m_pClose) m_pClose->setName("close_button");
     const float plateHeight = f.height - kPlateTop - kPlateBottom;
-    m_pBase = stretched(m_pBg, "popup_base_a.png", {280, plateHeight}, {f.width / 2, kPlateBottom + plateHeight / 2}, 10);
+    m_pBase = addStretched(m_pBg, "popup_base_a.png", {280, plateHeight}, {f.width / 2, kPlateBottom + plateHeight / 2}, 10);
     if (m_pBase) m_pBase->setName("guild_base");
     setMyGuildInfo();
     initList();

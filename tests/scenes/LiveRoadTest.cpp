@@ -290,6 +290,21 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     must("popup_close all");
     must("advance 0.5");
 
+    // The arena hub: its plate takes the room between the tabs and the start bar, so the
+    // opponent's copy shows more than a strip of itself.
+    must("hub arena");
+    must("server wait 30");
+    must("advance 1");
+    checkFramed("arena hub", "PopupCompetition", "competition_frame");
+    {
+        const Json::Value d = dump();
+        const Json::Value* list = namedNode(d["dump"]["scene"], "list_0");
+        ASSERT_NE(list, nullptr) << "the arena hub's first list";
+        EXPECT_GE((*list)["bounds"][3].asDouble(), 100) << "the arena hub's list height";
+    }
+    must("popup_close all");
+    must("advance 0.5");
+
     // Chat, after every screen above was closed with the rest of the popups, then the guild.
     must("sio clear");
     must("tap_node LOBBY_SCENE_01/topLayer/chatButton");
