@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/visuals/ParallaxNode.h"
 #include "engine/visuals/Sprite.h"
+#include "scenes/battle/C_REWARD_SHOW.h"
 #include "state/C_DATA_MANAGER.h"
 
 using namespace eng;
@@ -225,3 +226,10 @@ void RAID_SCENE_01::onCostumeArrow(bool right) {
 }
 
 int RAID_SCENE_01::resultRecordType() const { return store()->getSelectMapNum(); }
+
+void RAID_SCENE_01::getStageReward() {
+    setWaveLabel("");
+    m_pLayerReward = C_REWARD_SHOW::run(
+        this, m_pUILayer, getContentSize(), [this] { setClearParticle(); },
+        [this] { C_REWARD_SHOW::pay(m_pUILayer, m_winSize, m_pLayerReward); }, [this] { setClearPop(); });
+}

@@ -45,6 +45,10 @@ public:
     // The arrows step through the 28 boss animations (0..27, round); with no preview skeleton
     // (nothing builds one) they only move the index.
     void onCostumeArrow(bool right) override;
+    // The clear's reward show under a veil: five fireworks, the gathered gold doubled and a
+    // diamond as the icons arrive, then the clear (nothing in the twin's own flow starts it).
+    void getStageReward();
+    eng::LayerColor* getRewardLayer() const { return m_pLayerReward; }
     int getBossAniNum() const { return m_nBossAniNum; }
     static constexpr int kBossAnimations = 28;
     static const char* bossAnimation(int i);
@@ -74,4 +78,5 @@ protected:
 private:
     int m_nBossAniNum = 0;
     eng::SkeletonNode* m_pBossPreview = nullptr;
+    eng::LayerColor* m_pLayerReward = nullptr;
 };

@@ -67,6 +67,8 @@ public:
     void setStageObject12() override;
 
     // --- Results (RAID_SCENE_TEST_End.cpp)
+    // One firework of the clear's reward show (nothing in the raid's own flow shows it).
+    void setClearParticle() override;
     // Real time, the copies fall, the campaign stage, "success.mp3", the records a second later.
     void setClearPop() override;
     // Time, best combo and stars of the stage; the clear result, or the automatic restart.

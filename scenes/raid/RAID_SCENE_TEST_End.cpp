@@ -11,6 +11,7 @@
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM_MGR.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/battle/C_REWARD_SHOW.h"
 #include "scenes/battle/C_STAGE_POPUP_TEXT.h"
 #include "scenes/raid/RAID_SCENE_TEST.h"
 #include "state/C_DATA_MANAGER.h"
@@ -36,6 +37,8 @@ void deletePopup(Custom_Pop* popup) {
 int RAID_SCENE_TEST::clearStars(float playTime, int bestCombo) {
     return 1 + (playTime < 120 ? 1 : 0) + (bestCombo >= 30 ? 1 : 0);
 }
+
+void RAID_SCENE_TEST::setClearParticle() { C_REWARD_SHOW::burst(m_pUILayer); }
 
 void RAID_SCENE_TEST::setClearPop() {
     C_DATA_MANAGER* dm = store();

@@ -897,6 +897,24 @@ TEST_F(RaidRoomsTest, TheClearFilesItsRecordsUnderTheSelectedMap) {
     leaveTwin();
 }
 
+TEST_F(RaidRoomsTest, TheRewardShowPaysUnderItsVeilThenClears) {
+    dm->setIsAutoRestart_Kingdom(false, true);
+    enterTwin(12);
+    const double dia = dm->getDia();
+    twin->getStageReward();
+    ASSERT_NE(twin->getRewardLayer(), nullptr);
+    EXPECT_TRUE(twin->getRewardLayer()->isVisible());
+    advance(3.1);
+    EXPECT_DOUBLE_EQ(dm->getDia(), dia + 1) << "the diamond as the icons arrive";
+    EXPECT_FALSE(twin->getRewardLayer()->isVisible());
+    EXPECT_TRUE(played("sounds/ef_getgold.mp3"));
+    advance(0.5);
+    EXPECT_TRUE(played("sounds/success.mp3")) << "then the clear";
+    advance(1.1);
+    EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1);
+    leaveTwin();
+}
+
 TEST_F(RaidRoomsTest, TheStartDrinksAndCastsByTheStoredAutomaticMode) {
     struct Case {
         int mode;
