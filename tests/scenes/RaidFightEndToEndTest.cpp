@@ -48,13 +48,9 @@ protected:
     }
     // The English text of a key, as the data set's text sources give it.
     static std::string text(const std::string& key) {
-        for (const auto& f : std::filesystem::directory_iterator(testing_support::sourceDir() + "/data/tools/texts")) {
-            std::ifstream in(f.path());
-            for (std::string line; std::getline(in, line);)
-                if (line.rfind(key + "\t", 0) == 0) return line.substr(key.size() + 1);
-        }
-        ADD_FAILURE() << "no text for " << key;
-        return key;
+        const std::string t = testing_support::dataText(key);
+        if (t.empty()) ADD_FAILURE() << "no text for " << key;
+        return t.empty() ? key : t;
     }
     // The board's row of the player, or null.
     static Json::Value playerRow(const Json::Value& fight) {

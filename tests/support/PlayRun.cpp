@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -128,6 +129,15 @@ std::vector<std::string> assetsOutsideTheManifest(const Json::Value& beforeReply
         if (!listed.count(entry.substr(entry.find(':') + 1)) || entry.rfind("skeleton:", 0) == 0) out.push_back(entry);
     }
     return out;
+}
+
+std::string dataText(const std::string& key) {
+    for (const auto& f : std::filesystem::directory_iterator(sourceDir() + "/data/tools/texts")) {
+        std::ifstream in(f.path());
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(key + "\t", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return {};
 }
 
 int countText(const std::string& text, const std::string& needle) {

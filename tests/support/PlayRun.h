@@ -63,6 +63,9 @@ std::set<std::string> manifestNames();
 // manifest does not list, and every skeleton among them (a skeleton is never a placeholder).
 std::vector<std::string> assetsOutsideTheManifest(const Json::Value& beforeReply, const Json::Value& afterReply);
 
+// The English text of a key as the data set's text sources give it (empty when none has it).
+std::string dataText(const std::string& key);
+
 int countText(const std::string& text, const std::string& needle);
 
 // A run answered every line (the last one, quit, aside) with "ok", and reached every scene of

@@ -1,9 +1,11 @@
 // The boss list, the raid entry, the lobbies and the endless stage's boxes through the command
-// channel against the real game and its local server (seeded with a raid boss and a world boss):
-// the hub's boss button, the refill at opening, the developer reset, a locked raid row, a raid
-// entered through its confirmation and the server's start and back to its tab, a week boss made
-// harder, entered and fought to its result and back to its tab, the raid lobby's enter, a tower
-// floor opening its stage entry, the restart setting applied and an upgrade bought.
+// channel against the real game and its local server (seeded with a raid boss, a world boss and
+// five bots on the raid's board): the hub's boss button, the refill at opening, the developer
+// reset, a locked raid row, a raid entered through its confirmation and the server's start with
+// the bots on its board and back to its tab, a week boss made harder, entered, fought to its
+// result and back to its tab, the world boss entered and back to its tab, a boss stage's
+// confirmation, the raid lobby's enter, a tower floor opening its stage entry, the restart
+// setting applied and an upgrade bought.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -76,6 +78,10 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     const int afterStart = s.add("dump-json");
     // The reply pushes the raid fight; its home road leads back to the hub.
     const int fought = s.add("run_until scene RAID_SCENE 10");
+    // The fight asks for the raid's board and builds it a second after its start.
+    s.add("server wait 60");
+    s.add("advance 1.2");
+    const int raidBoard = s.add("fight state");
     s.add("fight end");
     const int home = s.add("run_until scene LOBBY_SCENE_01 10");
     // The list opened again asks the server for the week and the reset date, as at the button.
@@ -116,6 +122,43 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     const int weekReturn = s.add("dump-json");
     const int weekHomeSave = s.add("save_file gold dia boss_week_count_00");
     const int weekHomeGains = s.add("fight gains");
+    s.add("popup_close");  // the list's guide box on the week tab
+    // The world boss, entered through its confirmation and the server's start, and back.
+    s.add("tap_node " + kList + "tab_3");
+    s.add("advance 0.3");
+    const int worldTab = s.add("dump-json");
+    s.add("popup_close");  // the list's guide box, likewise
+    s.add("scroll " + kList + "lists/list_3/ui::Layout/worldboss_0/row/enter");
+    s.add("tap_node " + kList + "lists/list_3/ui::Layout/worldboss_0/row/enter");
+    s.add("advance 0.3");
+    const int worldConfirmation = s.add("dump-json");
+    s.add("tap_node PopupWorldBossEnter/frame/ok");
+    s.add("server wait 60");
+    s.add("advance 0.5");
+    const int worldSpent = s.add("save_file worldboss_count");
+    const int worldFight = s.add("run_until scene WORLDBOSS_SCENE 10");
+    s.add("fight end");
+    const int worldHome = s.add("run_until scene LOBBY_SCENE_01 10");
+    s.add("server wait 60");
+    s.add("advance 0.3");
+    const int worldReturn = s.add("dump-json");
+    s.add("popup_close");  // the list's guide box on the world-boss tab
+    // A boss stage: the automatic restart ticked in its confirmation is stored at once; the
+    // confirmed entry opens nothing yet and keeps its count.
+    s.add("tap_node " + kList + "tab_0");
+    s.add("advance 0.3");
+    const int bossTab = s.add("dump-json");
+    s.add("popup_close");  // the list's guide box, likewise
+    s.add("scroll " + kList + "lists/list_0/ui::Layout/boss_0/row/enter");
+    s.add("tap_node " + kList + "lists/list_0/ui::Layout/boss_0/row/enter");
+    s.add("advance 0.3");
+    const int restartBefore = s.add("save_file auto_restart_boss");
+    s.add("tap_node PopupBossEnter/frame/auto_restart");
+    const int restartTicked = s.add("save_file auto_restart_boss");
+    s.add("tap_node PopupBossEnter/frame/ok");
+    s.add("advance 0.1");
+    const int bossMessage = s.add("dump-json");
+    const int bossKept = s.add("save_file boss_count_00");
     s.add("popup_close all");
     s.add("popup 29 main");
     s.add("advance 0.3");
@@ -153,7 +196,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     s.add("quit");
 
     const testing_support::GameRun run =
-        testing_support::playScript(dir, s, "", testing_support::sourceDir() + "/tests/fixtures/raid_seed.json");
+        testing_support::playScript(dir, s, "", testing_support::sourceDir() + "/tests/fixtures/raid_board_seed.json");
     const std::vector<Json::Value>& r = run.replies;
     if (!testing_support::expectRunOk(run, s, reached) && r.size() < s.lines.size()) return;
 
@@ -175,6 +218,18 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 26, "PopupBoss"));
     EXPECT_FALSE(testing_support::popupOnStack(r[afterStart], 31, "PopupRaidEnter"));
     EXPECT_TRUE(r[fought]["met"].asBool()) << "the raid fight";
+    // The board: the five seeded bots in their order and the player's own row.
+    const Json::Value& board = r[raidBoard]["fight"]["board"];
+    EXPECT_TRUE(r[raidBoard]["fight"]["board_built"].asBool());
+    ASSERT_EQ(board.size(), 6u) << r[raidBoard];
+    std::vector<std::string> bots;
+    int players = 0;
+    for (const Json::Value& row : board) {
+        if (row["player"].asBool()) ++players;
+        else bots.push_back(row["name"].asString());
+    }
+    EXPECT_EQ(bots, (std::vector<std::string>{"Bot_Ash", "Bot_Elm", "Bot_Oak", "Bot_Yew", "Bot_Fir"}));
+    EXPECT_EQ(players, 1);
     EXPECT_TRUE(r[home]["met"].asBool()) << "back at the hub";
     // The raid's home road opens the list again on its tab, one entry fewer.
     EXPECT_TRUE(testing_support::popupOnStack(r[raidReturn], 26, "PopupBoss"));
@@ -207,6 +262,22 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_TRUE(r[weekHome]["met"].asBool()) << "back at the hub";
     EXPECT_TRUE(testing_support::popupOnStack(r[weekReturn], 26, "PopupBoss"));
     EXPECT_TRUE(visibleIn(r[weekReturn], "lists", "list_2")) << "the list opens on the week tab";
+    EXPECT_TRUE(testing_support::popupOnStack(r[weekReturn], 61, "PopupTutorial"));
+    EXPECT_TRUE(testing_support::popupOnStack(r[worldTab], 61, "PopupTutorial"));
+    EXPECT_TRUE(testing_support::popupOnStack(r[worldConfirmation], 120, "PopupWorldBossEnter"));
+    EXPECT_EQ(r[worldSpent]["values"]["worldboss_count"].asInt(), 1) << "the server's start spends the entry";
+    EXPECT_TRUE(r[worldFight]["met"].asBool()) << "the world-boss fight";
+    EXPECT_TRUE(r[worldHome]["met"].asBool());
+    EXPECT_TRUE(testing_support::popupOnStack(r[worldReturn], 26, "PopupBoss"));
+    EXPECT_TRUE(visibleIn(r[worldReturn], "lists", "list_3")) << "the list opens on the world-boss tab";
+    EXPECT_TRUE(testing_support::popupOnStack(r[bossTab], 61, "PopupTutorial"));
+    EXPECT_FALSE(r[restartBefore]["values"]["auto_restart_boss"].asBool());
+    EXPECT_TRUE(r[restartTicked]["values"]["auto_restart_boss"].asBool());
+    bool said = false;
+    for (const std::string& t : testing_support::labelTexts(r[bossMessage]["dump"]["scene"]))
+        said |= t == testing_support::dataText("TEXT_MAIN_101");
+    EXPECT_TRUE(said) << "a boss stage opens nothing yet";
+    EXPECT_EQ(r[bossKept]["values"]["boss_count_00"].asInt(), 3);
     EXPECT_TRUE(r[actionRaid]["met"].asBool()) << "the lobby's enter starts the joystick raid";
     EXPECT_TRUE(testing_support::popupOnStack(r[lobby], 29, "PopupRaid")) << "the lobby stays under the raid";
     EXPECT_TRUE(testing_support::popupOnStack(r[floor], 45, "PopupKingdomEnter"));
