@@ -14,7 +14,9 @@
 namespace C_MAP_PARTS {
 
 namespace {
-const std::array<const char*, kDifficulties> kNames = {"보통", "어려움", "지옥", "초월"};
+// Normal, hard, hell and transcend, in the player's language.
+const std::array<const char*, kDifficulties> kNameKeys = {"TEXT_DIFFICULTY_01", "TEXT_DIFFICULTY_02", "TEXT_DIFFICULTY_03",
+                                                         "TEXT_DIFFICULTY_04"};
 constexpr const char* kRipple = "Shaders/shadertoy_DistortionRipple.fsh";
 
 // The difficulty captions are a fixed size 8 in the language font, outlined, not x-scaled.
@@ -28,7 +30,9 @@ eng::Label* difficultyLabel(eng::Node* on, const std::string& name) {
 }
 }  // namespace
 
-std::string difficultyName(int d) { return d >= 0 && d < kDifficulties ? kNames[d] : ""; }
+std::string difficultyName(int d) {
+    return d >= 0 && d < kDifficulties ? C_DATA_MANAGER::init()->getTextData(kNameKeys[d]) : "";
+}
 
 std::string starFrame(int stars) { return C_STAGE_PARTS::numbered("12_map_star%02d.png", stars); }
 

@@ -114,7 +114,8 @@ TEST_F(AreaMapTest, TheSelectorNamesTheStoredDifficultyAndPagesFollowIt) {
         std::string label;
         std::pair<int, int> shown;
     };
-    const Case cases[] = {{0, "보통", {0, 0}}, {1, "어려움", {0, 1}}, {3, "초월", {0, 3}}, {5, "", {-1, -1}}};
+    // The names are the text table's, in the player's language (English here).
+    const Case cases[] = {{0, "Normal", {0, 0}}, {1, "Hard", {0, 1}}, {3, "Chaos", {0, 3}}, {5, "", {-1, -1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         dm->setStageDifficulty(0, c.stored);
@@ -146,7 +147,7 @@ TEST_F(AreaMapTest, ArrowsStopAtTheEndsAndADifficultyReturnsToTheFirstPage) {
     EXPECT_FALSE(map->getDifficultyButton(2)->isVisible());
     EXPECT_EQ(map->getCurrentPage(), 0);
     EXPECT_EQ(shown(map), std::make_pair(0, 2));
-    EXPECT_EQ(map->getSelectorLabel()->getString(), "지옥");
+    EXPECT_EQ(map->getSelectorLabel()->getString(), "Hell");
     EXPECT_EQ(dm->getStageDifficulty(0), 2);
 
     // The third map's page row only shows where the reader is.
