@@ -100,6 +100,7 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     s.add("advance 0.1");
     const int closedTab = s.add("dump-json");
     s.add("popup_close all");
+    s.add("advance 1");  // the closed tab's box goes
     s.add("hub arena");
     s.add("server wait 30");
     s.add("advance 0.5");
