@@ -178,7 +178,8 @@ void TEST_SCENE::setSkill() {
     m_pAttackBtn->addTouchEventListener([this](Ref*, Phase t) {
         if (t != Phase::BEGAN) return;
         setHeroAttack();
-        m_fCameraDelay = 1.0f;
+        // An attack puts the camera's next re-centring a full period off.
+        m_fCameraDelay = m_variant.cameraEvery;
     });
 
     pickSkills();

@@ -74,6 +74,7 @@ protected:
     // Home from a popup: torn down at the end of the curtain, as the stage does.
     bool tearsDownBeforeCurtain() const override { return false; }
     bool parryTestsStun() const override { return false; }
+    bool testKeyFreesStick() const override { return false; }
 
 private:
     int m_nBossAniNum = 0;

@@ -57,6 +57,7 @@ RAID_SCENE_TEST::RAID_SCENE_TEST() {
     m_variant.vipSpeedKeepsTick = true;
     m_variant.castNeedsMp = true;
     m_variant.hitFlash = false;
+    m_variant.autoPlaySwitches = false;
     m_variant.speedControlsAlways = true;
     m_variant.levelLabelAt = Vec2(15, -9);
     m_variant.buffIconsCentred = true;
@@ -329,4 +330,13 @@ void RAID_SCENE_TEST::setSkill() {
     m_fParryCool = 5.0f;
     m_pParryCoolLabel = makeCoolLabel(m_fParryCool, Vec2(W - 180, 50));
     m_pParryCoolLabel->setName("parry_cool_label");
+}
+
+void RAID_SCENE_TEST::onKeyReleased(KeyCode code, Event* event) {
+    TEST_SCENE::onKeyReleased(code, event);
+    // The test key lets the stick go while the pause box is up.
+    C_DATA_MANAGER* dm = store();
+    if (code != KeyCode::KEY_TEST || !m_bPause || !testKeyFreesStick()) return;
+    if (dm->getBlockType() > 1 || dm->getBackKeyLock()) return;
+    dm->setJoystickDirection(0);
 }

@@ -38,6 +38,8 @@ public:
     void setEnterEffect() override {}
     // The warrior, up to five pets, the sleeping Ruvir and its sealing stone.
     void setHero() override;
+    // The stage's back key; with the pause box up, the test key also lets the stick go.
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
     // The stage's battle buttons, then the parry button and its (unused, hidden) cool-down label.
     void setSkill() override;
     // The boss loop (every 0.1 s): the crystals once the Ruvir wakes, then the minion timer. Its
@@ -141,6 +143,7 @@ protected:
     virtual int resultRecordType() const;
     // Home from a popup: the raid is torn down before the curtain falls, not after it.
     virtual bool tearsDownBeforeCurtain() const { return true; }
+    virtual bool testKeyFreesStick() const { return true; }
     // A stunned hero may parry here (the twin lets its state table decide).
     virtual bool parryTestsStun() const { return true; }
 

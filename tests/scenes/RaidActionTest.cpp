@@ -749,6 +749,33 @@ TEST_F(RaidActionTest, TheSpeedButtonAndLookArrowsStandOutsideTheDeveloperMode) 
     C_SETTINGS::init()->set("game_mode", "2");
 }
 
+TEST_F(RaidActionTest, AClearedRaidStageBringsNoAutomaticPlaySwitches) {
+    // A raid stage once cleared: the stage's automatic play switches (and a stored automatic
+    // mode 1, which in the raid means potions) must not take the hero's hands.
+    dm->setStageClearLatestNum(dm->getSelectStageType(), 10);
+    dm->setAutoType(1);
+    enterRaid(1);
+    advance(kLoopRuns + 2.0);
+    EXPECT_EQ(raid->getAutoPlayBtn(), nullptr);
+    EXPECT_FALSE(raid->isAutoPlay());
+    EXPECT_TRUE(raid->isScheduled(&TEST_SCENE::updateJoystick)) << "the stick steers";
+}
+
+TEST_F(RaidActionTest, TheTestKeyLetsTheStickGoUnderThePauseBox) {
+    enterRaid(1);
+    advance(kLoopRuns + 1.0);
+    // The frozen stick step publishes nothing while the box is up; the test key clears what
+    // it last published.
+    raid->setPausePopup();
+    dm->setJoystickDirection(2);
+    step(2);
+    ASSERT_EQ(dm->getJoystickDirection(), 2);
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_TEST);
+    step(2);
+    EXPECT_EQ(dm->getJoystickDirection(), 0);
+    EXPECT_TRUE(raid->isPaused()) << "the test key leaves the box up";
+}
+
 TEST_F(RaidActionTest, ThePotionBarAndTheSecondSkillBarComeOnlyWhenAskedFor) {
     enterRaid(1);
     advance(kLoopRuns);

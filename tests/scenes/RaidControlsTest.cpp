@@ -286,5 +286,19 @@ TEST_F(RaidControlsTest, PickedCardsShowInTheirSlotsFromTheirGradesTable) {
     EXPECT_EQ(raid->getCardSlot(0)->getRendererNormal()->getFrameName(), first) << "a fourth pick changes no slot";
 }
 
+TEST_F(RaidControlsTest, TheAttackButtonPutsTheCameraThreeSecondsOff) {
+    enterRaid();
+    C_Button* attack = raid->getAttackBtn();
+    ASSERT_NE(attack, nullptr);
+    for (int i = 0; i < 40 && raid->getCameraDelay() > 1.5f; ++i) advance(0.1);
+    ASSERT_LE(raid->getCameraDelay(), 1.5f);
+    const eng::Vec2 at = attack->getParent()->convertToWorldSpace(attack->getPosition());
+    eng::InputInjector::down(3, at);
+    step(1);
+    EXPECT_NEAR(raid->getCameraDelay(), 3.0f, 0.05f);
+    eng::InputInjector::up(3, at);
+    step(1);
+}
+
 }  // namespace
 }  // namespace scenes_test
