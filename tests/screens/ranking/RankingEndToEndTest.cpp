@@ -77,6 +77,7 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     s.add("server wait 30");
     s.add("advance 1.2");
     const int overview = s.add("dump-json");
+    const int me = s.add("save_file user_name");
     s.add("screenshot " + dir.file("ranking_overview.png"));
     s.add("tap_node " + kOverview + "tab_1");
     s.add("advance 0.2");
@@ -99,6 +100,7 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     s.add("tap_node " + kWindow + "tab_2");
     s.add("advance 0.1");
     const int closedTab = s.add("dump-json");
+    const int closedText = s.add("text_key TEXT_POP_RANKING_32");
     s.add("popup_close all");
     s.add("advance 1");  // the closed tab's box goes
     s.add("hub arena");
@@ -139,6 +141,9 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     EXPECT_TRUE(testing_support::popupOnStack(r[overview], 37, "PopupRankingAll"));
     EXPECT_EQ(cell(r[overview], "list_0", "row_1", "user_name"), "Rank_12");
     EXPECT_EQ(cell(r[overview], "list_0", "row_1", "user_level"), "120");
+    const std::string myName = r[me]["values"]["user_name"].asString();
+    ASSERT_FALSE(myName.empty());
+    EXPECT_TRUE(anyTextHas(r[overview], "list_0", myName)) << "the player's own row among the levels";
     EXPECT_EQ(cell(r[power], "list_1", "row_1", "attack_power"), "3000000000");
     EXPECT_TRUE(testing_support::popupOnStack(r[shop], 25, "PopupShop")) << "the diamond \"+\"";
     {
@@ -162,12 +167,16 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
         EXPECT_TRUE((*n)["visible"].asBool()) << shown << " on tab 1";
     }
     EXPECT_TRUE(anyTextHas(r[arenaTab], "own_0", "Lv.30"));
-    EXPECT_TRUE(anyTextHas(r[closedTab], "PopupRanking", "")) << "tab 2 keeps the window";
+    EXPECT_TRUE(testing_support::popupOnStack(r[closedTab], 36, "PopupRanking")) << "tab 2 keeps the window";
+    EXPECT_TRUE(anyTextHas(r[closedTab], "LOBBY_SCENE_01", r[closedText]["text"].asString()));
+    EXPECT_TRUE(anyTextHas(r[arenaTab], "own_0", myName)) << "the own strip";
 
     EXPECT_TRUE(testing_support::popupOnStack(r[arena], 98, "PopupCompetition"));
     const std::string rival = r[latest]["values"]["latest_pvp_user_name"].asString();
     EXPECT_EQ(rival.rfind("Rank_", 0), 0u) << rival;
     EXPECT_TRUE(anyTextHas(r[arena], "competition_frame", "( 10 / 10 )"));
+    EXPECT_TRUE(anyTextHas(r[arena], "copy_name_bar", rival)) << "the opponent's name line";
+    EXPECT_NE(findNamed(r[arena]["dump"]["scene"], "record_0"), nullptr) << "the opponent's record";
     EXPECT_EQ(r[item]["pvp_items"].asInt(), 1);
     EXPECT_DOUBLE_EQ(r[paid]["values"]["dia"].asDouble(), r[latest]["values"]["dia"].asDouble() - 50);
     EXPECT_TRUE(testing_support::popupOnStack(r[changed], 98, "PopupCompetition"));
