@@ -235,6 +235,11 @@ protected:
         pictured(pictures, "05_hub");
         must("progress exp 0 100000000");
         must("advance 0.5");
+        // The grant opens the skill slots at once, and their message toast would lie over the
+        // next screens' pictures: the road goes on once it is gone.
+        for (int wait = 0; wait < 40 && !dump()["dump"]["sections"]["toasts"]["messages"].empty(); ++wait)
+            must("advance 0.25");
+        EXPECT_TRUE(dump()["dump"]["sections"]["toasts"]["messages"].empty()) << "the skill slot toast went";
     }
     // A screenshot only on the road that takes the README's pictures of the boot road.
     void pictured(bool pictures, const std::string& name) {
