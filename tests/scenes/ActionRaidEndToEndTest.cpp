@@ -4,7 +4,8 @@
 // stage and opens its result, whose home leads back to the hub. A second raid is lost: the first
 // fall offers the free revive, the second ends in the defeat popup, whose retry starts afresh
 // without taking energy. The pause button's box is the raid's own; the second raid files its
-// clear under the selected map.
+// clear under the selected map, and its boss stage ends with the stage boss after the entrance
+// that offers the parry.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -57,6 +58,53 @@ protected:
         return stage()["enemies"].empty();
     }
     int energy() { return static_cast<int>(send("save_file power_roll")["values"]["power_roll"].asDouble()); }
+
+    // The second raid's stage STAGE of map 0 by the hands: the stick towards the nearest monster
+    // (or on to the right), a strike from the harness on every monster, each offered card taken,
+    // until the clear result opens.
+    struct TwinWalk {
+        bool won = false, shot = false, parry = false;
+        std::vector<double> bars;
+    };
+    TwinWalk walkTwin(int stageNum) {
+        TwinWalk w;
+        if (!send("scene push RAID_SCENE_01 " + std::to_string(stageNum))["ok"].asBool()) return w;
+        if (!met("run_until scene RAID_SCENE_01 5")) return w;
+        send("advance 3");
+        const float stickX = 90, stickY = 50;
+        send("down 1 90 50");
+        float pushed = 0;
+        for (int i = 0; i < 600 && !w.won; ++i) {
+            const Json::Value s = stage();
+            if (w.bars.empty() || w.bars.back() != s["bar"].asDouble()) w.bars.push_back(s["bar"].asDouble());
+            if (!w.shot && s["room"].asInt() == 2 && stageNum == 12)
+                w.shot = send("screenshot " + dir.file("raid_room_2.png"))["ok"].asBool();
+            if (!w.parry && s["room"].asInt() == 4)
+                w.parry = met("run_until node RAID_SCENE_01/joystick_layer/parry_effect 0.01");
+            std::string take = testing_support::takeOfferedCard(s);
+            if (!take.empty()) {
+                // The stage's path, under this scene.
+                const std::string stageName = "TEST_SCENE/";
+                if (const auto at = take.find(stageName); at != std::string::npos)
+                    take.replace(at, stageName.size(), "RAID_SCENE_01/");
+                send(take);
+                send("advance 0.25");
+                continue;
+            }
+            for (int n = 0; n < static_cast<int>(s["enemies"].size()) && n < 4; ++n)
+                send("fight hit touch 1e15 @" + std::to_string(n), true);
+            const testing_support::HandMove hand = testing_support::handMove(s);
+            if (hand.push != pushed) {
+                send("move 1 " + std::to_string(stickX + hand.push) + " " + std::to_string(stickY));
+                pushed = hand.push;
+            }
+            send("advance 0.25");
+            if (i % 8 == 0) w.won = met("run_until node RAID_SCENE_01/PopupClearResult 0.01");
+        }
+        send("up 1 " + std::to_string(stickX + pushed) + " " + std::to_string(stickY));
+        if (!w.won) w.won = met("run_until node RAID_SCENE_01/PopupClearResult 10");
+        return w;
+    }
 };
 
 TEST_F(ActionRaidEndToEnd, TheStoneWakesTheRuvirAndTheWonRaidRecordsItsStage) {
@@ -139,49 +187,27 @@ TEST_F(ActionRaidEndToEnd, TheSecondRaidsRoomsOpenOneByOneToTheLastMonster) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
     EXPECT_FALSE(send("scene push RAID_SCENE_01 61", true)["ok"].asBool()) << "map 0 has 60 stages";
-    ASSERT_TRUE(send("scene push RAID_SCENE_01 12")["ok"].asBool());
-    ASSERT_TRUE(met("run_until scene RAID_SCENE_01 5"));
-    send("advance 3");
-    EXPECT_DOUBLE_EQ(stage()["bar"].asDouble(), 13);
-    // The hands: the stick towards the nearest monster (or on to the right), the attack button
-    // near one, a strike from the harness on every monster, each offered card taken.
-    const float stickX = 90, stickY = 50;
-    send("down 1 90 50");
-    float pushed = 0;
-    bool shot = false, won = false;
-    std::vector<double> bars;
-    for (int i = 0; i < 600 && !won; ++i) {
-        const Json::Value s = stage();
-        if (bars.empty() || bars.back() != s["bar"].asDouble()) bars.push_back(s["bar"].asDouble());
-        if (!shot && s["room"].asInt() == 2) shot = send("screenshot " + dir.file("raid_room_2.png"))["ok"].asBool();
-        std::string take = testing_support::takeOfferedCard(s);
-        if (!take.empty()) {
-            // The stage's path, under this scene.
-            const std::string stageName = "TEST_SCENE/";
-            if (const auto at = take.find(stageName); at != std::string::npos) take.replace(at, stageName.size(), "RAID_SCENE_01/");
-            send(take);
-            send("advance 0.25");
-            continue;
-        }
-        for (int n = 0; n < static_cast<int>(s["enemies"].size()) && n < 4; ++n)
-            send("fight hit touch 1e15 @" + std::to_string(n), true);
-        const testing_support::HandMove hand = testing_support::handMove(s);
-        if (hand.push != pushed) {
-            send("move 1 " + std::to_string(stickX + hand.push) + " " + std::to_string(stickY));
-            pushed = hand.push;
-        }
-        send("advance 0.25");
-        if (i % 8 == 0) won = met("run_until node RAID_SCENE_01/PopupClearResult 0.01");
-    }
-    send("up 1 " + std::to_string(stickX + pushed) + " " + std::to_string(stickY));
-    EXPECT_TRUE(won || met("run_until node RAID_SCENE_01/PopupClearResult 10")) << Json::FastWriter().write(stage());
-    EXPECT_EQ(bars, (std::vector<double>{13, 42, 70.5, 100}));
-    EXPECT_TRUE(shot);
+    const TwinWalk walk = walkTwin(12);
+    EXPECT_TRUE(walk.won) << Json::FastWriter().write(stage());
+    EXPECT_EQ(walk.bars, (std::vector<double>{13, 42, 70.5, 100}));
+    EXPECT_TRUE(walk.shot);
     // The clear is filed under the selected map (0), stage 12.
     const Json::Value saved =
         send("save_file stage_00_clear_time_011 stage_00_clear_star_011 stage_00_clear_combo_011")["values"];
     EXPECT_GT(saved["stage_00_clear_time_011"].asInt(), 0) << Json::FastWriter().write(saved);
     EXPECT_GE(saved["stage_00_clear_star_011"].asInt(), 1);
+}
+
+TEST_F(ActionRaidEndToEnd, TheSecondRaidsBossStageEndsWithItsBossAndOffersTheParry) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    const TwinWalk walk = walkTwin(10);
+    EXPECT_TRUE(walk.won) << Json::FastWriter().write(stage());
+    // The bar's percentages are single precision.
+    const std::vector<double> bars = {11.5, 38, 65.3, 100};
+    ASSERT_EQ(walk.bars.size(), bars.size());
+    for (size_t i = 0; i < bars.size(); ++i) EXPECT_NEAR(walk.bars[i], bars[i], 1e-4) << i;
+    EXPECT_TRUE(walk.parry) << "the parry prompt 4 s into the boss's entrance";
 }
 
 }  // namespace
