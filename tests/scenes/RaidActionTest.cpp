@@ -759,6 +759,53 @@ TEST_F(RaidActionTest, AClearedRaidStageBringsNoAutomaticPlaySwitches) {
     EXPECT_EQ(raid->getAutoPlayBtn(), nullptr);
     EXPECT_FALSE(raid->isAutoPlay());
     EXPECT_TRUE(raid->isScheduled(&TEST_SCENE::updateJoystick)) << "the stick steers";
+    EXPECT_FALSE(raid->isScheduled(&TEST_SCENE::autoPotion)) << "this raid starts no automation";
+}
+
+TEST_F(RaidActionTest, APauseRequestOpensTheBoxWithinASecond) {
+    enterRaid(1);
+    advance(kLoopRuns + 1.0);
+    dm->setIsPause(2, true);
+    advance(1.05);
+    EXPECT_TRUE(raid->isPaused());
+    EXPECT_NE(raid->getChildByName("pause_popup"), nullptr);
+    EXPECT_FALSE(dm->getIsPause(2)) << "the request is lowered";
+}
+
+TEST_F(RaidActionTest, TheEndOfASlotsCoolDownTakesItsBlockerAndGaugeAway) {
+    enterRaid(1);
+    advance(kLoopRuns + 1.0);
+    eng::Node* controls = raid->getJoystickLayer();
+    raid->skillBtn(2);
+    ASSERT_NE(controls->getChildByTag(300), nullptr) << "the touch blocker";
+    eng::Node* gauge = controls->getChildByTag(1003);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_LT(raid->getSkillBtn(2)->getOpacity(), 255);
+    raid->progressOver3(gauge);
+    EXPECT_EQ(controls->getChildByTag(300), nullptr);
+    EXPECT_EQ(controls->getChildByTag(1003), nullptr);
+    EXPECT_EQ(raid->getSkillBtn(2)->getOpacity(), 255);
+    EXPECT_EQ(raid->getSkillCoolTimer(2), nullptr);
+}
+
+TEST_F(RaidActionTest, TheLookArrowsGoRoundTwentyFiveCostumes) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    struct Case {
+        int from;
+        bool right;
+        int to;
+    };
+    for (const Case& c : {Case{0, false, 25}, Case{1, false, 25}, Case{25, true, 1}, Case{0, true, 1}, Case{24, true, 25}}) {
+        for (int i = 0; i < 30 && raid->getCostumeNum() != c.from; ++i) raid->onCostumeArrow(true);
+        if (c.from == 0) {
+            leaveRaid();
+            enterRaid(1);
+        }
+        ASSERT_EQ(raid->getCostumeNum(), c.from);
+        raid->onCostumeArrow(c.right);
+        EXPECT_EQ(raid->getCostumeNum(), c.to) << c.from << (c.right ? " right" : " left");
+    }
 }
 
 TEST_F(RaidActionTest, TheTestKeyLetsTheStickGoUnderThePauseBox) {
