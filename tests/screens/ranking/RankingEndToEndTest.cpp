@@ -233,8 +233,6 @@ TEST(RankingEndToEnd, TheHubsArenasTowersBossBoardsAndTheSearchScreenAgainstSeed
     s.add("server wait 30");
     const int endlessScene = s.add("run_until scene PVP_INFINITY_SCENE 20");
     const int endlessSpent = s.add("save_file competition_count_00");
-    s.add("advance 4");
-    s.add("fight hit skill 3 100000000");
     const int endlessResult = s.add("run_until node PVP_INFINITY_SCENE/PopupBattle/#3 240");
     s.add("tap_node PVP_INFINITY_SCENE/PopupBattle/#3");
     const int endlessHome = s.add("run_until scene LOBBY_SCENE_01 20");
