@@ -86,11 +86,14 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
 
 Database::~Database() {
     {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        stopping_ = true;
+        // Writes run on their callers' threads: one under way finishes before the connection goes.
+        std::unique_lock<std::mutex> lock(queueMutex_);
+        while (leading_ || !queue_.empty()) {
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        }
     }
-    queueReady_.notify_all();
-    if (writerThread_.joinable()) writerThread_.join();
     {
         std::lock_guard<std::mutex> lock(checkpointMutex_);
         checkpointStop_ = true;
@@ -229,7 +232,6 @@ void Database::execScript(const std::string& sql) {
 void Database::submit(std::function<void()> run) {
     std::call_once(writerStarted_, [this] {
         writerRunning_ = true;
-        writerThread_ = std::thread([this] { writerLoop(); });
         checkpointThread_ = std::thread([this] { checkpointLoop(); });
     });
     Job job;
@@ -246,8 +248,13 @@ void Database::submit(std::function<void()> run) {
     {
         std::unique_lock<std::mutex> lock(queueMutex_);
         queue_.push_back(&job);
-        queueReady_.notify_one();
-        job.cv.wait(lock, [&] { return job.done; });
+        // Woken when the write is done, or when the group before it ended and this one may lead.
+        while (!job.done) {
+            if (!leading_)
+                leadGroup(lock);
+            else
+                job.cv.wait(lock);
+        }
     }
     if (fromRead) {
         std::lock_guard<std::mutex> lock(gateMutex_);
@@ -256,24 +263,32 @@ void Database::submit(std::function<void()> run) {
     if (job.error) std::rethrow_exception(job.error);
 }
 
-void Database::writerLoop() {
-    t_inUse = {this, writer_.get()};
+void Database::leadGroup(std::unique_lock<std::mutex>& lock) {
+    leading_ = true;
     std::vector<Job*> group;
-    std::unique_lock<std::mutex> lock(queueMutex_);
-    for (;;) {
-        queueReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) break;
-        group.swap(queue_);
-        lock.unlock();
-        const bool committed = runGroup(group);
-        lock.lock();
-        if (committed) ++commits_;
-        for (Job* j : group) {
-            j->done = true;
-            j->cv.notify_one();
-        }
-        group.clear();
+    group.swap(queue_);
+    lock.unlock();
+    // The writes run on the writer's connection; the caller's own (a read it is inside) comes back after.
+    const InUse previous = t_inUse;
+    t_inUse = {this, writer_.get()};
+    bool committed = false;
+    try {
+        committed = runGroup(group);
+    } catch (...) {
+        // Only running out of memory gets here: nothing of the group is kept.
+        if (!sqlite3_get_autocommit(writer_->db)) sqlite3_exec(writer_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (Job* j : group) j->error = std::current_exception();
     }
+    t_inUse = previous;
+    lock.lock();
+    if (committed) ++commits_;
+    for (Job* j : group) {
+        j->done = true;
+        j->cv.notify_one();
+    }
+    leading_ = false;
+    // The writes that came meanwhile: the first of them leads the next group.
+    if (!queue_.empty()) queue_.front()->cv.notify_one();
 }
 
 void Database::step(const char* sql) {
@@ -294,7 +309,8 @@ bool Database::runGroup(std::vector<Job*>& group) {
         Job* j = group[i];
         try {
             if (!open) {
-                exec(db, "BEGIN IMMEDIATE");
+                // Prepared once, like every statement of a request: parsing these cost more than running them.
+                step("BEGIN IMMEDIATE");
                 open = true;
             }
             step("SAVEPOINT request");
@@ -323,7 +339,7 @@ bool Database::runGroup(std::vector<Job*>& group) {
     }
     if (!open) return false;
     try {
-        exec(db, "COMMIT");
+        step("COMMIT");
         return true;
     } catch (...) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

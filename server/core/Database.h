@@ -1,9 +1,12 @@
 #pragma once
 // The server's SQLite storage (WAL, synchronous=NORMAL). Reads run on a small pool of read-only
 // connections beside the writer, each inside a transaction of its own, so a reader sees whole
-// commits only. Writes go to one writer thread that takes every write waiting, runs them in one
-// transaction (each inside a savepoint of its own, so a failing write undoes only itself),
-// commits, and only then lets each caller return: a request is answered after its write is
+// commits only. Writes go through the one writer connection, one group at a time: the caller that
+// finds the writer free takes every write waiting (its own among them) and runs them on its own
+// thread in one transaction (each inside a savepoint of its own, so a failing write undoes only
+// itself), commits, and only then lets each caller return; the writes that came meanwhile wait
+// for the next group, led by one of them. A write never waits for another thread to be woken when
+// none is under way. A request is answered after its write is
 // committed, and every request that starts after that answer sees it. Passive checkpoints run on a
 // thread of their own; a log grown past about 16 MB is checkpointed whole and truncated by the
 // writer between two commits, once the reads on the log have finished (new reads wait at the
@@ -131,7 +134,8 @@ private:
     Connection* current() const;
     bool inWriter() const;
     void submit(std::function<void()> run);
-    void writerLoop();
+    // Runs the waiting writes as one group on the calling thread, on the writer's connection.
+    void leadGroup(std::unique_lock<std::mutex>& lock);
     // One transaction for the group; false when nothing was committed.
     bool runGroup(std::vector<Job*>& group);
     void requestCheckpoint();
@@ -150,12 +154,11 @@ private:
     std::atomic<bool> writerRunning_{false};
 
     mutable std::mutex queueMutex_;
-    std::condition_variable queueReady_, jobsDone_;
     std::vector<Job*> queue_;
-    bool stopping_ = false;
+    // Whether a caller is running a group on the writer's connection.
+    bool leading_ = false;
     int64_t commits_ = 0;
     std::once_flag writerStarted_;
-    std::thread writerThread_;
 
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;

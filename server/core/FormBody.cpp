@@ -1,16 +1,32 @@
 #include "server/core/FormBody.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace srv {
 namespace {
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// A hex digit's value, or 256 (a bit no digit has) for any other byte.
+struct HexTable {
+    uint16_t value[256];
+    constexpr HexTable() : value() {
+        for (int c = 0; c < 256; ++c)
+            value[c] = c >= '0' && c <= '9'   ? c - '0'
+                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                              : 256;
+    }
+};
+constexpr HexTable kHex;
+// What a byte outside an escape decodes to: itself, or the space for "+".
+struct PlainTable {
+    char byte[256];
+    constexpr PlainTable() : byte() {
+        for (int c = 0; c < 256; ++c) byte[c] = c == '+' ? ' ' : static_cast<char>(c);
+    }
+};
+constexpr PlainTable kPlain;
 // True when `json` holds "&<field>=" outside its JSON strings (one linear pass).
 bool repeatsOutsideStrings(std::string_view json, std::string_view field) {
     bool inString = false;
@@ -35,22 +51,26 @@ std::optional<std::string> formDecode(std::string_view in) {
     // upload decodes most of a megabyte here).
     std::string out(in.size(), '\0');
     char* o = out.data();
-    const char* p = in.data();
-    const char* const end = p + in.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* const end = p + in.size();
+    // Without an escape or a "+" (most names and numbers) the text is its own decoding.
+    if (!std::memchr(p, '%', in.size()) && !std::memchr(p, '+', in.size())) {
+        std::memcpy(o, p, in.size());
+        return out;
+    }
+    // One test a byte: "+" comes out of the table as the space it stands for.
     while (p < end) {
-        const char c = *p++;
-        if (c == '+') {
-            *o++ = ' ';
-        } else if (c == '%') {
-            if (end - p < 2) return std::nullopt;
-            int hi = hexValue(p[0]);
-            int lo = hexValue(p[1]);
-            if (hi < 0 || lo < 0) return std::nullopt;
-            *o++ = static_cast<char>(hi * 16 + lo);
-            p += 2;
-        } else {
-            *o++ = c;
+        const unsigned char c = *p;
+        if (c != '%') {
+            *o++ = kPlain.byte[c];
+            ++p;
+            continue;
         }
+        if (end - p < 3) return std::nullopt;
+        const unsigned digits = static_cast<unsigned>(kHex.value[p[1]] << 4) | kHex.value[p[2]];
+        if (digits & 0x1100) return std::nullopt;
+        *o++ = static_cast<char>(digits);
+        p += 3;
     }
     out.resize(static_cast<size_t>(o - out.data()));
     return out;
@@ -86,6 +106,7 @@ bool isSensitiveField(std::string_view key) {
 
 std::optional<FormBody> FormBody::parse(std::string_view body, std::string_view lastFieldRaw) {
     FormBody form;
+    form.fields_.reserve(16);
     size_t pos = 0;
     while (pos < body.size()) {
         if (!lastFieldRaw.empty() && body.size() - pos > lastFieldRaw.size() &&
@@ -106,7 +127,8 @@ std::optional<FormBody> FormBody::parse(std::string_view body, std::string_view 
                 if (!decoded) return std::nullopt;
                 value = std::move(*decoded);
             }
-            if (!form.fields_.emplace(std::string(lastFieldRaw), std::move(value)).second) return std::nullopt;
+            form.fields_.emplace_back(std::string(lastFieldRaw), std::move(value));
+            if (!form.seal()) return std::nullopt;
             return form;
         }
         size_t end = body.find('&', pos);
@@ -119,33 +141,54 @@ std::optional<FormBody> FormBody::parse(std::string_view body, std::string_view 
         auto value = eq == std::string_view::npos ? std::optional<std::string>("")
                                                   : formDecode(segment.substr(eq + 1));
         if (!key || !value || key->empty()) return std::nullopt;
-        if (!form.fields_.emplace(std::move(*key), std::move(*value)).second) return std::nullopt;
+        form.fields_.emplace_back(std::move(*key), std::move(*value));
     }
+    if (!form.seal()) return std::nullopt;
     return form;
 }
 
-std::optional<std::string> FormBody::text(const std::string& key) const {
-    auto it = fields_.find(key);
-    if (it == fields_.end()) return std::nullopt;
-    return it->second;
+bool FormBody::seal() {
+    // The places are sorted and the fields moved once into their order (swapping the strings
+    // themselves through the sort cost more than the comparisons).
+    std::vector<uint32_t> order(fields_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return fields_[a].first < fields_[b].first; });
+    std::vector<Field> sorted;
+    sorted.reserve(fields_.size());
+    for (uint32_t i : order) sorted.push_back(std::move(fields_[i]));
+    fields_.swap(sorted);
+    return std::adjacent_find(fields_.begin(), fields_.end(),
+                              [](const Field& a, const Field& b) { return a.first == b.first; }) == fields_.end();
 }
 
-std::optional<std::string> FormBody::bounded(const std::string& key, size_t maxBytes) const {
-    auto v = text(key);
+const std::string* FormBody::find(std::string_view key) const {
+    auto it = std::lower_bound(fields_.begin(), fields_.end(), key,
+                               [](const Field& f, std::string_view k) { return std::string_view(f.first) < k; });
+    return it != fields_.end() && it->first == key ? &it->second : nullptr;
+}
+
+std::optional<std::string> FormBody::text(std::string_view key) const {
+    const std::string* v = find(key);
+    if (!v) return std::nullopt;
+    return *v;
+}
+
+std::optional<std::string> FormBody::bounded(std::string_view key, size_t maxBytes) const {
+    const std::string* v = find(key);
     if (!v || v->size() > maxBytes) return std::nullopt;
-    return v;
+    return *v;
 }
 
-std::optional<int64_t> FormBody::integer(const std::string& key) const {
-    auto it = fields_.find(key);
-    if (it == fields_.end()) return std::nullopt;
-    return parseInteger(it->second);
+std::optional<int64_t> FormBody::integer(std::string_view key) const {
+    const std::string* v = find(key);
+    if (!v) return std::nullopt;
+    return parseInteger(*v);
 }
 
-std::optional<double> FormBody::number(const std::string& key) const {
-    auto it = fields_.find(key);
-    if (it == fields_.end()) return std::nullopt;
-    return parseNumber(it->second);
+std::optional<double> FormBody::number(std::string_view key) const {
+    const std::string* v = find(key);
+    if (!v) return std::nullopt;
+    return parseNumber(*v);
 }
 
 std::string FormBody::redacted() const {

@@ -3,10 +3,11 @@
 // Values are taken whatever the Content-Type says. A malformed escape or a repeated key refuses the
 // whole body, so a value can never smuggle in or override another field.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace srv {
 
@@ -17,22 +18,29 @@ public:
     // starts with a raw "{" is kept undecoded for clients that send the JSON as it is.
     static std::optional<FormBody> parse(std::string_view body, std::string_view lastFieldRaw = {});
 
-    bool has(const std::string& key) const { return fields_.count(key) != 0; }
-    // The decoded value, or nullopt when absent.
-    std::optional<std::string> text(const std::string& key) const;
-    // The value when present and at most maxBytes long.
-    std::optional<std::string> bounded(const std::string& key, size_t maxBytes) const;
-    // Strict numbers: the whole value must be the number ("12" yes, "12a", " 12", "" no).
-    std::optional<int64_t> integer(const std::string& key) const;
-    std::optional<double> number(const std::string& key) const;  // finite only
+    using Field = std::pair<std::string, std::string>;
 
-    const std::map<std::string, std::string>& fields() const { return fields_; }
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    // The decoded value, or nullopt when absent.
+    std::optional<std::string> text(std::string_view key) const;
+    // The decoded value in place (no copy: a save upload's is most of a megabyte), or null.
+    const std::string* find(std::string_view key) const;
+    // The value when present and at most maxBytes long.
+    std::optional<std::string> bounded(std::string_view key, size_t maxBytes) const;
+    // Strict numbers: the whole value must be the number ("12" yes, "12a", " 12", "" no).
+    std::optional<int64_t> integer(std::string_view key) const;
+    std::optional<double> number(std::string_view key) const;  // finite only
+
+    // Every field, sorted by name (each name once).
+    const std::vector<Field>& fields() const { return fields_; }
     // "key=value&..." for logs: only whole numbers of fields that are no credential are shown;
     // every other value (names, texts, uuids of any kind, keys, codes, saves) is "***".
     std::string redacted() const;
 
 private:
-    std::map<std::string, std::string> fields_;
+    // Sorts the fields by name; false when a name repeats.
+    bool seal();
+    std::vector<Field> fields_;
 };
 
 // Percent-decodes one form component ("+" is a space); nullopt on a malformed escape.

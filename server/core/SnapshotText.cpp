@@ -6,11 +6,28 @@
 
 namespace srv {
 
+namespace {
+// A name's FNV-1a hash: the search for a member compares these before any name.
+uint64_t hashOf(std::string_view name) {
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+bool needsEscape(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
+}  // namespace
+
+size_t SnapshotText::indexOf(std::string_view name, uint64_t hash) const {
+    for (size_t i = 0; i < members_.size(); ++i)
+        if (members_[i].hash == hash && members_[i].name == name) return i;
+    return members_.size();
+}
+
 SnapshotText::Member& SnapshotText::slot(std::string_view name) {
-    for (Member& m : members_)
-        if (m.name == name) return m;
+    const uint64_t hash = hashOf(name);
+    if (const size_t i = indexOf(name, hash); i < members_.size()) return members_[i];
     members_.emplace_back();
     members_.back().name = name;
+    members_.back().hash = hash;
     return members_.back();
 }
 
@@ -33,12 +50,11 @@ void SnapshotText::text(std::string_view name, std::string_view value) {
 }
 
 double SnapshotText::numberOr(std::string_view name, double fallback) const {
-    for (const Member& m : members_) {
-        if (m.name != name) continue;
-        if (m.kind == Kind::Double) return m.d;
-        if (m.kind == Kind::Integer) return static_cast<double>(m.i);
-        return fallback;
-    }
+    const size_t i = indexOf(name, hashOf(name));
+    if (i == members_.size()) return fallback;
+    const Member* m = &members_[i];
+    if (m->kind == Kind::Double) return m->d;
+    if (m->kind == Kind::Integer) return static_cast<double>(m->i);
     return fallback;
 }
 
@@ -65,6 +81,11 @@ void SnapshotText::appendDouble(std::string& out, double value) {
 void SnapshotText::appendQuoted(std::string& out, std::string_view value) {
     static const char* hex = "0123456789abcdef";
     out += '"';
+    // Names and most texts need no escape: the run before the first byte that does goes at once.
+    const auto plain =
+        std::find_if(value.begin(), value.end(), [](char ch) { return needsEscape(static_cast<unsigned char>(ch)); });
+    out.append(value.begin(), plain);
+    value.remove_prefix(static_cast<size_t>(plain - value.begin()));
     for (const char ch : value) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {

@@ -3,6 +3,7 @@
 // string: byte for byte what the server's toJson() (jsoncpp, no indentation, UTF-8 kept) gives
 // for the same members, without building a Json::Value or printing through printf. The progress
 // sync stores its snapshot with it on every request.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,15 @@ private:
     enum class Kind { Double, Integer, Text };
     struct Member {
         std::string_view name;
+        uint64_t hash = 0;
         Kind kind = Kind::Double;
         double d = 0;
         long long i = 0;
         std::string s;
     };
     Member& slot(std::string_view name);
+    // The member's place, or the member count when there is none.
+    size_t indexOf(std::string_view name, uint64_t hash) const;
     // Names are the caller's (static field names): only views are kept.
     std::vector<Member> members_;
 };

@@ -59,7 +59,7 @@ bool allDigits(const std::string& s) {
 }
 
 ScriptReply save(ScriptCall& call) {
-    auto data = call.form.text("user_data");
+    const std::string* data = call.form.find("user_data");
     // Checked before the write is queued: a large save must not hold up everyone else.
     bool valid = data && JsonCheck::isOneObject(*data);
     const std::string packed = valid ? Deflate::pack(*data) : std::string();

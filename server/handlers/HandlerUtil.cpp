@@ -1,12 +1,28 @@
 #include "server/handlers/HandlerUtil.h"
 
+#include <memory>
+#include <sstream>
+
 namespace srv {
 
 std::string toJson(const Json::Value& v) {
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    w["emitUTF8"] = true;
-    return Json::writeString(w, v);
+    // Every reply is written through this: the writer and its stream are made once per thread
+    // (building the writer's settings cost as much as writing a small reply).
+    struct Writer {
+        std::unique_ptr<Json::StreamWriter> writer;
+        std::ostringstream out;
+        Writer() {
+            Json::StreamWriterBuilder w;
+            w["indentation"] = "";
+            w["emitUTF8"] = true;
+            writer.reset(w.newStreamWriter());
+        }
+    };
+    thread_local Writer t;
+    t.out.str(std::string());
+    t.out.clear();
+    t.writer->write(v, &t.out);
+    return t.out.str();
 }
 
 std::string listReply(const char* key, const Json::Value& rows) {

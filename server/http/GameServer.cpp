@@ -4,7 +4,9 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -284,11 +286,14 @@ std::string GameServer::loggedPath(const std::string& path) {
 }
 
 void GameServer::logRequest(const std::string& what, int status, size_t bytes, double ms) {
-    std::ostringstream line;
-    line.setf(std::ios::fixed);
-    line.precision(2);
-    line << what << ' ' << status << ' ' << bytes << "B " << ms << "ms";
-    ctx_->log(line.str());
+    // One line a request: printed straight into its text, with the time to two decimals.
+    char tail[96];
+    const int n = std::snprintf(tail, sizeof tail, " %d %zuB %.2fms", status, bytes, ms);
+    std::string line;
+    line.reserve(what.size() + sizeof tail);
+    line += what;
+    line.append(tail, n > 0 ? std::min(static_cast<size_t>(n), sizeof tail - 1) : 0);
+    ctx_->log(line);
 }
 
 int GameServer::bind() {

@@ -17,13 +17,16 @@ TEST(FormBody, DecodesPlusAndEscapesInKeysAndValues) {
         {"a", "a", ""},
         {"x%5Fy=1", "x_y", "1"},
         {"a=1=2", "a", "1=2"},  // split on the first "=" only
+        {"z=1&b=%41%42+c&a=2", "b", "AB c"},
+        {"z=1&b=2&a=3", "z", "1"},
     };
     for (const auto& c : cases) {
         auto f = srv::FormBody::parse(c.body);
         ASSERT_TRUE(f) << c.body;
         EXPECT_EQ(f->text(c.key).value_or("<missing>"), c.value) << c.body;
     }
-    for (const char* bad : {"a=%", "a=%1", "a=%xy", "%=1", "=1", "a=1&a=2"})
+    for (const char* bad : {"a=%", "a=%1", "a=%xy", "a=%G1", "a=%1G", "a=x%4", "%=1", "=1", "a=1&a=2",
+                            "b=1&a=2&b=3"})
         EXPECT_FALSE(srv::FormBody::parse(bad)) << bad;
 }
 
