@@ -1,5 +1,6 @@
 #include "scenes/battle/C_GAME_SCENE.h"
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -58,7 +59,21 @@ ProgressTimer* leftBar(const char* frame) {
 
 // The four button places along the bottom.
 constexpr float kButtonDx[4] = {-117, -39, 39, 117};
-constexpr float kButtonY = 125;
+
+// The display's rows. A frame 320 high or more takes the rows as they were laid out: the gauges
+// at y 179, the buttons at 125 drawn twice their size, the floor and wave rows at their scales.
+// Those rows were laid for a counter font half as tall as ours; in a lower frame they would
+// cover each other, so there the labels of the floor and wave rows are drawn at two thirds or
+// half their scale, the wave counter 4 points lower, the gauges with their words at scale 1
+// just under the lowest row and the buttons, at 1.5, under the gauges.
+struct HudLine {
+    float gaugeY, gaugeText, buttonY, buttonScale;
+    float floorScale, rangeScale, waveTitleScale, counterScale, counterDrop;
+};
+HudLine hudLine(float H) {
+    if (H >= 320) return {179, 1.5f, 125, 2, 3, 1.5f, 2, 3, 0};
+    return {H - 120, 1, H - 157, 1.5f, 2, 1, 1, 2, 4};
+}
 }  // namespace
 
 Scene* C_GAME_SCENE::scene() {
@@ -254,7 +269,8 @@ void C_GAME_SCENE::setTopUI() {
             m_pKeyLabel[i] = l;
         }
     }
-    Label* floor = fontLabel(stringFormat("%dF", S), 3, true);
+    const HudLine line = hudLine(H);
+    Label* floor = fontLabel(stringFormat("%dF", S), line.floorScale, true);
     floor->setName("floor_label");
     floor->setPosition(W / 2, H - 72);
     m_pUiLayer->addChild(floor);
@@ -265,16 +281,17 @@ void C_GAME_SCENE::setTopUI() {
         divider->setPosition(W / 2, H - 86);
         m_pUiLayer->addChild(divider);
     }
-    Label* range = fontLabel(stringFormat("%dF/%s", ((S - 1) / 100) * 100 + 100, "test"), 1.5f, true);
+    Label* range = fontLabel(stringFormat("%dF/%s", ((S - 1) / 100) * 100 + 100, "test"), line.rangeScale, true);
     range->setName("floor_range_label");
     range->setPosition(W / 2, H - 97);
     m_pUiLayer->addChild(range);
-    Label* waveTitle = fontLabel("WAVE", 2, true);
+    Label* waveTitle = fontLabel("WAVE", line.waveTitleScale, true);
+    waveTitle->setName("wave_title");
     waveTitle->setPosition(W / 2 + 130, H - 72);
     m_pUiLayer->addChild(waveTitle);
-    m_pWaveCounter = fontLabel(stringFormat("%d/4", m_nWave), 3, true);
+    m_pWaveCounter = fontLabel(stringFormat("%d/4", m_nWave), line.counterScale, true);
     m_pWaveCounter->setName("wave_counter");
-    m_pWaveCounter->setPosition(W / 2 + 130, H - 92);
+    m_pWaveCounter->setPosition(W / 2 + 130, H - 92 - line.counterDrop);
     m_pUiLayer->addChild(m_pWaveCounter);
 }
 
@@ -303,6 +320,7 @@ void C_GAME_SCENE::setHero() {
 
 void C_GAME_SCENE::setHpMpBar() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const HudLine line = hudLine(m_fH);
     const struct {
         const char* back;
         const char* fill;
@@ -315,19 +333,22 @@ void C_GAME_SCENE::setHpMpBar() {
     for (const auto& g : gauges) {
         Sprite* back = Sprite::createWithSpriteFrameName(g.back);
         const Size b = back->getContentSize();
-        back->setPosition(m_fW / 2 + g.side * (b.width / 2 + 2), 179);
+        back->setPosition(m_fW / 2 + g.side * (b.width / 2 + 2), line.gaugeY);
         m_pUiLayer->addChild(back);
         ProgressTimer* bar = leftBar(g.fill);
         bar->setName(stringFormat("%s_bar", g.caption));
         bar->setPosition(b.width / 2, b.height / 2);
         back->addChild(bar);
-        Label* caption = fontLabel(g.caption, 1.5f, false);
-        caption->setPosition(b.width / 2 - 60, b.height / 2);
+        Label* caption = fontLabel(g.caption, line.gaugeText, false);
+        // The word starts at the gauge's left end, inside it: centred there it stood half over
+        // the neighbouring gauge.
+        caption->setAnchorPoint(Vec2(0, 0.5f));
+        caption->setPosition(b.width / 2 - 58, b.height / 2);
         back->addChild(caption);
         const bool hp = g.side < 0;
         const double now = m_pHero ? (hp ? m_pHero->getHp() : m_pHero->getMp()) : 0;
         const double most = m_pHero ? (hp ? m_pHero->getMaxHp() : m_pHero->getMaxMp()) : 0;
-        Label* value = fontLabel(dm->setBigNum2(now) + "/" + dm->setBigNum2(most), 1.5f, false);
+        Label* value = fontLabel(dm->setBigNum2(now) + "/" + dm->setBigNum2(most), line.gaugeText, false);
         value->setName(stringFormat("%s_label", g.caption));
         value->setPosition(9 + b.width / 2, b.height / 2);
         back->addChild(value);
@@ -343,18 +364,19 @@ void C_GAME_SCENE::setBtn() {
     size_t next = 0;
     for (int n = 0; n < 8 && next < m_nSkill.size(); ++n)
         if (dm->getSkillSelectBtn(c, n, 0)) m_nSkill[next++] = n;
+    const HudLine line = hudLine(m_fH);
     for (size_t k = 0; k < 4; ++k) {
         m_fCool[k] = m_pHero ? m_pHero->getCoolTime(m_nSkill[k]) : 0;
         const std::string frame = stringFormat("ui_game_btn_%02d.png", m_nSkill[k]);
-        const Vec2 at(m_fW / 2 + kButtonDx[k], kButtonY);
+        const Vec2 at(m_fW / 2 + kButtonDx[k], line.buttonY);
         Sprite* b = Sprite::createWithSpriteFrameName(frame);
         b->setName(stringFormat("skill_button_%zu", k));
-        b->setScale(2);
+        b->setScale(line.buttonScale);
         b->setPosition(at);
         m_pUiLayer->addChild(b);
         Sprite* shade = Sprite::createWithSpriteFrameName(frame);
         shade->setName(stringFormat("skill_shade_%zu", k));
-        shade->setScale(2);
+        shade->setScale(line.buttonScale);
         shade->setPosition(at);
         shade->setOpacity(30);
         shade->setVisible(false);

@@ -199,6 +199,45 @@ TEST_F(TimingBattleTest, TheFightersAndTheBarStandInsideTheWindowUnderTheButtons
     }
 }
 
+// The 270-high frame: the floor and wave rows, the two gauges and the four buttons each stand
+// clear of the others, on a floor with gems and keys as on the first.
+TEST_F(TimingBattleTest, TheDisplaysRowsCoverNoneOfEachOther) {
+    for (int floor : {1, 101}) {
+        SCOPED_TRACE(floor);
+        enterFloor(floor);
+        eng::Node* ui = game->getSkillButton(0)->getParent();
+        std::vector<std::pair<std::string, eng::Rect>> boxes;
+        for (const char* name : {"floor_label", "floor_range_label", "wave_title", "wave_counter"}) {
+            eng::Node* n = ui->getChildByName(name);
+            ASSERT_NE(n, nullptr) << name;
+            boxes.emplace_back(name, n->getBoundingBox());
+        }
+        for (const char* bar : {"HP_bar", "MP_bar"}) {
+            eng::Node* back = nullptr;
+            for (eng::Node* c : ui->getChildren())
+                if (c->getChildByName(bar)) back = c;
+            ASSERT_NE(back, nullptr) << bar;
+            eng::Rect box = back->getBoundingBox();
+            for (eng::Node* c : back->getChildren()) {  // its words may stand out of the back
+                const eng::Rect r = c->getBoundingBox();
+                box = box.unionWith(eng::Rect(box.origin.x + r.origin.x, box.origin.y + r.origin.y,
+                                                  r.size.width, r.size.height));
+            }
+            boxes.emplace_back(bar, box);
+        }
+        for (int k = 0; k < 4; ++k) boxes.emplace_back("button " + std::to_string(k), game->getSkillButton(k)->getBoundingBox());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const eng::Rect& a = boxes[i].second;
+                const eng::Rect& b = boxes[j].second;
+                const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+                const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+                EXPECT_FALSE(w > 0.5f && h > 0.5f) << boxes[i].first << " covers " << boxes[j].first;
+            }
+        leave();
+    }
+}
+
 TEST_F(TimingBattleTest, ThePlayClockCountsWholeSeconds) {
     enterFloor(1);
     advance(1.7);
