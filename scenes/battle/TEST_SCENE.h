@@ -136,6 +136,11 @@ public:
         // The potion bar's buff icons start 180 left of the UI layer's centre, not its right edge.
         bool buffIconsCentred = false;
         float testParryScale = 0.5f;         // the test touch areas' parry
+        // The controls: a stunned hero takes no input, a held or fallen one loses its run flags,
+        // and the stick's direction is published for the hero's attack step.
+        bool stunStopsControls = true;
+        bool heldStickClearsFlags = true;
+        bool publishesStickDirection = true;
     };
 
     static eng::Scene* scene();
@@ -479,6 +484,8 @@ protected:
     bool heroFacesRight() const;
     void turnHero(bool right);
     bool heroRefusesInput(bool testStun) const;
+    // Stunned, where a stun stops the controls.
+    bool heroStunned(C_UNIT* hero) const;
     // The hero's entry: the controls slide in, the hero shows with its start animation, the
     // battle layer shakes (the start and every revive).
     void bringHeroOn();

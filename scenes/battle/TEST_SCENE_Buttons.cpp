@@ -325,7 +325,7 @@ void TEST_SCENE::setSkillTest() {
     m_pTestDashBtn->addTouchEventListener([this](Ref*, Phase t) {
         if (t != Phase::ENDED) return;
         C_UNIT* hero = m_pHero.get();
-        if (m_bDash || !hero || hero->isDie() || hero->getIsStop() || hero->getIsStun() || !hero->setDash()) return;
+        if (m_bDash || !hero || hero->isDie() || hero->getIsStop() || heroStunned(hero) || !hero->setDash()) return;
         m_fDashTime = m_variant.dashLength;
         schedule(&TEST_SCENE::updateDash, 0, kRepeatForever, 0);
         if (m_pDashCoolLabel) m_pDashCoolLabel->setVisible(true);

@@ -58,8 +58,10 @@ void TEST_SCENE::turnHero(bool right) {
 
 bool TEST_SCENE::heroRefusesInput(bool testStun) const {
     C_UNIT* hero = m_pHero.get();
-    return !hero || hero->isDie() || hero->getIsStop() || (testStun && hero->getIsStun());
+    return !hero || hero->isDie() || hero->getIsStop() || (testStun && heroStunned(hero));
 }
+
+bool TEST_SCENE::heroStunned(C_UNIT* hero) const { return m_variant.stunStopsControls && hero && hero->getIsStun(); }
 
 void TEST_SCENE::updateJoystick(float dt) {
     const Vec2 d = m_pJoystick ? m_pJoystick->getDirection() : Vec2();
@@ -68,11 +70,11 @@ void TEST_SCENE::updateJoystick(float dt) {
 
 void TEST_SCENE::steerHero(float dx, float dt, bool logPositions) {
     C_DATA_MANAGER* dm = store();
-    dm->setJoystickDirection(dx < 0 ? 1 : dx > 0 ? 2 : 0);
+    if (m_variant.publishesStickDirection) dm->setJoystickDirection(dx < 0 ? 1 : dx > 0 ? 2 : 0);
     C_UNIT* hero = m_pHero.get();
     if (!hero) return;
-    if (hero->isDie() || hero->getIsStop() || hero->getIsStun()) {
-        setRunFlags(false, false, false);
+    if (hero->isDie() || hero->getIsStop() || heroStunned(hero)) {
+        if (m_variant.heldStickClearsFlags) setRunFlags(false, false, false);
         return;
     }
     if (hero->isAttackMotion() || hero->isParring() || hero->isParringAttack() || hero->isJumpAttackMotion()) {
@@ -139,7 +141,7 @@ void TEST_SCENE::steerHero(float dx, float dt, bool logPositions) {
 
 void TEST_SCENE::setHeroJump() {
     C_UNIT* hero = m_pHero.get();
-    if (!hero || hero->isDie() || hero->getIsStop() || hero->getIsStun()) return;
+    if (!hero || hero->isDie() || hero->getIsStop() || heroStunned(hero)) return;
     const bool first = !m_bJump1 && !m_bJump2;
     const bool second = m_bJump1 && !m_bJump2;
     if (!first && !second) return;
@@ -193,7 +195,7 @@ void TEST_SCENE::updateCheckJumpEnd(float) {
 
 void TEST_SCENE::setHeroDash() {
     C_UNIT* hero = m_pHero.get();
-    if (m_bDash || !hero || hero->isDie() || hero->getIsStop() || hero->getIsStun()) return;
+    if (m_bDash || !hero || hero->isDie() || hero->getIsStop() || heroStunned(hero)) return;
     if (!hero->setDash()) return;
     m_fDashTime = m_variant.dashLength;
     std::array<Node*, 3> world = {_parallax_node, m_pLayerCha, m_pLayerBg4};
@@ -250,7 +252,7 @@ void TEST_SCENE::removeShadow(Node* node) {
 
 void TEST_SCENE::setHeroAttack() {
     C_UNIT* hero = m_pHero.get();
-    if (!hero || hero->isDie() || hero->getIsStop() || hero->getIsStun()) return;
+    if (!hero || hero->isDie() || hero->getIsStop() || heroStunned(hero)) return;
     if (m_bDash) {
         unschedule(&TEST_SCENE::updateDash);
         setRunFlags(false, false, false);
@@ -268,7 +270,7 @@ void TEST_SCENE::setHeroAttack() {
 bool TEST_SCENE::readyForSkill() {
     C_UNIT* hero = m_pHero.get();
     if (!hero || hero->getIsJump() || hero->getIsJump2() || hero->isParring() ||
-        hero->getUnitState() == C_UNITSTATE::JUMP_ATTACK || hero->getIsStun())
+        hero->getUnitState() == C_UNITSTATE::JUMP_ATTACK || heroStunned(hero))
         return false;
     if (m_bDash) {
         unschedule(&TEST_SCENE::updateDash);

@@ -41,6 +41,11 @@ RAID_SCENE_01::RAID_SCENE_01() {
     m_variant.levelLabelAt = Vec2(13, -9);
     m_variant.faceDrop = 33;
     m_variant.dashButtonScale = 1.5f;
+    // A stunned hero is steered and takes its buttons as its state table allows; the stick
+    // publishes no direction, and a held hero keeps its run flags.
+    m_variant.stunStopsControls = false;
+    m_variant.heldStickClearsFlags = false;
+    m_variant.publishesStickDirection = false;
 }
 
 Scene* RAID_SCENE_01::scene() {

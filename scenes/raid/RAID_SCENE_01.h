@@ -73,7 +73,6 @@ protected:
     int resultRecordType() const override;
     // Home from a popup: torn down at the end of the curtain, as the stage does.
     bool tearsDownBeforeCurtain() const override { return false; }
-    bool parryTestsStun() const override { return false; }
     bool testKeyFreesStick() const override { return false; }
 
 private:

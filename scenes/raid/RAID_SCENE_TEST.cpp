@@ -323,7 +323,7 @@ void RAID_SCENE_TEST::setSkill() {
     m_pParryBtn->setScale(1.5f);
     m_pParryBtn->setIsSound(false);
     m_pParryBtn->addTouchEventListener([this](Ref*, ui::TouchEventType t) {
-        if (t != ui::TouchEventType::BEGAN || heroRefusesInput(parryTestsStun())) return;
+        if (t != ui::TouchEventType::BEGAN || heroRefusesInput(true)) return;
         // The hero itself decides whether the parry meets a blow; there is no cool-down here.
         m_pHero->setParring();
     });

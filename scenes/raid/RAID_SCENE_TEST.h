@@ -144,8 +144,6 @@ protected:
     // Home from a popup: the raid is torn down before the curtain falls, not after it.
     virtual bool tearsDownBeforeCurtain() const { return true; }
     virtual bool testKeyFreesStick() const { return true; }
-    // A stunned hero may parry here (the twin lets its state table decide).
-    virtual bool parryTestsStun() const { return true; }
 
 private:
     bool m_bBossAwake = false;

@@ -12,6 +12,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
+#include "core/rivet/Joystick.h"
 #include "core/C_SETTINGS.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -986,6 +987,26 @@ TEST_F(RaidRoomsTest, TheRewardShowPaysUnderItsVeilThenClears) {
     EXPECT_TRUE(played("sounds/success.mp3")) << "then the clear";
     advance(1.1);
     EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1);
+    leaveTwin();
+}
+
+TEST_F(RaidRoomsTest, TheTwinSteersAStunnedHeroAndPublishesNoDirection) {
+    enterTwin(12);
+    advance(1.0);  // the controls are in
+    hero()->setStunned(true);
+    dm->setJoystickDirection(0);
+    const float before = hero()->x();
+    const eng::Vec2 centre = twin->getJoystick()->getPosition();
+    eng::InputInjector::down(1, centre);
+    eng::InputInjector::move(1, centre + eng::Vec2(40, 0));
+    advance(0.5);
+    EXPECT_GT(hero()->x(), before) << "stunned, still steered";
+    EXPECT_EQ(dm->getJoystickDirection(), 0) << "no direction published";
+    eng::InputInjector::up(1, centre);
+    step(2);
+    const int jumps = hero()->jumps;
+    twin->setHeroJump();
+    EXPECT_EQ(hero()->jumps, jumps + 1) << "the jump is the state table's to refuse";
     leaveTwin();
 }
 
