@@ -12,11 +12,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/visuals/Label.h"
-#include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
 #include "scenes/arena/C_ARENA_SCENE.h"
+#include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_AUTO_SKILL.h"
 #include "scenes/battle/C_SKILL_SWEEP.h"
 #include "state/C_BOOST_TIME.h"
@@ -50,16 +50,6 @@ C_Button* frameButton(const char* frame) {
     return b ? b : C_Button::create();
 }
 
-void boostGlow(C_Button* on) {
-    if (store()->getIsBatterySaving()) return;
-    ParticleSystem* p = ParticleSystem::create("images/effects/particle/particle_white.plist");
-    if (!p) return;
-    p->setScale(0.2f);
-    p->setDuration(-1);
-    p->setAutoRemoveOnFinish(true);
-    p->setPosition(on->getContentSize().width / 2, on->getContentSize().height / 2);
-    on->addChild(p, INT_MAX);
-}
 }  // namespace
 
 void C_ARENA_SCENE::toast(const std::string& key, float seconds, float delay, int fontSize) {
@@ -74,126 +64,32 @@ int C_ARENA_SCENE::getAutoType() const { return store()->getAutoType(); }
 
 void C_ARENA_SCENE::setTopUI() {
     C_DATA_MANAGER* dm = store();
-    const Director* d = Director::getInstance();
-    const Vec2 origin = d->getVisibleOrigin();
-    const Size visible = d->getVisibleSize();
-    Sprite* bar = Sprite::createWithSpriteFrameName("main_top_bg.png");
-    bar->setName("top_bar");
-    const float w = bar->getContentSize().width, h = bar->getContentSize().height;
-    bar->setPosition(origin.x + visible.width / 2, origin.y + visible.height - h / 2);
-    m_pUiLayer->addChild(bar);
-    Sprite* decor = Sprite::createWithSpriteFrameName("main_top_character_decor.png");
-    decor->setPosition(w / 2 - 106, h / 2 + 10);
-    bar->addChild(decor);
-
-    struct Boost {
-        const char* frame;
-        float x, labelX;
-        bool on;
-        C_Button** button;
-        Label** label;
-        const char* name;
-        const char* hint;
-        bool vip;
-    };
-    const Boost boosts[2] = {
-        {"vip_potion_01.png", -121, -100, dm->getIsVip(), &m_pVipButton, &m_pVipTimeLabel, "vip", "TEXT_MAIN_88", true},
-        {"exp_potion_01.png", -80, -60, dm->getIsExp(), &m_pExpButton, &m_pExpTimeLabel, "exp", "TEXT_MAIN_310", false},
-    };
-    for (const Boost& b : boosts) {
-        C_Button* button = frameButton(b.frame);
-        button->setName(stringFormat("%s_potion_button", b.name));
-        button->setPosition(Vec2(w / 2 + b.x, h / 2 - 11));
-        button->setScale(0.3f);
-        bar->addChild(button);
-        const std::string hint = b.hint;
-        button->addTouchEventListener([this, hint](Ref*, TouchType t) {
-            if (t == TouchType::ENDED) toast(hint, 2.0f, 0);
-        });
-        button->setVisible(b.on);
-        boostGlow(button);
-        b.vip ? setVipTimeCheck() : setExpTimeCheck();
-        Label* l = barLabel(C_STATIC_CLASS::init()->intToTimeFormat1(b.vip ? m_nVipTimeLeft : m_nExpTimeLeft), 1, false);
-        l->setName(stringFormat("%s_time_label", b.name));
-        l->setPosition(w / 2 + b.labelX, h / 2 - 11);
-        l->setScaleX(0.9f);
-        l->setVisible(b.on);
-        bar->addChild(l);
-        *b.button = button;
-        *b.label = l;
-    }
-    m_pGoldLabel = barLabel(C_STATIC_CLASS::grouped(dm->getGold()), 2);
-    m_pGoldLabel->setName("gold_label");
-    m_pGoldLabel->setPosition(w / 2 + 5, h / 2 + 7.5f);
-    bar->addChild(m_pGoldLabel);
-    m_pGoldIcon = Sprite::createWithSpriteFrameName("popup_top_gold.png");
-    m_pGoldIcon->setPosition(w / 2 - 70, h / 2 + 8);
-    bar->addChild(m_pGoldIcon);
-    m_pDiaLabel = barLabel(C_STATIC_CLASS::grouped(dm->getDia()), 2);
-    m_pDiaLabel->setName("dia_label");
-    m_pDiaLabel->setPosition(w / 2 + 73, h / 2 + 7.5f);
-    bar->addChild(m_pDiaLabel);
-    m_pDiaIcon = Sprite::createWithSpriteFrameName("popup_top_diamond.png");
-    m_pDiaIcon->setPosition(w / 2 + 35, h / 2 + 8);
-    bar->addChild(m_pDiaIcon);
-    m_pPauseButton = frameButton("main_top_pause.png");
-    m_pPauseButton->setName("pause_button");
-    m_pPauseButton->setPosition(Vec2(w - m_pPauseButton->getContentSize().width / 2 - 11, h / 2 + 4));
-    m_pPauseButton->addTouchEventListener([this](Ref*, TouchType t) {
-        if (t == TouchType::ENDED) onPauseButton();
-    });
+    setVipTimeCheck();
+    setExpTimeCheck();
+    C_MAIN_TOP_BAR::Setup setup;
+    setup.vipSecondsLeft = m_nVipTimeLeft;
+    setup.expSecondsLeft = m_nExpTimeLeft;
     // The arena's pause stays off (its box is built for a later use).
-    m_pPauseButton->setTouchEnabled(false);
-    bar->addChild(m_pPauseButton);
-
-    const int c = dm->getCharacterType();
-    m_pLevelLabel = barLabel(stringFormat("Lv.%d", dm->getLevel(c)), 2, false);
-    m_pLevelLabel->setName("level_label");
-    m_pLevelLabel->setAnchorPoint(Vec2(0, 0.5f));
-    m_pLevelLabel->setPosition(w / 2 - 118, h / 2 + 5);
-    m_pLevelLabel->setTextColor(Color4B(0, 240, 255, 255));
-    bar->addChild(m_pLevelLabel);
-    Sprite* expBg = Sprite::createWithSpriteFrameName("main_top_exp_bg.png");
-    expBg->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
-    bar->addChild(expBg);
-    m_pExpBar = ProgressTimer::create(Sprite::createWithSpriteFrameName("main_top_exp.png"));
-    m_pExpBar->setType(ProgressTimer::Type::BAR);
-    m_pExpBar->setPercentage(100);
-    m_pExpBar->setMidpoint(Vec2(0, 0.5f));
-    m_pExpBar->setBarChangeRate(Vec2(1, 0));
-    m_pExpBar->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
-    bar->addChild(m_pExpBar);
-    m_pExpLabel = barLabel("", 0);
-    m_pExpLabel->setName("exp_label");
-    m_pExpLabel->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.8));
-    bar->addChild(m_pExpLabel);
-    struct Count {
-        const char* frame;
-        float x;
-        Sprite** icon;
-        Label** label;
-        const char* name;
-    };
-    const Count counts[2] = {{"upgrade.png", -20, &m_pEnhanceRollIcon, &m_pEnhanceRollLabel, "enhance_roll"},
-                             {"stone.png", 40, &m_pSoulStoneIcon, &m_pSoulStoneLabel, "soul_stone"}};
-    for (const Count& k : counts) {
-        Sprite* icon = Sprite::createWithSpriteFrameName(k.frame);
-        icon->setPosition(w / 2 + k.x, 5);
-        bar->addChild(icon);
-        Label* l = barLabel(stringFormat("x %.0f", k.icon == &m_pEnhanceRollIcon ? dm->getEnhanceRoll() : dm->getSoulStone()), 2);
-        l->setName(stringFormat("%s_label", k.name));
-        l->setAnchorPoint(Vec2(0, 0.5f));
-        l->setAlignment(TextHAlignment::LEFT);
-        l->enableOutline(Color4B::BLACK, 1);
-        l->setPosition(icon->getContentSize().width + 3, icon->getContentSize().height / 2);
-        icon->addChild(l);
-        *k.icon = icon;
-        *k.label = l;
-    }
-    dm->setGoldSprite(m_pGoldIcon);
-    dm->setDiaSprite(m_pDiaIcon);
-    dm->setEnhanceRollSprite(m_pEnhanceRollIcon);
-    dm->setSoulStoneSprite(m_pSoulStoneIcon);
+    setup.pauseTouchable = false;
+    setup.onBoostHint = [this](const std::string& hint) { toast(hint, 2.0f, 0); };
+    setup.onPause = [this] { onPauseButton(); };
+    const C_MAIN_TOP_BAR::Parts top = C_MAIN_TOP_BAR::build(m_pUiLayer, setup);
+    m_pVipButton = top.vipButton;
+    m_pVipTimeLabel = top.vipTimeLabel;
+    m_pExpButton = top.expButton;
+    m_pExpTimeLabel = top.expTimeLabel;
+    m_pGoldLabel = top.goldLabel;
+    m_pGoldIcon = top.goldIcon;
+    m_pDiaLabel = top.diaLabel;
+    m_pDiaIcon = top.diaIcon;
+    m_pPauseButton = top.pauseButton;
+    m_pLevelLabel = top.levelLabel;
+    m_pExpBar = top.expBar;
+    m_pExpLabel = top.expLabel;
+    m_pEnhanceRollIcon = top.enhanceRollIcon;
+    m_pEnhanceRollLabel = top.enhanceRollLabel;
+    m_pSoulStoneIcon = top.soulStoneIcon;
+    m_pSoulStoneLabel = top.soulStoneLabel;
 
     const float W = m_pUiLayer->getContentSize().width, H = m_pUiLayer->getContentSize().height;
     auto line = [&](const std::string& text, int size, float y, const char* name) {

@@ -9,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/visuals/Label.h"
-#include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+#include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "state/C_BOOST_TIME.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -45,16 +45,6 @@ C_Button* frameButton(const char* frame) {
     return b ? b : C_Button::create();
 }
 
-void boostGlow(C_Button* on) {
-    if (C_DATA_MANAGER::init()->getIsBatterySaving()) return;
-    ParticleSystem* p = ParticleSystem::create("images/effects/particle/particle_white.plist");
-    if (!p) return;
-    p->setScale(0.2f);
-    p->setDuration(-1);
-    p->setAutoRemoveOnFinish(true);
-    p->setPosition(on->getContentSize().width / 2, on->getContentSize().height / 2);
-    on->addChild(p, INT_MAX);
-}
 }  // namespace
 
 void C_AUTO_BATTLE_SCENE::toast(const std::string& key, float delay) {
@@ -65,131 +55,42 @@ void C_AUTO_BATTLE_SCENE::toast(const std::string& key, float delay) {
 
 void C_AUTO_BATTLE_SCENE::setTopUI() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const Director* d = Director::getInstance();
-    const Vec2 origin = d->getVisibleOrigin();
-    const Size visible = d->getVisibleSize();
-    Sprite* bar = Sprite::createWithSpriteFrameName("main_top_bg.png");
-    bar->setName("top_bar");
+    setVipTimeCheck();
+    setExpTimeCheck();
+    const int c = dm->getCharacterType();
+    C_MAIN_TOP_BAR::Setup setup;
+    setup.vipSecondsLeft = m_nVipTimeLeft;
+    setup.expSecondsLeft = m_nExpTimeLeft;
+    setup.expText = stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
+                                 C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c)));
+    setup.pauseTouchable = row().pauseTouchable;
+    setup.onBoostHint = [this](const std::string& hint) {
+        C_DATA_MANAGER* store = C_DATA_MANAGER::init();
+        const Size s = getContentSize();
+        store->setSimplePopup(this, Vec2(s.width / 2, s.height / 2), 200, 40, store->getTextData(hint), 2.0f, 8, 0);
+    };
+    setup.onPause = [this] { onPauseButton(); };
+    const C_MAIN_TOP_BAR::Parts top = C_MAIN_TOP_BAR::build(m_pUiLayer, setup);
+    Sprite* bar = top.bar;
     const float w = bar->getContentSize().width, h = bar->getContentSize().height;
-    bar->setPosition(origin.x + visible.width / 2, origin.y + visible.height - h / 2);
-    m_pUiLayer->addChild(bar);
-
-    Sprite* decor = Sprite::createWithSpriteFrameName("main_top_character_decor.png");
-    decor->setPosition(w / 2 - 106, h / 2 + 10);
-    bar->addChild(decor);
-
-    struct Boost {
-        const char* frame;
-        float x, labelX;
-        bool on;
-        C_Button** button;
-        Label** label;
-        const char* name;
-        const char* hint;
-        bool vip;
-    };
-    const Boost boosts[2] = {
-        {"vip_potion_01.png", -121, -100, dm->getIsVip(), &m_pVipPotionButton, &m_pVipTimeLabel, "vip", "TEXT_MAIN_88", true},
-        {"exp_potion_01.png", -80, -60, dm->getIsExp(), &m_pExpPotionButton, &m_pExpTimeLabel, "exp", "TEXT_MAIN_310", false},
-    };
-    for (const Boost& b : boosts) {
-        C_Button* button = frameButton(b.frame);
-        button->setName(stringFormat("%s_potion_button", b.name));
-        button->setPosition(Vec2(w / 2 + b.x, h / 2 - 11));
-        button->setScale(0.3f);
-        bar->addChild(button);
-        const std::string hint = b.hint;
-        button->addTouchEventListener([this, hint](Ref*, Phase t) {
-            if (t != Phase::ENDED) return;
-            C_DATA_MANAGER* store = C_DATA_MANAGER::init();
-            const Size s = getContentSize();
-            store->setSimplePopup(this, Vec2(s.width / 2, s.height / 2), 200, 40, store->getTextData(hint), 2.0f, 8, 0);
-        });
-        button->setVisible(b.on);
-        boostGlow(button);
-        b.vip ? setVipTimeCheck() : setExpTimeCheck();
-        Label* l = barLabel(C_STATIC_CLASS::init()->intToTimeFormat1(b.vip ? m_nVipTimeLeft : m_nExpTimeLeft), 1, false);
-        l->setName(stringFormat("%s_time_label", b.name));
-        l->setPosition(w / 2 + b.labelX, h / 2 - 11);
-        l->setScaleX(0.9f);
-        l->setVisible(b.on);
-        bar->addChild(l);
-        *b.button = button;
-        *b.label = l;
-    }
-
-    m_pGoldLabel = barLabel(C_STATIC_CLASS::grouped(dm->getGold()), 2);
-    m_pGoldLabel->setName("gold_label");
+    m_pVipPotionButton = top.vipButton;
+    m_pVipTimeLabel = top.vipTimeLabel;
+    m_pExpPotionButton = top.expButton;
+    m_pExpTimeLabel = top.expTimeLabel;
+    m_pGoldLabel = top.goldLabel;
+    m_pGoldIcon = top.goldIcon;
+    m_pDiaLabel = top.diaLabel;
+    m_pDiaIcon = top.diaIcon;
+    m_pPauseButton = top.pauseButton;
+    m_pLevelLabel = top.levelLabel;
+    m_pExpBar = top.expBar;
+    m_pExpLabel = top.expLabel;
+    m_pEnhanceRollIcon = top.enhanceRollIcon;
+    m_pEnhanceRollLabel = top.enhanceRollLabel;
+    m_pSoulStoneIcon = top.soulStoneIcon;
+    m_pSoulStoneLabel = top.soulStoneLabel;
     // The guild's gold can run long: a long first text is narrowed once.
     if (row().squeezesGold && m_pGoldLabel->getString().size() >= 11) m_pGoldLabel->setScaleX(0.85f);
-    m_pGoldLabel->setPosition(w / 2 + 5, h / 2 + 7.5f);
-    bar->addChild(m_pGoldLabel);
-    m_pGoldIcon = Sprite::createWithSpriteFrameName("popup_top_gold.png");
-    m_pGoldIcon->setPosition(w / 2 - 70, h / 2 + 8);
-    bar->addChild(m_pGoldIcon);
-    m_pDiaLabel = barLabel(C_STATIC_CLASS::grouped(dm->getDia()), 2);
-    m_pDiaLabel->setName("dia_label");
-    m_pDiaLabel->setPosition(w / 2 + 73, h / 2 + 7.5f);
-    bar->addChild(m_pDiaLabel);
-    m_pDiaIcon = Sprite::createWithSpriteFrameName("popup_top_diamond.png");
-    m_pDiaIcon->setPosition(w / 2 + 35, h / 2 + 8);
-    bar->addChild(m_pDiaIcon);
-    m_pPauseButton = frameButton("main_top_pause.png");
-    m_pPauseButton->setName("pause_button");
-    m_pPauseButton->setPosition(Vec2(w - m_pPauseButton->getContentSize().width / 2 - 11, h / 2 + 4));
-    m_pPauseButton->addTouchEventListener([this](Ref*, Phase t) {
-        if (t == Phase::ENDED) onPauseButton();
-    });
-    bar->addChild(m_pPauseButton);
-    if (!row().pauseTouchable) m_pPauseButton->setTouchEnabled(false);
-
-    const int c = dm->getCharacterType();
-    m_pLevelLabel = barLabel(stringFormat("Lv.%d", dm->getLevel(c)), 2, false);
-    m_pLevelLabel->setName("level_label");
-    m_pLevelLabel->setAnchorPoint(Vec2(0, 0.5f));
-    m_pLevelLabel->setPosition(w / 2 - 118, h / 2 + 5);
-    m_pLevelLabel->setTextColor(Color4B(0, 240, 255, 255));
-    bar->addChild(m_pLevelLabel);
-    Sprite* expBg = Sprite::createWithSpriteFrameName("main_top_exp_bg.png");
-    expBg->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
-    bar->addChild(expBg);
-    m_pExpBar = leftFilledBar("main_top_exp.png");
-    m_pExpBar->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
-    bar->addChild(m_pExpBar);
-    m_pExpLabel = barLabel(stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
-                                        C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))),
-                           0);
-    m_pExpLabel->setName("exp_label");
-    m_pExpLabel->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.8));
-    bar->addChild(m_pExpLabel);
-    struct Count {
-        const char* frame;
-        float x;
-        double value;
-        Sprite** icon;
-        Label** label;
-        const char* name;
-    };
-    const Count counts[2] = {{"upgrade.png", -20, dm->getEnhanceRoll(), &m_pEnhanceRollIcon, &m_pEnhanceRollLabel, "enhance_roll"},
-                             {"stone.png", 40, dm->getSoulStone(), &m_pSoulStoneIcon, &m_pSoulStoneLabel, "soul_stone"}};
-    for (const Count& k : counts) {
-        Sprite* icon = Sprite::createWithSpriteFrameName(k.frame);
-        icon->setPosition(w / 2 + k.x, 5);
-        bar->addChild(icon);
-        Label* l = barLabel(stringFormat("x %.0f", k.value), 2);
-        l->setName(stringFormat("%s_label", k.name));
-        l->setAnchorPoint(Vec2(0, 0.5f));
-        l->setAlignment(TextHAlignment::LEFT);
-        l->enableOutline(Color4B::BLACK, 1);
-        l->setPosition(icon->getContentSize().width + 3, icon->getContentSize().height / 2);
-        icon->addChild(l);
-        *k.icon = icon;
-        *k.label = l;
-    }
-    dm->setGoldSprite(m_pGoldIcon);
-    dm->setDiaSprite(m_pDiaIcon);
-    dm->setEnhanceRollSprite(m_pEnhanceRollIcon);
-    dm->setSoulStoneSprite(m_pSoulStoneIcon);
 
     setTopTitle();
 

@@ -95,6 +95,9 @@ TEST_F(ArenaScripts, ResultsThatDoNotCount) {
 }
 
 TEST_F(ArenaScripts, AFightWithoutAReportedWinIsLost) {
+    // The server's clock runs on between the calls: a grace of a minute keeps a stalled test
+    // machine from moving a call past it.
+    ctx().settings.document["arena"]["grace_seconds"] = 60;
     TestAccount a = newAccount();
     opponent(a);
     // At the next start.
@@ -102,18 +105,18 @@ TEST_F(ArenaScripts, AFightWithoutAReportedWinIsLost) {
     ASSERT_EQ(start(a), "pvp_battle_start");
     EXPECT_EQ(standing(a)["lose"].asInt(), 1);
     // At the standing request, but not within the grace: a result still on its way counts.
-    at(10);
+    at(100);
     EXPECT_EQ(standing(a)["lose"].asInt(), 2);
     ASSERT_EQ(start(a), "pvp_battle_start");
-    at(12);
+    at(102);
     EXPECT_EQ(standing(a)["lose"].asInt(), 2);
     EXPECT_EQ(win(a), "ok");
     Json::Value s = standing(a);
     EXPECT_EQ(s["lose"].asInt(), 2);
     EXPECT_EQ(s["win"].asInt(), 1);
-    // Too old to report.
+    // Too old to report (the ten minutes and a margin for the calls' own time).
     ASSERT_EQ(start(a), "pvp_battle_start");
-    at(12 + 601);
+    at(102 + 660);
     EXPECT_EQ(win(a), "no_open_battle");
     s = standing(a);
     EXPECT_EQ(s["lose"].asInt(), 3);

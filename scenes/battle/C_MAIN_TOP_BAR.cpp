@@ -1,0 +1,171 @@
+#include "scenes/battle/C_MAIN_TOP_BAR.h"
+
+#include <climits>
+
+#include "core/C_STATIC_CLASS.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/ParticleSystem.h"
+#include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
+#include "ui/C_Button.h"
+
+using namespace eng;
+
+namespace {
+using Phase = ui::TouchEventType;
+
+Label* barLabel(const std::string& text, int size, bool scaled = true) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
+    if (scaled) l->setScaleX(dm->getFontScaleX()[size]);
+    return l;
+}
+
+C_Button* frameButton(const char* frame) {
+    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
+    return b ? b : C_Button::create();
+}
+
+void boostGlow(C_Button* on) {
+    if (C_DATA_MANAGER::init()->getIsBatterySaving()) return;
+    ParticleSystem* p = ParticleSystem::create("images/effects/particle/particle_white.plist");
+    if (!p) return;
+    p->setScale(0.2f);
+    p->setDuration(-1);
+    p->setAutoRemoveOnFinish(true);
+    p->setPosition(on->getContentSize().width / 2, on->getContentSize().height / 2);
+    on->addChild(p, INT_MAX);
+}
+}  // namespace
+
+C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const Director* d = Director::getInstance();
+    const Vec2 origin = d->getVisibleOrigin();
+    const Size visible = d->getVisibleSize();
+    Parts p;
+    Sprite* bar = Sprite::createWithSpriteFrameName("main_top_bg.png");
+    bar->setName("top_bar");
+    const float w = bar->getContentSize().width, h = bar->getContentSize().height;
+    bar->setPosition(origin.x + visible.width / 2, origin.y + visible.height - h / 2);
+    layer->addChild(bar);
+    p.bar = bar;
+
+    Sprite* decor = Sprite::createWithSpriteFrameName("main_top_character_decor.png");
+    decor->setPosition(w / 2 - 106, h / 2 + 10);
+    bar->addChild(decor);
+
+    struct Boost {
+        const char* frame;
+        float x, labelX;
+        bool on;
+        int secondsLeft;
+        C_Button** button;
+        Label** label;
+        const char* name;
+        const char* hint;
+    };
+    const Boost boosts[2] = {
+        {"vip_potion_01.png", -121, -100, dm->getIsVip(), setup.vipSecondsLeft, &p.vipButton, &p.vipTimeLabel, "vip", "TEXT_MAIN_88"},
+        {"exp_potion_01.png", -80, -60, dm->getIsExp(), setup.expSecondsLeft, &p.expButton, &p.expTimeLabel, "exp", "TEXT_MAIN_310"},
+    };
+    for (const Boost& b : boosts) {
+        C_Button* button = frameButton(b.frame);
+        button->setName(stringFormat("%s_potion_button", b.name));
+        button->setPosition(Vec2(w / 2 + b.x, h / 2 - 11));
+        button->setScale(0.3f);
+        bar->addChild(button);
+        const std::string hint = b.hint;
+        button->addTouchEventListener([onHint = setup.onBoostHint, hint](Ref*, Phase t) {
+            if (t == Phase::ENDED && onHint) onHint(hint);
+        });
+        button->setVisible(b.on);
+        boostGlow(button);
+        Label* l = barLabel(C_STATIC_CLASS::init()->intToTimeFormat1(b.secondsLeft), 1, false);
+        l->setName(stringFormat("%s_time_label", b.name));
+        l->setPosition(w / 2 + b.labelX, h / 2 - 11);
+        l->setScaleX(0.9f);
+        l->setVisible(b.on);
+        bar->addChild(l);
+        *b.button = button;
+        *b.label = l;
+    }
+
+    p.goldLabel = barLabel(C_STATIC_CLASS::grouped(dm->getGold()), 2);
+    p.goldLabel->setName("gold_label");
+    p.goldLabel->setPosition(w / 2 + 5, h / 2 + 7.5f);
+    bar->addChild(p.goldLabel);
+    p.goldIcon = Sprite::createWithSpriteFrameName("popup_top_gold.png");
+    p.goldIcon->setPosition(w / 2 - 70, h / 2 + 8);
+    bar->addChild(p.goldIcon);
+    p.diaLabel = barLabel(C_STATIC_CLASS::grouped(dm->getDia()), 2);
+    p.diaLabel->setName("dia_label");
+    p.diaLabel->setPosition(w / 2 + 73, h / 2 + 7.5f);
+    bar->addChild(p.diaLabel);
+    p.diaIcon = Sprite::createWithSpriteFrameName("popup_top_diamond.png");
+    p.diaIcon->setPosition(w / 2 + 35, h / 2 + 8);
+    bar->addChild(p.diaIcon);
+    p.pauseButton = frameButton("main_top_pause.png");
+    p.pauseButton->setName("pause_button");
+    p.pauseButton->setPosition(Vec2(w - p.pauseButton->getContentSize().width / 2 - 11, h / 2 + 4));
+    p.pauseButton->addTouchEventListener([onPause = setup.onPause](Ref*, Phase t) {
+        if (t == Phase::ENDED && onPause) onPause();
+    });
+    bar->addChild(p.pauseButton);
+    if (!setup.pauseTouchable) p.pauseButton->setTouchEnabled(false);
+
+    const int c = dm->getCharacterType();
+    p.levelLabel = barLabel(stringFormat("Lv.%d", dm->getLevel(c)), 2, false);
+    p.levelLabel->setName("level_label");
+    p.levelLabel->setAnchorPoint(Vec2(0, 0.5f));
+    p.levelLabel->setPosition(w / 2 - 118, h / 2 + 5);
+    p.levelLabel->setTextColor(Color4B(0, 240, 255, 255));
+    bar->addChild(p.levelLabel);
+    Sprite* expBg = Sprite::createWithSpriteFrameName("main_top_exp_bg.png");
+    expBg->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
+    bar->addChild(expBg);
+    p.expBar = ProgressTimer::create(Sprite::createWithSpriteFrameName("main_top_exp.png"));
+    p.expBar->setType(ProgressTimer::Type::BAR);
+    p.expBar->setPercentage(100);
+    p.expBar->setMidpoint(Vec2(0, 0.5f));
+    p.expBar->setBarChangeRate(Vec2(1, 0));
+    p.expBar->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
+    bar->addChild(p.expBar);
+    p.expLabel = barLabel(setup.expText, 0);
+    p.expLabel->setName("exp_label");
+    p.expLabel->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.8));
+    bar->addChild(p.expLabel);
+
+    struct Count {
+        const char* frame;
+        float x;
+        double value;
+        Sprite** icon;
+        Label** label;
+        const char* name;
+    };
+    const Count counts[2] = {{"upgrade.png", -20, dm->getEnhanceRoll(), &p.enhanceRollIcon, &p.enhanceRollLabel, "enhance_roll"},
+                             {"stone.png", 40, dm->getSoulStone(), &p.soulStoneIcon, &p.soulStoneLabel, "soul_stone"}};
+    for (const Count& k : counts) {
+        Sprite* icon = Sprite::createWithSpriteFrameName(k.frame);
+        icon->setPosition(w / 2 + k.x, 5);
+        bar->addChild(icon);
+        Label* l = barLabel(stringFormat("x %.0f", k.value), 2);
+        l->setName(stringFormat("%s_label", k.name));
+        l->setAnchorPoint(Vec2(0, 0.5f));
+        l->setAlignment(TextHAlignment::LEFT);
+        l->enableOutline(Color4B::BLACK, 1);
+        l->setPosition(icon->getContentSize().width + 3, icon->getContentSize().height / 2);
+        icon->addChild(l);
+        *k.icon = icon;
+        *k.label = l;
+    }
+    dm->setGoldSprite(p.goldIcon);
+    dm->setDiaSprite(p.diaIcon);
+    dm->setEnhanceRollSprite(p.enhanceRollIcon);
+    dm->setSoulStoneSprite(p.soulStoneIcon);
+    return p;
+}
