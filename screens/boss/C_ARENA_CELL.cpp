@@ -1,6 +1,5 @@
 #include "screens/boss/C_ARENA_CELL.h"
 
-#include "engine/core/Log.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_SCREEN_PARTS.h"
@@ -20,19 +19,7 @@ const Arena kArenas[2] = {{"endless_arena", "ui/boss/pvp_001.jpg", "( %d / 50 )"
 
 void C_ARENA_CELL::setSlot(int n) {
     const Arena& a = kArenas[m_nArena];
-    setName(a.name);
-    const int mode = m_nArena;
-    setCountRule(a.countFormat, [mode] { return C_DATA_MANAGER::init()->getCompetitionCount(mode); });
-    TallLook look;
-    look.picture = a.picture;
-    look.title = eng::stringFormat("%d.%s", m_nArena + 1,
-                                   tx(eng::stringFormat("TEXT_POP_COMPETITION_%d", a.titleKey)).c_str());
-    look.subtitle = tx(eng::stringFormat("TEXT_POP_COMPETITION_%d", a.titleKey + 1));
-    look.enterCaption = tx("TEXT_POP_COMPETITION_8");
-    look.rewardCaption = tx("TEXT_POP_COMPETITION_10");
-    look.rankingCaption = tx("TEXT_POP_COMPETITION_11");
-    look.notice = tx("TEXT_POP_COMPETITION_7");
-    buildTall(n, look);
+    buildCompetition(n, {a.name, a.picture, a.countFormat, m_nArena, m_nArena + 1, a.titleKey});
     wire(m_pEnter, [this] { pressEnter(); });
     wire(m_pReward, [this] { pressReward(); });
     wire(m_pRanking, [this] { pressRanking(); });

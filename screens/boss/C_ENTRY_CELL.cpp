@@ -82,6 +82,22 @@ void C_ENTRY_CELL::addCount(float dy) {
     m_pCount->setName("count");
 }
 
+void C_ENTRY_CELL::buildCompetition(int n, const CompetitionLook& row) {
+    setName(row.name);
+    const int mode = row.mode;
+    setCountRule(row.countFormat, [mode] { return C_DATA_MANAGER::init()->getCompetitionCount(mode); });
+    TallLook look;
+    look.picture = row.picture;
+    look.title = eng::stringFormat("%d.%s", row.number,
+                                   tx(eng::stringFormat("TEXT_POP_COMPETITION_%d", row.titleKey)).c_str());
+    look.subtitle = tx(eng::stringFormat("TEXT_POP_COMPETITION_%d", row.titleKey + 1));
+    look.enterCaption = tx("TEXT_POP_COMPETITION_8");
+    look.rewardCaption = tx("TEXT_POP_COMPETITION_10");
+    look.rankingCaption = tx("TEXT_POP_COMPETITION_11");
+    look.notice = tx("TEXT_POP_COMPETITION_7");
+    buildTall(n, look);
+}
+
 void C_ENTRY_CELL::buildTall(int n, const TallLook& look) {
     m_nSlotNum = n;
     eng::ui::ImageView* bg = makeRoot("popup_back_a.png");

@@ -58,6 +58,18 @@ protected:
         float noticeX = 13;  // left edge of the notice line
     };
     void buildTall(int n, const TallLook& look);
+    // The tall row of an arena or tower tab: named `name`, its count competition `mode`'s entries
+    // in `countFormat`, titled "<number>.<TEXT_POP_COMPETITION_titleKey>" over the next key's
+    // subtitle, with the tab's shared enter, reward, ranking and notice texts.
+    struct CompetitionLook {
+        const char* name;
+        const char* picture;
+        const char* countFormat;
+        int mode;
+        int number;
+        int titleKey;
+    };
+    void buildCompetition(int n, const CompetitionLook& look);
     // The short row: picture, title, subtitle, enter button with caption and count.
     void buildShort(int n, const std::string& picture, const std::string& title, const std::string& subtitle);
     // The count rule: `format` filled with `count()` at call time.

@@ -1,6 +1,5 @@
 #include "screens/boss/C_TOWER_CELL.h"
 
-#include "engine/core/Log.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_SCREEN_PARTS.h"
 
@@ -17,19 +16,7 @@ const Tower kTowers[3] = {{"boss_tower", "ui/boss/tower_boss.jpg", 18},
 
 void C_TOWER_CELL::setSlot(int n) {
     const Tower& t = kTowers[m_nTower];
-    setName(t.name);
-    const int mode = getMode();
-    setCountRule("( %d / 3 )", [mode] { return C_DATA_MANAGER::init()->getCompetitionCount(mode); });
-    TallLook look;
-    look.picture = t.picture;
-    look.title = eng::stringFormat("%d.%s", m_nTower + 1,
-                                   tx(eng::stringFormat("TEXT_POP_COMPETITION_%d", t.titleKey)).c_str());
-    look.subtitle = tx(eng::stringFormat("TEXT_POP_COMPETITION_%d", t.titleKey + 1));
-    look.enterCaption = tx("TEXT_POP_COMPETITION_8");
-    look.rewardCaption = tx("TEXT_POP_COMPETITION_10");
-    look.rankingCaption = tx("TEXT_POP_COMPETITION_11");
-    look.notice = tx("TEXT_POP_COMPETITION_7");
-    buildTall(n, look);
+    buildCompetition(n, {t.name, t.picture, "( %d / 3 )", getMode(), m_nTower + 1, t.titleKey});
     wire(m_pEnter, [this] { pressEnter(); });
     wire(m_pReward, [this] { pressReward(); });
     wire(m_pRanking, [this] { pressRanking(); });

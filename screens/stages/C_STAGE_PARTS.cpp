@@ -112,6 +112,27 @@ void closeChild(eng::Ref* child, Custom_Pop* owner, int passOn) {
     }
 }
 
+void answerStageEntry(eng::Ref* child, eng::Node* screen, const std::function<void()>& recharge,
+                      const std::function<void()>& start) {
+    auto* popup = dynamic_cast<Custom_Pop*>(child);
+    const int tag = popup ? popup->getTagNum() : 0;
+    eng::log("TagNum %d", tag);
+    C_DATA_MANAGER* dm = store();
+    if (tag == 10) {
+        if (!dm->isBattleOk()) return refusalBox(dm->getMainSceneLayer(), text("TEXT_MAIN_41"));
+        if (dm->getPowerRoll() < 10) return refusalBox(dm->getMainSceneLayer(), text("TEXT_KINGDOM_STAGE_36"));
+        if (dm->getIsPowerCharge()) {
+            dm->restartPowerChargeClock();
+            recharge();
+        }
+        start();
+        if (dm->getQuest_Daily_Value(7) <= 2) dm->setQuest_Daily_Value(7, 1);
+    } else if (tag == 20) {
+        buyEnergy(screen);
+    }
+    if (popup) C_POPUP_MGR::init()->deletePopup(popup);
+}
+
 void openTutorialOnce(int type, eng::Node* owner, std::function<void(eng::Ref*)> result) {
     C_PLAIN_POP::openTutorialOnceFor(type, owner, [result](eng::Node*, eng::Ref* box) {
         if (result) result(box);

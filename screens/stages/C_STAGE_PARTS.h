@@ -58,6 +58,12 @@ void addTopRow(eng::Node* screen, const std::string& title, int slot, int scaleS
 // A child popup's result, answered as the story screens answer theirs: "TagNum %d" logged, the
 // child closed and, when its result is `passOn`, that result handed on to `owner`'s opener.
 void closeChild(eng::Ref* child, Custom_Pop* owner = nullptr, int passOn = -1);
+// A map screen's stage entry answered: "TagNum %d" logged; result 10 starts the stage unless the
+// store refuses battles or the energy is below 10 (a refusal box, and the entry stays open for
+// another try): a running charge clock restarts and `recharge` runs, `start` runs and the day's
+// quest 7 counts; result 20 buys energy with `screen` as the refusal layer. Then the entry closes.
+void answerStageEntry(eng::Ref* child, eng::Node* screen, const std::function<void()>& recharge,
+                      const std::function<void()>& start);
 // Opens tutorial box `type` over the main scene layer unless it was shown before; its result
 // goes to `result` while `owner` lives (the box closes itself once its screen is gone).
 void openTutorialOnce(int type, eng::Node* owner, std::function<void(eng::Ref*)> result);

@@ -240,31 +240,8 @@ void PopupStageSelect::onExit() {
 }
 
 void PopupStageSelect::popCallback_Ok(eng::Ref* sender) {
-    auto* child = dynamic_cast<Custom_Pop*>(sender);
-    const int tag = child ? child->getTagNum() : 0;
-    eng::log("TagNum %d", tag);
-    C_DATA_MANAGER* dm = store();
-    C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    if (tag == 10) {
-        if (!dm->isBattleOk()) {
-            refusalBox(dm->getMainSceneLayer(), text("TEXT_MAIN_41"));
-            return;
-        }
-        if (dm->getPowerRoll() < 10) {
-            refusalBox(dm->getMainSceneLayer(), text("TEXT_KINGDOM_STAGE_36"));
-            return;
-        }
-        if (dm->getIsPowerCharge()) {
-            dm->restartPowerChargeClock();
-            checkChargeTime();
-        }
-        runAction(eng::CallFunc::create([this] { pushScene(); }));
-        if (dm->getQuest_Daily_Value(7) <= 2) dm->setQuest_Daily_Value(7, 1);
-        if (child) popups->deletePopup(child);
-        return;
-    }
-    if (tag == 20) buyEnergy(this);
-    if (child) popups->deletePopup(child);
+    answerStageEntry(sender, this, [this] { checkChargeTime(); },
+                     [this] { runAction(eng::CallFunc::create([this] { pushScene(); })); });
 }
 
 void PopupStageSelect::checkChargeTime() { rechargeEnergy(m_nChargeInterval, false); }
