@@ -65,6 +65,13 @@ eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::
     return s;
 }
 
+eng::Node* addPlate(eng::Node* frame, float top, int z) {
+    if (!frame) return nullptr;
+    const float height = top - kPlateFoot;
+    return addStretched(frame, "popup_base_a.png", eng::Size(280, height),
+                        eng::Vec2(frame->getContentSize().width / 2, kPlateFoot + height / 2), z);
+}
+
 void onEnded(C_Button* button, std::function<void()> fn) {
     if (!button) return;
     button->addTouchEventListener([fn = std::move(fn)](eng::Ref*, eng::ui::TouchEventType t) {

@@ -31,6 +31,11 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::V
 // The atlas frame as a 9-slice of `size` added to `parent` at `pos`: a window or plate taking the
 // room its screen has, its border keeping its width (null when the frame is missing).
 eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::Size& size, const eng::Vec2& pos, int z = 0);
+// The shared list plate "popup_base_a.png" on a window `frame`, 280 wide, from `top` down to
+// kPlateFoot above the frame's bottom: the lists on it take the room under the tabs that nothing
+// else of the screen uses.
+constexpr float kPlateFoot = 8;
+eng::Node* addPlate(eng::Node* frame, float top, int z = 0);
 // A C_Button of the atlas frame `frame` added to `parent` at `pos`; `onEnded` runs when a touch
 // ends on it (began, moved and cancelled do nothing).
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> onEnded,

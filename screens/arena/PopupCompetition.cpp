@@ -35,7 +35,7 @@ constexpr float kStartBarBelowPlate = 28;
 // The frame takes the window's height; the plate the room between the tabs and the start bar's
 // strip, so the copy panel and the entry rows show more than a row at a time.
 const eng::Size kFrame(300, 264);
-constexpr float kTabsFromTop = 57, kTabHalfHeight = 12, kPlateFoot = 62;
+constexpr float kTabsFromTop = 57, kTabHalfHeight = 12, kArenaPlateFoot = 62;
 const eng::Color3B kTitle(166, 161, 139);
 
 template <class Cell>
@@ -72,8 +72,8 @@ bool PopupCompetition::onInit() {
     if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { closeSelf(); }))
         close->setName("close");
     const float plateTop = h - kTabsFromTop - kTabHalfHeight - 1;
-    m_pBase = addStretched(m_pBackground, "popup_base_a.png", {280, plateTop - kPlateFoot},
-                           {w / 2, (plateTop + kPlateFoot) / 2}, INT_MAX - 40);
+    m_pBase = addStretched(m_pBackground, "popup_base_a.png", {280, plateTop - kArenaPlateFoot},
+                           {w / 2, (plateTop + kArenaPlateFoot) / 2}, INT_MAX - 40);
     if (m_pBase) m_pBase->setName("lists");
     initList();
     initTab();

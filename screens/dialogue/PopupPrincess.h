@@ -29,7 +29,7 @@ public:
 
 private:
     eng::Sprite* m_pFrame = nullptr;
-    eng::Sprite* m_pPanel = nullptr;
+    eng::Node* m_pPanel = nullptr;
     std::array<C_Button*, kTabs> m_pTab{};
     std::array<eng::ui::ScrollView*, kTabs> m_pList{};
     eng::Label* m_pGoldLabel = nullptr;

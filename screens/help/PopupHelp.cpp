@@ -48,7 +48,8 @@ bool PopupHelp::onInit() {
     addLabel(m_pFrame, text("TEXT_POP_HELP_1"), 4, {f.width / 2, f.height - 22}, {166, 161, 139});
     if (C_Button* x = addButton(m_pFrame, "12_map_exit.png", {f.width - 18, f.height - 26}, [this] { closeSelf(); }))
         x->setName("close_button");
-    m_pPanel = addSprite(m_pFrame, "popup_base_a.png", {f.width / 2, f.height / 2 - 22}, INT_MAX);
+    // The plate's top where it stood; below it, nothing but the plate.
+    m_pPanel = addPlate(m_pFrame, f.height / 2 + 22, INT_MAX);
     m_nCategories = kCategories;
     return true;
 }

@@ -44,7 +44,7 @@ private:
     int m_nTopics = 0;
     int m_nCategories = kCategories;
     eng::Sprite* m_pFrame = nullptr;
-    eng::Sprite* m_pPanel = nullptr;
+    eng::Node* m_pPanel = nullptr;
     eng::Label* m_pCategoryLabel = nullptr;
     C_Button* m_pNext = nullptr;
     C_Button* m_pPrevious = nullptr;

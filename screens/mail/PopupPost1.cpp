@@ -42,7 +42,8 @@ bool PopupPost1::onInit() {
     addButton(m_pBackground, "popup_button_q.png", {b.width - 42, b.height - 26}, [this] { openHelp(this, 10); });
     if (C_Button* c = addButton(m_pBackground, "12_map_exit.png", {b.width - 18, b.height - 26}, [this] { closeSelf(); }))
         c->setName("close_button");
-    m_pListBase = addSprite(m_pBackground, "popup_base_a.png", {b.width / 2, b.height / 2 - 22}, 10);
+    // The plate's top where it stood, under the tabs; below it, nothing but the plate.
+    m_pListBase = addPlate(m_pBackground, b.height / 2 + 22, 10);
     const char* icons[3] = {"popup_top_diamond.png", "upgrade_top.png", "vip_potion_01.png"};
     for (int i = 0; i < 3; ++i) {
         eng::Sprite* badge = addSprite(m_pBackground, "popup_top_diamond_bg.png", {b.width / 2 - 80 + 80.0f * i, b.height - 50});

@@ -31,7 +31,7 @@ private:
     int m_nTab = 0;
     int m_nTabCount = 3;
     eng::Sprite* m_pBackground = nullptr;
-    eng::Sprite* m_pListBase = nullptr;
+    eng::Node* m_pListBase = nullptr;
     eng::Label* m_pTabLabel[3] = {};
     C_Button* m_pTabButton[3] = {};
     eng::Sprite* m_pBadgeIcon[3] = {};

@@ -14,6 +14,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_POPUP_PARTS.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 using namespace C_STAGE_PARTS;
 
@@ -44,7 +45,8 @@ bool PopupKingdomCopy::onInit() {
     addButton(bg, "12_map_exit.png", eng::Vec2(b.width - 18, b.height - 26), "exit_button",
               [this] { C_POPUP_PARTS::hideInPlace(this); });
 
-    eng::Sprite* panel = addSprite(bg, "popup_base_a.png", eng::Vec2(b.width / 2, b.height / 2));
+    // The plate's top where it stood, under the currency boxes; below it, nothing but the plate.
+    eng::Node* panel = C_SCREEN_PARTS::addPlate(bg, b.height / 2 + 44);
     panel->setName("panel");
     const eng::Size p = panel->getContentSize();
     m_pList = eng::ui::ScrollView::create();

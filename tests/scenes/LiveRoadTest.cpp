@@ -150,6 +150,16 @@ protected:
         framePartsOutside(*node, screen, 0, out, inFrame, 8);
         for (const std::string& o : out) outside.push_back(what + ", outside its frame: " + o);
     }
+    // The list of that name, on a plate, at least `least` points tall.
+    void expectListHeight(const std::string& what, const std::string& name, double least) {
+        const Json::Value d = dump();
+        const Json::Value* list = namedNode(d["dump"]["scene"], name);
+        if (!list) {
+            ADD_FAILURE() << what << ": no list " << name;
+            return;
+        }
+        EXPECT_GE((*list)["bounds"][3].asDouble(), least) << what << "'s list height";
+    }
     // A hub button's screen: opened, looked at, pictured, closed again.
     void hubScreen(const std::string& button, const std::string& picture) {
         must("tap_node LOBBY_SCENE_01/" + button);
@@ -301,12 +311,14 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     must("server wait 30");
     must("advance 1");
     checkFramed("arena hub", "PopupCompetition", "competition_frame");
-    {
-        const Json::Value d = dump();
-        const Json::Value* list = namedNode(d["dump"]["scene"], "list_0");
-        ASSERT_NE(list, nullptr) << "the arena hub's first list";
-        EXPECT_GE((*list)["bounds"][3].asDouble(), 100) << "the arena hub's list height";
-    }
+    expectListHeight("arena hub", "list_0", 100);
+    must("popup_close all");
+    must("advance 0.5");
+    // A list plate with nothing under it reaches down to its frame's foot.
+    must("popup PopupKingdomCopy");
+    must("advance 0.5");
+    checkFramed("kingdom list", "PopupKingdomCopy", "background");
+    expectListHeight("kingdom list", "kingdom_list", 120);
     must("popup_close all");
     must("advance 0.5");
 
