@@ -6,11 +6,8 @@
 // The figure to read is the frame's time against the 16.7 ms a 60-Hz frame has.
 #include <benchmark/benchmark.h>
 
-#include "battle/units/C_UNIT.h"
-#include "battle/units/C_UNITMGR.h"
-#include "bench/BenchGame.h"
+#include "bench/BenchFight.h"
 #include "engine/core/Director.h"
-#include "engine/visuals/SpriteFrameCache.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,17 +16,10 @@ constexpr float kFrame = 1.0f / 60;
 }  // namespace
 
 static void BM_AutoBattleFrame(benchmark::State& state) {
-    eng::LogCapture::instance().setEcho(false);
-    eng::LogCapture::instance().setLimit(1000);
     testing_support::TempDir dir;
-    bench_game::startManagers(dir.path());
-    for (const char* page : {"ui/plist/thornwick_sample_02.plist", "ui/plist/thornwick_equip_02.plist"})
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(page);
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    for (int j = 0; j < 16; ++j) dm->setPetSelectBtn(j, j == 2 || j == 5 || j == 9, false);
+    C_DATA_MANAGER* dm = bench_game::startFight(dir.path(), [](int j) { return j == 2 || j == 5 || j == 9; });
     dm->setBossWeekNum(0);
     dm->setBossWeekDifficulty(0, 1);
-    dm->setAutoType(2);
     eng::Scene* scene = BOSS_WEEK_SCENE::scene();
     auto* fight = dynamic_cast<C_AUTO_BATTLE_SCENE*>(scene->getChildren().front());
     eng::Director* d = eng::Director::getInstance();
@@ -56,21 +46,14 @@ static void BM_AutoBattleFrame(benchmark::State& state) {
                              false, 0, 0);
     };
     topUp();
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 30 == 0) {
-            state.PauseTiming();
-            topUp();
-            state.ResumeTiming();
-        }
+    bench_game::relayedFrames(state, topUp, [&] {
         if (C_UNIT* hero = fight->getHero()) hero->setHpHeal(hero->getMaxHp());
         d->step(kFrame);
-    }
-    int pets = 0, mobs = 0;
+    });
+    int pets = 0;
     for (int i = 0; i < 5; ++i) pets += fight->getPet(i) ? 1 : 0;
-    for (C_UNIT* u : units->getUnitList()) mobs += u && u->getUnitType() > 9 && !u->isDie() ? 1 : 0;
     state.counters["pets"] = pets;
-    state.counters["enemies"] = mobs;
+    state.counters["enemies"] = bench_game::standingEnemies();
 
     fight->gameOver(fight);
     bench_game::stopManagers();

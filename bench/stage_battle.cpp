@@ -32,7 +32,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
-#include "bench/BenchGame.h"
+#include "bench/BenchFight.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameSingletons.h"
 #include "ui/C_POPUP_MGR.h"
@@ -96,15 +96,8 @@ void runFrames(benchmark::State& state, int monsters, int shots) {
     startManagers(dir.path());
     TEST_SCENE* stage = startStage();
     topUp(stage, monsters, shots);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 30 == 0) {
-            state.PauseTiming();
-            topUp(stage, monsters, shots);
-            state.ResumeTiming();
-        }
-        eng::Director::getInstance()->step(kFrame);
-    }
+    bench_game::relayedFrames(state, [&] { topUp(stage, monsters, shots); },
+                              [] { eng::Director::getInstance()->step(kFrame); });
     state.counters["monsters"] = C_UNITMGR::getInstance()->getMonCount();
     stage->gameOver(stage);
     stopManagers();

@@ -5,6 +5,7 @@
 // carries the whole load.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFight.h"
 #include "bench/BossArena.h"
 
 #include "battle/effects/C_BULLETMGR.h"
@@ -49,15 +50,7 @@ static void BM_WeekDragonFrame(benchmark::State& state) {
     };
     relay();
     const float dt = 1.0f / 60;
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 30 == 0) {
-            state.PauseTiming();
-            relay();
-            state.ResumeTiming();
-        }
-        bench_arena::stepArena(arena, dt);
-    }
+    bench_game::relayedFrames(state, relay, [&] { bench_arena::stepArena(arena, dt); });
     state.counters["monsters"] = units->getMonCount();
     state.counters["strikes"] = static_cast<double>(areas->getSkills().size());
     state.counters["bullets"] = static_cast<double>(bullets->getBullets().size());
