@@ -4,7 +4,6 @@
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_INVENTORY_MGR.h"
@@ -19,8 +18,9 @@ using namespace C_SCREEN_PARTS;
 
 namespace {
 constexpr int kHelpTopic = 5;
-// The frame holds the title row, a plate with the opponent scrolling in it, and under the plate
-// the start and change buttons with their tickets, countdown and cost.
+// The frame, as tall as the arena hub's, holds the title row, a plate with the opponent scrolling
+// in it, and under the plate the start and change buttons with their tickets, countdown and cost.
+const eng::Size kFrame(300, 264);
 constexpr float kPlateTop = 40;     // below the frame's top
 constexpr float kPlateBottom = 62;  // above the frame's foot
 constexpr float kButtonRow = 38;    // above the frame's foot
@@ -40,7 +40,7 @@ bool PopupPvpSearch::onInit() {
     m_nTicketMax = 10;
     m_panel.copy() = C_SERVER_DATA_MANAGER::init()->getJsonPvpCopy();
     const eng::Size win = winSize();
-    m_pBackground = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    m_pBackground = addStretched(this, "popup_bg.png", kFrame, {win.width / 2, win.height / 2});
     if (!m_pBackground) return true;
     m_pBackground->setName("search_frame");
     const eng::Size f = m_pBackground->getContentSize();
@@ -53,12 +53,8 @@ bool PopupPvpSearch::onInit() {
     if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { closeSelf(); }))
         close->setName("close");
     const float plateHeight = h - kPlateTop - kPlateBottom;
-    if (eng::Scale9Sprite* plate = eng::Scale9Sprite::createWithSpriteFrameName("popup_base_a.png")) {
+    if (eng::Node* plate = addStretched(m_pBackground, "popup_base_a.png", {280, plateHeight}, {w / 2, kPlateBottom + plateHeight / 2}))
         plate->setName("plate");
-        plate->setPreferredSize({280, plateHeight});
-        plate->setPosition({w / 2, kPlateBottom + plateHeight / 2});
-        m_pBackground->addChild(plate);
-    }
     m_pList = listView(m_pBackground, "copy_list", {272, plateHeight - 8}, {w / 2 - 136, kPlateBottom + 4}, {272, plateHeight - 8});
     m_panel.setScrollHost(m_pList, this, C_PLAYER_COPY_PANEL::searchLayout());
     m_panel.initOneAndOnePVP();

@@ -4,7 +4,7 @@
 // another opponent for 10 diamonds (whose reply opens the arena hub).
 #include "screens/arena/C_PVP_OPPONENT_POP.h"
 
-namespace eng { class Label; class Sprite; namespace ui { class ScrollView; } }
+namespace eng { class Label; class Node; namespace ui { class ScrollView; } }
 
 class PopupPvpSearch : public C_PVP_OPPONENT_POP {
 public:
@@ -18,7 +18,7 @@ public:
     void updateResetTime(float);
 
     int getCountdown() const { return m_nCountdown; }
-    eng::Sprite* getBackground() const { return m_pBackground; }
+    eng::Node* getBackground() const { return m_pBackground; }
     // The plate's list the opponent scrolls in.
     eng::ui::ScrollView* getList() const { return m_pList; }
     eng::Node* getStartButton() const;
@@ -29,7 +29,7 @@ private:
     void refill();
 
     int m_nCountdown = 0;
-    eng::Sprite* m_pBackground = nullptr;
+    eng::Node* m_pBackground = nullptr;
     eng::ui::ScrollView* m_pList = nullptr;
     C_Button* m_pStart = nullptr;
     C_Button* m_pChange = nullptr;

@@ -300,7 +300,7 @@ TEST(RankingEndToEnd, TheHubsArenasTowersBossBoardsAndTheSearchScreenAgainstSeed
     s.add("advance 0.3");
     const int search = s.add("dump-json");
     s.add("screenshot " + dir.file("arena_search.png"));
-    const int down = s.add("down 1 190 63");
+    const int down = s.add("down 1 190 41");  // the start button: the 264-high frame's foot at 3, its row 38 above
     const int up = s.add("up 1 300 200");
     const int spent = s.add("save_file pvp_enter_count");
     s.add("server wait 30");
