@@ -141,6 +141,7 @@ public:
         bool stunStopsControls = true;
         bool heldStickClearsFlags = true;
         bool publishesStickDirection = true;
+        bool dashEndsEarly = true;           // a dash stops with the hero's dash state or a thorn
     };
 
     static eng::Scene* scene();

@@ -112,7 +112,7 @@ void TEST_SCENE::update1(float dt) {
         }
     }
 
-    if (hero) {
+    if (hero && m_variant.dashEndsEarly) {
         if (!m_bDashEndHandled && !hero->getIsDash()) {
             m_bDashEndHandled = true;
             cancelDash();

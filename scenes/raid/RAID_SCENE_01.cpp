@@ -46,6 +46,8 @@ RAID_SCENE_01::RAID_SCENE_01() {
     m_variant.stunStopsControls = false;
     m_variant.heldStickClearsFlags = false;
     m_variant.publishesStickDirection = false;
+    // A dash runs its full time, thorn or not.
+    m_variant.dashEndsEarly = false;
 }
 
 Scene* RAID_SCENE_01::scene() {

@@ -1010,6 +1010,23 @@ TEST_F(RaidRoomsTest, TheTwinSteersAStunnedHeroAndPublishesNoDirection) {
     leaveTwin();
 }
 
+TEST_F(RaidRoomsTest, TheTwinsDashRunsItsFullTimeWhateverEndsTheDashState) {
+    for (bool thorn : {false, true}) {
+        SCOPED_TRACE(thorn);
+        enterTwin(12);
+        advance(1.0);
+        twin->setHeroDash();
+        ASSERT_TRUE(twin->isScheduled(&TEST_SCENE::updateDash));
+        hero()->setIsDash(false);
+        if (thorn) hero()->setIsThornHit(true);
+        step(3);
+        EXPECT_TRUE(twin->isScheduled(&TEST_SCENE::updateDash)) << "the dash goes on";
+        advance(0.3);
+        EXPECT_FALSE(twin->isScheduled(&TEST_SCENE::updateDash)) << "until its 0.3 s are over";
+        leaveTwin();
+    }
+}
+
 TEST_F(RaidRoomsTest, TheStartDrinksAndCastsByTheStoredAutomaticMode) {
     struct Case {
         int mode;
