@@ -55,6 +55,15 @@ bool fightIsOnScreen() {
     return s && !s->getChildren().empty() && s->getChildren().front() == s_fight.get();
 }
 
+// A fresh fight pushed over the running scene and kept as the fight last pushed.
+FIGHT_TEST_SCENE* pushFight() {
+    eng::Scene* s = FIGHT_TEST_SCENE::scene();
+    eng::Director::getInstance()->pushScene(s);
+    auto* f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
+    s_fight = f;
+    return f;
+}
+
 // What a creator passes for a code: position, destination, hit box and the table row.
 struct Creation {
     int code = 0, unit = 1, level = 0, boss = 1;
@@ -66,6 +75,16 @@ struct Creation {
 };
 
 bool parseNumber(const std::string& s, double& v) { return CC::parseFloat(s, v) && std::isfinite(v); }
+
+// `at X Y` at argument i: the point into `at` and i on its last word; an error when X or Y is
+// missing or no finite number.
+std::string parseAt(const Args& a, size_t& i, eng::Vec2& at) {
+    double x = 0, y = 0;
+    if (i + 2 >= a.size() || !parseNumber(a[i + 1], x) || !parseNumber(a[i + 2], y)) return "at wants X and Y";
+    at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
+    i += 2;
+    return {};
+}
 
 // CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N] [difficulty=D] [side=S]
 std::string parseCreation(const Args& a, size_t from, Creation& c) {
@@ -80,12 +99,9 @@ std::string parseCreation(const Args& a, size_t from, Creation& c) {
         const std::string& s = a[i];
         long long n = 0;
         if (s == "at") {
-            double x = 0, y = 0;
-            if (i + 2 >= a.size() || !parseNumber(a[i + 1], x) || !parseNumber(a[i + 2], y))
-                return "at wants X and Y";
-            c.at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
+            const std::string error = parseAt(a, i, c.at);
+            if (!error.empty()) return error;
             c.placed = true;
-            i += 2;
         } else if (s.rfind("week=", 0) == 0) {
             if (!CC::parseInt(s.substr(5), week) || week < 0 || week > 4) return "week= takes 0 to 4";
         } else if (s.rfind("side=", 0) == 0) {
@@ -292,10 +308,7 @@ std::string armature(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r) {
     if (a.size() != 3 || !CC::parseInt(a[2], grade)) return "armature wants a grade";
     FIGHT_TEST_SCENE* f = running;
     if (!f) {
-        eng::Scene* s = FIGHT_TEST_SCENE::scene();
-        eng::Director::getInstance()->pushScene(s);
-        f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
-        s_fight = f;
+        f = pushFight();
         f->placeHero(0);
     }
     const eng::Size w = eng::Director::getInstance()->getWinSize();
@@ -325,11 +338,8 @@ std::string effectUnit(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r)
         const std::string& s = a[i];
         long long n = 0;
         if (s == "at") {
-            double x = 0, y = 0;
-            if (i + 2 >= a.size() || !parseNumber(a[i + 1], x) || !parseNumber(a[i + 2], y))
-                return "at wants X and Y";
-            at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
-            i += 2;
+            const std::string error = parseAt(a, i, at);
+            if (!error.empty()) return error;
         } else if (s.rfind("scale=", 0) == 0) {
             if (!parseNumber(s.substr(6), scale) || scale < 0 || scale > 10) return "scale= takes 0 to 10";
         } else if (s.rfind("type=", 0) == 0) {
@@ -352,10 +362,7 @@ std::string effectUnit(const Args& a, FIGHT_TEST_SCENE* running, Json::Value& r)
     if (level < 1 || level > rows("monster_stat")) return "no such monster_stat row";
     FIGHT_TEST_SCENE* f = running;
     if (!f) {
-        eng::Scene* s = FIGHT_TEST_SCENE::scene();
-        eng::Director::getInstance()->pushScene(s);
-        f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
-        s_fight = f;
+        f = pushFight();
         f->placeHero(100);
     }
     C_UNIT* hero = f->getHero();
@@ -389,11 +396,8 @@ std::string prototypeHero(const Args& a, FIGHT_TEST_SCENE* running, Json::Value&
         const std::string& s = a[i];
         long long n = 0;
         if (s == "at") {
-            double x = 0, y = 0;
-            if (i + 2 >= a.size() || !parseNumber(a[i + 1], x) || !parseNumber(a[i + 2], y))
-                return "at wants X and Y";
-            at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
-            i += 2;
+            const std::string error = parseAt(a, i, at);
+            if (!error.empty()) return error;
         } else if (s.rfind("type=", 0) == 0) {
             if (!CC::parseInt(s.substr(5), type) || type < 0 || type > 999) return "type= takes 0 to 999";
             typed = true;
@@ -410,13 +414,7 @@ std::string prototypeHero(const Args& a, FIGHT_TEST_SCENE* running, Json::Value&
     if (a[1] == "C_HERO_01") u = new C_HERO_01();
     if (a[1] == "C_HERO_COPY") u = new C_HERO_COPY();
     if (!u) return a[1] + " has no class yet";
-    FIGHT_TEST_SCENE* f = running;
-    if (!f) {
-        eng::Scene* s = FIGHT_TEST_SCENE::scene();
-        eng::Director::getInstance()->pushScene(s);
-        f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
-        s_fight = f;
-    }
+    FIGHT_TEST_SCENE* f = running ? running : pushFight();
     u->setUnit(f->getBattleLayer(), at, eng::Vec2(w.width / 2, at.y), static_cast<int>(number), 0, 0, 0, 0,
                eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0);
     if (typed) u->setUnitType(static_cast<int>(type));
@@ -553,21 +551,13 @@ std::string fighter(const FighterClass& f, bool start, FIGHT_TEST_SCENE* running
     if (f.hero) {
         if (!start) return "a hero-side class starts a fight (fight start " + std::string(f.name) + ")";
         FIGHT_TEST_SCENE::setNextHeroCode(f.code);
-        eng::Scene* s = FIGHT_TEST_SCENE::scene();
-        eng::Director::getInstance()->pushScene(s);
-        fight = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
-        s_fight = fight;
+        fight = pushFight();
         C_UNIT* hero = fight->getHero();
         if (!hero) return "no hero: no costume is chosen";
         describeFighter(hero, r);
         return {};
     }
-    if (!fight) {
-        eng::Scene* s = FIGHT_TEST_SCENE::scene();
-        eng::Director::getInstance()->pushScene(s);
-        fight = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
-        s_fight = fight;
-    }
+    if (!fight) fight = pushFight();
     if (f.kind == FighterClass::PET) return nextPet(f, fight, r);
     const eng::Size w = eng::Director::getInstance()->getWinSize();
     C_UNIT* u = C_UNITMGR::init()->createMon(fight->getBattleLayer(), eng::Vec2(w.width + 100, 260),
@@ -741,10 +731,7 @@ std::string fight(const Args& a, Json::Value& r) {
         if (!C_UNITMGR::hasMonClass(c.code)) return "type code " + std::to_string(c.code) + " has no monster class yet";
         FIGHT_TEST_SCENE* f = running;
         if (!f) {
-            eng::Scene* s = FIGHT_TEST_SCENE::scene();
-            eng::Director::getInstance()->pushScene(s);
-            f = static_cast<FIGHT_TEST_SCENE*>(s->getChildren().front());
-            s_fight = f;
+            f = pushFight();
             f->placeHero(c.code);
         }
         return create(c, f, r);
