@@ -6,6 +6,20 @@
 namespace srv {
 namespace {
 
+// What a byte is inside a string (0 an ordinary byte: the scan runs over those without a test
+// for each kind) and whether it is white space.
+struct ByteClass {
+    unsigned char inString[256];
+    bool space[256];
+    constexpr ByteClass() : inString(), space() {
+        for (int c = 0; c < 256; ++c) {
+            inString[c] = c == '"' ? 1 : c == '\\' ? 2 : c < 0x20 ? 3 : 0;
+            space[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        }
+    }
+};
+constexpr ByteClass kClass;
+
 class Scanner {
 public:
     explicit Scanner(std::string_view t) : p_(t.data()), end_(t.data() + t.size()) {}
@@ -14,7 +28,7 @@ public:
     bool skipSpace() {
         while (p_ < end_) {
             const char c = *p_;
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (kClass.space[static_cast<unsigned char>(c)]) {
                 ++p_;
             } else if (c == '/' && p_ + 1 < end_ && p_[1] == '/') {
                 while (p_ < end_ && *p_ != '\n') ++p_;
@@ -38,9 +52,10 @@ public:
         ++p_;
         while (p_ < end_) {
             const auto c = static_cast<unsigned char>(*p_++);
-            if (c == '"') return true;
-            if (c < 0x20) return false;
-            if (c != '\\') continue;
+            const unsigned char kind = kClass.inString[c];
+            if (kind == 0) continue;
+            if (kind == 1) return true;
+            if (kind == 3) return false;
             if (p_ >= end_) return false;
             const char e = *p_++;
             if (e == 'u') {
