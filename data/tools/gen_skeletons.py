@@ -216,22 +216,7 @@ def run(out, check=False, paths=None):
     built = gen_art.parallel_map(_build_item, list(skeletons.items()))
     stale = []
     for files in built:
-        for rel, content in files.items():
-            path = os.path.join(out, rel)
-            old = None
-            if os.path.exists(path):
-                with open(path, "rb") as f:
-                    old = f.read()
-            if old == content:
-                continue
-            if check:
-                stale.append(rel)
-                continue
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            tmp = path + ".tmp"
-            with open(tmp, "wb") as f:
-                f.write(content)
-            os.replace(tmp, path)
+        stale += gen_art.write_or_check(files, out, check)
     if stale:
         print("out of date (run data/tools/gen_art.py): " + ", ".join(stale), file=sys.stderr)
         return 1
