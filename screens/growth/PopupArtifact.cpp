@@ -64,6 +64,9 @@ bool PopupArtifact::onInit() {
     m_pExit->setName("exit_button");
 
     using Look = C_ARTIFACT_FRAME::BarLook;
+    // The soul coins, their exchange and purchase in the strip under the plate: 192 below the
+    // frame's middle they stood under the window.
+    const float kSoulCoinRow = 24;
     m_pSoulStone = m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 64, f.height - 50}, "stone.png", 4, 1.5f, 35, true},
                                   "soul_stone_bar").amount;
     const C_ARTIFACT_FRAME::Bar gold =
@@ -75,16 +78,16 @@ bool PopupArtifact::onInit() {
     m_pGoldPlus = addButton(gold.bar, "main_top_plus.png", {gb.width - 4, gb.height / 2},
                             [] { MainScene::viewPopup(5, 2, true); });
     m_pGoldPlus->setName("gold_plus");
-    m_pSoulCoin = m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 39, f.height / 2 - 192}, "stone_coin.png", 6,
+    m_pSoulCoin = m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 39, kSoulCoinRow}, "stone_coin.png", 6,
                                       1.4f, 30, true},
                                  "soul_coin_bar").amount;
 
-    m_pExchange = addButton(bg, "button_short_on_blue.png", {f.width / 2 + 25, f.height / 2 - 192},
+    m_pExchange = addButton(bg, "button_short_on_blue.png", {f.width / 2 + 25, kSoulCoinRow},
                             [this] { onSoulCoin(C_POPUP_MGR::POPUP_SOUL_COIN_EXCHANGE); });
     m_pExchange->setName("exchange_button");
     m_pExchange->setScale(0.9f);
     addCaption(m_pExchange, text("TEXT_MAIN_342"), 3);
-    m_pPurchase = addButton(bg, "06_inventory_popup_square_01.png", {f.width / 2 + 75, f.height / 2 - 192},
+    m_pPurchase = addButton(bg, "06_inventory_popup_square_01.png", {f.width / 2 + 75, kSoulCoinRow},
                             [this] { onSoulCoin(C_POPUP_MGR::POPUP_SOUL_COIN_BUY); });
     m_pPurchase->setName("purchase_button");
     m_pPurchase->setScale(0.9f);

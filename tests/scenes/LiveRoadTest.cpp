@@ -321,6 +321,12 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     expectListHeight("kingdom list", "kingdom_list", 120);
     must("popup_close all");
     must("advance 0.5");
+    // The artifact window: its level cells' icons, and the soul-coin row under its plate.
+    must("popup 16");
+    must("advance 0.5");
+    checkScreen("artifacts");
+    must("popup_close all");
+    must("advance 0.5");
 
     // Chat, after every screen above was closed with the rest of the popups, then the guild.
     must("sio clear");
