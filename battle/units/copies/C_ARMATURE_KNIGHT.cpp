@@ -25,6 +25,8 @@
 
 namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
+// The knights' parts and weapon skins, shared by every knight and the knight copy.
+const char* const kKnightSheet = "images/armature/hero/knights0";
 
 // The skill MP factors of slots 0..15 and the base cool times of 0..7 (15 s for the rest).
 constexpr double kCostFactor[16] = {0.2, 0.3, 0.3, 0.2, 0.35, 0.35, 0.4, 0.5,
@@ -82,10 +84,10 @@ void C_ARMATURE_KNIGHT::buildHitBox(eng::Vec2 position, eng::Rect hitBox, float 
     m_moveTarget = rally;
 }
 
-void C_ARMATURE_KNIGHT::buildBody(const std::string& dir, const std::string& name) {
+void C_ARMATURE_KNIGHT::buildBody(const std::string& dir, const std::string& name, const std::string& sheet) {
     const std::string base = dir + "/" + name;
-    // The bodies' pictures are frames of the shared atlases: only the description is read.
-    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", base + ".ExportJson");
+    // Every armature of a kind shares one sheet, loaded with the first body that needs it.
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(sheet + ".pkm", sheet + ".plist", base + ".ExportJson");
     m_strArmature = name;
     m_pArmature = eng::Armature::create(name);
     const eng::Size box = m_pSprite->getContentSize();
@@ -167,10 +169,10 @@ void C_ARMATURE_KNIGHT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 
     const int armour = recordInt("armor_level");
     char name[32];
     if (m_traits.typeCode == 3) {
-        buildBody("images/armature/hero/knightscopy", "knightscopy");
+        buildBody("images/armature/hero/knightscopy", "knightscopy", kKnightSheet);
     } else {
         std::snprintf(name, sizeof name, "knights%03d", (armour - 1) / 10 + 1);
-        buildBody(std::string("images/armature/hero/") + name, name);
+        buildBody(std::string("images/armature/hero/") + name, name, kKnightSheet);
     }
     std::snprintf(name, sizeof name, "weapon_%03d.png", recordInt("weapon_level") / 10 + 1);
     m_strWeapon = name;
@@ -408,8 +410,9 @@ bool C_ARMATURE_KNIGHT::setSkillAttack(eng::Node* layer, int skill, float power)
             cast(X, 0);
             break;
         case 6: {
-            eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("", "",
-                                                                         "images/armature/dragon/dragon.ExportJson");
+            eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+                "images/armature/dragon/dragon0.pkm", "images/armature/dragon/dragon0.plist",
+                "images/armature/dragon/dragon.ExportJson");
             const eng::Size L = layer ? layer->getContentSize() : m_winSize;
             eng::Armature* dragon = eng::Armature::create("dragon");
             dragon->setPosition(L.width / 2 - s * 550, L.height / 2 + 170);

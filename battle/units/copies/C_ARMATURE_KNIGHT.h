@@ -112,8 +112,9 @@ protected:
 
     // The invisible hit box, the speeds and the rally point.
     void buildHitBox(eng::Vec2 position, eng::Rect hitBox, float walkSpeed, float runSpeed, eng::Vec2 rally);
-    // Registers armature files of DIR/NAME and makes NAME, playing movement 1, facing left.
-    void buildBody(const std::string& dir, const std::string& name);
+    // Registers armature files of DIR/NAME with the frame list SHEET (a path without extension)
+    // and makes NAME, playing movement 1, facing left.
+    void buildBody(const std::string& dir, const std::string& name, const std::string& sheet);
     eng::ProgressTimer* makeBar(const char* picture, eng::Vec2 at);
     void buildTextBox();
     void say(const char* text);

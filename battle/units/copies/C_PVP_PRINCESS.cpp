@@ -51,7 +51,7 @@ void C_PVP_PRINCESS::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 ral
     m_pBgLayer = layer;
     char name[32];
     std::snprintf(name, sizeof name, "princess%03d", m_nPrincess);
-    buildBody(std::string("images/armature/princess/") + name, name);
+    buildBody(std::string("images/armature/princess/") + name, name, "images/armature/princess/princess0");
     const eng::Size box = m_pSprite->getContentSize();
     m_pHpBar = makeBar("images/bar_hp.png", eng::Vec2(box.width / 2, box.height / 2 + 80));
     setHpbar(false);

@@ -8,9 +8,12 @@
 #include "battle/units/copies/C_PVP_PRINCESS.h"
 #include "battle/units/copies/C_PVP_UNIT.h"
 #include "engine/anim/Armature.h"
+#include "engine/anim/ArmatureBone.h"
+#include "engine/files/MissingAssets.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "tests/battle/copies/ArenaFixture.h"
 
 namespace battle_test {
@@ -109,6 +112,42 @@ TEST_F(ArmatureUnitTest, ArmourAndWeaponLevelsPickTheLookByTens) {
         EXPECT_EQ(u->getWeaponFrame(), c.frame) << c.weapon;
         EXPECT_TRUE(u->getArmature()->hasData()) << c.armature;
     }
+}
+
+// Every display of every bone is a frame of a shipped sheet, not a labelled stand-in box.
+void expectShippedFrames(const eng::Armature* a, const std::string& who) {
+    ASSERT_NE(a, nullptr) << who;
+    ASSERT_TRUE(a->hasData()) << who;
+    for (const auto& [bone, b] : a->getBoneDic())
+        for (int i = 0; i < b->getDisplayCount(); ++i) {
+            const std::string frame = b->getDisplayName(i);
+            EXPECT_NE(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame), nullptr)
+                << who << " " << bone << " " << frame;
+            EXPECT_FALSE(eng::MissingAssets::instance().contains(frame)) << who << " " << bone << " " << frame;
+        }
+}
+
+TEST_F(ArmatureUnitTest, KnightsCopyPrincessAndDragonDrawFromTheirSheets) {
+    for (int armour : {0, 55, 100}) {
+        record("{\"armor_level\": " + std::to_string(armour) + ", \"weapon_level\": " + std::to_string(armour) + "}");
+        C_PVP_UNIT* u = make<C_PVP_UNIT>();
+        expectShippedFrames(u->getArmature(), u->getArmatureName());
+    }
+    C_PVP_COPY* c = make<C_PVP_COPY>();
+    expectShippedFrames(c->getArmature(), c->getArmatureName());
+    for (int n : {0, 21}) {
+        record("{\"princess_selected\": " + std::to_string(n) + "}");
+        C_PVP_PRINCESS* p = make<C_PVP_PRINCESS>();
+        expectShippedFrames(p->getArmature(), "princess " + std::to_string(n));
+    }
+    C_PVP_UNIT* caster = make<C_PVP_UNIT>();
+    ASSERT_TRUE(caster->setSkillAttack(layer, 6, 1.0f));
+    const eng::Armature* dragon = nullptr;
+    for (eng::Node* child : layer->getChildren())
+        if (const eng::Armature* a = eng::Armature::from(child); a && a->getBone("body") &&
+                                                                  a->getBone("body")->getDisplayName(0) == "dragon_body.png")
+            dragon = a;
+    expectShippedFrames(dragon, "dragon");
 }
 
 TEST_F(ArmatureUnitTest, StatsGrowWithTheRecordsLevelsAndItems) {
