@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "tests/support/CommandSession.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 
 namespace {
 
@@ -25,19 +25,14 @@ constexpr int kStickX = 90, kStickY = 50;
 constexpr int kAttackX = 390, kAttackY = 50;
 constexpr int kJumpX = 422, kJumpY = 95;
 
-class DungeonTutorialEndToEnd : public ::testing::Test {
+class DungeonTutorialEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    Json::Value must(const std::string& command) {
-        Json::Value r = game.send(command);
-        EXPECT_TRUE(CommandSession::ok(r)) << command << ": " << CommandSession::text(r).substr(0, 300);
-        return r;
-    }
-    bool met(const std::string& command) { return must(command)["met"].asBool(); }
-    Json::Value stage() { return must("stage")["stage"]; }
+    bool met(const std::string& command) { return send(command)["met"].asBool(); }
+    Json::Value stage() { return send("stage")["stage"]; }
     // The class of each stacked scene's first layer, bottom first (the dump read from a file: a
     // long reply line is slow to read from a pipe).
     std::vector<std::string> layers() {
-        must("dump-json " + dir.file("dump.json"));
+        send("dump-json " + dir.file("dump.json"));
         std::ifstream in(dir.file("dump.json"));
         Json::Value tree;
         Json::Reader().parse(in, tree);
@@ -51,7 +46,7 @@ protected:
     // once the battle holds still, home from whichever result shows. Returns what ended it:
     // "left" (the battle went by itself), "home", or "" when the time ran out first.
     std::string fight(const std::string& scene, const std::string& finger, double seconds) {
-        must("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        send("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         float pushed = 0;
         std::string how;
         for (double t = 0; t < seconds && how.empty(); t += 0.25) {
@@ -64,74 +59,70 @@ protected:
                 for (const std::string& home : {scene + "/PopupClearResult/victory_box/result_home",
                                                 scene + "/PopupClearWeekDungeon/victory_box/result_home",
                                                 scene + "/PopupDefeat/defeat_home"})
-                    if (how.empty() && CommandSession::ok(game.send("tap_node " + home))) how = "home";
+                    if (how.empty() && send("tap_node " + home, true)["ok"].asBool()) how = "home";
             if (!how.empty()) break;
             const std::string take = testing_support::takeOfferedCard(s);
             if (!take.empty()) {
-                must(take);
-                must("advance 0.25");
+                send(take);
+                send("advance 0.25");
                 continue;
             }
             const testing_support::HandMove hand = testing_support::handMove(s);
             const float dx = hand.push;
             const bool strike = hand.strike, jump = hand.jump;
             if (dx != pushed) {
-                must("move " + finger + " " + std::to_string(kStickX + dx) + " " + std::to_string(kStickY));
+                send("move " + finger + " " + std::to_string(kStickX + dx) + " " + std::to_string(kStickY));
                 pushed = dx;
             }
-            if (jump) must("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
-            if (strike) must("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
-            must("advance 0.25");
+            if (jump) send("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
+            if (strike) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+            send("advance 0.25");
         }
-        game.send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY));
+        send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY), true);
         return how;
     }
-
-    testing_support::TempDir dir;
-    CommandSession game;
 };
 
 TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
-    ASSERT_TRUE(game.start(dir.file("game"), dir.file("server"), {"--seed", "7"}));
-    must("advance 10");
-    must("tap_node C_MAINLOADING/signin_button");
+    send("advance 10");
+    send("tap_node C_MAINLOADING/signin_button");
     ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
-    must("server wait 60");
-    must("advance 0.5");
-    must("tap_node Intro_Scene/skip_button");
+    send("server wait 60");
+    send("advance 0.5");
+    send("tap_node Intro_Scene/skip_button");
     ASSERT_TRUE(met("run_until scene Loading_Scene 5"));
     ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 10"));
     EXPECT_EQ(layers(), (std::vector<std::string>{"INTRO_BATTLE_SCENE"})) << "in the loading scene's place";
 
     // The dragon intro, then the boxes: four taps show boxes 2 to 4, the fifth starts the battle.
-    must("advance 9.5");
+    send("advance 9.5");
     EXPECT_EQ(stage()["tutorial_box"].asInt(), 1);
     for (int box = 2; box <= 5; ++box) {
-        must("tap_node INTRO_BATTLE_SCENE/joystick_layer/tutorial_next_button");
+        send("tap_node INTRO_BATTLE_SCENE/joystick_layer/tutorial_next_button");
         EXPECT_EQ(stage()["tutorial_box"].asInt(), box);
     }
-    must("advance 1");
+    send("advance 1");
     EXPECT_EQ(stage()["room"].asInt(), 1) << "the battle runs";
-    EXPECT_FALSE(must("save_file is_intro_tutorial")["values"]["is_intro_tutorial"].asBool());
+    EXPECT_FALSE(send("save_file is_intro_tutorial")["values"]["is_intro_tutorial"].asBool());
 
     // Death ends the tutorial by itself; a clear or time over ends it through its result's home.
     const std::string tutorialEnd = fight("INTRO_BATTLE_SCENE", "1", 330);
     EXPECT_FALSE(tutorialEnd.empty()) << CommandSession::text(stage());
     ASSERT_TRUE(met("run_until scene Loading_Scene 10")) << tutorialEnd;
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
-    EXPECT_TRUE(must("save_file is_intro_tutorial")["values"]["is_intro_tutorial"].asBool());
+    EXPECT_TRUE(send("save_file is_intro_tutorial")["values"]["is_intro_tutorial"].asBool());
     EXPECT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
 
     // The first day's attendance board, closed; then the day dungeon.
-    must("advance 4");
-    must("server wait 60");
-    game.send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
-    must("advance 1");
-    const Json::Value entered = must("dungeon_enter 0 1");
+    send("advance 4");
+    send("server wait 60");
+    send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button", true);
+    send("advance 1");
+    const Json::Value entered = send("dungeon_enter 0 1");
     EXPECT_EQ(entered["dungeon"].asInt(), 0);
     ASSERT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
     EXPECT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01", "DAY_DUNGEON_SCENE"})) << "over the hub";
-    must("advance 4");
+    send("advance 4");
     const Json::Value boss = stage();
     EXPECT_EQ(boss["dungeon"].asInt(), 0);
     ASSERT_EQ(boss["enemies"].size(), 1u) << CommandSession::text(boss);
@@ -139,51 +130,36 @@ TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
 
     const std::string dungeonEnd = fight("DAY_DUNGEON_SCENE", "2", 330);
     EXPECT_EQ(dungeonEnd, "home") << "the day dungeon ends in its victory or its defeat";
-    must("advance 2");
+    send("advance 2");
     EXPECT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
-    EXPECT_EQ(game.quit(), 0);
+    EXPECT_EQ(quit(), 0);
 }
 
 // A day-dungeon clear pays what its result shows into the save file: the gold, the upgrade and mana
 // stones and the dragon's material of the dungeon list's row, as the file holds them at the end.
 TEST_F(DungeonTutorialEndToEnd, ADayDungeonClearsGoldAndStonesReachTheSave) {
-    ASSERT_TRUE(game.start(dir.file("game"), dir.file("server"), {"--seed", "7"}));
-    must("advance 10");
-    must("tap_node C_MAINLOADING/signin_button");
-    ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
-    must("server wait 10");
-    must("advance 0.5");
-    must("tap_node Intro_Scene/skip_button");
-    ASSERT_TRUE(met("run_until scene Loading_Scene 5"));
-    ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 10"));
-    for (const std::string& line : testing_support::leaveTutorialForHome()) must(line);
-    ASSERT_TRUE(met("run_until scene Loading_Scene 20"));
-    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
-    must("advance 4");
-    must("server wait 5");
-    game.send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
-    must("advance 1");
+    ASSERT_TRUE(bootToHub());
     // A hero grown far beyond the first dragon, so the run ends in its clear.
-    must("progress exp 0 90000000");
+    send("progress exp 0 90000000");
     const char* keys = "save_file gold upgrade_stone mana_stone grocery_013_values";
-    const Json::Value before = must(keys)["values"];
-    must("dungeon_enter 0 1");
+    const Json::Value before = send(keys)["values"];
+    send("dungeon_enter 0 1");
     ASSERT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
-    must("advance 4");
+    send("advance 4");
     const std::string end = fight("DAY_DUNGEON_SCENE", "2", 330);
     ASSERT_EQ(end, "home");
-    must("advance 2");
+    send("advance 2");
     ASSERT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
-    const Json::Value after = must(keys)["values"];
+    const Json::Value after = send(keys)["values"];
     const std::string table = "thorn_wick_stage_weekdungeon_01";
     auto cell = [&](int column) {
-        return std::stod(must("table " + table + " 1 " + std::to_string(column))["text"].asString());
+        return std::stod(send("table " + table + " 1 " + std::to_string(column))["text"].asString());
     };
     EXPECT_GE(after["gold"].asDouble() - before["gold"].asDouble(), cell(41)) << "the list's gold, and the coins picked up";
     EXPECT_DOUBLE_EQ(after["upgrade_stone"].asDouble() - before["upgrade_stone"].asDouble(), cell(42));
     EXPECT_DOUBLE_EQ(after["mana_stone"].asDouble() - before["mana_stone"].asDouble(), cell(43));
     EXPECT_DOUBLE_EQ(after["grocery_013_values"].asDouble() - before["grocery_013_values"].asDouble(), cell(44));
-    EXPECT_EQ(game.quit(), 0);
+    EXPECT_EQ(quit(), 0);
 }
 
 }  // namespace

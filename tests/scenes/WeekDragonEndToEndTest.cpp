@@ -13,28 +13,22 @@
 #include <vector>
 
 #include "tests/support/CommandSession.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 
 namespace {
 
 using testing_support::CommandSession;
 
-class WeekDragonEndToEnd : public ::testing::Test {
+class WeekDragonEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    Json::Value must(const std::string& command) {
-        Json::Value r = game.send(command);
-        EXPECT_TRUE(CommandSession::ok(r)) << command << ": " << CommandSession::text(r).substr(0, 300);
-        return r;
-    }
-    bool met(const std::string& command) { return must(command)["met"].asBool(); }
     double cell(const std::string& table, int row, int column) {
-        return std::stod(must("table " + table + " " + std::to_string(row) + " " + std::to_string(column))["text"]
+        return std::stod(send("table " + table + " " + std::to_string(row) + " " + std::to_string(column))["text"]
                              .asString());
     }
     // The dump, read from a file (a long reply line is slow to read from a pipe).
     Json::Value tree() {
-        must("dump-json " + dir.file("dump.json"));
+        send("dump-json " + dir.file("dump.json"));
         std::ifstream in(dir.file("dump.json"));
         Json::Value t;
         Json::Reader().parse(in, t);
@@ -46,36 +40,18 @@ protected:
             if (u["class"].asString() == cls) out.push_back(u);
         return out;
     }
-
-    testing_support::TempDir dir;
-    CommandSession game;
 };
 
 TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear) {
-    ASSERT_TRUE(game.start(dir.file("game"), dir.file("server"), {"--seed", "7"}));
-    must("advance 10");
-    must("tap_node C_MAINLOADING/signin_button");
-    ASSERT_TRUE(met("run_until scene Intro_Scene 5"));
-    must("server wait 10");
-    must("advance 0.5");
-    must("tap_node Intro_Scene/skip_button");
-    ASSERT_TRUE(met("run_until scene Loading_Scene 5"));
-    ASSERT_TRUE(met("run_until scene INTRO_BATTLE_SCENE 10"));
-    for (const std::string& line : testing_support::leaveTutorialForHome()) must(line);
-    ASSERT_TRUE(met("run_until scene Loading_Scene 20"));
-    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
-    must("advance 4");
-    must("server wait 5");
-    game.send("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
-    must("advance 1");
+    ASSERT_TRUE(bootToHub());
     // Level 20: the experience at the end of level 19.
-    must("progress exp 0 " + std::to_string(static_cast<long long>(cell("level", 19, 3))));
-    const Json::Value saved = must("save_file week_dungeon_clear_time_00_01")["values"];
+    send("progress exp 0 " + std::to_string(static_cast<long long>(cell("level", 19, 3))));
+    const Json::Value saved = send("save_file week_dungeon_clear_time_00_01")["values"];
 
-    must("dungeon_enter 0 1");
-    ASSERT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
-    must("advance 4");
-    const Json::Value gains = must("fight gains")["gains"];
+    send("dungeon_enter 0 1");
+    ASSERT_TRUE(send("run_until scene DAY_DUNGEON_SCENE 5")["met"].asBool());
+    send("advance 4");
+    const Json::Value gains = send("fight gains")["gains"];
     EXPECT_GE(gains["level"].asInt(), 20) << CommandSession::text(gains);
     Json::Value t = tree();
     // Whatever stands beside the dragon goes first.
@@ -90,8 +66,8 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
             ++index;
         }
         if (other < 0) break;
-        must("fight hit touch 1e15 @" + std::to_string(other));
-        must("advance 1");
+        send("fight hit touch 1e15 @" + std::to_string(other));
+        send("advance 1");
         t = tree();
     }
     std::vector<Json::Value> dragon = unitsOf(t, "C_MON_WEEK_DRAGON");
@@ -103,7 +79,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
     EXPECT_DOUBLE_EQ(dragon[0]["max_hp"].asDouble(), 10 * cell("monster_stat", level, 11));
     const std::vector<std::string> texts = testing_support::labelTexts(t["scene"]);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Week Boss : Rock Dragon"), texts.end());
-    must("screenshot " + dir.file("dragon.png"));
+    send("screenshot " + dir.file("dragon.png"));
     EXPECT_TRUE(std::ifstream(dir.file("dragon.png")).good());
 
     // Its volley of kind 401 and a rock drop's shells of kind 410, each hatching a minion on the
@@ -112,7 +88,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
     size_t minions = 0;
     std::string seen;
     for (int i = 0; i < 240 && !(volley && shells && minions > 0); ++i) {
-        must("advance 0.5");
+        send("advance 0.5");
         t = tree();
         for (const Json::Value& b : t["sections"]["battle"]["projectiles"]) {
             if (b.isNull()) continue;
@@ -139,7 +115,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
         if (u["class"].asString() == "C_MON_WEEK_DRAGON") break;
         if (u["type"].asInt() >= 10 && !u["die"].asBool() && !u["dead"].asBool()) ++index;
     }
-    EXPECT_EQ(must("fight hit touch 1e15 @" + std::to_string(index))["class"].asString(), "C_MON_WEEK_DRAGON");
+    EXPECT_EQ(send("fight hit touch 1e15 @" + std::to_string(index))["class"].asString(), "C_MON_WEEK_DRAGON");
     t = tree();
     dragon = unitsOf(t, "C_MON_WEEK_DRAGON");
     ASSERT_EQ(dragon.size(), 1u);
@@ -164,7 +140,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
     // The clear popup and the saved clear time.
     bool cleared = false;
     for (int i = 0; i < 30 && !cleared; ++i) {
-        must("advance 1");
+        send("advance 1");
         Json::Value now;
         now["dump"] = tree();
         cleared = testing_support::popupOnStack(now, 147, "PopupClearWeekDungeon");
@@ -174,10 +150,10 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
     EXPECT_NEAR(t["sections"]["battle"]["time_scale"].asDouble(), t["sections"]["battle"]["normal_speed"].asDouble(),
                 1e-6)
         << "the normal speed after its Dead step";
-    const Json::Value after = must("save_file week_dungeon_clear_time_00_01")["values"];
+    const Json::Value after = send("save_file week_dungeon_clear_time_00_01")["values"];
     EXPECT_TRUE(after["week_dungeon_clear_time_00_01"].isNumeric());
     EXPECT_GT(after["week_dungeon_clear_time_00_01"].asInt(), 0) << CommandSession::text(saved);
-    EXPECT_EQ(game.quit(), 0);
+    EXPECT_EQ(quit(), 0);
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ Json::Value PlayedGameTest::send(const std::string& line, bool mayFail) {
     return reply;
 }
 
+int PlayedGameTest::quit() {
+    send("quit", true);
+    return game.waitExit();
+}
+
 bool PlayedGameTest::bootToHub() {
     Script boot;
     const auto reached = addBootRoad(boot);

@@ -22,6 +22,8 @@ protected:
     // Sends one command and returns its reply (null when none came); a refusal fails the test
     // unless `mayFail`.
     Json::Value send(const std::string& line, bool mayFail = false);
+    // Sends quit and waits for the start script to end; its wait status (-1 past the limit).
+    int quit();
     // Plays the boot road of a new player to the lobby; false when a step of it was not reached.
     bool bootToHub();
     // The first node named `name` under `node` in a dump's tree, or null.
