@@ -32,7 +32,8 @@ bool PopupPrincess::onInit() {
     if (eng::Sprite* bar = addSprite(m_pFrame, "popup_top_gold_bg.png", {f.width / 2 - 64, f.height - 50})) {
         const eng::Size b = bar->getContentSize();
         addSprite(bar, "03_Lobby_gold.png", {4, b.height / 2});
-        m_pGoldLabel = addLabel(bar, "", 2, {b.width / 2 + 30, b.height / 2}, eng::Color3B::WHITE, false);
+        // Between the coin and the "+" (30 right of the box's middle it lay under the "+").
+        m_pGoldLabel = addLabel(bar, "", 2, {b.width / 2 + 2, b.height / 2}, eng::Color3B::WHITE, false);
         m_pGoldPlus = addButton(bar, "main_top_plus.png", {b.width - 4, b.height / 2},
                                 [] { MainScene::viewPopup(5, 2, true); });
         if (m_pGoldPlus) m_pGoldPlus->setName("gold_plus");

@@ -34,7 +34,8 @@ void C_TAB_WINDOW::build(eng::Node* popup, const std::string& prefix, const std:
     m_pBackground->addChild(m_pExit);
     C_SCREEN_PARTS::onEnded(m_pExit, std::move(onExit));
 
-    m_pGoldPlus = makeBar("popup_top_gold_bg.png", "03_Lobby_gold.png", goldIconScale, -64, 30, m_pGoldLabel, prefix + "_gold");
+    // The gold amount between its coin and its "+" (30 right of the box's middle it lay under the "+").
+    m_pGoldPlus = makeBar("popup_top_gold_bg.png", "03_Lobby_gold.png", goldIconScale, -64, 2, m_pGoldLabel, prefix + "_gold");
     C_SCREEN_PARTS::onEnded(m_pGoldPlus, [] {
         if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setStatChange(true);
     });

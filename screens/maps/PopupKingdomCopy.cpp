@@ -75,7 +75,8 @@ bool PopupKingdomCopy::onInit() {
 
     eng::Sprite* gold = addSprite(bg, "popup_top_gold_bg.png", eng::Vec2(b.width / 2 - 64, b.height - 50));
     gold->setName("gold_box");
-    m_pGold = amountIn(gold, "03_Lobby_gold.png", 30, "gold_label", [] { MainScene::viewPopup(5, 2, true); });
+    // The amount between its coin and its "+" (30 right of the box's middle it lay under the "+").
+    m_pGold = amountIn(gold, "03_Lobby_gold.png", 2, "gold_label", [] { MainScene::viewPopup(5, 2, true); });
     eng::Sprite* dia = addSprite(bg, "popup_top_diamond_bg.png", eng::Vec2(b.width / 2 + 32, b.height - 50));
     dia->setName("diamond_box");
     m_pDia = amountIn(dia, "popup_top_diamond.png", 15, "diamond_label", [] {});
