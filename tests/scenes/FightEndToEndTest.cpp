@@ -11,35 +11,13 @@
 #include <string>
 
 #include "tests/scenes/RuvirRoad.h"
-#include "tests/support/BuildPaths.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
-#include "tests/support/ProcessRunner.h"
+#include "tests/support/PlayedGameTest.h"
 
 namespace {
 
-using testing_support::ChildProcess;
-using testing_support::TempDir;
-
-class FightEndToEnd : public ::testing::Test {
+class FightEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
-
-    Json::Value send(const std::string& line, bool mustWork = true) {
-        if (!game.writeLine(line)) return Json::Value();
-        Json::Value reply;
-        const std::string text = game.readLine(std::chrono::seconds(120));
-        if (!Json::Reader().parse(text, reply)) return Json::Value();
-        if (mustWork && !reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
-        return reply;
-    }
     // The battle section's units of a class.
     std::vector<Json::Value> unitsOf(const std::string& cls) {
         std::vector<Json::Value> out;
@@ -50,9 +28,6 @@ protected:
     }
     Json::Value gains() { return send("fight gains")["gains"]; }
     void bossRoad(int code, const std::string& cls, const std::string& place = "");
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 // The table boss's road: in beside the hero, a landed blow into HP and the tower damage, half HP
@@ -133,7 +108,7 @@ void FightEndToEnd::bossRoad(int code, const std::string& cls, const std::string
     const int hero = after["hero"].asInt();
     EXPECT_GT(after["heroes"][hero]["exp"].asDouble() + after["heroes"][hero]["level"].asDouble() * 1e9,
               before["heroes"][hero]["exp"].asDouble() + before["heroes"][hero]["level"].asDouble() * 1e9);
-    send("screenshot " + dir.file("fight_" + std::to_string(code) + ".png"), false);
+    send("screenshot " + dir.file("fight_" + std::to_string(code) + ".png"), true);
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 
@@ -254,9 +229,9 @@ TEST_F(FightEndToEnd, TheRuvirIsReleasedLosesItsHandsAndDiesWithTheField) {
 
 TEST_F(FightEndToEnd, TheTrialHeroesJoinAFightAndRunToTheMiddle) {
     send("advance 10");
-    EXPECT_FALSE(send("fight add C_HERO", false)["ok"].asBool()) << "no fight runs yet";
-    EXPECT_FALSE(send("fight start C_HERO type=1000", false)["ok"].asBool());
-    EXPECT_FALSE(send("fight start C_HERO 1 2", false)["ok"].asBool()) << "one unit number";
+    EXPECT_FALSE(send("fight add C_HERO", true)["ok"].asBool()) << "no fight runs yet";
+    EXPECT_FALSE(send("fight start C_HERO type=1000", true)["ok"].asBool());
+    EXPECT_FALSE(send("fight start C_HERO 1 2", true)["ok"].asBool()) << "one unit number";
     const Json::Value made = send("fight start C_HERO 3 at 100 260");
     ASSERT_TRUE(made["ok"].asBool());
     EXPECT_EQ(made["class"].asString(), "C_HERO");
@@ -291,8 +266,8 @@ TEST_F(FightEndToEnd, TheTrialHeroesJoinAFightAndRunToTheMiddle) {
 
 TEST_F(FightEndToEnd, TheEffectUnitPaysItsCoinsAndExperienceAndTheIceLanceStrikes) {
     send("advance 10");
-    EXPECT_FALSE(send("fight start C_EFFECT_UNIT 0", false)["ok"].asBool()) << "rows start at 1";
-    EXPECT_FALSE(send("fight start C_EFFECT_UNIT 1 1 type=5", false)["ok"].asBool()) << "a hero-side code";
+    EXPECT_FALSE(send("fight start C_EFFECT_UNIT 0", true)["ok"].asBool()) << "rows start at 1";
+    EXPECT_FALSE(send("fight start C_EFFECT_UNIT 1 1 type=5", true)["ok"].asBool()) << "a hero-side code";
     const Json::Value made = send("fight start C_EFFECT_UNIT 1 1 at 300 90");
     ASSERT_TRUE(made["ok"].asBool());
     EXPECT_EQ(made["class"].asString(), "C_EFFECT_UNIT");
@@ -316,7 +291,7 @@ TEST_F(FightEndToEnd, TheEffectUnitPaysItsCoinsAndExperienceAndTheIceLanceStrike
 
     // The ice lance, cast by the hero, lands on a monster standing by it.
     ASSERT_TRUE(send("fight add 70 1 1 at 180 90")["ok"].asBool());
-    EXPECT_FALSE(send("fight cast C_SKILL_12 7", false)["ok"].asBool()) << "modes are 0 and 1";
+    EXPECT_FALSE(send("fight cast C_SKILL_12 7", true)["ok"].asBool()) << "modes are 0 and 1";
     // Its box (60 x 60) lands up to 75 px either side of the hero: a few casts reach the monster.
     const double hp = unitsOf("C_MON_TEST").at(0)["hp"].asDouble();
     double now = hp;
@@ -335,19 +310,19 @@ TEST_F(FightEndToEnd, TheEffectUnitPaysItsCoinsAndExperienceAndTheIceLanceStrike
 
 TEST_F(FightEndToEnd, RefusalsSayWhy) {
     send("advance 10");
-    EXPECT_FALSE(send("fight add 26", false)["ok"].asBool()) << "no fight yet";
-    EXPECT_FALSE(send("fight start 99", false)["ok"].asBool()) << "a code without a class";
-    EXPECT_FALSE(send("fight start 26 0", false)["ok"].asBool());
-    EXPECT_FALSE(send("fight hit melee 10", false)["ok"].asBool()) << "no monster";
+    EXPECT_FALSE(send("fight add 26", true)["ok"].asBool()) << "no fight yet";
+    EXPECT_FALSE(send("fight start 99", true)["ok"].asBool()) << "a code without a class";
+    EXPECT_FALSE(send("fight start 26 0", true)["ok"].asBool());
+    EXPECT_FALSE(send("fight hit melee 10", true)["ok"].asBool()) << "no monster";
     ASSERT_TRUE(send("fight start 26 1")["ok"].asBool());
-    EXPECT_FALSE(send("fight start 26 1", false)["ok"].asBool()) << "one fight at a time";
-    EXPECT_FALSE(send("fight hit kick 10", false)["ok"].asBool());
+    EXPECT_FALSE(send("fight start 26 1", true)["ok"].asBool()) << "one fight at a time";
+    EXPECT_FALSE(send("fight hit kick 10", true)["ok"].asBool());
     EXPECT_TRUE(send("fight add 14 3 5")["ok"].asBool());
     EXPECT_TRUE(send("fight hit skill 3 10 @1")["ok"].asBool());
-    EXPECT_FALSE(send("fight end", false)["ok"].asBool()) << "it shows from the next frame";
+    EXPECT_FALSE(send("fight end", true)["ok"].asBool()) << "it shows from the next frame";
     send("advance 0.1");
     EXPECT_TRUE(send("fight end")["ok"].asBool());
-    EXPECT_FALSE(send("fight end", false)["ok"].asBool());
+    EXPECT_FALSE(send("fight end", true)["ok"].asBool());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // (towards the nearest enemy, right while none is near) and the attack button through the four
 // rooms to the clear, goes home, enters again and lets automatic play clear it alone.
 #include <gtest/gtest.h>
-#include "tests/support/BuildPaths.h"
 #include <json/json.h>
 
 #include <array>
@@ -14,40 +13,18 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
-#include "tests/support/ProcessRunner.h"
+#include "tests/support/PlayedGameTest.h"
 
 namespace {
-
-using testing_support::ChildProcess;
-using testing_support::TempDir;
 
 // Design points of the first start's control layout on the 480 x 270 frame.
 constexpr float kStickX = 90, kStickY = 50;
 constexpr float kAttackX = 390, kAttackY = 50;
 constexpr float kJumpX = 422, kJumpY = 95;
 
-class StageEndToEnd : public ::testing::Test {
+class StageEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    void SetUp() override {
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game"), "--seed", "7", "--commands", "-"},
-                               true));
-    }
-    void TearDown() override { game.stop(); }
-
-    // One command and its reply (null when the game gave none in time).
-    Json::Value send(const std::string& line) {
-        if (!game.writeLine(line)) return Json::Value();
-        Json::Value reply;
-        const std::string text = game.readLine(std::chrono::seconds(120));
-        if (!Json::Reader().parse(text, reply)) return Json::Value();
-        if (!reply["ok"].asBool()) ADD_FAILURE() << line << ": " << text;
-        return reply;
-    }
     bool met(const std::string& line) { return send(line)["met"].asBool(); }
     Json::Value stage() { return send("stage")["stage"]; }
     Json::Value saveFile() const {
@@ -100,8 +77,9 @@ protected:
         return stage()["cleared"].asBool();
     }
 
-    // A new player's road to the hub; false when a scene on it did not come.
-    bool bootToHub() {
+    // A new player's shorter road to the hub: the first day's boards are left as they open, the
+    // state these plays start from; false when a scene on it did not come.
+    bool shortBootToHub() {
         send("advance 10");
         send("tap_node C_MAINLOADING/signin_button");
         if (!met("run_until scene Intro_Scene 5")) return false;
@@ -132,13 +110,10 @@ protected:
     static const Json::Value* node(const Json::Value& dump, const std::string& name) {
         return testing_support::findNamed(dump["dump"]["scene"], name);
     }
-
-    TempDir dir;
-    ChildProcess game;
 };
 
 TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
-    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(shortBootToHub());
 
     // Stage 1-1 by hand.
     ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
@@ -191,7 +166,7 @@ TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
 // card in the bar's first slot; each of the three pickups offers cards not chosen before, and the
 // clear is stored as ever. Then automatic play, which takes a card 2 s after each pickup.
 TEST_F(StageEndToEnd, ACardPickupHoldsTheBattleUntilACardIsTaken) {
-    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(shortBootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());  // a sure victory
     ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
     ASSERT_TRUE(met("run_until scene TEST_SCENE 5"));
