@@ -14,6 +14,8 @@
 
 namespace {
 constexpr float kGround = 260.0f;
+// A board row's strip (centred on the row's place), the rows' pitch and the gap kept to panels.
+constexpr float kRowHalfW = 47.5f, kRowHalfH = 4.5f, kRowPitch = 9.0f, kGap = 4.0f;
 }  // namespace
 
 eng::Scene* RAID_SCENE::scene() {
@@ -49,8 +51,22 @@ void RAID_SCENE::requestRanking() { C_SERVER_DATA_MANAGER::init()->onPostRankLis
 
 Json::Value RAID_SCENE::rankingReply() const { return C_SERVER_DATA_MANAGER::init()->getJsonRankListRaidCopy(); }
 
+eng::Vec2 RAID_SCENE::boardPlace() const {
+    const eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
+    const eng::Node* panel = m_pUiLayer ? m_pUiLayer->getChildByName("ability_panel") : nullptr;
+    const eng::Node* gauges = m_pUiLayer ? m_pUiLayer->getChildByName("gauge_frame") : nullptr;
+    if (!panel) return {origin.x + kGap + kRowHalfW, origin.y + 120};
+    const eng::Rect p = panel->getBoundingBox();
+    const float besideX = p.getMinX() - kGap - kRowHalfW;
+    if (besideX - kRowHalfW >= origin.x + kGap) return {besideX, p.getMaxY() - kRowHalfH};
+    const float above = gauges ? gauges->getBoundingBox().getMaxY() : p.getMaxY();
+    const float rows = static_cast<float>(C_DAMAGE_SLOT_MGR::kRankedRows);
+    return {origin.x + kGap + kRowHalfW, above + kGap + rows * kRowPitch + kRowHalfH};
+}
+
 void RAID_SCENE::setDamage(float) {
     C_DAMAGE_SLOT_MGR* slots = C_DAMAGE_SLOT_MGR::init();
+    slots->setFirstRowAt(boardPlace());
     if (!slots->buildBoard(board(), rankingReply(), rankingMember(), m_pUiLayer, C_DATA_MANAGER::init()->getUserName()))
         return;
     unschedule(&RAID_SCENE::setDamage);

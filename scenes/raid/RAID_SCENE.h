@@ -35,6 +35,9 @@ public:
     // Once a second after that: the player's damage, the order, the places.
     void refreshBoard(float);
     bool hasDamageBoard() const { return m_bIsDamageBoard; }
+    // Where the board's first row stands: beside the ability panel when the frame leaves room
+    // there, else above the gauges at the field's left, never over the panel's stat rows.
+    eng::Vec2 boardPlace() const;
     // This fight's board kind and the run's damage so far.
     virtual C_DAMAGE_SLOT_MGR::Board board() const { return C_DAMAGE_SLOT_MGR::RAID; }
     virtual double runDamage() const;

@@ -77,6 +77,11 @@ void C_DAMAGE_SLOT_MGR::sortSlots(Board b) {
     });
 }
 
+eng::Vec2 C_DAMAGE_SLOT_MGR::rowPlace(int n, const eng::Size& layer) const {
+    const eng::Vec2 first = m_hasFirstRow ? m_firstRow : eng::Vec2(layer.width / 2 - 80, layer.height / 2 - 24);
+    return {first.x, first.y - static_cast<float>(9 * n)};
+}
+
 void C_DAMAGE_SLOT_MGR::resetPosition(Board b) {
     eng::Node* layer = m_layerUI.get();
     const eng::Size s = layer ? layer->getContentSize() : eng::Size();
@@ -85,7 +90,7 @@ void C_DAMAGE_SLOT_MGR::resetPosition(Board b) {
         C_Damage_Slot* row = h.get();
         if (!row) continue;
         row->setSlotNum(n);
-        row->setPosition({s.width * 0.5f - 80, s.height * 0.5f - 24 - static_cast<float>(9 * n)});
+        row->setPosition(rowPlace(n, s));
         row->updateData(m_dTopDamage);
         ++n;
     }
@@ -111,8 +116,7 @@ bool C_DAMAGE_SLOT_MGR::buildBoard(Board b, const Json::Value& reply, const char
         if (!row) continue;
         row->setSlot(i, names[i], damages[i], layer, i == kRankedRows);
         if (layer) layer->addChild(row, kRowZ);
-        const eng::Size s = layer ? layer->getContentSize() : eng::Size();
-        row->setPosition({s.width / 2 - 80, s.height / 2 - 24 - static_cast<float>(9 * i)});
+        row->setPosition(rowPlace(i, layer ? layer->getContentSize() : eng::Size()));
     }
     return true;
 }

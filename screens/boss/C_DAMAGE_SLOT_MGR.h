@@ -29,6 +29,12 @@ public:
     void setLayerUI(eng::Node* layer) { m_layerUI.reset(layer); }
     eng::Node* getLayerUI() const { return m_layerUI.get(); }
     void setTopDamage(double d) { m_dTopDamage = d; }
+    // Where the first row stands (the others 9 below it), so a fight can keep the board clear of
+    // its own panels; left unset, the rows stand below and left of the layer's middle.
+    void setFirstRowAt(eng::Vec2 at) {
+        m_firstRow = at;
+        m_hasFirstRow = true;
+    }
     double getTopDamage() const { return m_dTopDamage; }
 
     // --- One board by its kind
@@ -45,7 +51,7 @@ public:
     void updateDamage(Board b);
     // Highest damage first, equal damages in their board order; empty cells last.
     void sortSlots(Board b);
-    // Numbers the rows 0.. and stands them 9 apart below and left of the layer's middle.
+    // Numbers the rows 0.. and stands them 9 apart downwards from the first row's place.
     void resetPosition(Board b);
     // What a fight does when the ranking reply holds `member`: five ranked rows (name from
     // "user_name", "no_name" when it is missing or no text; damage from "damage", 0 when it is
@@ -77,9 +83,12 @@ public:
 private:
     C_DAMAGE_SLOT_MGR() = default;
     static bool before(C_Damage_Slot* a, C_Damage_Slot* b);
+    eng::Vec2 rowPlace(int n, const eng::Size& layer) const;
     static C_DAMAGE_SLOT_MGR* m_pSlotMgr;
     std::vector<eng::WeakHandle<C_Damage_Slot>> m_lists[3];
     eng::WeakHandle<C_Damage_Slot> m_selected[3];
     eng::WeakHandle<eng::Node> m_layerUI;
     double m_dTopDamage = 1.0;
+    eng::Vec2 m_firstRow;
+    bool m_hasFirstRow = false;
 };

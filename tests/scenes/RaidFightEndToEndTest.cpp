@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
@@ -51,6 +52,46 @@ protected:
         const std::string t = testing_support::dataText(key);
         if (t.empty()) ADD_FAILURE() << "no text for " << key;
         return t.empty() ? key : t;
+    }
+    // The running scene's tree from the dump.
+    Json::Value sceneTree() {
+        Json::Value root;
+        std::istringstream in(dumpText());
+        EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr));
+        return root["scene"];
+    }
+    // The board's rows that stand over one of the fight's panels or outside the window.
+    static std::vector<std::string> misplacedRows(const Json::Value& scene) {
+        struct Box {
+            double x, y, w, h;
+        };
+        auto box = [](const Json::Value* n) {
+            const Json::Value& b = (*n)["bounds"];
+            return Box{b[0].asDouble(), b[1].asDouble(), b[2].asDouble(), b[3].asDouble()};
+        };
+        auto meets = [](const Box& a, const Box& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        std::vector<std::string> out;
+        const Json::Value* root = testing_support::findNamed(scene, "Scene");
+        const Box window = root ? box(root) : Box{0, 0, 0, 0};
+        for (int i = 0; i <= 5; ++i) {
+            const Json::Value* row = testing_support::findNamed(scene, "damage_" + std::to_string(i));
+            const Json::Value* strip = row ? testing_support::findNamed(*row, "strip") : nullptr;
+            if (!strip) {
+                out.push_back("damage_" + std::to_string(i) + " missing");
+                continue;
+            }
+            const Box r = box(strip);
+            std::vector<std::string> panels{"ability_panel", "gauge_frame"};
+            for (int k = 0; k < 6; ++k) panels.push_back("skill_back_" + std::to_string(k));
+            for (const std::string& panel : panels)
+                if (const Json::Value* p = testing_support::findNamed(scene, panel); p && meets(r, box(p)))
+                    out.push_back("damage_" + std::to_string(i) + " over " + panel);
+            if (r.x < window.x || r.y < window.y || r.x + r.w > window.x + window.w || r.y + r.h > window.y + window.h)
+                out.push_back("damage_" + std::to_string(i) + " outside the window");
+        }
+        return out;
     }
     // The board's row of the player, or null.
     static Json::Value playerRow(const Json::Value& fight) {
@@ -96,6 +137,7 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     EXPECT_NE(playerRow(f)["place"].asString(), "1.");
     const std::string nameA = playerRow(f)["name"].asString();
     EXPECT_TRUE(climbTo("1.", 300)) << "the player's damage passes the best bot";
+    EXPECT_EQ(misplacedRows(sceneTree()), std::vector<std::string>{}) << "the board stands clear of the panels";
     EXPECT_TRUE(send("screenshot " + dir.file("raid_board.png"))["ok"].asBool());
 
     // The hero falls: the defeat banner, popup 44 with the raid's defeat title, the reward written.
