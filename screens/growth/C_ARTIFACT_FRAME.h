@@ -65,7 +65,7 @@ public:
     void showTab(int tab, int count) { m_window.showTab(tab, count); }
 
     eng::Sprite* getBackground() const { return m_window.getBackground(); }
-    eng::Sprite* getBase() const { return m_window.getPanel(); }
+    eng::Node* getBase() const { return m_window.getPanel(); }
     C_Button* getTab(int i) const { return i >= 0 && i < kTabs ? m_window.getTab(i) : nullptr; }
     eng::Label* getTabCaption(int i) const { return i >= 0 && i < kTabs ? m_window.getTabLabel(i) : nullptr; }
     eng::ui::ScrollView* getList(int i) const { return i >= 0 && i < kTabs ? m_window.getList(i) : nullptr; }

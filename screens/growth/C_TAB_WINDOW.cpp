@@ -57,6 +57,14 @@ void C_TAB_WINDOW::buildFrame(eng::Node* popup, const std::string& prefix) {
     m_pBackground->addChild(m_pPanel, INT_MAX - 1);
 }
 
+void C_TAB_WINDOW::panelToFoot() {
+    if (!m_pPanel || !m_pBackground) return;
+    const float top = m_pPanel->getPositionY() + m_pPanel->getContentSize().height / 2;
+    m_pPanel->removeFromParentAndCleanup(true);
+    m_pPanel = C_SCREEN_PARTS::addPlate(m_pBackground, top, INT_MAX - 1);
+    if (m_pPanel) m_pPanel->setName(m_prefix + "_panel");
+}
+
 C_Button* C_TAB_WINDOW::makeBar(const char* bar, const char* icon, float iconScale, float dx, float labelDx,
                                 eng::Label*& label, const std::string& name) {
     const eng::Size b = m_pBackground->getContentSize();

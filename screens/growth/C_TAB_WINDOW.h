@@ -24,6 +24,9 @@ public:
     // Only the window picture and the panel on it ("<prefix>_background", "<prefix>_panel"), for
     // windows with a header of their own; build starts with it.
     void buildFrame(eng::Node* popup, const std::string& prefix);
+    // The panel reaches down to the window's foot, its top kept (for a window with nothing under
+    // its lists); before buildLists.
+    void panelToFoot();
     // The five lists ("<prefix>_list_N"), each (panel − 8) x (panel − 20) at (0, 10) in the
     // panel; list t gets the inner height `heights[t]` unless that is 0.
     void buildLists(const std::array<float, kTabs>& heights);
@@ -38,7 +41,7 @@ public:
     void refreshAmounts();
 
     eng::Sprite* getBackground() const { return m_pBackground; }
-    eng::Sprite* getPanel() const { return m_pPanel; }
+    eng::Node* getPanel() const { return m_pPanel; }
     C_Button* getExit() const { return m_pExit; }
     C_Button* getTab(int i) const { return m_tab[i]; }
     eng::Label* getTabLabel(int i) const { return m_tabLabel[i]; }
@@ -54,7 +57,7 @@ private:
 
     std::string m_prefix;
     eng::Sprite* m_pBackground = nullptr;
-    eng::Sprite* m_pPanel = nullptr;
+    eng::Node* m_pPanel = nullptr;
     C_Button* m_pExit = nullptr;
     std::array<C_Button*, kTabs> m_tab{};
     std::array<eng::Label*, kTabs> m_tabLabel{};

@@ -20,6 +20,8 @@ bool PopupSkill::onInit() {
     m_window.build(this, "skill", dm->getTextData("TEXT_POP_SKILL_1"), 1, [this] {
         if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(this);
     });
+    // Nothing stands under the skill lists: their plate takes the room down to the foot.
+    m_window.panelToFoot();
     updateText(0);
     initList();
     initTab(1);
