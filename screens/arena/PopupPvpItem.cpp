@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM.h"
 #include "items/C_ITEM_MGR.h"
+#include "screens/equipment/C_ITEM_PANEL.h"
 #include "screens/equipment/C_ITEM_TEXTS.h"
 #include "screens/equipment/C_Inventory_Slot.h"
 #include "state/C_DATA_MANAGER.h"
@@ -47,8 +49,7 @@ bool PopupPvpItem::onInit() {
     if (C_ITEM_MGR* im = C_ITEM_MGR::getInstance()) m_pItem = im->getSelectPvpItemFromNum();
     if (m_pItem) m_strNameFormat = C_ITEM_TEXTS::nameKeyFormat(dm->getCharacterType(), static_cast<int>(m_pItem->eType));
     const eng::Size win = winSize();
-    m_pBackground = addSprite(this, "06_inventory_item_popup_square.png", {win.width / 2, win.height / 2 + 24});
-    if (!m_pBackground) return true;
+    m_pBackground = C_ITEM_PANEL::detailSquare(this, {win.width / 2, win.height / 2 + 24});
     m_pBackground->setName("item_frame");
     const eng::Size f = m_pBackground->getContentSize();
     const float w = f.width, h = f.height;

@@ -6,7 +6,7 @@
 
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class Label; class Sprite; }
+namespace eng { class Label; class Scale9Sprite; }
 class C_Button;
 class C_ITEM;
 class C_Inventory_Slot;
@@ -23,7 +23,7 @@ public:
     static std::string valueText(int kind, double value, bool option);
     static bool isPercentKind(int kind);
 
-    eng::Sprite* getBackground() const { return m_pBackground; }
+    eng::Scale9Sprite* getBackground() const { return m_pBackground; }
     eng::Label* getName() const { return m_pName; }
     C_Inventory_Slot* getCell() const { return m_pCell; }
     eng::Label* getBasicName(int i) const { return i >= 0 && i < 4 ? m_pBasicName[i] : nullptr; }
@@ -35,7 +35,7 @@ public:
 private:
     C_ITEM* m_pItem = nullptr;
     std::string m_strNameFormat;
-    eng::Sprite* m_pBackground = nullptr;
+    eng::Scale9Sprite* m_pBackground = nullptr;
     eng::Label* m_pName = nullptr;
     C_Inventory_Slot* m_pCell = nullptr;
     C_Button* m_pConfirm = nullptr;

@@ -88,6 +88,14 @@ eng::Scale9Sprite* C_ITEM_PANEL::buildFrame(eng::Node* parent, const eng::Vec2& 
     return panel;
 }
 
+eng::Scale9Sprite* C_ITEM_PANEL::detailSquare(eng::Node* parent, const eng::Vec2& at) {
+    eng::Scale9Sprite* square = eng::Scale9Sprite::createWithSpriteFrameName("06_inventory_item_popup_square.png");
+    square->setContentSize(eng::Size(kDetailSquareWidth, square->getOriginalSize().height));
+    square->setPosition(at);
+    parent->addChild(square);
+    return square;
+}
+
 void C_ITEM_PANEL::build(eng::Node* parent, const eng::Vec2& at, const C_ITEM& item, const Look& look) {
     m_look = look;
     m_pPanel = buildFrame(parent, at);

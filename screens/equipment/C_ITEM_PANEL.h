@@ -29,6 +29,11 @@ public:
     // The empty panel: the grey box with its inner box and its strip `stripDy` above the middle,
     // on `parent` centred at `at` (the rune popups frame their runes the same way, strip at 25).
     static eng::Scale9Sprite* buildFrame(eng::Node* parent, const eng::Vec2& at, float stripDy = 30);
+    // The detail's square box ("06_inventory_item_popup_square.png") stretched to the width its
+    // two stat columns, the cash bar and the three buttons need (they run about 110 either side
+    // of the middle; the bare image is 130 wide), its height kept. Centred at `at` on `parent`.
+    static eng::Scale9Sprite* detailSquare(eng::Node* parent, const eng::Vec2& at);
+    static constexpr float kDetailSquareWidth = 250;
     // Builds the panel on `parent` at `at` (its centre) for `item`.
     void build(eng::Node* parent, const eng::Vec2& at, const C_ITEM& item, const Look& look);
     // The rows of the item's shown stats (a stat of value 0 leaves its row out).

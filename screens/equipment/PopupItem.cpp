@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM_MGR.h"
@@ -43,10 +44,8 @@ bool PopupItem::onInit() {
     m_nItem = it->nUniqueNum;
     C_DATA_MANAGER* dm = sdm();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pBoard = eng::Sprite::createWithSpriteFrameName("06_inventory_item_popup_square.png");
-    m_pBoard->setPosition(win.width / 2, win.height / 2 + 24);
+    m_pBoard = C_ITEM_PANEL::detailSquare(this, eng::Vec2(win.width / 2, win.height / 2 + 24));
     m_pBoard->setName("item_board");
-    addChild(m_pBoard);
     const eng::Size s = m_pBoard->getContentSize();
 
     const std::string name = C_ITEM_TEXTS::itemName(*it);

@@ -11,7 +11,7 @@
 #include "ui/C_POPUP_OWNER.h"
 #include "ui/Custom_Pop.h"
 
-namespace eng { class Label; class Sprite; }
+namespace eng { class Label; class Scale9Sprite; }
 class C_Button;
 class C_ITEM;
 class C_Inventory_Slot;
@@ -42,7 +42,7 @@ public:
     // worn, and the first cell's item, if any, of the same part).
     bool composeAllowed() const;
 
-    eng::Sprite* getBoard() const { return m_pBoard; }
+    eng::Scale9Sprite* getBoard() const { return m_pBoard; }
     eng::Label* getNameLabel() const { return m_pName; }
     C_Inventory_Slot* getCell() const { return m_pCell; }
     C_Button* getComposeButton() const { return m_pCompose; }
@@ -61,7 +61,7 @@ private:
 
     int m_nItem = 0;
     C_ENHANCE_FOLLOWUP m_enhance;
-    eng::Sprite* m_pBoard = nullptr;
+    eng::Scale9Sprite* m_pBoard = nullptr;
     eng::Label* m_pName = nullptr;
     C_Inventory_Slot* m_pCell = nullptr;
     std::array<eng::Label*, 4> m_value{}, m_optionValue{}, m_basicName{}, m_optionName{};

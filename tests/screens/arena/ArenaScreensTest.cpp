@@ -7,6 +7,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM.h"
@@ -18,6 +19,7 @@
 #include "screens/equipment/C_Inventory_Slot.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/ranking/RankingTestHelpers.h"
+#include "tests/support/FrameBounds.h"
 #include "tests/support/SavedFiles.h"
 
 using namespace eng;
@@ -264,6 +266,25 @@ TEST_F(ItemDetailTest, TheCardPrintsEachStatByItsKind) {
     EXPECT_EQ(textOf(c->getPrice()), "1,234,567");
     EXPECT_EQ(textOf(c->getName()), text("ITEM_WARRIOR_WEAPON_30"));
     EXPECT_EQ(c->getName()->getTextColor(), Color4B(32, 131, 255, 255));
+}
+
+// The two stat columns, the price bar and the buttons all lie on the card's square, and the
+// square in the window.
+TEST_F(ItemDetailTest, TheCardsStatsAndPriceStayOnItsFrame) {
+    C_ITEM* it = item();
+    it->nBasicType_3 = it->nBasicType_4 = it->nOptionType_4 = static_cast<NAMEINFO::E_ITEM_STAT>(10);
+    it->fBasicValue_3 = 55555;
+    it->fBasicValue_4 = 66.5;
+    it->fOptionValue_1 = 45.5;
+    it->fOptionValue_4 = 123456;
+    it->fPrice = 987654321;
+    PopupPvpItem* c = card();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->getOptionValue(3), nullptr);
+    EXPECT_EQ(testing_support::partsOutsideFrame(c->getBackground()), std::vector<std::string>{});
+    const Rect frame = c->getBackground()->getWorldBoundingBox();
+    EXPECT_GE(frame.getMinX(), 0);
+    EXPECT_LE(frame.getMaxX(), Director::getInstance()->getWinSize().width);
 }
 
 TEST_F(ItemDetailTest, WithoutTheSelectedItemOnlyTheFrameAndButtonsShow) {

@@ -2,6 +2,7 @@
 // drawn items and of the battle's finds.
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
@@ -12,6 +13,7 @@
 #include "screens/equipment/PopupInGameItem.h"
 #include "screens/equipment/PopupItem.h"
 #include "tests/screens/equipment/ItemPopupsFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 
 namespace screens_test {
@@ -66,6 +68,21 @@ TEST_F(OlderItemTest, TheNameTakesTheColourOfTheGradeAndValuesTheOlderFormats) {
         EXPECT_EQ(p->getOptionLabel(1)->getString(), "7");
         C_POPUP_MGR::getInstance()->deletePopup(p);
     }
+}
+
+// Every stat row, the price bar, the lock and the three buttons lie on the board, and the board
+// in the window, with all eight rows filled and a long price.
+TEST_F(OlderItemTest, AFullItemsDetailStaysOnItsBoard) {
+    C_ITEM* it = makeItem(0, 5, {{NAMEINFO::ATK_MIN, 123456}, {NAMEINFO::CRT, 33.456}, {NAMEINFO::HP, 99999}, {NAMEINFO::DEF, 4321}},
+                          {{NAMEINFO::CRT, 12.25}, {NAMEINFO::HP, 77777}, {NAMEINFO::DEF, 5555}, {NAMEINFO::ATK_MIN, 999}});
+    it->fPrice = 123456789;
+    PopupItem* p = detail(it);
+    ASSERT_NE(p->getOptionLabel(3), nullptr);
+    EXPECT_EQ(testing_support::partsOutsideFrame(p->getBoard()), std::vector<std::string>{});
+    const eng::Rect board = p->getBoard()->getWorldBoundingBox();
+    EXPECT_GE(board.getMinX(), 0);
+    EXPECT_LE(board.getMaxX(), eng::Director::getInstance()->getWinSize().width);
+    C_POPUP_MGR::getInstance()->deletePopup(p);
 }
 
 TEST_F(OlderItemTest, ComposeReportsElevenForAnUnlockedItemOnly) {
