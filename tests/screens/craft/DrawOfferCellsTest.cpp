@@ -15,6 +15,7 @@
 #include "screens/craft/C_Group_Gacha_Slot.h"
 #include "screens/craft/C_Random_Gacha_Slot.h"
 #include "screens/craft/C_Stone_Gacha_Slot.h"
+#include "tests/screens/PlacedCell.h"
 #include "tests/screens/craft/DrawFixture.h"
 
 using namespace draw_test;
@@ -36,12 +37,7 @@ protected:
     }
     template <class T>
     T* make(int n) {
-        T* c = T::create();
-        c->setLayer(owner);
-        c->setSlot(n);
-        c->setPosition(240, 135);
-        owner->addChild(c);
-        return c;
+        return screens_test::placeCell<T>(owner, n);
     }
     void setLevel(int level) { dm->addLevel(dm->getCharacterType(), level - dm->getLevel(dm->getCharacterType())); }
     // The newest message box on the stack (the confirmation), or null.

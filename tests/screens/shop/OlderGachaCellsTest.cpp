@@ -8,6 +8,7 @@
 #include "screens/shop/C_Shop_Ad_Slot.h"
 #include "screens/shop/C_Shop_Boost_Slot.h"
 #include "state/C_DATA_MANAGER_SERVER_LINK.h"
+#include "tests/screens/PlacedCell.h"
 #include "tests/screens/shop/ShopExtraFixture.h"
 
 using namespace shop_test;
@@ -35,12 +36,7 @@ protected:
     SaveReports link;
     template <class T>
     T* cell(int n) {
-        T* c = T::create();
-        c->setLayer(owner);
-        c->setSlot(n);
-        c->setPosition(240, 135);
-        owner->addChild(c);
-        return c;
+        return screens_test::placeCell<T>(owner, n);
     }
     // Leaves exactly `free` places below the current hero's inventory size.
     void leaveFree(int free) {

@@ -20,6 +20,7 @@
 #include "screens/shop/PopupPackageList.h"
 #include "screens/shop/PopupSuperPackage.h"
 #include "screens/shop/PopupVipPotionBuy.h"
+#include "tests/screens/PlacedCell.h"
 #include "tests/screens/shop/ShopExtraFixture.h"
 
 using namespace shop_test;
@@ -49,12 +50,7 @@ protected:
     }
     template <class T>
     T* cell(int n) {
-        T* c = T::create();
-        c->setLayer(owner);
-        c->setSlot(n);
-        c->setPosition(240, 135);
-        owner->addChild(c);
-        return c;
+        return screens_test::placeCell<T>(owner, n);
     }
     void setLevel(int level) { dm->addLevel(dm->getCharacterType(), level - dm->getLevel(dm->getCharacterType())); }
     HubStandIn* hubLayer = nullptr;

@@ -17,6 +17,7 @@
 #include "screens/shop/C_Shop_Gold_Slot.h"
 #include "screens/shop/C_Shop_Pack_Slot_01.h"
 #include "screens/shop/C_Shop_Pack_Slot_02.h"
+#include "tests/screens/PlacedCell.h"
 #include "tests/screens/shop/ShopFixture.h"
 
 using namespace shop_test;
@@ -36,12 +37,7 @@ protected:
     }
     template <class T>
     T* cell(int n) {
-        T* c = T::create();
-        c->setLayer(owner);
-        c->setSlot(n);
-        c->setPosition(240, 135);
-        owner->addChild(c);
-        return c;
+        return screens_test::placeCell<T>(owner, n);
     }
     eng::Layer* owner = nullptr;
 };
