@@ -27,6 +27,26 @@
 using namespace eng;
 
 namespace {
+constexpr float kCountScale = 1.5f;
+
+// The part of a top-bar frame right of its icon, a point inside the frame's other edges.
+Rect countRoom(const Size& frame, const Node* icon) {
+    const float left = icon ? icon->getBoundingBox().getMaxX() + 1 : 1;
+    return Rect(left, 1, std::max(0.0f, frame.width - 2 - left), std::max(0.0f, frame.height - 2));
+}
+
+// A count keeps its full scale when it fits its room and shrinks evenly when a long amount would
+// run past the frame; it stands in the room's middle.
+void fitCount(Label* l, const Rect& room) {
+    if (!l) return;
+    const Size n = l->getContentSize();
+    float s = kCountScale;
+    if (n.width > 0) s = std::min(s, room.size.width / n.width);
+    if (n.height > 0) s = std::min(s, room.size.height / n.height);
+    l->setScale(s);
+    l->setPosition(room.getMidX(), room.getMidY());
+}
+
 // Pixel art: the texture is sampled without smoothing.
 void crisp(Sprite* s) {
     if (s && s->getTexture()) s->getTexture()->setAliasTexParameters();
@@ -207,10 +227,11 @@ void C_GAME_SCENE::setTopUI() {
     Sprite* blink = Sprite::createWithSpriteFrameName("ui_main_gold_blink.png");
     blink->setPosition(5 + goldIcon->getContentSize().width / 2, 5 + goldIcon->getContentSize().height / 2);
     goldIcon->addChild(blink);
-    m_pGoldLabel = fontLabel(dm->setBigNum2(dm->getGold()), 1.5f, false);
+    m_pGoldLabel = fontLabel(dm->setBigNum2(dm->getGold()), kCountScale, false);
     m_pGoldLabel->setName("gold_label");
     m_pGoldLabel->setColor(Color3B(255, 200, 0));
-    m_pGoldLabel->setPosition(5 + gb.width / 2, gb.height / 2);
+    m_goldRoom = countRoom(gb, goldIcon);
+    fitCount(m_pGoldLabel, m_goldRoom);
     goldBar->addChild(m_pGoldLabel);
 
     Sprite* diaBar = Sprite::createWithSpriteFrameName("ui_main_bar_short.png");
@@ -221,10 +242,11 @@ void C_GAME_SCENE::setTopUI() {
     Sprite* diaIcon = Sprite::createWithSpriteFrameName("ui_main_dia1.png");
     diaIcon->setPosition(7, db.height / 2);
     diaBar->addChild(diaIcon);
-    m_pDiaLabel = fontLabel(dm->setBigNum2(dm->getDia()), 1.5f, false);
+    m_pDiaLabel = fontLabel(dm->setBigNum2(dm->getDia()), kCountScale, false);
     m_pDiaLabel->setName("dia_label");
     m_pDiaLabel->setColor(Color3B(150, 255, 255));
-    m_pDiaLabel->setPosition(5 + db.width / 2, db.height / 2);
+    m_diaRoom = countRoom(db, diaIcon);
+    fitCount(m_pDiaLabel, m_diaRoom);
     diaBar->addChild(m_pDiaLabel);
 
     // The pause button is shown and does nothing.
@@ -411,8 +433,14 @@ void C_GAME_SCENE::setInAnimation() {
 void C_GAME_SCENE::draw(DrawContext&) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const int S = dm->getNowStage();
-    if (m_pDiaLabel) m_pDiaLabel->setString(dm->setBigNum2(dm->getDia()));
-    if (m_pGoldLabel) m_pGoldLabel->setString(dm->setBigNum2(dm->getGold() + dm->getInGameGold()));
+    if (m_pDiaLabel) {
+        m_pDiaLabel->setString(dm->setBigNum2(dm->getDia()));
+        fitCount(m_pDiaLabel, m_diaRoom);
+    }
+    if (m_pGoldLabel) {
+        m_pGoldLabel->setString(dm->setBigNum2(dm->getGold() + dm->getInGameGold()));
+        fitCount(m_pGoldLabel, m_goldRoom);
+    }
     if (S > 10)
         for (int i = 0; i < 5; ++i)
             if (Label* l = m_pGemLabel[static_cast<size_t>(i)]) l->setString(stringFormat("x%02d", dm->getGemEa(i)));

@@ -137,6 +137,8 @@ private:
     C_UNIT* m_pRescued = nullptr;
     eng::Label* m_pGoldLabel = nullptr;
     eng::Label* m_pDiaLabel = nullptr;
+    // The room each count has in its top-bar frame (right of the icon), in the frame's points.
+    eng::Rect m_goldRoom, m_diaRoom;
     std::array<eng::Label*, 5> m_pGemLabel{};
     std::array<eng::Label*, 3> m_pKeyLabel{};
     eng::Label* m_pWaveCounter = nullptr;

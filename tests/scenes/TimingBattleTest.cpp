@@ -238,6 +238,43 @@ TEST_F(TimingBattleTest, TheDisplaysRowsCoverNoneOfEachOther) {
     }
 }
 
+// The gold and diamond counts stand inside their top-bar frames, right of the icons, whatever
+// the amount; a short one takes nearly the frame's height.
+TEST_F(TimingBattleTest, TheTopBarCountsFitTheirFrames) {
+    const double amounts[] = {0, 1000, 987654321.0, 1e15};
+    for (double amount : amounts) {
+        SCOPED_TRACE(amount);
+        dm->addGold(amount - dm->getGold(), false);
+        dm->addDia(amount - dm->getDia(), false);
+        enterFloor(1);
+        step(1);
+        eng::Node* ui = game->getSkillButton(0)->getParent();
+        for (const char* name : {"gold_label", "dia_label"}) {
+            eng::Node* frame = nullptr;
+            for (eng::Node* c : ui->getChildren())
+                if (c->getChildByName(name)) frame = c;
+            ASSERT_NE(frame, nullptr) << name;
+            auto* label = dynamic_cast<eng::Label*>(frame->getChildByName(name));
+            ASSERT_NE(label, nullptr) << name;
+            ASSERT_FALSE(label->getString().empty()) << name;
+            const eng::Size f = frame->getContentSize();
+            const eng::Rect r = label->getBoundingBox();  // in the frame's points
+            EXPECT_GE(r.getMinX(), 0) << name << " " << label->getString();
+            EXPECT_LE(r.getMaxX(), f.width) << name << " " << label->getString();
+            EXPECT_GE(r.getMinY(), 0) << name << " " << label->getString();
+            EXPECT_LE(r.getMaxY(), f.height) << name << " " << label->getString();
+            for (eng::Node* icon : frame->getChildren()) {
+                if (icon == label) continue;
+                EXPECT_GE(r.getMinX(), icon->getBoundingBox().getMaxX()) << name << " clear of its icon";
+            }
+            if (amount == 0) {
+                EXPECT_GT(label->getScaleY(), 0.8f) << name << " a short count stays readable";
+            }
+        }
+        leave();
+    }
+}
+
 TEST_F(TimingBattleTest, ThePlayClockCountsWholeSeconds) {
     enterFloor(1);
     advance(1.7);
