@@ -16,6 +16,7 @@
 #include "scenes/lobby/C_ENERGY_CLOCK.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
+#include "scenes/town/C_TOWN_RESULTS.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
 
@@ -125,6 +126,22 @@ public:
     void buildTownField();
     C_TOWN_FIELD* getTownField() const { return townField.get(); }
     const C_TOWN_QUICK_MENU& getTownQuickMenu() const { return townQuickMenu; }
+
+    // --- What follows a town battle here: the town's own road (reward show, clear steps,
+    // princess check, clear or failure box, automatic restart, energy box, card box), whose
+    // restart builds a fresh hub.
+    void getStageReward();
+    void setClearParticle();
+    void addGameReward();
+    void setClearPop();
+    void checkPrincessGetText();
+    void setClearPop1();
+    void setFailedPop();
+    void setFailedPop2();
+    void setCardSelectPopup();
+    // Tears the battle down and puts a fresh hub in this one's place (1 s fade through black).
+    void gotoNextStage();
+    const C_TOWN_RESULTS& getTownResults() const { return townResults; }
 
     // --- Results of the popups the hub opens (tags), the end of a town battle.
     void popCallback_Ok(eng::Ref* sender);
@@ -294,5 +311,7 @@ private:
     std::array<bool, 6> potionUsed{};
     bool isPaused = false;
     std::unique_ptr<C_TOWN_FIELD> townField;
+    C_TOWN_RESULTS::Host townResultsHost();
+    C_TOWN_RESULTS townResults{townResultsHost()};
     C_TOWN_QUICK_MENU townQuickMenu;
 };

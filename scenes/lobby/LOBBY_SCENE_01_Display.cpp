@@ -157,5 +157,10 @@ void LOBBY_SCENE_01::setSpineCharAniDefault() {
 }
 
 // The fog drifts over the walkable town's own background, which the live hub never builds.
-void LOBBY_SCENE_01::setFogAnimation1() {}
-void LOBBY_SCENE_01::setFogAnimation2() {}
+// The drifts belong to the town mode's sky; without it there is nothing to move.
+void LOBBY_SCENE_01::setFogAnimation1() {
+    if (townField) townField->setFogAnimation1();
+}
+void LOBBY_SCENE_01::setFogAnimation2() {
+    if (townField) townField->setFogAnimation2();
+}

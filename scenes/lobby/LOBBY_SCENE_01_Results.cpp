@@ -165,10 +165,11 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
             popups->deletePopup(popup);
             return;
         case TAG_TOWN_CONTINUE:
+            if (townField) townField->getControlLayer()->setPosition(0, 0);
+            [[fallthrough]];
         case TAG_TOWN_RESUME_FIRST:
         case TAG_TOWN_RESUME_FIRST + 1:
         case TAG_TOWN_RESUME_LAST:
-            // The town field that would resume with them is not built in this hub.
             isPaused = false;
             popups->deletePopup(popup);
             director->getScheduler()->resumeTarget(this);
@@ -224,14 +225,8 @@ void LOBBY_SCENE_01::buildTownField() {
     variant.raidFromNpc12 = true;
     variant.captionStaysShown = true;
     C_TOWN_FIELD::Hooks hooks;
-    hooks.clear = [this] {
-        if (!townField) return;
-        townField->recordClear();
-        if (Custom_Pop* result = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_CLEAR_RESULT)) {
-            result->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
-            result->showPopup(this);
-        }
-    };
+    hooks.clear = [this] { getStageReward(); };
+    hooks.failed = [this] { setFailedPop(); };
     townField = std::make_unique<C_TOWN_FIELD>(this, variant, hooks);
     townField->setBG();
     townQuickMenu.build(this);
@@ -241,6 +236,38 @@ void LOBBY_SCENE_01::buildTownField() {
     townField->initJoystick();
     townField->setTownEnterEffect();
     townField->gameStart();
+}
+
+// ------------------------------------------------------------------------------------ after a town battle
+
+C_TOWN_RESULTS::Host LOBBY_SCENE_01::townResultsHost() {
+    C_TOWN_RESULTS::Host host;
+    host.layer = this;
+    host.field = [this] { return townField.get(); };
+    host.answer = [this](Ref* sender) { popCallback_Ok(sender); };
+    host.restart = [this] {
+        gameOver(nullptr);
+        rebuildLobby();
+    };
+    return host;
+}
+
+void LOBBY_SCENE_01::getStageReward() { townResults.getStageReward(); }
+void LOBBY_SCENE_01::setClearParticle() { townResults.setClearParticle(); }
+void LOBBY_SCENE_01::addGameReward() { townResults.addGameReward(); }
+void LOBBY_SCENE_01::setClearPop() { townResults.setClearPop(); }
+void LOBBY_SCENE_01::checkPrincessGetText() { townResults.checkPrincessGetText(); }
+void LOBBY_SCENE_01::setClearPop1() { townResults.setClearPop1(); }
+void LOBBY_SCENE_01::setFailedPop() { townResults.setFailedPop(); }
+void LOBBY_SCENE_01::setFailedPop2() { townResults.setFailedPop2(); }
+void LOBBY_SCENE_01::setCardSelectPopup() {
+    isPaused = true;
+    townResults.setCardSelectPopup();
+}
+
+void LOBBY_SCENE_01::gotoNextStage() {
+    gameOver(nullptr);
+    Director::getInstance()->replaceSceneWithFade(LOBBY_SCENE_01::scene(), 1.0f);
 }
 
 void LOBBY_SCENE_01::rebuildLobby() {

@@ -76,7 +76,7 @@ public:
     // The town's name over the main-scene layer: it fades in after 1.5 s and is gone after 5 s.
     void setTownEnterEffect();
     // The background drifts: the farthest picture crosses the sky once and goes; the fog layer
-    // sways 50 units and back, again and again (9.5 s a cycle). Nothing in the town starts them.
+    // sways 50 units and back, again and again (9.5 s a cycle). A battle's start starts them.
     void setFogAnimation1();
     void setFogAnimation2();
     eng::Sprite* getFarthest(int k) const { return m_pFarthest[static_cast<size_t>(k)]; }

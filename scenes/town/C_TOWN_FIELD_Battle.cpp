@@ -91,6 +91,9 @@ std::string C_TOWN_FIELD::startBattle(int map, int stage) {
     if (C_SPINE_MGR* spine = C_SPINE_MGR::getInstance()) spine->loadSpineDataByStage(map + 1);
     schedule("update2", [this](float dt) { update2(dt); }, m_variant.roomMachineEveryFrame ? 0.0f : 0.1f);
     schedule("deleteDeadUnit", [](float) { C_UNITMGR::init()->deleteDeadUnit(); }, 1.0f);
+    // The sky drifts while the battle runs; its clear and failure stop it.
+    setFogAnimation1();
+    setFogAnimation2();
     return {};
 }
 

@@ -106,7 +106,7 @@ bool LOBBY_SCENE::init() {
     m_strSkillIcon = type == 0 ? "04_character_skill_%02d.png" : type == 1 ? "04_character_archer_skill_%02d.png" : "";
 
     C_TOWN_FIELD::Hooks hooks;
-    hooks.clear = [this] { setClearPop(); };
+    hooks.clear = [this] { getStageReward(); };
     hooks.failed = [this] { setFailedPop(); };
     hooks.skillsChanged = [this] { refreshProfile(); };
     hooks.battleFlag = [this] {
@@ -246,6 +246,15 @@ void LOBBY_SCENE::leaveScene() {
     Director::getInstance()->popScene();
     giveBackRegistrations();
     dm->restoreHubLayers();
+}
+
+C_TOWN_RESULTS::Host LOBBY_SCENE::resultsHost() {
+    C_TOWN_RESULTS::Host host;
+    host.layer = this;
+    host.field = [this] { return m_field.get(); };
+    host.answer = [this](Ref* sender) { popCallback_Ok(sender); };
+    host.restart = [this] { restartTown(); };
+    return host;
 }
 
 void LOBBY_SCENE::restartTown() {

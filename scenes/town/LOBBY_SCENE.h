@@ -15,6 +15,7 @@
 #include "scenes/lobby/C_ENERGY_CLOCK.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
+#include "scenes/town/C_TOWN_RESULTS.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
 
@@ -31,8 +32,8 @@ class Sprite;
 
 class LOBBY_SCENE : public eng::Layer, public C_HUB_SCENE, public C_LEAVABLE_SCENE {
 public:
-    static constexpr double kAutoRestartEnergy = 5;  // a clear's automatic restart takes this
-    static constexpr int kLastKingdomStage = 440;
+    static constexpr double kAutoRestartEnergy = C_TOWN_RESULTS::kAutoRestartEnergy;
+    static constexpr int kLastKingdomStage = C_TOWN_RESULTS::kLastKingdomStage;
 
     // Result tags of the boxes the town opens.
     enum Tag {
@@ -116,11 +117,13 @@ public:
     void setClearPop1();
     void setFailedPop();
     void setFailedPop2();
-    // The clear's reward show (the gathered gold doubles, one diamond), then the clear steps.
+    // What follows the battle (the shared town road): the clear's reward show (the gathered
+    // gold doubles, one diamond), then the clear steps and the princess check.
     void getStageReward();
     void setClearParticle();
     void addGameReward();
-    // Every twentieth stage frees a princess once (her popup), else the clear box 3 s later.
+    // Every twentieth stage frees a princess once (her box; its answer goes on to the clear box),
+    // else the clear box 3 s later.
     void checkPrincessGetText();
     // Pauses the battle and offers three cards (tags 20..22).
     void setCardSelectPopup();
@@ -189,7 +192,9 @@ private:
     eng::SkeletonNode* m_pPointerA = nullptr;
     eng::SkeletonNode* m_pPointerB = nullptr;
     C_ENERGY_CLOCK m_energyClock;
-    eng::LayerColor* m_pClearDim = nullptr;
+    // The road after a battle: this layer, its field, its answers, a fresh town for a restart.
+    C_TOWN_RESULTS::Host resultsHost();
+    C_TOWN_RESULTS m_results{resultsHost()};
     eng::ProgressTimer* m_pExpBar = nullptr;
     eng::Label* m_pExpLabel = nullptr;
     eng::Label* m_pLevelLabel = nullptr;

@@ -18,12 +18,10 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
-#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "scenes/battle/C_AUTO_SELL.h"
-#include "scenes/battle/C_REWARD_SHOW.h"
 #include "scenes/town/LOBBY_SCENE.h"
 #include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
@@ -47,9 +45,6 @@ void stopPowerCharge() {
     dm->setIsPowerCharge(false);
 }
 
-C_MESSAGE_BOX* messageBox(int value, const char* frame = "00_box_L.png") {
-    return dynamic_cast<C_MESSAGE_BOX*>(C_POPUP_MGR::init()->createPopup(value, nullptr, Sprite::createWithSpriteFrameName(frame)));
-}
 }  // namespace
 
 void LOBBY_SCENE::showMessage(const std::string& key, float hold) {
@@ -158,127 +153,13 @@ void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
 
 // ------------------------------------------------------------------------------------ clear and failure
 
-void LOBBY_SCENE::pauseBattle() {
-    if (C_TOWN_FIELD* f = m_field.get()) f->getControlLayer()->setPosition(0, C_TOWN_FIELD::kParkedY);
-    Director::getInstance()->getScheduler()->pauseTarget(this);
-    C_SKILLMGR::init()->pauseAll();
-    C_MON_SKILLMGR::init()->pauseAll();
-    C_BULLETMGR::init()->pauseAll();
-    stopAllActions();
-}
-
-void LOBBY_SCENE::openResult(int value) {
-    Custom_Pop* p = C_POPUP_MGR::init()->createPopup(value);
-    if (!p) return;
-    p->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
-    p->showPopup(this);
-}
-
-void LOBBY_SCENE::setClearPop() {
-    C_DATA_MANAGER* dm = store();
-    if (C_UNIT* hero = m_field ? m_field->getHero() : nullptr) hero->setIdle();
-    C_BATTLE_CLOCK::setTimeScale(1.0f);
-    C_UNITMGR* units = C_UNITMGR::init();
-    units->setHeroCopyAllDie();
-    units->setMonCopyAllDie();
-    if (dm->getKingdomStageNum() < kLastKingdomStage && dm->getKingdomStageNum() < dm->getSelectStageNum())
-        dm->setKingdomStageNum(1);
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setClearPop1(); }), nullptr));
-    C_SOUND_MGR::getInstance()->playEffect("sounds/success.mp3", false, 1.0f);
-}
-
-void LOBBY_SCENE::setClearPop1() {
-    if (m_field) m_field->recordClear();
-    pauseBattle();
-    C_DATA_MANAGER* dm = store();
-    if (!dm->getIsAutoRestart_Kingdom()) return openResult(C_POPUP_MGR::POPUP_CLEAR_RESULT);
-    if (dm->getPowerRoll() >= kAutoRestartEnergy) {
-        countTownDailyQuest();
-        const bool wasFull = dm->getIsPowerCharge();
-        dm->minPowerRoll(kAutoRestartEnergy);
-        if (wasFull) stopPowerCharge();
-        restartTown();
-        return;
-    }
-    showOutOfEnergy();
-}
-
-void LOBBY_SCENE::setFailedPop() {
-    C_BATTLE_CLOCK::setTimeScale(1.0f);
-    C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageFailed.mp3", false, 1.0f);
-    if (m_field) {
-        LayerColor* ui = m_field->getUILayer();
-        const Size s = ui->getContentSize();
-        Sprite* over = Sprite::createWithSpriteFrameName("gameover.png");
-        over->setPosition(s.width / 2, s.height / 2 - 10);
-        ui->addChild(over);
-        over->runAction(Sequence::create(EaseOut::create(MoveTo::create(1.0f, Vec2(s.width / 2, s.height / 2 + 10)), 3),
-                                         DelayTime::create(1.0f), FadeOut::create(0.3f), RemoveSelf::create(), nullptr));
-    }
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setFailedPop2(); }), nullptr));
-}
-
-void LOBBY_SCENE::setFailedPop2() {
-    pauseBattle();
-    C_DATA_MANAGER* dm = store();
-    if (dm->getIsAutoRestart_Kingdom()) {
-        if (dm->getPowerRoll() >= C_TOWN_FIELD::kBattleEnergy) {
-            countTownDailyQuest();
-            stopPowerCharge();
-            restartTown();
-            return;
-        }
-        showOutOfEnergy();
-        return;
-    }
-    C_MESSAGE_BOX* box = messageBox(C_POPUP_MGR::POPUP_BATTLE);
-    if (!box) return;
-    box->setName("failed_popup");
-    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
-    box->addButton("00_box01.png", "", "", ui::TextureResType::PLIST, Vec2(-42, -30), dm->getTextData("TEXT_KINGDOM_STAGE_29"),
-                   TAG_RETRY);
-    box->addButton("00_box01.png", "", "", ui::TextureResType::PLIST, Vec2(42, -30), dm->getTextData("TEXT_KINGDOM_STAGE_32"),
-                   TAG_HOME);
-    box->setTitleString(dm->getTextData("TEXT_KINGDOM_STAGE_27"));
-    box->setMessageString(dm->getTextData("TEXT_KINGDOM_STAGE_28"));
-    box->setMessageString1(dm->getTextData("TEXT_KINGDOM_STAGE_37"));
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-    box->setColor_Title(Color3B(166, 161, 139));
-    box->setColor_Msg(Color3B(166, 161, 139));
-    box->setColor_Msg1(Color3B(255, 187, 44));
-    box->showPopup(this);
-}
-
-void LOBBY_SCENE::showOutOfEnergy() {
-    C_DATA_MANAGER* dm = store();
-    C_MESSAGE_BOX* box = messageBox(C_POPUP_MGR::POPUP_BATTLE);
-    if (box) {
-        box->setName("energy_popup");
-        box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
-        const struct {
-            const char* key;
-            float x;
-            int tag;
-        } buttons[3] = {{"TEXT_KINGDOM_STAGE_29", -84, TAG_RETRY}, {"TEXT_KINGDOM_STAGE_32", 0, TAG_HOME},
-                        {"TEXT_KINGDOM_STAGE_33", 84, TAG_NEXT}};
-        for (const auto& b : buttons)
-            box->addButton("00_box01.png", "", "", ui::TextureResType::PLIST, Vec2(b.x, -50), dm->getTextData(b.key), b.tag);
-        box->setTitleString(dm->getTextData("TEXT_KINGDOM_STAGE_34"));
-        box->setMessageString(dm->getTextData("TEXT_KINGDOM_STAGE_35"));
-        box->setMessageString1(dm->getTextData("TEXT_KINGDOM_STAGE_37"));
-        box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-        box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-        box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-        box->setColor_Title(Color3B(166, 161, 139));
-        box->setColor_Msg(Color3B(166, 161, 139));
-        box->setColor_Msg1(Color3B(35, 209, 26));
-        box->showPopup(this);
-    }
-    showMessage("TEXT_KINGDOM_STAGE_36", 1.0f);
-}
-
+void LOBBY_SCENE::pauseBattle() { m_results.pauseBattle(); }
+void LOBBY_SCENE::openResult(int value) { m_results.openResult(value); }
+void LOBBY_SCENE::setClearPop() { m_results.setClearPop(); }
+void LOBBY_SCENE::setClearPop1() { m_results.setClearPop1(); }
+void LOBBY_SCENE::setFailedPop() { m_results.setFailedPop(); }
+void LOBBY_SCENE::setFailedPop2() { m_results.setFailedPop2(); }
+void LOBBY_SCENE::showOutOfEnergy() { m_results.showOutOfEnergy(); }
 void LOBBY_SCENE::setPausePopup() {
     pauseBattle();
     C_DATA_MANAGER* dm = store();
@@ -308,57 +189,11 @@ void LOBBY_SCENE::setPausePopup() {
 
 // ------------------------------------------------------------------------------------ rewards
 
-void LOBBY_SCENE::getStageReward() {
-    if (!m_field) return;
-    LayerColor* ui = m_field->getUILayer();
-    m_pClearDim = C_REWARD_SHOW::run(
-        this, ui, m_winSize, [this] { setClearParticle(); }, [this] { addGameReward(); }, [this] { setClearPop(); });
-}
-
-void LOBBY_SCENE::setClearParticle() {
-    if (m_field) C_REWARD_SHOW::burst(m_field->getUILayer());
-}
-
-void LOBBY_SCENE::addGameReward() {
-    if (!m_field) return;
-    C_REWARD_SHOW::pay(m_field->getUILayer(), m_winSize, m_pClearDim);
-}
-
-void LOBBY_SCENE::checkPrincessGetText() {
-    C_DATA_MANAGER* dm = store();
-    const int stage = dm->getSelectStageNum();
-    const int n = stage / 20 - 1;
-    if (stage % 20 == 0 && n >= 0 && !dm->getIsPrincessGet(n)) {
-        dm->setIsPrincessGet(true, n);
-        dm->setPrincessGetNow(n);
-        openResult(C_POPUP_MGR::POPUP_PRINCESS_GET);
-        return;
-    }
-    runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { setClearPop1(); }), nullptr));
-}
-
-void LOBBY_SCENE::setCardSelectPopup() {
-    Director::getInstance()->getScheduler()->pauseTarget(this);
-    C_SKILLMGR::init()->pauseAll();
-    C_MON_SKILLMGR::init()->pauseAll();
-    C_BULLETMGR::init()->pauseAll();
-    if (m_field)
-        for (int k = 0; k < 4; ++k)
-            if (ProgressTimer* sweep = m_field->getSkillSweep(k)) sweep->pause();
-    C_MESSAGE_BOX* box = messageBox(C_POPUP_MGR::POPUP_OK, "blank.png");
-    if (!box) return;
-    box->setName("card_popup");
-    box->setTag(TAG_EXIT);
-    box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
-    const struct {
-        const char* frame;
-        float x;
-        int tag;
-    } cards[3] = {{"13_card_front.png", -120, TAG_CARD_FIRST}, {"13_card_back.png", 0, TAG_CARD_FIRST + 1},
-                  {"13_card_front.png", 120, TAG_CARD_LAST}};
-    for (const auto& c : cards) box->addButton(c.frame, "", "", ui::TextureResType::PLIST, Vec2(c.x, -20), "", c.tag);
-    box->showPopup(this);
-}
+void LOBBY_SCENE::getStageReward() { m_results.getStageReward(); }
+void LOBBY_SCENE::setClearParticle() { m_results.setClearParticle(); }
+void LOBBY_SCENE::addGameReward() { m_results.addGameReward(); }
+void LOBBY_SCENE::checkPrincessGetText() { m_results.checkPrincessGetText(); }
+void LOBBY_SCENE::setCardSelectPopup() { m_results.setCardSelectPopup(); }
 
 void LOBBY_SCENE::autoSell() {
     C_DATA_MANAGER* dm = store();

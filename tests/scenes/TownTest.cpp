@@ -963,3 +963,126 @@ TEST_F(TownSlotsTest, TheHubsTownModeSlotsFollowANewQuickBar) {
 
 }  // namespace
 }  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// The road after a town battle, the same in the town scene and in the hub's town mode.
+class TownRoadTest : public TownTest {
+protected:
+    // The host's field with its battle started on map 0 at `stage` and nothing on the field
+    // yet, so the clear test passes at once.
+    C_TOWN_FIELD* clearAt(C_TOWN_FIELD* f, int stage) {
+        if (!f) return nullptr;
+        if (!f->isStarted()) f->gameStart();
+        EXPECT_EQ(f->startBattle(0, stage), "");
+        dm->initInGameGold();
+        dm->addInGameGold(120);
+        f->checkClear(0);
+        return f;
+    }
+    C_TOWN_FIELD* hubField() {
+        if (!runLobby()) return nullptr;
+        dm->setIsTutorialPop(true, 1);
+        lobby->buildTownField();
+        return lobby->getTownField();
+    }
+    Custom_Pop* top() const { return C_POPUP_MGR::getInstance()->getLastPopup(); }
+    bool shows(int value) const { return top() && top()->getPopIndex() == value; }
+};
+
+TEST_F(TownRoadTest, AClearPaysTheRewardShowThenWaitsForThePrincessCheckBeforeItsBox) {
+    standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_PRINCESS_GET});
+    dm->setIsAutoRestart_Kingdom(false, false);
+    dm->setIsPrincessGet(true, 1);
+    for (const bool hub : {false, true}) {
+        C_TOWN_FIELD* f = nullptr;
+        if (hub) {
+            f = hubField();
+        } else {
+            ASSERT_NE(pushTown(), nullptr);
+            intro();
+            f = field();
+        }
+        const double dia = dm->getDia();
+        ASSERT_NE(clearAt(f, 40), nullptr) << hub;
+        // 1.5 s to the show, 3.5 s of show, then 3 s for a princess already freed.
+        advance(7.8);
+        EXPECT_DOUBLE_EQ(dm->getInGameGold(), 240) << hub << ": the gathered gold doubles";
+        EXPECT_DOUBLE_EQ(dm->getDia(), dia + 1) << hub;
+        EXPECT_FALSE(shows(C_POPUP_MGR::POPUP_CLEAR_RESULT)) << hub;
+        advance(0.4);
+        EXPECT_TRUE(shows(C_POPUP_MGR::POPUP_CLEAR_RESULT)) << hub;
+        EXPECT_GE(saveFile()["stage_00_clear_star_039"].asInt(), 1) << hub << ": recorded";
+        C_POPUP_MGR::getInstance()->deleteAll();
+        if (!hub) {
+            town->leaveScene();
+            step(2);
+        }
+    }
+}
+
+// Her box answers 2000 + her number: the first princess's 2000 is the exit box's tag, which would
+// end the game; her box is answered apart and the clear goes on.
+TEST_F(TownRoadTest, APrincesssAnswerClosesHerBoxAndGoesOnToTheClearBox) {
+    standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_PRINCESS_GET});
+    dm->setIsAutoRestart_Kingdom(false, false);
+    dm->setIsPrincessGet(false, 0);
+    ASSERT_NE(clearAt(hubField(), 20), nullptr);
+    advance(5.1);
+    ASSERT_TRUE(shows(C_POPUP_MGR::POPUP_PRINCESS_GET));
+    EXPECT_TRUE(dm->getIsPrincessGet(0));
+    Custom_Pop* princess = top();
+    princess->setTagNum(2000);
+    princess->onCallBackFunc();
+    step(1);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnded()) << "no exit";
+    EXPECT_FALSE(shows(C_POPUP_MGR::POPUP_PRINCESS_GET));
+    advance(0.6);
+    EXPECT_TRUE(shows(C_POPUP_MGR::POPUP_CLEAR_RESULT));
+}
+
+TEST_F(TownRoadTest, TheHubsTownModeFailsIntoItsBoxOrRestartsAsAFreshHub) {
+    struct Case {
+        bool autoRestart;
+        double energy;
+        const char* box;  // null: a fresh hub
+    };
+    for (const Case c : {Case{false, 50, "failed_popup"}, Case{true, 9, "energy_popup"}, Case{true, 10, nullptr}}) {
+        ASSERT_NE(hubField(), nullptr);
+        dm->setIsAutoRestart_Kingdom(c.autoRestart, false);
+        dm->addPowerRoll(c.energy - dm->getPowerRoll());
+        lobby->setFailedPop();
+        advance(1.1);
+        if (c.box) {
+            eng::Node* box = lobby->getChildByName(c.box);
+            ASSERT_NE(box, nullptr) << c.box;
+            EXPECT_NE(box->getChildByTag(3), nullptr) << c.box << ": retry";
+            EXPECT_NE(box->getChildByTag(4), nullptr) << c.box << ": home";
+            lobby->gameOver(nullptr);  // as leaving the hub does, before the next one is built
+        } else {
+            EXPECT_TRUE(eng::Director::getInstance()->isTransitionRunning()) << "a fresh hub fades in";
+            EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 10) << "a failure's restart takes nothing";
+            advance(1.5);
+            EXPECT_EQ(runningLayerName(), "LOBBY_SCENE_01");
+            EXPECT_NE(runningLayer(), lobby);
+        }
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
+}
+
+TEST_F(TownRoadTest, ABattlesStartSetsTheSkyDrifting) {
+    C_TOWN_FIELD* f = hubField();
+    ASSERT_NE(f, nullptr);
+    f->gameStart();
+    eng::Layer* fog = f->getFogLayer();
+    const float x0 = fog->getPositionX();
+    ASSERT_EQ(f->startBattle(0, 1), "");
+    EXPECT_EQ(f->getFarthest(1)->getOpacity(), 0) << "the far pictures start hidden";
+    advance(3.0);
+    EXPECT_GT(fog->getPositionX(), x0 + 10) << "the fog sways";
+    EXPECT_GT(f->getFarthest(0)->getOpacity(), 0) << "the first far picture fades in to cross";
+}
+
+}  // namespace
+}  // namespace scenes_test
