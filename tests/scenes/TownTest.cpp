@@ -776,6 +776,8 @@ TEST_F(TownRewardsTest, EveryTwentiethStageFreesItsPrincessOnce) {
     ASSERT_NE(pushTown(), nullptr);
     intro();
     advance(1.0);  // past the delayed tutorial and attendance steps
+    settle();      // and their answers, which a loaded machine hands over later
+    step(1);
     C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
     const int base = popups->getPopupNowCount();
     dm->setIsAutoRestart_Kingdom(false, false);
@@ -974,6 +976,8 @@ protected:
     // yet, so the clear test passes at once.
     C_TOWN_FIELD* clearAt(C_TOWN_FIELD* f, int stage) {
         if (!f) return nullptr;
+        settle();  // the start-up's answers first: none of them lands over the result boxes
+        step(1);
         if (!f->isStarted()) f->gameStart();
         EXPECT_EQ(f->startBattle(0, stage), "");
         dm->initInGameGold();
