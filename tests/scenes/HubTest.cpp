@@ -42,14 +42,6 @@
 namespace scenes_test {
 namespace {
 
-bool showsText(eng::Node* node, const std::string& text) {
-    if (!node) return false;
-    if (auto* l = dynamic_cast<eng::Label*>(node); l && l->getString() == text) return true;
-    for (eng::Node* c : node->getChildren())
-        if (showsText(c, text)) return true;
-    return false;
-}
-
 class HubTest : public SceneFixture {
 protected:
     void SetUp() override {

@@ -23,6 +23,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequestLog.h"
+#include "engine/visuals/Label.h"
 #include "items/C_GROCERY_MGR.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/C_STONE_MGR.h"
@@ -136,6 +137,15 @@ eng::Node* SceneFixture::runningLayer() const {
 std::string SceneFixture::runningLayerName() const {
     eng::Node* layer = runningLayer();
     return layer ? layer->className() : "";
+}
+
+bool SceneFixture::showsText(eng::Node* root, const std::string& text) {
+    if (!root) return false;
+    if (auto* l = dynamic_cast<eng::Label*>(root))
+        if (l->getString() == text) return true;
+    for (eng::Node* c : root->getChildren())
+        if (showsText(c, text)) return true;
+    return false;
 }
 
 void SceneFixture::tapNode(eng::Node* node) {

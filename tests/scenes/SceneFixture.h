@@ -54,6 +54,8 @@ protected:
     std::string runningLayerName() const;
     // A tap on the centre of a node (what a player's finger does).
     static void tapNode(eng::Node* node);
+    // Whether a label under `root` shows `text` (timed text boxes, toasts, captions).
+    static bool showsText(eng::Node* root, const std::string& text);
 
     std::shared_ptr<eng::FakeTransport> server;
     C_DATA_MANAGER* dm = nullptr;

@@ -244,15 +244,6 @@ void StageFixture::report(Custom_Pop* popup, int tag) {
     popup->onCallBackFunc();
 }
 
-bool StageFixture::showsText(eng::Node* root, const std::string& text) {
-    if (!root) return false;
-    if (auto* l = dynamic_cast<eng::Label*>(root))
-        if (l->getString() == text) return true;
-    for (eng::Node* c : root->getChildren())
-        if (showsText(c, text)) return true;
-    return false;
-}
-
 std::vector<std::string> StageFixture::stack() {
     std::vector<std::string> out;
     for (eng::Scene* s : eng::Director::getInstance()->getSceneStack())

@@ -106,8 +106,6 @@ protected:
     Custom_Pop* topPopup() const;
     // Reports a result tag from a popup, as its button would.
     void report(Custom_Pop* popup, int tag);
-    // Whether a label under `root` shows `text` (timed text boxes, toasts, captions).
-    static bool showsText(eng::Node* root, const std::string& text);
     // The class of each stacked scene's first layer, bottom first.
     static std::vector<std::string> stack();
     bool bgmPlaying(const std::string& file) const;
