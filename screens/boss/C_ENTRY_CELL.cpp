@@ -21,6 +21,8 @@ using namespace C_SCREEN_PARTS;
 namespace {
 const eng::Color3B kOrange(255, 127, 0);
 const eng::Color3B kNotice(0, 250, 255);
+// Reward over ranking fit the picture's height only a little smaller.
+constexpr float kStackedScale = 0.85f;
 }  // namespace
 
 C_ENTRY_CELL::~C_ENTRY_CELL() { removeAllChildren(); }
@@ -95,6 +97,7 @@ void C_ENTRY_CELL::buildCompetition(int n, const CompetitionLook& row) {
     look.rewardCaption = tx("TEXT_POP_COMPETITION_10");
     look.rankingCaption = tx("TEXT_POP_COMPETITION_11");
     look.notice = tx("TEXT_POP_COMPETITION_7");
+    look.withinPicture = true;
     buildTall(n, look);
 }
 
@@ -105,13 +108,14 @@ void C_ENTRY_CELL::buildTall(int n, const TallLook& look) {
     const eng::Size s = rootSize();
     const float W = s.width, H = s.height;
     addPicture(look.picture);
-    m_pTitle = addLabel(bg, look.title, 4, {look.textX, H / 2 + 25});
+    const bool within = look.withinPicture;
+    m_pTitle = addLabel(bg, look.title, 4, {look.textX, within ? H - 9 : H / 2 + 25});
     m_pTitle->setAnchorPoint({0, 0.5f});
     m_pTitle->setName("title");
-    m_pSubtitle = addLabel(bg, look.subtitle, 2, {look.textX, H / 2 + 15}, kOrange);
+    m_pSubtitle = addLabel(bg, look.subtitle, 2, {look.textX, within ? H - 17 : H / 2 + 15}, kOrange);
     m_pSubtitle->setAnchorPoint({0, 1});
     m_pSubtitle->setName("subtitle");
-    m_pEnter = addButton(bg, "popup_btn_on_blue.png", {W / 2 + 77, H / 2 + 22}, nullptr, 10);
+    m_pEnter = addButton(bg, "popup_btn_on_blue.png", {W / 2 + 77, within ? H / 2 : H / 2 + 22}, nullptr, 10);
     if (m_pEnter) {
         m_pEnter->setName("enter");
         const eng::Size b = m_pEnter->getContentSize();
@@ -120,15 +124,19 @@ void C_ENTRY_CELL::buildTall(int n, const TallLook& look) {
         addCount(-11);
     }
     if (!look.rewardCaption.empty()) {
-        m_pReward = addButton(bg, "button_short_enhance.png", {W / 2 + 77, H / 2 - 10.5f}, nullptr);
+        m_pReward = addButton(bg, "button_short_enhance.png",
+                              within ? eng::Vec2(W / 2 + 10, H / 2 + 11.5f) : eng::Vec2(W / 2 + 77, H / 2 - 10.5f), nullptr);
         if (m_pReward) {
+            if (within) m_pReward->setScale(kStackedScale);
             m_pReward->setName("reward");
             addCaption(m_pReward, look.rewardCaption, 3);
         }
     }
     if (!look.rankingCaption.empty()) {
-        m_pRanking = addButton(bg, "06_inventory_popup_square_01.png", {W / 2 + 77, H / 2 - 32}, nullptr);
+        m_pRanking = addButton(bg, "06_inventory_popup_square_01.png",
+                               within ? eng::Vec2(W / 2 + 10, H / 2 - 11.5f) : eng::Vec2(W / 2 + 77, H / 2 - 32), nullptr);
         if (m_pRanking) {
+            if (within) m_pRanking->setScale(kStackedScale);
             m_pRanking->setName("ranking");
             addCaption(m_pRanking, look.rankingCaption, 3);
         }
@@ -146,7 +154,7 @@ void C_ENTRY_CELL::buildTall(int n, const TallLook& look) {
         }
     }
     if (!look.notice.empty()) {
-        eng::Label* notice = addLabel(bg, look.notice, 2, {look.noticeX, H / 2 - 30}, kNotice);
+        eng::Label* notice = addLabel(bg, look.notice, 2, {look.noticeX, within ? 8.0f : H / 2 - 30}, kNotice);
         notice->setAnchorPoint({0, 0.5f});
         notice->setName("notice");
         bg->reorderChild(notice, INT_MAX);

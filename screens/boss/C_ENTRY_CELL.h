@@ -56,6 +56,10 @@ protected:
         std::string notice;
         float textX = 12;    // left edge of the title and subtitle
         float noticeX = 13;  // left edge of the notice line
+        // Everything on the 48-point picture: title and subtitle at its top, the notice at its
+        // foot, reward over ranking between the texts and the enter button (the first row of a
+        // list otherwise pokes its title and enter button above the list's top edge).
+        bool withinPicture = false;
     };
     void buildTall(int n, const TallLook& look);
     // The tall row of an arena or tower tab: named `name`, its count competition `mode`'s entries

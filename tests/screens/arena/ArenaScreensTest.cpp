@@ -16,6 +16,7 @@
 #include "screens/arena/PopupCompetition.h"
 #include "screens/arena/PopupPvpItem.h"
 #include "screens/arena/PopupPvpSearch.h"
+#include "screens/boss/C_ENTRY_CELL.h"
 #include "screens/equipment/C_Inventory_Slot.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/ranking/RankingTestHelpers.h"
@@ -119,6 +120,25 @@ TEST_F(ArenaScreensTest, TheBoardShowsTheOpponentsItemsAndClosingRemovesTheirCel
     EXPECT_EQ(board->getChildByName("copy_item_1"), nullptr);
     mgr->deletePopup(h);
     EXPECT_EQ(C_INVENTORY_MGR::getInstance()->getPvpItemSlot(0), nullptr);
+}
+
+// The arena and tower rows keep title, buttons and notice on their own picture, and each row lies in
+// its list's area (the first one's top no higher than the area's top edge).
+TEST_F(ArenaScreensTest, EachEntryRowsPartsStayOnItsPictureInsideTheList) {
+    auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+    ASSERT_NE(h, nullptr);
+    stepFor(1.0);  // past the pop-in
+    for (int i = 0; i < 5; ++i) {
+        const C_ENTRY_CELL* cell = h->getCell(i);
+        ASSERT_NE(cell, nullptr) << i;
+        const Node* row = cell->getChildByName("row");
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(testing_support::partsOutsideFrame(row), std::vector<std::string>{}) << cell->getName();
+        const Rect area = h->getList(i < 2 ? 1 : 2)->getInnerContainer()->getWorldBoundingBox();
+        const Rect r = row->getWorldBoundingBox();
+        EXPECT_LE(r.getMaxY(), area.getMaxY() + 0.5f) << cell->getName();
+        EXPECT_GE(r.getMinY(), area.getMinY() - 0.5f) << cell->getName();
+    }
 }
 
 TEST_F(ArenaScreensTest, BothOpponentScreensFitTheirFrameAndABoardCellScrolledIntoViewOpensItsDetail) {
