@@ -4,33 +4,16 @@
 
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
-#include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
-#include "engine/core/Director.h"
 #include "engine/visuals/Sprite.h"
 #include "ui/CCShake.h"
-
-C_MON_SKILL::C_MON_SKILL() {
-    m_winSize = eng::Director::getInstance()->getWinSize();
-    C_UNITMGR::init();
-}
 
 void C_MON_SKILL::setSkill(eng::Node* layer, int, int hitType, double damage, eng::Vec2, float, int, bool, float,
                            float, float, bool) {
     m_pLayer = layer;
     m_nHitType = hitType;
     m_dDamage = damage;
-}
-
-void C_MON_SKILL::pause() {
-    if (m_pSprite) m_pSprite->pause();
-    if (m_pSkeleton) m_pSkeleton->pause();
-}
-
-void C_MON_SKILL::resume() {
-    if (m_pSprite) m_pSprite->resume();
-    if (m_pSkeleton) m_pSkeleton->resume();
 }
 
 eng::Vec2 C_MON_SKILL::makeHitBox(eng::Vec2 position, bool isRect, float width, float height, float diameter) {
@@ -50,8 +33,6 @@ void C_MON_SKILL::strike() {
     ++m_nStrikeCount;
     C_UNITMGR::init()->skillAtkCollisionHero(m_pSprite, m_dDamage, m_nHitType, 1.0f, m_nMonsterId);
 }
-
-void C_MON_SKILL::vibrate(float seconds) { C_SOUND_MGR::getInstance()->setVibrate(seconds); }
 
 void C_MON_SKILL::shake(float duration, float strengthX, float strengthY) {
     C_MON_SKILLMGR* skills = C_MON_SKILLMGR::getInstance();

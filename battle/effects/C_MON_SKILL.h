@@ -10,49 +10,24 @@
 // shared strike feedback.
 #include <string>
 
-#include "engine/core/Math.h"
-#include "engine/core/Node.h"
+#include "battle/effects/C_FIELD_EFFECT.h"
 
-namespace eng {
-class Armature;
-class SkeletonNode;
-class Sprite;
-}  // namespace eng
+namespace eng { class Armature; }
 
-class C_MON_SKILL : public eng::Node {
+class C_MON_SKILL : public C_FIELD_EFFECT {
 public:
-    C_MON_SKILL();
-
-    virtual bool update1(float dt) { return true; }
-    virtual void setSkill(float damage) { m_dDamage = damage; }
-    // Kinds store the damage and strike at once; nothing calls it.
-    virtual void setSkill(float damage, eng::Sprite* sprite) { m_dDamage = damage; }
+    using C_FIELD_EFFECT::setSkill;
     // The creation; called by the registry right after construction.
     virtual void setSkill(eng::Node* layer, int monsterId, int hitType, double damage, eng::Vec2 position,
                           float delay, int hitMode, bool isRect, float width, float height, float diameter,
                           bool facingRight);
-    virtual void setDelete() {}
-    virtual void setDie() {}
-    virtual bool isDie() { return m_isDie; }
-    virtual float getAtk() { return static_cast<float>(m_dDamage); }
-    virtual eng::Sprite* getSprite() { return m_pSprite; }
     virtual eng::Armature* getArmature() { return m_pArmature; }
-    virtual eng::SkeletonNode* getSkeleton() { return m_pSkeleton; }
-    virtual eng::SkeletonNode* getSkeleton1() { return m_pSkeleton1; }
-    // The strike.
-    virtual void collison() {}
-    virtual void setBgLayer(eng::Node* layer) { m_pLayer = layer; }
-    virtual float getCoolTime() { return m_fCoolTime; }
-
-    // Pauses (resumes) the hit box and the effect skeleton; the alert skeleton is left alone.
-    void pause() override;
-    void resume() override;
 
     int getMonsterId() const { return m_nMonsterId; }
     int getHitType() const { return m_nHitType; }
     int getHitMode() const { return m_nHitMode; }
     bool isFacingRight() const { return m_isFacingRight; }
-    int getStrikeCount() const { return m_nStrikeCount; }
+    // The warning skeleton; pausing the effect leaves it alone.
     eng::SkeletonNode* getAlertSkeleton() const { return m_pAlertSkeleton; }
 
 protected:
@@ -73,24 +48,14 @@ protected:
     eng::SkeletonNode* makeEffect(const std::string& path, eng::Vec2 at, bool top);
     // One strike on the hero side inside the hit box, with the stored damage.
     void strike();
-    void vibrate(float seconds);
     void shake(float duration, float strengthX, float strengthY);
     // Puts the shake layer back at (0, 0) and asks the registry to remove this effect.
     void deleteThroughRegistry();
 
-    bool m_isDie = false;
     bool m_isFacingRight = false;
-    double m_dDamage = 0;
-    float m_fCoolTime = 0;
     int m_nMonsterId = 0;
     int m_nHitType = 0;
     int m_nHitMode = 0;
-    eng::SkeletonNode* m_pSkeleton = nullptr;
-    eng::SkeletonNode* m_pSkeleton1 = nullptr;
     eng::SkeletonNode* m_pAlertSkeleton = nullptr;
-    eng::Sprite* m_pSprite = nullptr;
-    eng::Node* m_pLayer = nullptr;
-    eng::Size m_winSize;
     eng::Armature* m_pArmature = nullptr;
-    int m_nStrikeCount = 0;
 };

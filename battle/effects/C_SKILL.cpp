@@ -5,35 +5,16 @@
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
-#include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
-#include "engine/core/Director.h"
 #include "engine/visuals/Sprite.h"
 #include "ui/CCShake.h"
-
-C_SKILL::C_SKILL() {
-    m_winSize = eng::Director::getInstance()->getWinSize();
-    C_UNITMGR::init();
-}
-
-C_SKILL::~C_SKILL() = default;
 
 void C_SKILL::setSkill(eng::Node* layer, int type, double damage, eng::Vec2, float, int, int, int spare) {
     m_pLayer = layer;
     m_nSpare = spare;
     m_nType = type;
     m_dDamage = damage;
-}
-
-void C_SKILL::pause() {
-    if (m_pSprite) m_pSprite->pause();
-    if (m_pSkeleton) m_pSkeleton->pause();
-}
-
-void C_SKILL::resume() {
-    if (m_pSprite) m_pSprite->resume();
-    if (m_pSkeleton) m_pSkeleton->resume();
 }
 
 namespace {
@@ -125,8 +106,6 @@ void C_SKILL::deleteAfter(float delay) {
     m_pSprite->runAction(
         eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([this] { setDelete(); })));
 }
-
-void C_SKILL::vibrate(float seconds) { C_SOUND_MGR::getInstance()->setVibrate(seconds); }
 
 void C_SKILL::shake(float duration, float strengthX, float strengthY) {
     C_SKILLMGR* skills = C_SKILLMGR::getInstance();
