@@ -79,18 +79,7 @@ void C_MON_TEST::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 homePos
     m_pSkeleton->setVisible(false);
     m_pSprite->addChild(m_pSkeleton);
     // C8: a boss-flagged stage monster (no creator asks for one).
-    if (bossFlag != 0) {
-        m_isBoss = true;
-        m_fSkeletonScale = 0.25f;
-        m_pSkeleton->setScale(m_fSkeletonScale);
-        m_pSkeleton->setPosition(boxW / 2, boxH / 2 - 30);
-        m_dHp *= 1.5;
-        m_dHpBase *= 1.5;
-        m_dAtkSmall *= 1.2;
-        m_dAtkLarge *= 1.2;
-        m_dAtkMagic *= 1.2;
-        m_dGold *= 1.5;
-    }
+    if (bossFlag != 0) growBossFlagged(eng::Vec2(boxW / 2, boxH / 2 - 30));
     // C9: the spawn effect of the stage type.
     eng::SkeletonData* start = spine ? spine->getSkeletonData_Effect(1) : nullptr;
     m_pStartEffect = eng::SkeletonNode::createWithData(start);

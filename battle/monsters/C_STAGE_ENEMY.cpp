@@ -145,6 +145,19 @@ void C_STAGE_ENEMY::rollGold() {
     m_dCoinCount = eng::crand() % 3 + 1;
 }
 
+void C_STAGE_ENEMY::growBossFlagged(eng::Vec2 seat) {
+    m_isBoss = true;
+    m_fSkeletonScale = 0.25f;
+    m_pSkeleton->setScale(m_fSkeletonScale);
+    m_pSkeleton->setPosition(seat);
+    m_dHp *= 1.5;
+    m_dHpBase *= 1.5;
+    m_dAtkSmall *= 1.2;
+    m_dAtkLarge *= 1.2;
+    m_dAtkMagic *= 1.2;
+    m_dGold *= 1.5;
+}
+
 // --- Nodes
 
 eng::Sprite* C_STAGE_ENEMY::makeHitBox(float w, float h, eng::Vec2 at, bool tinted) {

@@ -90,6 +90,9 @@ protected:
     void rollGoldValue();
     // rollGoldValue, then 1..3 coins from the next roll.
     void rollGold();
+    // A boss-flagged stage monster: its skeleton at 0.25 seated at `seat`, HP x1.5, attacks x1.2
+    // and gold x1.5.
+    void growBossFlagged(eng::Vec2 seat);
 
     // --- Nodes
     // The invisible hit box: the white image cut to w x h, anchored at its bottom centre.

@@ -66,18 +66,7 @@ void C_STAGE_OBJECT::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 pos
         m_pSkeleton->setOpacity(0);
         m_pSkeleton->runAction(eng::FadeIn::create(k.fadeIn));
     }
-    if (bossFlag != 0) {
-        m_isBoss = true;
-        m_fSkeletonScale = 0.25f;
-        m_pSkeleton->setScale(m_fSkeletonScale);
-        m_pSkeleton->setPosition(w / 2, h / 2 - 30);
-        m_dHp *= 1.5;
-        m_dHpBase *= 1.5;
-        m_dAtkSmall *= 1.2;
-        m_dAtkLarge *= 1.2;
-        m_dAtkMagic *= 1.2;
-        m_dGold *= 1.5;
-    }
+    if (bossFlag != 0) growBossFlagged(eng::Vec2(w / 2, h / 2 - 30));
     buildExtras();
     const float barY = k.hpBarY > 0 ? k.hpBarY : m_fBodyHeight;
     makeSmallHpBar(eng::Vec2(w / 2, barY), 0.5f);
