@@ -6,6 +6,7 @@
 
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BOOST_TIMER.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/anim/SkeletonNode.h"
@@ -43,21 +44,11 @@ void C_COMPANION_UNIT::placeSkeleton(eng::SkeletonNode* skeleton) {
 
 bool C_COMPANION_UNIT::update1(float dt) {
     setRevival(dt);
-    if (m_fSpeedUpCoolTime > 0) {
-        m_fSpeedUpCoolTime -= dt;
-    } else {
-        m_isSpeedUp = false;
-        m_fSpeedUpCoolTime = 0;
-        setAttackSpeed(1.0f);
-    }
-    if (m_fPowerUpCoolTime > 0) {
-        m_fPowerUpCoolTime -= dt;
-    } else {
-        m_isPowerUp = false;
-        m_fPowerUpCoolTime = 0;
+    runBoostTimer(dt, m_fSpeedUpCoolTime, m_isSpeedUp, [this] { setAttackSpeed(1.0f); });
+    runBoostTimer(dt, m_fPowerUpCoolTime, m_isPowerUp, [this] {
         m_dAtkSmall = m_dAtkSmallBase;
         m_dAtkLarge = m_dAtkLargeBase;
-    }
+    });
     return C_UNIT::update1(dt);
 }
 

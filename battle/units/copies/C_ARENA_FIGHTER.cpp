@@ -6,6 +6,7 @@
 
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BOOST_TIMER.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -221,36 +222,14 @@ bool C_ARENA_FIGHTER::update1(float dt) {
         if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
     }
     setRevival(dt);
-    if (m_fAccUpCoolTime > 0) {
-        m_fAccUpCoolTime -= dt;
-    } else {
-        m_isAccUp = false;
-        m_fAccUpCoolTime = 0;
-        m_fAcc = m_fAccBase;
-    }
-    if (m_fCrtUpCoolTime > 0) {
-        m_fCrtUpCoolTime -= dt;
-    } else {
-        m_isCrtUp = false;
-        m_fCrtUpCoolTime = 0;
-        m_fCrt = m_fCrtBase;
-    }
-    if (m_fSpeedUpCoolTime > 0) {
-        m_fSpeedUpCoolTime -= dt;
-    } else {
-        m_isSpeedUp = false;
-        m_fSpeedUpCoolTime = 0;
-        setAttackSpeed(1.0f);
-    }
-    if (m_fPowerUpCoolTime > 0) {
-        m_fPowerUpCoolTime -= dt;
-    } else {
-        m_isPowerUp = false;
-        m_fPowerUpCoolTime = 0;
+    runBoostTimer(dt, m_fAccUpCoolTime, m_isAccUp, [this] { m_fAcc = m_fAccBase; });
+    runBoostTimer(dt, m_fCrtUpCoolTime, m_isCrtUp, [this] { m_fCrt = m_fCrtBase; });
+    runBoostTimer(dt, m_fSpeedUpCoolTime, m_isSpeedUp, [this] { setAttackSpeed(1.0f); });
+    runBoostTimer(dt, m_fPowerUpCoolTime, m_isPowerUp, [this] {
         m_dAtkSmall = m_dAtkSmallBase;
         m_dAtkLarge = m_dAtkLargeBase;
         m_dAtkMagic = m_dAtkMagicBase;
-    }
+    });
     return C_UNIT::update1(dt);
 }
 
