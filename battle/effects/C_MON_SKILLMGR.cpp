@@ -8,18 +8,6 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 
-C_MON_SKILLMGR* C_MON_SKILLMGR::m_pMonSkillMgr = nullptr;
-
-C_MON_SKILLMGR* C_MON_SKILLMGR::init() {
-    if (!m_pMonSkillMgr) m_pMonSkillMgr = new C_MON_SKILLMGR();
-    return m_pMonSkillMgr;
-}
-
-void C_MON_SKILLMGR::release() {
-    delete m_pMonSkillMgr;
-    m_pMonSkillMgr = nullptr;
-}
-
 // Every id makes an effect: the stage bosses their own strike kind, the week dragon its warned
 // one, every other id the plain area.
 C_MON_SKILL* C_MON_SKILLMGR::newSkill(int monsterId) {
@@ -48,8 +36,6 @@ C_MON_SKILL* C_MON_SKILLMGR::createSkill() {
     appendSkill(skill);
     return skill;
 }
-
-void C_MON_SKILLMGR::appendSkill(C_MON_SKILL* skill) { m_skills.append(skill); }
 
 namespace {
 void removeEffect(C_MON_SKILL* skill) {

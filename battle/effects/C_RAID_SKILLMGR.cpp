@@ -9,18 +9,6 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 
-C_RAID_SKILLMGR* C_RAID_SKILLMGR::m_pRaidSkillMgr = nullptr;
-
-C_RAID_SKILLMGR* C_RAID_SKILLMGR::init() {
-    if (!m_pRaidSkillMgr) m_pRaidSkillMgr = new C_RAID_SKILLMGR();
-    return m_pRaidSkillMgr;
-}
-
-void C_RAID_SKILLMGR::release() {
-    delete m_pRaidSkillMgr;
-    m_pRaidSkillMgr = nullptr;
-}
-
 C_RAID_SKILL* C_RAID_SKILLMGR::newSkill(int type) {
     switch (type) {
         case 1: return new C_RAID_SKILL_01();
@@ -47,8 +35,6 @@ C_RAID_SKILL* C_RAID_SKILLMGR::createSkill() {
     appendSkill(skill);
     return skill;
 }
-
-void C_RAID_SKILLMGR::appendSkill(C_RAID_SKILL* skill) { m_skills.append(skill); }
 
 void C_RAID_SKILLMGR::deleteSkill(C_RAID_SKILL* skill) {
     m_skills.remove(skill, C_FALLING_EFFECT::removeFromField);

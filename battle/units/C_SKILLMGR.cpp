@@ -45,18 +45,6 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 
-C_SKILLMGR* C_SKILLMGR::m_pSkillMgr = nullptr;
-
-C_SKILLMGR* C_SKILLMGR::init() {
-    if (!m_pSkillMgr) m_pSkillMgr = new C_SKILLMGR();
-    return m_pSkillMgr;
-}
-
-void C_SKILLMGR::release() {
-    delete m_pSkillMgr;
-    m_pSkillMgr = nullptr;
-}
-
 // The tables: a class that is not built yet gives null. To add one, include its header and
 // replace its null with `new CLASS()`.
 C_SKILL* C_SKILLMGR::newWarriorSkill(int number) {
@@ -144,8 +132,6 @@ C_SKILL* C_SKILLMGR::createSkill(eng::Sprite* sprite, int, float v) {
     appendSkill(skill);
     return skill;
 }
-
-void C_SKILLMGR::appendSkill(C_SKILL* skill) { m_skills.append(skill); }
 
 void C_SKILLMGR::deleteSkill(C_SKILL* skill) {
     m_skills.remove(skill, [](C_SKILL* s) {

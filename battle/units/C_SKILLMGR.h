@@ -3,23 +3,17 @@
 // by skill number, keeps them in a vector whose removed entries stay null until deleteAll,
 // pauses, stops and clears them for the battle scenes, and holds the layer that skills shake
 // on impact. The skills run on their own timetables; nothing updates them per frame.
-#include <vector>
-
-#include "battle/units/C_EFFECT_LIST.h"
+#include "battle/units/C_EFFECT_REGISTRY.h"
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 
 namespace eng { class Node; class Sprite; }
 class C_SKILL;
 
-class C_SKILLMGR {
-public:
-    static C_SKILLMGR* init();
-    static C_SKILLMGR* getInstance() { return m_pSkillMgr; }
-    // Frees the vector storage (not the skills) and the registry.
-    static void release();
+class C_SKILLMGR : public C_EFFECT_REGISTRY<C_SKILLMGR, C_SKILL> {
+    friend class C_EFFECT_REGISTRY<C_SKILLMGR, C_SKILL>;
 
+public:
     // Warrior numbers 0..17, cards 20..22 and the parry counter 100; null for any other (and
     // for a class not built yet).
     C_SKILL* createSkill(eng::Node* layer, int number, eng::Vec2 position, float damage, float f, int a, int b, int c);
@@ -29,8 +23,6 @@ public:
     // Nothing calls these two.
     C_SKILL* createSkill();
     C_SKILL* createSkill(eng::Sprite* sprite, int n, float v);
-    // Takes a skill built elsewhere (the factories use it; tests hand in stand-ins).
-    void appendSkill(C_SKILL* skill);
 
     // Detaches the skill's nodes, nulls its entry; a skill not listed is left alone.
     void deleteSkill(C_SKILL* skill);
@@ -39,20 +31,10 @@ public:
     void stopAllSkill();
     void pauseAll();
     void resumeAll();
-    // Read as none once that layer is gone with its scene.
-    void setShakeLayer(eng::Node* layer) { m_pShakeLayer.reset(layer); }
-    eng::Node* getShakeLayer() const { return m_pShakeLayer.get(); }
     bool update1(float dt);
-    void deleteOverSkill() {}
-
-    const std::vector<C_SKILL*>& getSkills() const { return m_skills.entries(); }
 
 private:
     C_SKILLMGR() = default;
-    static C_SKILLMGR* m_pSkillMgr;
     static C_SKILL* newWarriorSkill(int number);
     static C_SKILL* newArcherSkill(int number);
-
-    C_EFFECT_LIST<C_SKILL> m_skills;
-    eng::WeakHandle<eng::Node> m_pShakeLayer;
 };

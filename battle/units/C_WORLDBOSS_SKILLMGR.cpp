@@ -9,18 +9,6 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 
-C_WORLDBOSS_SKILLMGR* C_WORLDBOSS_SKILLMGR::m_pSkillMgr = nullptr;
-
-C_WORLDBOSS_SKILLMGR* C_WORLDBOSS_SKILLMGR::init() {
-    if (!m_pSkillMgr) m_pSkillMgr = new C_WORLDBOSS_SKILLMGR();
-    return m_pSkillMgr;
-}
-
-void C_WORLDBOSS_SKILLMGR::release() {
-    delete m_pSkillMgr;
-    m_pSkillMgr = nullptr;
-}
-
 C_WORLDBOSS_SKILL* C_WORLDBOSS_SKILLMGR::newSkill(int number) {
     switch (number) {
         case 1: return new C_WORLDBOSS_SKILL_01();
@@ -48,8 +36,6 @@ C_WORLDBOSS_SKILL* C_WORLDBOSS_SKILLMGR::createSkill() {
     appendSkill(skill);
     return skill;
 }
-
-void C_WORLDBOSS_SKILLMGR::appendSkill(C_WORLDBOSS_SKILL* skill) { m_skills.append(skill); }
 
 void C_WORLDBOSS_SKILLMGR::deleteSkill(C_WORLDBOSS_SKILL* skill) {
     m_skills.remove(skill, C_FALLING_EFFECT::removeFromField);
