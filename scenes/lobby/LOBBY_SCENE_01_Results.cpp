@@ -225,7 +225,8 @@ void LOBBY_SCENE_01::buildTownField() {
     variant.raidFromNpc12 = true;
     variant.captionStaysShown = true;
     C_TOWN_FIELD::Hooks hooks;
-    hooks.clear = [this] { getStageReward(); };
+    // The clear goes straight to its sequence: the reward show is not one of the mode's steps.
+    hooks.clear = [this] { setClearPop(); };
     hooks.failed = [this] { setFailedPop(); };
     townField = std::make_unique<C_TOWN_FIELD>(this, variant, hooks);
     townField->setBG();

@@ -106,7 +106,8 @@ bool LOBBY_SCENE::init() {
     m_strSkillIcon = type == 0 ? "04_character_skill_%02d.png" : type == 1 ? "04_character_archer_skill_%02d.png" : "";
 
     C_TOWN_FIELD::Hooks hooks;
-    hooks.clear = [this] { getStageReward(); };
+    // The clear goes straight to its sequence: the reward show is not one of the mode's steps.
+    hooks.clear = [this] { setClearPop(); };
     hooks.failed = [this] { setFailedPop(); };
     hooks.skillsChanged = [this] { refreshProfile(); };
     hooks.battleFlag = [this] {

@@ -995,7 +995,7 @@ protected:
     bool shows(int value) const { return top() && top()->getPopIndex() == value; }
 };
 
-TEST_F(TownRoadTest, AClearPaysTheRewardShowThenWaitsForThePrincessCheckBeforeItsBox) {
+TEST_F(TownRoadTest, AClearWaitsForThePrincessCheckBeforeItsBox) {
     standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_PRINCESS_GET});
     dm->setIsAutoRestart_Kingdom(false, false);
     dm->setIsPrincessGet(true, 1);
@@ -1010,10 +1010,10 @@ TEST_F(TownRoadTest, AClearPaysTheRewardShowThenWaitsForThePrincessCheckBeforeIt
         }
         const double dia = dm->getDia();
         ASSERT_NE(clearAt(f, 40), nullptr) << hub;
-        // 1.5 s to the show, 3.5 s of show, then 3 s for a princess already freed.
-        advance(7.8);
-        EXPECT_DOUBLE_EQ(dm->getInGameGold(), 240) << hub << ": the gathered gold doubles";
-        EXPECT_DOUBLE_EQ(dm->getDia(), dia + 1) << hub;
+        // 1.5 s to the clear sequence, then 3 s for a princess already freed; no reward show.
+        advance(4.3);
+        EXPECT_DOUBLE_EQ(dm->getInGameGold(), 120) << hub << ": the gathered gold is not doubled";
+        EXPECT_DOUBLE_EQ(dm->getDia(), dia) << hub;
         EXPECT_FALSE(shows(C_POPUP_MGR::POPUP_CLEAR_RESULT)) << hub;
         advance(0.4);
         EXPECT_TRUE(shows(C_POPUP_MGR::POPUP_CLEAR_RESULT)) << hub;
@@ -1033,7 +1033,7 @@ TEST_F(TownRoadTest, APrincesssAnswerClosesHerBoxAndGoesOnToTheClearBox) {
     dm->setIsAutoRestart_Kingdom(false, false);
     dm->setIsPrincessGet(false, 0);
     ASSERT_NE(clearAt(hubField(), 20), nullptr);
-    advance(5.1);
+    advance(1.6);  // the clear sequence 1.5 s after the clear
     ASSERT_TRUE(shows(C_POPUP_MGR::POPUP_PRINCESS_GET));
     EXPECT_TRUE(dm->getIsPrincessGet(0));
     Custom_Pop* princess = top();
