@@ -21,7 +21,6 @@ using namespace eng;
 namespace {
 using Phase = ui::TouchEventType;
 using DM = C_DATA_MANAGER;
-constexpr float kHintLowestY = C_ABILITY_PANEL::kHintLowestY;
 
 using StatRow = C_ABILITY_PANEL::StatRow;
 const StatRow kRows_[C_ABILITY_PANEL::kRows] = {

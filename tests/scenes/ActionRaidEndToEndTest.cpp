@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
@@ -158,6 +159,7 @@ TEST_F(ActionRaidEndToEnd, TheStoneWakesTheRuvirAndTheWonRaidRecordsItsStage) {
     ASSERT_TRUE(send("tap_node RAID_SCENE_TEST/PopupClearResult/victory_box/result_home")["ok"].asBool());
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
     EXPECT_EQ(send("dump-json")["dump"]["stack_layers"].size(), 1u);
+    testing_support::keepShots(dir, {"raid_crystals.png"});
 }
 
 TEST_F(ActionRaidEndToEnd, TheFirstFallIsRevivedForFreeTheSecondEndsInTheDefeat) {
@@ -191,6 +193,7 @@ TEST_F(ActionRaidEndToEnd, TheSecondRaidsRoomsOpenOneByOneToTheLastMonster) {
     EXPECT_TRUE(walk.won) << Json::FastWriter().write(stage());
     EXPECT_EQ(walk.bars, (std::vector<double>{13, 42, 70.5, 100}));
     EXPECT_TRUE(walk.shot);
+    testing_support::keepShots(dir, {"raid_room_2.png"});
     // The clear is filed under the selected map (0), stage 12.
     const Json::Value saved =
         send("save_file stage_00_clear_time_011 stage_00_clear_star_011 stage_00_clear_combo_011")["values"];

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayedGameTest.h"
 
 namespace {
@@ -133,6 +134,7 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
     EXPECT_TRUE(met("run_until node LOBBY_SCENE_01/PopupMapSelect/PopupStageSelect03 3"));
     for (const char* shot : {"endless_setup.png", "endless_upgrades.png", "endless_markers.png"})
         EXPECT_TRUE(std::ifstream(dir.file(shot)).good()) << shot;
+    testing_support::keepShots(dir, {"endless_setup.png", "endless_upgrades.png", "endless_markers.png"});
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(EndlessControlsTest, TheBarNamesTheMapByItsHundredsAndTheStage) {
         ASSERT_NE(title, nullptr);
         ASSERT_NE(stage, nullptr);
         EXPECT_EQ(title->getString(), dm->getTextData(c.title)) << c.stage;
+        EXPECT_NE(title->getString(), c.title) << "the map's name, not its key";
         EXPECT_EQ(stage->getString(), "STAGE " + std::to_string(c.stage));
         EXPECT_EQ(named(fight->getUILayer(), "boss_number_label"), nullptr) << "no boss labels";
         eng::Director::getInstance()->popScene();

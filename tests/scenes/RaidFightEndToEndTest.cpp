@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/BuildPaths.h"
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 #include "tests/support/ProcessRunner.h"
@@ -222,10 +223,7 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     EXPECT_EQ(state(), Json::Value(Json::objectValue)) << "no fight";
 
     // The screenshots, copied to THORNWICK_SHOTS_DIR when that is set (for a look by eye).
-    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
-        for (const char* shot : {"raid_board.png", "raid_result.png", "world_boss_result.png"})
-            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepShots(dir, {"raid_board.png", "raid_result.png", "world_boss_result.png"});
 }
 
 }  // namespace

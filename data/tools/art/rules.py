@@ -26,6 +26,8 @@ _BACKGROUNDS = [
     (r"bg/map/stage(\d+)/0?3\.(jpg|png)", "plane", {"n": num(), "layer": 3}),
     (r"bg/map/stage(\d+)/0?2\.(jpg|png)", "plane", {"n": num(), "layer": 2}),
     (r"bg/map/stage(\d+)/0?1\.(jpg|png)", "plane", {"n": num(), "layer": 1}),
+    # The raid's front plane lies over its fighters: earth under their feet only.
+    (r"bg/raid/01\.png", "plane", {"n": 5, "layer": 1, "front": 0.28}),
     (r"bg/raid/0?(\d)\.(jpg|png)", "plane", {"n": 5, "layer": num()}),
     (r"bg/dungeon/(\d+)/0?(\d)\.(jpg|png)", "dungeon_plane", {"n": num(), "layer": num(2)}),
     (r"bg/lobby/\d+/01_sunshine\.png", "sunshine", {}),

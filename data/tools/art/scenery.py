@@ -108,12 +108,15 @@ def plane(c, w, h, p):
         _trees(c, w, h, h * 0.66, tree, seed + 5, max(3, int(w / 22)), h * 0.32, TREE_KIND.get(name, "round"))
         c.vgrad(0, h * 0.7, w, h, rgba(shade(near, 0.95)), rgba(shade(ground, 0.9)))
     else:
-        c.vgrad(0, 0, w, h, rgba(shade(near, 0.9)), rgba(shade(ground, 0.7)))
-        c.rect(0, 0, w, max(1, h * 0.18), rgba(shade(near, 1.2)))
+        # A front plane drawn over the fighters (`front`, the share of its height it fills) is
+        # earth along its foot only, clear above it so the fighters show.
+        top = h * (1 - p["front"]) if p.get("front") else 0
+        c.vgrad(0, top, w, h, rgba(shade(near, 0.9)), rgba(shade(ground, 0.7)))
+        c.rect(0, top, w, top + max(1, (h - top) * 0.18), rgba(shade(near, 1.2)))
         rnd = random.Random(seed)
         for _ in range(int(w / 6)):
             x = rnd.uniform(0, w)
-            c.circle(x, rnd.uniform(h * 0.4, h), rnd.uniform(0.5, 1.3), rgba(shade(ground, 0.6)))
+            c.circle(x, rnd.uniform(top + (h - top) * 0.4, h), rnd.uniform(0.5, 1.3), rgba(shade(ground, 0.6)))
 
 
 def scene(c, w, h, p):

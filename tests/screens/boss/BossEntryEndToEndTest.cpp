@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/BuildPaths.h"
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 
 namespace {
@@ -288,11 +289,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_EQ(r[caughtUp]["values"]["infinity_upgrade_00_level"].asInt(), 1);
     EXPECT_FALSE(r[caughtUp]["values"]["infinity_upgrade_00"].asBool());
 
-    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
-        for (const char* shot : {"boss_list.png", "boss_raids.png", "raid_confirmation.png", "raid_lobby.png", "tower_lobby.png",
-                                 "auto_restart.png", "upgrades.png", "week_result.png"})
-            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepShots(dir, {"boss_list.png", "boss_raids.png", "raid_confirmation.png", "raid_lobby.png", "tower_lobby.png", "auto_restart.png", "upgrades.png", "week_result.png"});
 }
 
 }  // namespace

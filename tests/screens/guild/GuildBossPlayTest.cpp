@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/screens/PlayFixture.h"
+#include "tests/support/KeptShots.h"
 
 namespace screens_test {
 namespace {
@@ -55,11 +56,7 @@ protected:
         return r;
     }
     // A screenshot copied to THORNWICK_SHOTS_DIR when that is set (for a look by eye).
-    void keep(const char* shot) {
-        const char* to = std::getenv("THORNWICK_SHOTS_DIR");
-        if (to && *to) std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
-                                                  std::filesystem::copy_options::overwrite_existing);
-    }
+    void keep(const char* shot) { testing_support::keepShots(dir, {shot}); }
     static std::string labelText(const Json::Value& dumpReply, const std::string& name) {
         const Json::Value* n = testing_support::findNamed(dumpReply["dump"]["scene"], name);
         return n ? (*n)["extra"]["text"].asString() : "";

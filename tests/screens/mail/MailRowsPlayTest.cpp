@@ -6,6 +6,7 @@
 
 #include "screens/help/PopupHelp.h"
 #include "tests/screens/PlayFixture.h"
+#include "tests/support/KeptShots.h"
 
 namespace screens_test {
 namespace {
@@ -43,11 +44,7 @@ protected:
             if (t == text) return true;
         return false;
     }
-    void keep(const char* shot) {
-        const char* to = std::getenv("THORNWICK_SHOTS_DIR");
-        if (to && *to) std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
-                                                  std::filesystem::copy_options::overwrite_existing);
-    }
+    void keep(const char* shot) { testing_support::keepShots(dir, {shot}); }
 };
 
 TEST_F(MailRowsPlayTest, GiftIconsClaimsNoticeThanksAndHelp) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/BuildPaths.h"
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 
 namespace {
@@ -194,10 +195,7 @@ TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
     EXPECT_EQ(r[spent]["values"]["pvp_enter_count"].asInt(), r[latest]["values"]["pvp_enter_count"].asInt() - 1);
     EXPECT_TRUE(r[fight]["met"].asBool()) << "the ranked fight";
 
-    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
-        for (const char* shot : {"ranking_overview.png", "ranking_window.png", "arena_hub.png", "arena_item.png"})
-            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepShots(dir, {"ranking_overview.png", "ranking_window.png", "arena_hub.png", "arena_item.png"});
 }
 
 TEST(RankingEndToEnd, TheHubsArenasTowersBossBoardsAndTheSearchScreenAgainstSeededBots) {
@@ -343,10 +341,7 @@ TEST(RankingEndToEnd, TheHubsArenasTowersBossBoardsAndTheSearchScreenAgainstSeed
     EXPECT_TRUE(r[ranked]["met"].asBool()) << "the ranked fight";
     EXPECT_TRUE(r[rankedResult]["met"].asBool()) << "the ranked result";
 
-    if (const char* to = std::getenv("THORNWICK_SHOTS_DIR"); to && *to)
-        for (const char* shot : {"arena_hub_arenas.png", "endless_ranking.png", "raid_reward.png", "arena_search.png"})
-            std::filesystem::copy_file(dir.file(shot), std::string(to) + "/" + shot,
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepShots(dir, {"arena_hub_arenas.png", "endless_ranking.png", "raid_reward.png", "arena_search.png"});
 }
 
 }  // namespace
