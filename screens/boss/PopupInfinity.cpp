@@ -96,7 +96,10 @@ bool PopupInfinity::onInit() {
         row->setName("difficulty");
         row->setScale(1.25f);
         const eng::Size r = row->getContentSize();
-        addLabel(row, text("TEXT_INFINITY_STAGE_94"), 1, {r.width / 2, -1});
+        // The caption's text is the reset-count format the boss lists fill: filled here too, so
+        // no bare "%d" shows.
+        addLabel(row, format("TEXT_INFINITY_STAGE_94", dm->getCumulativeResetCount()), 1, {r.width / 2, -1})
+            ->setName("difficulty_caption");
         m_pDifficulty = addLabel(row, "", 2, {r.width / 2, r.height / 2});
         m_pDifficulty->setName("name");
         if (C_Button* up = addButton(row, "skip.png", {r.width / 2 + 22, r.height / 2}, [this] { difficultyUp(); })) {

@@ -3,6 +3,9 @@
 // a full bag, and the answers it passes on to its opener.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/visuals/Label.h"
 #include "items/C_ITEM_MGR.h"
 #include "screens/boss/PopupInfinity.h"
@@ -46,6 +49,24 @@ TEST_F(EndlessSetupTest, TheDifficultyArrowFollowsTheHerosLevelBands) {
         EXPECT_EQ(p->getDifficultyName()->getString(), name);
         mgr->deleteAll();
     }
+}
+
+// The difficulty's caption shares its text with the boss lists' reset count: it is filled, never
+// shown with a bare "%d".
+TEST_F(EndlessSetupTest, TheDifficultyCaptionShowsTheResetCount) {
+    PopupInfinity* p = setup();
+    ASSERT_NE(p, nullptr);
+    std::function<Node*(Node*)> find = [&](Node* n) -> Node* {
+        if (n->getName() == "difficulty_caption") return n;
+        for (Node* c : n->getChildren())
+            if (Node* f = find(c)) return f;
+        return nullptr;
+    };
+    auto* caption = dynamic_cast<Label*>(find(p));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString().find("%d"), std::string::npos) << caption->getString();
+    EXPECT_NE(caption->getString().find(std::to_string(dm->getCumulativeResetCount())), std::string::npos)
+        << caption->getString();
 }
 
 TEST_F(EndlessSetupTest, EachSwitchIsWrittenAtOnce) {
