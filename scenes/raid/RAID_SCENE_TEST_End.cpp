@@ -178,6 +178,9 @@ void RAID_SCENE_TEST::setPopScene() {
         TEST_SCENE::setPopScene();
         return;
     }
+    // A leave that came by no curtain (the back road, the command channel) tears down here:
+    // the registries must not outlive the scene whose nodes their units hold.
+    if (!m_bTornDown) gameOver(this);
     setVipTimeCheck();
     Director::getInstance()->popScene();
     C_DATA_MANAGER* dm = store();
@@ -188,4 +191,5 @@ void RAID_SCENE_TEST::setPopScene() {
 void RAID_SCENE_TEST::gameOver(Ref* sender) {
     TEST_SCENE::gameOver(sender);
     autoSell();
+    m_bTornDown = true;
 }

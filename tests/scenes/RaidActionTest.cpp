@@ -578,6 +578,19 @@ TEST_F(RaidActionTest, HomeLeavesThroughAOneSecondCurtain) {
     stage = raid = nullptr;
 }
 
+// A leave by no curtain (the back road, the command channel's fight end) tears the raid down
+// too: its units held the raid's nodes, which go with the scene.
+TEST_F(RaidActionTest, ALeaveWithoutTheCurtainEmptiesTheRegistries) {
+    enterRaid(1);
+    advance(kLoopRuns);
+    ASSERT_FALSE(C_UNITMGR::getInstance()->getUnitList().empty());
+    raid->setPopScene();
+    EXPECT_TRUE(C_UNITMGR::getInstance()->getUnitList().empty());
+    step(2);
+    EXPECT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+    stage = raid = nullptr;
+}
+
 TEST_F(RaidActionTest, ThePauseBoxesAreTheRaidsMessageBoxes) {
     enterRaid(1);
     advance(kLoopRuns + 1.0);
