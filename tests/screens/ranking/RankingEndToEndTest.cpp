@@ -63,17 +63,24 @@ bool anyTextHas(const Json::Value& dumpReply, const std::string& under, const st
     return false;
 }
 
-TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
-    testing_support::TempDir dir;
-    Script s;
-    const std::vector<int> reached = testing_support::addBootRoad(s);
+// A player past the boot road raised to level 30 with 150 more diamonds, the server's reset date
+// read; level 30's review request (two seconds on, it would stand over the screens) is closed.
+// The index of the level's reply.
+int addLevelThirtyPlayer(Script& s) {
     s.add("server send reset_date");
     s.add("server wait 30");
     const int level = s.add("progress exp 0 70000");
     s.add("progress add dia 150");
-    // Level 30 asks for a review two seconds on; it would stand over the screens.
     s.add("run_until node LOBBY_SCENE_01/PopupReview 5");
     s.add("popup_close");
+    return level;
+}
+
+TEST(RankingEndToEnd, TheRankingScreensAndTheArenaHubAgainstSeededBots) {
+    testing_support::TempDir dir;
+    Script s;
+    const std::vector<int> reached = testing_support::addBootRoad(s);
+    const int level = addLevelThirtyPlayer(s);
     s.add("tap_node LOBBY_SCENE_01/bottomLayer/rankingBox");
     s.add("server wait 30");
     s.add("advance 1.2");
@@ -202,13 +209,7 @@ TEST(RankingEndToEnd, TheHubsArenasTowersBossBoardsAndTheSearchScreenAgainstSeed
     testing_support::TempDir dir;
     Script s;
     const std::vector<int> reached = testing_support::addBootRoad(s);
-    s.add("server send reset_date");
-    s.add("server wait 30");
-    const int level = s.add("progress exp 0 70000");
-    s.add("progress add dia 150");
-    // Level 30 asks for a review two seconds on; it would stand over the hub's rows.
-    s.add("run_until node LOBBY_SCENE_01/PopupReview 5");
-    s.add("popup_close");
+    const int level = addLevelThirtyPlayer(s);
     s.add("hub arena");
     s.add("server wait 30");
     s.add("advance 0.5");
