@@ -10,6 +10,7 @@
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_SCREEN_PARTS.h"
 #include "ui/C_Button.h"
 
 using namespace eng;
@@ -17,11 +18,9 @@ using namespace eng;
 namespace {
 using Phase = ui::TouchEventType;
 
+// The bar's plain white captions in a font slot.
 Label* barLabel(const std::string& text, int size, bool scaled = true) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
-    if (scaled) l->setScaleX(dm->getFontScaleX()[size]);
-    return l;
+    return C_SCREEN_PARTS::slotLabel(text, size, Color3B::WHITE, false, scaled);
 }
 
 C_Button* frameButton(const char* frame) {
