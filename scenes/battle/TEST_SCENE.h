@@ -95,6 +95,7 @@ public:
         bool clearsDashOnRoomMove = true;    // the world's move into a room ends the hero's dash
         bool gameOverBanner = true;          // death shows the game-over picture
         float failedPopDelay = 1.0f;         // death: seconds from the failure sound to its end
+        bool defeatPausesProjectiles = true; // the hero's fall holds the shots in the air
         float playTimeLabelDrop = 30;        // the play-time label below the UI layer's top edge
         float nextStageFade = 1.0f;
         float cameraEvery = 1.0f;            // seconds between the camera's re-centring checks
@@ -464,8 +465,8 @@ protected:
 
     // Frozen while a popup or a result holds the battle: the scene's ticks as a scheduler
     // target, the skill, monster-skill and projectile registries, the running cooldowns, and
-    // with `units` the unit registry too.
-    void freezeBattle(bool units);
+    // with `units` the unit registry too; without `projectiles` the shots fly on.
+    void freezeBattle(bool units, bool projectiles = true);
     // Everything freezeBattle stopped, the unit registry included, runs again.
     void unfreezeBattle();
     // The control layer below the screen (copies park it at their own depth), or back in place.

@@ -310,7 +310,7 @@ void TEST_SCENE::checkFailed(float) {
     unschedule(&TEST_SCENE::updateJoystick);
     parkControls();
     m_bPause = true;
-    freezeBattle(false);
+    freezeBattle(false, m_variant.defeatPausesProjectiles);
     if (m_pHpTrailBar) m_pHpTrailBar->setPercentage(0);
     runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { setFailedPop(); })));
 }

@@ -299,11 +299,11 @@ void TEST_SCENE::setResumeAll() {
     setAutoPlayOnOff(store()->getAutoType() == 1);
 }
 
-void TEST_SCENE::freezeBattle(bool units) {
+void TEST_SCENE::freezeBattle(bool units, bool projectiles) {
     Director::getInstance()->getScheduler()->pauseTarget(this);
     C_SKILLMGR::init()->pauseAll();
     C_MON_SKILLMGR::init()->pauseAll();
-    C_BULLETMGR::init()->pauseAll();
+    if (projectiles) C_BULLETMGR::init()->pauseAll();
     for (ProgressTimer* t : m_pSkillCoolTimer)
         if (t) t->pause();
     if (units) C_UNITMGR::init()->pauseAll();

@@ -48,6 +48,8 @@ RAID_SCENE_01::RAID_SCENE_01() {
     m_variant.publishesStickDirection = false;
     // A dash runs its full time, thorn or not.
     m_variant.dashEndsEarly = false;
+    // The twin's fall holds the shots in the air as a stage's does.
+    m_variant.defeatPausesProjectiles = true;
 }
 
 Scene* RAID_SCENE_01::scene() {

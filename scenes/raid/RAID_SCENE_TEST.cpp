@@ -67,6 +67,8 @@ RAID_SCENE_TEST::RAID_SCENE_TEST() {
     m_variant.pauseButtonImage = "00_box01.png";
     m_variant.pauseButtonY = -50;
     m_variant.pauseButtonSpread = 84;
+    // A fall leaves the shots in the air flying on; only the defeat box holds them.
+    m_variant.defeatPausesProjectiles = false;
 }
 
 Scene* RAID_SCENE_TEST::scene() {

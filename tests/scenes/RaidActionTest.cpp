@@ -17,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/input/InputInjector.h"
@@ -49,6 +50,20 @@ public:
     bool isGod() override { return god; }
     int phase = 0;
     bool god = false;
+};
+
+// A monster's shot in flight across the battle layer (its sprite's move carries it), as the
+// bullet registry's own tests build one: nothing of the raid's units is needed to make it.
+class FlyingShot : public C_BULLET {
+public:
+    explicit FlyingShot(eng::Node* layer) {
+        m_pSprite = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, 4, 4));
+        m_pSprite->setPosition(100, 150);
+        layer->addChild(m_pSprite);
+        m_pSprite->runAction(eng::MoveBy::create(100.0f, eng::Vec2(10000, 0)));
+        C_BULLETMGR::getInstance()->appendBullet(this);
+    }
+    float x() const { return m_pSprite->getPositionX(); }
 };
 
 constexpr const char* kTable = RAID_SCENE_TEST::kStageTable;
@@ -551,6 +566,33 @@ TEST_F(RaidActionTest, TheFirstDeathOffersAFreeReviveTheSecondEndsTheRaid) {
     EXPECT_EQ(opened(C_POPUP_MGR::POPUP_DEFEAT), 1);
 }
 
+// The raid's fall leaves the shots in the air flying on under the revive offer; the defeat
+// box of a second fall holds them.
+TEST_F(RaidActionTest, AFallLeavesTheShotsFlyingUntilTheDefeatBoxHoldsThem) {
+    struct Case {
+        bool reviveUsed;
+        int popup;
+        bool flies;
+    };
+    for (const Case& c : {Case{false, C_POPUP_MGR::POPUP_YOU_DIE, true}, Case{true, C_POPUP_MGR::POPUP_DEFEAT, false}}) {
+        SCOPED_TRACE(c.reviveUsed ? "second fall" : "first fall");
+        enterRaid(1);
+        advance(kLoopRuns);
+        wake();
+        advance(0.2);
+        dm->setIsResurrection(c.reviveUsed);
+        auto* shot = new FlyingShot(raid->getLayerBattle());
+        fall();
+        ASSERT_NE(topPopup(), nullptr);
+        ASSERT_EQ(topPopup()->getPopIndex(), c.popup);
+        const float before = shot->x();
+        advance(0.5);
+        EXPECT_EQ(shot->x() > before, c.flies) << before << " -> " << shot->x();
+        leaveRaid();
+        StandInPopup::log().clear();
+    }
+}
+
 TEST_F(RaidActionTest, DecliningTheReviveOpensTheDefeat) {
     enterRaid(1);
     advance(kLoopRuns);
@@ -926,6 +968,34 @@ protected:
 
     RAID_SCENE_01* twin = nullptr;
 };
+
+// The twin's fall, as a stage's, holds every shot in the air where it is.
+TEST_F(RaidRoomsTest, TheTwinsAndTheStagesFallHoldTheShotsInTheAir) {
+    for (bool twinRaid : {true, false}) {
+        SCOPED_TRACE(twinRaid ? "twin" : "stage");
+        if (twinRaid) {
+            enterTwin(12);
+        } else {
+            enterStage();
+            reachRoom1();
+        }
+        auto* shot = new FlyingShot(stage->getLayerBattle());
+        advance(0.1);
+        const float launched = shot->x();
+        hero()->die();
+        advance(2.6);
+        const float held = shot->x();
+        EXPECT_GT(held, launched) << "it flew until the fall";
+        advance(0.5);
+        EXPECT_EQ(shot->x(), held);
+        stage->gameOver(stage);
+        C_POPUP_MGR::getInstance()->deleteAll();
+        eng::Director::getInstance()->popToRootScene();
+        step(2);
+        stage = twin = nullptr;
+        StandInPopup::log().clear();
+    }
+}
 
 TEST_F(RaidRoomsTest, TheBossBannerComesHalfASecondInAndTheParryFourSecondsAfterIt) {
     enterTwin(10);
