@@ -15,6 +15,7 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_ABILITY_PANEL.h"
+#include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_POTION_BAR.h"
 
 namespace eng {
@@ -147,13 +148,13 @@ public:
     eng::Node* getIntro() const { return m_pIntro; }
     eng::Node* getResultPopup() const { return m_pResultPopup; }
     eng::Node* getPausePopup() const { return m_pPausePopup; }
-    eng::Label* getGoldLabel() const { return m_pGoldLabel; }
-    eng::Label* getExpLabel() const { return m_pExpLabel; }
-    eng::Label* getVipTimeLabel() const { return m_pVipTimeLabel; }
+    eng::Label* getGoldLabel() const { return m_top.goldLabel; }
+    eng::Label* getExpLabel() const { return m_top.expLabel; }
+    eng::Label* getVipTimeLabel() const { return m_top.vipTimeLabel; }
     eng::Label* getEntryLabel() const { return m_pEntryLabel; }
     C_ABILITY_PANEL& panel() { return m_panel; }
     C_Button* getRestartCheck() const { return m_pRestartCheck; }
-    C_Button* getVipButton() const { return m_pVipButton; }
+    C_Button* getVipButton() const { return m_top.vipButton; }
     eng::LayerColor* getResultOverlay() const { return m_pResultOverlay; }
     bool reportSent() const { return m_bReportSent; }
     float getFightClock() const { return m_fFightClock; }
@@ -212,25 +213,10 @@ protected:
     std::array<float, 3> m_fSkillCoolLeft{};
     float m_fAutoSkillTimer = 0;
 
-    // Top bar.
-    C_Button* m_pVipButton = nullptr;
-    eng::Label* m_pVipTimeLabel = nullptr;
-    C_Button* m_pExpButton = nullptr;
-    eng::Label* m_pExpTimeLabel = nullptr;
+    // Top bar: the shared bar's parts as it built them, and the boosts' seconds left.
+    C_MAIN_TOP_BAR::Parts m_top;
     int m_nVipTimeLeft = 0, m_nExpTimeLeft = 0;
-    eng::Label* m_pGoldLabel = nullptr;
-    eng::Label* m_pDiaLabel = nullptr;
-    eng::Sprite* m_pGoldIcon = nullptr;
-    eng::Sprite* m_pDiaIcon = nullptr;
-    eng::Sprite* m_pEnhanceRollIcon = nullptr;
-    eng::Sprite* m_pSoulStoneIcon = nullptr;
-    eng::Label* m_pEnhanceRollLabel = nullptr;
-    eng::Label* m_pSoulStoneLabel = nullptr;
-    eng::Label* m_pLevelLabel = nullptr;
-    eng::ProgressTimer* m_pExpBar = nullptr;
-    eng::Label* m_pExpLabel = nullptr;
     eng::Label* m_pEntryLabel = nullptr;
-    C_Button* m_pPauseButton = nullptr;
     C_Button* m_pRestartCheck = nullptr;
 
     // Panel and gauges.

@@ -51,7 +51,7 @@ C_UNIT* copyOfKind(int type) {
 }  // namespace
 
 void C_ARENA_SCENE::endTouches() {
-    if (m_pPauseButton) m_pPauseButton->setTouchEnabled(false);
+    if (m_top.pauseButton) m_top.pauseButton->setTouchEnabled(false);
 }
 
 // --- Checks

@@ -31,9 +31,6 @@ namespace {
 using TouchType = ui::TouchEventType;
 constexpr float kSkillOffset[3] = {15, 50, 85};
 constexpr float kSkillScale = 0.75f;
-// The store keeps boost end times far in the future when a boost is bought for good; a count
-// above this is treated as over.
-constexpr int kBoostLimit = 18000000;
 
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
 std::string skillFrame(int skill) { return stringFormat("skill_%03d.png", skill + 1); }
@@ -73,23 +70,7 @@ void C_ARENA_SCENE::setTopUI() {
     setup.pauseTouchable = false;
     setup.onBoostHint = [this](const std::string& hint) { toast(hint, 2.0f, 0); };
     setup.onPause = [this] { onPauseButton(); };
-    const C_MAIN_TOP_BAR::Parts top = C_MAIN_TOP_BAR::build(m_pUiLayer, setup);
-    m_pVipButton = top.vipButton;
-    m_pVipTimeLabel = top.vipTimeLabel;
-    m_pExpButton = top.expButton;
-    m_pExpTimeLabel = top.expTimeLabel;
-    m_pGoldLabel = top.goldLabel;
-    m_pGoldIcon = top.goldIcon;
-    m_pDiaLabel = top.diaLabel;
-    m_pDiaIcon = top.diaIcon;
-    m_pPauseButton = top.pauseButton;
-    m_pLevelLabel = top.levelLabel;
-    m_pExpBar = top.expBar;
-    m_pExpLabel = top.expLabel;
-    m_pEnhanceRollIcon = top.enhanceRollIcon;
-    m_pEnhanceRollLabel = top.enhanceRollLabel;
-    m_pSoulStoneIcon = top.soulStoneIcon;
-    m_pSoulStoneLabel = top.soulStoneLabel;
+    m_top = C_MAIN_TOP_BAR::build(m_pUiLayer, setup);
 
     const float W = m_pUiLayer->getContentSize().width, H = m_pUiLayer->getContentSize().height;
     auto line = [&](const std::string& text, int size, float y, const char* name) {
@@ -133,53 +114,15 @@ void C_ARENA_SCENE::onRestartCheck() {
         m_pRestartCheck->loadTextureNormal(on ? "00_checkbox02.png" : "00_checkbox01.png", ui::TextureResType::PLIST);
 }
 
-void C_ARENA_SCENE::updateText(float) {
-    C_DATA_MANAGER* dm = store();
-    const int c = dm->getCharacterType();
-    if (m_pGoldLabel) m_pGoldLabel->setString(C_STATIC_CLASS::grouped(dm->getGold()));
-    if (m_pDiaLabel) m_pDiaLabel->setString(C_STATIC_CLASS::grouped(dm->getDia()));
-    if (m_pLevelLabel) m_pLevelLabel->setString(stringFormat("Lv.%d", dm->getLevel(c)));
-    if (m_pExpLabel)
-        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
-                                            C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
-    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getSoulStone()));
-    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getEnhanceRoll()));
-    if (m_pExpBar) m_pExpBar->setPercentage(dm->getExpPercent(c));
-}
+void C_ARENA_SCENE::updateText(float) { m_top.showValues(); }
 
 void C_ARENA_SCENE::update3(float dt) {
     C_DATA_MANAGER* dm = store();
     dm->updateServerTime(dt);
     dm->updatePlayTime(dt);
-    struct Boost {
-        int& left;
-        bool (C_DATA_MANAGER::*on)() const;
-        void (C_DATA_MANAGER::*set)(bool);
-        C_Button* button;
-        Label* label;
-    };
-    const Boost boosts[2] = {{m_nVipTimeLeft, &C_DATA_MANAGER::getIsVip, &C_DATA_MANAGER::setIsVip, m_pVipButton, m_pVipTimeLabel},
-                             {m_nExpTimeLeft, &C_DATA_MANAGER::getIsExp, &C_DATA_MANAGER::setIsExp, m_pExpButton, m_pExpTimeLabel}};
-    for (const Boost& b : boosts) {
-        auto show = [&b](bool on) {
-            if (b.button) b.button->setVisible(on);
-            if (b.label) b.label->setVisible(on);
-        };
-        if (b.left < 1 || b.left > kBoostLimit) {
-            b.left = 0;
-            if ((dm->*b.on)()) {
-                (dm->*b.set)(false);
-                show(false);
-            }
-        } else if ((dm->*b.on)()) {
-            --b.left;
-            if (b.label) b.label->setString(C_STATIC_CLASS::init()->intToTimeFormat1(b.left));
-        } else {
-            (dm->*b.set)(true);
-            show(true);
-            toast("TEXT_MAIN_133", 3.0f, 0.5f);
-        }
-    }
+    m_top.tickBoosts(m_nVipTimeLeft, m_nExpTimeLeft, [this](int, bool started) {
+        if (started) toast("TEXT_MAIN_133", 3.0f, 0.5f);
+    });
 }
 
 void C_ARENA_SCENE::setVipTimeCheck() {
@@ -236,13 +179,8 @@ void C_ARENA_SCENE::setHpMpBar() {
 }
 
 void C_ARENA_SCENE::setStat() {
-    C_DATA_MANAGER* dm = store();
     m_panel.refresh(m_hero.get());
-    const bool vip = dm->getIsVip(), exp = dm->getIsExp();
-    if (m_pVipButton) m_pVipButton->setVisible(vip);
-    if (m_pVipTimeLabel) m_pVipTimeLabel->setVisible(vip);
-    if (m_pExpButton) m_pExpButton->setVisible(exp);
-    if (m_pExpTimeLabel) m_pExpTimeLabel->setVisible(exp);
+    m_top.showBoosts();
 }
 
 void C_ARENA_SCENE::onAutoButton() {

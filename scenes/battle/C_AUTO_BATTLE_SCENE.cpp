@@ -300,7 +300,7 @@ void C_AUTO_BATTLE_SCENE::checkClear(float) {
     m_bDriving = false;
     C_DATA_MANAGER::init()->saveDeadMonEa();
     m_bFightRunning = false;
-    if (m_pPauseButton) m_pPauseButton->setTouchEnabled(false);
+    if (m_top.pauseButton) m_top.pauseButton->setTouchEnabled(false);
     m_nOutcome = 1;
     if (C_UNIT* copy = C_UNITMGR::init()->getHeroCopy()) copy->setDie();
     C_BULLETMGR::init()->stopAllAction();
@@ -320,7 +320,7 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
                     &C_AUTO_BATTLE_SCENE::driveHero, &C_AUTO_BATTLE_SCENE::setWave1})
         unschedule(fn);
     unschedule(&C_AUTO_BATTLE_SCENE::autoSkill);
-    if (m_pPauseButton) m_pPauseButton->setTouchEnabled(false);
+    if (m_top.pauseButton) m_top.pauseButton->setTouchEnabled(false);
     m_bDriving = false;
     m_pBgLayer->stopAllActions();
     m_pBgLayer2->stopAllActions();

@@ -12,6 +12,7 @@
 #include "battle/units/C_UNIT.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_ABILITY_PANEL.h"
+#include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_POTION_BAR.h"
 
 namespace eng {
@@ -205,7 +206,7 @@ public:
     void addGameReward();
 
     static constexpr int kStatRows = C_ABILITY_PANEL::kRows;
-    static constexpr int kBoostLimit = 18000000;
+    static constexpr int kBoostLimit = C_MAIN_TOP_BAR::kBoostLimit;
     static constexpr float kHintLowestY = C_ABILITY_PANEL::kHintLowestY;
 
     static constexpr int kPausePopupTag = 2000;
@@ -246,17 +247,17 @@ public:
     C_Button* getAutoButton() const { return m_panel.autoButton(); }
     eng::Label* getAutoLabel() const { return m_panel.autoLabel(); }
     eng::Node* getAutoEffect() const { return m_panel.autoEffect(); }
-    C_Button* getPauseButton() const { return m_pPauseButton; }
+    C_Button* getPauseButton() const { return m_top.pauseButton; }
     C_Button* getStatIcon(int row) const { return m_panel.icon(row); }
     C_Button* getStatCaption(int row) const { return m_panel.name(row); }
     eng::Label* getStatValue(int row) const { return m_panel.value(row); }
-    eng::Label* getGoldLabel() const { return m_pGoldLabel; }
+    eng::Label* getGoldLabel() const { return m_top.goldLabel; }
     eng::Label* getWaveLabel() const { return m_pWaveLabel; }
     eng::ProgressTimer* getHpBar() const { return m_panel.hpBar(); }
     eng::ProgressTimer* getMpBar() const { return m_panel.mpBar(); }
     eng::ProgressTimer* getSwingBar() const { return m_pSwingBar; }
-    C_Button* getVipPotionButton() const { return m_pVipPotionButton; }
-    C_Button* getExpPotionButton() const { return m_pExpPotionButton; }
+    C_Button* getVipPotionButton() const { return m_top.vipButton; }
+    C_Button* getExpPotionButton() const { return m_top.expButton; }
 
     // How close the hero gets before it attacks, and where it stops when closing in.
     static constexpr float kReach = 100.0f;
@@ -345,25 +346,10 @@ protected:
     float m_fAutoSkillTimer = 0;
     int m_nWaveNum = 0;
 
-    // Top bar.
-    C_Button* m_pVipPotionButton = nullptr;
-    eng::Label* m_pVipTimeLabel = nullptr;
-    C_Button* m_pExpPotionButton = nullptr;
-    eng::Label* m_pExpTimeLabel = nullptr;
+    // Top bar: the shared bar's parts as it built them, and the boosts' seconds left.
+    C_MAIN_TOP_BAR::Parts m_top;
     int m_nVipTimeLeft = 0;
     int m_nExpTimeLeft = 0;
-    eng::Label* m_pGoldLabel = nullptr;
-    eng::Label* m_pDiaLabel = nullptr;
-    eng::Sprite* m_pGoldIcon = nullptr;
-    eng::Sprite* m_pDiaIcon = nullptr;
-    C_Button* m_pPauseButton = nullptr;
-    eng::Label* m_pLevelLabel = nullptr;
-    eng::ProgressTimer* m_pExpBar = nullptr;
-    eng::Label* m_pExpLabel = nullptr;
-    eng::Sprite* m_pEnhanceRollIcon = nullptr;
-    eng::Sprite* m_pSoulStoneIcon = nullptr;
-    eng::Label* m_pEnhanceRollLabel = nullptr;
-    eng::Label* m_pSoulStoneLabel = nullptr;
     eng::Label* m_pWaveLabel = nullptr;
 
     // Ability panel: the stat rows, the HP and MP gauges and the auto button.

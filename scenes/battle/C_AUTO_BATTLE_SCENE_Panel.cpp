@@ -57,12 +57,6 @@ void C_AUTO_BATTLE_SCENE::onAutoButton() {
 }
 
 void C_AUTO_BATTLE_SCENE::setStat() {
-    DM* dm = DM::init();
-    C_UNIT* h = m_pHero.get();
-    m_panel.refresh(h);
-    const bool vip = dm->getIsVip(), exp = dm->getIsExp();
-    if (m_pVipPotionButton) m_pVipPotionButton->setVisible(vip);
-    if (m_pVipTimeLabel) m_pVipTimeLabel->setVisible(vip);
-    if (m_pExpPotionButton) m_pExpPotionButton->setVisible(exp);
-    if (m_pExpTimeLabel) m_pExpTimeLabel->setVisible(exp);
+    m_panel.refresh(m_pHero.get());
+    m_top.showBoosts();
 }

@@ -70,27 +70,11 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
         store->setSimplePopup(this, Vec2(s.width / 2, s.height / 2), 200, 40, store->getTextData(hint), 2.0f, 8, 0);
     };
     setup.onPause = [this] { onPauseButton(); };
-    const C_MAIN_TOP_BAR::Parts top = C_MAIN_TOP_BAR::build(m_pUiLayer, setup);
-    Sprite* bar = top.bar;
+    m_top = C_MAIN_TOP_BAR::build(m_pUiLayer, setup);
+    Sprite* bar = m_top.bar;
     const float w = bar->getContentSize().width, h = bar->getContentSize().height;
-    m_pVipPotionButton = top.vipButton;
-    m_pVipTimeLabel = top.vipTimeLabel;
-    m_pExpPotionButton = top.expButton;
-    m_pExpTimeLabel = top.expTimeLabel;
-    m_pGoldLabel = top.goldLabel;
-    m_pGoldIcon = top.goldIcon;
-    m_pDiaLabel = top.diaLabel;
-    m_pDiaIcon = top.diaIcon;
-    m_pPauseButton = top.pauseButton;
-    m_pLevelLabel = top.levelLabel;
-    m_pExpBar = top.expBar;
-    m_pExpLabel = top.expLabel;
-    m_pEnhanceRollIcon = top.enhanceRollIcon;
-    m_pEnhanceRollLabel = top.enhanceRollLabel;
-    m_pSoulStoneIcon = top.soulStoneIcon;
-    m_pSoulStoneLabel = top.soulStoneLabel;
     // The guild's gold can run long: a long first text is narrowed once.
-    if (row().squeezesGold && m_pGoldLabel->getString().size() >= 11) m_pGoldLabel->setScaleX(0.85f);
+    if (row().squeezesGold && m_top.goldLabel->getString().size() >= 11) m_top.goldLabel->setScaleX(0.85f);
 
     setTopTitle();
 
@@ -207,55 +191,16 @@ void C_AUTO_BATTLE_SCENE::onPauseButton() {
     m_pPausePopup = box;
 }
 
-void C_AUTO_BATTLE_SCENE::updateText(float) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const int c = dm->getCharacterType();
-    if (m_pGoldLabel) m_pGoldLabel->setString(C_STATIC_CLASS::grouped(dm->getGold()));
-    if (m_pDiaLabel) m_pDiaLabel->setString(C_STATIC_CLASS::grouped(dm->getDia()));
-    if (m_pLevelLabel) m_pLevelLabel->setString(stringFormat("Lv.%d", dm->getLevel(c)));
-    if (m_pExpLabel)
-        m_pExpLabel->setString(stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
-                                            C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
-    if (m_pSoulStoneLabel) m_pSoulStoneLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getSoulStone()));
-    if (m_pEnhanceRollLabel) m_pEnhanceRollLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getEnhanceRoll()));
-    if (m_pExpBar) m_pExpBar->setPercentage(dm->getExpPercent(c));
-}
+void C_AUTO_BATTLE_SCENE::updateText(float) { m_top.showValues(); }
 
 void C_AUTO_BATTLE_SCENE::update3(float dt) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     dm->updateServerTime(dt);
     dm->updatePlayTime(dt);
-    struct Boost {
-        int& left;
-        bool (C_DATA_MANAGER::*on)() const;
-        void (C_DATA_MANAGER::*set)(bool);
-        C_Button* button;
-        Label* label;
-    };
-    const Boost boosts[2] = {{m_nVipTimeLeft, &C_DATA_MANAGER::getIsVip, &C_DATA_MANAGER::setIsVip, m_pVipPotionButton, m_pVipTimeLabel},
-                             {m_nExpTimeLeft, &C_DATA_MANAGER::getIsExp, &C_DATA_MANAGER::setIsExp, m_pExpPotionButton, m_pExpTimeLabel}};
-    for (const Boost& b : boosts) {
-        auto show = [&b](bool on) {
-            if (b.button) b.button->setVisible(on);
-            if (b.label) b.label->setVisible(on);
-        };
-        if (b.left < 1 || b.left > kBoostLimit) {
-            b.left = 0;
-            if ((dm->*b.on)()) {
-                (dm->*b.set)(false);
-                show(false);
-                if (&b == &boosts[0]) vipBoostChanged(false);
-            }
-        } else if ((dm->*b.on)()) {
-            --b.left;
-            if (b.label) b.label->setString(C_STATIC_CLASS::init()->intToTimeFormat1(b.left));
-        } else {
-            (dm->*b.set)(true);
-            show(true);
-            toast("TEXT_MAIN_133", 0.5f);
-            if (&b == &boosts[0]) vipBoostChanged(true);
-        }
-    }
+    m_top.tickBoosts(m_nVipTimeLeft, m_nExpTimeLeft, [this](int boost, bool started) {
+        if (started) toast("TEXT_MAIN_133", 0.5f);
+        if (boost == 0) vipBoostChanged(started);
+    });
     if (dm->getIsVersionPopup()) {
         Director::getInstance()->getScheduler()->pauseTarget(this);
         pauseSweeps(true);

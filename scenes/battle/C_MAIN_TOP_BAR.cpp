@@ -168,3 +168,62 @@ C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
     dm->setSoulStoneSprite(p.soulStoneIcon);
     return p;
 }
+
+void C_MAIN_TOP_BAR::Parts::showValues() const {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const int c = dm->getCharacterType();
+    if (goldLabel) goldLabel->setString(C_STATIC_CLASS::grouped(dm->getGold()));
+    if (diaLabel) diaLabel->setString(C_STATIC_CLASS::grouped(dm->getDia()));
+    if (levelLabel) levelLabel->setString(stringFormat("Lv.%d", dm->getLevel(c)));
+    if (expLabel)
+        expLabel->setString(stringFormat("%s / %s (%.2f%%)", C_STATIC_CLASS::grouped(dm->getNowExp(c)).c_str(),
+                                         C_STATIC_CLASS::grouped(dm->getMaxExp(c)).c_str(), static_cast<double>(dm->getExpPercent(c))));
+    if (soulStoneLabel) soulStoneLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getSoulStone()));
+    if (enhanceRollLabel) enhanceRollLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getEnhanceRoll()));
+    if (expBar) expBar->setPercentage(dm->getExpPercent(c));
+}
+
+void C_MAIN_TOP_BAR::Parts::showBoosts() const {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const bool vip = dm->getIsVip(), exp = dm->getIsExp();
+    if (vipButton) vipButton->setVisible(vip);
+    if (vipTimeLabel) vipTimeLabel->setVisible(vip);
+    if (expButton) expButton->setVisible(exp);
+    if (expTimeLabel) expTimeLabel->setVisible(exp);
+}
+
+void C_MAIN_TOP_BAR::Parts::tickBoosts(int& vipLeft, int& expLeft,
+                                       const std::function<void(int boost, bool started)>& changed) const {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    struct Boost {
+        int& left;
+        bool (C_DATA_MANAGER::*on)() const;
+        void (C_DATA_MANAGER::*set)(bool);
+        C_Button* button;
+        Label* label;
+    };
+    const Boost boosts[2] = {{vipLeft, &C_DATA_MANAGER::getIsVip, &C_DATA_MANAGER::setIsVip, vipButton, vipTimeLabel},
+                             {expLeft, &C_DATA_MANAGER::getIsExp, &C_DATA_MANAGER::setIsExp, expButton, expTimeLabel}};
+    for (int k = 0; k < 2; ++k) {
+        const Boost& b = boosts[k];
+        auto show = [&b](bool on) {
+            if (b.button) b.button->setVisible(on);
+            if (b.label) b.label->setVisible(on);
+        };
+        if (b.left < 1 || b.left > kBoostLimit) {
+            b.left = 0;
+            if ((dm->*b.on)()) {
+                (dm->*b.set)(false);
+                show(false);
+                if (changed) changed(k, false);
+            }
+        } else if ((dm->*b.on)()) {
+            --b.left;
+            if (b.label) b.label->setString(C_STATIC_CLASS::init()->intToTimeFormat1(b.left));
+        } else {
+            (dm->*b.set)(true);
+            show(true);
+            if (changed) changed(k, true);
+        }
+    }
+}

@@ -33,7 +33,19 @@ public:
         eng::Label* enhanceRollLabel = nullptr;
         eng::Sprite* soulStoneIcon = nullptr;
         eng::Label* soulStoneLabel = nullptr;
+
+        // The currencies, level and experience from the store (absent parts are passed over).
+        void showValues() const;
+        // Each boost's icon and time shown while the store has it running.
+        void showBoosts() const;
+        // One real second of the VIP (0) and experience (1) boosts, their seconds left in
+        // `vipLeft` and `expLeft`: a running boost counts down; a time out of range ends it; a
+        // boost with time left that the store has off starts. `changed` hears every start and end.
+        void tickBoosts(int& vipLeft, int& expLeft, const std::function<void(int boost, bool started)>& changed) const;
     };
+    // The store keeps boost end times far in the future when a boost is bought for good; a count
+    // above this is treated as over.
+    static constexpr int kBoostLimit = 18000000;
     struct Setup {
         int vipSecondsLeft = 0;
         int expSecondsLeft = 0;

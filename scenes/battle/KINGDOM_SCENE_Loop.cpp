@@ -159,7 +159,7 @@ void KINGDOM_SCENE::checkClear(float) {
     m_bDriving = false;
     C_DATA_MANAGER::init()->saveDeadMonEa();
     m_bFightRunning = false;
-    if (m_pPauseButton) m_pPauseButton->setTouchEnabled(false);
+    if (m_top.pauseButton) m_top.pauseButton->setTouchEnabled(false);
     m_nOutcome = 1;
     if (C_UNIT* copy = C_UNITMGR::init()->getHeroCopy()) copy->setDie();
     C_BULLETMGR::init()->stopAllAction();
