@@ -1,5 +1,6 @@
 #include "screens/boss/PopupInfinity.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/C_TEXT_FORMAT.h"
@@ -21,6 +22,27 @@ const eng::Color3B kFigure(206, 201, 179);
 constexpr int kBoostSeconds = 3600;
 constexpr auto kFrame = eng::ui::TextureResType::PLIST;
 
+// The setup's rows, top to bottom: title, the map box with the figures on it, the switches, the
+// buttons, the difficulty and the potions. They need more height than the small frame picture
+// has, so the frame is stretched to hold them all inside the window; each row's height from the
+// frame's top keeps the order and the spacing within a row.
+const eng::Size kPanel(240, 258);
+constexpr float kTitleDown = 15, kCornerDown = 18;
+constexpr float kMapBoxDown = 70, kOptionsDown = 119, kButtonsDown = 144, kDifficultyDown = 170;
+constexpr float kPotionDown = 208, kCountDown = 222, kUseDown = 240;
+// The figures and the upgrade button stand relative to the map box's centre.
+constexpr float kFirstFigureUp = 24, kFigureStep = 10;
+const eng::Vec2 kUpgradesOffset(90, -27);
+// The map's name in the box's lower left, clear of the centred figures.
+constexpr float kMapNameInset = 6, kMapNameUp = 11, kMapNameWidth = 80;
+// A switch: its box 10 left of its label, the label at most this wide, the pencil 10 past it.
+constexpr float kCheckToLabel = 10, kLabelWidth = 44, kEditGap = 10, kEditScale = 0.75f;
+// The difficulty row's arrows: 22 from the name's centre, or further out as a long name needs
+// (all in the row's own units, before its 1.25 scale).
+constexpr float kRowScale = 1.25f, kArrowScale = 0.7f, kArrowFromCentre = 22, kArrowGap = 2, kNameWidth = 120;
+// Both potion pictures drawn in the same square.
+constexpr float kPotionSide = 32;
+
 const char* checkFrame(bool on) { return on ? "00_checkbox02.png" : "00_checkbox01.png"; }
 
 std::string format(const std::string& key, C_TEXT_FORMAT::Arg value) {
@@ -39,27 +61,28 @@ bool PopupInfinity::onInit() {
     setName("PopupInfinity");
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const eng::Size win = winSize();
-    m_pBg = addSprite(this, "popup_small_b.png", {win.width / 2, win.height / 2 + 24});
+    m_pBg = addStretched(this, "popup_small_b.png", kPanel, {win.width / 2, win.height / 2});
     if (!m_pBg) return true;
     m_pBg->setName("frame");
-    const eng::Size f = m_pBg->getContentSize();
-    const float pw = f.width, ph = f.height;
+    const float pw = kPanel.width, ph = kPanel.height;
+    const auto down = [ph](float fromTop) { return ph - fromTop; };
     if (eng::Sprite* back = addSprite(m_pBg, "main_start_btn.png", {pw / 2, ph / 2}, INT_MIN)) {
         back->setScale(2.0f);
         back->setOpacity(50);
     }
-    addLabel(m_pBg, text("TEXT_INFINITY_STAGE_35"), 3, {pw / 2, ph - 15}, kTitle);
-    if (C_Button* help = addButton(m_pBg, "popup_button_q.png", {pw - 48, ph - 18}, [this] { openHelp(this, 1); }))
+    addLabel(m_pBg, text("TEXT_INFINITY_STAGE_35"), 3, {pw / 2, down(kTitleDown)}, kTitle);
+    if (C_Button* help = addButton(m_pBg, "popup_button_q.png", {pw - 48, down(kCornerDown)}, [this] { openHelp(this, 1); }))
         help->setName("help");
-    if (C_Button* exit = addButton(m_pBg, "12_map_exit.png", {pw - 24, ph - 18}, [this] { C_POPUP_MGR::init()->deletePopup(this); }))
+    if (C_Button* exit = addButton(m_pBg, "12_map_exit.png", {pw - 24, down(kCornerDown)}, [this] { C_POPUP_MGR::init()->deletePopup(this); }))
         exit->setName("exit");
 
     // The current map's picture in its black box.
     const int map = dm->getInfinityMapType();
+    const eng::Vec2 boxCentre(pw / 2, down(kMapBoxDown));
     if (eng::Sprite* box = eng::Sprite::create("images/black-100x100.png")) {
         box->setTextureRect(eng::Rect(0, 0, 224, 76));
         box->setName("map_box");
-        box->setPosition(pw / 2, ph / 2 + 16);
+        box->setPosition(boxCentre);
         m_pBg->addChild(box);
         const char* file = dm->getXmlGameData("mon_infinity_spine_list", map, 4);
         if (eng::Sprite* picture = file ? eng::Sprite::create(file) : nullptr) {
@@ -68,33 +91,35 @@ bool PopupInfinity::onInit() {
             picture->setOpacity(150);
             picture->setPosition(112, 38);
             box->addChild(picture);
-            const eng::Size p = picture->getContentSize();
-            addLabel(picture, text(eng::stringFormat("TEXT_INFINITY_STAGE_%d", map)), 3, {p.width / 2 + 100, p.height / 2 - 28},
-                     {255, 188, 62});
         }
+        // On the box rather than the shrunken picture, so the name reads at its font's size.
+        eng::Label* name = addLabel(box, text(eng::stringFormat("TEXT_INFINITY_STAGE_%d", map)), 3,
+                                    {kMapNameInset, kMapNameUp}, {255, 188, 62});
+        name->setName("map_name");
+        name->setAnchorPoint({0, 0.5f});
+        fitWidth(name, kMapNameWidth, name->getScaleX());
     }
 
     struct Figure {
         const char* key;
         C_TEXT_FORMAT::Arg value;
-        float dy;
         eng::Color3B colour;
     };
-    const Figure figures[6] = {{"TEXT_INFINITY_STAGE_37", dm->getStageInfinityNum(), 40, eng::Color3B::WHITE},
-                               {"TEXT_INFINITY_STAGE_38", dm->getInfinityMax(), 30, kFigure},
-                               {"TEXT_INFINITY_STAGE_39", dm->getCumulativeInfinityValue(), 20, kFigure},
-                               {"TEXT_INFINITY_STAGE_40", dm->getSoulStoneValueFromReset(), 10, {88, 186, 255}},
-                               {"TEXT_INFINITY_STAGE_41", dm->getCumulativeSoulStone(), 0, kFigure},
-                               {"TEXT_INFINITY_STAGE_42", dm->getCumulativeResetCount(), -10, kFigure}};
+    const Figure figures[6] = {{"TEXT_INFINITY_STAGE_37", dm->getStageInfinityNum(), eng::Color3B::WHITE},
+                               {"TEXT_INFINITY_STAGE_38", dm->getInfinityMax(), kFigure},
+                               {"TEXT_INFINITY_STAGE_39", dm->getCumulativeInfinityValue(), kFigure},
+                               {"TEXT_INFINITY_STAGE_40", dm->getSoulStoneValueFromReset(), {88, 186, 255}},
+                               {"TEXT_INFINITY_STAGE_41", dm->getCumulativeSoulStone(), kFigure},
+                               {"TEXT_INFINITY_STAGE_42", dm->getCumulativeResetCount(), kFigure}};
     for (size_t k = 0; k < 6; ++k) {
-        m_figure[k] = addLabel(m_pBg, format(figures[k].key, figures[k].value), 2, {pw / 2, ph / 2 + figures[k].dy},
-                               figures[k].colour);
+        const float y = boxCentre.y + kFirstFigureUp - kFigureStep * static_cast<float>(k);
+        m_figure[k] = addLabel(m_pBg, format(figures[k].key, figures[k].value), 2, {pw / 2, y}, figures[k].colour);
         m_figure[k]->setName(eng::stringFormat("figure_%zu", k));
     }
 
-    if (eng::Sprite* row = addSprite(m_pBg, "popup_top_diamond_bg.png", {pw / 2, ph / 2 - 91})) {
+    if (eng::Sprite* row = addSprite(m_pBg, "popup_top_diamond_bg.png", {pw / 2, down(kDifficultyDown)})) {
         row->setName("difficulty");
-        row->setScale(1.25f);
+        row->setScale(kRowScale);
         const eng::Size r = row->getContentSize();
         // The caption's text is the reset-count format the boss lists fill: filled here too, so
         // no bare "%d" shows.
@@ -102,42 +127,58 @@ bool PopupInfinity::onInit() {
             ->setName("difficulty_caption");
         m_pDifficulty = addLabel(row, "", 2, {r.width / 2, r.height / 2});
         m_pDifficulty->setName("name");
-        if (C_Button* up = addButton(row, "skip.png", {r.width / 2 + 22, r.height / 2}, [this] { difficultyUp(); })) {
-            up->setName("up");
-            up->setScale(0.7f);
+        m_pUp = addButton(row, "skip.png", {r.width / 2 + kArrowFromCentre, r.height / 2}, [this] { difficultyUp(); });
+        if (m_pUp) {
+            m_pUp->setName("up");
+            m_pUp->setScale(kArrowScale);
         }
-        if (C_Button* down = addButton(row, "skip_reverse.png", {r.width / 2 - 22, r.height / 2}, [this] { difficultyDown(); })) {
-            down->setName("down");
-            down->setScale(0.7f);
+        m_pDown = addButton(row, "skip_reverse.png", {r.width / 2 - kArrowFromCentre, r.height / 2}, [this] { difficultyDown(); });
+        if (m_pDown) {
+            m_pDown->setName("down");
+            m_pDown->setScale(kArrowScale);
         }
         showDifficulty();
     }
 
+    // The three switches share the frame's width evenly, whatever their labels' lengths.
     const char* optionKeys[3] = {"TEXT_INFINITY_STAGE_46", "TEXT_INFINITY_STAGE_89", "TEXT_INFINITY_STAGE_55"};
-    const float optionX[3] = {44, 124, 200}, checkX[3] = {34, 114, 190};
-    for (int k = 0; k < 3; ++k) {
-        const size_t i = static_cast<size_t>(k);
-        eng::Label* l = addLabel(m_pBg, text(optionKeys[k]), 2, {optionX[k], ph / 2 - 32.5f}, kTitle);
-        l->setName(eng::stringFormat("option_%d", k));
+    std::array<eng::Label*, 3> labels{};
+    std::array<float, 3> widths{};
+    float used = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        eng::Label* l = labels[k] = addLabel(m_pBg, text(optionKeys[k]), 2, {0, down(kOptionsDown)}, kTitle);
+        l->setName(eng::stringFormat("option_%zu", k));
         l->setAnchorPoint({0, 0.5f});
         l->setAlignment(eng::TextHAlignment::LEFT);
+        fitWidth(l, kLabelWidth, l->getScaleX());
         const eng::Size ls = l->getContentSize();
-        if (C_Button* edit = addButton(l, "popup_edit.png", {ls.width + 10, ls.height / 2}, [this, k] { openOptionSettings(k); })) {
+        const int i = static_cast<int>(k);
+        if (C_Button* edit = addButton(l, "popup_edit.png", {ls.width + kEditGap, ls.height / 2}, [this, i] { openOptionSettings(i); })) {
             edit->setName("settings");
-            edit->setScale(0.75f);
+            edit->setScale(kEditScale);
+            widths[k] = kCheckToLabel + l->getScaleX() * (ls.width + kEditGap + edit->getContentSize().width * kEditScale / 2);
         }
-        m_check[i] = addButton(m_pBg, checkFrame(optionOn(k)), {checkX[k], 50.5f}, [this, k] { flipOption(k); });
-        if (m_check[i]) {
-            m_check[i]->setName(eng::stringFormat("check_%d", k));
-            m_check[i]->setScale(0.85f);
+        used += widths[k];
+    }
+    const float gap = std::max(0.0f, (pw - used) / 4);
+    float x = gap;
+    for (size_t k = 0; k < 3; ++k) {
+        const int i = static_cast<int>(k);
+        labels[k]->setPositionX(x + kCheckToLabel);
+        m_check[k] = addButton(m_pBg, checkFrame(optionOn(i)), {x, down(kOptionsDown)}, [this, i] { flipOption(i); });
+        if (m_check[k]) {
+            m_check[k]->setName(eng::stringFormat("check_%zu", k));
+            m_check[k]->setScale(0.85f);
         }
+        x += widths[k] + gap;
     }
 
-    if (C_Button* reset = addButton(m_pBg, "button_short_on_blue.png", {pw / 2 - 60, ph / 2 - 58}, [this] { askReset(); })) {
+    const float buttons = down(kButtonsDown);
+    if (C_Button* reset = addButton(m_pBg, "button_short_on_blue.png", {pw / 2 - 60, buttons}, [this] { askReset(); })) {
         reset->setName("reset");
         addCaption(reset, text("TEXT_INFINITY_STAGE_43"), 3);
     }
-    if (C_Button* upgrades = addButton(m_pBg, "06_inventory_popup_square_01.png", {pw / 2 + 90, ph / 2 - 11}, [this] { openUpgrades(); })) {
+    if (C_Button* upgrades = addButton(m_pBg, "06_inventory_popup_square_01.png", boxCentre + kUpgradesOffset, [this] { openUpgrades(); })) {
         upgrades->setName("upgrades");
         upgrades->setScale(0.8f);
         addCaption(upgrades, text("TEXT_INFINITY_STAGE_56"), 3)->setScaleX(0.9f);
@@ -145,12 +186,12 @@ bool PopupInfinity::onInit() {
     if (C_Button* start = C_Button::create("button_short_enhance.png", "", "", kFrame)) {
         start->setName("start");
         start->setTag(kStartTag);
-        start->setPosition({pw / 2, ph / 2 - 58});
+        start->setPosition({pw / 2, buttons});
         start->addTouchEventListener([this](eng::Ref* s, eng::ui::TouchEventType t) { onBtnClickCallbackFnc(s, t); });
         m_pBg->addChild(start);
         addCaption(start, text("TEXT_INFINITY_STAGE_44"), 3);
     }
-    if (C_Button* close = addButton(m_pBg, "button_short_off.png", {pw / 2 + 60, ph / 2 - 58}, [this] { C_POPUP_MGR::init()->deletePopup(this); })) {
+    if (C_Button* close = addButton(m_pBg, "button_short_off.png", {pw / 2 + 60, buttons}, [this] { C_POPUP_MGR::init()->deletePopup(this); })) {
         close->setName("close");
         addCaption(close, text("TEXT_INFINITY_STAGE_33"), 3);
     }
@@ -158,12 +199,17 @@ bool PopupInfinity::onInit() {
     const char* icons[2] = {"vip_potion_01.png", "exp_potion_01.png"};
     for (size_t k = 0; k < 2; ++k) {
         const bool vip = k == 0;
-        const float x = pw / 2 + (vip ? -37 : 37);
-        m_potionIcon[k] = addSprite(m_pBg, icons[k], {x, ph / 2 - 148});
+        const float px = pw / 2 + (vip ? -37 : 37);
+        m_potionIcon[k] = addSprite(m_pBg, icons[k], {px, down(kPotionDown)});
+        if (m_potionIcon[k]) {
+            m_potionIcon[k]->setName(vip ? "vip_potion" : "exp_potion");
+            const eng::Size is = m_potionIcon[k]->getContentSize();
+            if (is.width > 0 && is.height > 0) m_potionIcon[k]->setScale(kPotionSide / std::max(is.width, is.height));
+        }
         m_count[k] = addLabel(m_pBg, eng::stringFormat("x %d", vip ? dm->getVipPotionValue() : dm->getExpPotionValue()), 3,
-                              {x, ph / 2 - 162});
+                              {px, down(kCountDown)});
         m_count[k]->setName(vip ? "vip_count" : "exp_count");
-        if (C_Button* use = addButton(m_pBg, "button_short_enhance.png", {x, ph / 2 - 180}, [this, vip] { usePotion(vip); })) {
+        if (C_Button* use = addButton(m_pBg, "button_short_enhance.png", {px, down(kUseDown)}, [this, vip] { usePotion(vip); })) {
             use->setName(vip ? "use_vip" : "use_exp");
             addCaption(use, text("TEXT_INFINITY_STAGE_92"), 3);
         }
@@ -186,9 +232,19 @@ void PopupInfinity::toast(const char* key, float seconds, float fontSize) {
 
 void PopupInfinity::showDifficulty() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    if (m_pDifficulty)
-        m_pDifficulty->setString(
-            format(eng::stringFormat("TEXT_INFINITY_STAGE_%d", 95 + dm->getInfinityDifficulty()), dm->getCumulativeResetCount()));
+    if (!m_pDifficulty) return;
+    m_pDifficulty->setString(
+        format(eng::stringFormat("TEXT_INFINITY_STAGE_%d", 95 + dm->getInfinityDifficulty()), dm->getCumulativeResetCount()));
+    // A long name pushes the arrows out rather than running under them.
+    const float fullScale = dm->getFontScaleX()[2];
+    fitWidth(m_pDifficulty, kNameWidth, fullScale);
+    const float half = m_pDifficulty->getContentSize().width * m_pDifficulty->getScaleX() / 2;
+    const float centre = m_pDifficulty->getPositionX();
+    for (C_Button* arrow : {m_pUp, m_pDown}) {
+        if (!arrow) continue;
+        const float reach = std::max(kArrowFromCentre, half + kArrowGap + arrow->getContentSize().width * kArrowScale / 2);
+        arrow->setPositionX(centre + (arrow == m_pUp ? reach : -reach));
+    }
 }
 
 void PopupInfinity::difficultyUp() {

@@ -55,9 +55,11 @@ private:
     bool optionOn(int k) const;
     void toast(const char* key, float seconds, float fontSize);
 
-    eng::Sprite* m_pBg = nullptr;
+    eng::Node* m_pBg = nullptr;
     std::array<eng::Label*, 6> m_figure{};
     eng::Label* m_pDifficulty = nullptr;
+    C_Button* m_pUp = nullptr;
+    C_Button* m_pDown = nullptr;
     std::array<C_Button*, 3> m_check{};
     std::array<eng::Sprite*, 2> m_potionIcon{};
     std::array<eng::Label*, 2> m_count{};

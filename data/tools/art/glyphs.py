@@ -244,6 +244,13 @@ def next_(c, cx, cy, r, col=LIGHT):
     c.rect(cx + r * 0.45, cy - r * 0.6, cx + r * 0.75, cy + r * 0.6, _c(col), _c(INK), r * 0.08)
 
 
+def previous(c, cx, cy, r, col=LIGHT):
+    """The next glyph facing left: a step back or a level down."""
+    cx2, r2 = cx + r * 0.3, r * 0.75
+    c.poly([(cx2 + r2 * 0.55, cy - r2 * 0.8), (cx2 - r2 * 0.8, cy), (cx2 + r2 * 0.55, cy + r2 * 0.8)], _c(col), _c(INK), r2 * 0.1)
+    c.rect(cx - r * 0.75, cy - r * 0.6, cx - r * 0.45, cy + r * 0.6, _c(col), _c(INK), r * 0.08)
+
+
 def pause(c, cx, cy, r, col=LIGHT):
     c.rect(cx - r * 0.6, cy - r * 0.75, cx - r * 0.15, cy + r * 0.75, _c(col), _c(INK), r * 0.09, r * 0.08)
     c.rect(cx + r * 0.15, cy - r * 0.75, cx + r * 0.6, cy + r * 0.75, _c(col), _c(INK), r * 0.09, r * 0.08)
@@ -551,7 +558,7 @@ GLYPHS = {
     "sword": sword, "bow": bow, "shield": shield, "coin": coin, "diamond": diamond, "bolt": bolt, "crystal": crystal,
     "stone": stone, "key": key, "ticket": ticket, "potion": potion, "scroll": scroll, "bag": bag, "gear": gear,
     "hammer": hammer, "paw": paw, "envelope": envelope, "bubble": bubble, "calendar": calendar, "trophy": trophy,
-    "house": house, "replay": replay, "play": play, "next": next_, "pause": pause, "plus": plus, "minus": minus,
+    "house": house, "replay": replay, "play": play, "next": next_, "previous": previous, "pause": pause, "plus": plus, "minus": minus,
     "cross": cross, "check": check, "question": question, "exclaim": exclaim, "lock": lock, "unlock": unlock,
     "skull": skull, "crown": crown, "flame": flame, "drop": drop, "leaf": leaf, "snow": snow, "whirl": whirl, "eye": eye,
     "heart": heart, "person": person, "tower": tower, "swords": crossed_swords, "castle": castle, "chest": chest,

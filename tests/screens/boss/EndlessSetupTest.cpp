@@ -3,13 +3,15 @@
 // a full bag, and the answers it passes on to its opener.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
+#include <cstdint>
 #include <string>
 
 #include "engine/visuals/Label.h"
 #include "items/C_ITEM_MGR.h"
 #include "screens/boss/PopupInfinity.h"
 #include "tests/screens/boss/BossFixture.h"
+#include "tests/support/FrameBounds.h"
 
 using namespace eng;
 
@@ -24,6 +26,34 @@ protected:
         return p;
     }
     void setStage(int stage) { dm->setStageInfinityNum(stage - dm->getStageInfinityNum()); }
+    // The first node named `name` under `n`, however deep.
+    static Node* find(Node* n, const std::string& name) {
+        if (n->getName() == name) return n;
+        for (Node* c : n->getChildren())
+            if (Node* f = find(c, name)) return f;
+        return nullptr;
+    }
+    // Every pair of the named parts of `p` whose boxes on screen overlap (a missing part fails);
+    // with `leading`, only pairs that hold one of the first `leading` names.
+    static std::vector<std::string> overlapping(Node* p, const std::vector<std::string>& names,
+                                                size_t leading = SIZE_MAX) {
+        std::vector<std::string> out;
+        std::vector<Rect> boxes;
+        for (const std::string& n : names) {
+            Node* part = find(p, n);
+            if (!part) {
+                out.push_back(n + " missing");
+                boxes.emplace_back();
+                continue;
+            }
+            boxes.push_back(part->getWorldBoundingBox());
+        }
+        for (size_t a = 0; a < names.size() && a < leading; ++a)
+            for (size_t b = a + 1; b < names.size(); ++b)
+                if (boxes[a].size.width > 0 && boxes[b].size.width > 0 && boxes[a].intersectsRect(boxes[b]))
+                    out.push_back(names[a] + " / " + names[b]);
+        return out;
+    }
     std::vector<int> reported;
 };
 
@@ -51,18 +81,57 @@ TEST_F(EndlessSetupTest, TheDifficultyArrowFollowsTheHerosLevelBands) {
     }
 }
 
+// Every row stands on the frame's picture and no control covers another: the difficulty's
+// arrows stand either side of its name at every difficulty, with the longest reset count too.
+TEST_F(EndlessSetupTest, ThePartsStayOnTheFrameAndClearOfEachOther) {
+    const std::vector<std::string> rows = {"help",     "exit",   "map_box", "check_0", "option_0", "check_1",
+                                           "option_1", "check_2", "option_2", "reset",  "start",   "close",
+                                           "difficulty", "vip_potion", "exp_potion", "use_vip", "use_exp"};
+    const std::vector<std::string> onTheMap = {"map_name", "upgrades", "figure_0", "figure_1", "figure_2",
+                                               "figure_3", "figure_4", "figure_5"};
+    struct Case {
+        int resets, difficulty;
+    } cases[] = {{0, 0}, {0, 5}, {99999, 0}, {99999, 1}, {99999, 2}, {99999, 3}, {99999, 4}, {99999, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.resets << " resets, difficulty " << c.difficulty);
+        C_JSON_MGR::getInstance()->setIntegerForKey("cumulative_reset_value", c.resets, false);
+        dm->initCumulativeResetCount();
+        dm->setInfinityDifficulty(c.difficulty);
+        PopupInfinity* p = setup();
+        ASSERT_NE(p, nullptr);
+        Node* frame = p->getChildByName("frame");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(testing_support::partsOutsideFrame(frame), std::vector<std::string>{});
+        EXPECT_EQ(overlapping(p, rows), std::vector<std::string>{});
+        // The figure lines stand 10 apart, their boxes touching; the name and the button clear them.
+        EXPECT_EQ(overlapping(p, onTheMap, 2), std::vector<std::string>{});
+        // The switches' pencils, which hang off their labels, clear the next switch's box.
+        for (int k = 0; k < 2; ++k) {
+            Node* pencil = find(find(p, stringFormat("option_%d", k)), "settings");
+            ASSERT_NE(pencil, nullptr);
+            EXPECT_FALSE(pencil->getWorldBoundingBox().intersectsRect(
+                find(p, stringFormat("check_%d", k + 1))->getWorldBoundingBox()))
+                << k;
+        }
+        Node* row = find(p, "difficulty");
+        const Rect name = p->getDifficultyName()->getWorldBoundingBox();
+        EXPECT_NE(p->getDifficultyName()->getString().find(std::to_string(c.resets)), std::string::npos);
+        for (const char* arrow : {"up", "down"}) {
+            const Rect a = find(row, arrow)->getWorldBoundingBox();
+            EXPECT_FALSE(a.intersectsRect(name)) << arrow << " over the name";
+        }
+        EXPECT_LT(find(row, "down")->getWorldBoundingBox().getMaxX(), name.getMinX());
+        EXPECT_GT(find(row, "up")->getWorldBoundingBox().getMinX(), name.getMaxX());
+        mgr->deleteAll();
+    }
+}
+
 // The difficulty's caption shares its text with the boss lists' reset count: it is filled, never
 // shown with a bare "%d".
 TEST_F(EndlessSetupTest, TheDifficultyCaptionShowsTheResetCount) {
     PopupInfinity* p = setup();
     ASSERT_NE(p, nullptr);
-    std::function<Node*(Node*)> find = [&](Node* n) -> Node* {
-        if (n->getName() == "difficulty_caption") return n;
-        for (Node* c : n->getChildren())
-            if (Node* f = find(c)) return f;
-        return nullptr;
-    };
-    auto* caption = dynamic_cast<Label*>(find(p));
+    auto* caption = dynamic_cast<Label*>(find(p, "difficulty_caption"));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString().find("%d"), std::string::npos) << caption->getString();
     EXPECT_NE(caption->getString().find(std::to_string(dm->getCumulativeResetCount())), std::string::npos)
