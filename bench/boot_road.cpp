@@ -2,8 +2,11 @@
 // its atlas loads, the tap to play, the loading scene and the hub's start-up, as the fixed 60 Hz
 // step runs them. Reports the frames simulated per wall second and the wall time of the road.
 // Also the launch alone, as the game starts: the data-set check, the launch and the title up to
-// its first frame, in CPU time.
+// its first frame, in wall time, the frame thread's CPU time and the whole process's CPU time (the
+// data set is parsed on helper threads too).
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <memory>
@@ -60,6 +63,12 @@ void closeLaunch(std::unique_ptr<LaunchHandler>& app) {
     testing_support::dropGameSingletons();
     eng::HttpClient::destroyInstance();
     eng::HttpClient::setDefaultTransport(nullptr);
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 bool titleRuns() {
@@ -119,12 +128,14 @@ BENCHMARK(BM_BootRoadToHub)->Unit(benchmark::kMillisecond)->Iterations(5);
 static void BM_LaunchToTitleFirstFrame(benchmark::State& state) {
     eng::LogCapture::instance().setEcho(false);
     eng::LogCapture::instance().setLimit(1000);
+    double processCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         testing_support::TempDir dir;
         startReturningPlayer(dir.path());
         state.ResumeTiming();
 
+        const double cpuStart = processCpuSeconds();
         eng::Director::getInstance()->getView().setFrameSize({1024, 576});
         auto app = std::make_unique<LaunchHandler>();
         std::string error;
@@ -134,6 +145,7 @@ static void BM_LaunchToTitleFirstFrame(benchmark::State& state) {
         for (int n = 0; n < 600 && !titleRuns(); ++n) eng::Director::getInstance()->step(1.0f / 60.0f);
         eng::Director::getInstance()->step(1.0f / 60.0f);
         if (!titleRuns()) state.SkipWithError("the title did not come up");
+        processCpu += processCpuSeconds() - cpuStart;
 
         state.PauseTiming();
         closeLaunch(app);
@@ -141,5 +153,6 @@ static void BM_LaunchToTitleFirstFrame(benchmark::State& state) {
     }
     state.counters["of_frame"] =
         benchmark::Counter(1.0 / 60, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["process_cpu_ms"] = benchmark::Counter(processCpu * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LaunchToTitleFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

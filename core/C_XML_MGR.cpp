@@ -1,6 +1,13 @@
 #include "core/C_XML_MGR.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -102,33 +109,97 @@ bool C_XML_MGR::loadXmlDataAll() {
     return true;
 }
 
+namespace {
+// What one file's parse left, kept until the tables are filled in document order.
+struct Parse {
+    std::string full;  // "" when the file is missing
+    bool ok = false;
+    int errorLine = 0;
+    std::string errorName, errorText;
+};
+
+// The largest file sets the launch's length, so files are handed out largest first and a few
+// threads share them; more would only wait behind the largest.
+constexpr unsigned kMostParseThreads = 4;
+}  // namespace
+
 bool C_XML_MGR::loadAll(std::string* error) {
-    // One parse for every file, dropped at the end: its pools keep the memory of the largest file.
-    auto parser = newParser();
-    auto& doc = *parser;
     const std::string root = eng::FileUtils::getInstance()->getResourceRoot();
+    std::vector<Parse> parses(kDocumentCount);
+    // The check stops at the first missing file: nothing after it is read.
+    int limit = kDocumentCount;
+    for (int d = 0; d < kDocumentCount; ++d) {
+        parses[d].full = resolve(relativePath(d));
+        if (parses[d].full.empty() && error) {
+            limit = d;
+            break;
+        }
+    }
+    std::vector<std::pair<uintmax_t, int>> bySize;
+    for (int d = 0; d < limit; ++d) {
+        if (parses[d].full.empty()) continue;
+        std::error_code ec;
+        const uintmax_t bytes = std::filesystem::file_size(parses[d].full, ec);
+        bySize.emplace_back(ec ? 0 : bytes, d);
+    }
+    std::sort(bySize.begin(), bySize.end(), std::greater<>());
+
+    // Each thread parses into its own document and writes only its documents' slots; the
+    // documents are freed on the thread that made them, off the caller's path.
+    std::vector<Table> tables(kDocumentCount);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        auto parser = newParser();
+        tinyxml2::XMLDocument& doc = *parser;
+        for (size_t i = next++; i < bySize.size(); i = next++) {
+            const int d = bySize[i].second;
+            Parse& p = parses[d];
+            doc.Clear();
+            p.ok = doc.LoadFile(p.full.c_str()) == tinyxml2::XML_SUCCESS;
+            if (p.ok) {
+                tables[d] = compacted(doc);
+            } else {
+                p.errorLine = doc.ErrorLineNum();
+                p.errorName = doc.ErrorName();
+                p.errorText = doc.ErrorStr();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), kMostParseThreads);
+    for (unsigned t = 1; t < threads && t < bySize.size(); ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no thread to spare: this one does the rest
+        }
+    }
+    work();
+    for (std::thread& t : helpers) t.join();
+    m_filesParsed += static_cast<int>(bySize.size());
+
+    // In document order, as one file after another would have gone: the first fault is the one told.
     for (int d = 0; d < kDocumentCount; ++d) {
         const std::string rel = relativePath(d);
-        const std::string full = resolve(rel);
-        doc.Clear();
+        const Parse& p = parses[d];
         m_parsed[d] = false;
-        if (full.empty()) {
+        if (p.full.empty()) {
             if (error) {
                 *error = "the data set is not in " + root + ": " + rel + " is missing (point --resources at the data folder)";
                 return false;
             }
             eng::log("data tables: %s is missing", rel.c_str());
-        } else if (++m_filesParsed, doc.LoadFile(full.c_str()) != tinyxml2::XML_SUCCESS) {
+        } else if (!p.ok) {
             if (error) {
-                *error = full + " does not parse: line " + std::to_string(doc.ErrorLineNum()) + ": " + doc.ErrorName();
+                *error = p.full + " does not parse: line " + std::to_string(p.errorLine) + ": " + p.errorName;
                 return false;
             }
-            eng::log("data tables: %s does not parse (%s)", rel.c_str(), doc.ErrorStr());
-            doc.Clear();
+            eng::log("data tables: %s does not parse (%s)", rel.c_str(), p.errorText.c_str());
         } else {
             m_parsed[d] = true;
         }
-        compact(d, doc);
+        if (!m_parsed[d]) tables[d].rowStart.assign(1, 0);  // no rows, as an empty document gives
+        m_tables[d] = std::move(tables[d]);
     }
     return true;
 }
@@ -139,11 +210,11 @@ bool C_XML_MGR::loadDocument(int document, const char* bytes, size_t size) {
     auto& doc = *parser;
     m_parsed[document] = doc.Parse(bytes, size) == tinyxml2::XML_SUCCESS;
     if (!m_parsed[document]) doc.Clear();
-    compact(document, doc);
+    m_tables[document] = compacted(doc);
     return m_parsed[document];
 }
 
-void C_XML_MGR::compact(int document, const tinyxml2::XMLDocument& doc) {
+C_XML_MGR::Table C_XML_MGR::compacted(const tinyxml2::XMLDocument& doc) {
     const tinyxml2::XMLElement* root = doc.FirstChildElement();
     auto rows = [root](auto&& each) {
         for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement() : nullptr; row;
@@ -177,7 +248,7 @@ void C_XML_MGR::compact(int document, const tinyxml2::XMLDocument& doc) {
         }
     });
     t.rowStart.push_back(static_cast<uint32_t>(t.text.size()));
-    m_tables[document] = std::move(t);
+    return t;
 }
 
 size_t C_XML_MGR::tableBytes() const {

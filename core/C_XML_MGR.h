@@ -1,6 +1,6 @@
 #pragma once
 // The XML data tables: 145 game-data tables, two text tables and the sound list, parsed once and
-// answered by (table, row, column). Each file is parsed, copied into a compact read-only table
+// answered by (table, row, column). Each file is parsed (a few at once, on helper threads), copied into a compact read-only table
 // (its cell texts in one pool, every cell an offset into it, rows indexed) and the parse is
 // freed, so the tables take less memory than their files. Rows count from 1 (row < 1 reads row 1), columns from 0
 // (column < 0 reads column 0). A row or column past the end reads the last one, as walking the
@@ -90,9 +90,11 @@ private:
         std::vector<uint32_t> text;      // per cell: where its text starts in the pool, kNoText if none
     };
     static constexpr uint32_t kNoText = 0xffffffffu;
-    void compact(int document, const tinyxml2::XMLDocument& doc);
-    // Parses every document into the tables. With `error` it stops at the first fault and says
-    // what it is there; without, it logs each and goes on.
+    // The compact copy of a parse; it touches nothing shared, so parsing threads make their own.
+    static Table compacted(const tinyxml2::XMLDocument& doc);
+    // Parses every document into the tables, a few files at a time on helper threads. With
+    // `error` it stops at the first fault in document order and says what it is there; without,
+    // it logs each and goes on.
     bool loadAll(std::string* error);
     std::string cell(int document, const std::string& tableName, int row, int column);
     void record(const std::string& table, int row, int column, const char* reason);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -210,6 +212,53 @@ TEST_F(XmlMgrTest, TheStartUpCheckIsTheLoadAndTheDataSetIsParsedOnce) {
     xml->loadXmlDataAll();
     EXPECT_EQ(xml->filesParsed(), before + C_XML_MGR::kDocumentCount);
     EXPECT_EQ(xml->getXmlGameData("level", 1, 0), level);
+}
+
+// Files are parsed several at a time, largest first; what the check and the load tell still goes
+// by document order: the first fault is the one the check names, and the log lists faults in order.
+TEST_F(XmlMgrTest, FaultsAreToldInDocumentOrderWhateverOrderTheFilesParseIn) {
+    namespace fs = std::filesystem;
+    const std::string shipped = eng::FileUtils::getInstance()->getResourceRoot();
+    const std::string copy = writable() + "/set";
+    fs::create_directories(copy);
+    for (const char* sub : {"game_data", "game_text", "game_sounds"})
+        fs::copy(shipped + "/" + sub, copy + "/" + sub, fs::copy_options::recursive);
+    auto cut = [&](const std::string& rel) {
+        const std::string path = copy + "/" + rel;
+        const auto bytes = fs::file_size(path);
+        fs::resize_file(path, bytes / 2);
+    };
+    // The largest table (parsed first) and a later one broken, an earlier one cut short.
+    cut("game_data/monster_stat.xml");
+    cut("game_data/weapon.xml");
+    cut("game_data/level.xml");
+    eng::FileUtils::getInstance()->setResourceRoot(copy);
+
+    std::string error;
+    EXPECT_FALSE(C_XML_MGR::checkDataSet(error));
+    EXPECT_EQ(error.find(copy + "/game_data/level.xml does not parse: line "), 0u) << error;
+
+    eng::LogCapture::instance().clear();
+    xml->loadXmlDataAll();
+    std::vector<std::string> faults;
+    for (const auto& line : eng::LogCapture::instance().lines())
+        if (line.find("data tables:") != std::string::npos) faults.push_back(line.substr(line.find("game_data/")));
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0].rfind("game_data/level.xml does not parse", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1].rfind("game_data/monster_stat.xml does not parse", 0), 0u) << faults[1];
+    EXPECT_EQ(faults[2].rfind("game_data/weapon.xml does not parse", 0), 0u) << faults[2];
+    for (int broken : {38, 44, 86}) {
+        EXPECT_FALSE(xml->documentParsed(broken)) << broken;
+        EXPECT_EQ(xml->rowCount(broken), 0) << broken;
+    }
+    EXPECT_TRUE(xml->documentParsed(0));
+    EXPECT_GT(xml->rowCount(C_XML_MGR::kSoundDocument), 0);
+
+    // A missing file before the first broken one is the fault the check names.
+    fs::remove(copy + "/game_data/belt.xml");
+    EXPECT_FALSE(C_XML_MGR::checkDataSet(error));
+    EXPECT_NE(error.find("game_data/belt.xml is missing"), std::string::npos) << error;
+    eng::FileUtils::getInstance()->setResourceRoot(shipped);
 }
 
 }  // namespace
