@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
 #include "battle/units/lobby/C_NPC_ANIMAL.h"
@@ -14,6 +15,7 @@
 #include "core/C_JSON_MGR.h"
 #include "core/rivet1/Joystick1.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Log.h"
 #include "core/C_SETTINGS.h"
 #include "items/C_ITEM_MGR.h"
@@ -993,6 +995,27 @@ protected:
     }
     Custom_Pop* top() const { return C_POPUP_MGR::getInstance()->getLastPopup(); }
     bool shows(int value) const { return top() && top()->getPopIndex() == value; }
+    // Map 0's stage 1 on `f`: a room-1 monster's blows take the hero's last HP, and this returns
+    // once its Die has run out into Dead (1 s of the fall's half-speed time).
+    void fellHero(C_TOWN_FIELD* f) {
+        settle();
+        f->gameStart();
+        ASSERT_EQ(f->startBattle(0, 1), "");
+        C_UNITMGR* units = C_UNITMGR::getInstance();
+        for (int i = 0; i < 300 && !units->getMon(); ++i) step(1);
+        C_UNIT* monster = units->getMon();
+        ASSERT_NE(monster, nullptr) << "room 1's first group";
+        C_UNIT* h = f->getHero();
+        ASSERT_NE(h, nullptr);
+        ASSERT_EQ(units->getHero(), h) << "the town's hero fights the battle";
+        for (int blow = 0; blow < 50 && !h->isDie(); ++blow) h->setHit(h->getMaxHp() * 10, monster, 0);
+        ASSERT_TRUE(h->isDie()) << "a blow landed";
+        EXPECT_LE(h->getHp(), 0);
+        // The hand-over to a fresh hub frees the hero: it is watched through a handle.
+        const C_UNIT_HANDLE fallen(h);
+        for (int i = 0; i < 600 && fallen && !fallen->isDead(); ++i) step(1);
+        ASSERT_TRUE(fallen && fallen->isDead()) << "Die ran out into Dead";
+    }
 };
 
 TEST_F(TownRoadTest, AClearWaitsForThePrincessCheckBeforeItsBox) {
@@ -1051,13 +1074,30 @@ TEST_F(TownRoadTest, TheHubsTownModeFailsIntoItsBoxOrRestartsAsAFreshHub) {
         bool autoRestart;
         double energy;
         const char* box;  // null: a fresh hub
+        bool realFall;    // a monster's blows fell the hero, else the failure step is called
     };
-    for (const Case c : {Case{false, 50, "failed_popup"}, Case{true, 9, "energy_popup"}, Case{true, 10, nullptr}}) {
-        ASSERT_NE(hubField(), nullptr);
+    for (const Case c : {Case{false, 50, "failed_popup", false}, Case{true, 9, "energy_popup", false},
+                         Case{true, 10, nullptr, false}, Case{false, 50, "failed_popup", true},
+                         Case{true, 10, nullptr, true}}) {
+        SCOPED_TRACE(std::string(c.box ? c.box : "fresh hub") + (c.realFall ? " after a fall" : ""));
+        C_TOWN_FIELD* f = hubField();
+        ASSERT_NE(f, nullptr);
         dm->setIsAutoRestart_Kingdom(c.autoRestart, false);
         dm->addPowerRoll(c.energy - dm->getPowerRoll());
-        lobby->setFailedPop();
-        advance(1.1);
+        if (c.realFall) {
+            ASSERT_NO_FATAL_FAILURE(fellHero(f));
+            EXPECT_EQ(lobby->getChildByName("failed_popup"), nullptr) << "not before the failure test's wait";
+            // The failure test's tick, its 1-s wait, then the box's own second.
+            for (int i = 0; i < 600 && !lobby->getChildByName("failed_popup") &&
+                            !eng::Director::getInstance()->isTransitionRunning();
+                 ++i)
+                step(1);
+            EXPECT_FLOAT_EQ(eng::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f)
+                << "the fall's slow motion ended";
+        } else {
+            lobby->setFailedPop();
+            advance(1.1);
+        }
         if (c.box) {
             eng::Node* box = lobby->getChildByName(c.box);
             ASSERT_NE(box, nullptr) << c.box;
@@ -1070,6 +1110,7 @@ TEST_F(TownRoadTest, TheHubsTownModeFailsIntoItsBoxOrRestartsAsAFreshHub) {
             advance(1.5);
             EXPECT_EQ(runningLayerName(), "LOBBY_SCENE_01");
             EXPECT_NE(runningLayer(), lobby);
+            EXPECT_EQ(C_UNITMGR::getInstance()->getHero(), nullptr) << "nothing of the old battle stays registered";
         }
         C_POPUP_MGR::getInstance()->deleteAll();
     }
