@@ -81,13 +81,16 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
     ASSERT_TRUE(runWithMarkers(9, false));
     ASSERT_TRUE(runWithMarkers(9, true)) << "the guide's box a second later";
-    send("screenshot " + dir.file("endless_markers.png"));
+    send("advance 1.5");
+    EXPECT_TRUE(fight()["tutorial_box"].asBool()) << "the box waits for its tap";
+    send("screenshot " + dir.file("endless_guide.png"));
     send("tap_node BATTLE_SCENE/PopupTutorial");
     // The second run shows its three markers; its box waits a second after the fade, so the speed
     // button the markers point at is tapped first, and the speed carries into the next run.
     ASSERT_TRUE(runWithMarkers(3, false));
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 8")) << "the fade over";
     EXPECT_FALSE(fight()["tutorial_box"].asBool()) << "no box over the run as it shows";
+    send("screenshot " + dir.file("endless_markers.png"));
     send("tap_node BATTLE_SCENE/ui_layer/speed_button");
     send("advance 0.1");
     EXPECT_DOUBLE_EQ(fight()["shown_speed"].asDouble(), 1.5);
@@ -101,12 +104,18 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
     EXPECT_EQ(fight()["markers"].asInt(), 0);
     for (int w = 1; w <= 10; ++w) {
         ASSERT_TRUE(met("run_until log \"wave label WAVE " + std::to_string(w) + "\" 30")) << w;
+        if (w == 3) {
+            send("advance 1");
+            send("screenshot " + dir.file("endless_climb.png"));
+        }
         fellWave();
     }
     ASSERT_TRUE(met("run_until log \"wave label BOSS!!!\" 10"));
     send("advance 1.5");
     fellWave();
     ASSERT_TRUE(met("run_until node BATTLE_SCENE/ui_layer/stage_clear.png 8"));
+    send("advance 0.5");
+    send("screenshot " + dir.file("endless_clear.png"));
     ASSERT_TRUE(met("run_until log \"endless stage 2 next\" 5"));
     send("advance 1.5");
     EXPECT_EQ(labelText("ui_layer", "stage_label"), "STAGE 2");
@@ -132,9 +141,10 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
     EXPECT_TRUE(told) << "the lock is told: " << toasts;
     send("tap_node LOBBY_SCENE_01/PopupMapSelect/map_button_2");
     EXPECT_TRUE(met("run_until node LOBBY_SCENE_01/PopupMapSelect/PopupStageSelect03 3"));
-    for (const char* shot : {"endless_setup.png", "endless_upgrades.png", "endless_markers.png"})
-        EXPECT_TRUE(std::ifstream(dir.file(shot)).good()) << shot;
-    testing_support::keepShots(dir, {"endless_setup.png", "endless_upgrades.png", "endless_markers.png"});
+    const auto shots = {"endless_setup.png", "endless_upgrades.png", "endless_guide.png", "endless_markers.png",
+                        "endless_climb.png", "endless_clear.png"};
+    for (const char* shot : shots) EXPECT_TRUE(std::ifstream(dir.file(shot)).good()) << shot;
+    testing_support::keepShots(dir, shots);
 }
 
 }  // namespace
