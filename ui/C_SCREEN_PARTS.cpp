@@ -72,6 +72,17 @@ eng::Node* addPlate(eng::Node* frame, float top, int z) {
                         eng::Vec2(frame->getContentSize().width / 2, kPlateFoot + height / 2), z);
 }
 
+void placePlate(eng::Node* plate, float top, float foot) {
+    if (!plate || !plate->getParent()) return;
+    plate->setContentSize({plate->getContentSize().width, top - foot});
+    plate->setPosition({plate->getParent()->getContentSize().width / 2, (top + foot) / 2});
+}
+
+eng::Node* addTallFrame(eng::Node* parent, int z) {
+    const eng::Size w = winSize();
+    return addStretched(parent, "popup_bg.png", eng::Size(300, kTallFrameHeight), eng::Vec2(w.width / 2, w.height / 2), z);
+}
+
 void onEnded(C_Button* button, std::function<void()> fn) {
     if (!button) return;
     button->addTouchEventListener([fn = std::move(fn)](eng::Ref*, eng::ui::TouchEventType t) {

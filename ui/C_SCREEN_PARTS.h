@@ -36,6 +36,13 @@ eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::
 // else of the screen uses.
 constexpr float kPlateFoot = 8;
 eng::Node* addPlate(eng::Node* frame, float top, int z = 0);
+// Lays a plate made by addPlate out again from `top` down to `foot` above its frame's bottom (a
+// screen whose strip under the plate holds something on one tab only).
+void placePlate(eng::Node* plate, float top, float foot = kPlateFoot);
+// The window frame "popup_bg.png" stretched to 300 x kTallFrameHeight at the window's middle: a
+// screen whose tabs, lists and strips need more than the frame's own height.
+constexpr float kTallFrameHeight = 264;
+eng::Node* addTallFrame(eng::Node* parent, int z = 0);
 // A C_Button of the atlas frame `frame` added to `parent` at `pos`; `onEnded` runs when a touch
 // ends on it (began, moved and cancelled do nothing).
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> onEnded,

@@ -36,19 +36,22 @@ void C_Boss_Week_Slot::setSlot(int boss) {
     wire(m_pEnter, [this] { pressEnter(); });
     if (!m_pRoot) return;
     const eng::Size s = rootSize();
-    m_pFrame = addButton(m_pRoot, "popup_btn_on_blue.png", {s.width / 2 + 77, s.height / 2 - 22}, [] {});
+    // The difficulty selector takes the middle of the picture, where the other tall rows stack
+    // their reward and ranking buttons, clear of the notice at the foot and the enter button.
+    m_pFrame = addButton(m_pRoot, "popup_btn_on_blue.png", {s.width / 2 + 2, s.height / 2 + 7}, [] {});
     if (!m_pFrame) return;
     m_pFrame->setName("difficulty_frame");
     m_pFrame->setColor({0, 0, 0});
     const eng::Size f = m_pFrame->getContentSize();
     m_pResetCount = addLabel(m_pFrame, C_TEXT_FORMAT::format(tx("TEXT_INFINITY_STAGE_94"), {dm->getCumulativeResetCount()}),
-                             3, {f.width / 2, f.height / 2 + 8}, eng::Color3B::WHITE, false);
-    eng::Sprite* back = addSprite(m_pFrame, "popup_top_diamond_bg.png", {f.width / 2, f.height / 2 - 6});
+                             3, {f.width / 2, f.height / 2 + 10}, eng::Color3B::WHITE, false);
+    eng::Sprite* back = addSprite(m_pFrame, "popup_top_diamond_bg.png", {f.width / 2, f.height / 2 - 7});
     if (!back) return;
     back->setName("difficulty_box");
     back->setScale(1.1f);
     back->setScaleX(0.85f);
     const eng::Size b = back->getContentSize();
+    fitTexts(m_pFrame->getPositionX() - f.width / 2 + back->getPositionX() - b.width * back->getScaleX() / 2 - 2, false);
     m_pDifficulty = addLabel(back, eng::stringFormat("%d", dm->getBossWeekDifficulty(boss)), 3, {b.width / 2, b.height / 2 - 1},
                              eng::Color3B::WHITE, false);
     m_pDifficulty->setName("difficulty");

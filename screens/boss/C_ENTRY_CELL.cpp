@@ -23,6 +23,11 @@ const eng::Color3B kOrange(255, 127, 0);
 const eng::Color3B kNotice(0, 250, 255);
 // Reward over ranking fit the picture's height only a little smaller.
 constexpr float kStackedScale = 0.85f;
+// Across the 260-point row, from its middle: the enter button and the reward-over-ranking column
+// at the right edge, or stepped left of the reward icons' column, whose two 20-point icons stand
+// one over the other.
+constexpr float kEnterAtEdge = 77, kMiddleAtEdge = 10;
+constexpr float kEnterBesideIcons = 70, kMiddleBesideIcons = 14, kIconColumn = 111, kIconStep = 22;
 }  // namespace
 
 C_ENTRY_CELL::~C_ENTRY_CELL() { removeAllChildren(); }
@@ -97,7 +102,6 @@ void C_ENTRY_CELL::buildCompetition(int n, const CompetitionLook& row) {
     look.rewardCaption = tx("TEXT_POP_COMPETITION_10");
     look.rankingCaption = tx("TEXT_POP_COMPETITION_11");
     look.notice = tx("TEXT_POP_COMPETITION_7");
-    look.withinPicture = true;
     buildTall(n, look);
 }
 
@@ -108,14 +112,17 @@ void C_ENTRY_CELL::buildTall(int n, const TallLook& look) {
     const eng::Size s = rootSize();
     const float W = s.width, H = s.height;
     addPicture(look.picture);
-    const bool within = look.withinPicture;
-    m_pTitle = addLabel(bg, look.title, 4, {look.textX, within ? H - 9 : H / 2 + 25});
+    // Rows with reward icons give them a column at the right edge: the buttons step left for it.
+    const bool iconColumn = !look.rewardIcons.empty();
+    const float enterX = W / 2 + (iconColumn ? kEnterBesideIcons : kEnterAtEdge);
+    const float middleX = W / 2 + (iconColumn ? kMiddleBesideIcons : kMiddleAtEdge);
+    m_pTitle = addLabel(bg, look.title, 4, {look.textX, H - 9});
     m_pTitle->setAnchorPoint({0, 0.5f});
     m_pTitle->setName("title");
-    m_pSubtitle = addLabel(bg, look.subtitle, 2, {look.textX, within ? H - 17 : H / 2 + 15}, kOrange);
+    m_pSubtitle = addLabel(bg, look.subtitle, 2, {look.textX, H - 17}, kOrange);
     m_pSubtitle->setAnchorPoint({0, 1});
     m_pSubtitle->setName("subtitle");
-    m_pEnter = addButton(bg, "popup_btn_on_blue.png", {W / 2 + 77, within ? H / 2 : H / 2 + 22}, nullptr, 10);
+    m_pEnter = addButton(bg, "popup_btn_on_blue.png", {enterX, H / 2}, nullptr, 10);
     if (m_pEnter) {
         m_pEnter->setName("enter");
         const eng::Size b = m_pEnter->getContentSize();
@@ -124,25 +131,24 @@ void C_ENTRY_CELL::buildTall(int n, const TallLook& look) {
         addCount(-11);
     }
     if (!look.rewardCaption.empty()) {
-        m_pReward = addButton(bg, "button_short_enhance.png",
-                              within ? eng::Vec2(W / 2 + 10, H / 2 + 11.5f) : eng::Vec2(W / 2 + 77, H / 2 - 10.5f), nullptr);
+        m_pReward = addButton(bg, "button_short_enhance.png", {middleX, H / 2 + 11.5f}, nullptr);
         if (m_pReward) {
-            if (within) m_pReward->setScale(kStackedScale);
+            m_pReward->setScale(kStackedScale);
             m_pReward->setName("reward");
             addCaption(m_pReward, look.rewardCaption, 3);
         }
     }
     if (!look.rankingCaption.empty()) {
-        m_pRanking = addButton(bg, "06_inventory_popup_square_01.png",
-                               within ? eng::Vec2(W / 2 + 10, H / 2 - 11.5f) : eng::Vec2(W / 2 + 77, H / 2 - 32), nullptr);
+        m_pRanking = addButton(bg, "06_inventory_popup_square_01.png", {middleX, H / 2 - 11.5f}, nullptr);
         if (m_pRanking) {
-            if (within) m_pRanking->setScale(kStackedScale);
+            m_pRanking->setScale(kStackedScale);
             m_pRanking->setName("ranking");
             addCaption(m_pRanking, look.rankingCaption, 3);
         }
     }
     for (size_t i = 0; i < look.rewardIcons.size(); ++i) {
-        eng::Sprite* item = addSprite(bg, "item_bg.png", {W / 2 + 10 + 22.0f * static_cast<float>(i), H / 2 - 27});
+        const float y = H / 2 + kIconStep / 2 - kIconStep * static_cast<float>(i);
+        eng::Sprite* item = addSprite(bg, "item_bg.png", {W / 2 + kIconColumn, y});
         if (!item) continue;
         item->setName(eng::stringFormat("reward_icon_%d", static_cast<int>(i)));
         item->setScale(0.5f);
@@ -154,11 +160,19 @@ void C_ENTRY_CELL::buildTall(int n, const TallLook& look) {
         }
     }
     if (!look.notice.empty()) {
-        eng::Label* notice = addLabel(bg, look.notice, 2, {look.noticeX, within ? 8.0f : H / 2 - 30}, kNotice);
+        eng::Label* notice = addLabel(bg, look.notice, 2, {look.noticeX, 8}, kNotice);
         notice->setAnchorPoint({0, 0.5f});
         notice->setName("notice");
         bg->reorderChild(notice, INT_MAX);
+        m_pNotice = notice;
     }
+    if (C_Button* column = m_pReward ? m_pReward : m_pRanking)
+        fitTexts(middleX - column->getContentSize().width * kStackedScale / 2 - 2, true);
+}
+
+void C_ENTRY_CELL::fitTexts(float right, bool notice) {
+    for (eng::Label* l : {m_pTitle, m_pSubtitle, notice ? m_pNotice : nullptr})
+        if (l) fitWidth(l, right - l->getPositionX(), l->getScaleX());
 }
 
 void C_ENTRY_CELL::buildShort(int n, const std::string& picture, const std::string& title, const std::string& subtitle) {

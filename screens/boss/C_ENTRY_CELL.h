@@ -43,8 +43,11 @@ public:
     static class Custom_Pop* openOver(int value, eng::Node* layer);
 
 protected:
-    // The tall row: picture, numbered title, subtitle, enter button with caption and count,
-    // optional reward and ranking buttons, up to two reward icons and a notice line.
+    // The tall row, everything on its 48-point picture: the numbered title and subtitle at its
+    // top, the notice at its foot, the enter button with caption and count at the right, reward
+    // over ranking between the texts and the enter button, and up to two reward icons in a column
+    // of their own right of the enter button (a list's first row otherwise pokes its parts above
+    // the list's top edge and its icons under the next row).
     struct TallLook {
         std::string picture;      // a separate image file, drawn at scale 2
         std::string title;        // already numbered ("%d.%s")
@@ -56,10 +59,6 @@ protected:
         std::string notice;
         float textX = 12;    // left edge of the title and subtitle
         float noticeX = 13;  // left edge of the notice line
-        // Everything on the 48-point picture: title and subtitle at its top, the notice at its
-        // foot, reward over ranking between the texts and the enter button (the first row of a
-        // list otherwise pokes its title and enter button above the list's top edge).
-        bool withinPicture = false;
     };
     void buildTall(int n, const TallLook& look);
     // The tall row of an arena or tower tab: named `name`, its count competition `mode`'s entries
@@ -76,6 +75,9 @@ protected:
     void buildCompetition(int n, const CompetitionLook& look);
     // The short row: picture, title, subtitle, enter button with caption and count.
     void buildShort(int n, const std::string& picture, const std::string& title, const std::string& subtitle);
+    // Narrows the title and subtitle (and the notice when `notice`) so none reaches past `right`
+    // on the row: a long text stays clear of the buttons beside it.
+    void fitTexts(float right, bool notice);
     // The count rule: `format` filled with `count()` at call time.
     void setCountRule(std::string format, std::function<int()> count);
     // Locks the row when the hero is below `required`: the caption names the level, the picture
@@ -99,4 +101,5 @@ private:
     void addCount(float dy);
     std::string m_strCountFormat;
     std::function<int()> m_countOf;
+    eng::Label* m_pNotice = nullptr;
 };

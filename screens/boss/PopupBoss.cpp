@@ -30,6 +30,10 @@ const eng::Color3B kTitle(166, 161, 139);
 constexpr float kFadeSeconds = 1.0f;
 constexpr int kTutorialRaid = 29;
 constexpr int kTutorialBoss = 26;
+// The tabs stand 78 below the frame's top and are 20 tall; the boss-stage tab's swing switch and
+// difficulty box take the strip of 44 points above the frame's foot.
+constexpr float kTabsFoot = 88;
+constexpr float kStripTop = 44;
 
 std::string amount(double v) {
     std::string s = eng::stringFormat("%.0f", v);
@@ -73,8 +77,7 @@ void PopupBoss::message(const std::string& key, float stay) {
 bool PopupBoss::onInit() {
     setName("PopupBoss");
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const eng::Size win = winSize();
-    m_pBg = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    m_pBg = addTallFrame(this);
     if (!m_pBg) return true;
     m_pBg->setName("boss_frame");
     const eng::Size f = m_pBg->getContentSize();
@@ -87,7 +90,7 @@ bool PopupBoss::onInit() {
         // The close button carries no tag of its own: the opener deletes the list whatever it reports.
         onEnded(close, [this, close] { onBtnClickCallbackFnc(close, eng::ui::TouchEventType::ENDED); });
     }
-    m_pListBg = addSprite(m_pBg, "popup_base_a.png", {W / 2, H / 2 - 22}, INT_MAX);
+    m_pListBg = addPlate(m_pBg, plateTop(), INT_MAX);
     if (m_pListBg) m_pListBg->setName("lists");
     struct Box {
         const char* frame;
@@ -125,8 +128,7 @@ bool PopupBoss::onInit() {
                 dev->setName("dev_reset");
     }
     // The swing switch and the difficulty box share the strip under the list plate, inside the frame.
-    const float plateBottom = H / 2 - 22 - (m_pListBg ? m_pListBg->getContentSize().height / 2 : 44);
-    const float bottomRow = plateBottom / 2 + 1;
+    const float bottomRow = kStripTop / 2 + 1;
     m_pSwing = addButton(m_pBg, "swing_btn_off.png", {W / 2, bottomRow}, [this] { pressSwing(); });
     if (m_pSwing) {
         m_pSwing->setName("swing");
@@ -134,11 +136,12 @@ bool PopupBoss::onInit() {
     }
     m_pDifficultyBox = addSprite(m_pBg, "popup_top_diamond_bg.png", {W / 2 + 80, bottomRow - 4});
     if (m_pDifficultyBox) {
+        // The reset count stands over the box, clear of its arrows.
         m_pDifficultyBox->setName("difficulty_box");
         const eng::Size s = m_pDifficultyBox->getContentSize();
         m_pResetCount = addLabel(m_pDifficultyBox,
                                  C_TEXT_FORMAT::format(text("TEXT_INFINITY_STAGE_94"), {dm->getCumulativeResetCount()}), 2,
-                                 {s.width / 2, s.height + 2});
+                                 {s.width / 2, s.height + 8});
         m_pDifficulty = addLabel(m_pDifficultyBox, eng::stringFormat("%d", dm->getBossDifficulty()), 3,
                                  {s.width / 2, s.height / 2 - 1}, eng::Color3B::WHITE, false);
         m_pDifficulty->setName("difficulty");
@@ -158,13 +161,20 @@ bool PopupBoss::onInit() {
     return true;
 }
 
+float PopupBoss::plateTop() const { return m_pBg ? m_pBg->getContentSize().height - kTabsFoot : 0; }
+
+float PopupBoss::plateFoot(int tab) { return tab == 0 ? kStripTop : kPlateFoot; }
+
 void PopupBoss::initList() {
     if (!m_pListBg) return;
     const eng::Size l = m_pListBg->getContentSize();
+    // Each list is as tall as the plate is on its own tab, 10 above the plate's foot.
     for (int i = 0; i < kTabCount; ++i) {
-        m_pLists[i] = listView(m_pListBg, eng::stringFormat("list_%d", i), {l.width - 8, l.height - 20}, {0, 10}, l);
+        const float height = plateTop() - plateFoot(i) - 20;
+        m_pLists[i] = listView(m_pListBg, eng::stringFormat("list_%d", i), {l.width - 8, height}, {0, 10}, l);
         eng::log("%f, %f", m_pLists[i]->getPosition().x, m_pLists[i]->getPosition().y);
     }
+    placePlate(m_pListBg, plateTop(), plateFoot(0));
     const float vw = m_pLists[0]->getContentSize().width;
     auto place = [vw](eng::ui::ScrollView* list, eng::Node* cell, float y) {
         cell->setPosition({4 + vw / 2, y});
@@ -231,6 +241,8 @@ void PopupBoss::initTab() {
         m_pBg->addChild(t);
         m_pTabs[i] = t;
         m_pTabLabels[i] = addLabel(t, text(eng::stringFormat("TEXT_POP_BOSS_%d", i + 2)), 3, {s.width / 2, s.height / 2 - 2});
+        // A long name stays on its own tab, clear of its neighbours.
+        fitWidth(m_pTabLabels[i], s.width - 4, m_pTabLabels[i]->getScaleX());
         if (i > 0 && m_pLists[i]) m_pLists[i]->setVisible(false);
     }
 }
@@ -250,6 +262,7 @@ void PopupBoss::setTab(int tab) {
             m_pTabs[i]->loadTextureNormal(i == tab ? "equip_tab_on.png" : "equip_tab_off.png", eng::ui::TextureResType::PLIST);
         if (m_pLists[i]) m_pLists[i]->setVisible(i == tab);
     }
+    if (tab >= 0 && tab < kTabCount) placePlate(m_pListBg, plateTop(), plateFoot(tab));
     if (m_pSwing) m_pSwing->setVisible(tab == 0);
     if (m_pDifficultyBox) m_pDifficultyBox->setVisible(tab == 0);
 }

@@ -75,7 +75,8 @@ public:
     eng::Label* getUpgradeStoneLabel() const { return m_pUpgradeStone; }
     C_Button* getSwingButton() const { return m_pSwing; }
     eng::Sprite* getDifficultyBox() const { return m_pDifficultyBox; }
-    eng::Sprite* getBackground() const { return m_pBg; }
+    eng::Node* getBackground() const { return m_pBg; }
+    eng::Node* getListPlate() const { return m_pListBg; }
     int getTab() const { return m_nTab; }
 
     // The help list's hook stays callable beside the list of this box's own.
@@ -84,12 +85,16 @@ public:
 private:
     void initList();
     void initTab();
+    // The list plate's top (the tabs' foot) and its foot on `tab`: above the swing and difficulty
+    // strip on the boss-stage tab, at the frame's foot on the others, where nothing stands under it.
+    float plateTop() const;
+    static float plateFoot(int tab);
     void message(const std::string& key, float stay = 1.0f);
 
     int m_nResetRemain = kResetPeriod;
     int m_nTab = 0;
-    eng::Sprite* m_pBg = nullptr;
-    eng::Sprite* m_pListBg = nullptr;
+    eng::Node* m_pBg = nullptr;
+    eng::Node* m_pListBg = nullptr;
     eng::Sprite* m_pDifficultyBox = nullptr;
     eng::Label* m_pTabLabels[kTabCount] = {};
     eng::Label* m_pSoulStone = nullptr;

@@ -1,7 +1,11 @@
 #include "tests/support/FrameBounds.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/visuals/Label.h"
 
 namespace testing_support {
 namespace {
@@ -19,7 +23,52 @@ void collect(const eng::Node* node, const eng::Rect& box, float slack, const std
         collect(c, box, slack, here, out);
     }
 }
+struct Placed {
+    const eng::Node* node;
+    std::string path;
+};
+
+// Every visible label and button of the tree, with its path from the root.
+void gather(const eng::Node* node, const std::string& path, std::vector<Placed>& labels, std::vector<Placed>& buttons) {
+    for (const eng::Node* c : node->getChildren()) {
+        if (!c->isVisible()) continue;
+        const std::string here = path + "/" + (c->getName().empty() ? "?" : c->getName());
+        if (dynamic_cast<const eng::Label*>(c)) labels.push_back({c, here});
+        if (dynamic_cast<const eng::ui::Button*>(c)) buttons.push_back({c, here});
+        gather(c, here, labels, buttons);
+    }
+}
+
+bool holds(const eng::Node* outer, const eng::Node* inner) {
+    for (const eng::Node* n = inner; n; n = n->getParent())
+        if (n == outer) return true;
+    return false;
+}
 }  // namespace
+
+std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack) {
+    std::vector<std::string> out;
+    if (!root) return out;
+    std::vector<Placed> labels, buttons;
+    gather(root, "", labels, buttons);
+    for (const Placed& l : labels) {
+        const auto* label = static_cast<const eng::Label*>(l.node);
+        if (label->getString().empty()) continue;
+        const eng::Rect a = l.node->getWorldBoundingBox();
+        for (const Placed& b : buttons) {
+            if (holds(b.node, l.node)) continue;
+            const eng::Rect r = b.node->getWorldBoundingBox();
+            const float w = std::min(a.getMaxX(), r.getMaxX()) - std::max(a.getMinX(), r.getMinX());
+            const float h = std::min(a.getMaxY(), r.getMaxY()) - std::max(a.getMinY(), r.getMinY());
+            if (w > slack && h > slack)
+                out.push_back(eng::stringFormat("\"%s\" %s (%.1f,%.1f %.1fx%.1f) under %s (%.1f,%.1f %.1fx%.1f)",
+                                                label->getString().c_str(), l.path.c_str(), a.origin.x, a.origin.y,
+                                                a.size.width, a.size.height, b.path.c_str(), r.origin.x, r.origin.y,
+                                                r.size.width, r.size.height));
+        }
+    }
+    return out;
+}
 
 std::vector<std::string> partsOutsideFrame(const eng::Node* frame, float slack) {
     std::vector<std::string> out;

@@ -13,4 +13,10 @@ namespace testing_support {
 // Parts smaller than two points (empty labels, markers) are ignored.
 std::vector<std::string> partsOutsideFrame(const eng::Node* frame, float slack = 1);
 
+// The visible labels of `root`'s tree that lie under a visible button of the same tree which
+// does not hold them (an amount under its bar's "+"), each as its text, its path and box, then
+// "under", the button's path and box;
+// boxes that meet by no more than `slack` points do not count.
+std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack = 0.5f);
+
 }  // namespace testing_support

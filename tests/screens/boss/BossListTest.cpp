@@ -11,11 +11,14 @@
 #include "screens/boss/C_Boss_Raid_Slot.h"
 #include "screens/boss/C_Boss_Slot.h"
 #include "screens/boss/C_Boss_Week_Slot.h"
+#include "screens/boss/C_Boss_WorldBoss_Slot.h"
 #include "screens/boss/PopupBoss.h"
 #include "screens/boss/PopupBossEnter.h"
 #include "screens/boss/PopupRaidEnter.h"
 #include "screens/boss/PopupReset.h"
 #include "tests/screens/boss/BossFixture.h"
+#include "tests/support/FrameBounds.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 using namespace eng;
 
@@ -150,6 +153,84 @@ TEST_F(BossListTest, RowsStandFromTheTopOfEachList) {
     ASSERT_NE(list->getWeekCell(4), nullptr) << "every week boss in the developer mode";
     EXPECT_FLOAT_EQ(list->getWeekCell(4)->getPositionY(), 39);
     EXPECT_FLOAT_EQ(list->getList(2)->getInnerContainerSize().height, 475);
+}
+
+// The tall rows (raids, week bosses, the world boss) and the boss-stage rows keep every part on
+// their own 48-point picture, and no text lies under a button it does not belong to (over the
+// picture, which takes no touches, is where the texts are meant to be).
+TEST_F(BossListTest, EveryRowsPartsStayOnItsPictureAndNoTextLiesUnderAButton) {
+    setLevel(99);
+    PopupBoss* list = openList();
+    ASSERT_NE(list, nullptr);
+    stepFor(1.0);  // past the pop-in
+    std::vector<const C_ENTRY_CELL*> rows;
+    for (int i = 0; i < PopupBoss::kBossCells; ++i) rows.push_back(list->getBossCell(i));
+    for (int i = 0; i < PopupBoss::kRaidCells; ++i) rows.push_back(list->getRaidCell(i));
+    for (int i = 0; i < PopupBoss::kWeekCells; ++i) rows.push_back(list->getWeekCell(i));
+    rows.push_back(list->getWorldBossCell());
+    for (const C_ENTRY_CELL* cell : rows) {
+        ASSERT_NE(cell, nullptr);
+        const Node* row = cell->getChildByName("row");
+        ASSERT_NE(row, nullptr) << cell->getName();
+        EXPECT_EQ(testing_support::partsOutsideFrame(row), std::vector<std::string>{}) << cell->getName();
+        std::vector<std::string> covered;
+        for (const std::string& c : testing_support::labelsUnderButtons(row))
+            if (c.find(" under /art (") == std::string::npos) covered.push_back(c);
+        EXPECT_EQ(covered, std::vector<std::string>{}) << cell->getName();
+    }
+    // A locked row's level caption too.
+    setLevel(1);
+    mgr->deleteAll();
+    list = openList(1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->getRaidCell(2)->isLocked());
+    EXPECT_EQ(testing_support::partsOutsideFrame(list->getRaidCell(2)->getChildByName("row")), std::vector<std::string>{});
+}
+
+// The list plate takes the room under the tabs: down to the swing and difficulty strip on the
+// boss-stage tab, to the frame's foot on the others, where nothing stands under it; every list
+// fills its plate on its own tab, and the frame's own parts (lists aside) stay in the frame and
+// keep their texts clear of the buttons.
+TEST_F(BossListTest, TheListPlateTakesTheRoomUnderTheTabsThatItsTabLeavesFree) {
+    PopupBoss* list = openList();
+    ASSERT_NE(list, nullptr);
+    stepFor(1.0);
+    const Node* frame = list->getBackground();
+    const Node* plate = list->getListPlate();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(plate, nullptr);
+    const Rect f = frame->getWorldBoundingBox();
+    const float tabsFoot = list->getTabButton(0)->getWorldBoundingBox().getMinY();
+    for (int tab : {0, 1, 2, 3}) {
+        list->setTab(tab);
+        const Rect p = plate->getWorldBoundingBox();
+        EXPECT_NEAR(p.getMaxY(), tabsFoot, 0.5f) << "tab " << tab;
+        EXPECT_GE(p.getMinX(), f.getMinX()) << "tab " << tab;
+        EXPECT_LE(p.getMaxX(), f.getMaxX()) << "tab " << tab;
+        if (tab == 0) {
+            for (const Node* under : {static_cast<const Node*>(list->getSwingButton()),
+                                      static_cast<const Node*>(list->getDifficultyBox())}) {
+                const Rect u = under->getWorldBoundingBox();
+                EXPECT_LE(u.getMaxY() + 1, p.getMinY()) << under->getName() << " under the plate";
+                EXPECT_GE(u.getMinY(), f.getMinY()) << under->getName() << " inside the frame";
+            }
+        } else {
+            EXPECT_NEAR(p.getMinY() - f.getMinY(), C_SCREEN_PARTS::kPlateFoot, 0.5f) << "tab " << tab;
+        }
+        const Rect l = list->getList(tab)->getWorldBoundingBox();
+        EXPECT_NEAR(l.getMinY(), p.getMinY() + 10, 0.5f) << "tab " << tab;
+        EXPECT_NEAR(l.getMaxY(), p.getMaxY() - 10, 0.5f) << "tab " << tab;
+        EXPECT_GE(l.size.height, 100) << "tab " << tab << " shows two rows, not one and a strip";
+        std::vector<std::string> outside, covered;
+        for (const std::string& o : testing_support::partsOutsideFrame(frame))
+            if (o.find("/lists/") == std::string::npos) outside.push_back(o);
+        for (const std::string& c : testing_support::labelsUnderButtons(frame))
+            if (c.find("/lists/") == std::string::npos) covered.push_back(c);
+        EXPECT_EQ(outside, std::vector<std::string>{}) << "tab " << tab;
+        EXPECT_EQ(covered, std::vector<std::string>{}) << "tab " << tab;
+    }
+    const Rect w(0, 0, 480, 270);
+    EXPECT_TRUE(w.containsPoint({f.getMinX(), f.getMinY()}) && w.containsPoint({f.getMaxX(), f.getMaxY()}));
 }
 
 // What the list's handler does with each answer, by the entries left.
