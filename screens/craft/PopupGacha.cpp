@@ -48,6 +48,10 @@ constexpr int kChecks = 51;  // the first at once, then 50 repeats 0.1 s apart
 const eng::Color3B kBrown(166, 161, 139);
 // Tutorial popup types of tabs 0..4.
 const int kTutorialOfTab[PopupGacha::kTabCount] = {17, 18, 20, 19, 21};
+// The tabs stand 78 below the frame's top and are 20 tall; the three footnotes take the strip
+// of 36 points above the frame's foot, 8 apart from its top.
+constexpr float kTabsFoot = 88;
+constexpr float kNotesStrip = 36;
 
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
 
@@ -79,9 +83,10 @@ bool PopupGacha::onInit() {
     C_DATA_MANAGER* dm = sdm();
     m_nPendingDraw = 0;
     setName("pop_gacha");
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pBg = C_SCREEN_PARTS::addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2 + 24});
+    // The frame takes the window's height, so the lists show two rows and more, not one and a strip.
+    m_pBg = C_SCREEN_PARTS::addTallFrame(this);
     if (!m_pBg) return true;
+    m_pBg->setName("gacha_frame");
     const eng::Size b = m_pBg->getContentSize();
     C_SCREEN_PARTS::addLabel(m_pBg, dm->getTextData("TEXT_POP_GACHA_1"), 3, {b.width / 2, b.height - 22}, kBrown);
     // Help (category 9) and close.
@@ -94,18 +99,24 @@ bool PopupGacha::onInit() {
     if (m_pHelp) m_pHelp->setName("gacha_help");
     m_pClose = C_SCREEN_PARTS::addButton(m_pBg, "12_map_exit.png", {b.width - 18, b.height - 26}, [this] { hide(); });
     if (m_pClose) m_pClose->setName("gacha_close");
-    m_pPanel = C_SCREEN_PARTS::addSprite(m_pBg, "popup_base_a.png", {b.width / 2, b.height / 2 - 22}, INT_MAX);
+    // The list plate from the tabs' foot down to the footnotes' strip.
+    m_pPanel = C_SCREEN_PARTS::addPlate(m_pBg, b.height - kTabsFoot, INT_MAX);
+    C_SCREEN_PARTS::placePlate(m_pPanel, b.height - kTabsFoot, kNotesStrip);
+    if (m_pPanel) m_pPanel->setName("gacha_plate");
 
     // Balances: gold with its icon (the coin flight's target) and "+", diamonds with theirs.
     if (eng::Sprite* bar = C_SCREEN_PARTS::addSprite(m_pBg, "popup_top_gold_bg.png", {b.width / 2 - 64, b.height - 50})) {
+        bar->setName("gacha_gold");
         const eng::Size s = bar->getContentSize();
         m_pGoldIcon = C_SCREEN_PARTS::addSprite(bar, "popup_top_gold.png", {0, s.height / 2});
-        m_pGoldLabel = C_SCREEN_PARTS::addLabel(bar, balanceText(dm->getGold()), 2, {s.width / 2 + 30, s.height / 2});
+        // Between the coin and the "+" (30 right of the bar's middle it lay under the "+").
+        m_pGoldLabel = C_SCREEN_PARTS::addLabel(bar, balanceText(dm->getGold()), 2, {s.width / 2 + 2, s.height / 2});
         if (m_pGoldLabel->getStringLength() >= 11) m_pGoldLabel->setScaleX(0.85f);
         // The older hub's view call is absent: the "+" only marks the stats as changed.
         C_SCREEN_PARTS::addButton(bar, "main_top_plus.png", {s.width, s.height / 2}, [] { sdm()->setStatChange(true); });
     }
     if (eng::Sprite* bar = C_SCREEN_PARTS::addSprite(m_pBg, "popup_top_diamond_bg.png", {b.width / 2 + 32, b.height - 50})) {
+        bar->setName("gacha_diamonds");
         const eng::Size s = bar->getContentSize();
         C_SCREEN_PARTS::addSprite(bar, "popup_top_diamond.png", {0, s.height / 2});
         m_pDiaLabel = C_SCREEN_PARTS::addLabel(bar, balanceText(dm->getDia()), 2, {s.width / 2 + 15, s.height / 2});
@@ -131,11 +142,11 @@ bool PopupGacha::onInit() {
     initList();
     initTab();
     // The three footnotes stand in the strip between the offer plate and the frame's lower edge.
-    const float plateBottom = b.height / 2 - 22 - (m_pPanel ? m_pPanel->getContentSize().height / 2 : 44);
     for (int i = 0; i < 3; ++i) {
         eng::Label* l = C_SCREEN_PARTS::addLabel(m_pBg, C_Draw_Offer_Slot::key(78 + i), 1,
-                                                 {b.width / 2 - 110, plateBottom - 9 - 8.0f * static_cast<float>(i)}, kBrown);
+                                                 {b.width / 2 - 110, kNotesStrip - 9 - 8.0f * static_cast<float>(i)}, kBrown);
         l->setAnchorPoint({0, 0.5f});
+        l->setName("gacha_note_" + std::to_string(i));
     }
     schedule([this](float dt) { freeGachaTimeSetting(dt); }, "gacha_battle_flag", 2.0f);
     schedule([this](float dt) { updateText(dt); }, "gacha_text", 1.0f);

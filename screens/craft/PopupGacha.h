@@ -66,6 +66,8 @@ public:
     C_Button* getThanksButton() const { return m_pThanks; }
     C_Button* getHelpButton() const { return m_pHelp; }
     C_Button* getCloseButton() const { return m_pClose; }
+    eng::Node* getBackground() const { return m_pBg; }
+    eng::Node* getPanel() const { return m_pPanel; }
     eng::Label* getGoldLabel() const { return m_pGoldLabel; }
     eng::Label* getDiaLabel() const { return m_pDiaLabel; }
     int getPendingDraw() const { return m_nPendingDraw; }
@@ -81,8 +83,8 @@ private:
     int m_nPendingDraw = 0;
     int m_nChecksLeft = 0;
     double m_dCoinAmount = 0;
-    eng::Sprite* m_pBg = nullptr;
-    eng::Sprite* m_pPanel = nullptr;
+    eng::Node* m_pBg = nullptr;
+    eng::Node* m_pPanel = nullptr;
     eng::Sprite* m_pGoldIcon = nullptr;
     eng::Label* m_pGoldLabel = nullptr;
     eng::Label* m_pDiaLabel = nullptr;

@@ -9,6 +9,7 @@
 #include "screens/shop/C_Vip_Potion_Slot.h"
 #include "screens/shop/PopupCountSelector.h"
 #include "tests/screens/craft/DrawFixture.h"
+#include "tests/support/FrameBounds.h"
 
 using namespace draw_test;
 
@@ -110,6 +111,42 @@ TEST_F(OlderDrawPopup, ThanksButtonFromTwoPointsAndBalancesSqueezed) {
     dm->setPurchasePoint(1, false);
     advance(1.05);
     EXPECT_TRUE(p->getThanksButton()->isVisible());
+}
+
+// The window-high frame holds every part of the screen; the list plate takes the room between the
+// tabs and the footnotes, each list fills it, and the balances stand between their icon and their
+// "+" at a small and at the longest amount.
+TEST_F(OlderDrawPopup, TheFrameHoldsItsPartsThePlateItsListsAndEachAmountStandsBesideItsPlus) {
+    for (double amount : {1000.0, 100000000.0}) {
+        dm->addGold(amount - dm->getGold(), false);
+        dm->addDia(amount - dm->getDia(), false);
+        PopupGacha* p = openOld();
+        ASSERT_NE(p, nullptr);
+        const eng::Node* frame = p->getBackground();
+        const eng::Rect f = frame->getWorldBoundingBox();
+        EXPECT_TRUE(f.getMinY() >= 0 && f.getMaxY() <= 270) << "the frame in the window";
+        std::vector<std::string> outside, covered;
+        for (const std::string& o : testing_support::partsOutsideFrame(frame))
+            if (o.find("/gacha_list_") == std::string::npos) outside.push_back(o);
+        for (const std::string& c : testing_support::labelsUnderButtons(frame))
+            if (c.find("/gacha_list_") == std::string::npos) covered.push_back(c);
+        EXPECT_EQ(outside, std::vector<std::string>{}) << amount;
+        EXPECT_EQ(covered, std::vector<std::string>{}) << amount;
+        const eng::Rect plate = p->getPanel()->getWorldBoundingBox();
+        EXPECT_NEAR(plate.getMaxY(), p->getTabButton(0)->getWorldBoundingBox().getMinY(), 0.5f);
+        for (int t = 0; t < PopupGacha::kTabCount; ++t) {
+            const eng::Rect l = p->getList(t)->getWorldBoundingBox();
+            EXPECT_NEAR(l.getMinY(), plate.getMinY() + 10, 0.5f) << t;
+            EXPECT_NEAR(l.getMaxY(), plate.getMaxY() - 10, 0.5f) << t;
+            EXPECT_GE(l.size.height, 100) << "two rows of tab " << t << ", not one and a strip";
+        }
+        for (int i = 0; i < 3; ++i) {
+            const eng::Node* note = frame->getChildByName("gacha_note_" + std::to_string(i));
+            ASSERT_NE(note, nullptr) << i;
+            EXPECT_LE(note->getWorldBoundingBox().getMaxY(), plate.getMinY()) << "footnote " << i << " under the plate";
+        }
+        mgr->deleteAll();
+    }
 }
 
 TEST_F(OlderDrawPopup, ConfirmedDiamondDrawsWaitForTheServerAndTakeNoDiamonds) {
