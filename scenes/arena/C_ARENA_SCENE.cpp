@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_EFFECT_ARMATURES.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_SKILLMGR.h"
@@ -13,7 +14,6 @@
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
-#include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,13 +29,6 @@
 using namespace eng;
 
 namespace {
-// The six effects every arena fight plays (electric, general, heal, hit, burst, spark).
-const char* const kArmatures[] = {
-    "images/effects/effect_evolt/effect_evolt.ExportJson", "images/effects/effect/effect.ExportJson",
-    "images/effects/effect_heal/effect_heal.ExportJson",   "images/effects/effect_hit/effect_hit.ExportJson",
-    "images/effects/pung/pung.ExportJson",                 "images/effects/spark_01/spark_01.ExportJson",
-};
-
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
 
 int intOf(const Json::Value& v, const char* key) {
@@ -90,8 +83,8 @@ bool C_ARENA_SCENE::init() {
         dm->setIsPvpBattle(true);
     else
         dm->setIsPvpInfinityBattle(true);
-    // The effects' pictures are frames of the shared atlases: only their descriptions are read.
-    for (const auto& a : kArmatures) ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
+    // The six effects every arena fight plays (electric, general, heal, hit, burst, spark).
+    C_EFFECT_ARMATURES::registerAll();
     dm->setStateAll(dm->getCharacterType());
     // The arenas record no game speed of their own: the units' restores bring 1.0 back.
     C_BATTLE_CLOCK::resetNormalSpeed();

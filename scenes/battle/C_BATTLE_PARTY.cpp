@@ -2,25 +2,15 @@
 
 #include <cmath>
 
+#include "battle/effects/C_EFFECT_ARMATURES.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
-#include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Director.h"
 #include "state/C_DATA_MANAGER.h"
 
-namespace {
-const char* const kArmatures[] = {
-    "images/effects/effect_evolt/effect_evolt.ExportJson", "images/effects/effect/effect.ExportJson",
-    "images/effects/effect_heal/effect_heal.ExportJson",   "images/effects/effect_hit/effect_hit.ExportJson",
-    "images/effects/pung/pung.ExportJson",                 "images/effects/spark_01/spark_01.ExportJson",
-};
-}  // namespace
-
-void C_BATTLE_PARTY::registerArmatures() {
-    for (const char* a : kArmatures) eng::ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", a);
-}
+void C_BATTLE_PARTY::registerArmatures() { C_EFFECT_ARMATURES::registerAll(); }
 
 int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();

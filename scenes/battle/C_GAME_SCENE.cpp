@@ -20,6 +20,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/Texture.h"
 #include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
@@ -79,6 +80,9 @@ ProgressTimer* leftBar(const char* frame) {
 
 // The four button places along the bottom.
 constexpr float kButtonDx[4] = {-117, -39, 39, 117};
+// The shared pages the battle's top bar, gauges, buttons and boxes are cut from. The title loads
+// them a little after it opens, so a battle entered before that (or from a test) loads them here.
+const char* const kPages[] = {"ui/plist/thornwick_sample.plist", "ui/plist/thornwick_sample_02.plist"};
 
 // The display's rows. A frame 320 high or more takes the rows as they were laid out: the gauges
 // at y 179, the buttons at 125 drawn twice their size, the floor and wave rows at their scales.
@@ -121,6 +125,9 @@ bool C_GAME_SCENE::init() {
     sound->stopAllBgms("");
     sound->playBgm("sounds/bg2.mp3", true, true, 1.0f);
     C_BATTLE_PARTY::registerArmatures();
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    for (const char* page : kPages)
+        if (!frames->isSpriteFramesWithFileLoaded(page)) frames->addSpriteFramesWithFile(page);
     const Size win = Director::getInstance()->getWinSize();
     m_fW = win.width;
     m_fH = win.height;

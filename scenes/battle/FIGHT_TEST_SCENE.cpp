@@ -1,6 +1,7 @@
 #include "scenes/battle/FIGHT_TEST_SCENE.h"
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_EFFECT_ARMATURES.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/effects/C_RAID_SKILLMGR.h"
@@ -10,7 +11,6 @@
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
-#include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Sprite.h"
@@ -61,9 +61,8 @@ bool FIGHT_TEST_SCENE::init() {
     C_RAID_SKILLMGR::init()->setShakeLayer(m_pBattle);
     C_WORLDBOSS_SKILLMGR::init()->setShakeLayer(m_pBattle);
     // The armatures the battle scenes register for the armature boss.
-    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
-    armatures->addArmatureFileInfo("", "", "images/effects/effect_hit/effect_hit.ExportJson");
-    armatures->addArmatureFileInfo("", "", "images/effects/pung/pung.ExportJson");
+    C_EFFECT_ARMATURES::registerOne("effect_hit");
+    C_EFFECT_ARMATURES::registerOne("pung");
     dm->setStateAll(dm->getCharacterType());
     C_BATTLE_CLOCK::setNormalSpeed(dm->getGameSpeed());
     C_BATTLE_CLOCK::restoreNormalSpeed();

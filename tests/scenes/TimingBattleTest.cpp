@@ -9,6 +9,8 @@
 
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
+#include "engine/files/MissingAssets.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/C_GAME_SCENE.h"
@@ -57,6 +59,20 @@ protected:
 
     C_GAME_SCENE* game = nullptr;
 };
+
+// Entered with no page loaded (straight from the title's first second, or alone), the battle
+// loads the sheets its top bar, gauges, buttons and boxes are cut from: no frame is a stand-in.
+TEST_F(TimingBattleTest, EnteredBeforeTheTitlesPagesItLoadsTheFramesItShows) {
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    eng::MissingAssets::instance().clear();
+    enterFloor(1);
+    step(60);
+    std::vector<std::string> frames;
+    for (const std::string& a : eng::MissingAssets::instance().list())
+        if (a.rfind("frame:", 0) == 0) frames.push_back(a);
+    EXPECT_TRUE(frames.empty()) << testing::PrintToString(frames);
+    leave();
+}
 
 TEST(TimingBar, TheMarkersPlaceGivesItsGrade) {
     const float c = 240;

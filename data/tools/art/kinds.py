@@ -2,7 +2,7 @@
 no family of their own."""
 import os
 
-from art import glyphs, icons, scenery, widgets
+from art import armature_parts, glyphs, icons, scenery, widgets
 from art.captions import CAPTIONS
 from art.palette import INK, LIGHT, NAMED, hue_colour, rgba, shade
 
@@ -150,6 +150,15 @@ def _fairy(c, w, h, p):
     c.circle(w * 0.56, h * 0.35, s * 0.03, rgba(INK))
 
 
+def _creature(c, w, h, p):
+    """A monster's whole body as one picture, drawn as the skeleton monsters are."""
+    from art import figures
+    from art.imaging import Image
+    body = figures.draw_creature(w, h, "monster", {"key": p["name"], "groups": (), "boss": p.get("boss", False),
+                                                   "dragon": p.get("dragon", False)})
+    c.img.alpha_composite(body.resize(c.img.size, Image.LANCZOS))
+
+
 def _medal(c, w, h, p):
     n = p["place"]
     col = [(240, 196, 60), (200, 206, 216), (205, 130, 70)][n - 1]
@@ -172,4 +181,6 @@ KINDS = {
     "dungeon_plane": scenery.dungeon_plane, "map_region": scenery.map_region, "map_vignette": scenery.map_vignette, "sunshine": _sunshine,
     "stage_card": _stage_card, "caption": _caption, "menu_button": _menu_button, "big_menu": _big_menu,
     "profile": _profile, "slime_strip": _slime_strip, "digits": _digits, "glow": _glow, "fairy": _fairy, "shadow": _shadow,
+    "creature": _creature,
+    **armature_parts.KINDS,
 }

@@ -334,7 +334,7 @@ _PANELS = [
      r"04_character_box_00\.png|00_box_L\.png|victory_box_01\.png|06_inventory_detail_popup_stat\.png|11_battle_puase_box_01\.png|"
      r"06_inventory_item_popup_square\.png|back_01\.png|18_raid_box_01\.png|10_gacha_box_02\.png|09_shop_package_slot_01\.png",
      "panel", {"title": True}),
-    (r"textbox_s\.png|textbox\.png|linebox\.png|main_ab_bg\.png|04_character_stat_box_01\.png|06_inventory_statinfo\.png|stone_mounting_bg\.png|"
+    (r"textbox_s\.png|linebox\.png|main_ab_bg\.png|04_character_stat_box_01\.png|06_inventory_statinfo\.png|stone_mounting_bg\.png|"
      r"equip_mounting_bg\.png|equip_item_bg\.png|smith_reinforce_bg\.png|18_raid_box_0[23]\.png|08_craft_box_02\.png|05_quest_box_02\.png|"
      r"14_pet_sample_box_02\.png|14_pet_table\.png|20_collelction_box_0[13]\.png|09_shop_slot_01\.png|09_shop_package_slot_0[45]\.png|"
      r"03_town_box_obtain\.png|13_card_godbox\.png|03_lobby_salebox_\w+\.png|bp_box_main(_0\d)?\.png|bp_box_0\d\.png|"
@@ -371,19 +371,28 @@ _EFFECTS = [
     (r"ui/battle/font_number_03\.png", "digits", {"cell": 40, "first": " ", "col": (255, 236, 160)}),
     (r"11_battle_damage_miss\.png|11_battle_combo_combo\.png|text_miss\.png|one_kill\.png", "caption", {}),
     (r"monskill_circle\.png", "glow", {"col": (250, 80, 60)}),
-    (r"boss001_body\.png|game_mon_\d+\.png|boss_\d+\.png", "glow", {"col": (120, 80, 60)}),
-    (r"effect_hit_spark\.png", "glow", {"col": (255, 240, 160)}),
-    (r"pung_blast\.png", "glow", {"col": (255, 150, 60)}),
-    (r"knight_body\.png", "glow", {"col": (150, 160, 190)}),
+    # The armature monster's body, and the glowing marks its skin bone wears over it.
+    (r"boss001_body\.png", "creature", {"boss": True}),
+    (r"boss001_skin_\d+\.png|game_mon_\d+\.png|boss_\d+\.png", "glow", {"col": (120, 80, 60)}),
+    # The effect armatures' frames, one sheet each, and the arena knights' parts.
+    (r"effect_hit_spark\.png", "hit_spark", {}),
+    (r"pung_blast\.png", "blast", {}),
+    (r"effect_evolt_bolt\.png", "bolt", {}),
+    (r"effect_flash\.png", "flash", {}),
+    (r"effect_heal_glow\.png", "heal", {}),
+    (r"spark_01_spark\.png", "spark", {}),
+    (r"knight_body\.png", "knight", {}),
+    (r"knight_copy_body\.png", "knight", {"copy": True}),
+    (r"knight_sword\.png", "sword", {"tier": 1}),
+    (r"weapon_(\d{3})\.png", "sword", {"tier": num()}),
+    (r"textbox\.png", "speech_box", {}),
     # The trial hero's and the timing-bar fairy's armature sheets.
     (r"iron_vigil_body\.png", "glow", {"col": (150, 170, 200)}),
     (r"iron_vigil_glow\.png", "glow", {"col": (255, 220, 120)}),
     (r"fairy01_body\.png", "fairy", {}),
-    (r"knight_copy_body\.png", "glow", {"col": (60, 60, 70)}),
     (r"knight_glow\.png", "glow", {"col": (255, 220, 120)}),
-    (r"knight_sword\.png|weapon_\d{3}\.png", "glow", {"col": (210, 210, 230)}),
-    (r"princess_body\.png", "glow", {"col": (240, 150, 200)}),
-    (r"dragon_body\.png", "glow", {"col": (200, 60, 40)}),
+    (r"princess_body\.png", "princess", {}),
+    (r"dragon_body\.png", "creature", {"boss": True, "dragon": True}),
     (r"skill_dark\.png", "glow", {"col": (120, 60, 180)}),
     (r"skill_spear\.png", "glow", {"col": (210, 210, 230)}),
     (r"11_Battle_skill_spear(_02)?\.png", "glow", {"col": (190, 190, 215)}),

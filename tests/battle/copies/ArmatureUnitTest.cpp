@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "battle/effects/C_EFFECT_ARMATURES.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/copies/C_PVP_COPY.h"
 #include "battle/units/copies/C_PVP_PRINCESS.h"
@@ -14,6 +18,8 @@
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
+#include "ui/C_TEXTBOX.h"
+#include "tests/battle/ShippedFrames.h"
 #include "tests/battle/copies/ArenaFixture.h"
 
 namespace battle_test {
@@ -114,19 +120,6 @@ TEST_F(ArmatureUnitTest, ArmourAndWeaponLevelsPickTheLookByTens) {
     }
 }
 
-// Every display of every bone is a frame of a shipped sheet, not a labelled stand-in box.
-void expectShippedFrames(const eng::Armature* a, const std::string& who) {
-    ASSERT_NE(a, nullptr) << who;
-    ASSERT_TRUE(a->hasData()) << who;
-    for (const auto& [bone, b] : a->getBoneDic())
-        for (int i = 0; i < b->getDisplayCount(); ++i) {
-            const std::string frame = b->getDisplayName(i);
-            EXPECT_NE(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame), nullptr)
-                << who << " " << bone << " " << frame;
-            EXPECT_FALSE(eng::MissingAssets::instance().contains(frame)) << who << " " << bone << " " << frame;
-        }
-}
-
 TEST_F(ArmatureUnitTest, KnightsCopyPrincessAndDragonDrawFromTheirSheets) {
     for (int armour : {0, 55, 100}) {
         record("{\"armor_level\": " + std::to_string(armour) + ", \"weapon_level\": " + std::to_string(armour) + "}");
@@ -148,6 +141,53 @@ TEST_F(ArmatureUnitTest, KnightsCopyPrincessAndDragonDrawFromTheirSheets) {
                                                                   a->getBone("body")->getDisplayName(0) == "dragon_body.png")
             dragon = a;
     expectShippedFrames(dragon, "dragon");
+}
+
+// What the fighters show besides their bones: the speech box over the knight, the copy and the
+// princess (each built with only its own sheet loaded), and the knights' hit spark and burst at
+// death (the arena registers the effect armatures).
+TEST_F(ArmatureUnitTest, SpeechBoxHitSparkAndBurstAreShippedFrames) {
+    record(R"({"princess_selected": 3})");
+    struct Case {
+        std::function<C_ARMATURE_KNIGHT*()> make;
+        bool knight;
+    } cases[] = {{[this] { return make<C_PVP_UNIT>(); }, true},
+                 {[this] { return make<C_PVP_COPY>(); }, true},
+                 {[this] { return make<C_PVP_PRINCESS>(); }, false}};
+    for (const Case& c : cases) {
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        C_EFFECT_ARMATURES::registerAll();
+        C_ARMATURE_KNIGHT* u = c.make();
+        const std::string who = u->getArmatureName();
+        ASSERT_NE(u->getSpeech(), nullptr) << who;
+        ASSERT_NE(u->getSpeech()->getBackground(), nullptr) << who;
+        EXPECT_EQ(u->getSpeech()->getBackground()->getFrameName(), "textbox.png") << who;
+        expectShippedFrame("textbox.png", who + " speech box");
+        if (!c.knight) continue;
+        expectShippedFrames(u->getHitArmature(), who + " hit spark");
+        ASSERT_TRUE(u->setDie()) << who;
+        expectShippedFrames(u->getDeathBurst(), who + " burst");
+    }
+}
+
+// The knights', the princesses' and the dragon's bodies and every sword skin are solid drawn
+// figures, not soft glows.
+TEST_F(ArmatureUnitTest, ArmatureBodiesAndSwordSkinsAreSolidFigures) {
+    record(R"({"armor_level": 100, "weapon_level": 100})");
+    make<C_PVP_UNIT>();
+    make<C_PVP_PRINCESS>();
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/armature/dragon/dragon0.plist");
+    std::vector<std::string> frames = {"knight_body.png", "knight_copy_body.png", "knight_sword.png",
+                                       "princess_body.png", "dragon_body.png"};
+    for (int tier = 1; tier <= 11; ++tier) {
+        char name[24];
+        std::snprintf(name, sizeof name, "weapon_%03d.png", tier);
+        frames.push_back(name);
+    }
+    for (const std::string& f : frames) {
+        expectShippedFrame(f, "armature sheet");
+        EXPECT_GT(opaqueShare(f), 0.2) << f << " is not a solid figure";
+    }
 }
 
 TEST_F(ArmatureUnitTest, StatsGrowWithTheRecordsLevelsAndItems) {

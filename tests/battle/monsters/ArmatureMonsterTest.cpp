@@ -5,6 +5,7 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
+#include "tests/battle/ShippedFrames.h"
 #include "tests/battle/monsters/MonsterFixture.h"
 
 namespace monster_test {
@@ -62,6 +63,15 @@ TEST_F(ArmatureMonster, ItExplodesIntoBattleGoldOnItsOwnClock) {
     clearField();  // gone before its coins land
     advance(12);
     EXPECT_NEAR(dm->getInGameGold() - gold, carried, 1e-6);
+}
+
+// Its body and both skins (the plain grades' and the boss grade's) are frames of its own sheet.
+TEST_F(ArmatureMonster, ItsBodyAndSkinsDrawFromItsSheet) {
+    for (int grade : {0, 3}) {
+        C_MON_02* m = armature(grade);
+        battle_test::expectShippedFrames(m->getArmature(), "armature monster grade " + std::to_string(grade));
+        clearField();
+    }
 }
 
 }  // namespace
