@@ -15,6 +15,11 @@ void C_ARTIFACT_FRAME::build(eng::Node* popup, const std::string& prefix) {
     for (int i = 0; i < kTabs; ++i) eng::log("%f, %f", getList(i)->getPositionX(), getList(i)->getPositionY());
 }
 
+void C_ARTIFACT_FRAME::buildTall(eng::Node* popup, const std::string& prefix, float plateFoot) {
+    m_window.buildTallFrame(popup, prefix, plateFoot);
+    m_window.buildLists({});
+}
+
 C_ARTIFACT_FRAME::Bar C_ARTIFACT_FRAME::addBar(const BarLook& look, const char* name) {
     Bar b;
     b.bar = addSprite(getBackground(), look.bar, look.at);

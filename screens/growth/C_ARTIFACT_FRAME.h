@@ -23,6 +23,9 @@ public:
     // base at (W / 2, H / 2 - 22) on it, above its other children; then the five lists on the
     // base (its size less (8, 20), at (0, 10)). Names start with `prefix`.
     void build(eng::Node* popup, const std::string& prefix);
+    // The same in the window-high frame, the list base from the tabs' foot down to `plateFoot`
+    // above the frame's foot.
+    void buildTall(eng::Node* popup, const std::string& prefix, float plateFoot);
 
     struct Bar {
         eng::Sprite* bar = nullptr;
@@ -64,7 +67,7 @@ public:
     // Tabs below `count`: the images of `tab` lit and the others off, only its list shown.
     void showTab(int tab, int count) { m_window.showTab(tab, count); }
 
-    eng::Sprite* getBackground() const { return m_window.getBackground(); }
+    eng::Node* getBackground() const { return m_window.getBackground(); }
     eng::Node* getBase() const { return m_window.getPanel(); }
     C_Button* getTab(int i) const { return i >= 0 && i < kTabs ? m_window.getTab(i) : nullptr; }
     eng::Label* getTabCaption(int i) const { return i >= 0 && i < kTabs ? m_window.getTabLabel(i) : nullptr; }

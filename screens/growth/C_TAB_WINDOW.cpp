@@ -57,6 +57,17 @@ void C_TAB_WINDOW::buildFrame(eng::Node* popup, const std::string& prefix) {
     m_pBackground->addChild(m_pPanel, INT_MAX - 1);
 }
 
+void C_TAB_WINDOW::buildTallFrame(eng::Node* popup, const std::string& prefix, float plateFoot) {
+    m_prefix = prefix;
+    m_pBackground = C_SCREEN_PARTS::addTallFrame(popup);
+    m_pBackground->setName(prefix + "_background");
+    // The tabs stand 78 below the top and are 20 tall.
+    const float top = m_pBackground->getContentSize().height - 88;
+    m_pPanel = C_SCREEN_PARTS::addPlate(m_pBackground, top, INT_MAX - 1);
+    C_SCREEN_PARTS::placePlate(m_pPanel, top, plateFoot);
+    m_pPanel->setName(prefix + "_panel");
+}
+
 void C_TAB_WINDOW::panelToFoot() {
     if (!m_pPanel || !m_pBackground) return;
     const float top = m_pPanel->getPositionY() + m_pPanel->getContentSize().height / 2;

@@ -24,6 +24,10 @@ public:
     // Only the window picture and the panel on it ("<prefix>_background", "<prefix>_panel"), for
     // windows with a header of their own; build starts with it.
     void buildFrame(eng::Node* popup, const std::string& prefix);
+    // The same with the window picture stretched to the window's height at its middle and the
+    // panel from the tabs' foot down to `plateFoot` above the picture's foot: a window whose
+    // lists need more than a row's height, with a strip of that height under them.
+    void buildTallFrame(eng::Node* popup, const std::string& prefix, float plateFoot);
     // The panel reaches down to the window's foot, its top kept (for a window with nothing under
     // its lists); before buildLists.
     void panelToFoot();
@@ -40,7 +44,7 @@ public:
     // Gold and diamonds, "%.0f" with a comma every three digits.
     void refreshAmounts();
 
-    eng::Sprite* getBackground() const { return m_pBackground; }
+    eng::Node* getBackground() const { return m_pBackground; }
     eng::Node* getPanel() const { return m_pPanel; }
     C_Button* getExit() const { return m_pExit; }
     C_Button* getTab(int i) const { return m_tab[i]; }
@@ -56,7 +60,7 @@ private:
                       const std::string& name);
 
     std::string m_prefix;
-    eng::Sprite* m_pBackground = nullptr;
+    eng::Node* m_pBackground = nullptr;
     eng::Node* m_pPanel = nullptr;
     C_Button* m_pExit = nullptr;
     std::array<C_Button*, kTabs> m_tab{};

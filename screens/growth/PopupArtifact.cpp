@@ -23,6 +23,11 @@ constexpr int kHelpTopic = 8;
 constexpr int kSoulCoinLevel = 149;
 constexpr int kTutorialArtifacts = 15, kTutorialPrincesses = 16;
 constexpr float kArtifactHeight = 980, kRowsHeight = 1078;
+// The soul coins, their exchange and purchase in the strip under the plate (192 below the
+// frame's middle they stood under the window), the plate's foot over its tallest part, the coin.
+constexpr float kSoulCoinRow = 24, kSoulCoinStrip = 44;
+// How wide each amount may be: from its icon's edge to its bar's end, or to the gold "+".
+constexpr float kStoneRoom = 42, kGoldRoom = 34, kCoinRoom = 40;
 
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
 int heroLevel() { return sdm()->getLevel(sdm()->getCharacterType()); }
@@ -53,8 +58,9 @@ bool PopupArtifact::onInit() {
     setName("PopupArtifact");
     m_strName = "pop_artifact";
     m_nTabCount = C_ARTIFACT_FRAME::kTabs;
-    m_frame.build(this, "artifact");
-    eng::Sprite* bg = m_frame.getBackground();
+    // The window-high frame: the lists show two rows and more over the soul-coin strip.
+    m_frame.buildTall(this, "artifact", kSoulCoinStrip);
+    eng::Node* bg = m_frame.getBackground();
     const eng::Size f = bg->getContentSize();
 
     m_pHelp = addButton(bg, "popup_button_q.png", {f.width - 42, f.height - 26},
@@ -64,22 +70,23 @@ bool PopupArtifact::onInit() {
     m_pExit->setName("exit_button");
 
     using Look = C_ARTIFACT_FRAME::BarLook;
-    // The soul coins, their exchange and purchase in the strip under the plate: 192 below the
-    // frame's middle they stood under the window.
-    const float kSoulCoinRow = 24;
-    m_pSoulStone = m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 64, f.height - 50}, "stone.png", 4, 1.5f, 35, true},
+    // The soul stones' amount ends inside its bar; the gold amount stands between its coin and
+    // its "+" (30 right of the bar's middle it lay under the "+").
+    m_pSoulStone = m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 64, f.height - 50}, "stone.png", 4, 1.5f, 30, true},
                                   "soul_stone_bar").amount;
     const C_ARTIFACT_FRAME::Bar gold =
-        m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 + 54, f.height - 50}, "03_Lobby_gold.png", 4, 1, 30},
+        m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 + 54, f.height - 50}, "03_Lobby_gold.png", 4, 1, 2},
                        "gold_bar");
     m_pGold = gold.amount;
+    m_amountScale = m_pGold->getScaleX();
     const eng::Size gb = gold.bar->getContentSize();
     // The hub's shop shortcut of the older hub, which only marks the stats changed.
     m_pGoldPlus = addButton(gold.bar, "main_top_plus.png", {gb.width - 4, gb.height / 2},
                             [] { MainScene::viewPopup(5, 2, true); });
     m_pGoldPlus->setName("gold_plus");
+    // The coin at 0.9 stands in the strip (at 1.4 it was 56 points tall and reached under the frame).
     m_pSoulCoin = m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 39, kSoulCoinRow}, "stone_coin.png", 6,
-                                      1.4f, 30, true},
+                                      0.9f, 30, true},
                                  "soul_coin_bar").amount;
 
     m_pExchange = addButton(bg, "button_short_on_blue.png", {f.width / 2 + 25, kSoulCoinRow},
@@ -169,6 +176,10 @@ void PopupArtifact::refreshAmounts() {
     if (m_pSoulStone) m_pSoulStone->setString(formatAmount(dm->getSoulStone()));
     if (m_pGold) m_pGold->setString(formatAmount(dm->getGold()));
     if (m_pSoulCoin) m_pSoulCoin->setString(formatAmount(dm->getSoulCoin()));
+    // A long amount narrows to the room between its icon and its bar's end (or its "+").
+    fitWidth(m_pSoulStone, kStoneRoom, m_amountScale);
+    fitWidth(m_pGold, kGoldRoom, m_amountScale);
+    fitWidth(m_pSoulCoin, kCoinRoom, m_amountScale);
 }
 
 void PopupArtifact::onSoulCoin(int value) {

@@ -81,6 +81,7 @@ private:
     eng::Label* m_pSoulStone = nullptr;
     eng::Label* m_pGold = nullptr;
     eng::Label* m_pSoulCoin = nullptr;
+    float m_amountScale = 1;  // the amounts' own x-scale, before a long amount is narrowed
     C_Button* m_pExchange = nullptr;
     C_Button* m_pPurchase = nullptr;
     C_Button* m_pHelp = nullptr;

@@ -18,7 +18,7 @@ bool PopupBattleSet::onInit() {
     setName("PopupBattleSet");
     m_strName = "pop_gacha";
     m_frame.build(this, "battle_set");
-    eng::Sprite* bg = m_frame.getBackground();
+    eng::Node* bg = m_frame.getBackground();
     const eng::Size f = bg->getContentSize();
 
     addLabel(bg, text("TEXT_POP_GACHA_1"), 4, {f.width / 2, f.height - 22}, {166, 161, 139})->setName("title");

@@ -48,7 +48,7 @@ bool PopupPreparation::onInit() {
     m_nTabCount = kTabs;
 
     m_window.build(this, "preparation", potionText(1), 0.8f, [this] { close(); });
-    eng::Sprite* bg = m_window.getBackground();
+    eng::Node* bg = m_window.getBackground();
     const eng::Size b = bg->getContentSize();
     m_pHelp = C_SCREEN_PARTS::addButton(bg, "popup_button_q.png", {b.width - 42, b.height - 26},
                                         [] { C_SCREEN_PARTS::openHelp(C_SCREEN_PARTS::mainLayer(), kHelpTopic); });
@@ -108,7 +108,7 @@ void PopupPreparation::setTutorial(int tab) {
 }
 
 void PopupPreparation::buildWeightBar() {
-    eng::Sprite* bg = m_window.getBackground();
+    eng::Node* bg = m_window.getBackground();
     m_pWeightBack = C_SCREEN_PARTS::addSprite(bg, "potion_bg.png", {bg->getContentSize().width / 2, 30});
     m_pWeightBack->setName("preparation_weight_bar");
     const eng::Size w = m_pWeightBack->getContentSize();

@@ -12,6 +12,7 @@
 #include "screens/growth/PopupArtifact.h"
 #include "screens/growth/PopupBattleSet.h"
 #include "tests/screens/growth/ArtifactFixture.h"
+#include "tests/support/FrameBounds.h"
 
 namespace screens_test {
 namespace {
@@ -145,6 +146,47 @@ TEST_F(ArtifactScreensTest, AmountsFollowEveryFrameAndTheGoldPlusOnlyMarksTheSta
     tap(s->getGoldPlus());
     EXPECT_TRUE(dm->getStatChange());
     EXPECT_TRUE(made().empty());
+}
+
+// The window-high frame holds every part of the screen: the plate takes the room between the
+// tabs and the soul-coin strip, each list fills it, the strip's coin, bar and buttons stand under
+// it, and each amount, short or long, stays inside its bar and clear of the gold "+".
+TEST_F(ArtifactScreensTest, TheFrameHoldsEveryPartAndEachAmountStaysInsideItsBar) {
+    struct Case {
+        double stones, coins, gold;
+    } cases[] = {{0, 0, 1000}, {1234567, 89, 123456789}};
+    for (const Case& c : cases) {
+        PopupArtifact* s = artifacts();
+        ASSERT_NE(s, nullptr);
+        setSoulStones(c.stones);
+        setSoulCoins(c.coins);
+        dm->addGold(c.gold - dm->getGold(), false);
+        step(1);
+        const C_ARTIFACT_FRAME& f = s->getFrame();
+        const eng::Node* frame = f.getBackground();
+        std::vector<std::string> outside, covered;
+        for (const std::string& o : testing_support::partsOutsideFrame(frame))
+            if (o.find("_list_") == std::string::npos) outside.push_back(o);
+        for (const std::string& u : testing_support::labelsUnderButtons(frame))
+            if (u.find("_list_") == std::string::npos) covered.push_back(u);
+        EXPECT_EQ(outside, std::vector<std::string>{}) << c.gold;
+        EXPECT_EQ(covered, std::vector<std::string>{}) << c.gold;
+        for (const eng::Label* amount : {s->getSoulStoneLabel(), s->getGoldLabel(), s->getSoulCoinLabel()}) {
+            const eng::Rect a = amount->getWorldBoundingBox(), bar = amount->getParent()->getWorldBoundingBox();
+            EXPECT_TRUE(a.getMinX() >= bar.getMinX() && a.getMaxX() <= bar.getMaxX()) << amount->getName() << " " << c.gold;
+        }
+        const eng::Rect plate = f.getBase()->getWorldBoundingBox();
+        EXPECT_NEAR(plate.getMaxY(), f.getTab(0)->getWorldBoundingBox().getMinY(), 0.5f);
+        for (int t = 0; t < C_ARTIFACT_FRAME::kTabs; ++t)
+            EXPECT_GE(f.getList(t)->getWorldBoundingBox().size.height, 100) << "two rows and more on tab " << t;
+        for (const char* part : {"soul_coin_bar", "exchange_button", "purchase_button"}) {
+            const eng::Node* n = frame->getChildByName(part);
+            ASSERT_NE(n, nullptr) << part;
+            for (const eng::Node* p : {n, n->getChildren().empty() ? n : n->getChildren().back()})
+                EXPECT_LE(p->getWorldBoundingBox().getMaxY(), plate.getMinY()) << part << " under the plate";
+        }
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
 }
 
 TEST_F(ArtifactScreensTest, TheRefreshUnlocksRowsWhoseRuleNowHolds) {
