@@ -27,6 +27,7 @@
 #include <functional>
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "scenes/town/C_TOWN_FIELD.h"
@@ -825,6 +826,30 @@ TEST_F(TownRewardsTest, TheCardBoxOffersThreeCards) {
     for (int tag = LOBBY_SCENE::TAG_CARD_FIRST; tag <= LOBBY_SCENE::TAG_CARD_LAST; ++tag)
         cards += box->getChildByTag(tag) != nullptr;
     EXPECT_EQ(cards, 3);
+}
+
+// Whichever card is picked, the box closes and the town runs on as it was: no card is dealt.
+TEST_F(TownRewardsTest, EachCardClosesTheBoxAndResumesTheTownEmptyHanded) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    eng::Scheduler* clock = eng::Director::getInstance()->getScheduler();
+    for (int tag = LOBBY_SCENE::TAG_CARD_FIRST; tag <= LOBBY_SCENE::TAG_CARD_LAST; ++tag) {
+        SCOPED_TRACE(tag);
+        const double gold = dm->getGold(), dia = dm->getDia(), inGame = dm->getInGameGold();
+        town->setCardSelectPopup();
+        eng::Node* box = town->getChildByName("card_popup");
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(clock->isTargetPaused(town));
+        auto* card = dynamic_cast<eng::ui::Widget*>(box->getChildByTag(tag));
+        ASSERT_NE(card, nullptr);
+        card->releaseUpEvent();
+        step(1);
+        EXPECT_EQ(town->getChildByName("card_popup"), nullptr);
+        EXPECT_FALSE(clock->isTargetPaused(town));
+        EXPECT_DOUBLE_EQ(dm->getGold(), gold);
+        EXPECT_DOUBLE_EQ(dm->getDia(), dia);
+        EXPECT_DOUBLE_EQ(dm->getInGameGold(), inGame);
+    }
 }
 
 TEST_F(TownRewardsTest, AutoSellWithNothingMarkedStillClearsTheBattlesItems) {
