@@ -55,6 +55,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::forget(uint64_t id) {
+    stretched_.forget(id);
     auto it = uploads_.find(id);
     if (it == uploads_.end()) return;
     for (auto& u : it->second) SDL_DestroyTexture(u.texture);
@@ -153,14 +154,6 @@ void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& 
     if (vertices.empty() || indices.size() < 3) return;
     // SDL reads an empty clip rectangle as "no clipping": skip instead.
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
-    SDL_Texture* tex = nullptr;
-    if (state.texture) {
-        tex = upload(state.texture, state.op, static_cast<int>(std::lround(state.blurRadius)));
-        if (!tex) return;
-        SDL_SetTextureBlendMode(tex, blendMode(state.blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, blendMode(state.blend));
-    }
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -169,12 +162,36 @@ void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& 
         if (state.snapToPixels) o.position = {std::round(o.position.x), std::round(o.position.y)};
         o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
         // Flat colour programs on untextured geometry still apply.
-        if (!tex && state.op != ColorOp::NORMAL) applyColorOp(o.color.r, o.color.g, o.color.b, state.op);
+        if (!state.texture && state.op != ColorOp::NORMAL) applyColorOp(o.color.r, o.color.g, o.color.b, state.op);
         o.tex_coord = {v.uv.x, v.uv.y};
     }
     ++drawCalls_;
+    if (drawRectangles(indices, state)) return;
+    SDL_Texture* tex = nullptr;
+    if (state.texture) {
+        tex = upload(state.texture, state.op, static_cast<int>(std::lround(state.blurRadius)));
+        if (!tex) return;
+        SDL_SetTextureBlendMode(tex, blendMode(state.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blendMode(state.blend));
+    }
     SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::drawRectangles(const std::vector<int>& indices, const DrawState& state) {
+    // Only the offscreen surface is ours to write, and only plain blending of unaltered texels
+    // has a row loop; everything else stays on SDL's path.
+    if (!surface_ || blendMode(state.blend) != SDL_BLENDMODE_BLEND) return false;
+    if (state.texture && (state.op != ColorOp::NORMAL || std::lround(state.blurRadius) > 0)) return false;
+    if (!SoftwareQuad::allRectangles(scratch_, indices, quads_)) return false;
+    const SDL_Rect* clip = clips_.empty() ? nullptr : &clips_.back();
+    for (const SoftwareQuad& q : quads_)
+        if (q.stretchedCopy(state.texture) && q.clipped(surface_, clip)) return false;
+    // What SDL has queued lands first, so the order of drawing holds.
+    SDL_RenderFlush(renderer_);
+    for (const SoftwareQuad& q : quads_) q.draw(surface_, clip, state.texture, stretched_);
+    return true;
 }
 
 void SdlRenderer::drawOverlay(const Color4B& color) {

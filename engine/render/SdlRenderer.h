@@ -9,6 +9,8 @@
 
 #include "engine/core/View.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareQuad.h"
+#include "engine/render/StretchCache.h"
 
 namespace eng {
 
@@ -47,6 +49,9 @@ private:
     SDL_FPoint toPixels(const Affine& world, const Vec2& p) const;
     SDL_Texture* upload(const Texture* tex, ColorOp op, int blur);
     void forget(uint64_t textureId);
+    // Draws the geometry itself when it is screen-aligned rectangles on the offscreen surface
+    // (SDL's software triangles cost tens of nanoseconds a pixel); false leaves it to SDL.
+    bool drawRectangles(const std::vector<int>& indices, const DrawState& state);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen only
@@ -61,6 +66,8 @@ private:
         SDL_Texture* texture;
     };
     std::unordered_map<uint64_t, std::vector<Upload>> uploads_;
+    std::vector<SoftwareQuad> quads_;
+    StretchCache stretched_;
     int listener_ = 0;
     int drawCalls_ = 0;
 };

@@ -1,0 +1,260 @@
+#include "engine/render/SoftwareQuad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/visuals/Texture.h"
+
+namespace eng {
+
+namespace {
+
+bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
+bool SoftwareQuad::fromTriangles(const std::vector<SDL_Vertex>& vertices, const int* first, SoftwareQuad& out) {
+    int corner[4];
+    int used = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int v = first[i];
+        if (v < 0 || static_cast<size_t>(v) >= vertices.size()) return false;
+        if (std::find(corner, corner + used, v) != corner + used) continue;
+        if (used == 4) return false;
+        corner[used++] = v;
+    }
+    if (used != 4) return false;
+    // Both triangles need three distinct corners.
+    for (int t = 0; t < 6; t += 3)
+        if (first[t] == first[t + 1] || first[t] == first[t + 2] || first[t + 1] == first[t + 2]) return false;
+
+    const SDL_Vertex& a = vertices[static_cast<size_t>(corner[0])];
+    float xs[2] = {a.position.x, a.position.x}, ys[2] = {a.position.y, a.position.y};
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint& p = vertices[static_cast<size_t>(corner[i])].position;
+        if (!near(p.x, xs[0])) xs[1] = p.x;
+        if (!near(p.y, ys[0])) ys[1] = p.y;
+    }
+    if (near(xs[0], xs[1]) || near(ys[0], ys[1])) return false;
+    if (xs[0] > xs[1]) std::swap(xs[0], xs[1]);
+    if (ys[0] > ys[1]) std::swap(ys[0], ys[1]);
+
+    // Each vertex on its own corner (bit 0: right, bit 1: bottom), all one colour.
+    const SDL_Vertex* at[4] = {nullptr, nullptr, nullptr, nullptr};
+    int slotOf[4];
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = vertices[static_cast<size_t>(corner[i])];
+        const bool right = near(v.position.x, xs[1]), bottom = near(v.position.y, ys[1]);
+        if (!right && !near(v.position.x, xs[0])) return false;
+        if (!bottom && !near(v.position.y, ys[0])) return false;
+        const int slot = (right ? 1 : 0) | (bottom ? 2 : 0);
+        if (at[slot] || !sameColor(v.color, a.color)) return false;
+        at[slot] = &v;
+        slotOf[i] = slot;
+    }
+    // The corner each triangle leaves out: the two must face each other across the diagonal.
+    auto missing = [&](int t) {
+        int mask = 0;
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 4; ++i)
+                if (corner[i] == first[t + k]) mask |= 1 << slotOf[i];
+        for (int s = 0; s < 4; ++s)
+            if (!(mask & (1 << s))) return s;
+        return -1;
+    };
+    const int m0 = missing(0), m1 = missing(3);
+    if (m0 < 0 || m1 < 0 || (m0 ^ m1) != 3) return false;
+
+    // The texture runs along the axes: u by column only, v by row only.
+    const SDL_FPoint& tl = at[0]->tex_coord;
+    const SDL_FPoint& tr = at[1]->tex_coord;
+    const SDL_FPoint& bl = at[2]->tex_coord;
+    const SDL_FPoint& br = at[3]->tex_coord;
+    constexpr float kUv = 1e-6f;
+    if (std::fabs(tl.x - bl.x) > kUv || std::fabs(tr.x - br.x) > kUv || std::fabs(tl.y - tr.y) > kUv ||
+        std::fabs(bl.y - br.y) > kUv)
+        return false;
+    // Mirrored pictures keep the rasteriser's own path.
+    if (tl.x > tr.x || tl.y > bl.y) return false;
+
+    out.x0_ = xs[0];
+    out.x1_ = xs[1];
+    out.y0_ = ys[0];
+    out.y1_ = ys[1];
+    out.u0_ = tl.x;
+    out.u1_ = br.x;
+    out.v0_ = tl.y;
+    out.v1_ = br.y;
+    out.color_ = a.color;
+    // Bottom-left, bottom-right, top-left, then top-left, bottom-right, top-right: the order the
+    // renderer itself takes for a rectangle copy, which filters a stretched picture.
+    static constexpr int kCopyOrder[6] = {2, 3, 0, 0, 3, 1};
+    out.copyOrder_ = true;
+    for (int i = 0; i < 6; ++i)
+        for (int c = 0; c < 4; ++c)
+            if (corner[c] == first[i] && slotOf[c] != kCopyOrder[i]) out.copyOrder_ = false;
+    return true;
+}
+
+bool SoftwareQuad::clipped(const SDL_Surface* surface, const SDL_Rect* clip) const {
+    const SDL_Rect whole{static_cast<int>(x0_), static_cast<int>(y0_), pixelWidth(), pixelHeight()};
+    SDL_Rect visible{0, 0, surface->w, surface->h};
+    if (clip && !SDL_IntersectRect(&visible, clip, &visible)) return true;
+    SDL_Rect shown;
+    return !SDL_IntersectRect(&whole, &visible, &shown) || !SDL_RectEquals(&shown, &whole);
+}
+
+bool SoftwareQuad::stretchedCopy(const Texture* texture) const {
+    if (!texture || !copyOrder_) return false;
+    int sx, sy, sw, sh;
+    texelRect(texture, sx, sy, sw, sh);
+    return sw != pixelWidth() || sh != pixelHeight();
+}
+
+void SoftwareQuad::texelRect(const Texture* texture, int& sx, int& sy, int& sw, int& sh) const {
+    const int tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
+    // Texel edges as the renderer takes them from the coordinates: each cut down.
+    sx = std::clamp(static_cast<int>(u0_ * tw), 0, tw - 1);
+    sy = std::clamp(static_cast<int>(v0_ * th), 0, th - 1);
+    sw = std::clamp(static_cast<int>(u1_ * tw) - sx, 1, tw - sx);
+    sh = std::clamp(static_cast<int>(v1_ * th) - sy, 1, th - sy);
+}
+
+bool SoftwareQuad::allRectangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                                 std::vector<SoftwareQuad>& out) {
+    out.clear();
+    if (indices.empty() || indices.size() % 6 != 0) return false;
+    SoftwareQuad q;
+    for (size_t i = 0; i < indices.size(); i += 6) {
+        if (!fromTriangles(vertices, indices.data() + i, q)) return false;
+        out.push_back(q);
+    }
+    return true;
+}
+
+void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Texture* texture, StretchCache& stretched) const {
+    // Whole pixels as the renderer's rectangles take them: the corner and the size each cut
+    // down, never narrower than one pixel.
+    const int px0 = static_cast<int>(x0_), py0 = static_cast<int>(y0_);
+    const int pw = pixelWidth(), ph = pixelHeight();
+    if (pw <= 0 || ph <= 0) return;
+    int cx0 = std::max(px0, 0), cy0 = std::max(py0, 0);
+    int cx1 = std::min(px0 + pw, surface->w), cy1 = std::min(py0 + ph, surface->h);
+    if (clip) {
+        cx0 = std::max(cx0, clip->x);
+        cy0 = std::max(cy0, clip->y);
+        cx1 = std::min(cx1, clip->x + clip->w);
+        cy1 = std::min(cy1, clip->y + clip->h);
+    }
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    const int pitch = surface->pitch;
+    const int cr = color_.r, cg = color_.g, cb = color_.b, ca = color_.a;
+
+    if (!texture) {
+        if (ca == 255) {
+            const uint32_t px = static_cast<uint32_t>(cr) | static_cast<uint32_t>(cg) << 8 |
+                                static_cast<uint32_t>(cb) << 16 | 0xff000000u;
+            for (int y = cy0; y < cy1; ++y) {
+                auto* d = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y) * pitch) + cx0;
+                std::fill(d, d + (cx1 - cx0), px);
+            }
+            return;
+        }
+        // One table per channel: the colour laid over every value the frame can hold there
+        // (SDL's rectangle fill divides by 255, its triangles shift by 8).
+        uint8_t over[4][256];
+        const int ia = 255 - ca;
+        const int mod[4] = {cr, cg, cb, 255};
+        for (int c = 0; c < 4; ++c)
+            for (int v = 0; v < 256; ++v)
+                over[c][v] = static_cast<uint8_t>(copyOrder_ ? mod[c] * ca / 255 + v * ia / 255
+                                                             : ((mod[c] * ca) >> 8) + ((v * ia) >> 8));
+        for (int y = cy0; y < cy1; ++y) {
+            uint8_t* d = base + static_cast<ptrdiff_t>(y) * pitch + cx0 * 4;
+            for (int x = cx0; x < cx1; ++x, d += 4) {
+                d[0] = over[0][d[0]];
+                d[1] = over[1][d[1]];
+                d[2] = over[2][d[2]];
+                d[3] = over[3][d[3]];
+            }
+        }
+        return;
+    }
+
+    // A filtered stretch is made once at its drawn size and laid down texel for pixel.
+    const uint8_t* texels = texture->pixels().data();
+    int stride = texture->getPixelsWide();
+    int sx, sy, sw, sh;
+    texelRect(texture, sx, sy, sw, sh);
+    if (texture->isAntialiased() && stretchedCopy(texture)) {
+        const std::vector<uint8_t>* picture = stretched.picture(texture, {sx, sy, sw, sh}, pw, ph);
+        if (!picture) return;
+        texels = picture->data();
+        stride = pw;
+        sx = sy = 0;
+        sw = pw;
+        sh = ph;
+    }
+    // The texel region the corners name, stepped in 16.16 from each pixel's centre (the
+    // renderer's copy) or its corner (its triangles).
+    const int64_t incx = (static_cast<int64_t>(sw) << 16) / pw, incy = (static_cast<int64_t>(sh) << 16) / ph;
+    const int64_t startx = copyOrder_ ? incx / 2 : 0, starty = copyOrder_ ? incy / 2 : 0;
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<size_t>(cx1 - cx0));
+    for (int x = cx0; x < cx1; ++x)
+        columns[static_cast<size_t>(x - cx0)] =
+            std::min(sx + static_cast<int>(((x - px0) * incx + startx) >> 16), sx + sw - 1) * 4;
+    // An untinted picture at its size blends as the renderer's plain copy does, the others as
+    // its general copy.
+    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255 && sw == pw && sh == ph;
+    uint8_t tint[4][256];
+    if (!plain) {
+        const int mod[4] = {cr, cg, cb, ca};
+        for (int c = 0; c < 4; ++c)
+            for (int v = 0; v < 256; ++v) tint[c][v] = static_cast<uint8_t>(v * mod[c] / 255);
+    }
+    for (int y = cy0; y < cy1; ++y) {
+        uint8_t* d = base + static_cast<ptrdiff_t>(y) * pitch + cx0 * 4;
+        const int ty = std::min(sy + static_cast<int>(((y - py0) * incy + starty) >> 16), sy + sh - 1);
+        const uint8_t* row = texels + static_cast<ptrdiff_t>(ty) * stride * 4;
+        for (int x = cx0; x < cx1; ++x, d += 4) {
+            const uint8_t* t = row + columns[static_cast<size_t>(x - cx0)];
+            if (plain) {
+                const int a = t[3];
+                if (a == 0) continue;
+                if (a == 255) {
+                    d[0] = t[0];
+                    d[1] = t[1];
+                    d[2] = t[2];
+                    d[3] = 255;
+                    continue;
+                }
+                const int ia = 255 - a;
+                d[0] = static_cast<uint8_t>(((t[0] * a) >> 8) + ((d[0] * ia) >> 8));
+                d[1] = static_cast<uint8_t>(((t[1] * a) >> 8) + ((d[1] * ia) >> 8));
+                d[2] = static_cast<uint8_t>(((t[2] * a) >> 8) + ((d[2] * ia) >> 8));
+                d[3] = static_cast<uint8_t>(((a * 255) >> 8) + ((d[3] * ia) >> 8));
+                continue;
+            }
+            const int sa = tint[3][t[3]];
+            const int sr = tint[0][t[0]], sg = tint[1][t[1]], sb = tint[2][t[2]];
+            if (sa == 255) {
+                d[0] = static_cast<uint8_t>(sr);
+                d[1] = static_cast<uint8_t>(sg);
+                d[2] = static_cast<uint8_t>(sb);
+                d[3] = 255;
+                continue;
+            }
+            const int ia = 255 - sa;
+            d[0] = static_cast<uint8_t>(sr * sa / 255 + ia * d[0] / 255);
+            d[1] = static_cast<uint8_t>(sg * sa / 255 + ia * d[1] / 255);
+            d[2] = static_cast<uint8_t>(sb * sa / 255 + ia * d[2] / 255);
+            d[3] = static_cast<uint8_t>(sa + ia * d[3] / 255);
+        }
+    }
+}
+
+}  // namespace eng

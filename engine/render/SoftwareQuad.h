@@ -1,0 +1,61 @@
+#pragma once
+// One screen-aligned rectangle drawn straight into an RGBA surface. SDL's software renderer
+// spends 10-35 ns a pixel on geometry, so a full-screen dim layer or a large backdrop costs over
+// a millisecond; nearly everything the game draws is a sprite, a label, a stretched frame or a
+// skeleton piece, all screen-aligned rectangles, which need a plain row loop. Edges, texel
+// choice and blending follow what SDL itself makes of the same rectangle (its rectangle copy
+// for the sprite vertex order, its triangles for others), so a frame looks the same whichever
+// path drew a piece.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/StretchCache.h"
+
+namespace eng {
+
+class Texture;
+
+class SoftwareQuad {
+public:
+    // The rectangle two triangles (`first`, six indices) make over pixel-space vertices, or
+    // false when they make anything else: rotated or skewed, unevenly coloured, a texture
+    // mapped other than along the axes, or triangles that do not share a diagonal.
+    static bool fromTriangles(const std::vector<SDL_Vertex>& vertices, const int* first, SoftwareQuad& out);
+    // The rectangles every six indices make (sprites: one; stretched frames: nine), or false
+    // when any does not make one.
+    static bool allRectangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                              std::vector<SoftwareQuad>& out);
+    // A picture drawn larger or smaller than its texels in the renderer's own copy order (which
+    // it filters when the texture samples smoothly).
+    bool stretchedCopy(const Texture* texture) const;
+    // True when part of the rectangle falls outside the surface or `clip`: the renderer
+    // stretches only the part it shows, from a source region of its own rounding, so a cut
+    // stretched copy stays on its path.
+    bool clipped(const SDL_Surface* surface, const SDL_Rect* clip) const;
+
+    // Blends the rectangle "over" what `surface` (RGBA32) holds, inside `clip` when given;
+    // `texture` null draws the flat colour; filtered stretches come from `stretched`.
+    void draw(SDL_Surface* surface, const SDL_Rect* clip, const Texture* texture, StretchCache& stretched) const;
+
+private:
+    // The renderer's rectangle copy cuts the corner and the size down (never under a pixel);
+    // its triangles cut both corners down.
+    int pixelWidth() const {
+        return copyOrder_ ? std::max(static_cast<int>(x1_ - x0_), 1) : static_cast<int>(x1_) - static_cast<int>(x0_);
+    }
+    int pixelHeight() const {
+        return copyOrder_ ? std::max(static_cast<int>(y1_ - y0_), 1) : static_cast<int>(y1_) - static_cast<int>(y0_);
+    }
+    void texelRect(const Texture* texture, int& sx, int& sy, int& sw, int& sh) const;
+
+    float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // pixel corners, x0 < x1 and y0 < y1
+    float u0_ = 0, v0_ = 0, u1_ = 0, v1_ = 0;  // texture coordinates at those corners
+    SDL_Color color_{};
+    bool copyOrder_ = false;
+};
+
+}  // namespace eng
