@@ -1,5 +1,8 @@
 #include "ui/C_SCREEN_PARTS.h"
 
+#include <algorithm>
+
+#include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -65,11 +68,24 @@ eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::
     return s;
 }
 
-eng::Node* addPlate(eng::Node* frame, float top, int z) {
+eng::Node* addPlate(eng::Node* frame, float top, int z, float foot) {
     if (!frame) return nullptr;
-    const float height = top - kPlateFoot;
+    const float height = top - foot;
     return addStretched(frame, "popup_base_a.png", eng::Size(280, height),
-                        eng::Vec2(frame->getContentSize().width / 2, kPlateFoot + height / 2), z);
+                        eng::Vec2(frame->getContentSize().width / 2, foot + height / 2), z);
+}
+
+void fitFigure(eng::SkeletonNode* figure, const eng::Rect& box, float maxScale) {
+    if (!figure) return;
+    const eng::Rect pose = figure->getPoseBounds();
+    float scale = maxScale;
+    if (pose.size.width > 0) scale = std::min(scale, box.size.width / pose.size.width);
+    if (pose.size.height > 0) scale = std::min(scale, box.size.height / pose.size.height);
+    const float facing = figure->getScaleX() < 0 ? -1.0f : 1.0f;
+    figure->setScaleX(facing * scale);
+    figure->setScaleY(scale);
+    // The pose's middle over the box's middle, its lowest point on the box's floor.
+    figure->setPosition(box.getMidX() - facing * scale * pose.getMidX(), box.getMinY() - scale * pose.getMinY());
 }
 
 void placePlate(eng::Node* plate, float top, float foot) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-namespace eng { class Label; class Node; class ProgressTimer; class Sprite; namespace ui { class ScrollView; } }
+namespace eng { class Label; class Node; class ProgressTimer; class SkeletonNode; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 
 namespace C_SCREEN_PARTS {
@@ -32,10 +32,10 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::V
 // room its screen has, its border keeping its width (null when the frame is missing).
 eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::Size& size, const eng::Vec2& pos, int z = 0);
 // The shared list plate "popup_base_a.png" on a window `frame`, 280 wide, from `top` down to
-// kPlateFoot above the frame's bottom: the lists on it take the room under the tabs that nothing
-// else of the screen uses.
+// `foot` above the frame's bottom (kPlateFoot when nothing stands under it): the lists on it
+// take the room under the tabs that the screen's other parts leave.
 constexpr float kPlateFoot = 8;
-eng::Node* addPlate(eng::Node* frame, float top, int z = 0);
+eng::Node* addPlate(eng::Node* frame, float top, int z = 0, float foot = kPlateFoot);
 // Lays a plate made by addPlate out again from `top` down to `foot` above its frame's bottom (a
 // screen whose strip under the plate holds something on one tab only).
 void placePlate(eng::Node* plate, float top, float foot = kPlateFoot);
@@ -43,6 +43,9 @@ void placePlate(eng::Node* plate, float top, float foot = kPlateFoot);
 // screen whose tabs, lists and strips need more than the frame's own height.
 constexpr float kTallFrameHeight = 264;
 eng::Node* addTallFrame(eng::Node* parent, int z = 0);
+// Scales `figure` (at most `maxScale`) so its current pose fits `box` of its parent and stands
+// on the box's floor, centred across it: a tall costume or hero stays on the plate it is shown on.
+void fitFigure(eng::SkeletonNode* figure, const eng::Rect& box, float maxScale);
 // A C_Button of the atlas frame `frame` added to `parent` at `pos`; `onEnded` runs when a touch
 // ends on it (began, moved and cancelled do nothing).
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> onEnded,

@@ -184,6 +184,20 @@ std::vector<SkeletonQuad> SkeletonNode::getQuads() const {
     return quads;
 }
 
+Rect SkeletonNode::getPoseBounds() const {
+    const std::vector<SkeletonQuad> quads = getQuads();
+    if (quads.empty()) return Rect();
+    float minX = quads[0].corners[0].x, maxX = minX, minY = quads[0].corners[0].y, maxY = minY;
+    for (const SkeletonQuad& q : quads)
+        for (const Vec2& c : q.corners) {
+            minX = std::fmin(minX, c.x);
+            maxX = std::fmax(maxX, c.x);
+            minY = std::fmin(minY, c.y);
+            maxY = std::fmax(maxY, c.y);
+        }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 Texture* SkeletonNode::pageTexture(int page) {
     if (!data_ || !data_->atlas()) return nullptr;
     const auto& pages = data_->atlas()->pages();

@@ -73,6 +73,9 @@ public:
     // Visible attachments in node space, in draw order, with the final colour (attachment x
     // slot x node tint and displayed opacity; white for "color_white").
     std::vector<SkeletonQuad> getQuads() const;
+    // The box round those attachments in node space (empty when nothing draws): what a window
+    // sizes a figure by.
+    Rect getPoseBounds() const;
 
     void update(float dt) override;
     void draw(DrawContext& ctx) override;

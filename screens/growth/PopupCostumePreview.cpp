@@ -12,6 +12,15 @@
 
 using namespace C_SCREEN_PARTS;
 
+namespace {
+// The name row with its arrows, from the frame's top, and half its height.
+constexpr float kNameRowDrop = 65;
+constexpr float kNameRowHalf = 16;
+// The figure's largest scale and its room from the plate's border.
+constexpr float kFigureScale = 0.23f;
+constexpr float kFigureInset = 8;
+}  // namespace
+
 PopupCostumePreview* PopupCostumePreview::create() { return eng::createWithInit<PopupCostumePreview>(); }
 
 bool PopupCostumePreview::onInit() {
@@ -26,17 +35,19 @@ bool PopupCostumePreview::onInit() {
     addLabel(m_pFrame, text("TEXT_MAIN_142"), 4, {f.width / 2, f.height - 22}, {166, 161, 139});
     if (C_Button* x = addButton(m_pFrame, "12_map_exit.png", {f.width - 18, f.height - 26}, [this] { closeSelf(); }))
         x->setName("close_button");
-    m_pPanel = addSprite(m_pFrame, "popup_base_a.png", {f.width / 2, f.height / 2 - 22}, INT_MAX);
+    // The plate takes the room under the name row, so the whole figure stands on it.
+    m_pPanel = addPlate(m_pFrame, f.height - kNameRowDrop - kNameRowHalf, INT_MAX);
+    if (m_pPanel) m_pPanel->setName("costume_plate");
     const bool paid = dm->getCostumePreviewType() != 0;
     m_strTable = paid ? "pay_costume_info" : "costume_info";
     m_nHighest = paid ? kHighestPaid : kHighestNormal;
     m_strName = paid ? "pop_pay_costume" : "pop_costume";
-    m_pNameLabel = addLabel(m_pFrame, "", 5, {f.width / 2, f.height - 65}, {206, 201, 179});
+    m_pNameLabel = addLabel(m_pFrame, "", 5, {f.width / 2, f.height - kNameRowDrop}, {206, 201, 179});
     m_pNameLabel->setName("costume_name");
-    m_pNext = addButton(m_pFrame, "skip.png", {f.width / 2 + 80, f.height - 65}, [this] { setCostumePreview(1); });
+    m_pNext = addButton(m_pFrame, "skip.png", {f.width / 2 + 80, f.height - kNameRowDrop}, [this] { setCostumePreview(1); });
     if (m_pNext) m_pNext->setName("next_arrow");
     m_pPrevious =
-        addButton(m_pFrame, "skip_reverse.png", {f.width / 2 - 80, f.height - 65}, [this] { setCostumePreview(-1); });
+        addButton(m_pFrame, "skip_reverse.png", {f.width / 2 - 80, f.height - kNameRowDrop}, [this] { setCostumePreview(-1); });
     if (m_pPrevious) m_pPrevious->setName("previous_arrow");
     setCostumePreview(0);
     return true;
@@ -60,8 +71,8 @@ void PopupCostumePreview::setCostumePreview(int step) {
     m_pSkeleton->setName("costume_skeleton");
     m_pSkeleton->setAnimation(1, "idle", true);
     m_pSkeleton->setTimeScale(0.8f);
-    m_pSkeleton->setScale(0.23f);
     const eng::Size p = m_pPanel->getContentSize();
-    m_pSkeleton->setPosition(eng::Vec2(p.width / 2, p.height / 2 - 80));
+    fitFigure(m_pSkeleton, eng::Rect(kFigureInset, kFigureInset, p.width - 2 * kFigureInset, p.height - 2 * kFigureInset),
+              kFigureScale);
     m_pPanel->addChild(m_pSkeleton);
 }

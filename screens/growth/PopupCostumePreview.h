@@ -3,7 +3,7 @@
 // every costume of the same kind (paid or normal) in a ring.
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class Label; class SkeletonNode; class Sprite; }
+namespace eng { class Label; class Node; class SkeletonNode; class Sprite; }
 class C_Button;
 
 class PopupCostumePreview : public C_PLAIN_POP {
@@ -25,6 +25,8 @@ public:
     eng::SkeletonNode* getSkeleton() const { return m_pSkeleton; }
     C_Button* getNextArrow() const { return m_pNext; }
     C_Button* getPreviousArrow() const { return m_pPrevious; }
+    eng::Sprite* getFrame() const { return m_pFrame; }
+    eng::Node* getPlate() const { return m_pPanel; }
 
 private:
     int m_nIndex = 0;
@@ -32,7 +34,7 @@ private:
     const char* m_strTable = "costume_info";
     const char* m_strName = "pop_costume";
     eng::Sprite* m_pFrame = nullptr;
-    eng::Sprite* m_pPanel = nullptr;
+    eng::Node* m_pPanel = nullptr;
     eng::Label* m_pNameLabel = nullptr;
     C_Button* m_pNext = nullptr;
     C_Button* m_pPrevious = nullptr;

@@ -19,6 +19,12 @@ using namespace C_SCREEN_PARTS;
 
 namespace {
 constexpr int kTutorialStep = 24;
+// The points line's centre from the panel's top, the note's foot, its side margins, and the room
+// between them and the plate.
+constexpr float kPointsDrop = 48;
+constexpr float kNoteFoot = 8;
+constexpr float kNoteMargin = 12;
+constexpr float kGap = 3;
 }  // namespace
 
 PopupThanks* PopupThanks::create() { return eng::createWithInit<PopupThanks>(); }
@@ -41,12 +47,20 @@ bool PopupThanks::onInit() {
         if (C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance()) d->setBackKeyLock(false);
     });
     if (m_pClose) m_pClose->setName("close_button");
-    m_pBase = addSprite(m_pPanel, "popup_base_a.png", {p.width / 2, p.height / 2}, INT_MAX);
+    // Under the title the points line, at the foot the note, and the plate with the tiers takes
+    // the room between them.
     m_pPoints = addLabel(m_pPanel, C_TEXT_FORMAT::format(text("TEXT_POP_THANKS_7"), {dm->getPurchasePoint()}), 4,
-                         {p.width / 2, p.height / 2 + 170});
-    eng::Label* note = addLabel(m_pPanel, text("TEXT_POP_THANKS_8"), 2, {p.width / 2, p.height / 2 - 190}, {200, 200, 160});
+                         {p.width / 2, p.height - kPointsDrop});
+    m_pPoints->setName("points_label");
+    eng::Label* note = addLabel(m_pPanel, text("TEXT_POP_THANKS_8"), 2, {p.width / 2, kNoteFoot}, {200, 200, 160});
+    note->setName("note_label");
     note->setAnchorPoint({0.5f, 0});
     note->setVerticalAlignment(eng::TextVAlignment::TOP);
+    fitWidth(note, p.width - 2 * kNoteMargin, note->getScaleX());
+    const float noteTop = kNoteFoot + note->getContentSize().height * note->getScaleY();
+    const float pointsFoot = m_pPoints->getPositionY() - m_pPoints->getContentSize().height / 2;
+    m_pBase = addPlate(m_pPanel, pointsFoot - kGap, INT_MAX, noteTop + kGap);
+    m_pBase->setName("thanks_plate");
     initList();
     return true;
 }

@@ -6,7 +6,7 @@
 
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class Label; class Sprite; namespace ui { class ScrollView; } }
+namespace eng { class Label; class Node; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 class C_ThanksPoint_Slot;
 
@@ -31,12 +31,14 @@ public:
     eng::ui::ScrollView* getList() const { return m_pList[0]; }
     C_ThanksPoint_Slot* getTier(int i) const { return m_tiers[i]; }
     eng::Label* getPointsLine() const { return m_pPoints; }
+    eng::Sprite* getPanel() const { return m_pPanel; }
+    eng::Node* getPlate() const { return m_pBase; }
 
 private:
     const char* m_strName = "pop_thanks";
     int m_nTabCount = 1;
     eng::Sprite* m_pPanel = nullptr;
-    eng::Sprite* m_pBase = nullptr;
+    eng::Node* m_pBase = nullptr;
     C_Button* m_pClose = nullptr;
     C_Button* m_pTab[5] = {};
     eng::Label* m_pTabLabel[5] = {};

@@ -3,6 +3,7 @@
 // and costumes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/anim/SkeletonNode.h"
@@ -10,6 +11,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "scenes/hub/MainScene.h"
 #include "screens/dialogue/C_TYPEWRITER.h"
 #include "screens/dialogue/PopupPrincess.h"
@@ -20,6 +22,7 @@
 #include "screens/growth/PopupCostumePreview.h"
 #include "screens/help/PopupHelp.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "tests/support/TableOverrides.h"
 #include "ui/C_Button.h"
 
@@ -328,6 +331,35 @@ TEST_F(DialogueBoxesTest, CostumePreviewsGoRoundTheirKindsRing) {
     auto* p = open<PopupCostumePreview>(C_POPUP_MGR::POPUP_COSTUME_PREVIEW);
     EXPECT_EQ(p->getNameLabel()->getString(), text("TEXT_MAIN_6"));
     EXPECT_STREQ(p->getScreenName(), "pop_costume");
+}
+
+// Every costume, of either kind, stands whole on the plate under the name row, and nothing of
+// the window leaves its frame (the figures stood under the plate and over the name).
+TEST_F(DialogueBoxesTest, EveryCostumeStandsWholeOnItsPlate) {
+    for (auto [kind, highest] : {std::pair{0, PopupCostumePreview::kHighestNormal}, std::pair{1, PopupCostumePreview::kHighestPaid}}) {
+        dm->setCostumePreviewType(kind);
+        dm->setPreviewSelectCostume(0);
+        auto* p = open<PopupCostumePreview>(C_POPUP_MGR::POPUP_COSTUME_PREVIEW);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(testing_support::partsOutsideFrame(p->getFrame()), std::vector<std::string>{});
+        const Rect plate = p->getPlate()->getWorldBoundingBox();
+        const Rect name = p->getNameLabel()->getWorldBoundingBox();
+        EXPECT_GE(name.getMinY(), plate.getMaxY()) << "the name row stands above the plate";
+        for (int i = 0; i <= highest; ++i) {
+            SkeletonNode* figure = p->getSkeleton();
+            ASSERT_NE(figure, nullptr) << kind << "/" << i;
+            const Rect pose = figure->getPoseBounds();
+            ASSERT_GT(pose.size.height, 0) << kind << "/" << i;
+            const Vec2 low = figure->convertToWorldSpace(pose.origin);
+            const Vec2 high = figure->convertToWorldSpace(pose.origin + Vec2(pose.size.width, pose.size.height));
+            EXPECT_GE(std::min(low.x, high.x), plate.getMinX()) << kind << "/" << i;
+            EXPECT_LE(std::max(low.x, high.x), plate.getMaxX()) << kind << "/" << i;
+            EXPECT_GE(std::min(low.y, high.y), plate.getMinY()) << kind << "/" << i;
+            EXPECT_LE(std::max(low.y, high.y), plate.getMaxY()) << kind << "/" << i;
+            tapNode(p->getNextArrow());
+        }
+        mgr->deletePopup(p);
+    }
 }
 
 TEST_F(DialogueBoxesTest, EveryCostumeShowsASkeletonWithIdle) {

@@ -10,6 +10,7 @@
 #include "screens/rewards/C_ThanksPoint_Slot.h"
 #include "screens/rewards/PopupThanks.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "tests/support/TableOverrides.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/C_Button.h"
@@ -94,6 +95,27 @@ TEST_F(ThanksTierTest, TheRowShowsItsTierNameGiftAndClaimButtonInsideTheFrame) {
     EXPECT_EQ(t->getTierName()->getString(), "5 단계");
     EXPECT_EQ(t->getGiftText()->getString(), text("TEXT_POP_THANKS_15"));
     EXPECT_EQ(t->getGauge()->getPosition(), eng::Vec2(s.width / 2 - 5, 8));
+}
+
+// The points line under the title and the note at the foot both show inside the panel, with
+// the tier plate between them (both stood off the window before).
+TEST_F(ThanksTierTest, PointsNoteAndPlateShareThePanel) {
+    setPoints(123456);
+    auto* p = open<PopupThanks>(95);
+    ASSERT_NE(p, nullptr);
+    // The rows scroll past the list's edges by design: the list's own box is checked instead.
+    p->getList()->setVisible(false);
+    EXPECT_EQ(testing_support::partsOutsideFrame(p->getPanel()), std::vector<std::string>{});
+    p->getList()->setVisible(true);
+    const eng::Rect plate = p->getPlate()->getWorldBoundingBox();
+    const eng::Rect points = p->getPointsLine()->getWorldBoundingBox();
+    const eng::Node* note = p->getPanel()->getChildByName("note_label");
+    ASSERT_NE(note, nullptr);
+    EXPECT_GE(points.getMinY(), plate.getMaxY());
+    EXPECT_LE(note->getWorldBoundingBox().getMaxY(), plate.getMinY());
+    EXPECT_GE(plate.size.height, 100) << "two tier rows show at a time";
+    const eng::Rect list = p->getList()->getWorldBoundingBox();
+    EXPECT_TRUE(plate.containsPoint(list.origin) && plate.containsPoint({list.getMaxX(), list.getMaxY()}));
 }
 
 TEST_F(ThanksTierTest, AClaimSendsItsTierTitleAndSixLines) {
