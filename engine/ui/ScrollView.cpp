@@ -282,17 +282,23 @@ void ScrollView::visit(DrawContext& parentCtx) {
         DrawContext ctx = parentCtx;
         ctx.world = world;
         Size in = inner_->getContentSize();
-        if (barEnabled_ && (in.height > contentSize_.height || in.width > contentSize_.width)) {
+        // A bar only along a way the view scrolls: a vertical list whose rows are a little
+        // wider than the view would otherwise draw a bar across its foot.
+        const bool vertical = direction_ == Direction::VERTICAL || direction_ == Direction::BOTH;
+        const bool horizontal = direction_ == Direction::HORIZONTAL || direction_ == Direction::BOTH;
+        const bool tallInner = vertical && in.height > contentSize_.height;
+        const bool wideInner = horizontal && in.width > contentSize_.width;
+        if (barEnabled_ && (tallInner || wideInner)) {
             Color4B c(barColor_, static_cast<uint8_t>(barOpacity_ * displayedOpacity_ / 255));
             Vec2 lo = minOffset();
             Vec2 pos = inner_->getPosition();
-            if (in.height > contentSize_.height) {
+            if (tallInner) {
                 float h = contentSize_.height * contentSize_.height / in.height;
                 float frac = lo.y < 0 ? pos.y / lo.y : 0;  // 1 at the top, 0 at the bottom
                 float y = barCorner_.y + (contentSize_.height - 2 * barCorner_.y - h) * frac;
                 ctx.renderer->drawSolidRect(world, Rect(contentSize_.width - barCorner_.x - barWidth_, y, barWidth_, h), c);
             }
-            if (in.width > contentSize_.width) {
+            if (wideInner) {
                 float w = contentSize_.width * contentSize_.width / in.width;
                 float frac = lo.x < 0 ? pos.x / lo.x : 0;
                 float x = barCorner_.x + (contentSize_.width - 2 * barCorner_.x - w) * frac;

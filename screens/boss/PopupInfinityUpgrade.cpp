@@ -1,5 +1,7 @@
 #include "screens/boss/PopupInfinityUpgrade.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/visuals/Label.h"
@@ -16,9 +18,13 @@ using namespace C_SCREEN_PARTS;
 
 namespace {
 const eng::Color3B kTitle(166, 161, 139);
-const eng::Size kBox(224, 150);
+constexpr float kBoxHeight = 150;
 constexpr float kInnerHeight = 150;
 constexpr float kGap = 2;
+// The list is 11 wider than its box and its inner area 2 wider than the list; the box is as wide
+// as the rows' picture needs, 3 spare each side of a row, and the frame 8 wider than the box each
+// side (the rows' picture is wider than the small box the frame picture was drawn for).
+constexpr float kListOverBox = 11, kInnerOverList = 2, kRowSpare = 3, kFrameOverBox = 8;
 constexpr int kTopLevel = 199;
 constexpr int kKindsAccepted = 10;
 }  // namespace
@@ -28,30 +34,40 @@ PopupInfinityUpgrade* PopupInfinityUpgrade::create() { return eng::createWithIni
 bool PopupInfinityUpgrade::onInit() {
     setName("PopupInfinityUpgrade");
     const eng::Size win = winSize();
-    m_pBg = addSprite(this, "popup_middle.png", {win.width / 2, win.height / 2 + 24});
-    if (!m_pBg) return true;
-    m_pBg->setName("frame");
-    const eng::Size f = m_pBg->getContentSize();
-    addLabel(m_pBg, text("TEXT_INFINITY_STAGE_56"), 3, {f.width / 2, f.height - 15}, kTitle);
-    if (C_Button* close = addButton(m_pBg, "12_map_exit.png", {f.width - 24, f.height - 18}, [this] { C_POPUP_MGR::init()->deletePopup(this); }))
-        close->setName("close");
-    // The rows sit in a black box of 224 x 150 under the title.
-    eng::Sprite* box = eng::Sprite::create("images/black-100x100.png");
-    if (box) {
-        box->setTextureRect(eng::Rect(0, 0, kBox.width, kBox.height));
-        box->setName("box");
-        box->setPosition(f.width / 2, f.height / 2 - 5);
-        m_pBg->addChild(box);
-    }
-    const eng::Size view(kBox.width + 11, kBox.height);
-    m_pList = listView(box ? static_cast<eng::Node*>(box) : m_pBg, "list", view, {0, 0}, view);
-    const eng::Size inner(view.width + 2, kInnerHeight);
-    m_pList->setInnerContainerSize(inner);
-    m_pList->setScale(0.95f);
+    // The rows first: their width sets the box's.
+    float rowWidth = 0;
     for (int k = 0; k < kKinds; ++k) {
         C_Infinity_Slot* c = m_pCells[k] = C_Infinity_Slot::create();
         c->setLayer(this);
         c->setSlot(k);
+        rowWidth = std::max(rowWidth, c->getSlot()->getContentSize().width);
+    }
+    const eng::Size inner(rowWidth + 2 * kRowSpare, kInnerHeight);
+    const eng::Size view(inner.width - kInnerOverList, kBoxHeight);
+    const eng::Size boxSize(view.width - kListOverBox, kBoxHeight);
+    const eng::Size f(boxSize.width + 2 * kFrameOverBox, 190);
+    m_pBg = addStretched(this, "popup_middle.png", f, {win.width / 2, win.height / 2 + 24});
+    if (!m_pBg) {
+        for (C_Infinity_Slot*& c : m_pCells) c = nullptr;
+        return true;
+    }
+    m_pBg->setName("frame");
+    addLabel(m_pBg, text("TEXT_INFINITY_STAGE_56"), 3, {f.width / 2, f.height - 15}, kTitle);
+    if (C_Button* close = addButton(m_pBg, "12_map_exit.png", {f.width - 24, f.height - 18}, [this] { C_POPUP_MGR::init()->deletePopup(this); }))
+        close->setName("close");
+    // The rows sit in a black box under the title.
+    eng::Sprite* box = eng::Sprite::create("images/black-100x100.png");
+    if (box) {
+        box->setTextureRect(eng::Rect(0, 0, boxSize.width, boxSize.height));
+        box->setName("box");
+        box->setPosition(f.width / 2, f.height / 2 - 5);
+        m_pBg->addChild(box);
+    }
+    m_pList = listView(box ? static_cast<eng::Node*>(box) : m_pBg, "list", view, {0, 0}, view);
+    m_pList->setInnerContainerSize(inner);
+    m_pList->setScale(0.95f);
+    for (int k = 0; k < kKinds; ++k) {
+        C_Infinity_Slot* c = m_pCells[k];
         const float h = c->getSlot()->getContentSize().height;
         c->setPosition(inner.width / 2, kInnerHeight - ((h + kGap) * static_cast<float>(k) + h / 2));
         m_pList->addChild(c);

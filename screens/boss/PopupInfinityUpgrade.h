@@ -3,7 +3,7 @@
 // three upgrade rows stacked 2 apart in a scroll list inside a black box. Its result handler answers the rows' purchase confirmations.
 #include "ui/Custom_Pop.h"
 
-namespace eng { class Sprite; namespace ui { class ScrollView; } }
+namespace eng { class Node; namespace ui { class ScrollView; } }
 class C_Infinity_Slot;
 
 class PopupInfinityUpgrade : public Custom_Pop {
@@ -21,7 +21,7 @@ public:
     eng::ui::ScrollView* getList() const { return m_pList; }
 
 private:
-    eng::Sprite* m_pBg = nullptr;
+    eng::Node* m_pBg = nullptr;
     eng::ui::ScrollView* m_pList = nullptr;
     C_Infinity_Slot* m_pCells[kKinds] = {};
 };

@@ -17,6 +17,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FramePixels.h"
 
 using namespace eng;
 using namespace eng::ui;
@@ -231,6 +232,32 @@ TEST_F(ScrollViewTest, ChildrenOutsideTheViewTakeNoTouch) {
     Rect box = hidden->getWorldBoundingBox();
     InputInjector::tap({box.getMidX(), box.getMidY()});
     EXPECT_EQ(events, 0);
+}
+
+// The bars show only along the ways a view scrolls: a vertical list whose inner area is a little
+// wider than the view has no bar across its foot, and a horizontal one none down its side.
+TEST_F(ScrollViewTest, ABarShowsOnlyAlongTheWayTheViewScrolls) {
+    cell->setVisible(false);
+    view->setScrollBarEnabled(true);
+    view->setScrollBarWidth(4);
+    view->setScrollBarPositionFromCorner({2, 2});
+    view->setScrollBarColor(Color3B::WHITE);
+    view->setScrollBarOpacity(255);
+    const Vec2 foot(200, 104), side(296, 390);  // the middle of where each bar would stand
+    struct Case {
+        ScrollView::Direction direction;
+        bool footBar, sideBar;
+    } cases[] = {{ScrollView::Direction::VERTICAL, false, true},
+                 {ScrollView::Direction::HORIZONTAL, true, false},
+                 {ScrollView::Direction::BOTH, true, true}};
+    for (const Case& c : cases) {
+        view->setDirection(c.direction);
+        view->setInnerContainerSize({202, 1000});
+        view->jumpToTop();
+        step(1);
+        EXPECT_EQ(testing_support::framePixelAt(foot).r == 255, c.footBar) << static_cast<int>(c.direction);
+        EXPECT_EQ(testing_support::framePixelAt(side).r == 255, c.sideBar) << static_cast<int>(c.direction);
+    }
 }
 
 TEST_F(ScrollViewTest, ScrollToPercentHorizontalArrivesAfterItsTime) {

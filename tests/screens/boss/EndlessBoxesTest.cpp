@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "screens/boss/C_Infinity_Slot.h"
 #include "screens/boss/PopupAutoReset.h"
 #include "screens/boss/PopupAutoRestart.h"
 #include "screens/boss/PopupInfinityUpgrade.h"
 #include "tests/screens/boss/BossFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/PopupOk.h"
 
 using namespace eng;
@@ -153,6 +155,22 @@ TEST_F(UpgradeRowsTest, TheThreeRowsStackFromTheTopTwoApart) {
     EXPECT_FLOAT_EQ(l->getCell(0)->getPositionY(), 150 - h / 2);
     for (int k = 1; k < PopupInfinityUpgrade::kKinds; ++k)
         EXPECT_FLOAT_EQ(l->getCell(k - 1)->getPositionY() - l->getCell(k)->getPositionY(), h + 2) << k;
+}
+
+// The list clips what leaves it: each row, its picture and price included, lies inside the list,
+// and the list and its box on the frame.
+TEST_F(UpgradeRowsTest, EachRowLiesWholeInsideTheListOnTheFrame) {
+    PopupInfinityUpgrade* l = list();
+    ASSERT_NE(l, nullptr);
+    const Rect view = l->getList()->getWorldBoundingBox();
+    for (int k = 0; k < PopupInfinityUpgrade::kKinds; ++k) {
+        const Rect row = l->getCell(k)->getSlot()->getWorldBoundingBox();
+        EXPECT_GE(row.getMinX(), view.getMinX()) << k;
+        EXPECT_LE(row.getMaxX(), view.getMaxX()) << k;
+        EXPECT_GE(row.getMinY(), view.getMinY() - 0.5f) << k;
+        EXPECT_LE(row.getMaxY(), view.getMaxY() + 0.5f) << k;
+    }
+    EXPECT_EQ(testing_support::partsOutsideFrame(l->getChildByName("frame")), std::vector<std::string>{});
 }
 
 TEST_F(UpgradeRowsTest, ConfirmingAtLevelFiveSpendsItsPriceAndShowsLevelSix) {
