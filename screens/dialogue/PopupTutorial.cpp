@@ -18,8 +18,16 @@ C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
 int cellInt(int row, int col) { return std::atoi(store()->getXmlGameData("tutorial", row, col)); }
 float cellReal(int row, int col) { return static_cast<float>(std::atof(store()->getXmlGameData("tutorial", row, col))); }
 // A kind of box with no lines of its own still has the guide say something: a box the player must
-// tap through empty reads as broken.
-std::string lineOf(int row) { return text(row > 0 ? eng::stringFormat("TEXT_LOBBY_TUTORIAL_%d", row) : "TEXT_LOBBY_TUTORIAL_HINT"); }
+// tap through empty reads as broken. The endless climb's two teaching runs name what their
+// markers point at.
+std::string lineOf(int row, int step) {
+    if (row > 0) return text(eng::stringFormat("TEXT_LOBBY_TUTORIAL_%d", row));
+    switch (step) {
+        case 6: return text("TEXT_LOBBY_TUTORIAL_ENDLESS_1");
+        case 28: return text("TEXT_LOBBY_TUTORIAL_ENDLESS_2");
+        default: return text("TEXT_LOBBY_TUTORIAL_HINT");
+    }
+}
 }  // namespace
 
 PopupTutorial::Sequence PopupTutorial::sequenceOf(int step) {
@@ -78,7 +86,7 @@ bool PopupTutorial::onInit() {
         m_pArrowButton->runAction(eng::RepeatForever::create(eng::Sequence::create(
             eng::MoveTo::create(0.2f, at + eng::Vec2(3, 0)), eng::MoveTo::create(0.5f, at))));
     }
-    m_writer.setFullText(lineOf(m_nRow));
+    m_writer.setFullText(lineOf(m_nRow, m_nStep));
     m_pTextLabel = addLabel(this, "", 3, {mid - 120, 45});
     m_pTextLabel->setName("text_label");
     m_pTextLabel->setAnchorPoint({0, 0.5f});
@@ -136,7 +144,7 @@ void PopupTutorial::viewNextText() {
     if (m_pMark) m_pMark->setVisible(m_bPointer);
     m_strName = speakerOf(m_nRow, false);
     if (m_pNameLabel) m_pNameLabel->setString(m_strName);
-    m_writer.start(lineOf(m_nRow), 0.02f, 0.3f);
+    m_writer.start(lineOf(m_nRow, m_nStep), 0.02f, 0.3f);
 }
 
 void PopupTutorial::advance(bool fromArrow) {

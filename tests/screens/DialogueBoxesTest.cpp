@@ -160,17 +160,27 @@ TEST_F(DialogueBoxesTest, ThePointerMarkFollowsItsAnchorAndStaysForAnUnknownOne)
     EXPECT_FALSE(box->getPointerMark()->isVisible());
 }
 
-TEST_F(DialogueBoxesTest, AStepWithoutASequenceSaysTheGuidesHintAndFinishesOnOneTap) {
-    dm->setTutorialPopNow(23);
-    auto* box = openBox<PopupTutorial>(C_POPUP_MGR::POPUP_TUTORIAL);
-    advance(3);
-    EXPECT_EQ(box->getNameLabel()->getString(), text("TEXT_NPC_METIS"));
-    EXPECT_EQ(box->getTextLabel()->getString(), text("TEXT_LOBBY_TUTORIAL_HINT")) << "never an empty box";
-    EXPECT_NE(text("TEXT_LOBBY_TUTORIAL_HINT"), "TEXT_LOBBY_TUTORIAL_HINT");
-    tapScreen();
-    EXPECT_EQ(reports, std::vector<int>{0});
-    EXPECT_TRUE(dm->getIsTutorialPop(23));
-    EXPECT_FALSE(dm->getBackKeyLock());
+// The endless climb's two teaching runs say what their markers show; any other step without lines
+// the guide's hint.
+TEST_F(DialogueBoxesTest, AStepWithoutASequenceSaysItsLineAndFinishesOnOneTap) {
+    const struct {
+        int step;
+        const char* key;
+    } cases[] = {{23, "TEXT_LOBBY_TUTORIAL_HINT"}, {6, "TEXT_LOBBY_TUTORIAL_ENDLESS_1"}, {28, "TEXT_LOBBY_TUTORIAL_ENDLESS_2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        reports.clear();
+        dm->setTutorialPopNow(c.step);
+        auto* box = openBox<PopupTutorial>(C_POPUP_MGR::POPUP_TUTORIAL);
+        advance(3);
+        EXPECT_EQ(box->getNameLabel()->getString(), text("TEXT_NPC_METIS"));
+        EXPECT_EQ(box->getTextLabel()->getString(), text(c.key)) << "never an empty box";
+        EXPECT_NE(text(c.key), c.key);
+        tapScreen();
+        EXPECT_EQ(reports, std::vector<int>{0});
+        EXPECT_TRUE(dm->getIsTutorialPop(c.step));
+        EXPECT_FALSE(dm->getBackKeyLock());
+    }
 }
 
 // ------------------------------------------------------------------------------ princess boxes
