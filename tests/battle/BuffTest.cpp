@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/visuals/SpriteFrameCache.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/battle/ShippedFrames.h"
 
 namespace battle_test {
 namespace {
@@ -15,6 +19,21 @@ protected:
         return u;
     }
 };
+
+// Every kind's icon (the buffs' and the debuffs') is a frame of the shared page the title loads.
+TEST_F(Buffs, EveryKindsIconIsAFrameOfTheSharedPage) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_sample.plist");
+    StandInUnit* u = monster();
+    int icons = 0;
+    for (int k = 0; k < S::BUFF_COUNT; ++k) {
+        const size_t before = u->getBuffIcons().size();
+        u->setBuff(static_cast<S::E_BUFF>(k), 1, 3);
+        if (u->getBuffIcons().size() == before) continue;
+        expectShippedFrame(u->getBuffIcons().back()->getFrameName(), "buff kind " + std::to_string(k));
+        ++icons;
+    }
+    EXPECT_GT(icons, 30);
+}
 
 TEST_F(Buffs, ARepeatedBuffReplacesTheRunningOne) {
     StandInUnit* u = monster();
