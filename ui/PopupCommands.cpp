@@ -12,6 +12,7 @@
 
 #include "screens/chat/C_SIMPLECHAT_MGR.h"
 #include "screens/maps/PopupKingdomCopy.h"
+#include "screens/quests/PopupQuest.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
@@ -82,6 +83,7 @@ Custom_Pop* sampleMessageBox(C_POPUP_MGR* mgr, int value) {
 const std::map<std::string, std::function<Custom_Pop*()>>& classMakers() {
     static const std::map<std::string, std::function<Custom_Pop*()>> makers = {
         {"PopupKingdomCopy", [] { return static_cast<Custom_Pop*>(PopupKingdomCopy::create()); }},
+        {"PopupQuest", [] { return static_cast<Custom_Pop*>(PopupQuest::create()); }},
     };
     return makers;
 }

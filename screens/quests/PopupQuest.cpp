@@ -18,6 +18,13 @@ using namespace C_SCREEN_PARTS;
 
 namespace {
 constexpr int kTutorialStep = 24;
+// The frame takes the window's height. The tabs stand 78 below its top and are 20 tall; the list
+// base runs from their foot down to the claim-all strip, 38 points over the frame's foot.
+constexpr float kTabsFromTop = 78, kTabsFoot = 88, kClaimStrip = 38;
+// The quest cells are laid out for the missions screen's 300-point width, their claim button 22
+// past its right edge: drawn smaller and hung a little right of their middle, they stand inside
+// the base's 272-point lists, button and all, clear of the scroll bar.
+constexpr float kCellScale = 0.8f, kCellAnchorX = 0.565f;
 }
 
 PopupQuest* PopupQuest::create() { return eng::createWithInit<PopupQuest>(); }
@@ -29,7 +36,7 @@ bool PopupQuest::onInit() {
     m_nTabCount = 5;
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const eng::Size win = winSize();
-    m_pFrame = addSprite(this, "popup_bg.png", {win.width / 2, win.height / 2});
+    m_pFrame = addTallFrame(this);
     m_pFrame->setName("quest_frame");
     const eng::Size f = m_pFrame->getContentSize();
     addLabel(m_pFrame, text("TEXT_POP_QUEST_1"), 4, {f.width / 2, f.height - 22}, {166, 161, 139});
@@ -39,7 +46,9 @@ bool PopupQuest::onInit() {
         if (C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance()) d->setBackKeyLock(false);
     });
     if (m_pExit) m_pExit->setName("close_button");
-    m_pBase = addSprite(m_pFrame, "popup_base_a.png", {f.width / 2, f.height / 2 - 22}, 10);
+    m_pBase = addPlate(m_pFrame, f.height - kTabsFoot, 10);
+    placePlate(m_pBase, f.height - kTabsFoot, kClaimStrip);
+    m_pBase->setName("quest_base");
 
     struct Box {
         const char* frame;
@@ -48,7 +57,7 @@ bool PopupQuest::onInit() {
         float labelDx;
     };
     const Box boxes[3] = {{"popup_top_diamond_bg.png", f.width / 2 - 85, "popup_top_diamond.png", 15},
-                          {"popup_top_gold_bg.png", f.width / 2, "stone_top.png", 35},
+                          {"popup_top_gold_bg.png", f.width / 2, "stone_top.png", 30},
                           {"popup_top_diamond_bg.png", f.width / 2 + 83, "upgrade_top.png", 15}};
     eng::Sprite** icons[3] = {&m_pDiaIcon, &m_pSoulIcon, &m_pEnhanceIcon};
     eng::Label** labels[3] = {&m_pDiaLabel, &m_pSoulLabel, &m_pEnhanceLabel};
@@ -67,6 +76,11 @@ bool PopupQuest::onInit() {
     initList();
     initTab();
     m_pClaimAll = PopupMission::addClaimAllButton(this, [this] { getStoryQuestRewardAll(); }, &m_pClaimAllLabel);
+    // In the strip under the base, inside the frame (the missions screen's corner lay left of it).
+    if (m_pClaimAll) {
+        const eng::Rect frame = m_pFrame->getBoundingBox();
+        m_pClaimAll->setPosition({win.width / 2, frame.getMinY() + kClaimStrip / 2});
+    }
     return true;
 }
 
@@ -78,16 +92,26 @@ void PopupQuest::initList() {
                                 eng::Vec2(0, 10), b);
     mgr->buildStoryList(m_pScroll[0], this, 19);
     mgr->buildDailyList(m_pScroll[1], this);
+    for (int i = 0; i < 2; ++i)
+        for (eng::Node* cell : m_pScroll[i]->getInnerContainer()->getChildren())
+            if (eng::Node* box = cell->getChildByName("quest_box")) {
+                box->setScale(kCellScale);
+                box->setAnchorPoint({kCellAnchorX, 0.5f});
+            }
 }
 
 void PopupQuest::initTab() {
     const eng::Size b = m_pBase->getContentSize();
+    // On the base, standing where the other framed screens put their tabs: 78 below the frame's
+    // top, over the base's top edge (at the base's own 78 below its top they lay over its lists).
+    const float tabY = m_pFrame->getContentSize().height - kTabsFromTop - (m_pBase->getPositionY() - b.height / 2);
     for (int i = 0; i < m_nTabCount; ++i) {
         C_Button* t = C_Button::create(i == 0 ? "equip_tab_on.png" : "equip_tab_off.png", "", "", eng::ui::TextureResType::PLIST);
         if (!t) continue;
         const eng::Size s = t->getContentSize();
         t->setPressedActionEnabled(false);
-        t->setPosition(eng::Vec2(b.width / 2 - 93 + s.width * i, b.height - 78));
+        t->setPosition(eng::Vec2(b.width / 2 - 93 + s.width * i, tabY));
+        t->setName(eng::stringFormat("quest_tab_%d", i));
         const int tab = m_nTabNum[i];
         onEnded(t, [this, tab] {
             if (tab <= 1) {
@@ -100,6 +124,8 @@ void PopupQuest::initTab() {
         m_pBase->addChild(t);
         m_pTab[i] = t;
         m_pTabLabel[i] = addLabel(t, text(eng::stringFormat("TEXT_POP_QUEST_%d", i + 2)), 3, {s.width / 2, s.height / 2 - 2});
+        // A long name stays on its own tab, clear of its neighbours.
+        fitWidth(m_pTabLabel[i], s.width - 4, m_pTabLabel[i]->getScaleX());
         if (i > 0 && m_pScroll[i]) m_pScroll[i]->setVisible(false);
     }
 }

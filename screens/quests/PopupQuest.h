@@ -1,7 +1,8 @@
 #pragma once
 // An older framed form of the quest screen: five tabs of which the story and daily lists are
 // filled, a bar with diamonds, soul stones and enhance rolls, a help button and a claim-all
-// button that does nothing. Nothing opens it (it has no popup value).
+// button that does nothing. No screen opens it (it has no popup value); the command channel's
+// `popup PopupQuest` does.
 #include "ui/C_PLAIN_POP.h"
 
 namespace eng { class Label; class Sprite; namespace ui { class ScrollView; } }
@@ -27,6 +28,9 @@ public:
     C_Button* getExitButton() const { return m_pExit; }
     eng::ui::ScrollView* getScrollView(int i) const { return m_pScroll[i]; }
     eng::Label* getDiamondLabel() const { return m_pDiaLabel; }
+    eng::Node* getFrame() const { return m_pFrame; }
+    eng::Node* getBase() const { return m_pBase; }
+    C_Button* getClaimAllButton() const { return m_pClaimAll; }
 
 private:
     const char* m_strName = "pop_quest";
@@ -38,8 +42,8 @@ private:
     eng::Label* m_pDiaLabel = nullptr;
     eng::Label* m_pSoulLabel = nullptr;
     eng::Label* m_pEnhanceLabel = nullptr;
-    eng::Sprite* m_pFrame = nullptr;
-    eng::Sprite* m_pBase = nullptr;
+    eng::Node* m_pFrame = nullptr;
+    eng::Node* m_pBase = nullptr;
     eng::Label* m_pTabLabel[5] = {};
     C_Button* m_pTab[5] = {};
     C_Button* m_pExit = nullptr;

@@ -321,10 +321,21 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     expectListHeight("kingdom list", "kingdom_list", 120);
     must("popup_close all");
     must("advance 0.5");
-    // The artifact window: its level cells' icons, and the soul-coin row under its plate.
+    // The artifact window: its level cells' icons, and the soul-coin row under its plate, which
+    // takes the window-high frame's room over that row.
     must("popup 16");
     must("advance 0.5");
     checkScreen("artifacts");
+    checkFramed("artifacts", "PopupArtifact", "artifact_background");
+    expectListHeight("artifacts", "artifact_list_0", 100);
+    must("popup_close all");
+    must("advance 0.5");
+    // The older quest screen, which only the command channel opens: its tabs over its base, the
+    // cells in its lists, the claim-all button in the frame.
+    must("popup PopupQuest main");
+    must("advance 0.5");
+    checkFramed("older quests", "PopupQuest", "quest_frame");
+    expectListHeight("older quests", "quest_list_0", 100);
     must("popup_close all");
     must("advance 0.5");
 

@@ -19,10 +19,12 @@
 #include "screens/quests/C_Quest_Story_Slot.h"
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
 #include "screens/quests/PopupMission.h"
+#include "screens/quests/PopupQuest.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
+#include "tests/support/FrameBounds.h"
 #include "tests/support/SavedFiles.h"
 
 using namespace eng;
@@ -328,6 +330,68 @@ TEST_F(MissionsTest, PlusButtonsAskTheShopForGoldDiamondAndEnergyTabs) {
 }
 
 // ------------------------------------------------------------------------------ guide box
+
+// The older quest screen in its window-high frame: every part inside the frame, the tabs over the
+// list base's top edge (not over its lists), the base from the tabs down to the claim-all strip,
+// the missions screen's cells drawn small enough that each, claim button and all, stands inside
+// its list clear of the scroll bar, and the amounts inside their boxes.
+TEST_F(QuestScreensTest, TheOlderQuestScreenHoldsEveryPartInItsFrameAndEachCellInItsList) {
+    struct Case {
+        double dia, stones, rolls;
+    } cases[] = {{1000, 0, 25}, {123456789, 1234567, 99999}};
+    for (const Case& c : cases) {
+        dm->addDia(c.dia - dm->getDia(), false);
+        dm->addSoulStone(c.stones - dm->getSoulStone(), false);
+        dm->addEnhanceRoll(c.rolls - dm->getEnhanceRoll(), false);
+        // No popup value makes it: it goes on the stack as the command channel puts it there.
+        auto* q = dynamic_cast<PopupQuest*>(mgr->recordUnlisted(PopupQuest::create()));
+        ASSERT_NE(q, nullptr);
+        q->showPopup(hub);
+        step(1);
+        const eng::Node* frame = q->getFrame();
+        const eng::Rect f = frame->getWorldBoundingBox();
+        EXPECT_TRUE(f.getMinY() >= 0 && f.getMaxY() <= 270);
+        std::vector<std::string> outside, covered;
+        for (const std::string& o : testing_support::partsOutsideFrame(frame))
+            if (o.find("/quest_list_") == std::string::npos) outside.push_back(o);
+        for (const std::string& u : testing_support::labelsUnderButtons(frame))
+            if (u.find("/quest_list_") == std::string::npos) covered.push_back(u);
+        EXPECT_EQ(outside, std::vector<std::string>{}) << c.dia;
+        EXPECT_EQ(covered, std::vector<std::string>{}) << c.dia;
+        for (const eng::Label* amount : {q->getDiamondLabel()}) {
+            const eng::Rect a = amount->getWorldBoundingBox(), box = amount->getParent()->getWorldBoundingBox();
+            EXPECT_TRUE(a.getMinX() >= box.getMinX() && a.getMaxX() <= box.getMaxX()) << c.dia;
+        }
+        const eng::Rect base = q->getBase()->getWorldBoundingBox();
+        const eng::Rect claimAll = q->getClaimAllButton()->getWorldBoundingBox();
+        EXPECT_TRUE(f.containsPoint({claimAll.getMinX(), claimAll.getMinY()}) &&
+                    f.containsPoint({claimAll.getMaxX(), claimAll.getMaxY()}))
+            << "the claim-all button in the frame";
+        EXPECT_LE(claimAll.getMaxY(), base.getMinY()) << "and under the base";
+        for (int t = 0; t < 5; ++t) {
+            EXPECT_GE(q->getTabButton(t)->getWorldBoundingBox().getMinY(), base.getMaxY() - 0.5f) << "tab " << t;
+            const eng::ui::ScrollView* list = q->getScrollView(t);
+            const eng::Rect l = list->getWorldBoundingBox();
+            EXPECT_GE(l.size.height, 100) << "two rows and more on tab " << t;
+            EXPECT_GE(l.getMinY(), base.getMinY()) << t;
+            EXPECT_LE(l.getMaxY(), base.getMaxY()) << t;
+            for (const eng::Node* cell : list->getInnerContainer()->getChildren()) {
+                const eng::Node* box = cell->getChildByName("quest_box");
+                if (!box) continue;
+                std::vector<const eng::Node*> parts{box};
+                for (const eng::Node* part : box->getChildren())
+                    if (dynamic_cast<const C_Button*>(part)) parts.push_back(part);
+                for (const eng::Node* part : parts) {
+                    const eng::Rect r = part->getWorldBoundingBox();
+                    // The scroll bar is 4 wide, 2 from the list's right edge.
+                    EXPECT_GE(r.getMinX(), l.getMinX()) << "tab " << t;
+                    EXPECT_LE(r.getMaxX(), l.getMaxX() - 6) << "tab " << t;
+                }
+            }
+        }
+        mgr->deleteAll();
+    }
+}
 
 class GuideBoxTest : public QuestScreensTest {
 protected:
