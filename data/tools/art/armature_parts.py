@@ -16,7 +16,7 @@ _TIER_GRADES = [None, None, "d", "c", "b", "a", "s", "s", "ss", "ss", "sss"]
 def knight(c, w, h, p):
     """An armoured knight in side view facing right: cape, shield arm, breastplate, plumed helm
     with its visor slit, greaves, and the sword hand at the right edge a little below the middle,
-    where the sword bone hangs its skin."""
+    where the sword bone hangs its skin (an armed body holds a blade of its own there)."""
     copy = p.get("copy", False)
     metal = (70, 66, 86) if copy else p.get("col", (170, 178, 196))
     dark, light = shade(metal, 0.7), shade(metal, 1.3)
@@ -50,6 +50,10 @@ def knight(c, w, h, p):
     c.line([pt(8.5, 40), pt(15.5, 40)], rgba(trim), lw * 1.4)
     # The near arm: pauldron, arm and gauntlet reaching to the sword's hilt.
     c.poly([pt(40, 33), pt(50, 38), pt(55, 44), pt(52, 48), pt(45, 42), pt(38, 40)], rgba(metal), o, lw)
+    if p.get("armed"):
+        # A body with no sword bone holds its own blade, point up from the fist.
+        c.poly([pt(55.5, 8), pt(57.5, 12), pt(57.5, 40), pt(53.5, 40), pt(53.5, 12)], rgba(STEEL), o, lw * 0.8)
+        c.rect(51 * X, 40 * Y, 60 * X, 42 * Y, rgba(GOLD), o, lw * 0.6)
     c.circle(*pt(55.5, 45), 4 * X, rgba(dark), o, lw)
     c.ellipse(*pt(34, 25), *pt(48, 36), rgba(light), o, lw)
     # The helm: a round top, the face guard, the visor slit facing right, a plume.

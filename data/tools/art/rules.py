@@ -387,7 +387,7 @@ _EFFECTS = [
     (r"weapon_(\d{3})\.png", "sword", {"tier": num()}),
     (r"textbox\.png", "speech_box", {}),
     # The trial hero's and the timing-bar fairy's armature sheets.
-    (r"iron_vigil_body\.png", "glow", {"col": (150, 170, 200)}),
+    (r"iron_vigil_body\.png", "knight", {"col": (120, 150, 196), "armed": True}),
     (r"iron_vigil_glow\.png", "glow", {"col": (255, 220, 120)}),
     (r"fairy01_body\.png", "fairy", {}),
     (r"knight_glow\.png", "glow", {"col": (255, 220, 120)}),

@@ -9,6 +9,7 @@
 #include "engine/files/MissingAssets.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
+#include "tests/battle/ShippedFrames.h"
 #include "tests/battle/copies/ArenaFixture.h"
 
 namespace battle_test {
@@ -91,6 +92,7 @@ TEST_F(TrialHeroTest, BothSheetsAreLoadedAndTheBonesDrawFromThem) {
         EXPECT_NE(frames->getSpriteFrameByName(c.frame), nullptr) << c.frame;
         EXPECT_FALSE(eng::MissingAssets::instance().contains(c.frame)) << c.frame;
     }
+    EXPECT_GT(opaqueShare("iron_vigil_body.png"), 0.2) << "the body is a drawn figure, not a soft glow";
 }
 
 TEST_F(TrialHeroTest, IdleRunsToThePostAndStaysInRun) {
