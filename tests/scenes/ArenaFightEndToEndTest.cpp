@@ -68,6 +68,8 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     const int princess = s.add("fight add C_PVP_PRINCESS");
     s.add("advance 2");
     const int armatures = s.add("dump-json");
+    // Their bodies, skins, speech boxes, hit sparks and the fights' effects all draw drawn frames.
+    const int missing = s.add("missing_assets");
     const int ended = s.add("fight end");
     s.add("advance 1");
     // The endless start reply opens the endless arena over the hub, its opponent from the copy.
@@ -140,6 +142,8 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
         EXPECT_EQ(run.replies[a.reply]["armature"].asString(), a.look) << a.cls;
         EXPECT_NE(unitOf(run.replies[armatures], a.cls), nullptr) << a.cls;
     }
+    EXPECT_TRUE(run.replies[missing]["assets"].isArray());
+    EXPECT_TRUE(run.replies[missing]["assets"].empty()) << run.replies[missing]["assets"];
     EXPECT_TRUE(run.replies[ended]["ok"].asBool());
 
     // The endless opponent is the copy the server sent.
