@@ -56,6 +56,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::forget(uint64_t id) {
     stretched_.forget(id);
+    for (auto it = opaque_.begin(); it != opaque_.end();) it = std::get<0>(it->first) == id ? opaque_.erase(it) : std::next(it);
     auto it = uploads_.find(id);
     if (it == uploads_.end()) return;
     for (auto& u : it->second) SDL_DestroyTexture(u.texture);
@@ -100,6 +101,7 @@ void SdlRenderer::beginFrame(const View& view, const Color4F& clear) {
     }
     designHeight_ = scaleY_ > 0 ? viewport_.size.height / scaleY_ : 0;
     drawCalls_ = 0;
+    pendingCount_ = 0;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     auto c8 = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
@@ -109,6 +111,7 @@ void SdlRenderer::beginFrame(const View& view, const Color4F& clear) {
 }
 
 void SdlRenderer::endFrame() {
+    replay();
     if (window_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
 }
@@ -166,7 +169,14 @@ void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& 
         o.tex_coord = {v.uv.x, v.uv.y};
     }
     ++drawCalls_;
-    if (drawRectangles(indices, state)) return;
+    if (surface_) {
+        record(indices, state);
+        return;
+    }
+    drawNow(scratch_, indices, state);
+}
+
+void SdlRenderer::drawNow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const DrawState& state) {
     SDL_Texture* tex = nullptr;
     if (state.texture) {
         tex = upload(state.texture, state.op, static_cast<int>(std::lround(state.blurRadius)));
@@ -175,27 +185,95 @@ void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& 
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blendMode(state.blend));
     }
-    SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+    SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
-bool SdlRenderer::drawRectangles(const std::vector<int>& indices, const DrawState& state) {
-    // Only the offscreen surface is ours to write, and only plain blending of unaltered texels
-    // has a row loop; everything else stays on SDL's path.
-    if (!surface_ || blendMode(state.blend) != SDL_BLENDMODE_BLEND) return false;
+void SdlRenderer::record(const std::vector<int>& indices, const DrawState& state) {
+    if (pendingCount_ == pending_.size()) pending_.emplace_back();
+    Pending& p = pending_[pendingCount_++];
+    p.vertices = scratch_;
+    p.indices = indices;
+    p.state = state;
+    p.clipped = !clips_.empty();
+    if (p.clipped) p.clip = clips_.back();
+    p.quads.clear();
+    if (SoftwareQuad::allRectangles(p.vertices, p.indices, quads_)) p.quads = quads_;
+    p.rectangles = !p.quads.empty() && rowLoopDraws(p);
+    // A picture over the whole frame that lets nothing through hides all drawn before it,
+    // whichever path draws it.
+    if (!p.clipped && p.quads.size() == 1 && blendMode(p.state.blend) == SDL_BLENDMODE_BLEND &&
+        p.state.op == ColorOp::NORMAL && std::lround(p.state.blurRadius) == 0 && covers(p.quads.front(), p.state.texture)) {
+        std::swap(pending_.front(), p);
+        pendingCount_ = 1;
+    }
+}
+
+bool SdlRenderer::covers(const SoftwareQuad& q, const Texture* texture) {
+    if (!q.coversSurface(surface_)) return false;
+    if (!texture) return q.opaqueColor();
+    if (!q.opaqueColor()) return false;
+    const SoftwareQuad::RegionKey key = q.regionKey(texture);
+    auto it = opaque_.find(key);
+    if (it == opaque_.end()) it = opaque_.emplace(key, q.opaqueTexels(texture, stretched_)).first;
+    return it->second;
+}
+
+void SdlRenderer::replay() {
+    bool sdlClipped = false;
+    SDL_Rect sdlClip{};
+    for (size_t i = 0; i < pendingCount_; ++i) {
+        Pending& p = pending_[i];
+        const SDL_Rect* clip = p.clipped ? &p.clip : nullptr;
+        if (p.rectangles) {
+            // Flat colours laid over the whole frame one after another (two dim layers) go on
+            // in one pass: their tables compose into one.
+            if (p.quads.size() == 1 && !p.state.texture && !p.clipped && p.quads.front().coversSurface(surface_)) {
+                SoftwareQuad::Tables tables;
+                p.quads.front().flatTables(tables);
+                while (i + 1 < pendingCount_) {
+                    Pending& n = pending_[i + 1];
+                    if (!n.rectangles || n.quads.size() != 1 || n.state.texture || n.clipped ||
+                        !n.quads.front().coversSurface(surface_))
+                        break;
+                    SoftwareQuad::Tables next;
+                    n.quads.front().flatTables(next);
+                    SoftwareQuad::compose(tables, next);
+                    ++i;
+                }
+                SDL_RenderFlush(renderer_);
+                SoftwareQuad::applyTables(surface_, tables);
+                continue;
+            }
+            SDL_RenderFlush(renderer_);
+            for (const SoftwareQuad& q : p.quads) q.draw(surface_, clip, p.state.texture, stretched_);
+            continue;
+        }
+        if (p.clipped != sdlClipped || (p.clipped && !SDL_RectEquals(&p.clip, &sdlClip))) {
+            SDL_RenderSetClipRect(renderer_, clip);
+            sdlClipped = p.clipped;
+            sdlClip = p.clip;
+        }
+        drawNow(p.vertices, p.indices, p.state);
+    }
+    pendingCount_ = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::rowLoopDraws(const Pending& p) {
+    // Only plain blending of unaltered texels has a row loop; everything else stays on SDL's path.
+    const DrawState& state = p.state;
+    if (blendMode(state.blend) != SDL_BLENDMODE_BLEND) return false;
     if (state.texture && (state.op != ColorOp::NORMAL || std::lround(state.blurRadius) > 0)) return false;
-    if (!SoftwareQuad::allRectangles(scratch_, indices, quads_)) return false;
-    const SDL_Rect* clip = clips_.empty() ? nullptr : &clips_.back();
-    for (const SoftwareQuad& q : quads_)
+    const SDL_Rect* clip = p.clipped ? &p.clip : nullptr;
+    for (const SoftwareQuad& q : p.quads)
         if (q.stretchedCopy(state.texture) && q.clipped(surface_, clip)) return false;
-    // What SDL has queued lands first, so the order of drawing holds.
-    SDL_RenderFlush(renderer_);
-    for (const SoftwareQuad& q : quads_) q.draw(surface_, clip, state.texture, stretched_);
     return true;
 }
 
 void SdlRenderer::drawOverlay(const Color4B& color) {
     if (color.a == 0) return;
+    replay();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -217,12 +295,12 @@ void SdlRenderer::pushClip(const Affine& world, const Rect& rect) {
         r = out;
     }
     clips_.push_back(r);
-    SDL_RenderSetClipRect(renderer_, &clips_.back());
+    if (!surface_) SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
 void SdlRenderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
-    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    if (!surface_) SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // design points map to frame pixels through the view's fit policy.
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -49,9 +50,25 @@ private:
     SDL_FPoint toPixels(const Affine& world, const Vec2& p) const;
     SDL_Texture* upload(const Texture* tex, ColorOp op, int blur);
     void forget(uint64_t textureId);
-    // Draws the geometry itself when it is screen-aligned rectangles on the offscreen surface
-    // (SDL's software triangles cost tens of nanoseconds a pixel); false leaves it to SDL.
-    bool drawRectangles(const std::vector<int>& indices, const DrawState& state);
+    // The offscreen frame is drawn at its end, from a list: a picture that covers the whole
+    // frame drops everything listed before it, and the rest is drawn in order.
+    struct Pending {
+        std::vector<SDL_Vertex> vertices;  // pixel space
+        std::vector<int> indices;
+        DrawState state;
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::vector<SoftwareQuad> quads;  // the screen-aligned rectangles it makes, if that is all it makes
+        bool rectangles = false;          // drawn by the row loop, as `quads`
+    };
+    void record(const std::vector<int>& indices, const DrawState& state);
+    void replay();
+    // True when the row loop draws the rectangles as SDL would (SDL's software geometry costs
+    // tens of nanoseconds a pixel); false leaves the geometry to SDL.
+    bool rowLoopDraws(const Pending& p);
+    // True when the rectangle hides the whole frame: all of it, every texel it shows opaque.
+    bool covers(const SoftwareQuad& q, const Texture* texture);
+    void drawNow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const DrawState& state);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen only
@@ -68,6 +85,9 @@ private:
     std::unordered_map<uint64_t, std::vector<Upload>> uploads_;
     std::vector<SoftwareQuad> quads_;
     StretchCache stretched_;
+    std::vector<Pending> pending_;  // reused frame to frame; the first `pendingCount_` are this frame's
+    size_t pendingCount_ = 0;
+    std::map<SoftwareQuad::RegionKey, bool> opaque_;  // texture regions found opaque or not
     int listener_ = 0;
     int drawCalls_ = 0;
 };

@@ -133,6 +133,69 @@ bool SoftwareQuad::allRectangles(const std::vector<SDL_Vertex>& vertices, const 
     return true;
 }
 
+bool SoftwareQuad::coversSurface(const SDL_Surface* surface) const {
+    return static_cast<int>(x0_) <= 0 && static_cast<int>(y0_) <= 0 && static_cast<int>(x0_) + pixelWidth() >= surface->w &&
+           static_cast<int>(y0_) + pixelHeight() >= surface->h;
+}
+
+SoftwareQuad::RegionKey SoftwareQuad::regionKey(const Texture* texture) const {
+    int sx, sy, sw, sh;
+    texelRect(texture, sx, sy, sw, sh);
+    return {texture->getId(), sx, sy, sw, sh, pixelWidth(), pixelHeight()};
+}
+
+bool SoftwareQuad::opaqueTexels(const Texture* texture, StretchCache& stretched) const {
+    int sx, sy, sw, sh;
+    texelRect(texture, sx, sy, sw, sh);
+    const uint8_t* texels = texture->pixels().data();
+    int stride = texture->getPixelsWide();
+    if (texture->isAntialiased() && stretchedCopy(texture)) {
+        const std::vector<uint8_t>* picture = stretched.picture(texture, {sx, sy, sw, sh}, pixelWidth(), pixelHeight());
+        if (!picture) return false;
+        texels = picture->data();
+        stride = pixelWidth();
+        sx = sy = 0;
+        sw = pixelWidth();
+        sh = pixelHeight();
+    }
+    for (int y = sy; y < sy + sh; ++y) {
+        const uint8_t* t = texels + (static_cast<ptrdiff_t>(y) * stride + sx) * 4 + 3;
+        for (int x = 0; x < sw; ++x, t += 4)
+            if (*t != 255) return false;
+    }
+    return true;
+}
+
+void SoftwareQuad::flatTables(Tables& out) const {
+    // SDL's rectangle fill divides by 255, its triangles shift by 8.
+    const int ca = color_.a, ia = 255 - ca;
+    const int mod[4] = {color_.r, color_.g, color_.b, 255};
+    for (int c = 0; c < 4; ++c)
+        for (int v = 0; v < 256; ++v) {
+            if (ca == 255) out[c][v] = static_cast<uint8_t>(mod[c]);
+            else if (copyOrder_) out[c][v] = static_cast<uint8_t>(mod[c] * ca / 255 + v * ia / 255);
+            else out[c][v] = static_cast<uint8_t>(((mod[c] * ca) >> 8) + ((v * ia) >> 8));
+        }
+}
+
+void SoftwareQuad::compose(Tables& first, const Tables& then) {
+    for (int c = 0; c < 4; ++c)
+        for (int v = 0; v < 256; ++v) first[c][v] = then[c][first[c][v]];
+}
+
+void SoftwareQuad::applyTables(SDL_Surface* surface, const Tables& tables) {
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        uint8_t* d = base + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, d += 4) {
+            d[0] = tables[0][d[0]];
+            d[1] = tables[1][d[1]];
+            d[2] = tables[2][d[2]];
+            d[3] = tables[3][d[3]];
+        }
+    }
+}
+
 void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Texture* texture, StretchCache& stretched) const {
     // Whole pixels as the renderer's rectangles take them: the corner and the size each cut
     // down, never narrower than one pixel.
@@ -163,15 +226,8 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
             }
             return;
         }
-        // One table per channel: the colour laid over every value the frame can hold there
-        // (SDL's rectangle fill divides by 255, its triangles shift by 8).
-        uint8_t over[4][256];
-        const int ia = 255 - ca;
-        const int mod[4] = {cr, cg, cb, 255};
-        for (int c = 0; c < 4; ++c)
-            for (int v = 0; v < 256; ++v)
-                over[c][v] = static_cast<uint8_t>(copyOrder_ ? mod[c] * ca / 255 + v * ia / 255
-                                                             : ((mod[c] * ca) >> 8) + ((v * ia) >> 8));
+        Tables over;
+        flatTables(over);
         for (int y = cy0; y < cy1; ++y) {
             uint8_t* d = base + static_cast<ptrdiff_t>(y) * pitch + cx0 * 4;
             for (int x = cx0; x < cx1; ++x, d += 4) {
@@ -184,11 +240,11 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
         return;
     }
 
-    // A filtered stretch is made once at its drawn size and laid down texel for pixel.
     const uint8_t* texels = texture->pixels().data();
     int stride = texture->getPixelsWide();
     int sx, sy, sw, sh;
     texelRect(texture, sx, sy, sw, sh);
+    // A filtered stretch is made once at its drawn size and laid down texel for pixel.
     if (texture->isAntialiased() && stretchedCopy(texture)) {
         const std::vector<uint8_t>* picture = stretched.picture(texture, {sx, sy, sw, sh}, pw, ph);
         if (!picture) return;

@@ -9,8 +9,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/StretchCache.h"
@@ -36,6 +38,22 @@ public:
     // stretches only the part it shows, from a source region of its own rounding, so a cut
     // stretched copy stays on its path.
     bool clipped(const SDL_Surface* surface, const SDL_Rect* clip) const;
+
+    // True when the rectangle spans the whole surface.
+    bool coversSurface(const SDL_Surface* surface) const;
+    bool opaqueColor() const { return color_.a == 255; }
+    // The texels the rectangle shows of `texture`, at the size it shows them.
+    using RegionKey = std::tuple<uint64_t, int, int, int, int, int, int>;
+    RegionKey regionKey(const Texture* texture) const;
+    // True when every texel the rectangle shows is opaque (a filtered stretch: as stretched).
+    bool opaqueTexels(const Texture* texture, StretchCache& stretched) const;
+
+    // A flat colour laid over each value a channel can hold, as one table per channel; tables
+    // of colours laid one over another compose into one.
+    using Tables = std::array<std::array<uint8_t, 256>, 4>;
+    void flatTables(Tables& out) const;
+    static void compose(Tables& first, const Tables& then);
+    static void applyTables(SDL_Surface* surface, const Tables& tables);
 
     // Blends the rectangle "over" what `surface` (RGBA32) holds, inside `clip` when given;
     // `texture` null draws the flat colour; filtered stretches come from `stretched`.
