@@ -1,5 +1,7 @@
 #include "ui/C_DETAIL_STATS.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "state/C_DATA_MANAGER.h"
@@ -55,6 +57,22 @@ constexpr Block kBlocks[6] = {{0, 5, -78, -3, 52},    {6, 11, 10, 88, 52},    {1
                               {17, 21, 10, 88, -8},   {22, 24, -78, -3, -60}, {25, 26, 10, 88, -60}};
 
 bool inRange(int row) { return row >= 0 && row < C_DETAIL_STATS::kRows; }
+
+// Names are squeezed a little, the last blocks' more; the gap keeps a name off its value.
+float nameScale(int row) { return C_DATA_MANAGER::init()->getFontScaleX()[3] - (row >= 22 ? 0.3f : 0.1f); }
+constexpr float kNameGap = 2;
+
+// The long names ("Critical damage resistance") ran under their values: a name narrows to the
+// room its value leaves, never wider than its block's own squeeze.
+void fitName(eng::Label* value, int row) {
+    eng::Node* panel = value->getParent();
+    auto* name = panel ? dynamic_cast<eng::Label*>(panel->getChildByName(eng::stringFormat("stat_name_%d", row))) : nullptr;
+    if (!name) return;
+    const float natural = nameScale(row), width = name->getContentSize().width;
+    const float room =
+        value->getPositionX() - value->getContentSize().width * value->getScaleX() - kNameGap - name->getPositionX();
+    name->setScaleX(width * natural > room ? std::max(room, 1.0f) / width : natural);
+}
 }  // namespace
 
 const char* C_DETAIL_STATS::nameKey(int row) { return inRange(row) ? kTable[row].key : ""; }
@@ -83,7 +101,8 @@ C_DETAIL_STATS::Values C_DETAIL_STATS::layout(eng::Node* panel) {
             name->setAnchorPoint(eng::Vec2(0, 0.5f));
             name->setPosition(p.width / 2 + b.nameX, y);
             name->setTextColor(eng::Color4B(200, 200, 200, 255));
-            name->setScaleX(scale - (row >= 22 ? 0.3f : 0.1f));
+            name->setScaleX(nameScale(row));
+            name->setName(eng::stringFormat("stat_name_%d", row));
             panel->addChild(name);
             eng::Label* v = C_TOAST_PARTS::makeLabel("", 2, 0, 2);
             v->setAnchorPoint(eng::Vec2(1, 0.5f));
@@ -99,6 +118,9 @@ C_DETAIL_STATS::Values C_DETAIL_STATS::layout(eng::Node* panel) {
 }
 
 void C_DETAIL_STATS::update(const Values& values, int hero, Precision precision) {
-    for (int row = 0; row < kRows; ++row)
-        if (values[row]) values[row]->setString(text(row, value(row, hero), precision));
+    for (int row = 0; row < kRows; ++row) {
+        if (!values[row]) continue;
+        values[row]->setString(text(row, value(row, hero), precision));
+        fitName(values[row], row);
+    }
 }

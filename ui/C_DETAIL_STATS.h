@@ -26,6 +26,6 @@ public:
     // The 27 name and value labels on `panel` in its six blocks, names grey and values white;
     // the value labels are handed back (empty until update).
     static Values layout(eng::Node* panel);
-    // Every value label rewritten from the store for `hero`.
+    // Every value label rewritten from the store for `hero`, its name narrowed to end before it.
     static void update(const Values& values, int hero, Precision precision);
 };

@@ -146,6 +146,7 @@ public:
     // stats
     eng::Label* getStatValueLabel(int h, int s) const { return statValueLabel[h][s]; }
     eng::Label* getStatPointLabel(int h) const { return statPointLabel[h]; }
+    eng::Node* getSecondStatBox(int h) const { return secondStatBox[h]; }
     eng::Label* getCombatPowerLabel(int h) const { return combatPowerLabel[h]; }
     C_Button* getConfirmButton(int h) const { return confirmButton[h]; }
     C_Button* getAddButton(int h, int s) const { return m_addButton[h][s]; }

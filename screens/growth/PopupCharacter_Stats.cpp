@@ -29,6 +29,10 @@ const char* const kStatNames[PopupCharacter::kStats] = {"STR", "CON", "DEX", "IN
 const char* const kStatIcons[PopupCharacter::kStats] = {"04_character_stat_str.png", "04_character_stat_con.png",
                                                         "04_character_stat_dex.png", "04_character_stat_int.png",
                                                         "04_character_stat_wiz.png", "04_character_stat_luc.png"};
+// The right column from the top, in points from the tab's centre: six stat rows, the free points
+// under them, then the reset and confirm buttons, each whole inside the tab.
+const eng::Size kRowSize(118, 20);
+constexpr float kFirstRowY = 79, kRowStep = 21, kPointsY = -44, kButtonsY = -70, kButtonScale = 0.9f;
 // A held button steps again after half a second, then every tenth.
 constexpr float kRepeatDelay = 0.5f, kRepeatInterval = 0.1f;
 
@@ -79,7 +83,7 @@ void PopupCharacter::buildStatTab(int hero) {
     const eng::Vec2 c(v.width / 2, v.height / 2);
 
     eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrameName("04_character__stat_box_00_100.png");
-    panel->setPreferredSize(eng::Size(216, 181));
+    panel->setPreferredSize(eng::Size(216, 178));
     panel->setAnchorPoint(eng::Vec2(0, 0));
     panel->setPosition(7, 1);
     panel->setName("second_stat_box");
@@ -105,12 +109,13 @@ void PopupCharacter::buildStatTab(int hero) {
           c + eng::Vec2(-125, 70), {0, 0.5f}, eng::Color4B::WHITE, true);
     combatPowerLabel[hero] = label(view, powerText(hero), c + eng::Vec2(25, 68), {1, 0.5f}, eng::Color4B::WHITE, true);
     statPointLabel[hero] =
-        label(view, pointsText(dm->getCharacterStatPoint(hero)), c + eng::Vec2(110, -66), {0.5f, 0.5f}, kStatColour, true);
+        label(view, pointsText(dm->getCharacterStatPoint(hero)), c + eng::Vec2(112, kPointsY), {0.5f, 0.5f}, kStatColour, true);
     statPointLabel[hero]->setName("stat_point_label");
 
     for (int s = 0; s < kStats; ++s) {
         eng::Scale9Sprite* row = eng::Scale9Sprite::createWithSpriteFrameName("04_character_statbox_square.png");
-        row->setPosition(c + eng::Vec2(113, 78 - 25.0f * s));
+        row->setPreferredSize(kRowSize);
+        row->setPosition(c + eng::Vec2(112, kFirstRowY - kRowStep * s));
         row->setName(eng::stringFormat("stat_row_%d", s));
         view->addChild(row);
         const eng::Size r = row->getContentSize();
@@ -145,7 +150,8 @@ void PopupCharacter::buildStatTab(int hero) {
     }
 
     C_Button* reset = C_Button::create("04.stat_reset.png", "", "", kFrame);
-    reset->setPosition(c + eng::Vec2(84, -80));
+    reset->setScale(kButtonScale);
+    reset->setPosition(c + eng::Vec2(84, kButtonsY));
     reset->setName("stat_reset");
     view->addChild(reset);
     m_resetButton[hero] = reset;
@@ -162,7 +168,8 @@ void PopupCharacter::buildStatTab(int hero) {
     });
 
     C_Button* confirm = C_Button::create("04.stat_confirm.png", "", "", kFrame);
-    confirm->setPosition(c + eng::Vec2(143, -80));
+    confirm->setScale(kButtonScale);
+    confirm->setPosition(c + eng::Vec2(143, kButtonsY));
     confirm->setName("stat_confirm");
     view->addChild(confirm);
     confirmButton[hero] = confirm;
@@ -178,14 +185,14 @@ void PopupCharacter::buildStatTab(int hero) {
     const int guide = dm->getQuest_Tutorial_AchieveNum();
     const eng::Size w = win();
     if (guide == 10 && !dm->getIsReward_Quest_Tutorial(10)) {
-        makeTutorialMark(eng::Vec2(w.width / 2 + 200, w.height / 2 - 105), 0.1f, true)->setVisible(false);
+        makeTutorialMark(eng::Vec2(w.width / 2 + 200, w.height / 2 - 25 + kButtonsY), 0.1f, true)->setVisible(false);
         for (int k = 0; k < kStats; ++k) {
             eng::SkeletonNode* m = eng::SkeletonNode::createWithFiles("ui/spine/mark/btn_mark_01.json",
                                                                       "ui/spine/mark/btn_mark_01.atlas");
             m->setTimeScale(2);
             m->setScale(0.1f);
             m->setAnimation(1, "btn_mark", true);
-            m->setPosition(w.width / 2 + 220, w.height / 2 + 58 - 25.0f * k);
+            m->setPosition(w.width / 2 + 220, w.height / 2 - 20 + kFirstRowY - kRowStep * k);
             m->setName("stat_tutorial_mark");
             addChild(m, INT_MAX);
             statTutorialMark[k] = m;

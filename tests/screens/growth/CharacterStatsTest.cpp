@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/anim/SkeletonNode.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "tests/screens/growth/CharacterFixture.h"
 #include "ui/C_DETAIL_STATS.h"
@@ -275,6 +276,47 @@ TEST_F(SecondaryStatsTest, ThePanelShowsTheStoresTotalsOfEachHero) {
                 << h << " row " << row;
     EXPECT_EQ(screen->getCombatPowerLabel(0)->getString(),
               eng::stringFormat("%s : %.0f", dm->getTextData("TEXT_COMBAT_POWER").c_str(), dm->getAttackPower(0)));
+}
+
+// What a player reads on the tab: each stat's name ends before its value starts (the long English
+// names ran into their values), the free points are not under the reset and confirm buttons, and
+// those buttons are whole inside the tab rather than cut off at its foot.
+TEST_F(SecondaryStatsTest, NamesClearTheirValuesAndThePointsAndButtonsShowWhole) {
+    setLevel(0, 99);
+    setLevel(1, 99);
+    setPoints(0, 30);
+    open();
+    for (int h : {0, 1}) {
+        SCOPED_TRACE(h);
+        const eng::Rect panel = screen->getSecondStatBox(h)->getWorldBoundingBox();
+        for (int row = 0; row < C_DETAIL_STATS::kRows; ++row) {
+            const eng::Label* value = screen->getSecondStatValue(h, row);
+            const eng::Node* name = value->getParent()->getChildByName(eng::stringFormat("stat_name_%d", row));
+            ASSERT_NE(name, nullptr) << row;
+            const eng::Rect n = name->getWorldBoundingBox(), v = value->getWorldBoundingBox();
+            EXPECT_LT(n.getMaxX(), v.getMinX()) << "row " << row << " " << static_cast<const eng::Label*>(name)->getString();
+            EXPECT_GE(n.getMinX(), panel.getMinX()) << row;
+            EXPECT_LE(v.getMaxX(), panel.getMaxX()) << row;
+        }
+        const eng::Rect points = screen->getStatPointLabel(h)->getWorldBoundingBox();
+        const eng::Rect tab = screen->getTabScroll(h, 0)->getWorldBoundingBox();
+        const auto whole = [&tab](const eng::Rect& r) {
+            return tab.containsPoint(r.origin) && tab.containsPoint(eng::Vec2(r.getMaxX(), r.getMaxY()));
+        };
+        EXPECT_TRUE(whole(panel)) << "the stats panel cut off by the tab";
+        for (int s = 0; s < PopupCharacter::kStats; ++s) {
+            const eng::Rect row = screen->getAddButton(h, s)->getParent()->getWorldBoundingBox();
+            EXPECT_TRUE(whole(row)) << "stat row " << s;
+            EXPECT_FALSE(row.intersectsRect(points)) << "stat row " << s << " over the free points";
+            EXPECT_FALSE(row.intersectsRect(panel)) << "stat row " << s << " over the stats panel";
+        }
+        for (C_Button* b : {screen->getResetButton(h), screen->getConfirmButton(h)}) {
+            const eng::Rect r = b->getWorldBoundingBox();
+            EXPECT_FALSE(r.intersectsRect(points)) << b->getName() << " over the free points";
+            EXPECT_TRUE(whole(r)) << b->getName() << " cut off by the tab";
+        }
+        EXPECT_TRUE(whole(points)) << "the free points cut off by the tab";
+    }
 }
 
 }  // namespace
