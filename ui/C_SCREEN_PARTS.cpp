@@ -68,10 +68,10 @@ eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::
     return s;
 }
 
-eng::Node* addPlate(eng::Node* frame, float top, int z, float foot) {
+eng::Node* addPlate(eng::Node* frame, float top, int z, float foot, float width) {
     if (!frame) return nullptr;
     const float height = top - foot;
-    return addStretched(frame, "popup_base_a.png", eng::Size(280, height),
+    return addStretched(frame, "popup_base_a.png", eng::Size(width, height),
                         eng::Vec2(frame->getContentSize().width / 2, foot + height / 2), z);
 }
 

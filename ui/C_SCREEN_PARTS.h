@@ -31,11 +31,12 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const eng::V
 // The atlas frame as a 9-slice of `size` added to `parent` at `pos`: a window or plate taking the
 // room its screen has, its border keeping its width (null when the frame is missing).
 eng::Node* addStretched(eng::Node* parent, const std::string& frame, const eng::Size& size, const eng::Vec2& pos, int z = 0);
-// The shared list plate "popup_base_a.png" on a window `frame`, 280 wide, from `top` down to
+// The shared list plate "popup_base_a.png" on a window `frame`, `width` wide, from `top` down to
 // `foot` above the frame's bottom (kPlateFoot when nothing stands under it): the lists on it
 // take the room under the tabs that the screen's other parts leave.
 constexpr float kPlateFoot = 8;
-eng::Node* addPlate(eng::Node* frame, float top, int z = 0, float foot = kPlateFoot);
+constexpr float kPlateWidth = 280;
+eng::Node* addPlate(eng::Node* frame, float top, int z = 0, float foot = kPlateFoot, float width = kPlateWidth);
 // Lays a plate made by addPlate out again from `top` down to `foot` above its frame's bottom (a
 // screen whose strip under the plate holds something on one tab only).
 void placePlate(eng::Node* plate, float top, float foot = kPlateFoot);

@@ -16,11 +16,14 @@ namespace {
 const auto kFrame = eng::ui::TextureResType::PLIST;
 constexpr const char* kTabOn = "equip_tab_on.png";
 constexpr const char* kTabOff = "equip_tab_off.png";
+// The tab row's centre from the window's top, and half a tab's height.
+constexpr float kTabsDrop = 78;
+constexpr float kTabHalf = 10;
 }  // namespace
 
 void C_TAB_WINDOW::build(eng::Node* popup, const std::string& prefix, const std::string& title, float goldIconScale,
-                         std::function<void()> onExit) {
-    buildFrame(popup, prefix);
+                         std::function<void()> onExit, const eng::Size& frame) {
+    buildFrame(popup, prefix, frame);
     const eng::Size b = m_pBackground->getContentSize();
 
     eng::Label* t = C_FONT_SLOT::outlined(title, 4);
@@ -43,13 +46,17 @@ void C_TAB_WINDOW::build(eng::Node* popup, const std::string& prefix, const std:
     refreshAmounts();
 }
 
-void C_TAB_WINDOW::buildFrame(eng::Node* popup, const std::string& prefix) {
+void C_TAB_WINDOW::buildFrame(eng::Node* popup, const std::string& prefix, const eng::Size& frame) {
     m_prefix = prefix;
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pBackground = eng::Sprite::createWithSpriteFrameName("popup_bg.png");
-    m_pBackground->setPosition(win.width / 2, win.height / 2 + 24);
+    if (frame.width > 0 && frame.height > 0) {
+        m_pBackground = C_SCREEN_PARTS::addStretched(popup, "popup_bg.png", frame, {win.width / 2, win.height / 2});
+    } else {
+        m_pBackground = eng::Sprite::createWithSpriteFrameName("popup_bg.png");
+        m_pBackground->setPosition(win.width / 2, win.height / 2 + 24);
+        popup->addChild(m_pBackground);
+    }
     m_pBackground->setName(prefix + "_background");
-    popup->addChild(m_pBackground);
     const eng::Size b = m_pBackground->getContentSize();
     m_pPanel = eng::Sprite::createWithSpriteFrameName("popup_base_a.png");
     m_pPanel->setPosition(b.width / 2, b.height / 2 - 22);
@@ -70,9 +77,19 @@ void C_TAB_WINDOW::buildTallFrame(eng::Node* popup, const std::string& prefix, f
 
 void C_TAB_WINDOW::panelToFoot() {
     if (!m_pPanel || !m_pBackground) return;
-    const float top = m_pPanel->getPositionY() + m_pPanel->getContentSize().height / 2;
+    replacePanel(m_pPanel->getPositionY() + m_pPanel->getContentSize().height / 2, C_SCREEN_PARTS::kPlateFoot,
+                 C_SCREEN_PARTS::kPlateWidth);
+}
+
+void C_TAB_WINDOW::panelUnderTabs(float foot) {
+    if (!m_pPanel || !m_pBackground) return;
+    const eng::Size b = m_pBackground->getContentSize();
+    replacePanel(b.height - kTabsDrop - kTabHalf, foot, b.width - 2 * kBorder);
+}
+
+void C_TAB_WINDOW::replacePanel(float top, float foot, float width) {
     m_pPanel->removeFromParentAndCleanup(true);
-    m_pPanel = C_SCREEN_PARTS::addPlate(m_pBackground, top, INT_MAX - 1);
+    m_pPanel = C_SCREEN_PARTS::addPlate(m_pBackground, top, INT_MAX - 1, foot, width);
     if (m_pPanel) m_pPanel->setName(m_prefix + "_panel");
 }
 
@@ -116,7 +133,7 @@ void C_TAB_WINDOW::buildTabs(const std::array<std::string, kTabs>& labels, float
         tab->setPressedActionEnabled(false);
         tab->setTouchEnabled(false);
         tab->setName(m_prefix + "_tab_" + std::to_string(i));
-        tab->setPosition(b.width / 2 - 93 + tab->getContentSize().width * i, b.height - 78);
+        tab->setPosition(b.width / 2 - 93 + tab->getContentSize().width * i, b.height - kTabsDrop);
         m_pBackground->addChild(tab);
         m_tab[i] = tab;
         eng::Label* l = eng::Label::createWithTTF(labels[i], dm->getFontList(), dm->getFontSize()[3] - fontDrop);

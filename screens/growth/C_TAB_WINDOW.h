@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace eng { class Label; class Node; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 
@@ -20,10 +22,12 @@ public:
     // coin at `goldIconScale`). Nodes are named "<prefix>_background", "_exit", "_panel",
     // "_gold", "_dia", the "+" buttons "<prefix>_gold_plus" and "<prefix>_dia_plus".
     void build(eng::Node* popup, const std::string& prefix, const std::string& title, float goldIconScale,
-               std::function<void()> onExit);
+               std::function<void()> onExit, const eng::Size& frame = {});
     // Only the window picture and the panel on it ("<prefix>_background", "<prefix>_panel"), for
-    // windows with a header of their own; build starts with it.
-    void buildFrame(eng::Node* popup, const std::string& prefix);
+    // windows with a header of their own; build starts with it. A `frame` size stretches the
+    // picture to it at the window's middle (rows wider than the picture's plate, or a strip
+    // under the lists, need the room).
+    void buildFrame(eng::Node* popup, const std::string& prefix, const eng::Size& frame = {});
     // The same with the window picture stretched to the window's height at its middle and the
     // panel from the tabs' foot down to `plateFoot` above the picture's foot: a window whose
     // lists need more than a row's height, with a strip of that height under them.
@@ -31,6 +35,10 @@ public:
     // The panel reaches down to the window's foot, its top kept (for a window with nothing under
     // its lists); before buildLists.
     void panelToFoot();
+    // The panel as a plate from under the tabs down to `foot` above the window's bottom, as wide
+    // as the window less its borders; before buildLists.
+    void panelUnderTabs(float foot);
+    static constexpr float kBorder = 10;
     // The five lists ("<prefix>_list_N"), each (panel − 8) x (panel − 20) at (0, 10) in the
     // panel; list t gets the inner height `heights[t]` unless that is 0.
     void buildLists(const std::array<float, kTabs>& heights);
@@ -56,6 +64,7 @@ public:
     C_Button* getDiaPlus() const { return m_pDiaPlus; }
 
 private:
+    void replacePanel(float top, float foot, float width);
     C_Button* makeBar(const char* bar, const char* icon, float iconScale, float dx, float labelDx, eng::Label*& label,
                       const std::string& name);
 

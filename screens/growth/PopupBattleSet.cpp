@@ -17,7 +17,9 @@ PopupBattleSet* PopupBattleSet::create() { return eng::createWithInit<PopupBattl
 bool PopupBattleSet::onInit() {
     setName("PopupBattleSet");
     m_strName = "pop_gacha";
-    m_frame.build(this, "battle_set");
+    // Nothing stands under the artifact rows: the window takes the window's height and their
+    // plate the room from the tabs down to the foot.
+    m_frame.buildTall(this, "battle_set", C_SCREEN_PARTS::kPlateFoot);
     eng::Node* bg = m_frame.getBackground();
     const eng::Size f = bg->getContentSize();
 

@@ -23,6 +23,10 @@
 #include "ui/C_SCREEN_PARTS.h"
 
 namespace {
+// The window holds rows of the full row picture's width, the weight bar under the lists, and
+// the plate between them two rows and more tall.
+const eng::Size kFrame(346, C_SCREEN_PARTS::kTallFrameHeight);
+constexpr float kGap = 3;
 constexpr float kHeights[PopupPreparation::kTabs] = {300, 784, 784, 1029, 784};
 constexpr int kTutorials[PopupPreparation::kTabs] = {9, 10, 12, 11, 0};
 // A gold label this long or longer (a ten-digit balance with its commas) is squeezed.
@@ -47,7 +51,7 @@ bool PopupPreparation::onInit() {
     m_strName = "pop_potion";
     m_nTabCount = kTabs;
 
-    m_window.build(this, "preparation", potionText(1), 0.8f, [this] { close(); });
+    m_window.build(this, "preparation", potionText(1), 0.8f, [this] { close(); }, kFrame);
     eng::Node* bg = m_window.getBackground();
     const eng::Size b = bg->getContentSize();
     m_pHelp = C_SCREEN_PARTS::addButton(bg, "popup_button_q.png", {b.width - 42, b.height - 26},
@@ -55,9 +59,11 @@ bool PopupPreparation::onInit() {
     m_pHelp->setName("preparation_help");
     if (m_window.getGoldLabel()->getString().size() >= kLongGold) m_window.getGoldLabel()->setScaleX(kLongGoldScaleX);
 
+    buildWeightBar();
+    const eng::Size w = m_pWeightBack->getContentSize();
+    m_window.panelUnderTabs(m_pWeightBack->getPositionY() + w.height / 2 + kGap);
     initList();
     initTab(0);
-    buildWeightBar();
     refreshWeight();
     schedule([this](float dt) { updateText(dt); }, "updateText", 0.1f);
     return true;

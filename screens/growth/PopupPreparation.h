@@ -68,6 +68,9 @@ public:
     C_Button* getDiaPlus() const { return m_window.getDiaPlus(); }
     C_Button* getWeightButton() const { return m_pWeightButton; }
     C_Button* getResetButton() const { return m_pResetButton; }
+    eng::Node* getBackground() const { return m_window.getBackground(); }
+    eng::Node* getPanel() const { return m_window.getPanel(); }
+    eng::Sprite* getWeightBar() const { return m_pWeightBack; }
     C_Potion_Slot* getPotionCell(int i) const { return m_potion[i]; }
     C_Skill_Slot* getSkillCell(int i) const { return m_skill[i]; }
     const std::vector<C_Costume_Slot*>& getCostumeCells() const { return m_costume; }

@@ -17,11 +17,15 @@ PopupSkill* PopupSkill::create() { return eng::createWithInit<PopupSkill>(); }
 bool PopupSkill::onInit() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     m_strName = "pop_skill";
-    m_window.build(this, "skill", dm->getTextData("TEXT_POP_SKILL_1"), 1, [this] {
-        if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(this);
-    });
-    // Nothing stands under the skill lists: their plate takes the room down to the foot.
-    m_window.panelToFoot();
+    // The window holds rows of the full row picture's width; nothing stands under the skill
+    // lists, so their plate takes the room down to the foot.
+    m_window.build(
+        this, "skill", dm->getTextData("TEXT_POP_SKILL_1"), 1,
+        [this] {
+            if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(this);
+        },
+        eng::Size(346, C_SCREEN_PARTS::kTallFrameHeight));
+    m_window.panelUnderTabs(C_SCREEN_PARTS::kPlateFoot);
     updateText(0);
     initList();
     initTab(1);

@@ -43,6 +43,8 @@ public:
     C_Button* getExitButton() const { return m_window.getExit(); }
     C_Button* getGoldPlus() const { return m_window.getGoldPlus(); }
     C_Button* getDiaPlus() const { return m_window.getDiaPlus(); }
+    eng::Node* getBackground() const { return m_window.getBackground(); }
+    eng::Node* getPanel() const { return m_window.getPanel(); }
 
 private:
     std::string m_strName;

@@ -10,17 +10,18 @@
 namespace testing_support {
 namespace {
 void collect(const eng::Node* node, const eng::Rect& box, float slack, const std::string& path,
-             std::vector<std::string>& out) {
+             std::vector<std::string>& out, bool acrossOnly = false) {
     for (const eng::Node* c : node->getChildren()) {
         if (!c->isVisible()) continue;
         const std::string here = path + "/" + (c->getName().empty() ? "?" : c->getName());
         const eng::Rect r = c->getWorldBoundingBox();
-        const bool outside = r.getMinX() < box.getMinX() - slack || r.getMinY() < box.getMinY() - slack ||
-                             r.getMaxX() > box.getMaxX() + slack || r.getMaxY() > box.getMaxY() + slack;
+        const bool across = r.getMinX() < box.getMinX() - slack || r.getMaxX() > box.getMaxX() + slack;
+        const bool upDown = r.getMinY() < box.getMinY() - slack || r.getMaxY() > box.getMaxY() + slack;
+        const bool outside = across || (!acrossOnly && upDown);
         if (outside && r.size.width > 2 && r.size.height > 2)
             out.push_back(eng::stringFormat("%s (%.1f,%.1f %.1fx%.1f)", here.c_str(), r.origin.x, r.origin.y,
                                             r.size.width, r.size.height));
-        collect(c, box, slack, here, out);
+        collect(c, box, slack, here, out, acrossOnly);
     }
 }
 struct Placed {
@@ -67,6 +68,12 @@ std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack) 
                                                 r.size.width, r.size.height));
         }
     }
+    return out;
+}
+
+std::vector<std::string> partsOutsideAcross(const eng::Node* root, const eng::Node* plate, float slack) {
+    std::vector<std::string> out;
+    if (root && plate) collect(root, plate->getWorldBoundingBox(), slack, "", out, true);
     return out;
 }
 

@@ -12,6 +12,9 @@ namespace testing_support {
 // descendants of `frame` whose world box leaves `frame`'s world box by more than `slack` points.
 // Parts smaller than two points (empty labels, markers) are ignored.
 std::vector<std::string> partsOutsideFrame(const eng::Node* frame, float slack = 1);
+// The same for the descendants of `root` against `plate`'s left and right edges only: a list's
+// rows scroll up and down past its plate but never run past its sides.
+std::vector<std::string> partsOutsideAcross(const eng::Node* root, const eng::Node* plate, float slack = 1);
 
 // The visible labels of `root`'s tree that lie under a visible button of the same tree which
 // does not hold them (an amount under its bar's "+"), each as its text, its path and box, then

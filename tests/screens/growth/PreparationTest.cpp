@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
 #include "screens/growth/C_COSTUME_MGR.h"
 #include "screens/growth/C_COSTUME_PURCHASE.h"
 #include "screens/growth/C_Costume_Purchase_Slot.h"
@@ -13,6 +14,7 @@
 #include "screens/growth/C_Pet_Slot.h"
 #include "screens/growth/C_Skill_Slot.h"
 #include "tests/screens/growth/PreparationFixture.h"
+#include "tests/support/FrameBounds.h"
 
 namespace screens_test {
 namespace {
@@ -53,6 +55,28 @@ TEST_F(PreparationTest, TheScreenOpensOnThePotionTabWithEveryList) {
     const float h = first->getSlot()->getContentSize().height;
     EXPECT_FLOAT_EQ(first->getPositionY(), 300 - h / 2);
     EXPECT_FLOAT_EQ(first->getPositionY() - second->getPositionY(), h + 2);
+}
+
+// The window stays in the game's window with every part on it; the plate stands between the
+// tabs and the weight bar and holds two rows and more, and no tab's rows run past its sides.
+TEST_F(PreparationTest, TheRowsOfEveryTabStayOnThePlateBetweenTabsAndWeightBar) {
+    ASSERT_NE(openPreparation(), nullptr);
+    const eng::Rect window = prep->getBackground()->getWorldBoundingBox();
+    EXPECT_GE(window.getMinY(), 0);
+    EXPECT_LE(window.getMaxY(), 270);
+    EXPECT_GE(window.getMinX(), 0);
+    EXPECT_LE(window.getMaxX(), 480);
+    for (int t = 0; t < PopupPreparation::kTabs; ++t) prep->getList(t)->setVisible(false);
+    EXPECT_EQ(testing_support::partsOutsideFrame(prep->getBackground()), std::vector<std::string>{});
+    const eng::Rect plate = prep->getPanel()->getWorldBoundingBox();
+    EXPECT_GE(plate.getMinY(), prep->getWeightBar()->getWorldBoundingBox().getMaxY());
+    for (int t = 0; t < PopupPreparation::kTabs; ++t) {
+        EXPECT_LE(plate.getMaxY(), prep->getTabButton(t)->getWorldBoundingBox().getMinY()) << t;
+        prep->getList(t)->setVisible(true);
+        EXPECT_GE(prep->getList(t)->getContentSize().height, 2 * prep->getPotionCell(0)->getSlot()->getContentSize().height);
+        EXPECT_EQ(testing_support::partsOutsideAcross(prep->getList(t), prep->getPanel()), std::vector<std::string>{})
+            << "tab " << t;
+    }
 }
 
 TEST_F(PreparationTest, EachTabOpensItsTutorialBoxUntilItWasShown) {

@@ -12,6 +12,7 @@
 #include "screens/growth/C_Skill_Slot.h"
 #include "screens/growth/PopupSkill.h"
 #include "tests/screens/growth/CharacterFixture.h"
+#include "tests/support/FrameBounds.h"
 
 namespace screens_test {
 namespace {
@@ -146,6 +147,22 @@ TEST_F(SkillRowsTest, SkillsPastFifteenShowTheFirstIcon) {
 }
 
 // ------------------------------------------------------------------------ the skill list
+
+// The skill rows, as wide as their picture, stay between the plate's sides; the plate runs from
+// under the tabs to the window's foot, inside the game's window.
+TEST_F(SkillListTest, TheRowsStayBetweenThePlatesSides) {
+    auto* screen3 = dynamic_cast<PopupSkill*>(C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_SKILL));
+    ASSERT_NE(screen3, nullptr);
+    screen3->showPopup(mainLayer);
+    step(1);
+    const eng::Rect window = screen3->getBackground()->getWorldBoundingBox();
+    EXPECT_TRUE(window.getMinX() >= 0 && window.getMinY() >= 0 && window.getMaxX() <= 480 && window.getMaxY() <= 270);
+    EXPECT_EQ(testing_support::partsOutsideAcross(screen3->getList(0), screen3->getPanel()), std::vector<std::string>{});
+    screen3->getList(0)->setVisible(false);
+    EXPECT_EQ(testing_support::partsOutsideFrame(screen3->getBackground()), std::vector<std::string>{});
+    EXPECT_LE(screen3->getPanel()->getWorldBoundingBox().getMaxY(), screen3->getTabButton(0)->getWorldBoundingBox().getMinY());
+    EXPECT_GE(screen3->getList(0)->getContentSize().height, 140);
+}
 
 TEST_F(SkillListTest, SixteenRowsInTheFirstTabOnlyTheFirstTabTakesTouches) {
     auto* screen3 = dynamic_cast<PopupSkill*>(C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_SKILL));
