@@ -99,6 +99,24 @@ eng::Node* addTallFrame(eng::Node* parent, int z) {
     return addStretched(parent, "popup_bg.png", eng::Size(300, kTallFrameHeight), eng::Vec2(w.width / 2, w.height / 2), z);
 }
 
+void tagBesideValue(eng::Node* strip, eng::Node* tag, eng::Label* caption, eng::Label* value) {
+    if (!strip || !tag || !caption || !value) return;
+    constexpr float kBorder = 4, kInset = 2;
+    const eng::Size s = strip->getContentSize(), t = tag->getContentSize();
+    if (t.width <= 0) return;
+    const float height = tag->getScaleY();
+    const float shown = caption->getContentSize().width * caption->getScaleX() * height;
+    const float width = std::min(t.width * height, shown + kBorder);
+    const float across = width / t.width;
+    caption->setScaleX(caption->getScaleX() * height / across);
+    tag->setScaleX(across);
+    tag->setPosition(width / 2 + 1, s.height / 2);
+    const float full = value->getScaleX();
+    value->setAnchorPoint({1, 0.5f});
+    value->setPositionX(s.width - kInset);
+    fitWidth(value, s.width - width - 1 - 2 * kInset, full);
+}
+
 void onEnded(C_Button* button, std::function<void()> fn) {
     if (!button) return;
     button->addTouchEventListener([fn = std::move(fn)](eng::Ref*, eng::ui::TouchEventType t) {

@@ -47,6 +47,10 @@ eng::Node* addTallFrame(eng::Node* parent, int z = 0);
 // Scales `figure` (at most `maxScale`) so its current pose fits `box` of its parent and stands
 // on the box's floor, centred across it: a tall costume or hero stays on the plate it is shown on.
 void fitFigure(eng::SkeletonNode* figure, const eng::Rect& box, float maxScale);
+// A stat strip's caption tag and its value side by side: the tag as wide as its caption (kept at
+// the tag's height scale) at the strip's left end, the value's right edge 2 short of the strip's
+// right end, narrowed to the room between them, so a large value never lies under the tag.
+void tagBesideValue(eng::Node* strip, eng::Node* tag, eng::Label* caption, eng::Label* value);
 // A C_Button of the atlas frame `frame` added to `parent` at `pos`; `onEnded` runs when a touch
 // ends on it (began, moved and cancelled do nothing).
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> onEnded,

@@ -15,6 +15,7 @@
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 using namespace eng;
 
@@ -180,6 +181,7 @@ void C_ABILITY_PANEL::build(Node* layer, Node* hintLayer, C_UNIT* hero, std::fun
         }
         cell->addChild(value);
         m_value[i] = value;
+        if (r == kPower) C_SCREEN_PARTS::tagBesideValue(cell, box, caption, value);
     }
 
     Sprite* gauges = Sprite::createWithSpriteFrameName("main_gage_bg.png");

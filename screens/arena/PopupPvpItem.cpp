@@ -75,7 +75,9 @@ bool PopupPvpItem::onInit() {
     if (m_pCell) {
         m_pCell->setSlot(m_pItem, false);
         m_pCell->setScale(1.3f);
-        m_pCell->setPosition({w / 2 - 70, h / 2 + 40});
+        // Under the stats column, across from the price bar: at the column's top it lay over the
+        // "Stats" heading and the first rows.
+        m_pCell->setPosition({w / 2 - 76, h / 2 - 35});
         m_pCell->setBtnTouch(false);
         m_pCell->setName("cell");
         m_pBackground->addChild(m_pCell);

@@ -1,5 +1,6 @@
 #include "screens/equipment/C_WINDOW_FRAME.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Director.h"
@@ -62,6 +63,12 @@ C_WINDOW_FRAME::AmountBox C_WINDOW_FRAME::addAmountBox(const BoxLook& look) {
         b.plus = plain("main_top_plus.png");
         b.plus->setPosition(s.width - look.plusInset, s.height / 2);
         b.box->addChild(b.plus);
+        // The amount between the icon and the "+" (30 right of the box's middle it lay under it).
+        if (!look.labelRight) {
+            const float iconRight = look.iconX + b.icon->getContentSize().width * look.iconScale / 2;
+            const float plusLeft = b.plus->getPositionX() - b.plus->getContentSize().width / 2;
+            b.label->setPositionX(std::min(b.label->getPositionX(), (iconRight + plusLeft) / 2));
+        }
     }
     return b;
 }

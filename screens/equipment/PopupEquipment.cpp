@@ -22,6 +22,7 @@
 #include "ui/C_POPUP_MGR.h"
 #include "ui/PopupOpen.h"
 #include "ui/C_POPUP_PARTS.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -235,6 +236,7 @@ void PopupEquipment::setUiMiddle2() {
         }
         strip->addChild(value);
         m_statValue[row] = value;
+        if (!r.icon) C_SCREEN_PARTS::tagBesideValue(strip, tag, name, value);
     }
 
     eng::Sprite* gauge = eng::Sprite::createWithSpriteFrameName("main_gage_bg.png");

@@ -17,6 +17,7 @@
 #include "screens/arena/PopupPvpItem.h"
 #include "screens/arena/PopupPvpSearch.h"
 #include "screens/boss/C_ENTRY_CELL.h"
+#include "engine/ui/ImageView.h"
 #include "screens/equipment/C_Inventory_Slot.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/ranking/RankingTestHelpers.h"
@@ -302,6 +303,17 @@ TEST_F(ItemDetailTest, TheCardsStatsAndPriceStayOnItsFrame) {
     ASSERT_NE(c, nullptr);
     ASSERT_NE(c->getOptionValue(3), nullptr);
     EXPECT_EQ(testing_support::partsOutsideFrame(c->getBackground()), std::vector<std::string>{});
+    // The item's cell covers none of the card's texts, the price bar or the buttons.
+    const Rect cell = c->getCell()->getSlot()->getWorldBoundingBox();
+    ASSERT_GT(cell.size.width, 20);
+    for (const Node* part : c->getBackground()->getChildren()) {
+        if (part == c->getCell() || !part->isVisible()) continue;
+        const Rect r = part->getWorldBoundingBox();
+        if (r.size.width < 2 || r.size.height < 2) continue;
+        const bool meets = r.getMinX() < cell.getMaxX() - 0.5f && cell.getMinX() < r.getMaxX() - 0.5f &&
+                           r.getMinY() < cell.getMaxY() - 0.5f && cell.getMinY() < r.getMaxY() - 0.5f;
+        EXPECT_FALSE(meets) << part->getName() << " at " << r.origin.x << "," << r.origin.y;
+    }
     const Rect frame = c->getBackground()->getWorldBoundingBox();
     EXPECT_GE(frame.getMinX(), 0);
     EXPECT_LE(frame.getMaxX(), Director::getInstance()->getWinSize().width);

@@ -11,6 +11,7 @@
 #include "screens/equipment/PopupEquipment.h"
 #include "tests/screens/equipment/ItemPopupsFixture.h"
 #include "ui/C_Button.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 namespace screens_test {
 namespace {
@@ -61,6 +62,33 @@ TEST_F(OlderEquipmentTest, TheCombatPowerIsNarrowerAboveTenMillion) {
     window();
     EXPECT_FLOAT_EQ(popup->getStatValue(0)->getScaleX(), PopupEquipment::powerScaleX(dm->getAttackPower(0)));
     EXPECT_EQ(popup->getStatValue(0)->getString(), C_ITEM_TEXTS::amount(dm->getAttackPower(0)));
+}
+
+// The combat power's tag and value share their strip side by side, however large the value:
+// the tag at the strip's left end, the value narrowed into the room left of it.
+TEST_F(OlderEquipmentTest, TheCombatPowerTagNeverCoversItsValue) {
+    window();
+    C_Button* tag = popup->getStatTag(0);
+    eng::Node* strip = tag->getParent();
+    const auto apart = [](const eng::Rect& a, const eng::Rect& b) { return a.getMaxX() <= b.getMinX() + 0.5f; };
+    const auto within = [](const eng::Rect& in, const eng::Rect& out) {
+        return in.getMinX() >= out.getMinX() - 0.5f && in.getMaxX() <= out.getMaxX() + 0.5f;
+    };
+    EXPECT_TRUE(apart(tag->getWorldBoundingBox(), popup->getStatValue(0)->getWorldBoundingBox()));
+    EXPECT_TRUE(within(tag->getWorldBoundingBox(), strip->getWorldBoundingBox()));
+    for (const char* value : {"0", "106", "1,234,567", "987,654,321", "12,345,678,901"}) {
+        C_Button* t = C_Button::create("main_ab_state_bg.png", "", "", eng::ui::TextureResType::PLIST);
+        t->setScale(0.8f);
+        strip->addChild(t);
+        eng::Label* caption = C_SCREEN_PARTS::addLabel(t, text("TEXT_MAIN_288"), 1, {25, 7});
+        eng::Label* v = C_SCREEN_PARTS::addLabel(strip, value, 2, {0, 0});
+        C_SCREEN_PARTS::tagBesideValue(strip, t, caption, v);
+        EXPECT_TRUE(apart(t->getWorldBoundingBox(), v->getWorldBoundingBox())) << value;
+        EXPECT_TRUE(within(v->getWorldBoundingBox(), strip->getWorldBoundingBox())) << value;
+        EXPECT_TRUE(within(caption->getWorldBoundingBox(), t->getWorldBoundingBox())) << value;
+        t->removeFromParent();
+        v->removeFromParent();
+    }
 }
 
 TEST_F(OlderEquipmentTest, AStatIconTouchedTwiceShowsItsDescriptionTwice) {

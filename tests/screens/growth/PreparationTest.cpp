@@ -2,6 +2,7 @@
 // gauge, the potion reset, closing in place and the paid-costume purchase it completes.
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
@@ -62,10 +63,11 @@ TEST_F(PreparationTest, TheScreenOpensOnThePotionTabWithEveryList) {
 TEST_F(PreparationTest, TheRowsOfEveryTabStayOnThePlateBetweenTabsAndWeightBar) {
     ASSERT_NE(openPreparation(), nullptr);
     const eng::Rect window = prep->getBackground()->getWorldBoundingBox();
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
     EXPECT_GE(window.getMinY(), 0);
-    EXPECT_LE(window.getMaxY(), 270);
+    EXPECT_LE(window.getMaxY(), win.height);
     EXPECT_GE(window.getMinX(), 0);
-    EXPECT_LE(window.getMaxX(), 480);
+    EXPECT_LE(window.getMaxX(), win.width);
     for (int t = 0; t < PopupPreparation::kTabs; ++t) prep->getList(t)->setVisible(false);
     EXPECT_EQ(testing_support::partsOutsideFrame(prep->getBackground()), std::vector<std::string>{});
     const eng::Rect plate = prep->getPanel()->getWorldBoundingBox();

@@ -1,6 +1,7 @@
 // The older skill rows on a stand-in owner, and the skill list screen that stacks them.
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
 #include "engine/anim/SkeletonNode.h"
@@ -156,7 +157,9 @@ TEST_F(SkillListTest, TheRowsStayBetweenThePlatesSides) {
     screen3->showPopup(mainLayer);
     step(1);
     const eng::Rect window = screen3->getBackground()->getWorldBoundingBox();
-    EXPECT_TRUE(window.getMinX() >= 0 && window.getMinY() >= 0 && window.getMaxX() <= 480 && window.getMaxY() <= 270);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    EXPECT_TRUE(window.getMinX() >= 0 && window.getMinY() >= 0 && window.getMaxX() <= win.width &&
+                window.getMaxY() <= win.height);
     EXPECT_EQ(testing_support::partsOutsideAcross(screen3->getList(0), screen3->getPanel()), std::vector<std::string>{});
     screen3->getList(0)->setVisible(false);
     EXPECT_EQ(testing_support::partsOutsideFrame(screen3->getBackground()), std::vector<std::string>{});
