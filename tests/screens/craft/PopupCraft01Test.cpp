@@ -4,7 +4,9 @@
 
 #include "screens/craft/C_Craft_Long_Slot.h"
 #include "screens/craft/PopupCraft01.h"
+#include "engine/visuals/Label.h"
 #include "tests/screens/craft/CraftFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 #include "ui/C_COIN_PAYOUT.h"
 
@@ -33,6 +35,14 @@ protected:
         return out;
     }
 };
+
+// The gold and diamond amounts stand beside their "+" (the gold amount lay under it).
+TEST_F(PopupCraft01Test, AmountsStandBesideTheirPlus) {
+    dm->addGold(1234567 - dm->getGold(), false);
+    PopupCraft01* p = openOlder();
+    for (eng::Label* amount : {p->getGoldLabel(), p->getDiamondLabel()})
+        EXPECT_EQ(testing_support::labelsUnderButtons(amount->getParent()), std::vector<std::string>{});
+}
 
 TEST_F(PopupCraft01Test, SixRecipeRowsAndTheFirstCategoryAndRuneTabMarked) {
     PopupCraft01* p = openOlder();

@@ -15,6 +15,7 @@
 #include "screens/craft/PopupForge.h"
 #include "screens/equipment/C_Inventory_Slot.h"
 #include "tests/screens/craft/CraftFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 #include "ui/C_COIN_PAYOUT.h"
 
@@ -128,6 +129,17 @@ TEST_F(PopupForgeTest, ABillionGoldIsDrawnNarrower) {
         dm->addGold(c.gold - dm->getGold(), false);
         PopupForge* p = openForge();
         EXPECT_EQ(p->getGoldBox().label->getScaleX() == 0.85f, c.narrow) << c.gold;
+        C_POPUP_MGR::getInstance()->deletePopup(p);
+    }
+}
+
+// Gold, diamonds and rolls stand beside their "+" (the gold amount lay under it), large amounts too.
+TEST_F(PopupForgeTest, AmountsStandBesideTheirPlus) {
+    for (double amount : {0.0, 999999.0, 1000000000.0}) {
+        dm->addGold(amount - dm->getGold(), false);
+        PopupForge* p = openForge();
+        for (const C_WINDOW_FRAME::AmountBox* box : {&p->getGoldBox(), &p->getDiamondBox(), &p->getRollBox()})
+            EXPECT_EQ(testing_support::labelsUnderButtons(box->box), std::vector<std::string>{}) << amount;
         C_POPUP_MGR::getInstance()->deletePopup(p);
     }
 }
