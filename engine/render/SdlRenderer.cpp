@@ -170,7 +170,7 @@ void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& 
     }
     ++drawCalls_;
     if (surface_) {
-        record(indices, state);
+        if (!outOfSight()) record(indices, state);
         return;
     }
     drawNow(scratch_, indices, state);
@@ -187,6 +187,20 @@ void SdlRenderer::drawNow(const std::vector<SDL_Vertex>& vertices, const std::ve
     }
     SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::outOfSight() const {
+    float x0 = scratch_[0].position.x, x1 = x0, y0 = scratch_[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : scratch_) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    SDL_Rect sight{0, 0, width_, height_};
+    if (!clips_.empty() && !SDL_IntersectRect(&sight, &clips_.back(), &sight)) return true;
+    // A pixel's worth of slack either way: only geometry wholly outside is dropped.
+    return x1 < sight.x - 1 || x0 > sight.x + sight.w + 1 || y1 < sight.y - 1 || y0 > sight.y + sight.h + 1;
 }
 
 void SdlRenderer::record(const std::vector<int>& indices, const DrawState& state) {

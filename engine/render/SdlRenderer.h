@@ -62,6 +62,9 @@ private:
         bool rectangles = false;          // drawn by the row loop, as `quads`
     };
     void record(const std::vector<int>& indices, const DrawState& state);
+    // True when the geometry in `scratch_` lies wholly outside the frame or the clip (a list's
+    // rows scrolled away): it would draw no pixel.
+    bool outOfSight() const;
     void replay();
     // True when the row loop draws the rectangles as SDL would (SDL's software geometry costs
     // tens of nanoseconds a pixel); false leaves the geometry to SDL.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/visuals/Texture.h"
 
@@ -184,15 +185,23 @@ void SoftwareQuad::compose(Tables& first, const Tables& then) {
 }
 
 void SoftwareQuad::applyTables(SDL_Surface* surface, const Tables& tables) {
-    auto* base = static_cast<uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y) {
-        uint8_t* d = base + static_cast<ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < surface->w; ++x, d += 4) {
-            d[0] = tables[0][d[0]];
-            d[1] = tables[1][d[1]];
-            d[2] = tables[2][d[2]];
-            d[3] = tables[3][d[3]];
-        }
+    for (int y = 0; y < surface->h; ++y) applyTables(surface, y, 0, surface->w, tables);
+}
+
+void SoftwareQuad::applyTables(SDL_Surface* surface, int y, int x0, int x1, const Tables& t) {
+    // A pixel at a time as one word: one load and one store for its four channels.
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch) + x0;
+    for (int x = x0; x < x1; ++x, ++d) {
+        uint32_t p;
+        std::memcpy(&p, d, 4);
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+        p = t[0][p & 0xff] | static_cast<uint32_t>(t[1][(p >> 8) & 0xff]) << 8 |
+            static_cast<uint32_t>(t[2][(p >> 16) & 0xff]) << 16 | static_cast<uint32_t>(t[3][p >> 24]) << 24;
+#else
+        p = t[3][p & 0xff] | static_cast<uint32_t>(t[2][(p >> 8) & 0xff]) << 8 |
+            static_cast<uint32_t>(t[1][(p >> 16) & 0xff]) << 16 | static_cast<uint32_t>(t[0][p >> 24]) << 24;
+#endif
+        std::memcpy(d, &p, 4);
     }
 }
 
@@ -218,8 +227,9 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
 
     if (!texture) {
         if (ca == 255) {
-            const uint32_t px = static_cast<uint32_t>(cr) | static_cast<uint32_t>(cg) << 8 |
-                                static_cast<uint32_t>(cb) << 16 | 0xff000000u;
+            const uint8_t bytes[4] = {static_cast<uint8_t>(cr), static_cast<uint8_t>(cg), static_cast<uint8_t>(cb), 255};
+            uint32_t px;
+            std::memcpy(&px, bytes, 4);
             for (int y = cy0; y < cy1; ++y) {
                 auto* d = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y) * pitch) + cx0;
                 std::fill(d, d + (cx1 - cx0), px);
@@ -228,15 +238,7 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
         }
         Tables over;
         flatTables(over);
-        for (int y = cy0; y < cy1; ++y) {
-            uint8_t* d = base + static_cast<ptrdiff_t>(y) * pitch + cx0 * 4;
-            for (int x = cx0; x < cx1; ++x, d += 4) {
-                d[0] = over[0][d[0]];
-                d[1] = over[1][d[1]];
-                d[2] = over[2][d[2]];
-                d[3] = over[3][d[3]];
-            }
-        }
+        for (int y = cy0; y < cy1; ++y) applyTables(surface, y, cx0, cx1, over);
         return;
     }
 

@@ -69,6 +69,8 @@ private:
         return copyOrder_ ? std::max(static_cast<int>(y1_ - y0_), 1) : static_cast<int>(y1_) - static_cast<int>(y0_);
     }
     void texelRect(const Texture* texture, int& sx, int& sy, int& sw, int& sh) const;
+    // The tables over pixels [x0, x1) of row `y` (RGBA32, little-endian words).
+    static void applyTables(SDL_Surface* surface, int y, int x0, int x1, const Tables& tables);
 
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // pixel corners, x0 < x1 and y0 < y1
     float u0_ = 0, v0_ = 0, u1_ = 0, v1_ = 0;  // texture coordinates at those corners

@@ -101,6 +101,18 @@ TEST_F(OffscreenFrameTest, APictureThatLetsAnythingThroughHidesNothing) {
     }
 }
 
+TEST_F(OffscreenFrameTest, GeometryOutsideAClipIsDroppedAndGeometryAtItsEdgeIsNot) {
+    renderer_->pushClip(Affine::identity(), {10, 10, 20, 10});  // pixels 10..29 across, rows 16..25 from the top
+    quad({40, 10, 10, 10}, {255, 0, 0, 255}, nullptr);          // wholly to the right
+    quad({29.5f, 12, 10, 4}, {0, 255, 0, 255}, nullptr);        // reaches into the clip's last column
+    quad({0, 19, 12, 10}, {0, 0, 255, 255}, nullptr);           // reaches into its top row
+    renderer_->popClip();
+    const auto px = finish();
+    EXPECT_EQ(at(px, 29, kH - 14).g, 255) << "the last column inside the clip";
+    EXPECT_EQ(at(px, 10, kH - 20).b, 255) << "the top row inside the clip";
+    EXPECT_NE(at(px, 45, kH - 15).r, 255) << "outside the clip nothing shows";
+}
+
 TEST_F(OffscreenFrameTest, StackedDimLayersComeOutAsSdlDrawsThemOneByOne) {
     const Color4B dims[] = {{0, 0, 0, 150}, {0, 0, 0, 200}, {30, 60, 90, 100}};
     quad({10, 5, 20, 20}, {200, 180, 40, 255}, nullptr);
