@@ -29,7 +29,8 @@ bool PopupBattleSet::onInit() {
 
     using Look = C_ARTIFACT_FRAME::BarLook;
     const C_ARTIFACT_FRAME::Bar stones =
-        m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 64, f.height - 50}, "stone.png", 4, 1.5f, 35},
+        // The amount between the stone and the "+" (35 right of the bar's middle it lay under the "+").
+        m_frame.addBar(Look{"popup_top_gold_bg.png", {f.width / 2 - 64, f.height - 50}, "stone.png", 4, 1.5f, 2},
                        "soul_stone_bar");
     m_pSoulStone = stones.amount;
     const eng::Size sb = stones.bar->getContentSize();

@@ -189,6 +189,30 @@ TEST_F(ArtifactScreensTest, TheFrameHoldsEveryPartAndEachAmountStaysInsideItsBar
     }
 }
 
+// The battle set's frame holds its parts, the soul-stone amount stands beside its "+", and the
+// plate runs from the tabs down to the frame's foot (nothing stands under it).
+TEST_F(ArtifactScreensTest, TheBattleSetsPlateReachesItsFootAndItsAmountItsPlus) {
+    for (double stones : {0.0, 1234567.0}) {
+        setSoulStones(stones);
+        PopupBattleSet* s = battleSet();
+        ASSERT_NE(s, nullptr);
+        step(1);
+        const C_ARTIFACT_FRAME& f = s->getFrame();
+        const eng::Node* frame = f.getBackground();
+        std::vector<std::string> outside;
+        for (const std::string& o : testing_support::partsOutsideFrame(frame))
+            if (o.find("_list_") == std::string::npos) outside.push_back(o);
+        EXPECT_EQ(outside, std::vector<std::string>{}) << stones;
+        EXPECT_EQ(testing_support::labelsUnderButtons(s->getSoulStoneLabel()->getParent()), std::vector<std::string>{})
+            << stones;
+        const eng::Rect plate = f.getBase()->getWorldBoundingBox();
+        EXPECT_NEAR(plate.getMaxY(), f.getTab(0)->getWorldBoundingBox().getMinY(), 0.5f);
+        EXPECT_NEAR(plate.getMinY(), frame->getWorldBoundingBox().getMinY() + C_SCREEN_PARTS::kPlateFoot, 0.5f);
+        EXPECT_GE(f.getList(0)->getWorldBoundingBox().size.height, 140);
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
+}
+
 TEST_F(ArtifactScreensTest, TheRefreshUnlocksRowsWhoseRuleNowHolds) {
     setResets(2);
     PopupArtifact* s = artifacts();
