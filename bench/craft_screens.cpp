@@ -5,7 +5,8 @@
 // tap with its report to the server, then the frame that reads the server's confirmation and
 // completes the craft: the record made, the costs taken, the save written and sent, the
 // animation opened and the craft side brought up to date). Times are given as a share of one
-// 60-Hz frame; a single action's target is 4 ms (0.24 of a frame).
+// 60-Hz frame; a single action's target is 4 ms (0.24 of a frame). frame_wait_ms is how long the
+// frame thread blocked on the save writer (the disk) in a craft: nothing is the target.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -113,20 +114,26 @@ void craft(benchmark::State& state, int recipe) {
     CraftWorld w;
     PopupForge* p = w.open();
     C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    C_JSON_MGR* store = C_JSON_MGR::getInstance();
     int made = 0;
+    double waited = 0;
     for (auto _ : state) {
         state.PauseTiming();
         CraftWorld::stockFor(recipe);
         state.ResumeTiming();
+        double waitedBefore = store->writeWaitSeconds();
         p->craftRequest();
+        waited += store->writeWaitSeconds() - waitedBefore;
         state.PauseTiming();
         CraftWorld::awaitReplies();
         state.ResumeTiming();
+        waitedBefore = store->writeWaitSeconds();
         eng::MainQueue::instance().drain();
         if (C_CRAFT_RECIPE::isRune(recipe))
             p->checkCraftStone(0);
         else
             p->checkCraftEquipment(0);
+        waited += store->writeWaitSeconds() - waitedBefore;
         state.PauseTiming();
         if (C_CRAFT_RECIPE::isRune(recipe)) {
             if (C_STONE* rune = C_STONE_MGR::getInstance()->getSelectStoneFromNum()) {
@@ -143,6 +150,8 @@ void craft(benchmark::State& state, int recipe) {
         state.ResumeTiming();
     }
     state.counters["crafts"] = made / static_cast<double>(state.iterations());
+    // The frame thread blocked on the save writer (the disk) within the timed parts, per craft.
+    state.counters["frame_wait_ms"] = benchmark::Counter(waited * 1000, benchmark::Counter::kAvgIterations);
     state.counters["save_bytes"] = static_cast<double>(C_JSON_MGR::getInstance()->getUserData("user_data.json").size());
     BenchScreen::shareOfFrame(state);
 }

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 
 #include "core/C_SETTINGS.h"
 #include "core/SaveWriter.h"
@@ -108,7 +111,11 @@ void C_JSON_MGR::collectWrites() {
 }
 
 void C_JSON_MGR::waitForWrites() {
-    if (ownsWriter()) m_writer->wait();
+    if (ownsWriter()) {
+        const auto start = std::chrono::steady_clock::now();
+        m_writer->wait();
+        m_writeWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     collectWrites();
 }
 
@@ -387,6 +394,8 @@ C_JSON_MGR::LoadNotice C_JSON_MGR::takeLoadNotice() {
 
 bool C_JSON_MGR::readJson(bool skipCheck) {
     waitForWrites();
+    // From here the file on disk is the save again (written by this store or not).
+    m_handedText.reset();
     if (m_userUnsaved) {
         // A failed save still holds changes the file lacks; reloading would throw them away.
         eng::log("save store: unsaved changes kept in memory; not reloading %s", kUserDataFile);
@@ -417,6 +426,27 @@ bool C_JSON_MGR::readJson(bool skipCheck) {
     return true;
 }
 
+// The file's text with its digest digits still to fill in. Whoever needs the finished text first
+// (the writer, or an upload of the save on the frame thread) makes the digest, once; the other
+// then reads the same finished text. Neither waits for the disk.
+struct C_JSON_MGR::UserText {
+    std::string full;  // what the digest is made over; freed once it is made
+    std::string file;
+    size_t digestAt = 0;
+    bool logDigest = false;
+    std::once_flag digested;
+
+    const std::string& finished() {
+        std::call_once(digested, [this] {
+            const std::string digest = md5Hex(full);
+            file.replace(digestAt, digest.size(), digest);
+            if (logDigest) eng::logDebug("save digest = %s", digest.c_str());
+            std::string().swap(full);
+        });
+        return file;
+    }
+};
+
 void C_JSON_MGR::writeUserData() {
     if (!m_userData.isObject()) replaceAll(Json::Value(Json::objectValue));
     // The digest is always made over what a reload gives (the salt member in, no digest member),
@@ -431,23 +461,19 @@ void C_JSON_MGR::writeUserData() {
         changed(kSaltKey);
     }
     // One pass renders both texts: the digest's (every member) and the file's (the digest member
-    // in its sorted place, no salt), whose digest digits the writer fills in.
-    std::string full, fileText;
-    size_t digestAt = 0;
-    assemble(full, &fileText, &digestAt);
-    const bool logDigest = gameMode() == 2;
+    // in its sorted place, no salt), whose digest digits are filled in once (see UserText).
+    auto text = std::make_shared<UserText>();
+    assemble(text->full, &text->file, &text->digestAt);
+    text->logDigest = gameMode() == 2;
     // A file that failed its digest never becomes the backup copy: it is replaced outright.
     const bool outright = m_userFileFailedDigest;
     const std::string path = userDataPath();
-    writer().submit(kUserDataFile, [full = std::move(full), fileText = std::move(fileText), digestAt, logDigest,
-                                    outright, path]() mutable {
-        const std::string digest = md5Hex(full);
-        fileText.replace(digestAt, digest.size(), digest);
-        if (logDigest) eng::logDebug("save digest = %s", digest.c_str());
+    writer().submit(kUserDataFile, [text, outright, path] {
         auto* fu = eng::FileUtils::getInstance();
-        return outright ? fu->writeStringAtomically(fileText, path)
-                        : fu->writeStringKeepingBackup(fileText, path, path + kBackupSuffix);
+        return outright ? fu->writeStringAtomically(text->finished(), path)
+                        : fu->writeStringKeepingBackup(text->finished(), path, path + kBackupSuffix);
     });
+    m_handedText = std::move(text);
     // The object is on its way to the file; a failure comes back through collectWrites().
     m_userDirty = false;
     ++m_nFileWrites;
@@ -498,6 +524,8 @@ bool C_JSON_MGR::flush() {
 
 std::string C_JSON_MGR::getUserData(const char* fileName) {
     if (!fileName) return {};
+    // The newest text handed over is what the file will hold: the upload never waits on the disk.
+    if (m_handedText && std::strcmp(fileName, kUserDataFile) == 0) return m_handedText->finished();
     waitForWrites();
     return eng::FileUtils::getInstance()->getStringFromFile(eng::FileUtils::getInstance()->getWritablePath() + fileName);
 }

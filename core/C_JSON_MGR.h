@@ -7,7 +7,8 @@
 // so a crash or a full disk never leaves a torn save. The disk's part runs on the store's writer
 // thread (SaveWriter): a flushed setter renders the text and hands it over without waiting for the
 // disk (the digest is made there too); flush() (the exit and background paths), saveJson() and
-// every read of a file wait for what was handed over, and a write's outcome is taken in on the
+// every read of a file wait for what was handed over (the save upload takes the newest text from
+// memory instead), and a write's outcome is taken in on the
 // frame thread (each frame, and at the store's next write). A write that fails keeps the change in
 // memory for the next save. A file that does not read (cut short, flipped bytes, not an object, nested
 // too deep) is never written over: it is moved aside as <name>.damaged-<unix time> and its .bak
@@ -54,7 +55,12 @@ public:
     // failure is told to the write observer and keeps the change for the next save.
     void collectWrites();
     // Raw bytes of a file in the writable folder ("" when missing): the server backup sends them.
+    // user_data.json is the newest text handed to the writer when there is one (never waiting for
+    // the disk: what the file holds once the writer is done, digest and all); other files, and
+    // user_data.json before this store's first write, are read from the disk.
     std::string getUserData(const char* fileName);
+    // Wall time spent blocked in waitForWrites() so far (the benchmarks report it).
+    double writeWaitSeconds() const { return m_writeWaitSeconds; }
 
     bool getBoolForKey(const char* key);
     int getIntegerForKey(const char* key);
@@ -149,8 +155,11 @@ private:
     void assemble(std::string& full, std::string* file, size_t* digestAt);
     // Re-reads each changed member from its own text, as a reload of the file would.
     void normalizeChanged();
-    // Renders the file's text and hands it to the writer (the digest is made there).
+    // Renders the file's text and hands it to the writer (the digest is made there, or by the
+    // first reader of the text, whichever comes first).
     void writeUserData();
+    // A user_data.json text on its way to the disk, shared by the writer and the store.
+    struct UserText;
 
     // Reads `path` into `out`; a file there that does not read is moved aside and the backup copy
     // read instead (`fromBackup` says so). False when no copy reads.
@@ -172,6 +181,9 @@ private:
     Json::Value m_userData;
     int m_nFileWrites = 0;
     std::unique_ptr<SaveWriter> m_writer;
+    // The newest user_data.json text handed to the writer; dropped when the file is read back.
+    std::shared_ptr<UserText> m_handedText;
+    double m_writeWaitSeconds = 0;
     unsigned m_writerGeneration = 0;  // the fork count when the writer was made
     Json::StyledWriter m_userWriter;
     Json::Value m_timeData;

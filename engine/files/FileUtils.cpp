@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -141,7 +142,18 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& pa
     return static_cast<bool>(out.flush());
 }
 
+void FileUtils::setWriteGateForTest(std::function<void()> gate) {
+    std::lock_guard<std::mutex> lock(gateMutex_);
+    writeGate_ = std::move(gate);
+}
+
 bool FileUtils::writeTemporary(const std::string& data, const std::string& path) const {
+    std::function<void()> gate;
+    {
+        std::lock_guard<std::mutex> lock(gateMutex_);
+        gate = writeGate_;
+    }
+    if (gate) gate();
     const std::string tmp = path + ".tmp";
     // One player's progress: readable by its owner alone, like the folder it lives in.
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -2,6 +2,8 @@
 // Files: resource search paths, the writable folder, whole-file reads and safe writes.
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,9 @@ public:
 
     // Test hook: makes the next atomic write fail after the temporary write, before the rename.
     void failNextRenameForTest() { failNextRename_ = true; }
+    // Test hook: every atomic write runs `gate` first, on the writing thread, so a test can hold
+    // the disk still while it looks at the caller's side; an empty gate lets writes run.
+    void setWriteGateForTest(std::function<void()> gate);
     // How many times an atomic write synced its folder after the rename.
     int folderSyncCount() const { return folderSyncs_; }
 
@@ -64,6 +69,8 @@ private:
     std::string writable_ = "/tmp/thornwick/";
     mutable std::atomic<bool> failNextRename_{false};  // set by a test, taken by the writer thread
     mutable std::atomic<int> folderSyncs_{0};  // a writer thread may count too
+    mutable std::mutex gateMutex_;
+    std::function<void()> writeGate_;
 };
 
 }  // namespace eng

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -391,6 +393,36 @@ TEST_F(JsonMgrTest, SaveAndKeepWritesOnceAndLeavesWhatTheRoundTripLeft) {
 TEST_F(JsonMgrTest, GetUserDataReturnsTheRawFile) {
     EXPECT_EQ(json->getUserData("user_data.json"), "");
     seedVerifiedFile();
+    EXPECT_EQ(json->getUserData("user_data.json"), fileText());
+}
+
+// The save upload takes the newest text handed to the writer, digest made, while the disk is still
+// held: the frame thread never waits for it. Once the writer is through, the file holds the very
+// bytes the upload took, and they verify.
+TEST_F(JsonMgrTest, TheUploadTakesTheNewestSaveWhileTheDiskIsStillBusy) {
+    seedVerifiedFile();
+    json->waitForWrites();
+    auto* fu = eng::FileUtils::getInstance();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    fu->setWriteGateForTest([released] { released.wait(); });
+    json->setIntegerForKey("gold", 5, true);
+    json->setIntegerForKey("gold", 6, true);  // the newest: replaces the waiting write or follows the held one
+    auto upload = std::async(std::launch::async, [this] { return json->getUserData("user_data.json"); });
+    // Only a store that waits for the disk runs into the bound; the pass never waits on the clock.
+    const bool tookIt = upload.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    EXPECT_TRUE(tookIt) << "the upload waited for the held disk";
+    EXPECT_TRUE(json->hasUnsavedChanges()) << "the writer is still held";
+    release.set_value();
+    const std::string sent = upload.get();
+    json->waitForWrites();
+    fu->setWriteGateForTest(nullptr);
+    EXPECT_EQ(sent, fileText());
+    EXPECT_EQ(parse(sent)["gold"].asInt(), 6);
+    reopen();
+    EXPECT_EQ(json->getIntegerForKey("gold"), 6);
+    EXPECT_EQ(mismatches, 0) << "the digest the upload's text carries is the file's";
+    // After a read the file is the save again: an upload reads it from the disk.
     EXPECT_EQ(json->getUserData("user_data.json"), fileText());
 }
 
