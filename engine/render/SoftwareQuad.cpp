@@ -11,6 +11,8 @@ namespace eng {
 namespace {
 
 bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+// v / 255 for any product of two bytes, without a division.
+inline int div255(int v) { return (v + 1 + (v >> 8)) >> 8; }
 bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 }  // namespace
@@ -278,9 +280,10 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
         uint8_t* d = base + static_cast<ptrdiff_t>(y) * pitch + cx0 * 4;
         const int ty = std::min(sy + static_cast<int>(((y - py0) * incy + starty) >> 16), sy + sh - 1);
         const uint8_t* row = texels + static_cast<ptrdiff_t>(ty) * stride * 4;
-        for (int x = cx0; x < cx1; ++x, d += 4) {
-            const uint8_t* t = row + columns[static_cast<size_t>(x - cx0)];
-            if (plain) {
+        const int* column = columns.data();
+        if (plain) {
+            for (int x = cx0; x < cx1; ++x, d += 4) {
+                const uint8_t* t = row + *column++;
                 const int a = t[3];
                 if (a == 0) continue;
                 if (a == 255) {
@@ -295,22 +298,18 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
                 d[1] = static_cast<uint8_t>(((t[1] * a) >> 8) + ((d[1] * ia) >> 8));
                 d[2] = static_cast<uint8_t>(((t[2] * a) >> 8) + ((d[2] * ia) >> 8));
                 d[3] = static_cast<uint8_t>(((a * 255) >> 8) + ((d[3] * ia) >> 8));
-                continue;
             }
-            const int sa = tint[3][t[3]];
-            const int sr = tint[0][t[0]], sg = tint[1][t[1]], sb = tint[2][t[2]];
-            if (sa == 255) {
-                d[0] = static_cast<uint8_t>(sr);
-                d[1] = static_cast<uint8_t>(sg);
-                d[2] = static_cast<uint8_t>(sb);
-                d[3] = 255;
-                continue;
-            }
-            const int ia = 255 - sa;
-            d[0] = static_cast<uint8_t>(sr * sa / 255 + ia * d[0] / 255);
-            d[1] = static_cast<uint8_t>(sg * sa / 255 + ia * d[1] / 255);
-            d[2] = static_cast<uint8_t>(sb * sa / 255 + ia * d[2] / 255);
-            d[3] = static_cast<uint8_t>(sa + ia * d[3] / 255);
+            continue;
+        }
+        for (int x = cx0; x < cx1; ++x, d += 4) {
+            const uint8_t* t = row + *column++;
+            // The opaque and the clear texel need no branch of their own here: the sums give
+            // the texel and the frame's own value.
+            const int sa = tint[3][t[3]], ia = 255 - sa;
+            d[0] = static_cast<uint8_t>(div255(tint[0][t[0]] * sa) + div255(ia * d[0]));
+            d[1] = static_cast<uint8_t>(div255(tint[1][t[1]] * sa) + div255(ia * d[1]));
+            d[2] = static_cast<uint8_t>(div255(tint[2][t[2]] * sa) + div255(ia * d[2]));
+            d[3] = static_cast<uint8_t>(sa + div255(ia * d[3]));
         }
     }
 }
