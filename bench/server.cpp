@@ -34,6 +34,9 @@
 
 #include "bench/LongPlayedRecords.h"
 #include "net/C_FORM_BODY.h"
+#include "server/core/Deflate.h"
+#include "server/core/FormBody.h"
+#include "server/core/JsonCheck.h"
 
 namespace {
 
@@ -348,8 +351,30 @@ void BM_SaveUploadServerCpu(benchmark::State& state) {
         "user_data_save_complete", 3.5e-3);
 }
 
+// The long save's steps inside the server, alone and in this process, one upload's body at a
+// time: reading the form (the save decoded), the check that it is one object, and the packing.
+void BM_LongSaveSteps(benchmark::State& state) {
+    Account a;
+    a.userNum = 1;
+    a.uuid = "00000000-0000-0000-0000-000000000001";
+    a.backupId = "b";
+    const SaveUpload upload = saveUpload(a);
+    const int step = static_cast<int>(state.range(0));
+    const auto form = srv::FormBody::parse(upload.body, "user_data");
+    if (!form || !form->find("user_data")) return state.SkipWithError("the body does not read");
+    const std::string& save = *form->find("user_data");
+    for (auto _ : state) {
+        if (step == 0) benchmark::DoNotOptimize(srv::FormBody::parse(upload.body, "user_data"));
+        if (step == 1) benchmark::DoNotOptimize(srv::JsonCheck::isOneObject(save));
+        if (step == 2) benchmark::DoNotOptimize(srv::Deflate::pack(save));
+    }
+    state.SetLabel(step == 0 ? "form read" : step == 1 ? "check" : "packing");
+    state.counters["save_bytes"] = static_cast<double>(save.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_LongSaveSteps)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProgressSyncServerCpu)->Arg(3000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveUploadServerCpu)->Arg(300)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ping64)->Arg(1500)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
