@@ -143,6 +143,7 @@ void C_AUTO_BATTLE_SCENE::setBG() {
     m_pUiLayer->setCascadeOpacityEnabled(true);
     m_pUiLayer->setCascadeColorEnabled(true);
     for (Node* n : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pEffectLayer}) m_pBattleLayer->addChild(n);
+    C_BATTLE_PARTY::lowerToField(m_pUnitLayer, m_pEffectLayer);
     m_pBattleLayer->setName("battle_layer");
     m_pUnitLayer->setName("unit_layer");
     m_pUiLayer->setName("ui_layer");

@@ -10,7 +10,17 @@
 #include "engine/core/Director.h"
 #include "state/C_DATA_MANAGER.h"
 
+namespace {
+constexpr float kGroundLine = 260.0f;
+constexpr float kPetRise = 1.0f / 12.0f;
+}  // namespace
+
 void C_BATTLE_PARTY::registerArmatures() { C_EFFECT_ARMATURES::registerAll(); }
+
+void C_BATTLE_PARTY::lowerToField(eng::Node* unitLayer, eng::Node* effectLayer) {
+    for (eng::Node* layer : {unitLayer, effectLayer})
+        if (layer) layer->setPositionY(kFieldDrop);
+}
 
 int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
@@ -20,7 +30,8 @@ int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT*
     for (int j = 0; j < 16 && n < most; ++j)
         if (dm->getPetSelectBtn(j)) numbers[n++] = j;
     for (int i = 0; i < n; ++i) {
-        const float y = i == 2 ? 340.0f : 330.0f + 30.0f * i;
+        const float row = i == 2 ? 340.0f : 330.0f + 30.0f * i;
+        const float y = kGroundLine + (row - kGroundLine) * kPetRise;
         pets[i] = units->createHero(layer, eng::Vec2(-100 + 30.0f * i, y), eng::Vec2(win.width / 2 - 95 + 30.0f * i, y),
                                     numbers[i], 0, 0, 4, 1, eng::Rect(0, 0, 60, 50), 1.5f, 1.5f, true, range, 0);
     }

@@ -8,10 +8,18 @@ class Node;
 }
 
 namespace C_BATTLE_PARTY {
+// The fights' tables stand every fighter on the ground line y 260, but the field a player sees
+// runs only from the gauges (158) to the top bar's foot (234): the units and their skills are
+// drawn in layers lowered this far, so the line meets the earth under the top bar, and the
+// monsters' own moves, summons and knock-backs along 260 stay as they are.
+constexpr float kFieldDrop = -52.0f;
+// Lowers the unit and effect layers of an automatic fight onto its field.
+void lowerToField(eng::Node* unitLayer, eng::Node* effectLayer);
 // The armatures of the hero's and monsters' effects (evolt, effect, heal, hit, pung, spark).
 void registerArmatures();
 // The selected pets (of 16, in number order) up to `most`, created in `layer`: the j-th from
-// (-100 + 30 j, y) to (W/2 - 95 + 30 j, y), y = 330 + 30 j but 340 for the third. Their
+// (-100 + 30 j, y) to (W/2 - 95 + 30 j, y), y = 330 + 30 j but 340 for the third, each row's
+// rise over the ground line drawn at a twelfth so the highest still flies under the top bar. Their
 // numbers go to `numbers`, the units to `pets`; answers how many were made. `range` is how far
 // a pet keeps behind the hero.
 int createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range = 200.0f);

@@ -1,5 +1,6 @@
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/C_STATIC_CLASS.h"
@@ -132,11 +133,13 @@ C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
     p.expBar->setMidpoint(Vec2(0, 0.5f));
     p.expBar->setBarChangeRate(Vec2(1, 0));
     p.expBar->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.4));
+    p.expBar->setName("exp_bar");
     bar->addChild(p.expBar);
     p.expLabel = barLabel(setup.expText, 0);
     p.expLabel->setName("exp_label");
     p.expLabel->setPosition(w / 2 + 31, static_cast<float>(h / 2 - 4.8));
     bar->addChild(p.expLabel);
+    const float expFoot = expBg->getPositionY() - expBg->getContentSize().height / 2;
 
     struct Count {
         const char* frame;
@@ -150,7 +153,10 @@ C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
                              {"stone.png", 40, dm->getSoulStone(), &p.soulStoneIcon, &p.soulStoneLabel, "soul_stone"}};
     for (const Count& k : counts) {
         Sprite* icon = Sprite::createWithSpriteFrameName(k.frame);
-        icon->setPosition(w / 2 + k.x, 5);
+        // 5 above the bar's foot the counts lay over the experience bar and its figures: they
+        // hang a point under the experience bar's own foot instead.
+        icon->setName(stringFormat("%s_icon", k.name));
+        icon->setPosition(w / 2 + k.x, std::min(5.0f, expFoot - icon->getContentSize().height / 2 - 1));
         bar->addChild(icon);
         Label* l = barLabel(stringFormat("x %.0f", k.value), 2);
         l->setName(stringFormat("%s_label", k.name));

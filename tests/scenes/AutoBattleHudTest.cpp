@@ -6,6 +6,7 @@
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/device/Device.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "platform/AdMob.h"
 #include "scenes/battle/C_AUTO_SKILL.h"
 #include "state/C_DATA_MANAGER_HOOKS.h"
@@ -545,6 +546,61 @@ TEST_F(AutoBattleHudTest, AHugeAttackPowerNarrowsItsValueOnlyPastTenMillion) {
     }
     dm->setHooks(was);
     dm->setStateAll(c);
+}
+
+// A node's box in window points (the top bar and its icons stand unscaled).
+eng::Rect worldBox(const eng::Node* n) {
+    const eng::Rect b = n->getBoundingBox();
+    const eng::Vec2 at = n->getParent()->convertToWorldSpace(b.origin);
+    return eng::Rect(at.x, at.y, b.size.width, b.size.height);
+}
+bool meet(const eng::Rect& a, const eng::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// The field a player sees runs from the gauges up to the top bar's foot: the hero, the boss and
+// the pets stand and fly there (on the tables' line 260 they stood under the bar).
+TEST_F(AutoBattleHudTest, TheFightersStandOnTheFieldUnderTheTopBar) {
+    for (int j = 0; j < 5; ++j) dm->setPetSelectBtn(j, true, false);
+    for (const bool guild : {false, true}) {
+        guild ? enterGuild() : enterWeek(0, 1);
+        advance(4.0);
+        const eng::Rect bar = worldBox(named(fight->getUILayer(), "top_bar"));
+        const eng::Rect gauges = worldBox(named(fight->getUILayer(), "gauge_frame"));
+        const auto groundOf = [](C_UNIT* u) {
+            return u->getSprite()->getParent()->convertToWorldSpace(u->getSprite()->getPosition()).y;
+        };
+        ASSERT_NE(fight->getHero(), nullptr);
+        ASSERT_NE(fight->getBossUnit(), nullptr) << "the boss is in at 4 s";
+        for (C_UNIT* u : {fight->getHero(), fight->getBossUnit()}) {
+            const float y = groundOf(u);
+            EXPECT_GT(y, gauges.getMaxY() + 20) << guild << ": clear of the gauges with its health bar";
+            EXPECT_LT(y, bar.getMinY() - 20) << guild << ": a figure's head under the bar";
+        }
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_NE(fight->getPet(i), nullptr) << i;
+            EXPECT_LT(groundOf(fight->getPet(i)), bar.getMinY() - 10) << guild << " pet " << i;
+            EXPECT_GT(groundOf(fight->getPet(i)), groundOf(fight->getHero())) << guild << " pet " << i << " flies";
+        }
+        eng::Director::getInstance()->popScene();
+        step(2);
+    }
+}
+
+// The enhance-roll and soul-stone counts hang under the bar, clear of the experience bar and its
+// figures between them.
+TEST_F(AutoBattleHudTest, TheTopBarsCountsLeaveTheExperienceFiguresBare) {
+    enterWeek(0, 1);
+    eng::Node* bar = named(fight->getUILayer(), "top_bar");
+    eng::Node* exp = named(bar, "exp_label");
+    ASSERT_NE(exp, nullptr);
+    for (const char* icon : {"enhance_roll_icon", "soul_stone_icon"}) {
+        eng::Node* n = named(bar, icon);
+        ASSERT_NE(n, nullptr) << icon;
+        EXPECT_FALSE(meet(worldBox(n), worldBox(exp))) << icon;
+        EXPECT_FALSE(meet(worldBox(n), worldBox(named(bar, "exp_bar")))) << icon;
+    }
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST_F(AutoBattleTest, ThreePetsStandInTheirSlotsAndNoneSelectedMakesNone) {
     step(2);
     for (int j : {2, 5, 9}) dm->setPetSelectBtn(j, true, false);
     enterWeek();
-    const struct { int number; float x, y; } pets[] = {{2, -100, 330}, {5, -70, 360}, {9, -40, 340}};
+    // Each row's rise over the ground line at a twelfth, under the top bar.
+    const struct { int number; float x, y; } pets[] = {
+        {2, -100, 260 + (330 - 260) / 12.0f}, {5, -70, 260 + (360 - 260) / 12.0f}, {9, -40, 260 + (340 - 260) / 12.0f}};
     for (int i = 0; i < 3; ++i) {
         StageUnit* p = unit(fight->getPet(i));
         ASSERT_NE(p, nullptr) << i;

@@ -91,7 +91,9 @@ TEST_F(KingdomSceneTest, TheWarriorAndUpToFourPetsStandInTheirSlots) {
     const struct {
         int number;
         float y, secondX;
-    } pets[] = {{2, 330, win.width / 2 - 95}, {5, 360, win.width / 2 - 65}, {9, 340, win.width / 2 - 35}};
+    } pets[] = {{2, 260 + (330 - 260) / 12.0f, win.width / 2 - 95},
+                {5, 260 + (360 - 260) / 12.0f, win.width / 2 - 65},
+                {9, 260 + (340 - 260) / 12.0f, win.width / 2 - 35}};
     ASSERT_EQ(kingdom->getPetCount(), 3);
     for (int i = 0; i < 3; ++i) {
         StageUnit* p = unit(kingdom->getPet(i));

@@ -98,7 +98,8 @@ TEST_F(RaidSceneTest, FivePetsAtMostStepInAtTheirHeights) {
     for (int j : {1, 3, 4, 7, 8, 12}) dm->setPetSelectBtn(j, true, false);
     enterRaid(0);
     const struct { int number; float x, y; } pets[] = {
-        {1, -100, 330}, {3, -70, 360}, {4, -40, 340}, {7, -10, 420}, {8, 20, 450}};
+        {1, -100, 260 + (330 - 260) / 12.0f}, {3, -70, 260 + (360 - 260) / 12.0f}, {4, -40, 260 + (340 - 260) / 12.0f},
+        {7, -10, 260 + (420 - 260) / 12.0f}, {8, 20, 260 + (450 - 260) / 12.0f}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         StageUnit* p = unit(fight->getPet(i));
