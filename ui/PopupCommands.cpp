@@ -11,6 +11,7 @@
 #include <string>
 
 #include "screens/chat/C_SIMPLECHAT_MGR.h"
+#include "screens/craft/PopupCraft01.h"
 #include "screens/maps/PopupKingdomCopy.h"
 #include "screens/quests/PopupQuest.h"
 #include "state/C_DATA_MANAGER.h"
@@ -82,6 +83,7 @@ Custom_Pop* sampleMessageBox(C_POPUP_MGR* mgr, int value) {
 // the others, so popup_close and the dump treat them alike.
 const std::map<std::string, std::function<Custom_Pop*()>>& classMakers() {
     static const std::map<std::string, std::function<Custom_Pop*()>> makers = {
+        {"PopupCraft01", [] { return static_cast<Custom_Pop*>(PopupCraft01::create()); }},
         {"PopupKingdomCopy", [] { return static_cast<Custom_Pop*>(PopupKingdomCopy::create()); }},
         {"PopupQuest", [] { return static_cast<Custom_Pop*>(PopupQuest::create()); }},
     };

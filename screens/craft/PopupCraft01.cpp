@@ -27,18 +27,19 @@ constexpr const char* kTabOff = "equip_tab_off.png";
 PopupCraft01* PopupCraft01::create() { return eng::createWithInit<PopupCraft01>(); }
 
 bool PopupCraft01::onInit() {
-    m_frame.build(this, "TEXT_CRAFT_1", 6, [this] { C_POPUP_PARTS::hideInPlace(this); });
+    m_frame.build(this, eng::Size(kFrameWidth, kFrameHeight), "TEXT_CRAFT_1", 6, [this] { C_POPUP_PARTS::hideInPlace(this); });
     m_frame.getExit()->setName("craft01_exit");
-    eng::Sprite* f = m_frame.getFrame();
-    const eng::Size fs = f->getContentSize();
-    const eng::Vec2 c(fs.width / 2, fs.height / 2);
+    eng::Node* f = m_frame.getFrame();
 
-    C_WINDOW_FRAME::BoxLook gold{"popup_top_gold_bg.png", -64, "popup_top_gold.png"};
+    // The amounts left of the title; the recipes down the left column under their tabs, the
+    // materials down the right one under the category buttons.
+    C_WINDOW_FRAME::BoxLook gold{"popup_top_gold_bg.png", 45, "popup_top_gold.png"};
     gold.iconX = 0;
     gold.labelDx = 30;
     gold.plusInset = 0;
     m_gold = m_frame.addAmountBox(gold);
-    C_WINDOW_FRAME::BoxLook dia{"popup_top_diamond_bg.png", 32, "popup_top_diamond.png"};
+    // Its coin on its left edge: 10 clear of the gold box's "+".
+    C_WINDOW_FRAME::BoxLook dia{"popup_top_diamond_bg.png", 145, "popup_top_diamond.png"};
     dia.iconX = 0;
     dia.labelDx = 15;
     dia.plusInset = 0;
@@ -51,7 +52,7 @@ bool PopupCraft01::onInit() {
         m_category[i] = C_ITEM_PANEL::captioned(i == 0 ? kOn : kOff, eng::stringFormat("TEXT_CRAFT_%d", 7 + i));
         m_category[i]->setScaleX(0.9f);
         m_category[i]->setPressedActionEnabled(false);
-        m_category[i]->setPosition(c.x + kX[i], c.y - 45);
+        m_category[i]->setPosition(kRightColumn + kX[i], kButtonRow);
         m_category[i]->setName(eng::stringFormat("craft01_category_%d", i));
         C_POPUP_PARTS::onRelease(m_category[i], [this, i] {
             setInventory(i);
@@ -64,17 +65,20 @@ bool PopupCraft01::onInit() {
     m_pSellAll = C_ITEM_PANEL::captioned("06_inventory_popup_square_01.png", "TEXT_CRAFT_11");
     m_pSellAll->setScaleX(0.9f);
     m_pSellAll->setPressedActionEnabled(false);
-    m_pSellAll->setPosition(c.x + 90, c.y - 45);
+    m_pSellAll->setPosition(kRightColumn + 90, kButtonRow);
     m_pSellAll->setName("craft01_sell_all");
     C_POPUP_PARTS::onRelease(m_pSellAll, [this] { setSellItemGroupOption(); });
     f->addChild(m_pSellAll);
 
-    m_pMaterialList = C_WINDOW_FRAME::panelList(f, c + eng::Vec2(0, -132), C_MATERIAL_GRID::kHeight, "craft01_materials");
+    m_pMaterialList = C_WINDOW_FRAME::panelList(f, eng::Vec2(kRightColumn, kPanelCentre), C_MATERIAL_GRID::kHeight,
+                                                "craft01_materials");
+    m_pMaterialList->getParent()->setName("craft01_material_panel");
     setInventory(0);
     initStoneTab();
     setStoneTab(0);
 
-    m_pRecipeList = C_WINDOW_FRAME::panelList(f, c + eng::Vec2(0, 60), kRecipeListHeight, "craft01_recipes");
+    m_pRecipeList = C_WINDOW_FRAME::panelList(f, eng::Vec2(kLeftColumn, kPanelCentre), kRecipeListHeight, "craft01_recipes");
+    m_pRecipeList->getParent()->setName("craft01_recipe_panel");
     const float w = m_pRecipeList->getContentSize().width;
     for (int n = 0; n < kRecipes; ++n) {
         C_Craft_Long_Slot* cell = C_Craft_Long_Slot::create();
@@ -90,12 +94,11 @@ bool PopupCraft01::onInit() {
 }
 
 void PopupCraft01::initStoneTab() {
-    eng::Sprite* f = m_frame.getFrame();
-    const eng::Size fs = f->getContentSize();
+    eng::Node* f = m_frame.getFrame();
     for (int i = 0; i < kStoneTabs; ++i) {
         C_Button* b = C_Button::create(i == 0 ? kTabOn : kTabOff, "", "", eng::ui::TextureResType::PLIST);
         b->setPressedActionEnabled(false);
-        b->setPosition(fs.width / 2 - 93 + i * b->getContentSize().width, fs.height - 78);
+        b->setPosition(kLeftColumn - 93 + i * b->getContentSize().width, kButtonRow);
         b->setTag(i);
         eng::Label* caption =
             C_ITEM_PANEL::label(sdm()->getTextData(eng::stringFormat("TEXT_CRAFT_%d", i + 2)), 2, eng::Color3B(255, 255, 255));

@@ -41,6 +41,11 @@ public:
     void setTutorial1();
     void setRefreshText();
 
+    // The frame, and from its bottom-left corner the row of tabs and category buttons under the
+    // title row, the centre of the two panels under it, and the columns' centres.
+    static constexpr float kFrameWidth = 476, kFrameHeight = 200;
+    static constexpr float kButtonRow = kFrameHeight - 43, kPanelCentre = kFrameHeight - 125;
+    static constexpr float kLeftColumn = 120.5f, kRightColumn = kFrameWidth - 122.5f;
     static constexpr int kRecipes = 6;
     static constexpr int kCategories = 4;
     static constexpr int kStoneTabs = 5;
@@ -49,7 +54,7 @@ public:
     double getSaleGold() const { return m_dSaleGold; }
     int getCategory() const { return m_nCategory; }
     int getStoneTab() const { return m_nStoneTab; }
-    eng::Sprite* getFrame() const { return m_frame.getFrame(); }
+    eng::Node* getFrame() const { return m_frame.getFrame(); }
     C_Button* getExitButton() const { return m_frame.getExit(); }
     C_Button* getGoldPlus() const { return m_gold.plus; }
     C_Button* getDiamondPlus() const { return m_dia.plus; }

@@ -43,18 +43,20 @@ bool PopupForge::onInit() {
     setName("pop_forge");
     C_ITEM_MGR::init();
     C_INVENTORY_MGR::init();
-    m_frame.build(this, "TEXT_POP_FORGE_1", 6, [this] {
+    m_frame.build(this, eng::Size(kFrameWidth, kFrameHeight), "TEXT_POP_FORGE_1", 6, [this] {
         setComposeRefresh();
         C_POPUP_PARTS::hideInPlace(this);
     });
     m_frame.getExit()->setName("forge_exit");
     buildHeader();
     buildSideTabs();
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    // Each side covers the frame exactly, so its parts are placed in the frame's points (the
+    // sides stay the popup's children: the command channel finds their parts by those paths).
+    const eng::Node* frame = m_frame.getFrame();
     for (eng::Layer** side : {&m_pCraftSide, &m_pComposeSide}) {
         *side = eng::Layer::create();
-        (*side)->setContentSize(win);
-        (*side)->setPosition(0, 24);
+        (*side)->setContentSize(frame->getContentSize());
+        (*side)->setPosition(frame->getPosition() - eng::Vec2(kFrameWidth / 2, kFrameHeight / 2));
         addChild(*side);
     }
     m_pComposeSide->setName("forge_compose_side");
@@ -67,18 +69,19 @@ bool PopupForge::onInit() {
 }
 
 void PopupForge::buildHeader() {
-    C_WINDOW_FRAME::BoxLook gold{"popup_top_gold_bg.png", -70, "popup_top_gold.png"};
+    // Gold and diamonds left of the title, the rolls right of it.
+    C_WINDOW_FRAME::BoxLook gold{"popup_top_gold_bg.png", 45, "popup_top_gold.png"};
     gold.iconX = 8;
     gold.labelDx = 30;
     gold.plusInset = 8;
     m_gold = m_frame.addAmountBox(gold);
-    C_WINDOW_FRAME::BoxLook dia{"popup_top_diamond_bg.png", 16, "popup_top_diamond.png"};
+    C_WINDOW_FRAME::BoxLook dia{"popup_top_diamond_bg.png", 130, "popup_top_diamond.png"};
     dia.iconX = 12;
     dia.iconScale = 0.75f;
     dia.labelDx = 14;
     dia.plusInset = 6;
     m_dia = m_frame.addAmountBox(dia);
-    C_WINDOW_FRAME::BoxLook rolls{"popup_top_diamond_bg.png", 84, "upgrade_top.png"};
+    C_WINDOW_FRAME::BoxLook rolls{"popup_top_diamond_bg.png", kFrameWidth - 100, "upgrade_top.png"};
     rolls.iconX = 6;
     rolls.iconScale = 0.9f;
     rolls.labelDx = 15;
@@ -96,10 +99,9 @@ void PopupForge::buildHeader() {
 }
 
 void PopupForge::buildSideTabs() {
-    eng::Sprite* f = m_frame.getFrame();
-    const eng::Size s = f->getContentSize();
+    eng::Node* f = m_frame.getFrame();
     m_pSmithTab = C_ITEM_PANEL::captioned("btn_smith.png", "TEXT_POP_FORGE_3");
-    m_pSmithTab->setPosition(s.width / 2 - 75, s.height - 64);
+    m_pSmithTab->setPosition(kFrameWidth / 2 - 45, kSideTabRow);
     m_pSmithTab->setName("forge_smith_tab");
     C_POPUP_PARTS::onRelease(m_pSmithTab, [this] {
         if (m_pComposeSide->isVisible()) return;
@@ -108,7 +110,7 @@ void PopupForge::buildSideTabs() {
     });
     f->addChild(m_pSmithTab);
     m_pStoneSideTab = C_ITEM_PANEL::captioned("btn_stone.png", "TEXT_POP_FORGE_33");
-    m_pStoneSideTab->setPosition(s.width / 2 + 75, s.height - 64);
+    m_pStoneSideTab->setPosition(kFrameWidth / 2 + 45, kSideTabRow);
     m_pStoneSideTab->setName("forge_stone_tab");
     C_POPUP_PARTS::onRelease(m_pStoneSideTab, [this] {
         if (!m_pCraftSide->isVisible()) {
@@ -128,8 +130,13 @@ void PopupForge::showSide(bool compose) {
     m_pCraftSide->setVisible(!compose);
 }
 
-void PopupForge::buildCategories(eng::Node* side, const eng::Vec2& c) {
+void PopupForge::buildCategories(eng::Node* side) {
     static const float kX[7] = {-102, -68, -34, 0, 34, 68, 101};
+    // Two rows of seven at the column's top, the list under them and its count at its foot.
+    constexpr float kRowHeight = 21, kPanelHeight = 130;
+    const float firstRow = kColumnsTop - 10;
+    const float listY = firstRow - kRowHeight - 10 - 4 - kPanelHeight / 2;
+    const float countY = listY - kPanelHeight / 2 - 10;
     for (int i = 0; i < kCategories + 1; ++i) {
         const bool sellAll = i == kCategories;
         C_Button* b = sellAll ? C_ITEM_PANEL::captioned("06_inventory_popup_square_01.png", "TEXT_POP_FORGE_32")
@@ -138,7 +145,7 @@ void PopupForge::buildCategories(eng::Node* side, const eng::Vec2& c) {
         b->setScaleX(0.67f);
         b->setScaleY(0.75f);
         b->setPressedActionEnabled(false);
-        b->setPosition(c.x + kX[i % 7], c.y - (i < 7 ? 33 : 48));
+        b->setPosition(kRightColumn + kX[i % 7], firstRow - (i < 7 ? 0 : kRowHeight));
         side->addChild(b);
         if (sellAll) {
             m_pSellAll = b;
@@ -150,14 +157,14 @@ void PopupForge::buildCategories(eng::Node* side, const eng::Vec2& c) {
         b->setName(eng::stringFormat("forge_category_%d", i));
         C_POPUP_PARTS::onRelease(b, [this, i] { switchCategory(i); });
     }
-    m_pEquipList = C_WINDOW_FRAME::panelList(side, c + eng::Vec2(0, -132), kListHeight, "forge_equipment_list");
+    m_pEquipList = C_WINDOW_FRAME::panelList(side, eng::Vec2(kRightColumn, listY), kListHeight, "forge_equipment_list");
     m_pEquipList->getParent()->setName("forge_equipment_panel");
     m_pCount = C_ITEM_PANEL::label("(0/120)", 2, eng::Color3B(255, 255, 255));
-    m_pCount->setPosition(c + eng::Vec2(0, -210));
+    m_pCount->setPosition(kRightColumn, countY);
     side->addChild(m_pCount);
     m_pExpand = C_Button::create("potion_plus.png", "", "", eng::ui::TextureResType::PLIST);
     m_pExpand->setScale(0.5f);
-    m_pExpand->setPosition(c + eng::Vec2(20, -210));
+    m_pExpand->setPosition(kRightColumn + 30, countY);
     m_pExpand->setName("forge_expand");
     C_POPUP_PARTS::onRelease(m_pExpand, [this] { askForPlace(); });
     side->addChild(m_pExpand);

@@ -80,6 +80,11 @@ public:
     // --- Place purchase
     void askForPlace();
 
+    // The frame, and its rows and columns from its bottom-left corner: the side tabs' row under the
+    // title row, the top of the two columns under it, and the columns' centres.
+    static constexpr float kFrameWidth = 476, kFrameHeight = 256;
+    static constexpr float kSideTabRow = kFrameHeight - 44, kColumnsTop = kFrameHeight - 60;
+    static constexpr float kLeftColumn = 120.5f, kRightColumn = kFrameWidth - 122.5f;
     static constexpr int kCategories = 13;
     static constexpr int kPlaces = 200;
     // setInventory's work; `fromRecords` false takes the items from memory when it can.
@@ -105,6 +110,7 @@ public:
     C_Button* getSmithTab() const { return m_pSmithTab; }
     C_Button* getStoneSideTab() const { return m_pStoneSideTab; }
     C_Button* getExitButton() const { return m_frame.getExit(); }
+    eng::Node* getFrame() const { return m_frame.getFrame(); }
     const C_WINDOW_FRAME::AmountBox& getGoldBox() const { return m_gold; }
     const C_WINDOW_FRAME::AmountBox& getDiamondBox() const { return m_dia; }
     const C_WINDOW_FRAME::AmountBox& getRollBox() const { return m_rolls; }
@@ -132,7 +138,8 @@ private:
     int hero() const;
     void buildHeader();
     void buildSideTabs();
-    void buildCategories(eng::Node* side, const eng::Vec2& c);
+    // The category rows, the sale button and the equipment list with its count, down the right column.
+    void buildCategories(eng::Node* side);
     void showSide(bool compose);
     // What tags 13 and the refreshes after a change do.
     void refreshAll();

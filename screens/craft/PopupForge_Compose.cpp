@@ -36,10 +36,9 @@ double PopupForge::composePrice(int count) { return std::atof(sdm()->getXmlGameD
 bool PopupForge::isComposing() const { return isScheduled(&PopupForge::checkCompose); }
 
 void PopupForge::setComposeLayer() {
-    const eng::Size s = m_pComposeSide->getContentSize();
-    const eng::Vec2 c(s.width / 2, s.height / 2);
+    // The compose panel at the top of the left column, the list in the right one.
     m_pComposeBg = eng::Sprite::createWithSpriteFrameName("smith_reinforce_bg.png");
-    m_pComposeBg->setPosition(c + eng::Vec2(0, 69));
+    m_pComposeBg->setPosition(kLeftColumn, kColumnsTop - m_pComposeBg->getContentSize().height / 2);
     m_pComposeBg->setName("forge_compose_bg");
     m_pComposeSide->addChild(m_pComposeBg);
     const eng::Size b = m_pComposeBg->getContentSize();
@@ -65,7 +64,8 @@ void PopupForge::setComposeLayer() {
     m_pComposeBg->addChild(m_pReset);
 
     m_pCompose = C_ITEM_PANEL::captioned("smith_compose_btn.png", "TEXT_POP_FORGE_3");
-    m_pCompose->setPosition(b.width / 2, 10);
+    // Under the panel: on its foot it covered the price strip.
+    m_pCompose->setPosition(b.width / 2, -4 - m_pCompose->getContentSize().height / 2);
     m_pCompose->setName("forge_compose");
     C_POPUP_PARTS::onRelease(m_pCompose, [this] { composeRequest(); });
     m_pComposeBg->addChild(m_pCompose);
@@ -80,7 +80,7 @@ void PopupForge::setComposeLayer() {
     m_pCompose->setGray(true);
     m_pCompose->setTouchEnabled(false);
 
-    buildCategories(m_pComposeSide, c);
+    buildCategories(m_pComposeSide);
     setInventory(0);
 }
 

@@ -20,6 +20,9 @@ namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
 constexpr const char* kTabOn = "equip_tab_on.png";
 constexpr const char* kTabOff = "equip_tab_off.png";
+// The tabs' row at the columns' top (tabs 20 tall), and the 130-tall panels' centre under it.
+constexpr float kTabRow = PopupForge::kColumnsTop - 10;
+constexpr float kPanelCentre = kTabRow - 10 - 2 - 65;
 
 // The recipe lists: their first row and row count, and their inner heights.
 struct RecipeList {
@@ -39,15 +42,16 @@ C_Button* tab(const char* frame, const std::string& captionKey) {
 }  // namespace
 
 void PopupForge::setCraftLayer() {
-    const eng::Size s = m_pCraftSide->getContentSize();
-    const eng::Vec2 c(s.width / 2, s.height / 2);
+    // The recipes down the left column, the materials down the right one, each panel under its tabs.
     initGroceryTab();
-    m_pMaterialList = C_WINDOW_FRAME::panelList(m_pCraftSide, c + eng::Vec2(0, -132), C_MATERIAL_GRID::kHeight,
-                                                "forge_material_list");
+    m_pMaterialList = C_WINDOW_FRAME::panelList(m_pCraftSide, eng::Vec2(kRightColumn, kPanelCentre),
+                                                C_MATERIAL_GRID::kHeight, "forge_material_list");
+    m_pMaterialList->getParent()->setName("forge_material_panel");
     setInventoryGrocery(0);
     // The five lists lie one over the other on one panel.
     eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("equip_item_bg.png");
-    panel->setPosition(c + eng::Vec2(0, 54));
+    panel->setPosition(kLeftColumn, kPanelCentre);
+    panel->setName("forge_recipe_panel");
     m_pCraftSide->addChild(panel);
     for (int t = 0; t < kRecipeTabs; ++t) {
         const RecipeList& l = kLists[t];
@@ -70,11 +74,10 @@ void PopupForge::setCraftLayer() {
 }
 
 void PopupForge::initGroceryTab() {
-    const eng::Size s = m_pCraftSide->getContentSize();
     static const float kX[5] = {-93, -46.5f, 0, 46.5f, 93};
     for (int i = 0; i < 5; ++i) {
         m_groceryTabs[i] = tab(i == 0 ? kTabOn : kTabOff, eng::stringFormat("TEXT_CRAFT_%d", 7 + i));
-        m_groceryTabs[i]->setPosition(s.width / 2 + kX[i], s.height / 2 - 45);
+        m_groceryTabs[i]->setPosition(kRightColumn + kX[i], kTabRow);
         m_groceryTabs[i]->setName(eng::stringFormat("forge_material_tab_%d", i));
         m_pCraftSide->addChild(m_groceryTabs[i]);
     }
@@ -96,10 +99,9 @@ void PopupForge::setGroceryTab(int t) {
 }
 
 void PopupForge::initStoneTab() {
-    const eng::Size s = m_pCraftSide->getContentSize();
     for (int i = 0; i < kRecipeTabs; ++i) {
         C_Button* b = tab(i == 0 ? kTabOn : kTabOff, eng::stringFormat("TEXT_CRAFT_%d", i + 2));
-        b->setPosition(s.width / 2 - 93 + i * b->getContentSize().width, s.height / 2 + 139);
+        b->setPosition(kLeftColumn - 93 + i * b->getContentSize().width, kTabRow);
         b->setTag(i);
         b->setName(eng::stringFormat("forge_recipe_tab_%d", i));
         m_pCraftSide->addChild(b);

@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "screens/equipment/C_ITEM_PANEL.h"
 #include "state/C_DATA_MANAGER.h"
@@ -19,18 +20,24 @@ namespace {
 C_Button* plain(const char* image) { return C_Button::create(image, "", "", eng::ui::TextureResType::PLIST); }
 }  // namespace
 
-void C_WINDOW_FRAME::build(eng::Node* popup, const std::string& titleKey, int helpPage, std::function<void()> onExit) {
+void C_WINDOW_FRAME::build(eng::Node* popup, const eng::Size& size, const std::string& titleKey, int helpPage,
+                           std::function<void()> onExit) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pFrame = eng::Sprite::createWithSpriteFrameName("popup_bg.png");
-    m_pFrame->setPosition(win.width / 2, win.height / 2 + 24);
+    eng::Scale9Sprite* frame = eng::Scale9Sprite::createWithSpriteFrameName("popup_bg.png");
+    frame->setPreferredSize(size);
+    m_pFrame = frame;
+    m_pFrame->setName("window_frame");
+    // Centred: 24 above the centre, a frame this tall would leave the window.
+    m_pFrame->setPosition(win.width / 2, win.height / 2);
     popup->addChild(m_pFrame);
     const eng::Size f = m_pFrame->getContentSize();
     eng::Label* title = C_ITEM_PANEL::label(dm->getTextData(titleKey), 3, eng::Color3B(166, 161, 139));
-    title->setPosition(f.width / 2, f.height - 22);
+    title->setPosition(f.width / 2, f.height - kTitleRow);
+    title->setName("window_title");
     m_pFrame->addChild(title);
     m_pHelp = plain("popup_button_q.png");
-    m_pHelp->setPosition(f.width - 42, f.height - 26);
+    m_pHelp->setPosition(f.width - 42, f.height - kTitleRow);
     C_POPUP_PARTS::onRelease(m_pHelp, [helpPage] {
         C_DATA_MANAGER* d = C_DATA_MANAGER::init();
         if (Custom_Pop* help = openPopupOn(C_POPUP_MGR::POPUP_HELP, d->getMainSceneLayer()))
@@ -38,7 +45,7 @@ void C_WINDOW_FRAME::build(eng::Node* popup, const std::string& titleKey, int he
     });
     m_pFrame->addChild(m_pHelp);
     m_pExit = plain("12_map_exit.png");
-    m_pExit->setPosition(f.width - 18, f.height - 26);
+    m_pExit->setPosition(f.width - 18, f.height - kTitleRow);
     C_POPUP_PARTS::onRelease(m_pExit, std::move(onExit));
     m_pFrame->addChild(m_pExit);
 }
@@ -47,7 +54,7 @@ C_WINDOW_FRAME::AmountBox C_WINDOW_FRAME::addAmountBox(const BoxLook& look) {
     AmountBox b;
     const eng::Size f = m_pFrame->getContentSize();
     b.box = eng::Sprite::createWithSpriteFrameName(look.box);
-    b.box->setPosition(f.width / 2 + look.dx, f.height - 45);
+    b.box->setPosition(look.x, f.height - kTitleRow);
     m_pFrame->addChild(b.box);
     const eng::Size s = b.box->getContentSize();
     b.icon = eng::Sprite::createWithSpriteFrameName(look.icon);

@@ -1,8 +1,8 @@
 #pragma once
-// The frame of the older windowed popups (the older equipment popup, the older craft popup, the
-// smithy): the window picture a little above the screen's centre, its title, the help button and
-// the cross, and the amount boxes along its top. Each popup wires what its cross and its boxes'
-// "+" buttons do.
+// The frame of the older windowed popups (the older craft popup, the smithy): the window picture
+// stretched to the popup's size in the screen's centre, and one title row along its top with the
+// title, the amount boxes, the help button and the cross. Each popup wires what its cross and its
+// boxes' "+" buttons do.
 #include <functional>
 #include <string>
 
@@ -13,9 +13,12 @@ class C_Button;
 
 class C_WINDOW_FRAME {
 public:
-    // "popup_bg.png" at (W/2, H/2 + 24) on `popup`, the title 22 below its top, the help button
-    // (opens help page `helpPage` over the main scene layer) and the cross 26 below the top.
-    void build(eng::Node* popup, const std::string& titleKey, int helpPage, std::function<void()> onExit);
+    // "popup_bg.png" stretched to `size`, centred on `popup`; the title, the help button (opens
+    // help page `helpPage` over the main scene layer) and the cross in the title row.
+    void build(eng::Node* popup, const eng::Size& size, const std::string& titleKey, int helpPage,
+               std::function<void()> onExit);
+    // The title row's centre below the frame's top: a box, a tab or a "+" of 20 to 26 points fits.
+    static constexpr float kTitleRow = 15;
 
     struct AmountBox {
         eng::Sprite* box = nullptr;
@@ -25,7 +28,7 @@ public:
     };
     struct BoxLook {
         const char* box;
-        float dx;           // the box's centre from the frame's centre, 45 below the top
+        float x;            // the box's centre from the frame's left edge, in the title row
         const char* icon;
         float iconX = 4;
         float iconScale = 1;
@@ -43,12 +46,12 @@ public:
     // and 20 shorter, at (0, 10)).
     static eng::ui::ScrollView* panelList(eng::Node* parent, const eng::Vec2& at, float innerHeight, const char* name);
 
-    eng::Sprite* getFrame() const { return m_pFrame; }
+    eng::Node* getFrame() const { return m_pFrame; }
     C_Button* getHelp() const { return m_pHelp; }
     C_Button* getExit() const { return m_pExit; }
 
 private:
-    eng::Sprite* m_pFrame = nullptr;
+    eng::Node* m_pFrame = nullptr;
     C_Button* m_pHelp = nullptr;
     C_Button* m_pExit = nullptr;
 };

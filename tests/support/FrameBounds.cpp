@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -81,6 +82,24 @@ std::vector<std::string> partsOutsideFrame(const eng::Node* frame, float slack) 
     std::vector<std::string> out;
     if (frame) collect(frame, frame->getWorldBoundingBox(), slack, "", out);
     return out;
+}
+
+bool insideWindow(const eng::Node* node) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect r = node->getWorldBoundingBox();
+    return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= win.width && r.getMaxY() <= win.height;
+}
+
+std::string boxOf(const eng::Node* node) {
+    const eng::Rect r = node->getWorldBoundingBox();
+    return eng::stringFormat("(%.1f,%.1f %.1fx%.1f)", r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+void hideRawTextKeys(eng::Node* root) {
+    for (eng::Node* c : root->getChildren()) {
+        if (auto* l = dynamic_cast<eng::Label*>(c); l && l->getString().rfind("TEXT_", 0) == 0) l->setVisible(false);
+        hideRawTextKeys(c);
+    }
 }
 
 }  // namespace testing_support

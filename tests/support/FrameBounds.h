@@ -22,4 +22,12 @@ std::vector<std::string> partsOutsideAcross(const eng::Node* root, const eng::No
 // boxes that meet by no more than `slack` points do not count.
 std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack = 0.5f);
 
+// Whether `node`'s world box lies inside the director's window, and that box as text for a message.
+bool insideWindow(const eng::Node* node);
+std::string boxOf(const eng::Node* node);
+// Hides the labels under `root` that show a text key as it stands ("TEXT_..."): a run without the
+// text table shows its keys, wider than any caption they stand for, which the checks above would
+// otherwise report.
+void hideRawTextKeys(eng::Node* root);
+
 }  // namespace testing_support

@@ -44,6 +44,23 @@ TEST_F(PopupCraft01Test, AmountsStandBesideTheirPlus) {
         EXPECT_EQ(testing_support::labelsUnderButtons(amount->getParent()), std::vector<std::string>{});
 }
 
+// The recipes and the materials fit the frame, which fits the window: nothing outside it but a
+// list's scrolled rows, no caption under another button.
+TEST_F(PopupCraft01Test, ItStandsInsideItsFrameInTheWindow) {
+    PopupCraft01* p = openOlder();
+    EXPECT_TRUE(testing_support::insideWindow(p->getFrame())) << testing_support::boxOf(p->getFrame());
+    testing_support::hideRawTextKeys(p);
+    std::vector<std::string> outside, covered;
+    for (const std::string& o : testing_support::partsOutsideFrame(p->getFrame()))
+        if (o.find("craft01_recipes") == std::string::npos && o.find("craft01_materials") == std::string::npos)
+            outside.push_back(o);
+    for (const std::string& u : testing_support::labelsUnderButtons(p->getFrame()))
+        if (u.find("craft01_recipes") == std::string::npos && u.find("craft01_materials") == std::string::npos)
+            covered.push_back(u);
+    EXPECT_EQ(outside, std::vector<std::string>{});
+    EXPECT_EQ(covered, std::vector<std::string>{});
+}
+
 TEST_F(PopupCraft01Test, SixRecipeRowsAndTheFirstCategoryAndRuneTabMarked) {
     PopupCraft01* p = openOlder();
     for (int n = 0; n < PopupCraft01::kRecipes; ++n) {
