@@ -27,6 +27,7 @@ constexpr const char* kTabOff = "equip_tab_off.png";
 PopupCraft01* PopupCraft01::create() { return eng::createWithInit<PopupCraft01>(); }
 
 bool PopupCraft01::onInit() {
+    setName("pop_craft01");
     m_frame.build(this, eng::Size(kFrameWidth, kFrameHeight), "TEXT_CRAFT_1", 6, [this] { C_POPUP_PARTS::hideInPlace(this); });
     m_frame.getExit()->setName("craft01_exit");
     eng::Node* f = m_frame.getFrame();

@@ -305,6 +305,23 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     must("popup_close all");
     must("advance 0.5");
 
+    // The smithy on both of its sides, and the older craft window, each in two columns.
+    must("popup 7 main");
+    must("advance 0.5");
+    checkFramed("smithy", "pop_forge", "window_frame");
+    shot("45_smithy");
+    must("tap_node LOBBY_SCENE_01/PopupForge/window_frame/forge_stone_tab");
+    must("advance 0.5");
+    checkFramed("smithy's craft side", "pop_forge", "window_frame");
+    must("popup_close all");
+    must("advance 0.5");
+    must("popup PopupCraft01 main");
+    must("advance 0.5");
+    checkFramed("older craft window", "pop_craft01", "window_frame");
+    shot("46_older_craft");
+    must("popup_close all");
+    must("advance 0.5");
+
     // The arena hub: its plate takes the room between the tabs and the start bar, so the
     // opponent's copy shows more than a strip of itself.
     must("hub arena");
