@@ -30,6 +30,10 @@ namespace {
 constexpr const char* kSaveTick = "save_tick";
 constexpr const char* kLoadTick = "load_tick";
 const eng::Color3B kGrey{166, 161, 139};
+// A switch's tile (80-pt art at 0.62) holds its glyph button in the upper part and its words
+// along the foot, narrowed to the tile's width.
+const eng::Vec2 kGlyphAbove(0, 6), kWordsBelow(0, -17);
+constexpr float kTileScale = 0.62f, kButtonScale = 0.5f, kOffMarkScale = 0.8f, kWordsWidth = 46;
 
 const char* kSettingImages[PopupOption::SLOTS] = {
     "option_btn_save.png",    "option_btn_backupkey.png", "option_btn_push.png",   "option_btn_screen_off.png",
@@ -140,35 +144,34 @@ void PopupOption::setOptionList() {
     m_pComTabCaption = addCaption(m_pComTab, "", 2, {0, 0}, {200, 200, 200});
 
     for (int i = 0; i < SLOTS; ++i) {
-        const eng::Vec2 at(40 + 53.0f * (i % 5), 93 - 55.0f * (i / 5));
+        const eng::Vec2 at(40 + 53.0f * (i % 5), 96 - 51.0f * (i / 5));
         m_pSetFrame[i] = addSprite(m_pSetPanel, "option_box_02.png", at);
-        if (m_pSetFrame[i]) m_pSetFrame[i]->setScale(0.65f);
-        m_pSetButton[i] = addButton(m_pSetPanel, kSettingImages[i], at, [this, i] { pressSetting(i); }, -1, 1);
+        if (m_pSetFrame[i]) m_pSetFrame[i]->setScale(kTileScale);
+        m_pSetButton[i] = addButton(m_pSetPanel, kSettingImages[i], at + kGlyphAbove, [this, i] { pressSetting(i); }, -1, 1);
         if (m_pSetButton[i]) {
             m_pSetButton[i]->setName(eng::stringFormat("setting_%d", i));
-            m_pSetButton[i]->setScale(0.6f);
+            m_pSetButton[i]->setScale(kButtonScale);
         }
-        m_pOffMark[i] = addSprite(m_pSetPanel, "option_btn_off.png", at, 2);
+        m_pOffMark[i] = addSprite(m_pSetPanel, "option_btn_off.png", at + kGlyphAbove, 2);
         if (m_pOffMark[i]) {
-            m_pOffMark[i]->setScale(0.9f);
+            m_pOffMark[i]->setScale(kOffMarkScale);
             m_pOffMark[i]->setVisible(false);
         }
-        m_pSetCaption[i] = addLabel(m_pSetPanel, caption(i + 2), 2, at + eng::Vec2(0, -40), kGrey);
+        m_pSetCaption[i] = addLabel(m_pSetPanel, caption(i + 2), 2, at + kWordsBelow, kGrey);
         m_pSetCaption[i]->setName(eng::stringFormat("caption_%d", i));
-        // Above the next row's frames, which reach up to the caption.
         m_pSetCaption[i]->setLocalZOrder(3);
     }
     for (int i = 0; i < SLOTS; ++i) {
         const eng::Vec2 at(40 + 53.0f * (i % 5), 114 - 60.0f * (i / 5));
         m_pComFrame[i] = addSprite(m_pComPanel, "option_box_02.png", at);
-        if (m_pComFrame[i]) m_pComFrame[i]->setScale(0.65f);
-        m_pComButton[i] = addButton(m_pComPanel, kCommunityImages[i], at, [this, i] { pressCommunity(i); }, -1, 1);
+        if (m_pComFrame[i]) m_pComFrame[i]->setScale(kTileScale);
+        m_pComButton[i] = addButton(m_pComPanel, kCommunityImages[i], at + kGlyphAbove, [this, i] { pressCommunity(i); }, -1, 1);
         if (m_pComButton[i]) {
             m_pComButton[i]->setName(eng::stringFormat("community_%d", i));
-            m_pComButton[i]->setScale(0.6f);
+            m_pComButton[i]->setScale(kButtonScale);
             if (i >= 6) m_pComButton[i]->setVisible(false);
         }
-        m_pComCaption[i] = addLabel(m_pComPanel, caption(i + 12), 2, at + eng::Vec2(0, -40), kGrey);
+        m_pComCaption[i] = addLabel(m_pComPanel, caption(i + 12), 2, at + kWordsBelow, kGrey);
         m_pComCaption[i]->setLocalZOrder(3);
     }
     if (eng::Sprite* s = addSprite(m_pSetPanel, "option_bgm.png", {18, 128}, INT_MAX)) s->setScale(0.75f);
@@ -205,8 +208,9 @@ void PopupOption::setOptionList() {
 
 void PopupOption::setDescription() {
     // On the panel's bottom edge, inside it: the panel is shorter than the window.
-    eng::Label* d = addLabel(m_pSetPanel, caption(18), 2, {150, 6}, {200, 200, 160});
+    eng::Label* d = addLabel(m_pSetPanel, caption(18), 2, {150, 4}, {200, 200, 160});
     d->setAnchorPoint({0.5f, 0});
+    d->setName("description");
 }
 
 void PopupOption::showOffMark(int slot, bool off) {
@@ -389,8 +393,11 @@ void PopupOption::refreshCaptions() {
         m_pServerLabel->setString(eng::stringFormat("%s -%02d-", text("TEXT_MAIN_354").c_str(), dm->getServerNumber()));
     if (m_pSetTabCaption) m_pSetTabCaption->setString(text("TEXT_OPTION_SETTING"));
     if (m_pComTabCaption) m_pComTabCaption->setString(text("TEXT_OPTION_COMMUNITY"));
+    const float fullScale = dm->getFontScaleX()[2];
     for (int i = 0; i < SLOTS; ++i) {
         if (m_pSetCaption[i]) m_pSetCaption[i]->setString(caption(i + 2));
         if (m_pComCaption[i]) m_pComCaption[i]->setString(caption(i + 12));
+        fitWidth(m_pSetCaption[i], kWordsWidth, fullScale);
+        fitWidth(m_pComCaption[i], kWordsWidth, fullScale);
     }
 }

@@ -55,6 +55,9 @@ public:
     C_Button* getCommunityButton(int i) const { return m_pComButton[i]; }
     eng::Sprite* getOffMark(int i) const { return m_pOffMark[i]; }
     eng::Label* getSettingCaption(int i) const { return m_pSetCaption[i]; }
+    eng::Label* getCommunityCaption(int i) const { return m_pComCaption[i]; }
+    eng::Sprite* getSettingFrame(int i) const { return m_pSetFrame[i]; }
+    eng::Sprite* getCommunityFrame(int i) const { return m_pComFrame[i]; }
     eng::Label* getSaveCountdown() const { return m_pSaveCountdown; }
     eng::Label* getServerLabel() const { return m_pServerLabel; }
     eng::ui::Slider* getEffectSlider() const { return m_pEffectSlider; }

@@ -289,7 +289,7 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
         {"bottomLayer/shopButton", "08_shop"},           {"bottomLayer/packageButton", ""},
         {"bottomLayer/freeAdsButton", ""},               {"bottomLayer/skinBox", ""},
         {"bottomLayer/collectionBox", ""},               {"bottomLayer/nameChangeBox", "05b_nickname"},
-        {"topLayer/settingsButton", ""},                 {"topLayer/attendanceButton", ""},
+        {"topLayer/settingsButton", "47_options"},                 {"topLayer/attendanceButton", ""},
         {"topLayer/mailButton", ""},                     {"topLayer/passButton", ""},
     };
     for (const auto& m : menus) hubScreen(m.button, m.picture);

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "platform/PlatformRecorder.h"
 #include "screens/settings/PopupJoystickSetting.h"
@@ -197,6 +198,53 @@ TEST_F(SettingsScreensTest, ExitWritesOnlyAfterASwitchAndBackAlwaysWrites) {
         else o->exitScreen();
         EXPECT_EQ(file()["gold"].asDouble() == gold, back) << (back ? "back" : "exit");
     }
+}
+
+// Each switch's words stand on its own tile, under its glyph: they had slid a row down, so the
+// second row's tiles wore the first row's words and the last row's words lay under the panel.
+TEST_F(SettingsScreensTest, EachCaptionStandsOnItsOwnTileInsideThePanel) {
+    PopupOption* o = openOptions();
+    struct Side {
+        const char* name;
+        Node* panel;
+        Sprite* (PopupOption::*frame)(int) const;
+        Label* (PopupOption::*caption)(int) const;
+        C_Button* (PopupOption::*button)(int) const;
+        int shown;  // the community side's last tiles are empty
+    } sides[] = {{"settings", o->getSettingsPanel(), &PopupOption::getSettingFrame, &PopupOption::getSettingCaption,
+                  &PopupOption::getSettingButton, PopupOption::SLOTS},
+                 {"community", o->getCommunityPanel(), &PopupOption::getCommunityFrame,
+                  &PopupOption::getCommunityCaption, &PopupOption::getCommunityButton, 6}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        const Rect panel = side.panel->getWorldBoundingBox();
+        const auto inside = [](const Rect& outer, const Rect& r) {
+            return r.getMinX() >= outer.getMinX() - 0.5f && r.getMaxX() <= outer.getMaxX() + 0.5f &&
+                   r.getMinY() >= outer.getMinY() - 0.5f && r.getMaxY() <= outer.getMaxY() + 0.5f;
+        };
+        for (int i = 0; i < side.shown; ++i) {
+            const Rect tile = (o->*side.frame)(i)->getWorldBoundingBox();
+            const Rect words = (o->*side.caption)(i)->getWorldBoundingBox();
+            const Rect button = ((o->*side.button)(i))->getWorldBoundingBox();
+            EXPECT_TRUE(inside(panel, tile)) << "tile " << i << " off the panel";
+            EXPECT_TRUE(inside(tile, words)) << "caption " << i << " " << (o->*side.caption)(i)->getString();
+            EXPECT_TRUE(inside(tile, button)) << "button " << i;
+            EXPECT_FALSE(button.intersectsRect(words)) << "button " << i << " over its words";
+            for (int j = 0; j < side.shown; ++j) {
+                if (j == i) continue;
+                EXPECT_FALSE((o->*side.frame)(j)->getWorldBoundingBox().intersectsRect(words)) << i << " on " << j;
+            }
+        }
+    }
+    const Node* note = o->getSettingsPanel()->getChildByName("description");
+    ASSERT_NE(note, nullptr);
+    for (int i = 0; i < PopupOption::SLOTS; ++i)
+        EXPECT_FALSE(o->getSettingFrame(i)->getWorldBoundingBox().intersectsRect(note->getWorldBoundingBox()))
+            << "the note under the switches lies on tile " << i;
+    const Rect off = o->getOffMark(PopupOption::PUSH)->getWorldBoundingBox();
+    EXPECT_TRUE(off.intersectsRect(o->getSettingButton(PopupOption::PUSH)->getWorldBoundingBox()));
+    EXPECT_FALSE(off.intersectsRect(o->getSettingCaption(PopupOption::PUSH)->getWorldBoundingBox()))
+        << "the off mark leaves the words readable";
 }
 
 TEST_F(SettingsScreensTest, CaptionsFollowANewLanguageOnTheNextFrame) {

@@ -277,7 +277,11 @@ _BUTTONS = [
     (r"btn_(smith|stone)\.png", "button", {"col": lambda m: "orange" if m.group(1) == "smith" else "purple"}),
     (r"06_inventory_popup_square_0(\d)\.png", "button", {"col": lambda m: "blue" if m.group(1) == "1" else "orange"}),
     (r"chatting_enter\.png", "button", {"col": "blue", "glyph": "play"}),
-    (r"option_btn_\w+\.png|option_box_02\.png", "button", {"col": "blue"}),
+    # The options' switches carry the glyph of what they set (their words lie under them); a switch
+    # that is off wears a red cross over its glyph, so the mark is the cross alone.
+    (r"option_btn_off\.png", "glyph", {"glyph": "cross", "col": (220, 60, 50)}),
+    (r"option_btn_\w+\.png", "button", {"col": "blue", "glyph": lambda m: _GLYPHS[m.group(0)[:-4]][0]}),
+    (r"option_box_02\.png", "button", {"col": "blue"}),
     (r"12_map_right\.png", "arrow", {"dir": "right", "style": "chevron"}),
     (r"12_map_left\.png", "arrow", {"dir": "left", "style": "chevron"}),
     (r"12_map_(semiboss_|boss_)?circle\.png", "round_button",
