@@ -164,7 +164,9 @@ void PopupDungeon::buildInfo(int n) {
     box->setScaleY(1.75f);
     box->setColor(kDungeon[n].colour);
     addSprite(info.layer, "18_raid_box_02.png", eng::Vec2(w - 110, h / 2 + 18))->setScale(0.9f);
-    addSprite(info.layer, "18_raid_box_03.png", eng::Vec2(w - 110, h / 2 - 69))->setScale(0.9f);
+    eng::Sprite* rewards = addSprite(info.layer, "18_raid_box_03.png", eng::Vec2(w - 110, h / 2 - 69));
+    rewards->setScale(0.9f);
+    rewards->setName("rewards_plate");
 
     eng::Label* title = addLabel(info.layer, text(numbered("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)), 4,
                                  eng::Vec2(w - 195, h / 2 + 80), kDungeon[n].colour);
@@ -189,8 +191,10 @@ void PopupDungeon::buildInfo(int n) {
     info.recommend->setLocalZOrder(INT_MAX);
 
     for (int k = 0; k < 5; ++k) {
-        eng::Sprite* cell = addSprite(info.layer, "18_raid_box_item.png", eng::Vec2(w - 176 + 33.0f * k, h / 2 - 79));
+        // On the plate, under its "Rewards" word (10 lower they hung off the plate's foot).
+        eng::Sprite* cell = addSprite(info.layer, "18_raid_box_item.png", eng::Vec2(w - 176 + 33.0f * k, h / 2 - 71));
         cell->setScale(0.9f);
+        cell->setName(numbered("reward_%d", k));
         const eng::Size c = cell->getContentSize();
         addSprite(cell, rewardIcon(k, n), eng::Vec2(c.width / 2, c.height / 2 + 3))->setScale(kRewardScale[k]);
         info.rewardCount[k] = addLabel(cell, "", 2, eng::Vec2(c.width / 2, 7), eng::Color3B(230, 230, 230));

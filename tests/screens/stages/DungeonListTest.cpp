@@ -4,6 +4,7 @@
 #include "core/C_JSON_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "scenes/battle/DAY_DUNGEON_SCENE.h"
@@ -50,6 +51,23 @@ TEST_F(DungeonListTest, TheDayNumberOpensItsDungeons) {
         const float bottom = 0;  // the inner container's lowest position
         EXPECT_EQ(v->getInnerContainerPosition().y == bottom, c.atTheEnd);
         C_POPUP_MGR::getInstance()->deleteAll();
+    }
+}
+
+TEST_F(DungeonListTest, TheRewardCellsLieOnTheirPlate) {
+    openList(1);
+    for (int n = 0; n < PopupDungeon::kDungeons; ++n) {
+        eng::Node* layer = list->getInfoLayer(n);
+        const eng::Node* plate = layer->getChildByName("rewards_plate");
+        ASSERT_NE(plate, nullptr) << n;
+        const eng::Rect p = plate->getWorldBoundingBox();
+        for (int k = 0; k < 5; ++k) {
+            const eng::Node* cell = layer->getChildByName(eng::stringFormat("reward_%d", k));
+            ASSERT_NE(cell, nullptr) << n << " " << k;
+            const eng::Rect c = cell->getWorldBoundingBox();
+            EXPECT_TRUE(p.containsPoint(c.origin) && p.containsPoint(eng::Vec2(c.getMaxX(), c.getMaxY())))
+                << "dungeon " << n << " reward " << k << " off its plate";
+        }
     }
 }
 
