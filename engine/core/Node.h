@@ -180,8 +180,9 @@ public:
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
-    // Demangled dynamic class name, for the scene dump.
-    std::string className() const;
+    // Demangled dynamic class name, for the scene dump; a class that serves several kinds of
+    // node gives each kind's own name.
+    virtual std::string className() const;
     // Extra "key=value" text for the scene dump (labels, sprites, buttons add theirs).
     virtual void describe(std::vector<std::pair<std::string, std::string>>& out) const {}
 

@@ -69,12 +69,17 @@ const KindRow kKinds[] = {
 const KindRow& rowOf(PopupRankingList::Kind k) { return kKinds[static_cast<int>(k)]; }
 }  // namespace
 
-PopupRaidRanking* PopupRaidRanking::create() { return eng::createWithInit<PopupRaidRanking>(); }
-PopupTowerRanking* PopupTowerRanking::create() { return eng::createWithInit<PopupTowerRanking>(); }
-PopupWorldBossRanking* PopupWorldBossRanking::create() { return eng::createWithInit<PopupWorldBossRanking>(); }
-PopupPvpInfinityRanking* PopupPvpInfinityRanking::create() { return eng::createWithInit<PopupPvpInfinityRanking>(); }
-PopupPvpMirrorRanking* PopupPvpMirrorRanking::create() { return eng::createWithInit<PopupPvpMirrorRanking>(); }
+PopupRankingList* PopupRankingList::create(Kind kind) {
+    auto* p = new PopupRankingList(kind);
+    if (!p->init()) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
 
+std::string PopupRankingList::className() const { return rowOf(m_kind).name; }
 int PopupRankingList::rowCount() const { return rowOf(m_kind).rows; }
 int PopupRankingList::requestNumber() const { return rowOf(m_kind).number(); }
 

@@ -2,9 +2,11 @@
 // The head of one server ranking as a scrolling list: the raid, tower and world-boss damage
 // boards (50 rows: rank, name, level, damage) and the endless and mirror arenas (100 rows: rank,
 // name, wins, losses, points, with the player's own arena figures under them). One screen
-// driven by a row of the kinds table; the five popup classes only pick their row. Opening sends
+// driven by a row of the kinds table, picked by the kind it is made with. Opening sends
 // the list's request; every second the screen looks into the client's copy of that list and the
 // first time it is there fills every row and stops looking.
+#include <string>
+
 #include <json/json.h>
 
 #include "screens/ranking/C_RANK_LIST.h"
@@ -18,6 +20,9 @@ public:
     static constexpr int kTutorial = 22;
 
     explicit PopupRankingList(Kind kind) : m_kind(kind) {}
+    // The list of one kind (popup values 32, 104, 121, 101 and 102); the layer carries the
+    // kind's own popup name.
+    static PopupRankingList* create(Kind kind);
     bool onInit() override;
     // The help list's form stays reachable beside this screen's own.
     using Custom_Pop::initList;
@@ -34,6 +39,8 @@ public:
     void popCallback_Ok(eng::Ref* sender) override { closeChild(sender); }
 
     Kind getKind() const { return m_kind; }
+    // The kind's own popup name (the dump and the popup table know each kind by it).
+    std::string className() const override;
     int rowCount() const;
     // The number sent with the request (raid or tower type; 0 for the others).
     int requestNumber() const;
@@ -56,31 +63,4 @@ private:
     eng::Sprite* m_pHeader = nullptr;
     eng::Sprite* m_pOwn = nullptr;
     eng::Label* m_pSubtitle = nullptr;
-};
-
-// The popup classes of the five lists (values 32, 104, 121, 101 and 102).
-class PopupRaidRanking : public PopupRankingList {
-public:
-    PopupRaidRanking() : PopupRankingList(Kind::RAID) {}
-    static PopupRaidRanking* create();
-};
-class PopupTowerRanking : public PopupRankingList {
-public:
-    PopupTowerRanking() : PopupRankingList(Kind::TOWER) {}
-    static PopupTowerRanking* create();
-};
-class PopupWorldBossRanking : public PopupRankingList {
-public:
-    PopupWorldBossRanking() : PopupRankingList(Kind::WORLD_BOSS) {}
-    static PopupWorldBossRanking* create();
-};
-class PopupPvpInfinityRanking : public PopupRankingList {
-public:
-    PopupPvpInfinityRanking() : PopupRankingList(Kind::PVP_INFINITY) {}
-    static PopupPvpInfinityRanking* create();
-};
-class PopupPvpMirrorRanking : public PopupRankingList {
-public:
-    PopupPvpMirrorRanking() : PopupRankingList(Kind::PVP_MIRROR) {}
-    static PopupPvpMirrorRanking* create();
 };

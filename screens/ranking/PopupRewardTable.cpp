@@ -59,12 +59,17 @@ int cellOf(const char* table, int row, int column) {
 }
 }  // namespace
 
-PopupPvpInfinityReward* PopupPvpInfinityReward::create() { return eng::createWithInit<PopupPvpInfinityReward>(); }
-PopupMirrorReward* PopupMirrorReward::create() { return eng::createWithInit<PopupMirrorReward>(); }
-PopupRaidReward* PopupRaidReward::create() { return eng::createWithInit<PopupRaidReward>(); }
-PopupTowerReward* PopupTowerReward::create() { return eng::createWithInit<PopupTowerReward>(); }
-PopupWorldBossReward* PopupWorldBossReward::create() { return eng::createWithInit<PopupWorldBossReward>(); }
+PopupRewardTable* PopupRewardTable::create(Kind kind) {
+    auto* p = new PopupRewardTable(kind);
+    if (!p->init()) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
 
+std::string PopupRewardTable::className() const { return rowOf(m_kind).name; }
 int PopupRewardTable::rowCount() const { return rowOf(m_kind).rows; }
 
 std::string PopupRewardTable::bracketText(int i) const {

@@ -1,7 +1,7 @@
 #pragma once
 // What a competitive mode pays: the endless and mirror arenas by ranking bracket (texts only),
 // the raids, towers and the world boss by damage step (from the reward tables). One screen
-// driven by a row of the kinds table; the five popup classes only pick their row. Nothing is
+// driven by a row of the kinds table, picked by the kind it is made with. Nothing is
 // asked of a server and nothing is saved.
 #include <string>
 
@@ -17,6 +17,9 @@ public:
     static constexpr int kHelpTopic = 11;
 
     explicit PopupRewardTable(Kind kind) : m_kind(kind) {}
+    // The table of one kind (popup values 99, 100, 33, 105 and 122); the layer carries the
+    // kind's own popup name.
+    static PopupRewardTable* create(Kind kind);
     bool onInit() override;
     // The help list's form stays reachable beside this screen's own.
     using Custom_Pop::initList;
@@ -29,6 +32,8 @@ public:
     void popCallback_Ok(eng::Ref* sender) override { closeChild(sender); }
 
     Kind getKind() const { return m_kind; }
+    // The kind's own popup name (the dump and the popup table know each kind by it).
+    std::string className() const override;
     int rowCount() const;
     // The selected raid or tower (0 for the others).
     int getNumber() const { return m_nNumber; }
@@ -60,31 +65,4 @@ private:
     eng::Label* m_pSubtitle = nullptr;
     eng::Label* m_pNote = nullptr;
     eng::ui::ScrollView* m_pList = nullptr;
-};
-
-// The popup classes of the five tables (values 99, 100, 33, 105 and 122).
-class PopupPvpInfinityReward : public PopupRewardTable {
-public:
-    PopupPvpInfinityReward() : PopupRewardTable(Kind::PVP_INFINITY) {}
-    static PopupPvpInfinityReward* create();
-};
-class PopupMirrorReward : public PopupRewardTable {
-public:
-    PopupMirrorReward() : PopupRewardTable(Kind::MIRROR) {}
-    static PopupMirrorReward* create();
-};
-class PopupRaidReward : public PopupRewardTable {
-public:
-    PopupRaidReward() : PopupRewardTable(Kind::RAID) {}
-    static PopupRaidReward* create();
-};
-class PopupTowerReward : public PopupRewardTable {
-public:
-    PopupTowerReward() : PopupRewardTable(Kind::TOWER) {}
-    static PopupTowerReward* create();
-};
-class PopupWorldBossReward : public PopupRewardTable {
-public:
-    PopupWorldBossReward() : PopupRewardTable(Kind::WORLD_BOSS) {}
-    static PopupWorldBossReward* create();
 };

@@ -47,6 +47,20 @@ TEST_F(RankingListsTest, EachListSendsItsOwnRequest) {
     }
 }
 
+// One class serves the five lists and one the five tables: each popup still shows in the dump
+// and the stack under its own popup name.
+TEST_F(RankingListsTest, EveryListAndTableKeepsItsOwnPopupName) {
+    for (int value : {32, 104, 121, 101, 102, 99, 100, 33, 105, 122}) {
+        Custom_Pop* p = open<Custom_Pop>(value);
+        ASSERT_NE(p, nullptr) << value;
+        const std::string name = C_POPUP_MGR::popupClassName(value);
+        EXPECT_FALSE(name.empty()) << value;
+        EXPECT_EQ(p->className(), name) << value;
+        EXPECT_EQ(p->getName(), name) << value;
+        mgr->deletePopup(p);
+    }
+}
+
 // The column header sits on the plate's top strip over the list, the own place and a table's note
 // under the plate, all inside the 300 x 220 frame.
 TEST_F(RankingListsTest, HeaderOwnPlaceAndNoteStandInsideTheFrameAroundTheList) {
