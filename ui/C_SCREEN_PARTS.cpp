@@ -124,6 +124,11 @@ void onEnded(C_Button* button, std::function<void()> fn) {
     });
 }
 
+C_Button* frameButton(const std::string& frame) {
+    C_Button* b = C_Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
+    return b ? b : C_Button::create();
+}
+
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> fn,
                     int tag, int z) {
     C_Button* b = C_Button::create(frame, "", "", eng::ui::TextureResType::PLIST);

@@ -55,6 +55,9 @@ void tagBesideValue(eng::Node* strip, eng::Node* tag, eng::Label* caption, eng::
 // ends on it (began, moved and cancelled do nothing).
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, std::function<void()> onEnded,
                     int tag = -1, int z = 0);
+// A C_Button of the atlas frame `frame`, added nowhere; an unknown frame gives an empty button
+// (a HUD still places and wires it), where addButton gives null.
+C_Button* frameButton(const std::string& frame);
 // Binds `onEnded` to the end of a touch on `button` (replaces an earlier binding).
 void onEnded(C_Button* button, std::function<void()> onEnded);
 // A caption label centred on the button, moved by `offset`.

@@ -22,6 +22,7 @@
 #include "engine/visuals/TextureCache.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/arena/C_ARENA_SCENE.h"
+#include "scenes/battle/C_FIGHT_END.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -31,13 +32,6 @@ using namespace eng;
 
 namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::init(); }
-
-void saveAndReread() {
-    C_DATA_MANAGER* dm = store();
-    dm->saveGold(false);
-    dm->saveDia(false);
-    if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
-}
 
 C_UNIT* copyOfKind(int type) {
     C_UNITMGR* units = C_UNITMGR::init();
@@ -120,22 +114,13 @@ void C_ARENA_SCENE::checkFailed(float) {
 
 // --- Steps
 
-void C_ARENA_SCENE::banner(const char* frame) {
-    const Size ui = m_pUiLayer->getContentSize();
-    Sprite* b = Sprite::createWithSpriteFrameName(frame);
-    b->setName(frame);
-    b->setScale(2.5f);
-    b->setPosition(ui.width / 2, ui.height / 2 + 40);
-    m_pUiLayer->addChild(b);
-    b->runAction(Sequence::create(EaseOut::create(MoveTo::create(1.0f, Vec2(ui.width / 2, ui.height / 2 + 90)), 3.0f),
-                                  DelayTime::create(1.0f), FadeOut::create(0.3f), RemoveSelf::create()));
-}
+void C_ARENA_SCENE::banner(const char* frame) { C_FIGHT_END::banner(m_pUiLayer, frame); }
 
 void C_ARENA_SCENE::setClearPop() {
     C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
     (server->*row().report)(this);
     m_bReportSent = true;
-    saveAndReread();
+    C_FIGHT_END::storeAndReread();
     C_BATTLE_CLOCK::setTimeScale(1.0f);
     C_UNITMGR::init()->setHeroCopyAllDie();
     C_UNITMGR::init()->setMonCopyAllDie();
@@ -146,7 +131,7 @@ void C_ARENA_SCENE::setClearPop() {
 
 void C_ARENA_SCENE::setFailedPop() {
     if (C_UNIT* o = m_opponent.get()) o->setIdle();
-    saveAndReread();
+    C_FIGHT_END::storeAndReread();
     C_BATTLE_CLOCK::setTimeScale(1.0f);
     C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageFailed.mp3", false, 1.0f);
     banner("defeat.png");
@@ -184,15 +169,8 @@ void C_ARENA_SCENE::showResult(bool won) {
     box->setCallBackFunc2([this](Ref* sender, int) { popCallback_Ok(sender); });
     box->addButton("button_short_enhance.png", "", "", ui::TextureResType::PLIST, Vec2(0, -58),
                    dm->getTextData("TEXT_POP_PVP_9"), 3);
-    const Color3B grey(166, 161, 139);
-    box->setTitleString(dm->getTextData(won ? "TEXT_POP_PVP_5" : "TEXT_POP_PVP_7"));
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setColor_Title(grey);
-    box->setMessageString(dm->getTextData(won ? "TEXT_POP_PVP_6" : "TEXT_POP_PVP_8"));
-    box->setFontName_Title(dm->getFontList());
-    box->setFontName_Msg(dm->getFontList());
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setColor_Msg(grey);
+    C_FIGHT_END::titleAndMessage(box, dm->getTextData(won ? "TEXT_POP_PVP_5" : "TEXT_POP_PVP_7"),
+                                 dm->getTextData(won ? "TEXT_POP_PVP_6" : "TEXT_POP_PVP_8"));
     box->showPopup(this);
     m_pResultPopup = box;
 }

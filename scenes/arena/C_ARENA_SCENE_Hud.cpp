@@ -16,6 +16,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
 #include "scenes/arena/C_ARENA_SCENE.h"
+#include "scenes/battle/C_FIGHT_END.h"
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_AUTO_SKILL.h"
 #include "scenes/battle/C_SKILL_SWEEP.h"
@@ -23,9 +24,11 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
 #include "ui/PopupBattle.h"
 
 using namespace eng;
+using C_SCREEN_PARTS::frameButton;
 
 namespace {
 using TouchType = ui::TouchEventType;
@@ -40,11 +43,6 @@ Label* barLabel(const std::string& text, int size, bool scaled = true) {
     Label* l = Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[size]);
     if (scaled) l->setScaleX(dm->getFontScaleX()[size]);
     return l;
-}
-
-C_Button* frameButton(const char* frame) {
-    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
-    return b ? b : C_Button::create();
 }
 
 }  // namespace
@@ -155,19 +153,8 @@ void C_ARENA_SCENE::onPauseButton() {
                     {2, "06_inventory_popup_square_01.png", "TEXT_BOSS_STAGE_47", 60}};
     for (const auto& b : buttons)
         box->addButton(b.image, "", "", ui::TextureResType::PLIST, Vec2(b.x, -58), dm->getTextData(b.text), b.tag);
-    const Color3B grey(166, 161, 139);
-    box->setTitleString(dm->getTextData("TEXT_BOSS_STAGE_41"));
-    box->setFontName_Title(dm->getFontList());
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setColor_Title(grey);
-    box->setMessageString(dm->getTextData("TEXT_BOSS_STAGE_42"));
-    box->setFontName_Msg(dm->getFontList());
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setColor_Msg(grey);
-    box->setMessageString1(stringFormat(dm->getTextData("TEXT_BOSS_STAGE_52").c_str(), dm->getBossCount(dm->getBossNum())));
-    box->setFontName_Msg1(dm->getFontList());
-    box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-    box->setColor_Msg1(Color3B(255, 187, 44));
+    C_FIGHT_END::titleAndMessage(box, dm->getTextData("TEXT_BOSS_STAGE_41"), dm->getTextData("TEXT_BOSS_STAGE_42"));
+    C_FIGHT_END::thirdLine(box, stringFormat(dm->getTextData("TEXT_BOSS_STAGE_52").c_str(), dm->getBossCount(dm->getBossNum())));
     box->showPopup(this);
     m_pPausePopup = box;
 }

@@ -18,6 +18,7 @@
 #include "ui/C_SCREEN_PARTS.h"
 
 using namespace eng;
+using C_SCREEN_PARTS::frameButton;
 
 namespace {
 using Phase = ui::TouchEventType;
@@ -99,11 +100,6 @@ std::string C_ABILITY_PANEL::liveValue(int row, int c, C_UNIT* h) {
 namespace {
 void setIfChanged(Label* l, const std::string& s) {
     if (l && l->getString() != s) l->setString(s);
-}
-
-C_Button* frameButton(const char* frame) {
-    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
-    return b ? b : C_Button::create();
 }
 
 struct AutoLook {

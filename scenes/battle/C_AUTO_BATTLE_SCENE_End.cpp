@@ -18,6 +18,7 @@
 #include "items/C_ITEM_MGR.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 #include "scenes/battle/C_AUTO_SELL.h"
+#include "scenes/battle/C_FIGHT_END.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -25,24 +26,9 @@
 
 using namespace eng;
 
-void C_AUTO_BATTLE_SCENE::storeAndReread() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    dm->saveGold(false);
-    dm->saveDia(false);
-    if (C_JSON_MGR* json = C_JSON_MGR::init(); json->saveJson()) json->readJson(false);
-}
+void C_AUTO_BATTLE_SCENE::storeAndReread() { C_FIGHT_END::storeAndReread(); }
 
-void C_AUTO_BATTLE_SCENE::banner(const char* frame) {
-    const Size ui = m_pUiLayer->getContentSize();
-    Sprite* b = Sprite::createWithSpriteFrameName(frame);
-    if (!b) return;
-    b->setName(frame);
-    b->setScale(2.5f);
-    b->setPosition(ui.width / 2, ui.height / 2 + 40);
-    m_pUiLayer->addChild(b);
-    b->runAction(Sequence::create(EaseOut::create(MoveTo::create(1.0f, Vec2(ui.width / 2, ui.height / 2 + 90)), 3.0f),
-                                  DelayTime::create(1.0f), FadeOut::create(0.3f), RemoveSelf::create()));
-}
+void C_AUTO_BATTLE_SCENE::banner(const char* frame) { C_FIGHT_END::banner(m_pUiLayer, frame); }
 
 void C_AUTO_BATTLE_SCENE::setClearPop() {
     if (m_pHero) m_pHero->setIdle();
@@ -105,21 +91,8 @@ void C_AUTO_BATTLE_SCENE::showResult(bool cleared) {
             bonus->addChild(caption);
         }
     }
-    const Color3B grey(166, 161, 139);
-    box->setTitleString(dm->getTextData(key(cleared ? 50 : 43)));
-    box->setMessageString(dm->getTextData(key(cleared ? 51 : 44)));
-    box->setFontName_Title(dm->getFontList());
-    box->setFontName_Msg(dm->getFontList());
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setColor_Title(grey);
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setColor_Msg(grey);
-    if (!practice) {
-        box->setMessageString1(C_TEXT_FORMAT::format(dm->getTextData(key(52)), {entriesLeft()}));
-        box->setFontName_Msg1(dm->getFontList());
-        box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-        box->setColor_Msg1(Color3B(255, 187, 44));
-    }
+    C_FIGHT_END::titleAndMessage(box, dm->getTextData(key(cleared ? 50 : 43)), dm->getTextData(key(cleared ? 51 : 44)));
+    if (!practice) C_FIGHT_END::thirdLine(box, C_TEXT_FORMAT::format(dm->getTextData(key(52)), {entriesLeft()}));
     box->showPopup(this);
     m_pResultPopup = box;
     resultShown();

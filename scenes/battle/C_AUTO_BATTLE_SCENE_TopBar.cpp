@@ -12,14 +12,17 @@
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
+#include "scenes/battle/C_FIGHT_END.h"
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "state/C_BOOST_TIME.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
 #include "ui/PopupBattle.h"
 
 using namespace eng;
+using C_SCREEN_PARTS::frameButton;
 
 namespace {
 using Phase = ui::TouchEventType;
@@ -38,11 +41,6 @@ ProgressTimer* leftFilledBar(const char* frame) {
     bar->setMidpoint(Vec2(0, 0.5f));
     bar->setBarChangeRate(Vec2(1, 0));
     return bar;
-}
-
-C_Button* frameButton(const char* frame) {
-    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
-    return b ? b : C_Button::create();
 }
 
 }  // namespace
@@ -171,22 +169,9 @@ void C_AUTO_BATTLE_SCENE::onPauseButton() {
                     {2, "06_inventory_popup_square_01.png", 47, 60}};
     for (const auto& b : buttons)
         box->addButton(b.image, "", "", ui::TextureResType::PLIST, Vec2(b.x, -58), dm->getTextData(key(b.text)), b.tag);
-    const Color3B grey(166, 161, 139);
-    box->setTitleString(dm->getTextData(key(41)));
-    box->setFontName_Title(dm->getFontList());
-    box->setFontSize_Title(static_cast<int>(dm->getFontSize()[4]));
-    box->setColor_Title(grey);
-    box->setMessageString(dm->getTextData(key(42)));
-    box->setFontName_Msg(dm->getFontList());
-    box->setFontSize_Msg(static_cast<int>(dm->getFontSize()[3]));
-    box->setColor_Msg(grey);
+    C_FIGHT_END::titleAndMessage(box, dm->getTextData(key(41)), dm->getTextData(key(42)));
     // A practice run has no entries to count.
-    if (!isPractice()) {
-        box->setMessageString1(C_TEXT_FORMAT::format(dm->getTextData(key(52)), {entriesLeft()}));
-        box->setFontName_Msg1(dm->getFontList());
-        box->setFontSize_Msg1(static_cast<int>(dm->getFontSize()[2]));
-        box->setColor_Msg1(Color3B(255, 187, 44));
-    }
+    if (!isPractice()) C_FIGHT_END::thirdLine(box, C_TEXT_FORMAT::format(dm->getTextData(key(52)), {entriesLeft()}));
     box->showPopup(this);
     m_pPausePopup = box;
 }

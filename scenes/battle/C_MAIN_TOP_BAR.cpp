@@ -15,6 +15,7 @@
 #include "ui/C_Button.h"
 
 using namespace eng;
+using C_SCREEN_PARTS::frameButton;
 
 namespace {
 using Phase = ui::TouchEventType;
@@ -22,11 +23,6 @@ using Phase = ui::TouchEventType;
 // The bar's plain white captions in a font slot.
 Label* barLabel(const std::string& text, int size, bool scaled = true) {
     return C_SCREEN_PARTS::slotLabel(text, size, Color3B::WHITE, false, scaled);
-}
-
-C_Button* frameButton(const char* frame) {
-    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
-    return b ? b : C_Button::create();
 }
 
 void boostGlow(C_Button* on) {

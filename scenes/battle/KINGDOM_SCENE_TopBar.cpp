@@ -12,17 +12,14 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
 #include "ui/PopupOk.h"
 
 using namespace eng;
+using C_SCREEN_PARTS::frameButton;
 
 namespace {
 using Phase = ui::TouchEventType;
-
-C_Button* frameButton(const char* frame) {
-    C_Button* b = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
-    return b ? b : C_Button::create();
-}
 
 const char* checkboxFrame(bool on) { return on ? "00_checkbox02.png" : "00_checkbox01.png"; }
 }  // namespace

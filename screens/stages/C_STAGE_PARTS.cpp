@@ -53,11 +53,6 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const
     return l;
 }
 
-C_Button* frameButton(const std::string& frame) {
-    C_Button* b = C_Button::create(frame, "", "", eng::ui::TextureResType::PLIST);
-    return b ? b : C_Button::create();
-}
-
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, const std::string& name,
                     std::function<void()> ended, int z) {
     C_Button* b = frameButton(frame);

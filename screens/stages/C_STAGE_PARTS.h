@@ -34,7 +34,7 @@ eng::Label* label(const std::string& text, int slot, float delta = 0, int scaleS
 eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& pos,
                      const eng::Color3B& colour = eng::Color3B::WHITE, float delta = 0, int scaleSlot = -1);
 // A C_Button of the atlas frame `frame` (a placeholder button when the frame is unknown).
-C_Button* frameButton(const std::string& frame);
+using C_SCREEN_PARTS::frameButton;
 // The same, named and added to `parent` at `pos`; `ended` runs when a touch ends on it.
 C_Button* addButton(eng::Node* parent, const std::string& frame, const eng::Vec2& pos, const std::string& name,
                     std::function<void()> ended, int z = 0);
