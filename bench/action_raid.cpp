@@ -9,7 +9,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
-#include "bench/BenchGame.h"
+#include "bench/BenchFight.h"
 #include "core/C_XML_MGR.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -71,15 +71,7 @@ void BM_ActionRaidFrame(benchmark::State& state) {
     bench_game::startManagers(dir.path());
     RAID_SCENE_TEST* raid = startRaid();
     topUp(raid);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 30 == 0) {
-            state.PauseTiming();
-            topUp(raid);
-            state.ResumeTiming();
-        }
-        eng::Director::getInstance()->step(kFrame);
-    }
+    bench_game::relayedFrames(state, [raid] { topUp(raid); }, [] { eng::Director::getInstance()->step(kFrame); });
     state.counters["minions"] = liveMinions();
     state.counters["units"] = static_cast<double>(C_UNITMGR::getInstance()->getUnitList().size());
     raid->gameOver(raid);

@@ -10,9 +10,8 @@
 
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
-#include "bench/BenchGame.h"
+#include "bench/BenchFight.h"
 #include "engine/core/Director.h"
-#include "engine/visuals/SpriteFrameCache.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/raid/RAID_SCENE.h"
 #include "screens/boss/C_DAMAGE_SLOT_MGR.h"
@@ -29,15 +28,8 @@ const char* const kRanking =
 }  // namespace
 
 static void BM_RaidFrame(benchmark::State& state) {
-    eng::LogCapture::instance().setEcho(false);
-    eng::LogCapture::instance().setLimit(1000);
     testing_support::TempDir dir;
-    bench_game::startManagers(dir.path());
-    for (const char* page : {"ui/plist/thornwick_sample_02.plist", "ui/plist/thornwick_equip_02.plist"})
-        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(page);
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    for (int j = 0; j < 16; ++j) dm->setPetSelectBtn(j, j < 5, false);
-    dm->setAutoType(2);
+    C_DATA_MANAGER* dm = bench_game::startFight(dir.path(), [](int j) { return j < 5; });
     dm->setRaidNum(0);
     C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
     server->readJsonRaid(kBoss);

@@ -5,6 +5,7 @@
 // again, outside the timing, so every timed frame carries them.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFight.h"
 #include "bench/BossArena.h"
 
 #include "battle/effects/C_BULLETMGR.h"
@@ -66,16 +67,10 @@ static void BM_RuvirRaidFrame(benchmark::State& state) {
     };
     relay();
     const float dt = 1.0f / 60;
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 30 == 0) {
-            state.PauseTiming();
-            relay();
-            state.ResumeTiming();
-        }
+    bench_game::relayedFrames(state, relay, [&] {
         bench_arena::stepArena(arena, dt);
         falls->update1(dt);
-    }
+    });
     state.counters["monsters"] = units->getMonCount();
     state.counters["circles"] = static_cast<double>(areas->getSkills().size());
     state.counters["layer_nodes"] = static_cast<double>(layer->getChildrenCount());
