@@ -54,8 +54,10 @@ void C_ENTRY_LOBBY::buildLobby(const Look& look) {
     m_pDesc->setVerticalAlignment(eng::TextVAlignment::TOP);
     m_pDesc->setScaleX(0.95f);
     m_pDesc->setName("description");
+    if (m_pBoxes[2]) m_pBoxes[2]->setName("rewards_plate");
     for (int i = 0; i < 5; ++i) {
-        eng::Sprite* slot = addSprite(m_pPanel, "18_raid_box_item.png", {W - 176 + 33.0f * static_cast<float>(i), H / 2 - 79});
+        // On the rewards plate under its word, as the day dungeons' are (10 lower they hung off its foot).
+        eng::Sprite* slot = addSprite(m_pPanel, "18_raid_box_item.png", {W - 176 + 33.0f * static_cast<float>(i), H / 2 - 71});
         if (!slot) continue;
         slot->setScale(0.9f);
         slot->setName(eng::stringFormat("reward_%d", i));

@@ -162,7 +162,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     const int bossKept = s.add("save_file boss_count_00");
     s.add("popup_close all");
     s.add("popup 29 main");
-    s.add("advance 0.3");
+    s.add("advance 2");  // past the entry's toast, so the lobby's picture shows it bare
     s.add("screenshot " + dir.file("raid_lobby.png"));
     s.add("tap_node LOBBY_SCENE_01/PopupRaid/panel/enter");
     const int actionRaid = s.add("run_until scene RAID_SCENE_TEST 10");

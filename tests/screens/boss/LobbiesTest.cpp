@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "net/C_SERVER_NOTICES.h"
@@ -66,6 +67,26 @@ TEST_F(LobbiesTest, ThePlusButtonsOpenTheShopsCurrencyPages) {
     auto* lobby = open<PopupRaid>(C_POPUP_MGR::POPUP_RAID);
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(plusTabs(lobby->getCurrency()), (std::vector<int>{5, 4, 6}));
+}
+
+// Both lobbies share one panel: its five reward cells lie whole on the rewards plate.
+TEST_F(LobbiesTest, TheRewardCellsLieOnTheirPlate) {
+    C_ENTRY_LOBBY* lobbies[2] = {open<PopupRaid>(C_POPUP_MGR::POPUP_RAID), open<PopupTower>(C_POPUP_MGR::POPUP_TOWER)};
+    for (C_ENTRY_LOBBY* lobby : lobbies) {
+        ASSERT_NE(lobby, nullptr);
+        Node* panel = lobby->getChildByName("panel");
+        ASSERT_NE(panel, nullptr);
+        const Node* plate = panel->getChildByName("rewards_plate");
+        ASSERT_NE(plate, nullptr);
+        const Rect p = plate->getWorldBoundingBox();
+        for (int k = 0; k < 5; ++k) {
+            const Node* cell = panel->getChildByName(stringFormat("reward_%d", k));
+            ASSERT_NE(cell, nullptr) << k;
+            const Rect c = cell->getWorldBoundingBox();
+            EXPECT_TRUE(p.containsPoint(c.origin) && p.containsPoint(Vec2(c.getMaxX(), c.getMaxY())))
+                << lobby->className() << " reward " << k << " off its plate";
+        }
+    }
 }
 
 TEST_F(LobbiesTest, TheTowerOpensAtItsFirstFloorAndAFloorOpensItsStageEntry) {
