@@ -121,7 +121,7 @@ TEST_F(CharacterFrameTest, TutorialMarksFollowTheGuideStep) {
     } cases[] = {
         {8, false, false, {}, false, false},
         {9, false, true, {win.width - 20, win.height - 20}, false, false},
-        {10, false, true, {win.width / 2 + 200, win.height / 2 - 105}, true, false},
+        {10, false, true, {win.width / 2 + 200, win.height / 2 - 95}, true, false},  // 25 over the buttons
         {11, false, true, {win.width / 2 + 88, win.height / 2 - 50}, false, true},
         {12, false, true, {win.width / 2 + 88, win.height / 2 + 50}, false, true},
         {9, true, false, {}, false, false},
@@ -143,7 +143,8 @@ TEST_F(CharacterFrameTest, TutorialMarksFollowTheGuideStep) {
         if (c.statMarks) {
             EXPECT_FALSE(mark->isVisible()) << "shown once every point is spent";
             EXPECT_TRUE(screen->getStatTutorialMark(5)->isVisible());
-            EXPECT_EQ(screen->getStatTutorialMark(5)->getPosition(), eng::Vec2(win.width / 2 + 220, win.height / 2 + 58 - 125));
+            // 20 under the sixth stat row (rows from 79 over the centre, 21 apart).
+            EXPECT_EQ(screen->getStatTutorialMark(5)->getPosition(), eng::Vec2(win.width / 2 + 220, win.height / 2 - 20 + 79 - 21 * 5));
         }
         EXPECT_EQ(screen->getSkillTutorialButton() != nullptr, c.invisibleButton);
         close();
