@@ -10,6 +10,7 @@
 
 #include "engine/core/View.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/core/Ref.h"
 #include "engine/visuals/Texture.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override {
         for (Texture* t : keep_) t->release();
+        AutoreleasePool::instance().drain();  // no frame runs here to drain the pictures' own reference
     }
     Texture* picture(int w, int h, uint8_t alpha) {
         std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/visuals/Texture.h"
 
 namespace {
 
+using eng::AutoreleasePool;
 using eng::SoftwareQuad;
 using eng::StretchCache;
 using eng::Texture;
@@ -60,6 +62,7 @@ protected:
     }
     void TearDown() override {
         for (Texture* t : keep_) t->release();
+        AutoreleasePool::instance().drain();  // no frame runs here to drain the pictures' own reference
     }
     Texture* texture(bool smooth) {
         Texture* t = Texture::create(kTexW, kTexH, texels_);
