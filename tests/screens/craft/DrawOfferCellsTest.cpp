@@ -31,6 +31,9 @@ protected:
         hub->addChild(owner);
         // Every connection check the cells make answers with the same server time.
         reply("test2.php", "1767225600");
+        // Answers to what the set-up sent reach their handlers now, not over the clock set here
+        // (an unanswered check puts the server time at 0, and no free cell would be ready).
+        flush();
         dm->setServerTime(1767225600);
         dm->setIsServerConnect(true);
         platform::ActivityBridge::instance().reset();
@@ -179,6 +182,7 @@ protected:
     }
     // A cell whose last use is long past: ready at its first tick.
     C_Free_Gacha_Slot* ready(int n) {
+        flush();  // a late answer to an earlier request would change the clock the cell reads
         dm->setFreeGachaTime(n, 0);
         auto* c = make<C_Free_Gacha_Slot>(n);
         advance(1.05);

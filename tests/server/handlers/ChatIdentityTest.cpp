@@ -47,7 +47,9 @@ TEST_F(ChatIdentityRoute, StaleUnknownAndBannedAreInvalid) {
     TestAccount a = newAccount();
     TestAccount banned = newAccount();
     EXPECT_EQ(post("moderation", "user_num=" + std::to_string(banned.userNum) + "&forever=1", "/__test/")->body, "ok");
-    const std::string cases[] = {form(a, "Zz" + a.backupId.substr(2)), form(a, ""), "user_num=9999999&backup_id=abc",
+    // A stale id: the current one with its first letter changed (a fixed prefix can be the id's own).
+    const std::string stale = (a.backupId[0] == 'Z' ? "Y" : "Z") + a.backupId.substr(1);
+    const std::string cases[] = {form(a, stale), form(a, ""), "user_num=9999999&backup_id=abc",
                                  form(banned, banned.backupId)};
     for (const std::string& body : cases) {
         auto r = ask(body);
