@@ -957,8 +957,9 @@ protected:
         }
         ASSERT_EQ(twin->getRoomNum(), 4);
     }
-    void leaveTwin() {
-        twin->gameOver(twin);
+    // Ends the twin or the story stage, whichever is up, back to the hub with no popup left.
+    void leave() {
+        stage->gameOver(stage);
         C_POPUP_MGR::getInstance()->deleteAll();
         eng::Director::getInstance()->popToRootScene();
         step(2);
@@ -988,12 +989,7 @@ TEST_F(RaidRoomsTest, TheTwinsAndTheStagesFallHoldTheShotsInTheAir) {
         EXPECT_GT(held, launched) << "it flew until the fall";
         advance(0.5);
         EXPECT_EQ(shot->x(), held);
-        stage->gameOver(stage);
-        C_POPUP_MGR::getInstance()->deleteAll();
-        eng::Director::getInstance()->popToRootScene();
-        step(2);
-        stage = twin = nullptr;
-        StandInPopup::log().clear();
+        leave();
     }
 }
 
@@ -1013,7 +1009,7 @@ TEST_F(RaidRoomsTest, TheBossBannerComesHalfASecondInAndTheParryFourSecondsAfter
     EXPECT_NE(twin->getJoystickLayer()->getChildByName("parry_effect"), nullptr);
     ASSERT_NE(twin->getParryBtn(), nullptr);
     EXPECT_TRUE(twin->getParryBtn()->isVisible());
-    leaveTwin();
+    leave();
 }
 
 TEST_F(RaidRoomsTest, TheArrowsStepThroughTheBossAnimationsAndLeaveTheHeroAlone) {
@@ -1034,7 +1030,7 @@ TEST_F(RaidRoomsTest, TheArrowsStepThroughTheBossAnimationsAndLeaveTheHeroAlone)
     EXPECT_EQ(hero()->getSprite()->getChildrenCount(), looks) << "no costume flash on the hero";
     EXPECT_STREQ(RAID_SCENE_01::bossAnimation(1), "enter2");
     EXPECT_STREQ(RAID_SCENE_01::bossAnimation(27), "body_idle2");
-    leaveTwin();
+    leave();
 }
 
 TEST_F(RaidRoomsTest, TheClearFilesItsRecordsUnderTheSelectedMap) {
@@ -1052,7 +1048,7 @@ TEST_F(RaidRoomsTest, TheClearFilesItsRecordsUnderTheSelectedMap) {
     EXPECT_EQ(dm->getStageClearLatestNum(map), 12);
     EXPECT_EQ(dm->getClearStageTime(3, dm->getStageDifficulty(3), 11), 0) << "nothing under the stage type";
     EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1);
-    leaveTwin();
+    leave();
 }
 
 TEST_F(RaidRoomsTest, TheRewardShowPaysUnderItsVeilThenClears) {
@@ -1070,7 +1066,7 @@ TEST_F(RaidRoomsTest, TheRewardShowPaysUnderItsVeilThenClears) {
     EXPECT_TRUE(played("sounds/success.mp3")) << "then the clear";
     advance(1.1);
     EXPECT_EQ(opened(C_POPUP_MGR::POPUP_CLEAR_RESULT), 1);
-    leaveTwin();
+    leave();
 }
 
 TEST_F(RaidRoomsTest, TheTwinSteersAStunnedHeroAndPublishesNoDirection) {
@@ -1090,7 +1086,7 @@ TEST_F(RaidRoomsTest, TheTwinSteersAStunnedHeroAndPublishesNoDirection) {
     const int jumps = hero()->jumps;
     twin->setHeroJump();
     EXPECT_EQ(hero()->jumps, jumps + 1) << "the jump is the state table's to refuse";
-    leaveTwin();
+    leave();
 }
 
 TEST_F(RaidRoomsTest, TheTwinsDashRunsItsFullTimeWhateverEndsTheDashState) {
@@ -1106,7 +1102,7 @@ TEST_F(RaidRoomsTest, TheTwinsDashRunsItsFullTimeWhateverEndsTheDashState) {
         EXPECT_TRUE(twin->isScheduled(&TEST_SCENE::updateDash)) << "the dash goes on";
         advance(0.3);
         EXPECT_FALSE(twin->isScheduled(&TEST_SCENE::updateDash)) << "until its 0.3 s are over";
-        leaveTwin();
+        leave();
     }
 }
 
@@ -1135,7 +1131,7 @@ TEST_F(RaidRoomsTest, TheStartDrinksAndCastsByTheStoredAutomaticMode) {
             EXPECT_TRUE(hero()->potions.empty());
         }
         EXPECT_EQ(twin->getPotions().button(0), nullptr);
-        leaveTwin();
+        leave();
     }
 }
 
@@ -1152,7 +1148,7 @@ TEST_F(RaidRoomsTest, TheTwinsBarShowsItsSpeedAndTrailsItsHpWithoutEdges) {
     hero()->setIsHit(true);
     step(14);
     EXPECT_NEAR(twin->getHpTrailBar()->getPercentage(), 35, 0.01);
-    leaveTwin();
+    leave();
 }
 
 TEST_F(RaidRoomsTest, HomeTearsTheTwinDownAtTheEndOfItsHalfSecondCurtain) {
