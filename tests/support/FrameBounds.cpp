@@ -41,6 +41,16 @@ void gather(const eng::Node* node, const std::string& path, std::vector<Placed>&
     }
 }
 
+// `entries` less those that contain any of `except`.
+std::vector<std::string> without(std::vector<std::string> entries, const std::vector<std::string>& except) {
+    const auto named = [&](const std::string& entry) {
+        return std::any_of(except.begin(), except.end(),
+                           [&](const std::string& name) { return entry.find(name) != std::string::npos; });
+    };
+    entries.erase(std::remove_if(entries.begin(), entries.end(), named), entries.end());
+    return entries;
+}
+
 bool holds(const eng::Node* outer, const eng::Node* inner) {
     for (const eng::Node* n = inner; n; n = n->getParent())
         if (n == outer) return true;
@@ -72,6 +82,11 @@ std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack) 
     return out;
 }
 
+std::vector<std::string> labelsUnderButtons(const eng::Node* root, const std::vector<std::string>& except,
+                                            float slack) {
+    return without(labelsUnderButtons(root, slack), except);
+}
+
 std::vector<std::string> partsOutsideAcross(const eng::Node* root, const eng::Node* plate, float slack) {
     std::vector<std::string> out;
     if (root && plate) collect(root, plate->getWorldBoundingBox(), slack, "", out, true);
@@ -82,6 +97,11 @@ std::vector<std::string> partsOutsideFrame(const eng::Node* frame, float slack) 
     std::vector<std::string> out;
     if (frame) collect(frame, frame->getWorldBoundingBox(), slack, "", out);
     return out;
+}
+
+std::vector<std::string> partsOutsideFrame(const eng::Node* frame, const std::vector<std::string>& except,
+                                           float slack) {
+    return without(partsOutsideFrame(frame, slack), except);
 }
 
 bool insideWindow(const eng::Node* node) {

@@ -12,6 +12,10 @@ namespace testing_support {
 // descendants of `frame` whose world box leaves `frame`'s world box by more than `slack` points.
 // Parts smaller than two points (empty labels, markers) are ignored.
 std::vector<std::string> partsOutsideFrame(const eng::Node* frame, float slack = 1);
+// The same less every entry that names one of `except` (a list whose rows scroll past the frame
+// by design), so a screen's check passes over its own scrolling lists by name.
+std::vector<std::string> partsOutsideFrame(const eng::Node* frame, const std::vector<std::string>& except,
+                                           float slack = 1);
 // The same for the descendants of `root` against `plate`'s left and right edges only: a list's
 // rows scroll up and down past its plate but never run past its sides.
 std::vector<std::string> partsOutsideAcross(const eng::Node* root, const eng::Node* plate, float slack = 1);
@@ -21,6 +25,9 @@ std::vector<std::string> partsOutsideAcross(const eng::Node* root, const eng::No
 // "under", the button's path and box;
 // boxes that meet by no more than `slack` points do not count.
 std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack = 0.5f);
+// The same less every entry that names one of `except` (a list's rows pass under its own buttons).
+std::vector<std::string> labelsUnderButtons(const eng::Node* root, const std::vector<std::string>& except,
+                                            float slack = 0.5f);
 
 // Whether `node`'s world box lies inside the director's window, and that box as text for a message.
 bool insideWindow(const eng::Node* node);

@@ -164,13 +164,8 @@ TEST_F(ArtifactScreensTest, TheFrameHoldsEveryPartAndEachAmountStaysInsideItsBar
         step(1);
         const C_ARTIFACT_FRAME& f = s->getFrame();
         const eng::Node* frame = f.getBackground();
-        std::vector<std::string> outside, covered;
-        for (const std::string& o : testing_support::partsOutsideFrame(frame))
-            if (o.find("_list_") == std::string::npos) outside.push_back(o);
-        for (const std::string& u : testing_support::labelsUnderButtons(frame))
-            if (u.find("_list_") == std::string::npos) covered.push_back(u);
-        EXPECT_EQ(outside, std::vector<std::string>{}) << c.gold;
-        EXPECT_EQ(covered, std::vector<std::string>{}) << c.gold;
+        EXPECT_EQ(testing_support::partsOutsideFrame(frame, {"_list_"}), std::vector<std::string>{}) << c.gold;
+        EXPECT_EQ(testing_support::labelsUnderButtons(frame, {"_list_"}), std::vector<std::string>{}) << c.gold;
         for (const eng::Label* amount : {s->getSoulStoneLabel(), s->getGoldLabel(), s->getSoulCoinLabel()}) {
             const eng::Rect a = amount->getWorldBoundingBox(), bar = amount->getParent()->getWorldBoundingBox();
             EXPECT_TRUE(a.getMinX() >= bar.getMinX() && a.getMaxX() <= bar.getMaxX()) << amount->getName() << " " << c.gold;
@@ -199,10 +194,7 @@ TEST_F(ArtifactScreensTest, TheBattleSetsPlateReachesItsFootAndItsAmountItsPlus)
         step(1);
         const C_ARTIFACT_FRAME& f = s->getFrame();
         const eng::Node* frame = f.getBackground();
-        std::vector<std::string> outside;
-        for (const std::string& o : testing_support::partsOutsideFrame(frame))
-            if (o.find("_list_") == std::string::npos) outside.push_back(o);
-        EXPECT_EQ(outside, std::vector<std::string>{}) << stones;
+        EXPECT_EQ(testing_support::partsOutsideFrame(frame, {"_list_"}), std::vector<std::string>{}) << stones;
         EXPECT_EQ(testing_support::labelsUnderButtons(s->getSoulStoneLabel()->getParent()), std::vector<std::string>{})
             << stones;
         const eng::Rect plate = f.getBase()->getWorldBoundingBox();

@@ -351,13 +351,8 @@ TEST_F(QuestScreensTest, TheOlderQuestScreenHoldsEveryPartInItsFrameAndEachCellI
         const eng::Node* frame = q->getFrame();
         const eng::Rect f = frame->getWorldBoundingBox();
         EXPECT_TRUE(f.getMinY() >= 0 && f.getMaxY() <= 270);
-        std::vector<std::string> outside, covered;
-        for (const std::string& o : testing_support::partsOutsideFrame(frame))
-            if (o.find("/quest_list_") == std::string::npos) outside.push_back(o);
-        for (const std::string& u : testing_support::labelsUnderButtons(frame))
-            if (u.find("/quest_list_") == std::string::npos) covered.push_back(u);
-        EXPECT_EQ(outside, std::vector<std::string>{}) << c.dia;
-        EXPECT_EQ(covered, std::vector<std::string>{}) << c.dia;
+        EXPECT_EQ(testing_support::partsOutsideFrame(frame, {"/quest_list_"}), std::vector<std::string>{}) << c.dia;
+        EXPECT_EQ(testing_support::labelsUnderButtons(frame, {"/quest_list_"}), std::vector<std::string>{}) << c.dia;
         for (const eng::Label* amount : {q->getDiamondLabel()}) {
             const eng::Rect a = amount->getWorldBoundingBox(), box = amount->getParent()->getWorldBoundingBox();
             EXPECT_TRUE(a.getMinX() >= box.getMinX() && a.getMaxX() <= box.getMaxX()) << c.dia;
