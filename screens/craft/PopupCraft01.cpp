@@ -34,14 +34,15 @@ bool PopupCraft01::onInit() {
 
     // The amounts left of the title; the recipes down the left column under their tabs, the
     // materials down the right one under the category buttons.
+    // Each coin just inside its box's left end (centred on the edge it hung half off the box).
     C_WINDOW_FRAME::BoxLook gold{"popup_top_gold_bg.png", 45, "popup_top_gold.png"};
-    gold.iconX = 0;
+    gold.iconX = 8;
     gold.labelDx = 30;
     gold.plusInset = 0;
     m_gold = m_frame.addAmountBox(gold);
-    // Its coin on its left edge: 10 clear of the gold box's "+".
+    // 10 clear of the gold box's "+".
     C_WINDOW_FRAME::BoxLook dia{"popup_top_diamond_bg.png", 145, "popup_top_diamond.png"};
-    dia.iconX = 0;
+    dia.iconX = 8;
     dia.labelDx = 15;
     dia.plusInset = 0;
     m_dia = m_frame.addAmountBox(dia);

@@ -60,6 +60,8 @@ public:
     C_Button* getDiamondPlus() const { return m_dia.plus; }
     eng::Label* getGoldLabel() const { return m_gold.label; }
     eng::Label* getDiamondLabel() const { return m_dia.label; }
+    eng::Sprite* getGoldIcon() const { return m_gold.icon; }
+    eng::Sprite* getDiamondIcon() const { return m_dia.icon; }
     C_Button* getCategoryButton(int i) const { return m_category[i]; }
     C_Button* getSellAllButton() const { return m_pSellAll; }
     C_Button* getStoneTabButton(int i) const { return m_stoneTab[i]; }

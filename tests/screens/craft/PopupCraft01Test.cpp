@@ -5,6 +5,7 @@
 #include "screens/craft/C_Craft_Long_Slot.h"
 #include "screens/craft/PopupCraft01.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "tests/screens/craft/CraftFixture.h"
 #include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
@@ -42,6 +43,18 @@ TEST_F(PopupCraft01Test, AmountsStandBesideTheirPlus) {
     PopupCraft01* p = openOlder();
     for (eng::Label* amount : {p->getGoldLabel(), p->getDiamondLabel()})
         EXPECT_EQ(testing_support::labelsUnderButtons(amount->getParent()), std::vector<std::string>{});
+}
+
+// Each coin sits inside its amount box, clear of the box's edges (it hung half over the left one).
+TEST_F(PopupCraft01Test, CoinIconsLieInsideTheirBoxes) {
+    PopupCraft01* p = openOlder();
+    for (eng::Sprite* icon : {p->getGoldIcon(), p->getDiamondIcon()}) {
+        const eng::Rect coin = icon->getWorldBoundingBox(), box = icon->getParent()->getWorldBoundingBox();
+        EXPECT_GE(coin.getMinX(), box.getMinX()) << testing_support::boxOf(icon) << " in " << testing_support::boxOf(icon->getParent());
+        EXPECT_LE(coin.getMaxX(), box.getMaxX()) << testing_support::boxOf(icon);
+        EXPECT_GE(coin.getMinY(), box.getMinY()) << testing_support::boxOf(icon);
+        EXPECT_LE(coin.getMaxY(), box.getMaxY()) << testing_support::boxOf(icon);
+    }
 }
 
 // The recipes and the materials fit the frame, which fits the window: nothing outside it but a
