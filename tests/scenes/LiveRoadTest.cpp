@@ -160,6 +160,32 @@ protected:
         }
         EXPECT_GE((*list)["bounds"][3].asDouble(), least) << what << "'s list height";
     }
+    // A screen laid out in a frame of its own, as the road visits it.
+    struct WindowedScreen {
+        std::vector<std::string> open;  // the commands that bring it up and let it settle
+        std::string what, screen, frame;
+        std::string picture{};  // its README picture, or "" for none
+        std::string list{};     // a list that must stand at least `listLeast` tall on its plate, or ""
+        double listLeast = 0;
+        std::string page{};  // a tap that turns it to its other page, checked again, or ""
+        std::string pageWhat{};
+        bool popupFrame = false;  // its popup's own frame is checked against the window too
+    };
+    // Opens, checks, pictures and closes one windowed screen.
+    void windowedScreen(const WindowedScreen& w) {
+        for (const std::string& command : w.open) must(command);
+        if (w.popupFrame) checkScreen(w.what);
+        checkFramed(w.what, w.screen, w.frame);
+        if (!w.list.empty()) expectListHeight(w.what, w.list, w.listLeast);
+        if (!w.picture.empty()) shot(w.picture);
+        if (!w.page.empty()) {
+            must("tap_node " + w.page);
+            must("advance 0.5");
+            checkFramed(w.pageWhat, w.screen, w.frame);
+        }
+        must("popup_close all");
+        must("advance 0.5");
+    }
     // A hub button's screen: opened, looked at, pictured, closed again.
     void hubScreen(const std::string& button, const std::string& picture) {
         must("tap_node LOBBY_SCENE_01/" + button);
@@ -294,67 +320,33 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     };
     for (const auto& m : menus) hubScreen(m.button, m.picture);
 
-    // The second hub's windowed equipment popup, on both of its pages.
-    must("popup 2");
-    must("advance 0.5");
-    checkFramed("older equipment", "pop_equipment", "equipment_frame");
-    shot("27_older_equipment");
-    must("tap_node pop_equipment/equipment_frame/stats_layer/gauge/equipment_switch");
-    must("advance 0.5");
-    checkFramed("older equipment's rune page", "pop_equipment", "equipment_frame");
-    must("popup_close all");
-    must("advance 0.5");
-
-    // The smithy on both of its sides, and the older craft window, each in two columns.
-    must("popup 7 main");
-    must("advance 0.5");
-    checkFramed("smithy", "pop_forge", "window_frame");
-    shot("45_smithy");
-    must("tap_node LOBBY_SCENE_01/PopupForge/window_frame/forge_stone_tab");
-    must("advance 0.5");
-    checkFramed("smithy's craft side", "pop_forge", "window_frame");
-    must("popup_close all");
-    must("advance 0.5");
-    must("popup PopupCraft01 main");
-    must("advance 0.5");
-    checkFramed("older craft window", "pop_craft01", "window_frame");
-    shot("46_older_craft");
-    must("popup_close all");
-    must("advance 0.5");
-
-    // The arena hub: its plate takes the room between the tabs and the start bar, so the
-    // opponent's copy shows more than a strip of itself.
-    must("hub arena");
-    must("server wait 30");
-    must("advance 1");
-    checkFramed("arena hub", "PopupCompetition", "competition_frame");
-    expectListHeight("arena hub", "list_0", 100);
-    must("popup_close all");
-    must("advance 0.5");
-    // A list plate with nothing under it reaches down to its frame's foot.
-    must("popup PopupKingdomCopy");
-    must("advance 0.5");
-    checkFramed("kingdom list", "PopupKingdomCopy", "background");
-    expectListHeight("kingdom list", "kingdom_list", 120);
-    must("popup_close all");
-    must("advance 0.5");
-    // The artifact window: its level cells' icons, and the soul-coin row under its plate, which
-    // takes the window-high frame's room over that row.
-    must("popup 16");
-    must("advance 0.5");
-    checkScreen("artifacts");
-    checkFramed("artifacts", "PopupArtifact", "artifact_background");
-    expectListHeight("artifacts", "artifact_list_0", 100);
-    must("popup_close all");
-    must("advance 0.5");
-    // The older quest screen, which only the command channel opens: its tabs over its base, the
-    // cells in its lists, the claim-all button in the frame.
-    must("popup PopupQuest main");
-    must("advance 0.5");
-    checkFramed("older quests", "PopupQuest", "quest_frame");
-    expectListHeight("older quests", "quest_list_0", 100);
-    must("popup_close all");
-    must("advance 0.5");
+    // The windowed screens, each laid out in a frame of its own: opened, checked in the window
+    // and in its frame, pictured where the README shows it, closed again.
+    const std::vector<WindowedScreen> windowed = {
+        // The second hub's equipment popup, on both of its pages.
+        {{"popup 2", "advance 0.5"}, "older equipment", "pop_equipment", "equipment_frame", "27_older_equipment",
+         "", 0, "pop_equipment/equipment_frame/stats_layer/gauge/equipment_switch", "older equipment's rune page"},
+        // The smithy on both of its sides, and the older craft window, each in two columns.
+        {{"popup 7 main", "advance 0.5"}, "smithy", "pop_forge", "window_frame", "45_smithy",
+         "", 0, "LOBBY_SCENE_01/PopupForge/window_frame/forge_stone_tab", "smithy's craft side"},
+        {{"popup PopupCraft01 main", "advance 0.5"}, "older craft window", "pop_craft01", "window_frame", "46_older_craft"},
+        // The arena hub: its plate takes the room between the tabs and the start bar, so the
+        // opponent's copy shows more than a strip of itself.
+        {{"hub arena", "server wait 30", "advance 1"}, "arena hub", "PopupCompetition", "competition_frame", "",
+         "list_0", 100},
+        // A list plate with nothing under it reaches down to its frame's foot.
+        {{"popup PopupKingdomCopy", "advance 0.5"}, "kingdom list", "PopupKingdomCopy", "background", "",
+         "kingdom_list", 120},
+        // The artifact window: its level cells' icons, and the soul-coin row under its plate, which
+        // takes the window-high frame's room over that row.
+        {{"popup 16", "advance 0.5"}, "artifacts", "PopupArtifact", "artifact_background", "",
+         "artifact_list_0", 100, "", "", true},
+        // The older quest screen, which only the command channel opens: its tabs over its base, the
+        // cells in its lists, the claim-all button in the frame.
+        {{"popup PopupQuest main", "advance 0.5"}, "older quests", "PopupQuest", "quest_frame", "",
+         "quest_list_0", 100},
+    };
+    for (const WindowedScreen& w : windowed) windowedScreen(w);
 
     // Chat, after every screen above was closed with the rest of the popups, then the guild.
     must("sio clear");
