@@ -14,6 +14,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "platform/PlatformRecorder.h"
 #include "screens/settings/PopupJoystickSetting.h"
 #include "screens/settings/PopupLanguage.h"
@@ -23,6 +24,7 @@
 #include "screens/system/SupportMail.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
+#include "tests/support/FramePixels.h"
 #include "tests/support/SavedFiles.h"
 
 using namespace eng;
@@ -245,6 +247,26 @@ TEST_F(SettingsScreensTest, EachCaptionStandsOnItsOwnTileInsideThePanel) {
     EXPECT_TRUE(off.intersectsRect(o->getSettingButton(PopupOption::PUSH)->getWorldBoundingBox()));
     EXPECT_FALSE(off.intersectsRect(o->getSettingCaption(PopupOption::PUSH)->getWorldBoundingBox()))
         << "the off mark leaves the words readable";
+}
+
+// The lit tab is the page shown: on opening the settings page showed under a lit community tab.
+TEST_F(SettingsScreensTest, TheLitTabFollowsThePageShown) {
+    // The shipped tab pictures, as the game's title loads their page.
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_sample_02.plist"));
+    PopupOption* o = openOptions();
+    // The tab's warm face left of its caption, against the unlit tab's slate.
+    const auto lit = [](C_Button* tab) {
+        const Rect r = tab->getWorldBoundingBox();
+        const Color4B c = testing_support::framePixelAt(Vec2(r.getMinX() + 10, r.getMidY()));
+        return c.r > c.b + 60;
+    };
+    for (const int page : {-1, 0, 1}) {  // as opened, then community, then settings again
+        if (page >= 0) o->showTab(page == 1);
+        const bool settings = page != 0;
+        ASSERT_EQ(o->getSettingsPanel()->isVisible(), settings) << page;
+        EXPECT_EQ(lit(o->getSettingsTab()), settings) << page;
+        EXPECT_EQ(lit(o->getCommunityTab()), !settings) << page;
+    }
 }
 
 TEST_F(SettingsScreensTest, CaptionsFollowANewLanguageOnTheNextFrame) {

@@ -260,7 +260,8 @@ _BUTTONS = [
     (r"button_(\d+)\.png", "round_button", {"col": lambda m: ["red", "blue", "green", "purple", "orange", "yellow"][int(m.group(1)) % 6],
                                             "glyph": lambda m: ["sword", "flame", "bolt", "snow", "whirl", "shield"][int(m.group(1)) % 6]}),
     (r"equip_tab_(on|off)\.png", "tab", {"on": lambda m: m.group(1) == "on"}),
-    (r"option_tab_0(\d)\.png", "tab", {"on": lambda m: m.group(1) == "1"}),
+    # The options' tabs: 02 is the look of the page shown, 01 of the other.
+    (r"option_tab_0(\d)\.png", "tab", {"on": lambda m: m.group(1) == "2"}),
     (r"chatting_menu_select_on\.png", "tab", {"on": True}),
     (r"06_inventory_left_index_sqaure(_select)?\.png|06_inventory_index_square(_select)?\.png|index_square_small(_select)?\.png|04_character_skill_index_02\.png",
      "tab", {"on": lambda m: "select" in m.group(0) or "index_02" in m.group(0)}),
