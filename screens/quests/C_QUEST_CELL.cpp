@@ -108,6 +108,7 @@ void C_QUEST_CELL::setSlot(int number) {
         m_pButtonLabel = addCaption(m_pButton, text("TEXT_MAIN_162"), 2, {0, -1});
     }
     eng::Sprite* holder = addSprite(m_pImage, "05_quest_box_item.png", {22, h / 2 - 1});
+    holder->setName("icon_holder");
     const eng::Size hs = holder->getContentSize();
     m_pIcon = addSprite(holder, "05_quest_icon.png", {hs.width / 2, hs.height / 2});
     if (!m_bDaily) {
@@ -125,6 +126,7 @@ void C_QUEST_CELL::setSlot(int number) {
     m_pDescLabel->setScaleX(dm->getFontScaleX()[2]);
     m_pDescLabel->setTextColor(eng::Color4B(166, 161, 139, 255));
     m_pDescLabel->setAnchorPoint({0, 0.5f});
+    m_pDescLabel->setName("desc_label");
     m_pDescLabel->setPosition(w / 2 - 139, h / 2 - 2);
     m_pImage->addChild(m_pDescLabel);
 

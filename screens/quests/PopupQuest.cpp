@@ -21,10 +21,10 @@ constexpr int kTutorialStep = 24;
 // The frame takes the window's height. The tabs stand 78 below its top and are 20 tall; the list
 // base runs from their foot down to the claim-all strip, 38 points over the frame's foot.
 constexpr float kTabsFromTop = 78, kTabsFoot = 88, kClaimStrip = 38;
-// The quest cells are laid out for the missions screen's 300-point width, their claim button 22
-// past its right edge: drawn smaller and hung a little right of their middle, they stand inside
-// the base's 272-point lists, button and all, clear of the scroll bar.
-constexpr float kCellScale = 0.8f, kCellAnchorX = 0.565f;
+// The quest cells are laid out for the missions screen's 360-point width: drawn smaller and hung
+// a little right of their middle, they stand inside the base's 272-point lists, clear of the
+// scroll bar.
+constexpr float kCellScale = 0.72f, kCellAnchorX = 0.515f;
 }
 
 PopupQuest* PopupQuest::create() { return eng::createWithInit<PopupQuest>(); }

@@ -310,7 +310,7 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
     } menus[] = {
         {"bottomLayer/characterButton", "06_character"}, {"bottomLayer/inventoryButton", "07_equipment"},
         {"bottomLayer/runeButton", ""},                  {"bottomLayer/cardButton", ""},
-        {"bottomLayer/craftButton", ""},                 {"bottomLayer/questButton", ""},
+        {"bottomLayer/craftButton", ""},                 {"bottomLayer/questButton", "48_missions"},
         {"bottomLayer/petButton", ""},                   {"bottomLayer/gachaButton", "09_draw"},
         {"bottomLayer/shopButton", "08_shop"},           {"bottomLayer/packageButton", ""},
         {"bottomLayer/freeAdsButton", ""},               {"bottomLayer/skinBox", ""},

@@ -159,6 +159,24 @@ TEST_F(QuestScreensTest, StoryCellsReadTheirLinesStepAndPercent) {
     }
 }
 
+// The words and the bar start right of the quest's icon holder (they ran over it), and every
+// part of a cell, its claim button too, lies on the cell's box.
+TEST_F(QuestScreensTest, CellTextsAndBarStandClearOfTheIconHolderAndInsideTheBox) {
+    for (C_QUEST_CELL* c : std::initializer_list<C_QUEST_CELL*>{storyCell(0), dailyCell(0)}) {
+        SCOPED_TRACE(c->isDaily() ? "daily" : "story");
+        const eng::Node* box = c->getSlot();
+        const eng::Node* holder = box->getChildByName("icon_holder");
+        ASSERT_NE(holder, nullptr);
+        const float holderRight = holder->getWorldBoundingBox().getMaxX();
+        const eng::Node* parts[] = {c->getTitleLabel(), box->getChildByName("desc_label"), c->getBar()};
+        for (const eng::Node* part : parts) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_GE(part->getWorldBoundingBox().getMinX(), holderRight) << testing_support::boxOf(part);
+        }
+        EXPECT_EQ(testing_support::partsOutsideFrame(box), std::vector<std::string>{});
+    }
+}
+
 TEST_F(QuestScreensTest, AClaimPaysBothRewardsWritesThemWithTheStepAndShowsOneRewardList) {
     setLine(0, 1, 4);  // covers steps 1 (target 2) and 2 (target 4)
     C_Quest_Story_Slot* cell = storyCell(0);
