@@ -7,6 +7,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_BOOST_TIMER.h"
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -43,10 +44,7 @@ void C_ARENA_FIGHTER::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int
     m_isDie = false;
     m_nUnitType = typeCode;
     m_nUnitNum = unitNumber;
-    m_pSprite = eng::Sprite::create("images/white-128x128.png", hitBox);
-    m_pSprite->setOpacity(0);
-    m_pSprite->setPosition(pos);
-    m_pSprite->setScale(1.0f);
+    m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, pos);
     m_fWalkSpeed = walk;
     m_fRunSpeed = run;
     m_moveTarget = to;
@@ -89,18 +87,7 @@ void C_ARENA_FIGHTER::buildLook(eng::Vec2 pos) {
     }
     if (m_pBgLayer) m_pBgLayer->addChild(m_pSprite, m_traits.z);
 
-    auto* frame = eng::Sprite::createWithSpriteFrameName("monster_bar.png");
-    frame->setPosition(w * 0.5f, h * 0.5f - 42);
-    frame->setName("hp_frame");
-    m_pSprite->addChild(frame, INT_MAX - 2);
-    m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("monster_gauge.png");
-    m_pHpBar = eng::ProgressTimer::create(m_pHpBarSprite);
-    m_pHpBar->setType(eng::ProgressTimer::Type::BAR);
-    m_pHpBar->setPercentage(100);
-    m_pHpBar->setMidpoint(eng::Vec2(0, 0.5f));
-    m_pHpBar->setBarChangeRate(eng::Vec2(1, 0));
-    m_pHpBar->setPosition(w * 0.5f, h * 0.5f - 42);
-    m_pSprite->addChild(m_pHpBar, INT_MAX - 2);
+    m_pHpBar = C_FIGHTER_PARTS::addMonsterBar(m_pSprite, 42, INT_MAX - 2, m_pHpBarSprite);
 
     const std::string font = dm ? dm->getFontList() : "";
     if (m_traits.guildLabel && l.showGuild) {
@@ -130,17 +117,7 @@ void C_ARENA_FIGHTER::buildLook(eng::Vec2 pos) {
     name->setName("name");
     m_pSprite->addChild(name);
 
-    auto* spark = eng::SkeletonNode::createWithFiles("images/effects/effect_hit_basic/skeleton.json",
-                                                     "images/effects/effect_hit_basic/skeleton.atlas", 1.0f);
-    if (spark) {
-        spark->setAnimation(0, "animation", false);
-        spark->setTimeScale(1.5f);
-        spark->setScale(0.1f);
-        spark->setVisible(false);
-        spark->setPosition(w * 0.5f, h * 0.5f + 40);
-        m_pSprite->addChild(spark, INT_MAX);
-        m_pHitEffect = spark;
-    }
+    m_pHitEffect = C_FIGHTER_PARTS::addHitSpark(m_pSprite);
     (void)pos;
 }
 

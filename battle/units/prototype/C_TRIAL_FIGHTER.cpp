@@ -5,6 +5,7 @@
 
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -55,11 +56,7 @@ void C_TRIAL_FIGHTER::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 po
     m_nExtra = extra;
     m_nUnitNum = unitNumber;
 
-    m_pSprite = eng::Sprite::create("images/white-128x128.png");
-    m_pSprite->setTextureRect(hitBox);
-    m_pSprite->setOpacity(0);
-    m_pSprite->setPosition(position);
-    m_pSprite->setScale(1.0f);
+    m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, position);
     m_fWalkSpeed = walkSpeed;
     m_fRunSpeed = runSpeed;
     m_moveTarget = post;
@@ -132,31 +129,8 @@ void C_TRIAL_FIGHTER::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 po
         m_pSkeleton->setPosition(w / 2, h / 2 - 30);
         m_pSprite->addChild(m_pSkeleton);
     }
-    if (copy) {
-        auto* frame = eng::Sprite::createWithSpriteFrameName("monster_bar.png");
-        frame->setPosition(w / 2, h / 2 - 40);
-        frame->setName("hp_frame");
-        m_pSprite->addChild(frame, INT_MAX);
-        m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("monster_gauge.png");
-        m_pHpBar = eng::ProgressTimer::create(m_pHpBarSprite);
-        m_pHpBar->setType(eng::ProgressTimer::Type::BAR);
-        m_pHpBar->setPercentage(100);
-        m_pHpBar->setMidpoint(eng::Vec2(0, 0.5f));
-        m_pHpBar->setBarChangeRate(eng::Vec2(1, 0));
-        m_pHpBar->setPosition(w / 2, h / 2 - 40);
-        m_pSprite->addChild(m_pHpBar, INT_MAX);
-    }
-    auto* spark = eng::SkeletonNode::createWithFiles("images/effects/effect_hit_basic/skeleton.json",
-                                                     "images/effects/effect_hit_basic/skeleton.atlas", 1.0f);
-    if (spark) {
-        spark->setAnimation(0, "animation", false);
-        spark->setTimeScale(1.5f);
-        spark->setScale(0.1f);
-        spark->setVisible(false);
-        spark->setPosition(w / 2, h / 2 + 40);
-        m_pSprite->addChild(spark, INT_MAX);
-        m_pHitEffect = spark;
-    }
+    if (copy) m_pHpBar = C_FIGHTER_PARTS::addMonsterBar(m_pSprite, 40, INT_MAX, m_pHpBarSprite);
+    m_pHitEffect = C_FIGHTER_PARTS::addHitSpark(m_pSprite);
     if (layer) layer->addChild(m_pSprite, INT_MAX);
 }
 

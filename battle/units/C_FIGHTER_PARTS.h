@@ -1,0 +1,20 @@
+#pragma once
+// Pieces the hero-like fighters build the same way on their invisible hit box: the box itself,
+// the monster-style HP bar under the figure and the hit spark over it.
+#include "engine/core/Math.h"
+
+namespace eng { class ProgressTimer; class SkeletonNode; class Sprite; }
+
+namespace C_FIGHTER_PARTS {
+
+// The invisible hit box: a `box` cut of the white picture at `position`, at scale 1. The figure,
+// its bar and labels hang on it, and hit tests use its box.
+eng::Sprite* hitBox(const eng::Rect& box, const eng::Vec2& position);
+// The monster bar's frame ("hp_frame") and its gauge, full and filling from the left, `below`
+// points under the box's centre at order `z`; `gauge` is given the gauge's picture.
+eng::ProgressTimer* addMonsterBar(eng::Sprite* box, float below, int z, eng::Sprite*& gauge);
+// The hit spark, hidden until a blow lands, 40 points over the box's centre on top of the rest
+// (null when its files are missing).
+eng::SkeletonNode* addHitSpark(eng::Sprite* box);
+
+}  // namespace C_FIGHTER_PARTS
