@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/EngineFixture.h"
@@ -15,8 +18,21 @@ namespace {
 using testing_support::Script;
 using testing_support::TempDir;
 
+// Week boss 0's entries are refilled only on a Monday's week info, and a new player has none
+// before that: the server's calendar is set to the middle of a Monday (a whole half-day from
+// either turn), so the fights below find their three entries on any day the suite runs.
+void serverDayIsMonday(const TempDir& dir) {
+    constexpr long long kDay = 86400;
+    const long long now = static_cast<long long>(std::time(nullptr));
+    long long day = now / kDay;
+    while ((day + 3) % 7 != 0) ++day;  // day 0, 1970-01-01, was a Thursday
+    std::filesystem::create_directories(dir.file("server"));
+    std::ofstream(dir.file("server") + "/settings.json") << "{\"day_offset_seconds\": " << day * kDay + kDay / 2 - now << "}\n";
+}
+
 TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
     TempDir dir;
+    serverDayIsMonday(dir);
     Script s;
     const int early = s.add("fight week 0 1");
     const std::vector<int> road = testing_support::addBootRoad(s);
@@ -76,6 +92,7 @@ TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
 // by a completed ad puts 30 diamonds in the file.
 TEST(AutoBattleEndToEnd, TheAutoButtonTheResultHomeAndTheAdBonus) {
     TempDir dir;
+    serverDayIsMonday(dir);
     Script s;
     const std::vector<int> road = testing_support::addBootRoad(s);
     const int entered = s.add("fight week 0 1");
