@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Log.h"
@@ -104,15 +105,24 @@ std::vector<std::string> partsOutsideFrame(const eng::Node* frame, const std::ve
     return without(partsOutsideFrame(frame, slack), except);
 }
 
-bool insideWindow(const eng::Node* node) {
+bool insideWindow(const eng::Node* node) { return insideWindow(node->getWorldBoundingBox()); }
+
+bool insideWindow(const eng::Rect& r) {
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    const eng::Rect r = node->getWorldBoundingBox();
     return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= win.width && r.getMaxY() <= win.height;
 }
 
-std::string boxOf(const eng::Node* node) {
-    const eng::Rect r = node->getWorldBoundingBox();
+std::string boxOf(const eng::Node* node) { return boxText(node->getWorldBoundingBox()); }
+
+std::string boxText(const eng::Rect& r) {
     return eng::stringFormat("(%.1f,%.1f %.1fx%.1f)", r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+eng::Rect poseBoxInWorld(const eng::SkeletonNode* figure) {
+    if (!figure) return eng::Rect::ZERO;
+    const eng::Rect pose = figure->getPoseBounds();
+    if (pose.size.width <= 0 || pose.size.height <= 0) return eng::Rect::ZERO;
+    return figure->getNodeToWorldTransform().applyRect(pose);
 }
 
 void hideRawTextKeys(eng::Node* root) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace eng { class Node; }
+#include "engine/core/Math.h"
+
+namespace eng { class Node; class SkeletonNode; }
 
 namespace testing_support {
 
@@ -32,6 +34,11 @@ std::vector<std::string> labelsUnderButtons(const eng::Node* root, const std::ve
 // Whether `node`'s world box lies inside the director's window, and that box as text for a message.
 bool insideWindow(const eng::Node* node);
 std::string boxOf(const eng::Node* node);
+// A skeleton's node box is empty: its current pose's box in the window is what the player sees
+// (empty when nothing draws), with the same checks for it.
+eng::Rect poseBoxInWorld(const eng::SkeletonNode* figure);
+bool insideWindow(const eng::Rect& box);
+std::string boxText(const eng::Rect& box);
 // Hides the labels under `root` that show a text key as it stands ("TEXT_..."): a run without the
 // text table shows its keys, wider than any caption they stand for, which the checks above would
 // otherwise report.

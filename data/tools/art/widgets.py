@@ -211,6 +211,27 @@ def speech(c, w, h, p):
     c.poly([(w * 0.2, h * 0.78), (w * 0.28, h), (w * 0.35, h * 0.78)], rgba((250, 248, 240)))
 
 
+def socket_board(c, w, h, p):
+    """The rune board: a titled frame with the worn runes' sockets, each an empty dark recess in a
+    gold ring (offsets from the middle, y up, as the game places the runes), faint channels from the
+    corner sockets to the middle one, and the middle recess see-through, where the altar's crystal
+    glows from behind the board."""
+    panel(c, w, h, {"title": True})
+    sockets = [(w / 2 + dx, h / 2 - dy) for dx, dy in p["sockets"]]
+    middle = sockets[-1]
+    for x, y in sockets[:-1]:
+        c.line([(x, y), middle], rgba(TRIM, 90), 2)
+    r = p.get("radius", 15)
+    for i, (x, y) in enumerate(sockets):
+        c.circle(x, y, r + 2, rgba(shade(TRIM, 0.55)))
+        c.circle(x, y, r, rgba(PANEL_DEEP), rgba(TRIM), 1.5)
+        c.circle(x, y, r - 4, None, rgba(shade(TRIM, 1.3), 110), 0.8)
+    # Painted straight into the picture (not blended), so the board is thin there.
+    x, y = middle
+    k = c.s
+    c.d.ellipse([(x - r + 2) * k, (y - r + 2) * k, (x + r - 2) * k, (y + r - 2) * k], fill=(*PANEL_DEEP, 70))
+
+
 def ring_pad(c, w, h, p):
     """The joystick's base ring."""
     s = min(w, h)

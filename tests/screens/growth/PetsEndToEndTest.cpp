@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 
 namespace {
@@ -103,6 +104,7 @@ TEST(PetsEndToEnd, APetIsBoughtSelectedAndLevelledFromTheHub) {
     for (const std::string& entry : testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]))
         ADD_FAILURE() << entry << " is no listed placeholder";
     EXPECT_TRUE(std::ifstream(dir.file("pets.png")).good());
+    testing_support::keepShots(dir, {"pets.png"});
 }
 
 }  // namespace

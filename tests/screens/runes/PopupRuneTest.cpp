@@ -2,19 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "core/C_JSON_MGR.h"
 #include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM.h"
 #include "items/C_STONE.h"
 #include "state/NAMEINFO.h"
 #include "tests/screens/runes/RuneScreenFixture.h"
+#include "tests/support/FrameBounds.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
 
@@ -43,6 +48,39 @@ TEST_F(RuneFrameTest, OpensOverAHiddenHubOnTheFirstTab) {
     EXPECT_EQ(screen->getAltar()->getCurrentAnimation(0), "animation");
     EXPECT_FALSE(screen->getStats().getDetailPanel()->isVisible());
     EXPECT_EQ(gridOrder().size(), 2u);
+}
+
+// The altar stands on the socket board, whole in the window (it hung past the window's foot), and
+// the board, with no rune worn, shows its five sockets empty (it was a bare frame).
+TEST_F(RuneFrameTest, TheBoardHoldsTheAltarAndShowsItsEmptySockets) {
+    // The game's window, and the board's own picture, not a stand-in frame.
+    auto& view = eng::Director::getInstance()->getView();
+    view.setFrameSize(eng::Size(480, 270));
+    view.setDesignResolutionSize(480, 270, eng::ResolutionPolicy::SHOW_ALL);
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_rune_01.plist"));
+    ASSERT_NE(open(), nullptr);
+    step(1);
+    const eng::Rect altar = testing_support::poseBoxInWorld(screen->getAltar());
+    const eng::Rect board = screen->getSocketBoard()->getWorldBoundingBox();
+    ASSERT_GT(altar.size.height, 0);
+    EXPECT_TRUE(testing_support::insideWindow(altar)) << testing_support::boxText(altar);
+    EXPECT_TRUE(board.containsPoint({altar.getMinX(), altar.getMinY()}) && board.containsPoint({altar.getMaxX(), altar.getMaxY()}))
+        << "altar " << testing_support::boxText(altar) << " board " << testing_support::boxText(board);
+
+    // Each empty socket's middle against the bare board beside it, on the same row: a socket
+    // place looks like one.
+    const eng::Size b = screen->getSocketBoard()->getContentSize();
+    const auto seen = [&](const eng::Vec2& onBoard) {
+        return testing_support::framePixelAt(screen->getSocketBoard()->convertToWorldSpace(onBoard));
+    };
+    for (int type = 1; type <= 5; ++type) {
+        const eng::Vec2 socket = PopupRune::socketPosition(type, b);
+        // Half-way to the board's side, clear of every socket.
+        const eng::Vec2 bare(socket.x < b.width / 2 ? 12 : b.width - 12, socket.y);
+        const eng::Color4B at = seen(socket), beside = seen(bare);
+        const int difference = std::abs(at.r - beside.r) + std::abs(at.g - beside.g) + std::abs(at.b - beside.b);
+        EXPECT_GT(difference, 30) << "socket " << type << " looks like the bare board";
+    }
 }
 
 TEST_F(RuneFrameTest, PlusButtonsAskTheShopForTheGoldAndDiamondTabs) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 
 namespace {
@@ -152,6 +153,7 @@ TEST(RuneScreenEndToEnd, AutoEquipCompareSellUnequipAndLeave) {
         ADD_FAILURE() << entry << " is no listed placeholder";
     for (const char* shot : {"runes.png", "rune_detail.png", "rune_stats.png"})
         EXPECT_TRUE(std::ifstream(dir.file(shot)).good()) << shot;
+    testing_support::keepShots(dir, {"runes.png", "rune_detail.png", "rune_stats.png"});
 }
 
 }  // namespace
