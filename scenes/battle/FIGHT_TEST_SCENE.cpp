@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM_MGR.h"
+#include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
 
 int FIGHT_TEST_SCENE::s_nextHeroCode = -1;
@@ -44,6 +45,9 @@ bool FIGHT_TEST_SCENE::init() {
     m_pBattle = eng::createWithInit<eng::Layer>();
     m_pBattle->setContentSize(win);
     m_pBattle->setName("battle_layer");
+    // Its fighters keep the automatic fights' line 260 and stand, as there, on the field's earth
+    // under the top bar's place (on the line itself they stood at the window's top).
+    C_BATTLE_PARTY::lowerToField(m_pBattle, nullptr);
     addChild(m_pBattle);
     m_pUI = eng::createWithInit<eng::Layer>();
     m_pUI->setContentSize(win);
@@ -93,6 +97,8 @@ C_UNIT* FIGHT_TEST_SCENE::getHero() const {
 }
 
 void FIGHT_TEST_SCENE::placeHero(int code) {
+    // The stages' monsters stand on the stages' own ground line, drawn where it lies.
+    m_pBattle->setPositionY(code < 100 ? C_BATTLE_PARTY::kFieldDrop : 0.0f);
     C_UNIT* hero = getHero();
     if (!hero || !hero->getSprite()) return;
     const eng::Size win = eng::Director::getInstance()->getWinSize();

@@ -21,8 +21,8 @@ public:
     eng::Node* getBattleLayer() const { return m_pBattle; }
     eng::Node* getUI() const { return m_pUI; }
     C_UNIT* getHero() const;
-    // The hero's y: the ground of the auto-battle bosses for monster codes below 100, the stage
-    // ground for the others.
+    // The hero's y: the ground of the auto-battle bosses for monster codes below 100 (the battle
+    // layer lowered onto their field as they lower theirs), the stage ground for the others.
     void placeHero(int code);
     bool isOver() const { return m_isOver; }
     // A monster joined: from now on no monster left means the fight is clear.
