@@ -61,6 +61,10 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     exec(writer_->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     // The writer keeps the pages it touches most (accounts, profiles, recent saves) in memory.
     exec(writer_->db, "PRAGMA cache_size=-65536;");
+    // Each write's savepoint keeps the pages it changes in memory: a save's copy spans more than
+    // the 64 KiB SQLite would otherwise spill to a temporary file, which every save then created,
+    // wrote and deleted. Only a savepoint's own undo uses it; the log keeps commits whole.
+    exec(writer_->db, "PRAGMA temp_store=MEMORY;");
     // Checkpoints copy the log into the database and sync it: they run beside the writer, never
     // inside a commit that requests wait for, save the rare one that cuts a long log back (the
     // hook below); the log is cut back to this limit whenever it starts over.
