@@ -293,9 +293,10 @@ C_UNIT* C_AUTO_BATTLE_SCENE::createBoss() {
 
 void C_AUTO_BATTLE_SCENE::driveHero(float) { C_BATTLE_PARTY::drive(m_pHero.get(), kGround, kReach, kCloseIn); }
 
-void C_AUTO_BATTLE_SCENE::checkClear(float) {
-    if (heroDying() || C_UNITMGR::init()->getMon()) return;
+bool C_AUTO_BATTLE_SCENE::settleClear(const char* logLine) {
+    if (heroDying() || C_UNITMGR::init()->getMon()) return false;
     unschedule(&C_AUTO_BATTLE_SCENE::checkClear);
+    // The clear is decided: a late fall of the hero makes no second result.
     unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);
     unschedule(&C_AUTO_BATTLE_SCENE::driveHero);
     m_bDriving = false;
@@ -307,7 +308,12 @@ void C_AUTO_BATTLE_SCENE::checkClear(float) {
     C_BULLETMGR::init()->stopAllAction();
     C_SKILLMGR::init()->stopAllSkill();
     C_MON_SKILLMGR::init()->stopAllSkill();
-    eng::log("auto battle clear");
+    eng::log("%s", logLine);
+    return true;
+}
+
+void C_AUTO_BATTLE_SCENE::checkClear(float) {
+    if (!settleClear("auto battle clear")) return;
     fightEnded(true);
     if (isEndless()) setKeyboardEnabled(false);
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setUnSchedule(); })));

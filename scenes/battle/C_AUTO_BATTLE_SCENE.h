@@ -277,6 +277,10 @@ protected:
     virtual bool beginTutorial() { return false; }
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
+    // The clear test's shared half: once the hero stands and no monster is left, the checks and
+    // the drive stop, shots and skills end and the outcome is a clear (logged as `logLine`);
+    // false while the fight goes on. Each scene then times its own result.
+    bool settleClear(const char* logLine);
 
     bool m_bPause = false;
     bool m_bFightRunning = false;

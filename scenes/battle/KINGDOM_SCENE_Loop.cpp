@@ -3,9 +3,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "battle/effects/C_BULLETMGR.h"
-#include "battle/effects/C_MON_SKILLMGR.h"
-#include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -151,21 +148,7 @@ void KINGDOM_SCENE::setWaveBoss(float) {
 }
 
 void KINGDOM_SCENE::checkClear(float) {
-    if (heroDying() || C_UNITMGR::init()->getMon()) return;
-    unschedule(&C_AUTO_BATTLE_SCENE::checkClear);
-    // The clear is decided: a late fall of the hero makes no second result.
-    unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);
-    unschedule(&C_AUTO_BATTLE_SCENE::driveHero);
-    m_bDriving = false;
-    C_DATA_MANAGER::init()->saveDeadMonEa();
-    m_bFightRunning = false;
-    if (m_top.pauseButton) m_top.pauseButton->setTouchEnabled(false);
-    m_nOutcome = 1;
-    if (C_UNIT* copy = C_UNITMGR::init()->getHeroCopy()) copy->setDie();
-    C_BULLETMGR::init()->stopAllAction();
-    C_SKILLMGR::init()->stopAllSkill();
-    C_MON_SKILLMGR::init()->stopAllSkill();
-    eng::log("kingdom battle clear");
+    if (!settleClear("kingdom battle clear")) return;
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { setUnSchedule(); })));
     runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { setClearPop(); })));
 }
