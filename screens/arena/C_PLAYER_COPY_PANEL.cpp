@@ -28,6 +28,11 @@ constexpr int kSlot = 2;
 // Room kept above and below the blocks of a scrolled host.
 constexpr float kScrollMargin = 4;
 constexpr double kNarrowPowerAbove = 10000000;
+// The record box's height, and the room kept between its foot and the figures under it (their
+// idle poses rise a little as they breathe).
+constexpr float kRecordHeight = 30;
+constexpr float kUnderRecord = 3;
+constexpr float kBackdropWidth = 220;
 
 struct StatCell {
     float dx, dy;
@@ -142,7 +147,14 @@ void C_PLAYER_COPY_PANEL::initOneAndOnePVP() {
         m_pArea->addChild(black);
     }
     const bool small = isSmallPaidCostume(m_copy);
-    addCostume(small ? 0.13f : 0.15f, small ? m_layout.smallCostume : m_layout.costume);
+    const float scale = small ? 0.13f : 0.15f;
+    const eng::Vec2 stand = small ? m_layout.smallCostume : m_layout.costume;
+    // A tall costume would reach into the record row over it: it stands on its own line, at most
+    // its own scale, no higher than the row's foot.
+    if (addCostume(scale, stand) && m_layout.recordBox) {
+        const eng::Vec2 floor = at(stand);
+        fitFigure(m_pCostume, eng::Rect(floor.x - kBackdropWidth / 2, floor.y, kBackdropWidth, figureCeiling() - floor.y), scale);
+    }
     m_pEquipmentBoard = addSprite(m_pArea, "equip_mounting_bg.png", at(m_layout.equipmentBoard), INT_MAX - 20);
     if (!m_pEquipmentBoard) return;
     m_pEquipmentBoard->setName("copy_equipment_board");
@@ -172,7 +184,7 @@ void C_PLAYER_COPY_PANEL::setEquipment(eng::Node* owner) {
 
 void C_PLAYER_COPY_PANEL::setRecord() {
     if (!m_pArea) return;
-    m_pRecordBox = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, 30));
+    m_pRecordBox = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, kRecordHeight));
     if (!m_pRecordBox) return;
     m_pRecordBox->setColor({166, 166, 166});
     m_pRecordBox->setOpacity(100);
@@ -247,6 +259,8 @@ int C_PLAYER_COPY_PANEL::integer(const char* key) const {
 std::string C_PLAYER_COPY_PANEL::textOf(const char* key) const {
     return m_copy.isObject() && m_copy[key].isString() ? m_copy[key].asString() : "";
 }
+
+float C_PLAYER_COPY_PANEL::figureCeiling() const { return at(m_layout.record).y - kRecordHeight / 2 - kUnderRecord; }
 
 eng::Vec2 C_PLAYER_COPY_PANEL::at(const eng::Vec2& offset) const {
     const eng::Size s = m_pArea ? m_pArea->getContentSize() : eng::Size();
@@ -335,6 +349,9 @@ void C_PLAYER_COPY_PANEL::setPet() {
         pet->setScale(m_layout.petScale);
         pet->setScaleX(-m_layout.petScale);
         pet->setPosition(at({m_layout.firstPet.x + m_layout.petStep * i, m_layout.firstPet.y}));
+        // A pet whose head would reach into the record row stands lower, at its own size.
+        const float top = pet->getPositionY() + pet->getScaleY() * pet->getPoseBounds().getMaxY();
+        if (m_layout.recordBox && top > figureCeiling()) pet->setPositionY(pet->getPositionY() - (top - figureCeiling()));
         m_pArea->addChild(pet);
         m_pets.push_back(pet);
     }

@@ -84,8 +84,8 @@ public:
     // `offset` on the host area.
     eng::SkeletonNode* addCostume(float scale, const eng::Vec2& offset);
 
-    // The costume backdrop, the costume figure (0.13 for the smaller paid ones, else 0.15) and
-    // the equipment board with its title.
+    // The costume backdrop, the costume figure (0.13 for the smaller paid ones, else 0.15, less
+    // for one that would reach the record box) and the equipment board with its title.
     void initOneAndOnePVP();
     // The opponent's arena items on the board, one cell per part held, each opening the arena
     // item detail; the cells of an earlier board go first. `owner` is the cells' layer.
@@ -97,7 +97,8 @@ public:
     void setPotion();
     // The three chosen skills with their levels.
     void setSkill();
-    // One figure per pet the copy has chosen (none below 1, at most the room for five).
+    // One figure per pet the copy has chosen (none below 1, at most the room for five), lowered
+    // where it would reach the record box.
     void setPet();
     // The stat layer with the board of fifteen cells, the bar frame with HP and MP and the
     // portrait, then setStat, then the name bar with the guild line. Stores the copy's name as
@@ -146,6 +147,8 @@ private:
     int integer(const char* key) const;
     std::string textOf(const char* key) const;
     eng::Vec2 at(const eng::Vec2& offset) const;
+    // The highest the costume and pet figures reach on the host area: under the record box.
+    float figureCeiling() const;
     void showDescription(int cell);
 
     Json::Value m_copy;

@@ -64,6 +64,19 @@ protected:
         dm->minDia(dm->getDia(), false);
         dm->addDia(n, false);
     }
+    // The arena hub or the search screen, over the stored opponent.
+    C_PVP_OPPONENT_POP* openOpponentScreen(bool hubScreen) {
+        if (hubScreen) return open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+        return open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
+    }
+    // A figure's drawn pose (or another node's box) in `area`'s own points.
+    static Rect poseIn(const Node* area, const Node* n) {
+        const auto* skeleton = dynamic_cast<const SkeletonNode*>(n);
+        const Rect box = skeleton ? skeleton->getPoseBounds() : Rect(Vec2(), n->getContentSize());
+        const Vec2 a = area->convertToNodeSpace(n->convertToWorldSpace(box.origin));
+        const Vec2 b = area->convertToNodeSpace(n->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height)));
+        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
     // Where a node stands from its host area's centre.
     static Vec2 fromCentre(const Node* host, const Node* n) {
         const Size s = host->getContentSize();
@@ -71,6 +84,8 @@ protected:
     }
 };
 
+// The costume stands on its kind's line, centred over the backdrop, at its kind's scale or
+// smaller: a tall figure is made to fit under the record row.
 TEST_F(ArenaScreensTest, TheCostumeStandsByItsKindOnBothScreens) {
     struct Case {
         int payment, type;
@@ -83,17 +98,61 @@ TEST_F(ArenaScreensTest, TheCostumeStandsByItsKindOnBothScreens) {
         v["costume_payment"] = c.payment;
         v["costume_type"] = c.type;
         store(v);
-        auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
-        ASSERT_NE(h, nullptr);
-        const SkeletonNode* figure = h->getPanel().getCostume();
-        ASSERT_NE(figure, nullptr);
-        EXPECT_FLOAT_EQ(figure->getScaleX(), -c.scale);
-        EXPECT_EQ(fromCentre(h->getPanel().getArea(), figure), c.hubAt) << c.type;
-        mgr->deletePopup(h);
-        auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(fromCentre(s->getPanel().getArea(), s->getPanel().getCostume()), c.searchAt) << c.type;
-        mgr->deletePopup(s);
+        for (const bool hubScreen : {true, false}) {
+            SCOPED_TRACE(std::string(hubScreen ? "arena hub " : "search screen ") + std::to_string(c.payment) + "/" +
+                         std::to_string(c.type));
+            C_PVP_OPPONENT_POP* p = openOpponentScreen(hubScreen);
+            ASSERT_NE(p, nullptr);
+            const SkeletonNode* figure = p->getPanel().getCostume();
+            ASSERT_NE(figure, nullptr);
+            EXPECT_LT(figure->getScaleX(), 0) << "facing left";
+            EXPECT_FLOAT_EQ(-figure->getScaleX(), figure->getScaleY());
+            EXPECT_LE(figure->getScaleY(), c.scale + 1e-6f);
+            const Node* area = p->getPanel().getArea();
+            const Rect pose = poseIn(area, figure);
+            const Vec2 at = hubScreen ? c.hubAt : c.searchAt;
+            EXPECT_NEAR(pose.getMinY() - area->getContentSize().height / 2, at.y, 0.01f) << "the feet on the line";
+            EXPECT_NEAR(pose.getMidX() - area->getContentSize().width / 2, at.x, 0.01f) << "centred";
+            mgr->deletePopup(p);
+        }
+    }
+}
+
+// The costume and every pet stand under the record row on both arena screens, whatever the
+// costume (the tallest reached into the wins and losses, the pets into the points).
+TEST_F(ArenaScreensTest, TheFiguresStandClearOfTheRecordRow) {
+    for (const auto& [payment, type] : {std::pair{0, 0}, std::pair{0, 20}, std::pair{1, 2}, std::pair{1, 17}}) {
+        Json::Value v = copy();
+        v["costume_payment"] = payment;
+        v["costume_type"] = type;
+        v["select_pet_count"] = 5;
+        for (int i = 0; i < 5; ++i) {
+            v["pet_type"][i] = i * 5;
+            v["pet_level"][i] = 1;
+        }
+        store(v);
+        for (const bool hubScreen : {true, false}) {
+            SCOPED_TRACE(std::string(hubScreen ? "arena hub " : "search screen ") + std::to_string(payment) + "/" +
+                         std::to_string(type));
+            C_PVP_OPPONENT_POP* p = openOpponentScreen(hubScreen);
+            ASSERT_NE(p, nullptr);
+            stepFor(0.5);  // past the pop-in, the poses on in their idle
+            const C_PLAYER_COPY_PANEL& panel = p->getPanel();
+            const Node* area = panel.getArea();
+            const Rect record = poseIn(area, panel.getRecordBox());
+            std::vector<const Node*> figures{panel.getCostume()};
+            for (const SkeletonNode* pet : panel.getPets()) figures.push_back(pet);
+            ASSERT_EQ(figures.size(), 6u);
+            for (const Node* f : figures) {
+                ASSERT_NE(f, nullptr);
+                const Rect r = poseIn(area, f);
+                EXPECT_LE(r.getMaxY(), record.getMinY()) << f->getName() << " top " << r.getMaxY();
+                EXPECT_GE(r.getMinY(), 0) << f->getName() << " on the scrolled area";
+                EXPECT_GE(r.getMinX(), 0) << f->getName();
+                EXPECT_LE(r.getMaxX(), area->getContentSize().width) << f->getName();
+            }
+            mgr->deletePopup(p);
+        }
     }
 }
 
