@@ -30,6 +30,10 @@ std::string plusAmount(double v) { return "+" + formatAmount(v); }
 constexpr unsigned kRepeats = PopupClearResult::kSteps - 1;
 // The stage counts guide quests 8, 28 and 32 when the first area's stages 1, 2 and 3 are won.
 constexpr int kFirstStageQuests[3] = {8, 28, 32};
+
+// The experience pill from its left: the level, then the bar with the amount over it, narrowed
+// to the room the level and the count in the pill's lower right corner leave it.
+constexpr float kLevelDx = 23, kBarDx = 60, kBarScaleX = 0.64f;
 }  // namespace
 
 PopupClearResult* PopupClearResult::create() { return eng::createWithInit<PopupClearResult>(); }
@@ -239,39 +243,47 @@ void PopupClearResult::setStarAnimation() {
 
 void PopupClearResult::buildExperience() {
     C_DATA_MANAGER* dm = store();
-    addSprite(victoryBox, "victory_reward.png", AT(54, -34));
-    levelLabel = addLabel(victoryBox, numbered("Lv.%02d", levelBefore), 2, AT(22, -34.5f));
+    rewardPill[BONUS_EXP] = addSprite(victoryBox, "victory_reward.png", AT(54, -34));
+    rewardPill[BONUS_EXP]->setName("result_exp_pill");
+    levelLabel = addLabel(victoryBox, numbered("Lv.%02d", levelBefore), 2, AT(kLevelDx, -34));
     levelLabel->setName("result_level");
-    addSprite(victoryBox, "03_Lobby_expbar_blank.png", AT(46, -34));
+    levelLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    eng::Sprite* barBack = addSprite(victoryBox, "03_Lobby_expbar_blank.png", AT(kBarDx, -34));
+    barBack->setName("result_exp_bar_back");
+    barBack->setScaleX(kBarScaleX);
     expBar = eng::ProgressTimer::create(eng::Sprite::createWithSpriteFrameName("03_Lobby_expbar_up.png"));
     expBar->setName("result_exp_bar");
     expBar->setType(eng::ProgressTimer::Type::BAR);
     expBar->setMidpoint(eng::Vec2(0, 0.5f));
     expBar->setBarChangeRate(eng::Vec2(1, 0));
-    expBar->setPosition(AT(46, -34));
+    expBar->setPosition(AT(kBarDx, -34));
+    expBar->setScaleX(kBarScaleX);
     expBar->setPercentage(dm->getExpPercent(dm->getCharacterType()));
     victoryBox->addChild(expBar);
-    expValueLabel = addLabel(victoryBox, "+0", 2, AT(56, -34.5f));
+    expValueLabel = addLabel(victoryBox, "+0", 2, AT(kBarDx, -34.5f));
     expValueLabel->setName("result_exp");
 }
 
 void PopupClearResult::buildRewards() {
     C_DATA_MANAGER* dm = store();
-    addSprite(victoryBox, "victory_reward.png", AT(54, -67));
+    rewardPill[BONUS_GOLD] = addSprite(victoryBox, "victory_reward.png", AT(54, -67));
+    rewardPill[BONUS_GOLD]->setName("result_gold_pill");
     addSprite(victoryBox, "03_Lobby_gold.png", AT(20, -67))->setScale(0.7f);
     goldValueLabel = addLabel(victoryBox, "+0", 2, AT(56, -67));
     goldValueLabel->setName("result_gold");
     dm->addGold(goldEarned, false);
     dm->saveGold(false);
 
-    addSprite(victoryBox, "victory_reward.png", AT(155, -34));
+    rewardPill[BONUS_UPGRADE_STONE] = addSprite(victoryBox, "victory_reward.png", AT(155, -34));
+    rewardPill[BONUS_UPGRADE_STONE]->setName("result_upgrade_stone_pill");
     addSprite(victoryBox, "upgrade_stone.png", AT(121, -34))->setScale(0.5f);
     upgradeStoneValueLabel = addLabel(victoryBox, "+0", 2, AT(157, -34));
     upgradeStoneValueLabel->setName("result_upgrade_stone");
     dm->addEnhanceRoll(upgradeStoneEarned, false);
     dm->saveEnhanceRoll(false);
 
-    addSprite(victoryBox, "victory_reward.png", AT(155, -67));
+    rewardPill[BONUS_MANA_STONE] = addSprite(victoryBox, "victory_reward.png", AT(155, -67));
+    rewardPill[BONUS_MANA_STONE]->setName("result_mana_stone_pill");
     addSprite(victoryBox, "03_Lobby_mana_stone.png", AT(121, -67))->setScale(0.6f);
     manaStoneValueLabel = addLabel(victoryBox, "+0", 2, AT(157, -67));
     manaStoneValueLabel->setName("result_mana_stone");

@@ -90,6 +90,8 @@ public:
     int getLevelUpCount() const { return levelUpCount; }
     C_Button* getAdButton(int kind) const { return adButton[kind]; }
     eng::Label* getAdBonusLabel(int kind) const { return adBonusLabel[kind]; }
+    // The pill of amount `kind`, which holds its amount and its bonus count.
+    eng::Sprite* getRewardPill(int kind) const { return rewardPill[kind]; }
     C_Button* getGroceryButton(int k) const { return groceryButton[k]; }
     eng::Label* getGroceryCountLabel(int k) const { return groceryCountLabel[k]; }
     eng::Sprite* getGroceryIcon(int k) const { return groceryIcon[k]; }
@@ -143,6 +145,7 @@ protected:
     std::array<int, 10> groceryId{};
     std::array<C_Button*, 4> adButton{};
     std::array<eng::Label*, 4> adBonusLabel{};
+    std::array<eng::Sprite*, 4> rewardPill{};
     eng::ProgressTimer* expBar = nullptr;
     eng::Size winSize;
     eng::ui::ScrollView* itemScroll = nullptr;

@@ -18,23 +18,24 @@
 using namespace C_STAGE_PARTS;
 
 namespace {
-// What the store's ad listener sets for each bonus, and where the buttons stand.
+// What the store's ad listener sets for each bonus.
 struct BonusKind {
     int rewardType;
     bool (C_DATA_MANAGER::*flag)() const;
     void (C_DATA_MANAGER::*setFlag)(bool);
     void (PopupClearResult::*poll)(float);
-    float dx, dy;
 };
 const BonusKind kBonus[4] = {
-    {11, &C_DATA_MANAGER::getIsAdExpReward, &C_DATA_MANAGER::setIsAdExpReward, &PopupClearResult::checkAdExp, 92, -34},
-    {12, &C_DATA_MANAGER::getIsAdGoldReward, &C_DATA_MANAGER::setIsAdGoldReward, &PopupClearResult::checkAdGold, 92,
-     -67},
+    {11, &C_DATA_MANAGER::getIsAdExpReward, &C_DATA_MANAGER::setIsAdExpReward, &PopupClearResult::checkAdExp},
+    {12, &C_DATA_MANAGER::getIsAdGoldReward, &C_DATA_MANAGER::setIsAdGoldReward, &PopupClearResult::checkAdGold},
     {13, &C_DATA_MANAGER::getIsAdUpgradeStoneReward, &C_DATA_MANAGER::setIsAdUpgradeStoneReward,
-     &PopupClearResult::checkAdUpgradeStone, 193, -34},
+     &PopupClearResult::checkAdUpgradeStone},
     {14, &C_DATA_MANAGER::getIsAdManaStoneReward, &C_DATA_MANAGER::setIsAdManaStoneReward,
-     &PopupClearResult::checkAdManaStone, 193, -67},
+     &PopupClearResult::checkAdManaStone},
 };
+// Each bonus button stands on its pill's upper right corner, 3 past its end; the count of the
+// bonus sits inside the pill's lower right corner under it.
+constexpr float kAdPastEnd = 3, kAdBelowTop = 6, kCountInset = 1;
 const char* const kRewardedAdMob = "rewarded";
 const char* const kRewardedUnity = "Rewarded_Android";
 
@@ -54,12 +55,13 @@ PopupClearResult::CollectionPiece PopupClearResult::collectionPiece(int stageNum
 }
 
 void PopupClearResult::buildBonusButtons() {
-    const eng::Size b = victoryBox->getContentSize();
     for (int k = 0; k < 4; ++k) {
-        const eng::Vec2 at(b.width / 2 + kBonus[k].dx, b.height / 2 + kBonus[k].dy);
+        const eng::Rect pill = rewardPill[k]->getBoundingBox();
+        const eng::Vec2 at(pill.getMaxX() + kAdPastEnd, pill.getMaxY() - kAdBelowTop);
         adButton[k] = addButton(victoryBox, "ad.png", at, "result_ad_" + std::to_string(k), [this, k] { tapBonus(k); });
         adButton[k]->setScale(0.9f);
-        adBonusLabel[k] = addLabel(victoryBox, "x5", 2, eng::Vec2(at.x, at.y - 9));
+        adBonusLabel[k] = addLabel(victoryBox, "x5", 2, eng::Vec2(pill.getMaxX() - kCountInset, pill.getMinY() + kCountInset));
+        adBonusLabel[k]->setAnchorPoint(eng::Vec2(1, 0));
     }
 }
 

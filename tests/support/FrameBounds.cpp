@@ -105,6 +105,29 @@ std::vector<std::string> partsOutsideFrame(const eng::Node* frame, const std::ve
     return without(partsOutsideFrame(frame, slack), except);
 }
 
+bool boxesMeet(const eng::Node* a, const eng::Node* b, float slack) {
+    const eng::Rect p = a->getWorldBoundingBox(), q = b->getWorldBoundingBox();
+    const float w = std::min(p.getMaxX(), q.getMaxX()) - std::max(p.getMinX(), q.getMinX());
+    const float h = std::min(p.getMaxY(), q.getMaxY()) - std::max(p.getMinY(), q.getMinY());
+    return w > slack && h > slack;
+}
+
+bool insideOf(const eng::Node* inner, const eng::Node* outer, float slack) {
+    const eng::Rect r = inner->getWorldBoundingBox(), o = outer->getWorldBoundingBox();
+    return r.getMinX() >= o.getMinX() - slack && r.getMaxX() <= o.getMaxX() + slack && r.getMinY() >= o.getMinY() - slack &&
+           r.getMaxY() <= o.getMaxY() + slack;
+}
+
+std::vector<std::string> partsMeeting(const std::vector<const eng::Node*>& parts, float slack) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            if (boxesMeet(parts[i], parts[j], slack))
+                out.push_back(parts[i]->getName() + " " + boxOf(parts[i]) + " meets " + parts[j]->getName() + " " +
+                              boxOf(parts[j]));
+    return out;
+}
+
 bool insideWindow(const eng::Node* node) { return insideWindow(node->getWorldBoundingBox()); }
 
 bool insideWindow(const eng::Rect& r) {

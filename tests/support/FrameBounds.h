@@ -31,6 +31,15 @@ std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack =
 std::vector<std::string> labelsUnderButtons(const eng::Node* root, const std::vector<std::string>& except,
                                             float slack = 0.5f);
 
+// Whether the world boxes of `a` and `b` overlap by more than `slack` points both ways (a caption
+// over its neighbour's bar), and whether `inner`'s world box lies within `outer`'s, `slack` points
+// past its edges allowed (a badge kept on its own plate).
+bool boxesMeet(const eng::Node* a, const eng::Node* b, float slack = 0.5f);
+bool insideOf(const eng::Node* inner, const eng::Node* outer, float slack = 0);
+// Each pair of `parts` whose boxes meet (boxesMeet), as "name (box) meets name (box)": lines and
+// pictures that must each keep their own room.
+std::vector<std::string> partsMeeting(const std::vector<const eng::Node*>& parts, float slack = 0.5f);
+
 // Whether `node`'s world box lies inside the director's window, and that box as text for a message.
 bool insideWindow(const eng::Node* node);
 std::string boxOf(const eng::Node* node);

@@ -3,6 +3,8 @@
 // collection roll, and the day dungeon's twin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
@@ -12,6 +14,7 @@
 #include "screens/stages/PopupClearResult.h"
 #include "screens/stages/PopupClearWeekDungeon.h"
 #include "tests/screens/stages/StagesFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 #include "ui/C_REWARD_MGR.h"
 
@@ -166,6 +169,38 @@ TEST_F(ClearResultTest, TheButtonsHandTheirTagsToTheScene) {
     result->setCallBackFunc2([&tags](eng::Ref*, int tag) { tags.push_back(tag); });
     for (int tag : {4, 3, 5}) result->getButton(tag)->releaseUpEvent();
     EXPECT_EQ(tags, (std::vector<int>{4, 3, 5}));
+}
+
+TEST_F(ClearResultTest, TheLevelBarAndCountsEachKeepTheirOwnRoomOnTheirPills) {
+    using testing_support::boxesMeet;
+    using testing_support::boxOf;
+    using testing_support::insideOf;
+    openResult();
+    // The widest level the label shows, and amounts of a long run.
+    result->getLevelLabel()->setString("Lv.99");
+    for (int k = 0; k < 4; ++k) result->getValueLabel(k)->setString("+99,999");
+    eng::Node* box = result->getVictoryBox();
+    eng::Node* expPill = result->getRewardPill(PopupClearResult::BONUS_EXP);
+    eng::Node* barBack = box->getChildByName("result_exp_bar_back");
+    ASSERT_TRUE(barBack);
+    eng::Node* level = result->getLevelLabel();
+    for (eng::Node* part : {level, barBack, static_cast<eng::Node*>(result->getExpBar())})
+        EXPECT_TRUE(insideOf(part, expPill)) << part->getName() << " " << boxOf(part) << " off " << boxOf(expPill);
+    for (eng::Node* bar : {barBack, static_cast<eng::Node*>(result->getExpBar())})
+        EXPECT_FALSE(boxesMeet(level, bar)) << boxOf(level) << " meets " << boxOf(bar);
+    const auto& parts = box->getChildren();
+    EXPECT_GT(std::find(parts.begin(), parts.end(), level), std::find(parts.begin(), parts.end(), expPill))
+        << "the label is drawn over its pill";
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        eng::Node* pill = result->getRewardPill(k);
+        eng::Node* count = result->getAdBonusLabel(k);
+        EXPECT_TRUE(insideOf(count, pill)) << boxOf(count) << " off " << boxOf(pill);
+        EXPECT_FALSE(boxesMeet(count, result->getValueLabel(k))) << boxOf(count) << " meets "
+                                                                  << boxOf(result->getValueLabel(k));
+    }
+    EXPECT_FALSE(boxesMeet(result->getAdBonusLabel(PopupClearResult::BONUS_EXP), barBack));
+    EXPECT_EQ(testing_support::labelsUnderButtons(box), std::vector<std::string>{});
 }
 
 TEST_F(ClearResultTest, TheGoldBonusPaysFourTimesMoreOnceWithRemoveAds) {
