@@ -163,21 +163,26 @@ void PopupDungeon::buildInfo(int n) {
     box->setScaleX(1.85f);
     box->setScaleY(1.75f);
     box->setColor(kDungeon[n].colour);
+    box->setName("dungeon_panel");
     addSprite(info.layer, "18_raid_box_02.png", eng::Vec2(w - 110, h / 2 + 18))->setScale(0.9f);
     eng::Sprite* rewards = addSprite(info.layer, "18_raid_box_03.png", eng::Vec2(w - 110, h / 2 - 69));
     rewards->setScale(0.9f);
     rewards->setName("rewards_plate");
 
     eng::Label* title = addLabel(info.layer, text(numbered("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)), 4,
-                                 eng::Vec2(w - 195, h / 2 + 80), kDungeon[n].colour);
+                                 eng::Vec2(w - 195, h / 2 + 78), kDungeon[n].colour);
+    title->setName("dungeon_title");
     title->setAnchorPoint(eng::Vec2(0, 0.5f));
     title->setAlignment(eng::TextHAlignment::LEFT);
     eng::Label* top = label(text(numbered("TEXT_POP_DAYDUNGEON_%02d_TOP_EX", n + 1)), 1);
     top->setAnchorPoint(eng::Vec2(0, 0.5f));
     top->setAlignment(eng::TextHAlignment::LEFT);
-    top->setPosition(w - 195, h / 2 + 91);
+    // The opening days head the panel's band, the title under them (at 91 the days lay over it).
+    top->setPosition(w - 195, h / 2 + 93);
+    top->setName("dungeon_days");
     info.layer->addChild(top);
-    addLabel(info.layer, text("TEXT_POP_INFO"), 3, eng::Vec2(w - 110, h / 2 + 60), eng::Color3B(210, 210, 210));
+    addLabel(info.layer, text("TEXT_POP_INFO"), 3, eng::Vec2(w - 110, h / 2 + 60), eng::Color3B(210, 210, 210))
+        ->setName("dungeon_info_caption");
     addLabel(info.layer, text("TEXT_POP_REWARD"), 3, eng::Vec2(w - 110, h / 2 - 50), eng::Color3B(210, 210, 210));
     eng::Label* desc = label(text(numbered("TEXT_POP_DAYDUNGEON_%02d_DESC", n + 1)), 2);
     desc->setTextColor(eng::Color4B(180, 180, 180, 255));

@@ -10,6 +10,7 @@
 #include "scenes/battle/DAY_DUNGEON_SCENE.h"
 #include "screens/stages/PopupDungeon.h"
 #include "tests/screens/stages/StagesFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 
 namespace screens_test {
@@ -68,6 +69,24 @@ TEST_F(DungeonListTest, TheRewardCellsLieOnTheirPlate) {
             EXPECT_TRUE(p.containsPoint(c.origin) && p.containsPoint(eng::Vec2(c.getMaxX(), c.getMaxY())))
                 << "dungeon " << n << " reward " << k << " off its plate";
         }
+    }
+}
+
+TEST_F(DungeonListTest, ThePanelsTitleAndOpeningDaysLieApartOnTheirPanel) {
+    using testing_support::boxOf;
+    openList(1);
+    for (int n = 0; n < PopupDungeon::kDungeons; ++n) {
+        SCOPED_TRACE(testing::Message() << "dungeon " << n);
+        eng::Node* layer = list->getInfoLayer(n);
+        const eng::Node* panel = layer->getChildByName("dungeon_panel");
+        const eng::Node* title = layer->getChildByName("dungeon_title");
+        const eng::Node* days = layer->getChildByName("dungeon_days");
+        const eng::Node* caption = layer->getChildByName("dungeon_info_caption");
+        ASSERT_TRUE(panel && title && days && caption);
+        for (const eng::Node* line : {title, days})
+            EXPECT_TRUE(testing_support::insideOf(line, panel)) << line->getName() << " " << boxOf(line) << " off "
+                                                                << boxOf(panel);
+        EXPECT_EQ(testing_support::partsMeeting({title, days, caption}), std::vector<std::string>{});
     }
 }
 
