@@ -33,6 +33,9 @@ const char* const kStatIcons[PopupCharacter::kStats] = {"04_character_stat_str.p
 // under them, then the reset and confirm buttons, each whole inside the tab.
 const eng::Size kRowSize(118, 20);
 constexpr float kFirstRowY = 79, kRowStep = 21, kPointsY = -44, kButtonsY = -70, kButtonScale = 0.9f;
+// The reset button's caption and price lines, above and below its middle, and the room between
+// the price's diamond and its amount.
+constexpr float kResetLineDy = 7, kPriceGap = 1;
 // A held button steps again after half a second, then every tenth.
 constexpr float kRepeatDelay = 0.5f, kRepeatInterval = 0.1f;
 
@@ -156,13 +159,21 @@ void PopupCharacter::buildStatTab(int hero) {
     view->addChild(reset);
     m_resetButton[hero] = reset;
     const eng::Size rb = reset->getContentSize();
-    label(reset, dm->getTextData("TEXT_INITIALIZATION"), eng::Vec2(rb.width / 2, rb.height / 2 + 2), {0.5f, 0.5f},
-          eng::Color4B::WHITE, true);
+    // The caption above the middle, the price (diamond and amount, centred as one row) below it:
+    // both on one line they lay over each other.
+    label(reset, dm->getTextData("TEXT_INITIALIZATION"), eng::Vec2(rb.width / 2, rb.height / 2 + kResetLineDy),
+          {0.5f, 0.5f}, eng::Color4B::WHITE, true)
+        ->setName("reset_caption");
     eng::Sprite* dia = eng::Sprite::createWithSpriteFrameName("03_Lobby_diamond.png");
     dia->setScale(0.25f);
-    dia->setPosition(rb.width / 2 - 7, rb.height / 2 - 5);
+    dia->setName("reset_price_icon");
     reset->addChild(dia);
-    label(reset, "x100", eng::Vec2(rb.width / 2 + 5, rb.height / 2 - 5), {0.5f, 0.5f}, eng::Color4B::WHITE, true);
+    eng::Label* price = label(reset, "x100", eng::Vec2(0, rb.height / 2 - kResetLineDy), {0, 0.5f}, eng::Color4B::WHITE, true);
+    price->setName("reset_price");
+    const float iconWidth = dia->getBoundingBox().size.width;
+    const float left = (rb.width - iconWidth - kPriceGap - price->getContentSize().width) / 2;
+    dia->setPosition(left + iconWidth / 2, rb.height / 2 - kResetLineDy);
+    price->setPositionX(left + iconWidth + kPriceGap);
     reset->addTouchEventListener([this, hero](eng::Ref*, eng::ui::TouchEventType t) {
         if (t == eng::ui::TouchEventType::ENDED) onReset(hero);
     });

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "tests/screens/growth/CharacterFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_DETAIL_STATS.h"
 #include "ui/PopupOk.h"
 
@@ -316,6 +317,22 @@ TEST_F(SecondaryStatsTest, NamesClearTheirValuesAndThePointsAndButtonsShowWhole)
             EXPECT_TRUE(whole(r)) << b->getName() << " cut off by the tab";
         }
         EXPECT_TRUE(whole(points)) << "the free points cut off by the tab";
+    }
+}
+
+// The reset button reads as its caption over its price: the caption, the diamond and the amount
+// each have their own room on the button (the caption lay over the price).
+TEST_F(CharacterStatsTest, TheResetCaptionStandsClearOfItsPrice) {
+    open();
+    for (int h : {0, 1}) {
+        SCOPED_TRACE(h);
+        C_Button* reset = screen->getResetButton(h);
+        const eng::Node* caption = reset->getChildByName("reset_caption");
+        const eng::Node* icon = reset->getChildByName("reset_price_icon");
+        const eng::Node* price = reset->getChildByName("reset_price");
+        ASSERT_TRUE(caption && icon && price);
+        EXPECT_EQ(testing_support::partsOutsideFrame(reset), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::partsMeeting({caption, icon, price}), std::vector<std::string>{});
     }
 }
 
