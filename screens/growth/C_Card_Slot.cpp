@@ -19,11 +19,13 @@ constexpr const char* kUpgradeImage = "card_upgrade.png";
 const auto kFrame = eng::ui::TextureResType::PLIST;
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::getInstance(); }
 
-// The card cells' labels: the third font size plus one.
+// The card cells' labels: the third font size plus one, with the black outline of the game's
+// labels, without which the name in its tier's pale colour was lost on the card's light top.
 eng::Label* cardLabel(const std::string& text, float scaleCut) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     eng::Label* l = eng::Label::createWithTTF(text, dm->getFontList(), dm->getFontSize()[2] + 1);
     l->setScaleX(dm->getFontScaleX()[2] - scaleCut);
+    l->enableOutline(eng::Color4B::BLACK, 1);
     return l;
 }
 }  // namespace
@@ -54,16 +56,17 @@ void C_Card_Slot::setSlot(int index) {
     m_pPicture = C_SCREEN_PARTS::addSprite(m_pBack, grade.picture(index), c + eng::Vec2(0, 20));
     if (m_pPicture) {
         m_pPicture->setScale(0.7f);
+        m_pPicture->setName("card_picture");
         if (m_values.tintPicture) m_pPicture->setColor(eng::Color3B(230, 230, 230));
     }
 
     m_pTitle = cardLabel(grade.title(index), 0.1f);
     m_pTitle->setColor(grade.colour);
     m_pTitle->setPosition(c + eng::Vec2(0, 43));
+    m_pTitle->setName("card_title");
     m_pBack->addChild(m_pTitle);
 
     m_pLevel = cardLabel("", 0);
-    m_pLevel->enableOutline(eng::Color4B::BLACK, 1);
     m_pLevel->setColor(grade.colour);
     m_pLevel->setPosition(c + eng::Vec2(0, 8));
     m_pLevel->setName("card_level");
@@ -81,7 +84,6 @@ void C_Card_Slot::setSlot(int index) {
     m_pBar = C_SCREEN_PARTS::addBar(m_pBack, "card_exp_01.png", "card_exp_02.png", eng::Vec2(s.width / 2, 9));
     m_pBar->setName("card_bar");
     m_pCount = cardLabel("", 0);
-    m_pCount->enableOutline(eng::Color4B::BLACK, 1);
     m_pCount->setPosition(s.width / 2, 9);
     m_pCount->setName("card_count");
     m_pBack->addChild(m_pCount);

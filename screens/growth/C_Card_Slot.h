@@ -43,6 +43,8 @@ public:
     float getPercent() const { return m_fPercent; }
     bool isReady() const { return m_bReady; }
     C_Button* getUpgradeButton() const { return m_pUpgrade; }
+    eng::Label* getTitleLabel() const { return m_pTitle; }
+    eng::Sprite* getPicture() const { return m_pPicture; }
     eng::Label* getLevelLabel() const { return m_pLevel; }
     eng::Label* getCountLabel() const { return m_pCount; }
     eng::Label* getDescriptionLabel() const { return m_pDescription; }

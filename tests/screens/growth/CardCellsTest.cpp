@@ -6,11 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
 #include "screens/growth/C_Card_Slot.h"
 #include "screens/growth/C_Card_Slot_Epic.h"
 #include "screens/growth/C_Card_Slot_Legendary.h"
 #include "screens/growth/C_Card_Slot_Rare.h"
 #include "tests/screens/growth/CharacterFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 
 namespace screens_test {
@@ -155,6 +157,28 @@ TEST_F(CardCellsTest, OnlyTheCommonBackgroundZoomsWhenPressed) {
     }
     EXPECT_FLOAT_EQ(cells[3]->getUpgradeButton()->getScale(), 1.0f);
     EXPECT_FLOAT_EQ(cells[1]->getUpgradeButton()->getScale(), 0.75f);
+}
+
+// Each tier's name reads on the card's pale top: outlined as the game's other labels, on its
+// cell, clear of the picture and the level under it.
+TEST_F(CardCellsTest, EachTiersNameIsOutlinedAndClearOfThePicture) {
+    using testing_support::boxOf;
+    loadEnglishTexts();
+    C_Card_Slot* cells[] = {C_Card_Slot::create(), C_Card_Slot_Rare::create(), C_Card_Slot_Epic::create(),
+                            C_Card_Slot_Legendary::create()};
+    for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE(g);
+        cells[g]->setSlot(0);
+        mainLayer->addChild(cells[g]);
+        const eng::Label* title = cells[g]->getTitleLabel();
+        ASSERT_FALSE(title->getString().empty());
+        EXPECT_GE(title->getOutlineSize(), 1);
+        EXPECT_TRUE(testing_support::insideOf(title, cells[g]->getSlot())) << boxOf(title);
+        ASSERT_NE(cells[g]->getPicture(), nullptr);
+        for (const eng::Node* below : {static_cast<const eng::Node*>(cells[g]->getPicture()),
+                                       static_cast<const eng::Node*>(cells[g]->getLevelLabel())})
+            EXPECT_FALSE(testing_support::boxesMeet(title, below)) << boxOf(title) << " meets " << boxOf(below);
+    }
 }
 
 }  // namespace

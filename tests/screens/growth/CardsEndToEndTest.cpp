@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 
 namespace {
@@ -73,6 +74,7 @@ TEST(CardsEndToEnd, TheFirstRunCommonCardIsRaisedFromTheHub) {
     for (const std::string& entry : testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]))
         ADD_FAILURE() << entry << " is no listed placeholder";
     EXPECT_TRUE(std::ifstream(dir.file("cards.png")).good());
+    testing_support::keepShots(dir, {"cards.png"});
 }
 
 }  // namespace
