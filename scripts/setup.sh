@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libjsoncpp-dev libtinyxml2-dev libssl-dev zlib1g-dev libdeflate-dev
+  libjsoncpp-dev libtinyxml2-dev libssl-dev zlib1g-dev libdeflate-dev libisal-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libminizip-dev libcpp-httplib-dev
   libwebsocketpp-dev libasio-dev libsqlite3-dev sqlite3

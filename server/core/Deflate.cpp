@@ -1,14 +1,22 @@
 #include "server/core/Deflate.h"
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace srv {
 
 namespace {
 
-// One compressor and one decompressor per thread: making them costs more than a small value.
+// One packer's and one decompressor's state per thread: making them costs more than a small
+// value. igzip's fastest level works in a buffer of its own (its smallest one also packs a save
+// tightest); libdeflate's compressor is made only for what igzip refuses. Both wait for a thread's
+// first packing: the readers only unpack.
 struct Codecs {
-    libdeflate_compressor* packer = libdeflate_alloc_compressor(1);
+    std::vector<uint8_t> fastLevelBuffer;
+    libdeflate_compressor* packer = nullptr;
     libdeflate_decompressor* unpacker = libdeflate_alloc_decompressor();
     ~Codecs() {
         if (packer) libdeflate_free_compressor(packer);
@@ -20,12 +28,39 @@ Codecs& codecs() {
     return c;
 }
 
+// igzip at level 1, zlib wrapper: false when the result does not fit in `out`.
+bool packFast(std::string_view bytes, std::string& out) {
+    if (bytes.size() > UINT32_MAX || out.size() > UINT32_MAX) return false;
+    std::vector<uint8_t>& levelBuffer = codecs().fastLevelBuffer;
+    if (levelBuffer.empty()) levelBuffer.resize(ISAL_DEF_LVL1_SMALL);
+    isal_zstream z;
+    isal_deflate_stateless_init(&z);
+    z.level = 1;
+    z.level_buf = levelBuffer.data();
+    z.level_buf_size = static_cast<uint32_t>(levelBuffer.size());
+    z.gzip_flag = IGZIP_ZLIB;
+    z.end_of_stream = 1;
+    z.flush = NO_FLUSH;
+    z.next_in = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uint32_t>(bytes.size());
+    z.next_out = reinterpret_cast<uint8_t*>(out.data());
+    z.avail_out = static_cast<uint32_t>(out.size());
+    if (isal_deflate_stateless(&z) != COMP_OK) return false;
+    out.resize(z.total_out);
+    return true;
+}
+
 }  // namespace
 
 std::string Deflate::pack(std::string_view bytes) {
-    libdeflate_compressor* packer = codecs().packer;
+    // Room for bytes that do not shrink at all (igzip stores them as they are); should igzip
+    // still refuse, libdeflate packs them.
+    std::string out(bytes.size() + bytes.size() / 8 + 1024, '\0');
+    if (packFast(bytes, out)) return out;
+    libdeflate_compressor*& packer = codecs().packer;
+    if (!packer) packer = libdeflate_alloc_compressor(1);
     if (!packer) return {};
-    std::string out(libdeflate_zlib_compress_bound(packer, bytes.size()), '\0');
+    out.assign(libdeflate_zlib_compress_bound(packer, bytes.size()), '\0');
     const size_t n = libdeflate_zlib_compress(packer, bytes.data(), bytes.size(), out.data(), out.size());
     if (n == 0) return {};
     out.resize(n);

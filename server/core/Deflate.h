@@ -1,7 +1,8 @@
 #pragma once
-// Packing for large stored values (saves are styled JSON and shrink about seven times): the zlib
-// format at its fastest level, written and read with libdeflate, so every value stored before
-// (zlib's own compress2) reads as it always did. The SQL function inflate(packed, size) gives the
+// Packing for large stored values (saves are styled JSON and shrink about eight times): the zlib
+// format, written by igzip at its fastest level (a long save in about a third of libdeflate's
+// time, a few per cent larger) and read with libdeflate, so every value stored before (zlib's own
+// compress2, libdeflate's) reads as it always did. The SQL function inflate(packed, size) gives the
 // bytes back inside a query; every connection of the Database has it.
 #include <sqlite3.h>
 

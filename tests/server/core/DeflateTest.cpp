@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -40,6 +41,28 @@ TEST(DeflateTest, PacksTheZlibFormatBothWays) {
         EXPECT_EQ(back, save);
         EXPECT_EQ(srv::Deflate::unpack(zlibPack(save), save.size()), save) << members;
         EXPECT_EQ(srv::Deflate::unpack(packed, save.size()), save);
+    }
+}
+
+// Whatever the bytes, they come back whole: those that do not shrink as much as none, one byte or
+// a long run of one.
+TEST(DeflateTest, AnyBytesComeBackWhole) {
+    std::mt19937 random(7);
+    std::string noise(300000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string cases[] = {"", "x", std::string(2000000, 'a'), std::string("\0\xff\0{", 4), noise};
+    for (const std::string& bytes : cases) {
+        const std::string packed = srv::Deflate::pack(bytes);
+        ASSERT_FALSE(packed.empty()) << bytes.size();
+        EXPECT_EQ(srv::Deflate::unpack(packed, bytes.size()), bytes) << bytes.size();
+        std::string back(bytes.size() + 1, '\0');
+        uLongf length = static_cast<uLongf>(back.size());
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(back.data()), &length,
+                             reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())),
+                  Z_OK)
+            << bytes.size();
+        back.resize(length);
+        EXPECT_EQ(back, bytes);
     }
 }
 
