@@ -267,13 +267,8 @@ void C_ARENA_SCENE::skillBtn(int slot) {
 
 void C_ARENA_SCENE::autoSkill(float dt) {
     const int start = crand() % 3;
-    int ids[3];
-    bool ready[3];
-    for (size_t i = 0; i < 3; ++i) {
-        ids[i] = m_nSkillId[i];
-        ready[i] = m_pSkillButton[i] && m_pSkillButton[i]->getOpacity() == 255;
-    }
-    const int slot = C_AUTO_SKILL::pick(m_hero.get(), ids, ready, m_fAutoSkillTimer, dt, start);
+    const int slot = C_AUTO_SKILL::pick(m_hero.get(), m_nSkillId.data(), m_pSkillButton.data(),
+                                        m_fAutoSkillTimer, dt, start);
     if (slot >= 0) skillBtn(slot);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/battle/C_AUTO_SKILL.h"
 
 #include "battle/units/C_UNIT.h"
+#include "ui/C_Button.h"
 #include "state/C_DATA_MANAGER.h"
 
 int C_AUTO_SKILL::pick(C_UNIT* hero, const int ids[3], const bool ready[3], float& pace, float dt, int start) {
@@ -23,4 +24,10 @@ int C_AUTO_SKILL::pick(C_UNIT* hero, const int ids[3], const bool ready[3], floa
         return slot;
     }
     return -1;
+}
+
+int C_AUTO_SKILL::pick(C_UNIT* hero, const int ids[3], C_Button* const buttons[3], float& pace, float dt, int start) {
+    bool ready[3];
+    for (int i = 0; i < 3; ++i) ready[i] = buttons[i] && buttons[i]->getOpacity() == 255;
+    return pick(hero, ids, ready, pace, dt, start);
 }

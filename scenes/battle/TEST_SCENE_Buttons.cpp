@@ -268,13 +268,8 @@ void TEST_SCENE::setPotionParticle(C_Button* button, int) { C_POTION_BAR::sparkl
 
 void TEST_SCENE::autoSkill(float dt) {
     const int start = crand() % 3;
-    int ids[3];
-    bool ready[3];
-    for (size_t i = 0; i < 3; ++i) {
-        ids[i] = m_nSkillId[i];
-        ready[i] = m_pSkillBtn[i] && m_pSkillBtn[i]->getOpacity() == 255;
-    }
-    const int slot = C_AUTO_SKILL::pick(m_pHero.get(), ids, ready, m_fAutoSkillTime, dt, start);
+    const int slot = C_AUTO_SKILL::pick(m_pHero.get(), m_nSkillId.data(), m_pSkillBtn.data(),
+                                        m_fAutoSkillTime, dt, start);
     if (slot >= 0) skillBtn(slot);
 }
 

@@ -216,13 +216,8 @@ void C_TOWN_FIELD::skillBtn(int slot) {
 void C_TOWN_FIELD::progressOver(int n, Node* sweep) { C_SKILL_SLOTS::endCooling(slotView(), m_pControlLayer, n, sweep); }
 
 void C_TOWN_FIELD::autoSkill(float dt) {
-    int ids[3];
-    bool ready[3];
-    for (size_t i = 0; i < 3; ++i) {
-        ids[i] = m_nSkillId[i];
-        ready[i] = m_pSkillBtn[i] && m_pSkillBtn[i]->getOpacity() == 255;
-    }
-    const int slot = C_AUTO_SKILL::pick(getHero(), ids, ready, m_fAutoSkillTimer, dt, crand() % 3);
+    const int slot = C_AUTO_SKILL::pick(getHero(), m_nSkillId.data(), m_pSkillBtn.data(),
+                                        m_fAutoSkillTimer, dt, crand() % 3);
     if (slot >= 0) skillBtn(slot);
     C_DATA_MANAGER* dm = store();
     if (!dm->getIsBattle1()) return;
