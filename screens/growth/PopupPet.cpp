@@ -65,7 +65,8 @@ bool PopupPet::onInit() {
     m_pInfoLayer->setName("pet_info_layer");
     m_pInfoLayer->setPosition(0, 0);
     addChild(m_pInfoLayer, INT_MAX);
-    addSprite(m_pInfoLayer, "14_pet_table.png", eng::Vec2(win.width / 2 - 100, 20));
+    m_pTable = addSprite(m_pInfoLayer, "14_pet_table.png", eng::Vec2(win.width / 2 - 100, 20));
+    if (m_pTable) m_pTable->setName("pet_table");
 
     const int accompanying = dm->getPetSelectedNum();
     dm->setPetPreviewNum(accompanying >= 0 ? accompanying : 0);
@@ -92,6 +93,9 @@ void PopupPet::initList() {
     eng::Scale9Sprite* box = eng::Scale9Sprite::create("images/black-100x100.png");
     box->setName("pet_list_box");
     box->setContentSize(eng::Size(210, 200));
+    // A faint well on the list's plate, not a black block over it; the rows keep their own look
+    // (opacity does not pass to them).
+    box->setOpacity(kListWellOpacity);
     box->setPosition(win.width / 2 + 125, win.height / 2 - 24);
     m_pInfoLayer->addChild(box);
 
@@ -161,8 +165,19 @@ void PopupPet::makePreview(bool shown) {
     m_pPreview->setAnimation(0, "idle", true);
     m_pPreview->setPosition(win.width / 2 - 100, win.height / 2 - 55);
     m_pPreview->setScale(0.1f);
+    // Drawn at a tenth a pet is a speck beside its table: it stands on the table instead, as
+    // large as the room up to the panel's texts allows.
+    if (m_pTable) fitFigure(m_pPreview, previewBox(), kPreviewScale);
     m_pPreview->setVisible(shown);
     addChild(m_pPreview);
+}
+
+eng::Rect PopupPet::previewBox() const {
+    const eng::Rect table = m_pTable->getBoundingBox();
+    // The attack line, the lowest of the panel's texts, stands at the middle + 50.
+    const float top = winSize().height / 2 + 40;
+    const float floor = table.getMaxY() - kStandDepth;
+    return eng::Rect(table.getMinX() + kPreviewInset, floor, table.size.width - 2 * kPreviewInset, top - floor);
 }
 
 void PopupPet::updateText(float) { m_currency.refresh(); }

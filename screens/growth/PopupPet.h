@@ -8,7 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "ui/Custom_Pop.h"
 
-namespace eng { class Label; class Layer; class SkeletonNode; namespace ui { class ScrollView; } }
+namespace eng { class Label; class Layer; class SkeletonNode; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 class C_Pet_Slot;
 
@@ -18,6 +18,13 @@ public:
     static constexpr int kFirstPetTag = 200;
     static constexpr int kLastPetTag = 215;
     static constexpr float kListHeight = 245;
+    // The previewed pet's largest scale and its room's margin across the table.
+    static constexpr float kPreviewScale = 0.35f;
+    static constexpr float kPreviewInset = 8;
+    // How far into the table's top face the pet's feet go (the select button lies below them).
+    static constexpr float kStandDepth = 4;
+    // How dark the rows' well is over the list's plate.
+    static constexpr int kListWellOpacity = 80;
 
     static PopupPet* create();
     bool onInit() override;
@@ -48,6 +55,7 @@ public:
     C_Pet_Slot* getCell(int n) const { return n >= 0 && n < kPets ? m_cells[n] : nullptr; }
     eng::SkeletonNode* getPreview() const { return m_pPreview; }
     eng::Layer* getInfoLayer() const { return m_pInfoLayer; }
+    eng::Sprite* getTable() const { return m_pTable; }
     C_Button* getSelectButton() const { return m_pSelect; }
     eng::Label* getSelectLabel() const { return m_pSelectLabel; }
     eng::Label* getLevelLabel() const { return m_pLevel; }
@@ -59,6 +67,8 @@ public:
 
 private:
     void makePreview(bool shown);
+    // Where the previewed pet stands, in the screen: on the table, under the panel's texts.
+    eng::Rect previewBox() const;
     void setPanelTexts();
     // The select button for an owned previewed pet: the other pets' flags cleared (the
     // accompanying pet keeps its own), red "deselect" for the accompanying pet, else green.
@@ -70,6 +80,7 @@ private:
 
     C_CURRENCY_BAR m_currency;
     eng::Layer* m_pInfoLayer = nullptr;
+    eng::Sprite* m_pTable = nullptr;
     eng::SkeletonNode* m_pPreview = nullptr;
     eng::ui::ScrollView* m_pScroll = nullptr;
     C_Pet_Slot* m_cells[kPets] = {};

@@ -173,7 +173,7 @@ KINDS = {
     "tab": widgets.tab, "bar": widgets.bar, "check_box": widgets.check_box, "check_mark": widgets.check_mark,
     "badge": widgets.badge, "arrow": widgets.arrow, "stars": widgets.stars, "star": widgets.star, "line": widgets.line,
     "fill": _fill, "text_field": widgets.text_field, "speech": widgets.speech, "ring_pad": widgets.ring_pad,
-    "socket_board": widgets.socket_board,
+    "socket_board": widgets.socket_board, "stand": widgets.stand,
     "knob": widgets.knob, "vignette": widgets.vignette, "card_back": widgets.card_back, "dot": _dot, "clear": _clear,
     "currency": icons.currency, "pile": icons.pile, "item": icons.item, "grade_frame": icons.grade_frame, "rune": icons.rune,
     "potion": _potion, "material": icons.material, "card": icons.card, "skill": icons.skill, "buff": icons.buff,

@@ -338,13 +338,16 @@ _PANELS = [
     # The rune screen's board: its art shows the sockets no rune fills (offsets as the screen
     # places its rune cells, colours 1..5, the middle one last).
     (r"back_01\.png", "socket_board", {"sockets": [(-52, 47), (-54, -52), (45, -52), (46, 48), (-5, 3)]}),
+    # The pet screen's table, which the previewed pet stands on (its feet a few points into the
+    # top face, above the select button on the front).
+    (r"14_pet_table\.png", "stand", {"top": 0.2}),
     (r"popup_bg\.png|popup_base_a\.png|ui/popup/popup_kingdom\.png|popup_small_b\.png|popup_middle\.png|option_bg\.png|ui/popup/01_main_box_01\.png|"
      r"04_character_box_00\.png|00_box_L\.png|victory_box_01\.png|06_inventory_detail_popup_stat\.png|11_battle_puase_box_01\.png|"
      r"06_inventory_item_popup_square\.png|18_raid_box_01\.png|10_gacha_box_02\.png|09_shop_package_slot_01\.png",
      "panel", {"title": True}),
     (r"textbox_s\.png|linebox\.png|main_ab_bg\.png|04_character_stat_box_01\.png|06_inventory_statinfo\.png|stone_mounting_bg\.png|"
      r"equip_mounting_bg\.png|equip_item_bg\.png|smith_reinforce_bg\.png|18_raid_box_0[23]\.png|08_craft_box_02\.png|05_quest_box_02\.png|"
-     r"14_pet_sample_box_02\.png|14_pet_table\.png|20_collelction_box_0[13]\.png|09_shop_slot_01\.png|09_shop_package_slot_0[45]\.png|"
+     r"14_pet_sample_box_02\.png|20_collelction_box_0[13]\.png|09_shop_slot_01\.png|09_shop_package_slot_0[45]\.png|"
      r"03_town_box_obtain\.png|13_card_godbox\.png|03_lobby_salebox_\w+\.png|bp_box_main(_0\d)?\.png|bp_box_0\d\.png|"
      r"main_gage_bg\.png|pvp_desc_bar\.png|04_character_post_box_02\.png|10_gacha_back_silver\.png|deafeat_died\.png|00_box01\.png",
      "panel", {}),

@@ -232,6 +232,18 @@ def socket_board(c, w, h, p):
     c.d.ellipse([(x - r + 2) * k, (y - r + 2) * k, (x + r - 2) * k, (y + r - 2) * k], fill=(*PANEL_DEEP, 70))
 
 
+def stand(c, w, h, p):
+    """A round stand seen a little from above, for a figure to stand on: its top face an oval
+    across the upper part (`top` of the height is half its depth; a figure's feet go on its back
+    half), its front a darker band with gold trim along the foot."""
+    top = h * p.get("top", 0.4)
+    c.rect(1, top * 0.5, w - 1, h - 1, rgba(INK), radius=h * 0.3)
+    c.vgrad(2, top * 0.5 + 1, w - 2, h - 2, rgba(shade(PANEL, 1.0)), rgba(shade(PANEL, 0.6)), radius=h * 0.28)
+    c.line([(h * 0.3, h - 3), (w - h * 0.3, h - 3)], rgba(TRIM, 200), 1.2)
+    c.ellipse(0.5, 0.5, w - 0.5, top * 2 - 0.5, rgba(shade(PANEL, 1.45)), rgba(shade(TRIM, 0.9)), 1.2)
+    c.ellipse(w * 0.12, top * 0.35, w * 0.88, top * 1.65, None, rgba(shade(TRIM, 1.2), 90), 0.8)
+
+
 def ring_pad(c, w, h, p):
     """The joystick's base ring."""
     s = min(w, h)

@@ -14,6 +14,7 @@
 #include "screens/growth/C_Pet_Slot.h"
 #include "screens/growth/PopupPet.h"
 #include "tests/screens/growth/CharacterFixture.h"
+#include "tests/support/FrameBounds.h"
 
 namespace screens_test {
 namespace {
@@ -76,6 +77,34 @@ TEST_F(PetScreenTest, AFirstOpenPreviewsPetZeroWithoutSelect) {
         EXPECT_FLOAT_EQ(c->getPositionY(), 245 - (49 * n + 23.5f)) << n;
         EXPECT_FLOAT_EQ(c->getPositionX(), 2 + 103);
     }
+}
+
+// The previewed pet stands on its table, as large as the room under the panel's texts allows (at
+// a tenth of its size it was a speck above an empty table), and the rows lie in a faint well on
+// the list's plate (they lay on a black block).
+TEST_F(PetScreenTest, ThePetStandsOnItsTableAndTheRowsOnTheirPlate) {
+    ASSERT_NE(openPets(), nullptr);
+    const eng::Rect table = pets->getTable()->getWorldBoundingBox();
+    const eng::Rect texts = pets->getAttackLabel()->getWorldBoundingBox();
+    for (int pet : {0, 3}) {
+        SCOPED_TRACE(pet);
+        if (pet) preview(pet);
+        ASSERT_NE(pets->getPreview(), nullptr);
+        const eng::Rect figure = testing_support::poseBoxInWorld(pets->getPreview());
+        const std::string box = testing_support::boxText(figure) + " table " + testing_support::boxText(table);
+        EXPECT_TRUE(pets->getPreview()->isVisible());
+        EXPECT_TRUE(testing_support::insideWindow(figure)) << box;
+        EXPECT_GE(figure.size.width, table.size.width / 2) << box;
+        EXPECT_TRUE(figure.getMinY() > table.getMinY() && figure.getMinY() <= table.getMaxY()) << "feet on the table " << box;
+        EXPECT_TRUE(figure.getMinX() >= table.getMinX() && figure.getMaxX() <= table.getMaxX()) << box;
+        EXPECT_LE(figure.getMaxY(), texts.getMinY()) << "under the panel's texts " << box;
+    }
+
+    eng::Node* well = pets->getScrollView()->getParent();
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->getName(), "pet_list_box");
+    EXPECT_LE(static_cast<int>(well->getDisplayedOpacity()), 100) << "a black block over the list's plate";
+    for (int n = 0; n < PopupPet::kPets; ++n) EXPECT_EQ(static_cast<int>(pets->getCell(n)->getDisplayedOpacity()), 255) << n;
 }
 
 TEST_F(PetScreenTest, TheAccompanyingPetIsPreviewedFirst) {

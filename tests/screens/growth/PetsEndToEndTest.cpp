@@ -47,6 +47,7 @@ TEST(PetsEndToEnd, APetIsBoughtSelectedAndLevelledFromTheHub) {
     s.add("tap_node " + kScreen + "/pet_info_layer/pet_select");
     s.add("advance 0.3");
     const int selected = s.add("save_file selected_pet_number");
+    s.add("screenshot " + dir.file("pets_owned.png"));
 
     s.add("progress exp 0 300");
     s.add("progress add mana_stone 500");
@@ -103,8 +104,8 @@ TEST(PetsEndToEnd, APetIsBoughtSelectedAndLevelledFromTheHub) {
 
     for (const std::string& entry : testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]))
         ADD_FAILURE() << entry << " is no listed placeholder";
-    EXPECT_TRUE(std::ifstream(dir.file("pets.png")).good());
-    testing_support::keepShots(dir, {"pets.png"});
+    for (const char* shot : {"pets.png", "pets_owned.png"}) EXPECT_TRUE(std::ifstream(dir.file(shot)).good()) << shot;
+    testing_support::keepShots(dir, {"pets.png", "pets_owned.png"});
 }
 
 }  // namespace
