@@ -114,15 +114,20 @@ void PopupDungeon::buildList() {
         const eng::Size s = b->getContentSize();
         eng::Label* title = addLabel(b, text(numbered("TEXT_POP_DAYDUNGEON_%02d_TITLE", n + 1)), 4,
                                      eng::Vec2(s.width - 80, s.height / 2 - 15), eng::Color3B(255, 243, 210));
+        title->setName("row_title");
         title->setAnchorPoint(eng::Vec2(0, 0.5f));
         title->setAlignment(eng::TextHAlignment::LEFT);
         title->setScale(0.5f);
+        // The opening days stand just over the name and the material's icon (at 8 below the
+        // middle they touched both).
         eng::Label* sub = label(text(numbered("TEXT_POP_DAYDUNGEON_%02d_TOP_EX", n + 1)), 2);
+        sub->setName("row_days");
         sub->setScale(0.5f);
         sub->setTextColor(eng::Color4B(200, 200, 200, 255));
-        sub->setPosition(s.width - 80, s.height / 2 - 8);
+        sub->setPosition(s.width - 80, s.height / 2 - 6.5f);
         b->addChild(sub);
         eng::Sprite* icon = addSprite(b, numbered("grocery_%02d.png", materialOf(n)), eng::Vec2(s.width - 87, s.height / 2 - 14));
+        icon->setName("row_material");
         icon->setScale(0.4f);
         m_listParts[n] = {title, sub, icon};
         onEnded(b, [this, n] { openInformation(n); });

@@ -90,6 +90,19 @@ TEST_F(DungeonListTest, ThePanelsTitleAndOpeningDaysLieApartOnTheirPanel) {
     }
 }
 
+TEST_F(DungeonListTest, EachListRowsOpeningDaysLieClearOfItsNameAndMaterial) {
+    openList(1);
+    for (int n = 0; n < PopupDungeon::kDungeons; ++n) {
+        SCOPED_TRACE(testing::Message() << "dungeon " << n);
+        const C_Button* row = list->getListButton(n);
+        const eng::Node* title = row->getChildByName("row_title");
+        const eng::Node* days = row->getChildByName("row_days");
+        const eng::Node* icon = row->getChildByName("row_material");
+        ASSERT_TRUE(title && days && icon);
+        EXPECT_EQ(testing_support::partsMeeting({title, days, icon}), std::vector<std::string>{});
+    }
+}
+
 TEST_F(DungeonListTest, AGreyDungeonStillShowsItsPanel) {
     liveMode();
     openList(2);
