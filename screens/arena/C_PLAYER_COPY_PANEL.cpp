@@ -123,6 +123,10 @@ C_PLAYER_COPY_PANEL::Layout C_PLAYER_COPY_PANEL::searchLayout() {
     l.narrowLongRecordHeads = false;
     l.reachUp = 185;
     l.reachDown = 156;
+    // The name bar, the record, the costume and the potion and skill row show whole at rest:
+    // the view's foot falls between those badges (and the smaller costumes' line at 15) and the
+    // HP and MP bar frame.
+    l.restFoot = 14.2f;
     return l;
 }
 
@@ -230,13 +234,17 @@ eng::Node* C_PLAYER_COPY_PANEL::setScrollHost(eng::ui::ScrollView* list, eng::No
         setHost(nullptr, boxLayer, layout);
         return nullptr;
     }
-    const float w = list->getContentSize().width;
-    const float below = layout.reachDown + kScrollMargin;
-    list->setInnerContainerSize({w, below + layout.reachUp + kScrollMargin});
+    const eng::Size view = list->getContentSize();
+    const float below = layout.reachDown + kScrollMargin, above = layout.reachUp + kScrollMargin;
+    float scale = 1;
+    if (layout.restFoot && above > *layout.restFoot) scale = std::min(1.0f, view.height / (above - *layout.restFoot));
+    list->setInnerContainerSize({view.width, scale * (below + above)});
     // The host's centre is the panel's: its lower half holds the board, the rest rises above it.
     eng::Node* area = eng::Node::create();
     area->setName("copy_area");
-    area->setContentSize({w, 2 * below});
+    area->setContentSize({view.width, 2 * below});
+    area->setScale(scale);
+    area->setPosition(view.width * (1 - scale) / 2, 0);
     list->addChild(area);
     list->jumpToTop();
     setHost(area, boxLayer, layout);

@@ -7,6 +7,7 @@
 // offsets and scales of a Layout. Positions are offsets from the host area's centre.
 #include <json/json.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
         // foot): a scrolled host is made exactly this tall.
         float reachUp = 175;
         float reachDown = 151;
+        // On a scrolled host: the line (between two rows) down to which the rows show whole at
+        // rest, from the host's top; a view too short for them draws the panel smaller. Unset:
+        // the panel keeps its size and what passes the view's foot is scrolled to.
+        std::optional<float> restFoot;
     };
     static Layout guildMemberLayout();
     static Layout searchLayout();
@@ -69,7 +74,8 @@ public:
     void setHost(eng::Node* area, eng::Node* boxLayer, const Layout& layout);
     // A host of its own in a scroll list, as tall as the blocks reach, for a screen whose view is
     // smaller than the panel: every block, the board's cells too, can be scrolled into view. The
-    // stat layer then scales about this host's centre. Returns the host ("copy_area").
+    // stat layer then scales about this host's centre; the host itself takes the scale the
+    // layout's rest foot asks for. Returns the host ("copy_area").
     eng::Node* setScrollHost(eng::ui::ScrollView* list, eng::Node* boxLayer, const Layout& layout);
     eng::Node* getArea() const { return m_pArea; }
     Json::Value& copy() { return m_copy; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <functional>
+
 #include "engine/anim/SkeletonNode.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/ScrollView.h"
@@ -69,14 +71,16 @@ protected:
         if (hubScreen) return open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
         return open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
     }
-    // A figure's drawn pose (or another node's box) in `area`'s own points.
-    static Rect poseIn(const Node* area, const Node* n) {
+    // A figure's drawn pose (or another node's box) in the window's points, or in `area`'s own.
+    static Rect worldBox(const Node* n, const Node* area = nullptr) {
         const auto* skeleton = dynamic_cast<const SkeletonNode*>(n);
         const Rect box = skeleton ? skeleton->getPoseBounds() : Rect(Vec2(), n->getContentSize());
-        const Vec2 a = area->convertToNodeSpace(n->convertToWorldSpace(box.origin));
-        const Vec2 b = area->convertToNodeSpace(n->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height)));
+        Vec2 a = n->convertToWorldSpace(box.origin);
+        Vec2 b = n->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
+        if (area) a = area->convertToNodeSpace(a), b = area->convertToNodeSpace(b);
         return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
     }
+    static Rect poseIn(const Node* area, const Node* n) { return worldBox(n, area); }
     // Where a node stands from its host area's centre.
     static Vec2 fromCentre(const Node* host, const Node* n) {
         const Size s = host->getContentSize();
@@ -153,6 +157,57 @@ TEST_F(ArenaScreensTest, TheFiguresStandClearOfTheRecordRow) {
             }
             mgr->deletePopup(p);
         }
+    }
+}
+
+// At rest the search screen's plate shows its top rows whole (the name bar, the record, the
+// costume and pets, the potions and skills) and cuts none across its foot: the rows below it
+// come whole into view as the list scrolls. (The portrait overhangs its bar frame into the
+// badges' height between potions and skills; it goes with its bar, the first row under the foot.)
+TEST_F(ArenaScreensTest, TheSearchPlateShowsItsTopRowsWholeAtRest) {
+    // The larger costumes and the smaller paid ones, which stand lower.
+    for (const int payment : {0, 1}) {
+        SCOPED_TRACE(payment);
+        Json::Value v = copy();
+        v["costume_payment"] = payment;
+        v["costume_type"] = 2;
+        v["select_pet_count"] = 2;
+        for (int i = 0; i < 2; ++i) {
+            v["pet_type"][i] = i;
+            v["pet_level"][i] = 1;
+        }
+        store(v);
+        auto* s = open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
+        ASSERT_NE(s, nullptr);
+        step();
+        const C_PLAYER_COPY_PANEL& panel = s->getPanel();
+        const Rect view = s->getList()->getWorldBoundingBox();
+        std::vector<std::string> cut;
+        // The backdrop and the stat layer are backings that run on under the rows.
+        const std::function<void(const Node*)> walk = [&](const Node* n) {
+            if (n == panel.getBarFrame()) return;
+            for (const Node* c : n->getChildren()) {
+                if (!c->isVisible() || c->getName() == "copy_backdrop" || c == panel.getStatLayer()) {
+                    if (c == panel.getStatLayer()) walk(c);
+                    continue;
+                }
+                const Rect r = worldBox(c);
+                const float low = r.getMinY(), high = r.getMaxY();
+                const auto across = [&](float edge) { return low < edge - 0.5f && high > edge + 0.5f; };
+                if ((across(view.getMinY()) || across(view.getMaxY())) && r.size.height > 2 && r.size.width > 2)
+                    cut.push_back(n->getName() + "/" + c->getName() + " " + std::to_string(low) + ".." + std::to_string(high));
+                walk(c);
+            }
+        };
+        walk(panel.getArea());
+        EXPECT_EQ(cut, std::vector<std::string>{}) << "the view " << view.getMinY() << ".." << view.getMaxY();
+        for (const Node* row : {static_cast<const Node*>(panel.getNameBar()), static_cast<const Node*>(panel.getRecordBox()),
+                                static_cast<const Node*>(panel.getPotionIcon(5)), static_cast<const Node*>(panel.getSkillIcon(2)),
+                                static_cast<const Node*>(panel.getCostume())}) {
+            ASSERT_NE(row, nullptr);
+            EXPECT_TRUE(view.containsPoint(InputInjector::centreOf(row))) << row->getName() << " shows at rest";
+        }
+        mgr->deletePopup(s);
     }
 }
 
