@@ -309,9 +309,9 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
         const char* picture;
     } menus[] = {
         {"bottomLayer/characterButton", "06_character"}, {"bottomLayer/inventoryButton", "07_equipment"},
-        {"bottomLayer/runeButton", ""},                  {"bottomLayer/cardButton", ""},
+        {"bottomLayer/runeButton", "49_runes"},          {"bottomLayer/cardButton", ""},
         {"bottomLayer/craftButton", ""},                 {"bottomLayer/questButton", "48_missions"},
-        {"bottomLayer/petButton", ""},                   {"bottomLayer/gachaButton", "09_draw"},
+        {"bottomLayer/petButton", "50_pets"},            {"bottomLayer/gachaButton", "09_draw"},
         {"bottomLayer/shopButton", "08_shop"},           {"bottomLayer/packageButton", ""},
         {"bottomLayer/freeAdsButton", ""},               {"bottomLayer/skinBox", ""},
         {"bottomLayer/collectionBox", ""},               {"bottomLayer/nameChangeBox", "05b_nickname"},

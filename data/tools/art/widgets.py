@@ -212,11 +212,11 @@ def speech(c, w, h, p):
 
 
 def socket_board(c, w, h, p):
-    """The rune board: a titled frame with the worn runes' sockets, each an empty dark recess in a
-    gold ring (offsets from the middle, y up, as the game places the runes), faint channels from the
-    corner sockets to the middle one, and the middle recess see-through, where the altar's crystal
-    glows from behind the board."""
-    panel(c, w, h, {"title": True})
+    """The rune board: a frame (no title: the screen lays none on it) with the worn runes' sockets,
+    each an empty dark recess in a gold ring (offsets from the middle, y up, as the game places the
+    runes), faint channels from the corner sockets to the middle one, and the middle recess
+    see-through, where the altar's crystal glows from behind the board."""
+    panel(c, w, h, {})
     sockets = [(w / 2 + dx, h / 2 - dy) for dx, dy in p["sockets"]]
     middle = sockets[-1]
     for x, y in sockets[:-1]:
