@@ -7,6 +7,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_BOOST_TIMER.h"
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/anim/SkeletonNode.h"
@@ -23,10 +24,7 @@ C_COMPANION_UNIT::C_COMPANION_UNIT() {
 }
 
 void C_COMPANION_UNIT::buildHitBox(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, eng::Rect hitRect) {
-    m_pSprite = eng::Sprite::create("images/white-128x128.png", hitRect);
-    m_pSprite->setOpacity(0);
-    m_pSprite->setPosition(pos);
-    m_pSprite->setScale(1.0f);
+    m_pSprite = C_FIGHTER_PARTS::hitBox(hitRect, pos);
     m_homePosition = pos2;
     m_pBgLayer = layer;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Pieces the hero-like fighters build the same way on their invisible hit box: the box itself,
-// the monster-style HP bar under the figure and the hit spark over it.
+// Pieces the fighters build the same way: the invisible hit box every hero, copy, companion and
+// knight carries its figure on, and the monster-style HP bar and hit spark of the hero-like
+// fighters.
 #include "engine/core/Math.h"
 
 namespace eng { class ProgressTimer; class SkeletonNode; class Sprite; }

@@ -8,6 +8,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_SPINE_MGR.h"
@@ -70,10 +71,7 @@ void C_PLAYER_HERO::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int
     m_nSetupFifth = fifth;
     m_nUnitNum = unitNum;
 
-    m_pSprite = eng::Sprite::create("images/white-128x128.png", hitRect);
-    m_pSprite->setOpacity(0);
-    m_pSprite->setPosition(pos);
-    m_pSprite->setScale(1.0f);
+    m_pSprite = C_FIGHTER_PARTS::hitBox(hitRect, pos);
     m_fSetupF1 = f1;
     m_fSetupF2 = f2;
     m_homePosition = pos2;

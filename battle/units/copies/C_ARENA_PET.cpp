@@ -6,6 +6,7 @@
 #include "battle/effects/C_BULLET.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -38,10 +39,7 @@ void C_ARENA_PET::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int pet
     m_nUnitNum = pet;
     m_nLevel = level;
     m_fReach = reach;
-    m_pSprite = eng::Sprite::create("images/white-128x128.png", hitBox);
-    m_pSprite->setOpacity(0);
-    m_pSprite->setPosition(pos);
-    m_pSprite->setScale(1.0f);
+    m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, pos);
     m_fWalkSpeed = walk;
     m_fRunSpeed = run;
     m_moveTarget = to;

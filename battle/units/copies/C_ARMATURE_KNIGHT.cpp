@@ -7,6 +7,7 @@
 #include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -74,10 +75,7 @@ C_ARMATURE_KNIGHT::Items C_ARMATURE_KNIGHT::items(int n) {
 
 void C_ARMATURE_KNIGHT::buildHitBox(eng::Vec2 position, eng::Rect hitBox, float walkSpeed, float runSpeed,
                                     eng::Vec2 rally) {
-    m_pSprite = eng::Sprite::create("images/white-128x128.png", hitBox);
-    m_pSprite->setOpacity(0);
-    m_pSprite->setPosition(position);
-    m_pSprite->setScale(1.0f);
+    m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, position);
     m_fGround = position.y;
     m_fWalkSpeed = walkSpeed;
     m_fRunSpeed = runSpeed;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/Armature.h"
@@ -56,11 +57,7 @@ void C_HERO::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 post, int u
     m_nExtra = extra;
     m_nUnitNum = unitNumber;
 
-    m_pSprite = eng::Sprite::create("images/white-128x128.png");
-    m_pSprite->setTextureRect(hitBox);
-    m_pSprite->setOpacity(0);
-    m_pSprite->setPosition(position);
-    m_pSprite->setScale(1.0f);
+    m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, position);
     m_fGround = position.y;
     m_fWalkSpeed = walkSpeed;
     m_fRunSpeed = runSpeed;
