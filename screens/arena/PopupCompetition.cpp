@@ -32,8 +32,9 @@ constexpr float kArenaListHeight = 276;
 constexpr float kEntryRowHeight = 47;
 // The start bar's middle below the plate's foot: its buttons fill the strip under the plate.
 constexpr float kStartBarBelowPlate = 28;
-// The frame takes the window's height; the plate the room between the tabs and the start bar's
-// strip, so the copy panel and the entry rows show more than a row at a time.
+// The frame takes the window's height; the plate the room under the tabs, down to the start
+// bar's strip on the opponent tab and to the frame's foot on the others (no start bar there), so
+// the copy panel and the entry rows show more than a row at a time.
 const eng::Size kFrame(300, 264);
 constexpr float kTabsFromTop = 57, kTabHalfHeight = 12, kArenaPlateFoot = 62;
 const eng::Color3B kTitle(166, 161, 139);
@@ -71,9 +72,7 @@ bool PopupCompetition::onInit() {
         help->setName("help");
     if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { closeSelf(); }))
         close->setName("close");
-    const float plateTop = h - kTabsFromTop - kTabHalfHeight - 1;
-    m_pBase = addStretched(m_pBackground, "popup_base_a.png", {280, plateTop - kArenaPlateFoot},
-                           {w / 2, (plateTop + kArenaPlateFoot) / 2}, INT_MAX - 40);
+    m_pBase = addPlate(m_pBackground, plateTop(), INT_MAX - 40, plateFoot(0));
     if (m_pBase) m_pBase->setName("lists");
     initList();
     initTab();
@@ -90,11 +89,18 @@ bool PopupCompetition::onInit() {
     return true;
 }
 
+float PopupCompetition::plateTop() const {
+    return m_pBackground ? m_pBackground->getContentSize().height - kTabsFromTop - kTabHalfHeight - 1 : 0;
+}
+
+float PopupCompetition::plateFoot(int tab) { return tab == 0 ? kArenaPlateFoot : kPlateFoot; }
+
 void PopupCompetition::initList() {
     if (!m_pBase) return;
     const eng::Size b = m_pBase->getContentSize();
+    // Each list is as tall as the plate is on its own tab, 10 above the plate's foot.
     for (int i = 0; i < kTabs; ++i)
-        m_pList[i] = listView(m_pBase, eng::stringFormat("list_%d", i), {b.width - 8, b.height - 20}, {0, 10}, b);
+        m_pList[i] = listView(m_pBase, eng::stringFormat("list_%d", i), {b.width - 8, plateTop() - plateFoot(i) - 20}, {0, 10}, b);
     const float lw = m_pList[0]->getContentSize().width;
     C_ENTRY_CELL* arenas[2] = {makeCell<C_Competition_Slot>(this), makeCell<C_Competition_Slot_01>(this)};
     C_ENTRY_CELL* towers[3] = {makeCell<C_BossTower_Slot>(this), makeCell<C_DragonTower_Slot>(this),
@@ -156,8 +162,7 @@ void PopupCompetition::setPvpStart() {
     m_pStartBar = eng::Sprite::create("images/black-100x100.png", eng::Rect(0, 0, 220, 40));
     if (!m_pStartBar) return;
     m_pStartBar->setOpacity(0);
-    const float plateFoot = m_pBase ? m_pBase->getPositionY() - m_pBase->getContentSize().height / 2 : f.height / 2;
-    m_pStartBar->setPosition(f.width / 2, plateFoot - kStartBarBelowPlate);
+    m_pStartBar->setPosition(f.width / 2, plateFoot(0) - kStartBarBelowPlate);
     m_pStartBar->setName("start_bar");
     m_pBackground->addChild(m_pStartBar, INT_MAX - 5);
     const eng::Vec2 c(110, 20);
@@ -228,6 +233,7 @@ void PopupCompetition::setTab(int tab) {
         if (m_pTab[i]) m_pTab[i]->loadTextureNormal(i == tab ? "equip_tab_on.png" : "equip_tab_off.png", eng::ui::TextureResType::PLIST);
         if (m_pList[i]) m_pList[i]->setVisible(i == tab);
     }
+    if (tab >= 0 && tab < kTabs) placePlate(m_pBase, plateTop(), plateFoot(tab));
     if (m_pStartBar) m_pStartBar->setVisible(tab == 0);
 }
 

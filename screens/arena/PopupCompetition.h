@@ -47,6 +47,9 @@ public:
     eng::Label* getCountdownLabel() const { return m_pCountdown; }
 
 private:
+    // The plate's top under the tabs, and its foot on each tab: over the start bar on tab 0.
+    float plateTop() const;
+    static float plateFoot(int tab);
     void refreshArenaCounts();
     // The reset date asked for, the tickets full, the label at its end.
     void countdownOver(bool refill);

@@ -256,6 +256,42 @@ TEST_F(ArenaScreensTest, EachEntryRowsPartsStayOnItsPictureInsideTheList) {
     }
 }
 
+// Off the opponent tab there is no start bar: the plate reaches down to the frame's foot, so
+// both arena rows and the first two tower rows show whole at rest, and no row is cut by the
+// list's edge; back on the opponent tab the plate stands over the start bar again.
+TEST_F(ArenaScreensTest, TheRowTabsPlateReachesTheFramesFootAndCutsNoRow) {
+    auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
+    ASSERT_NE(h, nullptr);
+    stepFor(1.0);  // past the pop-in
+    const Node* frame = h->getStartBar()->getParent();
+    const Node* plate = h->getList(0)->getParent();
+    for (const auto& [tab, whole] : {std::pair{1, 2}, std::pair{2, 2}}) {
+        SCOPED_TRACE(tab);
+        tapNode(h->getTabButton(tab));
+        step();
+        const Rect box = frame->getWorldBoundingBox(), p = plate->getWorldBoundingBox();
+        EXPECT_TRUE(box.getMinY() <= p.getMinY() && p.getMaxY() <= box.getMaxY()) << "the plate on its frame";
+        EXPECT_LE(p.getMinY(), box.getMinY() + 10) << "down to the frame's foot";
+        EXPECT_EQ(testing_support::partsOutsideAcross(h->getList(tab), plate), std::vector<std::string>{});
+        const Rect view = h->getList(tab)->getWorldBoundingBox();
+        EXPECT_TRUE(view.getMinY() >= p.getMinY() && view.getMaxY() <= p.getMaxY()) << "the list on its plate";
+        int shown = 0;
+        for (int k = tab == 1 ? 0 : 2; k < (tab == 1 ? 2 : 5); ++k) {
+            const Rect r = h->getCell(k)->getChildByName("row")->getWorldBoundingBox();
+            const bool inside = r.getMinY() >= view.getMinY() - 0.5f && r.getMaxY() <= view.getMaxY() + 0.5f;
+            const bool below = r.getMaxY() <= view.getMinY() + 0.5f;
+            EXPECT_TRUE(inside || below) << h->getCell(k)->getName() << " cut by the list's foot";
+            shown += inside ? 1 : 0;
+        }
+        EXPECT_EQ(shown, whole);
+    }
+    tapNode(h->getTabButton(0));
+    step();
+    const Rect start = h->getStartButton()->getWorldBoundingBox();
+    EXPECT_LE(start.getMaxY(), plate->getWorldBoundingBox().getMinY()) << "the start bar under the plate";
+    EXPECT_GE(start.getMinY(), frame->getWorldBoundingBox().getMinY());
+}
+
 TEST_F(ArenaScreensTest, BothOpponentScreensFitTheirFrameAndABoardCellScrolledIntoViewOpensItsDetail) {
     store(copy());
     C_ITEM_MGR::getInstance()->createPvpItem(ITEM::WEAPON, 30, 4, 3, 10, 20, 30, 40, 50, 60);
