@@ -1,5 +1,6 @@
 #include "ui/C_STAT_PANELS.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Log.h"
@@ -163,6 +164,8 @@ void C_STAT_PANELS::buildDetail(eng::Node* layer, const DetailRows& rows) {
             name->setTextColor(eng::Color4B(200, 200, 200, 255));
             name->setScaleX(scales[3] - (row >= kNarrowNamesFrom ? 0.3f : 0.1f));
             panel->addChild(name);
+            m_detailName[row] = name;
+            m_detailNameScale[row] = name->getScaleX();
             m_detailValue[row] = label("", 2, eng::Vec2(1, 0.5f), eng::Vec2(c.x + b.valueX, y));
             m_detailValue[row]->setTextColor(eng::Color4B::WHITE);
             m_detailValue[row]->setScaleX(scales[3] - 0.1f);
@@ -175,6 +178,20 @@ void C_STAT_PANELS::buildDetail(eng::Node* layer, const DetailRows& rows) {
 void C_STAT_PANELS::updateDetail() {
     if (!m_detail) return;
     if (m_pDetailPower) m_pDetailPower->setString(powerText());
-    for (int row = 0; row < kDetailRows; ++row)
-        if (m_detailValue[row]) m_detailValue[row]->setString(valueText((*m_detail)[row], valueOf((*m_detail)[row])));
+    for (int row = 0; row < kDetailRows; ++row) {
+        if (!m_detailValue[row]) continue;
+        m_detailValue[row]->setString(valueText((*m_detail)[row], valueOf((*m_detail)[row])));
+        fitDetailName(row);
+    }
+}
+
+void C_STAT_PANELS::fitDetailName(int row) {
+    eng::Label* name = m_detailName[row];
+    const eng::Label* value = m_detailValue[row];
+    if (!name || !value) return;
+    constexpr float kGap = 2;
+    const float valueLeft = value->getPositionX() - value->getContentSize().width * value->getScaleX();
+    const float room = valueLeft - kGap - name->getPositionX();
+    const float wide = name->getContentSize().width, scale = m_detailNameScale[row];
+    name->setScaleX(wide * scale > room && wide > 0 ? std::max(0.0f, room / wide) : scale);
 }

@@ -46,11 +46,16 @@ public:
     eng::Label* getSmallPower() const { return m_pSmallPower; }
     eng::Label* getSmallValue(int row) const { return m_smallValue[row]; }
     eng::Label* getDetailPower() const { return m_pDetailPower; }
+    eng::Label* getDetailName(int row) const { return m_detailName[row]; }
     eng::Label* getDetailValue(int row) const { return m_detailValue[row]; }
     C_Button* getDetailButton() const { return m_pDetailButton; }
     eng::ui::Button* getDetailPanel() const { return m_pDetailPanel; }
 
 private:
+    // A detail name narrowed (never past its own scale) to end 2 points short of its value,
+    // which is right-aligned and changes: long words never run under a number.
+    void fitDetailName(int row);
+
     const SmallRows* m_small = nullptr;
     const DetailRows* m_detail = nullptr;
     eng::Label* m_pSmallPower = nullptr;
@@ -58,5 +63,7 @@ private:
     C_Button* m_pDetailButton = nullptr;
     eng::ui::Button* m_pDetailPanel = nullptr;
     eng::Label* m_pDetailPower = nullptr;
+    std::array<eng::Label*, kDetailRows> m_detailName{};
+    std::array<float, kDetailRows> m_detailNameScale{};
     std::array<eng::Label*, kDetailRows> m_detailValue{};
 };

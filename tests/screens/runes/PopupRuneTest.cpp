@@ -13,6 +13,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
 #include "core/C_JSON_MGR.h"
+#include "core/C_TEXT_MGR.h"
 #include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM.h"
 #include "items/C_STONE.h"
@@ -161,6 +162,28 @@ TEST_F(RuneStatsTest, TheDetailedPanelShowsAndHidesAgainAndAgain) {
     EXPECT_EQ(screen->getStats().getDetailValue(7)->getString(), PopupRune::detailStatText(7, dm->getACC(hero)));
     EXPECT_EQ(screen->getStats().getDetailValue(26)->getString(),
               PopupRune::detailStatText(26, dm->getMagicStoneInc(hero)));
+}
+
+// Every name of the detailed panel ends before its value, however long its words (the critical
+// damage and instant-kill resistances ran under theirs), also once worn runes lengthen the values.
+TEST_F(RuneStatsTest, TheDetailedPanelsNamesEndBeforeTheirValues) {
+    // The English words, not the keys.
+    if (C_TEXT_MGR::init()->size() == 0) C_TEXT_MGR::init()->loadTextDataAll(2);
+    for (bool worn : {false, true}) {
+        SCOPED_TRACE(worn);
+        if (worn) wornRune(1, 4, {{1, 123456}, {10, 9876543}}, {{17, 12.34}, {15, 56.78}});
+        open();
+        const C_STAT_PANELS& stats = screen->getStats();
+        for (int row = 0; row < C_STAT_PANELS::kDetailRows; ++row) {
+            const eng::Rect name = stats.getDetailName(row)->getWorldBoundingBox();
+            const eng::Rect value = stats.getDetailValue(row)->getWorldBoundingBox();
+            EXPECT_LE(name.getMaxX(), value.getMinX()) << stats.getDetailName(row)->getString() << " "
+                                                       << testing_support::boxText(name) << " under "
+                                                       << stats.getDetailValue(row)->getString() << " "
+                                                       << testing_support::boxText(value);
+        }
+        screen->getExitButton()->releaseUpEvent();
+    }
 }
 
 TEST_F(RuneStatsTest, SetStatRewritesBothPanelsFromTheStore) {
