@@ -71,16 +71,13 @@ protected:
         if (hubScreen) return open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
         return open<PopupPvpSearch>(C_POPUP_MGR::POPUP_PVP_SEARCH);
     }
-    // A figure's drawn pose (or another node's box) in the window's points, or in `area`'s own.
-    static Rect worldBox(const Node* n, const Node* area = nullptr) {
+    // A figure's drawn pose (or another node's box) in the window's points.
+    static Rect worldBox(const Node* n) {
         const auto* skeleton = dynamic_cast<const SkeletonNode*>(n);
-        const Rect box = skeleton ? skeleton->getPoseBounds() : Rect(Vec2(), n->getContentSize());
-        Vec2 a = n->convertToWorldSpace(box.origin);
-        Vec2 b = n->convertToWorldSpace(box.origin + Vec2(box.size.width, box.size.height));
-        if (area) a = area->convertToNodeSpace(a), b = area->convertToNodeSpace(b);
-        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        return skeleton ? testing_support::poseBoxInWorld(skeleton) : n->getWorldBoundingBox();
     }
-    static Rect poseIn(const Node* area, const Node* n) { return worldBox(n, area); }
+    // The same in `area`'s own points.
+    static Rect poseIn(const Node* area, const Node* n) { return area->getWorldToNodeTransform().applyRect(worldBox(n)); }
     // Where a node stands from its host area's centre.
     static Vec2 fromCentre(const Node* host, const Node* n) {
         const Size s = host->getContentSize();
