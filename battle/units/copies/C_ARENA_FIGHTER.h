@@ -155,6 +155,16 @@ protected:
     // The push of a skill hit that the fighter survives, by the skill's type.
     virtual void knockBack(int type, float power);
     void showHitSpark();
+    // The steps every blow and skill hit takes, whatever its damage rules.
+    // A blow's hit roll against the floor of the traits: a miss shows and sounds, and answers true.
+    bool blowMissed(C_UNIT* attacker);
+    // The attacker's critical roll: true, with `damage` raised by its critical damage, when it strikes.
+    bool rollCritical(C_UNIT* attacker, double& damage);
+    // After a blow's damage: a fall dies, a survivor's bar follows and its spark shows; the thud.
+    void endBlow();
+    // After a skill's damage: a fall dies; a survivor's bar follows, it flinches, is pushed back
+    // by the skill's type and shows its spark.
+    void endSkillHit(int type, float power);
     // A move to (x + dx, 260) eased out over `seconds`, then Idle.
     void pushTo(float x, float seconds);
 

@@ -27,19 +27,57 @@ void C_ARENA_FIGHTER::showHitSpark() {
     spark->setAnimation(0, "animation", false);
 }
 
-bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
-    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
+bool C_ARENA_FIGHTER::blowMissed(C_UNIT* attacker) {
     const int r = eng::crand() % 1000;
     int threshold = 0;
     if (attacker) {
         threshold = static_cast<int>((attacker->getAcc() - getDod()) * 10);
         if (threshold <= m_traits.hitFloor) threshold = m_traits.hitFloor;
     }
-    if (r > threshold) {
-        C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
-        play("sounds/hit.mp3");
-        return true;
+    if (r <= threshold) return false;
+    C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
+    play("sounds/hit.mp3");
+    return true;
+}
+
+bool C_ARENA_FIGHTER::rollCritical(C_UNIT* attacker, double& damage) {
+    if (!attacker) return false;
+    const int r = eng::crand() % 1000;
+    if (!((attacker->getCrt() - getCrt_Def()) * 10 > r)) return false;
+    damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
+    return true;
+}
+
+void C_ARENA_FIGHTER::endBlow() {
+    if (m_dHp <= 0) {
+        m_dHp = 0;
+        if (m_pHpBar) m_pHpBar->setPercentage(0);
+        setDie();
+    } else {
+        if (m_pHpBar) m_pHpBar->setPercentage(hpPercent());
+        showHitSpark();
     }
+    play("sounds/hit.mp3");
+}
+
+void C_ARENA_FIGHTER::endSkillHit(int type, float power) {
+    if (m_dHp <= 0) {
+        m_dHp = 0;
+        if (m_pHpBar) m_pHpBar->setPercentage(0);
+        setDie();
+        return;
+    }
+    if (m_pHpBar) m_pHpBar->setPercentage(hpPercent());
+    changeAni(C_UNITSTATE::HIT);
+    m_fStateTimer = m_fStateTime[C_UNITSTATE::HIT];
+    m_pSprite->stopAllActions();
+    knockBack(type, power);
+    showHitSpark();
+}
+
+bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
+    if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
+    if (blowMissed(attacker)) return true;
     bool killed = false;
     if (m_traits.meleeInstantKill && attacker) {
         const int r3 = eng::crand() % 1000;
@@ -58,28 +96,13 @@ bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
         if (def <= 0) def = 0;
         double dmg = damage * (1 - def * 0.01);
         if (dmg < damage * m_traits.meleeFloor) dmg = damage * m_traits.meleeFloor;
-        bool critical = false;
-        if (attacker) {
-            const int r2 = eng::crand() % 1000;
-            if ((attacker->getCrt() - getCrt_Def()) * 10 > r2) {
-                critical = true;
-                dmg *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
-            }
-        }
+        const bool critical = rollCritical(attacker, dmg);
         m_dHp -= dmg;
         play("sounds/hit1.mp3");
         if (critical) play("sounds/mon_hit_critical.mp3");
         C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, dmg);
     }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        if (m_pHpBar) m_pHpBar->setPercentage(0);
-        setDie();
-    } else {
-        if (m_pHpBar) m_pHpBar->setPercentage(hpPercent());
-        showHitSpark();
-    }
-    play("sounds/hit.mp3");
+    endBlow();
     return true;
 }
 
@@ -111,18 +134,7 @@ bool C_ARENA_FIGHTER::setSkillHit(double damage, int type, float power, int, eng
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::INSTANT_KILL, dmg);
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::ONE_KILL);
     }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        if (m_pHpBar) m_pHpBar->setPercentage(0);
-        setDie();
-        return true;
-    }
-    if (m_pHpBar) m_pHpBar->setPercentage(hpPercent());
-    changeAni(C_UNITSTATE::HIT);
-    m_fStateTimer = m_fStateTime[C_UNITSTATE::HIT];
-    m_pSprite->stopAllActions();
-    knockBack(type, power);
-    showHitSpark();
+    endSkillHit(type, power);
     return true;
 }
 

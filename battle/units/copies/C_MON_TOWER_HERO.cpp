@@ -11,7 +11,6 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
-#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
@@ -137,32 +136,15 @@ double C_MON_TOWER_HERO::take(double d) {
 
 bool C_MON_TOWER_HERO::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    const int r = eng::crand() % 1000;
-    const int threshold = attacker ? std::max(200, static_cast<int>((attacker->getAcc() - getDod()) * 10)) : 0;
-    if (r > threshold) {
-        C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
-        play("sounds/hit.mp3");
-        return true;
-    }
+    if (blowMissed(attacker)) return true;
     double d = damage * (1 - std::max(m_fDef - (attacker ? attacker->getPen() : 0), 0.0f) * 0.01);
     if (d < 0) d = 1;
-    bool critical = false;
-    if (attacker && (attacker->getCrt() - getCrt_Def()) * 10 > eng::crand() % 1000) {
-        critical = true;
-        d *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
-    }
+    const bool critical = rollCritical(attacker, d);
     play("sounds/hit1.mp3");
     if (critical) play("sounds/mon_hit_critical.mp3");
     const double dealt = take(d);
     C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, dealt);
-    if (m_dHp <= 0) {
-        if (m_pHpBar) m_pHpBar->setPercentage(0);
-        setDie();
-    } else {
-        if (m_pHpBar) m_pHpBar->setPercentage(hpPercent());
-        showHitSpark();
-    }
-    play("sounds/hit.mp3");
+    endBlow();
     return true;
 }
 
@@ -176,17 +158,7 @@ bool C_MON_TOWER_HERO::setSkillHit(double damage, int type, float power, int, en
     play("sounds/hit1.mp3");
     const double dealt = take(d);
     C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, dealt);
-    if (m_dHp <= 0) {
-        if (m_pHpBar) m_pHpBar->setPercentage(0);
-        setDie();
-        return true;
-    }
-    if (m_pHpBar) m_pHpBar->setPercentage(hpPercent());
-    changeAni(C_UNITSTATE::HIT);
-    m_fStateTimer = m_fStateTime[C_UNITSTATE::HIT];
-    m_pSprite->stopAllActions();
-    knockBack(type, power);
-    showHitSpark();
+    endSkillHit(type, power);
     return true;
 }
 
