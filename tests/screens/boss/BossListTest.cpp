@@ -173,10 +173,8 @@ TEST_F(BossListTest, EveryRowsPartsStayOnItsPictureAndNoTextLiesUnderAButton) {
         const Node* row = cell->getChildByName("row");
         ASSERT_NE(row, nullptr) << cell->getName();
         EXPECT_EQ(testing_support::partsOutsideFrame(row), std::vector<std::string>{}) << cell->getName();
-        std::vector<std::string> covered;
-        for (const std::string& c : testing_support::labelsUnderButtons(row))
-            if (c.find(" under /art (") == std::string::npos) covered.push_back(c);
-        EXPECT_EQ(covered, std::vector<std::string>{}) << cell->getName();
+        EXPECT_EQ(testing_support::labelsUnderButtons(row, {" under /art ("}), std::vector<std::string>{})
+            << cell->getName();
     }
     // A locked row's level caption too.
     setLevel(1);
@@ -221,13 +219,8 @@ TEST_F(BossListTest, TheListPlateTakesTheRoomUnderTheTabsThatItsTabLeavesFree) {
         EXPECT_NEAR(l.getMinY(), p.getMinY() + 10, 0.5f) << "tab " << tab;
         EXPECT_NEAR(l.getMaxY(), p.getMaxY() - 10, 0.5f) << "tab " << tab;
         EXPECT_GE(l.size.height, 100) << "tab " << tab << " shows two rows, not one and a strip";
-        std::vector<std::string> outside, covered;
-        for (const std::string& o : testing_support::partsOutsideFrame(frame))
-            if (o.find("/lists/") == std::string::npos) outside.push_back(o);
-        for (const std::string& c : testing_support::labelsUnderButtons(frame))
-            if (c.find("/lists/") == std::string::npos) covered.push_back(c);
-        EXPECT_EQ(outside, std::vector<std::string>{}) << "tab " << tab;
-        EXPECT_EQ(covered, std::vector<std::string>{}) << "tab " << tab;
+        EXPECT_EQ(testing_support::partsOutsideFrame(frame, {"/lists/"}), std::vector<std::string>{}) << "tab " << tab;
+        EXPECT_EQ(testing_support::labelsUnderButtons(frame, {"/lists/"}), std::vector<std::string>{}) << "tab " << tab;
     }
     const Rect w(0, 0, 480, 270);
     EXPECT_TRUE(w.containsPoint({f.getMinX(), f.getMinY()}) && w.containsPoint({f.getMaxX(), f.getMaxY()}));

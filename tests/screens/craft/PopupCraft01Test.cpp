@@ -63,15 +63,9 @@ TEST_F(PopupCraft01Test, ItStandsInsideItsFrameInTheWindow) {
     PopupCraft01* p = openOlder();
     EXPECT_TRUE(testing_support::insideWindow(p->getFrame())) << testing_support::boxOf(p->getFrame());
     testing_support::hideRawTextKeys(p);
-    std::vector<std::string> outside, covered;
-    for (const std::string& o : testing_support::partsOutsideFrame(p->getFrame()))
-        if (o.find("craft01_recipes") == std::string::npos && o.find("craft01_materials") == std::string::npos)
-            outside.push_back(o);
-    for (const std::string& u : testing_support::labelsUnderButtons(p->getFrame()))
-        if (u.find("craft01_recipes") == std::string::npos && u.find("craft01_materials") == std::string::npos)
-            covered.push_back(u);
-    EXPECT_EQ(outside, std::vector<std::string>{});
-    EXPECT_EQ(covered, std::vector<std::string>{});
+    const std::vector<std::string> lists = {"craft01_recipes", "craft01_materials"};
+    EXPECT_EQ(testing_support::partsOutsideFrame(p->getFrame(), lists), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::labelsUnderButtons(p->getFrame(), lists), std::vector<std::string>{});
 }
 
 TEST_F(PopupCraft01Test, SixRecipeRowsAndTheFirstCategoryAndRuneTabMarked) {

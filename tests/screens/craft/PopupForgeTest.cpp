@@ -152,21 +152,15 @@ TEST_F(PopupForgeTest, BothSidesStandInsideTheFrameInTheWindow) {
     PopupForge* p = openForge();
     EXPECT_TRUE(testing_support::insideWindow(p->getFrame())) << testing_support::boxOf(p->getFrame());
     testing_support::hideRawTextKeys(p);
-    const auto inList = [](const std::string& part) {
-        return part.find("_list") != std::string::npos || part.find("forge_recipes_") != std::string::npos;
-    };
+    const std::vector<std::string> lists = {"_list", "forge_recipes_"};
     for (bool compose : {true, false}) {
         (compose ? p->getSmithTab() : p->getStoneSideTab())->releaseUpEvent();
         eng::Node* side = compose ? p->getComposeSide() : p->getCraftSide();
         ASSERT_TRUE(side->isVisible());
         EXPECT_EQ(side->getWorldBoundingBox().origin, p->getFrame()->getWorldBoundingBox().origin);
-        std::vector<std::string> outside, covered;
-        for (const std::string& o : testing_support::partsOutsideFrame(side))
-            if (!inList(o)) outside.push_back(o);
-        for (const std::string& u : testing_support::labelsUnderButtons(side))
-            if (!inList(u)) covered.push_back(u);
-        EXPECT_EQ(outside, std::vector<std::string>{}) << (compose ? "compose" : "craft");
-        EXPECT_EQ(covered, std::vector<std::string>{}) << (compose ? "compose" : "craft");
+        const char* what = compose ? "compose" : "craft";
+        EXPECT_EQ(testing_support::partsOutsideFrame(side, lists), std::vector<std::string>{}) << what;
+        EXPECT_EQ(testing_support::labelsUnderButtons(side, lists), std::vector<std::string>{}) << what;
     }
 }
 

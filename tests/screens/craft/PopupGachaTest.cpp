@@ -125,13 +125,8 @@ TEST_F(OlderDrawPopup, TheFrameHoldsItsPartsThePlateItsListsAndEachAmountStandsB
         const eng::Node* frame = p->getBackground();
         const eng::Rect f = frame->getWorldBoundingBox();
         EXPECT_TRUE(f.getMinY() >= 0 && f.getMaxY() <= 270) << "the frame in the window";
-        std::vector<std::string> outside, covered;
-        for (const std::string& o : testing_support::partsOutsideFrame(frame))
-            if (o.find("/gacha_list_") == std::string::npos) outside.push_back(o);
-        for (const std::string& c : testing_support::labelsUnderButtons(frame))
-            if (c.find("/gacha_list_") == std::string::npos) covered.push_back(c);
-        EXPECT_EQ(outside, std::vector<std::string>{}) << amount;
-        EXPECT_EQ(covered, std::vector<std::string>{}) << amount;
+        EXPECT_EQ(testing_support::partsOutsideFrame(frame, {"/gacha_list_"}), std::vector<std::string>{}) << amount;
+        EXPECT_EQ(testing_support::labelsUnderButtons(frame, {"/gacha_list_"}), std::vector<std::string>{}) << amount;
         const eng::Rect plate = p->getPanel()->getWorldBoundingBox();
         EXPECT_NEAR(plate.getMaxY(), p->getTabButton(0)->getWorldBoundingBox().getMinY(), 0.5f);
         for (int t = 0; t < PopupGacha::kTabCount; ++t) {
