@@ -1,6 +1,8 @@
 #include "screens/ranking/C_OWN_RANK_PANEL.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Log.h"
@@ -31,13 +33,33 @@ struct Column {
     bool squeezable = false;
 };
 
-void addColumn(eng::Sprite* strip, const Column& c, bool squeeze) {
+eng::Label* addColumn(eng::Sprite* strip, const Column& c, bool squeeze) {
     const std::string caption = text(c.caption);
     eng::Label* head = addLabel(strip, caption, 1, {kW / 2 + c.x, kH / 2 + 5}, c.captionColour, false);
     head->setScaleX(C_OWN_RANK_PANEL::captionScale(caption, squeeze && c.squeezable));
     eng::Label* value = addLabel(strip, c.value, c.valueSlot, {kW / 2 + c.x, kH / 2 - 5}, c.valueColour);
     value->setName(std::string("value_") + c.caption);
     if (c.valueScale > 0) value->setScaleX(c.valueScale);
+    return value;
+}
+
+// A name is as long as its player chose: narrowed about its column to the room between the
+// strip's left end and the next column's value, it no longer runs over either.
+void fitName(eng::Label* name, const eng::Label* next) {
+    constexpr float kEdge = 1, kGap = 2;
+    if (!name || !next) return;
+    const float centre = name->getPositionX();
+    const float nextLeft = next->getPositionX() - next->getContentSize().width * std::abs(next->getScaleX()) / 2;
+    const float half = std::min(centre - kEdge, nextLeft - kGap - centre);
+    if (half > 0) fitWidth(name, 2 * half, name->getScaleX());
+}
+
+// The columns in order, the name's narrowed to the room its neighbour leaves.
+template <size_t N>
+void addColumns(eng::Sprite* strip, const Column (&columns)[N], bool squeeze) {
+    eng::Label* values[N] = {};
+    for (size_t i = 0; i < N; ++i) values[i] = addColumn(strip, columns[i], squeeze);
+    if (N > 1) fitName(values[0], values[1]);
 }
 }  // namespace
 
@@ -77,7 +99,7 @@ void C_OWN_RANK_PANEL::buildLevel(eng::Sprite* strip) {
             {90, "TEXT_POP_RANKING_20", kOrange, eng::stringFormat("(%.2f%%)", static_cast<double>(dm->getMyLvRankRate())),
              kOrange},
     };
-    for (const Column& c : columns) addColumn(strip, c, false);
+    addColumns(strip, columns, false);
 }
 
 C_OWN_RANK_PANEL::Arena C_OWN_RANK_PANEL::rankedArena() {
@@ -138,5 +160,5 @@ void C_OWN_RANK_PANEL::buildArena(eng::Sprite* strip, const Arena& a) {
             {95, "TEXT_POP_RANKING_30", kOrange, eng::stringFormat("(%.2f%%)", static_cast<double>(a.myRankRate)), kOrange,
              2, 0.75f, true},
     };
-    for (const Column& c : columns) addColumn(strip, c, a.squeezeLongCaptions);
+    addColumns(strip, columns, a.squeezeLongCaptions);
 }

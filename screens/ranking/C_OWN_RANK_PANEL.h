@@ -1,7 +1,7 @@
 #pragma once
 // The player's own standing under a ranking list: a black 230 x 30 strip with a title line, and
 // columns of a caption over a value read once from the game-state store when the strip is
-// built. The level strip (name, level tier, level, experience, level rank and share) and the
+// built; the name narrowed to its column's room. The level strip (name, level tier, level, experience, level rank and share) and the
 // arena strips (name, wins, losses, win rate, points, best streak, rank and share) of the ranked,
 // endless and mirror arenas.
 #include <string>

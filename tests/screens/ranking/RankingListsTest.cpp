@@ -13,6 +13,7 @@
 #include "screens/ranking/PopupRewardTable.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/ranking/RankingTestHelpers.h"
+#include "tests/support/FrameBounds.h"
 
 using namespace eng;
 
@@ -95,6 +96,28 @@ TEST_F(RankingListsTest, HeaderOwnPlaceAndNoteStandInsideTheFrameAroundTheList) 
         }
         EXPECT_GE(above.getMinY(), view.getMaxY()) << c.screen << ": the header over the list";
         EXPECT_LE(below.getMaxY(), view.getMinY()) << c.screen << ": under the list";
+    }
+}
+
+// A long player name is narrowed to its column on every own-standing strip: it runs neither
+// past the strip's end nor over the wins (or the level tier) beside it.
+TEST_F(RankingListsTest, ALongNameStaysInItsColumnOnTheOwnStrips) {
+    dm->setUserName("Player1000013WithALongName");
+    auto* window = open<PopupRanking>(C_POPUP_MGR::POPUP_RANKING);
+    auto* endless = list(C_POPUP_MGR::POPUP_PVP_INFINITY_RANKING);
+    auto* mirror = list(102);
+    ASSERT_TRUE(window && endless && mirror);
+    stepFor(1.0);  // past any pop-in
+    for (const Node* strip : {static_cast<const Node*>(window->getStrip(0)), static_cast<const Node*>(window->getStrip(1)),
+                              static_cast<const Node*>(endless->getOwnPanel()), static_cast<const Node*>(mirror->getOwnPanel())}) {
+        ASSERT_NE(strip, nullptr);
+        std::vector<const Node*> values;
+        for (const Node* c : strip->getChildren())
+            if (c->getName().rfind("value_", 0) == 0) values.push_back(c);
+        ASSERT_GE(values.size(), 6u);
+        EXPECT_EQ(textOf(dynamic_cast<const Label*>(values[0])), "Player1000013WithALongName");
+        EXPECT_EQ(testing_support::partsMeeting(values), std::vector<std::string>{});
+        for (const Node* v : values) EXPECT_TRUE(testing_support::insideOf(v, strip)) << v->getName() << " " << testing_support::boxOf(v);
     }
 }
 
