@@ -114,6 +114,7 @@ void PopupStageSelect::buildCard(int i) {
         c.starIcon = addSprite(c.button, "15_world_star.png", eng::Vec2(w / 2 - 7, h / 2 - 55));
         c.stars = addLabel(c.button, "", 2, eng::Vec2(w / 2, h / 2 - 55.1f), eng::Color3B(200, 200, 150), 0, 1);
     }
+    c.title->setName("title");
     c.progress->setName("progress");
     c.progress->setAlignment(eng::TextHAlignment::LEFT);
     c.stars->setAlignment(eng::TextHAlignment::LEFT);

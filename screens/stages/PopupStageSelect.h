@@ -68,6 +68,7 @@ public:
     const Settings& settings() const { return m_settings; }
     C_Button* getCard(int i) const { return m_cards[i].button; }
     eng::Sprite* getLock(int i) const { return m_cards[i].lock; }
+    eng::Label* getTitleLabel(int i) const { return m_cards[i].title; }
     eng::Label* getProgressLabel(int i) const { return m_cards[i].progress; }
     eng::Label* getStarLabel(int i) const { return m_cards[i].stars; }
     eng::SkeletonNode* getHighlight() const { return m_pHighlight; }

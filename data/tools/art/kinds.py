@@ -71,11 +71,13 @@ def _stage_card(c, w, h, p):
     n = p.get("n", 1)
     c.rect(0, 0, w, h, rgba(INK), radius=4)
     c.rect(1, 1, w - 1, h - 1, rgba((200, 160, 90)), radius=3)
-    sub = type(c)(int(w - 6), int(h * 0.7) - 4)
+    # The screen lays the name and progress over the scenery and the stars along the foot, so the
+    # area's number keeps the top of the plate, clear of the star row.
+    sub = type(c)(int(w - 6), int(h * 0.62) - 4)
     scenery.scene(sub, sub.w, sub.h, {"name": p["name"], "n": n})
-    c.img.paste(sub.image().resize((int((w - 6) * c.s), int((h * 0.7 - 4) * c.s))), (int(3 * c.s), int(3 * c.s)))
-    c.rect(3, h * 0.72, w - 3, h - 3, rgba((50, 40, 30)), radius=2)
-    c.fit_text(w / 2, h * 0.86, str(n), w * 0.5, h * 0.16, rgba((255, 230, 150)))
+    c.img.paste(sub.image().resize((int((w - 6) * c.s), int((h * 0.62 - 4) * c.s))), (int(3 * c.s), int(3 * c.s)))
+    c.rect(3, h * 0.64, w - 3, h - 3, rgba((50, 40, 30)), radius=2)
+    c.fit_text(w / 2, h * 0.72, str(n), w * 0.5, h * 0.11, rgba((255, 230, 150)))
 
 
 def _profile(c, w, h, p):

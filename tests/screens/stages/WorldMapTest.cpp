@@ -14,6 +14,7 @@
 #include "screens/stages/PopupStageSelect05.h"
 #include "screens/stages/PopupWorldMap.h"
 #include "tests/screens/stages/StagesFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
@@ -206,6 +207,22 @@ TEST_F(WorldMapTest, ProgressLabelsCountTwoDigits) {
     EXPECT_EQ(area->getProgressLabel(1)->getString(), "[00/30]");
     EXPECT_EQ(area->getStarLabel(0)->getString(), "x2");
     EXPECT_EQ(area->getStarLabel(1)->getString(), "x0");
+}
+
+// Both card layouts: the area's name, its progress and its stars each keep their own line, and
+// every part of a card stays on the card's picture.
+TEST_F(WorldMapTest, CardLinesKeepApartOnTheirCard) {
+    setProgress(1, 30);
+    for (int value : {C_POPUP_MGR::POPUP_STAGE_SELECT_01, C_POPUP_MGR::POPUP_STAGE_SELECT_03}) {
+        auto* area = openArea<PopupStageSelect>(value, nullptr);
+        ASSERT_NE(area, nullptr);
+        for (int i : {0, 1}) {
+            SCOPED_TRACE(area->getName() + " card " + std::to_string(i));
+            EXPECT_EQ(testing_support::partsMeeting({area->getTitleLabel(i), area->getProgressLabel(i), area->getStarLabel(i)}),
+                      std::vector<std::string>{});
+            EXPECT_EQ(testing_support::partsOutsideFrame(area->getCard(i)), std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(WorldMapTest, TheRechargeGivesWholeIntervalsUpToOneHundred) {
