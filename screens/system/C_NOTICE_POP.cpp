@@ -1,5 +1,7 @@
 #include "screens/system/C_NOTICE_POP.h"
 
+#include <algorithm>
+
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
@@ -24,7 +26,28 @@ void C_NOTICE_POP::buildNotice(const Texts& t, std::function<void()> pressed, co
     m_pMessage = addLabel(m_pBox, t.message ? text(t.message) : "", 3, {b.width / 2, b.height / 2 + 4}, {230, 230, 230});
     m_pMessage->setName("notice_message");
     m_pMessage->setHorizontalAlignment(eng::TextHAlignment::CENTER);
-    if (t.second)
-        m_pSecond = addLabel(m_pBox, text(t.second), 2, {b.width / 2, b.height / 2 - look.secondBelowMiddle}, {0, 168, 255});
+    if (t.second) {
+        m_fSecondY = b.height / 2 - look.secondBelowMiddle;
+        m_pSecond = addLabel(m_pBox, text(t.second), 2, {b.width / 2, m_fSecondY}, {0, 168, 255});
+        placeSecondLine();
+    }
     dm->setPopupAnimation(static_cast<eng::Node*>(m_pBox));
+}
+
+void C_NOTICE_POP::placeSecondLine() {
+    if (!m_pSecond) return;
+    m_pSecond->setPositionY(m_fSecondY);
+    keepAboveButtons(m_pSecond, m_pMessage, {m_pButton});
+}
+
+void C_NOTICE_POP::keepAboveButtons(eng::Label* line, const eng::Node* message, const std::vector<const eng::Node*>& buttons) {
+    if (!line) return;
+    float buttonTop = -1e9f;
+    for (const eng::Node* b : buttons)
+        if (b) buttonTop = std::max(buttonTop, b->getBoundingBox().getMaxY());
+    const eng::Rect box = line->getBoundingBox();
+    if (box.getMinY() >= buttonTop) return;
+    // An empty message takes no room: its point is where the message would start.
+    const float messageFoot = message ? message->getBoundingBox().getMinY() : line->getParent()->getContentSize().height;
+    line->setPositionY(line->getPositionY() + (messageFoot + buttonTop) / 2 - box.getMidY());
 }

@@ -4,10 +4,11 @@
 // in. They differ in their texts, a few places and colours, and what the button does.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class Label; class Sprite; }
+namespace eng { class Label; class Node; class Sprite; }
 class C_Button;
 
 class C_NOTICE_POP : public C_PLAIN_POP {
@@ -29,6 +30,10 @@ public:
         float secondBelowMiddle = 32;
     };
 
+    // Moves `line` (the second line, laid a fixed way under the middle) up into the room between
+    // `message` and the tops of `buttons` when it would otherwise lie over a button.
+    static void keepAboveButtons(eng::Label* line, const eng::Node* message, const std::vector<const eng::Node*>& buttons);
+
     eng::Sprite* getBox() const { return m_pBox; }
     C_Button* getButton() const { return m_pButton; }
     eng::Label* getTitle() const { return m_pTitle; }
@@ -39,10 +44,14 @@ protected:
     // Builds the notice; `pressed` runs at the end of a touch on the button.
     void buildNotice(const Texts& texts, std::function<void()> pressed, const Look& look);
     void buildNotice(const Texts& texts, std::function<void()> pressed) { buildNotice(texts, std::move(pressed), Look()); }
+    // Lays the second line again where the look puts it, clear of the button and of the message
+    // as it reads now (a notice that rewrites its message calls it after).
+    void placeSecondLine();
 
     eng::Sprite* m_pBox = nullptr;
     C_Button* m_pButton = nullptr;
     eng::Label* m_pTitle = nullptr;
     eng::Label* m_pMessage = nullptr;
     eng::Label* m_pSecond = nullptr;
+    float m_fSecondY = 0;  // where the look lays the second line, before it makes way for the button
 };

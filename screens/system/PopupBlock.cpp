@@ -57,6 +57,7 @@ void PopupBlock::build(const Look& look, bool identityErrors) {
                                                           : "TEXT_MAIN_223";
         m_pMessage->setString(text(message));
     }
+    placeSecondLine();
     schedule([this](float dt) { update1(dt); }, kCountdown, 1.0f);
 }
 

@@ -14,8 +14,10 @@
 #include "screens/system/PopupConnectError.h"
 #include "screens/system/PopupLoading.h"
 #include "screens/system/PopupNeedUpdate.h"
+#include "screens/system/PopupRecover.h"
 #include "screens/system/PopupServerCheck.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 #include "ui/C_TEXTBOX.h"
 #include "ui/PopupOk.h"
@@ -172,6 +174,35 @@ TEST_F(SystemBoxesTest, NoticeButtonsOpenTheStoreOrEndTheApp) {
         EXPECT_TRUE(Director::getInstance()->isEnded()) << c.value;
         EXPECT_EQ(Device::openedUrls().size(), c.urls) << c.value;
     }
+}
+
+// The blue second line of every notice reads between the message and the buttons: laid a fixed
+// way under the box's middle, it fell over the button's caption.
+TEST_F(SystemBoxesTest, NoticeSecondLinesKeepClearOfTheButtonsAndTheMessage) {
+    struct Case {
+        int value;
+        int blockType;
+    };
+    for (const Case& c : {Case{66, 0}, Case{68, 0}, Case{69, 0}, Case{70, 0}, Case{70, 2}, Case{70, 4}}) {
+        SCOPED_TRACE("popup " + std::to_string(c.value) + " block type " + std::to_string(c.blockType));
+        dm->setBlockType(c.blockType);
+        dm->setGameBlockTime(c.blockType == 2 ? 90061 : 0);
+        auto* n = dynamic_cast<C_NOTICE_POP*>(mgr->createPopup(c.value));
+        ASSERT_NE(n, nullptr);
+        n->showPopup(hub);
+        EXPECT_EQ(testing_support::labelsUnderButtons(n->getBox()), std::vector<std::string>{});
+        if (n->getSecond()) {
+            EXPECT_FALSE(testing_support::boxesMeet(n->getSecond(), n->getMessage()))
+                << testing_support::boxOf(n->getSecond()) << " " << testing_support::boxOf(n->getMessage());
+            EXPECT_FALSE(testing_support::boxesMeet(n->getSecond(), n->getButton()));
+        }
+        mgr->deletePopup(n);
+    }
+    auto* recover = open<PopupRecover>(71);
+    ASSERT_NE(recover, nullptr);
+    EXPECT_EQ(testing_support::labelsUnderButtons(recover->getBox()), std::vector<std::string>{});
+    EXPECT_FALSE(testing_support::boxesMeet(recover->getSecondLine(), recover->getRestoreButton()));
+    EXPECT_EQ(testing_support::partsOutsideFrame(recover->getBox()), std::vector<std::string>{});
 }
 
 TEST_F(SystemBoxesTest, TimedBlockCountsDownToItsEnd) {
