@@ -1,5 +1,6 @@
 #include "scenes/battle/INTRO_BATTLE_SCENE.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -314,6 +315,8 @@ void INTRO_BATTLE_SCENE::initTutorial() {
     m_pTutorialLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
     m_pTutorialLabel->setAlignment(TextHAlignment::CENTER);
     m_pTutorialLabel->setPosition(bubble.width / 2, bubble.height / 2 + 2);
+    // The box texts run to several widths of the bubble: they wrap within its body.
+    m_pTutorialLabel->setDimensions((bubble.width - kBubbleMargin * 2) / dm->getFontScaleX()[2], 0);
     m_pTutorialLabel->setTextColor(Color4B(255, 255, 255, 255));
     m_pTutorialLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
     m_pTutorialBubble->addChild(m_pTutorialLabel, INT_MAX);
@@ -357,6 +360,23 @@ void INTRO_BATTLE_SCENE::onNextBox() {
     setTutorialBox(m_nTutorialStep);
 }
 
+Vec2 INTRO_BATTLE_SCENE::keptInWindow(Vec2 at) const {
+    const float W = m_pJoystickLayer->getContentSize().width;
+    const float half = m_pTutorialBubble->getContentSize().width * m_pTutorialBubble->getScaleX() / 2;
+    at.x = std::clamp(at.x, half, std::max(half, W - half));
+    return at;
+}
+
+void INTRO_BATTLE_SCENE::fitTutorialText() {
+    const float scaleX = store()->getFontScaleX()[2];
+    const float room = m_pTutorialBubble->getContentSize().height - kBubbleTail - kBubbleMargin;
+    const float tall = m_pTutorialLabel->getContentSize().height;
+    const float shrink = tall > room ? room / tall : 1.0f;
+    m_pTutorialLabel->setScaleY(shrink);
+    m_pTutorialLabel->setScaleX(scaleX * shrink);
+    m_pTutorialLabel->setPositionY(kBubbleTail + room / 2);
+}
+
 void INTRO_BATTLE_SCENE::setTutorialBox(int n) {
     C_DATA_MANAGER* dm = store();
     const float W = m_pJoystickLayer->getContentSize().width, H = m_pJoystickLayer->getContentSize().height;
@@ -365,8 +385,9 @@ void INTRO_BATTLE_SCENE::setTutorialBox(int n) {
             if (m) m->setVisible(false);
     };
     auto showText = [&](const Vec2& at) {
-        m_pTutorialBubble->setPosition(at);
+        m_pTutorialBubble->setPosition(keptInWindow(at));
         m_pTutorialLabel->setString(dm->getTextData(stringFormat("TEXT_INTRO_TUTORIAL_%d", m_nTutorialStep)));
+        fitTutorialText();
     };
     switch (n) {
         case 1:

@@ -26,6 +26,9 @@ public:
     static constexpr float kControlsParkedY = -300;
     static constexpr float kFirstBoxSeconds = 9.0f;
     static constexpr int kLastBox = 4;
+    // The speech bubble's body: its pointer below, and the text's distance from every edge.
+    static constexpr float kBubbleTail = 9.0f;
+    static constexpr float kBubbleMargin = 5.0f;
 
     INTRO_BATTLE_SCENE();
     // A new engine scene holding the tutorial battle.
@@ -63,6 +66,10 @@ public:
     void initTutorial();
     // Box n (1 to 4) of the overlay; 5 or more closes it and starts the battle.
     void setTutorialBox(int n);
+    // The bubble's place moved just enough to keep the whole scaled picture in the window.
+    eng::Vec2 keptInWindow(eng::Vec2 at) const;
+    // Shrinks the wrapped text when its lines are taller than the bubble's body.
+    void fitTutorialText();
     // The dragon lands, attacks with lightning, idles, and the camera goes back to the hero.
     void setIntroDragonAni();
     void setIntroDragonAni2(int phase);

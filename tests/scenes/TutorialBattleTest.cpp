@@ -19,6 +19,7 @@
 #include "scenes/boot/Loading_Scene.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
@@ -189,6 +190,23 @@ TEST_F(TutorialBattleTest, EachTapShowsTheNextBoxAndTheFifthStartsTheBattleOnce)
     tapNode(tutorial->getAttackBtn());
     step(2);
     EXPECT_EQ(hero()->attacks, 1) << "the controls answer now";
+}
+
+TEST_F(TutorialBattleTest, EachBoxKeepsItsTextInsideItsBubbleAndTheBubbleInsideTheWindow) {
+    // The longest box texts are several times the bubble's width on one line: they have to wrap
+    // inside the picture, and the joystick's box at the left edge must not lose its first letters.
+    enterTutorial();
+    advance(9.1);
+    for (int box = 1; box <= INTRO_BATTLE_SCENE::kLastBox; ++box) {
+        SCOPED_TRACE("box " + std::to_string(box));
+        ASSERT_EQ(tutorial->getTutorialStep(), box);
+        const eng::Node* bubble = tutorial->getTutorialBubble();
+        const eng::Node* text = tutorial->getTutorialLabel();
+        EXPECT_TRUE(testing_support::insideWindow(bubble)) << testing_support::boxOf(bubble);
+        EXPECT_TRUE(testing_support::insideOf(text, bubble))
+            << testing_support::boxOf(text) << " in " << testing_support::boxOf(bubble);
+        tapNext();
+    }
 }
 
 TEST_F(TutorialBattleTest, TheTouchBlockerOfTheBoxesIsNeverSeen) {
