@@ -30,8 +30,9 @@ constexpr int kHelpTopic = 4;
 constexpr float kArenaListHeight = 276;
 // The entry rows stack by their listed height; their picture stands a point taller.
 constexpr float kEntryRowHeight = 47;
-// The start bar's middle below the plate's foot: its buttons fill the strip under the plate.
-constexpr float kStartBarBelowPlate = 28;
+// The start bar's middle below the plate's foot: its buttons' tops meet the plate's foot, and the
+// countdown under them stays clear of the frame's border (as on the opponent search screen).
+constexpr float kStartBarBelowPlate = 24;
 // The frame takes the window's height; the plate the room under the tabs, down to the start
 // bar's strip on the opponent tab and to the frame's foot on the others (no start bar there), so
 // the copy panel and the entry rows show more than a row at a time.

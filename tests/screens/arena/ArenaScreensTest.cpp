@@ -290,7 +290,11 @@ TEST_F(ArenaScreensTest, TheRowTabsPlateReachesTheFramesFootAndCutsNoRow) {
 }
 
 TEST_F(ArenaScreensTest, BothOpponentScreensFitTheirFrameAndABoardCellScrolledIntoViewOpensItsDetail) {
+    // The frame's drawn border along its foot.
+    constexpr float kFrameBorder = 4;
     store(copy());
+    setTickets(5);
+    dm->setPvpNextResetTime(static_cast<unsigned>(kNow - 57600 + 3661));
     C_ITEM_MGR::getInstance()->createPvpItem(ITEM::WEAPON, 30, 4, 3, 10, 20, 30, 40, 50, 60);
     const auto inside = [](const Rect& outer, const Rect& r) {
         return r.getMinX() >= outer.getMinX() - 0.01f && r.getMaxX() <= outer.getMaxX() + 0.01f &&
@@ -329,12 +333,15 @@ TEST_F(ArenaScreensTest, BothOpponentScreensFitTheirFrameAndABoardCellScrolledIn
             ASSERT_NE(b, nullptr);
             EXPECT_TRUE(inside(column, b->getWorldBoundingBox())) << b->getName();
         }
-        // The start row stands in the frame under the list.
+        // The start row stands in the frame under the list, the running countdown clear of the
+        // frame's border (it stood on the hub's).
+        EXPECT_FALSE(textOf(dynamic_cast<const Label*>(countdown)).empty());
         for (const Node* n : {static_cast<const Node*>(start), static_cast<const Node*>(change), static_cast<const Node*>(p->getTicketLabel()), countdown}) {
             ASSERT_NE(n, nullptr);
             const Rect r = n->getWorldBoundingBox();
             EXPECT_TRUE(inside(frameBox, r)) << n->getName();
             EXPECT_LT(r.getMaxY(), view.getMinY()) << n->getName();
+            EXPECT_GE(r.getMinY(), frameBox.getMinY() + kFrameBorder) << n->getName();
         }
         // The board starts out of view; scrolled to, its cell takes the tap.
         const Node* cell = panel.getEquipmentBoard()->getChildByName("copy_item_0");
