@@ -1,5 +1,7 @@
 #include "screens/guild/PopupGuildMark.h"
 
+#include <algorithm>
+
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -34,8 +36,11 @@ bool PopupGuildMark::onInit() {
     setName("PopupGuildMark");
     m_nPageCount = 1;
     const eng::Size win = winSize();
-    m_pFrame = addSprite(this, "popup_middle.png", {win.width / 2, win.height / 2});
-    if (!m_pFrame) return true;
+    // The window frame stands as tall as the grid panel between the title and the note needs.
+    const eng::Sprite* art = eng::Sprite::createWithSpriteFrameName("popup_middle.png");
+    if (!art) return true;
+    m_pFrame = addStretched(this, "popup_middle.png", {art->getContentSize().width, kFrameHeight},
+                            {win.width / 2, win.height / 2});
     m_pFrame->setName("guild_mark_frame");
     const eng::Size f = m_pFrame->getContentSize();
     addLabel(m_pFrame, text("TEXT_POP_GUILD_18"), 4, {f.width / 2, f.height - 15}, kCaption);
@@ -44,8 +49,10 @@ bool PopupGuildMark::onInit() {
         if (C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance()) d->setBackKeyLock(false);
     });
     if (m_pClose) m_pClose->setName("close_button");
-    addLabel(m_pFrame, text("TEXT_POP_GUILD_125"), 2, {f.width / 2, -3}, {0, 168, 255});
+    m_pNote = addLabel(m_pFrame, text("TEXT_POP_GUILD_125"), 2, {f.width / 2, -3}, {0, 168, 255});
+    m_pNote->setName("price_note");
     initList();
+    liftOverButtons();
     return true;
 }
 
@@ -56,6 +63,7 @@ void PopupGuildMark::initList() {
     // The plain black image stretched to the panel's size.
     m_pPanel = eng::Sprite::create("images/black-100x100.png");
     if (m_pPanel) {
+        m_pPanel->setName("grid_panel");
         m_pPanel->setScaleX(panel.width / 100);
         m_pPanel->setScaleY(panel.height / 100);
         m_pPanel->setOpacity(200);
@@ -93,6 +101,15 @@ void PopupGuildMark::initList() {
         addCaption(m_pCancel, text("TEXT_POP_GUILD_21"), 2, {0, -1});
         m_pCancel->setGray(true);  // looks off, works all the same
     }
+}
+
+void PopupGuildMark::liftOverButtons() {
+    float foot = 0;
+    for (const C_Button* b : {m_pChange, m_pCancel})
+        if (b) foot = std::min(foot, b->getBoundingBox().getMinY());
+    // Frame coordinates to the window's: the frame's anchor is its middle.
+    const float inWindow = m_pFrame->getPositionY() - m_pFrame->getContentSize().height / 2 + foot;
+    if (inWindow < kWindowMargin) m_pFrame->setPositionY(m_pFrame->getPositionY() + kWindowMargin - inWindow);
 }
 
 void PopupGuildMark::frameMark(int mark) {

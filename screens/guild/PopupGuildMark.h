@@ -5,7 +5,7 @@
 // when it refuses). The grid starts on the guild's current mark; one outside 1..100 reads as 1.
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class Sprite; namespace ui { class ScrollView; } }
+namespace eng { class Label; class Node; class Sprite; namespace ui { class ScrollView; } }
 class C_Button;
 
 class PopupGuildMark : public C_PLAIN_POP {
@@ -14,6 +14,12 @@ public:
     static constexpr int kColumns = 5;
     static constexpr int kPrice = 1000;
     static constexpr float kInnerHeight = 1200;
+    // The frame's height: the 176-point grid panel under the title, clear of the price note that
+    // straddles the frame's foot.
+    static constexpr float kFrameHeight = 214;
+    // The change and cancel buttons stand under the frame; it rises until their feet keep this far
+    // inside the window.
+    static constexpr float kWindowMargin = 2;
 
     static PopupGuildMark* create();
     bool onInit() override;
@@ -38,15 +44,21 @@ public:
     C_Button* getChangeButton() const { return m_pChange; }
     C_Button* getCancelButton() const { return m_pCancel; }
     C_Button* getCloseButton() const { return m_pClose; }
+    eng::Node* getFrame() const { return m_pFrame; }
+    eng::Sprite* getPanel() const { return m_pPanel; }
+    eng::Label* getNote() const { return m_pNote; }
 
 private:
     void frameMark(int mark);
+    // Raises the frame when the buttons under it would reach past the window's foot.
+    void liftOverButtons();
 
     int m_nPageCount = 1;
     int m_nChosenMark = 1;
     float m_fInnerWidth = 0;
     float m_fInnerHeight = kInnerHeight;
-    eng::Sprite* m_pFrame = nullptr;
+    eng::Node* m_pFrame = nullptr;
+    eng::Label* m_pNote = nullptr;
     eng::Sprite* m_pPanel = nullptr;
     eng::Sprite* m_pSelect = nullptr;
     C_Button* m_pClose = nullptr;

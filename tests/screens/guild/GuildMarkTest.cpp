@@ -1,9 +1,11 @@
 // The guild's mark choice: the grid, the frame, the confirmation and its diamonds.
 #include <gtest/gtest.h>
 
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "screens/guild/PopupGuildMark.h"
 #include "tests/screens/guild/GuildFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 
 using namespace eng;
@@ -57,6 +59,22 @@ TEST_F(GuildMarkTest, TheGridHoldsAHundredMarksAndTheChosenOneIsFramedAndSent) {
     EXPECT_EQ(sentMark(), "37");
     EXPECT_EQ(dm->getDia(), 0);
     EXPECT_FALSE(isOpen(p));
+}
+
+// The grid panel keeps to the frame, clear of the price note on the frame's foot, and the change
+// and cancel buttons under the frame stay whole in the window.
+TEST_F(GuildMarkTest, ThePanelTheNoteAndTheButtonsKeepTheirRoom) {
+    setInfo(guildOf(dm->getUserName(), 5));
+    PopupGuildMark* p = openMark();
+    ASSERT_NE(p, nullptr);
+    using namespace testing_support;
+    EXPECT_TRUE(insideOf(p->getPanel(), p->getFrame())) << boxOf(p->getPanel()) << " on " << boxOf(p->getFrame());
+    EXPECT_FALSE(boxesMeet(p->getNote(), p->getPanel())) << boxOf(p->getNote()) << " under " << boxOf(p->getPanel());
+    EXPECT_TRUE(insideWindow(p->getFrame())) << boxOf(p->getFrame());
+    for (const C_Button* b : {p->getChangeButton(), p->getCancelButton()}) {
+        EXPECT_TRUE(insideWindow(b)) << b->getName() << " " << boxOf(b);
+        EXPECT_FALSE(boxesMeet(b, p->getNote())) << b->getName();
+    }
 }
 
 TEST_F(GuildMarkTest, AStoredMarkOutsideTheGridFramesAndSendsTheFirst) {
