@@ -246,6 +246,8 @@ TEST_F(EndlessStageTest, TheStagePlaysAtTheGameSpeedAndItsClockKeepsRealSeconds)
         fight->setVipTimeLeft(c.vipLeft);
         // From the boost clock's second tick (the first switches the boost).
         advance(2.5);
+        // A late answer to the hub's ping would set the clock back to the server's time.
+        settle();
         const int before = dm->getServerTime();
         advance(10.0);
         EXPECT_NEAR(dm->getServerTime() - before, 10, 1) << c.speed << " " << c.vipOn;
