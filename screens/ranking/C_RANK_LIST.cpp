@@ -103,8 +103,14 @@ eng::Vec2 C_RANK_LIST::headerAt(const eng::Size& frame) {
     return {frame.width / 2, frame.height / 2 + kPlateHalf - kHeaderBelowPlateTop};
 }
 
-eng::Vec2 C_RANK_LIST::ownStripAt(const eng::Size& frame) {
-    return {frame.width / 2, frame.height / 2 - kPlateHalf - kStripBelowPlate};
+eng::Vec2 C_RANK_LIST::ownStripAt(const eng::Size& frame, float plateGrowth) {
+    return {frame.width / 2, frame.height / 2 - kPlateHalf - plateGrowth - kStripBelowPlate};
+}
+
+eng::Node* C_RANK_LIST::addListPlate(eng::Node* frame) {
+    if (!frame) return nullptr;
+    const eng::Size f = frame->getContentSize();
+    return addPlate(frame, f.height / 2 + kPlateHalf, INT_MAX, f.height / 2 - kPlateHalf - kListPlateGrowth);
 }
 
 eng::Vec2 C_RANK_LIST::noteAt(const eng::Size& frame) {

@@ -50,8 +50,14 @@ public:
     // the plate's top): the column header in that top strip, the own place and a table's note
     // under the plate. `frame` is the frame's size; positions are on the frame.
     static eng::Vec2 headerAt(const eng::Size& frame);
-    static eng::Vec2 ownStripAt(const eng::Size& frame);
+    // Under a list plate (addListPlate) the own place stands as much lower as the plate reaches.
+    static eng::Vec2 ownStripAt(const eng::Size& frame, float plateGrowth = 0);
     static eng::Vec2 noteAt(const eng::Size& frame);
+    // The plate of a ranking list: "popup_base_a.png" with its top where the picture's own stands,
+    // reaching kListPlateGrowth further down, so its list (28 short of the top, 10 above the foot)
+    // shows three whole rows at rest, not two and a half.
+    static constexpr float kListPlateGrowth = 9;
+    static eng::Node* addListPlate(eng::Node* frame);
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     eng::ui::ScrollView* getView() const { return m_pView; }

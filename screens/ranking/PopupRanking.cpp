@@ -57,7 +57,7 @@ bool PopupRanking::onInit() {
         help->setName("help");
     if (C_Button* close = addButton(m_pBackground, "12_map_exit.png", {w - 18, h - 26}, [this] { this->close(); }))
         close->setName("close");
-    m_pBase = addSprite(m_pBackground, "popup_base_a.png", {w / 2, h / 2}, INT_MAX);
+    m_pBase = C_RANK_LIST::addListPlate(m_pBackground);
     m_pCountdown = addLabel(m_pBackground, countdownText(0), 1, {w / 2, h - 40});
     m_pCountdown->setName("countdown");
     initList();
@@ -124,7 +124,7 @@ void PopupRanking::initMyInfo() {
     if (!m_pBackground) return;
     const eng::Size f = m_pBackground->getContentSize();
     for (int i = 0; i < kTabs; ++i) {
-        m_pStrip[i] = C_OWN_RANK_PANEL::addStrip(m_pBackground, C_RANK_LIST::ownStripAt(f));
+        m_pStrip[i] = C_OWN_RANK_PANEL::addStrip(m_pBackground, C_RANK_LIST::ownStripAt(f, C_RANK_LIST::kListPlateGrowth));
         if (!m_pStrip[i]) continue;
         m_pStrip[i]->setName(eng::stringFormat("own_%d", i));
         m_pStrip[i]->setVisible(false);

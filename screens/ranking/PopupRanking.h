@@ -42,7 +42,7 @@ private:
 
     int m_nTab = 0;
     eng::Sprite* m_pBackground = nullptr;
-    eng::Sprite* m_pBase = nullptr;
+    eng::Node* m_pBase = nullptr;
     eng::ui::ScrollView* m_pViews[kTabs] = {};
     eng::Sprite* m_pHeader[kTabs] = {};
     eng::Sprite* m_pStrip[kTabs] = {};

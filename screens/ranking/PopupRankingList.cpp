@@ -111,7 +111,7 @@ bool PopupRankingList::onInit() {
         m_pSubtitle = addLabel(m_pFrame, text(eng::stringFormat(k.subtitleFamily, n)), 5, {W / 2, H - 52}, kTitle);
         m_pSubtitle->setName("subtitle");
     }
-    m_pBase = addSprite(m_pFrame, "popup_base_a.png", {W / 2, H / 2}, INT_MAX);
+    m_pBase = C_RANK_LIST::addListPlate(m_pFrame);
     initList();
     if (k.arena) initMyInfo();
     schedule(&PopupRankingList::updateRank, 1.0f, eng::kRepeatForever, 0);
@@ -146,7 +146,7 @@ void PopupRankingList::updateRank(float) {
 void PopupRankingList::initMyInfo() {
     if (!m_pFrame || m_pOwn) return;
     const eng::Size f = m_pFrame->getContentSize();
-    m_pOwn = C_OWN_RANK_PANEL::addStrip(m_pFrame, C_RANK_LIST::ownStripAt(f));
+    m_pOwn = C_OWN_RANK_PANEL::addStrip(m_pFrame, C_RANK_LIST::ownStripAt(f, C_RANK_LIST::kListPlateGrowth));
     if (!m_pOwn) return;
     m_pOwn->setName("own_panel");
     switch (m_kind) {

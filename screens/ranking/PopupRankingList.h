@@ -59,7 +59,7 @@ private:
     bool m_bFilled = false;
     C_RANK_LIST m_list;
     eng::Sprite* m_pFrame = nullptr;
-    eng::Sprite* m_pBase = nullptr;
+    eng::Node* m_pBase = nullptr;
     eng::Sprite* m_pHeader = nullptr;
     eng::Sprite* m_pOwn = nullptr;
     eng::Label* m_pSubtitle = nullptr;

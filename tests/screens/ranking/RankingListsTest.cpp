@@ -121,6 +121,35 @@ TEST_F(RankingListsTest, ALongNameStaysInItsColumnOnTheOwnStrips) {
     }
 }
 
+// At rest every ranking list shows its first three rows whole and cuts none across its foot
+// (the third stood half under the plate's edge).
+TEST_F(RankingListsTest, EachListShowsWholeRowsAtRest) {
+    auto* window = open<PopupRanking>(C_POPUP_MGR::POPUP_RANKING);
+    auto* endless = list(C_POPUP_MGR::POPUP_PVP_INFINITY_RANKING);
+    auto* raid = list(32);
+    ASSERT_TRUE(window && endless && raid);
+    stepFor(1.0);  // past any pop-in
+    const struct {
+        const char* screen;
+        const ui::ScrollView* view;
+    } cases[] = {{"window's levels", window->getView(0)}, {"window's arena", window->getView(1)},
+                 {"endless ranking", endless->getList().getView()}, {"raid ranking", raid->getList().getView()}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.view, nullptr) << c.screen;
+        const Rect view = c.view->getWorldBoundingBox();
+        int whole = 0, rows = 0;
+        for (const Node* row : c.view->getInnerContainer()->getChildren()) {
+            if (row->getName().rfind("row_", 0) != 0) continue;
+            ++rows;
+            const Rect r = row->getWorldBoundingBox();
+            if (r.getMinY() >= view.getMinY() - 0.5f && r.getMaxY() <= view.getMaxY() + 0.5f) ++whole;
+            else EXPECT_LE(r.getMaxY(), view.getMinY() + 0.5f) << c.screen << ": " << row->getName() << " cut by the list's foot";
+        }
+        EXPECT_GE(rows, 50) << c.screen;
+        EXPECT_EQ(whole, 3) << c.screen;
+    }
+}
+
 TEST_F(RankingListsTest, ABoardFillsItsRowsOnceFromTheReply) {
     reply("rank_list_worldboss", rankingReply("worldboss_rank", 3, [](int i, Json::Value& r) {
               r["user_level"] = 40 + i;
