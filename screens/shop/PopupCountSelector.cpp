@@ -6,6 +6,7 @@
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
@@ -40,7 +41,8 @@ bool PopupCountSelector::onInit() {
     setName(m_spec.name);
     C_DATA_MANAGER* dm = sdm();
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pBackground = eng::Sprite::createWithSpriteFrameName("06_inventory_item_popup_square.png");
+    m_pBackground = eng::Scale9Sprite::createWithSpriteFrameName("06_inventory_item_popup_square.png");
+    m_pBackground->setPreferredSize(kBoardSize);
     m_pBackground->setPosition(win.width / 2, win.height / 2 + 24);
     m_pBackground->setName("selector_board");
     addChild(m_pBackground);

@@ -10,7 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "ui/Custom_Pop.h"
 
-namespace eng { class Label; class Sprite; }
+namespace eng { class Label; class Scale9Sprite; class Sprite; }
 class C_Button;
 
 class PopupCountSelector : public Custom_Pop {
@@ -48,13 +48,17 @@ public:
     bool addStep();
     bool minStep();
 
+    // The board: as wide as the count row and the price bar beside it reach, as tall as the
+    // description lines, the count row and the buttons under them stack.
+    static constexpr eng::Size kBoardSize{264, 170};
+
     static constexpr float kRepeatDelay = 0.5f;
     static constexpr float kRepeatInterval = 0.01f;
 
     const Spec& spec() const { return m_spec; }
     double getCount() const { return m_dCount; }
     double getPrice() const { return m_dPrice; }
-    eng::Sprite* getBackground() const { return m_pBackground; }
+    eng::Scale9Sprite* getBackground() const { return m_pBackground; }
     eng::Label* getOwnedLabel() const { return m_pOwnedLabel; }
     eng::Label* getCountLabel() const { return m_pCountLabel; }
     eng::Label* getPriceLabel() const { return m_pPriceLabel; }
@@ -84,7 +88,7 @@ protected:
     Spec m_spec;
     double m_dCount = 0;
     double m_dPrice = 0;
-    eng::Sprite* m_pBackground = nullptr;
+    eng::Scale9Sprite* m_pBackground = nullptr;
     eng::Sprite* m_pIcon = nullptr;
     eng::Label* m_pOwnedLabel = nullptr;
     eng::Label* m_pCountLabel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"

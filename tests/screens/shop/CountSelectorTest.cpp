@@ -7,6 +7,9 @@
 #include "screens/shop/PopupSoulCoinExchange.h"
 #include "screens/shop/PopupVipPotionBuy.h"
 #include "tests/screens/shop/ShopExtraFixture.h"
+#include "tests/support/FrameBounds.h"
+#include "ui/C_Button.h"
+#include "engine/visuals/Scale9Sprite.h"
 
 using namespace shop_test;
 
@@ -48,6 +51,23 @@ TEST_F(CountSelector, EachPopupStartsAtItsMinimumAndStopsAtItsMaximum) {
         EXPECT_FALSE(p->addStep());
         EXPECT_EQ(p->getCount(), c.max);
         EXPECT_TRUE(hasBox(scene, "TEXT_POP_ITEM_78"));
+    }
+}
+
+// The description lines, the picture, the count row and the price bars all lie on the board, and
+// the buttons show whole in the window (the exchange's stand under its board).
+TEST_F(CountSelector, EveryPartKeepsToTheBoardAndTheButtonsToTheWindow) {
+    for (int value : {96, 97, 109, 110}) {
+        SCOPED_TRACE(value);
+        mgr->deleteAll();
+        auto* p = open<PopupCountSelector>(value);
+        ASSERT_NE(p, nullptr);
+        const bool under = value == 109;
+        EXPECT_EQ(testing_support::partsOutsideFrame(p->getBackground(), under ? std::vector<std::string>{"selector_confirm", "selector_cancel"}
+                                                                               : std::vector<std::string>{}),
+                  std::vector<std::string>{});
+        for (const C_Button* b : {p->getConfirmButton(), p->getCancelButton()})
+            EXPECT_TRUE(testing_support::insideWindow(b)) << b->getName() << " " << testing_support::boxOf(b);
     }
 }
 
