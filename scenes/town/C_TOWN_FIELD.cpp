@@ -120,8 +120,7 @@ void C_TOWN_FIELD::setBG() {
     m_pSpareLayer = layer("spare_layer");
     m_pWorldLayer = layer("world_layer");
     m_pSkillLayer = layer("skill_layer");
-    m_pUILayer = LayerColor::create(Color4B(0, 0, 0, 0));
-    m_pUILayer->setName("ui_layer");
+    m_pUILayer = layer("ui_layer");
     m_pUILayer->setCascadeOpacityEnabled(true);
     m_pControlLayer = layer("control_layer");
     m_pControlLayer->setPosition(0, kParkedY);

@@ -162,7 +162,7 @@ public:
     eng::Layer* getBackdropLayer() const { return m_pBackdropLayer; }
     eng::Layer* getControlLayer() const { return m_pControlLayer; }
     eng::Layer* getSkillLayer() const { return m_pSkillLayer; }
-    eng::LayerColor* getUILayer() const { return m_pUILayer; }
+    eng::Layer* getUILayer() const { return m_pUILayer; }
     eng::ParallaxNode* getParallaxNode() const { return m_pParallax; }
     rivet1::Joystick1* getJoystick() const { return m_pJoystick; }
     C_Button* getInteractionButton() const { return m_pInteractBtn; }
@@ -248,7 +248,8 @@ private:
     eng::Layer* m_pWorldLayer = nullptr;
     eng::Layer* m_pSkillLayer = nullptr;
     eng::ParallaxNode* m_pParallax = nullptr;
-    eng::LayerColor* m_pUILayer = nullptr;
+    // Fades its banners and arrow with the intro; it draws no fill of its own over the street.
+    eng::Layer* m_pUILayer = nullptr;
     eng::Layer* m_pControlLayer = nullptr;
     eng::SkeletonNode* m_pBattleArrow = nullptr;
     std::array<eng::Sprite*, 2> m_pFarthest{};

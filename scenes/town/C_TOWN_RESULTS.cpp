@@ -159,7 +159,7 @@ void C_TOWN_RESULTS::setFailedPop() {
     C_BATTLE_CLOCK::setTimeScale(1.0f);
     C_SOUND_MGR::getInstance()->playEffect("sounds/InfinityStageFailed.mp3", false, 1.0f);
     if (C_TOWN_FIELD* f = field()) {
-        LayerColor* ui = f->getUILayer();
+        Layer* ui = f->getUILayer();
         const Size s = ui->getContentSize();
         Sprite* over = Sprite::createWithSpriteFrameName("gameover.png");
         over->setPosition(s.width / 2, s.height / 2 - 10);

@@ -34,6 +34,7 @@
 #include "scenes/town/LOBBY_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/SceneFixture.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -118,6 +119,23 @@ TEST_F(TownTest, TheTownBuildsItsResidentsAndGivesTheHubItsLayersBack) {
     EXPECT_EQ(dm->getMainSceneLayer(), lobby) << "the hub's popups find their layer again";
     EXPECT_EQ(dm->getUILayer(), lobby->getLobbyUILayer());
     EXPECT_TRUE(C_UNITMGR::getInstance()->getLobbyList().empty());
+}
+
+TEST_F(TownTest, TheStreetShowsThroughTheUILayerOnceItHasFadedIn) {
+    // The UI layer fades its banners and arrow in over the street; it must draw nothing itself,
+    // or the faded-in layer would stand as a black sheet over the whole town.
+    ASSERT_NE(pushTown(), nullptr);
+    step(6 * 60);  // past the controls' intro and the town's name banner
+    ASSERT_EQ(field()->getUILayer()->getDisplayedOpacity(), 255) << "the intro fade has run";
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    // Points over the sky and the houses, clear of the top bar and the controls.
+    int black = 0;
+    for (float x : {0.3f, 0.45f, 0.6f})
+        for (float y : {0.45f, 0.6f}) {
+            const eng::Color4B c = testing_support::framePixelAt({win.width * x, win.height * y});
+            black += c.r + c.g + c.b <= 30;
+        }
+    EXPECT_LE(black, 1) << "of 6 points over the street";
 }
 
 TEST_F(TownTest, AFreshLayoutIsWrittenAndASavedOneKept) {
