@@ -13,6 +13,8 @@ namespace srv {
 namespace {
 
 constexpr size_t kReadAhead = 64 * 1024;
+// Writes are gathered up to this much; a larger body goes out as it is, after what came before.
+constexpr size_t kGatherBytes = 16 * 1024;
 // Long waits are cut into slices so a stopping server is noticed quickly.
 constexpr int kSliceMs = 50;
 // After a refused request: how long and how much the client may still send before the close.
@@ -69,6 +71,8 @@ bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
 // Reads what the socket holds into the empty buffer, waiting (until the deadline) only when it
 // holds nothing yet; 0 at the end of the stream, -1 on a time-out or an error.
 ssize_t ConnectionStream::fill(Clock::time_point deadline) {
+    // The client may be waiting for what we wrote (a "100 Continue", a reply) before it sends.
+    if (!flush()) return -1;
     for (;;) {
         ssize_t n = ::recv(sock_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
         if (n > 0) {
@@ -102,6 +106,7 @@ ConnectionStream::Clock::time_point ConnectionStream::readDeadline() const {
 }
 
 void ConnectionStream::linger() {
+    flush();
     enter(Phase::Idle);
     ::shutdown(sock_, SHUT_WR);
     const auto deadline = Clock::now() + kLingerTime;
@@ -115,7 +120,10 @@ void ConnectionStream::linger() {
     }
 }
 
-bool ConnectionStream::is_readable() const { return begin_ < end_ || wait(POLLIN, readDeadline()); }
+bool ConnectionStream::is_readable() const {
+    if (begin_ < end_) return true;
+    return flush() && wait(POLLIN, readDeadline());
+}
 
 // write() waits for room itself (within the transfer limit) and reports a dead peer.
 bool ConnectionStream::is_writable() const { return running_; }
@@ -143,6 +151,24 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+    if (sendFailed_) return -1;
+    if (pending_.size() + size <= kGatherBytes) {
+        pending_.append(ptr, size);
+        return static_cast<ssize_t>(size);
+    }
+    if (!flush() || !sendAll(ptr, size)) return -1;
+    return static_cast<ssize_t>(size);
+}
+
+bool ConnectionStream::flush() const {
+    if (sendFailed_) return false;
+    if (pending_.empty()) return true;
+    const bool sent = sendAll(pending_.data(), pending_.size());
+    pending_.clear();
+    return sent;
+}
+
+bool ConnectionStream::sendAll(const char* ptr, size_t size) const {
     size_t done = 0;
     const auto deadline = Clock::now() + limits_.transfer;
     while (done < size) {
@@ -154,9 +180,10 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
         if (n < 0 && errno == EINTR) continue;
         // A full send buffer: wait for room, within the transfer limit.
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait(POLLOUT, deadline)) continue;
-        return done ? static_cast<ssize_t>(done) : -1;
+        sendFailed_ = true;
+        return false;
     }
-    return static_cast<ssize_t>(done);
+    return true;
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {

@@ -4,7 +4,9 @@
 // all answered, in order. Every wait has a deadline: the next request must begin within the idle
 // time, its request line and headers must arrive within the header time and the whole request,
 // body included, within the request time (from its first byte, however the bytes trickle in); a
-// write may wait at most the transfer time.
+// write may wait at most the transfer time. A reply's small writes (the library sends its status
+// line and headers apart from its body) are gathered and go out as one send when the reply is
+// done, or before the connection next waits for its client: one packet a small reply, not two.
 #include <httplib.h>
 
 #include <atomic>
@@ -37,6 +39,8 @@ public:
     // its body was read: what follows on the connection is no request).
     void endAfterReply() { endAfterReply_ = true; }
     bool endingAfterReply() const { return endAfterReply_; }
+    // Sends what the writes gathered; false when the peer is gone. Called once a reply is done.
+    bool flush() const;
     // Ends our side and reads and drops what the client still sends, for a moment, so that it
     // reads the reply already written rather than a reset.
     void linger();
@@ -63,12 +67,17 @@ private:
     ssize_t fill(Clock::time_point deadline);
     void noteHeaderBytes(const char* p, size_t n);
     void enter(Phase p);
+    // Sends the bytes as they stand, waiting for room within the transfer limit.
+    bool sendAll(const char* ptr, size_t size) const;
 
     int sock_;
     Limits limits_;
     const std::atomic<bool>& running_;
     std::vector<char> buffer_;
     size_t begin_ = 0, end_ = 0;
+    // Written, not yet sent (a wait for the client, even a const one, sends it first).
+    mutable std::string pending_;
+    mutable bool sendFailed_ = false;
     bool inHeaders_ = false;  // between a request's first byte and its blank line
     int newlines_ = 0;        // line breaks in a row seen while in the headers
     bool endAfterReply_ = false;

@@ -51,6 +51,8 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
         for (size_t served = 0; served < kRequestsPerConnection && stream.awaitRequest(); ++served) {
             bool closed = false;
             ok = process_request(stream, served + 1 == kRequestsPerConnection, closed, nullptr);
+            // The reply leaves whole, in one send when it is small.
+            ok = stream.flush() && ok;
             if (stream.endingAfterReply()) {
                 stream.linger();
                 break;
