@@ -157,6 +157,14 @@ void C_BOSS_MONSTER::buildSkeleton(int bossFlag) {
     m_pSprite->addChild(m_pSkeleton);
 }
 
+std::vector<eng::Node*> C_BOSS_MONSTER::healthBarParts() {
+    std::vector<eng::Node*> parts;
+    for (eng::Node* n : {static_cast<eng::Node*>(m_pHpBarFrame), static_cast<eng::Node*>(m_pHpBar),
+                         static_cast<eng::Node*>(m_pPropertyIcon)})
+        if (n) parts.push_back(n);
+    return parts;
+}
+
 void C_BOSS_MONSTER::buildBar() {
     const eng::Size& box = m_pSprite->getContentSize();
     const eng::Vec2 at(box.width / 2 + 6, box.height / 2 - 42);

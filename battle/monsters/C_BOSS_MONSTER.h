@@ -74,6 +74,8 @@ public:
     eng::Sprite* getHpBarFrame() const { return m_pHpBarFrame; }
     eng::Sprite* getPropertyIcon() const { return m_pPropertyIcon; }
     eng::ProgressTimer* getGauge() const { return m_pHpBar; }
+    // The bar's frame, its gauge (with the level over it) and the element icon beside them.
+    std::vector<eng::Node*> healthBarParts() override;
     float getAttackHitDelay() const { return m_fAttackHitTime; }
     const char* getTableName() const { return kind().table; }
 

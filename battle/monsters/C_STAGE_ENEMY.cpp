@@ -259,6 +259,12 @@ eng::Vec2 C_STAGE_ENEMY::hitPoint(float heightFactor, float dy, int span) {
 
 bool C_STAGE_ENEMY::isFacingRight() const { return m_pSkeleton && m_pSkeleton->getScaleX() < 0; }
 
+void C_STAGE_ENEMY::setDisplayScale(float factor) {
+    const float before = getDisplayScale();
+    C_UNIT::setDisplayScale(factor);
+    m_fSkeletonScale *= getDisplayScale() / before;
+}
+
 void C_STAGE_ENEMY::face(float x) {
     if (!m_pSkeleton || !m_pSprite) return;
     m_pSkeleton->setScaleX(m_pSprite->getPositionX() < x ? -m_fSkeletonScale : m_fSkeletonScale);

@@ -58,6 +58,8 @@ public:
     bool getIsBomber() const { return m_isBomber; }
     bool getIsSummoner() const { return m_isSummoner; }
     float getSkeletonScale() const { return m_fSkeletonScale; }
+    // Its facing keeps the smaller scale.
+    void setDisplayScale(float factor) override;
     float getDashTime() const { return m_fDashTime; }
     float getDashDistance() const { return m_fDashDistance; }
     float getStateDuration(E_STATE s) const { return m_fStateTime[s]; }

@@ -12,6 +12,7 @@
 #include "battle/effects/C_WORLDBOSS_SKILL.h"
 #include "battle/monsters/C_COPY_BOSS.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
@@ -31,12 +32,13 @@ Json::Value point(const eng::Node* n) {
     return p;
 }
 
-Json::Value box(const eng::Node* n) {
+Json::Value rectJson(const eng::Rect& r) {
     Json::Value b(Json::arrayValue);
-    const eng::Rect r = n ? n->getBoundingBox() : eng::Rect();
     for (float v : {r.getMinX(), r.getMinY(), r.getMaxX() - r.getMinX(), r.getMaxY() - r.getMinY()}) b.append(v);
     return b;
 }
+
+Json::Value box(const eng::Node* n) { return rectJson(n ? n->getBoundingBox() : eng::Rect()); }
 
 Json::Value unitJson(C_UNIT* u) {
     if (!u) return Json::Value();
@@ -49,6 +51,12 @@ Json::Value unitJson(C_UNIT* u) {
     v["hp"] = u->getHp();
     v["max_hp"] = u->getMaxHp();
     v["position"] = point(u->getSprite());
+    // Where the player sees it, in window coordinates: the hit box, the drawn figure and the
+    // health bar (empty boxes where it has none), and the share of its size it is drawn at.
+    v["screen_box"] = rectJson(u->getSprite() ? u->getSprite()->getWorldBoundingBox() : eng::Rect());
+    v["figure_box"] = rectJson(C_BATTLE_FIELD::figureBox(u));
+    v["bar_box"] = rectJson(C_BATTLE_FIELD::barBox(u));
+    v["display_scale"] = u->getDisplayScale();
     v["facing"] = u->getSkeleton() ? (u->getSkeleton()->getScaleX() < 0 ? -1 : 1) : 0;
     v["die"] = u->isDie();
     v["dead"] = u->isDead();

@@ -55,6 +55,12 @@ bool C_COMPANION_UNIT::changeState(E_STATE s) {
     return C_UNIT::changeState(s);
 }
 
+void C_COMPANION_UNIT::setDisplayScale(float factor) {
+    const float before = getDisplayScale();
+    C_UNIT::setDisplayScale(factor);
+    m_fSkeletonScale *= getDisplayScale() / before;
+}
+
 void C_COMPANION_UNIT::changeAni(E_STATE s) {
     if (!m_pSkeleton) return;
     m_pSkeleton->clearTrack(0);

@@ -31,6 +31,8 @@ public:
 
     float getReach() const { return m_fReach; }
     float getSkeletonScale() const { return m_fSkeletonScale; }
+    // Its facing keeps the smaller scale.
+    void setDisplayScale(float factor) override;
 
 protected:
     // The nearest monster becomes the target. One in reach (and not dying) is watched: when

@@ -235,6 +235,12 @@ void C_UNIT::setTargetUnit(C_UNIT* u) { m_target.reset(u); }
 
 bool C_UNIT::facesRight() { return m_pSkeleton && m_pSkeleton->getScaleX() > 0; }
 
+void C_UNIT::setDisplayScale(float factor) {
+    if (!m_pSkeleton || !(factor > 0) || factor >= 1) return;
+    m_pSkeleton->setScale(m_pSkeleton->getScaleX() * factor, m_pSkeleton->getScaleY() * factor);
+    m_fDisplayScale *= factor;
+}
+
 bool C_UNIT::CircleIntersectsRect(eng::Vec2 c, float r, eng::Rect box) {
     const float x = std::fmax(box.getMinX(), std::fmin(c.x, box.getMaxX()));
     const float y = std::fmax(box.getMinY(), std::fmin(c.y, box.getMaxY()));

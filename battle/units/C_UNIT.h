@@ -318,6 +318,16 @@ public:
     // Facing by the skeleton's X scale (right when above 0; no skeleton counts as left).
     bool facesRight();
 
+    // --- Display size. A figure too tall for its field is drawn at `factor` (0..1) of its size
+    // about its feet. Its hit box stays as its creator sized it, round what is drawn, so blows
+    // that meet the figure meet the box and the fight's contacts and reach are its own. Subclasses
+    // that face by a skeleton scale of their own scale it too.
+    virtual void setDisplayScale(float factor);
+    float getDisplayScale() const { return m_fDisplayScale; }
+    // The health read-out hung on the hit box (bar, gauge, icon): what a fight keeps clear of
+    // its controls. None by default.
+    virtual std::vector<eng::Node*> healthBarParts() { return {}; }
+
 protected:
     using StateUpdate = bool (C_UNIT::*)(float);
     // Asks the table, then changes; the common first step of every setter.
@@ -382,6 +392,7 @@ protected:
     eng::Node* m_pPoisonEffect = nullptr;
 
     // Regeneration: countdown, interval and amount (with its base) for HP; the same for MP.
+    float m_fDisplayScale = 1;
     float m_fHpRevivalTime = 0, m_fHpRevivalTurm = 0, m_fHpRevival = 0, m_fHpRevivalBase = 0;
     float m_fMpRevivalTime = 0, m_fMpRevivalTurm = 0, m_fMpRevival = 0;
 

@@ -51,7 +51,14 @@ THORNWICK_FACTORY(createUnit, [](int) -> C_UNIT* { return new C_UNIT(); }, pushB
 #undef THORNWICK_FACTORY
 
 void C_UNITMGR::pushBattleUnit(C_UNIT* unit) {
-    if (unit) m_unitList.push_front(unit);
+    if (!unit) return;
+    m_field.fit(unit);
+    m_unitList.push_front(unit);
+}
+
+void C_UNITMGR::setField(eng::Node* layer, float top, float barFloor) {
+    m_field.set(layer, top, barFloor);
+    for (C_UNIT* u : m_unitList) m_field.fit(u);
 }
 
 void C_UNITMGR::pushLobbyUnit(C_UNIT* unit) {

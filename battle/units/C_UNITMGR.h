@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 
+#include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/C_UNITSTATE.h"
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Math.h"
@@ -51,6 +52,10 @@ public:
     using ClassHook = std::function<C_UNIT*(int typeCode)>;
     static void setBattleClassHook(ClassHook hook);
     void pushLobbyUnit(C_UNIT* unit);
+    // The automatic fights' field: every battle unit taken in on its layer is fitted to it
+    // (figure under its top, health bar above its controls), and so are those there already.
+    void setField(eng::Node* layer, float top, float barFloor);
+    const C_BATTLE_FIELD& getField() const { return m_field; }
 
     // --- Per frame
     bool update1(float dt);
@@ -214,4 +219,5 @@ private:
     UnitList m_unitList;
     C_UNIT_HANDLE m_battleHero;
     UnitList m_lobbyList;
+    C_BATTLE_FIELD m_field;
 };

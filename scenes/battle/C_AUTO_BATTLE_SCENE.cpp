@@ -89,6 +89,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     setHero(0);
     setHpMpBar();
     setSkill();
+    markField();
     setBtn();
     if (endless) {
         updateText(0);
@@ -166,6 +167,14 @@ void C_AUTO_BATTLE_SCENE::setBG() {
         s->setPosition(i++ * m_fBgWidth, 155);
         m_pBgLayer->addChild(s);
     }
+}
+
+void C_AUTO_BATTLE_SCENE::markField() {
+    const float top = m_top.bar ? m_top.bar->getWorldBoundingBox().getMinY() : Director::getInstance()->getWinSize().height;
+    float cells = 0;
+    for (Node* n : m_pSkillBack)
+        if (n) cells = std::max(cells, n->getWorldBoundingBox().getMaxY());
+    C_UNITMGR::init()->setField(m_pUnitLayer, top, cells + 2);
 }
 
 void C_AUTO_BATTLE_SCENE::setHero(int) {

@@ -70,6 +70,9 @@ public:
     virtual const Row& row() const = 0;
 
     void setBG();
+    // The fighters' field on the unit registry: their figures under the top bar, their health
+    // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist.
+    void markField();
     // The hero and the pets; the boss (at `setWaveBoss`): the shared fights stand them
     // differently.
     virtual void setHero(int);

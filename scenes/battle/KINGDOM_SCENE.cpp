@@ -95,6 +95,7 @@ bool KINGDOM_SCENE::init() {
     setHero(0);
     setHpMpBar();
     setSkill();
+    markField();
     setBtn();
     setInAnimation();
     updateText(0);

@@ -11,6 +11,8 @@
 #include "scenes/battle/C_AUTO_SKILL.h"
 #include "state/C_DATA_MANAGER_HOOKS.h"
 #include "scenes/battle/C_SKILL_SWEEP.h"
+#include "battle/units/C_UNITMGR.h"
+#include "scenes/battle/BATTLE_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
 #include "ui/C_Button.h"
@@ -582,6 +584,38 @@ TEST_F(AutoBattleHudTest, TheFightersStandOnTheFieldUnderTheTopBar) {
             ASSERT_NE(fight->getPet(i), nullptr) << i;
             EXPECT_LT(groundOf(fight->getPet(i)), bar.getMinY() - 10) << guild << " pet " << i;
             EXPECT_GT(groundOf(fight->getPet(i)), groundOf(fight->getHero())) << guild << " pet " << i << " flies";
+        }
+        eng::Director::getInstance()->popScene();
+        step(2);
+    }
+}
+
+// Each automatic fight marks its field on the unit registry: the fighters' layer, the top bar's
+// foot as its top and, as the lowest a health bar hangs, just over the skill cells (the wave
+// monster's bar hung behind them).
+TEST_F(AutoBattleHudTest, EachFightMarksItsFieldUnderTheTopBarAndOverTheSkillCells) {
+    const char* names[] = {"week", "guild", "kingdom", "endless"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        if (n == "week") enterWeek(0, 1);
+        if (n == "guild") enterGuild();
+        if (n == "kingdom") {
+            dm->setSelectKnigdomStageNum(2);
+            enter(KINGDOM_SCENE::scene());
+        }
+        if (n == "endless") {
+            dm->setIsTutorialPop(true, 6);
+            dm->setIsTutorialPop(true, 28);
+            enter(BATTLE_SCENE::scene());
+        }
+        const C_BATTLE_FIELD& field = C_UNITMGR::getInstance()->getField();
+        EXPECT_TRUE(field.holds(fight->getHero())) << "the hero's layer";
+        EXPECT_FLOAT_EQ(field.top(), worldBox(named(fight->getUILayer(), "top_bar")).getMinY());
+        for (int k = 0; k < 3; ++k) {
+            const float cell = fight->getSkillBack(k)->getWorldBoundingBox().getMaxY();
+            EXPECT_GT(field.barFloor(), cell) << k;
+            EXPECT_LT(field.barFloor(), cell + 5) << k;
         }
         eng::Director::getInstance()->popScene();
         step(2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -38,6 +39,37 @@ protected:
             send("advance 0.1");
         }
         ADD_FAILURE() << "no monster came";
+    }
+    // The wave's monster and the hero as the player sees them: each figure within the field under
+    // the top bar, the monster's health bar clear above the skill cells (it hung behind them),
+    // its figure within the hit box the hero's blows meet.
+    void fieldHoldsTheFighters() {
+        const Json::Value d = send("dump-json")["dump"];
+        const Json::Value* bar = find(d["scene"], "top_bar");
+        ASSERT_NE(bar, nullptr);
+        const double top = (*bar)["bounds"][1].asDouble();
+        double cells = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Json::Value* cell = find(d["scene"], "skill_back_" + std::to_string(k));
+            ASSERT_NE(cell, nullptr) << k;
+            cells = std::max(cells, (*cell)["bounds"][1].asDouble() + (*cell)["bounds"][3].asDouble());
+        }
+        int seen = 0;
+        for (const Json::Value& u : d["sections"]["battle"]["units"]) {
+            const int type = u["type"].asInt();
+            if ((type != 0 && type != 10) || u["die"].asBool()) continue;
+            ++seen;
+            const Json::Value& figure = u["figure_box"];
+            ASSERT_GT(figure[3].asDouble(), 0) << type << ": a figure is drawn";
+            EXPECT_LE(figure[1].asDouble() + figure[3].asDouble(), top + 0.5) << type << ": its head under the bar";
+            if (type == 10) {
+                EXPECT_GE(u["bar_box"][1].asDouble(), cells) << "the bar clear above the skill cells";
+                const Json::Value& box = u["screen_box"];
+                EXPECT_LE(box[0].asDouble(), figure[0].asDouble()) << "the figure within its hit box";
+                EXPECT_GE(box[0].asDouble() + box[2].asDouble(), figure[0].asDouble() + figure[2].asDouble());
+            }
+        }
+        EXPECT_EQ(seen, 2) << "the hero and the wave's monster";
     }
     // The text of the label named `name` under the first node named `under` on screen.
     std::string labelText(const std::string& under, const std::string& name) {
@@ -107,6 +139,7 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
         if (w == 3) {
             send("advance 1");
             send("screenshot " + dir.file("endless_climb.png"));
+            fieldHoldsTheFighters();
         }
         fellWave();
     }

@@ -1,0 +1,67 @@
+#include "battle/units/C_BATTLE_FIELD.h"
+
+#include <algorithm>
+
+#include "battle/units/C_UNIT.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/visuals/Sprite.h"
+
+namespace {
+// A running or striking figure reaches this share past its first pose.
+constexpr float kSway = 0.1f;
+
+// A box in a node's own space, in window coordinates.
+eng::Rect toWorld(const eng::Node* node, const eng::Rect& r) {
+    const eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(r.getMinX(), r.getMinY()));
+    const eng::Vec2 b = node->convertToWorldSpace(eng::Vec2(r.getMaxX(), r.getMaxY()));
+    return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+}  // namespace
+
+void C_BATTLE_FIELD::set(eng::Node* layer, float top, float barFloor) {
+    m_layer = layer;
+    m_top = top;
+    m_barFloor = barFloor;
+}
+
+bool C_BATTLE_FIELD::holds(const C_UNIT* unit) const {
+    eng::Node* layer = m_layer.get();
+    C_UNIT* u = const_cast<C_UNIT*>(unit);
+    return layer && u && u->getSprite() && u->getSprite()->getParent() == layer;
+}
+
+eng::Rect C_BATTLE_FIELD::figureBox(C_UNIT* unit) {
+    eng::SkeletonNode* look = unit ? unit->getSkeleton() : nullptr;
+    if (!look) return eng::Rect();
+    const eng::Rect pose = look->getPoseBounds();
+    return pose.size.width > 0 || pose.size.height > 0 ? toWorld(look, pose) : eng::Rect();
+}
+
+eng::Rect C_BATTLE_FIELD::barBox(C_UNIT* unit) {
+    eng::Rect box;
+    bool any = false;
+    for (eng::Node* part : unit ? unit->healthBarParts() : std::vector<eng::Node*>()) {
+        const eng::Rect r = part->getWorldBoundingBox();
+        box = any ? box.unionWith(r) : r;
+        any = true;
+    }
+    return box;
+}
+
+void C_BATTLE_FIELD::fit(C_UNIT* unit) const {
+    if (!holds(unit)) return;
+    if (eng::SkeletonNode* look = unit->getSkeleton()) {
+        const eng::Rect figure = figureBox(unit);
+        const float feet = look->getParent()->convertToWorldSpace(look->getPosition()).y;
+        const float tall = figure.getMaxY() - feet, room = (m_top - feet) * (1 - kSway);
+        if (figure.size.height > 0 && room > 0 && tall > room) unit->setDisplayScale(room / tall);
+    }
+    const eng::Rect bar = barBox(unit);
+    if (bar.size.height <= 0 || bar.getMinY() >= m_barFloor) return;
+    for (eng::Node* part : unit->healthBarParts()) {
+        eng::Node* parent = part->getParent();
+        const float rise = parent->convertToNodeSpace(eng::Vec2(0, m_barFloor)).y -
+                           parent->convertToNodeSpace(eng::Vec2(0, bar.getMinY())).y;
+        part->setPositionY(part->getPositionY() + rise);
+    }
+}

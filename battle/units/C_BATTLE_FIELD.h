@@ -1,0 +1,36 @@
+#pragma once
+// The field an automatic fight shows its fighters in, between its controls and its top bar: the
+// units on its layer are drawn small enough that their figures end under the field's top (their
+// hit boxes as they are), and
+// their health bars hang clear above the controls that lie over the field's foot. The unit
+// registry fits every unit it makes on that layer.
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Node;
+}
+class C_UNIT;
+
+class C_BATTLE_FIELD {
+public:
+    // The layer the fighters stand on, the field's top and the lowest a health bar may hang
+    // (window y); a null layer ends the field.
+    void set(eng::Node* layer, float top, float barFloor);
+    bool holds(const C_UNIT* unit) const;
+    float top() const { return m_top; }
+    float barFloor() const { return m_barFloor; }
+    // A unit on the layer: its figure shrunk to end under the top, with a tenth of the room left
+    // for its sway as it runs and strikes (never enlarged), then its bar lifted onto the floor
+    // when it hangs lower. Others are left as they are.
+    void fit(C_UNIT* unit) const;
+
+    // The figure and the bar in window coordinates (empty when there is none).
+    static eng::Rect figureBox(C_UNIT* unit);
+    static eng::Rect barBox(C_UNIT* unit);
+
+private:
+    eng::WeakHandle<eng::Node> m_layer;
+    float m_top = 0;
+    float m_barFloor = 0;
+};
