@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNIT_HANDLE.h"
@@ -34,7 +36,9 @@
 #include "scenes/town/LOBBY_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/SceneFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/FramePixels.h"
+#include "engine/visuals/ImageCodec.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -136,6 +140,39 @@ TEST_F(TownTest, TheStreetShowsThroughTheUILayerOnceItHasFadedIn) {
             black += c.r + c.g + c.b <= 30;
         }
     EXPECT_LE(black, 1) << "of 6 points over the street";
+}
+
+TEST_F(TownTest, TheFrontPlanesPavingStaysBelowTheFeetOfTheTownsfolk) {
+    // The front plane is drawn over everyone in the street: its paving must end below the line
+    // the heroes and townsfolk stand on, or it hides their legs as if they stood in the ground.
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    const eng::Sprite* plane = nullptr;
+    for (eng::Node* n : field()->getFrontLayer()->getChildren())
+        if ((plane = dynamic_cast<const eng::Sprite*>(n))) break;
+    ASSERT_NE(plane, nullptr);
+    std::ifstream in(testing_support::sourceDir() + "/data/lobby/bg/01_1.png", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const eng::DecodedImage img = eng::ImageCodec::decode(bytes.data(), bytes.size());
+    ASSERT_TRUE(img.ok());
+    int top = img.height;  // the first row from the top that draws anything
+    for (int row = 0; row < img.height && top == img.height; ++row)
+        for (int x = 0; x < img.width; ++x)
+            if (img.rgba[(static_cast<size_t>(row) * img.width + x) * 4 + 3] > 0) {
+                top = row;
+                break;
+            }
+    const float scale = plane->getContentSize().height / static_cast<float>(img.height);
+    const float pavingTop = plane->convertToWorldSpace({0, (static_cast<float>(img.height - top)) * scale}).y;
+    int feet = 0;
+    for (C_UNIT* u : C_UNITMGR::getInstance()->getLobbyList()) {
+        eng::SkeletonNode* figure = u->getSkeleton();
+        if (!figure || !figure->getParent()) continue;
+        const float footY = figure->getParent()->convertToWorldSpace(figure->getPosition()).y;
+        EXPECT_LT(pavingTop, footY) << "unit type " << u->getUnitType();
+        ++feet;
+    }
+    EXPECT_GT(feet, 10);
 }
 
 TEST_F(TownTest, AFreshLayoutIsWrittenAndASavedOneKept) {

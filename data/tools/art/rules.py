@@ -34,6 +34,10 @@ _BACKGROUNDS = [
     (r"bg/lobby/\d+/0?(\d)\.(jpg|png)", "hub_plane", {"layer": num()}),
     # The town street's sets, front (01) to sky (06); the fog (05) is a light veil.
     (r"lobby/bg/05_\d\.png", "sunshine", {}),
+    # The front's paving ends below the walkers' feet (y 90 of 270); the houses' street reaches
+    # up behind them to y 110.
+    (r"lobby/bg/01_\d\.png", "hub_plane", {"layer": 1, "street": 0.72}),
+    (r"lobby/bg/02_\d\.png", "hub_plane", {"layer": 2, "road": 0.4}),
     (r"lobby/bg/0(\d)_\d\.png", "hub_plane", {"layer": lambda m: {1: 1, 2: 2, 3: 3, 4: 3, 6: 4}[int(m.group(1))]}),
     (r"bg/intro/intro_(\d+)\.jpg", "scene", {"n": num(), "castle": lambda m: int(m.group(1)) % 3 == 1}),
     (r"bg/bg_castle\.jpg", "scene", {"n": 1, "castle": True}),

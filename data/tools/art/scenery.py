@@ -157,20 +157,27 @@ def hub_plane(c, w, h, p):
             x += bw + rnd.uniform(2, 10)
     elif layer == 2:
         rnd = random.Random(seed)
+        # The town's street (`road`, the share of the height it takes at the foot) runs in front
+        # of the houses, so the walkers stand on it; the hub's houses stand on the picture's foot.
+        base = h * (1 - p.get("road", 0))
         x = 0
         while x < w:
             bw = rnd.uniform(w * 0.08, w * 0.14)
             bh = rnd.uniform(h * 0.35, h * 0.6)
             col = mix((220, 200, 170), (200, 180, 160), rnd.random())
-            c.rect(x, h - bh, x + bw, h, rgba(col), rgba(INK), 1)
-            c.poly([(x - 3, h - bh), (x + bw / 2, h - bh - bw * 0.55), (x + bw + 3, h - bh)], rgba((170, 70, 60)), rgba(INK), 1)
+            c.rect(x, base - bh, x + bw, base, rgba(col), rgba(INK), 1)
+            c.poly([(x - 3, base - bh), (x + bw / 2, base - bh - bw * 0.55), (x + bw + 3, base - bh)], rgba((170, 70, 60)), rgba(INK), 1)
             for k in range(2):
                 wx = x + bw * (0.2 + 0.45 * k)
-                c.rect(wx, h - bh * 0.7, wx + bw * 0.2, h - bh * 0.45, rgba((250, 220, 130)), rgba(INK), 0.8)
+                c.rect(wx, base - bh * 0.7, wx + bw * 0.2, base - bh * 0.45, rgba((250, 220, 130)), rgba(INK), 0.8)
             x += bw + rnd.uniform(15, 40)
+        if base < h:
+            c.vgrad(0, base, w, h, rgba((186, 166, 136)), rgba((150, 130, 104)))
+            c.rect(0, base, w, base + 1, rgba((110, 92, 72)))
     else:
-        # The street in front: paving in the lower part only, so the houses behind show over it.
-        top = h * 0.55
+        # The street in front: paving in the lower part only (`street`, the share of the height
+        # above it left clear), so the houses and the walkers behind show over it.
+        top = h * p.get("street", 0.55)
         c.vgrad(0, top, w, h, rgba((176, 156, 126)), rgba((120, 100, 80)))
         c.rect(0, top, w, top + 2, rgba((110, 92, 72)))
         for i in range(int(w / 24)):
