@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the small bitmap font of the battle's counters (cooldowns, potion counts) as
 data/fonts/font.fnt with its page data/fonts/font.png: digits, signs and letters drawn from 5 x 7
-pixel patterns, doubled, white with a dark edge. Standard library only.
+pixel patterns, doubled (or, for the zero, from a pattern at the page's own pixels), white with a
+dark edge. Standard library only.
 
     gen_bitmap_font.py [--out data]
 """
@@ -11,8 +12,23 @@ import struct
 import zlib
 
 GLYPHS = {
-    # A plain oval: a slashed zero drawn this small reads as an 8.
-    "0": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    # An oval drawn at the page's own pixels (ten by fourteen): the 5 x 7 oval doubled has
+    # straight sides and square shoulders and reads as a box at the counters' size, and a
+    # slashed zero drawn this small reads as an 8.
+    "0": ["0001111000",
+          "0011111100",
+          "0111001110",
+          "0110000110",
+          "1110000111",
+          "1100000011",
+          "1100000011",
+          "1100000011",
+          "1100000011",
+          "1110000111",
+          "0110000110",
+          "0111001110",
+          "0011111100",
+          "0001111000"],
     "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
     "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
     "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
@@ -87,12 +103,14 @@ def main():
     rows = [bytearray(width * 4) for _ in range(height)]
     for i, ch in enumerate(chars):
         on = set()
+        # A 5 x 7 pattern is doubled; a pattern of the page's own pixels is drawn as it is.
+        scale = SCALE if len(GLYPHS[ch]) == 7 else 1
         for y, line in enumerate(GLYPHS[ch]):
             for x, bit in enumerate(line):
                 if bit == "1":
-                    for dy in range(SCALE):
-                        for dx in range(SCALE):
-                            on.add((1 + x * SCALE + dx, 1 + y * SCALE + dy))
+                    for dy in range(scale):
+                        for dx in range(scale):
+                            on.add((1 + x * scale + dx, 1 + y * scale + dy))
         edge = {(x + dx, y + dy) for x, y in on for dx in (-1, 0, 1) for dy in (-1, 0, 1)} - on
         for (x, y), colour in [(p, (30, 30, 30, 255)) for p in edge] + [(p, (255, 255, 255, 255)) for p in on]:
             px = i * CELL_W + x
