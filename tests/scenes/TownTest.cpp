@@ -39,6 +39,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FramePixels.h"
 #include "engine/visuals/ImageCodec.h"
+#include "engine/visuals/ParallaxNode.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -83,6 +84,13 @@ TEST(TownRules, UnknownScenesAndArgumentsAreRefused) {
     EXPECT_EQ(SceneMakers::instance().make("LOBBY_SCENE", "7", error), nullptr);
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(SceneMakers::instance().has("LOBBY_SCENE"));
+}
+
+// One of the town street's pictures as the data set holds it.
+eng::DecodedImage townPicture(const std::string& file) {
+    std::ifstream in(testing_support::sourceDir() + "/data/lobby/bg/" + file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return eng::ImageCodec::decode(bytes.data(), bytes.size());
 }
 
 class TownTest : public LobbyFixture {
@@ -151,9 +159,7 @@ TEST_F(TownTest, TheFrontPlanesPavingStaysBelowTheFeetOfTheTownsfolk) {
     for (eng::Node* n : field()->getFrontLayer()->getChildren())
         if ((plane = dynamic_cast<const eng::Sprite*>(n))) break;
     ASSERT_NE(plane, nullptr);
-    std::ifstream in(testing_support::sourceDir() + "/data/lobby/bg/01_1.png", std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const eng::DecodedImage img = eng::ImageCodec::decode(bytes.data(), bytes.size());
+    const eng::DecodedImage img = townPicture("01_1.png");
     ASSERT_TRUE(img.ok());
     int top = img.height;  // the first row from the top that draws anything
     for (int row = 0; row < img.height && top == img.height; ++row)
@@ -173,6 +179,24 @@ TEST_F(TownTest, TheFrontPlanesPavingStaysBelowTheFeetOfTheTownsfolk) {
         ++feet;
     }
     EXPECT_GT(feet, 10);
+}
+
+TEST_F(TownTest, TheBackdropDrawnOverThePlanesLeavesTheHousesInSight) {
+    // The backdrop set comes after the parallax planes in the world layer, so it draws over the
+    // sky, roofs and houses: an opaque picture there leaves the player an empty sky.
+    ASSERT_NE(pushTown(), nullptr);
+    const eng::Node* world = field()->getBackdropLayer()->getParent();
+    ASSERT_NE(world, nullptr);
+    const auto& order = world->getChildren();
+    const auto at = [&](const eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+    ASSERT_GT(at(field()->getBackdropLayer()), at(field()->getParallaxNode())) << "drawn over the planes";
+    for (const char* file : {"06_1.png", "06_2.png"}) {
+        const eng::DecodedImage img = townPicture(file);
+        ASSERT_TRUE(img.ok()) << file;
+        size_t solid = 0;
+        for (size_t i = 3; i < img.rgba.size(); i += 4) solid += img.rgba[i] == 255;
+        EXPECT_LT(static_cast<double>(solid) / (img.rgba.size() / 4), 0.05) << file;
+    }
 }
 
 TEST_F(TownTest, AFreshLayoutIsWrittenAndASavedOneKept) {

@@ -38,7 +38,10 @@ _BACKGROUNDS = [
     # up behind them to y 110.
     (r"lobby/bg/01_\d\.png", "hub_plane", {"layer": 1, "street": 0.72}),
     (r"lobby/bg/02_\d\.png", "hub_plane", {"layer": 2, "road": 0.4}),
-    (r"lobby/bg/0(\d)_\d\.png", "hub_plane", {"layer": lambda m: {1: 1, 2: 2, 3: 3, 4: 3, 6: 4}[int(m.group(1))]}),
+    # The backdrop set (06) is drawn over the parallax planes, so it carries only clouds; the far
+    # set (04) holds the sky.
+    (r"lobby/bg/06_\d\.png", "hub_plane", {"layer": 4, "clouds_only": True}),
+    (r"lobby/bg/0(\d)_\d\.png", "hub_plane", {"layer": lambda m: {3: 3, 4: 4}[int(m.group(1))]}),
     (r"bg/intro/intro_(\d+)\.jpg", "scene", {"n": num(), "castle": lambda m: int(m.group(1)) % 3 == 1}),
     (r"bg/bg_castle\.jpg", "scene", {"n": 1, "castle": True}),
     (r"bg/bg_pvp(_infinity|_mirror)?\.jpg", "scene", {"n": lambda m: {None: 2, "_infinity": 3, "_mirror": 4}[m.group(1)]}),

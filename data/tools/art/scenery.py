@@ -142,7 +142,16 @@ def hub_plane(c, w, h, p):
     layer = p.get("layer", 4)
     seed = hashed(p["name"])
     sky_t, sky_b = (96, 150, 220), (230, 220, 200)
-    if layer == 4:
+    if layer == 4 and p.get("clouds_only"):
+        # The town's backdrop set is drawn over its other planes: drifting clouds high up on a
+        # clear picture, so the sky, roofs and houses behind show through.
+        rnd = random.Random(seed)
+        for _ in range(3):
+            cx, cy = rnd.uniform(0, w), rnd.uniform(h * 0.08, h * 0.3)
+            for i in range(4):
+                c.ellipse(cx + i * w * 0.02 - w * 0.04, cy - h * 0.025 - (i % 2) * h * 0.015, cx + i * w * 0.02 + w * 0.025,
+                          cy + h * 0.025, rgba((255, 255, 255), 150))
+    elif layer == 4:
         _sky(c, w, h, sky_t, sky_b, seed)
         _ridge(c, w, h, h * 0.9, h * 0.25, (130, 150, 170), seed + 1, jag=3)
     elif layer == 3:
