@@ -99,6 +99,22 @@ eng::Node* addTallFrame(eng::Node* parent, int z) {
     return addStretched(parent, "popup_bg.png", eng::Size(300, kTallFrameHeight), eng::Vec2(w.width / 2, w.height / 2), z);
 }
 
+eng::Node* addPanelFrame(eng::Node* parent, const eng::Vec2& pos, int z) {
+    const eng::Sprite* art = eng::Sprite::createWithSpriteFrameName("popup_middle.png");
+    if (!art) return nullptr;
+    return addStretched(parent, "popup_middle.png", eng::Size(art->getContentSize().width, kPanelFrameHeight), pos, z);
+}
+
+void keepFeetInWindow(eng::Node* frame, const std::vector<const eng::Node*>& under, float margin) {
+    if (!frame) return;
+    float foot = 0;
+    for (const eng::Node* n : under)
+        if (n) foot = std::min(foot, n->getBoundingBox().getMinY());
+    // The frame's own coordinates to the window's: its anchor is its middle.
+    const float inWindow = frame->getPositionY() - frame->getContentSize().height / 2 + foot;
+    if (inWindow < margin) frame->setPositionY(frame->getPositionY() + margin - inWindow);
+}
+
 void tagBesideValue(eng::Node* strip, eng::Node* tag, eng::Label* caption, eng::Label* value) {
     if (!strip || !tag || !caption || !value) return;
     constexpr float kBorder = 4, kInset = 2;

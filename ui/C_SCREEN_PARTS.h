@@ -4,6 +4,7 @@
 // texts and window size the layouts are measured against.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -44,6 +45,13 @@ void placePlate(eng::Node* plate, float top, float foot = kPlateFoot);
 // screen whose tabs, lists and strips need more than the frame's own height.
 constexpr float kTallFrameHeight = 264;
 eng::Node* addTallFrame(eng::Node* parent, int z = 0);
+// The list window "popup_middle.png" stretched to its own width and kPanelFrameHeight at `pos`:
+// the 176-point dark list panel under its title, clear of the note on the frame's foot.
+constexpr float kPanelFrameHeight = 214;
+eng::Node* addPanelFrame(eng::Node* parent, const eng::Vec2& pos, int z = 0);
+// Raises `frame` until the feet of `under` (its children standing under it, such as the buttons
+// below a list window) keep `margin` points inside the window.
+void keepFeetInWindow(eng::Node* frame, const std::vector<const eng::Node*>& under, float margin = 2);
 // Scales `figure` (at most `maxScale`) so its current pose fits `box` of its parent and stands
 // on the box's floor, centred across it: a tall costume or hero stays on the plate it is shown on.
 void fitFigure(eng::SkeletonNode* figure, const eng::Rect& box, float maxScale);

@@ -1,7 +1,5 @@
 #include "screens/guild/PopupGuildMark.h"
 
-#include <algorithm>
-
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -36,11 +34,8 @@ bool PopupGuildMark::onInit() {
     setName("PopupGuildMark");
     m_nPageCount = 1;
     const eng::Size win = winSize();
-    // The window frame stands as tall as the grid panel between the title and the note needs.
-    const eng::Sprite* art = eng::Sprite::createWithSpriteFrameName("popup_middle.png");
-    if (!art) return true;
-    m_pFrame = addStretched(this, "popup_middle.png", {art->getContentSize().width, kFrameHeight},
-                            {win.width / 2, win.height / 2});
+    m_pFrame = addPanelFrame(this, {win.width / 2, win.height / 2});
+    if (!m_pFrame) return true;
     m_pFrame->setName("guild_mark_frame");
     const eng::Size f = m_pFrame->getContentSize();
     addLabel(m_pFrame, text("TEXT_POP_GUILD_18"), 4, {f.width / 2, f.height - 15}, kCaption);
@@ -52,7 +47,7 @@ bool PopupGuildMark::onInit() {
     m_pNote = addLabel(m_pFrame, text("TEXT_POP_GUILD_125"), 2, {f.width / 2, -3}, {0, 168, 255});
     m_pNote->setName("price_note");
     initList();
-    liftOverButtons();
+    keepFeetInWindow(m_pFrame, {m_pChange, m_pCancel});
     return true;
 }
 
@@ -101,15 +96,6 @@ void PopupGuildMark::initList() {
         addCaption(m_pCancel, text("TEXT_POP_GUILD_21"), 2, {0, -1});
         m_pCancel->setGray(true);  // looks off, works all the same
     }
-}
-
-void PopupGuildMark::liftOverButtons() {
-    float foot = 0;
-    for (const C_Button* b : {m_pChange, m_pCancel})
-        if (b) foot = std::min(foot, b->getBoundingBox().getMinY());
-    // Frame coordinates to the window's: the frame's anchor is its middle.
-    const float inWindow = m_pFrame->getPositionY() - m_pFrame->getContentSize().height / 2 + foot;
-    if (inWindow < kWindowMargin) m_pFrame->setPositionY(m_pFrame->getPositionY() + kWindowMargin - inWindow);
 }
 
 void PopupGuildMark::frameMark(int mark) {

@@ -14,12 +14,6 @@ public:
     static constexpr int kColumns = 5;
     static constexpr int kPrice = 1000;
     static constexpr float kInnerHeight = 1200;
-    // The frame's height: the 176-point grid panel under the title, clear of the price note that
-    // straddles the frame's foot.
-    static constexpr float kFrameHeight = 214;
-    // The change and cancel buttons stand under the frame; it rises until their feet keep this far
-    // inside the window.
-    static constexpr float kWindowMargin = 2;
 
     static PopupGuildMark* create();
     bool onInit() override;
@@ -50,8 +44,6 @@ public:
 
 private:
     void frameMark(int mark);
-    // Raises the frame when the buttons under it would reach past the window's foot.
-    void liftOverButtons();
 
     int m_nPageCount = 1;
     int m_nChosenMark = 1;

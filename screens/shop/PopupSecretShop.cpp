@@ -24,6 +24,7 @@
 #include "ui/C_FONT_SLOT.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_POPUP_PARTS.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -50,10 +51,8 @@ void PopupSecretShop::hint(eng::Node* layer, const char* key, float dy) {
 bool PopupSecretShop::onInit() {
     setName("pop_secret_shop");
     const eng::Size win = eng::Director::getInstance()->getWinSize();
-    m_pBackground = eng::Sprite::createWithSpriteFrameName("popup_middle.png");
-    m_pBackground->setPosition(win.width / 2, win.height / 2);
+    m_pBackground = C_SCREEN_PARTS::addPanelFrame(this, {win.width / 2, win.height / 2});
     m_pBackground->setName("secret_board");
-    addChild(m_pBackground);
     const eng::Size s = m_pBackground->getContentSize();
     C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_SECRET_SHOP_1"), 4, {s.width / 2, s.height - 15}, kCaption);
 
@@ -65,7 +64,8 @@ bool PopupSecretShop::onInit() {
         if (C_POPUP_MGR* pm = C_POPUP_MGR::getInstance()) pm->deletePopup(this);
     });
     m_pBackground->addChild(m_pClose, 3);
-    C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_SECRET_SHOP_7"), 1, {s.width / 2, -3}, {0, 168, 255});
+    m_pNote = C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_SECRET_SHOP_7"), 1, {s.width / 2, -3}, {0, 168, 255});
+    m_pNote->setName("secret_note");
 
     m_pGuide = eng::SkeletonNode::createWithFiles("character/princess/skeleton.json", "character/princess/skeleton.atlas");
     if (m_pGuide) {
@@ -86,6 +86,7 @@ bool PopupSecretShop::onInit() {
     m_pBackground->addChild(m_pListBox, 1);
 
     initList();
+    C_SCREEN_PARTS::keepFeetInWindow(m_pBackground, {m_pDiaReset, m_pAdReset});
     setTextBox(0);
     schedule([this](float dt) { setTextBox(dt); }, kTextBox, 7.0f);
     schedule([this](float dt) { updateSlot(dt); }, kUpdateSlot, 1.0f);

@@ -8,7 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "ui/Custom_Pop.h"
 
-namespace eng { class Label; class Sprite; class SkeletonNode; }
+namespace eng { class Label; class Node; class Sprite; class SkeletonNode; }
 namespace eng::ui { class ScrollView; }
 class C_Button;
 class C_SecretShop_Slot;
@@ -60,6 +60,9 @@ public:
     int getAdWait() const { return m_nAdWait; }
     float getInnerHeight() const { return m_fInnerHeight; }
     C_SecretShop_Slot* getCell(int i) const { return m_cells[static_cast<size_t>(i)]; }
+    eng::Node* getBoard() const { return m_pBackground; }
+    eng::Sprite* getListBox() const { return m_pListBox; }
+    eng::Label* getNote() const { return m_pNote; }
     C_Button* getDiaResetButton() const { return m_pDiaReset; }
     C_Button* getAdResetButton() const { return m_pAdReset; }
     eng::Label* getAdsLeftLabel() const { return m_pAdsLeftLabel; }
@@ -74,8 +77,9 @@ private:
     int m_nAdWait = 0;
     float m_fInnerWidth = 0, m_fInnerHeight = 0;
     std::array<C_SecretShop_Slot*, kOffers> m_cells{};
-    eng::Sprite* m_pBackground = nullptr;
+    eng::Node* m_pBackground = nullptr;
     eng::Sprite* m_pListBox = nullptr;
+    eng::Label* m_pNote = nullptr;
     eng::ui::ScrollView* m_pList = nullptr;
     C_Button* m_pClose = nullptr;
     C_Button* m_pDiaReset = nullptr;

@@ -5,12 +5,16 @@
 #include "core/C_SETTINGS.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "platform/AdMob.h"
 #include "platform/PlatformRecorder.h"
 #include "screens/shop/C_SecretShop_Slot.h"
 #include "screens/shop/PopupSecretShop.h"
 #include "state/AdRewardTypes.h"
 #include "tests/screens/shop/ShopExtraFixture.h"
+#include "tests/support/FrameBounds.h"
+#include "ui/C_Button.h"
 
 using namespace shop_test;
 
@@ -33,6 +37,21 @@ protected:
         return rows;
     }
 };
+
+// The list box keeps to the window frame, clear of the note on the frame's foot, and the two
+// new-list buttons under the frame show whole in the window.
+TEST_F(SecretShop, TheListTheNoteAndTheButtonsKeepTheirRoom) {
+    PopupSecretShop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    using namespace testing_support;
+    EXPECT_TRUE(insideOf(shop->getListBox(), shop->getBoard())) << boxOf(shop->getListBox()) << " on " << boxOf(shop->getBoard());
+    EXPECT_FALSE(boxesMeet(shop->getNote(), shop->getListBox())) << boxOf(shop->getNote());
+    EXPECT_TRUE(insideWindow(shop->getBoard())) << boxOf(shop->getBoard());
+    for (const C_Button* b : {shop->getDiaResetButton(), shop->getAdResetButton()}) {
+        EXPECT_TRUE(insideWindow(b)) << b->getName() << " " << boxOf(b);
+        EXPECT_FALSE(boxesMeet(b, shop->getNote())) << b->getName();
+    }
+}
 
 TEST_F(SecretShop, SixOffersOnAListOf294WithTheirTexts) {
     PopupSecretShop* shop = openShop();
