@@ -3,6 +3,10 @@
 // without a revive, and what happens to the run's drops on a retry or on the way home.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include <json/json.h>
 
 #include "battle/effects/C_GOODS.h"
@@ -19,6 +23,8 @@
 #include "scenes/battle/DAY_DUNGEON_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
+#include "tests/support/BuildPaths.h"
+#include "engine/visuals/ImageCodec.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -129,6 +135,39 @@ TEST_F(DayDungeonTest, AtASpeedAndAHalfTheDragonComesSoonerAndTheSpeedIsTheBattl
     advance(0.1);
     EXPECT_EQ(enemyCount(), 1);
     leave();
+}
+
+TEST_F(DayDungeonTest, EachDungeonsHallHasItsFloorUnderTheGroundLine) {
+    // The hall's wall picture stands behind the fighters down to the screen's foot: below the
+    // fighters' ground line it must be floor (rows of one colour), not pillars, or the hero and
+    // the dragon hang in the middle of the wall.
+    for (int dungeon = 0; dungeon < 5; ++dungeon) {
+        SCOPED_TRACE("dungeon " + std::to_string(dungeon));
+        enterDungeon(dungeon);
+        const eng::Sprite* wall = nullptr;
+        for (eng::Node* n : dungeonScene->getLayerBg3()->getChildren())
+            if ((wall = dynamic_cast<const eng::Sprite*>(n))) break;
+        ASSERT_NE(wall, nullptr);
+        const std::string file = "bg/dungeon/" + std::to_string(dungeon + 1) + "/02.png";
+        std::ifstream in(testing_support::sourceDir() + "/data/" + file, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const eng::DecodedImage img = eng::ImageCodec::decode(bytes.data(), bytes.size());
+        ASSERT_TRUE(img.ok()) << file;
+        // Rows from the foot up while each is one colour across.
+        int floorRows = 0;
+        for (int row = img.height - 1; row >= 0; --row, ++floorRows) {
+            const uint8_t* first = &img.rgba[static_cast<size_t>(row) * img.width * 4];
+            bool even = true;
+            for (int x = 1; x < img.width && even; ++x)
+                for (int k = 0; k < 3; ++k) even = even && std::abs(first[x * 4 + k] - first[k]) <= 6;
+            if (!even) break;
+        }
+        const float scale = wall->getContentSize().height / static_cast<float>(img.height);
+        const float floorTop = wall->convertToWorldSpace({0, static_cast<float>(floorRows) * scale}).y;
+        const float ground = dungeonScene->getLayerCha()->convertToWorldSpace({0, 90}).y;
+        EXPECT_GE(floorTop, ground) << file;
+        leave();
+    }
 }
 
 TEST_F(DayDungeonTest, TheHeroWalksBetween100And760) {

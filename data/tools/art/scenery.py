@@ -200,13 +200,18 @@ def dungeon_plane(c, w, h, p):
     seed = hashed(p["name"])
     layer = p.get("layer", 2)
     if layer == 2:
-        c.vgrad(0, 0, w, h, rgba(shade(col, 0.6)), rgba(shade(col, 1.2)))
+        # The hall's floor runs from the picture's foot to a little above the fighters' ground
+        # line (y 90 of the 270 the wall stands on), and the pillars stand on it.
+        floor = h * 0.62
+        c.vgrad(0, 0, w, floor, rgba(shade(col, 0.6)), rgba(shade(col, 1.2)))
         rnd = random.Random(seed)
         for i in range(int(w / 40) + 1):
             x = i * 40 + rnd.uniform(-4, 4)
-            c.rect(x, h * 0.15, x + 12, h, rgba(shade(col, 0.5)), rgba(INK), 0.8)
-            c.circle(x + 6, h * 0.45, 3, rgba((255, 200, 90), 220))
-            c.circle(x + 6, h * 0.45, 6, rgba((255, 200, 90), 60))
+            c.rect(x, h * 0.15, x + 12, floor, rgba(shade(col, 0.5)), rgba(INK), 0.8)
+            c.circle(x + 6, h * 0.4, 3, rgba((255, 200, 90), 220))
+            c.circle(x + 6, h * 0.4, 6, rgba((255, 200, 90), 60))
+        c.vgrad(0, floor, w, h, rgba(shade(col, 0.75)), rgba(shade(col, 0.45)))
+        c.rect(0, floor, w, floor + 1, rgba(shade(col, 0.3)))
     else:
         c.vgrad(0, 0, w, h, rgba(shade(col, 0.8)), rgba(shade(col, 0.4)))
         for i in range(int(w / 12)):
