@@ -1,5 +1,7 @@
 #include "screens/shop/PopupTicket.h"
 
+#include <algorithm>
+
 #include "core/C_SOUND_MGR.h"
 #include "core/C_STATIC_CLASS.h"
 #include "core/C_TEXT_FORMAT.h"
@@ -116,9 +118,12 @@ bool PopupTicket::onInit() {
         plus->setPosition(w / 2 + dx, h / 2 + 12);
         m_pBackground->addChild(plus, 2);
     }
-    C_FONT_SLOT::outlinedAt(m_pBackground,
-               C_TEXT_FORMAT::format(tx("TEXT_POP_TICKET_7"), {dm->getGoldticketRemainingDays(), dm->getGoldticketGetCount()}),
+    // A ticket that ran out counts its days below zero in the store; the player reads none left.
+    const int daysLeft = std::max(0, dm->getGoldticketRemainingDays());
+    m_pDaysLabel = C_FONT_SLOT::outlinedAt(m_pBackground,
+               C_TEXT_FORMAT::format(tx("TEXT_POP_TICKET_7"), {daysLeft, dm->getGoldticketGetCount()}),
                1, {w / 2, h / 2 - 22}, kCaption);
+    m_pDaysLabel->setName("ticket_days");
     C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_8"), 1, {w / 2, h / 2 - 34}, {35, 209, 26});
     C_FONT_SLOT::outlinedAt(m_pBackground, tx("TEXT_POP_TICKET_9"), 1, {w / 2, -3}, {0, 168, 255});
     dm->setPopupAnimation(m_pBackground);

@@ -30,6 +30,7 @@ public:
     C_Button* getConfirmButton() const { return m_pConfirm; }
     eng::Sprite* getHighlight(int n) const { return m_highlights[static_cast<size_t>(n)]; }
     eng::Label* getAmountLabel(int n) const { return m_amounts[static_cast<size_t>(n)]; }
+    eng::Label* getDaysLabel() const { return m_pDaysLabel; }
 
 private:
     void refreshAmounts();
@@ -42,4 +43,5 @@ private:
     std::array<eng::Sprite*, 3> m_highlights{};
     // Diamonds, VIP potions, enhance rolls.
     std::array<eng::Label*, 3> m_amounts{};
+    eng::Label* m_pDaysLabel = nullptr;
 };

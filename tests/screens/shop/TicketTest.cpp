@@ -3,6 +3,7 @@
 
 #include "core/C_SETTINGS.h"
 #include "core/C_TEXT_FORMAT.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "screens/shop/C_Shop_Ticket_Slot.h"
 #include "screens/shop/PopupTicket.h"
@@ -24,6 +25,24 @@ TEST_F(Ticket, RemainingDaysCountWholeDaysUnderFiftyOne) {
     for (const Case& c : cases) {
         dm->setGoldticketPossibleTime(dm->getServerTime() + c.ahead);
         EXPECT_EQ(dm->getGoldticketRemainingDays(), c.days) << c.ahead;
+    }
+}
+
+// The popup's days line never reads below zero: a ticket that ran out long ago (or was never
+// bought) shows no days left, a running one its whole days.
+TEST_F(Ticket, TheDaysLineShowsNoneLeftForATicketThatRanOut) {
+    struct Case {
+        long long ahead;
+        int shown;
+    } cases[] = {{-20816LL * 86400, 0}, {-86400, 0}, {30 * 86400 + 10, 30}};
+    for (const Case& c : cases) {
+        mgr->deleteAll();
+        dm->setGoldticketPossibleTime(static_cast<int>(dm->getServerTime() + c.ahead));
+        PopupTicket* p = openTicket();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getDaysLabel()->getString(),
+                  C_TEXT_FORMAT::format(dm->getTextData("TEXT_POP_TICKET_7"), {c.shown, dm->getGoldticketGetCount()}))
+            << c.ahead;
     }
 }
 
