@@ -171,6 +171,14 @@ void C_COPY_BOSS::buildRaidBar() {
     m_pSprite->addChild(m_pNameLabel);
 }
 
+std::vector<eng::Node*> C_COPY_BOSS::healthBarParts() {
+    std::vector<eng::Node*> parts;
+    for (eng::Node* n : {static_cast<eng::Node*>(m_pBarFrame.get()), static_cast<eng::Node*>(m_pBossGauge.get()),
+                         static_cast<eng::Node*>(m_pPropertyIcon)})
+        if (n && n->getParent() == m_pSprite) parts.push_back(n);
+    return parts;
+}
+
 void C_COPY_BOSS::buildWorldBossBar() {
     C_DATA_MANAGER* dm = store();
     eng::Node* ui = dm ? dm->getUILayer() : nullptr;

@@ -107,6 +107,9 @@ public:
     float getHitMoment() const { return m_fAttackHitTime; }
     float getSoundMoment() const { return m_fAttackSoundTime; }
     eng::ProgressTimer* getBossBar() const { return m_pBossGauge.get(); }
+    // A raid boss's bar, its frame and its element icon on the hit box (the world boss's bar
+    // lies on the UI layer: none).
+    std::vector<eng::Node*> healthBarParts() override;
     eng::Sprite* getTrailGauge() const { return m_pTrailGauge.get(); }
     eng::Label* getNameLabel() const { return m_pNameLabel; }
     bool isWorldBoss() const { return kind().worldBoss; }

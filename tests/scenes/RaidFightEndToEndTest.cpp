@@ -140,6 +140,24 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     EXPECT_TRUE(climbTo("1.", 300)) << "the player's damage passes the best bot";
     EXPECT_EQ(misplacedRows(sceneTree()), std::vector<std::string>{}) << "the board stands clear of the panels";
     EXPECT_TRUE(send("screenshot " + dir.file("raid_board.png"))["ok"].asBool());
+    {
+        // The boss on the field: its figure under the top bar, its bar clear above the skill
+        // cells (it hung behind the third).
+        const Json::Value d = send("dump-json")["dump"];
+        const Json::Value* cell = find(d["scene"], "skill_back_2");
+        const Json::Value* bar = find(d["scene"], "top_bar");
+        ASSERT_TRUE(cell && bar);
+        const double cells = (*cell)["bounds"][1].asDouble() + (*cell)["bounds"][3].asDouble();
+        int bosses = 0;
+        for (const Json::Value& u : d["sections"]["battle"]["units"]) {
+            if (u["type"].asInt() != 19) continue;
+            ++bosses;
+            EXPECT_GE(u["bar_box"][1].asDouble(), cells);
+            EXPECT_GT(u["bar_box"][3].asDouble(), 0);
+            EXPECT_LE(u["figure_box"][1].asDouble() + u["figure_box"][3].asDouble(), (*bar)["bounds"][1].asDouble());
+        }
+        EXPECT_EQ(bosses, 1);
+    }
 
     // The hero falls: the defeat banner, popup 44 with the raid's defeat title, the reward written.
     const Json::Value before = send("save_file dia grocery_008_values grocery_018_values")["values"];
