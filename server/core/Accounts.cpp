@@ -121,9 +121,12 @@ IdCheck Accounts::check(Database& db, const FormBody& form, int64_t& userNum, bo
 }
 
 void Accounts::touch(Database& db, int64_t userNum, int64_t now, int64_t minGap) {
+    // A row the update would leave as it is is not written at all: requests of the same second
+    // (a sync beside a save) then change no page of the account table.
     auto st = db.prepare(
         "UPDATE account SET pending_offline = CASE WHEN ?1 - last_active >= ?2 THEN ?1 - last_active "
-        "ELSE pending_offline END, last_active = MAX(last_active, ?1) WHERE user_num = ?3");
+        "ELSE pending_offline END, last_active = MAX(last_active, ?1) WHERE user_num = ?3 "
+        "AND (last_active < ?1 OR (?1 - last_active >= ?2 AND pending_offline <> ?1 - last_active))");
     st.bind(1, now).bind(2, minGap).bind(3, userNum);
     st.run();
 }

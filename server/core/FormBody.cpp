@@ -106,7 +106,10 @@ bool isSensitiveField(std::string_view key) {
 
 std::optional<FormBody> FormBody::parse(std::string_view body, std::string_view lastFieldRaw) {
     FormBody form;
-    form.fields_.reserve(16);
+    // One place a field: a progress sync sends seventy, and regrowing moved every string each time.
+    // Only the head is counted: a save upload's long last field holds no field of its own.
+    const std::string_view head = body.substr(0, 4096);
+    form.fields_.reserve(1 + static_cast<size_t>(std::count(head.begin(), head.end(), '&')));
     size_t pos = 0;
     while (pos < body.size()) {
         if (!lastFieldRaw.empty() && body.size() - pos > lastFieldRaw.size() &&

@@ -1,7 +1,6 @@
 // The progress sync: the player's snapshot in, the moderation result out.
-#include <json/json.h>
-
 #include <algorithm>
+#include <string>
 
 #include "server/core/SnapshotText.h"
 #include "server/core/Tokens.h"
@@ -55,11 +54,16 @@ const std::vector<std::string>& numericFields() {
     return fields;
 }
 
+// {"Result":token,"Time_Scale":seconds}, written straight out (members in the order toJson() sorts
+// them): every sync answers with it.
 ScriptReply result(const char* token, int64_t seconds = 0) {
-    Json::Value v;
-    v["Result"] = token;
-    v["Time_Scale"] = Json::Int64(std::max<int64_t>(0, seconds));
-    return ScriptReply::of(std::move(v));
+    std::string text = "{\"Result\":";
+    text.reserve(64);
+    SnapshotText::appendQuoted(text, token);
+    text += ",\"Time_Scale\":";
+    text += std::to_string(std::max<int64_t>(0, seconds));
+    text += '}';
+    return ScriptReply(std::move(text));
 }
 
 // The moderation result in priority order: forever, play block, chat block, then a one-shot
@@ -94,8 +98,9 @@ ScriptReply update(ScriptCall& call) {
     SnapshotText snapshot;
     bool bad = false;
     for (const auto& name : numericFields()) {
-        if (!form.has(name)) continue;
-        auto v = form.number(name);
+        const std::string* given = form.find(name);
+        if (!given) continue;
+        auto v = parseNumber(*given);
         if (!v) {
             bad = true;
             break;
