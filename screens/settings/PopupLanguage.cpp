@@ -1,5 +1,7 @@
 #include "screens/settings/PopupLanguage.h"
 
+#include <algorithm>
+
 #include <climits>
 
 #include "core/C_TEXT_MGR.h"
@@ -29,15 +31,22 @@ PopupLanguage* PopupLanguage::create() { return eng::createWithInit<PopupLanguag
 bool PopupLanguage::onInit() {
     setName("PopupLanguage");
     const eng::Size w = winSize();
-    m_pFrame = addSprite(this, "00_box_L.png", {w.width / 2, w.height / 2});
+    m_pFrame = addStretched(this, "00_box_L.png", kBoxSize, {w.width / 2, w.height / 2});
     if (!m_pFrame) return true;
     m_pFrame->setName("language_box");
     const eng::Size f = m_pFrame->getContentSize();
-    addLabel(m_pFrame, text("TEXT_LANGUAGE_SETTING"), 3, {f.width / 2, f.height - 35}, {166, 161, 139});
-    addSprite(m_pFrame, "attendance_line.png", {f.width / 2, f.height - 40}, INT_MAX);
+    m_pTitle = addLabel(m_pFrame, text("TEXT_LANGUAGE_SETTING"), 3, {f.width / 2, f.height - 35}, {166, 161, 139});
+    m_pTitle->setName("title");
+    // The rule underlines the title rather than crossing its letters.
+    m_pRule = addSprite(m_pFrame, "attendance_line.png", {f.width / 2, f.height - 40}, INT_MAX);
+    if (m_pRule) {
+        m_pRule->setName("title_rule");
+        const float clear = m_pTitle->getBoundingBox().getMinY() - m_pRule->getBoundingBox().size.height / 2 - 1;
+        m_pRule->setPositionY(std::min(m_pRule->getPositionY(), clear));
+    }
     // The box closes itself, whatever else the popup stack holds.
-    if (C_Button* x = addButton(m_pFrame, "12_map_exit.png", {f.width - 35, f.height - 35}, [this] { closeSelf(); }))
-        x->setName("close_button");
+    m_pClose = addButton(m_pFrame, "12_map_exit.png", {f.width - 35, f.height - 35}, [this] { closeSelf(); });
+    if (m_pClose) m_pClose->setName("close_button");
     const float columns[4] = {f.width / 2 - 120, f.width / 2 - 40, f.width / 2 + 40, f.width / 2 + 120};
     for (int i = 0; i < kButtons; ++i) {
         const eng::Vec2 at(columns[i % 4], i < 4 ? f.height / 2 + 10 : f.height / 2 - 20);

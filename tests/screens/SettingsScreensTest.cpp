@@ -23,6 +23,7 @@
 #include "screens/system/PopupBlock.h"
 #include "screens/system/SupportMail.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 #include "tests/support/FramePixels.h"
 #include "tests/support/SavedFiles.h"
@@ -293,6 +294,17 @@ TEST_F(SettingsScreensTest, ChoosingKoreanStoresItReloadsTheTextsAndNewLabelsTak
     EXPECT_NE(std::string(dm->getFontList()), englishFont);
     PopupOption* o = openOptions();
     EXPECT_EQ(o->getSettingCaption(0)->getFontName(), dm->getFontList());
+}
+
+// The eight buttons lie on the box, clear of the close button, and the rule underlines the title.
+TEST_F(SettingsScreensTest, TheLanguageButtonsKeepToTheirBoxAndTheRuleToTheTitlesFoot) {
+    auto* box = open<PopupLanguage>(C_POPUP_MGR::POPUP_LANGUAGE);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(testing_support::partsOutsideFrame(box->getBox()), std::vector<std::string>{});
+    EXPECT_FALSE(testing_support::boxesMeet(box->getTitle(), box->getRule()))
+        << testing_support::boxOf(box->getTitle()) << " " << testing_support::boxOf(box->getRule());
+    for (int i = 0; i < PopupLanguage::kButtons; ++i)
+        EXPECT_FALSE(testing_support::boxesMeet(box->getButton(i), box->getCloseButton())) << i;
 }
 
 TEST_F(SettingsScreensTest, TheChineseButtonsOnlySayTheLanguageIsNotReady) {
