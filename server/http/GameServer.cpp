@@ -29,6 +29,15 @@ namespace fs = std::filesystem;
 namespace srv {
 namespace {
 
+// The first value of a header, or null when the request has none: one search of the headers
+// where has_header() and get_header_value() made two.
+const std::string* headerOf(const httplib::Request& req, const std::string& name) {
+    const auto it = req.headers.lower_bound(name);
+    return it != req.headers.end() && !req.headers.key_comp()(name, it->first) ? &it->second : nullptr;
+}
+// Built once: every request asks for both.
+const std::string kContentLength = "Content-Length", kTransferEncoding = "Transfer-Encoding";
+
 const char* contentTypeFor(const std::string& body) {
     return (!body.empty() && (body.front() == '{' || body.front() == '['))
                ? "application/json; charset=utf-8"
@@ -154,15 +163,16 @@ GameServer::Admission GameServer::admit(const httplib::Request& req) const {
     Admission a;
     // Only a length in plain digits or a chunked body say where a body ends; with neither there
     // is none (reading would wait for a close).
-    const std::string encoding = req.get_header_value("Transfer-Encoding");
-    const bool chunked = req.has_header("Transfer-Encoding");
-    const std::string length = req.get_header_value("Content-Length");
+    const std::string* encoding = headerOf(req, kTransferEncoding);
+    const bool chunked = encoding != nullptr;
+    const std::string* length = headerOf(req, kContentLength);
     std::optional<int64_t> declared = int64_t{0};
-    if (!chunked && req.has_header("Content-Length"))
-        declared = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos ? parseInteger(length)
-                                                                                                   : std::nullopt;
+    if (!chunked && length)
+        declared = !length->empty() && length->find_first_not_of("0123456789") == std::string::npos
+                       ? parseInteger(*length)
+                       : std::nullopt;
     a.bodyFollows = chunked || !declared || *declared > 0;
-    if ((chunked && strcasecmp(encoding.c_str(), "chunked") != 0) || !declared) {
+    if ((chunked && strcasecmp(encoding->c_str(), "chunked") != 0) || !declared) {
         a.refusal = 400;
         return a;
     }
@@ -201,10 +211,11 @@ GameServer::Admission GameServer::admit(const httplib::Request& req) const {
 
 GameServer::Body GameServer::readBody(const httplib::Request& req, const httplib::ContentReader& reader, size_t cap,
                                       std::string& body) {
-    if (!req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) return Body::Whole;
+    const std::string* length = headerOf(req, kContentLength);
+    if (!length && !headerOf(req, kTransferEncoding)) return Body::Whole;
     // A length was checked against the cap before (admit): one allocation for the whole body (a
     // save is most of a megabyte) instead of regrowing.
-    if (auto declared = parseInteger(req.get_header_value("Content-Length")); declared && *declared > 0)
+    if (auto declared = length ? parseInteger(*length) : std::nullopt; declared && *declared > 0)
         body.reserve(std::min(cap, static_cast<size_t>(*declared)));
     // A chunked body is counted as it arrives and cut at the cap: the rest is never read.
     bool over = false;
