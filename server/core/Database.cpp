@@ -15,8 +15,11 @@ thread_local InUse t_inUse;
 
 // Idle read-only connections kept for reuse; more may be open while many reads overlap.
 constexpr size_t kIdleReaders = 16;
-// The writer checkpoints on a thread of its own once the log holds this many pages.
-constexpr int kCheckpointPages = 1000;
+// The writer checkpoints on a thread of its own once the log holds this many pages (about 8 MB,
+// half the cut-back point). Each checkpoint flushes the log and the database to disk however
+// little it copies: with a progress sync adding a page or two, checkpointing every thousand
+// pages spent more on those flushes than on the copying.
+constexpr int kCheckpointPages = 2000;
 // A log past this many pages (about 16 MB) is checkpointed whole and cut back to nothing by the
 // writer itself between two commits: under steady writes and reads a passive checkpoint never
 // lets the log start over, and it would grow for as long as the server runs. It waits for the

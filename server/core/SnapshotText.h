@@ -12,6 +12,8 @@ namespace srv {
 
 class SnapshotText {
 public:
+    // Room for this many members without regrowing.
+    void reserve(size_t members) { members_.reserve(members); }
     // A member; a later one of the same name replaces the earlier one, as in an object.
     void number(std::string_view name, double value);
     void integer(std::string_view name, long long value);

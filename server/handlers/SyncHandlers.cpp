@@ -96,6 +96,7 @@ ScriptReply update(ScriptCall& call) {
     const FormBody& form = call.form;
     // Every value is checked before anything is stored.
     SnapshotText snapshot;
+    snapshot.reserve(numericFields().size() + 2);
     bool bad = false;
     for (const auto& name : numericFields()) {
         const std::string* given = form.find(name);
