@@ -141,22 +141,22 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     EXPECT_EQ(misplacedRows(sceneTree()), std::vector<std::string>{}) << "the board stands clear of the panels";
     EXPECT_TRUE(send("screenshot " + dir.file("raid_board.png"))["ok"].asBool());
     {
-        // The boss on the field: its figure under the top bar, its bar clear above the skill
-        // cells (it hung behind the third).
+        // The boss and the hero on the field: their figures under the top bar, their bars clear
+        // above the skill cells (they hung behind the first and the third).
         const Json::Value d = send("dump-json")["dump"];
         const Json::Value* cell = find(d["scene"], "skill_back_2");
         const Json::Value* bar = find(d["scene"], "top_bar");
         ASSERT_TRUE(cell && bar);
         const double cells = (*cell)["bounds"][1].asDouble() + (*cell)["bounds"][3].asDouble();
-        int bosses = 0;
+        int fighters = 0;
         for (const Json::Value& u : d["sections"]["battle"]["units"]) {
-            if (u["type"].asInt() != 19) continue;
-            ++bosses;
+            if (u["type"].asInt() != 19 && u["type"].asInt() != 5) continue;
+            ++fighters;
             EXPECT_GE(u["bar_box"][1].asDouble(), cells);
             EXPECT_GT(u["bar_box"][3].asDouble(), 0);
             EXPECT_LE(u["figure_box"][1].asDouble() + u["figure_box"][3].asDouble(), (*bar)["bounds"][1].asDouble());
         }
-        EXPECT_EQ(bosses, 1);
+        EXPECT_EQ(fighters, 2);
     }
 
     // The hero falls: the defeat banner, popup 44 with the raid's defeat title, the reward written.

@@ -125,6 +125,13 @@ void C_ARENA_FIGHTER::setHpbar(bool visible) {
     if (m_pHpBar) m_pHpBar->setVisible(visible);
 }
 
+std::vector<eng::Node*> C_ARENA_FIGHTER::healthBarParts() {
+    std::vector<eng::Node*> parts;
+    if (eng::Node* frame = m_pSprite ? m_pSprite->getChildByName("hp_frame") : nullptr) parts.push_back(frame);
+    if (m_pHpBar) parts.push_back(m_pHpBar);
+    return parts;
+}
+
 float C_ARENA_FIGHTER::hpPercent() const {
     if (m_dMaxHp <= 0) return 0;
     return static_cast<float>(std::max(0.0, m_dHp) * 100.0 / m_dMaxHp);

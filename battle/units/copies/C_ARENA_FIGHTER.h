@@ -97,6 +97,8 @@ public:
     eng::Node* getHitEffect() const { return m_pHitEffect; }
     // The HP bar's fill in percent (0 at a maximum of 0).
     float hpPercent() const;
+    // The monster-style bar's frame and gauge under the figure.
+    std::vector<eng::Node*> healthBarParts() override;
     // The voice choices: a female voice for the costume worn.
     virtual bool femaleVoice() const = 0;
 
