@@ -111,15 +111,15 @@ void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
 void Node::setColor(const Color3B& c) {
     realColor_ = c;
     Color3B parentColor = Color3B::WHITE;
-    if (parent_ && parent_->cascadeColor_) parentColor = parent_->displayedColor_;
+    if (parent_ && parent_->passesColorTo(this)) parentColor = parent_->displayedColor_;
     updateDisplayedColor(parentColor);
 }
 
 void Node::updateDisplayedColor(const Color3B& pc) {
     displayedColor_ = {static_cast<uint8_t>(realColor_.r * pc.r / 255), static_cast<uint8_t>(realColor_.g * pc.g / 255),
                        static_cast<uint8_t>(realColor_.b * pc.b / 255)};
-    if (cascadeColor_)
-        for (Node* c : children_) c->updateDisplayedColor(displayedColor_);
+    for (Node* c : children_)
+        if (passesColorTo(c)) c->updateDisplayedColor(displayedColor_);
 }
 
 void Node::setCascadeOpacityEnabled(bool on) {
@@ -129,7 +129,7 @@ void Node::setCascadeOpacityEnabled(bool on) {
 
 void Node::setCascadeColorEnabled(bool on) {
     cascadeColor_ = on;
-    for (Node* c : children_) c->updateDisplayedColor(on ? displayedColor_ : Color3B::WHITE);
+    for (Node* c : children_) c->updateDisplayedColor(passesColorTo(c) ? displayedColor_ : Color3B::WHITE);
 }
 
 // --- Children
@@ -164,7 +164,7 @@ void Node::addChildHelper(Node* child, int localZ, int tag, const std::string& n
     children_.push_back(child);
     childrenDirty_ = true;
     child->updateDisplayedOpacity(passesOpacityTo(child) ? displayedOpacity_ : 255);
-    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+    child->updateDisplayedColor(passesColorTo(child) ? displayedColor_ : Color3B::WHITE);
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();

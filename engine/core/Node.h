@@ -86,10 +86,14 @@ public:
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
-    // Whether `child` draws at this node's opacity: every child while cascading, and always the
-    // pictures a node draws itself through children (a widget's images), so a node made fully
-    // transparent draws nothing of its own whatever its image.
-    virtual bool passesOpacityTo(const Node* child) const { return cascadeOpacity_; }
+    // Whether `child` is a picture this node draws itself through a child (a widget's images):
+    // such a child always takes the node's opacity and tint, so a node made fully transparent
+    // draws nothing of its own and a tinted button draws its picture tinted.
+    virtual bool drawsThrough(const Node* child) const { return false; }
+    // Whether `child` draws at this node's opacity: every child while cascading, and its own pictures.
+    bool passesOpacityTo(const Node* child) const { return cascadeOpacity_ || drawsThrough(child); }
+    // Whether `child` draws in this node's tint: every child while cascading, and its own pictures.
+    bool passesColorTo(const Node* child) const { return cascadeColor_ || drawsThrough(child); }
 
     // --- Identity and order
     void setTag(int t) { tag_ = t; }

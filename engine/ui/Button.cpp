@@ -172,8 +172,8 @@ void Button::describe(std::vector<std::pair<std::string, std::string>>& out) con
     if (title_) out.emplace_back("title", title_->getString());
 }
 
-bool Button::passesOpacityTo(const Node* child) const {
-    return child == normal_ || child == pressed_ || child == disabled_ || Widget::passesOpacityTo(child);
+bool Button::drawsThrough(const Node* child) const {
+    return child == normal_ || child == pressed_ || child == disabled_ || Widget::drawsThrough(child);
 }
 
 }  // namespace eng::ui

@@ -49,8 +49,8 @@ public:
     Label* getTitleLabel() const { return title_; }
 
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
-    // The three state images draw at the button's opacity.
-    bool passesOpacityTo(const Node* child) const override;
+    // The three state images draw at the button's opacity and in its tint.
+    bool drawsThrough(const Node* child) const override;
 
 protected:
     void onPressStateChangedToNormal() override;

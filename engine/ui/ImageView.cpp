@@ -38,8 +38,8 @@ void ImageView::describe(std::vector<std::pair<std::string, std::string>>& out) 
     if (image_) out.emplace_back("image", image_->getFrameName());
 }
 
-bool ImageView::passesOpacityTo(const Node* child) const {
-    return child == image_ || Widget::passesOpacityTo(child);
+bool ImageView::drawsThrough(const Node* child) const {
+    return child == image_ || Widget::drawsThrough(child);
 }
 
 }  // namespace eng::ui

@@ -19,8 +19,8 @@ public:
     void loadTexture(const std::string& image, TextureResType type = TextureResType::LOCAL);
     Sprite* getVirtualRenderer() const { return image_; }
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
-    // The image draws at the view's opacity.
-    bool passesOpacityTo(const Node* child) const override;
+    // The image draws at the view's opacity and in its tint.
+    bool drawsThrough(const Node* child) const override;
 
 private:
     Sprite* image_ = nullptr;

@@ -41,8 +41,8 @@ void LoadingBar::describe(std::vector<std::pair<std::string, std::string>>& out)
     out.emplace_back("percent", std::to_string(percent_));
 }
 
-bool LoadingBar::passesOpacityTo(const Node* child) const {
-    return child == bar_ || Widget::passesOpacityTo(child);
+bool LoadingBar::drawsThrough(const Node* child) const {
+    return child == bar_ || Widget::drawsThrough(child);
 }
 
 }  // namespace eng::ui

@@ -20,8 +20,8 @@ public:
     void setPercent(float p);
     float getPercent() const { return percent_; }
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
-    // The bar draws at the widget's opacity.
-    bool passesOpacityTo(const Node* child) const override;
+    // The bar draws at the widget's opacity and in its tint.
+    bool drawsThrough(const Node* child) const override;
 
 private:
     void layout();

@@ -129,8 +129,8 @@ void Slider::describe(std::vector<std::pair<std::string, std::string>>& out) con
     out.emplace_back("value", std::to_string(value_));
 }
 
-bool Slider::passesOpacityTo(const Node* child) const {
-    return child == bar_ || child == progress_ || child == ball_ || Widget::passesOpacityTo(child);
+bool Slider::drawsThrough(const Node* child) const {
+    return child == bar_ || child == progress_ || child == ball_ || Widget::drawsThrough(child);
 }
 
 }  // namespace eng::ui

@@ -50,8 +50,8 @@ public:
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
-    // The bar, its progress and the ball draw at the slider's opacity.
-    bool passesOpacityTo(const Node* child) const override;
+    // The bar, its progress and the ball draw at the slider's opacity and in its tint.
+    bool drawsThrough(const Node* child) const override;
 
 private:
     Sprite* load(const std::string& name, TextureResType type) const;

@@ -15,6 +15,7 @@ public:
     void pressDifficultyDown();
 
     eng::Label* getDifficultyLabel() const { return m_pDifficulty; }
+    C_Button* getDifficultyFrame() const { return m_pFrame; }
     C_Button* getUpButton() const { return m_pUp; }
     C_Button* getDownButton() const { return m_pDown; }
 

@@ -127,6 +127,37 @@ TEST_F(ScreenshotTest, AFullyTransparentWidgetDrawsNothingWhateverItsImage) {
     EXPECT_EQ(pixel(100, 50), under);
 }
 
+TEST_F(ScreenshotTest, ATintedWidgetDrawsItsOwnPictureInItsTintButNotWhatItHolds) {
+    // A button or image tinted black draws black (its white picture showed untinted), while a
+    // caption or sprite placed on it keeps its own colour unless the widget cascades.
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(100, 0, 0, 255)), -1);
+    ui::Button* b = ui::Button::create("images/white-128x128.png", "images/white-128x128.png");
+    ASSERT_NE(b, nullptr);
+    b->setPosition(100, 50);
+    b->setScale(2);
+    b->setColor(Color3B(0, 0, 0));
+    scene->addChild(b);
+    Sprite* held = Sprite::create("images/white-128x128.png");
+    held->setScale(0.25f);
+    held->setPosition(64, 64);
+    b->addChild(held);
+    EXPECT_EQ(pixel(100 - 50, 50), Color4B(0, 0, 0, 255)) << "the picture, tinted";
+    EXPECT_EQ(pixel(100, 50), Color4B::WHITE) << "the sprite it holds, in its own colour";
+    b->loadTextureNormal("images/white-128x128.png");
+    EXPECT_EQ(pixel(100 - 50, 50), Color4B(0, 0, 0, 255)) << "a new picture takes the tint";
+    b->setHighlighted(true);
+    EXPECT_EQ(pixel(100 - 50, 50), Color4B(0, 0, 0, 255)) << "the pressed picture too";
+    b->setHighlighted(false);
+    b->removeFromParent();
+
+    ui::ImageView* image = ui::ImageView::create("images/white-128x128.png");
+    image->setPosition(100, 50);
+    image->setColor(Color3B(0, 0, 255));
+    scene->addChild(image);
+    EXPECT_EQ(pixel(100, 50), Color4B(0, 0, 255, 255));
+}
+
 TEST_F(ScreenshotTest, DesignPointsMapToTheFrameThroughTheFitPolicy) {
     // A square design on a wide frame: SHOW_ALL letterboxes it in the middle at scale 1.
     Director::getInstance()->getView().setDesignResolutionSize(100, 100, ResolutionPolicy::SHOW_ALL);

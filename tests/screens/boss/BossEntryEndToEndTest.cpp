@@ -96,6 +96,8 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     s.add("advance 0.3");
     const int weekTab = s.add("dump-json");
     s.add("popup_close");  // the list's guide box, likewise
+    s.add("advance 0.3");
+    s.add("screenshot " + dir.file("week_bosses.png"));
     // The list shows little of a row at a time: it is scrolled to each control before the tap.
     const std::string up = kWeeks + "week_0/row/difficulty_frame/difficulty_box/up";
     s.add("scroll " + up);
@@ -289,7 +291,7 @@ TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes)
     EXPECT_EQ(r[caughtUp]["values"]["infinity_upgrade_00_level"].asInt(), 1);
     EXPECT_FALSE(r[caughtUp]["values"]["infinity_upgrade_00"].asBool());
 
-    testing_support::keepShots(dir, {"boss_list.png", "boss_raids.png", "raid_confirmation.png", "raid_lobby.png", "tower_lobby.png", "auto_restart.png", "upgrades.png", "week_result.png"});
+    testing_support::keepShots(dir, {"boss_list.png", "boss_raids.png", "raid_confirmation.png", "raid_lobby.png", "tower_lobby.png", "auto_restart.png", "upgrades.png", "week_result.png", "week_bosses.png"});
 }
 
 }  // namespace

@@ -160,6 +160,20 @@ TEST_F(EntryCellsTest, TheWeekDifficultyWrapsUpAndStopsDownForItsOwnBossOnly) {
     EXPECT_EQ(dm->getBossWeekDifficulty(2), 6);
 }
 
+// The difficulty selector's backing draws in its black tint (its blue button picture showed
+// untinted); the caption, the number and the arrows on it keep their own colours.
+TEST_F(EntryCellsTest, TheWeekDifficultyBackingDrawsBlackUnderWhiteWords) {
+    auto* week = cell<C_Boss_Week_Slot>(0);
+    C_Button* frame = week->getDifficultyFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRendererNormal()->getDisplayedColor(), Color3B(0, 0, 0));
+    EXPECT_EQ(week->getDifficultyLabel()->getDisplayedColor(), Color3B::WHITE);
+    EXPECT_EQ(week->getUpButton()->getRendererNormal()->getDisplayedColor(), Color3B::WHITE);
+    const Node* box = frame->getChildByName("difficulty_box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getDisplayedColor(), Color3B::WHITE);
+}
+
 TEST_F(EntryCellsTest, ATowerEntrySaysTheTowerIsNotOpenAndKeepsItsEntries) {
     struct Case {
         int entries;
