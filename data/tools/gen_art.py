@@ -2,9 +2,9 @@
 """The art generator: draws every picture of the asset manifest (loose images and atlas pages with
 their frame lists) from the rules table in art/rules.py, then every skeleton of the skeleton
 manifests (gen_skeletons.py, whose parts come from art/figures.py), then every sound of the sound
-list (art/sounds.py). Same input, same bytes.
+list (art/sounds.py), then the armature descriptions (gen_armatures.py). Same input, same bytes.
 
-    gen_art.py [--out DIR] [--check] [--only images|skeletons|sounds] [--kinds]
+    gen_art.py [--out DIR] [--check] [--only images|skeletons|sounds|armatures] [--kinds]
 
 --check writes nothing and exits 1 when a generated file differs from what is in DIR (data/ by
 default). --kinds prints each manifest name and skeleton with its kind and exits (1 when a name
@@ -219,7 +219,7 @@ def main():
     p.add_argument("--out", default=DATA)
     p.add_argument("--manifest", default=os.path.join(DATA, "assets", "manifest.txt"))
     p.add_argument("--check", action="store_true")
-    p.add_argument("--only", choices=("images", "skeletons", "sounds"))
+    p.add_argument("--only", choices=("images", "skeletons", "sounds", "armatures"))
     p.add_argument("--kinds", action="store_true")
     p.add_argument("--texts", action="store_true", help="print each manifest picture with the words drawn on it")
     args = p.parse_args()
@@ -274,6 +274,9 @@ def main():
         names = sounds.names(os.path.join(TOOLS, "sounds.txt"))
         stale += write_or_check(dict(zip(["sounds/" + n for n in names], parallel_map(sounds.synth, names))), args.out,
                                 args.check)
+    if args.only in (None, "armatures"):
+        import gen_armatures
+        stale += write_or_check(gen_armatures.files(), args.out, args.check)
     if stale:
         print("out of date (run data/tools/gen_art.py): " + ", ".join(stale), file=sys.stderr)
         return 1

@@ -1,5 +1,6 @@
 #include "engine/anim/Armature.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/anim/ArmatureBone.h"
@@ -25,6 +26,7 @@ bool Armature::init(const std::string& name) {
         log("armature: %s is not registered", name.c_str());
     }
     animation_ = std::make_unique<ArmatureAnimation>(&data_.movements);
+    animation_->setPoseListener([this](const ArmatureMovementData& m, double t) { pose(m, t); });
     for (const ArmatureBoneData& b : data_.bones) {
         ArmatureBone* bone = ArmatureBone::create(b.name);
         bone->setPosition(b.x, b.y);
@@ -51,6 +53,18 @@ void Armature::setBlendFunc(const BlendFunc& b) {
 }
 
 void Armature::update(float dt) { animation_->update(dt); }
+
+void Armature::pose(const ArmatureMovementData& movement, double time) {
+    for (const ArmatureBoneTrack& track : movement.tracks) {
+        ArmatureBone* bone = getBone(track.bone);
+        if (!bone) continue;
+        const ArmaturePose p = poseAt(track, time);
+        if (p.frame) bone->changeDisplayWithIndex(*p.frame, false);
+        if (p.scale) bone->setScale(*p.scale);
+        if (p.rotation) bone->setRotation(*p.rotation);
+        if (p.alpha) bone->setOpacity(static_cast<uint8_t>(std::clamp(*p.alpha, 0.0f, 255.0f) + 0.5f));
+    }
+}
 
 void Armature::describe(std::vector<std::pair<std::string, std::string>>& out) const {
     out.emplace_back("armature", data_.name + (hasData_ ? "" : " (missing)"));

@@ -38,6 +38,8 @@ public:
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
 
 private:
+    // Sets the bones the movement keys to their values at `time`.
+    void pose(const ArmatureMovementData& movement, double time);
     ArmatureData data_;  // a copy: the registry may drop or replace its entry meanwhile
     bool hasData_ = false;
     std::unique_ptr<ArmatureAnimation> animation_;

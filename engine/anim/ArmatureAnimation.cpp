@@ -20,7 +20,12 @@ bool ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
     complete_ = false;
     time_ = 0;
     loops_ = 0;
+    pose();
     return true;
+}
+
+void ArmatureAnimation::pose() const {
+    if (onPose_ && index_ >= 0 && index_ < getMovementCount()) onPose_((*movements_)[static_cast<size_t>(index_)], time_);
 }
 
 bool ArmatureAnimation::play(const std::string& name, int durationTo, int loop) {
@@ -47,15 +52,17 @@ void ArmatureAnimation::update(float dt) {
         }
         return;
     }
-    if (time_ + 1e-6 < d) return;
-    if (loop_) {
-        loops_ += static_cast<int>(std::floor(time_ / d + 1e-6));
-        time_ = std::fmod(time_ + 1e-6, d);
-    } else {
-        time_ = d;
-        playing_ = false;
-        complete_ = true;
+    if (time_ + 1e-6 >= d) {
+        if (loop_) {
+            loops_ += static_cast<int>(std::floor(time_ / d + 1e-6));
+            time_ = std::fmod(time_ + 1e-6, d);
+        } else {
+            time_ = d;
+            playing_ = false;
+            complete_ = true;
+        }
     }
+    pose();
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Movement playback of one armature: by index (the file's order) or name, with the movement's
 // own loop flag or a forced one, a speed scale, stop, pause and resume. It reports nothing:
 // callers poll isPlaying()/isComplete().
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,13 @@ public:
     int getLoopCount() const { return loops_; }
 
     void update(float dt);
+    // Called with the movement and its time whenever the time is set (a play, every advance),
+    // so the armature can pose its keyed bones.
+    void setPoseListener(std::function<void(const ArmatureMovementData&, double)> f) { onPose_ = std::move(f); }
 
 private:
+    void pose() const;
+    std::function<void(const ArmatureMovementData&, double)> onPose_;
     const std::vector<ArmatureMovementData>* movements_;
     int index_ = -1;
     bool playing_ = false, paused_ = false, complete_ = false, loop_ = false;

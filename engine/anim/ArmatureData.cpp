@@ -16,6 +16,63 @@ int ArmatureData::findMovement(const std::string& n) const {
 
 namespace {
 
+// The value of one field at `time`: its keys in a straight line (or held, for a step value).
+template <class T>
+std::optional<T> valueAt(const std::vector<ArmatureKey>& keys, std::optional<T> ArmatureKey::*field, double time,
+                         bool step) {
+    const ArmatureKey* before = nullptr;
+    const ArmatureKey* after = nullptr;
+    for (const ArmatureKey& k : keys) {
+        if (!(k.*field)) continue;
+        if (k.time <= time) before = &k;
+        else if (!after) after = &k;
+    }
+    if (!before) return after ? after->*field : std::nullopt;
+    if (!after || step) return before->*field;
+    const double span = after->time - before->time;
+    const double f = span > 0 ? (time - before->time) / span : 1;
+    return static_cast<T>(*(before->*field) + (*(after->*field) - *(before->*field)) * f);
+}
+
+std::optional<float> number(const Json::Value& k, const char* name) {
+    return k[name].isNumeric() ? std::optional<float>(k[name].asFloat()) : std::nullopt;
+}
+
+bool readTracks(const Json::Value& keys, ArmatureData& out, ArmatureMovementData& md, std::string& error) {
+    if (keys.isNull()) return true;
+    const std::string where = "armature " + out.name + ": movement " + md.name;
+    if (!keys.isObject()) {
+        error = where + " has keys that are not one list a bone";
+        return false;
+    }
+    for (const std::string& bone : keys.getMemberNames()) {
+        bool known = false;
+        for (const auto& b : out.bones) known = known || b.name == bone;
+        if (!known || !keys[bone].isArray()) {
+            error = where + " keys " + (known ? "bone " + bone + " without a list" : "an unknown bone " + bone);
+            return false;
+        }
+        ArmatureBoneTrack track;
+        track.bone = bone;
+        for (const Json::Value& k : keys[bone]) {
+            if (!k.isObject() || !k["t"].isNumeric() || k["t"].asFloat() < 0 ||
+                (!track.keys.empty() && k["t"].asFloat() < track.keys.back().time)) {
+                error = where + " keys bone " + bone + " with a key whose time is missing, negative or out of order";
+                return false;
+            }
+            ArmatureKey key;
+            key.time = k["t"].asFloat();
+            if (k["frame"].isInt()) key.frame = k["frame"].asInt();
+            key.scale = number(k, "scale");
+            key.alpha = number(k, "alpha");
+            key.rotation = number(k, "rotation");
+            track.keys.push_back(key);
+        }
+        md.tracks.push_back(std::move(track));
+    }
+    return true;
+}
+
 bool readOne(const Json::Value& v, const std::string& file, ArmatureData& out, std::string& error) {
     if (!v.isObject() || !v["name"].isString() || v["name"].asString().empty()) {
         error = "an armature without a name";
@@ -59,12 +116,22 @@ bool readOne(const Json::Value& v, const std::string& file, ArmatureData& out, s
             error = "armature " + out.name + ": movement " + md.name + " has a negative duration";
             return false;
         }
+        if (!readTracks(m["keys"], out, md, error)) return false;
         out.movements.push_back(std::move(md));
     }
     return true;
 }
 
 }  // namespace
+
+ArmaturePose poseAt(const ArmatureBoneTrack& track, double time) {
+    ArmaturePose p;
+    p.frame = valueAt(track.keys, &ArmatureKey::frame, time, true);
+    p.scale = valueAt(track.keys, &ArmatureKey::scale, time, false);
+    p.alpha = valueAt(track.keys, &ArmatureKey::alpha, time, false);
+    p.rotation = valueAt(track.keys, &ArmatureKey::rotation, time, false);
+    return p;
+}
 
 std::vector<ArmatureData> parseArmatureFile(const std::string& text, const std::string& file, std::string& error) {
     Json::Value root;

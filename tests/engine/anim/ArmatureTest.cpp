@@ -74,6 +74,12 @@ TEST_F(ArmatureTest, RegistrationIsIdempotentAndFailuresMayBeRetried) {
         {"c.ExportJson", R"({"name": "c", "bones": [{"name": "x", "parent": "y"}]})"},
         {"d.ExportJson", R"({"name": "d", "movements": [{"name": "m", "duration": -1}]})"},
         {"e.ExportJson", "[]"},
+        // Keys for a bone the armature lacks, and keys out of time order.
+        {"f.ExportJson", R"({"name": "f", "movements": [{"name": "m", "duration": 1, "keys": {"x": [{"t": 0}]}}]})"},
+        {"g.ExportJson", R"({"name": "g", "bones": [{"name": "x"}], "movements": [{"name": "m", "duration": 1,
+                            "keys": {"x": [{"t": 0.5, "scale": 1}, {"t": 0.2, "scale": 2}]}}]})"},
+        {"h.ExportJson", R"({"name": "h", "bones": [{"name": "x"}], "movements": [{"name": "m", "duration": 1,
+                            "keys": {"x": [{"scale": 1}]}}]})"},
     };
     for (const auto& c : broken) {
         write(c.file, c.text);
@@ -141,6 +147,50 @@ TEST_F(ArmatureTest, PlayByIndexWithItsOwnLoopOrForcedOnce) {
     EXPECT_EQ(anim->getCurrentMovementID(), "hit") << "a bad index changes nothing";
     EXPECT_TRUE(anim->play("walk"));
     EXPECT_EQ(anim->getCurrentMovementIndex(), 1);
+}
+
+// A keyed movement poses its bone from its start: scale and alpha run straight between the keys
+// that name them, the frame holds until its next key, and the last values hold once it ends.
+TEST_F(ArmatureTest, KeyedMovementsPoseTheirBonesThroughTheirLength) {
+    write("spark.ExportJson", R"({"name": "spark",
+      "bones": [{"name": "s", "displays": ["a.png", "b.png"]}, {"name": "still", "displays": ["a.png"]}],
+      "movements": [{"name": "flash", "duration": 1.0, "keys": {"s": [
+        {"t": 0, "frame": 0, "scale": 0.5, "alpha": 255, "rotation": 0},
+        {"t": 0.4, "frame": 1},
+        {"t": 0.5, "scale": 1.5},
+        {"t": 1.0, "alpha": 0, "rotation": 90, "frame": -1}]}}]})");
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("", "", "spark.ExportJson"));
+    Armature* a = Armature::create("spark");
+    scene_->addChild(a);
+    ArmatureBone* s = a->getBone("s");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(a->getAnimation()->playWithIndex(0));
+    EXPECT_FLOAT_EQ(s->getScale(), 0.5f) << "posed at once, before a frame runs";
+    EXPECT_EQ(s->getOpacity(), 255);
+    struct Step {
+        float dt;
+        float scale;
+        int alpha;
+        float rotation;
+        int frame;
+    } steps[] = {
+        {0.25f, 1.0f, 191, 22.5f, 0},  // halfway to the scale key; a quarter of the fade and the turn
+        {0.25f, 1.5f, 128, 45.0f, 1},  // the frame changed at 0.4, the scale reached its key
+        {0.25f, 1.5f, 64, 67.5f, 1},   // the scale holds after its last key
+        {0.5f, 1.5f, 0, 90.0f, -1},    // past the end: the last keys hold, the movement is done
+    };
+    for (const Step& st : steps) {
+        a->update(st.dt);
+        SCOPED_TRACE(a->getAnimation()->getCurrentTime());
+        EXPECT_NEAR(s->getScale(), st.scale, 1e-4);
+        EXPECT_NEAR(s->getOpacity(), st.alpha, 1);
+        EXPECT_NEAR(s->getRotation(), st.rotation, 1e-3);
+        EXPECT_EQ(s->getDisplayIndex(), st.frame);
+    }
+    EXPECT_TRUE(a->getAnimation()->isComplete());
+    ArmatureBone* still = a->getBone("still");
+    EXPECT_FLOAT_EQ(still->getScale(), 1) << "a bone no key names keeps its own values";
+    EXPECT_EQ(still->getDisplayIndex(), 0);
 }
 
 TEST_F(ArmatureTest, SpeedScaleStopAndNodePause) {
