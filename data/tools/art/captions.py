@@ -22,7 +22,6 @@ CAPTIONS = {
     "compose_new_item": "New item",
     "12_map_star_rewards": "Rewards",
     "option_language_big": "Language",
-    "guild_make": "Create guild",
     "gm_bani": "GM",
     "victory": "YOU WIN",
     "defeat": "YOU LOST",

@@ -262,7 +262,8 @@ _BUTTONS = [
     # A stat's strip: its icon and value lie over it, so it carries no word of its own.
     (r"main_ab_(short|long)\.png", "plate", {"col": (50, 80, 140)}),
     (r"option_language_big\.png", "button", {"col": "blue", "glyph": "globe"}),
-    (r"guild_make\.png", "button", {"col": "green"}),
+    # The guild name and notice fields' frame: the player types on it, so it carries no word.
+    (r"guild_make\.png", "text_field", {"light": False}),
     (r"compose_new_item\.png", "plate", {"col": (120, 60, 140)}),
     (r"button_(\d+)\.png", "round_button", {"col": lambda m: ["red", "blue", "green", "purple", "orange", "yellow"][int(m.group(1)) % 6],
                                             "glyph": lambda m: ["sword", "flame", "bolt", "snow", "whirl", "shield"][int(m.group(1)) % 6]}),

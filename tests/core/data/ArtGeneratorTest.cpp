@@ -103,6 +103,15 @@ TEST(ArtGeneratorTest, NoPictureCarriesItsOwnFileName) {
     EXPECT_GT(texts, 10);  // buttons do carry captions and digits strips their digits
 }
 
+// The frames the player types on draw no word of their own: a caption there reads as a button
+// where the name should go.
+TEST(ArtGeneratorTest, TypingFieldsCarryNoCaption) {
+    const ToolRun r = artGen("--texts");
+    ASSERT_EQ(r.code, 0) << r.out.substr(0, 2000);
+    for (const char* field : {"guild_make.png", "04_character_post_box_04.png", "text_field.png"})
+        EXPECT_EQ(r.out.find(std::string(field) + "\t"), std::string::npos) << field << " draws a word";
+}
+
 TEST(ArtGeneratorTest, CommittedArtIsWhatTheGeneratorDraws) {
     const ToolRun r = artGen("--check");
     EXPECT_EQ(r.code, 0) << r.out.substr(0, 3000) << "\nrun python3 data/tools/gen_art.py and commit data/";
