@@ -25,6 +25,7 @@
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/FightCommands.h"
 #include "scenes/battle/StageCommands.h"
+#include "scenes/SceneCommands.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "scenes/raid/RAID_SCENE_01.h"
 #include "scenes/raid/RAID_SCENE_TEST.h"
@@ -1225,6 +1226,29 @@ TEST_F(RaidRoomsTest, RoomsOpenPastTheirExitLinesWithTheBarAndTheirGroups) {
         stage = twin = nullptr;
         StandInPopup::log().clear();
     }
+}
+
+TEST_F(RaidActionTest, ASceneCommandsPopLeavesTheRoomRaidByItsHomeRoadAndTakesItsUnitsAlong) {
+    // A bare pop took the raid's nodes away but left its hero and monsters in the battle list:
+    // the next battle's hero then aimed at a unit whose picture was gone.
+    installSceneCommands();
+    eng::CommandChannel& channel = eng::CommandChannel::instance();
+    auto reply = [&](const std::string& line) {
+        Json::Value v;
+        Json::Reader().parse(channel.execute(line), v);
+        return v;
+    };
+    runLobby();
+    ASSERT_TRUE(reply("scene push RAID_SCENE_01 12")["ok"].asBool());
+    advance(6);
+    ASSERT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01", "RAID_SCENE_01"}));
+    ASSERT_FALSE(C_UNITMGR::getInstance()->getUnitList().empty()) << "the raid's hero and monsters stand";
+    ASSERT_TRUE(reply("scene pop")["ok"].asBool());
+    for (int i = 0; i < 600 && stack() != std::vector<std::string>{"LOBBY_SCENE_01"}; ++i) step(1);
+    ASSERT_EQ(stack(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
+    step(2);
+    EXPECT_TRUE(C_UNITMGR::getInstance()->getUnitList().empty());
+    stage = nullptr;
 }
 
 TEST_F(RaidActionTest, TheFightCommandPushesTheRaidOfAStoredStageFromTheHubOnly) {
