@@ -73,6 +73,12 @@ constexpr double kLoopRuns = 2.0;
 
 class RaidActionTest : public StageFixture {
 protected:
+    // One command through the channel, its reply parsed.
+    static Json::Value reply(const std::string& line) {
+        Json::Value v;
+        Json::Reader().parse(eng::CommandChannel::instance().execute(line), v);
+        return v;
+    }
     void SetUp() override {
         StageFixture::SetUp();
         C_UNITMGR::setBattleClassHook([](int code) -> C_UNIT* {
@@ -1232,12 +1238,6 @@ TEST_F(RaidActionTest, ASceneCommandsPopLeavesTheRoomRaidByItsHomeRoadAndTakesIt
     // A bare pop took the raid's nodes away but left its hero and monsters in the battle list:
     // the next battle's hero then aimed at a unit whose picture was gone.
     installSceneCommands();
-    eng::CommandChannel& channel = eng::CommandChannel::instance();
-    auto reply = [&](const std::string& line) {
-        Json::Value v;
-        Json::Reader().parse(channel.execute(line), v);
-        return v;
-    };
     runLobby();
     ASSERT_TRUE(reply("scene push RAID_SCENE_01 12")["ok"].asBool());
     advance(6);
@@ -1254,12 +1254,6 @@ TEST_F(RaidActionTest, ASceneCommandsPopLeavesTheRoomRaidByItsHomeRoadAndTakesIt
 TEST_F(RaidActionTest, TheFightCommandPushesTheRaidOfAStoredStageFromTheHubOnly) {
     installFightCommands();
     installStageCommands();
-    eng::CommandChannel& channel = eng::CommandChannel::instance();
-    auto reply = [&](const std::string& line) {
-        Json::Value v;
-        Json::Reader().parse(channel.execute(line), v);
-        return v;
-    };
     EXPECT_FALSE(reply("fight action_raid 1")["ok"].asBool()) << "no hub runs yet";
     runLobby();
     dm->setSelectStageNum(4);
