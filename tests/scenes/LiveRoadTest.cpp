@@ -319,6 +319,10 @@ TEST_F(LiveRoad, TheHubAndEveryMenuScreenHaveTheirArtAndKeepTheirFrameInTheWindo
         {"topLayer/mailButton", ""},                     {"topLayer/passButton", ""},
     };
     for (const auto& m : menus) hubScreen(m.button, m.picture);
+    // The mail button's answer (an empty mailbox) shows its box for 2.5 s: it is let in and
+    // runs out before the windowed screens are pictured.
+    must("server wait 30");
+    must("advance 3");
 
     // The windowed screens, each laid out in a frame of its own: opened, checked in the window
     // and in its frame, pictured where the README shows it, closed again.
