@@ -1,5 +1,7 @@
 #include "screens/growth/PopupCardSelect.h"
 
+#include <algorithm>
+
 #include <climits>
 
 #include "battle/effects/C_BULLETMGR.h"
@@ -172,7 +174,13 @@ void PopupCardSelect::buildFace(int k) {
     eng::Label* title = faceLabel(grade.title(m_type[k]), grade.colour);
     title->enableOutline(eng::Color4B::BLACK, 1);
     title->setPosition(c + eng::Vec2(0, 47));
+    title->setName("card_title");
     b->addChild(title);
+    // The level stands on the name's line rather than over its letters, kept under the card's top.
+    const float clear = title->getBoundingBox().getMaxY() + m_pLevel[k]->getBoundingBox().size.height / 2 + 1;
+    const float highest = s.height - m_pLevel[k]->getBoundingBox().size.height / 2 - 1;
+    m_pLevel[k]->setPositionY(std::min(highest, std::max(m_pLevel[k]->getPositionY(), clear)));
+    m_pTitle[k] = title;
     eng::Label* desc = faceLabel(grade.description(m_type[k], m_level[k]), eng::Color3B::WHITE, 1);
     desc->setDimensions(60, 50);
     desc->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);

@@ -42,6 +42,7 @@ public:
     int getLevel(int k) const { return m_level[k]; }
     C_Button* getCardButton(int k) const { return m_pCard[k]; }
     eng::Label* getLevelLabel(int k) const { return m_pLevel[k]; }
+    eng::Label* getTitleLabel(int k) const { return m_pTitle[k]; }
 
 private:
     // Whether a card of this grade and type may still be offered as card k.
@@ -56,6 +57,7 @@ private:
     std::array<int, kOffer> m_grade{}, m_type{}, m_level{};
     std::array<C_Button*, kOffer> m_pCard{};
     std::array<eng::Label*, kOffer> m_pLevel{};
+    std::array<eng::Label*, kOffer> m_pTitle{};
     int m_nCount = 0;
     bool m_bTaken = false;
     bool m_bBackKeyLockBefore = false;

@@ -15,6 +15,7 @@
 #include "screens/growth/PopupCardSelect.h"
 #include "tests/battle/BattleFixture.h"
 #include "tests/screens/growth/CharacterFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 
@@ -126,6 +127,17 @@ TEST_F(CardSelectTest, ThreeDistinctOwnedCardsNoneChosenBefore) {
         }
         EXPECT_EQ(offered.size(), 3u);
         C_POPUP_MGR::getInstance()->deletePopup(p);
+    }
+}
+
+// Each card's level and name keep their own lines and stay on the card.
+TEST_F(CardSelectTest, TheLevelStandsClearOfTheNameOnItsCard) {
+    PopupCardSelect* p = pick();
+    ASSERT_NE(p, nullptr);
+    for (int k = 0; k < p->getOfferCount(); ++k) {
+        EXPECT_FALSE(testing_support::boxesMeet(p->getLevelLabel(k), p->getTitleLabel(k)))
+            << testing_support::boxOf(p->getLevelLabel(k)) << " " << testing_support::boxOf(p->getTitleLabel(k));
+        EXPECT_TRUE(testing_support::insideOf(p->getLevelLabel(k), p->getCardButton(k))) << k;
     }
 }
 
