@@ -122,7 +122,8 @@ void MainScene::setUiTop() {
     const std::string guild = dm->getGuildName();
     guildNameLabel = barLabel(guild, 2, 2, Vec2(0, 0.5f), Vec2(90, H - 8), true);
     guildNameLabel->setName("guildNameLabel");
-    guildNameLabel->setVisible(!guild.empty());
+    // A player outside any guild holds the save's "Default" as its name, shown by no top bar.
+    guildNameLabel->setVisible(!guild.empty() && guild != "Default");
     topLayer->addChild(guildNameLabel);
     if (const int mark = dm->getGuildMarkNum()) {
         char frame[40];

@@ -240,6 +240,20 @@ TEST_F(HubTest, BoostTimers) {
     EXPECT_EQ(hub->getVipTimeLeft(), 0);
 }
 
+TEST_F(HubTest, TheGuildLineShowsOnlyARealGuildsName) {
+    // A player outside any guild reads the save's "Default" as guild name: shown, it stood over
+    // the player's own name at the top left.
+    struct Case {
+        const char* guild;
+        bool shown;
+    } cases[] = {{"", false}, {"Default", false}, {"Thorns", true}};
+    for (const Case& c : cases) {
+        dm->setGuildName(c.guild);
+        runHub();
+        EXPECT_EQ(hub->getGuildNameLabel()->isVisible(), c.shown) << '"' << c.guild << '"';
+    }
+}
+
 TEST_F(HubTest, TheBoostIndicatorsShowWhatRuns) {
     // A boost running when the hub opens keeps running: its time comes from the store.
     dm->setIsServerConnect(true);
