@@ -23,6 +23,7 @@
 #include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/TextureCache.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
+#include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 
@@ -95,6 +96,7 @@ bool C_ARENA_SCENE::init() {
     setHero();
     setHpMpBar();
     setSkill();
+    markField();
     setBtn();
     setInAnimation();
     updateText(0);
@@ -130,10 +132,15 @@ void C_ARENA_SCENE::setBG() {
     m_pBattleLayer = createWithInit<Layer>();
     m_pSkillLayer = createWithInit<Layer>();
     m_pWorldLayer = createWithInit<Layer>();
-    m_pUiLayer = LayerColor::create();
+    // The HUD fades in with the slide-in: a plain layer, since a fill of its own would fade in
+    // as a black sheet over the whole field.
+    m_pUiLayer = createWithInit<Layer>();
     m_pUiLayer->setCascadeOpacityEnabled(true);
     m_pUiLayer->setContentSize(win);
     for (Node* n : {m_pBgLayer, m_pFrontLayer, m_pBattleLayer, m_pSkillLayer}) m_pWorldLayer->addChild(n);
+    // The fighters keep the tables' line 260 and stand, as in the automatic fights, on the field's
+    // earth under the top bar (on the line itself they stood behind it).
+    C_BATTLE_PARTY::lowerToField(m_pBattleLayer, m_pSkillLayer);
     m_pWorldLayer->setName("world_layer");
     m_pBattleLayer->setName("battle_layer");
     m_pUiLayer->setName("ui_layer");
@@ -146,7 +153,9 @@ void C_ARENA_SCENE::setBG() {
         m_pBgSprite->setName("arena_background");
         m_pBgSprite->setScale(2.2f);
         m_pBgSprite->setAnchorPoint(Vec2(0.5f, 0));
-        m_pBgSprite->setPosition(origin.x + m_pBgLayer->getContentSize().width / 2, origin.y + 90);
+        // The picture's earth under the fighters, as in the automatic fights.
+        m_pBgSprite->setPosition(origin.x + m_pBgLayer->getContentSize().width / 2,
+                                 origin.y + C_BATTLE_PARTY::kBackdropFoot);
         m_pBgLayer->addChild(m_pBgSprite);
         m_fBgWidth = m_pBgSprite->getContentSize().width;
     }
@@ -214,6 +223,7 @@ void C_ARENA_SCENE::setStart() {
 }
 
 void C_ARENA_SCENE::setHero() {
+    using C_BATTLE_PARTY::petRowY;
     C_DATA_MANAGER* dm = store();
     C_UNITMGR* units = C_UNITMGR::init();
     const float W = Director::getInstance()->getWinSize().width;
@@ -223,8 +233,8 @@ void C_ARENA_SCENE::setHero() {
         if (dm->getPetSelectBtn(n)) m_nPetIndex[static_cast<size_t>(m_nPetCount++)] = n;
     for (int j = 0; j < m_nPetCount; ++j) {
         const float fj = static_cast<float>(j);
-        const Vec2 at = j == 2 ? Vec2(-40, 340) : Vec2(-100 + 30 * fj, 330 + 30 * fj);
-        const Vec2 to = j == 2 ? Vec2(W / 2 - 35, 340) : Vec2(W / 2 - 95 + 30 * fj, 330 + 30 * fj);
+        const Vec2 at = j == 2 ? Vec2(-40, petRowY(340)) : Vec2(-100 + 30 * fj, petRowY(330 + 30 * fj));
+        const Vec2 to = j == 2 ? Vec2(W / 2 - 35, petRowY(340)) : Vec2(W / 2 - 95 + 30 * fj, petRowY(330 + 30 * fj));
         m_pets[static_cast<size_t>(j)] = units->createHero(m_pBattleLayer, at, to, m_nPetIndex[static_cast<size_t>(j)], 0,
                                                            0, 4, 1, Rect(0, 0, 60, 50), 1.5f, 1.5f, true, 150, 0);
     }
@@ -236,8 +246,8 @@ void C_ARENA_SCENE::setHero() {
     auto petCount = [&] { return row().mirror ? m_nPetCount : intOf(m_copy, "select_pet_count"); };
     for (int j = 0; j < 5 && j < petCount(); ++j) {
         const float fj = static_cast<float>(j);
-        const Vec2 at = j == 2 ? Vec2(W + 65, 340) : Vec2(W + 125 - 30 * fj, 330 + 30 * fj);
-        const Vec2 to = j == 2 ? Vec2(W / 2 - 25, 330) : Vec2(W / 2 + 25 - 25 * fj, 330 + 25 * fj);
+        const Vec2 at = j == 2 ? Vec2(W + 65, petRowY(340)) : Vec2(W + 125 - 30 * fj, petRowY(330 + 30 * fj));
+        const Vec2 to = j == 2 ? Vec2(W / 2 - 25, petRowY(330)) : Vec2(W / 2 + 25 - 25 * fj, petRowY(330 + 25 * fj));
         const int number = row().mirror ? m_nPetIndex[static_cast<size_t>(j)] : intAt(m_copy, "pet_type", j);
         const int level = row().mirror ? 0 : intAt(m_copy, "pet_level", j);
         m_opponentPets[static_cast<size_t>(j)] = units->createMon(m_pBattleLayer, at, to, number, level, 0,
@@ -248,6 +258,14 @@ void C_ARENA_SCENE::setHero() {
                                   row().opponentType, 0, Rect(0, 0, 130, 100), 2.5f, 2.5f, false, 0, 0);
     if (C_UNIT* h = m_hero.get()) h->setSkillAttack();
     if (C_UNIT* o = m_opponent.get()) o->setSkillAttack();
+}
+
+void C_ARENA_SCENE::markField() {
+    // Measured as the field stands once the world has zoomed in.
+    const float scale = m_pWorldLayer->getScale();
+    m_pWorldLayer->setScale(1.0f);
+    C_BATTLE_PARTY::markField(m_pBattleLayer, m_top.bar, m_pSkillBack);
+    m_pWorldLayer->setScale(scale);
 }
 
 void C_ARENA_SCENE::setInAnimation() {

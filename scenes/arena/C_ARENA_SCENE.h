@@ -60,6 +60,9 @@ public:
     void setStart();
     void setHero();
     void setInAnimation();
+    // The fighters' field, as the automatic fights mark theirs: figures drawn small enough to end
+    // under the top bar, health bars clear above the skill cells. Run once the bar and cells exist.
+    void markField();
     // The display refresh of every drawn frame: gauges, their texts, skill buttons, cool labels.
     void draw(eng::DrawContext& ctx) override;
 
@@ -159,6 +162,7 @@ public:
     bool reportSent() const { return m_bReportSent; }
     float getFightClock() const { return m_fFightClock; }
 
+    // The tables' ground line; the battle and skill layers draw it lowered onto the field.
     static constexpr float kGround = 260.0f;
 
 protected:

@@ -164,18 +164,12 @@ void C_AUTO_BATTLE_SCENE::setBG() {
         s->setAnchorPoint(Vec2(0, 0));
         s->setColor(Color3B(200, 200, 200));
         if (isEndless()) s->setOpacity(200);
-        s->setPosition(i++ * m_fBgWidth, 155);
+        s->setPosition(i++ * m_fBgWidth, C_BATTLE_PARTY::kBackdropFoot);
         m_pBgLayer->addChild(s);
     }
 }
 
-void C_AUTO_BATTLE_SCENE::markField() {
-    const float top = m_top.bar ? m_top.bar->getWorldBoundingBox().getMinY() : Director::getInstance()->getWinSize().height;
-    float cells = 0;
-    for (Node* n : m_pSkillBack)
-        if (n) cells = std::max(cells, n->getWorldBoundingBox().getMaxY());
-    C_UNITMGR::init()->setField(m_pUnitLayer, top, cells + 2);
-}
+void C_AUTO_BATTLE_SCENE::markField() { C_BATTLE_PARTY::markField(m_pUnitLayer, m_top.bar, m_pSkillBack); }
 
 void C_AUTO_BATTLE_SCENE::setHero(int) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();

@@ -1,5 +1,6 @@
 #include "scenes/battle/C_BATTLE_PARTY.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/effects/C_EFFECT_ARMATURES.h"
@@ -22,6 +23,16 @@ void C_BATTLE_PARTY::lowerToField(eng::Node* unitLayer, eng::Node* effectLayer) 
         if (layer) layer->setPositionY(kFieldDrop);
 }
 
+void C_BATTLE_PARTY::markField(eng::Node* unitLayer, const eng::Node* topBar, const std::array<eng::Sprite*, 3>& cells) {
+    const float top = topBar ? topBar->getWorldBoundingBox().getMinY() : eng::Director::getInstance()->getWinSize().height;
+    float floor = 0;
+    for (const eng::Sprite* n : cells)
+        if (n) floor = std::max(floor, n->getWorldBoundingBox().getMaxY());
+    C_UNITMGR::init()->setField(unitLayer, top, floor + 2);
+}
+
+float C_BATTLE_PARTY::petRowY(float tableY) { return kGroundLine + (tableY - kGroundLine) * kPetRise; }
+
 int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     C_UNITMGR* units = C_UNITMGR::init();
@@ -31,7 +42,7 @@ int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT*
         if (dm->getPetSelectBtn(j)) numbers[n++] = j;
     for (int i = 0; i < n; ++i) {
         const float row = i == 2 ? 340.0f : 330.0f + 30.0f * i;
-        const float y = kGroundLine + (row - kGroundLine) * kPetRise;
+        const float y = petRowY(row);
         pets[i] = units->createHero(layer, eng::Vec2(-100 + 30.0f * i, y), eng::Vec2(win.width / 2 - 95 + 30.0f * i, y),
                                     numbers[i], 0, 0, 4, 1, eng::Rect(0, 0, 60, 50), 1.5f, 1.5f, true, range, 0);
     }

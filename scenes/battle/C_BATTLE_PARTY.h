@@ -1,11 +1,15 @@
 #pragma once
-// What the automatic side-view battles share (the week and guild fights, the kingdom and the
-// timing-bar battles): the six effect armatures they register, the pets that follow the hero in,
-// stepped 30 points apart behind it on the ground line of their rows, and the hero's own fighting.
+// What the automatic side-view battles share (the week and guild fights, the kingdom, the
+// timing-bar battles and the arenas): the six effect armatures they register, the field their
+// fighters stand on, the pets that follow the hero in, stepped 30 points apart behind it on the
+// ground line of their rows, and the hero's own fighting.
+#include <array>
+
 class C_UNIT;
 namespace eng {
 class Node;
-}
+class Sprite;
+}  // namespace eng
 
 namespace C_BATTLE_PARTY {
 // The fights' tables stand every fighter on the ground line y 260, but the field a player sees
@@ -13,13 +17,23 @@ namespace C_BATTLE_PARTY {
 // drawn in layers lowered this far, so the line meets the earth under the top bar, and the
 // monsters' own moves, summons and knock-backs along 260 stay as they are.
 constexpr float kFieldDrop = -52.0f;
-// Lowers the unit and effect layers of an automatic fight onto its field.
+// The foot of a fight's background picture (drawn at 2.2 times): its earth then lies under the
+// lowered ground line, just over the gauges.
+constexpr float kBackdropFoot = 155.0f;
+// Lowers the unit and effect layers of a fight onto its field.
 void lowerToField(eng::Node* unitLayer, eng::Node* effectLayer);
+// The fighters' field on the unit registry, measured in the window as it stands now: figures on
+// `unitLayer` end under the top bar's foot (the window's top without a bar), health bars hang
+// clear above the skill cells lying over the field's foot.
+void markField(eng::Node* unitLayer, const eng::Node* topBar, const std::array<eng::Sprite*, 3>& cells);
+// A pet's row on the lowered field: the tables' row y (330..390) keeps a twelfth of its rise over
+// the ground line, so the highest pet still flies under the top bar.
+float petRowY(float tableY);
 // The armatures of the hero's and monsters' effects (evolt, effect, heal, hit, pung, spark).
 void registerArmatures();
 // The selected pets (of 16, in number order) up to `most`, created in `layer`: the j-th from
-// (-100 + 30 j, y) to (W/2 - 95 + 30 j, y), y = 330 + 30 j but 340 for the third, each row's
-// rise over the ground line drawn at a twelfth so the highest still flies under the top bar. Their
+// (-100 + 30 j, y) to (W/2 - 95 + 30 j, y), y = 330 + 30 j but 340 for the third, on their
+// `petRowY`. Their
 // numbers go to `numbers`, the units to `pets`; answers how many were made. `range` is how far
 // a pet keeps behind the hero.
 int createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range = 200.0f);

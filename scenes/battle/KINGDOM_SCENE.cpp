@@ -166,7 +166,7 @@ void KINGDOM_SCENE::setBG() {
         s->setAnchorPoint(Vec2(0, 0));
         if (i == 0) width = s->getContentSize().width;
         m_fBgWidth = 2.2f * width;
-        s->setPosition(i * 2.2f * width, m_visibleOrigin.y + 155);
+        s->setPosition(i * 2.2f * width, m_visibleOrigin.y + C_BATTLE_PARTY::kBackdropFoot);
         m_pBgLayer->addChild(s);
         m_pBg[i] = s;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/BuildPaths.h"
+#include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 
 namespace {
@@ -55,6 +56,10 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     s.add("tap_node PVP_SCENE/ui_layer/gauge_frame/auto_button");
     const int autoTwice = s.add("arena");
     s.add("screenshot " + dir.file("fight.png"));
+    // The world zoomed in: the fighters on the field's earth (the README's arena picture).
+    s.add("advance 2.5");
+    s.add("screenshot " + dir.file("field.png"));
+    const int field = s.add("dump-json");
     const int reported = s.add("run_until log \"onPostPvpResultUpdate completed\" 180");
     const int won = s.add("dump-json");
     s.add("advance 3");
@@ -101,6 +106,7 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     const testing_support::GameRun run = testing_support::playScript(
         dir, s, "--seed 7", testing_support::sourceDir() + "/tests/fixtures/arena_seed.json");
     const std::vector<Json::Value>& r = run.replies;
+    testing_support::keepShots(dir, {"vs.png", "fight.png", "field.png", "result.png"});
     ASSERT_GT(r.size(), static_cast<size_t>(saved)) << run.err;
     for (int i : road) ASSERT_TRUE(r[i]["met"].asBool()) << i;
 
@@ -113,6 +119,26 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     EXPECT_EQ(arenaOf(r[autoTwice])["scene"]["auto_type"].asInt(), 2);
     EXPECT_EQ(arenaOf(r[autoTwice])["scene"]["opponent"]["class"].asString(), "C_PVP_USER");
     EXPECT_FALSE(arenaOf(r[autoTwice])["scene"]["opponent"]["die"].asBool());
+
+    // The hero and its opponent stand in the window on the field between the gauges (158) and
+    // the top bar's foot (234), their figures drawn small enough to end under the bar.
+    const Json::Value& window = r[field]["dump"]["scene"]["size"];
+    const Json::Value* bar = testing_support::findNamed(r[field]["dump"]["scene"], "top_bar");
+    ASSERT_NE(bar, nullptr);
+    const float top = (*bar)["bounds"][1].asFloat();
+    int onField = 0;
+    for (const Json::Value& u : r[field]["dump"]["sections"]["battle"]["units"]) {
+        if (u["type"].asInt() != 2 && u["class"].asString() != "C_PVP_USER") continue;
+        const Json::Value& b = u["screen_box"];
+        const float x = b[0].asFloat() + b[2].asFloat() / 2, y = b[1].asFloat() + b[3].asFloat() / 2;
+        EXPECT_GT(x, 0) << u;
+        EXPECT_LT(x, window[0].asFloat()) << u;
+        EXPECT_GT(y, 158) << u;
+        EXPECT_LT(y, 234) << u;
+        EXPECT_LT(u["figure_box"][1].asFloat() + u["figure_box"][3].asFloat(), top) << u;
+        ++onField;
+    }
+    EXPECT_EQ(onField, 2) << r[field]["dump"]["sections"]["battle"];
 
     ASSERT_TRUE(r[reported]["met"].asBool()) << run.err;
     const Json::Value& fight = r[won]["dump"]["sections"]["arena"]["scene"];

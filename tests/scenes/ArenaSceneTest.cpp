@@ -9,10 +9,12 @@
 #include "battle/units/C_UNITSTATE.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/arena/MIRROR_SCENE.h"
 #include "scenes/arena/PVP_INFINITY_SCENE.h"
 #include "scenes/arena/PVP_SCENE.h"
+#include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
 #include "ui/C_Button.h"
@@ -99,20 +101,64 @@ TEST_F(ArenaSceneTest, ThreePetsASideTakeTheirRowsAndRallyPoints) {
     } rows[] = {{0, 330, W / 2 - 95, 330, W / 2 + 25, 330},
                 {1, 360, W / 2 - 65, 360, W / 2, 355},
                 {2, 340, W / 2 - 35, 340, W / 2 - 25, 330}};
+    // The rows' rise over the ground line is drawn low, under the top bar.
+    using C_BATTLE_PARTY::petRowY;
     for (const Row& r : rows) {
         StageUnit* mine = unit(arena->getPet(r.j));
         StageUnit* theirs = unit(arena->getOpponentPet(r.j));
         ASSERT_NE(mine, nullptr) << r.j;
         ASSERT_NE(theirs, nullptr) << r.j;
-        EXPECT_FLOAT_EQ(mine->position.y, r.y) << r.j;
+        EXPECT_FLOAT_EQ(mine->position.y, petRowY(r.y)) << r.j;
         EXPECT_FLOAT_EQ(mine->target.x, r.rallyX) << r.j;
-        EXPECT_FLOAT_EQ(theirs->position.y, r.theirY) << r.j;
+        EXPECT_FLOAT_EQ(theirs->position.y, petRowY(r.theirY)) << r.j;
         EXPECT_FLOAT_EQ(theirs->target.x, r.theirRallyX) << r.j;
-        EXPECT_FLOAT_EQ(theirs->target.y, r.theirRallyY) << r.j;
+        EXPECT_FLOAT_EQ(theirs->target.y, petRowY(r.theirRallyY)) << r.j;
         EXPECT_EQ(theirs->getUnitType(), 17);
     }
     EXPECT_EQ(arena->getOpponentPet(3), nullptr);
     EXPECT_EQ(unit(arena->getOpponent())->getUnitType(), 15);
+}
+
+// The field a player sees runs from the gauges up to the top bar's foot: once the world has
+// zoomed in, every arena's fighters stand and their pets fly there (on the tables' line 260 they
+// stood behind the bar), and the HUD fading in lays no sheet over them.
+TEST_F(ArenaSceneTest, EveryArenasFightersStandOnTheFieldUnderTheTopBar) {
+    for (int j : {0, 1, 2}) dm->setPetSelectBtn(j, true, false);
+    server->readJsonPvp(kCopy);
+    server->readJsonPvpInfinity(kCopy);
+    const auto box = [](eng::Node* n) {
+        const eng::Rect b = n->getBoundingBox();
+        const eng::Vec2 at = n->getParent()->convertToWorldSpace(b.origin);
+        return eng::Rect(at.x, at.y, b.size.width, b.size.height);
+    };
+    const auto groundOf = [](C_UNIT* u) {
+        return u->getSprite()->getParent()->convertToWorldSpace(u->getSprite()->getPosition()).y;
+    };
+    for (eng::Scene* (*open)() : {&PVP_SCENE::scene, &PVP_INFINITY_SCENE::scene, &MIRROR_SCENE::scene}) {
+        ASSERT_NE(enter(open()), nullptr);
+        SCOPED_TRACE(arena->row().name);
+        advance(6.0);
+        ASSERT_TRUE(arena->isStarted());
+        EXPECT_EQ(dynamic_cast<eng::LayerColor*>(arena->getUILayer()), nullptr) << "the HUD draws no fill";
+        const eng::Rect bar = box(named(arena->getUILayer(), "top_bar"));
+        const eng::Rect gauges = box(named(arena->getUILayer(), "gauge_frame"));
+        std::vector<C_UNIT*> fighters = {arena->getHero(), arena->getOpponent()};
+        for (C_UNIT* u : fighters) {
+            ASSERT_NE(u, nullptr);
+            const float y = groundOf(u);
+            EXPECT_GT(y, gauges.getMaxY() + 20) << u->getUnitType() << ": clear of the gauges with its health bar";
+            EXPECT_LT(y, bar.getMinY() - 20) << u->getUnitType() << ": a figure's head under the bar";
+            EXPECT_TRUE(C_UNITMGR::getInstance()->getField().holds(u)) << u->getUnitType() << ": fitted to the field";
+        }
+        for (int j = 0; j < 3; ++j) {
+            for (C_UNIT* p : {arena->getPet(j), arena->getOpponentPet(j)}) {
+                ASSERT_NE(p, nullptr) << j;
+                EXPECT_LT(groundOf(p), bar.getMinY() - 10) << "pet " << j;
+                EXPECT_GT(groundOf(p), groundOf(arena->getHero())) << "pet " << j << " flies";
+            }
+        }
+        leave();
+    }
 }
 
 TEST_F(ArenaSceneTest, SevenSelectedPetsPlaceFiveAndTheMirrorMatchesThem) {
