@@ -160,8 +160,10 @@ void C_ARENA_SCENE::setBG() {
         m_fBgWidth = m_pBgSprite->getContentSize().width;
     }
     m_pWorldLayer->setScale(0.5f);
-    m_pWorldLayer->runAction(
-        Sequence::create(DelayTime::create(2.0f), EaseOut::create(ScaleTo::create(3.0f, 1.0f), 1.0f)));
+    // Fighters that came in during the zoom were measured small: the field is marked again at its end.
+    m_pWorldLayer->runAction(Sequence::create(DelayTime::create(2.0f),
+                                              EaseOut::create(ScaleTo::create(3.0f, 1.0f), 1.0f),
+                                              CallFunc::create([this] { markField(); })));
 }
 
 void C_ARENA_SCENE::setStart() {
