@@ -333,25 +333,7 @@ C_Button* PopupItemGacha::getDrawButton(int tab, int box, int currency, int amou
     return m_drawBtn[tab][box][currency][amount == 10];
 }
 
-void PopupItemGacha::setUpdate() {
-    C_DATA_MANAGER* dm = sdm();
-    for (int box : {SILVER, GOLD}) {
-        const int k = box == SILVER ? dm->getKeySilver() : dm->getKeyGold();
-        for (int tab = 0; tab < kTabCount; ++tab)
-            for (int amount : {1, 10}) {
-                C_Button* b = m_drawBtn[tab][box][KEYS][amount == 10];
-                if (!b) continue;
-                // The thresholds are the key prices: 1 and 10 keys, 10 and 100 on the rune tab.
-                const bool shown = k >= priceOf(tab, box, amount, KEYS);
-                b->setVisible(shown);
-                b->setTouchEnabled(shown);
-                if (shown) {
-                    b->setIsNotify(true);
-                    b->setNotifyPosition({-4, -4});
-                }
-            }
-    }
-}
+void PopupItemGacha::setUpdate() { showTopOfEachSpot(); }
 
 void PopupItemGacha::setFreeGachaBtnUpdate() {
     for (int t = 0; t < kFreeCount; ++t) {
@@ -360,6 +342,33 @@ void PopupItemGacha::setFreeGachaBtnUpdate() {
         const bool open = !sdm()->getIsGachaFree(t);
         b->setVisible(open);
         b->setTouchEnabled(open);
+    }
+    showTopOfEachSpot();
+}
+
+void PopupItemGacha::showTopOfEachSpot() {
+    C_DATA_MANAGER* dm = sdm();
+    const auto show = [](C_Button* b, bool on) {
+        if (!b) return;
+        b->setVisible(on);
+        b->setTouchEnabled(on);
+    };
+    for (int box : {SILVER, GOLD}) {
+        const int k = box == SILVER ? dm->getKeySilver() : dm->getKeyGold();
+        for (int tab = 0; tab < kTabCount; ++tab)
+            for (int amount : {1, 10}) {
+                C_Button* freeBtn = box == SILVER && amount == 1 && tab < kFreeCount ? m_freeGachaBtn[tab] : nullptr;
+                const bool freeOpen = freeBtn && freeBtn->isVisible();
+                // The thresholds are the key prices: 1 and 10 keys, 10 and 100 on the rune tab.
+                const bool keyOpen = !freeOpen && k >= priceOf(tab, box, amount, KEYS);
+                C_Button* key = m_drawBtn[tab][box][KEYS][amount == 10];
+                show(key, keyOpen);
+                if (key && keyOpen) {
+                    key->setIsNotify(true);
+                    key->setNotifyPosition({-4, -4});
+                }
+                show(m_drawBtn[tab][box][DIAMONDS][amount == 10], !freeOpen && !keyOpen);
+            }
     }
 }
 

@@ -5,7 +5,8 @@
 // draw each, once per save. A draw checks room and price, takes the price, writes the draw
 // request into the store and opens the draw result popup (144) over this screen, which stays
 // open beneath it. Key draw buttons lie over the diamond ones and show only while the keys pay
-// for them; a free button lies over both until its draw is taken.
+// for them; a free button lies over both until its draw is taken. Only the top one of a place
+// is shown.
 #include <array>
 #include <string>
 
@@ -37,11 +38,13 @@ public:
     void initList();
     // Shows tab 0..4, its tab button lit and caption white; the others dimmed.
     void setTab(int tab) override;
-    // Shows or hides the key draw buttons by the key counts (after every key draw).
+    // Shows or hides the key draw buttons by the key counts (after every key draw), and the
+    // diamond buttons they cover.
     void setUpdate() override;
     // The 0.1-second refresh of the header amounts and the tab badges.
     void updateText(float dt);
-    // Free button t is there exactly while its draw has not been taken.
+    // Free button t is there exactly while its draw has not been taken; the paid buttons beneath
+    // follow.
     void setFreeGachaBtnUpdate();
     virtual void onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type);
     // Logs the child's tag and closes it (nothing here installs it).
@@ -87,6 +90,10 @@ private:
     C_Button* makeDrawButton(eng::Node* boxNode, int tab, int box, int currency, int amount);
     void buildFreeButton(int t, eng::Node* boxNode);
     void buildRateButtons();
+    // Each x1 and x10 place shows one button: the free draw while it is open, else the key draw
+    // while the keys pay for it, else the diamond draw. The ones beneath are hidden, since the
+    // smaller free button would leave a paid button's edges showing and taking taps.
+    void showTopOfEachSpot();
     void placeTutorialMarks();
     // Shows only tab `tab`'s layer and selects it (the tutorial's opening tab).
     void openOnTab(int tab);

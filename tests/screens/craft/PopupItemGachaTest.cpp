@@ -42,6 +42,8 @@ TEST_F(DrawShop, KeyButtonsFollowTheKeyPrices) {
         {0, false, false, false, false}, {1, true, false, false, false},  {9, true, false, false, false},
         {10, true, true, true, false},   {99, true, true, true, false},   {100, true, true, true, true},
     };
+    // The free buttons would cover the silver x1 places; their own test is below.
+    for (int t = 0; t < G::kFreeCount; ++t) dm->setIsGachaFree(t, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         for (int box : {G::SILVER, G::GOLD}) {
@@ -57,9 +59,12 @@ TEST_F(DrawShop, KeyButtonsFollowTheKeyPrices) {
                 if (want1) {
                     EXPECT_TRUE(k1->getIsNotify());
                 }
-                // The other colour's key buttons stay hidden; the diamond buttons are always there.
+                // The other colour's key buttons stay hidden; a diamond button shows where no key
+                // button covers it, and only then.
                 EXPECT_FALSE(shown(shop->getDrawButton(tab, 1 - box, G::KEYS, 1)));
-                EXPECT_TRUE(shown(shop->getDrawButton(tab, box, G::DIAMONDS, 10)));
+                EXPECT_TRUE(shown(shop->getDrawButton(tab, 1 - box, G::DIAMONDS, 1)));
+                EXPECT_EQ(shown(shop->getDrawButton(tab, box, G::DIAMONDS, 1)), !want1);
+                EXPECT_EQ(shown(shop->getDrawButton(tab, box, G::DIAMONDS, 10)), !want10);
             }
             mgr->deletePopup(shop);
         }
@@ -285,6 +290,45 @@ TEST_F(DrawShop, FreeDrawsAreTakenOnceWithTheirGuideQuest) {
         // A second touch does nothing.
         shop->onFreeDraw(t);
         EXPECT_EQ(drawsOpened, 1);
+        while (mgr->getPopupNowCount()) mgr->deletePopup(mgr->getPopupList().back());
+    }
+}
+
+TEST_F(DrawShop, TheSilverX1PlaceShowsOnlyTheFreeButtonWhileItsDrawIsOpen) {
+    for (int tab = 0; tab < G::kFreeCount; ++tab) {
+        SCOPED_TRACE(tab);
+        for (int t = 0; t < G::kFreeCount; ++t) dm->setIsGachaFree(t, false);
+        setItemRoom(50);
+        setDia(1000);
+        setKeys(5, 0);
+        G* shop = openShop();
+        tap(shop->getTabButton(tab));
+        C_Button* freeBtn = shop->getFreeButton(tab);
+        C_Button* key = shop->getDrawButton(tab, G::SILVER, G::KEYS, 1);
+        C_Button* dia = shop->getDrawButton(tab, G::SILVER, G::DIAMONDS, 1);
+        ASSERT_TRUE(shown(freeBtn));
+        EXPECT_FALSE(key->isVisible()) << "no key button beneath the free one";
+        EXPECT_FALSE(dia->isVisible()) << "no diamond button edges round the free one";
+        // A tap on the place takes the free draw and spends nothing.
+        const eng::Vec2 spot = eng::InputInjector::centreOf(freeBtn);
+        drawsOpened = 0;
+        eng::InputInjector::tap(spot);
+        EXPECT_EQ(drawsOpened, 1);
+        EXPECT_TRUE(dm->getIsGachaFree(tab));
+        EXPECT_EQ(dm->getDia(), 1000);
+        EXPECT_EQ(dm->getKeySilver(), 5);
+        mgr->deletePopup(mgr->getPopupList().back());  // the draw result stand-in takes every touch
+        // Taken, the place shows the key button the keys pay for; without keys the diamond one.
+        EXPECT_FALSE(shown(freeBtn));
+        EXPECT_TRUE(shown(key));
+        EXPECT_FALSE(dia->isVisible());
+        setKeys(0, 0);
+        shop->setUpdate();
+        EXPECT_FALSE(key->isVisible());
+        ASSERT_TRUE(shown(dia));
+        eng::InputInjector::tap(spot);
+        EXPECT_EQ(drawsOpened, 2);
+        EXPECT_EQ(dm->getDia(), 970) << "the paid draw at the same place";
         while (mgr->getPopupNowCount()) mgr->deletePopup(mgr->getPopupList().back());
     }
 }
