@@ -183,6 +183,23 @@ TEST_F(WorldMapTest, LaterMapsOpenEveryCard) {
     EXPECT_EQ(dm->getSelectStageType(), 21);
 }
 
+TEST_F(WorldMapTest, TheHighlightGlowFramesTheWholeCard) {
+    liveMode();
+    auto* area = openArea<PopupStageSelect01>(C_POPUP_MGR::POPUP_STAGE_SELECT_01, nullptr);
+    // At 0.6 s into its loop the glow stands at its own size: it should frame the card with the
+    // same small margin at the sides as at the top and bottom, not stop short of the card's foot.
+    advance(0.6);
+    const eng::Rect glow = testing_support::poseBoxInWorld(area->getHighlight());
+    const eng::Rect card = area->getCard(0)->getWorldBoundingBox();
+    ASSERT_GT(card.size.width, 0);
+    ASSERT_GT(card.size.height, 0);
+    const float across = glow.size.width / card.size.width;
+    const float down = glow.size.height / card.size.height;
+    EXPECT_GE(across, 1.0f) << testing_support::boxText(glow) << " on " << testing_support::boxText(card);
+    EXPECT_GE(down, 1.0f) << testing_support::boxText(glow) << " on " << testing_support::boxText(card);
+    EXPECT_NEAR(across, down, 0.05f) << "the glow keeps the card's shape";
+}
+
 TEST_F(WorldMapTest, TheHighlightFollowsTheOpenAreasWithinASecond) {
     liveMode();
     auto* area = openArea<PopupStageSelect01>(C_POPUP_MGR::POPUP_STAGE_SELECT_01, nullptr);
