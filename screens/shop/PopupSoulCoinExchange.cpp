@@ -1,5 +1,7 @@
 #include "screens/shop/PopupSoulCoinExchange.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Scale9Sprite.h"
@@ -45,12 +47,16 @@ void PopupSoulCoinExchange::buildCostRows() {
         const char* bar;
         const char* icon;
         const char* caption;
+        const char* name;
         float y;
         eng::Label** label;
-    } rows[] = {{"00_popup_cash_bar.png", "03_Lobby_gold.png", "TEXT_MAIN_340", c.y - 51, &m_pGoldLabel},
-                {"04_character_skill_index_02.png", "stone.png", "TEXT_MAIN_341", c.y - 63, &m_pStoneLabel}};
+    } rows[] = {{"00_popup_cash_bar.png", "03_Lobby_gold.png", "TEXT_MAIN_340", "gold", c.y - 44, &m_pGoldLabel},
+                {"04_character_skill_index_02.png", "stone.png", "TEXT_MAIN_341", "soul_stone", c.y - 65,
+                 &m_pStoneLabel}};
+    // The two bars are 20 and 18 points high: 21 points between their centres keeps them apart.
     for (const Row& r : rows) {
         eng::Sprite* bar = eng::Sprite::createWithSpriteFrameName(r.bar);
+        bar->setName(std::string(r.name) + "_bar");
         bar->setPosition(c.x + 66, r.y);
         m_pBackground->addChild(bar, 1);
         const eng::Size b = bar->getContentSize();
@@ -59,15 +65,18 @@ void PopupSoulCoinExchange::buildCostRows() {
         icon->setPosition(12, b.height / 2);
         bar->addChild(icon);
         eng::Label* caption = addLabel(dm->getTextData(r.caption), 2, {c.x + 66 - b.width / 2 - 2, r.y});
+        caption->setName(std::string(r.name) + "_caption");
         caption->setAnchorPoint({1, 0.5f});
         *r.label = addLabel("", 2, {c.x + 66 + 32, r.y});
         (*r.label)->setAnchorPoint({1, 0.5f});
         (*r.label)->setScaleX(0.9f);
     }
-    addLabel(dm->getTextData("TEXT_MAIN_347"), 2, {c.x - 55, c.y - 49});
-    m_pCountLabel = addLabel("", 2, {c.x - 55, c.y - 58});
-    m_pMinus = holdButton("potion_minus.png", {c.x - 90, c.y - 57}, false);
-    m_pPlus = holdButton("potion_plus.png", {c.x - 20, c.y - 57}, true);
+    // The selector sits far enough left that the soul-stone caption, the longer one, keeps clear
+    // of the plus button.
+    addLabel(dm->getTextData("TEXT_MAIN_347"), 2, {c.x - 69, c.y - 49});
+    m_pCountLabel = addLabel("", 2, {c.x - 69, c.y - 58});
+    m_pMinus = holdButton("potion_minus.png", {c.x - 104, c.y - 57}, false);
+    m_pPlus = holdButton("potion_plus.png", {c.x - 34, c.y - 57}, true);
 }
 
 void PopupSoulCoinExchange::writeCosts(bool) {

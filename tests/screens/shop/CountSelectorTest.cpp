@@ -71,6 +71,24 @@ TEST_F(CountSelector, EveryPartKeepsToTheBoardAndTheButtonsToTheWindow) {
     }
 }
 
+// The exchange's two cost bars each keep their own line, and their captions keep clear of the
+// count selector's buttons even at the largest count.
+TEST_F(CountSelector, TheExchangeCostRowsKeepApartFromEachOtherAndTheSelector) {
+    auto* p = open<PopupCountSelector>(109);
+    ASSERT_NE(p, nullptr);
+    while (p->addStep()) {
+    }
+    eng::Node* board = p->getBackground();
+    std::vector<const eng::Node*> parts{p->getPlusButton(), p->getMinusButton(), p->getCountLabel()};
+    for (const char* name : {"gold_bar", "soul_stone_bar", "gold_caption", "soul_stone_caption"}) {
+        const eng::Node* n = board->getChildByName(name);
+        ASSERT_NE(n, nullptr) << name;
+        parts.push_back(n);
+    }
+    EXPECT_EQ(testing_support::partsMeeting(parts), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::labelsUnderButtons(board), std::vector<std::string>{});
+}
+
 TEST_F(CountSelector, HoldingPlusStepsOnTheTouchThenAfterHalfASecondThenEachHundredth) {
     auto* p = open<PopupEnhanceRollBuy>(97);
     hold(p->getPlusButton());
