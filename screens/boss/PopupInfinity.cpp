@@ -30,8 +30,9 @@ const eng::Size kPanel(240, 258);
 constexpr float kTitleDown = 15, kCornerDown = 18;
 constexpr float kMapBoxDown = 70, kOptionsDown = 119, kButtonsDown = 144, kDifficultyDown = 170;
 constexpr float kPotionDown = 208, kCountDown = 222, kUseDown = 240;
-// The figures and the upgrade button stand relative to the map box's centre.
-constexpr float kFirstFigureUp = 24, kFigureStep = 10;
+// The figures and the upgrade button stand relative to the map box's centre. The six lines are
+// centred on the box, each drawn no taller than its step less a point so no two lines touch.
+constexpr float kFigureStep = 12, kFirstFigureUp = kFigureStep * 2.5f, kFigureGap = 1;
 const eng::Vec2 kUpgradesOffset(90, -27);
 // The map's name in the box's lower left, clear of the centred figures.
 constexpr float kMapNameInset = 6, kMapNameUp = 11, kMapNameWidth = 80;
@@ -115,6 +116,12 @@ bool PopupInfinity::onInit() {
         const float y = boxCentre.y + kFirstFigureUp - kFigureStep * static_cast<float>(k);
         m_figure[k] = addLabel(m_pBg, format(figures[k].key, figures[k].value), 2, {pw / 2, y}, figures[k].colour);
         m_figure[k]->setName(eng::stringFormat("figure_%zu", k));
+        const float tall = m_figure[k]->getContentSize().height * m_figure[k]->getScaleY();
+        if (tall > kFigureStep - kFigureGap) {
+            const float shrink = (kFigureStep - kFigureGap) / tall;
+            m_figure[k]->setScaleX(m_figure[k]->getScaleX() * shrink);
+            m_figure[k]->setScaleY(m_figure[k]->getScaleY() * shrink);
+        }
     }
 
     if (eng::Sprite* row = addSprite(m_pBg, "popup_top_diamond_bg.png", {pw / 2, down(kDifficultyDown)})) {
@@ -122,9 +129,11 @@ bool PopupInfinity::onInit() {
         row->setScale(kRowScale);
         const eng::Size r = row->getContentSize();
         // The caption's text is the reset-count format the boss lists fill: filled here too, so
-        // no bare "%d" shows.
-        addLabel(row, format("TEXT_INFINITY_STAGE_94", dm->getCumulativeResetCount()), 1, {r.width / 2, -1})
-            ->setName("difficulty_caption");
+        // no bare "%d" shows. It hangs from the row's foot, so it stays clear of the name.
+        eng::Label* caption =
+            addLabel(row, format("TEXT_INFINITY_STAGE_94", dm->getCumulativeResetCount()), 1, {r.width / 2, 0});
+        caption->setName("difficulty_caption");
+        caption->setAnchorPoint({0.5f, 1});
         m_pDifficulty = addLabel(row, "", 2, {r.width / 2, r.height / 2});
         m_pDifficulty->setName("name");
         m_pUp = addButton(row, "skip.png", {r.width / 2 + kArrowFromCentre, r.height / 2}, [this] { difficultyUp(); });

@@ -103,8 +103,15 @@ TEST_F(EndlessSetupTest, ThePartsStayOnTheFrameAndClearOfEachOther) {
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(testing_support::partsOutsideFrame(frame), std::vector<std::string>{});
         EXPECT_EQ(overlapping(p, rows), std::vector<std::string>{});
-        // The figure lines stand 10 apart, their boxes touching; the name and the button clear them.
+        // The map's name and the upgrade button clear the figures, and each figure line keeps
+        // its own room.
         EXPECT_EQ(overlapping(p, onTheMap, 2), std::vector<std::string>{});
+        std::vector<const Node*> figures;
+        for (size_t k = 2; k < onTheMap.size(); ++k) figures.push_back(find(p, onTheMap[k]));
+        EXPECT_EQ(testing_support::partsMeeting(figures), std::vector<std::string>{});
+        EXPECT_FALSE(testing_support::boxesMeet(find(p, "difficulty_caption"), p->getDifficultyName()))
+            << testing_support::boxOf(find(p, "difficulty_caption")) << " over "
+            << testing_support::boxOf(p->getDifficultyName());
         // The switches' pencils, which hang off their labels, clear the next switch's box.
         for (int k = 0; k < 2; ++k) {
             Node* pencil = find(find(p, stringFormat("option_%d", k)), "settings");
