@@ -34,6 +34,7 @@
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/LOBBY_SCENE.h"
+#include "tests/support/FrameBounds.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/SceneFixture.h"
 #include "tests/support/BuildPaths.h"
@@ -395,6 +396,24 @@ TEST_F(TownTest, TownsfolkGreetInCyclesTheSilentSpotsNeverAndAnimalsKeepTheirLin
         } else {
             EXPECT_FLOAT_EQ(y, 120);
         }
+    }
+}
+
+// The name hangs just over the resident's own figure, not over the taller hit box round it.
+TEST_F(TownTest, EachResidentsNameSitsJustAboveItsHead) {
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    step(60);
+    for (int n = 1; n <= C_TOWN_FIELD::kNpcCount; ++n) {
+        auto* npc = dynamic_cast<C_NPC_UNIT*>(field()->getNpc(n));
+        ASSERT_NE(npc, nullptr);
+        const eng::Rect head = testing_support::poseBoxInWorld(npc->getSkeleton());
+        ASSERT_GT(head.size.height, 0) << "resident " << n;
+        const eng::Rect name = npc->getNameLabel()->getWorldBoundingBox();
+        EXPECT_GE(name.getMinY(), head.getMaxY() - 2) << "resident " << n << " name " << testing_support::boxText(name)
+                                                      << " on its head " << testing_support::boxText(head);
+        EXPECT_LE(name.getMinY(), head.getMaxY() + 6) << "resident " << n << " name " << testing_support::boxText(name)
+                                                      << " floats over its head " << testing_support::boxText(head);
     }
 }
 

@@ -1,7 +1,26 @@
 """The town's residents, row = resident number: 1..13 the townsfolk at their buildings, 14..16 the
 animals (16 flies on a higher line). Their looks borrow stage-monster skeletons; none of them
 fights (no bomber, no summoner), every one can be struck (column 36)."""
+import json
+import os
+
 from _monsters import skeleton_path
+
+SKELETON_SCALE = 0.1
+# The name hangs this far over the middle of the figure's top: half the label's height and a
+# hair of air, so it reads as the resident's own name and not a sign floating over the street.
+NAME_ABOVE_HEAD = 6
+_MONSTER_SKELETONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "skeletons.d",
+                                  "monsters.json")
+
+
+def figure_height(path):
+    """Drawn height of a standing figure: its tallest body picture at the residents' scale (the
+    skeleton stands on the foot of its hit box, so this is where its head ends)."""
+    with open(_MONSTER_SKELETONS, encoding="utf-8") as f:
+        spec = json.load(f)["skeletons"][path]
+    tallest = max(box[3] for slot in spec["slots"] for box in slot["attachments"].values())
+    return tallest * SKELETON_SCALE
 
 COMMENT = ("0 number, 1 label, 2-3 unused, 4 skeleton file, 5 atlas file, 6 skeleton scale, 7 property "
            "(1 fire 2 tree 3 water 4 dark 5 light), 8-10 unused, 11 walk speed, 12 run speed, 13-15 unused, "
@@ -24,7 +43,7 @@ def row(n):
     cells[1] = "animal_%02d" % n if animal else "npc_%02d" % n
     cells[4] = path + ".json"
     cells[5] = path + ".atlas"
-    cells[6] = 0.1
+    cells[6] = SKELETON_SCALE
     cells[7] = 1 + n % 5
     cells[11] = 0.5 if animal else 0.3
     cells[12] = 1.0 if animal else 0.6
@@ -36,7 +55,7 @@ def row(n):
     cells[29] = 2 if animal else 1
     cells[31] = 1.0
     cells[36] = 1
-    cells[37] = height + 4
+    cells[37] = round(figure_height(path) + NAME_ABOVE_HEAD, 1)
     cells[38] = "TEXT_ANIMAL_NAME_%02d" % n if animal else "TEXT_NPC_NAME_%02d" % n
     return cells
 
