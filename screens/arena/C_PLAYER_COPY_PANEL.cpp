@@ -103,6 +103,10 @@ C_PLAYER_COPY_PANEL::Layout C_PLAYER_COPY_PANEL::guildMemberLayout() {
     l.guildLineOnHost = true;
     l.guildLine = {10, 170};
     l.recordBox = false;
+    // From the guild line's mark down to the stat board's foot (the board at -170 in the stat
+    // layer at 0.9).
+    l.reachUp = 182;
+    l.reachDown = 190;
     return l;
 }
 
@@ -226,7 +230,6 @@ void C_PLAYER_COPY_PANEL::setHost(eng::Node* area, eng::Node* boxLayer, const La
     m_pArea = area;
     m_pBoxLayer = boxLayer;
     m_layout = layout;
-    m_bScrolled = false;
 }
 
 eng::Node* C_PLAYER_COPY_PANEL::setScrollHost(eng::ui::ScrollView* list, eng::Node* boxLayer, const Layout& layout) {
@@ -248,7 +251,6 @@ eng::Node* C_PLAYER_COPY_PANEL::setScrollHost(eng::ui::ScrollView* list, eng::No
     list->addChild(area);
     list->jumpToTop();
     setHost(area, boxLayer, layout);
-    m_bScrolled = true;
     return area;
 }
 
@@ -371,9 +373,9 @@ void C_PLAYER_COPY_PANEL::setUiMiddle2() {
     m_pStatLayer = eng::Layer::create();
     m_pStatLayer->setName("copy_stat_layer");
     m_pStatLayer->setScale(m_layout.statLayerScale);
-    // A window-sized layer scales about the window's centre; on a scrolled host that would pull
-    // the board off the panel's middle.
-    if (m_bScrolled) m_pStatLayer->setContentSize(m_pArea->getContentSize());
+    // A window-sized layer scales about the window's centre; on a host of any other size that
+    // would pull the board off the panel's middle.
+    m_pStatLayer->setContentSize(m_pArea->getContentSize());
     m_pArea->addChild(m_pStatLayer);
 
     m_pStatBoard = addSprite(m_pStatLayer, "main_ab_bg.png", at(m_layout.statBoard));

@@ -56,7 +56,8 @@ public:
         // The streak headers narrowed by 0.2 when their text is 10 bytes or longer.
         bool narrowLongRecordHeads = true;
         // How far the blocks reach above and below the centre (the backdrop's top, the board's
-        // foot): a scrolled host is made exactly this tall.
+        // foot): a scrolled host is made exactly this tall, and the member view draws the panel
+        // small enough for them to fit its frame.
         float reachUp = 175;
         float reachDown = 151;
         // On a scrolled host: the line (between two rows) down to which the rows show whole at
@@ -161,7 +162,6 @@ private:
     Layout m_layout;
     eng::Node* m_pArea = nullptr;
     eng::Node* m_pBoxLayer = nullptr;
-    bool m_bScrolled = false;
     eng::SkeletonNode* m_pCostume = nullptr;
     eng::Sprite* m_pPotion[kPotions] = {};
     eng::Label* m_pPotionLevel[kPotions] = {};

@@ -8,7 +8,7 @@
 #include "screens/arena/C_PLAYER_COPY_PANEL.h"
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class SkeletonNode; class Sprite; }
+namespace eng { class Node; class SkeletonNode; }
 
 class PopupGuildMember : public C_PLAIN_POP {
 public:
@@ -36,12 +36,12 @@ public:
 
     const Json::Value& getCopy() const { return m_panel.copy(); }
     int getCostumeType() const { return m_nCostumeType; }
-    eng::Sprite* getFrame() const { return m_pFrame; }
+    eng::Node* getFrame() const { return m_pFrame; }
     const C_PLAYER_COPY_PANEL& getPanel() const { return m_panel; }
     C_PLAYER_COPY_PANEL& getPanel() { return m_panel; }
 
 private:
     C_PLAYER_COPY_PANEL m_panel;
     int m_nCostumeType = 0;
-    eng::Sprite* m_pFrame = nullptr;
+    eng::Node* m_pFrame = nullptr;
 };

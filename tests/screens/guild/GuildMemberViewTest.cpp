@@ -13,6 +13,7 @@
 #include "screens/arena/C_PLAYER_COPY_PANEL.h"
 #include "screens/guild/PopupGuildMember.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/support/FrameBounds.h"
 #include "ui/C_Button.h"
 
 using namespace eng;
@@ -96,6 +97,53 @@ TEST_F(GuildMemberViewTest, TheCostumeStandsByItsKind) {
     }
 }
 
+// The panel's blocks reach some 370 points round its centre, more than the window is tall: the
+// view draws them smaller so that the frame, the stat board, the name and guild lines and the
+// figures all stay in the window, inside the frame and under its title.
+TEST_F(GuildMemberViewTest, EveryPartStaysInTheFrameUnderTheTitle) {
+    struct Case {
+        int payment, type;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 5}, Case{1, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.payment << " " << c.type);
+        Json::Value copy = member();
+        copy["costume_payment"] = c.payment;
+        copy["costume_type"] = c.type;
+        copy["guild_mark_no"] = 12;
+        copy["select_pet_count"] = 5;
+        for (int i = 0; i < 5; ++i) copy["pet_type"].append(i);
+        PopupGuildMember* v = view(copy);
+        ASSERT_NE(v, nullptr);
+        step(1);
+        Node* frame = v->getFrame();
+        testing_support::hideRawTextKeys(frame);
+        EXPECT_TRUE(testing_support::insideWindow(frame)) << testing_support::boxOf(frame);
+        EXPECT_EQ(testing_support::partsOutsideFrame(frame), std::vector<std::string>{});
+        const Node* title = frame->getChildByName("guild_member_title");
+        ASSERT_NE(title, nullptr);
+        const float titleFoot = title->getWorldBoundingBox().getMinY();
+        const Rect inner = frame->getWorldBoundingBox();
+        const C_PLAYER_COPY_PANEL& p = v->getPanel();
+        std::vector<const SkeletonNode*> figures(p.getPets().begin(), p.getPets().end());
+        figures.push_back(p.getCostume());
+        for (const SkeletonNode* figure : figures) {
+            ASSERT_NE(figure, nullptr);
+            const Rect box = testing_support::poseBoxInWorld(figure);
+            EXPECT_LE(box.getMaxY(), titleFoot) << "under the title " << testing_support::boxText(box);
+            EXPECT_TRUE(box.getMinX() >= inner.getMinX() && box.getMaxX() <= inner.getMaxX() && box.getMinY() >= inner.getMinY())
+                << testing_support::boxText(box) << " in " << testing_support::boxText(inner);
+        }
+        for (const Node* part : {static_cast<const Node*>(p.getNameBar()), static_cast<const Node*>(p.getGuildLabel()),
+                                 static_cast<const Node*>(p.getGuildMark())}) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_LE(part->getWorldBoundingBox().getMaxY(), titleFoot) << part->getName() << " " << testing_support::boxOf(part);
+        }
+        const Rect board = p.getStatBoard()->getWorldBoundingBox();
+        EXPECT_NEAR(board.getMidX(), inner.getMidX(), 0.5f) << "the stat board on the frame's middle";
+        mgr->deletePopup(v);
+    }
+}
+
 TEST_F(GuildMemberViewTest, PetsStandThirtyApartAndTheRoomHoldsFive) {
     struct Case {
         int count;
@@ -130,7 +178,7 @@ TEST_F(GuildMemberViewTest, TheGuildLineNeedsAMark) {
         } else {
             ASSERT_NE(guildLabel, nullptr);
             EXPECT_EQ(guildLabel->getString(), "Thorns");
-            EXPECT_EQ(guildLabel->getParent(), v->getFrame());
+            EXPECT_EQ(guildLabel->getParent(), v->getPanel().getArea());
             EXPECT_EQ(offset(v, guildLabel), Vec2(10, 170));
             Sprite* m = v->getPanel().getGuildMark();
             ASSERT_NE(m, nullptr);
