@@ -29,6 +29,8 @@ using namespace eng;
 
 namespace {
 constexpr float kCountScale = 1.5f;
+// The counter font's line height in points at scale 1.
+constexpr float kFontLine = 16;
 
 // The part of a top-bar frame right of its icon, a point inside the frame's other edges.
 Rect countRoom(const Size& frame, const Node* icon) {
@@ -36,16 +38,22 @@ Rect countRoom(const Size& frame, const Node* icon) {
     return Rect(left, 1, std::max(0.0f, frame.width - 2 - left), std::max(0.0f, frame.height - 2));
 }
 
-// A count keeps its full scale when it fits its room and shrinks evenly when a long amount would
-// run past the frame; it stands in the room's middle.
-void fitCount(Label* l, const Rect& room) {
+// A count keeps its full scale (`most`) when it fits its room and shrinks evenly when a long
+// amount would run past the frame; it stands in the room's middle.
+void fitCount(Label* l, const Rect& room, float most = kCountScale) {
     if (!l) return;
     const Size n = l->getContentSize();
-    float s = kCountScale;
+    float s = most;
     if (n.width > 0) s = std::min(s, room.size.width / n.width);
     if (n.height > 0) s = std::min(s, room.size.height / n.height);
     l->setScale(s);
     l->setPosition(room.getMidX(), room.getMidY());
+}
+
+// The room of a plate that carries one line of text: a point inside each edge.
+Rect plateRoom(const Node* plate) {
+    const Size p = plate->getContentSize();
+    return Rect(1, 1, std::max(0.0f, p.width - 2), std::max(0.0f, p.height - 2));
 }
 
 // Pixel art: the texture is sampled without smoothing.
@@ -299,10 +307,12 @@ void C_GAME_SCENE::setTopUI() {
         }
     }
     const HudLine line = hudLine(H);
+    // The stage plate at the top left carries the floor; the range and the wave rows stand on
+    // plates of their own, so none of them reads against the moving background.
     Label* floor = fontLabel(stringFormat("%dF", S), line.floorScale, true);
     floor->setName("floor_label");
-    floor->setPosition(W / 2, H - 72);
-    m_pUiLayer->addChild(floor);
+    fitCount(floor, plateRoom(banner), line.floorScale);
+    banner->addChild(floor);
     Sprite* divider = Sprite::create("images/white-128x128.png", Rect(0, 0, 160, 2));
     if (divider) {
         divider->setColor(Color3B(240, 240, 240));
@@ -310,18 +320,25 @@ void C_GAME_SCENE::setTopUI() {
         divider->setPosition(W / 2, H - 86);
         m_pUiLayer->addChild(divider);
     }
+    const auto onPlate = [this](const char* frame, const char* name, Label* text, float x, float y, float most) {
+        Sprite* plate = Sprite::createWithSpriteFrameName(frame);
+        plate->setName(name);
+        plate->setCascadeOpacityEnabled(true);
+        plate->setPosition(x, y);
+        m_pUiLayer->addChild(plate);
+        fitCount(text, plateRoom(plate), most);
+        plate->addChild(text);
+    };
     Label* range = fontLabel(stringFormat("%dF/%s", ((S - 1) / 100) * 100 + 100, "test"), line.rangeScale, true);
     range->setName("floor_range_label");
-    range->setPosition(W / 2, H - 97);
-    m_pUiLayer->addChild(range);
+    onPlate("ui_main_bar_long.png", "floor_range_plate", range, W / 2, H - 97, line.rangeScale);
     Label* waveTitle = fontLabel("WAVE", line.waveTitleScale, true);
     waveTitle->setName("wave_title");
-    waveTitle->setPosition(W / 2 + 130, H - 72);
-    m_pUiLayer->addChild(waveTitle);
+    onPlate("ui_main_bar_short.png", "wave_title_plate", waveTitle, W / 2 + 130, H - 72, line.waveTitleScale);
     m_pWaveCounter = fontLabel(stringFormat("%d/4", m_nWave), line.counterScale, true);
     m_pWaveCounter->setName("wave_counter");
-    m_pWaveCounter->setPosition(W / 2 + 130, H - 92 - line.counterDrop);
-    m_pUiLayer->addChild(m_pWaveCounter);
+    onPlate("ui_main_bar_short.png", "wave_counter_plate", m_pWaveCounter, W / 2 + 130, H - 92 - line.counterDrop,
+            line.counterScale);
 }
 
 void C_GAME_SCENE::setHero() {
@@ -368,7 +385,9 @@ void C_GAME_SCENE::setHpMpBar() {
         bar->setName(stringFormat("%s_bar", g.caption));
         bar->setPosition(b.width / 2, b.height / 2);
         back->addChild(bar);
-        Label* caption = fontLabel(g.caption, line.gaugeText, false);
+        // The gauge's words keep within its height: taller, they stood over the bar's edges.
+        const float text = std::min(line.gaugeText, b.height / kFontLine);
+        Label* caption = fontLabel(g.caption, text, false);
         // The word starts at the gauge's left end, inside it: centred there it stood half over
         // the neighbouring gauge.
         caption->setAnchorPoint(Vec2(0, 0.5f));
@@ -377,7 +396,7 @@ void C_GAME_SCENE::setHpMpBar() {
         const bool hp = g.side < 0;
         const double now = m_pHero ? (hp ? m_pHero->getHp() : m_pHero->getMp()) : 0;
         const double most = m_pHero ? (hp ? m_pHero->getMaxHp() : m_pHero->getMaxMp()) : 0;
-        Label* value = fontLabel(dm->setBigNum2(now) + "/" + dm->setBigNum2(most), line.gaugeText, false);
+        Label* value = fontLabel(dm->setBigNum2(now) + "/" + dm->setBigNum2(most), text, false);
         value->setName(stringFormat("%s_label", g.caption));
         value->setPosition(9 + b.width / 2, b.height / 2);
         back->addChild(value);

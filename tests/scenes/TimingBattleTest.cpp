@@ -16,6 +16,7 @@
 #include "scenes/battle/C_GAME_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/AutoBattleFixture.h"
+#include "tests/support/FrameBounds.h"
 
 namespace scenes_test {
 namespace {
@@ -55,6 +56,14 @@ protected:
     bool onScreenNow() const {
         eng::Scene* s = eng::Director::getInstance()->getRunningScene();
         return s && !s->getChildren().empty() && s->getChildren().front() == game;
+    }
+
+    // A named text of the display, on the UI layer or on one of its plates.
+    static const eng::Node* hudText(const eng::Node* ui, const std::string& name) {
+        if (const eng::Node* n = ui->getChildByName(name)) return n;
+        for (const eng::Node* c : ui->getChildren())
+            if (const eng::Node* n = c->getChildByName(name)) return n;
+        return nullptr;
     }
 
     C_GAME_SCENE* game = nullptr;
@@ -224,9 +233,11 @@ TEST_F(TimingBattleTest, TheDisplaysRowsCoverNoneOfEachOther) {
         eng::Node* ui = game->getSkillButton(0)->getParent();
         std::vector<std::pair<std::string, eng::Rect>> boxes;
         for (const char* name : {"floor_label", "floor_range_label", "wave_title", "wave_counter"}) {
-            eng::Node* n = ui->getChildByName(name);
+            const eng::Node* n = hudText(ui, name);
             ASSERT_NE(n, nullptr) << name;
-            boxes.emplace_back(name, n->getBoundingBox());
+            const eng::Rect r = n->getBoundingBox();
+            const eng::Vec2 at = n->getParent()->convertToWorldSpace(r.origin);
+            boxes.emplace_back(name, eng::Rect(at.x, at.y, r.size.width, r.size.height));
         }
         for (const char* bar : {"HP_bar", "MP_bar"}) {
             eng::Node* back = nullptr;
@@ -252,6 +263,32 @@ TEST_F(TimingBattleTest, TheDisplaysRowsCoverNoneOfEachOther) {
             }
         leave();
     }
+}
+
+// In the 270-high frame every text of the display reads on a backing of its own: the floor on
+// the stage plate at the top left, the range and the wave rows on their plates, the gauges' words
+// within their gauges; no plate, gauge or skill slot meets another and all stay in the window.
+TEST_F(TimingBattleTest, EachDisplayTextStandsOnItsOwnPlate) {
+    enterFloor(1);
+    eng::Node* ui = game->getSkillButton(0)->getParent();
+    const eng::Node* banner = ui->getChildByName("stage_banner");
+    ASSERT_NE(banner, nullptr);
+    std::vector<const eng::Node*> backings{banner};
+    for (const char* name : {"floor_label", "floor_range_label", "wave_title", "wave_counter", "HP_label", "MP_label"}) {
+        SCOPED_TRACE(name);
+        const eng::Node* text = hudText(ui, name);
+        ASSERT_NE(text, nullptr);
+        const eng::Node* plate = text->getParent();
+        ASSERT_NE(plate, ui) << "stands on the bare background";
+        EXPECT_TRUE(testing_support::insideOf(text, plate, 0.5f))
+            << testing_support::boxOf(text) << " out of " << testing_support::boxOf(plate);
+        EXPECT_TRUE(testing_support::insideWindow(plate)) << testing_support::boxOf(plate);
+        if (std::find(backings.begin(), backings.end(), plate) == backings.end()) backings.push_back(plate);
+    }
+    EXPECT_EQ(hudText(ui, "floor_label")->getParent(), banner);
+    for (int k = 0; k < 4; ++k) backings.push_back(ui->getChildByName("skill_shade_" + std::to_string(k)));
+    EXPECT_EQ(testing_support::partsMeeting(backings), std::vector<std::string>{});
+    leave();
 }
 
 // The gold and diamond counts stand inside their top-bar frames, right of the icons, whatever
