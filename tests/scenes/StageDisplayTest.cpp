@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "core/C_JSON_MGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Scale9Sprite.h"
@@ -16,6 +19,7 @@
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 
 namespace scenes_test {
@@ -48,6 +52,38 @@ TEST_F(StageDisplayTest, TheCameraCentresTheHeroWithinTheOpenRooms) {
     stage->setLayerPosition();
     advance(0.8);
     EXPECT_LT(chaX(), -480);
+}
+
+TEST_F(StageDisplayTest, AFlierHoveringAtTheTopIsDrawnUnderTheHeroPlate) {
+    // Fliers hover as high as the top bar and their health bars hang higher still: whatever the
+    // battle puts there must stay behind the hero's plate, or the player loses sight of the HP.
+    enterStage();
+    reachRoom1();
+    ASSERT_EQ(stage->getUILayer()->getDisplayedOpacity(), 255) << "the top bar has faded in";
+    const float H = stage->getUILayer()->getContentSize().height;
+    const std::vector<eng::Vec2> plate = {{42, H - 29}, {73, H - 29}, {100, H - 28}};
+    std::vector<eng::Color4B> bare;
+    // The frame may be larger than the design the points are given in.
+    const eng::Size frame = eng::Director::getInstance()->getView().getFrameSize();
+    const float k = frame.width / stage->getUILayer()->getContentSize().width;
+    auto shown = [k](const eng::Vec2& p) { return testing_support::framePixelAt(p * k); };
+    for (const eng::Vec2& p : plate) bare.push_back(shown(p));
+    // An opaque magenta body where a bat sits over the plate, on the characters' own layer.
+    eng::LayerColor* body = eng::LayerColor::create(eng::Color4B(255, 0, 255, 255), 140, 75);
+    body->setPosition(stage->getLayerCha()->convertToNodeSpace(eng::Vec2(10, H - 75)));
+    stage->getLayerCha()->addChild(body, INT_MAX);
+    const eng::Color4B beside = shown({145, H - 70});
+    // Something translucent over the strip (the entry banner, an edge frame) may dim it; magenta
+    // still leads.
+    EXPECT_TRUE(beside.r > beside.g + 80 && beside.b > beside.g + 80)
+        << "the body shows where the plate leaves room: (" << int(beside.r) << "," << int(beside.g) << ","
+        << int(beside.b) << ")";
+    for (size_t i = 0; i < plate.size(); ++i) {
+        const eng::Color4B c = shown(plate[i]);
+        EXPECT_TRUE(c.r == bare[i].r && c.g == bare[i].g && c.b == bare[i].b)
+            << "plate point " << i << " shows (" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+    }
+    body->removeFromParent();
 }
 
 TEST_F(StageDisplayTest, AHitDrainsTheTrailAndFlashesTheEdges) {
