@@ -313,7 +313,7 @@ void MainScene::update1(float) {
     C_DATA_MANAGER* dm = store();
     dm->updateServerTime(1.0f);
     if (nameChangeButton) nameChangeButton->setVisible(dm->getIsExchangePossibleUserName());
-    if (userNameLabel) userNameLabel->setString(dm->getUserName());
+    showUserName();
     boostTick(vipTimeLeft, dm->getIsVip(), &C_DATA_MANAGER::setIsVip, vipIcon, vipTimeLabel);
     boostTick(expTimeLeft, dm->getIsExp(), &C_DATA_MANAGER::setIsExp, expIcon, expTimeLabel);
     if (!dm->getIsReview() && dm->getLevel(dm->getCharacterType()) >= 25) dm->setIsReview(true);

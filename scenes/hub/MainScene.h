@@ -120,6 +120,8 @@ public:
 
     // --- Top bar and bottom menu.
     void setUiTop();
+    // Writes the player's name, narrowed while the rename button is up so it ends before it.
+    void showUserName();
     // The boost indicators, the soul-stone count and the last episode's title under the top bar.
     void setUiIndicators();
     void showSoulStones();
@@ -299,6 +301,7 @@ private:
     eng::Label* expLabel = nullptr;
     eng::Label* levelLabel = nullptr;
     eng::Label* userNameLabel = nullptr;
+    float userNameScaleX = 1;
     C_Button* nameChangeButton = nullptr;
     eng::Label* guildNameLabel = nullptr;
     eng::Sprite* guildMark = nullptr;

@@ -12,6 +12,7 @@
 #include "scenes/hub/MainScene.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
+#include "ui/C_SCREEN_PARTS.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
 #include "ui/C_TOAST_PARTS.h"
@@ -51,6 +52,16 @@ C_Button* MainScene::makeButton(const char* frame, const char* name) {
 
 void MainScene::toast(const std::string& text) {
     if (C_SimplePop_Slot* slot = C_SIMPLEPOP_MGR::init()->createSlot()) slot->setSlot(mainLayer(), "", text, 0, 1, 0, 0);
+}
+
+void MainScene::showUserName() {
+    if (!userNameLabel) return;
+    userNameLabel->setString(store()->getUserName());
+    // A long name would run under the rename button beside it; without the button it has room.
+    const float room = nameChangeButton && nameChangeButton->isVisible()
+                           ? nameChangeButton->getBoundingBox().getMinX() - 1 - userNameLabel->getPositionX()
+                           : 1e6f;
+    C_SCREEN_PARTS::fitWidth(userNameLabel, room, userNameScaleX);
 }
 
 void MainScene::setUiTop() {
@@ -108,6 +119,7 @@ void MainScene::setUiTop() {
     topLayer->addChild(levelLabel);
     userNameLabel = barLabel(dm->getUserName(), 3, 3, Vec2(0, 0.5f), Vec2(83, H - 13), true);
     userNameLabel->setName("userNameLabel");
+    userNameScaleX = userNameLabel->getScaleX();
     topLayer->addChild(userNameLabel);
 
     nameChangeButton = makeButton("12_map_step_box02.png", "nameChangeButton");
@@ -118,6 +130,8 @@ void MainScene::setUiTop() {
         barLabel(dm->getTextData("TEXT_MAIN_333"), 3, 3, Vec2(0.5f, 0.5f), Vec2(nb.width / 2, nb.height / 2), true));
     topLayer->addChild(nameChangeButton, INT_MAX);
     onEnded(nameChangeButton, [this] { openPopupOn(C_POPUP_MGR::POPUP_CHANGE_NICK_NAME, this); });
+    nameChangeButton->setVisible(dm->getIsExchangePossibleUserName());
+    showUserName();
 
     const std::string guild = dm->getGuildName();
     guildNameLabel = barLabel(guild, 2, 2, Vec2(0, 0.5f), Vec2(90, H - 8), true);

@@ -4,6 +4,8 @@
 // reactions (popup results, the reset payout, the rewarded ad and its grants, the back key).
 #include <gtest/gtest.h>
 
+#include "tests/support/FrameBounds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -251,6 +253,34 @@ TEST_F(HubTest, TheGuildLineShowsOnlyARealGuildsName) {
         dm->setGuildName(c.guild);
         runHub();
         EXPECT_EQ(hub->getGuildNameLabel()->isVisible(), c.shown) << '"' << c.guild << '"';
+    }
+}
+
+TEST_F(HubTest, ALongNameEndsBeforeTheRenameButtonAndKeepsItsFullWidthWithout) {
+    struct Case {
+        const char* name;
+        bool renamable;
+    } cases[] = {{"Ann", true}, {"Player1000025", true}, {"Player1000025", false}};
+    float fullScaleX = 0;  // the short name's, which fits
+    for (const Case& c : cases) {
+        dm->setUserName(c.name);
+        dm->setIsExchangePossibleUserName(c.renamable);
+        runHub();
+        eng::Node* top = hub->getChildByName("topLayer");
+        ASSERT_NE(top, nullptr);
+        eng::Node* name = top->getChildByName("userNameLabel");
+        eng::Node* rename = top->getChildByName("nameChangeButton");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(rename, nullptr);
+        EXPECT_EQ(rename->isVisible(), c.renamable) << c.name;
+        if (c.renamable) {
+            EXPECT_FALSE(testing_support::boxesMeet(name, rename, 0))
+                << c.name << ": " << testing_support::boxOf(name) << " runs under " << testing_support::boxOf(rename);
+        }
+        if (fullScaleX == 0) fullScaleX = name->getScaleX();
+        if (!c.renamable) {
+            EXPECT_FLOAT_EQ(name->getScaleX(), fullScaleX) << "without the button the name has its full width";
+        }
     }
 }
 
