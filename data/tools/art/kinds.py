@@ -81,8 +81,13 @@ def _stage_card(c, w, h, p):
 
 
 def _profile(c, w, h, p):
-    """The hero's profile plate: portrait at the left, room for the name and level on the right."""
+    """The hero's profile plate: portrait at the left, room for the name and level on the right.
+    The small lobby frame is only a well: the hub that centres the hero's face in it draws that."""
     widgets.plate(c, w, h, {"col": (40, 50, 80)})
+    if p.get("well"):
+        s = h - 8
+        c.rect((w - s) / 2, 4, (w + s) / 2, h - 4, rgba((18, 22, 36)), rgba((90, 100, 130)), 0.8, radius=3)
+        return
     s = h - 4
     sub = type(c)(int(s), int(s))
     icons.face_portrait(sub, sub.w, sub.h, {"seed": "archer" if p.get("archer") else "warrior",

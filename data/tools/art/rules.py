@@ -97,7 +97,10 @@ _ICONS = [
     (r"04_character_archer_skill_(\d+)\.png", "skill", {"n": num(), "who": "a", "shift": 6}),
     (r"skill_(\d+)\.png", "skill", {"n": num(), "who": "s", "shift": 11}),
     (r"character_head_(\d+)\.png", "skill", {"n": num(), "who": "warrior", "shift": 0}),
-    (r"(warrior|archer)_(\d+)\.png", "skill", {"n": num(2), "who": grp(), "shift": lambda m: 3 if m.group(1) == "archer" else 0}),
+    # The hero's face in the profile blocks, by the level of the worn helmet.
+    (r"(warrior|archer)_(\d+)\.png", "portrait",
+     {"seed": grp(), "helm": lambda m: m.group(1) == "warrior",
+      "cloth": lambda m: (60, 140, 80) if m.group(1) == "archer" else (70, 90, 170)}),
     (r"(debuff|buff)_(\d+)\.png", "buff", {"n": num(2), "up": lambda m: m.group(1) == "buff"}),
     (r"guildmark_(\d+)\.png|sh_0*(\d+)\.png", "mark", {"n": lambda m: int(m.group(1) or m.group(2))}),
     (r"princess_(\d+)\.png", "portrait", {"seed": grp(0)}),
@@ -374,7 +377,8 @@ _PANELS = [
 
 # Portraits and profiles.
 _PORTRAITS = [
-    (r"character_(archer_)?profile_(lobby|battle|acc_?)\.png", "profile", {"archer": lambda m: bool(m.group(1))}),
+    (r"character_(archer_)?profile_(lobby|battle|acc_?)\.png", "profile",
+     {"archer": lambda m: bool(m.group(1)), "well": lambda m: m.group(2) == "lobby"}),
     (r"character_profile_level(_flag)?\.png", "plate", {"col": (90, 60, 30)}),
     (r"character_profile_levelup(_acc)?\.png", "glyph", {"glyph": "star", "plate": "yellow", "round": True}),
     (r"npc_art\.png", "portrait", {"seed": "npc", "framed": False}),
