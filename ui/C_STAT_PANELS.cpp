@@ -9,6 +9,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_PARTS.h"
+#include "ui/C_SCREEN_PARTS.h"
 #include "ui/C_TOAST_PARTS.h"
 
 namespace {
@@ -191,7 +192,5 @@ void C_STAT_PANELS::fitDetailName(int row) {
     if (!name || !value) return;
     constexpr float kGap = 2;
     const float valueLeft = value->getPositionX() - value->getContentSize().width * value->getScaleX();
-    const float room = valueLeft - kGap - name->getPositionX();
-    const float wide = name->getContentSize().width, scale = m_detailNameScale[row];
-    name->setScaleX(wide * scale > room && wide > 0 ? std::max(0.0f, room / wide) : scale);
+    C_SCREEN_PARTS::fitWidth(name, std::max(0.0f, valueLeft - kGap - name->getPositionX()), m_detailNameScale[row]);
 }
