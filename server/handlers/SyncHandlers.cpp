@@ -54,16 +54,12 @@ const std::vector<std::string>& numericFields() {
     return fields;
 }
 
-// {"Result":token,"Time_Scale":seconds}, written straight out (members in the order toJson() sorts
-// them): every sync answers with it.
+// {"Result":token,"Time_Scale":seconds}: every sync answers with it.
 ScriptReply result(const char* token, int64_t seconds = 0) {
-    std::string text = "{\"Result\":";
-    text.reserve(64);
-    SnapshotText::appendQuoted(text, token);
-    text += ",\"Time_Scale\":";
-    text += std::to_string(std::max<int64_t>(0, seconds));
-    text += '}';
-    return ScriptReply(std::move(text));
+    SnapshotText answer;
+    answer.text("Result", token);
+    answer.integer("Time_Scale", std::max<int64_t>(0, seconds));
+    return ScriptReply(answer.str());
 }
 
 // The moderation result in priority order: forever, play block, chat block, then a one-shot
