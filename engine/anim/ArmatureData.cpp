@@ -18,7 +18,7 @@ namespace {
 
 // The value of one field at `time`: its keys in a straight line (or held, for a step value).
 template <class T>
-std::optional<T> valueAt(const std::vector<ArmatureKey>& keys, std::optional<T> ArmatureKey::*field, double time,
+std::optional<T> valueAt(const std::vector<ArmatureKey>& keys, std::optional<T> ArmaturePose::*field, double time,
                          bool step) {
     const ArmatureKey* before = nullptr;
     const ArmatureKey* after = nullptr;
@@ -126,10 +126,10 @@ bool readOne(const Json::Value& v, const std::string& file, ArmatureData& out, s
 
 ArmaturePose poseAt(const ArmatureBoneTrack& track, double time) {
     ArmaturePose p;
-    p.frame = valueAt(track.keys, &ArmatureKey::frame, time, true);
-    p.scale = valueAt(track.keys, &ArmatureKey::scale, time, false);
-    p.alpha = valueAt(track.keys, &ArmatureKey::alpha, time, false);
-    p.rotation = valueAt(track.keys, &ArmatureKey::rotation, time, false);
+    p.frame = valueAt(track.keys, &ArmaturePose::frame, time, true);
+    p.scale = valueAt(track.keys, &ArmaturePose::scale, time, false);
+    p.alpha = valueAt(track.keys, &ArmaturePose::alpha, time, false);
+    p.rotation = valueAt(track.keys, &ArmaturePose::rotation, time, false);
     return p;
 }
 

@@ -25,22 +25,21 @@ struct ArmatureBoneData {
     std::vector<std::string> displays;  // sprite frame names
 };
 
-struct ArmatureKey {
-    float time = 0;
+// A bone's keyed values at one time; unset where no key names the value.
+struct ArmaturePose {
     std::optional<int> frame;
     std::optional<float> scale, alpha, rotation;
+};
+
+// The values a key names, at its time.
+struct ArmatureKey : ArmaturePose {
+    float time = 0;
 };
 
 // One bone's keys in one movement, by time.
 struct ArmatureBoneTrack {
     std::string bone;
     std::vector<ArmatureKey> keys;
-};
-
-// A bone's keyed values at one time; unset where no key names the value.
-struct ArmaturePose {
-    std::optional<int> frame;
-    std::optional<float> scale, alpha, rotation;
 };
 
 struct ArmatureMovementData {
