@@ -115,6 +115,18 @@ void keepFeetInWindow(eng::Node* frame, const std::vector<const eng::Node*>& und
     if (inWindow < margin) frame->setPositionY(frame->getPositionY() + margin - inWindow);
 }
 
+void keepAboveButtons(eng::Label* line, const eng::Node* message, const std::vector<const eng::Node*>& buttons) {
+    if (!line) return;
+    float buttonTop = -1e9f;
+    for (const eng::Node* b : buttons)
+        if (b) buttonTop = std::max(buttonTop, b->getBoundingBox().getMaxY());
+    const eng::Rect box = line->getBoundingBox();
+    if (box.getMinY() >= buttonTop) return;
+    // An empty message takes no room: its point is where the message would start.
+    const float messageFoot = message ? message->getBoundingBox().getMinY() : line->getParent()->getContentSize().height;
+    line->setPositionY(line->getPositionY() + (messageFoot + buttonTop) / 2 - box.getMidY());
+}
+
 void tagBesideValue(eng::Node* strip, eng::Node* tag, eng::Label* caption, eng::Label* value) {
     if (!strip || !tag || !caption || !value) return;
     constexpr float kBorder = 4, kInset = 2;

@@ -52,6 +52,9 @@ eng::Node* addPanelFrame(eng::Node* parent, const eng::Vec2& pos, int z = 0);
 // Raises `frame` until the feet of `under` (its children standing under it, such as the buttons
 // below a list window) keep `margin` points inside the window.
 void keepFeetInWindow(eng::Node* frame, const std::vector<const eng::Node*>& under, float margin = 2);
+// Moves `line` (a box's second line, laid a fixed way under its middle) up into the room between
+// `message` and the tops of `buttons` when it would otherwise lie over a button.
+void keepAboveButtons(eng::Label* line, const eng::Node* message, const std::vector<const eng::Node*>& buttons);
 // Scales `figure` (at most `maxScale`) so its current pose fits `box` of its parent and stands
 // on the box's floor, centred across it: a tall costume or hero stays on the plate it is shown on.
 void fitFigure(eng::SkeletonNode* figure, const eng::Rect& box, float maxScale);

@@ -1,7 +1,5 @@
 #include "screens/system/C_NOTICE_POP.h"
 
-#include <algorithm>
-
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
@@ -40,14 +38,3 @@ void C_NOTICE_POP::placeSecondLine() {
     keepAboveButtons(m_pSecond, m_pMessage, {m_pButton});
 }
 
-void C_NOTICE_POP::keepAboveButtons(eng::Label* line, const eng::Node* message, const std::vector<const eng::Node*>& buttons) {
-    if (!line) return;
-    float buttonTop = -1e9f;
-    for (const eng::Node* b : buttons)
-        if (b) buttonTop = std::max(buttonTop, b->getBoundingBox().getMaxY());
-    const eng::Rect box = line->getBoundingBox();
-    if (box.getMinY() >= buttonTop) return;
-    // An empty message takes no room: its point is where the message would start.
-    const float messageFoot = message ? message->getBoundingBox().getMinY() : line->getParent()->getContentSize().height;
-    line->setPositionY(line->getPositionY() + (messageFoot + buttonTop) / 2 - box.getMidY());
-}

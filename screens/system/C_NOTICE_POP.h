@@ -4,11 +4,10 @@
 // in. They differ in their texts, a few places and colours, and what the button does.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "ui/C_PLAIN_POP.h"
 
-namespace eng { class Label; class Node; class Sprite; }
+namespace eng { class Label; class Sprite; }
 class C_Button;
 
 class C_NOTICE_POP : public C_PLAIN_POP {
@@ -29,10 +28,6 @@ public:
         float buttonY = 35;
         float secondBelowMiddle = 32;
     };
-
-    // Moves `line` (the second line, laid a fixed way under the middle) up into the room between
-    // `message` and the tops of `buttons` when it would otherwise lie over a button.
-    static void keepAboveButtons(eng::Label* line, const eng::Node* message, const std::vector<const eng::Node*>& buttons);
 
     eng::Sprite* getBox() const { return m_pBox; }
     C_Button* getButton() const { return m_pButton; }

@@ -4,7 +4,6 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "platform/PlayServices.h"
-#include "screens/system/C_NOTICE_POP.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_SCREEN_PARTS.h"
@@ -34,7 +33,7 @@ bool PopupRecover::onInit() {
     m->setHorizontalAlignment(eng::TextHAlignment::CENTER);
     m_pSecond = addLabel(m_pBox, text("TEXT_MAIN_157"), 2, {b.width / 2, b.height / 2 - 28}, {0, 168, 255});
     m_pSecond->setName("recover_second");
-    C_NOTICE_POP::keepAboveButtons(m_pSecond, m, {m_pRestore, m_pQuit});
+    keepAboveButtons(m_pSecond, m, {m_pRestore, m_pQuit});
     C_DATA_MANAGER::init()->setPopupAnimation(static_cast<eng::Node*>(m_pBox));
     return true;
 }
