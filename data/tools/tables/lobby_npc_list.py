@@ -1,6 +1,7 @@
 """The town's residents, row = resident number: 1..13 the townsfolk at their buildings, 14..16 the
 animals (16 flies on a higher line). Their looks borrow stage-monster skeletons; none of them
 fights (no bomber, no summoner), every one can be struck (column 36)."""
+import functools
 import json
 import os
 
@@ -14,11 +15,17 @@ _MONSTER_SKELETONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), ".
                                   "monsters.json")
 
 
+@functools.lru_cache(maxsize=None)
+def _monster_skeletons():
+    """The stage monsters' skeleton manifest, read once for all the residents' rows."""
+    with open(_MONSTER_SKELETONS, encoding="utf-8") as f:
+        return json.load(f)["skeletons"]
+
+
 def figure_height(path):
     """Drawn height of a standing figure: its tallest body picture at the residents' scale (the
     skeleton stands on the foot of its hit box, so this is where its head ends)."""
-    with open(_MONSTER_SKELETONS, encoding="utf-8") as f:
-        spec = json.load(f)["skeletons"][path]
+    spec = _monster_skeletons()[path]
     tallest = max(box[3] for slot in spec["slots"] for box in slot["attachments"].values())
     return tallest * SKELETON_SCALE
 
