@@ -21,8 +21,7 @@ void collect(const eng::Node* node, const eng::Rect& box, float slack, const std
         const bool upDown = r.getMinY() < box.getMinY() - slack || r.getMaxY() > box.getMaxY() + slack;
         const bool outside = across || (!acrossOnly && upDown);
         if (outside && r.size.width > 2 && r.size.height > 2)
-            out.push_back(eng::stringFormat("%s (%.1f,%.1f %.1fx%.1f)", here.c_str(), r.origin.x, r.origin.y,
-                                            r.size.width, r.size.height));
+            out.push_back(here + " " + boxText(r));
         collect(c, box, slack, here, out, acrossOnly);
     }
 }
@@ -52,6 +51,13 @@ std::vector<std::string> without(std::vector<std::string> entries, const std::ve
     return entries;
 }
 
+// Whether `p` and `q` overlap by more than `slack` points both ways.
+bool rectsMeet(const eng::Rect& p, const eng::Rect& q, float slack) {
+    const float w = std::min(p.getMaxX(), q.getMaxX()) - std::max(p.getMinX(), q.getMinX());
+    const float h = std::min(p.getMaxY(), q.getMaxY()) - std::max(p.getMinY(), q.getMinY());
+    return w > slack && h > slack;
+}
+
 bool holds(const eng::Node* outer, const eng::Node* inner) {
     for (const eng::Node* n = inner; n; n = n->getParent())
         if (n == outer) return true;
@@ -71,13 +77,9 @@ std::vector<std::string> labelsUnderButtons(const eng::Node* root, float slack) 
         for (const Placed& b : buttons) {
             if (holds(b.node, l.node)) continue;
             const eng::Rect r = b.node->getWorldBoundingBox();
-            const float w = std::min(a.getMaxX(), r.getMaxX()) - std::max(a.getMinX(), r.getMinX());
-            const float h = std::min(a.getMaxY(), r.getMaxY()) - std::max(a.getMinY(), r.getMinY());
-            if (w > slack && h > slack)
-                out.push_back(eng::stringFormat("\"%s\" %s (%.1f,%.1f %.1fx%.1f) under %s (%.1f,%.1f %.1fx%.1f)",
-                                                label->getString().c_str(), l.path.c_str(), a.origin.x, a.origin.y,
-                                                a.size.width, a.size.height, b.path.c_str(), r.origin.x, r.origin.y,
-                                                r.size.width, r.size.height));
+            if (rectsMeet(a, r, slack))
+                out.push_back("\"" + label->getString() + "\" " + l.path + " " + boxText(a) + " under " + b.path + " " +
+                              boxText(r));
         }
     }
     return out;
@@ -106,10 +108,7 @@ std::vector<std::string> partsOutsideFrame(const eng::Node* frame, const std::ve
 }
 
 bool boxesMeet(const eng::Node* a, const eng::Node* b, float slack) {
-    const eng::Rect p = a->getWorldBoundingBox(), q = b->getWorldBoundingBox();
-    const float w = std::min(p.getMaxX(), q.getMaxX()) - std::max(p.getMinX(), q.getMinX());
-    const float h = std::min(p.getMaxY(), q.getMaxY()) - std::max(p.getMinY(), q.getMinY());
-    return w > slack && h > slack;
+    return rectsMeet(a->getWorldBoundingBox(), b->getWorldBoundingBox(), slack);
 }
 
 bool insideOf(const eng::Node* inner, const eng::Node* outer, float slack) {
