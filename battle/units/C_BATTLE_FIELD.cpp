@@ -24,10 +24,9 @@ void C_BATTLE_FIELD::set(eng::Node* layer, float top, float barFloor) {
     m_barFloor = barFloor;
 }
 
-bool C_BATTLE_FIELD::holds(const C_UNIT* unit) const {
+bool C_BATTLE_FIELD::holds(C_UNIT* unit) const {
     eng::Node* layer = m_layer.get();
-    C_UNIT* u = const_cast<C_UNIT*>(unit);
-    return layer && u && u->getSprite() && u->getSprite()->getParent() == layer;
+    return layer && unit && unit->getSprite() && unit->getSprite()->getParent() == layer;
 }
 
 eng::Rect C_BATTLE_FIELD::figureBox(C_UNIT* unit) {

@@ -17,7 +17,7 @@ public:
     // The layer the fighters stand on, the field's top and the lowest a health bar may hang
     // (window y); a null layer ends the field.
     void set(eng::Node* layer, float top, float barFloor);
-    bool holds(const C_UNIT* unit) const;
+    bool holds(C_UNIT* unit) const;
     float top() const { return m_top; }
     float barFloor() const { return m_barFloor; }
     // A unit on the layer: its figure shrunk to end under the top, with a tenth of the room left
