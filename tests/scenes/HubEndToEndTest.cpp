@@ -47,6 +47,8 @@ TEST_F(HubEndToEnd, RestoreToTheSecondHubAndTheScenesAroundIt) {
 
     // The saved data's reply replaces the lobby by the second hub.
     ASSERT_TRUE(send("server send user_data_load")["ok"].asBool());
+    // The reply comes over a real socket: wait for it, not for game seconds.
+    send("server wait 60");
     ASSERT_TRUE(send("run_until scene MainScene 30")["met"].asBool());
     send("advance 2");
     EXPECT_EQ(topLayer(), "MainScene");
