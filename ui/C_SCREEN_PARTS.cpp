@@ -203,6 +203,7 @@ void saveCapture(bool succeeded, eng::Node* layer) {
     if (!rt || !layer) return;
     rt->setPosition(eng::Vec2(win.width / 2, win.height / 2));
     rt->begin();
+    rt->visitInto(layer);
     rt->end();
     rt->saveToFile("Image_Save.png", eng::RenderTexture::Format::PNG, true);
 }

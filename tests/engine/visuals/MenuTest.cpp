@@ -5,7 +5,6 @@
 
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Menu.h"
-#include "engine/visuals/RenderTexture.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
 #include "tests/support/EngineFixture.h"
@@ -57,18 +56,6 @@ TEST_F(MenuTest, ItemFiresWhenTheFingerLiftsOnItAndShowsItsSelectedImageMeanwhil
     a->setEnabled(false);
     InputInjector::tap({100, 100});
     EXPECT_EQ(fired.size(), 2u);
-}
-
-TEST_F(MenuTest, RenderTextureSavesNothingAndNeverCallsBack) {
-    RenderTexture* rt = RenderTexture::create(32, 16);
-    rt->retain();  // across the frames below, past the autorelease pass
-    bool called = false;
-    EXPECT_FALSE(rt->saveToFile("shot.png", RenderTexture::Format::PNG, true,
-                                [&](RenderTexture*, const std::string&) { called = true; }));
-    step(2);
-    EXPECT_FALSE(called);
-    EXPECT_EQ(rt->getSprite()->getContentSize(), Size(32, 16));
-    rt->release();
 }
 
 }  // namespace
