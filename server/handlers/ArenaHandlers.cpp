@@ -27,7 +27,6 @@ constexpr int kListRows = 100;
 constexpr int kNearest = 5;  // the new opponent is drawn from this many closest candidates
 constexpr int64_t kRankedStartPoints = 1000;
 constexpr double kMaxPower = 1e15;
-constexpr int64_t kMaxLevel = 100000;
 
 // Refusals of a start are shown to the player as they stand.
 constexpr const char* kNoOpponentText = "Find an opponent first.";
@@ -367,7 +366,7 @@ void storeReported(ScriptCall& call, int64_t un) {
     auto st = db.prepare(
         "UPDATE profile SET level = COALESCE(?, level), power_now = COALESCE(?, power_now), "
         "power_max = COALESCE(?, power_max), updated_at = ? WHERE user_num = ?");
-    if (level) st.bind(1, std::clamp<int64_t>(*level, 0, kMaxLevel)); else st.bindNull(1);
+    if (level) st.bind(1, std::clamp<int64_t>(*level, 0, kMaxPlayerLevel)); else st.bindNull(1);
     if (power) st.bind(2, std::clamp(*power, 0.0, kMaxPower)); else st.bindNull(2);
     if (powerMax) st.bind(3, std::clamp(*powerMax, 0.0, kMaxPower)); else st.bindNull(3);
     st.bind(4, call.ctx.clock.now()).bind(5, un);

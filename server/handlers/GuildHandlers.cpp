@@ -186,7 +186,7 @@ struct Snapshot {
 
 Snapshot snapshotOf(const FormBody& form) {
     Snapshot s;
-    s.level = std::clamp<int64_t>(form.integer("user_level").value_or(0), 0, 100000);
+    s.level = std::clamp<int64_t>(form.integer("user_level").value_or(0), 0, kMaxPlayerLevel);
     s.powerNow = std::clamp(form.number("user_attack_power_now").value_or(0), 0.0, 1e15);
     s.powerMax = std::clamp(form.number("user_attack_power_max").value_or(0), 0.0, 1e15);
     s.costumeType = form.integer("costume_type").value_or(0) ? 1 : 0;
@@ -210,7 +210,7 @@ Json::Value memberRow(Statement& st, int listNo) {
     r["user_name"] = st.text(0);
     r["user_uuid"] = st.text(1);  // the member key
     r["is_master"] = static_cast<int>(st.i64(2));
-    r["user_level"] = static_cast<int>(st.i64(3));
+    r["user_level"] = Json::Int64(st.i64(3));
     r["costume_type"] = static_cast<int>(st.i64(4));
     r["costume_num"] = static_cast<int>(st.i64(5));
     r["contribution_point"] = static_cast<int>(st.i64(6));
@@ -371,7 +371,7 @@ ScriptReply rankList(ScriptCall& call) {
             r["user_name"] = st.text(4);
             r["user_comment"] = st.text(5);
             r["is_master"] = 1;
-            r["user_level"] = static_cast<int>(st.i64(6));
+            r["user_level"] = Json::Int64(st.i64(6));
             rows.append(r);
         }
         return listLater("guild_rank", std::move(rows));

@@ -211,7 +211,7 @@ ScriptReply boardList(ScriptCall& call, const char* member, const std::string& b
         while (st.step()) {
             Json::Value r;
             r["user_name"] = st.text(0);
-            r["user_level"] = static_cast<int>(st.i64(1));
+            r["user_level"] = Json::Int64(st.i64(1));
             r["damage"] = st.f64(2);
             rows.append(r);
         }

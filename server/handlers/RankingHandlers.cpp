@@ -12,7 +12,6 @@ namespace srv {
 namespace {
 
 constexpr int kListRows = 100;
-constexpr int64_t kMaxLevel = 100000;
 constexpr double kMaxPower = 1e15;
 
 #define RANKED "p.user_num NOT IN (SELECT user_num FROM moderation WHERE forever <> 0)"
@@ -43,7 +42,7 @@ ScriptReply levelList(ScriptCall& call) {
     return rankList(call, sql, "level_rank", [](Statement& st) {
         Json::Value r;
         r["user_name"] = st.text(0);
-        r["user_level"] = static_cast<int>(st.i64(1));
+        r["user_level"] = Json::Int64(st.i64(1));
         r["user_exp"] = st.f64(2);
         return r;
     });
@@ -57,7 +56,7 @@ ScriptReply powerList(ScriptCall& call) {
         Json::Value r;
         r["user_name"] = st.text(0);
         r["attack_power"] = st.f64(1);
-        r["user_level"] = static_cast<int>(st.i64(2));
+        r["user_level"] = Json::Int64(st.i64(2));
         return r;
     });
 }
@@ -95,7 +94,7 @@ ScriptReply myRank(ScriptCall& call, const std::optional<Value>& reported, Value
 
 // Ranks by level, then experience.
 ScriptReply myLevel(ScriptCall& call) {
-    return myRank<int64_t>(call, call.form.integer("user_level"), 0, kMaxLevel,
+    return myRank<int64_t>(call, call.form.integer("user_level"), 0, kMaxPlayerLevel,
                            "UPDATE profile SET level = ?, updated_at = ? WHERE user_num = ?",
                            "SELECT COUNT(*) FROM profile p, profile me WHERE me.user_num = ?1 AND " RANKED
                            " AND (p.level > me.level OR (p.level = me.level AND (p.exp > me.exp OR "

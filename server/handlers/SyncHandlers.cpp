@@ -102,7 +102,9 @@ ScriptReply update(ScriptCall& call) {
             bad = true;
             break;
         }
-        snapshot.number(name, std::clamp(*v, 0.0, kMaxValue));
+        // The level keeps the bound every other request stores a level within.
+        const double most = name == "user_level" ? static_cast<double>(kMaxPlayerLevel) : kMaxValue;
+        snapshot.number(name, std::clamp(*v, 0.0, most));
     }
     auto device = form.text("device_info");
     auto channel = form.integer("channel");

@@ -165,3 +165,26 @@ TEST_F(GuildScripts, AttendanceOncePerDayAndBossClearsNeedAnEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member level stored past the 32-bit range (an older server kept whatever the sync sent) is
+// answered whole by the member list and the guild ranks, never cut into a negative number.
+TEST_F(GuildScripts, ListsAnswerAStoredLevelWhole) {
+    TestAccount boss = player("WideLevel");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=WideGuild&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_member_data_update.php?", boss, gngi(boss) + "&user_level=999999999"), "ok");
+    EXPECT_EQ(parseJson(g("guild_member_list.php?", boss, gngi(boss)))["guild_member_list"][0]["user_level"].asInt64(),
+              100000);
+    constexpr int64_t kOld = 5000000000;
+    ctx().db->write([&] {
+        auto st = ctx().db->prepare("UPDATE guild_member SET level = ?");
+        st.bind(1, kOld);
+        st.run();
+        return 0;
+    });
+    EXPECT_EQ(parseJson(g("guild_member_list.php?", boss, gngi(boss)))["guild_member_list"][0]["user_level"].asInt64(), kOld);
+    EXPECT_EQ(parseJson(g("guild_rank_list.php?", boss, gngi(boss)))["guild_rank"][0]["user_level"].asInt64(), kOld);
+}
+
+}  // namespace

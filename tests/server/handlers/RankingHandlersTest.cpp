@@ -70,3 +70,28 @@ TEST_F(RankingScripts, OwnRanksStoreTheReportedValueWithinRange) {
 }
 
 }  // namespace
+
+// A level past every bound reaches the boards as the level cap, and a level stored long ago past
+// the 32-bit range (before the sync kept the cap) is answered whole on every board that shows one.
+TEST_F(RankingScripts, LevelsStayWithinTheCapAndAreReadWhole) {
+    TestAccount a = newAccount();
+    ASSERT_NE(call("user_data_update.php?", a.triple() + "&user_level=1e300").find("user_data_update_complete"),
+              std::string::npos);
+    Json::Value level = parseJson(call("rank_list_level.php?", a.pair()));
+    ASSERT_EQ(level["level_rank"].size(), 1u);
+    EXPECT_EQ(level["level_rank"][0]["user_level"].asInt64(), 100000);
+    Json::Value mine = parseJson(call("my_level_ranking_info.php?", "channel=1&" + a.triple() + "&user_level=100000"));
+    EXPECT_EQ(mine["my_level_rank"].asInt(), 1) << "the sync's level and a ranked level compare alike";
+
+    constexpr int64_t kOld = 5000000000;  // past INT_MAX
+    ctx().db->write([&] {
+        auto st = ctx().db->prepare("UPDATE profile SET level = ?, power_now = 1 WHERE user_num = ?");
+        st.bind(1, kOld).bind(2, a.userNum);
+        st.run();
+        return 0;
+    });
+    level = parseJson(call("rank_list_level.php?", a.pair()));
+    EXPECT_EQ(level["level_rank"][0]["user_level"].asInt64(), kOld);
+    Json::Value power = parseJson(call("rank_list_attackpower.php?", a.pair()));
+    EXPECT_EQ(power["attack_power_rank"][0]["user_level"].asInt64(), kOld);
+}
