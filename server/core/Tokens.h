@@ -27,6 +27,7 @@ inline constexpr const char* NoUserData = "no_user_data";
 inline constexpr const char* BackupCountMax = "backup_count_max";
 inline constexpr const char* BackupCodeInvalid = "Your backdup_code is invalid.";
 inline constexpr const char* BackupIdInvalid = "Your backup id is invalid.";
+inline constexpr const char* BackupIdMissing = "Your backup id is missing.";
 inline constexpr const char* NoSavedFile = "Error : Don't search file!!!";
 inline constexpr const char* ZipFailed = "Error : Don't unzip";
 inline constexpr const char* UserNumError = "user_num error";

@@ -250,6 +250,9 @@ ScriptReply uuidReset(ScriptCall& call) {
         // backup id. Its client knows the uuid refusal, so that is what it gets.
         IdCheck check = checkTriple(call, un);
         if (check == IdCheck::StaleBackupId) return tok::UuidInvalid;
+        // A number and uuid that hold with no backup id beside them: the id is what is missing.
+        if (check == IdCheck::Malformed && call.form.integer("user_num") && call.form.text("user_uuid"))
+            return tok::BackupIdMissing;
         if (check != IdCheck::Ok) return resetRefusal(check);
         return Accounts::rotateUuid(*call.ctx.db, un);
     });

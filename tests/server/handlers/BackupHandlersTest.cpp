@@ -268,6 +268,25 @@ TEST_F(BackupScripts, AStaleDeviceCannotTakeTheAccountFromTheOneThatRestoredIt) 
     EXPECT_EQ(save(owner, "{\"v\":4}"), tok::SaveComplete);
 }
 
+// Each refusal of a uuid reset names what is wrong: the number, the uuid, or the missing
+// backup id (the number and uuid then hold); nothing changes.
+TEST_F(BackupScripts, UuidResetRefusalsNameWhatIsWrong) {
+    TestAccount a = newAccount(), b = newAccount();
+    const std::string un = "user_num=" + std::to_string(a.userNum);
+    struct Case {
+        std::string body;
+        const char* token;
+    } cases[] = {
+        {a.pair(), tok::BackupIdMissing},
+        {un + "&user_uuid=" + b.uuid, tok::UuidInvalid},
+        {un + "&user_uuid=" + b.uuid + "&backup_id=" + a.backupId, tok::UuidInvalid},
+        {"user_num=999&user_uuid=" + a.uuid + "&backup_id=" + a.backupId, tok::UserNumberInvalid},
+        {"user_uuid=" + a.uuid + "&backup_id=" + a.backupId, tok::UserNumberInvalid},
+    };
+    for (const Case& c : cases) EXPECT_EQ(call("user_uuid_reset.php?", c.body), c.token) << c.body;
+    EXPECT_EQ(call("user_backup_id_check.php?", a.triple()), tok::BackupIdOk) << "the account is as it was";
+}
+
 TEST_F(BackupScripts, RestoreRefusals) {
     TestAccount saved = newAccount(), empty = newAccount(), banned = newAccount();
     ASSERT_EQ(save(saved, "{}"), tok::SaveComplete);
