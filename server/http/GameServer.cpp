@@ -1,12 +1,15 @@
 #include "server/http/GameServer.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +59,21 @@ void checkRewards(const Settings& s) {
     check(s.thanksRewards, "thanks_rewards");
 }
 
+// The database and its log and index files hold every account's uuid and save: the owner's
+// alone, as settings.json is. SQLite gives a new log and index file the database file's mode, so
+// a database made here 0600 keeps all three so; files an older server left readable are narrowed.
+void makeDatabaseOwnerOnly(const fs::path& db) {
+    const int fd = ::open(db.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot create " + db.string() + ": " + std::strerror(errno));
+    ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = db.string() + suffix;
+        struct stat st{};
+        if (::stat(path.c_str(), &st) == 0 && (st.st_mode & 077) && ::chmod(path.c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make " + path + " private: " + std::strerror(errno));
+    }
+}
+
 }  // namespace
 
 GameServer::GameServer(const ServerOptions& options) : options_(options) {
@@ -69,6 +87,7 @@ GameServer::GameServer(const ServerOptions& options) : options_(options) {
     fs::create_directories(dir / "files");
     Settings settings = Settings::load(dir.string(), options_.settingsFile);
     checkRewards(settings);
+    makeDatabaseOwnerOnly(dir / "game.sqlite3");
     auto db = std::make_unique<Database>((dir / "game.sqlite3").string());
     db->execScript(Accounts::schema());
     db->execScript(Mailbox::schema());

@@ -67,6 +67,27 @@ TEST(ServerProcess, StartsOnAFreshFolderPrintsItsPortAndStopsOnSigterm) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// The database, its log and its index file are the owner's alone while the server runs, on a
+// fresh folder and on one an older server left readable to others.
+TEST(ServerProcess, TheDatabaseFilesAreTheOwnersAlone) {
+    testing_support::TempDir dir;
+    auto modeOf = [&](const std::string& name) {
+        struct stat st{};
+        return stat(dir.file("data/" + name).c_str(), &st) == 0 ? st.st_mode & 0777 : 01000u;
+    };
+    auto check = [&](const char* when) {
+        Child child;
+        ASSERT_FALSE(start(child, {"--data", dir.file("data"), "--port", "0"}).empty()) << when;
+        for (const char* f : {"game.sqlite3", "game.sqlite3-wal", "game.sqlite3-shm"})
+            EXPECT_EQ(modeOf(f), 0600u) << f << ", " << when;
+    };
+    check("a fresh folder");
+    ASSERT_EQ(chmod(dir.file("data/game.sqlite3").c_str(), 0644), 0);
+    { std::ofstream(dir.file("data/game.sqlite3-wal")); }  // an empty log: nothing to recover
+    ASSERT_EQ(chmod(dir.file("data/game.sqlite3-wal").c_str(), 0644), 0);
+    check("files left readable");
+}
+
 TEST(ServerProcess, KeysSurviveARestartAndEnvironmentOverrides) {
     testing_support::TempDir dir;
     std::string first;
