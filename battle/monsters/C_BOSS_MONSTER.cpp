@@ -249,8 +249,7 @@ void C_BOSS_MONSTER::finishBody() {
     const eng::Size& box = m_pSprite->getContentSize();
     m_pHitEffect = makeEffect("images/effects/effect_hit_basic/skeleton", 1.5f, 0.1f, INT_MAX,
                               eng::Vec2(box.width / 2, box.height / 2 + 40), m_pSprite);
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
+    settleStats();
 }
 
 bool C_BOSS_MONSTER::landBlow(float dt) {

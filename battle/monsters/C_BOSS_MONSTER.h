@@ -148,7 +148,7 @@ protected:
     // at its middle, with the post it runs to.
     void takePlace(eng::Vec2 position, eng::Vec2 destination, int typeCode, eng::Rect hitBox, float walkSpeed,
                    float runSpeed, bool ranged, float range);
-    // The hit spark and the maxima of HP and MP, once the body is built.
+    // The hit spark, the maxima of HP and MP and the stats' base values, once the body is built.
     void finishBody();
     // Counts the delayed blow down; when it falls, the target takes it (with none, back to Idle).
     // True in the frame the blow fell.

@@ -93,8 +93,7 @@ void C_MON_RAID_RUVIR::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 p
     }
     if (layer) layer->addChild(m_pSprite, INT_MIN + 100);
     makeEntranceAndHitEffects(0.25f);
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
+    settleStats();
     makeEdgeArrow();
     setTargetUnit(C_UNITMGR::init()->getNearHero());
 }

@@ -131,8 +131,7 @@ void C_MON_WEEK_DRAGON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 
     makeEntranceAndHitEffects(0.25f);
     m_pRangedAttackEffect = makeEffect("monster/week_boss/weekdungeon_attack", 1.0f, 0.25f, INT_MAX,
                                        eng::Vec2(box.width * 0.5f - 120, 50), m_pSprite);
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
+    settleStats();
     makeEdgeArrow();
     setTargetUnit(C_UNITMGR::init()->getNearHero());
 }

@@ -142,8 +142,7 @@ void C_MON_WEEK_DRAGON_MINI::setUnit(eng::Node* layer, eng::Vec2 position, eng::
                               eng::Vec2(m_pHpBar->getContentSize().width / 2 - 12, -26), m_pHpBar);
     poison->setAnimation(0, "poison", true);
     m_pPoisonEffect = poison;
-    m_dMaxHp = m_dHp;
-    m_dMaxMp = m_dMp;
+    settleStats();
     makeEdgeArrow();
     setTargetUnit(C_UNITMGR::init()->getNearHero());
     setIdle();

@@ -158,6 +158,12 @@ void C_STAGE_ENEMY::growBossFlagged(eng::Vec2 seat) {
     m_dGold *= 1.5;
 }
 
+void C_STAGE_ENEMY::settleStats() {
+    m_dMaxHp = m_dHp;
+    m_dMaxMp = m_dMp;
+    setStatBackup();
+}
+
 // --- Nodes
 
 eng::Sprite* C_STAGE_ENEMY::makeHitBox(float w, float h, eng::Vec2 at, bool tinted) {

@@ -95,6 +95,9 @@ protected:
     // A boss-flagged stage monster: its skeleton at 0.25 seated at `seat`, HP x1.5, attacks x1.2
     // and gold x1.5.
     void growBossFlagged(eng::Vec2 seat);
+    // The end of a set-up: max HP and MP from the values reached, and every stat's base value,
+    // which a buff or debuff puts back when it ends.
+    void settleStats();
 
     // --- Nodes
     // The invisible hit box: the white image cut to w x h, anchored at its bottom centre.
