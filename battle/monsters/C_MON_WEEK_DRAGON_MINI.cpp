@@ -116,6 +116,9 @@ void C_MON_WEEK_DRAGON_MINI::setUnit(eng::Node* layer, eng::Vec2 position, eng::
         m_fWalkSpeed *= s;
         m_fRunSpeed *= s;
         m_fRange = s * k.rangeFactor * static_cast<float>(rowInt(id, 18));
+        // A scaled minion keeps its own size on its feet, over the boss flag's look.
+        m_pSkeleton->setScale(m_fSkeletonScale);
+        m_pSkeleton->setPosition(box.width / 2, 0);
     }
     eng::SkeletonData* effect = spine ? spine->getSkeletonData_Effect(1) : nullptr;
     m_pStartEffect = eng::SkeletonNode::createWithData(effect);

@@ -70,6 +70,31 @@ TEST_F(WeekDragonMinion, ItIsBuiltFromItsRowAndPlaysStartOnce) {
     EXPECT_EQ(m->getSkeleton()->getCurrentAnimation(0), "idle");
 }
 
+// The boss flag seats a small skeleton at the box's middle; a size scale, which comes after it,
+// gives the skeleton column 6 x the scale again and stands it on the box's foot.
+TEST_F(WeekDragonMinion, ASizeScaleSetsItsSkeletonAfterTheBossFlag) {
+    minionRow(1, {{6, "0.2"}, {19, "80"}, {20, "100"}});
+    struct Case {
+        int bossFlag;
+        float sizeScale;
+        float scale;
+        float y;  // of the skeleton in the box
+    } cases[] = {{0, 0, 0.2f, 0}, {1, 0, 0.25f, 100 / 2 - 30}, {0, 2.5f, 0.5f, 0}, {1, 2.5f, 0.5f, 0}};
+    for (const Case& c : cases) {
+        auto* m = dynamic_cast<C_MON_WEEK_DRAGON_MINI*>(units->createMon(layer, {500, 90}, {500, 90}, 1, 12, 0, 402,
+                                                                          c.bossFlag, eng::Rect(0, 0, 80, 60), 1.0f,
+                                                                          1.0f, false, 0, c.sizeScale));
+        ASSERT_NE(m, nullptr);
+        const std::string what = "boss " + std::to_string(c.bossFlag) + " size " + std::to_string(c.sizeScale);
+        const float w = m->getSprite()->getContentSize().width;
+        EXPECT_FLOAT_EQ(m->getSkeleton()->getScaleX(), c.scale) << what;
+        EXPECT_FLOAT_EQ(m->getSkeleton()->getScaleY(), c.scale) << what;
+        EXPECT_FLOAT_EQ(m->getSkeleton()->getPositionX(), w / 2) << what;
+        EXPECT_FLOAT_EQ(m->getSkeleton()->getPositionY(), c.y) << what;
+        clearField();
+    }
+}
+
 TEST_F(WeekDragonMinion, IdleLastsItsRowTimeAfterOddDrawsAndAShortOneAfterEvenOnes) {
     hero(100);
     setRow("monster_list_weekdungeon", 1, {{17, "0"}, {21, "2"}, {19, "50"}, {20, "60"}, {31, "1"}, {37, "70"}}, 40);
