@@ -38,6 +38,7 @@ const C_BOSS_MONSTER::Kind& C_MON_SUMMON::kind() const {
         k.hitDelay = 0.55f;
         k.voiceTable = nullptr;
         k.resumeIdle = true;
+        k.noPushNine = true;
         k.itemGenerator = -1;
         return k;
     }();

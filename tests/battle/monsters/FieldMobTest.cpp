@@ -180,5 +180,27 @@ TEST_F(FieldMob, SummonsHitAtLeast201In1000AndDieWithTheirMaster) {
     EXPECT_EQ(dm->getQuest_Daily_Value(10), std::min(2, target)) << "counted at Die and at Dead";
 }
 
+// A hero skill pushes a summoned mob back by its type; types 3, 6, 9 and those above 15 leave it
+// where it stands.
+TEST_F(FieldMob, ASummonsPushByHeroSkillType) {
+    struct Case {
+        int type;
+        float dx;
+    } cases[] = {{0, 25}, {1, 5}, {2, 30}, {7, 10}, {8, 100}, {11, 10}, {13, 10},
+                 {3, 0},  {6, 0}, {9, 0},  {16, 0},  {22, 0}};
+    for (const Case& c : cases) {
+        hero(300, 260);
+        C_BOSS_MONSTER* s = mob(14, 17, 10, 0, {300, 260});
+        ASSERT_NE(dynamic_cast<C_MON_SUMMON*>(s), nullptr);
+        s->setTargetUnit(m_hero);
+        ASSERT_TRUE(s->setAttack(m_hero));  // it stands still while it strikes
+        queue({99, 99});                   // no outright kill
+        s->setSkillHit(1, c.type, 0, 0, nullptr);
+        advance(0.2);
+        EXPECT_NEAR(s->getSprite()->getPositionX(), 300 + c.dx, 4) << c.type;
+        clearField();
+    }
+}
+
 }  // namespace
 }  // namespace monster_test
