@@ -111,6 +111,7 @@ protected:
         int itemGenerator = 0;            // 0 week, 1 stage, 2 dragon, 3 endless
         int hopSpan = 20;                 // the item icon's hop: r(span) + 20
         bool itemPopsUp = false;          // the item icon grows in as it hops (the towers)
+        bool itemSoundAlways = false;     // the found-item sound even when no item was made (the towers)
         bool stonesByDifficulty = false;  // upgrade stones x (1 + 0.2 D)
         int soulLowColumn = 0;            // 0: no soul stones
         struct Material {

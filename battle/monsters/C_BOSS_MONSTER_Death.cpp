@@ -108,9 +108,12 @@ void C_BOSS_MONSTER::createItem() {
             }
         }
     }
+    // The shown item sounds itself.
     if (item)
         C_MONSTER_LOOT::showItem(*item, m_pSprite->getPositionX(), m_isBoss, eng::crand() % kind().hopSpan + 20, 182,
                                  167, m_winSize, kind().itemPopsUp);
+    else if (kind().itemSoundAlways)
+        sound("sounds/getitem.mp3");
     sound(m_isBoss ? "sounds/coins.mp3" : "sounds/coin3.mp3");
 }
 

@@ -12,6 +12,7 @@ const C_BOSS_MONSTER::Kind& C_MON_TOWER_BOSS::kind() const {
         k.meleeKill = 1;
         k.slows = false;
         k.itemPopsUp = true;
+        k.itemSoundAlways = true;
         k.itemGenerator = 1;
         k.materials[0] = {44, 0, 1, 42, 43, 0};
         k.materials[1] = {47, 0, -1, 45, 46, 0};

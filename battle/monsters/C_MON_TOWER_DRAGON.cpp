@@ -10,6 +10,7 @@ const C_BOSS_MONSTER::Kind& C_MON_TOWER_DRAGON::kind() const {
         k.meleeKill = 2;
         k.slows = false;
         k.itemPopsUp = true;
+        k.itemSoundAlways = true;
         return k;
     }();
     return s;

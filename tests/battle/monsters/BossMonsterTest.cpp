@@ -18,6 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "core/C_JSON_MGR.h"
+#include "items/C_ITEM.h"
 #include "items/C_ITEM_MGR.h"
 #include "tests/battle/monsters/MonsterFixture.h"
 
@@ -570,6 +572,52 @@ TEST_F(BossMonster, TheTowersItemIconGrowsInTheOthersShowsAtItsSize) {
         } else {
             EXPECT_EQ(midway, full);
         }
+        ui->removeAllChildren();
+        clearField();
+    }
+}
+
+// The towers sound the found item whether or not one was made (a bag whose every number is taken
+// makes none); the other bosses sound it only with an item. The coins sound last in every case.
+TEST_F(BossMonster, TheTowersSoundTheFoundItemEvenWhenNoItemIsMade) {
+    dm->setInventoryMax(dm->getCharacterType(), 0);  // the store's least bag, empty
+    const int c = dm->getCharacterType();
+    const int slots = dm->getInventoryMax(c);
+    C_JSON_MGR* j = C_JSON_MGR::getInstance();
+    auto takeEveryNumber = [&](bool taken) {
+        for (int n = 1; n <= slots; ++n) {
+            const std::string key = C_ITEM::recordKey(c, n);
+            Json::Value record(Json::arrayValue);
+            record.append(1);
+            if (taken) j->setArrayForKey(key.c_str(), record, false);
+            else j->setRemoveForKey(key.c_str(), false);
+        }
+    };
+    // Both start in the same frame: the order of the played list is not theirs.
+    auto played = [&] {
+        std::vector<std::string> s = sounds();
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    const std::vector<std::string> withItem = {"sounds/coins.mp3", "sounds/getitem.mp3"};
+    const std::vector<std::string> coinsOnly = {"sounds/coins.mp3"};
+    struct Case {
+        int code;
+        bool numbersTaken;
+        std::vector<std::string> sounds;
+    } cases[] = {{60, true, withItem},  {61, true, withItem},  {26, true, coinsOnly},
+                 {60, false, withItem}, {61, false, withItem}, {26, false, withItem}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.code) + (k.numbersTaken ? " with every number taken" : " with a free number"));
+        C_BOSS_MONSTER* b = boss(k.code, 1, 1, {300, 260});
+        takeEveryNumber(k.numbersTaken);
+        ASSERT_TRUE(C_MONSTER_LOOT::bagHasRoom());
+        sounds();
+        b->createItem();
+        EXPECT_EQ(ui->getChildByName("found_item") != nullptr, !k.numbersTaken);
+        EXPECT_EQ(played(), k.sounds);
+        takeEveryNumber(false);
+        if (C_ITEM_MGR* items = C_ITEM_MGR::getInstance()) items->removeInGameDataAll();
         ui->removeAllChildren();
         clearField();
     }
