@@ -152,6 +152,7 @@ void C_AUTO_BATTLE_SCENE::setBG() {
     addChild(m_pBattleLayer);
     C_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
     C_MON_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
+    initBossSkills(m_pBattleLayer);
     addChild(m_pUiLayer);
     const std::string file = backgroundFile();
     Sprite* a = file.empty() ? nullptr : Sprite::create(file);

@@ -70,6 +70,9 @@ public:
     virtual const Row& row() const = 0;
 
     void setBG();
+    // The fight's own boss-skill registries, made with the fight and shaking `shakeLayer` as the
+    // hero's and the monsters' do (the shared bosses' falling bodies).
+    virtual void initBossSkills(eng::Node* shakeLayer) { (void)shakeLayer; }
     // The fighters' field on the unit registry: their figures under the top bar, their health
     // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist.
     void markField();

@@ -73,6 +73,8 @@ protected:
     virtual Json::Value rankingReply() const;
     virtual const char* rankingMember() const { return "raid_rank"; }
     bool m_bIsDamageBoard = false;
+    // The raid bosses' falling bodies' registry (the world boss adds its own).
+    void initBossSkills(eng::Node* shakeLayer) override;
     // The hero steps in from the far left to the middle; the boss stands from the start.
     void setHero(int) override;
     C_UNIT* createBoss() override;

@@ -45,7 +45,15 @@ void WORLDBOSS_SCENE::requestRanking() { C_SERVER_DATA_MANAGER::init()->onPostRa
 
 Json::Value WORLDBOSS_SCENE::rankingReply() const { return C_SERVER_DATA_MANAGER::init()->getJsonRankListWorldBossCopy(); }
 
-void WORLDBOSS_SCENE::stopBossSkills() { C_WORLDBOSS_SKILLMGR::init()->stopAllSkill(); }
+void WORLDBOSS_SCENE::initBossSkills(eng::Node* shakeLayer) {
+    C_WORLDBOSS_SKILLMGR::init()->setShakeLayer(shakeLayer);
+    RAID_SCENE::initBossSkills(shakeLayer);
+}
+
+void WORLDBOSS_SCENE::stopBossSkills() {
+    C_WORLDBOSS_SKILLMGR::init()->stopAllSkill();
+    RAID_SCENE::stopBossSkills();
+}
 
 std::string WORLDBOSS_SCENE::titleKey() const {
     return eng::stringFormat("TEXT_POP_WORLDBOSS_%d", C_DATA_MANAGER::init()->getWorldBossNum() + 1);

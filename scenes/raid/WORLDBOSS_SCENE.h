@@ -32,6 +32,9 @@ protected:
     void reportResult() override;
     double startHp() const override;
     void addRunDamage(double d) override;
+    // The world boss drops bodies of both families: its own, and the raid bosses' for its third
+    // and fourth skills.
+    void initBossSkills(eng::Node* shakeLayer) override;
     void stopBossSkills() override;
     std::string titleKey() const override;
     // The ticket pays 30 of material 22; the ad's reward (12) is marked as the fight's, so the

@@ -3,7 +3,9 @@
 // the reward by damage, the result popup and its two ways home, the HUD's differences.
 #include <gtest/gtest.h>
 
+#include "battle/effects/C_RAID_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -113,6 +115,30 @@ TEST_F(RaidSceneTest, FivePetsAtMostStepInAtTheirHeights) {
     for (C_UNIT* u : C_UNITMGR::init()->getUnitList())
         if (u && u->getUnitType() == 4) ++made;
     EXPECT_EQ(made, 5);
+}
+
+// A fresh launch has no boss-skill registry: the fight makes its own (the world boss both, since
+// its third and fourth skills drop the raid bosses' bodies), shaking its world layer.
+TEST_F(RaidSceneTest, TheFightMakesItsBossSkillRegistriesShakingItsWorld) {
+    for (bool worldBoss : {false, true}) {
+        SCOPED_TRACE(worldBoss ? "world boss" : "raid");
+        if (C_RAID_SKILLMGR* r = C_RAID_SKILLMGR::getInstance()) r->deleteAll();
+        if (C_WORLDBOSS_SKILLMGR* w = C_WORLDBOSS_SKILLMGR::getInstance()) w->deleteAll();
+        C_RAID_SKILLMGR::release();
+        C_WORLDBOSS_SKILLMGR::release();
+        worldBoss ? enterWorldBoss(0) : enterRaid(0);
+        eng::Node* world = named(fight, "battle_layer");
+        ASSERT_NE(world, nullptr);
+        ASSERT_NE(C_RAID_SKILLMGR::getInstance(), nullptr);
+        EXPECT_EQ(C_RAID_SKILLMGR::getInstance()->getShakeLayer(), world);
+        if (worldBoss) {
+            ASSERT_NE(C_WORLDBOSS_SKILLMGR::getInstance(), nullptr);
+            EXPECT_EQ(C_WORLDBOSS_SKILLMGR::getInstance()->getShakeLayer(), world);
+        } else {
+            EXPECT_EQ(C_WORLDBOSS_SKILLMGR::getInstance(), nullptr);
+        }
+        leave();
+    }
 }
 
 TEST_F(RaidSceneTest, ANegativeCostumeMakesTheHeroInCostumeZero) {
