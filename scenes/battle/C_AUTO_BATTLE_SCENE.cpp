@@ -86,6 +86,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     dm->setStateAll(dm->getCharacterType());
     setBG();
     setTopUI();
+    if (row().bossAtStart) setStart();
     setHero(0);
     setHpMpBar();
     setSkill();
@@ -120,7 +121,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
         }
         toast("TEXT_MAIN_256", 0.5f);
     }
-    dm->setGamePlayScene(endless ? 2 : 5);
+    dm->setGamePlayScene(endless ? 2 : row().playScene);
     return true;
 }
 
@@ -154,6 +155,11 @@ void C_AUTO_BATTLE_SCENE::setBG() {
     C_MON_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
     initBossSkills(m_pBattleLayer);
     addChild(m_pUiLayer);
+    setBackdrop();
+}
+
+void C_AUTO_BATTLE_SCENE::setBackdrop() {
+    const Size win = Director::getInstance()->getWinSize();
     const std::string file = backgroundFile();
     Sprite* a = file.empty() ? nullptr : Sprite::create(file);
     Sprite* b = file.empty() ? nullptr : Sprite::create(file);
@@ -170,7 +176,12 @@ void C_AUTO_BATTLE_SCENE::setBG() {
     }
 }
 
-void C_AUTO_BATTLE_SCENE::markField() { C_BATTLE_PARTY::markField(m_pUnitLayer, m_top.bar, m_pSkillBack); }
+void C_AUTO_BATTLE_SCENE::markField() {
+    const float now = m_pBattleLayer->getScale();
+    m_pBattleLayer->setScale(m_fWorldZoom);
+    C_BATTLE_PARTY::markField(m_pUnitLayer, m_top.bar, m_pSkillBack);
+    m_pBattleLayer->setScale(now);
+}
 
 void C_AUTO_BATTLE_SCENE::setHero(int) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
@@ -203,11 +214,13 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
     eng::log("auto battle start");
     const bool endless = isEndless();
     if (m_pSwingOverlay) m_pSwingOverlay->setVisible(false);
-    setStart();
-    m_pBgLayer->stopAllActions();
-    m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
-    m_pBgLayer2->stopAllActions();
-    m_pBgLayer2->runAction(MoveTo::create(m_fBgWidth / 30.0f, Vec2(-m_fBgWidth, 0)));
+    if (!row().bossAtStart) setStart();
+    if (row().scrollingGround) {
+        m_pBgLayer->stopAllActions();
+        m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
+        m_pBgLayer2->stopAllActions();
+        m_pBgLayer2->runAction(MoveTo::create(m_fBgWidth / 30.0f, Vec2(-m_fBgWidth, 0)));
+    }
     schedule(&C_AUTO_BATTLE_SCENE::deleteDeadUnit, 1.0f, kRepeatForever, 1.0f);
     schedule(&C_AUTO_BATTLE_SCENE::updateText, 0.1f);
     schedule(&C_AUTO_BATTLE_SCENE::update1, 0, kRepeatForever, 0.5f);
@@ -233,7 +246,7 @@ void C_AUTO_BATTLE_SCENE::update1(float dt) {
     C_BULLETMGR::init()->update1(dt);
     const bool moving = C_DATA_MANAGER::init()->getHeroIsRun() || (m_pHero && m_pHero->isRun());
     for (Node* l : {m_pBgLayer, m_pBgLayer2}) moving ? l->resume() : l->pause();
-    if (m_pBgLayer->getPositionX() <= -m_fBgWidth) {
+    if (row().scrollingGround && m_pBgLayer->getPositionX() <= -m_fBgWidth) {
         m_pBgLayer->setPosition(0, 0);
         m_pBgLayer->stopAllActions();
         m_pBgLayer->runAction(MoveTo::create(m_fBgWidth / 210.0f, Vec2(-m_fBgWidth, 0)));
@@ -270,8 +283,8 @@ void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
     C_DATA_MANAGER::init()->setBackKeyLock(false);
 }
 
-void C_AUTO_BATTLE_SCENE::warnBoss() {
-    setWaveBossText();
+void C_AUTO_BATTLE_SCENE::warnBoss(Node* host) {
+    setWaveBossText(host);
     const Size win = Director::getInstance()->getWinSize();
     for (int k = 0; k < 2; ++k) {
         Sprite* w = Sprite::createWithSpriteFrameName("warning_01.png");
@@ -280,7 +293,7 @@ void C_AUTO_BATTLE_SCENE::warnBoss() {
         w->setScale(5);
         if (Texture* t = w->getTexture()) t->setAliasTexParameters();
         w->setPosition(win.width / 2, y);
-        addChild(w);
+        (host ? host : this)->addChild(w);
         w->runAction(Sequence::create(DelayTime::create(0.5f),
                                       MoveTo::create(1.5f, Vec2(win.width / 2 + (k == 0 ? -50 : 50), y)),
                                       RemoveSelf::create()));

@@ -44,8 +44,13 @@ public:
         float checkEvery = 1.0f;
         const char* music = "sounds/bg_boss.mp3";
         int nowPosition = 3;
-        // The boss stands from the creation on, with the warning shown then, not at the boss wave.
+        // The boss stands from the creation on, with the warning shown then (`setStart`, built
+        // with the scene), not at the boss wave.
         bool bossAtStart = false;
+        // The ground scrolls by while the hero runs; a fight on one still picture keeps it.
+        bool scrollingGround = true;
+        // The store's play-scene kind while the fight runs (the endless stage's is 2).
+        int playScene = 5;
         // The endless stage: its waves, music, game speed, store pause index 1, no save at the
         // start, no back-key lock, no swing gauge, no boss labels, its own results.
         bool endless = false;
@@ -74,14 +79,16 @@ public:
     // hero's and the monsters' do (the shared bosses' falling bodies).
     virtual void initBossSkills(eng::Node* shakeLayer) { (void)shakeLayer; }
     // The fighters' field on the unit registry: their figures under the top bar, their health
-    // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist.
+    // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist;
+    // measured with the world at the scale its opening zoom ends on.
     void markField();
     // The hero and the pets; the boss (at `setWaveBoss`): the shared fights stand them
     // differently.
     virtual void setHero(int);
     virtual C_UNIT* createBoss();
-    // The two warning bars, the boss banner and the boss's call.
-    void warnBoss();
+    // The two warning bars, the boss banner and the boss's call; all on `host` when one is given,
+    // else the bars on the scene layer and the banner on the UI layer.
+    void warnBoss(eng::Node* host = nullptr);
     // The fight has its outcome (the hero's fall or the boss's): the shared bosses report it.
     virtual void fightEnded(bool cleared) { (void)cleared; }
     void setInAnimation();
@@ -97,11 +104,12 @@ public:
     void setUnSchedule();
     // The display refresh of every drawn frame: gauges, gauge texts, skill buttons, cool labels.
     void draw(eng::DrawContext& ctx) override;
-    // The "ready" and "start" signs as the fight starts.
-    void setStart();
-    // A text in the wave label with its slide-in; the boss banner across the UI layer.
+    // The "ready" and "start" signs as the fight starts (a row with its boss from the start
+    // shows its own opening when the scene is built instead).
+    virtual void setStart();
+    // A text in the wave label with its slide-in; the boss banner across the UI layer (or `host`).
     void setWaveLabel(const std::string& text);
-    void setWaveBossText();
+    void setWaveBossText(eng::Node* host = nullptr);
     // One field wave (the boss scenes carry it; nothing of theirs starts it).
     void setWave1(float);
     // A fresh fight of the same kind in place of this one (the endless stage's clear runs it).
@@ -273,6 +281,9 @@ protected:
     // The boss row's background, or the endless stage's by its map (every hundredth stage its
     // boss's picture).
     virtual std::string backgroundFile() const;
+    // The picture behind the fight on the ground layer: two tiles of the background that scroll
+    // by as the hero runs.
+    virtual void setBackdrop();
     bool isEndless() const { return row().endless; }
     // A control the player used by hand: potion k after a drink, skill slot k after every
     // touch-down, the auto button after every release (the endless stage's markers go then).
@@ -293,6 +304,8 @@ protected:
     bool m_bStarted = false;
     bool m_bDriving = false;
     int m_nOutcome = 0;
+    // The world layer's scale once its opening zoom has ended (1 for a fight without one).
+    float m_fWorldZoom = 1.0f;
     int m_nFallChecks = 0;
     float m_fBgWidth = 0;
     eng::Node* m_pBattleLayer = nullptr;

@@ -62,13 +62,13 @@ void C_AUTO_BATTLE_SCENE::setWaveLabel(const std::string& text) {
                                              slide(true, Vec2(ui.width / 2, ui.height - 88), 0.4f, 0.3f)));
 }
 
-void C_AUTO_BATTLE_SCENE::setWaveBossText() {
+void C_AUTO_BATTLE_SCENE::setWaveBossText(Node* host) {
     const Size ui = m_pUiLayer->getContentSize();
     Sprite* banner = Sprite::createWithSpriteFrameName("text_boss.png");
     banner->setName("boss_banner");
     banner->setScale(4);
     banner->setPosition(ui.width + 200, ui.height / 2 + 80);
-    m_pUiLayer->addChild(banner);
+    (host ? host : m_pUiLayer)->addChild(banner);
     banner->runAction(Sequence::create(slide(true, Vec2(ui.width / 2, ui.height / 2 + 80), 0.4f, 0.3f),
                                        DelayTime::create(1.5f),
                                        slide(false, Vec2(-200, ui.height / 2 + 80), 0.4f, 0.3f), RemoveSelf::create()));

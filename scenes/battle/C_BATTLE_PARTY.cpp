@@ -31,6 +31,11 @@ void C_BATTLE_PARTY::markField(eng::Node* unitLayer, const eng::Node* topBar, co
     C_UNITMGR::init()->setField(unitLayer, top, floor + 2);
 }
 
+float C_BATTLE_PARTY::backdropFoot(float scale) {
+    const float ground = kGroundLine + kFieldDrop;
+    return ground - (ground - kBackdropFoot) / 2.2f * scale;
+}
+
 float C_BATTLE_PARTY::petRowY(float tableY) { return kGroundLine + (tableY - kGroundLine) * kPetRise; }
 
 int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range) {

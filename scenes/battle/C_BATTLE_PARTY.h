@@ -20,6 +20,9 @@ constexpr float kFieldDrop = -52.0f;
 // The foot of a fight's background picture (drawn at 2.2 times): its earth then lies under the
 // lowered ground line, just over the gauges.
 constexpr float kBackdropFoot = 155.0f;
+// The foot of a background picture drawn at `scale` times, so that its earth lies under the
+// lowered ground line as it does at kBackdropFoot and 2.2 times.
+float backdropFoot(float scale);
 // Lowers the unit and effect layers of a fight onto its field.
 void lowerToField(eng::Node* unitLayer, eng::Node* effectLayer);
 // The fighters' field on the unit registry, measured in the window as it stands now: figures on

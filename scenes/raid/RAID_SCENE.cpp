@@ -29,7 +29,6 @@ RAID_SCENE* RAID_SCENE::create() { return eng::createWithInit<RAID_SCENE>(); }
 bool RAID_SCENE::init() {
     resetDamage();
     if (!C_AUTO_BATTLE_SCENE::init()) return false;
-    warnBoss();
     C_DAMAGE_SLOT_MGR::init();
     requestRanking();
     schedule(&RAID_SCENE::setDamage, 1.0f);
@@ -96,6 +95,8 @@ C_AUTO_BATTLE_SCENE::Row RAID_SCENE::sharedBossRow(Row x, int nowPosition) {
     x.music = "sounds/bg_pvp.mp3";
     x.nowPosition = nowPosition;
     x.bossAtStart = true;
+    x.scrollingGround = false;
+    x.playScene = 0;
     x.clearPopAfter = 2.5f;
     x.failedPopAfter = 1.5f;
     x.pauseTouchable = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The raid fight: the automatic fight against the raid boss the server shares among all players
-// (its record came with the start reply). The hero and up to five pets run in on the left while
-// the boss already stands on the right; the run's damage goes to the server at the end.
+// (its record came with the start reply). Under a dark warning overlay the world zooms in on the
+// raid's picture, the hero and up to five pets run in on the left while the boss already stands on
+// the right; the run's damage goes to the server at the end.
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
 #include "screens/boss/C_DAMAGE_SLOT_MGR.h"
 
@@ -28,6 +29,9 @@ public:
 
     // "bg/bg_raid_NN.jpg" by the raid number, for the world boss too.
     std::string backgroundFile() const override;
+    // The opening, built with the scene: a dark overlay over the whole window (3 s) holding the
+    // two warning bars and the boss banner, and the boss's call.
+    void setStart() override;
 
     // Once a second until the ranking's reply has come: the five best of the cycle and the
     // player's row (built once; a reply of another fight was emptied when this one asked).
@@ -73,6 +77,8 @@ protected:
     virtual Json::Value rankingReply() const;
     virtual const char* rankingMember() const { return "raid_rank"; }
     bool m_bIsDamageBoard = false;
+    // The one still picture of the raid, standing behind the fighters, and the world's zoom.
+    void setBackdrop() override;
     // The raid bosses' falling bodies' registry (the world boss adds its own).
     void initBossSkills(eng::Node* shakeLayer) override;
     // The hero steps in from the far left to the middle; the boss stands from the start.

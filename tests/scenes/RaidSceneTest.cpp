@@ -3,6 +3,8 @@
 // the reward by damage, the result popup and its two ways home, the HUD's differences.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battle/effects/C_RAID_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/visuals/Texture.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/TextureCache.h"
@@ -136,6 +139,97 @@ TEST_F(RaidSceneTest, TheFightMakesItsBossSkillRegistriesShakingItsWorld) {
             EXPECT_EQ(C_WORLDBOSS_SKILLMGR::getInstance()->getShakeLayer(), world);
         } else {
             EXPECT_EQ(C_WORLDBOSS_SKILLMGR::getInstance(), nullptr);
+        }
+        leave();
+    }
+}
+
+// The opening: from the creation a dark sheet over the whole window, above everything, holds the
+// two warning bars and the boss banner, and goes after 3 s; no "ready" or "start" sign comes at
+// the start; the play-scene kind is 0 (the week fight keeps 5).
+TEST_F(RaidSceneTest, TheOpeningDimsTheWindowUnderTheWarningsForThreeSeconds) {
+    const struct {
+        const char* name;
+        int kind;
+    } cases[] = {{"RAID_SCENE", 0}, {"WORLDBOSS_SCENE", 0}, {"BOSS_WEEK_SCENE", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        if (name == "RAID_SCENE") enterRaid(1);
+        if (name == "WORLDBOSS_SCENE") enterWorldBoss(1);
+        if (name == "BOSS_WEEK_SCENE") enterWeek();
+        EXPECT_EQ(dm->getGamePlayScene(), c.kind);
+        auto* overlay = dynamic_cast<eng::LayerColor*>(named(fight, "warning_overlay"));
+        if (name == "BOSS_WEEK_SCENE") {
+            EXPECT_EQ(overlay, nullptr);
+            leave();
+            continue;
+        }
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->getParent(), fight);
+        EXPECT_EQ(overlay->getLocalZOrder(), INT_MAX);
+        for (eng::Node* sibling : fight->getChildren()) {
+            if (sibling == overlay || !sibling->isVisible()) continue;
+            EXPECT_LT(sibling->getLocalZOrder(), INT_MAX) << sibling->getName();
+        }
+        EXPECT_EQ(overlay->getColor(), eng::Color3B::BLACK);
+        EXPECT_EQ(overlay->getOpacity(), 150);
+        const eng::Size win = eng::Director::getInstance()->getWinSize();
+        EXPECT_FLOAT_EQ(overlay->getContentSize().width, win.width);
+        EXPECT_FLOAT_EQ(overlay->getContentSize().height, win.height);
+        int bars = 0;
+        for (eng::Node* child : overlay->getChildren()) {
+            auto* s = dynamic_cast<eng::Sprite*>(child);
+            if (s && s->getName() != "boss_banner") ++bars;
+        }
+        EXPECT_EQ(bars, 2) << "the warning bars";
+        ASSERT_NE(named(overlay, "boss_banner"), nullptr);
+        EXPECT_EQ(named(fight->getUILayer(), "boss_banner"), nullptr);
+        EXPECT_TRUE(played("sounds/boss1.mp3"));
+        double now = 0;
+        for (double at : {1.7, 2.1, 2.9}) {
+            advance(at - now);
+            now = at;
+            EXPECT_EQ(named(fight, "ready.png"), nullptr) << at;
+            EXPECT_EQ(named(fight, "start.png"), nullptr) << at;
+        }
+        EXPECT_EQ(named(fight, "warning_overlay"), overlay) << "still there at 2.9 s";
+        advance(0.2);
+        EXPECT_EQ(named(fight, "warning_overlay"), nullptr) << "gone at 3.1 s";
+        leave();
+    }
+}
+
+// The raid's one picture (the world boss's too, by the raid number) stands still behind the
+// fighters, its foot at its middle's bottom; the world starts at 0.4 and from 2 s zooms in to
+// 0.65 over 3 s, easing out.
+TEST_F(RaidSceneTest, TheWorldZoomsInOnTheRaidsOnePicture) {
+    for (bool worldBoss : {false, true}) {
+        SCOPED_TRACE(worldBoss ? "world boss" : "raid");
+        worldBoss ? enterWorldBoss(2) : enterRaid(2);
+        eng::Node* ground = fight->getBgLayer();
+        ASSERT_EQ(ground->getChildren().size(), 1u) << "one picture";
+        auto* picture = dynamic_cast<eng::Sprite*>(ground->getChildren().front());
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(picture->getTexture(), nullptr);
+        EXPECT_EQ(picture->getTexture()->getKey(), "bg/bg_raid_03.jpg");
+        EXPECT_FLOAT_EQ(picture->getAnchorPoint().x, 0.5f);
+        EXPECT_FLOAT_EQ(picture->getAnchorPoint().y, 0.0f);
+        EXPECT_FLOAT_EQ(picture->getScale(), 3.0f);
+        EXPECT_FLOAT_EQ(picture->getPositionX(), ground->getContentSize().width / 2);
+        eng::Node* world = named(fight, "battle_layer");
+        const struct {
+            double at;
+            float lo, hi;
+        } zoom[] = {{0.1, 0.4f, 0.4f}, {1.9, 0.4f, 0.4f}, {3.0, 0.41f, 0.64f}, {5.1, 0.65f, 0.65f}, {7.0, 0.65f, 0.65f}};
+        double now = 0.05;
+        for (const auto& z : zoom) {
+            SCOPED_TRACE(z.at);
+            advance(z.at - now);
+            now = z.at;
+            EXPECT_GE(world->getScale(), z.lo - 1e-5f);
+            EXPECT_LE(world->getScale(), z.hi + 1e-5f);
+            EXPECT_FLOAT_EQ(ground->getPositionX(), 0) << "the ground stands while the hero runs";
         }
         leave();
     }

@@ -1,7 +1,8 @@
 // The shared bosses' falling bodies in the first fight of a fresh process, through the real game
 // and its local server seeded with one raid boss and one world boss (both of the first skill
 // kind): the boss's skill registry is there from the fight's start, so its first skill casts
-// drop bodies that land on the hero.
+// drop bodies that land on the hero; the raid's opening is the shared bosses' own (the dark
+// overlay with the warnings and the banner, the play-scene kind 0).
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -63,6 +64,15 @@ TEST_F(SharedBossSkillsEndToEnd, TheRaidBossDropsItsBodiesInTheFirstFight) {
     EXPECT_TRUE(send("fight raid 0")["sent"].asBool());
     EXPECT_TRUE(send("server wait 5")["settled"].asBool());
     ASSERT_TRUE(send("run_until scene RAID_SCENE 10")["met"].asBool()) << "the start reply pushes the fight";
+    // The opening as the player meets it: the dark sheet with the warnings, the play-scene kind 0.
+    EXPECT_EQ(send("store")["store"]["play_scene"].asInt(), 0);
+    send("dump-json " + dir.file("opening.json"));
+    std::ifstream in(dir.file("opening.json"));
+    Json::Value tree;
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &tree, nullptr));
+    const Json::Value* overlay = find(tree["scene"], "warning_overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_NE(find(*overlay, "boss_banner"), nullptr);
     EXPECT_GT(fightUntilABodyLands(100, "raid_skills"), 0);
 }
 
