@@ -101,7 +101,8 @@ public:
     virtual void checkClear(float);
     void checkFailed(float);
     void deleteDeadUnit(float);
-    void setUnSchedule();
+    // A second after a clear: the per-frame step stops, the ground stands, the hero's victory pose.
+    virtual void setUnSchedule();
     // The display refresh of every drawn frame: gauges, gauge texts, skill buttons, cool labels.
     void draw(eng::DrawContext& ctx) override;
     // The "ready" and "start" signs as the fight starts (a row with its boss from the start

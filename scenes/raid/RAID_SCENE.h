@@ -32,6 +32,9 @@ public:
     // The opening, built with the scene: a dark overlay over the whole window (3 s) holding the
     // two warning bars and the boss banner, and the boss's call.
     void setStart() override;
+    // A second after a clear: the per-frame step stops and the hero, posing since the clear,
+    // turns idle.
+    void setUnSchedule() override;
 
     // Once a second until the ranking's reply has come: the five best of the cycle and the
     // player's row (built once; a reply of another fight was emptied when this one asked).
@@ -84,7 +87,8 @@ protected:
     // The hero steps in from the far left to the middle; the boss stands from the start.
     void setHero(int) override;
     C_UNIT* createBoss() override;
-    // Every fight's damage starts at 0; the report goes out at the outcome, won or lost.
+    // Every fight's damage starts at 0; the report goes out at the outcome, won or lost. The
+    // winner takes its victory pose then: the hero at a clear, the boss when the hero is dead.
     virtual void resetDamage();
     void fightEnded(bool cleared) override;
     // The outcome's report; the bosses' own skills stop with the fight.

@@ -77,6 +77,11 @@ void RAID_SCENE::setGroceryPop() {
 
 void RAID_SCENE::stopBossSkills() { C_RAID_SKILLMGR::init()->stopAllSkill(); }
 
+void RAID_SCENE::setUnSchedule() {
+    unschedule(&C_AUTO_BATTLE_SCENE::update1);
+    if (m_pHero) m_pHero->setIdle();
+}
+
 void RAID_SCENE::setFailedPop() {
     if (m_pBoss) m_pBoss->setIdle();
     C_AUTO_BATTLE_SCENE::setFailedPop();

@@ -278,6 +278,34 @@ TEST_F(RaidSceneTest, TheFightFollowsItsTimeline) {
     }
 }
 
+// The winner poses at the outcome: the boss when the hero is dead (stopped with the other
+// monsters first; it idles 1.5 s later, before the banner), the hero at a clear (it idles 1 s
+// later, when the frame step stops).
+TEST_F(RaidSceneTest, TheWinnerPosesAtTheOutcomeAndIdlesLater) {
+    const struct {
+        bool won;
+        double idleAfter;
+    } cases[] = {{false, 1.5}, {true, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.won ? "clear" : "defeat");
+        enterRaid(0);
+        advance(3.7);
+        StageUnit* winner = c.won ? heroUnit() : bossUnit();
+        ASSERT_NE(winner, nullptr);
+        const int poses = winner->poses;
+        c.won ? bossUnit()->bury() : heroUnit()->bury();
+        ASSERT_TRUE(until(c.won ? 1 : 2, 1.0));
+        EXPECT_EQ(winner->poses, poses + 1) << "the victory pose at the outcome";
+        const int idles = winner->idles;
+        advance(c.idleAfter - 0.2);
+        EXPECT_EQ(winner->idles, idles) << "still posing";
+        advance(0.3);
+        EXPECT_EQ(winner->idles, idles + 1);
+        EXPECT_EQ(winner->poses, poses + 1) << "one pose";
+        leave();
+    }
+}
+
 TEST_F(RaidSceneTest, AHeroDeadAtTheFirstCheckEndsTheFightInThatTick) {
     enterRaid(0);
     advance(3.7);

@@ -26,6 +26,15 @@ public:
     bool setJump2() override;
     bool setDash() override;
     bool setSkillAttack(eng::Node* layer, int type, float f, int n) override;
+    // The pose without a skill (an entrance or a victory) and the turn to idle, counted.
+    bool setSkillAttack() override {
+        ++poses;
+        return C_UNIT::setSkillAttack();
+    }
+    bool setIdle() override {
+        ++idles;
+        return C_UNIT::setIdle();
+    }
     bool setAttack(C_UNIT* target) override;
     bool setJumpAttack() override;
     bool setStun1(float seconds) override;
@@ -65,6 +74,7 @@ public:
     eng::Rect box;
     float scale = 0, size = 0;
     int starts = 0;
+    int poses = 0, idles = 0;
     int attacks = 0;
     int jumpAttacks = 0;
     int jumps = 0;
