@@ -31,13 +31,20 @@ RenderTexture* RenderTexture::create(int width, int height) {
     return r;
 }
 
-RenderTexture::~RenderTexture() = default;
+RenderTexture::~RenderTexture() {
+    canvas_.reset();
+    dropKept();
+}
 
 void RenderTexture::begin() {
     beginWithClear(0, 0, 0, 0);
     if (!canvas_) return;
     // The canvas's own picture first, copied as it is, so the pass draws on what was there.
     Texture* kept = Texture::create(width_, height_, pixels_);
+    if (!kept) return;
+    // The renderer draws its list at end(), which may come frames later: hold the picture till then.
+    kept->retain();
+    kept_ = kept;
     std::vector<Vertex> quad = {{{0, 0}, {0, 1}, {255, 255, 255, 255}},
                                 {{static_cast<float>(width_), 0}, {1, 1}, {255, 255, 255, 255}},
                                 {{static_cast<float>(width_), static_cast<float>(height_)}, {1, 0}, {255, 255, 255, 255}},
@@ -46,8 +53,6 @@ void RenderTexture::begin() {
     state.texture = kept;
     state.blend = BlendFunc::DISABLE;
     canvas_->drawTriangles(Affine(), quad, {0, 1, 2, 0, 2, 3}, state);
-    // The renderer draws its list at end(): keep the picture alive until then.
-    kept->autorelease();
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
@@ -77,7 +82,13 @@ void RenderTexture::end() {
     std::vector<uint8_t> drawn;
     if (canvas_->readPixels(drawn) && drawn.size() == pixels_.size()) pixels_ = std::move(drawn);
     canvas_.reset();
+    dropKept();
     showPixels();
+}
+
+void RenderTexture::dropKept() {
+    if (kept_) kept_->release();
+    kept_ = nullptr;
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {

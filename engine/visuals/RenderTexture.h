@@ -13,6 +13,7 @@ namespace eng {
 
 class Sprite;
 class SdlRenderer;
+class Texture;
 
 class RenderTexture : public Node {
 public:
@@ -50,10 +51,12 @@ private:
     RenderTexture() = default;
     // Gives the sprite a picture of `pixels_` (a new texture, so renderers upload it again).
     void showPixels();
+    void dropKept();
 
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;
     std::unique_ptr<SdlRenderer> canvas_;  // set while a pass is open
+    Texture* kept_ = nullptr;              // retained: the old picture the open pass starts from
     Sprite* sprite_ = nullptr;             // child
 };
 
