@@ -64,7 +64,7 @@ def region_picture(fam, params, slot, att, w, h, drawn):
     if fam == "hero" and slot in figures.HERO_PARTS:
         return figures.draw_hero_part(slot, look_of(att), w, h, params["cls"])
     if fam in ("monster", "pet") and slot == "body":
-        return figures.draw_creature(w, h, fam, params)
+        return figures.draw_creature(w, h, fam, dict(params, skin=figures.colour_skin(att)))
     if fam == "monster" and att.startswith("mon_") and att[4:].isdigit():
         # One slot holds every monster of a map, one body per attachment (the unit number).
         g = params.get("groups") or ()
@@ -130,7 +130,11 @@ def build(key, spec):
         default = slot.get("default", next(iter(atts), ""))
         # A flash is light for the moment it plays: before its animation starts and after it
         # ends it shows nothing, so an effect laid over a value never hides it.
-        entry = {"name": name, "bone": bone, "color": "ffffff00" if flashes else "ffffffff"}
+        # A one-picture creature whose rig also names part slots (neck, head, more body) is drawn
+        # whole by its body: the parts stay empty, or they would hang loose beside it.
+        loose_part = fam == "monster" and params.get("dragon") and name != "body" and any(
+            s["name"] == "body" for s in slots)
+        entry = {"name": name, "bone": bone, "color": "ffffff00" if flashes or loose_part else "ffffffff"}
         if default:
             entry["attachment"] = default
         slot_list.append(entry)

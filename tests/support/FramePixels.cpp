@@ -27,4 +27,15 @@ eng::Color4B framePixelAt(const eng::Vec2& p) {
     return eng::Color4B(c[0], c[1], c[2], c[3]);
 }
 
+FrameShot::FrameShot() {
+    if (!eng::RenderService::instance().capture(m_pixels, m_width, m_height)) m_width = m_height = 0;
+}
+
+eng::Color4B FrameShot::at(float px, float py) const {
+    const int x = static_cast<int>(px), y = m_height - 1 - static_cast<int>(py);
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return eng::Color4B(0, 0, 0, 0);
+    const uint8_t* c = &m_pixels[(static_cast<size_t>(y) * m_width + x) * 4];
+    return eng::Color4B(c[0], c[1], c[2], c[3]);
+}
+
 }  // namespace testing_support

@@ -189,6 +189,19 @@ def draw_hero_part(slot, look, w, h, cls):
 
 
 # ---------------------------------------------------------------- single bodies
+# The colour skins a rig may swap in by an attachment's first word ("Bluebody", "Redhead").
+COLOUR_SKINS = {"Green": (96, 176, 90), "Blue": (70, 130, 220), "Red": (206, 70, 60), "Light": (236, 214, 130),
+                "Dark": (96, 70, 130)}
+
+
+def colour_skin(att):
+    """The colour of a colour-skin attachment, or None for the rig's own look."""
+    for word, colour in COLOUR_SKINS.items():
+        if att.startswith(word) and att[len(word):len(word) + 1].islower():
+            return colour
+    return None
+
+
 def draw_creature(w, h, fam, params):
     """A monster, pet or companion facing left (the stage enemies' art is drawn that way; pets are
     mirrored by the game the same way), filling its picture with its feet at the bottom."""
@@ -199,7 +212,7 @@ def draw_creature(w, h, fam, params):
     n = int(g[2]) if len(g) > 2 and g[2] and g[2].isdigit() else hashed(key) % 20
     t = theme(stage)
     body = hue_colour(key, 0, 0.55, 0.8)
-    body = mix(body, t[5], 0.3)
+    body = mix(body, t[5], 0.3) if not params.get("skin") else params["skin"]
     c = Canvas(w, h, 2)
     o = rgba(INK)
     lw = max(0.8, min(w, h) / 40)

@@ -30,8 +30,14 @@ def glyph_icon(c, w, h, p):
     if plate:
         col = NAMED.get(plate, plate) if isinstance(plate, str) else plate
         _frame(c, w, h, col, round_=p.get("round", False))
+    if p.get("low"):
+        # Small, in the picture's lowest third, clear of what the picture is laid over.
+        r = min(w, h * 0.9) * 0.2
+        glyphs.draw(c, p["glyph"], w / 2, h - r * 1.05, r, p.get("col"))
+        return
     r = s * (0.36 if plate else 0.46)
-    glyphs.draw(c, p["glyph"], w / 2, h / 2, r, p.get("col"))
+    if p["glyph"]:
+        glyphs.draw(c, p["glyph"], w / 2, h / 2, r, p.get("col"))
 
 
 def currency(c, w, h, p):
@@ -298,4 +304,35 @@ def banner(c, w, h, p):
     c.rect(w * 0.1, h * 0.1, w * 0.9, h * 0.9, rgba(INK), radius=h * 0.12)
     c.vgrad(w * 0.1 + 1, h * 0.1 + 1, w * 0.9 - 1, h * 0.9 - 1, rgba(shade(col, 1.3)), rgba(shade(col, 0.65)), radius=h * 0.12)
     if p.get("caption"):
-        c.fit_text(w / 2, h / 2, p["caption"], w * 0.7, h * 0.5, rgba(LIGHT))
+        # A banner that carries a title line of the screen's own keeps its word above that line.
+        at, tall = p.get("caption_at", 0.5), p.get("caption_h", 0.5)
+        c.fit_text(w / 2, h * at, p["caption"], w * 0.7, h * tall, rgba(LIGHT))
+
+
+def dungeon_cell(c, w, h, p):
+    """A day dungeon's row in the list: a panel in the dungeon's colour with its dragon's head in
+    a well at the left end (the dungeon's name, days and material stand at the right)."""
+    from art.canvas import bevel_box
+    col = NAMED.get(p.get("col", "green"), p.get("col"))
+    o, lw = rgba(INK), max(0.8, h / 30)
+    c.rect(0, 1.2, w, h, rgba(INK, 150), radius=6)
+    bevel_box(c, 0, 0, w, h - 1.2, col, radius=6, light=1.3, dark=0.7)
+    x0, y0, x1, y1 = 4, 4, w * 0.42, h - 5
+    c.rect(x0, y0, x1, y1, rgba(shade(col, 0.32)), o, lw, radius=4)
+    # Hoard glints behind the head.
+    for i, (fx, fy) in enumerate(((0.12, 0.78), (0.22, 0.7), (0.82, 0.8), (0.9, 0.62))):
+        glyphs.crystal(c, x0 + (x1 - x0) * fx, y0 + (y1 - y0) * fy, (y1 - y0) * (0.12 if i % 2 else 0.16), shade(col, 1.5))
+    bw, bh = x1 - x0, y1 - y0
+    X = lambda f: x0 + bw * f  # noqa: E731
+    Y = lambda f: y0 + bh * f  # noqa: E731
+    skin, dark = shade(col, 1.05), shade(col, 0.6)
+    # Neck rising from the well's floor, the head looking right, horns swept back.
+    c.poly([(X(0.2), Y(1.0)), (X(0.34), Y(0.45)), (X(0.55), Y(0.4)), (X(0.5), Y(1.0))], rgba(dark), o, lw)
+    c.poly([(X(0.3), Y(0.3)), (X(0.12), Y(0.02)), (X(0.4), Y(0.22))], rgba((236, 226, 200)), o, lw)
+    c.poly([(X(0.42), Y(0.26)), (X(0.34), Y(0.0)), (X(0.52), Y(0.2))], rgba((236, 226, 200)), o, lw)
+    c.ellipse(X(0.26), Y(0.18), X(0.62), Y(0.66), rgba(skin), o, lw)
+    c.poly([(X(0.55), Y(0.26)), (X(0.9), Y(0.38)), (X(0.92), Y(0.52)), (X(0.56), Y(0.62))], rgba(skin), o, lw)
+    c.line([(X(0.6), Y(0.52)), (X(0.9), Y(0.46))], o, lw)
+    c.circle(X(0.86), Y(0.36), bh * 0.025, o)
+    c.circle(X(0.48), Y(0.34), bh * 0.07, rgba((255, 230, 90)), o, lw * 0.6)
+    c.circle(X(0.49), Y(0.34), bh * 0.03, o)

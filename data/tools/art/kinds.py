@@ -189,6 +189,6 @@ KINDS = {
     "dungeon_plane": scenery.dungeon_plane, "map_region": scenery.map_region, "map_vignette": scenery.map_vignette, "sunshine": _sunshine,
     "stage_card": _stage_card, "caption": _caption, "menu_button": _menu_button, "big_menu": _big_menu,
     "profile": _profile, "slime_strip": _slime_strip, "digits": _digits, "glow": _glow, "fairy": _fairy, "shadow": _shadow,
-    "creature": _creature,
+    "creature": _creature, "dungeon_cell": icons.dungeon_cell,
     **armature_parts.KINDS,
 }

@@ -129,7 +129,9 @@ _ICONS = [
     (r"rank_(first|second|third)\.png", "medal", {"place": lambda m: ["first", "second", "third"].index(m.group(1)) + 1}),
     (r"15_world_star(_01)?\.png|star_0[12]\.png|light_icon\.png", "star", {}),
     (r"box_(white|blue|purple|yellow)\.png", "card_back", {"col": lambda m: NAMED[m.group(1)]}),
-    (r"22_dungeon_(green|blue|red|yellow|purple)\.png", "button", {"col": grp()}),
+    # A stage circle's lock hangs under the stage's number, which stands in the circle's upper half.
+    (r"15_world_lock\.png", "glyph", {"glyph": "lock", "low": True}),
+    (r"22_dungeon_(green|blue|red|yellow|purple)\.png", "dungeon_cell", {"col": grp()}),
     (r"18_raid_box_item\.png|18_raid_portrait\.png", "slot", {}),
     (r"attendance_box_0(\d)\.png", "slot", {"edge": lambda m: (230, 190, 80) if m.group(1) == "2" else None}),
 ]
@@ -176,7 +178,7 @@ _GLYPHS = {
     "main_button_gacha": ("gift", "purple"), "05_quest_icon": ("scroll", None), "popup_edit": ("pencil", None),
     "11_battle_itembox": ("chest", None), "11_battle_materialbox": ("gift", None), "11_battle_boss": ("skull", None),
     "11_battle_semiboss": ("skull", None), "12_map_boss": ("skull", "red"), "12_map_semiboss": ("skull", "orange"),
-    "12_map_star_icon_rewards": ("chest", None), "15_world_lock": ("lock", None), "11_Battle_locked": ("lock", None),
+    "12_map_star_icon_rewards": ("chest", None), "11_Battle_locked": ("lock", None),
     "04_character_stat_atk_icon": ("sword", None), "04_character_stat_def_icon": ("shield", None),
     "04_character_stat_str": ("dumbbell", None), "04_character_stat_con": ("heart", None), "04_character_stat_dex": ("feather", None),
     "04_character_stat_int": ("brain", None), "04_character_stat_wiz": ("eye", None), "04_character_stat_luc": ("clover", None),
@@ -207,7 +209,8 @@ _GLYPHS = {
     "option_btn_off": ("cross", "grey"), "option_burn": ("sun", "blue"), "option_power": ("battery", "blue"),
     "option_block": ("cross", None), "ui/logo/tessaly_games": ("crown", "purple"), "ui/logo/support_agency": ("shield", "blue"),
     "12_map_boss_text": ("skull", None), "energe": ("bolt", "green"),
-    "12_map_circle_01_on": ("star", "orange"), "12_map_circle_01_off": ("lock", "grey"), "04_character_skill_green_dot": ("check", None),
+    # A stage circle is a plain disc: its number and its lock stand on it.
+    "12_map_circle_01_on": (None, "orange"), "12_map_circle_01_off": (None, "grey"), "04_character_skill_green_dot": ("check", None),
     "images/btn_google_signin_on_02": None,
     "main_middle_post": ("envelope", "blue"), "main_middle_rank": ("trophy", "orange"), "main_middle_google": ("globe", "green"),
     "main_middle_quest": ("scroll", "green"), "main_middle_help": ("question", "blue"), "main_middle_package": ("gift", "purple"),
@@ -423,8 +426,10 @@ _EFFECTS = [
     (r"gameover\.png", "banner", {"col": "grey"}),
     (r"town_\d\d_([a-z]+)\d*\.png", "banner", {"col": "brown", "caption": lambda m: m.group(1).upper()}),
     (r"gate\.png", "banner", {"col": "grey"}),
-    (r"deafeat\.png", "banner", {"col": "red"}),
-    (r"11_Battle_boss\.png", "banner", {"col": "purple"}),
+    # The defeat screen writes the stage's name across the ribbon's middle, a little low.
+    (r"deafeat\.png", "banner", {"col": "red", "caption": "DEFEAT", "caption_at": 0.29, "caption_h": 0.3}),
+    # The boss's entrance ribbon: its word on the ribbon, the boss's name on the plate under it.
+    (r"11_Battle_boss\.png", "banner", {"col": "purple", "caption": "BOSS"}),
     (r"mainloading/01\.Main_LOGO\.png|mainloading/01\.Main_Thorn_Wick\.png", "logo", {}),
 ]
 

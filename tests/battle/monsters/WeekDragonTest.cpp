@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "core/C_SPINE_MGR.h"
@@ -94,6 +95,26 @@ TEST_F(WeekDragon, HitsLandByTheBlowRulesAndTheDeathEndsInTheSweep) {
     EXPECT_EQ(dm->getDeadMonEa(), kills + 1);
     units->deleteDeadUnit();
     EXPECT_EQ(units->getUnitList().size(), 1u) << "only the hero is left";
+}
+
+// The dragon is one figure in its week's colour: the body carries the whole drawing and the rig's
+// part slots (neck, head, more body) draw nothing, where they hung as loose shapes beside it.
+TEST_F(WeekDragon, ItIsDrawnWholeByItsBodyInItsWeeksColour) {
+    hero(300);
+    const char* colours[] = {"Green", "Blue", "Red", "Light", "Dark"};
+    for (int week = 0; week < 5; ++week) {
+        SCOPED_TRACE(colours[week]);
+        dm->setBossWeekNum(week);
+        C_MON_WEEK_DRAGON* d = dragon(12);
+        ASSERT_NE(d, nullptr);
+        eng::SkeletonNode* look = d->getSkeleton();
+        EXPECT_EQ(look->getAttachment("body"), std::string(colours[week]) + "body");
+        EXPECT_EQ(look->getSlotColor("body").a, 255);
+        for (const char* part : {"body2", "body3", "body4", "body5", "body6", "body7", "neck", "neck_02", "mouth", "head"})
+            EXPECT_EQ(look->getSlotColor(part).a, 0) << part << " draws beside the body";
+        clearField();
+        hero(300);
+    }
 }
 
 }  // namespace

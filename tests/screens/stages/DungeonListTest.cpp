@@ -1,16 +1,21 @@
 // The day-dungeon list: which dungeons the day opens, the difficulties and the entry.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "core/C_JSON_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "scenes/battle/DAY_DUNGEON_SCENE.h"
 #include "screens/stages/PopupDungeon.h"
 #include "tests/screens/stages/StagesFixture.h"
 #include "tests/support/FrameBounds.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 
 namespace screens_test {
@@ -166,6 +171,32 @@ TEST_F(DungeonListTest, APickedDifficultyShowsItsRow) {
     EXPECT_EQ(list->getDifficultyLabel(4)->getString(), C_TEXT_FORMAT::format(text("TEXT_DIFFICULTY_WEEK"), {9}));
     flush();
     EXPECT_EQ(savedFile()["boss_week_difficulty_04"].asInt(), 9);
+}
+
+// Each dungeon's row shows a picture (its dragon) at the end its words leave free: the rows
+// were flat panels of their colour.
+TEST_F(DungeonListTest, EachRowShowsAPictureBesideItsWords) {
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_enter_result.plist"));
+    openList(1);
+    advance(1);
+    const testing_support::FrameShot shot;
+    ASSERT_TRUE(shot.ok());
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(testing::Message() << "dungeon " << n);
+        const eng::Rect row = list->getListButton(n)->getWorldBoundingBox();
+        std::vector<eng::Color4B> px;
+        for (float y = row.getMinY() + row.size.height * 0.2f; y < row.getMaxY() - row.size.height * 0.2f; ++y)
+            for (float x = row.getMinX() + row.size.width * 0.05f; x < row.getMinX() + row.size.width * 0.35f; ++x)
+                px.push_back(shot.at(x, y));
+        ASSERT_FALSE(px.empty());
+        double r = 0, g = 0, b = 0;
+        for (const eng::Color4B& c : px) r += c.r, g += c.g, b += c.b;
+        r /= px.size(), g /= px.size(), b /= px.size();
+        size_t drawn = 0;
+        for (const eng::Color4B& c : px)
+            if (std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) > 90) ++drawn;
+        EXPECT_GT(drawn, px.size() / 20) << drawn << " of " << px.size() << " pixels stand out of the panel";
+    }
 }
 
 }  // namespace

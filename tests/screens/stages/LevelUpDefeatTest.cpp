@@ -5,9 +5,12 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "screens/stages/PopupDefeat.h"
 #include "screens/stages/PopupLevelUp.h"
 #include "tests/screens/stages/StagesFixture.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 
 namespace screens_test {
@@ -116,6 +119,29 @@ TEST_F(LevelUpDefeatTest, TheDayDungeonTitleNamesTheDungeonAndItsLevel) {
     PopupDefeat* d = openDefeat(3);
     EXPECT_EQ(d->getTitle()->getString(), text("TEXT_POP_DAYDUNGEON_05_TITLE") + "(" +
                                               C_TEXT_FORMAT::format(text("TEXT_DIFFICULTY_WEEK"), {7}) + ")");
+}
+
+// The banner says the word the screen stands for, in light letters above the stage's name: the
+// red ribbon held the name alone, while the victory says VICTORY.
+TEST_F(LevelUpDefeatTest, TheDefeatBannerSaysItsWordAboveTheTitle) {
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_enter_result.plist"));
+    dm->setSelectStageType(1);
+    dm->setSelectStageNum(1);
+    PopupDefeat* d = openDefeat(2);
+    advance(1);
+    const eng::Rect banner = d->getBanner()->getWorldBoundingBox();
+    const eng::Rect title = d->getTitle()->getWorldBoundingBox();
+    const testing_support::FrameShot shot;
+    ASSERT_TRUE(shot.ok());
+    int light = 0, band = 0;
+    for (float y = title.getMaxY() + 1; y < banner.getMaxY() - 4; ++y)
+        for (float x = banner.getMinX() + banner.size.width * 0.2f; x < banner.getMaxX() - banner.size.width * 0.2f; ++x) {
+            const eng::Color4B c = shot.at(x, y);
+            ++band;
+            if (c.r > 220 && c.g > 220 && c.b > 200) ++light;
+        }
+    ASSERT_GT(band, 0);
+    EXPECT_GT(light, band / 20) << light << " light pixels of " << band << " above the title";
 }
 
 }  // namespace

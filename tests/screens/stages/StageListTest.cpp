@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "screens/stages/PopupKingdomEnter.h"
 #include "screens/stages/PopupStageList.h"
 #include "tests/screens/stages/StagesFixture.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_Button.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 
@@ -262,6 +265,35 @@ TEST_F(StageListTest, AfterABattleTheListRedrawsWithinASecond) {
     ASSERT_NE(list->getNextMarker(), nullptr);
     EXPECT_EQ(list->getNextMarker()->getParent(), list->getCircle(1));
     EXPECT_FALSE(dm->getIsBattle1());
+}
+
+// A locked stage's number stays readable: its lock hangs under it. The lock was drawn over the
+// circle's middle and hid most of "1-3".
+TEST_F(StageListTest, ALockLeavesItsStagesNumberReadable) {
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_enter_result.plist"));
+    setProgress(1, 0);
+    openList();
+    advance(1);
+    for (int i : {2, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << "stage " << i + 1);
+        ASSERT_TRUE(list->getLock(i)->isVisible());
+        const eng::Rect number = list->getNumber(i)->getWorldBoundingBox();
+        const testing_support::FrameShot locked;
+        list->getLock(i)->setVisible(false);
+        const testing_support::FrameShot open;
+        list->getLock(i)->setVisible(true);
+        ASSERT_TRUE(locked.ok() && open.ok());
+        // The digits' middle band, where the lock must not lie.
+        int covered = 0, all = 0;
+        for (float y = number.getMidY() - number.size.height * 0.15f; y <= number.getMidY() + number.size.height * 0.15f; ++y)
+            for (float x = number.getMinX(); x <= number.getMaxX(); ++x) {
+                const eng::Color4B a = locked.at(x, y), b = open.at(x, y);
+                ++all;
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++covered;
+            }
+        ASSERT_GT(all, 0);
+        EXPECT_LT(covered, all / 10) << covered << " of " << all << " pixels of the number under the lock";
+    }
 }
 
 }  // namespace
