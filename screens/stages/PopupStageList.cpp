@@ -153,25 +153,29 @@ void PopupStageList::initList() {
         m_map[L / kPlaces]->scrollToPercentHorizontal(scrollPercentFor(L), 2, true);
     }
 
-    C_DATA_MANAGER* dm = store();
-    const eng::Size win = winSize();
-    const int guide = dm->getQuest_Tutorial_AchieveNum();
     eng::Vec2 at;
-    bool due = false;
-    if (guide == 28 && !dm->getIsReward_Quest_Tutorial(28)) {
-        at = eng::Vec2(125, win.height / 2 - 45);
-        due = true;
-    } else if (guide == 8 && !dm->getIsReward_Quest_Tutorial(8) && !dm->getIsClearStageStarMission01(1, 0, 1)) {
-        at = eng::Vec2(70, win.height / 2 + 25);
-        due = true;
-    }
-    if (due) {
+    if (guidePlace(at)) {
         eng::SkeletonNode* mark = guideMark(1);
         mark->setPosition(at);
         m_map[0]->addChild(mark, INT_MAX);
         setEffectSkeleton(mark);
     }
     setStarReward();
+}
+
+bool PopupStageList::guidePlace(eng::Vec2& at) const {
+    C_DATA_MANAGER* dm = store();
+    const eng::Size win = winSize();
+    const int guide = dm->getQuest_Tutorial_AchieveNum();
+    if (guide == 28 && !dm->getIsReward_Quest_Tutorial(28)) {
+        at = eng::Vec2(125, win.height / 2 - 45);
+        return true;
+    }
+    if (guide == 8 && !dm->getIsReward_Quest_Tutorial(8) && !dm->getIsClearStageStarMission01(1, 0, 1)) {
+        at = eng::Vec2(70, win.height / 2 + 25);
+        return true;
+    }
+    return false;
 }
 
 void PopupStageList::buildMap(int d) {
@@ -338,8 +342,15 @@ void PopupStageList::updateTime(float) {
     drawPath();
     hideOpenLocks();
     updateStarReward(dm->getStageDifficulty(t));
-    if (eng::Node* mark = getEffectSkeleton())
-        if (dm->getIsReward_Quest_Tutorial(8) || dm->getIsReward_Quest_Tutorial(28)) mark->setVisible(false);
+    if (eng::Node* mark = getEffectSkeleton()) {
+        // The mark follows the road as a list built now would place it: once 1-1 is cleared it
+        // no longer points back at it. A mark already hidden stays hidden.
+        eng::Vec2 at;
+        if (dm->getIsReward_Quest_Tutorial(8) || dm->getIsReward_Quest_Tutorial(28) || !guidePlace(at))
+            mark->setVisible(false);
+        else
+            mark->setPosition(at);
+    }
 }
 
 void PopupStageList::draw(eng::DrawContext&) {

@@ -108,6 +108,10 @@ private:
     void buildMap(int d);
     void buildDifficultyControls();
     void placeMarker();
+    // Where the guide's mark points on the first map by the guide quest and the first stage's
+    // record (1-2 while quest 28 waits for its reward; 1-1 while quest 8 does and 1-1 was never
+    // cleared); false when it points nowhere.
+    bool guidePlace(eng::Vec2& at) const;
     void drawPath();
     void hideOpenLocks();
     void tapStage(int index);

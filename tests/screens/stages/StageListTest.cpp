@@ -267,6 +267,28 @@ TEST_F(StageListTest, AfterABattleTheListRedrawsWithinASecond) {
     EXPECT_FALSE(dm->getIsBattle1());
 }
 
+// The guide's mark on 1-1 stays through a lost battle and leaves once 1-1 is cleared, as a list
+// built then would not place it: it pointed back at the cleared stage while the next-stage glow
+// stood on 1-2.
+TEST_F(StageListTest, TheGuidesMarkLeavesTheFirstStageOnceItIsCleared) {
+    dm->setQuest_Tutorial_AchieveNum(8 - dm->getQuest_Tutorial_AchieveNum());
+    setProgress(1, 0);
+    openList();
+    eng::SkeletonNode* mark = list->getEffectSkeleton();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    dm->setIsBattle1(true);  // a lost battle
+    advance(1.0);
+    EXPECT_TRUE(mark->isVisible()) << "1-1 is still to clear";
+    clearStage(1, 0, 1);
+    dm->setClearStageStarMission01(1, 0, 1);
+    dm->setIsBattle1(true);
+    advance(1.0);
+    EXPECT_FALSE(mark->isVisible());
+    ASSERT_NE(list->getNextMarker(), nullptr);
+    EXPECT_EQ(list->getNextMarker()->getParent(), list->getCircle(1));
+}
+
 // A locked stage's number stays readable: its lock hangs under it. The lock was drawn over the
 // circle's middle and hid most of "1-3".
 TEST_F(StageListTest, ALockLeavesItsStagesNumberReadable) {
