@@ -161,6 +161,21 @@ TEST_F(StageEndToEnd, ByHandThenByAutomaticPlay) {
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
+// A new hero (no weapon, skills locked) off the whole boot road of a new save, the first day's
+// boards closed as a player closes them, clears stage 1-1 played by hand: its waves were five
+// monsters at once and wore the starting hero down in the first room.
+TEST_F(StageEndToEnd, ANewHeroClearsTheFirstStageByHand) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene TEST_SCENE 5"));
+    send("advance 3");
+    const double startHp = stage()["hero"].asDouble();
+    ASSERT_GT(startHp, 0);
+    ASSERT_TRUE(playByHand(280)) << Json::FastWriter().write(stage());
+    EXPECT_GT(stage()["hero"].asDouble(), startHp / 2) << "a clear with the hero's health to spare";
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
 // A card pickup by hand: the battle holds with the controls hidden and three owned cards offered,
 // nothing is taken by itself, a tap on the middle card gives it and the battle goes on with the
 // card in the bar's first slot; each of the three pickups offers cards not chosen before, and the

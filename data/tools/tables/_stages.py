@@ -3,7 +3,7 @@
 Monsters come from the type's twelve rows of "monster_list_dark" (12t - 11 .. 12t, the rows the
 skeleton cache loads for the type): the first ten for the wave kinds, row 12t for the boss of
 stages 10, 20, 30, 40 and row 12t - 1 for the semi-boss of stages 5, 15, 25, 35. Counts stay
-within 1..3 per kind and wave (the scene clamps anything above 50), levels within the 200 rows
+within 0..3 per kind and wave (the scene clamps anything above 50), levels within the 200 rows
 of "monster_stat", drop levels within 1..25, mission types within 1..15, materials within 1..19.
 """
 
@@ -62,6 +62,10 @@ def stage_row(t, n):
     row[49] = n % 3 if n > 2 else 0
     if row[49] > 0:
         row[48] = base + 1 + (n + 4) % 8
+    if t == 1 and n <= 2:
+        # A new hero's first stages: three monsters a wave (two walkers and the flier of kind 5,
+        # whose count is also the final monster's level), not five at once.
+        row[11] = row[12] = 0
     return row
 
 
