@@ -450,7 +450,29 @@ TEST_F(LiveRoad, TheStoryAndDungeonRoadsHaveTheirArtAndKeepTheirFrameInTheWindow
     must("advance 0.5");
     must("dungeon_enter 0 1");
     EXPECT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
+    // The boss's show parks the controls below the window and slides them back after it: the
+    // picture waits for them, then the hero walks up to the dragon (the camera follows it towards the boss).
     must("advance 4");
+    const auto controlsAtRest = [this] {
+        const Json::Value d = dump();
+        const Json::Value* layer = namedNode(d["dump"]["scene"], "joystick_layer");
+        return layer && (*layer)["position"][1].asDouble() == 0 && (*layer)["position"][0].asDouble() == 0;
+    };
+    for (int i = 0; i < 40 && !controlsAtRest(); ++i) must("advance 0.25");
+    EXPECT_TRUE(controlsAtRest()) << "the controls came back after the boss's show";
+    must("down 2 90 50");
+    must("move 2 130 50");
+    must("advance 3.5");
+    must("up 2 130 50");
+    must("advance 0.5");
+    {
+        const Json::Value d = dump();
+        const Json::Value* layer = namedNode(d["dump"]["scene"], "joystick_layer");
+        ASSERT_NE(layer, nullptr);
+        std::vector<std::string> off;
+        framePartsOutside(*layer, "joystick_layer", 0, off, kWindow, 2);
+        for (const std::string& o : off) outside.push_back("day-dungeon controls: " + o);
+    }
     shot("17_dungeon_battle");
     must("tap_node DAY_DUNGEON_SCENE/ui_layer/pause_button");
     must("advance 0.5");

@@ -11,9 +11,11 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
+#include "tests/support/FramePixels.h"
 
 namespace scenes_test {
 namespace {
@@ -157,6 +159,39 @@ TEST_F(StageRoomsTest, TheLastRoomOfAnOrdinaryStageBringsOneBigMonster) {
     EXPECT_EQ(m->box.size, eng::Size(80, 60));
     EXPECT_TRUE(stage->isScheduled(&TEST_SCENE::checkClear));
     EXPECT_EQ(stage->getRoomNum(), 4);
+}
+
+// The entrance ribbon carries its word in light letters, the boss's name on the plate under it:
+// the ribbon was an empty purple band over the name.
+TEST_F(StageRoomsTest, TheBossRibbonCarriesItsWordAboveTheName) {
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_sample_02.plist"));
+    onlyKindOne(3, 10, 1, 0);
+    enterStage(3, 10, 0);
+    reachRoom1();
+    advance(1.2);
+    nextRoom(1010);
+    nextRoom(1970);
+    clearRoom();
+    heroTo(2930.5f);
+    advance(1.4);  // the plate has faded in and risen
+    auto* plate = dynamic_cast<eng::Sprite*>(stage->getUILayer()->getChildByName("boss_plate"));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_EQ(plate->getDisplayedOpacity(), 255);
+    const eng::Rect ribbon = plate->getWorldBoundingBox();
+    const eng::Rect name = plate->getChildren().front()->getWorldBoundingBox();
+    const eng::Size frame = eng::Director::getInstance()->getView().getFrameSize();
+    const float k = frame.width / stage->getUILayer()->getContentSize().width;
+    const testing_support::FrameShot shot;
+    ASSERT_TRUE(shot.ok());
+    int light = 0, band = 0;
+    for (float y = std::max(name.getMaxY(), ribbon.getMidY() - 8) + 1; y < ribbon.getMidY() + 8; ++y)
+        for (float x = ribbon.getMinX() + ribbon.size.width * 0.25f; x < ribbon.getMaxX() - ribbon.size.width * 0.25f; ++x) {
+            const eng::Color4B c = shot.at(x * k, y * k);
+            ++band;
+            if (c.r > 220 && c.g > 220 && c.b > 200) ++light;
+        }
+    ASSERT_GT(band, 0);
+    EXPECT_GT(light, band / 20) << light << " light pixels of " << band << " on the ribbon";
 }
 
 TEST_F(StageRoomsTest, TheBossComesAfterItsEntranceShow) {
