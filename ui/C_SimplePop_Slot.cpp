@@ -34,6 +34,9 @@ void C_SimplePop_Slot::setSlot(eng::Node* layer, const std::string& icon, const 
     m_pLabel->setAnchorPoint({0.5f, 0.5f});
     m_pLabel->setHorizontalAlignment(eng::TextHAlignment::CENTER);
     m_pLabel->setTextColor(eng::Color4B::WHITE);
+    // The bar fades out before the letters do: the dark edge keeps them readable on a light sky
+    // for those last moments, as over any other backdrop.
+    m_pLabel->enableOutline(eng::Color4B::BLACK, 1);
     m_pLabel->setPosition(m_pBar->getContentSize().width / 2, m_pBar->getContentSize().height / 2);
     m_pBar->addChild(m_pLabel);
 

@@ -1,5 +1,5 @@
 #pragma once
-// A message toast: a dark bar across the screen with a line of text (and an optional icon left
+// A message toast: a dark bar across the screen with a line of dark-edged text (and an optional icon left
 // of it) that unfolds, stays a moment, drifts up while fading and removes itself. It takes no
 // touches. Made through C_SIMPLEPOP_MGR::createSlot, which keeps only one on screen.
 #include <string>

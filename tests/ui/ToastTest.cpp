@@ -103,6 +103,17 @@ TEST_F(ToastTest, AMessageToastDriftsUpWhileFading) {
     EXPECT_NEAR(t->getSlotBg()->getPositionY(), y + 40, 1e-3);
 }
 
+TEST_F(ToastTest, TheTextReadsOnALightBackdropOnceItsBarHasFaded) {
+    // The hub's sky is light: the letters outlive their bar there, so they carry their own dark edge.
+    C_SimplePop_Slot* t = toasts->createSlot();
+    t->setSlot(layer, "", "Dungeons open at level 20.", 0, 1, 0, 0);
+    advance(1.15 + 0.3 + 0.05);
+    ASSERT_EQ(t->getSlotBg()->getOpacity(), 0);
+    ASSERT_GT(t->getLabel()->getOpacity(), 0);
+    EXPECT_GE(t->getLabel()->getOutlineSize(), 1);
+    EXPECT_EQ(t->getLabel()->getTextColor(), Color4B::WHITE);
+}
+
 TEST_F(ToastTest, ANullLayerDrawsNothingAndStaysListedUntilTheNextToast) {
     C_SimplePop_Slot* t = toasts->createSlot();
     t->setSlot(nullptr, "", "lost", 0, 1, 0, 0);
