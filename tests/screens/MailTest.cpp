@@ -273,6 +273,25 @@ TEST_F(MailTest, TheReceiveAllButtonBelongsToTheGiftTab) {
     EXPECT_FALSE(all->isTouchEnabled());
 }
 
+TEST_F(MailTest, TheEmptyMembershipListSpeaksOnlyOfItselfWhileTheGiftsTabHoldsAGift) {
+    // The day's attendance gift waits on the gift tab; only the membership rewards, which this
+    // screen shows no tab for, are empty.
+    reply("notice_get_list.php", noticeList(1));
+    reply("post_get_list.php", giftList({{4, 1, 10}}));
+    reply("membership_get_list.php", "post_no_data");
+    auto* box = open<PopupPost>(35);
+    box->setTab(1);
+    flush();
+    advance(3);
+    ASSERT_EQ(liveGiftCells().size(), 1u);
+    eng::Node* main = dm->getMainSceneLayer();
+    ASSERT_EQ(boxesShowing(main, text("TEXT_POP_POST_60")), 1) << "the membership list's empty answer, 2.5 s in";
+    const std::string said = text("TEXT_POP_POST_60");
+    EXPECT_NE(said.find("membership"), std::string::npos) << said;
+    for (const char* wrong : {"mailbox", "Mailbox", "mail box"})
+        EXPECT_EQ(said.find(wrong), std::string::npos) << said << ": the mailbox holds a gift";
+}
+
 TEST_F(MailTest, ASlowGiftReplyStillFillsItsTab) {
     reply("notice_get_list.php", noticeList(2));
     reply("post_get_list.php", giftList({{4, 1, 10}}));

@@ -84,7 +84,7 @@ TEST_F(MailboxEndToEnd, AnEmptyBoxSaysSoAndAGiftThisDeviceCannotGrantStays) {
     const std::vector<Box> said = boxes(empty);
     EXPECT_FALSE(shows(said, "The server does not know this account.")) << "an empty box is no unknown account";
     EXPECT_TRUE(shows(said, "There are no notices."));
-    EXPECT_TRUE(shows(said, "Your mailbox is empty."));
+    EXPECT_TRUE(shows(said, "There are no membership rewards."));
     for (const Box& b : said) {
         EXPECT_GT(b.x, 0) << b.text;
         EXPECT_LT(b.x, 480) << b.text << ": on the screen";
