@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -140,6 +141,7 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
             std::cerr << "thornwick: the game server cannot be reached (" << response->getErrorBuffer()
                       << "); playing offline\n";
         }
+        showOfflineOnce();
         return false;
     }
     m_bIsNetWork = true;
@@ -148,6 +150,35 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
         echoBody(body);
     }
     return true;
+}
+
+void C_SERVER_DATA_MANAGER::showOfflineOnce() {
+    if (m_bShowedOffline) return;
+    m_bShowedOffline = true;
+    // The first exchange fails before the title runs and has read its texts: the toast waits for
+    // a scene to stand on and for its words.
+    auto shown = [] {
+        auto* dm = C_DATA_MANAGER::getInstance();
+        if (!dm || dm->getTextData("TEXT_PLAYING_OFFLINE") == "TEXT_PLAYING_OFFLINE") return false;
+        return dm->getMainSceneLayer() || eng::Director::getInstance()->getRunningScene();
+    };
+    if (shown()) return tellOffline();
+    // The client is only the timer's key: the timer reaches it through getInstance, so a client
+    // released first leaves nothing to call.
+    eng::Ref* key = this;
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [key, shown](float) {
+            C_SERVER_DATA_MANAGER* client = getInstance();
+            if (client && !shown()) return;
+            eng::Director::getInstance()->getScheduler()->unschedule("offline_notice", key);
+            if (client == key) client->tellOffline();
+        },
+        key, "offline_notice", 0, eng::kRepeatForever, 0, false);
+}
+
+void C_SERVER_DATA_MANAGER::tellOffline() {
+    eng::log("offline_notice_shown");
+    toastKey("TEXT_PLAYING_OFFLINE", 0.5f, 3.0f);
 }
 
 bool C_SERVER_DATA_MANAGER::clockPrologue(eng::HttpResponse* response, std::string& body) {

@@ -436,6 +436,9 @@ private:
     static void echoBody(const std::string& body);
     // Message toast of a text key (no icon, after 0.5 s for 0.5 s).
     void toastKey(const char* key, float delay = 0.5f, float stay = 0.5f);
+    // The player, not only stderr, learns once that the game plays on without its server.
+    void showOfflineOnce();
+    void tellOffline();
     void writeCloudKey();
     void restart();
     void onActionReply(eng::HttpResponse* response, bool& flag);
@@ -461,6 +464,7 @@ private:
     std::array<Json::Value, SLOT_COUNT> m_slots;
     bool m_bIsNetWork = false;
     bool m_bToldOffline = false;  // the first failed exchange said on stderr that play goes on offline
+    bool m_bShowedOffline = false;  // ... and in a toast (on the first scene to run, when none runs yet)
     bool m_bIsName = false;
     bool m_bIsGift = false;
     float m_fWinWidth = 0, m_fWinHeight = 0;

@@ -229,7 +229,10 @@ TEST(PlayerShell, ASecondServerOnTheSameDataFolderRefusesAndTheFirstServesOn) {
 
 TEST(PlayerShell, WithoutAServerTheGameSaysOnceThatItPlaysOffline) {
     TempDir scratch;
-    std::ofstream(scratch.file("script.txt")) << "advance 8\nquit\n";
+    // Stderr and the screen both say it: a toast over the title once the first exchange failed,
+    // gone again later while every other exchange fails too.
+    std::ofstream(scratch.file("script.txt")) << "run_until log offline_notice_shown 30\nadvance 0.7\ndump-json " << scratch.file("first.json")
+                                              << "\nadvance 8\ndump-json " << scratch.file("later.json") << "\nquit\n";
     // Port 1 on loopback: nothing listens, every exchange fails at once.
     const auto run = testing_support::runShell(
         "THORNWICK_SETTING_GAME_SERVER_TEST_URL=http://127.0.0.1:1/thornwick/ "
@@ -242,6 +245,14 @@ TEST(PlayerShell, WithoutAServerTheGameSaysOnceThatItPlaysOffline) {
     for (size_t at = err.find("playing offline"); at != std::string::npos; at = err.find("playing offline", at + 1)) ++told;
     EXPECT_EQ(told, 1u) << err;
     EXPECT_NE(err.find("thornwick: the game server cannot be reached ("), std::string::npos) << err;
+    const auto shownOffline = [](const Json::Value& dump) {
+        int n = 0;
+        for (const Json::Value& m : dump["sections"]["toasts"]["messages"])
+            n += m.asString().find("playing offline") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(shownOffline(parseFile(scratch.file("first.json"))), 1) << slurp(scratch.file("first.json")).substr(0, 300);
+    EXPECT_EQ(shownOffline(parseFile(scratch.file("later.json"))), 0) << "said once, not again at every failure";
 }
 
 TEST(PlayerShell, HelpPrintsTheUsageOnStdoutAndExitsZero) {
