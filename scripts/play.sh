@@ -42,7 +42,8 @@ fi
 chmod 700 "$data_dir"
 server_log="$data_dir/server.log"
 # The server writes into a log of this start's own until it holds its folder's lock: a start
-# refused by a running server must not empty that server's log (a refused start's log stays).
+# refused by a running server must not empty that server's log. A refused start's reason goes to
+# stderr and its log is removed; a start that failed otherwise keeps its log for a look.
 start_log="$data_dir/server.log.start-$$"
 server_pid=""
 chat_pid=""
@@ -84,7 +85,7 @@ wait_port() {  # pid log name
   local found=""
   for _ in $(seq 1 900); do  # up to 90 s on a busy machine (a server that dies ends it at once)
     if ! kill -0 "$1" 2>/dev/null; then
-      echo "run: the $3 did not start (see $2)" >&2
+      echo "run: the $3 did not start" >&2
       sed -n 's/^thornwick-server: /run: /p' "$2" >&2
       return 1
     fi
@@ -99,14 +100,18 @@ wait_port() {  # pid log name
   echo "$found"
 }
 # A server that did not come up: 2 when it refused to start (another one holds its folder).
-not_started() {
+not_started() {  # pid log
   local code=0
   [ -n "$signalled" ] && exit 130
   wait "$1" 2>/dev/null || code=$?
-  [ "$code" = 2 ] && exit 2
+  if [ "$code" = 2 ]; then
+    [ "$2" = "$start_log" ] && rm -f "$start_log"
+    exit 2
+  fi
+  echo "run: its output is in $2" >&2
   exit 1
 }
-port=$(wait_port "$server_pid" "$start_log" "game server") || not_started "$server_pid"
+port=$(wait_port "$server_pid" "$start_log" "game server") || not_started "$server_pid" "$start_log"
 # Listening means it holds the lock: its log takes the usual name (it writes on into the same file).
 mv -f "$start_log" "$server_log"
 echo "run: game server on 127.0.0.1:$port (data in $data_dir)" >&2
@@ -130,7 +135,7 @@ THORNWICK_SETTING_CHAT_VERIFY_TOKEN="$(setting chat_verify_token)" node "$root/s
   --verify-url "http://127.0.0.1:$port/internal/chat_identity" \
   --verify-timeout-ms "${THORNWICK_CHAT_VERIFY_TIMEOUT_MS:-2000}" >"$chat_log" 2>&1 &
 chat_pid=$!
-chat_port=$(wait_port "$chat_pid" "$chat_log" "chat server") || not_started "$chat_pid"
+chat_port=$(wait_port "$chat_pid" "$chat_log" "chat server") || not_started "$chat_pid" "$chat_log"
 echo "run: chat server on 127.0.0.1:$chat_port" >&2
 export THORNWICK_SETTING_CHAT_SERVER_TEST_URL="http://127.0.0.1:$chat_port"
 

@@ -125,6 +125,9 @@ TEST(StartScript, ASecondStartRefusedByTheRunningServerLeavesItsLogWhole) {
     EXPECT_EQ(exitCode(second.status), 2) << second.out;
     EXPECT_NE(second.out.find("already running on the data folder"), std::string::npos) << second.out;
     EXPECT_EQ(slurp(log).substr(0, before.size()), before) << "the running server's log is untouched";
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path() + "/thornwick/server"))
+        EXPECT_EQ(entry.path().filename().string().rfind("server.log.start-", 0), std::string::npos)
+            << entry.path() << ": the refused start leaves no log of its own behind";
 
     ASSERT_TRUE(first.writeLine("step 1"));
     EXPECT_NE(first.readLine().find("\"ok\":true"), std::string::npos) << "the first start plays on";
