@@ -185,7 +185,7 @@ KINDS = {
     "currency": icons.currency, "pile": icons.pile, "item": icons.item, "grade_frame": icons.grade_frame, "rune": icons.rune,
     "potion": _potion, "material": icons.material, "card": icons.card, "skill": icons.skill, "buff": icons.buff,
     "mark": icons.mark, "portrait": _portrait, "pet": icons.pet, "costume": icons.costume, "glyph": _glyph,
-    "logo": icons.logo, "banner": _banner, "plane": scenery.plane, "scene": scenery.scene, "hub_plane": scenery.hub_plane,
+    "logo": icons.logo, "banner": _banner, "plane": scenery.plane, "scene": scenery.scene, "film_overlay": scenery.film_overlay, "hub_plane": scenery.hub_plane,
     "dungeon_plane": scenery.dungeon_plane, "map_region": scenery.map_region, "map_vignette": scenery.map_vignette, "sunshine": _sunshine,
     "stage_card": _stage_card, "caption": _caption, "menu_button": _menu_button, "big_menu": _big_menu,
     "profile": _profile, "slime_strip": _slime_strip, "digits": _digits, "glow": _glow, "fairy": _fairy, "shadow": _shadow,

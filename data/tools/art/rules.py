@@ -49,8 +49,9 @@ _BACKGROUNDS = [
     (r"bg/bg_boss\.jpg", "scene", {"n": 3, "castle": True, "dim": 90}),
     (r"bg/bg_1(\d\d)\.jpg", "scene", {"n": num()}),
     (r"bg/bg_raid_0(\d)\.jpg", "scene", {"n": num(), "castle": True, "dim": 70}),
-    (r"(bg/title\.png|mainloading/maxresdefault_\d+\.jpg|res/bg_sample\.jpg|bg/ThornWickIllust\.png)", "scene",
-     {"n": 1, "castle": True}),
+    # The intro multiplies it over every story picture at 1.75 times the window: old film's wear.
+    (r"mainloading/maxresdefault_\d+\.jpg", "film_overlay", {"scale": 1.75}),
+    (r"(bg/title\.png|res/bg_sample\.jpg|bg/ThornWickIllust\.png)", "scene", {"n": 1, "castle": True}),
     (r"ui/main/main_bg_devildom\.jpg", "scene", {"n": 5}),
     (r"ui/main/main_bg_revelation\.jpg", "scene", {"n": 8}),
     (r"ui/main/main_bg_anotherworld\.jpg", "scene", {"n": 10}),

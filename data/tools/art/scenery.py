@@ -252,3 +252,51 @@ def map_vignette(c, w, h, p):
     """An area's picture on the world map: a small landscape of its stages in a frame."""
     scene(c, w, h, p)
     c.rect(0.5, 0.5, w - 0.5, h - 0.5, None, rgba(INK), 1.5, radius=3)
+
+
+def film_overlay(c, w, h, p):
+    """An old film's wear, multiplied over the pictures under it: white (which leaves them as they
+    are) under fine grain, a few scratches and specks of dust, darkening towards the edges. The
+    screen shows only the middle of it (it is drawn `shown` times the window's size), so the
+    vignette and the wear are laid out over that middle part."""
+    shown = 1.0 / p.get("scale", 1.75)
+    cx, cy = w / 2, h / 2
+    hw, hh = w * shown / 2, h * shown / 2
+    rnd = random.Random(hashed(p["name"]))
+    paper = (252, 248, 238)
+    img = c.img
+    S = c.s
+    W, H = img.size
+    px = img.load()
+    for yy in range(H):
+        y = (yy + 0.5) / S
+        dy = (y - cy) / hh
+        for xx in range(W):
+            x = (xx + 0.5) / S
+            dx = (x - cx) / hw
+            # Dark only near the shown corners and edges; the middle stays clear.
+            r = math.sqrt(dx * dx * 0.85 + dy * dy)
+            edge = max(0.0, r - 0.55) / 0.6
+            v = 1.0 - 0.55 * min(1.0, edge) ** 1.6
+            grain = ((hashed("%d,%d" % (xx, yy)) % 1000) / 1000.0 - 0.5) * 0.10
+            k = max(0.0, min(1.0, v + grain))
+            px[xx, yy] = (int(paper[0] * k), int(paper[1] * k), int(paper[2] * k), 255)
+    # Scratches: thin, slightly wandering vertical lines over the shown part.
+    for _ in range(5):
+        x = cx + (rnd.random() * 2 - 1) * hw * 0.9
+        y0 = cy - hh + rnd.random() * hh * 0.8
+        y1 = min(cy + hh, y0 + hh * (0.6 + rnd.random() * 1.2))
+        tone = rnd.choice([(150, 140, 125), (185, 178, 165), (120, 112, 100)])
+        drift = (rnd.random() * 2 - 1) * 2.5
+        c.line([(x, y0), (x + drift, y1)], rgba(tone, 200), 0.6)
+    # Dust: small dark specks and hairs.
+    for _ in range(14):
+        x = cx + (rnd.random() * 2 - 1) * hw
+        y = cy + (rnd.random() * 2 - 1) * hh
+        rr = 0.4 + rnd.random() * 1.1
+        c.ellipse(x - rr, y - rr, x + rr, y + rr, rgba((90, 82, 72), 170))
+    for _ in range(3):
+        x = cx + (rnd.random() * 2 - 1) * hw * 0.8
+        y = cy + (rnd.random() * 2 - 1) * hh * 0.8
+        pts = [(x + i * 1.2, y + math.sin(i * 0.9 + rnd.random()) * 1.5) for i in range(7)]
+        c.line(pts, rgba((100, 92, 80), 160), 0.4)
