@@ -10,7 +10,7 @@ import re
 
 from art import glyphs
 from art.canvas import Canvas
-from art.palette import INK, LIGHT, hashed, hue_colour, mix, rgba, shade
+from art.palette import INK, LIGHT, PET_LOOKS, hashed, hue_colour, mix, rgba, shade
 from art.scenery import theme
 
 # Families of skeletons, by their path. First match wins; a key no rule matches is an error.
@@ -217,7 +217,9 @@ def draw_creature(w, h, fam, params):
     o = rgba(INK)
     lw = max(0.8, min(w, h) / 40)
     boss = params.get("boss")
-    if fam == "pet":
+    if fam == "pet" and g and g[0] and stage in PET_LOOKS:
+        shape, body, _ = PET_LOOKS[stage]
+    elif fam == "pet":
         shape = ["blob", "beast", "bird", "blob", "beast"][(stage - 1) % 5]
     elif params.get("dragon"):
         shape = "dragon"

@@ -3,7 +3,7 @@ buffs, marks and portraits. Each takes (canvas, width, height, params)."""
 import math
 
 from art import glyphs
-from art.palette import GRADE_COLOURS, INK, LIGHT, NAMED, TRIM, grade_colour, hashed, hue_colour, rgba, shade
+from art.palette import GRADE_COLOURS, INK, LIGHT, NAMED, PET_LOOKS, TRIM, grade_colour, hashed, hue_colour, rgba, shade
 
 PART_GLYPH = {"weapon": "sword", "we": "sword", "helmet": "helmet", "armor": "armor", "glove": "glove",
               "boots": "boots", "ring": "ring", "earring": "earring", "necklaces": "necklace", "necklace": "necklace"}
@@ -251,8 +251,10 @@ def pet(c, w, h, p):
     if p.get("framed", True):
         _frame(c, w, h, bg)
     col = hue_colour("pet%d" % n, 0, 0.55, 0.92)
-    cx, cy = w / 2, h * 0.56
     ear = n % 3
+    if n in PET_LOOKS:  # the portrait shows the pet its name and figure show
+        _, col, ear = PET_LOOKS[n]
+    cx, cy = w / 2, h * 0.56
     if ear == 0:
         c.poly([(cx - s * 0.3, cy - s * 0.12), (cx - s * 0.22, cy - s * 0.42), (cx - s * 0.06, cy - s * 0.2)], rgba(col), rgba(INK), s * 0.03)
         c.poly([(cx + s * 0.3, cy - s * 0.12), (cx + s * 0.22, cy - s * 0.42), (cx + s * 0.06, cy - s * 0.2)], rgba(col), rgba(INK), s * 0.03)

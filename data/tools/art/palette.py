@@ -58,3 +58,13 @@ def mix(a, b, t):
 
 def rgba(rgb, a=255):
     return (rgb[0], rgb[1], rgb[2], a)
+
+# The five pets as their names tell them (pet number: figure shape, colour, portrait ears 0
+# pointed, 1 round, 2 leaves): Ember Fox, Frost Owl, Storm Cub, Moss Sprite, Dusk Cat.
+PET_LOOKS = {
+    1: ("beast", (232, 118, 42), 0),
+    2: ("bird", (176, 208, 236), 0),
+    3: ("beast", (112, 124, 166), 1),
+    4: ("blob", (108, 176, 84), 2),
+    5: ("beast", (118, 84, 160), 0),
+}

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "engine/visuals/ImageCodec.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -118,3 +120,70 @@ TEST(ArtGeneratorTest, CommittedArtIsWhatTheGeneratorDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mean of one channel over a box of the picture, given in fractions of its size.
+double meanOf(const eng::DecodedImage& img, double x0, double y0, double x1, double y1, int channel) {
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * img.height); y < static_cast<int>(y1 * img.height); ++y)
+        for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width); ++x, ++n)
+            sum += img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + channel];
+    return n ? sum / n : 0;
+}
+
+}  // namespace
+
+TEST(ArtGeneratorTest, TheIntrosFilmOverlayIsWearOverWhiteNotAPicture) {
+    // The intro multiplies it over every story picture at 1.75 times the window, so the screen
+    // shows its middle 1/1.75: white there leaves the picture as it is, with grain and a darker edge.
+    std::ifstream in(testing_support::sourceDir() + "/data/mainloading/maxresdefault_01.jpg", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const eng::DecodedImage img =
+        eng::ImageCodec::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(img.ok());
+    const double lo = 0.5 - 0.5 / 1.75, hi = 0.5 + 0.5 / 1.75;
+    const double mid = (lo + hi) / 2, q = (hi - lo) / 4;
+    for (int ch = 0; ch < 3; ++ch) {
+        SCOPED_TRACE(ch);
+        const double middle = meanOf(img, mid - q, mid - q, mid + q, mid + q, ch);
+        EXPECT_GT(middle, 225) << "the middle of the shown part keeps the story picture's colours";
+        const double corner = meanOf(img, lo, lo, lo + q / 2, lo + q / 2, ch);
+        EXPECT_LT(corner, middle - 20) << "the shown corners darken";
+    }
+    // Grain: neighbouring texels of the clear middle differ.
+    int differ = 0, pairs = 0;
+    for (int x = static_cast<int>((mid - q) * img.width); x < static_cast<int>((mid + q) * img.width); ++x, ++pairs) {
+        const size_t row = static_cast<size_t>(mid * img.height) * img.width;
+        differ += img.rgba[(row + x) * 4] != img.rgba[(row + x + 1) * 4];
+    }
+    EXPECT_GT(differ, pairs / 3) << "no grain";
+}
+
+TEST(ArtGeneratorTest, EachPetIsPaintedInTheColourItsNameGives) {
+    // The pet screen names them; the battle and the screen show their skeleton pages.
+    struct Case {
+        int pet;
+        const char* name;
+        int top, middle, bottom;  // channels (0 red, 1 green, 2 blue) from the strongest
+    };
+    const Case cases[] = {{1, "Ember Fox", 0, 1, 2}, {2, "Frost Owl", 2, 1, 0}, {3, "Storm Cub", 2, 1, 0},
+                          {4, "Moss Sprite", 1, 0, 2}, {5, "Dusk Cat", 2, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char path[96];
+        std::snprintf(path, sizeof path, "/data/pet/pet_%02d/pet_%02d.png", c.pet, c.pet);
+        std::ifstream in(testing_support::sourceDir() + path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const eng::DecodedImage img =
+            eng::ImageCodec::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        ASSERT_TRUE(img.ok());
+        double sum[3] = {0, 0, 0};
+        for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+            if (img.rgba[i + 3] > 200)
+                for (int ch = 0; ch < 3; ++ch) sum[ch] += img.rgba[i + ch];
+        EXPECT_GT(sum[c.top], sum[c.middle]);
+        EXPECT_GT(sum[c.middle], sum[c.bottom]);
+    }
+}
