@@ -267,6 +267,7 @@ TEST(BootRoadEndToEnd, EachTutorialBoxShowsItsTextOverTheBattle) {
         const Ink text = inkWithin(img, (*label)["bounds"]);
         EXPECT_LT(text.white, 0.3) << text.white;
         EXPECT_GT(text.letter, 0.05) << text.letter;
+        EXPECT_LT(text.letter, 0.5) << text.letter << ": the white letters stand on a dark bubble, not on a light one";
         EXPECT_GT(text.dark, 0.05) << text.dark;
     }
 }

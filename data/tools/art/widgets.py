@@ -206,9 +206,13 @@ def text_field(c, w, h, p):
 
 
 def speech(c, w, h, p):
-    c.rect(0, 0, w, h * 0.8, rgba(INK), radius=h * 0.25)
-    c.rect(1, 1, w - 1, h * 0.8 - 1, rgba((250, 248, 240)), radius=h * 0.25 - 1)
-    c.poly([(w * 0.2, h * 0.78), (w * 0.28, h), (w * 0.35, h * 0.78)], rgba((250, 248, 240)))
+    """A speech bubble for white, dark-edged letters (the tutorial's boxes, the townsfolk's lines,
+    the drop and collection notes): a deep slate body in a light rim, its tail down left."""
+    body, rim = (38, 44, 62), (232, 228, 214)
+    c.rect(0, 0, w, h * 0.8, rgba(rim), radius=h * 0.25)
+    c.poly([(w * 0.19, h * 0.76), (w * 0.28, h), (w * 0.36, h * 0.76)], rgba(rim))
+    c.rect(1.5, 1.5, w - 1.5, h * 0.8 - 1.5, rgba(body), radius=h * 0.25 - 1.5)
+    c.poly([(w * 0.215, h * 0.76), (w * 0.28, h - 2.2), (w * 0.335, h * 0.76)], rgba(body))
 
 
 def socket_board(c, w, h, p):
