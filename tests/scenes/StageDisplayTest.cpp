@@ -132,6 +132,26 @@ TEST_F(StageDisplayTest, TheComboPanelShowsTheComboUntilItLapses) {
     EXPECT_EQ(dm->getComboMax(), 4);
 }
 
+TEST_F(StageDisplayTest, AThreeFigureComboStaysInsideTheWindow) {
+    // Placed at 40 points from the right edge and shown at 1.5 times: the panel, its caption and
+    // its figures all keep within the window, also for a long combo.
+    enterStage();
+    reachRoom1();
+    dm->setComboNow(163);
+    advance(0.2);
+    ASSERT_EQ(stage->getComboNumber()->getString(), "163");
+    ASSERT_FLOAT_EQ(stage->getComboPanel()->getScale(), 1.5f);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const eng::Rect panel = stage->getComboPanel()->getWorldBoundingBox();
+    for (eng::Node* part : {static_cast<eng::Node*>(stage->getComboPanel()), stage->getComboPanel()->getChildren()[0],
+                            static_cast<eng::Node*>(stage->getComboNumber())}) {
+        const eng::Rect r = part->getWorldBoundingBox();
+        EXPECT_GE(r.getMinX(), 0) << part->getName();
+        EXPECT_LE(r.getMaxX(), win.width) << part->getName() << ": off the right edge";
+        EXPECT_GE(r.getMinX(), panel.getMinX() - 0.5f) << part->getName() << ": on its backing";
+    }
+}
+
 TEST_F(StageDisplayTest, AChosenCardShowsInItsSlot) {
     enterStage();
     reachRoom1();
