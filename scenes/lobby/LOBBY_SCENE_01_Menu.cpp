@@ -11,6 +11,7 @@
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
+#include "ui/C_SCREEN_PARTS.h"
 #include "ui/C_TOAST_PARTS.h"
 #include "ui/PopupOpen.h"
 
@@ -96,6 +97,9 @@ void LOBBY_SCENE_01::setUiBottom() {
     const float VX = visibleOrigin.x, VW = visibleSize.width;
 
     enum CaptionAt { BELOW, INSIDE_TOP, INSIDE_LOW };
+    // The captions are written at the third font slot, large enough to read on the 480 x 270
+    // window; each is narrowed to the room between its button and the next, at the button's scale.
+    constexpr int kCaptionSlot = 3;
     struct Entry {
         C_Button*& button;
         Label*& label;
@@ -105,46 +109,47 @@ void LOBBY_SCENE_01::setUiBottom() {
         Vec2 at;
         const char* key;
         CaptionAt caption;
+        float room;  // points of the window the caption may take across
         std::function<void()> open;
     };
     auto onMain = [](int value, int tab = -1) {
         return [value, tab] { openPopupOn(value, store()->getMainSceneLayer(), tab); };
     };
     Entry entries[] = {
-        {gachaButton, gachaLabel, "03_Lobby_market.png", "gachaButton", 0.8f, {25, H / 2 + 60}, "TEXT_GACHA", BELOW,
+        {gachaButton, gachaLabel, "03_Lobby_market.png", "gachaButton", 0.8f, {25, H / 2 + 60}, "TEXT_GACHA", BELOW, 46,
          onMain(C_POPUP_MGR::POPUP_ITEM_GACHA)},
-        {shopButton, shopLabel, "03_Lobby_shop.png", "shopButton", 0.8f, {25, H / 2 + 25}, "TEXT_SHOP", BELOW,
+        {shopButton, shopLabel, "03_Lobby_shop.png", "shopButton", 0.8f, {25, H / 2 + 25}, "TEXT_SHOP", BELOW, 46,
          [] { onShopButton(); }},
         {packageButton, packageLabel, "03_Lobby_package.png", "packageButton", 0.8f, {25, H / 2 - 10}, "TEXT_PACKAGE",
-         BELOW, onMain(C_POPUP_MGR::POPUP_SHOP, kShopPackageTab)},
+         BELOW, 46, onMain(C_POPUP_MGR::POPUP_SHOP, kShopPackageTab)},
         {freeAdsButton, freeAdsLabel, "03_Lobby_ad.png", "freeAdsButton", 0.8f, {25, H / 2 - 45}, "TEXT_FREE_ADS",
-         BELOW, onMain(C_POPUP_MGR::POPUP_SHOP, kShopAdTab)},
-        {skinBox, skinLabel, "03_town_box_02.png", "skinBox", 0.9f, {W - 95, H - 47}, "TEXT_SKIN", INSIDE_TOP,
+         BELOW, 46, onMain(C_POPUP_MGR::POPUP_SHOP, kShopAdTab)},
+        {skinBox, skinLabel, "03_town_box_02.png", "skinBox", 0.9f, {W - 95, H - 47}, "TEXT_SKIN", INSIDE_TOP, 24,
          onMain(C_POPUP_MGR::POPUP_CHARACTER, kCharacterCostumesTab)},
         {collectionBox, collectionLabel, "03_town_box_02.png", "collectionBox", 0.9f, {W - 70, H - 47},
-         "TEXT_COLLECTION", INSIDE_TOP, onMain(C_POPUP_MGR::POPUP_COLLECTION)},
+         "TEXT_COLLECTION", INSIDE_TOP, 24, onMain(C_POPUP_MGR::POPUP_COLLECTION)},
         {rankingBox, rankingLabel, "03_town_box_02.png", "rankingBox", 0.9f, {W - 45, H - 47}, "TEXT_RANKING",
-         INSIDE_TOP, onMain(C_POPUP_MGR::POPUP_RANKING_ALL)},
+         INSIDE_TOP, 24, onMain(C_POPUP_MGR::POPUP_RANKING_ALL)},
         {nameChangeBox, nameChangeLabel, "03_town_box_02.png", "nameChangeBox", 0.9f, {W - 20, H - 47},
-         "TEXT_NAME_CHANGE", INSIDE_TOP, [this] { openPopupOn(C_POPUP_MGR::POPUP_CHANGE_NICK_NAME, this); }},
+         "TEXT_NAME_CHANGE", INSIDE_TOP, 24, [this] { openPopupOn(C_POPUP_MGR::POPUP_CHANGE_NICK_NAME, this); }},
         {characterButton, characterLabel, "03_Lobby_character.png", "characterButton", 1, {25, 30}, "TEXT_CHARACTER",
-         BELOW, [this] { onCharacterButton(); }},
+         BELOW, 34, [this] { onCharacterButton(); }},
         {inventoryButton, inventoryLabel, "03_Lobby_inventory.png", "inventoryButton", 1, {60, 30}, "TEXT_INVENTORY",
-         BELOW, onMain(C_POPUP_MGR::POPUP_EQUIP)},
-        {runeButton, runeLabel, "03_Lobby_rune.png", "runeButton", 1, {95, 30}, "TEXT_RUNE", BELOW,
+         BELOW, 34, onMain(C_POPUP_MGR::POPUP_EQUIP)},
+        {runeButton, runeLabel, "03_Lobby_rune.png", "runeButton", 1, {95, 30}, "TEXT_RUNE", BELOW, 34,
          onMain(C_POPUP_MGR::POPUP_RUNE)},
-        {cardButton, cardLabel, "03_Lobby_card.png", "cardButton", 1, {130, 30}, "TEXT_CARD", BELOW,
+        {cardButton, cardLabel, "03_Lobby_card.png", "cardButton", 1, {130, 30}, "TEXT_CARD", BELOW, 34,
          onMain(C_POPUP_MGR::POPUP_CARD)},
-        {craftButton, craftLabel, "03_Lobby_workshop.png", "craftButton", 1, {165, 30}, "TEXT_CRAFT", BELOW,
+        {craftButton, craftLabel, "03_Lobby_workshop.png", "craftButton", 1, {165, 30}, "TEXT_CRAFT", BELOW, 34,
          onMain(C_POPUP_MGR::POPUP_CRAFT)},
-        {questButton, questLabel, "03_Lobby_quest.png", "questButton", 1, {200, 30}, "TEXT_QUEST", BELOW,
+        {questButton, questLabel, "03_Lobby_quest.png", "questButton", 1, {200, 30}, "TEXT_QUEST", BELOW, 34,
          onMain(C_POPUP_MGR::POPUP_MISSION)},
-        {petButton, petLabel, "03_Lobby_pet.png", "petButton", 1, {235, 30}, "TEXT_PET", BELOW,
+        {petButton, petLabel, "03_Lobby_pet.png", "petButton", 1, {235, 30}, "TEXT_PET", BELOW, 34,
          onMain(C_POPUP_MGR::POPUP_PET)},
         {dungeonButton, dungeonLabel, "03_lobby_dungeon.png", "dungeonButton", 1, {VX + VW - 100, 40}, "TEXT_DUNGEON",
-         INSIDE_LOW, [] { onDungeonButton(); }},
+         INSIDE_LOW, 56, [] { onDungeonButton(); }},
         {adventureButton, adventureLabel, "03_Lobby_ADVENTURE.png", "adventureButton", 1, {VX + VW - 40, 40},
-         "TEXT_ADVENTURE", INSIDE_LOW, onMain(C_POPUP_MGR::POPUP_WORLD_MAP)},
+         "TEXT_ADVENTURE", INSIDE_LOW, 56, onMain(C_POPUP_MGR::POPUP_WORLD_MAP)},
     };
     for (Entry& e : entries) {
         e.button = makeButton(e.frame, e.name);
@@ -159,8 +164,9 @@ void LOBBY_SCENE_01::setUiBottom() {
         const Vec2 at = e.caption == BELOW ? Vec2(s.width / 2, -1)
                         : e.caption == INSIDE_TOP ? Vec2(s.width / 2, 5)
                                                   : Vec2(s.width / 2, s.height / 2 - 25);
-        e.label = makeCaption(e.button, at, 1);
+        e.label = makeCaption(e.button, at, kCaptionSlot);
         e.label->setString(store()->getTextData(e.key));
+        C_SCREEN_PARTS::fitWidth(e.label, e.room / e.scale, store()->getFontScaleX()[kCaptionSlot]);
     }
 
     shopButton->addChild(menuEffect(0.15f, Vec2(shopButton->getContentSize().width / 2,

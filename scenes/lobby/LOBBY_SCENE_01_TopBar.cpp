@@ -61,7 +61,8 @@ void LOBBY_SCENE_01::setTopUI() {
     goldLabel = currencyBar.goldLabel;
     diaLabel = currencyBar.diaLabel;
     Sprite* energyBox = currencyBar.energyBox;
-    energyTimeLabel = barLabel("", 1, Vec2(energyBox->getContentSize().width / 2 - 22, 5));
+    // The second slot: the countdown reads on the window beside the energy count.
+    energyTimeLabel = barLabel("", 2, Vec2(energyBox->getContentSize().width / 2 - 22, 5));
     energyTimeLabel->setName("energyTimeLabel");
     energyBox->addChild(energyTimeLabel, INT_MAX);
     energyClock.attach(&currencyBar, energyTimeLabel);

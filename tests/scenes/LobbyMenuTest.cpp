@@ -194,6 +194,35 @@ TEST_F(LobbyMenuTest, CaptionsFollowTheirTextKeys) {
     EXPECT_NE(caption->getString(), "TEXT_SHOP") << "the data set holds the caption";
 }
 
+TEST_F(LobbyMenuTest, CaptionsAndTheEnergyCountdownReadOnTheWindowAndKeepApart) {
+    runLobby();
+    advance(1.5);
+    const char* buttons[] = {"gachaButton", "shopButton", "packageButton", "freeAdsButton", "skinBox", "collectionBox",
+                             "rankingBox", "nameChangeBox", "characterButton", "inventoryButton", "runeButton",
+                             "cardButton", "craftButton", "questButton", "petButton", "dungeonButton", "adventureButton"};
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    std::vector<std::pair<std::string, eng::Rect>> boxes;
+    for (const char* name : buttons) {
+        eng::Label* caption = nullptr;
+        for (eng::Node* child : button(name)->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(child)) caption = l;
+        ASSERT_NE(caption, nullptr) << name;
+        const eng::Rect r = caption->getWorldBoundingBox();
+        EXPECT_GE(caption->getTTFSize() * caption->getScaleY() * button(name)->getScaleY(), 7.0f) << name << ": points high on the window";
+        EXPECT_GE(r.getMinX(), 0) << name;
+        EXPECT_LE(r.getMaxX(), win.width) << name;
+        boxes.push_back({name, r});
+    }
+    // Neighbours' captions do not run into each other.
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].second.intersectsRect(boxes[j].second)) << boxes[i].first << " / " << boxes[j].first;
+    eng::Label* countdown = lobby->getEnergyTimeLabel();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_FALSE(countdown->getString().empty());
+    EXPECT_GE(countdown->getTTFSize(), 7.0f);
+}
+
 TEST_F(LobbyMenuTest, GuideBoxSlidesOutAndBackWithOneArrowAtATime) {
     runLobby();
     C_Button* out = button("questSlideOutButton");
