@@ -78,10 +78,7 @@ void C_ARENA_COPY::knockBack(int type, float) {
     const float x = m_pSprite->getPositionX();
     if (type == 4 || type == 10) {
         m_fStateTime[C_UNITSTATE::STUN] = 3.0f;
-        const float dx = m_eKind == OPPONENT ? 0.0f : 10.0f;
-        m_pSprite->runAction(eng::Sequence::create(
-            eng::EaseOut::create(eng::MoveBy::create(0.2f, eng::Vec2(dx, 0)), 2.0f),
-            eng::CallFunc::create([this] { setStun(); })));
+        stunPush(m_eKind == OPPONENT ? 0.0f : 10.0f);
         return;
     }
     // The distance of each push by kind: the player's double left, raid boss 2's right (both while

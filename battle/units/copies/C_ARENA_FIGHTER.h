@@ -169,6 +169,9 @@ protected:
     void endSkillHit(int type, float power);
     // A move to (x + dx, 260) eased out over `seconds`, then Idle.
     void pushTo(float x, float seconds);
+    // Skill types 4 and 10: a 0.2-s push by (dx, 0), then a stun of the Stun time, which starts
+    // over when the fighter is stunned already.
+    void stunPush(float dx);
 
 private:
     void buildLook(eng::Vec2 pos);

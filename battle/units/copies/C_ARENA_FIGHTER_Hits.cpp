@@ -143,6 +143,16 @@ void C_ARENA_FIGHTER::pushTo(float x, float seconds) {
                                                eng::CallFunc::create([this] { setIdle(); })));
 }
 
+void C_ARENA_FIGHTER::stunPush(float dx) {
+    auto stun = [this] {
+        // The state table refuses Stun after Stun but lets Hit go to Stun: a running stun starts over.
+        if (m_eState == C_UNITSTATE::STUN) m_eState = C_UNITSTATE::HIT;
+        setStun();
+    };
+    m_pSprite->runAction(eng::Sequence::create(eng::EaseOut::create(eng::MoveBy::create(0.2f, eng::Vec2(dx, 0)), 2.0f),
+                                               eng::CallFunc::create(stun)));
+}
+
 void C_ARENA_FIGHTER::knockBack(int type, float power) {
     const float x = m_pSprite->getPositionX();
     const bool right = m_traits.opponent;
@@ -162,13 +172,10 @@ void C_ARENA_FIGHTER::knockBack(int type, float power) {
         case 1: push(5, 0.1f, false); break;
         case 11: push(right ? 5 : 10, 0.1f, false); break;
         case 4:
-        case 10: {
+        case 10:
             m_fStateTime[C_UNITSTATE::STUN] = m_traits.stunFromPower && type == 4 ? power : 3.0f;
-            m_pSprite->runAction(eng::Sequence::create(
-                eng::EaseOut::create(eng::MoveBy::create(0.2f, eng::Vec2(right ? 0 : 10, 0)), 2.0f),
-                eng::CallFunc::create([this] { setStun(); })));
+            stunPush(right ? 0 : 10);
             break;
-        }
         case 5:
         case 12:
         case 14: push(0, 0.2f, false); break;

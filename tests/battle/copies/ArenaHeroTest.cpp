@@ -2,7 +2,11 @@
 // its death in slow motion.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/units/copies/C_ARENA_COPY.h"
 #include "engine/visuals/Label.h"
 #include "tests/battle/copies/ArenaFixture.h"
 
@@ -271,6 +275,46 @@ TEST_F(ArenaHeroTest, KnockBackByTypeAndStuns) {
     r->setIdle();
     r->setSkillHit(1, 10, 1.5f, 0, nullptr);
     EXPECT_FLOAT_EQ(r->m_fStateTime[C_UNITSTATE::STUN], 3.0f);
+}
+
+// A type-4 or type-10 skill hit on a fighter that is stunned already stuns it again for the full
+// Stun time (the hit itself clears the stun and would end it after the 1-s hit time): the heroes,
+// an opponent and the copies alike.
+TEST_F(ArenaHeroTest, TypesFourAndTenStunAStunnedFighterAgain) {
+    struct Row {
+        const char* name;
+        std::function<C_UNIT*()> make;
+        bool raisesFlag;
+    };
+    const auto sturdy = [](auto* f) -> C_UNIT* {
+        f->m_dHp = f->m_dMaxHp = 1e6;
+        return f;
+    };
+    const Row rows[] = {
+        {"arena hero", [&] { return sturdy(pvpHero()); }, true},
+        {"raid hero", [&] { return sturdy(raidHero()); }, true},
+        {"mirror opponent", [&] { return sturdy(mirror()); }, true},
+        {"hero copy", [&] { return sturdy(fighter<C_HERO_PVP_COPY>(200, false, 3)); }, false},
+        {"raid copy", [&] { return sturdy(fighter<C_MON_HERO_COPY>(200, true, 30)); }, false},
+        {"mirror copy", [&] { return sturdy(fighter<C_MIRROR_HERO_COPY>(200, true, 41)); }, false},
+    };
+    for (const Row& row : rows) {
+        for (int again : {4, 10}) {
+            SCOPED_TRACE(std::string(row.name) + ", stunned again by type " + std::to_string(again));
+            C_UNIT* f = row.make();
+            ASSERT_TRUE(f->setSkillHit(1, 4, 3.0f, 0, nullptr));
+            play(60);  // stunned at 0.2 s, for 3 s
+            ASSERT_EQ(f->getUnitState(), C_UNITSTATE::STUN);
+            ASSERT_TRUE(f->setSkillHit(1, again, 3.0f, 0, nullptr));
+            play(120);  // 2 s on: past the old stun's end and the hit time
+            EXPECT_EQ(f->getUnitState(), C_UNITSTATE::STUN);
+            EXPECT_EQ(f->getIsStun(), row.raisesFlag);
+            play(90);  // the new stun's 3 s ran out 0.3 s ago
+            EXPECT_NE(f->getUnitState(), C_UNITSTATE::STUN);
+            EXPECT_FALSE(f->getIsStun());
+            units->deleteAll();
+        }
+    }
 }
 
 TEST_F(ArenaHeroTest, HitsRefusedDuringSkillPosesMakeNoSound) {
