@@ -7,11 +7,8 @@
 #include "battle/effects/C_BULLET.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_SKILLMGR.h"
-#include "battle/units/C_UNITMGR.h"
-#include "core/C_SOUND_MGR.h"
 #include "core/C_SPINE_MGR.h"
 #include "engine/anim/SkeletonNode.h"
-#include "engine/visuals/ParticleSystem.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_STONE_MGR.h"
 #include "state/C_DATA_MANAGER.h"
@@ -132,41 +129,4 @@ bool C_PET_01::setSkillAttack(eng::Node* layer, int skill, float value) {
     return true;
 }
 
-void C_PET_01::setPotion(int potion) {
-    C_DATA_MANAGER* d = dm();
-    static const char* const kParticles[6] = {
-        "images/effects/particle/particle_red.plist",  "images/effects/particle/particle_orange.plist",
-        "images/effects/particle/particle_white.plist", "images/effects/particle/particle_blue.plist",
-        "images/effects/particle/particle_green.plist", "images/effects/particle/particle_magic.plist"};
-    if (potion >= 0 && potion <= 5 && d && !d->getIsBatterySaving()) {
-        auto* p = eng::ParticleSystem::create(kParticles[potion]);
-        p->setScale(0.4f);
-        p->setDuration(0.3f);
-        p->setAutoRemoveOnFinish(true);
-        const eng::Size box = m_pSprite->getContentSize();
-        p->setPosition(box.width / 2, box.height / 2 + 50);
-        m_pSprite->addChild(p, INT_MAX);
-    }
-    auto value = [d](int k) { return d ? d->getPotionEffectValue(k) : 0.0; };
-    auto seconds = [d](int row) { return d ? static_cast<float>(d->getXmlGameDouble("potion", row, 8)) : 0.0f; };
-    C_UNITMGR* units = C_UNITMGR::init();
-    switch (potion) {
-        case 0:
-        case 1:
-        case 2: units->skillHpHealCollisionHero(value(potion)); break;
-        case 3: units->skillMpHealCollisionHero(100); break;
-        case 4:
-            m_fSpeedUpCoolTime = seconds(5);
-            setAttackSpeed(static_cast<float>(1 - value(4) * 0.005));
-            m_isSpeedUp = true;
-            break;
-        case 5:
-            m_fPowerUpCoolTime = seconds(6);
-            m_dAtkSmall *= 1 + value(5) * 0.01;
-            m_dAtkLarge *= 1 + value(5) * 0.01;
-            m_isPowerUp = true;
-            break;
-        default: break;
-    }
-    if (C_SOUND_MGR* s = C_SOUND_MGR::getInstance()) s->playEffect("sounds/potion.mp3", false, 1.0f, nullptr);
-}
+void C_PET_01::setPotion(int potion) { drinkPetPotion(potion); }

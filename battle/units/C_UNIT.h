@@ -340,6 +340,10 @@ protected:
     bool countDownStun(float dt);
     // Enters Stun; flagStun also raises the stun flag, for the units that keep it.
     bool enterStun(bool flagStun);
+    // The potion every pet drinks alike, the player's and the arena opponents': the player's
+    // potion levels; 0..2 heal the hero side, 3 gives it 100 MP, 4 and 5 start the pet's own
+    // speed and power timers; the burst and the potion sound.
+    void drinkPetPotion(int potion);
     // Enters Dead; restoreSpeed puts the battle back to its own speed (a hero's fall slowed it).
     bool enterDead(bool restoreSpeed);
     // A hero's fall: Die, no target, the die flag, the battle slowed; the caller plays the voice.

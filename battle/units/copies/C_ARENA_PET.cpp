@@ -218,6 +218,8 @@ bool C_ARENA_PET::updateStunState(float dt) {
 
 bool C_ARENA_PET::setStun() { return enter(C_UNITSTATE::STUN); }
 
+void C_ARENA_PET::setPotion(int potion) { drinkPetPotion(potion); }
+
 bool C_ARENA_PET::setDie() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
     changeState(C_UNITSTATE::DIE);

@@ -26,6 +26,8 @@ public:
     bool setStun() override;
     bool setDie() override;
     bool setDead() override;
+    // As the player's pet drinks it: the heals reach the hero side.
+    void setPotion(int potion) override;
     void setOriginalColor() override {}
     void attack(int n, eng::Vec2 p) override {}
 
