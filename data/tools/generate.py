@@ -9,6 +9,7 @@ Sources (all under data/tools/):
                        optional COMMENT naming the columns; writes game_data/<table>.xml
   handwritten.txt      tables whose XML is written by hand (left alone here)
   texts/1_*.tsv        rows of thornwick_text_all_1, files in name order, lines in file order
+                       (texts/1_*.py: a module whose lines() gives the (key, text) pairs)
   texts/2_*.tsv        rows of thornwick_text_all_2
                        a line is: KEY TAB nine texts (language 1..9), or KEY TAB one English text
                        (used for every language); blank lines and lines starting with # are skipped
@@ -130,9 +131,16 @@ def text_rows(table):
     rows, seen = [], set()
     texts_dir = os.path.join(TOOLS, "texts")
     for fname in sorted(os.listdir(texts_dir)):
-        if not (fname.startswith("%d_" % table) and fname.endswith(".tsv")):
+        if not fname.startswith("%d_" % table):
             continue
-        for number, line in enumerate(read_lines(os.path.join(texts_dir, fname)), 1):
+        if fname.endswith(".py"):
+            # A text module: lines() gives (key, English text) pairs, written as a .tsv line is.
+            lines = ["%s\t%s" % pair for pair in load_module(os.path.join(texts_dir, fname)).lines()]
+        elif fname.endswith(".tsv"):
+            lines = read_lines(os.path.join(texts_dir, fname))
+        else:
+            continue
+        for number, line in enumerate(lines, 1):
             if not line.strip() or line.startswith("#"):
                 continue
             parts = line.split("\t")

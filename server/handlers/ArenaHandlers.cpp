@@ -199,8 +199,8 @@ void ensureBots(ServerContext& ctx) {
     static const struct {
         const char* name;
         int level;
-    } kBots[] = {{"Sparring_Ash", 25}, {"Sparring_Birch", 30}, {"Sparring_Cedar", 40}, {"Sparring_Elm", 50},
-                 {"Sparring_Fir", 60}, {"Sparring_Hazel", 75}, {"Sparring_Oak", 90}, {"Sparring_Yew", 120}};
+    } kBots[] = {{"Ashwin", 25}, {"Bryony", 30}, {"Cedric", 40}, {"Elowen", 50},
+                 {"Finnian", 60}, {"Hazel", 75}, {"Oswin", 90}, {"Yvaine", 120}};
     int64_t now = ctx.clock.now();
     for (const auto& b : kBots) {
         if (ctx.names.judge(b.name) != NameRules::Verdict::Possible) continue;

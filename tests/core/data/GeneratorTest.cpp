@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
 
 #include "tests/support/EngineFixture.h"
 
@@ -48,3 +50,21 @@ TEST(DataGeneratorTest, HandWrittenTablesExist) {
 }
 
 }  // namespace
+
+TEST(DataGeneratorTest, EquipmentCardAndMaterialNamesAreNamesNotNumberedPlaceholders) {
+    // "Warrior weapon 12", "Common card 1", "Material 7": a family's word and a number.
+    const std::regex placeholder(R"(^[A-Za-z]+( [A-Za-z]+)* \d+$)");
+    const std::regex row(R"(<r><c>([A-Z0-9_]+)</c><c>([^<]*)</c>)");
+    const std::regex named(R"(^(ITEM_(WARRIOR|ARCHER)_[A-Z]+_\d+|CARD_[A-Z]+_TITLE_\d+|TEXT_GROCERY_(01_)?\d+)$)");
+    int checked = 0;
+    for (const char* table : {"thornwick_text_all_1", "thornwick_text_all_2"}) {
+        std::ifstream in(testing_support::sourceDir() + "/data/game_text/" + table + ".xml");
+        for (std::string line; std::getline(in, line);) {
+            std::smatch m;
+            if (!std::regex_search(line, m, row) || !std::regex_match(m[1].str(), named)) continue;
+            ++checked;
+            EXPECT_FALSE(std::regex_match(m[2].str(), placeholder)) << m[1] << ": " << m[2];
+        }
+    }
+    EXPECT_GT(checked, 2000);
+}

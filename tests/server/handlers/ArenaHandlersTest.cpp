@@ -1,6 +1,7 @@
 #include <json/json.h>
 
 #include <atomic>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -274,6 +275,20 @@ TEST_F(ArenaScripts, ParallelResultsForOneFightCountOnce) {
     EXPECT_EQ(counted.load(), 1);
     EXPECT_EQ(other.load(), 0);
     EXPECT_EQ(standing(a)["win"].asInt(), 1);
+}
+
+// A fresh server's own sparring opponents carry names a player reads as names.
+TEST_F(ArenaScripts, TheBuiltInOpponentsHavePlayersNames) {
+    TestAccount a = newAccount();
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) seen.insert(parseJson(opponent(a))["user_name"].asString());
+    ASSERT_GE(seen.size(), 2u);
+    for (const std::string& name : seen) {
+        EXPECT_EQ(name.find('_'), std::string::npos) << name;
+        EXPECT_EQ(name.find("Sparring"), std::string::npos) << name;
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << name;
+    }
 }
 
 // Bots from a seed are the opponents; the built-in sparring bots stay away.
