@@ -150,19 +150,20 @@ def material(c, w, h, p):
 
 
 def card(c, w, h, p):
-    """A card: grade frame, a picture window with its emblem, a name strip."""
+    """A card: grade frame, a picture window with its emblem, and a strip under it tall enough for
+    the two lines of the card's effect that the card cells write there."""
     grade = p.get("grade_name", "e")
     col = GRADE_COLOURS[grade]
     n = p.get("n", 1)
     r = min(w, h) / 9
     c.rect(0, 0, w, h, rgba(INK), radius=r)
     c.vgrad(1, 1, w - 1, h - 1, rgba(shade(col, 1.2)), rgba(shade(col, 0.6)), radius=r - 1)
-    wx0, wy0, wx1, wy1 = w * 0.12, h * 0.1, w * 0.88, h * 0.72
+    wx0, wy0, wx1, wy1 = w * 0.12, h * 0.1, w * 0.88, h * 0.6
     sky = hue_colour("card%s%d" % (grade, n), 5, 0.45, 0.75)
     c.vgrad(wx0, wy0, wx1, wy1, rgba(shade(sky, 1.3)), rgba(shade(sky, 0.6)), radius=2)
     g = glyphs.SERIES[(n * 7 + len(grade)) % len(glyphs.SERIES)]
     glyphs.draw(c, g, w / 2, (wy0 + wy1) / 2, min(wx1 - wx0, wy1 - wy0) * 0.36)
-    c.rect(w * 0.12, h * 0.78, w * 0.88, h * 0.9, rgba(shade(col, 0.4)), radius=1.5)
+    c.rect(w * 0.06, h * 0.64, w * 0.94, h * 0.96, rgba(shade(col, 0.4)), radius=1.5)
 
 
 def skill(c, w, h, p):

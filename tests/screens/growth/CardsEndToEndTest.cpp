@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <iterator>
 #include <vector>
 
+#include "engine/visuals/ImageCodec.h"
 #include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
 
@@ -74,6 +76,29 @@ TEST(CardsEndToEnd, TheFirstRunCommonCardIsRaisedFromTheHub) {
     for (const std::string& entry : testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]))
         ADD_FAILURE() << entry << " is no listed placeholder";
     EXPECT_TRUE(std::ifstream(dir.file("cards.png")).good());
+    // The first card's effect takes two lines: both stand on the card's dark strip, not over its
+    // picture window. Within the lines' band across the text field, the pixels that are not the
+    // white letters are the strip's dark ones.
+    const Json::Value* description = findNamed(r[openDump]["dump"]["scene"], "card_description");
+    ASSERT_NE(description, nullptr);
+    const Json::Value& b = (*description)["bounds"];
+    std::ifstream shot(dir.file("cards.png"), std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(shot), std::istreambuf_iterator<char>()};
+    const eng::DecodedImage img = eng::ImageCodec::decode(bytes.data(), bytes.size());
+    ASSERT_TRUE(img.ok());
+    const double sx = img.width / 480.0, sy = img.height / 270.0;
+    const double midY = 270 - (b[1].asDouble() + b[3].asDouble() / 2);
+    long ground = 0, dark = 0;
+    for (int y = static_cast<int>((midY - 9) * sy); y < static_cast<int>((midY + 9) * sy); ++y)
+        for (int x = static_cast<int>((b[0].asDouble() + 4) * sx); x < static_cast<int>((b[0].asDouble() + b[2].asDouble() - 4) * sx); ++x) {
+            const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+            const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
+            if (lo > 150) continue;  // a letter
+            ++ground;
+            dark += hi < 110;
+        }
+    ASSERT_GT(ground, 0);
+    EXPECT_GT(static_cast<double>(dark) / ground, 0.85) << (*description)["extra"]["text"].asString();
     testing_support::keepShots(dir, {"cards.png"});
 }
 
