@@ -207,7 +207,10 @@ TEST_F(TitleTest, ReturningPlayerTapsIntoTheLoadingScene) {
     EXPECT_NE(title(), nullptr) << "a tap while loading does nothing";
     run(1.5);
     ASSERT_FALSE(title()->isLoading());
-    EXPECT_NE(node("tap_to_play"), nullptr);
+    ASSERT_NE(node("tap_to_play"), nullptr);
+    // Its words stand large enough, on a plate of their own, to read over the light sky.
+    EXPECT_GE(node("tap_to_play")->getContentSize().height, 20) << "points high";
+    EXPECT_LE(node("tap_to_play")->getContentSize().width, 480);
     EXPECT_NE(node("backup_button"), nullptr);
     EXPECT_TRUE(C_SOUND_MGR::getInstance()->isBgmPlaying("sounds/bg_boss.mp3"));
     eng::InputInjector::tap({240, 135});

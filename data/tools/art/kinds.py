@@ -25,6 +25,11 @@ def _round_button(c, w, h, p):
 
 def _caption(c, w, h, p):
     text = caption_of(p) or ""
+    if p.get("plate"):
+        # Shown over the light title sky: bright letters on a dark plate of their own.
+        c.rect(0, 0, w, h, rgba(INK, 190), radius=h / 2)
+        c.fit_text(w / 2, h / 2, text, w - h, h * 0.8, rgba((255, 244, 200)))
+        return
     c.fit_text(w / 2, h / 2, text, w - 2, h * 0.85, rgba((255, 236, 160) if "MISS" not in text else (220, 220, 230)))
 
 

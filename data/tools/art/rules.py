@@ -256,7 +256,7 @@ _BUTTONS = [
      {"glyph": lambda m: {"03_Lobby_market": "cart", "03_Lobby_shop": "coin", "03_Lobby_package": "gift", "03_Lobby_ad": "film"}[m.group(1)]}),
     (r"03_Lobby_VIP\.png", "button", {"col": "purple", "glyph": "crown"}),
     (r"(images/)?btn_(google|guest)_signin_\w+\.png", "button", {"col": lambda m: "blue" if m.group(2) == "google" else "grey"}),
-    (r"01_Main_TABTOPLAY\.png", "caption", {}),
+    (r"01_Main_TABTOPLAY\.png", "caption", {"plate": True}),
     (r"skip\.png", "button", {"col": "grey", "glyph": "next"}),
     (r"skip_reverse\.png", "button", {"col": "grey", "glyph": "previous"}),
     (r"(free|purchase)_gacha\.png|betting_free\.png", "button", {"col": lambda m: "green" if "free" in m.group(0) else "orange"}),
