@@ -93,12 +93,12 @@ TEST_F(EquipItemTest, NamesComeFromTheHeroAndThePart) {
     C_TEXT_MGR::init()->loadTextDataAll();
     C_ITEM* armour = makeItem(2, 7, {{NAMEINFO::DEF, 3}});
     armour->nNum = 7;
-    EXPECT_EQ(detail(armour)->getSelectedPanel().getName()->getString(), "Warrior armour 7");
+    EXPECT_EQ(detail(armour)->getSelectedPanel().getName()->getString(), "Bronze Cuirass");
     C_ITEM necklace;
     necklace.eType = ITEM::E_ITEM_TYPE(7);
     necklace.nNum = 7;
     dm->setCharacterType(1, false);
-    EXPECT_EQ(C_ITEM_TEXTS::itemName(necklace), "Archer necklace 7");
+    EXPECT_EQ(C_ITEM_TEXTS::itemName(necklace), "Hunter's Locket");
     necklace.eType = ITEM::E_ITEM_TYPE(8);
     EXPECT_EQ(C_ITEM_TEXTS::itemName(necklace), text("grocery"));
     dm->setCharacterType(0, false);
