@@ -1057,6 +1057,12 @@ public:
     double getPropertyDamage(int kind);
     void setNowPosition(int n);
     int getNowPosition() const { return m_nNowGamePosition; }
+    // Position 1 is stored for the endless stage as well as for the first-run tutorial battle;
+    // the tutorial's own rules (the fixed hero, no drops or experience, no dashing monsters) ask
+    // this instead, which only the tutorial battle raises, with its position, and any other
+    // position clears (it is never saved: a restarted game is in no tutorial battle).
+    void setTutorialBattlePosition();
+    bool isTutorialBattle() const { return m_bTutorialBattle && m_nNowGamePosition == 1; }
     void setWeekInfo(int day, bool flush);
     int getWeekInfo() const;
     int getCharacterType() const { return m_nCharacterType; }
@@ -2102,6 +2108,7 @@ private:
     std::array<int, 2> m_nStoneGachaPurchaseCount{}, m_nEquipmentGachaPurchaseCount{};
     int m_nItemDiaGachaCount = 0, m_nGroceryDiaGachaCount = 0, m_nVipPotionPurchaseCount = 0,
         m_nNowGamePosition = 0, m_nBossEnterCountTotal = 0;
+    bool m_bTutorialBattle = false;
     std::array<double, 30> m_dGrocery{};
     std::array<double, 30> m_dGroceryBattle{};
     int m_nInfinityStageDifficulty = 0, m_nBossStageDifficulty = 1;

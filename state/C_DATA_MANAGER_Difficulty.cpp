@@ -98,7 +98,12 @@ double C_DATA_MANAGER::getPropertyDamage(int kind) {
 
 void C_DATA_MANAGER::setNowPosition(int n) {
     m_nNowGamePosition = n;
+    m_bTutorialBattle = false;
     jSetInt("now_game_position", n, false);
+}
+void C_DATA_MANAGER::setTutorialBattlePosition() {
+    setNowPosition(1);
+    m_bTutorialBattle = true;
 }
 void C_DATA_MANAGER::setWeekInfo(int day, bool flush) { jSetInt("week_info", day, flush); }
 int C_DATA_MANAGER::getWeekInfo() const { return jInt("week_info"); }

@@ -44,7 +44,7 @@ void C_MON_TEST::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 homePos
     m_isBomber = darkInt(id, 23) != 0;
     m_isSummoner = darkInt(id, 24) != 0;
     m_isDash = m_isDashable = darkInt(id, 27) != 0;
-    if (dm && dm->getNowPosition() == 1) m_isDashable = false;
+    if (dm && dm->isTutorialBattle()) m_isDashable = false;
     m_nHitReaction = darkInt(id, 29);
     m_fDashTime = m_fStateTime[C_UNITSTATE::DASH] = darkFloat(id, 32);
     m_fDashDistance = darkFloat(id, 33);

@@ -749,7 +749,7 @@ void C_STAGE_ENEMY::dropManaStone(int column) {
     C_GOODS_MGR::init()->createManaStone(amount, eng::Vec2(p.x, p.y + 30));
 }
 
-bool C_STAGE_ENEMY::isTutorial() { return store() && store()->getNowPosition() == 1; }
+bool C_STAGE_ENEMY::isTutorial() { return store() && store()->isTutorialBattle(); }
 
 void C_STAGE_ENEMY::countKill(bool dailyQuest) {
     if (C_DATA_MANAGER* dm = store()) {

@@ -216,6 +216,7 @@ protected:
     // Stones of the stage column, doubled by their booster.
     void dropUpgradeStone(int column);
     void dropManaStone(int column);
+    // In the first-run tutorial battle itself (not merely at its stored position 1).
     static bool isTutorial();
     // --- Pickups thrown to the purse (the shared drops of C_DROPPING_ENEMY and the Ruvir). Each
     // pops out of the body, bounces, flies to its counter and pays one when it lands; what it

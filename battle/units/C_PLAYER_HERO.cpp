@@ -148,7 +148,7 @@ void C_PLAYER_HERO::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int
     frozenEffect->setOpacity(255);
     frozenEffect->setVisible(false);
 
-    if (d && d->getNowPosition() == 1) applyTutorialStats();
+    if (d && d->isTutorialBattle()) applyTutorialStats();
 }
 
 void C_PLAYER_HERO::dressLooks() {

@@ -91,6 +91,7 @@ protected:
     // The skeleton cache follows the fixed stage instead (afterBattleReset).
     void loadBattleSkeletons() override {}
     int gamePosition() const override { return 1; }
+    bool playsTutorialRules() const override { return true; }
     // The fixed stage, its skeletons and the colour shaders.
     void afterBattleReset() override;
     // One wave in every room, whatever the table says.

@@ -143,7 +143,10 @@ bool TEST_SCENE::init() {
     dm->setDestGoldPercent(0);
     dm->setDestGroceryPercent(0);
     dm->resetSelectCardCount();
-    dm->setNowPosition(gamePosition());
+    if (playsTutorialRules())
+        dm->setTutorialBattlePosition();
+    else
+        dm->setNowPosition(gamePosition());
 
     // Fresh server time and connected flag; the battle never waits for the answer.
     C_SERVER_DATA_MANAGER::init()->onHttpPost();

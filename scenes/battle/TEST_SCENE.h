@@ -410,6 +410,8 @@ protected:
     virtual void playBattleMusic() { setBgSound(); }
     // Where the player is during this battle: 2, a story stage.
     virtual int gamePosition() const { return 2; }
+    // The first-run tutorial's fixed hero and its pay-nothing monsters hold in this battle.
+    virtual bool playsTutorialRules() const { return false; }
     // Right after the run's gains are zeroed (the tutorial picks its fixed stage there).
     virtual void afterBattleReset() {}
     // The stage table's name and the rooms' wave counts.

@@ -74,6 +74,7 @@ TEST_F(TutorialBattleTest, ConstructionFixesTheStageAndSavesItsDifficulty) {
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(dm->getNowPosition(), 1);
     EXPECT_EQ(C_JSON_MGR::getInstance()->getIntegerForKey("now_game_position"), 1);
+    EXPECT_TRUE(dm->isTutorialBattle()) << "its own rules hold here, not at every stored position 1";
     EXPECT_EQ(saveFile()["stage_difficulty_12"].asInt(), 1) << "written at once";
     EXPECT_EQ(dm->getSelectStageType(), 12);
     EXPECT_EQ(dm->getSelectStageNum(), 10);

@@ -64,6 +64,8 @@ TEST_F(MonsterCreation, NoMonsterDashesInTheFirstRunTutorial) {
     ASSERT_EQ(dm->getXmlGameInt("monster_list_dark", 6, 27), 1) << "id 6 is a dasher";
     EXPECT_TRUE(waveMonster(6, 1, {300, 90})->isDashable());
     dm->setNowPosition(1);
+    EXPECT_TRUE(waveMonster(6, 1, {300, 90})->isDashable()) << "the endless stage's position 1 is no tutorial";
+    dm->setTutorialBattlePosition();
     C_MON_TEST* m = waveMonster(6, 1, {300, 90});
     EXPECT_FALSE(m->isDashable());
     EXPECT_TRUE(m->getIsDash()) << "the row's flag itself stays";

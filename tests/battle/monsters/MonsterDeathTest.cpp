@@ -25,12 +25,17 @@ protected:
 
 TEST_F(MonsterDeath, TheTutorialPaysNothingButTheVampireStillDrinks) {
     dm->initInventoryMax();
+    // The endless stage stores the tutorial's position 1 but is no tutorial.
     struct Case {
-        bool tutorial;
+        const char* tutorial;
+        int position;
         bool paid;
-    } cases[] = {{false, true}, {true, false}};
+    } cases[] = {{"a stage", 2, true}, {"the endless stage", 1, true}, {"the tutorial battle", -1, false}};
     for (const Case& c : cases) {
-        dm->setNowPosition(c.tutorial ? 1 : 0);
+        if (c.position < 0)
+            dm->setTutorialBattlePosition();
+        else
+            dm->setNowPosition(c.position);
         dm->initInGameExp();
         TestHero* h = hero(330);
         h->setVampire(10);

@@ -115,7 +115,7 @@ TEST_F(StageObject, AnObjectDropsAnItemOneTimeInTwo) {
 }
 
 TEST_F(StageObject, ARaisedSpawnerFallsToTheGroundAndPaysEvenInTheTutorial) {
-    dm->setNowPosition(1);
+    dm->setTutorialBattlePosition();
     dm->initInGameExp();
     hero(900, 90);
     C_OBJECT_UNIT* o = spawningObject(5, {300, 190});
