@@ -113,8 +113,9 @@ void BATTLE_SCENE::setWave1(float) {
     const int r2 = crand();
     const int level = waveLevel(stage, r1, r2);
     const Size win = Director::getInstance()->getWinSize();
-    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(win.width / 2 + 370, kGround), Vec2(win.width / 2 + 40, kGround), number,
-                                 level, 0, 10, 0, Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0);
+    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_camera.fieldX(win.width / 2 + 370), kGround),
+                                 Vec2(m_camera.fieldX(win.width / 2 + 40), kGround), number, level, 0, 10, 0,
+                                 Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0);
     schedule(&C_AUTO_BATTLE_SCENE::checkFailed, 1.0f);
 }
 
@@ -131,7 +132,8 @@ void BATTLE_SCENE::setWaveBoss(float) {
         number = crand() % 30 + 1;
         level = eliteLevel(stage, crand());
     }
-    m_pBoss = C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(win.width + 370, kGround), Vec2(win.width / 2 + 40, kGround),
+    m_pBoss = C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_camera.fieldX(win.width + 370), kGround),
+                                           Vec2(m_camera.fieldX(win.width / 2 + 40), kGround),
                                            number, level, 0, kind, 1, Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0);
     eng::log("endless stage %d boss kind %d unit %d level %d", stage, kind, number, level);
     schedule(&C_AUTO_BATTLE_SCENE::checkClear, 1.0f, kRepeatForever, 0.5f);

@@ -146,6 +146,7 @@ void C_AUTO_BATTLE_SCENE::setBG() {
     m_pUiLayer->setCascadeColorEnabled(true);
     for (Node* n : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pEffectLayer}) m_pBattleLayer->addChild(n);
     C_BATTLE_PARTY::lowerToField(m_pUnitLayer, m_pEffectLayer);
+    m_camera.set(m_pUnitLayer, m_pEffectLayer);
     m_pBattleLayer->setName("battle_layer");
     m_pUnitLayer->setName("unit_layer");
     m_pUiLayer->setName("ui_layer");
@@ -244,6 +245,7 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
 void C_AUTO_BATTLE_SCENE::update1(float dt) {
     C_UNITMGR::init()->update1(dt);
     C_BULLETMGR::init()->update1(dt);
+    m_camera.follow(m_pHero.get(), dt);
     const bool moving = C_DATA_MANAGER::init()->getHeroIsRun() || (m_pHero && m_pHero->isRun());
     for (Node* l : {m_pBgLayer, m_pBgLayer2}) moving ? l->resume() : l->pause();
     if (row().scrollingGround && m_pBgLayer->getPositionX() <= -m_fBgWidth) {
@@ -303,7 +305,8 @@ void C_AUTO_BATTLE_SCENE::warnBoss(Node* host) {
 
 C_UNIT* C_AUTO_BATTLE_SCENE::createBoss() {
     const Size win = Director::getInstance()->getWinSize();
-    return C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(win.width + 250, kGround), Vec2(win.width / 2 + 40, kGround),
+    return C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_camera.fieldX(win.width + 250), kGround),
+                                        Vec2(m_camera.fieldX(win.width / 2 + 40), kGround),
                                         bossDifficulty() + 10 * bossNum(), 0, 0, row().bossKind, 1,
                                         Rect(0, 0, row().bossBoxWidth, 120), 3.5f, 3.5f, false, 0, 0);
 }

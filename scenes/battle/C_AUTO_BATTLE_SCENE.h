@@ -12,6 +12,7 @@
 #include "battle/units/C_UNIT.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_ABILITY_PANEL.h"
+#include "scenes/battle/C_FIELD_CAMERA.h"
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_POTION_BAR.h"
 
@@ -238,6 +239,7 @@ public:
     int getOutcome() const { return m_nOutcome; }
     bool isDriving() const { return m_bDriving; }
     eng::Node* getUnitLayer() const { return m_pUnitLayer; }
+    const C_FIELD_CAMERA& getCamera() const { return m_camera; }
     // The scrolling ground and the far picture behind it.
     eng::Node* getBgLayer() const { return m_pBgLayer; }
     eng::Node* getFarLayer() const { return m_pBgLayer2; }
@@ -315,6 +317,8 @@ protected:
     eng::Node* m_pUnitLayer = nullptr;
     eng::Node* m_pEffectLayer = nullptr;
     eng::Node* m_pUiLayer = nullptr;
+    // Slides the unit and effect layers so the fight stays on the window.
+    C_FIELD_CAMERA m_camera;
     // Weak: the registry removes and frees units (a dead hero, a later fight's set-up) while the
     // scene still reads them every frame.
     C_UNIT_HANDLE m_pHero;

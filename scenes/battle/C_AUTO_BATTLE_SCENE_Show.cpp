@@ -82,7 +82,8 @@ void C_AUTO_BATTLE_SCENE::setWave1(float) {
     const int number = crand() % 30 + 1;
     const int level = C_DATA_MANAGER::init()->getStageInfinityNum() + crand() % 5;
     const Size win = Director::getInstance()->getWinSize();
-    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(win.width / 2 + 250, 260), Vec2(win.width / 2 + 20, 260), number, level,
+    C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_camera.fieldX(win.width / 2 + 250), 260),
+                                 Vec2(m_camera.fieldX(win.width / 2 + 20), 260), number, level,
                                  0, 10, 0, Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0);
 }
 

@@ -328,3 +328,44 @@ TEST_F(EndlessStageTest, AServerNoticePushesTheFightsTheTableMakesAndKeepsTheRes
 
 }  // namespace
 }  // namespace scenes_test
+
+namespace scenes_test {
+namespace {
+
+// Blows knock the wave's monster back and the hero follows it: the fight's layers slide so the
+// hero never stays past the window's middle, and the next monster still comes in from the
+// window's right edge.
+TEST_F(EndlessStageTest, TheFightStaysOnTheWindowAsTheHeroPressesOn) {
+    enterEndless(1);
+    EXPECT_EQ(dm->getNowPosition(), 1);
+    EXPECT_FALSE(dm->isTutorialBattle()) << "no tutorial rules in the endless stage";
+    StageUnit* first = nullptr;
+    for (int i = 0; i < 100 && !first; ++i) {
+        advance(0.1);
+        first = waveMonster();
+    }
+    ASSERT_NE(first, nullptr);
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    auto windowX = [](C_UNIT* u) { return u->getSprite()->getParent()->convertToWorldSpace(u->getSprite()->getPosition()).x; };
+    StageUnit* hero = heroUnit();
+    ASSERT_NE(hero, nullptr);
+    hero->setX(W - 40);
+    first->setX(W + 60);
+    advance(1.0);
+    EXPECT_LE(windowX(hero), W / 2 + 0.5f) << "the hero back at the middle";
+    EXPECT_GT(fight->getCamera().slid(), W / 2 - 60);
+    eng::Node* units = fight->getUnitLayer();
+    EXPECT_NEAR(units->getPositionX(), -fight->getCamera().slid(), 0.01f) << "the monster's layer slid with the hero";
+    first->die();
+    StageUnit* next = nullptr;
+    for (int i = 0; i < 100 && !next; ++i) {
+        advance(0.1);
+        if (StageUnit* m = waveMonster(); m && m != first) next = m;
+    }
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(next->getSprite()->getParent()->convertToWorldSpace(next->position).x, W / 2 + 370, 0.5f)
+        << "it starts off the window's right edge as the first did";
+}
+
+}  // namespace
+}  // namespace scenes_test
