@@ -30,7 +30,7 @@ public:
     // The layers and the two background pictures, side by side.
     void setBG();
     // The "ready" and "start" banners sliding through.
-    void setStart();
+    void setStart() override;
     // The warrior and the selected pets (the argument is not read).
     void setHero(int) override;
 
