@@ -35,6 +35,7 @@ const Json::Value& arenaOf(const Json::Value& reply) { return reply["arena"]; }
 
 TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndlessArenas) {
     testing_support::TempDir dir;
+    testing_support::writeHeadlessFightSettings(dir);  // the wins come on the headless game's quick clock
     Script s;
     const std::vector<int> road = testing_support::addBootRoad(s);
     const int assetsBefore = s.add("missing_assets");

@@ -28,6 +28,8 @@ protected:
     std::string serverSeed() const override {
         return testing_support::sourceDir() + "/tests/fixtures/raid_board_seed.json";
     }
+    // The fights run on the headless game's quick clock: the server takes their reports as they come.
+    std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
     // Player A plays in the fixture's folder; player B starts afresh on the same server folder.
     void playAsSecondPlayer() {
         send("quit", true);

@@ -31,6 +31,7 @@ protected:
             std::ofstream out(overlay);
             out << "{";
             for (size_t i = 0; i < std::size(kKeys); ++i) out << (i ? "," : "") << "\"" << kKeys[i][0] << "\":\"" << kKeys[i][1] << "\"";
+            if (const std::string more = extraSettings(); !more.empty()) out << "," << more;
             out << "}";
         }
         std::vector<std::string> args = {"--data", serverDir.file("data"), "--port", "0", "--test-mode", "--settings", overlay};
@@ -47,6 +48,8 @@ protected:
 
     // A seed fixture the server starts with (none when empty).
     virtual std::string seedFixture() const { return ""; }
+    // Members added to the server's settings overlay (none when empty).
+    virtual std::string extraSettings() const { return ""; }
 
     // One run of the game on `folder` with the script; its replies.
     std::vector<Json::Value> play(const std::string& folder, const std::string& script) {

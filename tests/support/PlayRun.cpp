@@ -131,6 +131,16 @@ std::vector<std::string> assetsOutsideTheManifest(const Json::Value& beforeReply
     return out;
 }
 
+std::string headlessFightSettings() {
+    return R"("fights": {"shortest_seconds": {"raid": 0, "worldboss": 0, "tower": 0, "guild_boss": 0, )"
+           R"("arena_ranked": 0, "arena_endless": 0, "arena_mirror": 0}, "damage_per_strength_second": 1e12})";
+}
+
+void writeHeadlessFightSettings(const TempDir& dir) {
+    std::filesystem::create_directories(dir.file("server"));
+    std::ofstream(dir.file("server") + "/settings.json") << "{" << headlessFightSettings() << "}\n";
+}
+
 std::string dataText(const std::string& key) {
     for (const auto& f : std::filesystem::directory_iterator(sourceDir() + "/data/tools/texts")) {
         std::ifstream in(f.path());

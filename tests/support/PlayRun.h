@@ -31,6 +31,14 @@ struct GameRun {
 GameRun playScript(const TempDir& dir, const Script& script, const std::string& options = "",
                    const std::string& serverSeed = "");
 
+// The headless game plays a fight's game seconds in a moment of wall time, while the server counts
+// a fight's length on its own clock: this settings member ("fights": {...}) lets the server take
+// such fights (no shortest fight, no damage bound) for tests about the client's side of them.
+std::string headlessFightSettings();
+// Writes {headlessFightSettings()} as the settings file of the server folder dir/server, which the
+// start script's server reads (the keys it lacks are generated there as on any first start).
+void writeHeadlessFightSettings(const TempDir& dir);
+
 // Title, intro (skipped), loading, the tutorial battle, loading, hub, the first day's attendance
 // board closed; the indices of the run_until lines, whose replies say whether each scene was
 // reached.

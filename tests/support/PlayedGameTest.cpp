@@ -1,6 +1,8 @@
 #include "tests/support/PlayedGameTest.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
@@ -8,6 +10,10 @@
 namespace testing_support {
 
 void PlayedGameTest::SetUp() {
+    if (const std::string settings = serverSettings(); !settings.empty()) {
+        std::filesystem::create_directories(dir.file("server"));
+        std::ofstream(dir.file("server") + "/settings.json") << settings << "\n";
+    }
     game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
     if (!serverSeed().empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + serverSeed());
     ASSERT_TRUE(game.spawn("/bin/bash",

@@ -18,6 +18,8 @@ protected:
     void TearDown() override { game.stop(); }
     // The server's seed file, or empty for an unseeded server.
     virtual std::string serverSeed() const { return ""; }
+    // The server's settings file written before its first start (nothing when empty).
+    virtual std::string serverSettings() const { return ""; }
 
     // Sends one command and returns its reply (null when none came); a refusal fails the test
     // unless `mayFail`.

@@ -23,6 +23,8 @@ const char* kStats = "user_level=50&user_attack_power_now=1200&user_attack_power
 
 class GuildBossPlayTest : public PlayFixture {
 protected:
+    // The guild-boss fight runs on the headless game's quick clock: the server takes its clear as it comes.
+    std::string extraSettings() const override { return testing_support::headlessFightSettings(); }
     std::string post(const std::string& path, const std::string& body) {
         httplib::Client c("127.0.0.1", port);
         auto r = c.Post(path.c_str(), body, "application/x-www-form-urlencoded; charset=utf-8");
