@@ -84,6 +84,11 @@ inline constexpr const char* BattleResultComplete = "battle_result_complete";
 inline constexpr const char* NoOpenBattle = "no_open_battle";
 inline constexpr const char* ResultKeyError = "result_key_error";
 inline constexpr const char* TowerCountMax = "tower_count_max";
+inline constexpr const char* TowerBattleStart = "tower_battle_start";
+// A result refused for what it claims: sooner than the scene's shortest fight, or more damage than
+// the fight's length allows the player. The fight closes; nothing counts.
+inline constexpr const char* FightTooShort = "fight_too_short";
+inline constexpr const char* DamageOverBound = "damage_over_bound";
 
 // Arenas (start tokens; the result replies are ignored by the client beyond the identity token)
 inline constexpr const char* PvpBattleStart = "pvp_battle_start";

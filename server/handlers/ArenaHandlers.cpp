@@ -15,6 +15,7 @@
 #include "server/core/Secrets.h"
 #include "server/core/Tokens.h"
 #include "server/handlers/BattleTable.h"
+#include "server/handlers/FightBounds.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
 
@@ -55,6 +56,8 @@ CREATE TABLE IF NOT EXISTS arena_standing (
 )SQL" BATTLE_TABLE_SQL;
 
 #define NOT_BANNED(col) col " NOT IN (SELECT user_num FROM moderation WHERE forever <> 0)"
+
+constexpr Fight kFights[] = {Fight::ArenaRanked, Fight::ArenaEndless, Fight::ArenaMirror};
 
 const char* kindOf(int arena) {
     static const char* const kinds[] = {"arena_ranked", "arena_endless", "arena_mirror"};
@@ -228,13 +231,6 @@ std::mt19937_64& rng() {
     return r;  // only used under the database lock
 }
 
-double powerOf(Database& db, int64_t un) {
-    auto st = db.prepare("SELECT MAX(power_now, power_max), level FROM profile WHERE user_num = ?");
-    st.bind(1, un);
-    if (!st.step()) return 50;
-    return std::max(st.f64(0), 50.0 + 20.0 * static_cast<double>(st.i64(1)));
-}
-
 // Candidates closest to (rank point, power), never `me` nor anyone in `avoid`, never banned.
 std::vector<Fighter> nearest(Database& db, int64_t me, const std::vector<int64_t>& avoid, int64_t rankPoint,
                              double power, bool byRankPoint) {
@@ -289,7 +285,7 @@ std::optional<int64_t> newRankedOpponent(ScriptCall& call, int64_t un, int64_t c
     Standing s = standingOf(db, un, Ranked);
     // The current opponent is the one the player just had; with none yet, the one before it.
     std::vector<int64_t> avoid = {s.current != 0 ? s.current : s.previous, clientPrevious};
-    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, powerOf(db, un), true));
+    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, strengthOf(db, un), true));
     if (!pick) return std::nullopt;
     if (s.current != 0) s.previous = s.current;
     s.current = pick->un;
@@ -401,10 +397,16 @@ ScriptReply result(ScriptCall& call, int arena) {
         if (!key || !Secrets::equal(*key, call.ctx.settings.arenaResultKey)) return tok::ResultKeyError;
         Database& db = *call.ctx.db;
         settleExpired(call, un, arena);
-        auto st = db.prepare("SELECT id FROM battle WHERE user_num = ? AND kind = ? AND status = 'open' ORDER BY id DESC LIMIT 1");
+        auto st = db.prepare(
+            "SELECT id, started_at FROM battle WHERE user_num = ? AND kind = ? AND status = 'open' ORDER BY id DESC LIMIT 1");
         st.bind(1, un).bind(2, kindOf(arena));
         if (!st.step()) return tok::NoOpenBattle;
         int64_t battle = st.i64(0);
+        // A win sooner than the scene can play one was never fought: the fight closes uncounted.
+        if (call.ctx.clock.now() - st.i64(1) < shortestFight(call.ctx, kFights[arena])) {
+            exec(db, "UPDATE battle SET status = 'refused' WHERE id = ?", battle);
+            return tok::FightTooShort;
+        }
         exec(db, "UPDATE battle SET status = 'won' WHERE id = ? AND status = 'open'", battle);
         Standing s = standingOf(db, un, arena);
         applyWin(s, arena);
@@ -486,7 +488,7 @@ ScriptReply endlessOpponent(ScriptCall& call) {
         settle(db, un, Endless, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
         ensureBots(call.ctx);
         Standing s = standingOf(db, un, Endless);
-        double target = powerOf(db, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
+        double target = strengthOf(db, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
         auto pick = pickFrom(nearest(db, un, {s.current}, 0, target, false));
         if (!pick) return tok::PostNoData;
         if (s.current != 0) s.previous = s.current;

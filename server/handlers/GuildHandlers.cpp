@@ -10,6 +10,7 @@
 #include "server/core/NameRules.h"
 #include "server/core/Secrets.h"
 #include "server/core/Tokens.h"
+#include "server/handlers/FightBounds.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
 
@@ -578,11 +579,22 @@ ScriptReply bossClear(ScriptCall& call) {
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
         if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildMember;
         int64_t today = call.ctx.clock.dayIndex();
-        // One clear per recorded entry, inside the fight window of the latest entry.
+        const int64_t now = call.ctx.clock.now();
+        // One clear per recorded entry, inside the fight window of the latest entry, and no sooner
+        // than the scene's quickest fight after it: an early clear counts nothing and leaves the
+        // entry's clear for the fight still running.
+        {
+            auto st = db.prepare(
+                "SELECT 1 FROM guild_day WHERE user_num = ? AND day = ? AND boss_clears < boss_entries AND "
+                "last_entry_at >= ? AND last_entry_at > ?");
+            st.bind(1, who.un).bind(2, today).bind(3, now - kBossWindowSeconds)
+                .bind(4, now - shortestFight(call.ctx, Fight::GuildBoss));
+            if (st.step()) return tok::FightTooShort;
+        }
         int cleared = exec(db,
                            "UPDATE guild_day SET boss_clears = boss_clears + 1 WHERE user_num = ? AND day = ? AND "
                            "boss_clears < boss_entries AND last_entry_at >= ?",
-                           who.un, today, call.ctx.clock.now() - kBossWindowSeconds);
+                           who.un, today, now - kBossWindowSeconds);
         if (!cleared) return tok::NoGuildMember;
         credit(db, gid, who.un, *difficulty * 10);
         return tok::GuildBossClearComplate;

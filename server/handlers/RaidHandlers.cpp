@@ -9,6 +9,7 @@
 #include "server/core/Secrets.h"
 #include "server/core/Tokens.h"
 #include "server/handlers/BattleTable.h"
+#include "server/handlers/FightBounds.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/RaidBoards.h"
 #include "server/handlers/ScriptFamilies.h"
@@ -20,6 +21,7 @@ constexpr int kBoardRows = 50;
 constexpr int kTowerTypes = 3;
 constexpr int kRaidTypes = 3;
 constexpr double kMaxTowerDamage = 1e15;
+constexpr int64_t kTowerFightsPerDay = 3;
 
 const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS boss (
@@ -50,13 +52,15 @@ const Json::Value& raidSettings(const ServerContext& ctx) { return ctx.settings.
 int64_t battleWindow(const ServerContext& ctx) { return raidSettings(ctx).get("battle_window_seconds", 1800).asInt64(); }
 
 // Raids start over every day, the world boss every week (a "season"), unless the settings say
-// otherwise ("daily" or "weekly").
-int64_t cycleOf(const ServerContext& ctx, const char* kind) {
+// otherwise ("daily" or "weekly"). The cycle that holds time t.
+int64_t cycleAt(const ServerContext& ctx, const char* kind, int64_t t) {
     std::string key = std::string(kind) == "raid" ? "raid_cycle" : "worldboss_cycle";
     std::string every = raidSettings(ctx).get(key, std::string(kind) == "raid" ? "daily" : "weekly").asString();
-    int64_t day = ctx.clock.dayIndex();
+    int64_t day = ctx.clock.dayIndex(t);
     return every == "weekly" ? (day + 3) / 7 : day;  // weeks start on Monday
 }
+
+int64_t cycleOf(const ServerContext& ctx, const char* kind) { return cycleAt(ctx, kind, ctx.clock.now()); }
 
 struct Boss {
     int64_t id = 0, monId = 0, monType = 0;
@@ -131,6 +135,14 @@ bool keyOk(ScriptCall& call, const std::string& expected) {
     return key && Secrets::equal(*key, expected);
 }
 
+// Why a reported fight does not count, or null when it does: the shortest fight the scene can
+// play has not passed since its start, or it claims more damage than its length allows.
+const char* refusalOf(ScriptCall& call, Fight fight, int64_t un, int64_t seconds, double damage) {
+    if (seconds < shortestFight(call.ctx, fight)) return tok::FightTooShort;
+    if (damage > mostDamage(call.ctx, *call.ctx.db, un, seconds)) return tok::DamageOverBound;
+    return nullptr;
+}
+
 ScriptReply result(ScriptCall& call, const char* kind) {
     bool raid = std::string(kind) == "raid";
     auto monId = call.form.integer(raid ? "raid_mon_id" : "worldboss_mon_id");
@@ -144,29 +156,63 @@ ScriptReply result(ScriptCall& call, const char* kind) {
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
         auto st = db.prepare(
-            "SELECT b.id, s.id, s.hp_max, s.hp_left, s.cycle FROM battle b JOIN boss s ON s.id = b.target "
+            "SELECT b.id, s.id, s.hp_max, s.hp_left, s.cycle, b.started_at FROM battle b JOIN boss s ON s.id = b.target "
             "WHERE b.user_num = ? AND b.kind = ? AND b.status = 'open' AND b.started_at >= ? AND s.mon_id = ? "
             "AND s.raid_type = ? ORDER BY b.id DESC LIMIT 1");
         st.bind(1, un).bind(2, kind).bind(3, now - battleWindow(call.ctx)).bind(4, *monId).bind(5, *type);
         if (!st.step()) return tok::NoOpenBattle;
-        int64_t battle = st.i64(0), boss = st.i64(1), cycle = st.i64(4);
+        int64_t battle = st.i64(0), boss = st.i64(1), bossCycle = st.i64(4), startedAt = st.i64(5);
         double hpMax = st.f64(2), hpLeft = st.f64(3);
+        // The fight keeps the cycle it was opened in, whatever cycle its boss has moved on to.
+        const int64_t cycle = cycleAt(call.ctx, kind, startedAt);
         bool valid = damage && *damage >= 0 && *damage <= hpMax;
-        double dealt = valid ? std::min(std::floor(*damage), hpLeft) : 0;
+        const char* refusal = !valid ? tok::DataError
+                                     : refusalOf(call, raid ? Fight::Raid : Fight::WorldBoss, un, now - startedAt, *damage);
+        const bool sameBoss = cycle == bossCycle;
+        double dealt = refusal ? 0 : std::floor(*damage);
+        if (sameBoss) dealt = std::min(dealt, hpLeft);
         // The fight is closed either way: a refused report cannot be retried with other numbers.
-        exec(db, "UPDATE battle SET status = ?, damage = ? WHERE id = ?",
-             valid ? "reported" : "refused", dealt, battle);
-        if (!valid) return tok::DataError;
-        exec(db,
-             "UPDATE boss SET hp_left = MAX(0, hp_left - ?1), defeated_at = CASE WHEN hp_left - ?1 <= 0 THEN ?2 "
-             "ELSE defeated_at END WHERE id = ?3",
-             dealt, now, boss);
+        exec(db, "UPDATE battle SET status = ?, damage = ? WHERE id = ?", refusal ? "refused" : "reported", dealt, battle);
+        if (refusal) return refusal;
+        // A fight of an older cycle counts on its own cycle's board; the boss restored since for
+        // the new cycle is not the one it fought.
+        if (sameBoss) {
+            exec(db,
+                 "UPDATE boss SET hp_left = MAX(0, hp_left - ?1), defeated_at = CASE WHEN hp_left - ?1 <= 0 THEN ?2 "
+                 "ELSE defeated_at END WHERE id = ?3",
+                 dealt, now, boss);
+        }
         addToBoard(db, boardName(kind, *type, cycle), un, dealt);
         return tok::BattleResultComplete;
     });
 }
 
-// Towers have no start: at most three reports per tower and day, spaced by a minimum fight time.
+int64_t towerReportsToday(ScriptCall& call, int64_t un, int64_t type) {
+    auto st = call.ctx.db->prepare(
+        "SELECT COUNT(*) FROM battle WHERE user_num = ? AND kind = 'tower' AND target = ? AND status = 'reported' "
+        "AND started_at >= ?");
+    st.bind(1, un).bind(2, type).bind(3, call.ctx.clock.dayStart(call.ctx.clock.now()));
+    st.step();
+    return st.i64(0);
+}
+
+// A tower fight opens at its start, as raid and arena fights do: at most three reported fights per
+// tower and day, each one closing the fight its start opened.
+ScriptReply towerStart(ScriptCall& call) {
+    auto type = call.form.integer("tower_type");
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        if (!type || *type < 1 || *type > kTowerTypes) return tok::DataError;
+        if (towerReportsToday(call, un, *type) >= kTowerFightsPerDay) return tok::TowerCountMax;
+        Database& db = *call.ctx.db;
+        exec(db, "UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = 'tower' AND status = 'open'", un);
+        exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?, 'tower', ?, ?, 'open')",
+             un, *type, call.ctx.clock.now());
+        return tok::TowerBattleStart;
+    });
+}
+
 ScriptReply towerResult(ScriptCall& call) {
     auto type = call.form.integer("tower_type");
     auto damage = call.form.number("damage");
@@ -174,22 +220,21 @@ ScriptReply towerResult(ScriptCall& call) {
         int64_t un = 0;
         if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
         if (!keyOk(call, call.ctx.settings.towerResultKey)) return tok::ResultKeyError;
-        if (!type || *type < 1 || *type > kTowerTypes || !damage || *damage < 0 || *damage > kMaxTowerDamage)
-            return tok::DataError;
+        if (!type || *type < 1 || *type > kTowerTypes) return tok::DataError;
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
-        int64_t spacing = raidSettings(call.ctx).get("tower_min_fight_seconds", 30).asInt64();
         auto st = db.prepare(
-            "SELECT COUNT(*), MAX(started_at) FROM battle WHERE user_num = ? AND kind = 'tower' AND target = ? "
-            "AND started_at >= ?");
-        st.bind(1, un).bind(2, *type).bind(3, call.ctx.clock.dayStart(now));
-        st.step();
-        if (st.i64(0) >= 3 || (st.i64(0) > 0 && now - st.i64(1) < spacing)) return tok::TowerCountMax;
-        auto log = db.prepare(
-            "INSERT INTO battle (user_num, kind, target, started_at, status, damage) VALUES (?, 'tower', ?, ?, 'reported', ?)");
-        double dealt = std::floor(*damage);
-        log.bind(1, un).bind(2, *type).bind(3, now).bind(4, dealt);
-        log.run();
+            "SELECT id, started_at FROM battle WHERE user_num = ? AND kind = 'tower' AND target = ? AND status = 'open' "
+            "AND started_at >= ? ORDER BY id DESC LIMIT 1");
+        st.bind(1, un).bind(2, *type).bind(3, now - battleWindow(call.ctx));
+        if (!st.step()) return tok::NoOpenBattle;
+        const int64_t battle = st.i64(0), startedAt = st.i64(1);
+        if (towerReportsToday(call, un, *type) >= kTowerFightsPerDay) return tok::TowerCountMax;
+        bool valid = damage && *damage >= 0 && *damage <= kMaxTowerDamage;
+        const char* refusal = !valid ? tok::DataError : refusalOf(call, Fight::Tower, un, now - startedAt, *damage);
+        const double dealt = refusal ? 0 : std::floor(*damage);
+        exec(db, "UPDATE battle SET status = ?, damage = ? WHERE id = ?", refusal ? "refused" : "reported", dealt, battle);
+        if (refusal) return refusal;
         addToBoard(db, "tower:" + std::to_string(*type), un, dealt);
         return tok::BattleResultComplete;
     });
@@ -224,6 +269,7 @@ void addScripts(ScriptTable& game, ScriptTable&, const Settings&) {
     game.add("get_worldboss_monster_info.php", [](ScriptCall& c) { return start(c, "wboss"); });
     game.add("raid_battle_result.php", [](ScriptCall& c) { return result(c, "raid"); });
     game.add("worldboss_battle_result.php", [](ScriptCall& c) { return result(c, "wboss"); });
+    game.add("tower_battle_start.php", towerStart);
     game.add("tower_battle_result.php", towerResult);
     game.add("rank_list_raid.php", [](ScriptCall& c) {
         auto type = c.form.integer("raid_mon_type");

@@ -50,6 +50,8 @@ protected:
     // How many mails the account's boxes hold, read from the database itself.
     int64_t mailCount(const TestAccount& a);
     void shiftClock(int64_t seconds);  // sets the test clock offset
+    // Moves the test clock on by seconds: a fight of that length passes between two requests.
+    void passTime(int64_t seconds) { shiftClock(ctx().clock.testOffset() + seconds); }
     // The offset that puts the server at 12:00 UTC of today, far from any day boundary.
     static int64_t noonOffset();
     int64_t serverNow();

@@ -27,6 +27,9 @@ protected:
     void SetUp() override {
         ServerFixture::SetUp();
         shiftClock(noonOffset());
+        // These tests report at once; ArenaFightLength holds the arenas' own shortest fights.
+        for (const char* arena : {"arena_ranked", "arena_endless", "arena_mirror"})
+            ctx().settings.document["fights"]["shortest_seconds"][arena] = 0;
     }
     void at(int64_t seconds) { shiftClock(noonOffset() + seconds); }
 
@@ -335,6 +338,54 @@ TEST_F(ArenaScripts, SeededStandingsAreRanked) {
 
     std::ofstream(dir.file("bad.json")) << R"({"bots": [{"name": "Rank_C", "arena": [{"arena": 3}]}]})";
     EXPECT_THROW(srv::Seed::apply(*ctx().db, dir.file("bad.json"), serverNow()), std::runtime_error);
+}
+
+// The arenas with their own shortest fights: the quickest win the game plays reports 8.1 to 8.3 s
+// after its start. A win reported sooner closes its fight uncounted, so starts and results at
+// request speed farm nothing; one reported after a real fight's length counts.
+class ArenaFightLength : public ArenaScripts {
+protected:
+    void SetUp() override {
+        ArenaScripts::SetUp();
+        ctx().settings.document.removeMember("fights");
+    }
+};
+
+TEST_F(ArenaFightLength, AWinCountsOnlyAfterTheShortestFight) {
+    TestAccount a = newAccount();
+    opponent(a);
+    struct Arena {
+        const char* start;
+        std::string form;
+        const char* started;
+        const char* result;
+        const char* standing;
+    } arenas[] = {
+        {"pvp_battle_start.php?", "", "pvp_battle_start", "pvp_battle_result.php?", "my_pvp_ranking_info.php?"},
+        {"pvp_infinity_battle_start.php?", power(), "pvp_infinity_battle_start", "pvp_infinity_battle_result.php?",
+         "my_pvp_infinity_ranking_info.php?"},
+        {"pvp_mirror_battle_start.php?", power(), "pvp_mirror_battle_start", "pvp_mirror_battle_result.php?",
+         "my_pvp_mirror_ranking_info.php?"},
+    };
+    auto standingIn = [&](const Arena& arena) { return parseJson(call(arena.standing, "channel=1&" + a.triple())); };
+    call("get_pvp_infinity_user_info.php?", a.pair() + "&pvp_user_num=-1");
+    for (const Arena& arena : arenas) {
+        SCOPED_TRACE(arena.start);
+        const int64_t pointsBefore = standingIn(arena)["rank_point"].asInt64();
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_EQ(call(arena.start, a.triple() + arena.form), arena.started);
+            ASSERT_EQ(win(a, arena.result), "fight_too_short");
+        }
+        EXPECT_EQ(win(a, arena.result), "no_open_battle") << "the early result closed its fight";
+        Json::Value farmed = standingIn(arena);
+        EXPECT_EQ(farmed["win"].asInt(), 0);
+        EXPECT_LE(farmed["rank_point"].asInt64(), pointsBefore);
+
+        ASSERT_EQ(call(arena.start, a.triple() + arena.form), arena.started);
+        passTime(6);
+        EXPECT_EQ(win(a, arena.result), "ok");
+        EXPECT_EQ(standingIn(arena)["win"].asInt(), 1);
+    }
 }
 
 class CappedArena : public ArenaScripts {

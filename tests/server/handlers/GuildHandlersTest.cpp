@@ -155,6 +155,9 @@ TEST_F(GuildScripts, AttendanceOncePerDayAndBossClearsNeedAnEntry) {
 
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "no_guild_member");  // no entry
     EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "guild_boss_enter_complate");
+    // The quickest guild-boss fight the game plays takes 6.8 s from the entry to the clear.
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "fight_too_short");
+    passTime(5);
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=11"), "no_guild_member");
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "guild_boss_clear_complate");
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "no_guild_member");  // once per entry

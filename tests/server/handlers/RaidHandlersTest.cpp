@@ -35,6 +35,23 @@ protected:
         return call("raid_battle_result.php?", a.triple() + "&result_key=" + key + "&raid_type=1&raid_mon_id=" +
                                                    std::to_string(monId) + "&damage=" + damage);
     }
+    std::string towerStart(const TestAccount& a, int type) {
+        return call("tower_battle_start.php?", a.triple() + "&tower_type=" + std::to_string(type));
+    }
+    std::string towerResult(const TestAccount& a, int type, const std::string& damage) {
+        return call("tower_battle_result.php?",
+                    a.triple() + "&result_key=" + kTowerKey + "&tower_type=" + std::to_string(type) + "&damage=" + damage);
+    }
+    // Reports the account's level and attack power as the progress sync does.
+    void sync(const TestAccount& a, int64_t level, double power) {
+        ASSERT_NE(call("user_data_update.php?", a.triple() + "&user_level=" + std::to_string(level) +
+                                                    "&attack_power_now=" + std::to_string(power) +
+                                                    "&attack_power_max=" + std::to_string(power))
+                      .find("user_data_update_complete"),
+                  std::string::npos);
+    }
+    // Long enough for any of these small reports, past the raids' shortest fight.
+    static constexpr int64_t kFight = 10;
     std::unique_ptr<testing_support::TempDir> seed_;
 };
 
@@ -44,11 +61,14 @@ TEST_F(RaidScripts, SharedHpFallsWithEachReportedFightUntilTheCycleEnds) {
     EXPECT_EQ(boss["mon_id"].asInt(), 501);
     EXPECT_EQ(boss["hp"].asDouble(), 1000.0);
     EXPECT_EQ(boss["atk_min"].asInt(), 10);
+    passTime(kFight);
     EXPECT_EQ(raidResult(a, 501, "600"), "battle_result_complete");
     EXPECT_EQ(parseJson(startRaid(b))["hp"].asDouble(), 400.0);
+    passTime(kFight);
     EXPECT_EQ(raidResult(b, 501, "1000"), "battle_result_complete");  // clipped to the HP left
     Json::Value next = parseJson(startRaid(a));
     EXPECT_EQ(next["mon_id"].asInt(), 502);
+    passTime(kFight);
     EXPECT_EQ(raidResult(a, 502, "500"), "battle_result_complete");
     EXPECT_EQ(startRaid(b), "battle_all_raid_monster");
 
@@ -74,6 +94,7 @@ TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
     EXPECT_EQ(raidResult(a, 501, "10", "wrongkeyabc"), "result_key_error");
     EXPECT_EQ(raidResult(b, 501, "10"), "no_open_battle");  // someone else's fight
     EXPECT_EQ(raidResult(a, 777, "10"), "no_open_battle");  // another boss
+    passTime(kFight);
     EXPECT_EQ(raidResult(a, 501, "10"), "battle_result_complete");
     EXPECT_EQ(raidResult(a, 501, "10"), "no_open_battle");  // a second result
     struct Bad {
@@ -86,7 +107,7 @@ TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
     }
     EXPECT_EQ(parseJson(startRaid(a))["hp"].asDouble(), 990.0);
     // The fight window (1800 s) closed; the margin covers the real seconds this test has run.
-    shiftClock(noonOffset() + 1800 + 120);
+    passTime(1800 + 120);
     EXPECT_EQ(raidResult(a, 501, "5"), "no_open_battle");
 }
 
@@ -98,28 +119,25 @@ TEST_F(RaidScripts, WorldBossAndTowers) {
     EXPECT_EQ(call("worldboss_battle_result.php?", a.triple() + "&result_key=" + kTowerKey +
                                                        "&worldboss_mon_id=901&damage=5"),
               "result_key_error");  // the world boss takes the raid key
+    passTime(kFight);
     EXPECT_EQ(call("worldboss_battle_result.php?", a.triple() + "&result_key=" + kRaidKey +
                                                        "&worldboss_mon_id=901&damage=5000"),
               "battle_result_complete");
     EXPECT_EQ(parseJson(call("rank_list_worldboss.php?", a.pair()))["worldboss_rank"][0]["damage"].asDouble(), 5000.0);
 
-    auto tower = [&](const std::string& damage) {
-        return call("tower_battle_result.php?",
-                    a.triple() + "&result_key=" + kTowerKey + "&tower_type=2&damage=" + damage);
-    };
-    EXPECT_EQ(tower("300"), "battle_result_complete");
-    EXPECT_EQ(tower("900"), "tower_count_max");  // too soon after the last fight
-    // Runs spaced well past the 30 s minimum, with room for the real seconds the test takes.
-    shiftClock(noonOffset() + 45);
-    EXPECT_EQ(tower("900"), "battle_result_complete");
-    shiftClock(noonOffset() + 90);
-    EXPECT_EQ(tower("100"), "battle_result_complete");
-    shiftClock(noonOffset() + 135);
-    EXPECT_EQ(tower("5000"), "tower_count_max");  // three a day
+    // Each tower fight closes the fight its start opened, at least the tower's 30 s after it.
+    for (const char* damage : {"300", "900", "100"}) {
+        EXPECT_EQ(towerStart(a, 2), "tower_battle_start");
+        passTime(45);
+        EXPECT_EQ(towerResult(a, 2, damage), "battle_result_complete") << damage;
+        EXPECT_EQ(towerResult(a, 2, damage), "no_open_battle") << "counted once";
+    }
+    EXPECT_EQ(towerStart(a, 2), "tower_count_max");  // three a day
+    EXPECT_EQ(towerStart(a, 1), "tower_battle_start") << "another tower counts its own";
     Json::Value board = parseJson(call("rank_list_tower.php?", a.pair() + "&tower_type=2"));
     EXPECT_EQ(board["tower_rank"][0]["damage"].asDouble(), 900.0);  // best damage
-    EXPECT_EQ(call("tower_battle_result.php?", a.triple() + "&result_key=" + kTowerKey + "&tower_type=4&damage=1"),
-              "data_error");
+    EXPECT_EQ(towerStart(a, 4), "data_error");
+    EXPECT_EQ(towerResult(a, 4, "1"), "data_error");
 }
 
 // Seeded bots stand on the boards of the cycle the server starts in, at their damage; a second
@@ -163,6 +181,155 @@ TEST_F(RaidScripts, SeededBotsStandOnTheCurrentBoards) {
                      std::runtime_error)
             << bad;
     }
+}
+
+// One report cannot fell the shared boss: a report sooner than the quickest raid the game plays,
+// or claiming more than the player's strength deals in the fight's seconds, answers its error,
+// closes the fight and leaves the boss whole for the next player. The world boss the same.
+TEST_F(RaidScripts, AReportBeyondWhatTheFightCouldDealLeavesTheBossWhole) {
+    std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
+        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 2000000}]}})";
+    srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
+    TestAccount a = newAccount(), b = newAccount();
+    sync(a, 1, 60);  // strength 70: its level alone stands for that much, more than its power
+    auto raid = [&](const std::string& damage) {
+        return call("raid_battle_result.php?",
+                    a.triple() + "&result_key=" + kRaidKey + "&raid_type=3&raid_mon_id=700&damage=" + damage);
+    };
+    auto startBig = [&](const TestAccount& who) {
+        return parseJson(call("get_raid_monster_info.php?", who.triple() + "&raid_mon_type=3"));
+    };
+    auto world = [&](const std::string& damage) {
+        return call("worldboss_battle_result.php?",
+                    a.triple() + "&result_key=" + kRaidKey + "&worldboss_mon_id=901&damage=" + damage);
+    };
+    auto startWorld = [&](const TestAccount& who) { return parseJson(call("get_worldboss_monster_info.php?", who.triple())); };
+    // 50 damage a second per point of strength: 38,500 in a fight the clock reads as 10 s (it may
+    // have lasted almost 11). The refused cases
+    // stand far enough from the bound that seconds a loaded machine adds cannot carry them over.
+    struct Case {
+        int64_t seconds;
+        const char *raidDamage, *worldDamage, *reply;
+    } cases[] = {
+        {0, "2000000", "100000", "fight_too_short"},    {0, "10", "10", "fight_too_short"},
+        {10, "2000000", "100000", "damage_over_bound"}, {10, "99000", "99000", "damage_over_bound"},
+        {10, "30000", "30000", "battle_result_complete"},
+    };
+    double raidHp = 2000000, worldHp = 100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, " + c.raidDamage);
+        ASSERT_EQ(startBig(a)["hp"].asDouble(), raidHp);
+        ASSERT_EQ(startWorld(a)["hp"].asDouble(), worldHp);
+        passTime(c.seconds);
+        EXPECT_EQ(raid(c.raidDamage), c.reply);
+        EXPECT_EQ(raid("1"), "no_open_battle") << "the report closed the fight";
+        EXPECT_EQ(world(c.worldDamage), c.reply);
+        if (std::string(c.reply) == "battle_result_complete") {
+            raidHp -= 30000;
+            worldHp -= 30000;
+        }
+        EXPECT_EQ(startBig(b)["hp"].asDouble(), raidHp) << "the next player finds the boss as it stood";
+        EXPECT_EQ(startWorld(b)["hp"].asDouble(), worldHp);
+    }
+    Json::Value board = parseJson(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=3"))["raid_rank"];
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board[0]["damage"].asDouble(), 30000.0);
+
+    // A level stored past the 32-bit range is shown whole on the board.
+    ctx().db->write([&] {
+        auto st = ctx().db->prepare("UPDATE profile SET level = 5000000000 WHERE user_num = ?");
+        st.bind(1, a.userNum);
+        st.run();
+        return 0;
+    });
+    board = parseJson(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=3"))["raid_rank"];
+    EXPECT_EQ(board[0]["user_level"].asInt64(), 5000000000);
+}
+
+// Fights the game itself played with the hero fighting by itself, nothing worn, from the raid's
+// start to its end (the strength the server knew, the seconds and the damage of the run): each
+// stays well inside the bound, as its strongest fights must.
+TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
+    std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
+        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 2000000}]}})";
+    srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
+    struct Played {
+        int64_t level;
+        double syncedPower;
+        int64_t seconds;
+        const char* damage;
+    } fights[] = {
+        {1, 37, 59, "1143"},       // level 1: 30.6 a second at best
+        {30, 37, 76, "11358"},     // level 30, synced before its power was counted again
+        {99, 37, 150, "47920"},    // the level cap, the same
+        {99, 37, 10, "9162"},      // its best second over a whole short fight
+        {99, 2143, 107, "48716"},  // the level cap synced after the game counted its power again
+    };
+    for (const Played& f : fights) {
+        SCOPED_TRACE("level " + std::to_string(f.level));
+        TestAccount a = newAccount();
+        sync(a, f.level, f.syncedPower);
+        call("get_raid_monster_info.php?", a.triple() + "&raid_mon_type=3");
+        passTime(f.seconds);
+        EXPECT_EQ(call("raid_battle_result.php?",
+                       a.triple() + "&result_key=" + kRaidKey + "&raid_type=3&raid_mon_id=700&damage=" + f.damage),
+                  "battle_result_complete");
+    }
+}
+
+// A fight keeps the cycle it was opened in: A starts at 23:50, B's start at 00:10 brings the new
+// day's boss, and A's report then lowers no new boss and stands on the old day's board only.
+TEST_F(RaidScripts, AFightOpenedBeforeTheDaysChangeLowersNoNewBoss) {
+    const int64_t midnight = noonOffset() + 43200;  // the offset of the next day's start
+    TestAccount a = newAccount(), b = newAccount();
+    shiftClock(midnight - 600);
+    ASSERT_EQ(parseJson(startRaid(a))["hp"].asDouble(), 1000.0);
+    EXPECT_EQ(raidResult(b, 501, "1"), "no_open_battle");
+    shiftClock(midnight + 600);
+    ASSERT_EQ(parseJson(startRaid(b))["hp"].asDouble(), 1000.0);
+    EXPECT_EQ(raidResult(a, 501, "600"), "battle_result_complete");
+    EXPECT_EQ(parseJson(startRaid(b))["hp"].asDouble(), 1000.0) << "the new day's boss is whole";
+    EXPECT_EQ(parseJson(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=1"))["raid_rank"].size(), 0u)
+        << "the new day's board";
+    const int64_t damageOnOldBoard = ctx().db->read([&] {
+        auto st = ctx().db->prepare("SELECT COUNT(*) FROM board WHERE board = ? AND user_num = ? AND total = 600");
+        st.bind(1, "raid:1:c" + std::to_string(ctx().clock.dayIndex() - 1)).bind(2, a.userNum);
+        st.step();
+        return st.i64(0);
+    });
+    EXPECT_EQ(damageOnOldBoard, 1);
+}
+
+// A tower result needs the fight its start opened, no sooner than the tower's shortest fight and
+// within what the fight's length allows; refused reports reach no board.
+TEST_F(RaidScripts, ATowerResultClosesTheFightItsStartOpened) {
+    TestAccount a = newAccount();
+    sync(a, 1, 60);  // strength 70: 143,500 in a fight read as 40 s
+    auto rows = [&] { return parseJson(call("rank_list_tower.php?", a.pair() + "&tower_type=1"))["tower_rank"]; };
+    EXPECT_EQ(towerResult(a, 1, "1e15"), "no_open_battle") << "no start";
+    struct Case {
+        int64_t seconds;
+        const char* damage;
+        const char* reply;
+    } cases[] = {
+        {0, "1e15", "fight_too_short"},
+        {15, "10", "fight_too_short"},
+        {40, "1e15", "damage_over_bound"},
+        {40, "400000", "damage_over_bound"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, " + c.damage);
+        ASSERT_EQ(towerStart(a, 1), "tower_battle_start");
+        passTime(c.seconds);
+        EXPECT_EQ(towerResult(a, 1, c.damage), c.reply);
+        EXPECT_EQ(towerResult(a, 1, "1"), "no_open_battle");
+    }
+    EXPECT_EQ(rows().size(), 0u);
+    ASSERT_EQ(towerStart(a, 1), "tower_battle_start");
+    passTime(40);
+    EXPECT_EQ(towerResult(a, 1, "140000"), "battle_result_complete");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]["damage"].asDouble(), 140000.0);
 }
 
 }  // namespace
