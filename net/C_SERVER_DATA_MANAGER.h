@@ -370,6 +370,9 @@ public:
     void onRequestRaidResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostWorldBossResultUpdate(eng::Node* layer);
     void onRequestWorldBossResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    // Opens the tower fight of the selected tower on the server, which takes one report for it.
+    void onPostTowerStart(eng::Node* layer);
+    void onRequestTowerStart(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostTowerResultUpdate(eng::Node* layer);
     void onRequestTowerResultUpdate(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostMyRaidRankingInfo(eng::Node*) {}

@@ -145,6 +145,16 @@ void C_SERVER_DATA_MANAGER::onRequestWorldBossResultUpdate(eng::HttpClient*, eng
     resultReply(response);
 }
 
+void C_SERVER_DATA_MANAGER::onPostTowerStart(eng::Node* layer) {
+    C_FORM_BODY f = identityForm(false, true);
+    f.add("tower_type", C_DATA_MANAGER::getInstance()->getTowerNum() + 1);
+    post({"tower_battle_start.php?", f.str(), "onPostTowerStart", &C_SERVER_DATA_MANAGER::onRequestTowerStart, false,
+          true},
+         layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestTowerStart(eng::HttpClient*, eng::HttpResponse* response) { resultReply(response); }
+
 void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(eng::Node* layer) {
     auto* dm = C_DATA_MANAGER::getInstance();
     C_FORM_BODY f = identityForm(false, true);

@@ -5,6 +5,7 @@
 #include "core/C_XML_MGR.h"
 #include "items/C_ITEM_MGR.h"
 #include "tests/net/ClientFixture.h"
+#include "tests/support/PlayRun.h"
 
 namespace net_client_test {
 namespace {
@@ -14,7 +15,8 @@ constexpr const char* kArenaKey = "arenakeyab";
 class ArenaRequestsTest : public ClientFixture {
 protected:
     std::string extraSettings() const override {
-        return std::string("{\"arena_result_key\":\"") + kArenaKey + "\"}";
+        // The wins follow their starts at once: the server takes them however short the fight.
+        return std::string("{\"arena_result_key\":\"") + kArenaKey + "\"," + testing_support::headlessFightSettings() + "}";
     }
     std::string seedFixture() const override {
         return R"({"bots": [{"name": "BotAlder", "level": 30, "power_max": 1000},

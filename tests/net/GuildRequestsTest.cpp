@@ -10,12 +10,15 @@
 #include "net/GuildCommands.h"
 #include "tests/net/ClientFixture.h"
 #include "tests/net/Identity.h"
+#include "tests/support/PlayRun.h"
 
 namespace net_client_test {
 namespace {
 
 class GuildRequestsTest : public ClientFixture {
 protected:
+    // The boss's clear follows its entry at once: the server takes it however short the fight.
+    std::string extraSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
     void SetUp() override {
         ClientFixture::SetUp();
         C_SETTINGS::init()->set(C_SERVER_GUILD_MANAGER::kTestUrlSetting,

@@ -4,6 +4,7 @@
 
 #include "tests/net/ClientFixture.h"
 #include "tests/net/Identity.h"
+#include "tests/support/PlayRun.h"
 
 namespace net_client_test {
 namespace {
@@ -13,7 +14,9 @@ constexpr const char* kRaidKey = "raidkeyabcd";
 class RaidRequestsTest : public ClientFixture {
 protected:
     std::string extraSettings() const override {
-        return std::string("{\"raid_result_key\":\"") + kRaidKey + "\",\"tower_result_key\":\"towerkeyab\"}";
+        // The reports follow their starts at once: the server takes them however short the fight.
+        return std::string("{\"raid_result_key\":\"") + kRaidKey + "\",\"tower_result_key\":\"towerkeyab\"," +
+               testing_support::headlessFightSettings() + "}";
     }
     std::string seedFixture() const override {
         return R"({"bosses": {"raid": [
@@ -183,10 +186,14 @@ TEST_F(RaidRequestsTest, ABoardRequestEmptiesItsSlotUntilItsOwnReplyComes) {
     EXPECT_EQ(client->getJsonRankListWorldBossCopy()["worldboss_rank"].size(), 0u);
 }
 
-TEST_F(RaidRequestsTest, TowerReportsAreSpacedAndKeepTheBest) {
+TEST_F(RaidRequestsTest, TowerReportsCloseTheirStartedFightAndKeepTheBest) {
     signUp();
     C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kTowerResultKeySetting, "towerkeyab");
     dm->setTowerNum(1);
+    auto start = [&] {
+        client->onPostTowerStart(nullptr);
+        ASSERT_TRUE(settle());
+    };
     auto report = [&](double damage) {
         dm->resetTowerDamage();
         dm->setTowerDamage(damage);
@@ -199,14 +206,17 @@ TEST_F(RaidRequestsTest, TowerReportsAreSpacedAndKeepTheBest) {
         Json::Value rows = client->getJsonRankListTowerCopy()["tower_rank"];
         return rows.size() == 1 ? rows[0]["damage"].asDouble() : -1.0;
     };
+    report(900);  // no fight was started
+    EXPECT_DOUBLE_EQ(best(), -1);
+    start();
     report(500);
     EXPECT_DOUBLE_EQ(best(), 500);
-    report(900);  // too soon after the last fight
+    report(900);  // the fight was reported already
     EXPECT_DOUBLE_EQ(best(), 500);
-    shiftClock(60);
+    start();
     report(300);
     EXPECT_DOUBLE_EQ(best(), 500) << "a weaker run keeps the best";
-    shiftClock(120);
+    start();
     report(800);
     EXPECT_DOUBLE_EQ(best(), 800);
 }

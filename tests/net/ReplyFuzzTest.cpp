@@ -283,7 +283,8 @@ const std::vector<std::pair<const char*, C_SERVER_DATA_MANAGER::Handler>>& gameH
         GAME(onRequestMyPvpMirrorRankingInfo), GAME(onRequestPvpRank), GAME(onRequestPvpInfinityRank),
         GAME(onRequestMyPvpInfo), GAME(onRequestMyPvpInfinityInfo), GAME(onRequestRaidStart),
         GAME(onRequestWorldBossStart), GAME(onRequestRaidResultUpdate), GAME(onRequestWorldBossResultUpdate),
-        GAME(onRequestTowerResultUpdate), GAME(onRequestMyRaidRankingInfo), GAME(onRequestMyWorldBossRankingInfo),
+        GAME(onRequestTowerStart), GAME(onRequestTowerResultUpdate), GAME(onRequestMyRaidRankingInfo),
+        GAME(onRequestMyWorldBossRankingInfo),
     };
     return table;
 }
