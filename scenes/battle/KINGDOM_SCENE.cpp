@@ -150,6 +150,7 @@ void KINGDOM_SCENE::setBG() {
     m_pUiLayer->setName("ui_layer");
     for (Node* n : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pEffectLayer}) m_pBattleLayer->addChild(n);
     C_BATTLE_PARTY::lowerToField(m_pUnitLayer, m_pEffectLayer);
+    m_camera.set(m_pUnitLayer, m_pEffectLayer);
     addChild(m_pBattleLayer);
     C_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);
     C_MON_SKILLMGR::init()->setShakeLayer(m_pBattleLayer);

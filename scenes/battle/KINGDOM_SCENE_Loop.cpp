@@ -110,8 +110,8 @@ void KINGDOM_SCENE::setWave1() {
         const int id = crand() % 30 + 1;
         eng::log("monster number = %d", id);
         const int lv = jitteredLevel(stage, level);
-        units->createMon(m_pUnitLayer, Vec2(m_winSize.width / 2 + 420 + 200.0f * k, kGround),
-                         Vec2(m_winSize.width / 2 + 40, kGround), id, lv, 0, kMapMonster, 0, Rect(0, 0, 120, 120), 3.5f,
+        units->createMon(m_pUnitLayer, Vec2(m_camera.fieldX(m_winSize.width / 2 + 420 + 200.0f * k), kGround),
+                         Vec2(m_camera.fieldX(m_winSize.width / 2 + 40), kGround), id, lv, 0, kMapMonster, 0, Rect(0, 0, 120, 120), 3.5f,
                          3.5f, false, 0, 0);
     }
     schedule(&C_AUTO_BATTLE_SCENE::checkFailed, 1.0f);
@@ -140,7 +140,8 @@ void KINGDOM_SCENE::setWaveBoss(float) {
     // The boss takes the table's level as it stands; the dragon of a castle is its own.
     const int id = castle ? stage / 20 : r % 30 + 1;
     const int level = castle ? 0 : stageLevel(stage);
-    m_pBoss = C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(W + 470, kGround), Vec2(W / 2 + 40, kGround), id, level, 0,
+    m_pBoss = C_UNITMGR::init()->createMon(m_pUnitLayer, Vec2(m_camera.fieldX(W + 470), kGround),
+                                           Vec2(m_camera.fieldX(W / 2 + 40), kGround), id, level, 0,
                                            castle ? kDragon : kMapMonster, 1, Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0,
                                            0);
     eng::log("kingdom boss %d level %d", id, level);

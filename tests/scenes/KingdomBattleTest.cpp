@@ -124,6 +124,28 @@ TEST_F(KingdomBattleTest, TenWavesComeInFromTheRightThenOneBossAndNeverAnElevent
     EXPECT_EQ(kingdom->getOutcome(), 1);
 }
 
+// Once the hero has pressed on and the fight's layers slid, a wave still starts off the window's
+// right edge and runs to its window place.
+TEST_F(KingdomBattleTest, AWaveAfterTheFieldSlidStartsAtItsWindowPlaces) {
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    enterKingdom(3);
+    advance(1.7);
+    advance(1.2);
+    ASSERT_FALSE(monsters().empty());
+    StageUnit* hero = unit(kingdom->getHero());
+    ASSERT_NE(hero, nullptr);
+    hero->setX(W);
+    advance(1.0);
+    const float slid = kingdom->getCamera().slid();
+    ASSERT_GT(slid, W / 2 - 100);
+    // Without the slide taken into account they would start `slid` points further in.
+    eng::Node* layer = kingdom->getUnitLayer();
+    const std::vector<StageUnit*> ms = nextWave();
+    ASSERT_FALSE(ms.empty());
+    EXPECT_NEAR(layer->convertToWorldSpace(ms[0]->position).x, W / 2 + 420, 10);
+    EXPECT_NEAR(layer->convertToWorldSpace(ms[0]->target).x, W / 2 + 40, 10);
+}
+
 TEST_F(KingdomBattleTest, EveryTwentiethStagesBossIsItsDragon) {
     setTableCell("kingdom_stage", 21, 2, "4000");
     const struct {
