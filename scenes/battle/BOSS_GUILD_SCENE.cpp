@@ -1,17 +1,11 @@
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/visuals/Label.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/C_SERVER_GUILD_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
-#include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
-#include "ui/C_SCREEN_PARTS.h"
 #include "ui/Custom_Pop.h"
-
-using namespace C_SCREEN_PARTS;
 
 eng::Scene* BOSS_GUILD_SCENE::scene() {
     eng::Scene* s = eng::Scene::create();
@@ -28,28 +22,6 @@ bool BOSS_GUILD_SCENE::init() {
     m_nDifficulty = dm->getBossGuildDifficulty(m_nBoss);
     m_bTraining = dm->getIsGuildTraining();
     eng::log("guild boss %d, difficulty %d, training %d", m_nBoss, m_nDifficulty, m_bTraining ? 1 : 0);
-    const eng::Size w = winSize();
-    const std::string name = text(eng::stringFormat("TEXT_POP_GUILD_BOSS_%d", m_nBoss + 1));
-    // Under the top bar at the left, clear of the bar and the boss's own number and title.
-    struct Line {
-        std::string text;
-        int size;
-        const char* name;
-    };
-    const Line lines[3] = {{eng::stringFormat("Guild Boss %02d  %s", m_nBoss + 1, name.c_str()), 3, "boss_label"},
-                           {eng::stringFormat("Difficulty %d", m_nDifficulty), 2, "difficulty_label"},
-                           {m_bTraining ? "Training" : "Entry", 2, "training_label"}};
-    for (int i = 0; i < 3; ++i) {
-        eng::Label* l = addLabel(this, lines[i].text, lines[i].size, {8, w.height - 50 - 14.0f * static_cast<float>(i)});
-        l->setName(lines[i].name);
-        l->setAnchorPoint(eng::Vec2(0, 0.5f));
-    }
-    m_pLeave = addButton(this, "button_short_off.png", {w.width - 34, w.height - 54}, [this] { popCallback_Ok(m_pLeave); },
-                         kLeaveTag);
-    if (m_pLeave) {
-        m_pLeave->setName("leave_button");
-        addCaption(m_pLeave, "Leave", 3);
-    }
     return true;
 }
 
@@ -59,15 +31,6 @@ int BOSS_GUILD_SCENE::bossDifficulty() const { return C_DATA_MANAGER::init()->ge
 const C_AUTO_BATTLE_SCENE::Row& BOSS_GUILD_SCENE::row() const {
     static const Row r{"BOSS_GUILD_SCENE", "boss_guild", 27, 120.0f, "TEXT_POP_GUILD_BOSS_%d", true, true, 11};
     return r;
-}
-
-void BOSS_GUILD_SCENE::popCallback_Ok(eng::Ref* sender) {
-    // The fight's own popups (the pause popup) report themselves.
-    if (dynamic_cast<Custom_Pop*>(sender)) return C_AUTO_BATTLE_SCENE::popCallback_Ok(sender);
-    auto* node = dynamic_cast<eng::Node*>(sender);
-    const int tag = node ? node->getTag() : 0;
-    eng::log("TagNum %d", tag);
-    if (tag == kLeaveTag) goHome();
 }
 
 void BOSS_GUILD_SCENE::openHomePopup() {

@@ -1,17 +1,11 @@
 #pragma once
 // The guild-boss fight: the automatic fight against the selected guild boss at its stored
-// difficulty, as a practice run or an entry. It names the boss, its difficulty and the kind of
-// run, and has a leave button: leaving (result tag 1) pops the scene and opens the guild screen
-// again on its boss page.
+// difficulty, as a practice run or an entry. Its way home (the pause popup's and the result
+// popup's) opens the guild screen again on its boss page.
 #include "scenes/battle/C_AUTO_BATTLE_SCENE.h"
-
-namespace eng { class Label; }
-class C_Button;
 
 class BOSS_GUILD_SCENE : public C_AUTO_BATTLE_SCENE {
 public:
-    static constexpr int kLeaveTag = 1;
-
     // A new engine scene holding the battle of C_DATA_MANAGER::getBossGuildNum() at its stored
     // difficulty; the caller pushes it.
     static eng::Scene* scene();
@@ -29,10 +23,6 @@ public:
     // An entry's result popup sends the user-data update.
     void resultShown() override;
 
-    // The leave button (tag 1) and the pause popup's home pop this scene, plays the hub's music,
-    // opens the guild screen on the hub layer at its boss page and registers it for the guild
-    // server's replies. Other tags do nothing.
-    void popCallback_Ok(eng::Ref* sender) override;
     // Home from the fight: the guild screen on its boss page, asking for the guild's news.
     void openHomePopup() override;
     void spendEntry() override;
@@ -41,11 +31,9 @@ public:
     int getBoss() const { return m_nBoss; }
     int getDifficulty() const { return m_nDifficulty; }
     bool isTraining() const { return m_bTraining; }
-    C_Button* getLeaveButton() const { return m_pLeave; }
 
 private:
     int m_nBoss = 0;
     int m_nDifficulty = 1;
     bool m_bTraining = false;
-    C_Button* m_pLeave = nullptr;
 };

@@ -126,7 +126,11 @@ TEST_F(GuildBossPlayTest, AMemberViewsAnotherAndEntersAGuildBossAndComesBackToTh
     s.add("server wait 60");
     s.add("advance 0.3");
     const int battle = s.add("dump-json");
-    s.add("tap_node BOSS_GUILD_SCENE/leave_button");
+    // Home by the pause popup, which the back key opens once the boss is in.
+    s.add("run_until log \"boss 0 difficulty 1 unit 1\" 10");
+    s.add("key 6");
+    s.add("advance 0.2");
+    s.add("tap_node BOSS_GUILD_SCENE/pause_popup/pause_tag_1");
     s.add("advance 0.5");
     const int back = s.add("dump-json");
     s.add("quit");

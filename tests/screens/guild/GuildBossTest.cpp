@@ -58,6 +58,24 @@ protected:
         screen->getBossCell(boss)->pressEntry();
         return dynamic_cast<PopupGuildBossEnter*>(mgr->getPopupList().back());
     }
+    // The first node under `root` with this name, or null.
+    static Node* named(Node* root, const std::string& name) {
+        if (!root) return nullptr;
+        for (Node* c : root->getChildren()) {
+            if (c->getName() == name) return c;
+            if (Node* n = named(c, name)) return n;
+        }
+        return nullptr;
+    }
+    // The pause popup's home button, as the back key opens it.
+    void goHomeByPause(BOSS_GUILD_SCENE* battle) {
+        battle->setPausePopup();
+        step(1);
+        Node* home = named(battle->getPausePopup(), "pause_tag_1");
+        ASSERT_NE(home, nullptr);
+        tapNode(home);
+        step(2);
+    }
     BOSS_GUILD_SCENE* runningBattle() {
         Scene* s = Director::getInstance()->getRunningScene();
         return s ? dynamic_cast<BOSS_GUILD_SCENE*>(s->getChildByName("BOSS_GUILD_SCENE")) : nullptr;
@@ -216,7 +234,10 @@ TEST_F(GuildBossTest, WithNoEntryLeftOnlyTheNoticeShowsAndTheScreenStays) {
     EXPECT_EQ(sentCount("guild_boss_enter.php"), 0);
 }
 
-TEST_F(GuildBossTest, LeavingTheBattleOpensTheGuildScreenOnTheBossPage) {
+// The fight carries no leave button and no words of its own over the top bar: its way home is the
+// pause popup's, which tears the fight down (the swing multiplier back to 1) before the guild
+// screen opens again on its boss page.
+TEST_F(GuildBossTest, HomeFromThePausePopupOpensTheGuildScreenOnTheBossPage) {
     dm->setBossGuildNum(1);
     while (dm->getBossGuildDifficulty(1) != 4) dm->setBossGuildDifficulty(1, +1);
     dm->setIsGuildTraining(true);
@@ -225,18 +246,13 @@ TEST_F(GuildBossTest, LeavingTheBattleOpensTheGuildScreenOnTheBossPage) {
     BOSS_GUILD_SCENE* battle = runningBattle();
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->getDifficulty(), 4);
-    auto label = [&](const char* name) {
-        const auto* l = dynamic_cast<const Label*>(battle->getChildByName(name));
-        return l ? l->getString() : "";
-    };
-    EXPECT_NE(label("boss_label").find("Guild Boss 02"), std::string::npos);
-    EXPECT_EQ(label("difficulty_label"), "Difficulty 4");
-    EXPECT_EQ(label("training_label"), "Training");
-    ASSERT_EQ(battle->getLeaveButton()->getTag(), BOSS_GUILD_SCENE::kLeaveTag);
-    tapNode(battle->getLeaveButton());
-    step(2);
+    for (const char* name : {"leave_button", "boss_label", "difficulty_label", "training_label"})
+        EXPECT_EQ(named(battle, name), nullptr) << name;
+    dm->setSwingGagePoint(1.5f);
+    goHomeByPause(battle);
     EXPECT_EQ(runningBattle(), nullptr);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), scene);
+    EXPECT_FLOAT_EQ(dm->getSwingGagePoint(), 1.0f) << "the fight was torn down";
     EXPECT_TRUE(CSingletonBase<C_SOUND_MGR>::getInstance()->isBgmPlaying("sounds/bg3.mp3"));
     auto* screen = dynamic_cast<PopupGuild*>(mgr->getCheckPopup());
     ASSERT_NE(screen, nullptr);
@@ -255,8 +271,7 @@ TEST_F(GuildBossTest, TheWayBackFromTrainingShowsOneGuildScreen) {
     advance(1.5);
     BOSS_GUILD_SCENE* battle = runningBattle();
     ASSERT_NE(battle, nullptr);
-    tapNode(battle->getLeaveButton());
-    step(2);
+    goHomeByPause(battle);
     int screens = 0;
     for (Custom_Pop* p : mgr->getPopupList()) screens += p->getPopIndex() == C_POPUP_MGR::POPUP_GUILD;
     EXPECT_EQ(screens, 1);
