@@ -97,6 +97,9 @@ void C_AUTO_BATTLE_SCENE::gotoNextStage() {
 }
 
 void C_AUTO_BATTLE_SCENE::setSwingMode() {
+    // Only the boss fights build the swing window's marker and effect; without them (the endless
+    // stage) there is no swing phase, and the fight starts by its entrance alone.
+    if (!m_pSwingMarker || !m_pSwingEffect) return;
     m_pSwingMarker->setVisible(true);
     m_pSwingEffect->setVisible(true);
     schedule(&C_AUTO_BATTLE_SCENE::updateSwing, 0);

@@ -261,6 +261,21 @@ TEST_F(EndlessStageTest, TheStagePlaysAtTheGameSpeedAndItsClockKeepsRealSeconds)
     dm->setGameSpeed(1.0f);
 }
 
+// Only the boss fights build the swing window: asked for it, the endless stage has no swing
+// phase, gauges nothing and plays on.
+TEST_F(EndlessStageTest, TheStageHasNoSwingPhaseWhenOneIsAskedFor) {
+    enterEndless(1);
+    advance(1);
+    const float point = dm->getSwingGagePoint();
+    fight->setSwingMode();
+    fight->signalSwing();
+    advance(6);
+    EXPECT_FLOAT_EQ(fight->getSwingGauge(), 0);
+    EXPECT_FLOAT_EQ(dm->getSwingGagePoint(), point);
+    EXPECT_TRUE(onScreen());
+    EXPECT_EQ(fight->getOutcome(), 0);
+}
+
 TEST_F(EndlessStageTest, TheBackgroundIsTheMapsOrTheBossPicture) {
     struct Case {
         int stage;
