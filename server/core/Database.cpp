@@ -15,20 +15,22 @@ thread_local InUse t_inUse;
 
 // Idle read-only connections kept for reuse; more may be open while many reads overlap.
 constexpr size_t kIdleReaders = 16;
-// The writer checkpoints on a thread of its own once the log holds this many pages (about 8 MB,
-// half the cut-back point). Each checkpoint flushes the log and the database to disk however
-// little it copies: with a progress sync adding a page or two, checkpointing every thousand
-// pages spent more on those flushes than on the copying.
-constexpr int kCheckpointPages = 2000;
-// A log past this many pages (about 16 MB) is checkpointed whole and cut back to nothing by the
-// writer itself between two commits: under steady writes and reads a passive checkpoint never
-// lets the log start over, and it would grow for as long as the server runs. It waits for the
-// reads on the log to end rather than for a time: on a loaded machine a reader may sit on the log
-// for longer than any short wait, and the log then grew without bound.
-constexpr int kTruncatePages = 4096;
+// Once the log holds this many pages (about 16 MB) the checkpointer starts it over: it copies the
+// log beside the writer, then holds the writes back for the moment it takes to copy what came
+// meanwhile, so the next commit writes from the log's start again. Each checkpoint flushes the
+// log and the database to disk however little it copies: with a progress sync adding a page or
+// two, checkpointing every thousand pages spent more on those flushes than on the copying.
+constexpr int kCheckpointPages = 4096;
+// A log past this many pages (about 32 MB) is checkpointed whole and cut back to nothing by the
+// writer itself between two commits. The checkpointer keeps the log well under it; this catches
+// what it cannot, a single commit larger than that or a read that writes from inside and so
+// holds its place on the log through the checkpointer's turn. It waits for the reads on the log
+// to end rather than for a time: on a loaded machine a reader may sit on the log for longer than
+// any short wait, and the log then grew without bound.
+constexpr int kTruncatePages = 8192;
 constexpr int kBusyMs = 5000;
 // What a log that starts over is cut back to, whatever grew it.
-constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=16777216;";
+constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=33554432;";
 
 }  // namespace
 
@@ -84,6 +86,7 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
                 // The writes waiting meanwhile wait for this one checkpoint.
                 static_cast<Database*>(self)->truncateLog();
             } else if (pages >= kCheckpointPages) {
+                // Only a flag and a wake-up: the checkpointer does the work on its own thread.
                 static_cast<Database*>(self)->requestCheckpoint();
             }
             return SQLITE_OK;
@@ -138,7 +141,7 @@ void Database::returnReader(std::unique_ptr<Connection> c) {
 
 void Database::enterRead() {
     std::unique_lock<std::mutex> lock(gateMutex_);
-    gateChanged_.wait(lock, [&] { return !gateClosed_; });
+    gateChanged_.wait(lock, [&] { return gateClosers_ == 0; });
     ++activeReads_;
 }
 
@@ -150,25 +153,43 @@ void Database::leaveRead() {
     gateChanged_.notify_all();
 }
 
+bool Database::closeGate() {
+    std::unique_lock<std::mutex> lock(gateMutex_);
+    ++gateClosers_;
+    return drainReadsLocked(lock);
+}
+
+bool Database::drainReads() {
+    std::unique_lock<std::mutex> lock(gateMutex_);
+    return drainReadsLocked(lock);
+}
+
+bool Database::drainReadsLocked(std::unique_lock<std::mutex>& lock) {
+    gateChanged_.wait(lock, [&] { return activeReads_ == parkedReads_; });
+    // A read waiting inside for a write still holds its place on the log and ends only after
+    // that write: the log cannot start over before it has ended.
+    return parkedReads_ == 0;
+}
+
+void Database::openGate() {
+    {
+        std::lock_guard<std::mutex> lock(gateMutex_);
+        --gateClosers_;
+    }
+    gateChanged_.notify_all();
+}
+
 void Database::truncateLog() {
     std::unique_lock<std::mutex> turn(checkpointMutex_);
     truncating_ = true;
     checkpointWake_.wait(turn, [&] { return !checkpointRunning_; });
-    std::unique_lock<std::mutex> lock(gateMutex_);
-    gateClosed_ = true;
-    gateChanged_.wait(lock, [&] { return activeReads_ == parkedReads_; });
-    // A read waiting inside for a write still holds its place on the log and ends only after
-    // this commit: then the checkpoint only tries, and the next commit tries again.
-    const bool clear = parkedReads_ == 0;
-    lock.unlock();
-    // With the log clear only the passive checkpointer can hold it up, and not for long.
+    // With parked reads the checkpoint only tries, and the next commit tries again; with the log
+    // clear only the checkpointer's copying beside the writer can hold it up, and not for long.
+    const bool clear = closeGate();
     sqlite3_busy_timeout(writer_->db, clear ? kBusyMs : 0);
     sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_busy_timeout(writer_->db, kBusyMs);
-    lock.lock();
-    gateClosed_ = false;
-    lock.unlock();
-    gateChanged_.notify_all();
+    openGate();
     truncating_ = false;
     turn.unlock();
     checkpointWake_.notify_all();
@@ -257,7 +278,7 @@ void Database::submit(std::function<void()> run) {
         queue_.push_back(&job);
         // Woken when the write is done, or when the group before it ended and this one may lead.
         while (!job.done) {
-            if (!leading_)
+            if (!leading_ && !checkpointTurn_)
                 leadGroup(lock);
             else
                 job.cv.wait(lock);
@@ -294,8 +315,12 @@ void Database::leadGroup(std::unique_lock<std::mutex>& lock) {
         j->cv.notify_one();
     }
     leading_ = false;
-    // The writes that came meanwhile: the first of them leads the next group.
-    if (!queue_.empty()) queue_.front()->cv.notify_one();
+    // The checkpointer waiting for its turn goes first; else the first of the writes that came
+    // meanwhile leads the next group.
+    if (checkpointTurn_)
+        turnFree_.notify_one();
+    else if (!queue_.empty())
+        queue_.front()->cv.notify_one();
 }
 
 void Database::step(const char* sql) {
@@ -373,12 +398,45 @@ void Database::checkpointLoop() {
         checkpointWanted_ = false;
         checkpointRunning_ = true;
         lock.unlock();
-        // Passive: copies what no reader still needs and never holds up the writer.
+        // Passive: copies what no reader still needs and never holds up the writer. Alone it
+        // never lets the log start over while writes go on, as each adds to the log's end.
         sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
         checkpointRunning_ = false;
         checkpointWake_.notify_all();
+        lock.unlock();
+        const bool restarted = restartLog();
+        lock.lock();
+        // The commits that asked meanwhile asked for what is done; after a failed try the next
+        // commit asks again.
+        if (restarted) checkpointWanted_ = false;
     }
+}
+
+bool Database::restartLog() {
+    // The reads on the log end first, new ones waiting at the door, while the writes go on: a
+    // long read holds up no write.
+    closeGate();
+    {
+        // Then the writer's turn, taken as a group would take it, ahead of the writes waiting.
+        std::unique_lock<std::mutex> lock(queueMutex_);
+        checkpointTurn_ = true;
+        turnFree_.wait(lock, [&] { return !leading_; });
+        leading_ = true;
+        checkpointTurn_ = false;
+    }
+    // A read that wrote from inside meanwhile may be back on the log. What was written while the
+    // passive checkpoint copied is a few pages, copied now with the writes held and no read on
+    // the log; the next commit then writes from the log's start.
+    const bool restarted =
+        drainReads() &&
+        sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK;
+    openGate();
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    if (restarted) ++restarts_;
+    leading_ = false;
+    if (!queue_.empty()) queue_.front()->cv.notify_one();
+    return restarted;
 }
 
 size_t Database::queuedWrites() const {
@@ -389,6 +447,11 @@ size_t Database::queuedWrites() const {
 int64_t Database::commits() const {
     std::lock_guard<std::mutex> lock(queueMutex_);
     return commits_;
+}
+
+int64_t Database::logRestarts() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return restarts_;
 }
 
 // ------------------------------------------------------------------------------------ test reset

@@ -7,10 +7,11 @@
 // itself), commits, and only then lets each caller return; the writes that came meanwhile wait
 // for the next group, led by one of them. A write never waits for another thread to be woken when
 // none is under way. A request is answered after its write is
-// committed, and every request that starts after that answer sees it. Passive checkpoints run on a
-// thread of their own; a log grown past about 16 MB is checkpointed whole and truncated by the
-// writer between two commits, once the reads on the log have finished (new reads wait at the
-// door meanwhile), so the log stays bounded under any load.
+// committed, and every request that starts after that answer sees it. Checkpoints run on a thread
+// of their own: past about 16 MB the log is copied beside the writer, then what came meanwhile is
+// copied with the writes held back and the reads out of the log (new reads wait at the door), so
+// the next commit starts the log over. A log that still grew past about 32 MB is checkpointed
+// whole and truncated by the writer between two commits, so it stays bounded under any load.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -81,6 +82,8 @@ public:
     // For tests and diagnostics: writes waiting for the writer, and transactions it committed.
     size_t queuedWrites() const;
     int64_t commits() const;
+    // Times the checkpointer let the log start over.
+    int64_t logRestarts() const;
 
 private:
     // Statements by their text, found without copying the text (every request looks up several).
@@ -140,8 +143,18 @@ private:
     bool runGroup(std::vector<Job*>& group);
     void requestCheckpoint();
     void checkpointLoop();
+    // On the checkpointer: takes the writer's turn, copies the rest of the log and lets it start
+    // over; false when a read that writes from inside held it on the log.
+    bool restartLog();
     // Checkpoints the whole log and cuts it back once no read is left on it (on the writer).
     void truncateLog();
+    // Holds new reads at the door (until as many openGate() calls) and waits for those on the log
+    // to end or to wait for a write; true when none waits for a write (only then can the log be
+    // cut back or start over). drainReads() waits the same way behind a gate already closed.
+    bool closeGate();
+    bool drainReads();
+    bool drainReadsLocked(std::unique_lock<std::mutex>& lock);
+    void openGate();
     // Every read() passes here: it waits while the log is being cut back.
     void enterRead();
     void leaveRead();
@@ -155,9 +168,12 @@ private:
 
     mutable std::mutex queueMutex_;
     std::vector<Job*> queue_;
-    // Whether a caller is running a group on the writer's connection.
+    // Whether a caller (or the checkpointer) holds the writer's connection, and whether the
+    // checkpointer waits for it: it goes before the next group.
     bool leading_ = false;
-    int64_t commits_ = 0;
+    bool checkpointTurn_ = false;
+    std::condition_variable turnFree_;
+    int64_t commits_ = 0, restarts_ = 0;
     std::once_flag writerStarted_;
 
     std::mutex checkpointMutex_;
@@ -171,11 +187,11 @@ private:
     std::vector<std::unique_ptr<Connection>> idleReaders_;
 
     // The reads under way, those of them waiting inside for a write of their own (they cannot
-    // finish before the writer does), and whether new reads wait for the log to be cut back.
+    // finish before the writer does), and how many wait to cut the log back or start it over
+    // (new reads wait at the door while any does).
     std::mutex gateMutex_;
     std::condition_variable gateChanged_;
-    int activeReads_ = 0, parkedReads_ = 0;
-    bool gateClosed_ = false;
+    int activeReads_ = 0, parkedReads_ = 0, gateClosers_ = 0;
 };
 
 }  // namespace srv

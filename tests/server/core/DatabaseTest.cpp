@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/BuildSpeed.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -183,12 +184,63 @@ TEST_F(DatabaseTest, TheLogStaysTensOfMegabytesUnderSteadyWritesAndReads) {
     }), 64);
 }
 
+// A read that stays on the log while the log is due to start over holds up the reads that come
+// after it, never the writes: they go on committing, and the log starts over once it ends.
+TEST_F(DatabaseTest, ALongReadHoldsUpNoWriteWhileTheLogStartsOver) {
+    db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
+    const std::string wal = dir.file("db.sqlite3") + "-wal";
+    std::promise<void> reading, release;
+    auto held = std::async(std::launch::async, [&] {
+        db.read([&] {
+            auto st = db.prepare("SELECT COUNT(*) FROM t");
+            st.step();
+            reading.set_value();
+            release.get_future().wait();
+        });
+    });
+    reading.get_future().wait();
+    // About 20 MB: past the point where the log starts over, short of the writer's cut-back.
+    const std::string block(1u << 20, 'y');
+    auto writes = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 20; ++i)
+            db.write([&] {
+                auto put = db.prepare("INSERT INTO save (id, data) VALUES (?, ?)");
+                put.bind(1, i).bindBlob(2, block);
+                put.run();
+            });
+    });
+    const bool wrote = writes.wait_for(testing_support::scaledLimit(std::chrono::seconds(30))) ==
+                       std::future_status::ready;
+    EXPECT_TRUE(wrote) << "the writes waited for the read";
+    release.set_value();
+    held.get();
+    writes.get();
+    EXPECT_EQ(db.logRestarts(), 0) << "not while the read was on the log";
+    // The checkpointer waited for the read at the door; it goes on by itself now.
+    while (db.logRestarts() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::error_code ec;
+    const uintmax_t before = std::filesystem::file_size(wal, ec);
+    ASSERT_FALSE(ec);
+    for (int i = 20; i < 24; ++i)
+        db.write([&] {
+            auto put = db.prepare("INSERT INTO save (id, data) VALUES (?, ?)");
+            put.bind(1, i).bindBlob(2, block);
+            put.run();
+        });
+    EXPECT_LE(std::filesystem::file_size(wal, ec), before) << "the next writes go to the log's start";
+    EXPECT_EQ(db.read([&] {
+        auto st = db.prepare("SELECT COUNT(*) FROM save");
+        st.step();
+        return st.i64(0);
+    }), 24);
+}
+
 // A read that writes from inside holds its place on the log until the writer is done with it:
 // the log is then cut back at the next commit instead of the writer waiting for that read for ever.
 TEST_F(DatabaseTest, AWriteFromInsideAReadDoesNotHoldTheLogsCutBack) {
     db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
     const std::string wal = dir.file("db.sqlite3") + "-wal";
-    const std::string big(20u << 20, 'x');  // past the cut-back point in one commit
+    const std::string big(40u << 20, 'x');  // past the cut-back point in one commit
     db.read([&] {
         db.write([&] {
             auto put = db.prepare("INSERT INTO save (id, data) VALUES (1, ?)");
