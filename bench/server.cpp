@@ -3,14 +3,23 @@
 // long-played account (an 850 KB form body) whose content changes every request, so SQLite
 // really writes each time. The server runs as its own process with its shipped request log on
 // (to a file beside its data); this process only generates the load. Figures are of the whole
-// run, every iteration together: requests per second, p50 and p99 latency. The sync and the
-// save are also measured one at a time for the server's CPU per request against its target.
+// run, every iteration together: requests per second, p50 and p99 latency, the server's CPU per
+// request and the load average before and after. The sync and the save are also measured one at
+// a time for the server's CPU per request against its target.
+//
+// Another build can run beside this one in the same run, each benchmark against both in turn
+// (rows labelled "before" and "this build"), so the two see the same machine: wall times are
+// only comparable that way, and on a loaded machine only as ratios over repeated rounds. The
+// server can be held to the first N cores (the load then runs on the others).
 //
 //     cmake --build build --target bench_server && ./build/bench/bench_server
-//     BENCH_SERVER=/path/to/other/thornwick-server ./build/bench/bench_server   # compare a build
+//     BENCH_SERVER=/path/to/other/thornwick-server ./build/bench/bench_server   # another build alone
+//     # side by side with an older build, three rounds, the server on 8 cores:
+//     BENCH_SERVER_BEFORE=/path/to/older/thornwick-server BENCH_SERVER_CORES=8 BENCH_ROUNDS=3 ./build/bench/bench_server
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <json/json.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -26,6 +35,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -45,19 +55,33 @@ constexpr const char* kClientKey = "benchkey1234";
 
 // ------------------------------------------------------------------------------------ the server
 
+// The cores the server is held to (BENCH_SERVER_CORES=N: the first N), 0 for no limit.
+int serverCores() {
+    const char* env = getenv("BENCH_SERVER_CORES");
+    return env && *env ? atoi(env) : 0;
+}
+
+// Puts the calling process on cores [from, to) of those it may use.
+void holdToCores(int from, int to) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c = from; c < to && c < CPU_SETSIZE; ++c) CPU_SET(c, &set);
+    if (CPU_COUNT(&set) > 0) sched_setaffinity(0, sizeof set, &set);
+}
+
 class ServerProcess {
 public:
-    ServerProcess() {
+    explicit ServerProcess(const std::string& binary) : binary_(binary) {
         char tmpl[] = "/tmp/thornwick-bench-server-XXXXXX";
         dir_ = mkdtemp(tmpl);
-        const char* env = getenv("BENCH_SERVER");
-        binary_ = env && *env ? env : THORNWICK_SERVER_BIN;
         std::ofstream(dir_ + "/overlay.json")
             << R"({"client_key":")" << kClientKey << R"(","limits":{"accounts_per_minute_per_source":0}})";
         int out[2];
         if (pipe(out) != 0) std::abort();
+        const int cores = serverCores();
         pid_ = fork();
         if (pid_ == 0) {
+            if (cores > 0) holdToCores(0, cores);
             dup2(out[1], 1);
             FILE* log = fopen((dir_ + "/server.log").c_str(), "w");
             if (log) dup2(fileno(log), 2);
@@ -76,7 +100,8 @@ public:
         const char* colon = strrchr(line, ':');
         port_ = colon ? atoi(colon + 1) : 0;
         fclose(in);
-        fprintf(stderr, "bench: server %s on port %d, log %s/server.log\n", binary_.c_str(), port_, dir_.c_str());
+        fprintf(stderr, "bench: server %s on port %d%s, log %s/server.log\n", binary_.c_str(), port_,
+                cores > 0 ? (" on cores 0-" + std::to_string(cores - 1)).c_str() : "", dir_.c_str());
     }
     ~ServerProcess() {
         kill(pid_, SIGTERM);
@@ -85,6 +110,8 @@ public:
         if (!getenv("BENCH_KEEP")) std::filesystem::remove_all(dir_, ec);
     }
     int port() const { return port_; }
+    // The database's write-ahead log, whose size the 64-connection runs watch.
+    std::string logPath() const { return dir_ + "/data/game.sqlite3-wal"; }
     // User and system CPU time of the whole server process so far (every thread), in seconds.
     double cpuSeconds() const {
         std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
@@ -189,10 +216,17 @@ SaveUpload saveUpload(const Account& a) {
 
 // ------------------------------------------------------------------------------------ the run
 
+// The build measured (0: this one, or BENCH_SERVER) and the one beside it (1: BENCH_SERVER_BEFORE).
+const char* serverBinary(int which) {
+    const char* env = getenv(which == 0 ? "BENCH_SERVER" : "BENCH_SERVER_BEFORE");
+    if (env && *env) return env;
+    return which == 0 ? THORNWICK_SERVER_BIN : nullptr;
+}
+
 struct Fixture {
     ServerProcess server;
     std::vector<Account> accounts;
-    Fixture() {
+    explicit Fixture(const std::string& binary) : server(binary) {
         httplib::Client c("127.0.0.1", server.port());
         for (int i = 0; i < kConnections; ++i) {
             auto r = c.Post("/thornwick/user_name_first.php?",
@@ -207,9 +241,18 @@ struct Fixture {
     }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+// Both servers start with the first benchmark, so the second one's start never lands inside a
+// measurement; with a core limit this process generates the load from the other cores.
+Fixture& fixture(int which = 0) {
+    static std::unique_ptr<Fixture> fixtures[2];
+    static std::once_flag started;
+    std::call_once(started, [] {
+        const int cores = serverCores();
+        if (cores > 0) holdToCores(cores, CPU_SETSIZE);
+        for (int w = 0; w < 2; ++w)
+            if (const char* binary = serverBinary(w)) fixtures[w] = std::make_unique<Fixture>(binary);
+    });
+    return *fixtures[which];
 }
 
 double loadAverage() {
@@ -220,17 +263,44 @@ double loadAverage() {
 // A request body for connection t's n-th request.
 using BodyFor = std::function<const std::string&(int t, int64_t n)>;
 
+// Which server a benchmark runs against (its second argument), named in its label.
+int serverOf(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(1));
+    state.SetLabel(which == 0 ? "this build" : "before");
+    return which;
+}
+
+// Request numbers go on from one benchmark (and round) to the next, so every save a server
+// stores differs from all it stored before.
+int64_t takeRequestNumbers(int which, int64_t count) {
+    static std::atomic<int64_t> next[2];
+    return next[which].fetch_add(count);
+}
+
 void drive(benchmark::State& state, const char* script, const BodyFor& bodyFor, const char* expect) {
-    Fixture& f = fixture();
+    const int which = serverOf(state);
+    Fixture& f = fixture(which);
     const int perConnection = static_cast<int>(state.range(0));
     std::vector<double> all;
     double seconds = 0;
     int64_t failures = 0;
     const double loadBefore = loadAverage();
+    const double cpuBefore = f.server.cpuSeconds();
+    // The log's largest size seen while the load runs: it must stay bounded at full rate.
+    std::atomic<bool> loading{true};
+    std::atomic<uintmax_t> logMax{0};
+    std::thread watcher([&] {
+        while (loading) {
+            std::error_code ec;
+            const uintmax_t size = std::filesystem::file_size(f.server.logPath(), ec);
+            if (!ec && size > logMax) logMax = size;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
     for (auto _ : state) {
         std::vector<std::vector<double>> latencies(kConnections);
         std::atomic<int64_t> failed{0};
-        const int64_t base = state.iterations() * perConnection;
+        const int64_t base = takeRequestNumbers(which, perConnection);
         auto started = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         for (int t = 0; t < kConnections; ++t) {
@@ -262,12 +332,16 @@ void drive(benchmark::State& state, const char* script, const BodyFor& bodyFor, 
         failures += failed.load();
         for (auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
     }
+    loading = false;
+    watcher.join();
     std::sort(all.begin(), all.end());
+    state.counters["log_max_mb"] = static_cast<double>(logMax.load()) / (1 << 20);
     state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
     state.counters["p50_ms"] = all[all.size() / 2] / 1000;
     state.counters["p99_ms"] = all[all.size() * 99 / 100] / 1000;
     state.counters["max_ms"] = all.back() / 1000;
     state.counters["requests"] = static_cast<double>(all.size());
+    state.counters["server_cpu_us"] = (f.server.cpuSeconds() - cpuBefore) / static_cast<double>(all.size()) * 1e6;
     state.counters["failures"] = static_cast<double>(failures);
     state.counters["load_before"] = loadBefore;
     state.counters["load_after"] = loadAverage();
@@ -283,14 +357,15 @@ void BM_ProgressSync64(benchmark::State& state) {
     drive(
         state, "/thornwick/user_data_update.php?",
         [&](int t, int64_t n) -> const std::string& {
-            return bodies[static_cast<size_t>(t)] = syncBody(fixture().accounts[static_cast<size_t>(t)], n);
+            const Account& a = fixture(static_cast<int>(state.range(1))).accounts[static_cast<size_t>(t)];
+            return bodies[static_cast<size_t>(t)] = syncBody(a, n);
         },
         "user_data_update_complete");
 }
 
 void BM_SaveUpload64(benchmark::State& state) {
     std::vector<SaveUpload> uploads;
-    for (const Account& a : fixture().accounts) uploads.push_back(saveUpload(a));
+    for (const Account& a : fixture(static_cast<int>(state.range(1))).accounts) uploads.push_back(saveUpload(a));
     state.counters["body_bytes"] = static_cast<double>(uploads[0].body.size());
     drive(
         state, "/thornwick/user_data_save.php?",
@@ -307,16 +382,18 @@ void BM_SaveUpload64(benchmark::State& state) {
 // read from the system's account of it. "of_target" is that against the named target.
 void serverCpu(benchmark::State& state, const char* script, const BodyFor& bodyFor, const char* expect,
                double targetSeconds) {
-    Fixture& f = fixture();
+    const int which = serverOf(state);
+    Fixture& f = fixture(which);
     httplib::Client c("127.0.0.1", f.server.port());
     c.set_keep_alive(true);
     c.set_tcp_nodelay(true);
     c.set_read_timeout(60, 0);
     const int perIteration = static_cast<int>(state.range(0));
-    int64_t n = 0, failures = 0;
+    int64_t failures = 0;
     double cpu = 0;
     int64_t requests = 0;
     for (auto _ : state) {
+        int64_t n = takeRequestNumbers(which, perIteration);
         const double before = f.server.cpuSeconds();
         for (int i = 0; i < perIteration; ++i) {
             auto r = c.Post(script, bodyFor(0, n++), "application/x-www-form-urlencoded");
@@ -335,12 +412,14 @@ void BM_ProgressSyncServerCpu(benchmark::State& state) {
     std::string body;
     serverCpu(
         state, "/thornwick/user_data_update.php?",
-        [&](int, int64_t n) -> const std::string& { return body = syncBody(fixture().accounts[0], n); },
+        [&](int, int64_t n) -> const std::string& {
+            return body = syncBody(fixture(static_cast<int>(state.range(1))).accounts[0], n);
+        },
         "user_data_update_complete", 200e-6);
 }
 
 void BM_SaveUploadServerCpu(benchmark::State& state) {
-    SaveUpload upload = saveUpload(fixture().accounts[0]);
+    SaveUpload upload = saveUpload(fixture(static_cast<int>(state.range(1))).accounts[0]);
     state.counters["body_bytes"] = static_cast<double>(upload.body.size());
     serverCpu(
         state, "/thornwick/user_data_save.php?",
@@ -375,8 +454,38 @@ void BM_LongSaveSteps(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LongSaveSteps)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProgressSyncServerCpu)->Arg(3000)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveUploadServerCpu)->Arg(300)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ping64)->Arg(1500)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgressSync64)->Arg(600)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveUpload64)->Arg(40)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The server benchmarks, once a round (BENCH_ROUNDS, 1 by default); with a build beside this one
+// each runs against both in turn, the two taking turns at going first.
+namespace {
+const bool registered = [] {
+    struct Entry {
+        const char* name;
+        void (*run)(benchmark::State&);
+        int64_t arg;
+        int iterations;
+        bool manualTime;
+    };
+    const Entry entries[] = {
+        {"BM_ProgressSyncServerCpu", BM_ProgressSyncServerCpu, 3000, 2, false},
+        {"BM_SaveUploadServerCpu", BM_SaveUploadServerCpu, 300, 2, false},
+        {"BM_Ping64", BM_Ping64, 1500, 3, true},
+        {"BM_ProgressSync64", BM_ProgressSync64, 600, 3, true},
+        {"BM_SaveUpload64", BM_SaveUpload64, 40, 3, true},
+    };
+    const char* roundsEnv = getenv("BENCH_ROUNDS");
+    const int rounds = std::max(1, roundsEnv ? atoi(roundsEnv) : 1);
+    const int servers = serverBinary(1) ? 2 : 1;
+    for (int round = 0; round < rounds; ++round)
+        for (const Entry& e : entries)
+            for (int k = 0; k < servers; ++k) {
+                const int which = (k + round) % servers;
+                auto* b = benchmark::RegisterBenchmark(e.name, e.run)
+                              ->Args({e.arg, which})
+                              ->Iterations(e.iterations)
+                              ->Unit(benchmark::kMillisecond);
+                if (e.manualTime) b->UseManualTime();
+            }
+    return true;
+}();
+}  // namespace
