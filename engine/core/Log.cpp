@@ -56,29 +56,50 @@ LogCapture& LogCapture::instance() {
     return capture;
 }
 
+std::vector<std::string> LogCapture::inOrder() const {
+    std::vector<std::string> out;
+    out.reserve(ring_.size());
+    out.insert(out.end(), ring_.begin() + static_cast<long>(oldest_), ring_.end());
+    out.insert(out.end(), ring_.begin(), ring_.begin() + static_cast<long>(oldest_));
+    return out;
+}
+
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard<std::mutex> lock(gLogMutex);
-    return lines_;
+    return inOrder();
 }
 
 bool LogCapture::contains(const std::string& needle) const {
     std::lock_guard<std::mutex> lock(gLogMutex);
-    for (auto& l : lines_)
+    for (auto& l : ring_)
         if (l.find(needle) != std::string::npos) return true;
     return false;
 }
 
 void LogCapture::clear() {
     std::lock_guard<std::mutex> lock(gLogMutex);
-    lines_.clear();
+    ring_.clear();
+    oldest_ = 0;
+}
+
+void LogCapture::setLimit(size_t n) {
+    std::lock_guard<std::mutex> lock(gLogMutex);
+    std::vector<std::string> kept = inOrder();
+    if (kept.size() > n) kept.erase(kept.begin(), kept.end() - static_cast<long>(n));
+    ring_ = std::move(kept);
+    oldest_ = 0;
+    limit_ = n;
 }
 
 void LogCapture::append(std::string line, bool debug) {
     std::lock_guard<std::mutex> lock(gLogMutex);
     if (echo_ && (!debug || debugEcho_)) std::fprintf(stderr, "%s\n", line.c_str());
-    lines_.push_back(std::move(line));
-    const size_t limit = limit_;
-    if (lines_.size() > limit) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(lines_.size() - limit));
+    if (ring_.size() < limit_) {
+        ring_.push_back(std::move(line));
+    } else if (limit_ > 0) {
+        ring_[oldest_] = std::move(line);
+        oldest_ = (oldest_ + 1) % limit_;
+    }
 }
 
 }  // namespace eng

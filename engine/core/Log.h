@@ -20,6 +20,8 @@ std::string stringFormatV(const char* fmt, va_list args);
 
 class LogCapture {
 public:
+    // The lines a log keeps unless told otherwise.
+    static constexpr size_t kDefaultLimit = 20000;
     static LogCapture& instance();
     // A copy taken under the log's lock: other threads (the save writer's) log while a test reads.
     std::vector<std::string> lines() const;
@@ -31,16 +33,22 @@ public:
     // Whether debug lines are echoed too (off unless THORNWICK_LOG=debug).
     void setDebugEcho(bool on) { debugEcho_ = on; }
     bool debugEcho() const { return debugEcho_; }
-    // Keeps at most this many lines (oldest dropped first).
-    void setLimit(size_t n) { limit_ = n; }
+    // Keeps at most this many lines (oldest dropped first), from now on.
+    void setLimit(size_t n);
     void append(std::string line, bool debug = false);
 
 private:
     LogCapture();
-    std::vector<std::string> lines_;
+    // The kept lines in order, oldest first (under the log's lock).
+    std::vector<std::string> inOrder() const;
+
+    // A ring: until it holds `limit_` lines they are in order; then each new line takes the
+    // oldest one's place, so a line costs the same however long the log is.
+    std::vector<std::string> ring_;
+    size_t oldest_ = 0;
+    size_t limit_ = kDefaultLimit;
     std::atomic<bool> echo_{true};
     std::atomic<bool> debugEcho_{false};
-    std::atomic<size_t> limit_{20000};
 };
 
 }  // namespace eng
