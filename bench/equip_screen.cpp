@@ -4,6 +4,7 @@
 // 60-Hz frame (16.7 ms); a single action's target is 4 ms (0.24 of a frame).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchLog.h"
 #include "bench/BenchScreen.h"
 #include "engine/input/InputInjector.h"
 #include "engine/ui/ScrollView.h"
@@ -30,11 +31,14 @@ struct World : BenchScreen {
 
 void shareOfFrame(benchmark::State& state) { BenchScreen::shareOfFrame(state); }
 
+// Arg 1 over a log at the game's limit (every line then drops the oldest), as late in a session.
 void BM_OpenEquipScreenWith200Items(benchmark::State& state) {
     World w;
+    if (state.range(0) == 1) bench::fillLogToItsLimit();
+    state.SetLabel(state.range(0) == 1 ? "full log" : "short log");
     BenchScreen::timeOpenings(state, [&] { return w.open(); }, false);
 }
-BENCHMARK(BM_OpenEquipScreenWith200Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEquipScreenWith200Items)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_EquipOneItemOf200(benchmark::State& state) {
     World w;

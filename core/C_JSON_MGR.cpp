@@ -76,7 +76,12 @@ unsigned forkGeneration() {
 
 }  // namespace
 
-C_JSON_MGR::C_JSON_MGR() = default;
+namespace {
+// Shared by every store the process makes, so a revision never repeats.
+uint64_t s_lastRevision = 0;
+}  // namespace
+
+C_JSON_MGR::C_JSON_MGR() : m_allRevision(++s_lastRevision) {}
 
 C_JSON_MGR::~C_JSON_MGR() {
     // A forked child's copy of the writer has no thread behind it: it is neither waited on nor
@@ -253,13 +258,25 @@ std::string C_JSON_MGR::styledText() {
     return full;
 }
 
+uint64_t C_JSON_MGR::memberRevision(const std::string& key) const {
+    const auto it = m_memberRevisions.find(key);
+    return it == m_memberRevisions.end() ? m_allRevision : it->second;
+}
+
+void C_JSON_MGR::allChanged() {
+    m_memberRevisions.clear();
+    m_allRevision = ++s_lastRevision;
+}
+
 void C_JSON_MGR::changed(const std::string& key) {
+    m_memberRevisions[key] = ++s_lastRevision;
     m_userDirty = true;
     if (m_fragmentsValid) slotFor(key).clear();
     m_changed.insert(key);
 }
 
 void C_JSON_MGR::removed(const std::string& key) {
+    m_memberRevisions[key] = ++s_lastRevision;
     m_userDirty = true;
     if (m_fragmentsValid) {
         auto it = std::lower_bound(m_fragments.begin(), m_fragments.end(), key, keyBefore);
@@ -271,6 +288,7 @@ void C_JSON_MGR::removed(const std::string& key) {
 void C_JSON_MGR::replaceAll(Json::Value&& value) {
     m_userDirty = false;
     m_userData = std::move(value);
+    allChanged();
     m_fragmentsValid = false;
     m_fragments.clear();
     m_changed.clear();
@@ -283,6 +301,7 @@ void C_JSON_MGR::normalizeChanged() {
         Json::Value back;
         if (parseObject("{" + text + "}", back) && back.isMember(key)) {
             m_userData[key].swap(back[key]);
+            m_memberRevisions[key] = ++s_lastRevision;
         }
     }
     m_changed.clear();
@@ -556,7 +575,10 @@ std::string C_JSON_MGR::getStringForKey(const char* key) {
 Json::Value C_JSON_MGR::getArrayForKey(const char* key) {
     if (!key) return Json::Value();
     if (const Json::Value* v = findMember(key)) return *v;
-    if (m_userData.isNull()) m_userData = Json::Value(Json::objectValue);
+    if (m_userData.isNull()) {
+        m_userData = Json::Value(Json::objectValue);
+        allChanged();
+    }
     if (!m_userData.isObject()) return Json::Value();
     m_userData[key] = Json::Value();
     changed(key);
@@ -630,7 +652,10 @@ void C_JSON_MGR::setArrayForKeyItem(const char* key, Json::Value& v, bool save) 
         eng::log("item data is broken");
         return;
     }
-    if (!m_userData.isObject()) m_userData = Json::Value(Json::objectValue);
+    if (!m_userData.isObject()) {
+        m_userData = Json::Value(Json::objectValue);
+        allChanged();
+    }
     Json::Value& items = m_userData["item"];
     if (items.isNull()) items = Json::Value(Json::arrayValue);
     if (!items.isArray()) {

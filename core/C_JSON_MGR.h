@@ -19,7 +19,9 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +111,12 @@ public:
     // "game_mode" setting.
     static void setGameModeSource(std::function<int()> source);
 
+    // A number that changes whenever the member `key` of the user data may have changed (set,
+    // removed, normalised by a save, or the whole object read or replaced), and never comes back,
+    // not even from another store: a reader that keeps what it made of a member reads it again
+    // only when this number moved.
+    uint64_t memberRevision(const std::string& key) const;
+
     // Read-only views for tests and the harness.
     const Json::Value& userDataObject() const { return m_userData; }
     // How often user_data.json was handed to the writer by this store.
@@ -141,6 +149,8 @@ private:
     void changed(const std::string& key);
     void removed(const std::string& key);
     void replaceAll(Json::Value&& value);
+    // Every member may have changed (the object was replaced or made anew).
+    void allChanged();
     // After a change with `save` true: write, then bring the object to what a reload would give.
     void flushAndKeep();
 
@@ -198,6 +208,9 @@ private:
     bool m_userUnsaved = false;  // a save failed; the object holds changes the file lacks
     bool m_timeUnsaved = false;
     bool m_userDirty = false;    // changed in memory since the last read or write
+    // The revision of each member changed since the whole object last changed, and that change's.
+    std::unordered_map<std::string, uint64_t> m_memberRevisions;
+    uint64_t m_allRevision = 0;
     bool m_timeDirty = false;
     bool m_temporariesChecked = false;
     bool m_userFileFailedDigest = false;  // user_data.json failed its digest: replace it, never keep it as .bak

@@ -96,16 +96,14 @@ void C_ITEM_MGR::loadItemData(int character, int filter) {
         return nullptr;
     };
     if (C_JSON_MGR* j = C_JSON_MGR::getInstance()) {
-        const Json::Value& root = j->userDataObject();
         const int max = inventorySize();
         for (int n = 1; n <= max; ++n) {
-            const std::string k = C_ITEM::recordKey(character, n);
-            if (!root.isMember(k) || !root[k].isObject()) continue;
-            const Json::Value& record = root[k];
-            C_ITEM* item = takeSurvivor(RecordFields::readInt(record, "nUniqueNum"));
+            const KeptRecord& record = keptRecord(*j, character, n);
+            if (!record.present) continue;
+            C_ITEM* item = takeSurvivor(record.item.nUniqueNum);
             if (!item) item = C_ITEM::create();
             if (!item) continue;
-            item->fromJson(record);
+            *item = record.item;
             if (inFilter(*item, filter))
                 m_inventory.push_back(item);
             else
@@ -117,6 +115,26 @@ void C_ITEM_MGR::loadItemData(int character, int filter) {
     deleteAll(previous);
     m_nLoadedCharacter = character;
     m_nLoadedFilter = filter;
+}
+
+const C_ITEM_MGR::KeptRecord& C_ITEM_MGR::keptRecord(C_JSON_MGR& store, int character, int n) {
+    if (m_nKeptCharacter != character) {
+        m_kept.clear();
+        m_nKeptCharacter = character;
+    }
+    if (m_kept.size() <= static_cast<size_t>(n)) m_kept.resize(static_cast<size_t>(n) + 1);
+    KeptRecord& kept = m_kept[static_cast<size_t>(n)];
+    const std::string k = C_ITEM::recordKey(character, n);
+    const uint64_t revision = store.memberRevision(k);
+    if (kept.read && kept.revision == revision) return kept;
+    const Json::Value& root = store.userDataObject();
+    const Json::Value* record = root.isObject() ? root.find(k.data(), k.data() + k.size()) : nullptr;
+    kept.present = record && record->isObject();
+    kept.item = C_ITEM();
+    if (kept.present) kept.item.fromJson(*record);
+    kept.revision = revision;
+    kept.read = true;
+    return kept;
 }
 
 void C_ITEM_MGR::narrowItemData(int character, int filter) {
@@ -142,15 +160,13 @@ void C_ITEM_MGR::narrowItemData(int character, int filter) {
     // An item still at its record (the same number and unique number) stands for it as it is,
     // since every change the game makes to an item is saved; only the records the list does not
     // hold (outside a narrower last load, or written behind its back) are read.
-    const Json::Value& root = j->userDataObject();
     std::vector<C_ITEM*> listed;
     listed.reserve(m_inventory.size());
     for (int n = 1; n <= max; ++n) {
         C_ITEM*& mine = held[static_cast<size_t>(n)];
-        const std::string k = C_ITEM::recordKey(character, n);
-        const Json::Value* record = root.isObject() ? root.find(k.data(), k.data() + k.size()) : nullptr;
-        if (!record || !record->isObject()) continue;
-        const int unique = RecordFields::readInt(*record, "nUniqueNum");
+        const KeptRecord& record = keptRecord(*j, character, n);
+        if (!record.present) continue;
+        const int unique = record.item.nUniqueNum;
         C_ITEM* item = nullptr;
         if (mine && mine->nUniqueNum == unique) {
             item = mine;
@@ -165,7 +181,7 @@ void C_ITEM_MGR::narrowItemData(int character, int filter) {
                 }
             if (!item) item = C_ITEM::create();
             if (!item) continue;
-            item->fromJson(*record);
+            *item = record.item;
         }
         if (inFilter(*item, filter))
             listed.push_back(item);

@@ -3,9 +3,12 @@
 // finds of the running battle, a package preview and an arena opponent's items. It loads and
 // numbers records, sorts, sums equipped stats, auto-equips, and makes new items (drops, draws,
 // crafting, compose, packages, arena copies) through one shared part block.
+#include <cstdint>
 #include <vector>
 
 #include "items/C_ITEM.h"
+
+class C_JSON_MGR;
 
 class C_ITEM_MGR {
 public:
@@ -150,7 +153,21 @@ private:
     bool inList(const std::vector<C_ITEM*>& list, const C_ITEM* item) const;
     bool inSaleGroup(const C_ITEM* item, int level, bool locks) const;
 
+    // What one record of the kept hero read as, and the store's revision of it then.
+    struct KeptRecord {
+        bool read = false, present = false;
+        uint64_t revision = 0;
+        C_ITEM item;
+    };
+    // Record n of the hero as the store holds it now: read only when the store changed it since
+    // it was last read (a screen opening reloads the list, and reading 200 records each time
+    // cost more than all the rest of the opening).
+    const KeptRecord& keptRecord(C_JSON_MGR& store, int character, int n);
+
     std::vector<C_ITEM*> m_inventory, m_inGame, m_package, m_pvp;
+    // The records by number (index 0 unused) of one hero, kept between loads.
+    std::vector<KeptRecord> m_kept;
+    int m_nKeptCharacter = -1;
     // The hero and filter of the list's last load (-1: the list did not come from a load).
     int m_nLoadedCharacter = -1, m_nLoadedFilter = 0;
     C_ITEM* m_pSelectItem = nullptr;

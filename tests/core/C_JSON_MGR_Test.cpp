@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -247,6 +248,41 @@ TEST_F(JsonMgrTest, UnflushedChangesAreWrittenByTheNextFlush) {
     EXPECT_EQ(file["b"].asString(), "x");
     EXPECT_FALSE(file.isMember("seed"));
     EXPECT_EQ(file["c"].asInt(), 3);
+}
+
+// A member's revision moves with every change that may reach that member, and only then, so a
+// reader that keeps what it made of a member may trust it while the number stands.
+TEST_F(JsonMgrTest, AMembersRevisionMovesWithEveryChangeThatMayReachIt) {
+    seedVerifiedFile();
+    Json::Value record(Json::objectValue);
+    record["nLv"] = 3;
+    json->setArrayForKey("rec", record, true);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool reachesRec;
+    };
+    const Case cases[] = {
+        {"another member set", [&] { json->setIntegerForKey("gold", 7, false); }, false},
+        {"another member removed", [&] { json->setRemoveForKey("gold", false); }, false},
+        {"another member flushed", [&] { json->setIntegerForKey("gold", 8, true); }, false},
+        {"a read", [&] { json->getIntegerForKey("rec"); }, false},
+        {"set", [&] {
+             Json::Value v(Json::objectValue);
+             v["nLv"] = 4;
+             json->setArrayForKey("rec", v, false);
+         }, true},
+        {"the save that writes it", [&] { json->setIntegerForKey("gold", 9, true); }, true},
+        {"the file read back", [&] { json->readJson(false); }, true},
+        {"removed", [&] { json->setRemoveForKey("rec", false); }, true},
+        {"added as null by a look-up", [&] { json->getArrayForKey("rec"); }, true},
+        {"another store reading the file", [&] { reopen(); }, true},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = json->memberRevision("rec");
+        c.change();
+        EXPECT_EQ(json->memberRevision("rec") != before, c.reachesRec) << c.what;
+    }
 }
 
 TEST_F(JsonMgrTest, MissingArrayKeyAddsANullMemberThatIsSaved) {

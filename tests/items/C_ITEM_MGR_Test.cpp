@@ -103,6 +103,55 @@ TEST_F(ItemMgrTest, NarrowingInMemoryGivesWhatALoadGivesAndLoadsWhenItCannot) {
     EXPECT_TRUE(numbers().empty()) << "another hero's records";
 }
 
+// A load takes each record it read before from memory while the store holds it unchanged, and
+// reads it again after any change that reaches it: written by another path, removed, a save
+// read back over an unsaved change, another store.
+TEST_F(ItemMgrTest, ALoadReadsAgainEveryRecordTheStoreChanged) {
+    record(0, 1, ITEM::WEAPON, 5);
+    record(0, 2, ITEM::HELMET, 6);
+    json()->flush();
+    auto levels = [&] {
+        std::vector<int> got;
+        for (C_ITEM* i : im->getItemArrary()) got.push_back(i->nLv);
+        return got;
+    };
+    im->loadItemData(0, -1);
+    EXPECT_EQ(levels(), (std::vector<int>{5, 6}));
+    C_ITEM* weapon = im->getItemFromUniqueNum(1001);
+    weapon->nLv = 40;  // changed in memory, never saved: a load gives the record back
+    im->loadItemData(0, -1);
+    EXPECT_EQ(levels(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(im->getItemFromUniqueNum(1001), weapon) << "the same object, refilled";
+
+    Json::Value edited = json()->getArrayForKey(C_ITEM::recordKey(0, 2).c_str());
+    edited["nLv"] = 9;
+    json()->setArrayForKey(C_ITEM::recordKey(0, 2).c_str(), edited, false);
+    im->loadItemData(0, -1);
+    EXPECT_EQ(levels(), (std::vector<int>{5, 9})) << "written past the manager";
+
+    json()->readJson(false);  // the unsaved edit is gone
+    im->loadItemData(0, -1);
+    EXPECT_EQ(levels(), (std::vector<int>{5, 6}));
+
+    json()->setRemoveForKey(C_ITEM::recordKey(0, 1).c_str(), true);
+    im->loadItemData(0, 2);
+    EXPECT_EQ(levels(), (std::vector<int>{6}));
+    record(0, 1, ITEM::WEAPON, 11);
+    im->loadItemData(0, -1);
+    EXPECT_EQ(levels(), (std::vector<int>{11, 6}));
+    im->loadItemData(1, -1);
+    EXPECT_TRUE(levels().empty()) << "another hero's records";
+    im->loadItemData(0, -1);
+    EXPECT_EQ(levels(), (std::vector<int>{11, 6}));
+
+    json()->flush();
+    C_JSON_MGR::release();
+    C_JSON_MGR::init()->readJson(false);
+    json()->setRemoveForKey(C_ITEM::recordKey(0, 2).c_str(), false);
+    im->loadItemData(0, -1);
+    EXPECT_EQ(levels(), (std::vector<int>{11})) << "a new store";
+}
+
 TEST_F(ItemMgrTest, DefaultSortPutsEquippedFirstThenPartAndLevel) {
     record(0, 1, ITEM::WEAPON, 10);
     record(0, 2, ITEM::RING, 5, true);
