@@ -15,12 +15,17 @@ thread_local InUse t_inUse;
 
 // Idle read-only connections kept for reuse; more may be open while many reads overlap.
 constexpr size_t kIdleReaders = 16;
-// Once the log holds this many pages (about 16 MB) the checkpointer starts it over: it copies the
-// log beside the writer, then holds the writes back for the moment it takes to copy what came
-// meanwhile, so the next commit writes from the log's start again. Each checkpoint flushes the
-// log and the database to disk however little it copies: with a progress sync adding a page or
-// two, checkpointing every thousand pages spent more on those flushes than on the copying.
-constexpr int kCheckpointPages = 4096;
+// Past this many pages (about 4 MB) the checkpointer copies the log into the database beside the
+// writer, again each time the log has grown by the step since: each copy flushes the log and the
+// database to disk however little it copies (with a progress sync adding a page or two, copying
+// after every commit spent more on those flushes than on the copying), and copies left to grow
+// whole take so long on a busy disk that the log ran on to the writer's cut-back meanwhile.
+constexpr int kCheckpointPages = 1024;
+constexpr int kCheckpointStep = 512;
+// Once the log holds this many pages (about 16 MB) the checkpointer starts it over: after its copy
+// it holds the writes back for the moment it takes to copy the few pages written meanwhile, so the
+// next commit writes from the log's start again.
+constexpr int kRestartPages = 4096;
 // A log past this many pages (about 32 MB) is checkpointed whole and cut back to nothing by the
 // writer itself between two commits. The checkpointer keeps the log well under it; this catches
 // what it cannot, a single commit larger than that or a read that writes from inside and so
@@ -85,7 +90,8 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
             if (pages >= kTruncatePages) {
                 // The writes waiting meanwhile wait for this one checkpoint.
                 static_cast<Database*>(self)->truncateLog();
-            } else if (pages >= kCheckpointPages) {
+            } else if (pages >= kCheckpointPages &&
+                       pages >= static_cast<Database*>(self)->copiedPages_ + kCheckpointStep) {
                 // Only a flag and a wake-up: the checkpointer does the work on its own thread.
                 static_cast<Database*>(self)->requestCheckpoint();
             }
@@ -187,7 +193,8 @@ void Database::truncateLog() {
     // clear only the checkpointer's copying beside the writer can hold it up, and not for long.
     const bool clear = closeGate();
     sqlite3_busy_timeout(writer_->db, clear ? kBusyMs : 0);
-    sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+        copiedPages_ = 0;
     sqlite3_busy_timeout(writer_->db, kBusyMs);
     openGate();
     truncating_ = false;
@@ -400,16 +407,22 @@ void Database::checkpointLoop() {
         lock.unlock();
         // Passive: copies what no reader still needs and never holds up the writer. Alone it
         // never lets the log start over while writes go on, as each adds to the log's end.
-        sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int logPages = 0;
+        sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
+        copiedPages_ = logPages;
         lock.lock();
         checkpointRunning_ = false;
         checkpointWake_.notify_all();
+        if (logPages < kRestartPages) continue;
         lock.unlock();
         const bool restarted = restartLog();
         lock.lock();
         // The commits that asked meanwhile asked for what is done; after a failed try the next
         // commit asks again.
-        if (restarted) checkpointWanted_ = false;
+        if (restarted) {
+            checkpointWanted_ = false;
+            copiedPages_ = 0;
+        }
     }
 }
 

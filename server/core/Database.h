@@ -8,10 +8,11 @@
 // for the next group, led by one of them. A write never waits for another thread to be woken when
 // none is under way. A request is answered after its write is
 // committed, and every request that starts after that answer sees it. Checkpoints run on a thread
-// of their own: past about 16 MB the log is copied beside the writer, then what came meanwhile is
-// copied with the writes held back and the reads out of the log (new reads wait at the door), so
-// the next commit starts the log over. A log that still grew past about 32 MB is checkpointed
-// whole and truncated by the writer between two commits, so it stays bounded under any load.
+// of their own: the log is copied beside the writer as it grows past about 4 MB; past about 16 MB
+// what came since is copied with the writes held back and the reads out of the log (new reads
+// wait at the door), so the next commit starts the log over. A log that still grew past about
+// 32 MB is checkpointed whole and truncated by the writer between two commits, so it stays
+// bounded under any load.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -181,6 +182,9 @@ private:
     bool checkpointWanted_ = false, checkpointStop_ = false;
     // A passive checkpoint under way makes the cut-back fail at once: the two take turns.
     bool checkpointRunning_ = false, truncating_ = false;
+    // How far the log was when the checkpointer last copied it (0 once it started over): the
+    // writer asks for the next copy once the log has grown a step past it.
+    std::atomic<int> copiedPages_{0};
     std::thread checkpointThread_;
 
     std::mutex readersMutex_;
