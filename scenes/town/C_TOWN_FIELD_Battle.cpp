@@ -35,9 +35,9 @@ void playEffect(const char* file) {
 }
 // Columns of a town map row.
 constexpr int kGroupIdColumn = 3;     // 3..6: monster ids of groups 1..4
-constexpr int kBossColumn = 8;
-constexpr int kGroupCountColumn = 9;  // 9..12: monsters of groups 1..4
-constexpr int kLevelColumn = 15;
+constexpr int kBossColumn = 7;        // read on boss stages only
+constexpr int kGroupCountColumn = 8;  // 8..11: monsters of groups 1..4
+constexpr int kLevelColumn = 13;
 constexpr int kOffsetSteps = 45;
 // The x the hero passes to enter rooms 2, 3 and 4.
 constexpr float kGateX[4] = {0, 1010, 1970, 2930};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNIT_HANDLE.h"
@@ -307,6 +308,51 @@ TEST_F(TownTest, ABattleNamesTheTownsHeroAndItsBlowsReachMonstersOnlyThen) {
     town->gameOver();
     EXPECT_EQ(units->getBattleHero(), nullptr);
     EXPECT_EQ(units->getHero(), nullptr);
+}
+
+TEST_F(TownTest, SummonsTakeTheirGroupsAndLevelAndTheBossItsIdFromTheMapRow) {
+    // Group sizes are columns 8..11, the level column 13, the boss column 7 of the stage's row;
+    // the expected figures are the rooms the map tables were written for.
+    struct Case {
+        int map, stage;
+        int ids[4], counts[4], level, boss;
+    } cases[] = {
+        {0, 1, {1, 2, 3, 4}, {1, 1, 0, 0}, 1, 0},
+        {0, 10, {2, 3, 4, 5}, {1, 0, 0, 0}, 2, 12},
+        {1, 55, {19, 20, 13, 14}, {1, 1, 1, 1}, 19, 23},
+        {2, 15, {31, 32, 25, 26}, {1, 1, 0, 0}, 19, 35},
+    };
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    ASSERT_EQ(field()->startBattle(0, 1), "");
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "map " << c.map << " stage " << c.stage);
+        dm->setSelectMapNum(c.map);
+        dm->setSelectStageNum(c.stage);
+        const C_UNITMGR::UnitList before = units->getUnitList();
+        field()->setSummon(1);
+        std::map<int, int> made;
+        for (C_UNIT* u : units->getUnitList()) {
+            if (std::find(before.begin(), before.end(), u) != before.end() || u->getUnitType() != 70) continue;
+            ++made[u->getUnitNum()];
+            EXPECT_EQ(u->getLevel(), c.level);
+        }
+        const std::string table = eng::stringFormat("thorn_wick_map_%02d", c.map);
+        std::map<int, int> want;
+        for (int g = 0; g < 4; ++g) {
+            EXPECT_EQ(dm->getXmlGameInt(table, c.stage, 8 + g), c.counts[g]) << "group " << g + 1;
+            if (c.counts[g] > 0) want[c.ids[g]] += c.counts[g];
+        }
+        EXPECT_EQ(dm->getXmlGameInt(table, c.stage, 13), c.level);
+        EXPECT_EQ(made, want);
+        if (c.stage % 5 != 0) continue;
+        field()->setWaveBoss(0);
+        ASSERT_NE(field()->getBoss(), nullptr);
+        EXPECT_EQ(field()->getBoss()->getUnitNum(), c.boss);
+        EXPECT_EQ(field()->getBoss()->getLevel(), c.level);
+    }
+    town->gameOver();
 }
 
 }  // namespace
