@@ -64,7 +64,7 @@ eng::Sprite* addIcon(eng::Sprite* box, const char* frame, float x, float scale, 
 }
 }  // namespace
 
-void C_CURRENCY_BAR::build(eng::Node* layer, Third third) {
+void C_CURRENCY_BAR::build(eng::Node* layer, Third third, float thirdInset) {
     m_third = third;
     goldBox = makeBox(layer, "03_Lobby_gold_box.png", "gold_box", 84);
     goldIcon = addIcon(goldBox, "03_Lobby_gold.png", 12, 0.8f, 0);
@@ -72,11 +72,11 @@ void C_CURRENCY_BAR::build(eng::Node* layer, Third third) {
     goldPlus = makePlus(goldBox, "gold_plus", kGoldShopTab);
 
     if (third == Third::MANA_STONE) {
-        energyBox = makeBox(layer, "03_Lobby_energy_box.png", "mana_stone_box", 262);
+        energyBox = makeBox(layer, "03_Lobby_energy_box.png", "mana_stone_box", thirdInset);
         addIcon(energyBox, "03_Lobby_mana_stone.png", 10, 0.8f, INT_MAX);
         energyLabel = makeAmount(energyBox);
     } else {
-        energyBox = makeBox(layer, "03_Lobby_energy_box.png", "energy_box", 262);
+        energyBox = makeBox(layer, "03_Lobby_energy_box.png", "energy_box", thirdInset);
         addIcon(energyBox, "03_Lobby_energy.png", 10, 0.8f, INT_MAX);
         energyLabel = makeAmount(energyBox);
         energyPlus = makePlus(energyBox, "energy_plus", kEnergyShopTab);

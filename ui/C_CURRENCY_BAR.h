@@ -16,9 +16,13 @@ public:
     static constexpr int kEnergyShopTab = 6;
 
     enum class Third { ENERGY, MANA_STONE };
-    // Builds the boxes at (W - 84, H - 16), (W - 178, H - 16) and (W - 262, H - 16) of `layer`,
-    // whose size is W x H, and shows the amounts.
-    void build(eng::Node* layer, Third third = Third::ENERGY);
+    // How far from the right edge the third box stands: the first hub's and the screens' place,
+    // and the second hub's, ten units further left.
+    static constexpr float kThirdInset = 262;
+    static constexpr float kSecondHubThirdInset = 272;
+    // Builds the boxes at (W - 84, H - 16), (W - 178, H - 16) and (W - thirdInset, H - 16) of
+    // `layer`, whose size is W x H, and shows the amounts.
+    void build(eng::Node* layer, Third third = Third::ENERGY, float thirdInset = kThirdInset);
     // Every amount printed "%.0f" with a comma every three digits.
     void refresh();
     void refreshGold();

@@ -72,7 +72,7 @@ void MainScene::setUiTop() {
     const float W = topLayer->getContentSize().width, H = topLayer->getContentSize().height;
 
     // The shared currency boxes: their "+" buttons open the shop's gold, energy and diamond pages.
-    currencyBar.build(topLayer);
+    currencyBar.build(topLayer, C_CURRENCY_BAR::Third::ENERGY, C_CURRENCY_BAR::kSecondHubThirdInset);
     Sprite* energyBox = currencyBar.energyBox;
     energyTimerLabel = barLabel(C_STATIC_CLASS::init()->intToTimeFormat(energyClock.timeLeft()), 1, 1, Vec2(0.5f, 0.5f),
                                 Vec2(energyBox->getContentSize().width / 2, -4), true);

@@ -480,6 +480,21 @@ TEST_F(HubTest, TheShopButtonsOpenTheirPages) {
     }
 }
 
+TEST_F(HubTest, TheCurrencyBoxesStandInTheSecondHubsPlaces) {
+    runHub();
+    const C_CURRENCY_BAR& bar = hub->getCurrencyBar();
+    ASSERT_NE(bar.energyBox, nullptr);
+    const eng::Size size = bar.energyBox->getParent()->getContentSize();
+    const float W = size.width, H = size.height;
+    // The energy box stands ten units further left than the first hub's.
+    const std::pair<eng::Sprite*, eng::Vec2> places[] = {
+        {bar.goldBox, {W - 84, H - 16}}, {bar.diaBox, {W - 178, H - 16}}, {bar.energyBox, {W - 272, H - 16}}};
+    for (const auto& [box, at] : places) {
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getPosition(), at) << box->getName();
+    }
+}
+
 TEST_F(HubTest, QuestAndWorkshopBothReachable) {
     standIn({C_POPUP_MGR::POPUP_MISSION, C_POPUP_MGR::POPUP_CRAFT});
     runHub();
