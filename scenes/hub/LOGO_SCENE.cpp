@@ -1,6 +1,8 @@
 #include "scenes/hub/LOGO_SCENE.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/visuals/Sprite.h"
 
 using namespace eng;
@@ -13,7 +15,12 @@ bool LOGO_SCENE::init() {
     if (!Scene::init()) return false;
     setName("LOGO_SCENE");
     windowSize = Director::getInstance()->getWinSize();
-    Sprite* title = Sprite::create("ui/lobby/main_title.png");
+    // A data set without the picture gets one line and an empty scene, which goes on as it is.
+    if (!FileUtils::getInstance()->isFileExist(kTitlePicture)) {
+        log("LOGO_SCENE: the title picture \"%s\" is missing", kTitlePicture);
+        return true;
+    }
+    Sprite* title = Sprite::create(kTitlePicture);
     title->setName("title");
     title->setPosition(windowSize.width / 2, windowSize.height / 2);
     addChild(title);

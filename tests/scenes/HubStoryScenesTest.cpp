@@ -15,6 +15,8 @@
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -48,6 +50,28 @@ TEST_F(LogoSceneTest, TheTitleStandsAtTheCentre) {
     ASSERT_TRUE(title);
     EXPECT_FLOAT_EQ(title->getPosition().x, 240);
     EXPECT_FLOAT_EQ(title->getPosition().y, 135);
+}
+
+TEST_F(LogoSceneTest, WithoutTheTitlePictureOneLineIsLoggedAndTheSceneRunsOn) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string root = files->getResourceRoot();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    testing_support::TempDir empty;
+    files->setResourceRoot(empty.path());
+    files->setSearchPaths({});
+    eng::LogCapture::instance().clear();
+    eng::Scene* logo = LOGO_SCENE::createScene();
+    files->setResourceRoot(root);
+    files->setSearchPaths(paths);
+    ASSERT_NE(logo, nullptr);
+    run(logo);
+    step(3);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), logo);
+    EXPECT_EQ(logo->getChildByName("title"), nullptr);
+    int lines = 0;
+    for (const std::string& line : eng::LogCapture::instance().lines())
+        if (line.find(LOGO_SCENE::kTitlePicture) != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
 }
 
 // ------------------------------------------------------------------------------------ agreement
