@@ -53,6 +53,10 @@ void Custom_Pop::closePopup() {
     release();
 }
 
+void Custom_Pop::closeAsTapped() {
+    if (C_POPUP_MGR* popups = C_POPUP_MGR::getInstance()) popups->deletePopup(this);
+}
+
 void Custom_Pop::onCallBackFunc() {
     // The opener's callback usually deletes this popup: keep it alive until both have run.
     retain();

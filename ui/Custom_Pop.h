@@ -27,6 +27,9 @@ public:
     virtual void showPopup(eng::Node* parent);
     // Takes the popup off the screen and gives the parent its touch back. Overrides finish here.
     virtual void closePopup();
+    // What the popup's own close does when a tap reaches it; by default it is taken off the
+    // popup stack. Boxes whose close also reports or frees something override it.
+    virtual void closeAsTapped();
     // Refresh hooks for code that holds the popup only as a Custom_Pop (server replies ...).
     virtual void setInventory(int) {}
     virtual void setEquipment() {}

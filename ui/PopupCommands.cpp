@@ -120,12 +120,22 @@ void installPopupCommands() {
         C_POPUP_MGR* mgr = C_POPUP_MGR::getInstance();
         if (!mgr) return "the popup factory is not started";
         if (a.size() > 1 || (a.size() == 1 && a[0] != "all" && a[0] != "reset")) return "wants nothing, all or reset";
+        // Each box goes through its own close, newest first, as taps on it would (a box that
+        // locks the back key frees it again); what a close leaves or opens goes the stack's way.
+        auto closeDownTo = [mgr](int keep) {
+            for (int left = mgr->getPopupNowCount(); left > keep; --left) {
+                mgr->getPopupList().back()->closeAsTapped();
+                if (mgr->getPopupNowCount() >= left) break;
+            }
+        };
         if (a.empty()) {
             if (mgr->getPopupNowCount() == 0) return "no popup is open";
-            mgr->deletePopup(mgr->getPopupList().back());
+            closeDownTo(mgr->getPopupNowCount() - 1);
         } else if (a[0] == "all") {
+            closeDownTo(0);
             mgr->deleteAll();
         } else {
+            closeDownTo(2);
             mgr->resetPopup();
         }
         r["count"] = mgr->getPopupNowCount();

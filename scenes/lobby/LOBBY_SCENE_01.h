@@ -49,8 +49,15 @@ public:
     // The back key's first duty in a hub: close the top popup, the hidden chat window aside;
     // closing the last brings the lobby layer back. False when nothing was open.
     static bool closeTopPopup();
+    // The open popups as the back key counts them: the hidden chat window is one of them from the
+    // hub's first frame, also after a closing of every popup freed it (the chat button makes it
+    // again only when it is next used).
+    static int openLayerCount();
     // The "leave the game?" box shown over `owner`, tags 2000 (leave) and 2001 (stay).
     static PopupOk* openExitBox(eng::Node* owner, const std::function<void(eng::Ref*)>& onTap);
+    // The box's leave, for either hub: the save written and the user data sent, and the game
+    // ends once the server has answered or a few seconds passed without an answer.
+    static void leaveGame(eng::Node* hub);
     ~LOBBY_SCENE_01() override;
     bool init() override;
     void draw(eng::DrawContext&) override {}

@@ -83,15 +83,20 @@ void LOBBY_SCENE_01::onKeyReleased(KeyCode code, Event*) {
     if (!closeTopPopup()) openExitPopup();
 }
 
+int LOBBY_SCENE_01::openLayerCount() {
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    return popups->getPopupNowCount() + (popups->getChattingPopup() ? 0 : 1);
+}
+
 bool LOBBY_SCENE_01::closeTopPopup() {
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    // The hidden chat window is one of the open popups.
-    if (popups->getPopupNowCount() < 2) return false;
-    if (popups->getPopupNowCount() == 2) {
+    const int open = openLayerCount();
+    if (open < 2 || popups->getPopupNowCount() < 1) return false;
+    if (open == 2) {
         C_SKIN_MGR::init()->deleteAll();
         if (Node* lobby = popups->getLobbyLayer()) lobby->setVisible(true);
     }
-    popups->deletePopup(popups->getLastPopup());
+    popups->deletePopup(popups->getPopupList().back());
     return true;
 }
 

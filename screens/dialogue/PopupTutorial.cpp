@@ -179,6 +179,13 @@ void PopupTutorial::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventT
     C_PLAIN_POP::onBtnClickCallbackFnc(sender, type);
 }
 
+void PopupTutorial::closeAsTapped() {
+    const eng::WeakHandle<Custom_Pop> self(this);
+    setTagNum(m_nResult);
+    onBtnClickCallbackFnc(m_pCloseButton, eng::ui::TouchEventType::ENDED);
+    if (self.get()) Custom_Pop::closeAsTapped();
+}
+
 bool PopupTutorial::onTouchBegan(eng::Touch*, eng::Event*) {
     eng::log("touch");
     return true;

@@ -27,6 +27,9 @@ public:
     bool onInit() override;
     // The close button: the back key freed and the result reported.
     void onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) override;
+    // The close button's road, whichever row is showing (a step closed early is not stored as
+    // done); a box no opener closes on its result leaves the stack as any other.
+    void closeAsTapped() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 

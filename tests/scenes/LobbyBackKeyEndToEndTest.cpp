@@ -1,0 +1,80 @@
+// The hub's back key after a fresh launch, through the command channel of the real executable:
+// the guide's box closed by the popup command frees the key as its own close does, and after a
+// closing of every popup (the hidden chat window with them) the key still closes the screen on
+// top instead of asking to leave.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
+
+namespace {
+
+class LobbyBackKeyEndToEnd : public testing_support::PlayedGameTest {
+protected:
+    // A new player's boot road up to the hub of the first visit, where the guide's box (61) and
+    // the attendance board (65) stand over the hidden chat window.
+    bool launchToFirstHub() {
+        std::vector<std::string> lines{"advance 10", "tap_node C_MAINLOADING/signin_button",
+                                       "run_until scene Intro_Scene 5", "server wait 60", "advance 0.5",
+                                       "tap_node Intro_Scene/skip_button", "run_until scene Loading_Scene 5",
+                                       "run_until scene INTRO_BATTLE_SCENE 10"};
+        for (const std::string& line : testing_support::leaveTutorialForHome()) lines.push_back(line);
+        lines.insert(lines.end(), {"run_until scene Loading_Scene 20", "run_until scene LOBBY_SCENE_01 10"});
+        for (const std::string& line : lines) {
+            const Json::Value r = send(line, true);
+            if (line.rfind("run_until", 0) == 0 && !r["met"].asBool()) return false;
+        }
+        send("advance 4");
+        send("server wait 60");
+        return true;
+    }
+    // The popup stack's values, oldest first.
+    std::vector<int> popups() {
+        std::vector<int> out;
+        const Json::Value r = send("dump-json");
+        for (const Json::Value& p : r["dump"]["sections"]["popups"]) out.push_back(p["index"].asInt());
+        return out;
+    }
+    // Opens the shop over the hub and presses the back key once.
+    void shopThenBack() {
+        send("popup 25");
+        send("advance 0.5");
+        send("key 6");
+        send("advance 0.5");
+    }
+};
+
+constexpr int kChat = 149, kGuide = 61, kAttendance = 65, kShop = 25;
+
+TEST_F(LobbyBackKeyEndToEnd, TheGuidesBoxClosedByCommandFreesTheBackKey) {
+    ASSERT_TRUE(launchToFirstHub());
+    ASSERT_EQ(popups(), (std::vector<int>{kChat, kGuide, kAttendance}));
+    send("popup_close");
+    send("popup_close");
+    ASSERT_EQ(popups(), std::vector<int>{kChat}) << "the guide's box went through its own close";
+    shopThenBack();
+    EXPECT_EQ(popups(), std::vector<int>{kChat}) << "the back key closed the shop";
+    EXPECT_EQ(quit(), 0);
+}
+
+TEST_F(LobbyBackKeyEndToEnd, AfterEveryPopupClosedTheBackKeyStillClosesTheTopScreen) {
+    ASSERT_TRUE(launchToFirstHub());
+    send("popup_close all");
+    ASSERT_TRUE(popups().empty());
+    shopThenBack();
+    EXPECT_TRUE(popups().empty()) << "the shop closed and no exit question opened";
+    // With nothing open the key asks to leave, and asked again closes the question.
+    send("key 6");
+    send("advance 0.5");
+    EXPECT_EQ(popups(), std::vector<int>{42});
+    send("key 6");
+    send("advance 0.5");
+    EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(quit(), 0);
+}
+
+}  // namespace
