@@ -159,11 +159,6 @@ bool LOBBY_SCENE_01::init() {
 
     dm->setInGameWaveLeftNum(1);
     dm->setInGameWaveRightNum(1);
-    for (int i = 0; i < 6; ++i) {
-        potionCounts[static_cast<size_t>(i)] = dm->getPotionEa(i);
-        potionEffects[static_cast<size_t>(i)] = dm->getPotionEffectValue(i);
-        potionUsed[static_cast<size_t>(i)] = false;
-    }
     compileColourShaders();
     startManagers();
 

@@ -313,9 +313,6 @@ private:
     int roomIndex = 0;
     std::array<int, 4> roomGroupsLeft{};
     float playTime = 0;
-    std::array<int, 6> potionCounts{};
-    std::array<double, 6> potionEffects{};
-    std::array<bool, 6> potionUsed{};
     bool isPaused = false;
     std::unique_ptr<C_TOWN_FIELD> townField;
     C_TOWN_RESULTS::Host townResultsHost();

@@ -39,6 +39,7 @@ C_TOWN_FIELD::C_TOWN_FIELD(Layer* host, const Variant& variant, const Hooks& hoo
     if (C_DATA_MANAGER* dm = store()) {
         dm->setInGameWaveLeftNum(1);
         dm->setInGameWaveRightNum(1);
+        m_potions.load();
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_POTION_BAR.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
 
 class C_Button;
@@ -134,6 +135,17 @@ public:
     void setWaveNextBgMove();
     void setWaveBossText();
     void setWaveBoss(float dt);
+    // The battle drinks its potions by itself: one pass every kAutoPotionInterval from the
+    // battle's start, HP and MP under 0.8 of their maximum less the potion's value, each buff
+    // potion while its buff is off; it stops once every count is spent, at a failure and at the
+    // teardown. The counts are the battle's copy of the store's, read when the field is made.
+    static constexpr float kAutoPotionInterval = 0.05f;
+    void autoPotion(float dt);
+    // The potion sparkle on a potion button (the town draws no potion bar, so it has none).
+    void setPotionParticle(C_Button* button, int index);
+    const C_POTION_BAR& getPotions() const { return m_potions; }
+    C_POTION_BAR& potions() { return m_potions; }
+    bool isAutoPotionRunning() const { return isScheduled("autoPotion"); }
     // 4 s into the boss banner: the parry control shows, with its toast and glow.
     void setParringBtnOn();
     static constexpr const char* kParryToast = "보스전 패링 사용가능";
@@ -303,6 +315,7 @@ private:
     bool m_bWaveRunning = false;
     std::array<int, 5> m_nSummonsLeft{0, 2, 2, 2, 2};
     std::array<bool, 4> m_bGateOpened{};
+    C_POTION_BAR m_potions;
     float m_fPlayTime = 0;
     float m_fWaveBar = 0;
     std::string m_strStageTable;

@@ -91,6 +91,7 @@ std::string C_TOWN_FIELD::startBattle(int map, int stage) {
     if (C_SPINE_MGR* spine = C_SPINE_MGR::getInstance()) spine->loadSpineDataByStage(map + 1);
     schedule("update2", [this](float dt) { update2(dt); }, m_variant.roomMachineEveryFrame ? 0.0f : 0.1f);
     schedule("deleteDeadUnit", [](float) { C_UNITMGR::init()->deleteDeadUnit(); }, 1.0f);
+    schedule("autoPotion", [this](float dt) { autoPotion(dt); }, kAutoPotionInterval);
     // The sky drifts while the battle runs; its clear and failure stop it.
     setFogAnimation1();
     setFogAnimation2();
@@ -218,6 +219,12 @@ void C_TOWN_FIELD::checkClear(float) {
                                         }),
                                         nullptr));
 }
+
+void C_TOWN_FIELD::autoPotion(float) {
+    if (!m_potions.autoUse(getHero(), true, nullptr)) unschedule("autoPotion");
+}
+
+void C_TOWN_FIELD::setPotionParticle(C_Button* button, int) { C_POTION_BAR::sparkle(button); }
 
 void C_TOWN_FIELD::setUnSchedule() {
     for (const char* key : {"update1", "updateJoystick", "updateJump", "updateJump2", "updateDash"}) unschedule(key);

@@ -310,6 +310,30 @@ TEST_F(TownTest, ABattleNamesTheTownsHeroAndItsBlowsReachMonstersOnlyThen) {
     EXPECT_EQ(units->getHero(), nullptr);
 }
 
+TEST_F(TownTest, TheTownBattleDrinksItsPotionsByItselfAndStopsOnceTheyAreSpent) {
+    dm->resetPotionEa();
+    dm->setPotionEa(0, 2);
+    dm->setPotionEa(2, 1);
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_TOWN_FIELD* f = field();
+    EXPECT_EQ(f->getPotions().count(2), 1) << "the counts are read when the town is made";
+    EXPECT_FALSE(f->isAutoPotionRunning()) << "nothing is drunk on the street";
+    ASSERT_EQ(f->startBattle(0, 1), "");
+    EXPECT_TRUE(f->isAutoPotionRunning());
+    // A pass runs every 0.05 s: a second of frames at most.
+    for (int i = 0; i < 60 && f->getPotions().count(2) > 0; ++i) step(1);
+    EXPECT_EQ(f->getPotions().count(2), 0) << "the accuracy potion while its buff was off";
+    EXPECT_TRUE(hero()->isAccUp());
+    EXPECT_EQ(f->getPotions().count(0), 2) << "a hero in full health keeps the HP potions";
+    EXPECT_EQ(dm->getPotionEa(2), 1) << "the battle drinks from its own copy";
+    EXPECT_TRUE(f->isAutoPotionRunning());
+    f->potions().setCount(0, 0);
+    for (int i = 0; i < 60 && f->isAutoPotionRunning(); ++i) step(1);
+    EXPECT_FALSE(f->isAutoPotionRunning()) << "every count spent";
+    town->gameOver();
+}
+
 TEST_F(TownTest, SummonsTakeTheirGroupsAndLevelAndTheBossItsIdFromTheMapRow) {
     // Group sizes are columns 8..11, the level column 13, the boss column 7 of the stage's row;
     // the expected figures are the rooms the map tables were written for.
