@@ -4,11 +4,8 @@
 #include <climits>
 #include <memory>
 
-#include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
-#include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_BATTLE_REGISTRIES.h"
-#include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -54,9 +51,6 @@ constexpr float kExitWaitSeconds = 3.0f;
 constexpr int kLastTownStage = 439;
 
 // Daily quest 7 counts one more town battle while it is below its goal of 3.
-void countTownDailyQuest() {
-    if (store()->getQuest_Daily_Value(7) <= 2) store()->setQuest_Daily_Value(7, 1);
-}
 }  // namespace
 
 bool LOBBY_SCENE_01::onTouchBegan(Touch*, Event*) { return true; }
@@ -129,6 +123,26 @@ PopupOk* LOBBY_SCENE_01::openExitBox(Node* owner, const std::function<void(Ref*)
     return box;
 }
 
+void LOBBY_SCENE_01::leaveGame(Node* hub) {
+    // A second tap while the upload is on its way does nothing more.
+    if (hub->isScheduled(kExitWait)) return;
+    C_JSON_MGR::getInstance()->saveAndKeep();
+    C_SERVER_DATA_MANAGER::init()->onPostUserDataUpdate(hub);
+    // The upload leaves with the next frames: the game ends once the server has answered what
+    // was sent, or after kExitWaitSeconds without an answer.
+    auto waited = std::make_shared<float>(0.0f);
+    hub->schedule(
+        [hub, waited](float dt) {
+            *waited += dt;
+            const bool answered = !HttpClient::hasInstance() || HttpClient::getInstance()->pendingCount() == 0;
+            if (!answered && *waited < kExitWaitSeconds) return;
+            if (!answered) log("exit: no answer to the user-data upload after %.0f s", kExitWaitSeconds);
+            hub->unschedule(kExitWait);
+            Director::getInstance()->end();
+        },
+        kExitWait);
+}
+
 void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
     auto* popup = dynamic_cast<Custom_Pop*>(sender);
     const int tag = popup ? popup->getTagNum() : (dynamic_cast<Node*>(sender) ? static_cast<Node*>(sender)->getTag() : 0);
@@ -145,26 +159,9 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_EXIT_CANCEL:
             popups->deletePopup(popup);
             return;
-        case TAG_EXIT: {
-            // A second tap while the upload is on its way does nothing more.
-            if (isScheduled(kExitWait)) return;
-            C_JSON_MGR::getInstance()->saveAndKeep();
-            client->onPostUserDataUpdate(this);
-            // The upload leaves with the next frames: the game ends once the server has answered
-            // what was sent, or after kExitWaitSeconds without an answer.
-            auto waited = std::make_shared<float>(0.0f);
-            schedule(
-                [this, waited](float dt) {
-                    *waited += dt;
-                    const bool answered = !HttpClient::hasInstance() || HttpClient::getInstance()->pendingCount() == 0;
-                    if (!answered && *waited < kExitWaitSeconds) return;
-                    if (!answered) log("exit: no answer to the user-data upload after %.0f s", kExitWaitSeconds);
-                    unschedule(kExitWait);
-                    Director::getInstance()->end();
-                },
-                kExitWait);
+        case TAG_EXIT:
+            leaveGame(this);
             return;
-        }
         case TAG_TOWN_HOME:
             dm->setNowPosition(0);
             popups->deletePopup(popup);
@@ -176,11 +173,7 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_TOWN_RESUME_FIRST + 1:
         case TAG_TOWN_RESUME_LAST:
             isPaused = false;
-            popups->deletePopup(popup);
-            director->getScheduler()->resumeTarget(this);
-            C_SKILLMGR::init()->resumeAll();
-            C_MON_SKILLMGR::init()->resumeAll();
-            C_BULLETMGR::init()->resumeAll();
+            C_TOWN_RESULTS::resumeBattle(this, popup);
             return;
         case TAG_TOWN_RETRY:
         case TAG_TOWN_RETRY_AFTER_DEFEAT:
@@ -194,7 +187,7 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
                 return;
             }
             popups->deletePopup(popup);
-            if (tag != TAG_TOWN_RETRY_AFTER_DEFEAT) countTownDailyQuest();
+            if (tag != TAG_TOWN_RETRY_AFTER_DEFEAT) C_TOWN_RESULTS::countDailyQuest();
             if (tag != TAG_TOWN_RETRY) dm->minPowerRoll(0);
             dm->restartPowerChargeClock();
             gameOver(sender);

@@ -52,11 +52,12 @@ void C_TOWN_RESULTS::countDailyQuest() {
     if (store()->getQuest_Daily_Value(7) <= 2) store()->setQuest_Daily_Value(7, 1);
 }
 
-void C_TOWN_RESULTS::stopPowerCharge() {
-    C_DATA_MANAGER* dm = store();
-    if (!dm->getIsPowerCharge()) return;
-    dm->setPowerChargeTime(dm->getServerTime());
-    dm->setIsPowerCharge(false);
+void C_TOWN_RESULTS::resumeBattle(Node* host, Custom_Pop* box) {
+    C_POPUP_MGR::init()->deletePopup(box);
+    Director::getInstance()->getScheduler()->resumeTarget(host);
+    C_SKILLMGR::init()->resumeAll();
+    C_MON_SKILLMGR::init()->resumeAll();
+    C_BULLETMGR::init()->resumeAll();
 }
 
 void C_TOWN_RESULTS::showMessage(const std::string& key, float hold) {
@@ -146,7 +147,7 @@ void C_TOWN_RESULTS::setClearPop1() {
         countDailyQuest();
         const bool wasFull = dm->getIsPowerCharge();
         dm->minPowerRoll(kAutoRestartEnergy);
-        if (wasFull) stopPowerCharge();
+        if (wasFull) dm->restartPowerChargeClock();
         m_host.restart();
         return;
     }
@@ -176,7 +177,7 @@ void C_TOWN_RESULTS::setFailedPop2() {
     if (dm->getIsAutoRestart_Kingdom()) {
         if (dm->getPowerRoll() >= C_TOWN_FIELD::kBattleEnergy) {
             countDailyQuest();
-            stopPowerCharge();
+            store()->restartPowerChargeClock();
             m_host.restart();
             return;
         }

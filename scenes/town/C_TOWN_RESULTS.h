@@ -12,6 +12,7 @@
 namespace eng {
 class Layer;
 class LayerColor;
+class Node;
 class Ref;
 }  // namespace eng
 class C_TOWN_FIELD;
@@ -49,16 +50,17 @@ public:
     // The control layer parked, the host's ticks, the skills and projectiles paused, its
     // actions stopped.
     void pauseBattle();
+    // A pause or card box's answer to go on, for either host: the box closes and the host's
+    // ticks, the skills and the projectiles run again.
+    static void resumeBattle(eng::Node* host, Custom_Pop* box);
+    // Daily quest 7 counts one more town battle while it is below its goal of 3.
+    static void countDailyQuest();
     void openResult(int value);
     Custom_Pop* getPrincessPopup() const { return m_princess.get(); }
 
 private:
     C_TOWN_FIELD* field() const { return m_host.field ? m_host.field() : nullptr; }
     void showMessage(const std::string& key, float hold);
-    // Daily quest 7 counts one more town battle while it is below its goal of 3.
-    static void countDailyQuest();
-    // Spending while the energy was full starts the recharge clock.
-    static void stopPowerCharge();
 
     Host m_host;
     eng::LayerColor* m_pClearDim = nullptr;

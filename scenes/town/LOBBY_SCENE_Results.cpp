@@ -1,22 +1,15 @@
 // The town lobby's back key with its exit box, the results of the boxes it opens, and what
 // follows a town battle's clear or failure.
 #include <climits>
-#include <memory>
 
-#include "battle/effects/C_BULLETMGR.h"
-#include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
-#include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
-#include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "items/C_ITEM_MGR.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
@@ -30,21 +23,6 @@ using namespace eng;
 
 namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
-constexpr const char* kExitWait = "exit_wait_for_upload";
-constexpr float kExitWaitSeconds = 3.0f;
-
-void countTownDailyQuest() {
-    if (store()->getQuest_Daily_Value(7) <= 2) store()->setQuest_Daily_Value(7, 1);
-}
-
-// Spending while the energy was full starts the recharge clock.
-void stopPowerCharge() {
-    C_DATA_MANAGER* dm = store();
-    if (!dm->getIsPowerCharge()) return;
-    dm->setPowerChargeTime(dm->getServerTime());
-    dm->setIsPowerCharge(false);
-}
-
 }  // namespace
 
 void LOBBY_SCENE::showMessage(const std::string& key, float hold) {
@@ -78,8 +56,8 @@ void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
         case TAG_RESTART:
             if (!enough) return showMessage("TEXT_KINGDOM_STAGE_36", 1.0f);
             popups->deletePopup(popup);
-            countTownDailyQuest();
-            stopPowerCharge();
+            C_TOWN_RESULTS::countDailyQuest();
+            dm->restartPowerChargeClock();
             restartTown();
             return;
         case TAG_LEAVE:
@@ -92,17 +70,13 @@ void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
         case TAG_CARD_FIRST:
         case TAG_CARD_FIRST + 1:
         case TAG_CARD_LAST:
-            popups->deletePopup(popup);
-            Director::getInstance()->getScheduler()->resumeTarget(this);
-            C_SKILLMGR::init()->resumeAll();
-            C_MON_SKILLMGR::init()->resumeAll();
-            C_BULLETMGR::init()->resumeAll();
+            C_TOWN_RESULTS::resumeBattle(this, popup);
             return;
         case TAG_RETRY:
             if (!enough) return showMessage("TEXT_KINGDOM_STAGE_36", 1.0f);
             popups->deletePopup(popup);
             dm->minPowerRoll(0);
-            stopPowerCharge();
+            dm->restartPowerChargeClock();
             timeReset();
             restartTown();
             return;
@@ -117,9 +91,9 @@ void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
                 return showMessage("TEXT_KINGDOM_STAGE_44", 1.0f);
             if (!enough) return showMessage("TEXT_KINGDOM_STAGE_36", 1.0f);
             popups->deletePopup(popup);
-            countTownDailyQuest();
+            C_TOWN_RESULTS::countDailyQuest();
             dm->minPowerRoll(0);
-            stopPowerCharge();
+            dm->restartPowerChargeClock();
             timeReset();
             dm->setSelectStageNum(dm->getSelectStageNum() + 1);
             restartTown();
@@ -130,22 +104,9 @@ void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
         case TAG_EXIT_CANCEL:
             popups->deletePopup(popup);
             return;
-        case TAG_EXIT: {
-            if (isScheduled(kExitWait)) return;
-            C_JSON_MGR::getInstance()->saveAndKeep();
-            client->onPostUserDataUpdate(this);
-            auto waited = std::make_shared<float>(0.0f);
-            schedule(
-                [this, waited](float dt) {
-                    *waited += dt;
-                    const bool answered = !HttpClient::hasInstance() || HttpClient::getInstance()->pendingCount() == 0;
-                    if (!answered && *waited < kExitWaitSeconds) return;
-                    unschedule(kExitWait);
-                    Director::getInstance()->end();
-                },
-                kExitWait);
+        case TAG_EXIT:
+            LOBBY_SCENE_01::leaveGame(this);
             return;
-        }
         default:
             return;
     }
