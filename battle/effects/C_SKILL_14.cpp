@@ -1,19 +1,7 @@
 #include "battle/effects/C_SKILL_14.h"
 
-#include "engine/core/Random.h"
-
 C_STRIKE_SKILL::Look C_SKILL_14::look() const {
-    Look k{};
-    k.frame = "skill_img_basic.png";
-    k.hide = Hide::Invisible;
-    k.removeAfter = 2.5f;
-    k.ownType = true;
-    k.coolTime = 5;
-    k.eased = true;
-    k.move = 0.3f;
-    k.fadeIn = 0.3f;
-    k.before = 0.05f;
-    k.fadeOut = 0.2f;
+    Look k = quickSweep();
     k.scale = 2;
     k.effectRow = 13;
     k.bonus = true;
@@ -30,7 +18,5 @@ C_STRIKE_SKILL::Look C_SKILL_14::look() const {
 }
 
 void C_SKILL_14::path(eng::Vec2 p, float h, bool byHero, eng::Vec2& start, eng::Vec2& end) const {
-    const float r20 = static_cast<float>(eng::crand() % 20);
-    end = eng::Vec2(byHero ? p.x + r20 - 10 : p.x + 10 - r20, p.y + h / 2 - 10);
-    start = eng::Vec2(byHero ? end.x - 100 : end.x + 100, end.y + h / 2 - 10);
+    sweepFromBehind(p, h, byHero, start, end);
 }

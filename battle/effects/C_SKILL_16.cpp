@@ -3,17 +3,7 @@
 #include "engine/core/Random.h"
 
 C_STRIKE_SKILL::Look C_SKILL_16::look() const {
-    Look k{};
-    k.frame = "skill_img_basic.png";
-    k.hide = Hide::Invisible;
-    k.removeAfter = 2.5f;
-    k.ownType = true;
-    k.coolTime = 5;
-    k.eased = true;
-    k.move = 0.3f;
-    k.fadeIn = 0.3f;
-    k.before = 0.05f;
-    k.fadeOut = 0.2f;
+    Look k = quickSweep();
     k.scale = 5;
     k.effectRow = 15;
     k.bonus = false;

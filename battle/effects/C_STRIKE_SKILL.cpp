@@ -10,10 +10,32 @@
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/CCShake.h"
+
+C_STRIKE_SKILL::Look C_STRIKE_SKILL::quickSweep() {
+    Look k{};
+    k.frame = "skill_img_basic.png";
+    k.hide = Hide::Invisible;
+    k.removeAfter = 2.5f;
+    k.ownType = true;
+    k.coolTime = 5;
+    k.eased = true;
+    k.move = 0.3f;
+    k.fadeIn = 0.3f;
+    k.before = 0.05f;
+    k.fadeOut = 0.2f;
+    return k;
+}
+
+void C_STRIKE_SKILL::sweepFromBehind(eng::Vec2 p, float h, bool byHero, eng::Vec2& start, eng::Vec2& end) {
+    const float r20 = static_cast<float>(eng::crand() % 20);
+    end = eng::Vec2(byHero ? p.x + r20 - 10 : p.x + 10 - r20, p.y + h / 2 - 10);
+    start = eng::Vec2(byHero ? end.x - 100 : end.x + 100, end.y + h / 2 - 10);
+}
 
 double C_STRIKE_SKILL::attackOf(double damage, int mode, int level) const {
     const Look k = look();

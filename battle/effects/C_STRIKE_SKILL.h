@@ -59,6 +59,12 @@ protected:
         eng::Vec2 anchor1{0.5f, 0.5f}, anchor0{0.5f, 0.5f};
     };
     virtual Look look() const = 0;
+    // The quick unseen box the rush, the flame sweep and the ground breaker start from: the plain
+    // frame with its own skill type and a 5 s cool-down, an eased 0.3 s move fading in over 0.3 s,
+    // the hit 0.05 s on, a 0.2 s fade out and the removal 2.5 s after the cast.
+    static Look quickSweep();
+    // The rush's and the flame sweep's path: from 100 behind the caster to within 10 of it.
+    static void sweepFromBehind(eng::Vec2 caster, float h, bool byHero, eng::Vec2& start, eng::Vec2& end);
     // Where the box starts and ends for a cast at `caster`; `h` is the box picture's height and
     // `byHero` the mode-1 side of every two-valued cell.
     virtual void path(eng::Vec2 caster, float h, bool byHero, eng::Vec2& start, eng::Vec2& end) const = 0;
