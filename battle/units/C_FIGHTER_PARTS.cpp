@@ -2,9 +2,13 @@
 
 #include <climits>
 
+#include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Random.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "state/C_DATA_MANAGER.h"
 
 namespace C_FIGHTER_PARTS {
 
@@ -46,6 +50,28 @@ eng::SkeletonNode* addHitSpark(eng::Sprite* box) {
     spark->setPosition(size.width * 0.5f, size.height * 0.5f + 40);
     box->addChild(spark, INT_MAX);
     return spark;
+}
+
+void showDamageNumber(eng::Sprite* box, double amount, bool critical, float pause) {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    const eng::Size size = box->getContentSize();
+    eng::Label* n = eng::Label::createWithBMFont("fonts/font.fnt", dm ? dm->setBigNum2(amount) : "");
+    n->setScale(0);
+    n->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    n->setPosition(size.width / 2, size.height);
+    n->setName("damage");
+    if (critical) n->setColor(eng::Color3B(255, 0, 0));
+    n->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, critical ? 2.5f : 1.5f)),
+                           eng::FadeIn::create(0.2f)),
+        eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(size.width / 2, size.height + 100)), 4.0f),
+        eng::DelayTime::create(pause), eng::RemoveSelf::create()));
+    box->addChild(n, 1000);
+}
+
+double blowDamage(double small, double large) {
+    const int gap = static_cast<int>(large - small);
+    return gap < 1 ? small : small + eng::crand() % gap;
 }
 
 }  // namespace C_FIGHTER_PARTS

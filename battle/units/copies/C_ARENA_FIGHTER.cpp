@@ -275,9 +275,7 @@ bool C_ARENA_FIGHTER::updateAttackState(float dt) {
         m_fHitTime -= dt;
         if (m_fHitTime < 0) {
             if (C_UNIT* t = getTargetUnit()) {
-                const int d = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-                const double damage = d < 1 ? m_dAtkSmall : m_dAtkSmall + eng::crand() % d;
-                t->setHit(damage, this, 0);
+                t->setHit(C_FIGHTER_PARTS::blowDamage(m_dAtkSmall, m_dAtkLarge), this, 0);
             } else {
                 changeState(C_UNITSTATE::IDLE);
             }

@@ -195,20 +195,7 @@ bool C_HERO::setDead() {
 // --- Hits
 
 void C_HERO::showNumber(double amount, bool critical, float pause) {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    const eng::Size box = m_pSprite->getContentSize();
-    eng::Label* n = eng::Label::createWithBMFont("fonts/font.fnt", dm ? dm->setBigNum2(amount) : "");
-    n->setScale(0);
-    n->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    n->setPosition(box.width / 2, box.height);
-    n->setName("damage");
-    if (critical) n->setColor(eng::Color3B(255, 0, 0));
-    n->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, critical ? 2.5f : 1.5f)),
-                           eng::FadeIn::create(0.2f)),
-        eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(box.width / 2, box.height + 100)), 4.0f),
-        eng::DelayTime::create(pause), eng::RemoveSelf::create()));
-    m_pSprite->addChild(n, 1000);
+    C_FIGHTER_PARTS::showDamageNumber(m_pSprite, amount, critical, pause);
 }
 
 bool C_HERO::setHit(double damage, C_UNIT* attacker, int) {

@@ -268,8 +268,7 @@ bool C_TRIAL_FIGHTER::updateAttackState(float dt) {
         m_fHitTime -= dt;
         if (m_fHitTime < 0) {
             if (C_UNIT* t = getTargetUnit()) {
-                const int n = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-                double d = n <= 0 ? m_dAtkSmall : m_dAtkSmall + eng::crand() % n;
+                double d = C_FIGHTER_PARTS::blowDamage(m_dAtkSmall, m_dAtkLarge);
                 C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
                 if (!m_traits.copy && dm && dm->getSwingModeOn()) d *= dm->getSwingGagePoint();
                 t->setHit(d, this, 0);

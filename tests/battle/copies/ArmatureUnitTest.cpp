@@ -15,9 +15,11 @@
 #include "engine/anim/ArmatureBone.h"
 #include "engine/files/MissingAssets.h"
 #include "engine/core/Random.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/SpriteFrameCache.h"
+#include "state/C_DATA_MANAGER.h"
 #include "ui/C_TEXTBOX.h"
 #include "tests/battle/ShippedFrames.h"
 #include "tests/battle/copies/ArenaFixture.h"
@@ -99,6 +101,17 @@ TEST_F(ArmatureUnitTest, AnEmptyRecordGivesTheBaseKnightAndItsCopy) {
     EXPECT_TRUE(c->getArmature()->hasData());
     EXPECT_DOUBLE_EQ(c->getHp(), 200);
     EXPECT_FLOAT_EQ(c->getStateDuration(C_UNITSTATE::STUN), 1.0f);
+}
+
+TEST_F(ArmatureUnitTest, ASkillHitRaisesTheFightersDamageNumberOverTheBox) {
+    record("{}");
+    C_PVP_UNIT* u = make<C_PVP_UNIT>();
+    u->setSkillHit(37, 0, 0, 0, nullptr);
+    auto* number = dynamic_cast<eng::Label*>(u->getSprite()->getChildByName("damage"));
+    ASSERT_NE(number, nullptr) << "the same rising number as the skeleton trial hero's";
+    EXPECT_EQ(number->getString(), C_DATA_MANAGER::getInstance()->setBigNum2(37));
+    EXPECT_EQ(number->getPosition(), eng::Vec2(65, 100)) << "at the top of the box";
+    EXPECT_DOUBLE_EQ(u->getHp(), 200 - 37);
 }
 
 TEST_F(ArmatureUnitTest, ArmourAndWeaponLevelsPickTheLookByTens) {
