@@ -246,9 +246,9 @@ TEST_F(RaidScripts, AReportBeyondWhatTheFightCouldDealLeavesTheBossWhole) {
     EXPECT_EQ(board[0]["user_level"].asInt64(), 5000000000);
 }
 
-// Fights the game itself played with the hero fighting by itself, nothing worn, from the raid's
-// start to its end (the strength the server knew, the seconds and the damage of the run): each
-// stays well inside the bound, as its strongest fights must.
+// Fights the game itself played with the hero fighting by itself, nothing worn unless said, from
+// the raid's start to its end (the strength the server knew, the seconds and the damage of the
+// run): each stays well inside the bound, as its strongest fights must.
 TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
     std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
         {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 2000000}]}})";
@@ -259,11 +259,12 @@ TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
         int64_t seconds;
         const char* damage;
     } fights[] = {
-        {1, 37, 59, "1143"},       // level 1: 30.6 a second at best
-        {30, 37, 76, "11358"},     // level 30, synced before its power was counted again
-        {99, 37, 150, "47920"},    // the level cap, the same
-        {99, 37, 10, "9162"},      // its best second over a whole short fight
-        {99, 2143, 107, "48716"},  // the level cap synced after the game counted its power again
+        {1, 37, 59, "1143"},         // level 1: 30.6 a second at best
+        {30, 37, 76, "11358"},       // level 30, synced before its power was counted again
+        {99, 37, 150, "47920"},      // the level cap, the same
+        {99, 37, 10, "9162"},        // its best second over a whole short fight
+        {99, 2143, 107, "48716"},    // the level cap synced after the game counted its power again
+        {99, 1375111, 29, "70040"},  // the level cap wearing the best item of each part
     };
     for (const Played& f : fights) {
         SCOPED_TRACE("level " + std::to_string(f.level));
