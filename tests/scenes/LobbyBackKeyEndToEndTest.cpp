@@ -48,7 +48,7 @@ protected:
     }
 };
 
-constexpr int kChat = 149, kGuide = 61, kAttendance = 65, kShop = 25;
+constexpr int kChat = 149, kGuide = 61, kAttendance = 65;
 
 TEST_F(LobbyBackKeyEndToEnd, TheGuidesBoxClosedByCommandFreesTheBackKey) {
     ASSERT_TRUE(launchToFirstHub());
