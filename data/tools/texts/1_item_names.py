@@ -13,6 +13,12 @@ TIERS = {
     "WARRIOR": ["Bronze", "Iron", "Steel", "Silver", "Mithril", "Dragon"],
     "ARCHER": ["Hunter's", "Ranger's", "Scout's", "Warden's", "Elven", "Dragon"],
 }
+# Jewellery is named alike for both heroes.
+JEWELLERY = {
+    "ring": ["Band", "Ring", "Signet", "Seal", "Loop"],
+    "earring": ["Stud", "Earring", "Hoop", "Drop", "Pendant"],
+    "necklaces": ["Chain", "Necklace", "Torc", "Locket", "Amulet"],
+}
 # Kinds by part, five a part, taken in turn as the level climbs.
 KINDS = {
     "WARRIOR": {
@@ -21,9 +27,7 @@ KINDS = {
         "armor": ["Jerkin", "Mail", "Hauberk", "Cuirass", "Plate"],
         "glove": ["Gloves", "Bracers", "Gauntlets", "Vambraces", "Fists"],
         "boots": ["Shoes", "Boots", "Greaves", "Sabatons", "Treads"],
-        "ring": ["Band", "Ring", "Signet", "Seal", "Loop"],
-        "earring": ["Stud", "Earring", "Hoop", "Drop", "Pendant"],
-        "necklaces": ["Chain", "Necklace", "Torc", "Locket", "Amulet"],
+        **JEWELLERY,
     },
     "ARCHER": {
         "weapon": ["Shortbow", "Hunting Bow", "Longbow", "Recurve Bow", "Warbow"],
@@ -31,9 +35,7 @@ KINDS = {
         "armor": ["Vest", "Tunic", "Jerkin", "Coat", "Mantle"],
         "glove": ["Gloves", "Grips", "Bracers", "Wraps", "Guards"],
         "boots": ["Shoes", "Boots", "Striders", "Walkers", "Treads"],
-        "ring": ["Band", "Ring", "Signet", "Seal", "Loop"],
-        "earring": ["Stud", "Earring", "Hoop", "Drop", "Pendant"],
-        "necklaces": ["Chain", "Necklace", "Torc", "Locket", "Amulet"],
+        **JEWELLERY,
     },
 }
 # Rows past 52 are variants of a level: their mark by the variant (rows 53-75, 76-100, 101-125, 126-130).
