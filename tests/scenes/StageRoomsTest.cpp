@@ -46,6 +46,17 @@ protected:
         heroTo(static_cast<float>(exitX) + 0.5f);
         advance(1.2);
     }
+    // A boss stage of type 3 with one plain monster a wave, walked through to its last room.
+    void walkToTheBossRoom(int stageNum) {
+        onlyKindOne(3, stageNum, 1, 0);
+        enterStage(3, stageNum, 0);
+        reachRoom1();
+        advance(1.2);
+        nextRoom(1010);
+        nextRoom(1970);
+        clearRoom();
+        heroTo(2930.5f);
+    }
     float navi() const { return stage->getNaviProgress()->getPercentage(); }
     int count(const std::string& file) const {
         const auto e = effects();
@@ -165,14 +176,7 @@ TEST_F(StageRoomsTest, TheLastRoomOfAnOrdinaryStageBringsOneBigMonster) {
 // the ribbon was an empty purple band over the name.
 TEST_F(StageRoomsTest, TheBossRibbonCarriesItsWordAboveTheName) {
     ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_sample_02.plist"));
-    onlyKindOne(3, 10, 1, 0);
-    enterStage(3, 10, 0);
-    reachRoom1();
-    advance(1.2);
-    nextRoom(1010);
-    nextRoom(1970);
-    clearRoom();
-    heroTo(2930.5f);
+    walkToTheBossRoom(10);
     advance(1.4);  // the plate has faded in and risen
     auto* plate = dynamic_cast<eng::Sprite*>(stage->getUILayer()->getChildByName("boss_plate"));
     ASSERT_NE(plate, nullptr);
@@ -200,14 +204,7 @@ TEST_F(StageRoomsTest, TheBossComesAfterItsEntranceShow) {
         const char* key;
     };
     for (const Case& c : {Case{5, "SEMI_BOSS_NAME_03"}, Case{10, "BOSS_NAME_03"}, Case{15, "SEMI_BOSS_NAME_03"}}) {
-        onlyKindOne(3, c.stageNum, 1, 0);
-        enterStage(3, c.stageNum, 0);
-        reachRoom1();
-        advance(1.2);
-        nextRoom(1010);
-        nextRoom(1970);
-        clearRoom();
-        heroTo(2930.5f);
+        walkToTheBossRoom(c.stageNum);
         EXPECT_FALSE(stage->isScheduled(&TEST_SCENE::update1)) << "the show holds the battle";
         advance(0.3);
         auto* plate = stage->getUILayer()->getChildByName("boss_plate");
