@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/units/C_UNIT.h"
+#include "engine/core/Director.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 
@@ -49,18 +50,45 @@ eng::Rect C_BATTLE_FIELD::barBox(C_UNIT* unit) {
 
 void C_BATTLE_FIELD::fit(C_UNIT* unit) const {
     if (!holds(unit)) return;
-    if (eng::SkeletonNode* look = unit->getSkeleton()) {
-        const eng::Rect figure = figureBox(unit);
-        const float feet = look->getParent()->convertToWorldSpace(look->getPosition()).y;
-        const float tall = figure.getMaxY() - feet, room = (m_top - feet) * (1 - kSway);
-        if (figure.size.height > 0 && room > 0 && tall > room) unit->setDisplayScale(room / tall);
-    }
+    shrinkUnderTop(unit, kSway);
+    hangBar(unit);
+}
+
+void C_BATTLE_FIELD::keep(C_UNIT* unit) const {
+    if (!holds(unit)) return;
+    shrinkUnderTop(unit, 0);
+    hangBar(unit);
+}
+
+bool C_BATTLE_FIELD::shows(C_UNIT* unit) const {
+    if (!holds(unit)) return true;
+    eng::Rect box = figureBox(unit);
+    if (box.size.width <= 0) box = unit->getSprite()->getWorldBoundingBox();
+    // With the same share to spare for its sway as under the top.
+    const float spare = box.size.width * kSway;
+    return box.getMinX() >= spare && box.getMaxX() + spare <= eng::Director::getInstance()->getWinSize().width;
+}
+
+void C_BATTLE_FIELD::shrinkUnderTop(C_UNIT* unit, float sway) const {
+    eng::SkeletonNode* look = unit->getSkeleton();
+    if (!look) return;
+    const eng::Rect figure = figureBox(unit);
+    const float feet = look->getParent()->convertToWorldSpace(look->getPosition()).y;
+    const float tall = figure.getMaxY() - feet, room = (m_top - feet) * (1 - sway);
+    if (figure.size.height > 0 && room > 0 && tall > room) unit->setDisplayScale(room / tall);
+}
+
+void C_BATTLE_FIELD::hangBar(C_UNIT* unit) const {
+    const std::vector<eng::Node*> parts = unit->healthBarParts();
     const eng::Rect bar = barBox(unit);
-    if (bar.size.height <= 0 || bar.getMinY() >= m_barFloor) return;
-    for (eng::Node* part : unit->healthBarParts()) {
-        eng::Node* parent = part->getParent();
-        const float rise = parent->convertToNodeSpace(eng::Vec2(0, m_barFloor)).y -
-                           parent->convertToNodeSpace(eng::Vec2(0, bar.getMinY())).y;
-        part->setPositionY(part->getPositionY() + rise);
-    }
+    if (parts.empty() || bar.size.height <= 0) return;
+    // Every part hangs on the hit box; the lift is kept in its points.
+    eng::Node* box = parts.front()->getParent();
+    const float built = box->convertToNodeSpace(eng::Vec2(0, bar.getMinY())).y - unit->getBarLift();
+    const float lift = std::max(0.0f, box->convertToNodeSpace(eng::Vec2(0, m_barFloor)).y - built);
+    const float rise = lift - unit->getBarLift();
+    if (rise == 0) return;
+    for (eng::Node* part : parts)
+        if (part->getParent() == box) part->setPositionY(part->getPositionY() + rise);
+    unit->setBarLift(lift);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The field an automatic fight shows its fighters in, between its controls and its top bar: the
 // units on its layer are drawn small enough that their figures end under the field's top (their
-// hit boxes as they are), and
-// their health bars hang clear above the controls that lie over the field's foot. The unit
-// registry fits every unit it makes on that layer.
+// hit boxes as they are), and their health bars hang clear above the controls that lie over the
+// field's foot. The unit registry fits every unit it makes on that layer and keeps them so each
+// frame, as they run, strike and the world zooms.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -24,12 +24,22 @@ public:
     // for its sway as it runs and strikes (never enlarged), then its bar lifted onto the floor
     // when it hangs lower. Others are left as they are.
     void fit(C_UNIT* unit) const;
+    // One frame on: a figure whose pose now reaches over the top is shrunk to end there, and the
+    // bar hangs where it was built, or on the floor while that is under it (so a bar lifted
+    // while the world was small comes back down as it grows).
+    void keep(C_UNIT* unit) const;
+    // The unit's figure (its hit box without one) lies inside the window's width with room for
+    // its sway; a unit off the field counts as shown, as nothing keeps it.
+    bool shows(C_UNIT* unit) const;
 
     // The figure and the bar in window coordinates (empty when there is none).
     static eng::Rect figureBox(C_UNIT* unit);
     static eng::Rect barBox(C_UNIT* unit);
 
 private:
+    void shrinkUnderTop(C_UNIT* unit, float sway) const;
+    void hangBar(C_UNIT* unit) const;
+
     eng::WeakHandle<eng::Node> m_layer;
     float m_top = 0;
     float m_barFloor = 0;

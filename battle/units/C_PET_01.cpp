@@ -7,6 +7,7 @@
 #include "battle/effects/C_BULLET.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_SKILLMGR.h"
+#include "battle/units/C_UNITMGR.h"
 #include "core/C_SPINE_MGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
@@ -54,6 +55,9 @@ void C_PET_01::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int petN
 }
 
 bool C_PET_01::updateIdleState(float dt) {
+    // A pet still past the window's edge keeps up with the hero before it aims: a wide boss is in
+    // range from there, and it would shoot from where the player never sees it.
+    if (!shown() && followHero(kFollowBand, m_fMoveSpeed * dt)) return true;
     // A monster in range takes a second of aiming; otherwise the pet keeps up with the hero.
     if (watchMonsters(dt, searchTime, 1.0f)) return true;
     followHero(kFollowBand, m_fMoveSpeed * dt);
@@ -61,7 +65,12 @@ bool C_PET_01::updateIdleState(float dt) {
     return C_UNIT::updateIdleState(dt);
 }
 
-bool C_PET_01::updateRunState(float dt) { return runWatch(dt, runTime, false); }
+bool C_PET_01::updateRunState(float dt) {
+    if (!shown()) return setIdle();
+    return runWatch(dt, runTime, false);
+}
+
+bool C_PET_01::shown() { return C_UNITMGR::init()->getField().shows(this); }
 
 float C_PET_01::getAngle(eng::Vec2 from, eng::Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
 

@@ -24,4 +24,8 @@ public:
 
     float searchTime = 1.0f;
     float runTime = 0;
+
+private:
+    // Inside the window's width, as the automatic fights' field reads it.
+    bool shown();
 };

@@ -327,6 +327,10 @@ public:
     // The health read-out hung on the hit box (bar, gauge, icon): what a fight keeps clear of
     // its controls. None by default.
     virtual std::vector<eng::Node*> healthBarParts() { return {}; }
+    // How far the fight's field raised those parts over where they were built, in the hit box's
+    // points: the field takes it back as soon as the bar hangs clear of the controls again.
+    float getBarLift() const { return m_fBarLift; }
+    void setBarLift(float lift) { m_fBarLift = lift; }
 
 protected:
     using StateUpdate = bool (C_UNIT::*)(float);
@@ -397,6 +401,7 @@ protected:
 
     // Regeneration: countdown, interval and amount (with its base) for HP; the same for MP.
     float m_fDisplayScale = 1;
+    float m_fBarLift = 0;
     float m_fHpRevivalTime = 0, m_fHpRevivalTurm = 0, m_fHpRevival = 0, m_fHpRevivalBase = 0;
     float m_fMpRevivalTime = 0, m_fMpRevivalTurm = 0, m_fMpRevival = 0;
 

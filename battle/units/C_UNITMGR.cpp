@@ -70,6 +70,9 @@ void C_UNITMGR::pushLobbyUnit(C_UNIT* unit) {
 bool C_UNITMGR::update1(float dt) {
     for (C_UNIT* u : m_unitList)
         if (u && !u->isDead()) u->update1(dt);
+    // After this frame's moves, so what is drawn stays on the field.
+    for (C_UNIT* u : m_unitList)
+        if (u && !u->isDead()) m_field.keep(u);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // their hit boxes, and the monsters' health bars kept clear above the controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/monsters/C_BOSS_MONSTER.h"
 #include "battle/units/C_BATTLE_FIELD.h"
 #include "engine/anim/SkeletonNode.h"
@@ -83,6 +85,56 @@ TEST_F(BattleFieldTest, OnlyTheFieldsLayerIsFittedAndNothingGrows) {
     C_BOSS_MONSTER* elsewhere = mob(other);
     EXPECT_FLOAT_EQ(elsewhere->getDisplayScale(), 1) << "another layer's units stand as they are";
     EXPECT_NEAR(C_BATTLE_FIELD::barBox(elsewhere).getMinY(), bar.getMinY(), 0.01);
+}
+
+TEST_F(BattleFieldTest, EachFrameTheBarHangsWhereItWasBuiltOrOnTheFloorWhileThatIsUnderIt) {
+    C_BOSS_MONSTER* m = mob(layer);
+    eng::Sprite* box = m->getSprite();
+    const eng::Rect built = C_BATTLE_FIELD::barBox(m);
+    const float builtAt = box->convertToNodeSpace(eng::Vec2(0, built.getMinY())).y;
+    const float floor = built.getMinY() - 10, y = box->getPositionY();
+    units->setField(layer, 10000, floor);
+    struct Step {
+        const char* what;
+        float dy, scale, layerY;
+        bool onFloor;
+    } steps[] = {
+        {"clear of the floor: as built", 0, 1, 0, false},
+        {"sunk in a strike: on the floor", -30, 1, 0, true},
+        {"back up: as built again", 0, 1, 0, false},
+        {"a world zoomed out low: on the floor", 0, 0.5f, -60, true},
+        {"zoomed in again: as built", 0, 1, 0, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        box->setPositionY(y + s.dy);
+        layer->setScale(s.scale);
+        layer->setPositionY(s.layerY);
+        units->update1(0);
+        const float asBuilt = box->convertToWorldSpace(eng::Vec2(0, builtAt)).y;
+        EXPECT_EQ(asBuilt < floor, s.onFloor);
+        EXPECT_NEAR(C_BATTLE_FIELD::barBox(m).getMinY(), std::max(asBuilt, floor), 0.01);
+    }
+    EXPECT_NEAR(m->getBarLift(), 0, 1e-3) << "nothing kept from the lowest it hung";
+}
+
+TEST_F(BattleFieldTest, APoseThatReachesOverTheTopIsDrawnSmallerOnce) {
+    C_BOSS_MONSTER* m = mob(layer);
+    const float feet = feetOf(m), tall = C_BATTLE_FIELD::figureBox(m).getMaxY() - feet;
+    const float top = feet + tall / 0.9f + 1;
+    units->setField(layer, top, -10000);
+    ASSERT_FLOAT_EQ(m->getDisplayScale(), 1) << "room for its first pose and its sway";
+    // Standing higher than that room, as a leap or a knock-up lifts it.
+    const float rise = top - feet - tall + 5;
+    m->getSprite()->setPositionY(m->getSprite()->getPositionY() + rise);
+    units->update1(0);
+    const float scale = m->getDisplayScale();
+    EXPECT_LT(scale, 1);
+    EXPECT_NEAR(C_BATTLE_FIELD::figureBox(m).getMaxY(), top, 0.01) << "ends at the top, no lower";
+    EXPECT_NEAR(feetOf(m), feet + rise, 0.01) << "on its feet";
+    m->getSprite()->setPositionY(m->getSprite()->getPositionY() - rise);
+    units->update1(0);
+    EXPECT_FLOAT_EQ(m->getDisplayScale(), scale) << "never enlarged again";
 }
 
 }  // namespace

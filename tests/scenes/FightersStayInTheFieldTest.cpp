@@ -13,12 +13,27 @@
 #include "battle/units/C_UNITSTATE.h"
 #include "engine/core/Director.h"
 #include "engine/visuals/Sprite.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/arena/C_ARENA_SCENE.h"
+#include "scenes/arena/MIRROR_SCENE.h"
+#include "scenes/arena/PVP_SCENE.h"
 #include "scenes/battle/BATTLE_SCENE.h"
+#include "scenes/raid/RAID_SCENE.h"
+#include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
 
 namespace scenes_test {
 namespace {
+
+// A stored opponent the client accepts.
+const char* const kCopy =
+    R"({"user_name":"Rival","user_level":30,"rank_point":1100,"attack_power":1234.9,"select_skill":[0,7,15],)"
+    R"("select_skill_level":[1,2,3],"select_pet_count":3,"pet_type":[0,1,2],"pet_level":[3,4,5],)"
+    R"("costume_type":21,"costume_payment":0,"guild_mark_no":100,"potion_ea":[1,1,1,1,1,1],)"
+    R"("potion_level":[0,0,0,0,0,0]})";
+
+// Window points lost to rounding as boxes pass between the layers' spaces.
+constexpr float kNear = 0.01f;
 
 std::string text(const eng::Rect& r) {
     std::ostringstream o;
@@ -36,6 +51,10 @@ protected:
         for (int j : {0, 1, 2})
             dm->setPetSelectBtn(j, true, false);
     }
+    void TearDown() override {
+        C_SERVER_DATA_MANAGER::init()->removePvpUserInfoJsonFile();
+        AutoBattleTest::TearDown();
+    }
 };
 
 TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
@@ -43,17 +62,40 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
         const char* name;
         std::function<eng::Scene*(C_DATA_MANAGER*)> make;
     };
-    // Left out, as seen from 4 s to 10 s: the week boss's figure to 234.4 over
-    // the top 234 and its pets' figures left of the window (x -30 to -12) all
-    // along; the guild boss's bar down to 194.6 under the floor 197 in its skill;
-    // the arenas' (pvp and mirror) heroes' bars down to 188.5 and the raid's and
-    // world boss's hero's bars down to 188.4 as they run and strike.
     const Kind kinds[] = {
         {"endless",
          [](C_DATA_MANAGER* d) {
              d->setIsTutorialPop(true, 6);
              d->setIsTutorialPop(true, 28);
              return BATTLE_SCENE::scene();
+         }},
+        {"week boss",
+         [](C_DATA_MANAGER* d) {
+             d->setBossWeekNum(2);
+             d->setBossWeekDifficulty(2, 3);
+             return BOSS_WEEK_SCENE::scene();
+         }},
+        {"guild boss",
+         [](C_DATA_MANAGER* d) {
+             d->setBossGuildNum(1);
+             d->setIsGuildTraining(true);
+             return BOSS_GUILD_SCENE::scene();
+         }},
+        {"ranked arena",
+         [](C_DATA_MANAGER*) {
+             C_SERVER_DATA_MANAGER::init()->readJsonPvp(kCopy);
+             return PVP_SCENE::scene();
+         }},
+        {"mirror arena", [](C_DATA_MANAGER*) { return MIRROR_SCENE::scene(); }},
+        {"raid",
+         [](C_DATA_MANAGER* d) {
+             d->setRaidNum(1);
+             return RAID_SCENE::scene();
+         }},
+        {"world boss",
+         [](C_DATA_MANAGER* d) {
+             d->setRaidNum(1);
+             return WORLDBOSS_SCENE::scene();
          }},
     };
     const eng::Size win = eng::Director::getInstance()->getWinSize();
@@ -70,14 +112,19 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
         int seen = 0;
         // The fighters step in from past the window's edges (a wave's monster walks
         // in from the right); once wholly in the window a fighter stays there. From
-        // 4 s, well after the start at 1.6 s, six game seconds sampled each quarter
-        // second.
+        // 4 s, well after the start at 1.6 s and through the arenas' and raids' zoom,
+        // twenty-five game seconds sampled each quarter second.
         std::set<C_UNIT*> entered;
         advance(4.0);
-        for (int tick = 0; tick < 24; ++tick) {
+        for (int tick = 0; tick < 100; ++tick) {
             advance(0.25);
-            for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList()) {
-                if (!u || u->isDie() || u->isDead() || !field.holds(u))
+            // A falling fighter is forgotten: the next wave's may be made where it was.
+            std::set<C_UNIT*> standing;
+            for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList())
+                if (u && !u->isDie() && !u->isDead()) standing.insert(u);
+            std::erase_if(entered, [&](C_UNIT* u) { return !standing.count(u); });
+            for (C_UNIT* u : standing) {
+                if (!field.holds(u))
                     continue;
                 ++seen;
                 const eng::Rect figure = C_BATTLE_FIELD::figureBox(u);
@@ -97,14 +144,21 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
                     entered.insert(u);
                 }
                 if (figure.size.height > 0) {
-                    EXPECT_LE(figure.getMaxY(), field.top()) << who;
+                    EXPECT_LE(figure.getMaxY(), field.top() + kNear) << who;
                 }
                 if (bar.size.height > 0) {
-                    EXPECT_GE(bar.getMinY(), field.barFloor()) << who;
+                    EXPECT_GE(bar.getMinY(), field.barFloor() - kNear) << who;
                 }
             }
         }
         EXPECT_GT(seen, 0) << "fighters on the field";
+        // By then every fighter has come onto the window (the pets too, behind a wide boss).
+        for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList()) {
+            if (u && !u->isDie() && !u->isDead() && field.holds(u)) {
+                EXPECT_TRUE(entered.count(u)) << u->className() << " never came onto the window: figure "
+                                              << text(C_BATTLE_FIELD::figureBox(u));
+            }
+        }
         if (auto* arena = dynamic_cast<C_ARENA_SCENE*>(layer))
             arena->gameOver(nullptr);
         eng::Director::getInstance()->popScene();
