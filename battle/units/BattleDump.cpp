@@ -57,6 +57,8 @@ Json::Value unitJson(C_UNIT* u) {
     v["figure_box"] = rectJson(C_BATTLE_FIELD::figureBox(u));
     v["bar_box"] = rectJson(C_BATTLE_FIELD::barBox(u));
     v["display_scale"] = u->getDisplayScale();
+    const C_UNITMGR* units = C_UNITMGR::getInstance();
+    v["on_field"] = units && units->getField().holds(u);
     v["facing"] = u->getSkeleton() ? (u->getSkeleton()->getScaleX() < 0 ? -1 : 1) : 0;
     v["die"] = u->isDie();
     v["dead"] = u->isDead();
@@ -127,6 +129,15 @@ Json::Value battleDumpJson() {
 
     C_UNITMGR* units = C_UNITMGR::getInstance();
     out["units"] = listJson(units ? &units->getUnitList() : nullptr, unitJson);
+    // The automatic fight's field the units marked `on_field` are kept in (null when none).
+    if (units && units->getField().isSet()) {
+        Json::Value field(Json::objectValue);
+        field["top"] = units->getField().top();
+        field["bar_floor"] = units->getField().barFloor();
+        out["field"] = field;
+    } else {
+        out["field"] = Json::Value();
+    }
     out["lobby_units"] = listJson(units ? &units->getLobbyList() : nullptr, unitJson);
 
     C_BULLETMGR* bullets = C_BULLETMGR::getInstance();

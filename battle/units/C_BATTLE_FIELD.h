@@ -18,6 +18,8 @@ public:
     // (window y); a null layer ends the field.
     void set(eng::Node* layer, float top, float barFloor);
     bool holds(C_UNIT* unit) const;
+    // A fight's layer is marked and still stands.
+    bool isSet() const { return m_layer.get() != nullptr; }
     float top() const { return m_top; }
     float barFloor() const { return m_barFloor; }
     // A unit on the layer: its figure shrunk to end under the top, with a tenth of the room left
