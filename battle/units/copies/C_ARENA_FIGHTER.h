@@ -167,11 +167,16 @@ protected:
     // After a skill's damage: a fall dies; a survivor's bar follows, it flinches, is pushed back
     // by the skill's type and shows its spark.
     void endSkillHit(int type, float power);
-    // A move to (x + dx, 260) eased out over `seconds`, then Idle.
+    // A move to (x, 260) eased out over `seconds`, then Idle; it ends where the fighter's figure
+    // or bar would meet the window's edge.
     void pushTo(float x, float seconds);
-    // Skill types 4 and 10: a 0.2-s push by (dx, 0), then a stun of the Stun time, which starts
-    // over when the fighter is stunned already.
+    // Skill types 4 and 10: a 0.2-s push by (dx, 0), as far as the window's edge, then a stun of
+    // the Stun time, which starts over when the fighter is stunned already.
     void stunPush(float dx);
+    // The x a push toward `x` may reach: blow after blow would carry a fighter off the window
+    // (only some pushes stop 50 from its edge), so none takes its figure or health bar past it,
+    // and one already past is pushed no further out.
+    float withinWindow(float x);
 
 private:
     void buildLook(eng::Vec2 pos);

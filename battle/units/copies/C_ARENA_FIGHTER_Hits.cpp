@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/copies/C_ARENA_FIGHTER.h"
 #include "core/C_SOUND_MGR.h"
@@ -138,8 +139,25 @@ bool C_ARENA_FIGHTER::setSkillHit(double damage, int type, float power, int, eng
     return true;
 }
 
+float C_ARENA_FIGHTER::withinWindow(float x) {
+    eng::Node* layer = m_pSprite ? m_pSprite->getParent() : nullptr;
+    if (!layer) return x;
+    eng::Rect seen = C_BATTLE_FIELD::figureBox(this);
+    const eng::Rect bar = C_BATTLE_FIELD::barBox(this);
+    if (bar.size.width > 0) seen = seen.size.width > 0 ? seen.unionWith(bar) : bar;
+    if (seen.size.width <= 0) return x;
+    const auto local = [layer](float windowX) { return layer->convertToNodeSpace(eng::Vec2(windowX, 0)).x; };
+    // A tenth of its width to spare, as its next pose may reach further than this one.
+    const float spare = seen.size.width * 0.1f;
+    const float now = m_pSprite->getPositionX();
+    const float least = std::min(now, now + local(spare) - local(seen.getMinX()));
+    const float most = std::max(now, now + local(m_winSize.width - spare) - local(seen.getMaxX()));
+    return std::clamp(x, least, most);
+}
+
 void C_ARENA_FIGHTER::pushTo(float x, float seconds) {
-    m_pSprite->runAction(eng::Sequence::create(eng::EaseOut::create(eng::MoveTo::create(seconds, eng::Vec2(x, 260)), 2.0f),
+    const float to = withinWindow(x);
+    m_pSprite->runAction(eng::Sequence::create(eng::EaseOut::create(eng::MoveTo::create(seconds, eng::Vec2(to, 260)), 2.0f),
                                                eng::CallFunc::create([this] { setIdle(); })));
 }
 
@@ -149,8 +167,10 @@ void C_ARENA_FIGHTER::stunPush(float dx) {
         if (m_eState == C_UNITSTATE::STUN) m_eState = C_UNITSTATE::HIT;
         setStun();
     };
-    m_pSprite->runAction(eng::Sequence::create(eng::EaseOut::create(eng::MoveBy::create(0.2f, eng::Vec2(dx, 0)), 2.0f),
-                                               eng::CallFunc::create(stun)));
+    const float x = m_pSprite->getPositionX();
+    m_pSprite->runAction(eng::Sequence::create(
+        eng::EaseOut::create(eng::MoveBy::create(0.2f, eng::Vec2(withinWindow(x + dx) - x, 0)), 2.0f),
+        eng::CallFunc::create(stun)));
 }
 
 void C_ARENA_FIGHTER::knockBack(int type, float power) {
@@ -160,12 +180,7 @@ void C_ARENA_FIGHTER::knockBack(int type, float power) {
     // the window's right edge less 50.
     const bool room = right ? x < m_winSize.width - 50 : x > 50;
     const float s = right ? 1.0f : -1.0f;
-    auto push = [&](float dx, float seconds, bool guarded) {
-        const float to = guarded && !room ? x : x + s * dx;
-        m_pSprite->runAction(eng::Sequence::create(
-            eng::EaseOut::create(eng::MoveTo::create(seconds, eng::Vec2(to, 260)), 2.0f),
-            eng::CallFunc::create([this] { setIdle(); })));
-    };
+    auto push = [&](float dx, float seconds, bool guarded) { pushTo(guarded && !room ? x : x + s * dx, seconds); };
     switch (type) {
         case 0:
         case 2: push(10, 0.2f, true); break;

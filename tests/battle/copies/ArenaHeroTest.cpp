@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/copies/C_ARENA_COPY.h"
 #include "engine/visuals/Label.h"
 #include "tests/battle/copies/ArenaFixture.h"
@@ -314,6 +316,52 @@ TEST_F(ArenaHeroTest, TypesFourAndTenStunAStunnedFighterAgain) {
             EXPECT_FALSE(f->getIsStun());
             units->deleteAll();
         }
+    }
+}
+
+TEST_F(ArenaHeroTest, BlowAfterBlowPushesAFighterNoFurtherThanTheWindowsEdge) {
+    struct Row {
+        const char* name;
+        std::function<C_UNIT*()> make;
+        bool toTheRight;
+    };
+    // Posted where it stands, with no one to run at, so only the blows move it.
+    const auto posted = [&]<class T>(float x, int type) -> C_UNIT* {
+        auto* f = new OpenFighter<T>();
+        f->setUnit(layer, {x, 260}, {x, 260}, 0, 0, 0, type, 0, eng::Rect(0, 0, 130, 100), 2.5f, 2.5f, false, 0, 0);
+        units->pushBattleUnit(f);
+        f->m_dHp = f->m_dMaxHp = 1e6;
+        return f;
+    };
+    const Row rows[] = {
+        {"arena hero", [&] { return posted.operator()<C_HERO_PVP>(70, 2); }, false},
+        {"mirror opponent", [&] { return posted.operator()<C_MIRROR_HERO>(410, 40); }, true},
+        {"hero copy", [&] { return posted.operator()<C_HERO_PVP_COPY>(70, 3); }, false},
+        {"mirror copy", [&] { return posted.operator()<C_MIRROR_HERO_COPY>(410, 41); }, true},
+    };
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    // The run back to its post may reach a point further than the pose it was pushed in.
+    constexpr float kPose = 1.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        C_UNIT* f = row.make();
+        play(1);
+        const float start = f->getSprite()->getPositionX();
+        // The pushes that never look for room (5 and 10), the guarded ones (30, 50) and the stun.
+        for (int blow = 0; blow < 24; ++blow) {
+            const int type = std::vector<int>{1, 11, 7, 8, 4, 13}[blow % 6];
+            f->setSkillHit(1, type, 0.5f, 0, nullptr);
+            play(13);  // the 0.2-s push done, the next blow lands before it runs back
+            const eng::Rect figure = C_BATTLE_FIELD::figureBox(f), bar = C_BATTLE_FIELD::barBox(f);
+            for (const eng::Rect& r : {figure, bar}) {
+                if (r.size.width <= 0) continue;
+                EXPECT_GE(r.getMinX(), -kPose) << "blow " << blow << " type " << type;
+                EXPECT_LE(r.getMaxX(), W + kPose) << "blow " << blow << " type " << type;
+            }
+        }
+        const float moved = f->getSprite()->getPositionX() - start;
+        EXPECT_TRUE(row.toTheRight ? moved > 0 : moved < 0) << "pushed back as far as the edge: " << moved;
+        units->deleteAll();
     }
 }
 
