@@ -1,0 +1,138 @@
+// The automatic fights a new player meets, through the real executable and the dump: the week
+// boss, the ranked arena and the endless stage. Every fighter standing on a fight's field keeps
+// its figure under the top bar and its health bar over the skill cells as it runs and strikes,
+// and once it has come onto the window it stays there.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <ctime>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/PlayedGameTest.h"
+
+namespace {
+
+constexpr double kWindowWidth = 480, kWindowHeight = 270;
+// Window points lost to rounding as boxes pass between the layers' spaces.
+constexpr double kNear = 0.01;
+
+class FightersFieldEndToEnd : public testing_support::PlayedGameTest {
+protected:
+    // The arena's bot opponent.
+    std::string serverSeed() const override { return testing_support::sourceDir() + "/tests/fixtures/arena_seed.json"; }
+    // Week boss 0's entries are refilled on a Monday's week info: the server's calendar stands in
+    // the middle of one.
+    std::string serverSettings() const override {
+        constexpr long long kDay = 86400;
+        const long long now = static_cast<long long>(std::time(nullptr));
+        long long day = now / kDay;
+        while ((day + 3) % 7 != 0) ++day;  // day 0, 1970-01-01, was a Thursday
+        return "{\"day_offset_seconds\": " + std::to_string(day * kDay + kDay / 2 - now) + "}\n";
+    }
+    bool met(const std::string& command) { return send(command)["met"].asBool(); }
+
+    static bool inWindow(const Json::Value& box) {
+        if (box.size() != 4 || box[3].asDouble() <= 0) return true;
+        const double x = box[0].asDouble(), y = box[1].asDouble();
+        return x >= 0 && x + box[2].asDouble() <= kWindowWidth && y >= 0 && y + box[3].asDouble() <= kWindowHeight;
+    }
+    static std::string text(const Json::Value& box) {
+        std::ostringstream o;
+        o << "[";
+        for (const Json::Value& v : box) o << v.asDouble() << " ";
+        o << "]";
+        return o.str();
+    }
+
+    // Samples the running fight every half second for `seconds` of game time (or until it has an
+    // outcome) and checks each standing fighter on its field; the number of fighters seen.
+    int watchTheField(const std::string& fight, double seconds) {
+        SCOPED_TRACE(fight);
+        // A fighter's place in the units list changes as others come and go: each is known by
+        // its class and its first place seen, and forgotten when it falls.
+        std::map<std::string, bool> cameIn;
+        int seen = 0;
+        for (double t = 0; t < seconds; t += 0.5) {
+            send("advance 0.5");
+            const Json::Value battle = send("dump-json")["dump"]["sections"]["battle"];
+            const Json::Value& field = battle["field"];
+            if (field.isNull()) break;  // the fight has ended
+            const double top = field["top"].asDouble(), floor = field["bar_floor"].asDouble();
+            std::map<std::string, bool> standing;
+            for (const Json::Value& u : battle["units"]) {
+                if (u.isNull() || !u["on_field"].asBool() || u["die"].asBool() || u["dead"].asBool()) continue;
+                const std::string key = u["class"].asString() + "#" + std::to_string(u["unit"].asInt()) + "@" +
+                                        std::to_string(u["type"].asInt());
+                const Json::Value& figure = u["figure_box"];
+                const Json::Value& bar = u["bar_box"];
+                const std::string who = key + " " + u["state"].asString() + " at +" + std::to_string(t + 0.5) +
+                                        " s: figure " + text(figure) + " bar " + text(bar);
+                ++seen;
+                const bool in = inWindow(figure) && inWindow(bar);
+                const auto was = cameIn.find(key);
+                if (was != cameIn.end() && was->second) {
+                    EXPECT_TRUE(in) << who;
+                }
+                standing[key] = (was != cameIn.end() && was->second) || in;
+                if (figure.size() == 4 && figure[3].asDouble() > 0) {
+                    EXPECT_LE(figure[1].asDouble() + figure[3].asDouble(), top + kNear) << who;
+                }
+                if (bar.size() == 4 && bar[3].asDouble() > 0) {
+                    EXPECT_GE(bar[1].asDouble(), floor - kNear) << who;
+                }
+            }
+            cameIn = standing;
+        }
+        return seen;
+    }
+};
+
+TEST_F(FightersFieldEndToEnd, TheWeekBossTheArenaAndTheEndlessStageKeepTheirFightersOnTheField) {
+    ASSERT_TRUE(bootToHub());
+
+    // The week boss, fought by itself.
+    ASSERT_TRUE(send("fight week 0 1")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene BOSS_WEEK_SCENE 5"));
+    ASSERT_TRUE(met("run_until log \"boss 0 difficulty 1 unit 1\" 10"));
+    EXPECT_GT(watchTheField("week boss", 20), 0);
+    send("fight end", true);
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
+
+    // The endless stage past its two teaching runs, over its first waves.
+    const long long exp = std::stoll(send("table level 19 3")["text"].asString());
+    send("progress exp 0 " + std::to_string(exp));
+    send("fight endless");
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    for (int markers : {9, 3}) {
+        bool shown = false;
+        for (int i = 0; i < 80 && !shown; ++i) {
+            const Json::Value f = send("fight state")["fight"];
+            shown = f["markers"].asInt() == markers && f["tutorial_box"].asBool();
+            if (!shown) send("advance 0.1");
+        }
+        ASSERT_TRUE(shown) << markers;
+        send("tap_node BATTLE_SCENE/PopupTutorial");
+    }
+    ASSERT_TRUE(met("run_until log \"auto battle start\" 15"));
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    EXPECT_GT(watchTheField("endless stage", 30), 0);
+    send("fight end", true);
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
+
+    // The ranked arena against the seeded bot, through its zoom and the fight.
+    send("server send sync");
+    send("server send sync");
+    send("server wait 10");
+    send("server send pvp_opponent");
+    send("server wait 10");
+    send("server send pvp_start");
+    send("server wait 10");
+    ASSERT_TRUE(met("run_until scene PVP_SCENE 5"));
+    send("advance 1");
+    EXPECT_GT(watchTheField("ranked arena", 20), 0);
+}
+
+}  // namespace
