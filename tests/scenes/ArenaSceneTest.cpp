@@ -16,19 +16,13 @@
 #include "scenes/arena/PVP_SCENE.h"
 #include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
+#include "tests/scenes/RankedCopy.h"
 #include "tests/scenes/StageFixture.h"
 #include "ui/C_Button.h"
 #include "ui/Custom_Pop.h"
 
 namespace scenes_test {
 namespace {
-
-// A stored opponent the client accepts.
-const char* const kCopy =
-    R"({"user_name":"Rival","user_level":30,"rank_point":1100,"attack_power":1234.9,"select_skill":[0,7,15],)"
-    R"("select_skill_level":[1,2,3],"select_pet_count":3,"pet_type":[0,1,2],"pet_level":[3,4,5],)"
-    R"("costume_type":21,"costume_payment":0,"guild_mark_no":100,"potion_ea":[1,1,1,1,1,1],)"
-    R"("potion_level":[0,0,0,0,0,0]})";
 
 class ArenaSceneTest : public StageFixture {
 protected:
@@ -92,7 +86,7 @@ TEST_F(ArenaSceneTest, TheMirrorIsBuiltOverTheHubAndStartsItsFightAt1_6Seconds) 
 
 TEST_F(ArenaSceneTest, ThreePetsASideTakeTheirRowsAndRallyPoints) {
     for (int j : {0, 1, 2}) dm->setPetSelectBtn(j, true, false);
-    server->readJsonPvp(kCopy);
+    server->readJsonPvp(kRankedCopy);
     ASSERT_NE(enter(PVP_SCENE::scene()), nullptr);
     const float W = eng::Director::getInstance()->getWinSize().width;
     struct Row {
@@ -124,8 +118,8 @@ TEST_F(ArenaSceneTest, ThreePetsASideTakeTheirRowsAndRallyPoints) {
 // stood behind the bar), and the HUD fading in lays no sheet over them.
 TEST_F(ArenaSceneTest, EveryArenasFightersStandOnTheFieldUnderTheTopBar) {
     for (int j : {0, 1, 2}) dm->setPetSelectBtn(j, true, false);
-    server->readJsonPvp(kCopy);
-    server->readJsonPvpInfinity(kCopy);
+    server->readJsonPvp(kRankedCopy);
+    server->readJsonPvpInfinity(kRankedCopy);
     const auto box = [](eng::Node* n) {
         const eng::Rect b = n->getBoundingBox();
         const eng::Vec2 at = n->getParent()->convertToWorldSpace(b.origin);
@@ -181,8 +175,8 @@ TEST_F(ArenaSceneTest, TheIntroductionShowsBothSidesAndTheRankedPoints) {
     } cases[] = {{[] { return PVP_SCENE::scene(); }, true, 45}, {[] { return PVP_INFINITY_SCENE::scene(); }, false, 55},
                  {[] { return MIRROR_SCENE::scene(); }, false, 55}};
     for (const Case& c : cases) {
-        server->readJsonPvp(kCopy);
-        server->readJsonPvpInfinity(kCopy);
+        server->readJsonPvp(kRankedCopy);
+        server->readJsonPvpInfinity(kRankedCopy);
         ASSERT_NE(enter(c.make()), nullptr);
         eng::Node* intro = arena->getIntro();
         ASSERT_NE(intro, nullptr);
@@ -238,7 +232,7 @@ TEST_F(ArenaSceneTest, TheAutoButtonStepsOffPotionsSkillsOffAndAStrangeTypeDoesN
 
 // The opponent's pets cannot be hurt: the opponent's fall alone is the win, and the win fells them.
 TEST_F(ArenaSceneTest, ABeatenOpponentIsAWinAndTheResultBoxComes) {
-    server->readJsonPvp(kCopy);
+    server->readJsonPvp(kRankedCopy);
     ASSERT_NE(enter(PVP_SCENE::scene()), nullptr);
     advance(2.0);
     ASSERT_TRUE(arena->isStarted());
@@ -277,7 +271,7 @@ TEST_F(ArenaSceneTest, BothFallingTogetherIsALossWithoutAReport) {
 }
 
 TEST_F(ArenaSceneTest, AnyButtonOfTheResultBoxLeavesForTheHubAndEmptiesTheSlot) {
-    server->readJsonPvp(kCopy);
+    server->readJsonPvp(kRankedCopy);
     ASSERT_NE(enter(PVP_SCENE::scene()), nullptr);
     advance(2.0);
     unit(arena->getHero())->bury();

@@ -49,21 +49,6 @@ protected:
         }
         return tutorialHp;
     }
-    // The two teaching runs: each box's answer restarts the stage.
-    void passTeachingRuns() {
-        for (int markers : {9, 3}) {
-            bool shown = false;
-            for (int i = 0; i < 80 && !shown; ++i) {
-                const Json::Value f = fight();
-                shown = f["markers"].asInt() == markers && f["tutorial_box"].asBool();
-                if (!shown) send("advance 0.1");
-            }
-            ASSERT_TRUE(shown) << markers;
-            send("tap_node BATTLE_SCENE/PopupTutorial");
-        }
-        ASSERT_TRUE(met("run_until log \"auto battle start\" 15"));
-        ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
-    }
 };
 
 TEST_F(EndlessHeroEndToEnd, TheClimbFightsWithThePlayersOwnHeroOnTheWindow) {
@@ -73,7 +58,7 @@ TEST_F(EndlessHeroEndToEnd, TheClimbFightsWithThePlayersOwnHeroOnTheWindow) {
     send("fight endless");
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
     EXPECT_EQ(send("store")["store"]["position"].asInt(), 1) << "the endless stage keeps its stored position";
-    passTeachingRuns();
+    ASSERT_TRUE(passEndlessTeachingRuns());
 
     // The hero and every struck monster sampled each second of the fight over a dozen waves and
     // more: stage 1's ten and its boss, then stage 2's first two. Each stage's hero runs in from

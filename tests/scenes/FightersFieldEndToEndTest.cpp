@@ -106,18 +106,7 @@ TEST_F(FightersFieldEndToEnd, TheWeekBossTheArenaAndTheEndlessStageKeepTheirFigh
     send("progress exp 0 " + std::to_string(exp));
     send("fight endless");
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
-    for (int markers : {9, 3}) {
-        bool shown = false;
-        for (int i = 0; i < 80 && !shown; ++i) {
-            const Json::Value f = send("fight state")["fight"];
-            shown = f["markers"].asInt() == markers && f["tutorial_box"].asBool();
-            if (!shown) send("advance 0.1");
-        }
-        ASSERT_TRUE(shown) << markers;
-        send("tap_node BATTLE_SCENE/PopupTutorial");
-    }
-    ASSERT_TRUE(met("run_until log \"auto battle start\" 15"));
-    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    ASSERT_TRUE(passEndlessTeachingRuns());
     EXPECT_GT(watchTheField("endless stage", 30), 0);
     send("fight end", true);
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));

@@ -21,16 +21,10 @@
 #include "scenes/raid/RAID_SCENE.h"
 #include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
+#include "tests/scenes/RankedCopy.h"
 
 namespace scenes_test {
 namespace {
-
-// A stored opponent the client accepts.
-const char* const kCopy =
-    R"({"user_name":"Rival","user_level":30,"rank_point":1100,"attack_power":1234.9,"select_skill":[0,7,15],)"
-    R"("select_skill_level":[1,2,3],"select_pet_count":3,"pet_type":[0,1,2],"pet_level":[3,4,5],)"
-    R"("costume_type":21,"costume_payment":0,"guild_mark_no":100,"potion_ea":[1,1,1,1,1,1],)"
-    R"("potion_level":[0,0,0,0,0,0]})";
 
 // Window points lost to rounding as boxes pass between the layers' spaces.
 constexpr float kNear = 0.01f;
@@ -83,7 +77,7 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
          }},
         {"ranked arena",
          [](C_DATA_MANAGER*) {
-             C_SERVER_DATA_MANAGER::init()->readJsonPvp(kCopy);
+             C_SERVER_DATA_MANAGER::init()->readJsonPvp(kRankedCopy);
              return PVP_SCENE::scene();
          }},
         {"mirror arena", [](C_DATA_MANAGER*) { return MIRROR_SCENE::scene(); }},

@@ -49,6 +49,22 @@ bool PlayedGameTest::bootToHub() {
     return true;
 }
 
+bool PlayedGameTest::passEndlessTeachingRuns() {
+    for (int markers : {9, 3}) {
+        bool shown = false;
+        for (int i = 0; i < 80 && !shown; ++i) {
+            const Json::Value f = send("fight state")["fight"];
+            shown = f["markers"].asInt() == markers && f["tutorial_box"].asBool();
+            if (!shown) send("advance 0.1");
+        }
+        if (!shown) return false;
+        send("tap_node BATTLE_SCENE/PopupTutorial");
+    }
+    // The next run starts under the restart's 4 s fade.
+    return send("run_until log \"auto battle start\" 15")["met"].asBool() &&
+           send("run_until scene BATTLE_SCENE 5")["met"].asBool();
+}
+
 const Json::Value* PlayedGameTest::find(const Json::Value& node, const std::string& name) {
     if (node["name"].asString() == name) return &node;
     for (const Json::Value& c : node["children"])

@@ -28,6 +28,9 @@ protected:
     int quit();
     // Plays the boot road of a new player to the lobby; false when a step of it was not reached.
     bool bootToHub();
+    // From the endless stage's first run: the two teaching runs (each box's answer restarts the
+    // stage) and the automatic fight of the next; false when a box or the fight did not come.
+    bool passEndlessTeachingRuns();
     // The first node named `name` under `node` in a dump's tree, or null.
     static const Json::Value* find(const Json::Value& node, const std::string& name);
 
