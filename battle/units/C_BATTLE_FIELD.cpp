@@ -8,9 +8,6 @@
 #include "engine/visuals/Sprite.h"
 
 namespace {
-// A running or striking figure reaches this share past its first pose.
-constexpr float kSway = 0.1f;
-
 // A box in a node's own space, in window coordinates.
 eng::Rect toWorld(const eng::Node* node, const eng::Rect& r) {
     const eng::Vec2 a = node->convertToWorldSpace(eng::Vec2(r.getMinX(), r.getMinY()));

@@ -14,6 +14,9 @@ class C_UNIT;
 
 class C_BATTLE_FIELD {
 public:
+    // A running or striking figure reaches this share of its size past its first pose.
+    static constexpr float kSway = 0.1f;
+
     // The layer the fighters stand on, the field's top and the lowest a health bar may hang
     // (window y); a null layer ends the field.
     void set(eng::Node* layer, float top, float barFloor);

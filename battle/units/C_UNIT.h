@@ -399,9 +399,10 @@ protected:
     eng::Node* m_pSlowEffect = nullptr;
     eng::Node* m_pPoisonEffect = nullptr;
 
-    // Regeneration: countdown, interval and amount (with its base) for HP; the same for MP.
+    // What an automatic fight's field set: the share the figure is drawn at, the bar's lift.
     float m_fDisplayScale = 1;
     float m_fBarLift = 0;
+    // Regeneration: countdown, interval and amount (with its base) for HP; the same for MP.
     float m_fHpRevivalTime = 0, m_fHpRevivalTurm = 0, m_fHpRevival = 0, m_fHpRevivalBase = 0;
     float m_fMpRevivalTime = 0, m_fMpRevivalTurm = 0, m_fMpRevival = 0;
 

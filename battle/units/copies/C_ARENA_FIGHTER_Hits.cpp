@@ -147,8 +147,8 @@ float C_ARENA_FIGHTER::withinWindow(float x) {
     if (bar.size.width > 0) seen = seen.size.width > 0 ? seen.unionWith(bar) : bar;
     if (seen.size.width <= 0) return x;
     const auto local = [layer](float windowX) { return layer->convertToNodeSpace(eng::Vec2(windowX, 0)).x; };
-    // A tenth of its width to spare, as its next pose may reach further than this one.
-    const float spare = seen.size.width * 0.1f;
+    // Room to spare for its sway, as its next pose may reach further than this one.
+    const float spare = seen.size.width * C_BATTLE_FIELD::kSway;
     const float now = m_pSprite->getPositionX();
     const float least = std::min(now, now + local(spare) - local(seen.getMinX()));
     const float most = std::max(now, now + local(m_winSize.width - spare) - local(seen.getMaxX()));
