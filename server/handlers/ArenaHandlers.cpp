@@ -27,7 +27,6 @@ enum Arena { Ranked = 0, Endless = 1, Mirror = 2 };
 constexpr int kListRows = 100;
 constexpr int kNearest = 5;  // the new opponent is drawn from this many closest candidates
 constexpr int64_t kRankedStartPoints = 1000;
-constexpr double kMaxPower = 1e15;
 
 // Refusals of a start are shown to the player as they stand.
 constexpr const char* kNoOpponentText = "Find an opponent first.";
@@ -203,7 +202,7 @@ void ensureBots(ServerContext& ctx) {
         const char* name;
         int level;
     } kBots[] = {{"Ashwin", 25}, {"Bryony", 30}, {"Cedric", 40}, {"Elowen", 50},
-                 {"Finnian", 60}, {"Hazel", 75}, {"Oswin", 90}, {"Yvaine", 120}};
+                 {"Finnian", 60}, {"Hazel", 75}, {"Oswin", 90}, {"Yvaine", 99}};
     int64_t now = ctx.clock.now();
     for (const auto& b : kBots) {
         if (ctx.names.judge(b.name) != NameRules::Verdict::Possible) continue;
@@ -285,7 +284,7 @@ std::optional<int64_t> newRankedOpponent(ScriptCall& call, int64_t un, int64_t c
     Standing s = standingOf(db, un, Ranked);
     // The current opponent is the one the player just had; with none yet, the one before it.
     std::vector<int64_t> avoid = {s.current != 0 ? s.current : s.previous, clientPrevious};
-    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, strengthOf(db, un), true));
+    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, strengthOf(call.ctx, un), true));
     if (!pick) return std::nullopt;
     if (s.current != 0) s.previous = s.current;
     s.current = pick->un;
@@ -362,9 +361,9 @@ void storeReported(ScriptCall& call, int64_t un) {
     auto st = db.prepare(
         "UPDATE profile SET level = COALESCE(?, level), power_now = COALESCE(?, power_now), "
         "power_max = COALESCE(?, power_max), updated_at = ? WHERE user_num = ?");
-    if (level) st.bind(1, std::clamp<int64_t>(*level, 0, kMaxPlayerLevel)); else st.bindNull(1);
-    if (power) st.bind(2, std::clamp(*power, 0.0, kMaxPower)); else st.bindNull(2);
-    if (powerMax) st.bind(3, std::clamp(*powerMax, 0.0, kMaxPower)); else st.bindNull(3);
+    if (level) st.bind(1, storedLevel(call.ctx, *level)); else st.bindNull(1);
+    if (power) st.bind(2, storedPower(call.ctx, *power)); else st.bindNull(2);
+    if (powerMax) st.bind(3, storedPower(call.ctx, *powerMax)); else st.bindNull(3);
     st.bind(4, call.ctx.clock.now()).bind(5, un);
     st.run();
 }
@@ -488,7 +487,7 @@ ScriptReply endlessOpponent(ScriptCall& call) {
         settle(db, un, Endless, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
         ensureBots(call.ctx);
         Standing s = standingOf(db, un, Endless);
-        double target = strengthOf(db, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
+        double target = strengthOf(call.ctx, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
         auto pick = pickFrom(nearest(db, un, {s.current}, 0, target, false));
         if (!pick) return tok::PostNoData;
         if (s.current != 0) s.previous = s.current;

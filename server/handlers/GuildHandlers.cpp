@@ -185,11 +185,12 @@ struct Snapshot {
     double powerNow = 0, powerMax = 0;
 };
 
-Snapshot snapshotOf(const FormBody& form) {
+Snapshot snapshotOf(const ScriptCall& call) {
+    const FormBody& form = call.form;
     Snapshot s;
-    s.level = std::clamp<int64_t>(form.integer("user_level").value_or(0), 0, kMaxPlayerLevel);
-    s.powerNow = std::clamp(form.number("user_attack_power_now").value_or(0), 0.0, 1e15);
-    s.powerMax = std::clamp(form.number("user_attack_power_max").value_or(0), 0.0, 1e15);
+    s.level = storedLevel(call.ctx, form.integer("user_level").value_or(0));
+    s.powerNow = storedPower(call.ctx, form.number("user_attack_power_now").value_or(0));
+    s.powerMax = storedPower(call.ctx, form.number("user_attack_power_max").value_or(0));
     s.costumeType = form.integer("costume_type").value_or(0) ? 1 : 0;
     s.costumeNum = std::clamp<int64_t>(form.integer("costume_num").value_or(0), 0, 1000);
     return s;
@@ -381,7 +382,7 @@ ScriptReply rankList(ScriptCall& call) {
 
 ScriptReply memberDataUpdate(ScriptCall& call) {
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
-        Snapshot s = snapshotOf(call.form);
+        Snapshot s = snapshotOf(call);
         exec(db,
              "UPDATE guild_member SET level = ?, power_now = ?, power_max = ?, costume_type = ?, costume_num = ?, "
              "latest_connect = ? WHERE user_num = ?",
@@ -409,7 +410,7 @@ ScriptReply make(ScriptCall& call) {
         std::string gid = Secrets::alphanumeric(12);
         exec(db, "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)",
              gid, *name, NameRules::key(*name), who.un, now, now);
-        addMember(db, who.un, gid, true, snapshotOf(call.form), now);
+        addMember(db, who.un, gid, true, snapshotOf(call), now);
         return tok::PossibleName;
     });
 }
@@ -435,7 +436,7 @@ ScriptReply join(ScriptCall& call, bool byId) {
             if (applied.step()) return tok::AlreadyJoinList;
         }
         int64_t now = call.ctx.clock.now();
-        Snapshot s = snapshotOf(call.form);
+        Snapshot s = snapshotOf(call);
         if (free) {
             addMember(db, who.un, gid, false, s, now);
             return byId ? tok::GuildAutoJoinComplate : tok::GuildAutoSearchJoinComplate;

@@ -178,7 +178,7 @@ TEST_F(GuildScripts, ListsAnswerAStoredLevelWhole) {
     ASSERT_EQ(g("guild_make.php?", boss, "guild_name=WideGuild&" + stats()), "possible_name");
     ASSERT_EQ(g("guild_member_data_update.php?", boss, gngi(boss) + "&user_level=999999999"), "ok");
     EXPECT_EQ(parseJson(g("guild_member_list.php?", boss, gngi(boss)))["guild_member_list"][0]["user_level"].asInt64(),
-              100000);
+              99);
     constexpr int64_t kOld = 5000000000;
     ctx().db->write([&] {
         auto st = ctx().db->prepare("UPDATE guild_member SET level = ?");
