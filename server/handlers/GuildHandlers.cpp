@@ -563,6 +563,9 @@ ScriptReply attendance(ScriptCall& call) {
     });
 }
 
+// A member holds one guild-boss fight at a time, as a raid does: an entry opens it (closing one
+// still unreported), its clear closes it. guild_day.last_entry_at is the open fight's entry, 0 once
+// it is cleared.
 ScriptReply bossEnter(ScriptCall& call) {
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
         int64_t today = call.ctx.clock.dayIndex();
@@ -578,25 +581,23 @@ ScriptReply bossEnter(ScriptCall& call) {
 ScriptReply bossClear(ScriptCall& call) {
     auto difficulty = call.form.integer("boss_difficulty");
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
-        if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildMember;
+        if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildData;
         int64_t today = call.ctx.clock.dayIndex();
         const int64_t now = call.ctx.clock.now();
-        // One clear per recorded entry, inside the fight window of the latest entry, and no sooner
-        // than the scene's quickest fight after it: an early clear counts nothing and leaves the
-        // entry's clear for the fight still running.
+        // The open fight, inside its window, and no sooner than the scene's quickest fight after its
+        // own entry: an early clear counts nothing and leaves the fight open.
+        int64_t enteredAt = 0;
         {
             auto st = db.prepare(
-                "SELECT 1 FROM guild_day WHERE user_num = ? AND day = ? AND boss_clears < boss_entries AND "
-                "last_entry_at >= ? AND last_entry_at > ?");
-            st.bind(1, who.un).bind(2, today).bind(3, now - kBossWindowSeconds)
-                .bind(4, now - shortestFight(call.ctx, Fight::GuildBoss));
-            if (st.step()) return tok::FightTooShort;
+                "SELECT last_entry_at FROM guild_day WHERE user_num = ? AND day = ? AND boss_clears < boss_entries "
+                "AND last_entry_at > 0 AND last_entry_at >= ?");
+            st.bind(1, who.un).bind(2, today).bind(3, now - kBossWindowSeconds);
+            if (!st.step()) return tok::NoGuildMember;
+            enteredAt = st.i64(0);
         }
-        int cleared = exec(db,
-                           "UPDATE guild_day SET boss_clears = boss_clears + 1 WHERE user_num = ? AND day = ? AND "
-                           "boss_clears < boss_entries AND last_entry_at >= ?",
-                           who.un, today, now - kBossWindowSeconds);
-        if (!cleared) return tok::NoGuildMember;
+        if (now - enteredAt < shortestFight(call.ctx, Fight::GuildBoss)) return tok::FightTooShort;
+        exec(db, "UPDATE guild_day SET boss_clears = boss_clears + 1, last_entry_at = 0 WHERE user_num = ? AND day = ?",
+             who.un, today);
         credit(db, gid, who.un, *difficulty * 10);
         return tok::GuildBossClearComplate;
     });
