@@ -73,10 +73,16 @@ int rankGrade(int64_t rankPoint) {
     return grade;
 }
 
+// The ranked arena's daily fights: its tickets refill to ten at the server's day reset, its
+// screen refills them once more at most (its countdown runs 16 hours past the next reset), and
+// membership and mail grants add three at a time (ten held at most). Thirty stands above all of
+// that together; the endless and mirror arenas keep no cap unless the settings give one.
+constexpr int64_t kDailyBattles[] = {30, 0, 0};
+
 struct ArenaRules {
     int64_t graceSeconds = 3;
     int64_t expireSeconds = 600;
-    int64_t dailyBattles = 0;  // 0: no cap
+    int64_t dailyBattles[3] = {kDailyBattles[0], kDailyBattles[1], kDailyBattles[2]};  // 0: no cap
 };
 
 ArenaRules rulesOf(const ServerContext& ctx) {
@@ -85,7 +91,13 @@ ArenaRules rulesOf(const ServerContext& ctx) {
     if (!a.isObject()) return r;
     r.graceSeconds = std::max<int64_t>(0, a.get("grace_seconds", 3).asInt64());
     r.expireSeconds = std::max<int64_t>(1, a.get("expire_seconds", 600).asInt64());
-    r.dailyBattles = std::max<int64_t>(0, a.get("daily_battles", 0).asInt64());
+    // One number caps every arena alike; an object names them ("ranked", "endless", "mirror").
+    const Json::Value& daily = a["daily_battles"];
+    static const char* const names[] = {"ranked", "endless", "mirror"};
+    for (int arena = 0; arena < 3; ++arena) {
+        const Json::Value& v = daily.isObject() ? daily[names[arena]] : daily;
+        if (v.isNumeric()) r.dailyBattles[arena] = std::max<int64_t>(0, v.asInt64());
+    }
     return r;
 }
 
@@ -143,6 +155,16 @@ void settle(Database& db, int64_t un, int arena, int64_t cutoff) {
 
 void settleExpired(ScriptCall& call, int64_t un, int arena) {
     settle(*call.ctx.db, un, arena, call.ctx.clock.now() - rulesOf(call.ctx).expireSeconds);
+}
+
+// The open fights a request beside a fight (the standing, the next endless opponent) may call
+// lost: none still inside the arena's shortest fight, whose result may then be on its way for the
+// grace; and every one past the expiry.
+void settleOverdue(ScriptCall& call, int64_t un, int arena) {
+    const ArenaRules rules = rulesOf(call.ctx);
+    const int64_t now = call.ctx.clock.now();
+    const int64_t running = shortestFight(call.ctx, kFights[arena]) + rules.graceSeconds;
+    settle(*call.ctx.db, un, arena, std::max(now - running, now - rules.expireSeconds));
 }
 
 // --- copies
@@ -327,11 +349,11 @@ std::string openBattle(ScriptCall& call, int64_t un, int arena, int64_t target) 
     int64_t now = call.ctx.clock.now();
     settle(db, un, arena, now);
     ArenaRules rules = rulesOf(call.ctx);
-    if (rules.dailyBattles > 0) {
+    if (rules.dailyBattles[arena] > 0) {
         auto st = db.prepare("SELECT COUNT(*) FROM battle WHERE user_num = ? AND kind = ? AND started_at >= ?");
         st.bind(1, un).bind(2, kindOf(arena)).bind(3, call.ctx.clock.dayStart(now));
         st.step();
-        if (st.i64(0) >= rules.dailyBattles) return kDailyCapText;
+        if (st.i64(0) >= rules.dailyBattles[arena]) return kDailyCapText;
     }
     exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')",
          un, kindOf(arena), target, now);
@@ -425,8 +447,7 @@ ScriptReply standing(ScriptCall& call, int arena) {
         IdCheck id = arena == Ranked ? checkTriple(call, un) : checkPair(call, un);
         if (id != IdCheck::Ok) return tok::PostNoData;
         Database& db = *call.ctx.db;
-        int64_t now = call.ctx.clock.now();
-        settle(db, un, arena, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
+        settleOverdue(call, un, arena);
         Standing s = standingOf(db, un, arena);
         auto total = db.prepare("SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1"));
         total.bind(1, arena);
@@ -484,7 +505,7 @@ ScriptReply endlessOpponent(ScriptCall& call) {
         if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
-        settle(db, un, Endless, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
+        settleOverdue(call, un, Endless);
         ensureBots(call.ctx);
         Standing s = standingOf(db, un, Endless);
         double target = strengthOf(call.ctx, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
