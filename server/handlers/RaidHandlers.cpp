@@ -308,7 +308,7 @@ std::string currentBoardName(const ServerContext& ctx, const std::string& kind, 
     return {};
 }
 
-// Fights opened before the start stored the player's strength: the column is added, empty.
+// A fight table from before the starts stored the player's strength gains that column, empty.
 void migrate(Database& db) {
     db.write([&] {
         bool table = false, column = false;
