@@ -54,20 +54,25 @@ TEST(StartScript, RunWithCommandsPrintsOnlyJsonLinesOnStdout) {
         << "the script's own lines go to stderr";
 }
 
+// Starts scripts/play.sh headless with the player's folders in `scratch` and sends `command`; the
+// reply, which comes once both servers and the game are up (slow on a loaded machine).
+std::string startAndSend(ChildProcess& script, const TempDir& scratch, const std::string& command) {
+    script.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
+    if (!script.spawn("/bin/bash",
+                      {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(), "--fake-network",
+                       "--commands", "-"},
+                      true) ||
+        !script.writeLine(command))
+        return "";
+    return script.readLine(testing_support::scaledLimit(std::chrono::seconds(120)));
+}
+
 TEST(StartScript, ASignalToTheScriptReachesTheGameAndTheServer) {
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
         TempDir scratch;
         ChildProcess script;
-        script.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
-        ASSERT_TRUE(script.spawn("/bin/bash",
-                                 {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                  "--fake-network", "--commands", "-"},
-                                 true));
-        ASSERT_TRUE(script.writeLine("progress add gold 5000"));
-        // The reply comes once both servers and the game are up: slow on a loaded machine.
-        ASSERT_NE(script.readLine(testing_support::scaledLimit(std::chrono::seconds(120))).find("\"ok\":true"),
-                  std::string::npos)
+        ASSERT_NE(startAndSend(script, scratch, "progress add gold 5000").find("\"ok\":true"), std::string::npos)
             << script.errorOutput();
         ASSERT_EQ(kill(script.pid, sig), 0);
         const int status = script.waitExit(testing_support::scaledLimit(std::chrono::seconds(60)));
@@ -129,16 +134,7 @@ std::string executableOf(pid_t pid) {
 TEST(StartScript, AScriptKilledOutrightLeavesNoServerRunning) {
     TempDir scratch;
     ChildProcess script;
-    script.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
-    ASSERT_TRUE(script.spawn("/bin/bash",
-                             {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                              "--fake-network", "--commands", "-"},
-                             true));
-    ASSERT_TRUE(script.writeLine("step 1"));
-    // The reply comes once both servers and the game are up.
-    ASSERT_NE(script.readLine(testing_support::scaledLimit(std::chrono::seconds(120))).find("\"ok\":true"),
-              std::string::npos)
-        << script.errorOutput();
+    ASSERT_NE(startAndSend(script, scratch, "step 1").find("\"ok\":true"), std::string::npos) << script.errorOutput();
     std::vector<pid_t> servers;
     for (pid_t child : childrenOf(script.pid))
         if (executableOf(child) != fs::weakly_canonical(testing_support::gameExecutable()).string())
@@ -188,13 +184,7 @@ TEST(StartScript, TheScriptMakesTheGamesModesAndFindsTheChatLog) {
 TEST(StartScript, ASecondStartRefusedByTheRunningServerLeavesItsLogWhole) {
     TempDir scratch;
     ChildProcess first;
-    first.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
-    ASSERT_TRUE(first.spawn("/bin/bash",
-                            {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                             "--fake-network", "--commands", "-"},
-                            true));
-    ASSERT_TRUE(first.writeLine("step 1"));
-    ASSERT_NE(first.readLine(std::chrono::seconds(60)).find("\"ok\":true"), std::string::npos);
+    ASSERT_NE(startAndSend(first, scratch, "step 1").find("\"ok\":true"), std::string::npos) << first.errorOutput();
     const std::string log = scratch.path() + "/thornwick/server/server.log";
     const std::string before = slurp(log);
     ASSERT_NE(before.find("listening 127.0.0.1:"), std::string::npos) << before;
