@@ -234,7 +234,8 @@ TEST_F(AutoBattleHudTest, PacedSkillsWaitSixTicksAndNothingIsCastOutOfAFight) {
 }
 
 // A won fight drinks nothing and casts nothing while its hero poses and the result comes, in
-// every automatic fight: the clear stops the automatic potions and skills with the checks.
+// every automatic fight: the clear stops the automatic potions and skills with the checks, and
+// the auto button pressed then (off, then potions) only keeps the mode.
 TEST_F(AutoBattleHudTest, AClearStopsTheAutomaticPotionsAndSkills) {
     dm->setAutoType(2);
     const char* names[] = {"week", "guild", "kingdom", "endless", "raid", "world boss"};
@@ -270,6 +271,9 @@ TEST_F(AutoBattleHudTest, AClearStopsTheAutomaticPotionsAndSkills) {
         heroUnit()->setHpNow(100);
         heroUnit()->potions.clear();
         heroUnit()->casts.clear();
+        fight->onAutoButton();
+        fight->onAutoButton();
+        EXPECT_EQ(dm->getAutoType(), 1);
         // Past the first automatic skill tick (3 s after the start at 1.6 s).
         for (int i = 0; i < 20; ++i) {
             heroUnit()->setAttacking(true);
@@ -277,6 +281,7 @@ TEST_F(AutoBattleHudTest, AClearStopsTheAutomaticPotionsAndSkills) {
         }
         EXPECT_TRUE(heroUnit()->potions.empty());
         EXPECT_TRUE(heroUnit()->casts.empty());
+        dm->setAutoType(2);
         eng::Director::getInstance()->popScene();
         step(2);
     }
