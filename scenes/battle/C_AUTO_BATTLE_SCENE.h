@@ -79,6 +79,9 @@ public:
     // The fight's own boss-skill registries, made with the fight and shaking `shakeLayer` as the
     // hero's and the monsters' do (the shared bosses' falling bodies).
     virtual void initBossSkills(eng::Node* shakeLayer) { (void)shakeLayer; }
+    // Those registries' effects stop where they stand: as the hero falls and at the clear, with
+    // the hero's and the monsters' skills, so no falling body lands after the outcome.
+    virtual void stopBossSkills() {}
     // The fighters' field on the unit registry: their figures under the top bar, their health
     // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist;
     // measured with the world at the scale its opening zoom ends on.
@@ -299,9 +302,10 @@ protected:
     virtual bool beginTutorial() { return false; }
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
-    // The clear test's shared half: once the hero stands and no monster is left, the checks and
-    // the drive stop, shots and skills end and the outcome is a clear (logged as `logLine`);
-    // false while the fight goes on. Each scene then times its own result.
+    // The clear test's shared half: once the hero stands and no monster is left, the checks, the
+    // drive and the automatic potions and skills stop, shots and skills end and the outcome is a
+    // clear (logged as `logLine`); false while the fight goes on. Each scene then times its own
+    // result.
     bool settleClear(const char* logLine);
 
     bool m_bPause = false;
