@@ -331,9 +331,9 @@ TEST_F(RaidSceneTest, AFallingBodyInTheAirWhenTheHeroFallsNeverLands) {
         ASSERT_TRUE(until(2, 4.0));
         EXPECT_EQ(body->getStrikeCount(), 0);
         EXPECT_FALSE(body->getSprite()->isVisible()) << "stopped where it stood";
-        // Only the fight's home road empties the bosses' registries; the body goes with its layer.
-        C_RAID_SKILLMGR::getInstance()->deleteAll();
+        // A bare pop, not the home road: the body goes with its layer and off the list.
         leave();
+        for (C_RAID_SKILL* listed : C_RAID_SKILLMGR::getInstance()->getSkills()) EXPECT_EQ(listed, nullptr);
     }
 }
 
