@@ -171,7 +171,7 @@ bool C_BOSS_MONSTER::setTouchHit(double damage) {
 
 void C_BOSS_MONSTER::knockBack(int type, float power) {
     const float W = m_winSize.width;
-    const float kGround = kind().ground;
+    const float kGround = kind().groundAsMade ? m_fMadeLine : kind().ground;
     const float x = m_pSprite->getPositionX();
     const eng::Vec2 resumeAt = m_runDestination;
     auto resume = [this, resumeAt] {
