@@ -212,7 +212,8 @@ TEST_F(FieldMob, AnEndlessMobPushedStaysOnTheLineItWasMadeOn) {
         float dx;  // -1: the stun post
         double seconds;
     } cases[] = {{0, 25, 0.2}, {1, 5, 0.1}, {2, 30, 0.2}, {5, 0, 0.2}, {8, 100, 0.2}, {11, 10, 0.1}, {4, -1, 0.2}};
-    for (const float slid : {0.0f}) {
+    for (const float slid : {0.0f, 534.0f}) {
+        if (slid > 0) slideField(slid);
         for (const Case& c : cases) {
             hero(300 + slid, 260);
             C_BOSS_MONSTER* m = mob(10, 5, 12, 0, {300 + slid, 260});
