@@ -60,6 +60,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     if (!endless) dm->setBackKeyLock(true);
     setKeyboardEnabled(true);
     m_bSkillCooling = {};
+    m_nSkillUseCount = 0;
     m_nWaveNum = 0;
     m_bFightRunning = false;
     m_potions.load();

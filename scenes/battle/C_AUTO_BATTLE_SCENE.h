@@ -249,6 +249,8 @@ public:
     int getHealSkillSlot() const { return m_nHealSkillSlot; }
     bool isSkillCooling(int slot) const { return m_bSkillCooling[static_cast<size_t>(slot)]; }
     float getSkillCoolLeft(int slot) const { return m_fSkillCoolLeft[static_cast<size_t>(slot)]; }
+    // The skills cast in this fight, by hand and by the auto mode.
+    int getSkillUseCount() const { return m_nSkillUseCount; }
     C_Button* getSkillButton(int slot) const { return m_pSkillButton[static_cast<size_t>(slot)]; }
     eng::Sprite* getSkillBack(int slot) const { return m_pSkillBack[static_cast<size_t>(slot)]; }
     eng::Label* getSkillCoolLabel(int slot) const { return m_pSkillCoolLabel[static_cast<size_t>(slot)]; }
@@ -370,6 +372,7 @@ protected:
     std::array<eng::Label*, 3> m_pSkillCoolLabel{};
     std::array<bool, 3> m_bSkillCooling{};
     std::array<float, 3> m_fSkillCoolLeft{};
+    int m_nSkillUseCount = 0;
     C_POTION_BAR m_potions;
     float m_fAutoSkillTimer = 0;
     int m_nWaveNum = 0;

@@ -15,6 +15,7 @@
 #include "scenes/battle/BATTLE_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
+#include "tests/support/TableOverrides.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -29,6 +30,7 @@ protected:
         dm->setAutoType(0);
         for (int s = 0; s < 18; ++s) dm->setSkillSelectBtn(dm->getCharacterType(), s, false, 0);
     }
+    testing_support::TableOverrides tables;
     void quickBar(std::initializer_list<int> skills) {
         for (int s : skills) dm->setSkillSelectBtn(dm->getCharacterType(), s, true, 0);
     }
@@ -188,6 +190,9 @@ TEST_F(AutoBattleHudTest, WithTheHealReadyOnlyTheGuildDrinksAndOnlyShortOfItsMp)
         const int hero = dm->getCharacterType();
         if (dm->getSkillLv(hero, 3) < 1) dm->upgradeSkillLv(hero, 3, 1);
         if (dm->getSkillNowLv(hero, 3) < 1) dm->addSkillNowLv(hero, 3, 1);
+        // The shipped heal costs no MP: a fixture's cost shows the check.
+        const std::string table = "character_0" + std::to_string(hero + 1) + "_skill";
+        ASSERT_TRUE(tables.setCell(table, 4, 8, "30"));
         ASSERT_GT(dm->getSkillNeedMp(dm->getCharacterType(), 3), 0);
         c.guild ? enterGuild() : enterWeek();
         toTheBoss();
