@@ -102,10 +102,11 @@ TEST_F(EndlessHeroEndToEnd, TheClimbFightsWithThePlayersOwnHeroOnTheWindow) {
     EXPECT_LT(ownHp, kTutorialHp) << "a level-20 hero's own HP, not the tutorial's";
 }
 
-// The climb over several stages, each ending in its boss wave, with the hero casting its skills
-// by the auto mode: the blows and skills push the monsters on and the fight's field slides far
-// left, yet every fighter, once it has come onto the window, is on it at every sample (stunned
-// monsters, summons and all), and the hero stays on it from its first entrance on.
+// The climb over several stages, each ending in its boss wave, with the hero casting its skills:
+// its quick-bar skills by the auto mode, and every few seconds the stunning ones (4 and 10, which
+// snap a monster to its stun post). The blows and skills push the monsters on and the fight's
+// field slides far left, yet every fighter, once it has come onto the window, is on it at every
+// sample, and the hero stays on it from its first entrance on.
 TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindow) {
     bootThroughTheTutorial();
     const long long exp = std::stoll(send("table level 19 3")["text"].asString());
@@ -124,7 +125,8 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
     // A fighter is known by its class, number and type while it stands; a fall forgets it.
     std::map<std::string, bool> cameIn;
     std::set<int> bossWaves;
-    int lastStage = firstStage, skillUses = 0, samples = 0;
+    int lastStage = firstStage, skillUses = 0, samples = 0, casts = 0, lastCast = -6;
+    const int castSkills[] = {4, 10};
     double slid = 0;
     for (int i = 0; i < 2400 && static_cast<int>(bossWaves.size()) < 3; ++i) {
         send("advance 0.5");
@@ -139,8 +141,16 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
         skillUses = std::max(skillUses, f["skill_uses"].asInt());
         if (f["wave"].asInt() == 11) bossWaves.insert(stage);
         ++samples;
+        const Json::Value list = units();
+        const Json::Value* h = hero(list);
+        // Cast as the auto mode casts: while the hero is engaged in a blow.
+        if (h && (*h)["state"].asString() == "Attack" && samples - lastCast >= 6) {
+            lastCast = samples;
+            const int skill = castSkills[casts % 2];
+            casts += send("fight cast " + (*h)["class"].asString() + " " + std::to_string(skill))["done"].asBool();
+        }
         std::map<std::string, bool> standing;
-        for (const Json::Value& u : units()) {
+        for (const Json::Value& u : list) {
             if (u.isNull() || u["die"].asBool() || u["dead"].asBool()) continue;
             const std::string key = u["class"].asString() + "#" + std::to_string(u["unit"].asInt()) + "@" +
                                     std::to_string(u["type"].asInt());
@@ -161,7 +171,8 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
     }
     EXPECT_EQ(bossWaves.size(), 3u) << "three stages fought to their boss wave from stage " << firstStage;
     EXPECT_GT(lastStage, firstStage + 1) << "the climb went on";
-    EXPECT_GT(skillUses, 0) << "the hero cast its skills: " << fight().toStyledString();
+    EXPECT_GT(skillUses, 0) << "the auto mode cast the quick bar's skills";
+    EXPECT_GT(casts, 10) << "the stunning skills were cast";
     EXPECT_GT(slid, 300) << "the field slid far left on the way";
     EXPECT_GT(samples, 100);
 }
