@@ -49,6 +49,9 @@ public:
     // bound, a counter a pickup flies to), as the slid layers read it: the window x itself
     // where the field does not slide.
     float fieldX(float windowX) const { return windowX + slide(); }
+    // The other way: where a field x is seen on the window (for what the window's own layers show
+    // over a fighter).
+    float windowX(float fieldX) const { return fieldX - slide(); }
 
 private:
     void shrinkUnderTop(C_UNIT* unit, float sway) const;

@@ -61,6 +61,7 @@ public:
     // Every window place a unit or effect takes inside a fight goes through here: the window x
     // as the field's slid layers read it (itself where no field slides).
     float fieldX(float windowX) const { return m_field.fieldX(windowX); }
+    float windowX(float fieldX) const { return m_field.windowX(fieldX); }
 
     // --- Per frame
     bool update1(float dt);

@@ -505,6 +505,15 @@ TEST_F(BossMonster, AFoundItemsIconTakesItsPartsScaleAndTheBossHeight) {
         EXPECT_FLOAT_EQ(icon->getPositionY(), c.y);
         ui->removeAllChildren();
     }
+    // On a slid field the monster's x is read where the window shows it.
+    slideField(534);
+    C_ITEM item;
+    item.eType = ITEM::E_ITEM_TYPE(0);
+    item.nNum = 1;
+    C_MONSTER_LOOT::showItem(item, 300 + 534, true, 20, 182, 167, eng::Size(480, 270));
+    eng::Node* icon = ui->getChildByName("found_item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), 300);
 }
 
 TEST_F(BossMonster, TheSlowMotionFollowsTheNormalSpeed) {
