@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/effects/C_MON_SKILL.h"
+#include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_BOSS_MONSTER.h"
 #include "battle/monsters/C_MON_BOSS.h"
 #include "battle/monsters/C_MON_BOSS_WEEK.h"
@@ -456,6 +457,14 @@ TEST_F(BossMonster, InASlidFieldTheStunPostThePushesAndTheSummonsStandOnTheWindo
         for (int k = 1; k <= count; ++k) EXPECT_NEAR(starts[k - 1], W / 2 + 150 * k, 0.01) << k;
         clearField();
     }
+    // A thrown reward lands on its counter as the window shows it.
+    eng::Sprite* coin = nullptr;
+    eng::Vec2 landed;
+    coin = C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::COIN, layer, 300 + slid, false, eng::Size(W, 270),
+                                     [&] { landed = layer->convertToWorldSpace(coin->getPosition()); });
+    ASSERT_NE(coin, nullptr);
+    advance(4);
+    EXPECT_NEAR(landed.x, C_REWARD_FLIGHT::purseOf(C_REWARD_FLIGHT::COIN, eng::Size(W, 270)).x, 0.01);
 }
 
 TEST_F(BossMonster, DeathsPayFlightsFixedAtTheThrowAndSlowTheBattle) {
