@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
@@ -43,6 +44,8 @@ eng::Sprite* C_REWARD_FLIGHT::throwOne(Kind kind, eng::Node* layer, float x, boo
 eng::Sprite* C_REWARD_FLIGHT::throwWith(const Throw& t, eng::Node* layer, float x, bool boss,
                                         std::function<void()> pay) {
     if (!layer) return nullptr;
+    // The counter is a window place: on the field as it has slid.
+    const eng::Vec2 purse(C_UNITMGR::init()->fieldX(t.purse.x), t.purse.y);
     eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(t.frame);
     const int width = static_cast<int>(2 * t.jitter);
     s->setPosition(x - t.jitter + (width > 0 ? eng::crand() % width : 0), boss ? 142.0f : 136.0f);
@@ -59,7 +62,7 @@ eng::Sprite* C_REWARD_FLIGHT::throwWith(const Throw& t, eng::Node* layer, float 
                            eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, t.firstDy), 80, 1)),
         eng::JumpBy::create(0.5f, eng::Vec2(v * 0.5f, 0), 50, 1), eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1),
         eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1), eng::DelayTime::create(pause),
-        eng::EaseIn::create(eng::MoveTo::create(t.flight, t.purse), 3.0f), eng::CallFunc::create(std::move(pay)),
+        eng::EaseIn::create(eng::MoveTo::create(t.flight, purse), 3.0f), eng::CallFunc::create(std::move(pay)),
         eng::RemoveSelf::create()));
     layer->addChild(s, INT_MIN);
     return s;

@@ -54,8 +54,8 @@ void C_SKILL_07::collison() {
         const float x = m_pSprite->getPositionX();
         const bool hero = byHero(m_nMode);
         const eng::Vec2 at(hero ? x - 50 : x + 50, 120);
-        const eng::Vec2 to(m_nMode == 1 ? w.width / 2 - 60 : w.width / 2, 120);
         C_UNITMGR* units = C_UNITMGR::init();
+        const eng::Vec2 to(units->fieldX(m_nMode == 1 ? w.width / 2 - 60 : w.width / 2), 120);
         if (hero) {
             C_UNIT* copy =
                 units->createHero(m_pLayer, at, to, 0, 0, 0, code, 0, eng::Rect(0, 0, 130, 100), 1.5f, 1.5f, false, 0, 0);

@@ -243,6 +243,7 @@ void C_BOSS_MONSTER::takePlace(eng::Vec2 position, eng::Vec2 destination, int ty
     m_pSprite->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_homePos = destination;
     m_runDestination = destination;
+    m_fMadeLine = position.y;
 }
 
 void C_BOSS_MONSTER::finishBody() {

@@ -116,6 +116,7 @@ protected:
         bool princessAtDead = false;
         bool resumeIdle = false;          // a knock-back ends in Idle (else the run resumes)
         float ground = 260;               // the knock-backs' ground line
+        bool groundAsMade = false;        // the knock-backs keep the line the unit was made on
         bool noPushNine = false;          // skill type 9 moves it not at all
         // The towers' rules: every entry takes no more than the HP left and reports what it took
         // (touches too); the element bonus needs HP left and follows the amount taken.
@@ -169,6 +170,8 @@ protected:
     bool m_isSpecialSkillUsed = false;
     float m_fAttackSoundTime = 0;
     eng::Vec2 m_runDestination;
+    // The ground line the unit was made on.
+    float m_fMadeLine = 0;
     eng::Sprite* m_pHpBarFrame = nullptr;
     eng::Sprite* m_pPropertyIcon = nullptr;
 };

@@ -197,9 +197,9 @@ void C_BOSS_MONSTER::setSpecialSkill(int kind) {
             const int number = a % 30 + 1, count = b % 3 + 1;
             if (C_UNITMGR* units = C_UNITMGR::getInstance())
                 for (int k = 1; k <= count; ++k)
-                    units->createMon(m_pBgLayer, eng::Vec2(m_winSize.width / 2 + 150 * k, 260),
-                                     eng::Vec2(m_winSize.width / 2 + 40, 260), number, m_nLevel, 0, 14, 0,
-                                     eng::Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0);
+                    units->createMon(m_pBgLayer, eng::Vec2(units->fieldX(m_winSize.width / 2 + 150 * k), 260),
+                                     eng::Vec2(units->fieldX(m_winSize.width / 2 + 40), 260), number, m_nLevel, 0, 14,
+                                     0, eng::Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0);
             break;
         }
         default: return;

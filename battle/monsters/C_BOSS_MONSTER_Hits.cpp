@@ -3,6 +3,7 @@
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/monsters/C_BOSS_MONSTER.h"
+#include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
@@ -170,8 +171,11 @@ bool C_BOSS_MONSTER::setTouchHit(double damage) {
 }
 
 void C_BOSS_MONSTER::knockBack(int type, float power) {
-    const float W = m_winSize.width;
-    const float kGround = kind().ground;
+    C_UNITMGR* units = C_UNITMGR::init();
+    // The window's right edge and its stun post, on the field as it has slid.
+    const float W = units->fieldX(m_winSize.width);
+    const float stunX = units->fieldX(m_winSize.width * 0.5f + 40);
+    const float kGround = kind().groundAsMade ? m_fMadeLine : kind().ground;
     const float x = m_pSprite->getPositionX();
     const eng::Vec2 resumeAt = m_runDestination;
     auto resume = [this, resumeAt] {
@@ -195,7 +199,7 @@ void C_BOSS_MONSTER::knockBack(int type, float power) {
         case 4:
         case 10:
             m_fStateTime[C_UNITSTATE::STUN] = kind().fixedStun ? 3.0f : power;
-            move(eng::Vec2(W * 0.5f + 40, kGround), 0.2f, [this] { setStun(); });
+            move(eng::Vec2(stunX, kGround), 0.2f, [this] { setStun(); });
             break;
         case 5:
         case 12:

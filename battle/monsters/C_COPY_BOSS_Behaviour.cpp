@@ -169,8 +169,9 @@ bool C_COPY_BOSS::setSkillAttack(eng::Node* layer, int skill, float) {
                 raidSkills(layer, 2, 10, -120, 10, 110, static_cast<float>(hp * 0.1), 0.2f, 2);
             } else if (C_UNITMGR* units = C_UNITMGR::getInstance()) {
                 const float W = m_winSize.width;
-                units->createMon(m_pBgLayer, eng::Vec2(W / 2 + 150, 260), eng::Vec2(W / 2 + 40, 260), 10, 0, 0, 11, 1,
-                                 eng::Rect(0, 0, 120, 120), 2, 2, false, 0, 0);
+                units->createMon(m_pBgLayer, eng::Vec2(units->fieldX(W / 2 + 150), 260),
+                                 eng::Vec2(units->fieldX(W / 2 + 40), 260), 10, 0, 0, 11, 1, eng::Rect(0, 0, 120, 120),
+                                 2, 2, false, 0, 0);
             }
             break;
         case 3:

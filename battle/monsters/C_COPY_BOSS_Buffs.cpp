@@ -70,8 +70,8 @@ void C_COPY_BOSS::setBuffSkill(int skill) {
         if (b.summonsHeroCopy && !m_isBuffed)
             if (C_UNITMGR* units = C_UNITMGR::getInstance())
                 units->createMon(m_pBgLayer, eng::Vec2(m_pSprite->getPositionX() + 50, 120),
-                                 eng::Vec2(m_winSize.width / 2, 120), 0, 0, 0, 30, 0, eng::Rect(0, 0, 150, 120), 1.5f,
-                                 1.5f, false, 0, 0);
+                                 eng::Vec2(units->fieldX(m_winSize.width / 2), 120), 0, 0, 0, 30, 0,
+                                 eng::Rect(0, 0, 150, 120), 1.5f, 1.5f, false, 0, 0);
     }
     m_isBuffed = true;
 }
@@ -145,9 +145,9 @@ void C_COPY_BOSS::setSpecialSkill(int skill) {
             const int n = eng::crand() % 3 + 1;
             if (units)
                 for (int i = 0; i < n; ++i)
-                    units->createMon(m_pBgLayer, eng::Vec2(W / 2 + 150 * static_cast<float>(i + 1), 260),
-                                     eng::Vec2(W / 2 + 40, 260), 8, 0, 0, 11, 1, eng::Rect(0, 0, 120, 120), 2, 2,
-                                     false, 0, 0);
+                    units->createMon(m_pBgLayer, eng::Vec2(units->fieldX(W / 2 + 150 * static_cast<float>(i + 1)), 260),
+                                     eng::Vec2(units->fieldX(W / 2 + 40), 260), 8, 0, 0, 11, 1,
+                                     eng::Rect(0, 0, 120, 120), 2, 2, false, 0, 0);
             return;
         }
         case 2:
@@ -175,9 +175,9 @@ void C_COPY_BOSS::setSpecialSkill(int skill) {
             const int n = eng::crand() % 3 + 1;
             if (units)
                 for (int i = 0; i < n; ++i)
-                    units->createMon(m_pBgLayer, eng::Vec2(W / 2 + 150 * static_cast<float>(i + 1), 260),
-                                     eng::Vec2(W / 2 + 40, 260), unit, 0, 0, 14, 0, eng::Rect(0, 0, 120, 120), 3.5f,
-                                     3.5f, false, 0, 0);
+                    units->createMon(m_pBgLayer, eng::Vec2(units->fieldX(W / 2 + 150 * static_cast<float>(i + 1)), 260),
+                                     eng::Vec2(units->fieldX(W / 2 + 40), 260), unit, 0, 0, 14, 0,
+                                     eng::Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0);
             aura = "purple";
             particle = "images/effects/particle/particle_magic.plist";
             break;

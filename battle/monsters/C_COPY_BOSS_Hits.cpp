@@ -4,6 +4,7 @@
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/monsters/C_COPY_BOSS.h"
+#include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
@@ -156,7 +157,8 @@ bool C_COPY_BOSS::setSkillHit(double damage, int skill, float, int, eng::Sprite*
 }
 
 void C_COPY_BOSS::knockBack(int skill) {
-    const float W = m_winSize.width;
+    // The window's right edge on the field as it has slid.
+    const float W = C_UNITMGR::init()->fieldX(m_winSize.width);
     const float x = m_pSprite->getPositionX();
     auto move = [&](eng::ActionInterval* step, bool stun) {
         m_pSprite->runAction(eng::Sequence::create(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/actions/Actions.h"
@@ -94,7 +95,7 @@ void C_MONSTER_LOOT::showItem(const C_ITEM& item, float x, bool boss, int hop, f
         eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(frame ? frame : "");
         const float scale = part == 0 ? 1.5f : part <= 4 ? 1.25f : 1.0f;
         icon->setScale(popsUp ? 0.0f : scale);
-        icon->setPosition(x, boss ? 120.0f : 110.0f);
+        icon->setPosition(C_UNITMGR::init()->windowX(x), boss ? 120.0f : 110.0f);
         if (eng::Texture* t = icon->getTexture()) t->setAliasTexParameters();
         icon->setOpacity(0);
         const float m = static_cast<float>(hop);

@@ -27,7 +27,8 @@ public:
     static bool bagHasRoom();
     // The "TEXT_BATTLE_1" box on the UI layer, placed by the battle layer's width.
     static void bagFull(eng::Node* battleLayer);
-    // The icon of a found item hopping out at (x, 120 boss / 110) and flying to (W/2 - 70,
+    // The icon of a found item hopping out at (x, 120 boss / 110), x the monster's on its field
+    // and the icon on the window where it stands there, and flying to (W/2 - 70,
     // targetY), with its name in the grade colour at (UI width / 2 - 70, captionY). With
     // `popsUp` the icon grows from nothing to its size in 0.5 s (eased back-out) as it hops.
     static void showItem(const C_ITEM& item, float x, bool boss, int hop, float targetY, float captionY,

@@ -9,7 +9,8 @@ const C_BOSS_MONSTER::Kind& C_MON_01::kind() const {
         k.voiceTable = "monster_list";
         k.voiceColumn = 6;
         k.resumeIdle = true;
-        k.ground = 120;
+        // The endless stage makes it on the hero's line: its pushes keep it there.
+        k.groundAsMade = true;
         k.noPushNine = true;
         return k;
     }();

@@ -1,6 +1,6 @@
 #pragma once
 // The endless-stage field mob (type code 10): its look by the endless map, its stats scaled by
-// the endless difficulty; its knock-backs fall to the ground line 120.
+// the endless difficulty; its knock-backs keep it on the line it was made on.
 #include "battle/monsters/C_FIELD_MOB.h"
 
 class C_MON_01 : public C_FIELD_MOB {

@@ -318,7 +318,8 @@ bool C_MON_02::setSkillHit(double damage, int type, float, int, eng::Sprite*) {
     if (C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) changeState(C_UNITSTATE::HIT);
     m_pSprite->stopAllActions();
     const float x = m_pSprite->getPositionX();
-    const float W = m_winSize.width;
+    // The window's right edge on the field as it has slid.
+    const float W = C_UNITMGR::init()->fieldX(m_winSize.width);
     auto idle = eng::CallFunc::create([this] { setIdle(); });
     if (type == 7) {
         m_pSprite->runAction(eng::Sequence::create(

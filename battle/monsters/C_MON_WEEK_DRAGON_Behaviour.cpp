@@ -2,14 +2,15 @@
 // bullets, the three skills, the dash, the parry knock-back and the stun's end.
 #include <climits>
 #include <cmath>
-#include "engine/core/Random.h"
 
 #include "battle/effects/C_BULLET.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
+#include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
 
 bool C_MON_WEEK_DRAGON::update1(float dt) {
@@ -317,7 +318,8 @@ void C_MON_WEEK_DRAGON::rockDrop(eng::Node* layer) {
     if (!getTargetUnit()) return;
     const int n = eng::crand() % 3 + 3;
     float x[5];
-    for (int i = 0; i < n; ++i) x[i] = 230 + static_cast<float>(eng::crand() % 20) * 30;
+    // Window places, on the field as it has slid.
+    for (int i = 0; i < n; ++i) x[i] = C_UNITMGR::init()->fieldX(230 + static_cast<float>(eng::crand() % 20) * 30);
     const char* dust = colour(week());
     for (int i = 0; i < n; ++i) {
         C_BULLET* shell = C_BULLETMGR::getInstance()->createBullet(410, 2000, 0, 0);

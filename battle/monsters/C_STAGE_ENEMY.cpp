@@ -796,6 +796,8 @@ void C_STAGE_ENEMY::throwDiamonds(int n, const char* frame, float startY) {
 // lands up to 3.6 s later, when the enemy may long be gone, so it reads nothing of it.
 void C_STAGE_ENEMY::throwToPurse(int n, const char* frame, float startY, float grow, float flight,
                                     eng::Vec2 purse, void (*grant)()) {
+    // The counter is a window place: on the field as it has slid.
+    const eng::Vec2 to(C_UNITMGR::init()->fieldX(purse.x), purse.y);
     for (int i = 0; i < n; ++i) {
         eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
         auto* payment = new PurseGrant(grant);
@@ -812,7 +814,7 @@ void C_STAGE_ENEMY::throwToPurse(int n, const char* frame, float startY, float g
                                eng::FadeIn::create(0.2f), eng::JumpBy::create(0.8f, eng::Vec2(v, -30), 80, 1)),
             eng::JumpBy::create(0.5f, eng::Vec2(v / 2, 0), 50, 1),
             eng::JumpBy::create(0.3f, eng::Vec2(v / 3, 0), 20, 1), eng::JumpBy::create(0.1f, eng::Vec2(v / 7, 0), 8, 1),
-            eng::DelayTime::create(pause), eng::EaseIn::create(eng::MoveTo::create(flight, purse), 3.0f),
+            eng::DelayTime::create(pause), eng::EaseIn::create(eng::MoveTo::create(flight, to), 3.0f),
             eng::CallFunc::create([payment] { payment->pay(); }), eng::RemoveSelf::create()));
         s->setName("purse_flight");
         if (m_pBgLayer) m_pBgLayer->addChild(s, INT_MIN);

@@ -17,9 +17,15 @@ eng::Rect toWorld(const eng::Node* node, const eng::Rect& r) {
 }  // namespace
 
 void C_BATTLE_FIELD::set(eng::Node* layer, float top, float barFloor) {
+    // A field measured again on its layer keeps its slide; a new layer starts where it was made.
+    if (layer != m_layer.get()) m_slide = 0;
     m_layer = layer;
     m_top = top;
     m_barFloor = barFloor;
+}
+
+void C_BATTLE_FIELD::setSlide(const eng::Node* layer, float slid) {
+    if (layer && layer == m_layer.get()) m_slide = slid;
 }
 
 bool C_BATTLE_FIELD::holds(C_UNIT* unit) const {

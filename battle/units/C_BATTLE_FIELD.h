@@ -41,6 +41,18 @@ public:
     static eng::Rect figureBox(C_UNIT* unit);
     static eng::Rect barBox(C_UNIT* unit);
 
+    // How far the fight's camera has slid the field's layers left, in the layers' own points;
+    // the camera says so as it slides them (for another layer than the field's it is not heard).
+    void setSlide(const eng::Node* layer, float slid);
+    float slide() const { return isSet() ? m_slide : 0; }
+    // A window x the fight places something at inside its field (a post, a summons, a push's
+    // bound, a counter a pickup flies to), as the slid layers read it: the window x itself
+    // where the field does not slide.
+    float fieldX(float windowX) const { return windowX + slide(); }
+    // The other way: where a field x is seen on the window (for what the window's own layers show
+    // over a fighter).
+    float windowX(float fieldX) const { return fieldX - slide(); }
+
 private:
     void shrinkUnderTop(C_UNIT* unit, float sway) const;
     void hangBar(C_UNIT* unit) const;
@@ -48,4 +60,5 @@ private:
     eng::WeakHandle<eng::Node> m_layer;
     float m_top = 0;
     float m_barFloor = 0;
+    float m_slide = 0;
 };

@@ -1,6 +1,7 @@
 #include "battle/units/C_FIGHTER_PARTS.h"
 
 #include <climits>
+#include <cstdint>
 
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -70,8 +71,13 @@ void showDamageNumber(eng::Sprite* box, double amount, bool critical, float paus
 }
 
 double blowDamage(double small, double large) {
-    const int gap = static_cast<int>(large - small);
-    return gap < 1 ? small : small + eng::crand() % gap;
+    // The gap is whole points in 64 bits: grown attacks reach gaps no int holds, and one past
+    // what 64 bits hold is rolled as the largest they do.
+    const double gap = large - small;
+    if (!(gap >= 1)) return small;
+    constexpr double kMost = 9.2e18;
+    const std::int64_t whole = gap < kMost ? static_cast<std::int64_t>(gap) : static_cast<std::int64_t>(kMost);
+    return small + static_cast<double>(eng::crand() % whole);
 }
 
 }  // namespace C_FIGHTER_PARTS

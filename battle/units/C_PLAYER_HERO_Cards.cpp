@@ -246,9 +246,10 @@ void C_PLAYER_HERO::applyLegendaryCard(int index, float v) {
             break;
         case 2: {
             const float x = m_pSprite->getPositionX();
-            C_UNITMGR::init()->createHero(characterLayer(), eng::Vec2(x - 60, 105),
-                                          eng::Vec2(m_winSize.width / 2 - 95, 105), 1, 0, 0, 10, 1,
-                                          eng::Rect(0, 0, 40, 30), 3.0f, 3.0f, true, 160, 0);
+            C_UNITMGR* units = C_UNITMGR::init();
+            units->createHero(characterLayer(), eng::Vec2(x - 60, 105),
+                              eng::Vec2(units->fieldX(m_winSize.width / 2 - 95), 105), 1, 0, 0, 10, 1,
+                              eng::Rect(0, 0, 40, 30), 3.0f, 3.0f, true, 160, 0);
             break;
         }
         case 3:

@@ -56,6 +56,12 @@ public:
     // (figure under its top, health bar above its controls), and so are those there already.
     void setField(eng::Node* layer, float top, float barFloor);
     const C_BATTLE_FIELD& getField() const { return m_field; }
+    // The fight's camera tells the field how far it has slid `layer` (its own points).
+    void slideField(const eng::Node* layer, float slid) { m_field.setSlide(layer, slid); }
+    // Every window place a unit or effect takes inside a fight goes through here: the window x
+    // as the field's slid layers read it (itself where no field slides).
+    float fieldX(float windowX) const { return m_field.fieldX(windowX); }
+    float windowX(float fieldX) const { return m_field.windowX(fieldX); }
 
     // --- Per frame
     bool update1(float dt);

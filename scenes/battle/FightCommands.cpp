@@ -740,8 +740,12 @@ std::string fight(const Args& a, Json::Value& r) {
     if (what == "hit") return hit(a, r);
     if (what == "mp") return grantMp(a, r);
     if (what == "cast" || what == "potion" || what == "pose") {
-        if (!runningFight()) return "no fight runs";
-        if (what == "cast" && a.size() > 1 && a[1].rfind("C_SKILL_", 0) == 0) return castStrike(a, runningFight(), r);
+        if (what == "cast" && a.size() > 1 && a[1].rfind("C_SKILL_", 0) == 0) {
+            if (!runningFight()) return "no fight runs";
+            return castStrike(a, runningFight(), r);
+        }
+        // An order reaches the fighter in any battle that runs, the automatic fights' hero too.
+        if (!runningFight() && !unitOfClass(a.size() > 1 ? a[1] : "")) return "no fight runs";
         return order(a, r);
     }
     if (what == "gains") {

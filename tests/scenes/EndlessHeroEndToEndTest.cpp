@@ -1,9 +1,13 @@
 // The endless stage's hero through the real executable: the first-run tutorial gives its hero
 // fixed stats, the endless stage (stored at the same game position) fights with the player's own
-// hero, and a dozen waves of the climb are all fought on the window the player sees.
+// hero, and a dozen waves of the climb, and a climb over several boss waves with the hero's
+// skills, are all fought on the window the player sees.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
 #include "tests/support/PlayRun.h"
@@ -96,6 +100,81 @@ TEST_F(EndlessHeroEndToEnd, TheClimbFightsWithThePlayersOwnHeroOnTheWindow) {
     EXPECT_GT(samples, 24);
     EXPECT_GT(ownHp, 0);
     EXPECT_LT(ownHp, kTutorialHp) << "a level-20 hero's own HP, not the tutorial's";
+}
+
+// The climb over several stages, each ending in its boss wave, with the hero casting its skills:
+// its quick-bar skills by the auto mode, and every few seconds the stunning ones (4 and 10, which
+// snap a monster to its stun post). The blows and skills push the monsters on and the fight's
+// field slides far left, yet every fighter, once it has come onto the window, is on it at every
+// sample, and the hero stays on it from its first entrance on.
+TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindow) {
+    bootThroughTheTutorial();
+    const long long exp = std::stoll(send("table level 19 3")["text"].asString());
+    send("progress exp 0 " + std::to_string(exp));
+    send("fight endless");
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+    ASSERT_TRUE(passEndlessTeachingRuns());
+    const std::string autoButton = "tap_node BATTLE_SCENE/ui_layer/gauge_frame/auto_button";
+    for (int i = 0; i < 3 && fight()["auto_type"].asInt() != 2; ++i) {
+        send(autoButton);
+        send("advance 0.2");
+    }
+    ASSERT_EQ(fight()["auto_type"].asInt(), 2) << "the auto mode casts the skills";
+
+    const int firstStage = fight()["stage"].asInt();
+    // A fighter is known by its class, number and type while it stands; a fall forgets it.
+    std::map<std::string, bool> cameIn;
+    std::set<int> bossWaves;
+    int lastStage = firstStage, skillUses = 0, samples = 0, casts = 0, lastCast = -6;
+    const int castSkills[] = {4, 10};
+    double slid = 0;
+    for (int i = 0; i < 2400 && static_cast<int>(bossWaves.size()) < 3; ++i) {
+        send("advance 0.5");
+        const Json::Value f = fight();
+        if (f["scene"].asString() != "BATTLE_SCENE" || f["wave"].asInt() == 0) {
+            cameIn.clear();
+            continue;
+        }
+        const int stage = f["stage"].asInt();
+        if (stage != lastStage) cameIn.clear();
+        lastStage = stage;
+        skillUses = std::max(skillUses, f["skill_uses"].asInt());
+        if (f["wave"].asInt() == 11) bossWaves.insert(stage);
+        ++samples;
+        const Json::Value list = units();
+        const Json::Value* h = hero(list);
+        // Cast as the auto mode casts: while the hero is engaged in a blow.
+        if (h && (*h)["state"].asString() == "Attack" && samples - lastCast >= 6) {
+            lastCast = samples;
+            const int skill = castSkills[casts % 2];
+            casts += send("fight cast " + (*h)["class"].asString() + " " + std::to_string(skill))["done"].asBool();
+        }
+        std::map<std::string, bool> standing;
+        for (const Json::Value& u : list) {
+            if (u.isNull() || u["die"].asBool() || u["dead"].asBool()) continue;
+            const std::string key = u["class"].asString() + "#" + std::to_string(u["unit"].asInt()) + "@" +
+                                    std::to_string(u["type"].asInt());
+            const Json::Value& box = u["screen_box"];
+            const bool in = onWindow(box);
+            const auto was = cameIn.find(key);
+            const bool cameBefore = was != cameIn.end() && was->second;
+            if (cameBefore) {
+                EXPECT_TRUE(in) << "stage " << stage << " wave " << f["wave"].asInt() << ": " << key << " "
+                                << u["state"].asString() << " at " << box;
+            }
+            standing[key] = cameBefore || in;
+            // How far the layers have slid: the hero's layer place less its window place.
+            if (u["type"].asInt() == 0 && box.size() == 4)
+                slid = std::max(slid, u["position"][0].asDouble() - box[0].asDouble() - box[2].asDouble() / 2);
+        }
+        cameIn = standing;
+    }
+    EXPECT_EQ(bossWaves.size(), 3u) << "three stages fought to their boss wave from stage " << firstStage;
+    EXPECT_GT(lastStage, firstStage + 1) << "the climb went on";
+    EXPECT_GT(skillUses, 0) << "the auto mode cast the quick bar's skills";
+    EXPECT_GT(casts, 10) << "the stunning skills were cast";
+    EXPECT_GT(slid, 300) << "the field slid far left on the way";
+    EXPECT_GT(samples, 100);
 }
 
 }  // namespace

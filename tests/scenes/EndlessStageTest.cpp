@@ -17,6 +17,7 @@
 #include "net/C_SERVER_NOTICES.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/battle/BATTLE_SCENE.h"
+#include "scenes/battle/C_FIELD_CAMERA.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/EndlessFixture.h"
 #include "ui/C_POPUP_MGR.h"
@@ -380,6 +381,50 @@ TEST_F(EndlessStageTest, TheFightStaysOnTheWindowAsTheHeroPressesOn) {
     ASSERT_NE(next, nullptr);
     EXPECT_NEAR(next->getSprite()->getParent()->convertToWorldSpace(next->position).x, W / 2 + 370, 0.5f)
         << "it starts off the window's right edge as the first did";
+}
+
+// A hero left behind its post (a blow's push, a stunned monster it chases) brings the slid layers
+// back until it stands at its post again, never past where they started; the units' field hears
+// every slide, so their window places follow the layers both ways.
+TEST_F(EndlessStageTest, AHeroBehindItsPostBringsTheSlidFightBack) {
+    enterEndless(1);
+    StageUnit* first = nullptr;
+    for (int i = 0; i < 100 && !first; ++i) {
+        advance(0.1);
+        first = waveMonster();
+    }
+    ASSERT_NE(first, nullptr);
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    const float post = W / 2 - C_FIELD_CAMERA::kPostShort;
+    StageUnit* hero = heroUnit();
+    ASSERT_NE(hero, nullptr);
+    eng::Node* layer = fight->getUnitLayer();
+    const C_BATTLE_FIELD& field = C_UNITMGR::getInstance()->getField();
+    auto windowX = [layer](C_UNIT* u) { return layer->convertToWorldSpace(u->getSprite()->getPosition()).x; };
+    hero->setX(W + 200);
+    first->setX(W + 300);
+    advance(1.0);
+    const float slid = fight->getCamera().slid();
+    ASSERT_GT(slid, W / 2);
+    EXPECT_NEAR(field.slide(), -layer->getPositionX(), 0.01f) << "the field hears the slide";
+    EXPECT_NEAR(C_UNITMGR::getInstance()->fieldX(W / 2 + 40), W / 2 + 40 - layer->getPositionX(), 0.01f);
+    // Behind its post, but not behind where the layers started: back to the post.
+    first->setStunned(true);
+    hero->setStunned(true);
+    hero->setX(post - 100 - layer->getPositionX());
+    advance(1.0);
+    EXPECT_GE(windowX(hero), post - 1.0f) << "the hero at its post again";
+    EXPECT_LE(windowX(hero), W / 2 + 1.0f);
+    EXPECT_LT(fight->getCamera().slid(), slid - 50) << "the layers came back";
+    EXPECT_GE(fight->getCamera().slid(), slid - 101) << "no further than the hero lagged";
+    EXPECT_NEAR(field.slide(), -layer->getPositionX(), 0.01f);
+    // Far behind where they started: the layers stop there, unslid.
+    hero->setX(-400);
+    advance(1.0);
+    EXPECT_EQ(fight->getCamera().slid(), 0.0f);
+    EXPECT_EQ(layer->getPositionX(), 0.0f);
+    EXPECT_EQ(field.slide(), 0.0f);
+    EXPECT_EQ(C_UNITMGR::getInstance()->fieldX(W / 2 + 40), W / 2 + 40);
 }
 
 }  // namespace

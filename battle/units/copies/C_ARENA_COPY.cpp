@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Label.h"
@@ -95,7 +96,9 @@ void C_ARENA_COPY::knockBack(int type, float) {
     for (const Push& p : kPushes) {
         if (p.type != type) continue;
         const float d = m_eKind == PLAYER_SIDE ? p.player : m_eKind == RAID ? p.raid : p.opponent;
-        const bool room = m_eKind == OPPONENT ? x < m_winSize.width : x > 50;
+        // The window's edges on the field as it has slid.
+        const C_UNITMGR* units = C_UNITMGR::init();
+        const bool room = m_eKind == OPPONENT ? x < units->fieldX(m_winSize.width) : x > units->fieldX(50);
         pushTo(p.guarded && !room ? x : x + d, type == 1 || type == 11 ? 0.1f : 0.2f);
         return;
     }

@@ -178,7 +178,8 @@ void C_ARENA_FIGHTER::knockBack(int type, float power) {
     const bool right = m_traits.opponent;
     // The hero is pushed left while it stands right of x = 50; the opponents right while left of
     // the window's right edge less 50.
-    const bool room = right ? x < m_winSize.width - 50 : x > 50;
+    const C_UNITMGR* units = C_UNITMGR::init();
+    const bool room = right ? x < units->fieldX(m_winSize.width - 50) : x > units->fieldX(50);
     const float s = right ? 1.0f : -1.0f;
     auto push = [&](float dx, float seconds, bool guarded) { pushTo(guarded && !room ? x : x + s * dx, seconds); };
     switch (type) {

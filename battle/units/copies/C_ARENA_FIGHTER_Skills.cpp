@@ -70,6 +70,8 @@ void C_ARENA_FIGHTER::castScript(eng::Node* layer, int skill, int targetMode) {
     const float tx = aimed ? target->getSprite()->getPositionX() : 0;
     const double M = m_dAtkMagic;
     const eng::Size lsize = layer ? layer->getContentSize() : m_winSize;
+    // The layer's middle, a window place: on the field as it has slid.
+    const float middle = C_UNITMGR::init()->fieldX(lsize.width * 0.5f);
     // Cast at y = 120 the skills' boxes pass above or below fighters standing on the arenas'
     // ground (y = 260), out of everybody's reach; cast from there they rise by 60, to 180, where
     // the automatic battles' hero casts on the same ground.
@@ -174,7 +176,7 @@ void C_ARENA_FIGHTER::castScript(eng::Node* layer, int skill, int targetMode) {
             eng::SkeletonNode*& dragon = m_pSkillEffect[3];
             if (dragon) {
                 dragon->setAnimation(0, "animation2", false);
-                dragon->setPosition(lsize.width * 0.5f - 50, lsize.height * 0.5f + 100);
+                dragon->setPosition(middle - 50, lsize.height * 0.5f + 100);
             } else {
                 dragon = eng::SkeletonNode::createWithFiles(std::string(kDragon) + ".json",
                                                             std::string(kDragon) + ".atlas", 1.0f);
@@ -190,10 +192,10 @@ void C_ARENA_FIGHTER::castScript(eng::Node* layer, int skill, int targetMode) {
                 dragon->stopAllActions();
                 dragon->setOpacity(0);
                 dragon->runAction(eng::Sequence::create(
-                    eng::Spawn::create(eng::EaseIn::create(eng::MoveTo::create(1.0f, eng::Vec2(lsize.width * 0.5f,
-                                                                                               lsize.height * 0.5f + 80)),
-                                                           2.0f),
-                                       eng::FadeIn::create(0.2f)),
+                    eng::Spawn::create(
+                        eng::EaseIn::create(eng::MoveTo::create(1.0f, eng::Vec2(middle, lsize.height * 0.5f + 80)),
+                                            2.0f),
+                        eng::FadeIn::create(0.2f)),
                     eng::CallFunc::create([this] { skillDragonEffect(); }), eng::DelayTime::create(1.0f),
                     eng::Spawn::create(eng::MoveTo::create(0.4f, eng::Vec2(x + s * 110, lsize.height * 0.5f + 230)),
                                        eng::FadeOut::create(0.4f))));

@@ -401,14 +401,17 @@ bool C_ARMATURE_KNIGHT::setSkillAttack(eng::Node* layer, int skill, float power)
                 "images/armature/dragon/dragon0.pkm", "images/armature/dragon/dragon0.plist",
                 "images/armature/dragon/dragon.ExportJson");
             const eng::Size L = layer ? layer->getContentSize() : m_winSize;
+            // The layer's middle, a window place: on the field as it has slid.
+            const float middle = C_UNITMGR::init()->fieldX(L.width / 2);
             eng::Armature* dragon = eng::Armature::create("dragon");
-            dragon->setPosition(L.width / 2 - s * 550, L.height / 2 + 170);
+            dragon->setPosition(middle - s * 550, L.height / 2 + 170);
             dragon->getAnimation()->playWithIndex(1);
             dragon->getAnimation()->setSpeedScale(1.0f);
             dragon->setScale(1.25f);
             dragon->setScaleX(s * 1.25f);
             dragon->runAction(eng::Sequence::create(
-                eng::DelayTime::create(1.2f), eng::MoveTo::create(1.3f, eng::Vec2(L.width / 2 - s * 450, L.height / 2 + 170)),
+                eng::DelayTime::create(1.2f),
+                eng::MoveTo::create(1.3f, eng::Vec2(middle - s * 450, L.height / 2 + 170)),
                 eng::MoveTo::create(1.0f, eng::Vec2(s * 2 * L.width, L.height / 2 + 470)), eng::RemoveSelf::create()));
             if (layer) layer->addChild(dragon);
             pose();
@@ -479,9 +482,11 @@ bool C_ARMATURE_KNIGHT::setHit(double damage, C_UNIT* attacker, int) {
 void C_ARMATURE_KNIGHT::knockBack(int type) {
     const float X = m_pSprite->getPositionX();
     const float y = m_fGround;
+    // The window's places on the field as it has slid.
+    const C_UNITMGR* units = C_UNITMGR::init();
     const float W = m_winSize.width;
     // The copy is pushed while inside the window, the opponent's knight while left of the middle.
-    const float room = m_traits.stunsOnSix ? W / 2 + 100 : W;
+    const float room = units->fieldX(m_traits.stunsOnSix ? W / 2 + 100 : W);
     auto idle = [this] { return eng::CallFunc::create([this] { setIdle(); }); };
     auto slide = [&](float to, float t) {
         m_pSprite->runAction(
@@ -502,7 +507,8 @@ void C_ARMATURE_KNIGHT::knockBack(int type) {
         m_isStun = true;
         // Every knock-down lengthens this unit's later stuns.
         m_fStateTime[C_UNITSTATE::STUN] += 0.01f * static_cast<float>(skillLevel(5));
-        const float x = static_cast<float>(X < W / 2 + 50 ? static_cast<int>(X) + 50 : static_cast<int>(X));
+        const float x =
+            static_cast<float>(X < units->fieldX(W / 2 + 50) ? static_cast<int>(X) + 50 : static_cast<int>(X));
         m_pSprite->runAction(eng::Sequence::create(eng::JumpTo::create(0.5f, eng::Vec2(x, y), 100, 1),
                                                    eng::JumpTo::create(0.3f, eng::Vec2(x, y), 50, 1),
                                                    eng::JumpTo::create(0.1f, eng::Vec2(x, y), 15, 1),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/effects/C_MON_SKILL.h"
+#include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_BOSS_MONSTER.h"
 #include "battle/monsters/C_MON_BOSS.h"
 #include "battle/monsters/C_MON_BOSS_WEEK.h"
@@ -410,6 +411,62 @@ TEST_F(BossMonster, SkillStunsAndKnockBacks) {
     }
 }
 
+// An automatic fight's camera slides its layers left as the hero follows its blows: the places
+// the fight gives in window points (the stun post, the push's bound at the right edge, the
+// summons and their post) are found on the window wherever the layers stand.
+TEST_F(BossMonster, InASlidFieldTheStunPostThePushesAndTheSummonsStandOnTheWindow) {
+    const float W = eng::Director::getInstance()->getWinSize().width, slid = 534;
+    slideField(slid);
+    auto windowX = [this](C_UNIT* u) { return layer->convertToWorldSpace(u->getSprite()->getPosition()).x; };
+    for (const int code : {26, 11}) {
+        hero(280 + slid, 260);
+        C_BOSS_MONSTER* b = boss(code, 1, 1, {280 + slid, 260});
+        b->setTargetUnit(m_hero);
+        ASSERT_TRUE(b->setAttack(m_hero));
+        queue({99, 99});
+        b->setSkillHit(1, 4, 3, 0, nullptr);
+        advance(0.25);
+        EXPECT_EQ(b->getUnitState(), C_UNITSTATE::STUN) << code;
+        EXPECT_NEAR(windowX(b), W * 0.5f + 40, 0.01) << code << ": the stun post on the window";
+        clearField();
+        // Standing on the window (its layer x past the window's width), a push still moves it.
+        hero(280 + slid, 260);
+        b = boss(code, 1, 1, {300 + slid, 260});
+        b->setTargetUnit(m_hero);
+        ASSERT_TRUE(b->setAttack(m_hero));
+        queue({99, 99});
+        b->setSkillHit(1, 8, 0, 0, nullptr);
+        advance(0.2);
+        EXPECT_NEAR(windowX(b), 400, 4) << code << ": pushed 100 from window x 300";
+        clearField();
+    }
+    for (int count = 1; count <= 3; ++count) {
+        setRow("boss_week", 2, {{5, "5"}});
+        C_BOSS_MONSTER* b = boss(26, 2, 1, {W / 2 + 40 + slid, 260});
+        queue({0, 16, count - 1});
+        b->setSpecialSkill(5);
+        std::vector<float> starts;
+        for (C_UNIT* u : units->getUnitList()) {
+            auto* s = dynamic_cast<C_BOSS_MONSTER*>(u);
+            if (!s || u->getUnitType() != 14) continue;
+            starts.push_back(windowX(u));
+            EXPECT_NEAR(s->getDestination().x - slid, W / 2 + 40, 0.01) << "the summons' post on the window";
+        }
+        std::sort(starts.begin(), starts.end());
+        ASSERT_EQ(starts.size(), static_cast<size_t>(count));
+        for (int k = 1; k <= count; ++k) EXPECT_NEAR(starts[k - 1], W / 2 + 150 * k, 0.01) << k;
+        clearField();
+    }
+    // A thrown reward lands on its counter as the window shows it.
+    eng::Sprite* coin = nullptr;
+    eng::Vec2 landed;
+    coin = C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::COIN, layer, 300 + slid, false, eng::Size(W, 270),
+                                     [&] { landed = layer->convertToWorldSpace(coin->getPosition()); });
+    ASSERT_NE(coin, nullptr);
+    advance(4);
+    EXPECT_NEAR(landed.x, C_REWARD_FLIGHT::purseOf(C_REWARD_FLIGHT::COIN, eng::Size(W, 270)).x, 0.01);
+}
+
 TEST_F(BossMonster, DeathsPayFlightsFixedAtTheThrowAndSlowTheBattle) {
     // 8 coins of 1000 gold: 125 each, whether or not the boss is still there when they land; the
     // server's gold event makes each 187.5 as it lands.
@@ -457,6 +514,15 @@ TEST_F(BossMonster, AFoundItemsIconTakesItsPartsScaleAndTheBossHeight) {
         EXPECT_FLOAT_EQ(icon->getPositionY(), c.y);
         ui->removeAllChildren();
     }
+    // On a slid field the monster's x is read where the window shows it.
+    slideField(534);
+    C_ITEM item;
+    item.eType = ITEM::E_ITEM_TYPE(0);
+    item.nNum = 1;
+    C_MONSTER_LOOT::showItem(item, 300 + 534, true, 20, 182, 167, eng::Size(480, 270));
+    eng::Node* icon = ui->getChildByName("found_item");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), 300);
 }
 
 TEST_F(BossMonster, TheSlowMotionFollowsTheNormalSpeed) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/effects/C_FALLING_EFFECT.h"
 #include "battle/effects/C_RAID_SKILL.h"
@@ -14,6 +16,7 @@
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
@@ -245,6 +248,41 @@ TEST_F(CopyBoss, SkillPatternsPlaceTheirStrikesAndSummons) {
     }
     EXPECT_EQ(falls, 1);
     EXPECT_TRUE(raidSkills().empty());
+}
+
+// In a raid whose camera has slid its layers left, the raid bosses' summons start and take their
+// post where the window places them.
+TEST_F(CopyBoss, InASlidFieldTheSummonsStartAndStandOnTheWindow) {
+    const float W = eng::Director::getInstance()->getWinSize().width, slid = 534;
+    slideField(slid);
+    struct Case {
+        int skill;  // 0: the skill attack of kind 2, else the special skill
+        int code;
+    } cases[] = {{0, 11}, {1, 11}, {5, 14}};
+    for (const Case& c : cases) {
+        TestHero* h = hero(240 + slid, 260);
+        C_COPY_BOSS* b = boss(19, "", 240 + slid);
+        b->setTargetUnit(h);
+        b->changeState(C_UNITSTATE::IDLE);
+        if (c.skill == 0)
+            b->setSkillAttack(layer, 2, 0);
+        else
+            b->setSpecialSkill(c.skill);
+        int summons = 0;
+        for (C_UNIT* u : units->getUnitList()) {
+            auto* s = dynamic_cast<C_STAGE_ENEMY*>(u);
+            if (!s || u->getUnitType() != c.code) continue;
+            ++summons;
+            // The k-th comes in 150 k right of the window's middle, on the window as it stands.
+            const float k = (u->getSprite()->getPositionX() - slid - W / 2) / 150;
+            EXPECT_NEAR(k, std::round(k), 1e-4) << c.skill;
+            EXPECT_GE(k, 1) << c.skill;
+            EXPECT_LE(k, 3) << c.skill;
+            EXPECT_NEAR(s->getHomePosition().x - slid, W / 2 + 40, 0.01) << c.skill << ": the post on the window";
+        }
+        EXPECT_GE(summons, 1) << c.skill;
+        clearField();
+    }
 }
 
 TEST_F(CopyBoss, BuffsMultiplyTheBaseByTheCountAndAddDefenceBelow98) {

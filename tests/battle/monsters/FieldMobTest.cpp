@@ -8,6 +8,7 @@
 #include "battle/monsters/C_MON_SUMMON.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
 #include "tests/battle/monsters/MonsterFixture.h"
@@ -199,6 +200,35 @@ TEST_F(FieldMob, ASummonsPushByHeroSkillType) {
         advance(0.2);
         EXPECT_NEAR(s->getSprite()->getPositionX(), 300 + c.dx, 4) << c.type;
         clearField();
+    }
+}
+
+// The endless stage makes its mob on the hero's line (260): every push keeps its distance and
+// time and leaves it on that line, the stun post too, in a slid field as in one that stands.
+TEST_F(FieldMob, AnEndlessMobPushedStaysOnTheLineItWasMadeOn) {
+    const float W = eng::Director::getInstance()->getWinSize().width;
+    struct Case {
+        int type;
+        float dx;  // -1: the stun post
+        double seconds;
+    } cases[] = {{0, 25, 0.2}, {1, 5, 0.1}, {2, 30, 0.2}, {5, 0, 0.2}, {8, 100, 0.2}, {11, 10, 0.1}, {4, -1, 0.2}};
+    for (const float slid : {0.0f, 534.0f}) {
+        if (slid > 0) slideField(slid);
+        for (const Case& c : cases) {
+            hero(300 + slid, 260);
+            C_BOSS_MONSTER* m = mob(10, 5, 12, 0, {300 + slid, 260});
+            m->setTargetUnit(m_hero);
+            ASSERT_TRUE(m->setAttack(m_hero));
+            queue({99, 99});
+            m->setSkillHit(1, c.type, 3, 0, nullptr);
+            advance(c.seconds / 2);
+            EXPECT_NEAR(m->getSprite()->getPositionY(), 260, 0.01) << c.type << ": no drop on the way";
+            advance(c.seconds / 2 + 0.01);
+            const float x = m->getSprite()->getPositionX() - slid;
+            EXPECT_NEAR(x, c.dx < 0 ? W / 2 + 40 : 300 + c.dx, 4) << c.type << " slid " << slid;
+            EXPECT_NEAR(m->getSprite()->getPositionY(), 260, 0.01) << c.type << " slid " << slid;
+            clearField();
+        }
     }
 }
 

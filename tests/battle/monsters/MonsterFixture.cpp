@@ -84,6 +84,13 @@ void MonsterFixture::TearDown() {
     BattleFixture::TearDown();
 }
 
+void MonsterFixture::slideField(float by) {
+    // A top far overhead: nothing is drawn smaller.
+    units->setField(layer, 1e5f, 0);
+    layer->setPositionX(layer->getPositionX() - by);
+    units->slideField(layer, by);
+}
+
 void MonsterFixture::setTable(const std::string& name, const std::vector<Row>& rows) {
     const std::string xml = render(rows);
     C_XML_MGR* x = C_XML_MGR::getInstance();

@@ -77,6 +77,9 @@ protected:
     std::vector<std::string> sounds();
     // Equips a rune whose only option is `option` = value.
     void equipRune(int option, double value);
+    // The layer as an automatic fight's field that its camera has slid `by` points left (the
+    // field goes with the registry at the test's end).
+    void slideField(float by);
 
     TestHero* m_hero = nullptr;
 

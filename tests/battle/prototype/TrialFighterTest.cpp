@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/effects/C_SKILL.h"
@@ -166,6 +167,19 @@ TEST(FighterBlows, APlainBlowRollsBelowTheWholeGapOrTakesTheSmallAttack) {
         }
         EXPECT_DOUBLE_EQ(lo, c.lowest) << c.small << " " << c.large;
         EXPECT_DOUBLE_EQ(hi, c.highest) << c.small << " " << c.large;
+    }
+    // Gaps no int holds (2^31 and up, past 64 bits too) still roll whole points inside them.
+    for (const double gap : {2147483648.0, 1099511627776.0, 1e30}) {
+        const double small = 5;
+        bool rolled = false;
+        for (int i = 0; i < 50; ++i) {
+            const double d = C_FIGHTER_PARTS::blowDamage(small, small + gap);
+            EXPECT_GE(d, small) << gap;
+            EXPECT_LT(d, small + gap) << gap;
+            EXPECT_EQ(d, std::floor(d)) << gap;
+            rolled = rolled || d > small;
+        }
+        EXPECT_TRUE(rolled) << "a gap of " << gap << " rolls above the small attack";
     }
 }
 
