@@ -26,6 +26,17 @@ constexpr int kCheckpointStep = 512;
 // it holds the writes back for the moment it takes to copy the few pages written meanwhile, so the
 // next commit writes from the log's start again.
 constexpr int kRestartPages = 4096;
+// The log can start over only once all of it is copied and the database flushed to disk, with no
+// commit in between; that last copy and flush hold the writes. A passive copy flushes the
+// database only when no commit came while it copied, which under steady writes it never does: the
+// turn's flush then wrote out everything the copies since the last restart left in memory, up to
+// 16 MB, which took 0.2-1.4 s on a busy disk while every write and new read waited. So before
+// its turn the checkpointer flushes the database itself beside the writer, copies what came
+// meanwhile, and again, until what is left to copy and flush is at most this many pages (256 KB).
+constexpr int kRestartLeftPages = 64;
+// Rounds of copy and flush before the turn is taken with whatever is left: each flush leaves what
+// was written while it ran, so on a disk slow for every flush the rest stops shrinking.
+constexpr int kFlushRounds = 6;
 // A log past this many pages (about 32 MB) is checkpointed whole and cut back to nothing by the
 // writer itself between two commits. The checkpointer keeps the log well under it; this catches
 // what it cannot, a single commit larger than that or a read that writes from inside and so
@@ -403,16 +414,8 @@ void Database::checkpointLoop() {
         checkpointWake_.wait(lock, [&] { return checkpointStop_ || (checkpointWanted_ && !truncating_); });
         if (checkpointStop_) break;
         checkpointWanted_ = false;
-        checkpointRunning_ = true;
-        lock.unlock();
-        // Passive: copies what no reader still needs and never holds up the writer. Alone it
-        // never lets the log start over while writes go on, as each adds to the log's end.
-        int logPages = 0;
-        sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
-        copiedPages_ = logPages;
-        lock.lock();
-        checkpointRunning_ = false;
-        checkpointWake_.notify_all();
+        int logPages = 0, copied = 0;
+        copyLog(lock, logPages, copied);
         if (logPages < kRestartPages) continue;
         lock.unlock();
         const bool restarted = restartLog();
@@ -426,9 +429,52 @@ void Database::checkpointLoop() {
     }
 }
 
+void Database::copyLog(std::unique_lock<std::mutex>& lock, int& logPages, int& copiedPages) {
+    checkpointWake_.wait(lock, [&] { return !truncating_; });
+    checkpointRunning_ = true;
+    lock.unlock();
+    // Passive: copies what no reader still needs and never holds up the writer. Alone it
+    // never lets the log start over while writes go on, as each adds to the log's end.
+    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+    copiedPages_ = logPages;
+    lock.lock();
+    checkpointRunning_ = false;
+    checkpointWake_.notify_all();
+}
+
+void Database::flushDatabase() {
+    // Through the connection's own file, so SQLite's file layer does the flush as its checkpoints
+    // do. Only the data and what reaching it needs (the size), not the file's times.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(checkpointer_->db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+        file->pMethods)
+        file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
+}
+
 bool Database::restartLog() {
-    // The reads on the log end first, new ones waiting at the door, while the writes go on: a
-    // long read holds up no write.
+    // Every copy is SQLite's own checkpoint, which flushes the log before it copies from it, so
+    // no page reaches the database ahead of its commit on disk; the flushes added here only come
+    // earlier. The last copy and flush stay SQLite's own, under the turn: nothing is committed
+    // between them and the log's new start, which SQLite allows only then.
+    int flushed = 0;  // how far the copied log is on disk in the database
+    for (int round = 0; round < kFlushRounds; ++round) {
+        int logPages = 0, copied = 0;
+        {
+            std::unique_lock<std::mutex> lock(checkpointMutex_);
+            copyLog(lock, logPages, copied);
+        }
+        if (logPages < 0 || copied < 0 || logPages - flushed <= kRestartLeftPages) break;
+        if (logPages - copied > kRestartLeftPages) {
+            // A read on an older state of the database held the copy back: it ends first, new
+            // reads waiting at the door, while the writes go on. A long read holds up no write.
+            closeGate();
+            openGate();
+        } else {
+            flushDatabase();
+            flushed = copied;
+        }
+    }
+    // The reads on the log end, new ones waiting at the door, while the writes go on.
     closeGate();
     {
         // Then the writer's turn, taken as a group would take it, ahead of the writes waiting.
@@ -438,9 +484,9 @@ bool Database::restartLog() {
         leading_ = true;
         checkpointTurn_ = false;
     }
-    // A read that wrote from inside meanwhile may be back on the log. What was written while the
-    // passive checkpoint copied is a few pages, copied now with the writes held and no read on
-    // the log; the next commit then writes from the log's start.
+    // A read that wrote from inside meanwhile may be back on the log. What was written since the
+    // last copy is a few pages, copied and flushed now with the writes held and no read on the
+    // log; the next commit then writes from the log's start.
     const bool restarted =
         drainReads() &&
         sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK;
