@@ -35,7 +35,9 @@ constexpr int kRestartPages = 4096;
 // meanwhile, and again, until what is left to copy and flush is at most this many pages (256 KB).
 constexpr int kRestartLeftPages = 64;
 // Rounds of copy and flush before the turn is taken with whatever is left: each flush leaves what
-// was written while it ran, so on a disk slow for every flush the rest stops shrinking.
+// was written while it ran, so on a disk slow for every flush the rest stops shrinking. (A flush
+// after every copy as the log grows, instead, slowed the checkpointer so much on a busy disk that
+// the log ran on to the writer's cut-back more often: syncs of up to 0.7-1.6 s against 0.3-0.5 s.)
 constexpr int kFlushRounds = 6;
 // A log past this many pages (about 32 MB) is checkpointed whole and cut back to nothing by the
 // writer itself between two commits. The checkpointer keeps the log well under it; this catches
