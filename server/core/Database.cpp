@@ -35,16 +35,23 @@ constexpr int kRestartPages = 4096;
 // meanwhile, and again, until what is left to copy and flush is at most this many pages (256 KB).
 constexpr int kRestartLeftPages = 64;
 // Rounds of copy and flush before the turn is taken with whatever is left: each flush leaves what
-// was written while it ran, so on a disk slow for every flush the rest stops shrinking. (A flush
-// after every copy as the log grows, instead, slowed the checkpointer so much on a busy disk that
-// the log ran on to the writer's cut-back more often: syncs of up to 0.7-1.6 s against 0.3-0.5 s.)
+// was written while it ran, so on a disk slow for every flush the rest stops shrinking. With a
+// disk busy with another program's writes the turn then took 11 ms on average and 25 ms at most
+// over 53 restarts, where copying and flushing it all under the turn took 36 and 630 ms over 60.
+// (A flush after every copy as the log grows, instead, slowed the checkpointer so much on a busy
+// disk that the log ran on to the writer's cut-back more often: syncs of up to 0.7-1.6 s against
+// 0.3-0.5 s. Taking the turn as soon as a round left no less than the one before let the turn
+// wait for a flush again, up to 0.5 s.)
 constexpr int kFlushRounds = 6;
 // A log past this many pages (about 32 MB) is checkpointed whole and cut back to nothing by the
 // writer itself between two commits. The checkpointer keeps the log well under it; this catches
 // what it cannot, a single commit larger than that or a read that writes from inside and so
 // holds its place on the log through the checkpointer's turn. It waits for the reads on the log
 // to end rather than for a time: on a loaded machine a reader may sit on the log for longer than
-// any short wait, and the log then grew without bound.
+// any short wait, and the log then grew without bound. On a busy disk the log also runs past it
+// while the checkpointer's copies and flushes wait for the disk; leaving the log to the
+// checkpointer up to twice this, instead, only made the cut-back that came flush twice as much
+// (syncs of 0.7-1.5 s against 0.3-0.5 s).
 constexpr int kTruncatePages = 8192;
 constexpr int kBusyMs = 5000;
 // What a log that starts over is cut back to, whatever grew it.
