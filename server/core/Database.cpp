@@ -102,6 +102,9 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     exec(writer_->db, kJournalLimit);
     checkpointer_ = open(path, false);
     exec(checkpointer_->db, kJournalLimit);
+    // SQLite's own default, named: each checkpoint flushes the log before it copies from it and the
+    // database before the log may start over, which the log's restart counts on (restartLog).
+    exec(checkpointer_->db, "PRAGMA synchronous=FULL;");
     // Told after each commit of the writer, on its thread, outside any transaction.
     sqlite3_wal_hook(
         writer_->db,
