@@ -26,12 +26,32 @@ constexpr int kCheckpointStep = 512;
 // it holds the writes back for the moment it takes to copy the few pages written meanwhile, so the
 // next commit writes from the log's start again.
 constexpr int kRestartPages = 4096;
+// The log can start over only once all of it is copied and the database flushed to disk, with no
+// commit in between; that last copy and flush hold the writes. A passive copy flushes the
+// database only when no commit came while it copied, which under steady writes it never does: the
+// turn's flush then wrote out everything the copies since the last restart left in memory, up to
+// 16 MB, which took 0.2-1.4 s on a busy disk while every write and new read waited. So before
+// its turn the checkpointer flushes the database itself beside the writer, copies what came
+// meanwhile, and again, until what is left to copy and flush is at most this many pages (256 KB).
+constexpr int kRestartLeftPages = 64;
+// Rounds of copy and flush before the turn is taken with whatever is left: each flush leaves what
+// was written while it ran, so on a disk slow for every flush the rest stops shrinking. With a
+// disk busy with another program's writes the turn then took 11 ms on average and 25 ms at most
+// over 53 restarts, where copying and flushing it all under the turn took 36 and 630 ms over 60.
+// (A flush after every copy as the log grows, instead, slowed the checkpointer so much on a busy
+// disk that the log ran on to the writer's cut-back more often: syncs of up to 0.7-1.6 s against
+// 0.3-0.5 s. Taking the turn as soon as a round left no less than the one before let the turn
+// wait for a flush again, up to 0.5 s.)
+constexpr int kFlushRounds = 6;
 // A log past this many pages (about 32 MB) is checkpointed whole and cut back to nothing by the
 // writer itself between two commits. The checkpointer keeps the log well under it; this catches
 // what it cannot, a single commit larger than that or a read that writes from inside and so
 // holds its place on the log through the checkpointer's turn. It waits for the reads on the log
 // to end rather than for a time: on a loaded machine a reader may sit on the log for longer than
-// any short wait, and the log then grew without bound.
+// any short wait, and the log then grew without bound. On a busy disk the log also runs past it
+// while the checkpointer's copies and flushes wait for the disk; leaving the log to the
+// checkpointer up to twice this, instead, only made the cut-back that came flush twice as much
+// (syncs of 0.7-1.5 s against 0.3-0.5 s).
 constexpr int kTruncatePages = 8192;
 constexpr int kBusyMs = 5000;
 // What a log that starts over is cut back to, whatever grew it.
@@ -82,6 +102,9 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     exec(writer_->db, kJournalLimit);
     checkpointer_ = open(path, false);
     exec(checkpointer_->db, kJournalLimit);
+    // SQLite's own default, named: each checkpoint flushes the log before it copies from it and the
+    // database before the log may start over, which the log's restart counts on (restartLog).
+    exec(checkpointer_->db, "PRAGMA synchronous=FULL;");
     // Told after each commit of the writer, on its thread, outside any transaction.
     sqlite3_wal_hook(
         writer_->db,
@@ -403,16 +426,8 @@ void Database::checkpointLoop() {
         checkpointWake_.wait(lock, [&] { return checkpointStop_ || (checkpointWanted_ && !truncating_); });
         if (checkpointStop_) break;
         checkpointWanted_ = false;
-        checkpointRunning_ = true;
-        lock.unlock();
-        // Passive: copies what no reader still needs and never holds up the writer. Alone it
-        // never lets the log start over while writes go on, as each adds to the log's end.
-        int logPages = 0;
-        sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
-        copiedPages_ = logPages;
-        lock.lock();
-        checkpointRunning_ = false;
-        checkpointWake_.notify_all();
+        int logPages = 0, copied = 0;
+        copyLog(lock, logPages, copied);
         if (logPages < kRestartPages) continue;
         lock.unlock();
         const bool restarted = restartLog();
@@ -426,9 +441,52 @@ void Database::checkpointLoop() {
     }
 }
 
+void Database::copyLog(std::unique_lock<std::mutex>& lock, int& logPages, int& copiedPages) {
+    checkpointWake_.wait(lock, [&] { return !truncating_; });
+    checkpointRunning_ = true;
+    lock.unlock();
+    // Passive: copies what no reader still needs and never holds up the writer. Alone it
+    // never lets the log start over while writes go on, as each adds to the log's end.
+    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+    copiedPages_ = logPages;
+    lock.lock();
+    checkpointRunning_ = false;
+    checkpointWake_.notify_all();
+}
+
+void Database::flushDatabase() {
+    // Through the connection's own file, so SQLite's file layer does the flush as its checkpoints
+    // do. Only the data and what reaching it needs (the size), not the file's times.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(checkpointer_->db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+        file->pMethods)
+        file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
+}
+
 bool Database::restartLog() {
-    // The reads on the log end first, new ones waiting at the door, while the writes go on: a
-    // long read holds up no write.
+    // Every copy is SQLite's own checkpoint, which flushes the log before it copies from it, so
+    // no page reaches the database ahead of its commit on disk; the flushes added here only come
+    // earlier. The last copy and flush stay SQLite's own, under the turn: nothing is committed
+    // between them and the log's new start, which SQLite allows only then.
+    int flushed = 0;  // how far the copied log is on disk in the database
+    for (int round = 0; round < kFlushRounds; ++round) {
+        int logPages = 0, copied = 0;
+        {
+            std::unique_lock<std::mutex> lock(checkpointMutex_);
+            copyLog(lock, logPages, copied);
+        }
+        if (logPages < 0 || copied < 0 || logPages - flushed <= kRestartLeftPages) break;
+        if (logPages - copied > kRestartLeftPages) {
+            // A read on an older state of the database held the copy back: it ends first, new
+            // reads waiting at the door, while the writes go on. A long read holds up no write.
+            closeGate();
+            openGate();
+        } else {
+            flushDatabase();
+            flushed = copied;
+        }
+    }
+    // The reads on the log end, new ones waiting at the door, while the writes go on.
     closeGate();
     {
         // Then the writer's turn, taken as a group would take it, ahead of the writes waiting.
@@ -438,9 +496,9 @@ bool Database::restartLog() {
         leading_ = true;
         checkpointTurn_ = false;
     }
-    // A read that wrote from inside meanwhile may be back on the log. What was written while the
-    // passive checkpoint copied is a few pages, copied now with the writes held and no read on
-    // the log; the next commit then writes from the log's start.
+    // A read that wrote from inside meanwhile may be back on the log. What was written since the
+    // last copy is a few pages, copied and flushed now with the writes held and no read on the
+    // log; the next commit then writes from the log's start.
     const bool restarted =
         drainReads() &&
         sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK;

@@ -9,8 +9,9 @@
 // none is under way. A request is answered after its write is
 // committed, and every request that starts after that answer sees it. Checkpoints run on a thread
 // of their own: the log is copied beside the writer as it grows past about 4 MB; past about 16 MB
-// what came since is copied with the writes held back and the reads out of the log (new reads
-// wait at the door), so the next commit starts the log over. A log that still grew past about
+// the copy is flushed to disk beside the writer too, again for what came meanwhile, and only the
+// little left is copied and flushed with the writes held back and the reads out of the log (new
+// reads wait at the door), so the next commit starts the log over. A log that still grew past about
 // 32 MB is checkpointed whole and truncated by the writer between two commits, so it stays
 // bounded under any load.
 #include <sqlite3.h>
@@ -144,8 +145,14 @@ private:
     bool runGroup(std::vector<Job*>& group);
     void requestCheckpoint();
     void checkpointLoop();
-    // On the checkpointer: takes the writer's turn, copies the rest of the log and lets it start
-    // over; false when a read that writes from inside held it on the log.
+    // On the checkpointer, checkpointMutex_ held: a passive checkpoint, taking turns with the
+    // writer's cut-back; the log's length and how much of it is copied (-1 when it failed).
+    void copyLog(std::unique_lock<std::mutex>& lock, int& logPages, int& copiedPages);
+    // Flushes the database file to disk, so the flush under the restart's turn finds little left.
+    void flushDatabase();
+    // On the checkpointer: copies and flushes beside the writer until little is left, then takes
+    // the writer's turn, copies the rest of the log and lets it start over; false when a read that
+    // writes from inside held it on the log.
     bool restartLog();
     // Checkpoints the whole log and cuts it back once no read is left on it (on the writer).
     void truncateLog();

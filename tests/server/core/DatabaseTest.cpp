@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/server/core/SlowFlushDisk.h"
 #include "tests/support/BuildSpeed.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 class DatabaseTest : public ::testing::Test {
 protected:
+    // Every test's database sits on it; unarmed, it flushes as the disk does.
+    db_test::SlowFlushDisk disk;
     testing_support::TempDir dir;
     srv::Database db{dir.file("db.sqlite3")};
 
@@ -185,7 +188,9 @@ TEST_F(DatabaseTest, TheLogStaysTensOfMegabytesUnderSteadyWritesAndReads) {
 }
 
 // A read that stays on the log while the log is due to start over holds up the reads that come
-// after it, never the writes: they go on committing, and the log starts over once it ends.
+// after it, never the writes: they go on committing, and the log starts over once it ends. Its
+// start needs the 20 MB copied and flushed to disk, and on a busy disk that flush takes long:
+// held here, it holds up neither the writes nor the reads, and the log starts over once it is done.
 TEST_F(DatabaseTest, ALongReadHoldsUpNoWriteWhileTheLogStartsOver) {
     db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
     const std::string wal = dir.file("db.sqlite3") + "-wal";
@@ -212,10 +217,22 @@ TEST_F(DatabaseTest, ALongReadHoldsUpNoWriteWhileTheLogStartsOver) {
     const bool wrote = writes.wait_for(testing_support::scaledLimit(std::chrono::seconds(30))) ==
                        std::future_status::ready;
     EXPECT_TRUE(wrote) << "the writes waited for the read";
+    disk.arm(1 << 20);
     release.set_value();
     held.get();
     writes.get();
     EXPECT_EQ(db.logRestarts(), 0) << "not while the read was on the log";
+    ASSERT_TRUE(disk.waitForHeldFlush(testing_support::scaledLimit(std::chrono::milliseconds(30000))))
+        << "the copied log was never flushed";
+    auto during = std::async(std::launch::async, [&] {
+        db.write([&] { insert("during the flush", 1); });
+        return count("during the flush");
+    });
+    const bool wentOn = during.wait_for(testing_support::scaledLimit(std::chrono::seconds(30))) ==
+                        std::future_status::ready;
+    EXPECT_TRUE(wentOn) << "a write or a read waited for the database's flush";
+    disk.release();
+    EXPECT_EQ(during.get(), 1);
     // The checkpointer waited for the read at the door; it goes on by itself now.
     while (db.logRestarts() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::error_code ec;
