@@ -45,6 +45,16 @@ eng::Rect C_BATTLE_FIELD::barBox(C_UNIT* unit) {
     return box;
 }
 
+eng::Rect C_BATTLE_FIELD::shownBox(C_UNIT* unit) {
+    eng::Sprite* body = unit ? unit->getSprite() : nullptr;
+    if (!body) return eng::Rect();
+    eng::Rect box = body->getWorldBoundingBox();
+    if (const eng::Rect figure = figureBox(unit); figure.size.width > 0) box = box.unionWith(figure);
+    for (eng::Node* part : body->getChildren())
+        if (part->isVisible() && part->getContentSize().width > 0) box = box.unionWith(part->getWorldBoundingBox());
+    return box;
+}
+
 void C_BATTLE_FIELD::fit(C_UNIT* unit) const {
     if (!holds(unit)) return;
     shrinkUnderTop(unit, kSway);
