@@ -23,6 +23,7 @@
 #include "scenes/raid/RAID_SCENE.h"
 #include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
+#include "tests/scenes/FieldCaptions.h"
 #include "tests/scenes/RankedCopy.h"
 
 namespace scenes_test {
@@ -169,19 +170,6 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
             }
         }
     });
-}
-
-// What the HUD lays over the field: the boss's number and title, the endless map and stage, the
-// raid's and the arenas' caption lines, the wave label, the top bar's counts, the skill cells with
-// their sweeps and cool-down figures and the auto caption.
-bool isFieldCaption(const std::string& name) {
-    static const std::set<std::string> names = {
-        "boss_number_label", "boss_title_label", "map_title_label", "stage_label", "battle_label",
-        "wave_label", "arena_title", "arena_battle", "arena_entries", "enhance_roll_icon", "enhance_roll_label",
-        "soul_stone_icon", "soul_stone_label", "auto_label"};
-    for (const char* cell : {"skill_back_", "skill_button_", "skill_cool_"})
-        if (name.rfind(cell, 0) == 0) return true;
-    return names.count(name) > 0;
 }
 
 // The captions under `node` a player sees (shown, not wholly faded).
