@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/C_JSON_MGR.h"
@@ -71,26 +72,38 @@ struct BenchScreens {
         p->showPopup(hub);
         return p;
     }
-    // One frame a round while `view` scrolls 7 points a frame (round to the start at the end): the
-    // frame's update and its offscreen render, after 30 frames that let the screen settle. Sets
-    // "pct_of_16.7ms", the per cent of a 60-Hz frame.
-    static void timeScrollFrames(benchmark::State& state, eng::ui::ScrollView* view) {
+    // One frame a round of the screen standing open: the frame's update and its offscreen render,
+    // after 30 frames that let the screen settle; `beforeFrame`, when given, opens each timed round.
+    // Sets "pct_of_16.7ms", the per cent of a 60-Hz frame.
+    static void timeFrames(benchmark::State& state, const std::function<void()>& beforeFrame = {}) {
         eng::Director* d = eng::Director::getInstance();
         for (int i = 0; i < 30; ++i) d->step(1.0f / 60);
         auto renderer = eng::SdlRenderer::createOffscreen(480, 270);
         eng::RenderService::instance().renderFrame(*renderer);
-        const float span = view->getInnerContainerSize().height - view->getContentSize().height;
-        float y = -span;
         double seconds = 0;
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
-            y += 7;
-            if (y > 0) y = -span;
-            view->setInnerContainerPosition(eng::Vec2(0, y));
+            if (beforeFrame) beforeFrame();
             d->step(1.0f / 60);
             eng::RenderService::instance().renderFrame(*renderer);
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         }
         if (state.iterations()) state.counters["pct_of_16.7ms"] = 100.0 * seconds / state.iterations() / (1.0 / 60);
+    }
+    // timeFrames while `view` scrolls 7 points a frame (round to the start at the end), its span
+    // read once the screen has settled.
+    static void timeScrollFrames(benchmark::State& state, eng::ui::ScrollView* view) {
+        bool started = false;
+        float span = 0, y = 0;
+        timeFrames(state, [view, &started, &span, &y] {
+            if (!started) {
+                started = true;
+                span = view->getInnerContainerSize().height - view->getContentSize().height;
+                y = -span;
+            }
+            y += 7;
+            if (y > 0) y = -span;
+            view->setInnerContainerPosition(eng::Vec2(0, y));
+        });
     }
 };

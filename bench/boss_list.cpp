@@ -4,11 +4,7 @@
 // as shares of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/BenchScreens.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/boss/PopupBoss.h"
 
@@ -53,18 +49,7 @@ BENCHMARK(BM_BossListOpen)->Unit(benchmark::kMillisecond);
 static void BM_BossListFrame(benchmark::State& state) {
     World w;
     w.openList();
-    Director* d = Director::getInstance();
-    for (int i = 0; i < 30; ++i) d->step(1.0f / 60);
-    auto renderer = SdlRenderer::createOffscreen(480, 270);
-    RenderService::instance().renderFrame(*renderer);
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        d->step(1.0f / 60);
-        RenderService::instance().renderFrame(*renderer);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (state.iterations()) state.counters["pct_of_16.7ms"] = 100.0 * seconds / state.iterations() / (1.0 / 60);
+    BenchScreens::timeFrames(state);
 }
 BENCHMARK(BM_BossListFrame)->Unit(benchmark::kMillisecond);
 

@@ -3,11 +3,7 @@
 // 24 captions are set again every frame, as a share of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/BenchScreens.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/SdlRenderer.h"
 #include "screens/quests/C_QUEST_MGR.h"
 #include "screens/quests/PopupMission.h"
 #include "screens/settings/PopupOption.h"
@@ -42,18 +38,6 @@ BENCHMARK(BM_MissionsBuild24Cells)->Unit(benchmark::kMillisecond);
 static void BM_OptionsFrame(benchmark::State& state) {
     World w;
     w.open<PopupOption>(C_POPUP_MGR::POPUP_OPTION);
-    Director* d = Director::getInstance();
-    for (int i = 0; i < 30; ++i) d->step(1.0f / 60);
-    auto renderer = SdlRenderer::createOffscreen(480, 270);
-    RenderService::instance().renderFrame(*renderer);
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        d->step(1.0f / 60);
-        RenderService::instance().renderFrame(*renderer);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (state.iterations()) state.counters["pct_of_16.7ms"] = 100.0 * seconds / state.iterations() / (1.0 / 60);
-    renderer.reset();
+    BenchScreens::timeFrames(state);
 }
 BENCHMARK(BM_OptionsFrame)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,9 @@
 #
 # stdout carries only what the game prints (the command channel's JSON replies); this script's
 # own lines go to stderr. SIGINT and SIGTERM go on to the game and the servers, and the script
-# waits for them, so the game writes its save before the script ends.
+# waits for them, so the game writes its save before the script ends. A kill -9 skips the traps:
+# the servers then end by themselves (the game server with its parent, the chat server when the
+# script's end of its standard input closes), so no server outlives the script.
 set -euo pipefail
 build_dir=$1; shift
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -76,8 +78,8 @@ trap 'forward TERM' TERM
 # THORNWICK_SERVER_SEED names a seed file (bots, notices, coupons, bosses) the server loads at its start.
 seed_args=()
 [ -n "${THORNWICK_SERVER_SEED:-}" ] && seed_args=(--seed "$THORNWICK_SERVER_SEED")
-"$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" ${seed_args[@]+"${seed_args[@]}"} \
-  >"$start_log" 2>&1 &
+"$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" --parent $$ \
+  ${seed_args[@]+"${seed_args[@]}"} >"$start_log" 2>&1 &
 server_pid=$!
 
 # Both servers print "listening 127.0.0.1:<port>" once they are bound.
@@ -131,9 +133,12 @@ export THORNWICK_SETTING_GUILD_SERVER_TEST_URL="http://127.0.0.1:$port/guild/"
 chat_log="$data_dir/chat.log"
 # Made here, before the chat server's start opens it, so the first look for its port finds it.
 : >"$chat_log"
-THORNWICK_SETTING_CHAT_VERIFY_TOKEN="$(setting chat_verify_token)" node "$root/server/chat/chat-server.js" --port 0 \
-  --verify-url "http://127.0.0.1:$port/internal/chat_identity" \
-  --verify-timeout-ms "${THORNWICK_CHAT_VERIFY_TIMEOUT_MS:-2000}" >"$chat_log" 2>&1 &
+# Its standard input is a pipe whose writing end only this script holds (the game is started
+# without it): the chat server stops when the script ends, however it ends.
+chat_token=$(setting chat_verify_token)
+exec {chat_life}> >(THORNWICK_SETTING_CHAT_VERIFY_TOKEN="$chat_token" exec node "$root/server/chat/chat-server.js" \
+  --port 0 --exit-with-stdin --verify-url "http://127.0.0.1:$port/internal/chat_identity" \
+  --verify-timeout-ms "${THORNWICK_CHAT_VERIFY_TIMEOUT_MS:-2000}" >"$chat_log" 2>&1)
 chat_pid=$!
 chat_port=$(wait_port "$chat_pid" "$chat_log" "chat server") || not_started "$chat_pid" "$chat_log"
 echo "run: chat server on 127.0.0.1:$chat_port" >&2
@@ -141,7 +146,7 @@ export THORNWICK_SETTING_CHAT_SERVER_TEST_URL="http://127.0.0.1:$chat_port"
 
 # In the background so a signal reaches the trap at once; stdin stays the game's (a background
 # job would otherwise read /dev/null).
-"$build_dir/thornwick" "${args[@]}" "$@" <&0 &
+"$build_dir/thornwick" "${args[@]}" "$@" <&0 {chat_life}>&- &
 game_pid=$!
 status=0
 # wait returns early when a trapped signal arrives: keep waiting until the game has ended.

@@ -1,7 +1,10 @@
 // thornwick-server: the local game server. Prints "listening <addr>:<port>" once the socket is
-// bound, serves until SIGINT or SIGTERM. Exit codes: 0 stopped, 1 failed, 2 refused to start.
+// bound, serves until SIGINT or SIGTERM (or, with --parent, until its parent ends). Exit codes:
+// 0 stopped, 1 failed, 2 refused to start.
 #include <malloc.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
@@ -34,6 +37,14 @@ int main(int argc, char** argv) {
     sigaddset(&set, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    // A parent killed outright (kill -9 skips a start script's traps) still takes the server
+    // with it: the kernel sends the SIGTERM the waiter below takes. The signal follows the thread
+    // that forked the server, which for a shell script is the script itself. A parent already
+    // gone before the request stops the server at once.
+    if (options->parentPid > 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != options->parentPid) kill(getpid(), SIGTERM);
+    }
     try {
         srv::GameServer server(*options);
         int port = server.bind();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
 
 C_DAMAGE* C_DAMAGE::create() { return eng::createWithInit<C_DAMAGE>(); }
@@ -20,6 +21,17 @@ eng::Color3B C_DAMAGE::tintFor(bool critical, int hitType) {
     }
 }
 
+float C_DAMAGE::lowered(const eng::Vec2& position, const eng::Node* layer) {
+    // The number's top at the end of its rise, in window points; a tall unit's (a dragon's box
+    // ends 30 under the window's top) would carry it off the window, so it starts lower.
+    const float top = kRise + kGlyphHeight * kShownScale / 2;
+    const eng::Vec2 from = layer->convertToWorldSpace(position);
+    const float scale = layer->convertToWorldSpace({position.x, position.y + top}).y - from.y;
+    const float over = from.y + scale - eng::Director::getInstance()->getWinSize().height;
+    if (over <= 0 || scale <= 0) return position.y;
+    return position.y - over * top / scale;
+}
+
 void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* layer, bool critical, int hitType) {
     if (!layer) return;
     setPosition(position);
@@ -27,7 +39,7 @@ void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* la
 
     char text[64];
     std::snprintf(text, sizeof text, "%.0f", damage);
-    m_pLabel = eng::Label::createWithCharMap("ui/battle/11_battle_damage_number_white.png", 39, 56, '0');
+    m_pLabel = eng::Label::createWithCharMap("ui/battle/11_battle_damage_number_white.png", 39, kGlyphHeight, '0');
     m_pLabel->setString(text);
     m_pLabel->setAnchorPoint({0.5f, 0.5f});
     m_pLabel->setColor(tintFor(critical, hitType));
@@ -35,10 +47,11 @@ void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* la
     setCascadeOpacityEnabled(true);
     setScale(0);
 
-    const float x = position.x, y = position.y;
+    const float x = position.x, y = lowered(position, layer);
+    setPositionY(y);
     runAction(eng::Sequence::create(
-        eng::EaseInOut::create(eng::ScaleTo::create(0.1f, 0.7f), 3),
+        eng::EaseInOut::create(eng::ScaleTo::create(0.1f, kShownScale), 3),
         eng::EaseOut::create(eng::MoveTo::create(0.5f, {x, y + 25}), 3), eng::MoveTo::create(0.5f, {x, y + 50}),
-        eng::Spawn::create(eng::MoveTo::create(0.1f, {x, y + 55}), eng::FadeOut::create(0.2f)),
+        eng::Spawn::create(eng::MoveTo::create(0.1f, {x, y + kRise}), eng::FadeOut::create(0.2f)),
         eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
 }

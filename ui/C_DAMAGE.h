@@ -1,6 +1,6 @@
 #pragma once
 // The floating damage number over a unit that was hit: it pops up, rises, fades and removes
-// itself after about 1.4 s. Critical hits are red; otherwise the hit type picks the tint.
+// itself after about 1.4 s, never rising past the window's top. Critical hits are red; otherwise the hit type picks the tint.
 #include "engine/core/Node.h"
 
 namespace eng { class Label; }
@@ -17,5 +17,11 @@ public:
     eng::Label* getLabel() const { return m_pLabel; }
 
 private:
+    static constexpr float kRise = 55;         // how far the number climbs over its life
+    static constexpr float kShownScale = 0.7f;  // its size once popped up
+    static constexpr int kGlyphHeight = 56;
+    // The start y on `layer` that keeps the risen number under the window's top.
+    static float lowered(const eng::Vec2& position, const eng::Node* layer);
+
     eng::Label* m_pLabel = nullptr;
 };

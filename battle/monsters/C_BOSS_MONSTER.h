@@ -18,13 +18,9 @@ public:
     bool updateIdleState(float dt) override;
     bool updateWalkState(float dt) override { return updateRunState(dt); }
     bool updateRunState(float dt) override;
-    bool updateTargetState(float dt) override { return C_UNIT::updateTargetState(dt); }
     bool updateAttackState(float dt) override;
     bool updateSkillAttackState(float dt) override;
-    bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
     bool updateStunState(float dt) override;
-    bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
-    bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     // The choice timer falls in every state.
     bool update1(float dt) override;
     bool changeState(E_STATE s) override;
@@ -33,10 +29,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destination, int unitNumber, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float walkSpeed, float runSpeed, bool ranged,
                  float range, float f4) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
 
     // --- Hits (no state table, no dying test: a hit that arrives is taken)
     bool setHit(double damage, C_UNIT* attacker, int n) override;

@@ -22,15 +22,10 @@ public:
     // On contact at the end of an idle spell: a melee blow, or at most every 3 s a skill (even
     // draw) or a buff (odd draw, when the buff timer allows); without contact it runs to its post.
     bool updateIdleState(float dt) override;
-    bool updateWalkState(float dt) override { return C_UNIT::updateWalkState(dt); }
     bool updateRunState(float dt) override;
-    bool updateTargetState(float dt) override { return C_UNIT::updateTargetState(dt); }
     bool updateAttackState(float dt) override;
     bool updateSkillAttackState(float dt) override;
-    bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
     bool updateStunState(float dt) override;
-    bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
-    bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     // The skill and buff timers fall in every state.
     bool update1(float dt) override;
     // A new Idle draws its length (shorter once buffed); every state plays its pose.
@@ -42,12 +37,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destination, int unitNumber, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float walkSpeed, float runSpeed, bool ranged,
                  float range, float f4) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
-    bool isRun() override { return m_isRun; }
-    bool isAttack() override { return m_isAttack; }
     void setOriginalColor() override;
     void attack(int, eng::Vec2) override {}
     // The pose of a state, with the run and attack flags and the skill voice.

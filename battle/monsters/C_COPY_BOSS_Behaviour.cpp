@@ -50,18 +50,7 @@ bool C_COPY_BOSS::updateIdleState(float dt) {
 }
 
 bool C_COPY_BOSS::updateRunState(float) {
-    C_UNIT* target = getTargetUnit();
-    if (!target) {
-        setTargetUnit(nearHero());
-    } else if (target->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (touches(target)) {
-        m_pSprite->stopAllActions();
-        setTarget(target);
-    } else {
-        setTargetUnit(nearHero());
-    }
-    return true;
+    return chaseTarget(nearHero(), [this](C_UNIT* u) { return touches(u); });
 }
 
 bool C_COPY_BOSS::setAttack(C_UNIT* target) {

@@ -18,20 +18,12 @@ public:
     bool updateRunState(float dt) override;
     bool updateAttackState(float dt) override;
     bool updateStunState(float dt) override;
-    bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
-    bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
-    bool update1(float dt) override { return C_UNIT::update1(dt); }
     bool changeState(E_STATE s) override;
     // Layer, position, post (shifted 50 right), monster number (its skin), -, -, type code,
     // grade 0..3 (clamped), hit box, walk and run speed, the rest unused.
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 post, int number, int second, int third,
                  int typeCode, int grade, eng::Rect hitBox, float walkSpeed, float runSpeed, bool flag, float f3,
                  float f4) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
 
     bool setHit(double damage, C_UNIT* attacker, int n) override;
     bool setSkillHit(double damage, int type, float power, int n, eng::Sprite* skillSprite) override;

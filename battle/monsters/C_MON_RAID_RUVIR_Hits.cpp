@@ -34,23 +34,7 @@ void C_MON_RAID_RUVIR::hitFlash() {
 
 bool C_MON_RAID_RUVIR::setSkillHit(double damage, int kind, float power, int, eng::Sprite*) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT) || m_nBodyState != NO_HANDS) return false;
-    flash();
-    if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setComboNow(1);
-    double dealt = damage * (1 - m_fDefMagic * 0.01f);
-    if (dealt < 0) dealt = 1;
-    if (dealt != 0) {
-        m_dHp -= dealt;
-        sound("sounds/hit1.mp3");
-        showDamage(dealt, false, 0);
-    }
-    if (m_dHp <= 0) {
-        m_dHp = 0;
-        setHpBar();
-        setDie();
-        return true;
-    }
-    setHpBar();
+    if (takeSkillDamage(damage, false)) return true;
     m_pSprite->stopAllActions();
     if (kind == 2)
         setStun1(power);

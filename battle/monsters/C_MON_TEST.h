@@ -22,9 +22,6 @@ public:
     bool updateTargetState(float dt) override { return true; }
     bool updateAttackState(float dt) override;
     bool updateSkillAttackState(float dt) override { return true; }
-    bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
-    bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     // Guards, poison, the summon and heal-lock timers, then the current state's update.
     bool update1(float dt) override;
     // Adjusts the Idle and Die times, plays the state's animation, then the base change.
@@ -34,10 +31,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 homePosition, int monsterId, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float f1, float f2, bool flag, float f3,
                  float sizeScale) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
 
     // --- Hits
     bool setHit(double damage, C_UNIT* attacker, int n) override;

@@ -23,12 +23,8 @@ public:
     bool updateRunState(float dt) override;
     bool updateDashState(float dt) override;
     bool updateParringState(float dt) override;
-    bool updateTargetState(float dt) override { return C_UNIT::updateTargetState(dt); }
     bool updateAttackState(float dt) override;
     bool updateSkillAttackState(float dt) override;
-    bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
-    bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     // Guards, poison, the skill cool-down, then the current state's update.
     bool update1(float dt) override;
     // Draws the Idle time; a repeated Walk or Run keeps its animation.
@@ -38,10 +34,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 homePosition, int monsterId, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float f1, float f2, bool flag, float f3,
                  float f4) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
 
     // --- Hits: no state gate, no flinching; a hero skill cancels every pending skill area.
     bool setHit(double damage, C_UNIT* attacker, int n) override;

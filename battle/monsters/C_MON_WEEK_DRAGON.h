@@ -40,10 +40,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 position2, int unitNumber, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float f1, float f2, bool flag, float f3,
                  float f4) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
     virtual void changeAni(E_STATE s);
 
     // --- Hits (C_MON_WEEK_DRAGON_Hits.cpp)
@@ -128,6 +124,10 @@ protected:
     void groundStrikes(eng::Node* layer);
     // A number on the hit box for a skill projectile (drawn whatever the damage option says).
     void showSkillBulletDamage(double damage);
+    // A hero skill's damage after the magic defence: the flash, the stun mark off, the combo, the
+    // HP drop with its sound and number, the bar; at 0 HP the death (the hit box's actions
+    // stopped first when `stopOnDeath`), and true. False while it lives on.
+    bool takeSkillDamage(double damage, bool stopOnDeath);
     void trailTo(int bar, float delay, float duration, float fraction, bool percent);
     // The entrance effect of the stage type (above 12 the first), the hit and stun effects at
     // the box's centre.

@@ -29,6 +29,14 @@ bool C_MON_WEEK_DRAGON::setSkillHit(double damage, int, float, int, eng::Sprite*
     // A hero skill breaks the dragon's pending ground strikes.
     if (C_MON_SKILLMGR* strikes = C_MON_SKILLMGR::getInstance()) strikes->deleteAll();
     m_nAttackCombo = 0;
+    if (takeSkillDamage(damage, true)) return true;
+    m_pSprite->stopAllActions();
+    setIdle();
+    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    return true;
+}
+
+bool C_MON_WEEK_DRAGON::takeSkillDamage(double damage, bool stopOnDeath) {
     flash();
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setComboNow(1);
@@ -39,17 +47,14 @@ bool C_MON_WEEK_DRAGON::setSkillHit(double damage, int, float, int, eng::Sprite*
         sound("sounds/hit1.mp3");
         showDamage(dealt, false, 0);
     }
-    if (m_dHp <= 0) {
-        m_pSprite->stopAllActions();
-        m_dHp = 0;
+    if (m_dHp > 0) {
         setHpBar();
-        setDie();
-        return true;
+        return false;
     }
+    if (stopOnDeath) m_pSprite->stopAllActions();
+    m_dHp = 0;
     setHpBar();
-    m_pSprite->stopAllActions();
-    setIdle();
-    playHitEffect(hitPoint(0.5f, -10, 11), false);
+    setDie();
     return true;
 }
 

@@ -15,12 +15,7 @@ public:
     bool updateIdleState(float dt) override;
     bool updateWalkState(float dt) override { return updateMoveState(dt); }
     bool updateRunState(float dt) override { return updateMoveState(dt); }
-    bool updateTargetState(float dt) override { return C_UNIT::updateTargetState(dt); }
     bool updateAttackState(float dt) override;
-    bool updateSkillAttackState(float dt) override { return C_UNIT::updateSkillAttackState(dt); }
-    bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
-    bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     // Guards, poison (the red bar back when it ends), the summon timer, then the state.
     bool update1(float dt) override;
     // Idle draws its time first; then the state's animation and the base change.
@@ -31,10 +26,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 position2, int unitNumber, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float f1, float f2, bool flag, float f3,
                  float sizeScale) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
 
     // --- State entries
     void attack(int n, eng::Vec2 p) override {}

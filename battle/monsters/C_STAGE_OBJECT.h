@@ -13,14 +13,7 @@ public:
     C_STAGE_OBJECT();
 
     bool updateIdleState(float dt) override;
-    bool updateWalkState(float dt) override { return C_UNIT::updateWalkState(dt); }
-    bool updateRunState(float dt) override { return C_UNIT::updateRunState(dt); }
-    bool updateTargetState(float dt) override { return C_UNIT::updateTargetState(dt); }
     bool updateAttackState(float dt) override;
-    bool updateSkillAttackState(float dt) override { return C_UNIT::updateSkillAttackState(dt); }
-    bool updateHitState(float dt) override { return C_UNIT::updateHitState(dt); }
-    bool updateDieState(float dt) override { return C_UNIT::updateDieState(dt); }
-    bool updateDeadState(float dt) override { return C_UNIT::updateDeadState(dt); }
     bool update1(float dt) override;
     bool changeState(E_STATE s) override;
     // Layer, position, -, unit number (1 from the scenes), level, -, type code, boss flag (0 from
@@ -28,10 +21,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 position2, int unitNumber, int level, int third,
                  int typeCode, int bossFlag, eng::Rect hitBox, float f1, float f2, bool flag, float f3,
                  float sizeScale) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
 
     void attack(int n, eng::Vec2 p) override {}
     bool setIdle() override;

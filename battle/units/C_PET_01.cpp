@@ -23,13 +23,8 @@ void C_PET_01::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int petN
                        int typeCode, int fifth, eng::Rect hitRect, float f1, float f2, bool ranged, float range,
                        float f4) {
     C_UNIT::setUnit(layer, pos, pos2, petNum, level, third, typeCode, fifth, hitRect, f1, f2, ranged, range, f4);
-    m_isSmall = true;
-    m_isGod = true;
-    m_isDie = false;
-    m_isRanged = ranged;
+    setFighterFlags(typeCode, petNum, ranged, true);
     m_fReach = range;
-    m_nUnitType = typeCode;
-    m_nUnitNum = petNum;
     buildHitBox(layer, pos, pos2, hitRect);
     C_DATA_MANAGER* d = dm();
     m_fSkeletonScale = d ? static_cast<float>(std::atof(d->getXmlGameData("pet", petNum + 1, 17))) : 1.0f;

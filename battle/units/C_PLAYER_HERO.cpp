@@ -60,16 +60,11 @@ void C_PLAYER_HERO::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 pos2, int
                             int typeCode, int fifth, eng::Rect hitRect, float f1, float f2, bool ranged, float f3,
                             float f4) {
     C_UNIT::setUnit(layer, pos, pos2, unitNum, level, third, typeCode, fifth, hitRect, f1, f2, ranged, f3, f4);
-    m_isSmall = true;
+    setFighterFlags(typeCode, unitNum, ranged, false);
     m_isPlayerHero = true;
     m_isBoss = true;
-    m_isGod = false;
-    m_isDie = false;
-    m_isRanged = ranged;
     m_fSetupLast = f4;
-    m_nUnitType = typeCode;
     m_nSetupFifth = fifth;
-    m_nUnitNum = unitNum;
 
     m_pSprite = C_FIGHTER_PARTS::hitBox(hitRect, pos);
     m_fSetupF1 = f1;

@@ -9,6 +9,7 @@
 // For subclasses: override changeState to switch the animation (changeAni) and then call the
 // base; override update1 to do the per-frame work and then call the base; the Hit, Die and Dead
 // updates of the base time those states and should be called from replacements.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,13 @@ protected:
     // A copy's exit: the figure hidden, a puff of smoke on the layer (named when smokeName is
     // given), then Die with no target and the die flag.
     bool vanishInSmoke(const char* smokeName);
+    // The flags a fighter's set-up starts from, the heroes', copies' and pets' alike: small,
+    // alive, `god` for the pets that blows pass through, ranged as told, its type code and number.
+    void setFighterFlags(int typeCode, int unitNumber, bool ranged, bool god);
+    // One frame of a run at the target: without one it takes `nearest`, a dead one is let go, one
+    // it `touching` ends the run (the hit box's actions stopped) in Target, and any other gives
+    // way to `nearest` again.
+    bool chaseTarget(C_UNIT* nearest, const std::function<bool(C_UNIT*)>& touching);
     eng::Node* buffIconParent();
     void statPairs(float* (&cur)[12], float* (&base)[12]);
 

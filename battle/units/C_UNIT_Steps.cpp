@@ -39,6 +39,30 @@ bool C_UNIT::enterDead(bool restoreSpeed) {
     return true;
 }
 
+void C_UNIT::setFighterFlags(int typeCode, int unitNumber, bool ranged, bool god) {
+    m_isSmall = true;
+    m_isGod = god;
+    m_isDie = false;
+    m_isRanged = ranged;
+    m_nUnitType = typeCode;
+    m_nUnitNum = unitNumber;
+}
+
+bool C_UNIT::chaseTarget(C_UNIT* nearest, const std::function<bool(C_UNIT*)>& touching) {
+    C_UNIT* target = getTargetUnit();
+    if (!target) {
+        setTargetUnit(nearest);
+    } else if (target->isDie()) {
+        setTargetUnit(nullptr);
+    } else if (touching(target)) {
+        m_pSprite->stopAllActions();
+        setTarget(target);
+    } else {
+        setTargetUnit(nearest);
+    }
+    return true;
+}
+
 bool C_UNIT::beginHeroDeath() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::DIE)) return false;
     changeState(C_UNITSTATE::DIE);

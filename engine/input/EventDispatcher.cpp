@@ -334,6 +334,13 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode phase, const std::ve
     }
     if (touches.empty()) return;
     HoldAll holdTouches(touches);
+    if (phase == Code::BEGAN) {
+        // A text field being edited ends its editing first, so its reader has the text before
+        // whatever the touch lands on acts.
+        std::vector<Vec2> points;
+        for (Touch* t : touches) points.push_back(t->getLocation());
+        TextInputTarget::touchesBegan(points);
+    }
     if (finishing)
         for (Touch* t : touches) {
             auto it = active_.find(t->getId());

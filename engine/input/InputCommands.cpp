@@ -146,9 +146,14 @@ void installWindowInput() {
         dispatcher()->queueTouch(code, id, p);
     };
     w.key = [](int code) {
-        // While a text field has the focus, backspace edits it, as the phone's keyboard would.
+        // While a text field has the focus, backspace and return edit it, as the phone's
+        // keyboard would.
         if (code == static_cast<int>(KeyCode::KEY_BACKSPACE) && TextInputTarget::focused()) {
             dispatcher()->queueBackspace();
+            return;
+        }
+        if (code == static_cast<int>(KeyCode::KEY_ENTER) && TextInputTarget::focused()) {
+            dispatcher()->queueReturn();
             return;
         }
         dispatcher()->queueKey(static_cast<KeyCode>(code), true);

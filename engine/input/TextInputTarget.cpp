@@ -25,4 +25,12 @@ void TextInputTarget::releaseFocus() {
     onFocusLost();
 }
 
+void TextInputTarget::touchesBegan(const std::vector<Vec2>& designPoints) {
+    TextInputTarget* target = focused_;
+    if (!target) return;
+    for (const Vec2& p : designPoints)
+        if (target->holdsPoint(p)) return;
+    target->releaseFocus();
+}
+
 }  // namespace eng

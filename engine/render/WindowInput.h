@@ -1,7 +1,8 @@
 #pragma once
 // Adapter from window events to the engine's input queue: the mouse is one touch (id 0),
-// Escape is the back key (6) and Backspace key 7. The input module installs the sinks; until
-// it does, window input is dropped.
+// Escape is the back key (6), Backspace key 7 and Return the enter key (35); while a text field
+// has the focus the last two edit it. The input module installs the sinks; until it does, window
+// input is dropped.
 #include <functional>
 #include <string>
 

@@ -57,6 +57,7 @@ void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE && in.key) in.key(6);
             else if (e.key.keysym.sym == SDLK_BACKSPACE && in.key) in.key(7);
+            else if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && in.key) in.key(35);
             else KeyboardControls::instance().key(keyName(e.key.keysym.sym), true);
             break;
         case SDL_KEYUP:

@@ -161,6 +161,10 @@ void EditBox::insertReturn() {
     releaseFocus();  // ends editing: ended, then return
 }
 
+bool EditBox::holdsPoint(const Vec2& designPoint) const {
+    return hitTest(designPoint) && !isClippedOut(designPoint);
+}
+
 void EditBox::describe(std::vector<std::pair<std::string, std::string>>& out) const {
     Widget::describe(out);
     out.emplace_back("text", inputFlag_ == InputFlag::PASSWORD ? std::string(utf8Length(text_), '*') : text_);

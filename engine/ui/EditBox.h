@@ -1,7 +1,8 @@
 #pragma once
 // Single- or multi-line text entry. Tapping it (or opening it from code) takes the text focus;
 // typed text, backspace and return arrive through the input queue. The delegate hears, in
-// order: began, changed (after every edit), ended, and return (after every end of editing).
+// order: began, changed (after every edit), ended, and return (after every end of editing:
+// the return key, a touch anywhere else, closing from code).
 #include <string>
 
 #include "engine/input/TextInputTarget.h"
@@ -67,6 +68,8 @@ public:
     void insertText(const std::string& utf8) override;
     void deleteBackward() override;
     void insertReturn() override;
+    // Its own area, as its touch listener sees it.
+    bool holdsPoint(const Vec2& designPoint) const override;
 
     void releaseUpEvent() override;
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;

@@ -223,6 +223,7 @@ Json::Value fightSection() {
         skills.append(slot);
     }
     v["skill_slots"] = skills;
+    v["skill_uses"] = f->getSkillUseCount();
     v["heal_slot"] = f->hasHealSkill() ? Json::Value(f->getHealSkillSlot()) : Json::Value();
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     Json::Value boosts;

@@ -60,6 +60,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     if (!endless) dm->setBackKeyLock(true);
     setKeyboardEnabled(true);
     m_bSkillCooling = {};
+    m_nSkillUseCount = 0;
     m_nWaveNum = 0;
     m_bFightRunning = false;
     m_potions.load();
@@ -327,6 +328,9 @@ bool C_AUTO_BATTLE_SCENE::settleClear(const char* logLine) {
     // The clear is decided: a late fall of the hero makes no second result.
     unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);
     unschedule(&C_AUTO_BATTLE_SCENE::driveHero);
+    // A won fight drinks no potion and casts no skill while the hero poses.
+    unschedule(&C_AUTO_BATTLE_SCENE::autoPotion);
+    unschedule(&C_AUTO_BATTLE_SCENE::autoSkill);
     m_bDriving = false;
     C_DATA_MANAGER::init()->saveDeadMonEa();
     m_bFightRunning = false;
@@ -336,6 +340,7 @@ bool C_AUTO_BATTLE_SCENE::settleClear(const char* logLine) {
     C_BULLETMGR::init()->stopAllAction();
     C_SKILLMGR::init()->stopAllSkill();
     C_MON_SKILLMGR::init()->stopAllSkill();
+    stopBossSkills();
     eng::log("%s", logLine);
     return true;
 }
@@ -364,6 +369,7 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
     units->stopAllMon();
     C_SKILLMGR::init()->stopAllSkill();
     C_MON_SKILLMGR::init()->stopAllSkill();
+    stopBossSkills();
     // Each check repeats this while the hero falls: a unit already falling is left to finish.
     auto fall = [](C_UNIT* u) {
         if (u && !u->isDie()) u->setDie();

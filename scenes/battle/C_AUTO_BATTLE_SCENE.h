@@ -80,6 +80,9 @@ public:
     // The fight's own boss-skill registries, made with the fight and shaking `shakeLayer` as the
     // hero's and the monsters' do (the shared bosses' falling bodies).
     virtual void initBossSkills(eng::Node* shakeLayer) { (void)shakeLayer; }
+    // Those registries' effects stop where they stand: as the hero falls and at the clear, with
+    // the hero's and the monsters' skills, so no falling body lands after the outcome.
+    virtual void stopBossSkills() {}
     // The fighters' field on the unit registry: their figures under the top bar, their health
     // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist;
     // measured with the world at the scale its opening zoom ends on.
@@ -254,6 +257,8 @@ public:
     int getHealSkillSlot() const { return m_nHealSkillSlot; }
     bool isSkillCooling(int slot) const { return m_bSkillCooling[static_cast<size_t>(slot)]; }
     float getSkillCoolLeft(int slot) const { return m_fSkillCoolLeft[static_cast<size_t>(slot)]; }
+    // The skills cast in this fight, by hand and by the auto mode.
+    int getSkillUseCount() const { return m_nSkillUseCount; }
     C_Button* getSkillButton(int slot) const { return m_pSkillButton[static_cast<size_t>(slot)]; }
     eng::Sprite* getSkillBack(int slot) const { return m_pSkillBack[static_cast<size_t>(slot)]; }
     eng::Label* getSkillCoolLabel(int slot) const { return m_pSkillCoolLabel[static_cast<size_t>(slot)]; }
@@ -302,9 +307,10 @@ protected:
     virtual bool beginTutorial() { return false; }
     // A hero swept by the dead-unit sweep counts as dead.
     bool heroDying() const { return !m_pHero || m_pHero->isDie(); }
-    // The clear test's shared half: once the hero stands and no monster is left, the checks and
-    // the drive stop, shots and skills end and the outcome is a clear (logged as `logLine`);
-    // false while the fight goes on. Each scene then times its own result.
+    // The clear test's shared half: once the hero stands and no monster is left, the checks, the
+    // drive and the automatic potions and skills stop, shots and skills end and the outcome is a
+    // clear (logged as `logLine`); false while the fight goes on. Each scene then times its own
+    // result.
     bool settleClear(const char* logLine);
 
     bool m_bPause = false;
@@ -375,6 +381,7 @@ protected:
     std::array<eng::Label*, 3> m_pSkillCoolLabel{};
     std::array<bool, 3> m_bSkillCooling{};
     std::array<float, 3> m_fSkillCoolLeft{};
+    int m_nSkillUseCount = 0;
     C_POTION_BAR m_potions;
     float m_fAutoSkillTimer = 0;
     int m_nWaveNum = 0;

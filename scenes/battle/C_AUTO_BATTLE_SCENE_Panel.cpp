@@ -33,13 +33,15 @@ void C_AUTO_BATTLE_SCENE::onAutoButton() {
     DM* dm = DM::init();
     const int mode = dm->getAutoType();
     const char* hint = nullptr;
+    // Once the fight has its outcome the button only keeps the mode for the next fight.
+    const bool fighting = m_nOutcome == 0;
     if (mode == 0) {
         dm->setAutoType(1);
-        schedule(&C_AUTO_BATTLE_SCENE::autoPotion, 0.05f);
+        if (fighting) schedule(&C_AUTO_BATTLE_SCENE::autoPotion, 0.05f);
         hint = "TEXT_MAIN_134";
     } else if (mode == 1) {
         dm->setAutoType(2);
-        schedule(&C_AUTO_BATTLE_SCENE::autoSkill, 1.0f);
+        if (fighting) schedule(&C_AUTO_BATTLE_SCENE::autoSkill, 1.0f);
         hint = "TEXT_MAIN_135";
     } else if (mode == 2) {
         dm->setAutoType(0);

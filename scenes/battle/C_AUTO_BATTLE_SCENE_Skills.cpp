@@ -102,6 +102,7 @@ void C_AUTO_BATTLE_SCENE::skillBtn(int slot) {
                                                 [this, n](Node* node) { progressOver(n, node); },
                                                 m_pSkillButton[i]->isEarlyPass());
     hero->setSkillAttack(m_pEffectLayer, m_nSkillId[i], 1.0f, 0);
+    ++m_nSkillUseCount;
 }
 
 bool C_AUTO_BATTLE_SCENE::isSkillLocked() const { return m_pSkillLock[0] && m_pSkillLock[0]->isVisible(); }

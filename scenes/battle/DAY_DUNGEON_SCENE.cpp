@@ -161,7 +161,7 @@ void DAY_DUNGEON_SCENE::setWaveNextBgMove(int) {
     for (Node* n : worldLayers())
         n->runAction(Sequence::create(DelayTime::create(0.2f),
                                       EaseInOut::create(MoveTo::create(1.0f, Vec2(-480, 0)), 2.0f)));
-    m_pBattleArrow->setVisible(false);
+    m_way.gatePassed();
 }
 
 std::string DAY_DUNGEON_SCENE::bossNameText() const {

@@ -291,11 +291,8 @@ void TEST_SCENE::makeLayers() {
     m_pJoystickLayer->setName("joystick_layer");
     m_pJoystickLayer->setPosition(0, m_variant.parkedY);
 
-    m_pBattleArrow = makeSkeleton("ui/spine/battle_arrow/11_battle_arrow", 1.25f, 0.2f);
-    m_pBattleArrow->setName("battle_arrow");
-    m_pBattleArrow->setPosition(m_winSize.width - 35, m_winSize.height / 2 + 20);
-    m_pBattleArrow->setVisible(false);
-    m_pUILayer->addChild(m_pBattleArrow, INT_MAX);
+    m_way.makeArrow(m_pUILayer, m_winSize);
+    m_pBattleArrow = m_way.arrow();
 }
 
 void TEST_SCENE::stackLayers() {

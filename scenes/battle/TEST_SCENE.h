@@ -22,6 +22,7 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_POTION_BAR.h"
+#include "scenes/battle/C_ROOM_WAY.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
 
 class C_BULLET;
@@ -663,7 +664,8 @@ protected:
     eng::Scale9Sprite* m_pHitFlashBottom = nullptr;
     eng::Sprite* m_pEyesight = nullptr;
 
-    // Map.
+    // Map: the navigation bar and the gate arrow (the way through the rooms), the gates.
+    C_ROOM_WAY m_way;
     eng::SkeletonNode* m_pBattleArrow = nullptr;
     std::array<eng::SkeletonNode*, 4> m_pGate{};
     std::array<eng::SkeletonNode*, 3> m_pAura{};

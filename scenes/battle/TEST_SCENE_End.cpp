@@ -560,6 +560,9 @@ void TEST_SCENE::setPopScene() {
     setVipTimeCheck();
     Director::getInstance()->popScene();
     C_DATA_MANAGER* dm = store();
+    // The stage took the back key at its start and frees it only when its first room starts: a
+    // stage left before that hands the hub, which is shown again and not built anew, its key back.
+    dm->setBackKeyLock(false);
     dm->restoreHubLayers();
     dm->setGamePlayScene(1);
 }

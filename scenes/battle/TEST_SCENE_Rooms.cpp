@@ -35,10 +35,6 @@ constexpr int kGridSteps = 45;   // 20-px steps of a room's spawn band
 
 constexpr int kStageMonster = 70;
 constexpr int kStageBoss = 71;
-
-// The navigation bar after entering rooms 1..4 (ordinary stage, boss stage).
-constexpr float kNavi[4] = {13, 42, 70.5f, 100};
-constexpr float kNaviBoss[4] = {11.5f, 38, 65.3f, 100};
 }  // namespace
 
 void TEST_SCENE::createMonster(const Vec2& at, const Vec2& target, int id, int level, int type, int variant,
@@ -52,18 +48,14 @@ void TEST_SCENE::update2(float) {
     C_UNITMGR* units = C_UNITMGR::init();
     if (units->getMon()) return;
     if (m_nRoomNum > 3) return;
-    ProgressTimer* navi = m_pNaviProgress;
     const bool boss = isBossStage();
-    auto showNavi = [&](int room) {
-        if (navi) navi->setPercentage((boss ? kNaviBoss : kNavi)[room - 1]);
-    };
     C_UNIT* hero = m_pHero.get();
     if (m_nRoomNum == 0) {
         m_nRoomNum = 1;
         setWave1(0);
         m_bSkillBtnRefresh = true;
         if (hero) hero->setIdle();
-        showNavi(1);
+        m_way.enterRoom(1);
         return;
     }
     const int r = m_nRoomNum;
@@ -78,10 +70,10 @@ void TEST_SCENE::update2(float) {
         m_bSkillBtnRefresh = true;
         setWaveNextBgMove(m_nRoomNum);
         if (m_nRoomNum == 2) hero->setIdle();
-        showNavi(m_nRoomNum);
+        m_way.enterRoom(m_nRoomNum);
         return;
     }
-    showNavi(4);
+    m_way.enterRoom(4);
     if (!boss) {
         setWave1(0);
         m_bSkillBtnRefresh = true;
@@ -185,8 +177,7 @@ void TEST_SCENE::setWaveClearBgMove(int r) {
     }
     ++m_nRoomRight;
     dm->setInGameWaveRightNum(m_nRoomRight);
-    m_pBattleArrow->setVisible(true);
-    m_pBattleArrow->addAnimation(0, "animation", true, 0.5f);
+    m_way.gateOpened();
     SkeletonNode* gate = m_pGate[static_cast<size_t>(r - 1)];
     gate->setTimeScale(0.5f);
     gate->setAnimation(0, "open", false);
@@ -212,7 +203,7 @@ void TEST_SCENE::setWaveNextBgMove(int r) {
     }
     ++m_nRoomLeft;
     dm->setInGameWaveLeftNum(m_nRoomLeft);
-    m_pBattleArrow->setVisible(false);
+    m_way.gatePassed();
     SkeletonNode* gate = m_pGate[static_cast<size_t>(r - 2)];
     gate->setTimeScale(1.0f);
     gate->setAnimation(0, "close", false);

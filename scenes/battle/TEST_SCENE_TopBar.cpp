@@ -132,17 +132,9 @@ void TEST_SCENE::setTopUI() {
     }
 
     if (m_variant.naviBar) {
-        const bool boss = isBossStage();
-        m_pNaviBar = Sprite::createWithSpriteFrameName(boss ? "11_battle_navi03.png" : "11_battle_navi01.png");
-        m_pNaviBar->setName("navi_bar");
-        m_pNaviBar->setPosition(UW / 2, UH - 26);
-        m_pNaviBar->setOpacity(0);
-        m_pNaviBar->runAction(Sequence::create(DelayTime::create(1.0f), FadeIn::create(1.0f)));
-        m_pUILayer->addChild(m_pNaviBar);
-        m_pNaviProgress = leftBar(boss ? "11_battle_navi04.png" : "11_battle_navi02.png", 0);
-        m_pNaviProgress->setName("navi_progress");
-        m_pNaviProgress->setPosition(UW / 2 - 0.5f, UH - 26);
-        m_pUILayer->addChild(m_pNaviProgress, INT_MAX - 1);
+        m_way.makeBar(m_pUILayer, Vec2(UW / 2, UH - 26), isBossStage());
+        m_pNaviBar = m_way.bar();
+        m_pNaviProgress = m_way.fill();
     }
 
     if (m_variant.stageName) {

@@ -48,7 +48,6 @@ enum Tag {
 constexpr double kTownEntryEnergy = 10;
 constexpr const char* kExitWait = "exit_wait_for_upload";
 constexpr float kExitWaitSeconds = 3.0f;
-constexpr int kLastTownStage = 439;
 
 // Daily quest 7 counts one more town battle while it is below its goal of 3.
 }  // namespace
@@ -178,7 +177,7 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_TOWN_RETRY:
         case TAG_TOWN_RETRY_AFTER_DEFEAT:
         case TAG_TOWN_NEXT: {
-            if (tag == TAG_TOWN_NEXT && dm->getSelectStageNum() > kLastTownStage) {
+            if (tag == TAG_TOWN_NEXT && C_TOWN_RESULTS::isLastStage()) {
                 showMessage("TEXT_KINGDOM_STAGE_44", 0, 1.0f);
                 return;
             }

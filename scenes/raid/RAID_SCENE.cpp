@@ -142,7 +142,6 @@ void RAID_SCENE::resetDamage() { C_DATA_MANAGER::init()->resetRaidDamage(); }
 
 void RAID_SCENE::fightEnded(bool cleared) {
     if (C_UNIT* winner = cleared ? m_pHero.get() : m_pBoss.get()) winner->setSkillAttack();
-    stopBossSkills();
     setGroceryPop();
     // The run's total counts each blow as dealt before the boss's defence and critical hits, so
     // a boss brought down may have lost more than the total says: its report then carries the

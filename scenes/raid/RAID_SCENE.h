@@ -91,13 +91,14 @@ protected:
     // winner takes its victory pose then: the hero at a clear, the boss when the hero is dead.
     virtual void resetDamage();
     void fightEnded(bool cleared) override;
-    // The outcome's report; the bosses' own skills stop with the fight.
+    // The outcome's report.
     virtual void reportResult();
     // The boss's HP when the fight started (the start reply's record); the run's total raised or
     // lowered by `d`.
     virtual double startHp() const;
     virtual void addRunDamage(double d);
-    virtual void stopBossSkills();
+    // The raid bosses' falling bodies.
+    void stopBossSkills() override;
     // The raid's title and "BATTLE" under the top bar; no swing gauge.
     void setTopTitle() override;
     virtual std::string titleKey() const;

@@ -144,8 +144,7 @@ void RAID_SCENE_01::setWaveClearBgMove(int r) {
     }
     ++m_nRoomRight;
     dm->setInGameWaveRightNum(m_nRoomRight);
-    m_pBattleArrow->setVisible(true);
-    m_pBattleArrow->addAnimation(0, "animation", true, 0.5f);
+    m_way.gateOpened();
     if (m_nRoomNum >= 1 && m_nRoomNum <= 4) {
         Sprite* gate = m_pSpear[static_cast<size_t>(m_nRoomNum - 1)];
         gate->runAction(Sequence::create(
@@ -166,7 +165,7 @@ void RAID_SCENE_01::setWaveNextBgMove(int) {
     if (C_UNIT* hero = m_pHero.get()) hero->setIdle();
     ++m_nRoomLeft;
     dm->setInGameWaveLeftNum(m_nRoomLeft);
-    m_pBattleArrow->setVisible(false);
+    m_way.gatePassed();
     if (m_nRoomNum >= 2 && m_nRoomNum <= 5) {
         Sprite* gate = m_pSpear[static_cast<size_t>(m_nRoomNum - 2)];
         gate->runAction(Sequence::create(

@@ -105,7 +105,6 @@ void C_TOWN_FIELD::addParticles(Node* layer, float scale) {
 }
 
 void C_TOWN_FIELD::setBG() {
-    const float W = m_winSize.width, H = m_winSize.height;
     auto layer = [](const char* name) {
         Layer* l = Layer::create();
         l->setName(name);
@@ -126,13 +125,7 @@ void C_TOWN_FIELD::setBG() {
     m_pControlLayer = layer("control_layer");
     m_pControlLayer->setPosition(0, kParkedY);
 
-    m_pBattleArrow = SkeletonNode::createWithFiles("ui/spine/battle_arrow/11_battle_arrow.json",
-                                                   "ui/spine/battle_arrow/11_battle_arrow.atlas");
-    m_pBattleArrow->setTimeScale(1.25f);
-    m_pBattleArrow->setScale(0.2f);
-    m_pBattleArrow->setPosition(W - 35, H / 2 + 20);
-    m_pBattleArrow->setVisible(false);
-    m_pUILayer->addChild(m_pBattleArrow, INT_MAX);
+    m_way.makeArrow(m_pUILayer, m_winSize);
 
     // Two pictures a set, side by side; the street's own set starts 120 units left.
     struct Set {

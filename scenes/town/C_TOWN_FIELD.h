@@ -18,6 +18,7 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_POTION_BAR.h"
+#include "scenes/battle/C_ROOM_WAY.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
 
 class C_Button;
@@ -157,10 +158,14 @@ public:
     static int starsFor(float playTime, int bestCombo);
     // The key of the boss banner's text for a map and stage.
     static std::string bossTextKey(int map, int stage);
-    // Map and stage x position where a room's summons stand: 20 x offset + room x 960 - 930.
-    static float summonX(int offset, int room) { return static_cast<float>(offset * 20 + room * 960 - 930); }
-    // The wave bar's share for a room on a normal or a boss stage.
-    static float waveBarPercent(int room, bool bossStage);
+    // Where a room's summon of this offset (0..44) comes: its room's band (20 x offset + room x
+    // 960 - 930) spread over the stretch of it the window shows once the street's pans end, so
+    // the group comes in sight and on the near side of the room's gate; the band as it stands
+    // when the window shows little of it.
+    float summonX(int offset, int room) const;
+    // Where the navigation bar stands: under the top bar's boxes and the quick bar, over the street.
+    eng::Vec2 wayBarPlace() const { return {m_winSize.width / 2, m_winSize.height - 70}; }
+    const C_ROOM_WAY& way() const { return m_way; }
     // The number of rows of a town map table ("thorn_wick_map_%02d"), 0 for an unknown map.
     static int mapRows(int map);
 
@@ -228,6 +233,12 @@ private:
     void unschedule(const char* key);
     bool isScheduled(const char* key) const;
     void setMoveFlags(bool idle, bool left, bool right);
+    // The same three eased along by `dx` over `seconds` after 0.2 s (the gates' and the
+    // re-centring's pans); what is still to come of them is kept for `fieldX`.
+    void scrollStreet(float dx, float seconds);
+    // A window x as the character layer will read it once the street's running pans end (where
+    // a summon must stand to come in there).
+    float fieldX(float windowX) const;
     // Ends a running dash (the attack and the skill casts do it first).
     void endDash();
     void startCameraDip();
@@ -263,7 +274,8 @@ private:
     // Fades its banners and arrow with the intro; it draws no fill of its own over the street.
     eng::Layer* m_pUILayer = nullptr;
     eng::Layer* m_pControlLayer = nullptr;
-    eng::SkeletonNode* m_pBattleArrow = nullptr;
+    // The navigation bar (made with each battle) and the gate arrow.
+    C_ROOM_WAY m_way;
     std::array<eng::Sprite*, 2> m_pFarthest{};
 
     // Units.
@@ -293,6 +305,8 @@ private:
     float m_fDashTime = 0.3f;
     int m_nInteractNpc = 0;
     float m_fRecentreTimer = 3.0f;
+    // The street's pans still to come.
+    float m_fScrollAhead = 0;
 
     // Skill slots.
     std::string m_strSkillIcon;

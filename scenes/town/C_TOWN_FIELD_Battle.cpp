@@ -39,6 +39,10 @@ constexpr int kBossColumn = 7;        // read on boss stages only
 constexpr int kGroupCountColumn = 8;  // 8..11: monsters of groups 1..4
 constexpr int kLevelColumn = 13;
 constexpr int kOffsetSteps = 45;
+constexpr float kOffsetStep = 20;
+// A summon stands this far inside the window's edges; a shown stretch of the room narrower than
+// kLeastSpan keeps the band's own places.
+constexpr float kWindowMargin = 20, kLeastSpan = 120;
 // The x the hero passes to enter rooms 2, 3 and 4.
 constexpr float kGateX[4] = {0, 1010, 1970, 2930};
 }  // namespace
@@ -48,12 +52,6 @@ int C_TOWN_FIELD::mapRows(int map) {
     if (!xml || map < 0) return 0;
     const int doc = xml->getXmlGameDataFileName(stringFormat("thorn_wick_map_%02d", map));
     return doc >= C_XML_MGR::kGameDataCount ? 0 : xml->rowCount(doc);
-}
-
-float C_TOWN_FIELD::waveBarPercent(int room, bool boss) {
-    static const float kNormal[4] = {13, 42, 70.5f, 100}, kBoss[4] = {11.5f, 38, 65.3f, 100};
-    if (room < 1 || room > 4) return 0;
-    return (boss ? kBoss : kNormal)[room - 1];
 }
 
 int C_TOWN_FIELD::starsFor(float playTime, int bestCombo) { return 1 + (playTime < 120 ? 1 : 0) + (bestCombo > 29 ? 1 : 0); }
@@ -86,6 +84,8 @@ std::string C_TOWN_FIELD::startBattle(int map, int stage) {
     m_nSummonsLeft = {0, 2, 2, 2, 2};
     m_bGateOpened = {};
     m_fPlayTime = 0;
+    m_fWaveBar = 0;
+    m_way.makeBar(m_pUILayer, wayBarPlace(), stage % 5 == 0);
     // The town's hero lives in the lobby list: the battle names it its hero.
     C_UNITMGR::init()->setBattleHero(getHero());
     if (C_SPINE_MGR* spine = C_SPINE_MGR::getInstance()) spine->loadSpineDataByStage(map + 1);
@@ -107,7 +107,8 @@ void C_TOWN_FIELD::update2(float) {
     const float x = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
     auto enter = [&](int room) {
         m_nRoomIndex = room;
-        m_fWaveBar = waveBarPercent(room, boss);
+        m_fWaveBar = C_ROOM_WAY::percent(room, boss);
+        m_way.enterRoom(room);
     };
     switch (m_nRoomIndex) {
         case 0:
@@ -177,6 +178,14 @@ void C_TOWN_FIELD::checkMonCount(float) {
     }
     unschedule("checkMonCount");
     schedule("update2", [this](float dt) { update2(dt); }, m_variant.roomMachineEveryFrame ? 0.0f : 0.1f, 0.1f);
+}
+
+float C_TOWN_FIELD::summonX(int offset, int room) const {
+    const float left = static_cast<float>(room) * kBattleRoomWidth - 930;
+    const float right = left + kOffsetStep * (kOffsetSteps - 1);
+    const float lo = std::max(left, fieldX(kWindowMargin)), hi = std::min(right, fieldX(m_winSize.width - kWindowMargin));
+    if (hi - lo < kLeastSpan) return left + kOffsetStep * static_cast<float>(offset);
+    return lo + (hi - lo) * static_cast<float>(offset) / (kOffsetSteps - 1);
 }
 
 void C_TOWN_FIELD::setSummon(int room) {
@@ -264,27 +273,23 @@ void C_TOWN_FIELD::setWaveClearBgMove(int room) {
     const float x = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
     C_DATA_MANAGER* dm = store();
     if (x > threshold) {
-        const float dx = threshold - x;
-        for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
-            n->runAction(Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(1.0f, Vec2(dx, 0)), 2), nullptr));
+        scrollStreet(threshold - x, 1.0f);
         dm->setInGameBgLayer(m_pFrontLayer);
         dm->setInGameCharacterLayer(m_pCharacterLayer);
         dm->setInGameParallaxNode(m_pParallax);
     }
     ++m_nRoomsOpened;
     dm->setInGameWaveRightNum(m_nRoomsOpened);
-    m_pBattleArrow->setVisible(true);
-    m_pBattleArrow->addAnimation(0, "animation", true, 0.5f);
+    m_way.gateOpened();
     m_bGateOpened[static_cast<size_t>(room)] = true;
 }
 
 void C_TOWN_FIELD::setWaveNextBgMove() {
-    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
-        n->runAction(Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(1.0f, Vec2(-240, 0)), 2), nullptr));
+    scrollStreet(-240, 1.0f);
     if (C_UNIT* hero = getHero()) hero->setIdle();
     ++m_nRoomsEntered;
     store()->setInGameWaveLeftNum(m_nRoomsEntered);
-    m_pBattleArrow->setVisible(false);
+    m_way.gatePassed();
 }
 
 void C_TOWN_FIELD::setWaveBossText() {

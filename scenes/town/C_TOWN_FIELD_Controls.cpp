@@ -293,6 +293,22 @@ void C_TOWN_FIELD::moveCamera(float dx) {
         n->setPositionX(n->getPositionX() + dx);
 }
 
+void C_TOWN_FIELD::scrollStreet(float dx, float seconds) {
+    m_fScrollAhead += dx;
+    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)}) {
+        auto* move = EaseInOut::create(MoveBy::create(seconds, Vec2(dx, 0)), 2);
+        if (n == m_pCharacterLayer)
+            n->runAction(Sequence::create(DelayTime::create(0.2f), move, CallFunc::create([this, dx] { m_fScrollAhead -= dx; }),
+                                          nullptr));
+        else
+            n->runAction(Sequence::create(DelayTime::create(0.2f), move, nullptr));
+    }
+}
+
+float C_TOWN_FIELD::fieldX(float windowX) const {
+    return m_pCharacterLayer->convertToNodeSpace(Vec2(windowX, 0)).x - m_fScrollAhead;
+}
+
 // ------------------------------------------------------------------------------------ per frame
 
 void C_TOWN_FIELD::update1(float dt) {
@@ -633,9 +649,7 @@ void C_TOWN_FIELD::setLayerPosition() {
     const bool right = facesRight(hero);
     const bool recentre = right ? (x > W / 2 && L > -(kRecentreStreet - W)) : (x < kRecentreStreet - W / 2 && L < -40);
     if (!recentre) return;
-    const float d = W / 2 - (x + L);
-    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
-        n->runAction(Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(0.5f, Vec2(d, 0)), 2), nullptr));
+    scrollStreet(W / 2 - (x + L), 0.5f);
 }
 
 void C_TOWN_FIELD::resetJoystickPos() {

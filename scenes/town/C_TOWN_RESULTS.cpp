@@ -52,6 +52,12 @@ void C_TOWN_RESULTS::countDailyQuest() {
     if (store()->getQuest_Daily_Value(7) <= 2) store()->setQuest_Daily_Value(7, 1);
 }
 
+bool C_TOWN_RESULTS::isLastStage() {
+    C_DATA_MANAGER* dm = store();
+    const int stage = dm->getSelectStageNum();
+    return stage >= kLastKingdomStage || stage >= C_TOWN_FIELD::mapRows(dm->getSelectMapNum());
+}
+
 void C_TOWN_RESULTS::resumeBattle(Node* host, Custom_Pop* box) {
     C_POPUP_MGR::init()->deletePopup(box);
     Director::getInstance()->getScheduler()->resumeTarget(host);

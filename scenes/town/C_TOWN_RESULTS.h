@@ -55,6 +55,8 @@ public:
     static void resumeBattle(eng::Node* host, Custom_Pop* box);
     // Daily quest 7 counts one more town battle while it is below its goal of 3.
     static void countDailyQuest();
+    // The selected stage is past 439 or its map table's last row, so "next" has nowhere to go.
+    static bool isLastStage();
     void openResult(int value);
     Custom_Pop* getPrincessPopup() const { return m_princess.get(); }
 

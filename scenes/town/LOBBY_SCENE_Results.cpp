@@ -85,9 +85,7 @@ void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
             popups->deletePopup(popup);
             return;
         case TAG_NEXT: {
-            // The last stage of the map table has no next one.
-            const int rows = C_TOWN_FIELD::mapRows(dm->getSelectMapNum());
-            if (dm->getSelectStageNum() > 439 || dm->getSelectStageNum() >= rows)
+            if (C_TOWN_RESULTS::isLastStage())
                 return showMessage("TEXT_KINGDOM_STAGE_44", 1.0f);
             if (!enough) return showMessage("TEXT_KINGDOM_STAGE_36", 1.0f);
             popups->deletePopup(popup);

@@ -6,6 +6,7 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/Label.h"
+#include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "scenes/town/LOBBY_SCENE.h"
@@ -44,6 +45,8 @@ Json::Value townSection() {
     for (int r = 1; r <= 4; ++r) left.append(f->getSummonsLeft(r));
     v["summons_left"] = left;
     v["wave_bar"] = f->getWaveBar();
+    // The way on: the gate arrow at the window's right edge, shown once a room is clear.
+    v["arrow_shown"] = f->way().arrow() && f->way().arrow()->isVisible();
     v["play_time"] = f->getPlayTime();
     v["interact_npc"] = f->getInteractNpc();
     eng::Label* caption = f->getInteractionCaption();

@@ -100,21 +100,22 @@ bool C_DAMAGE_SLOT_MGR::buildBoard(Board b, const Json::Value& reply, const char
                                    const std::string& playerName) {
     if (!reply.isObject() || !reply.isMember(member)) return false;
     const Json::Value& ranks = reply[member];
+    const int ranked = ranks.isArray() ? std::min(kRankedRows, static_cast<int>(ranks.size())) : 0;
     std::string names[kRankedRows + 1];
     double damages[kRankedRows + 1] = {};
-    for (int i = 0; i < kRankedRows; ++i) {
-        const Json::Value* e = ranks.isArray() && i < static_cast<int>(ranks.size()) ? &ranks[i] : nullptr;
-        const bool object = e && e->isObject();
-        names[i] = object && (*e)["user_name"].isString() ? (*e)["user_name"].asString() : "no_name";
-        damages[i] = object && (*e)["damage"].isNumeric() ? (*e)["damage"].asDouble() : 0.0;
+    for (int i = 0; i < ranked; ++i) {
+        const Json::Value& e = ranks[i];
+        const bool object = e.isObject();
+        names[i] = object && e["user_name"].isString() ? e["user_name"].asString() : "no_name";
+        damages[i] = object && e["damage"].isNumeric() ? e["damage"].asDouble() : 0.0;
     }
-    names[kRankedRows] = playerName;
+    names[ranked] = playerName;
     setLayerUI(layer);
     setTopDamage(damages[0]);
-    for (int i = 0; i <= kRankedRows; ++i) {
+    for (int i = 0; i <= ranked; ++i) {
         C_Damage_Slot* row = createSlot(b);
         if (!row) continue;
-        row->setSlot(i, names[i], damages[i], layer, i == kRankedRows);
+        row->setSlot(i, names[i], damages[i], layer, i == ranked);
         if (layer) layer->addChild(row, kRowZ);
         row->setPosition(rowPlace(i, layer ? layer->getContentSize() : eng::Size()));
     }

@@ -53,9 +53,11 @@ public:
     void sortSlots(Board b);
     // Numbers the rows 0.. and stands them 9 apart downwards from the first row's place.
     void resetPosition(Board b);
-    // What a fight does when the ranking reply holds `member`: five ranked rows (name from
-    // "user_name", "no_name" when it is missing or no text; damage from "damage", 0 when it is
-    // missing or no number) and the player's row at 0, added to `layer` and placed. False
+    // What a fight does when the ranking reply holds `member`: a ranked row for each of its first
+    // five entries (name from "user_name", "no_name" when it is no text; damage from "damage", 0
+    // when it is no number) and the player's row at 0 after them, added to `layer` and placed.
+    // A ranking shorter than five gives a shorter board: a row for nobody would be pushed to the
+    // sixth place, the own standing's "-", once the player passes the entries there are. False
     // (nothing built) while the reply lacks the member.
     bool buildBoard(Board b, const Json::Value& reply, const char* member, eng::Node* layer, const std::string& playerName);
 

@@ -57,8 +57,8 @@ void C_Damage_Slot::setSlot(int slotNum, const std::string& name, double damage,
     m_pName = line(name, -35, {0, 0.5f}, "name");
     m_pColon = line(":", 0, {0, 0.5f}, "colon");
     m_pDamage = line(eng::stringFormat("%.0f", damage), 40, {1, 0.5f}, "damage");
-    // The row built sixth is the player's: its bar is orange.
-    if (slotNum == kHeroPlace) m_pBarSprite->setColor({255, 127, 0});
+    // The player's row, built after the ranked ones, has an orange bar.
+    if (heroDamage) m_pBarSprite->setColor({255, 127, 0});
     updateData(1.0);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // One row of the live damage board of the raid and world-boss fights: a dark strip with the
 // place ("1." .. "5.", "-" for the sixth place), the player's name, the damage and a red bar
-// (orange for the row built sixth, the player's) that measures the damage against the board's
-// top damage.
+// (orange for the player's own row) that measures the damage against the board's top damage.
 #include <string>
 
 #include "engine/ui/Layout.h"

@@ -27,7 +27,6 @@ enum Arena { Ranked = 0, Endless = 1, Mirror = 2 };
 constexpr int kListRows = 100;
 constexpr int kNearest = 5;  // the new opponent is drawn from this many closest candidates
 constexpr int64_t kRankedStartPoints = 1000;
-constexpr double kMaxPower = 1e15;
 
 // Refusals of a start are shown to the player as they stand.
 constexpr const char* kNoOpponentText = "Find an opponent first.";
@@ -74,10 +73,16 @@ int rankGrade(int64_t rankPoint) {
     return grade;
 }
 
+// The ranked arena's daily fights: its tickets refill to ten at the server's day reset, its
+// screen refills them once more at most (its countdown runs 16 hours past the next reset), and
+// membership and mail grants add three at a time (ten held at most). Thirty stands above all of
+// that together; the endless and mirror arenas keep no cap unless the settings give one.
+constexpr int64_t kDailyBattles[] = {30, 0, 0};
+
 struct ArenaRules {
     int64_t graceSeconds = 3;
     int64_t expireSeconds = 600;
-    int64_t dailyBattles = 0;  // 0: no cap
+    int64_t dailyBattles[3] = {kDailyBattles[0], kDailyBattles[1], kDailyBattles[2]};  // 0: no cap
 };
 
 ArenaRules rulesOf(const ServerContext& ctx) {
@@ -86,7 +91,13 @@ ArenaRules rulesOf(const ServerContext& ctx) {
     if (!a.isObject()) return r;
     r.graceSeconds = std::max<int64_t>(0, a.get("grace_seconds", 3).asInt64());
     r.expireSeconds = std::max<int64_t>(1, a.get("expire_seconds", 600).asInt64());
-    r.dailyBattles = std::max<int64_t>(0, a.get("daily_battles", 0).asInt64());
+    // One number caps every arena alike; an object names them ("ranked", "endless", "mirror").
+    const Json::Value& daily = a["daily_battles"];
+    static const char* const names[] = {"ranked", "endless", "mirror"};
+    for (int arena = 0; arena < 3; ++arena) {
+        const Json::Value& v = daily.isObject() ? daily[names[arena]] : daily;
+        if (v.isNumeric()) r.dailyBattles[arena] = std::max<int64_t>(0, v.asInt64());
+    }
     return r;
 }
 
@@ -146,6 +157,16 @@ void settleExpired(ScriptCall& call, int64_t un, int arena) {
     settle(*call.ctx.db, un, arena, call.ctx.clock.now() - rulesOf(call.ctx).expireSeconds);
 }
 
+// The open fights a request beside a fight (the standing, the next endless opponent) may call
+// lost: none still inside the arena's shortest fight, whose result may then be on its way for the
+// grace; and every one past the expiry.
+void settleOverdue(ScriptCall& call, int64_t un, int arena) {
+    const ArenaRules rules = rulesOf(call.ctx);
+    const int64_t now = call.ctx.clock.now();
+    const int64_t running = shortestFight(call.ctx, kFights[arena]) + rules.graceSeconds;
+    settle(*call.ctx.db, un, arena, std::max(now - running, now - rules.expireSeconds));
+}
+
 // --- copies
 
 void ensureProfile(Database& db, int64_t un) {
@@ -203,7 +224,7 @@ void ensureBots(ServerContext& ctx) {
         const char* name;
         int level;
     } kBots[] = {{"Ashwin", 25}, {"Bryony", 30}, {"Cedric", 40}, {"Elowen", 50},
-                 {"Finnian", 60}, {"Hazel", 75}, {"Oswin", 90}, {"Yvaine", 120}};
+                 {"Finnian", 60}, {"Hazel", 75}, {"Oswin", 90}, {"Yvaine", 99}};
     int64_t now = ctx.clock.now();
     for (const auto& b : kBots) {
         if (ctx.names.judge(b.name) != NameRules::Verdict::Possible) continue;
@@ -285,7 +306,7 @@ std::optional<int64_t> newRankedOpponent(ScriptCall& call, int64_t un, int64_t c
     Standing s = standingOf(db, un, Ranked);
     // The current opponent is the one the player just had; with none yet, the one before it.
     std::vector<int64_t> avoid = {s.current != 0 ? s.current : s.previous, clientPrevious};
-    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, strengthOf(db, un), true));
+    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, strengthOf(call.ctx, un), true));
     if (!pick) return std::nullopt;
     if (s.current != 0) s.previous = s.current;
     s.current = pick->un;
@@ -328,11 +349,11 @@ std::string openBattle(ScriptCall& call, int64_t un, int arena, int64_t target) 
     int64_t now = call.ctx.clock.now();
     settle(db, un, arena, now);
     ArenaRules rules = rulesOf(call.ctx);
-    if (rules.dailyBattles > 0) {
+    if (rules.dailyBattles[arena] > 0) {
         auto st = db.prepare("SELECT COUNT(*) FROM battle WHERE user_num = ? AND kind = ? AND started_at >= ?");
         st.bind(1, un).bind(2, kindOf(arena)).bind(3, call.ctx.clock.dayStart(now));
         st.step();
-        if (st.i64(0) >= rules.dailyBattles) return kDailyCapText;
+        if (st.i64(0) >= rules.dailyBattles[arena]) return kDailyCapText;
     }
     exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')",
          un, kindOf(arena), target, now);
@@ -362,9 +383,9 @@ void storeReported(ScriptCall& call, int64_t un) {
     auto st = db.prepare(
         "UPDATE profile SET level = COALESCE(?, level), power_now = COALESCE(?, power_now), "
         "power_max = COALESCE(?, power_max), updated_at = ? WHERE user_num = ?");
-    if (level) st.bind(1, std::clamp<int64_t>(*level, 0, kMaxPlayerLevel)); else st.bindNull(1);
-    if (power) st.bind(2, std::clamp(*power, 0.0, kMaxPower)); else st.bindNull(2);
-    if (powerMax) st.bind(3, std::clamp(*powerMax, 0.0, kMaxPower)); else st.bindNull(3);
+    if (level) st.bind(1, storedLevel(call.ctx, *level)); else st.bindNull(1);
+    if (power) st.bind(2, storedPower(call.ctx, *power)); else st.bindNull(2);
+    if (powerMax) st.bind(3, storedPower(call.ctx, *powerMax)); else st.bindNull(3);
     st.bind(4, call.ctx.clock.now()).bind(5, un);
     st.run();
 }
@@ -426,8 +447,7 @@ ScriptReply standing(ScriptCall& call, int arena) {
         IdCheck id = arena == Ranked ? checkTriple(call, un) : checkPair(call, un);
         if (id != IdCheck::Ok) return tok::PostNoData;
         Database& db = *call.ctx.db;
-        int64_t now = call.ctx.clock.now();
-        settle(db, un, arena, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
+        settleOverdue(call, un, arena);
         Standing s = standingOf(db, un, arena);
         auto total = db.prepare("SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1"));
         total.bind(1, arena);
@@ -485,10 +505,10 @@ ScriptReply endlessOpponent(ScriptCall& call) {
         if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
-        settle(db, un, Endless, std::max(now - rulesOf(call.ctx).graceSeconds, now - rulesOf(call.ctx).expireSeconds));
+        settleOverdue(call, un, Endless);
         ensureBots(call.ctx);
         Standing s = standingOf(db, un, Endless);
-        double target = strengthOf(db, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
+        double target = strengthOf(call.ctx, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
         auto pick = pickFrom(nearest(db, un, {s.current}, 0, target, false));
         if (!pick) return tok::PostNoData;
         if (s.current != 0) s.previous = s.current;

@@ -210,9 +210,12 @@ ScriptReply backupIdCheck(ScriptCall& call) {
     });
 }
 
-// The two resets answer the same refusals: a number that names no account, or a uuid that is
-// not that account's.
-const char* resetRefusal(IdCheck check) {
+// The two resets and the load answer the same refusals: a number that names no account, a uuid
+// that is not that account's, or a number and uuid that hold with no backup id beside them (the
+// id is what is missing).
+const char* resetRefusal(ScriptCall& call, IdCheck check) {
+    if (check == IdCheck::Malformed && call.form.integer("user_num") && call.form.text("user_uuid"))
+        return tok::BackupIdMissing;
     return check == IdCheck::WrongUuid ? tok::UuidInvalid : tok::UserNumberInvalid;
 }
 
@@ -220,7 +223,7 @@ ScriptReply backupIdReset(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
         IdCheck check = checkPair(call, un);
-        if (check != IdCheck::Ok) return resetRefusal(check);
+        if (check != IdCheck::Ok) return resetRefusal(call, check);
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
         // Only the restore's last step calls this: it names the ticket of this account that its
@@ -250,10 +253,7 @@ ScriptReply uuidReset(ScriptCall& call) {
         // backup id. Its client knows the uuid refusal, so that is what it gets.
         IdCheck check = checkTriple(call, un);
         if (check == IdCheck::StaleBackupId) return tok::UuidInvalid;
-        // A number and uuid that hold with no backup id beside them: the id is what is missing.
-        if (check == IdCheck::Malformed && call.form.integer("user_num") && call.form.text("user_uuid"))
-            return tok::BackupIdMissing;
-        if (check != IdCheck::Ok) return resetRefusal(check);
+        if (check != IdCheck::Ok) return resetRefusal(call, check);
         return Accounts::rotateUuid(*call.ctx.db, un);
     });
 }
@@ -264,7 +264,7 @@ ScriptReply dataLoad(ScriptCall& call) {
         IdCheck check = checkTriple(call, un);
         // The reply is the whole save: only the device holding the current backup id gets it.
         if (check == IdCheck::StaleBackupId) return tok::BackupIdError;
-        if (check != IdCheck::Ok) return resetRefusal(check);
+        if (check != IdCheck::Ok) return resetRefusal(call, check);
         auto st = call.ctx.db->prepare("SELECT data FROM save_blob WHERE user_num = ? AND slot = 0");
         st.bind(1, un);
         if (!st.step()) return tok::NoUserData;

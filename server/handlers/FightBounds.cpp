@@ -21,6 +21,16 @@ struct Default {
 constexpr Default kShortest[] = {{"raid", 5},         {"worldboss", 5},     {"tower", 30},     {"arena_ranked", 6},
                                  {"arena_endless", 6}, {"arena_mirror", 6}, {"guild_boss", 5}};
 
+// The level table's last row: no hero grows past it.
+constexpr int64_t kHighestLevel = 99;
+
+// The strongest hero measured, level 99 wearing a level-52 grade-7 item of each of the eight
+// parts, counted an attack power of 1,375,111. Sixteen times that leaves room for what it did not
+// wear: enhancement to +20 adds up to 100 % to an item's values and the power counts products of
+// two values (four times), and runes, cards, costumes and pets add their own (four times more).
+// No item, rune or card asks for a hero level, so a hero of any level may wear the same.
+constexpr double kHighestPower = 16 * 1375111.0;
+
 // The most damage a second of fight deals per point of strength. A hero with nothing worn dealt
 // 0.83 a second per point of its synced power at level 1 and 0.44 at level 99 (0.44 to 0.49 per
 // point of what its level stands for, at levels 1, 30 and 99); fifty leaves room for many times
@@ -28,7 +38,19 @@ constexpr Default kShortest[] = {{"raid", 5},         {"worldboss", 5},     {"to
 // add more than the power counts.
 constexpr double kDamagePerStrengthSecond = 50;
 
+// The most damage a second of fight deals whatever the strength. The strongest hero measured
+// (above) dealt 2,415 a second over a 29-second raid and 6,956 in its best second; eight times
+// its best second leaves room for the power potion (twice the attack), enhancement (up to twice
+// a weapon's) and the cards and runes it did not wear. A hero of a lower level wearing the same is
+// weaker, so the bound holds for every level.
+constexpr double kMostDamagePerSecond = 8 * 6956.0;
+
 const Json::Value& fights(const ServerContext& ctx) { return ctx.settings.document["fights"]; }
+
+double setting(const ServerContext& ctx, const char* name, double fallback) {
+    const Json::Value& f = fights(ctx);
+    return std::max(0.0, f.isObject() ? f.get(name, fallback).asDouble() : fallback);
+}
 
 }  // namespace
 
@@ -42,17 +64,30 @@ int64_t shortestFight(const ServerContext& ctx, Fight fight) {
     return std::max<int64_t>(0, s);
 }
 
-double strengthOf(Database& db, int64_t userNum) {
-    auto st = db.prepare("SELECT MAX(power_now, power_max), level FROM profile WHERE user_num = ?");
-    st.bind(1, userNum);
-    if (!st.step()) return 50;
-    return std::max(st.f64(0), 50.0 + 20.0 * static_cast<double>(st.i64(1)));
+int64_t storedLevel(const ServerContext& ctx, int64_t level) {
+    const Json::Value& f = fights(ctx);
+    const int64_t highest = std::max<int64_t>(1, f.isObject() ? f.get("highest_level", Json::Int64(kHighestLevel)).asInt64()
+                                                              : kHighestLevel);
+    return std::clamp<int64_t>(level, 0, highest);
 }
 
-double mostDamage(const ServerContext& ctx, Database& db, int64_t userNum, int64_t seconds) {
-    const double perSecond = std::max(0.0, fights(ctx).get("damage_per_strength_second", kDamagePerStrengthSecond).asDouble());
+double storedPower(const ServerContext& ctx, double power, int heroes) {
+    return std::clamp(power, 0.0, setting(ctx, "highest_power", kHighestPower) * std::max(1, heroes));
+}
+
+double strengthOf(const ServerContext& ctx, int64_t userNum) {
+    auto st = ctx.db->prepare("SELECT MAX(power_now, power_max), level FROM profile WHERE user_num = ?");
+    st.bind(1, userNum);
+    if (!st.step()) return 50;
+    // A row an older server stored past the bounds counts as the bounds.
+    return std::max(storedPower(ctx, st.f64(0)), 50.0 + 20.0 * static_cast<double>(storedLevel(ctx, st.i64(1))));
+}
+
+double mostDamage(const ServerContext& ctx, double strength, int64_t seconds) {
+    const double perSecond = std::min(setting(ctx, "damage_per_strength_second", kDamagePerStrengthSecond) * strength,
+                                      setting(ctx, "most_damage_per_second", kMostDamagePerSecond));
     // The clock counts whole seconds: a fight read as `seconds` long may have lasted almost one more.
-    return perSecond * strengthOf(db, userNum) * static_cast<double>(std::max<int64_t>(0, seconds) + 1);
+    return perSecond * static_cast<double>(std::max<int64_t>(0, seconds) + 1);
 }
 
 }  // namespace srv

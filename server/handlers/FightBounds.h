@@ -1,12 +1,13 @@
 #pragma once
-// What a fight's result may claim: it counts only once the shortest fight its scene can play has
-// passed since the fight's start, and it reports at most the damage the player's strength deals in
-// the seconds the fight lasted. Both are read from the settings' "fights" section.
+// What a player may report and what a fight's result may claim. A level or attack power is stored
+// at most at what the game's own tables let a hero reach; a result counts only once the shortest
+// fight its scene can play has passed since the fight's start, and it reports at most the damage
+// the strength the player had at that start deals in the seconds the fight lasted. All of it is
+// read from the settings' "fights" section.
 #include <cstdint>
 
 namespace srv {
 
-class Database;
 struct ServerContext;
 
 enum class Fight { Raid, WorldBoss, Tower, ArenaRanked, ArenaEndless, ArenaMirror, GuildBoss };
@@ -15,12 +16,18 @@ enum class Fight { Raid, WorldBoss, Tower, ArenaRanked, ArenaEndless, ArenaMirro
 // the scene lets land) to its result.
 int64_t shortestFight(const ServerContext& ctx, Fight fight);
 
-// The account's strength: its best synced attack power, or what its level alone stands for when
-// that is more (a sync may come before the game recounts a hero that has just grown).
-double strengthOf(Database& db, int64_t userNum);
+// A reported level as every request stores it: 0 up to the game's highest level.
+int64_t storedLevel(const ServerContext& ctx, int64_t level);
+// A reported attack power of one hero as every request stores it: 0 up to the most the best
+// equipment the tables hold lends any hero. `heroes` counts the heroes a total adds up.
+double storedPower(const ServerContext& ctx, double power, int heroes = 1);
+
+// The account's strength as stored now: its best synced attack power, or what its level alone
+// stands for when that is more (a sync may come before the game recounts a hero that has just grown).
+double strengthOf(const ServerContext& ctx, int64_t userNum);
 
 // The most damage a fight read as `seconds` long (whole seconds of the server's clock) may report
-// for the account.
-double mostDamage(const ServerContext& ctx, Database& db, int64_t userNum, int64_t seconds);
+// for a player whose strength was `strength` when the fight started.
+double mostDamage(const ServerContext& ctx, double strength, int64_t seconds);
 
 }  // namespace srv

@@ -185,11 +185,12 @@ struct Snapshot {
     double powerNow = 0, powerMax = 0;
 };
 
-Snapshot snapshotOf(const FormBody& form) {
+Snapshot snapshotOf(const ScriptCall& call) {
+    const FormBody& form = call.form;
     Snapshot s;
-    s.level = std::clamp<int64_t>(form.integer("user_level").value_or(0), 0, kMaxPlayerLevel);
-    s.powerNow = std::clamp(form.number("user_attack_power_now").value_or(0), 0.0, 1e15);
-    s.powerMax = std::clamp(form.number("user_attack_power_max").value_or(0), 0.0, 1e15);
+    s.level = storedLevel(call.ctx, form.integer("user_level").value_or(0));
+    s.powerNow = storedPower(call.ctx, form.number("user_attack_power_now").value_or(0));
+    s.powerMax = storedPower(call.ctx, form.number("user_attack_power_max").value_or(0));
     s.costumeType = form.integer("costume_type").value_or(0) ? 1 : 0;
     s.costumeNum = std::clamp<int64_t>(form.integer("costume_num").value_or(0), 0, 1000);
     return s;
@@ -381,7 +382,7 @@ ScriptReply rankList(ScriptCall& call) {
 
 ScriptReply memberDataUpdate(ScriptCall& call) {
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
-        Snapshot s = snapshotOf(call.form);
+        Snapshot s = snapshotOf(call);
         exec(db,
              "UPDATE guild_member SET level = ?, power_now = ?, power_max = ?, costume_type = ?, costume_num = ?, "
              "latest_connect = ? WHERE user_num = ?",
@@ -409,7 +410,7 @@ ScriptReply make(ScriptCall& call) {
         std::string gid = Secrets::alphanumeric(12);
         exec(db, "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)",
              gid, *name, NameRules::key(*name), who.un, now, now);
-        addMember(db, who.un, gid, true, snapshotOf(call.form), now);
+        addMember(db, who.un, gid, true, snapshotOf(call), now);
         return tok::PossibleName;
     });
 }
@@ -435,7 +436,7 @@ ScriptReply join(ScriptCall& call, bool byId) {
             if (applied.step()) return tok::AlreadyJoinList;
         }
         int64_t now = call.ctx.clock.now();
-        Snapshot s = snapshotOf(call.form);
+        Snapshot s = snapshotOf(call);
         if (free) {
             addMember(db, who.un, gid, false, s, now);
             return byId ? tok::GuildAutoJoinComplate : tok::GuildAutoSearchJoinComplate;
@@ -562,6 +563,9 @@ ScriptReply attendance(ScriptCall& call) {
     });
 }
 
+// A member holds one guild-boss fight at a time, as a raid does: an entry opens it (closing one
+// still unreported), its clear closes it. guild_day.last_entry_at is the open fight's entry, 0 once
+// it is cleared.
 ScriptReply bossEnter(ScriptCall& call) {
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
         int64_t today = call.ctx.clock.dayIndex();
@@ -577,25 +581,23 @@ ScriptReply bossEnter(ScriptCall& call) {
 ScriptReply bossClear(ScriptCall& call) {
     auto difficulty = call.form.integer("boss_difficulty");
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
-        if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildMember;
+        if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildData;
         int64_t today = call.ctx.clock.dayIndex();
         const int64_t now = call.ctx.clock.now();
-        // One clear per recorded entry, inside the fight window of the latest entry, and no sooner
-        // than the scene's quickest fight after it: an early clear counts nothing and leaves the
-        // entry's clear for the fight still running.
+        // The open fight, inside its window, and no sooner than the scene's quickest fight after its
+        // own entry: an early clear counts nothing and leaves the fight open.
+        int64_t enteredAt = 0;
         {
             auto st = db.prepare(
-                "SELECT 1 FROM guild_day WHERE user_num = ? AND day = ? AND boss_clears < boss_entries AND "
-                "last_entry_at >= ? AND last_entry_at > ?");
-            st.bind(1, who.un).bind(2, today).bind(3, now - kBossWindowSeconds)
-                .bind(4, now - shortestFight(call.ctx, Fight::GuildBoss));
-            if (st.step()) return tok::FightTooShort;
+                "SELECT last_entry_at FROM guild_day WHERE user_num = ? AND day = ? AND boss_clears < boss_entries "
+                "AND last_entry_at > 0 AND last_entry_at >= ?");
+            st.bind(1, who.un).bind(2, today).bind(3, now - kBossWindowSeconds);
+            if (!st.step()) return tok::NoGuildMember;
+            enteredAt = st.i64(0);
         }
-        int cleared = exec(db,
-                           "UPDATE guild_day SET boss_clears = boss_clears + 1 WHERE user_num = ? AND day = ? AND "
-                           "boss_clears < boss_entries AND last_entry_at >= ?",
-                           who.un, today, now - kBossWindowSeconds);
-        if (!cleared) return tok::NoGuildMember;
+        if (now - enteredAt < shortestFight(call.ctx, Fight::GuildBoss)) return tok::FightTooShort;
+        exec(db, "UPDATE guild_day SET boss_clears = boss_clears + 1, last_entry_at = 0 WHERE user_num = ? AND day = ?",
+             who.un, today);
         credit(db, gid, who.un, *difficulty * 10);
         return tok::GuildBossClearComplate;
     });

@@ -11,10 +11,6 @@
 
 namespace srv {
 
-// The highest player level any request may store: the sync, the arena starts, the level ranks and
-// the guild snapshots all clamp to it, so no board shows a level another request could not.
-inline constexpr int64_t kMaxPlayerLevel = 100000;
-
 // Compact JSON, no trailing newline.
 std::string toJson(const Json::Value& v);
 // {"<key>": rows}: the reply shape of every list script.

@@ -104,8 +104,9 @@ ScriptReply start(ScriptCall& call, const char* kind) {
         }
         // One open fight per kind: a new start ends the one before.
         exec(db, "UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = ? AND status = 'open'", un, kind);
-        exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?,?,?,?, 'open')",
-             un, kind, boss.id, call.ctx.clock.now());
+        // The fight's damage is bounded by the strength the player has now, whatever a sync says later.
+        exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status, strength) VALUES (?,?,?,?, 'open', ?)",
+             un, kind, boss.id, call.ctx.clock.now(), strengthOf(call.ctx, un));
         Json::Value v;
         std::istringstream in(boss.stats);
         Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
@@ -135,11 +136,17 @@ bool keyOk(ScriptCall& call, const std::string& expected) {
     return key && Secrets::equal(*key, expected);
 }
 
+// The strength a fight's start stored (column `column` of the fight's row); a fight an older
+// server opened stored none and takes the player's strength as it stands.
+double strengthAtStart(ScriptCall& call, Statement& st, int column, int64_t un) {
+    return st.isNull(column) ? strengthOf(call.ctx, un) : st.f64(column);
+}
+
 // Why a reported fight does not count, or null when it does: the shortest fight the scene can
 // play has not passed since its start, or it claims more damage than its length allows.
-const char* refusalOf(ScriptCall& call, Fight fight, int64_t un, int64_t seconds, double damage) {
+const char* refusalOf(ScriptCall& call, Fight fight, double strength, int64_t seconds, double damage) {
     if (seconds < shortestFight(call.ctx, fight)) return tok::FightTooShort;
-    if (damage > mostDamage(call.ctx, *call.ctx.db, un, seconds)) return tok::DamageOverBound;
+    if (damage > mostDamage(call.ctx, strength, seconds)) return tok::DamageOverBound;
     return nullptr;
 }
 
@@ -156,18 +163,20 @@ ScriptReply result(ScriptCall& call, const char* kind) {
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
         auto st = db.prepare(
-            "SELECT b.id, s.id, s.hp_max, s.hp_left, s.cycle, b.started_at FROM battle b JOIN boss s ON s.id = b.target "
+            "SELECT b.id, s.id, s.hp_max, s.hp_left, s.cycle, b.started_at, b.strength FROM battle b "
+            "JOIN boss s ON s.id = b.target "
             "WHERE b.user_num = ? AND b.kind = ? AND b.status = 'open' AND b.started_at >= ? AND s.mon_id = ? "
             "AND s.raid_type = ? ORDER BY b.id DESC LIMIT 1");
         st.bind(1, un).bind(2, kind).bind(3, now - battleWindow(call.ctx)).bind(4, *monId).bind(5, *type);
         if (!st.step()) return tok::NoOpenBattle;
         int64_t battle = st.i64(0), boss = st.i64(1), bossCycle = st.i64(4), startedAt = st.i64(5);
         double hpMax = st.f64(2), hpLeft = st.f64(3);
+        const double strength = strengthAtStart(call, st, 6, un);
         // The fight keeps the cycle it was opened in, whatever cycle its boss has moved on to.
         const int64_t cycle = cycleAt(call.ctx, kind, startedAt);
         bool valid = damage && *damage >= 0 && *damage <= hpMax;
         const char* refusal = !valid ? tok::DataError
-                                     : refusalOf(call, raid ? Fight::Raid : Fight::WorldBoss, un, now - startedAt, *damage);
+                                     : refusalOf(call, raid ? Fight::Raid : Fight::WorldBoss, strength, now - startedAt, *damage);
         const bool sameBoss = cycle == bossCycle;
         double dealt = refusal ? 0 : std::floor(*damage);
         if (sameBoss) dealt = std::min(dealt, hpLeft);
@@ -207,8 +216,9 @@ ScriptReply towerStart(ScriptCall& call) {
         if (towerReportsToday(call, un, *type) >= kTowerFightsPerDay) return tok::TowerCountMax;
         Database& db = *call.ctx.db;
         exec(db, "UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = 'tower' AND status = 'open'", un);
-        exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status) VALUES (?, 'tower', ?, ?, 'open')",
-             un, *type, call.ctx.clock.now());
+        exec(db,
+             "INSERT INTO battle (user_num, kind, target, started_at, status, strength) VALUES (?, 'tower', ?, ?, 'open', ?)",
+             un, *type, call.ctx.clock.now(), strengthOf(call.ctx, un));
         return tok::TowerBattleStart;
     });
 }
@@ -224,14 +234,16 @@ ScriptReply towerResult(ScriptCall& call) {
         Database& db = *call.ctx.db;
         int64_t now = call.ctx.clock.now();
         auto st = db.prepare(
-            "SELECT id, started_at FROM battle WHERE user_num = ? AND kind = 'tower' AND target = ? AND status = 'open' "
+            "SELECT id, started_at, strength FROM battle WHERE user_num = ? AND kind = 'tower' AND target = ? "
+            "AND status = 'open' "
             "AND started_at >= ? ORDER BY id DESC LIMIT 1");
         st.bind(1, un).bind(2, *type).bind(3, now - battleWindow(call.ctx));
         if (!st.step()) return tok::NoOpenBattle;
         const int64_t battle = st.i64(0), startedAt = st.i64(1);
+        const double strength = strengthAtStart(call, st, 2, un);
         if (towerReportsToday(call, un, *type) >= kTowerFightsPerDay) return tok::TowerCountMax;
         bool valid = damage && *damage >= 0 && *damage <= kMaxTowerDamage;
-        const char* refusal = !valid ? tok::DataError : refusalOf(call, Fight::Tower, un, now - startedAt, *damage);
+        const char* refusal = !valid ? tok::DataError : refusalOf(call, Fight::Tower, strength, now - startedAt, *damage);
         const double dealt = refusal ? 0 : std::floor(*damage);
         exec(db, "UPDATE battle SET status = ?, damage = ? WHERE id = ?", refusal ? "refused" : "reported", dealt, battle);
         if (refusal) return refusal;
@@ -296,6 +308,21 @@ std::string currentBoardName(const ServerContext& ctx, const std::string& kind, 
     return {};
 }
 
-ScriptFamily raidFamily() { return {"raid", kSchema, addScripts}; }
+// A fight table from before the starts stored the player's strength gains that column, empty.
+void migrate(Database& db) {
+    db.write([&] {
+        bool table = false, column = false;
+        {
+            auto st = db.prepare("SELECT name FROM pragma_table_info('battle')");
+            while (st.step()) {
+                table = true;
+                column = column || st.text(0) == "strength";
+            }
+        }
+        if (table && !column) db.execScript("ALTER TABLE battle ADD COLUMN strength REAL");
+    });
+}
+
+ScriptFamily raidFamily() { return {"raid", kSchema, addScripts, migrate}; }
 
 }  // namespace srv

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/core/Tokens.h"
+#include "server/handlers/FightBounds.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
 
@@ -12,7 +13,6 @@ namespace srv {
 namespace {
 
 constexpr int kListRows = 100;
-constexpr double kMaxPower = 1e15;
 
 #define RANKED "p.user_num NOT IN (SELECT user_num FROM moderation WHERE forever <> 0)"
 
@@ -71,17 +71,17 @@ void ensureProfile(Database& db, int64_t un) {
     exec(db, "INSERT OR IGNORE INTO profile (user_num) VALUES (?)", un);
 }
 
-// Stores the caller's reported value (store binds value, now, user), then places them: rankSql
-// counts the ranked players ahead of ?1, the caller.
+// Stores the caller's reported value, already within its bounds (store binds value, now, user),
+// then places them: rankSql counts the ranked players ahead of ?1, the caller.
 template <class Value>
-ScriptReply myRank(ScriptCall& call, const std::optional<Value>& reported, Value lo, Value hi, const char* store,
-                   const char* rankSql, const char* member) {
+ScriptReply myRank(ScriptCall& call, const std::optional<Value>& reported, const char* store, const char* rankSql,
+                   const char* member) {
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
         if (checkTriple(call, un) != IdCheck::Ok || !reported) return tok::PostNoData;
         Database& db = *call.ctx.db;
         ensureProfile(db, un);
-        exec(db, store, std::clamp(*reported, lo, hi), call.ctx.clock.now(), un);
+        exec(db, store, *reported, call.ctx.clock.now(), un);
         auto st = db.prepare(rankSql);
         st.bind(1, un);
         st.step();
@@ -94,7 +94,8 @@ ScriptReply myRank(ScriptCall& call, const std::optional<Value>& reported, Value
 
 // Ranks by level, then experience.
 ScriptReply myLevel(ScriptCall& call) {
-    return myRank<int64_t>(call, call.form.integer("user_level"), 0, kMaxPlayerLevel,
+    auto level = call.form.integer("user_level");
+    return myRank<int64_t>(call, level ? std::optional<int64_t>(storedLevel(call.ctx, *level)) : std::nullopt,
                            "UPDATE profile SET level = ?, updated_at = ? WHERE user_num = ?",
                            "SELECT COUNT(*) FROM profile p, profile me WHERE me.user_num = ?1 AND " RANKED
                            " AND (p.level > me.level OR (p.level = me.level AND (p.exp > me.exp OR "
@@ -103,7 +104,8 @@ ScriptReply myLevel(ScriptCall& call) {
 }
 
 ScriptReply myPower(ScriptCall& call) {
-    return myRank<double>(call, call.form.number("user_combat_power"), 0.0, kMaxPower,
+    auto power = call.form.number("user_combat_power");
+    return myRank<double>(call, power ? std::optional<double>(storedPower(call.ctx, *power)) : std::nullopt,
                           "UPDATE profile SET power_now = ?, updated_at = ? WHERE user_num = ?",
                           "SELECT COUNT(*) FROM profile p, profile me WHERE me.user_num = ?1 AND " RANKED
                           " AND (p.power_now > me.power_now OR "

@@ -4,6 +4,7 @@
 
 #include "server/core/SnapshotText.h"
 #include "server/core/Tokens.h"
+#include "server/handlers/FightBounds.h"
 #include "server/handlers/HandlerUtil.h"
 #include "server/handlers/ScriptFamilies.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr size_t kDeviceInfoBytes = 512;
 constexpr double kMaxValue = 1e15;
+constexpr int kHeroes = 5;  // the heroes attack_power_max_all adds up
 
 const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS profile (
@@ -52,6 +54,15 @@ const std::vector<std::string>& numericFields() {
         return f;
     }();
     return fields;
+}
+
+// The level and the attack powers keep the bounds every request stores them within; the total
+// adds up the powers of every hero.
+double bounded(const ServerContext& ctx, const std::string& name, double value) {
+    if (name == "user_level") return static_cast<double>(storedLevel(ctx, static_cast<int64_t>(value)));
+    if (name == "attack_power_now" || name == "attack_power_max") return storedPower(ctx, value);
+    if (name == "attack_power_max_all") return storedPower(ctx, value, kHeroes);
+    return value;
 }
 
 // {"Result":token,"Time_Scale":seconds}: every sync answers with it.
@@ -102,9 +113,7 @@ ScriptReply update(ScriptCall& call) {
             bad = true;
             break;
         }
-        // The level keeps the bound every other request stores a level within.
-        const double most = name == "user_level" ? static_cast<double>(kMaxPlayerLevel) : kMaxValue;
-        snapshot.number(name, std::clamp(*v, 0.0, most));
+        snapshot.number(name, bounded(call.ctx, name, std::clamp(*v, 0.0, kMaxValue)));
     }
     auto device = form.text("device_info");
     auto channel = form.integer("channel");

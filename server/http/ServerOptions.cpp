@@ -6,7 +6,7 @@ namespace srv {
 
 const char* ServerOptions::usage() {
     return "usage: thornwick-server --data DIR [--port 18080|0] [--listen ADDR] [--settings F] [--seed F] "
-           "[--reset] [--test-mode]";
+           "[--reset] [--test-mode] [--parent PID]";
 }
 
 std::optional<ServerOptions> ServerOptions::parse(int argc, char** argv, std::string& error) {
@@ -42,6 +42,14 @@ std::optional<ServerOptions> ServerOptions::parse(int argc, char** argv, std::st
             o.reset = true;
         } else if (a == "--test-mode") {
             o.testMode = true;
+        } else if (a == "--parent") {
+            if (!value(v)) return std::nullopt;
+            auto p = parseInteger(v);
+            if (!p || *p < 1 || *p > 0x7fffffff) {
+                error = "bad parent " + v;
+                return std::nullopt;
+            }
+            o.parentPid = static_cast<int>(*p);
         } else {
             error = "unknown argument " + a;
             return std::nullopt;

@@ -13,6 +13,9 @@ struct ServerOptions {
     std::string seedFile;
     bool reset = false;
     bool testMode = false;
+    // The process that started the server (0: none): the server stops, as on SIGTERM, when it
+    // ends, however it ends. It must be the server's parent.
+    int parentPid = 0;
 
     // Parses argv; nullopt with error set on a bad or missing argument.
     static std::optional<ServerOptions> parse(int argc, char** argv, std::string& error);

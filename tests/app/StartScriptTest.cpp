@@ -11,9 +11,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProcessRunner.h"
@@ -50,20 +54,25 @@ TEST(StartScript, RunWithCommandsPrintsOnlyJsonLinesOnStdout) {
         << "the script's own lines go to stderr";
 }
 
+// Starts scripts/play.sh headless with the player's folders in `scratch` and sends `command`; the
+// reply, which comes once both servers and the game are up (slow on a loaded machine).
+std::string startAndSend(ChildProcess& script, const TempDir& scratch, const std::string& command) {
+    script.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
+    if (!script.spawn("/bin/bash",
+                      {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(), "--fake-network",
+                       "--commands", "-"},
+                      true) ||
+        !script.writeLine(command))
+        return "";
+    return script.readLine(testing_support::scaledLimit(std::chrono::seconds(120)));
+}
+
 TEST(StartScript, ASignalToTheScriptReachesTheGameAndTheServer) {
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
         TempDir scratch;
         ChildProcess script;
-        script.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
-        ASSERT_TRUE(script.spawn("/bin/bash",
-                                 {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                  "--fake-network", "--commands", "-"},
-                                 true));
-        ASSERT_TRUE(script.writeLine("progress add gold 5000"));
-        // The reply comes once both servers and the game are up: slow on a loaded machine.
-        ASSERT_NE(script.readLine(testing_support::scaledLimit(std::chrono::seconds(120))).find("\"ok\":true"),
-                  std::string::npos)
+        ASSERT_NE(startAndSend(script, scratch, "progress add gold 5000").find("\"ok\":true"), std::string::npos)
             << script.errorOutput();
         ASSERT_EQ(kill(script.pid, sig), 0);
         const int status = script.waitExit(testing_support::scaledLimit(std::chrono::seconds(60)));
@@ -81,6 +90,72 @@ TEST(StartScript, ASignalToTheScriptReachesTheGameAndTheServer) {
             close(fd);
         }
     }
+}
+
+// A process's state letter and parent from /proc/PID/stat ("pid (comm) state ppid ..."; the name
+// may hold spaces and brackets, so the fields are read after the last ')'); state 0 when it is gone.
+struct ProcStat {
+    char state = 0;
+    pid_t ppid = 0;
+};
+ProcStat procStat(const std::string& pid) {
+    ProcStat out;
+    const std::string stat = slurp("/proc/" + pid + "/stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return out;
+    std::istringstream rest(stat.substr(close + 1));
+    rest >> out.state >> out.ppid;
+    return out;
+}
+
+std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> out;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") == std::string::npos && procStat(name).ppid == parent)
+            out.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return out;
+}
+
+// Whether `pid` still runs: an ended process no one has reaped yet (a zombie) does not.
+bool running(pid_t pid) {
+    const char state = procStat(std::to_string(pid)).state;
+    return state != 0 && state != 'Z' && state != 'X';
+}
+
+std::string executableOf(pid_t pid) {
+    std::error_code ec;
+    return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).string();
+}
+
+// kill -9 skips the script's traps, and a test stopped by its time limit takes its script down that
+// way (the test support ties the script to the test process): the servers end by themselves then.
+TEST(StartScript, AScriptKilledOutrightLeavesNoServerRunning) {
+    TempDir scratch;
+    ChildProcess script;
+    ASSERT_NE(startAndSend(script, scratch, "step 1").find("\"ok\":true"), std::string::npos) << script.errorOutput();
+    std::vector<pid_t> servers;
+    for (pid_t child : childrenOf(script.pid))
+        if (executableOf(child) != fs::weakly_canonical(testing_support::gameExecutable()).string())
+            servers.push_back(child);
+    ASSERT_EQ(servers.size(), 2u) << "the game server and the chat server under the script";
+
+    ASSERT_EQ(kill(script.pid, SIGKILL), 0);
+    script.waitExit();
+    const auto deadline = std::chrono::steady_clock::now() + testing_support::scaledLimit(std::chrono::seconds(20));
+    auto anyRunning = [&] { return std::any_of(servers.begin(), servers.end(), running); };
+    while (anyRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (pid_t server : servers) {
+        EXPECT_FALSE(running(server)) << executableOf(server) << " (process " << server << ") outlived the script";
+        if (running(server)) kill(server, SIGKILL);  // a failing run leaves none behind either
+    }
+    // The game server stopped on its own way out: its folder's lock is free.
+    const int fd = open((scratch.path() + "/thornwick/server/server.lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0) << "the server's lock is still held";
+    close(fd);
 }
 
 std::string playScript() { return "/bin/bash " + testing_support::sourceDir() + "/scripts/play.sh " + testing_support::binaryDir(); }
@@ -109,13 +184,7 @@ TEST(StartScript, TheScriptMakesTheGamesModesAndFindsTheChatLog) {
 TEST(StartScript, ASecondStartRefusedByTheRunningServerLeavesItsLogWhole) {
     TempDir scratch;
     ChildProcess first;
-    first.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_DATA_HOME=" + scratch.path()};
-    ASSERT_TRUE(first.spawn("/bin/bash",
-                            {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                             "--fake-network", "--commands", "-"},
-                            true));
-    ASSERT_TRUE(first.writeLine("step 1"));
-    ASSERT_NE(first.readLine(std::chrono::seconds(60)).find("\"ok\":true"), std::string::npos);
+    ASSERT_NE(startAndSend(first, scratch, "step 1").find("\"ok\":true"), std::string::npos) << first.errorOutput();
     const std::string log = scratch.path() + "/thornwick/server/server.log";
     const std::string before = slurp(log);
     ASSERT_NE(before.find("listening 127.0.0.1:"), std::string::npos) << before;

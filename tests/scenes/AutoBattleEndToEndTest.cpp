@@ -12,6 +12,7 @@
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
 
 namespace {
 
@@ -21,13 +22,17 @@ using testing_support::TempDir;
 // Week boss 0's entries are refilled only on a Monday's week info, and a new player has none
 // before that: the server's calendar is set to the middle of a Monday (a whole half-day from
 // either turn), so the fights below find their three entries on any day the suite runs.
-void serverDayIsMonday(const TempDir& dir) {
+std::string mondaySettings() {
     constexpr long long kDay = 86400;
     const long long now = static_cast<long long>(std::time(nullptr));
     long long day = now / kDay;
     while ((day + 3) % 7 != 0) ++day;  // day 0, 1970-01-01, was a Thursday
+    return "{\"day_offset_seconds\": " + std::to_string(day * kDay + kDay / 2 - now) + "}\n";
+}
+
+void serverDayIsMonday(const TempDir& dir) {
     std::filesystem::create_directories(dir.file("server"));
-    std::ofstream(dir.file("server") + "/settings.json") << "{\"day_offset_seconds\": " << day * kDay + kDay / 2 - now << "}\n";
+    std::ofstream(dir.file("server") + "/settings.json") << mondaySettings();
 }
 
 TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
@@ -178,6 +183,48 @@ TEST(AutoBattleEndToEnd, TheAutoButtonTheResultHomeAndTheAdBonus) {
     EXPECT_EQ(run.replies[ended2]["left"].asString(), "DAY_DUNGEON_SCENE") << run.replies[ended2].toStyledString();
     EXPECT_TRUE(run.replies[back2]["met"].asBool());
     EXPECT_FALSE(run.replies[none]["ok"].asBool()) << "no fight runs at the hub";
+}
+
+// A new hero's quick-bar skills in the week boss's fight: a tap on the first slot casts its
+// skill, and with the auto button stepped to skills the hero casts them by itself.
+class AutoBattleSkills : public testing_support::PlayedGameTest {
+protected:
+    std::string serverSettings() const override { return mondaySettings(); }
+    Json::Value fight() { return send("fight state")["fight"]; }
+};
+
+TEST_F(AutoBattleSkills, TheHeroCastsItsQuickBarSkillsByHandAndByTheAutoMode) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("fight week 0 1")["ok"].asBool());
+    ASSERT_TRUE(send("run_until scene BOSS_WEEK_SCENE 5")["met"].asBool());
+    ASSERT_TRUE(send("run_until log \"boss 0 difficulty 1 unit 1\" 10")["met"].asBool());
+    bool shown = false;
+    for (int i = 0; i < 40 && !shown; ++i) {
+        send("advance 0.25");
+        shown = fight()["skill_slots"][0]["shown"].asBool();
+    }
+    ASSERT_TRUE(shown) << "the first slot's button shows: " << fight().toStyledString();
+    ASSERT_EQ(fight()["skill_uses"].asInt(), 0);
+    send("tap_node BOSS_WEEK_SCENE/ui_layer/skill_button_0");
+    send("advance 0.1");
+    const Json::Value tapped = fight();
+    EXPECT_EQ(tapped["skill_uses"].asInt(), 1) << "the tap casts the slot's skill";
+    EXPECT_TRUE(tapped["skill_slots"][0]["cooling"].asBool());
+
+    const std::string autoButton = "tap_node BOSS_WEEK_SCENE/ui_layer/gauge_frame/auto_button";
+    send(autoButton);
+    send("advance 0.2");
+    send(autoButton);
+    send("advance 0.2");
+    ASSERT_EQ(fight()["auto_type"].asInt(), 2);
+    int uses = 0;
+    for (int i = 0; i < 60 && uses < 3; ++i) {
+        send("advance 0.5");
+        const Json::Value f = fight();
+        if (!f["outcome"].asString().empty()) break;
+        uses = f["skill_uses"].asInt();
+    }
+    EXPECT_GE(uses, 3) << "the auto mode casts again as the cooldowns allow: " << fight().toStyledString();
 }
 
 }  // namespace

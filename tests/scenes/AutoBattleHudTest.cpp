@@ -14,7 +14,10 @@
 #include "battle/units/C_UNITMGR.h"
 #include "scenes/battle/BATTLE_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
+#include "scenes/raid/RAID_SCENE.h"
+#include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
+#include "tests/support/TableOverrides.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
@@ -29,6 +32,7 @@ protected:
         dm->setAutoType(0);
         for (int s = 0; s < 18; ++s) dm->setSkillSelectBtn(dm->getCharacterType(), s, false, 0);
     }
+    testing_support::TableOverrides tables;
     void quickBar(std::initializer_list<int> skills) {
         for (int s : skills) dm->setSkillSelectBtn(dm->getCharacterType(), s, true, 0);
     }
@@ -188,6 +192,9 @@ TEST_F(AutoBattleHudTest, WithTheHealReadyOnlyTheGuildDrinksAndOnlyShortOfItsMp)
         const int hero = dm->getCharacterType();
         if (dm->getSkillLv(hero, 3) < 1) dm->upgradeSkillLv(hero, 3, 1);
         if (dm->getSkillNowLv(hero, 3) < 1) dm->addSkillNowLv(hero, 3, 1);
+        // The shipped heal costs no MP: a fixture's cost shows the check.
+        const std::string table = "character_0" + std::to_string(hero + 1) + "_skill";
+        ASSERT_TRUE(tables.setCell(table, 4, 8, "30"));
         ASSERT_GT(dm->getSkillNeedMp(dm->getCharacterType(), 3), 0);
         c.guild ? enterGuild() : enterWeek();
         toTheBoss();
@@ -229,6 +236,60 @@ TEST_F(AutoBattleHudTest, PacedSkillsWaitSixTicksAndNothingIsCastOutOfAFight) {
     h->setAttacking(true);
     const bool onlyLast[3] = {false, false, true};
     EXPECT_EQ(C_AUTO_SKILL::pick(h, plain, onlyLast, pace, 1.0f, 0), 2);
+}
+
+// A won fight drinks nothing and casts nothing while its hero poses and the result comes, in
+// every automatic fight: the clear stops the automatic potions and skills with the checks, and
+// the auto button pressed then (off, then potions) only keeps the mode.
+TEST_F(AutoBattleHudTest, AClearStopsTheAutomaticPotionsAndSkills) {
+    dm->setAutoType(2);
+    const char* names[] = {"week", "guild", "kingdom", "endless", "raid", "world boss"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        if (n == "week") enterWeek(0, 1);
+        if (n == "guild") enterGuild();
+        if (n == "kingdom") {
+            dm->setSelectKnigdomStageNum(2);
+            enter(KINGDOM_SCENE::scene());
+        }
+        if (n == "endless") {
+            dm->setIsTutorialPop(true, 6);
+            dm->setIsTutorialPop(true, 28);
+            enter(BATTLE_SCENE::scene());
+        }
+        if (n == "raid" || n == "world boss") {
+            dm->setRaidNum(0);
+            enter(n == "raid" ? RAID_SCENE::scene() : WORLDBOSS_SCENE::scene());
+        }
+        // Enough HP potions for the whole fight (the automatic use ends once every count is
+        // out); the hero stays whole until the clear.
+        emptyPotions();
+        fight->potions().setCount(0, 1000);
+        advance(3.0);
+        ASSERT_NE(heroUnit(), nullptr);
+        for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList())
+            if (u && C_UNITMGR::isEnemyType(u->getUnitType()) && unit(u)) unit(u)->bury();
+        fight->checkClear(0);
+        ASSERT_EQ(fight->getOutcome(), 1);
+        heroUnit()->setMaxHpNow(1000);
+        heroUnit()->setHpNow(100);
+        heroUnit()->potions.clear();
+        heroUnit()->casts.clear();
+        fight->onAutoButton();
+        fight->onAutoButton();
+        EXPECT_EQ(dm->getAutoType(), 1);
+        // Past the first automatic skill tick (3 s after the start at 1.6 s).
+        for (int i = 0; i < 20; ++i) {
+            heroUnit()->setAttacking(true);
+            advance(0.1);
+        }
+        EXPECT_TRUE(heroUnit()->potions.empty());
+        EXPECT_TRUE(heroUnit()->casts.empty());
+        dm->setAutoType(2);
+        eng::Director::getInstance()->popScene();
+        step(2);
+    }
 }
 
 TEST_F(AutoBattleHudTest, AutoPotionStopsWhenEveryCountIsOut) {

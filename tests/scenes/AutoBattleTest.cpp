@@ -71,6 +71,16 @@ TEST_F(AutoBattleTest, TheFightStartsAt1_6SecondsAndTheBossComesAt2_9) {
     EXPECT_FALSE(dm->getBackKeyLock());
 }
 
+TEST_F(AutoBattleTest, AFightLeftBeforeTheBossComesGivesTheHubItsBackKey) {
+    dm->setIsTutorialPop(true, 26);  // the boss list's guide box, which holds the key itself, was seen
+    enterWeek(2, 3);
+    advance(1.0);
+    ASSERT_TRUE(dm->getBackKeyLock());
+    fight->leaveForHome();
+    step(2);
+    EXPECT_FALSE(dm->getBackKeyLock());
+}
+
 TEST_F(AutoBattleTest, TheGuildBossIsKind27WithASquareBox) {
     dm->setBossGuildNum(1);
     dm->setBossGuildDifficulty(1, 2 - dm->getBossGuildDifficulty(1));

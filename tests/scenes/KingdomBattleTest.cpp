@@ -372,6 +372,17 @@ TEST_F(KingdomBattleTest, ThePauseButtonOpensOneBoxAndTheBackKeyPausesAndResumes
     EXPECT_EQ(C_POPUP_MGR::init()->getPopupList().size(), open);
 }
 
+TEST_F(KingdomBattleTest, ABattleLeftBeforeItsFirstWaveGivesTheHubItsBackKey) {
+    enterKingdom(2);
+    advance(0.5);
+    ASSERT_TRUE(dm->getBackKeyLock());
+    kingdom->onPauseButton();
+    report(topPopup(), KINGDOM_SCENE::kHomeTag);
+    step(2);
+    EXPECT_FALSE(onScreen());
+    EXPECT_FALSE(dm->getBackKeyLock());
+}
+
 TEST_F(KingdomBattleTest, LeavingByTheResultBoxGoesBackToTheHubAtNormalSpeed) {
     dm->setGameSpeed(1.25f);
     for (int tag : {KINGDOM_SCENE::kHomeTag, KINGDOM_SCENE::kLeaveTag}) {

@@ -1,7 +1,8 @@
 // The hub's back key after a fresh launch, through the command channel of the real executable:
 // the guide's box closed by the popup command frees the key as its own close does, and after a
 // closing of every popup (the hidden chat window with them) the key still closes the screen on
-// top instead of asking to leave.
+// top instead of asking to leave; a story stage left through its pause box before its first room
+// started gives the hub its key back.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -74,6 +75,27 @@ TEST_F(LobbyBackKeyEndToEnd, AfterEveryPopupClosedTheBackKeyStillClosesTheTopScr
     send("key 6");
     send("advance 0.5");
     EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(quit(), 0);
+}
+
+// The stage holds the back key from its start until its first room starts, about a second in: a
+// player who pauses at once and goes home finds the hub's key working.
+TEST_F(LobbyBackKeyEndToEnd, AStageLeftBeforeItsFirstRoomGivesTheHubItsBackKey) {
+    ASSERT_TRUE(bootToHub());
+    send("popup_close all");
+    ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
+    ASSERT_TRUE(send("run_until scene TEST_SCENE 10")["met"].asBool());
+    send("advance 0.2");
+    EXPECT_EQ(send("stage")["stage"]["room"].asInt(), 0) << "no room has started yet";
+    send("tap_node TEST_SCENE/ui_layer/pause_button");
+    ASSERT_TRUE(send("run_until node TEST_SCENE/pause_popup/#1 5")["met"].asBool());
+    send("tap_node TEST_SCENE/pause_popup/#1");
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+    send("advance 1");
+    ASSERT_TRUE(popups().empty());
+    send("key 6");
+    send("advance 0.5");
+    EXPECT_EQ(popups(), std::vector<int>{42}) << "the back key asks to leave";
     EXPECT_EQ(quit(), 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputInjector.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/ui/Button.h"
@@ -172,6 +173,25 @@ TEST_F(LobbyBackKeyTest, TownRetryNeedsTenEnergy) {
     EXPECT_EQ(popups()->getPopupNowCount(), 2) << "the box stays";
     EXPECT_NE(lobby->getChildByName("simple_popup"), nullptr);
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 1u);
+}
+
+TEST_F(LobbyBackKeyTest, TheTownModesNextStageStopsAtItsMapsLastRow) {
+    // Map 0 has 60 stages and map 4 ten: past the last row there is no stage to build.
+    struct Case { int map, stage; bool moves; };
+    for (const Case c : {Case{0, 59, true}, Case{0, 60, false}, Case{4, 9, true}, Case{4, 10, false}}) {
+        SCOPED_TRACE(eng::stringFormat("map %d stage %d", c.map, c.stage));
+        runLobby();
+        save->setDoubleForKey("power_roll", 50, false);
+        dm->initDataAll();
+        dm->setSelectMapNum(c.map);
+        dm->setSelectStageNum(c.stage);
+        Custom_Pop* box = openStandIn(C_POPUP_MGR::POPUP_TUTORIAL);
+        report(box, 5);
+        EXPECT_EQ(dm->getSelectStageNum(), c.moves ? c.stage + 1 : c.stage);
+        if (c.moves) continue;
+        EXPECT_EQ(popups()->getPopupNowCount(), 2) << "the last stage keeps its box";
+        EXPECT_NE(lobby->getChildByName("simple_popup"), nullptr) << "with its message";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "battle/effects/C_RAID_SKILL.h"
 #include "battle/effects/C_RAID_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
@@ -312,6 +313,28 @@ TEST_F(RaidSceneTest, AHeroDeadAtTheFirstCheckEndsTheFightInThatTick) {
     heroUnit()->bury();
     advance(0.45);
     EXPECT_EQ(fight->getOutcome(), 2);
+}
+
+// A boss's falling body still in the air when the hero falls stops with the hero's and the
+// monsters' skills at the first check that finds it dying: it never lands, although the defeat
+// itself waits for the check after (the body would strike between the two).
+TEST_F(RaidSceneTest, AFallingBodyInTheAirWhenTheHeroFallsNeverLands) {
+    for (bool worldBoss : {false, true}) {
+        SCOPED_TRACE(worldBoss ? "world boss" : "raid");
+        worldBoss ? enterWorldBoss(0) : enterRaid(0);
+        advance(3.7);
+        ASSERT_NE(heroUnit(), nullptr);
+        const eng::Vec2 at = heroUnit()->getSprite()->getPosition();
+        C_RAID_SKILL* body = C_RAID_SKILLMGR::getInstance()->createSkill(fight->getUnitLayer(), 2, at, 30, 0.3f, 0);
+        ASSERT_NE(body, nullptr);
+        heroUnit()->die();
+        ASSERT_TRUE(until(2, 4.0));
+        EXPECT_EQ(body->getStrikeCount(), 0);
+        EXPECT_FALSE(body->getSprite()->isVisible()) << "stopped where it stood";
+        // Only the fight's home road empties the bosses' registries; the body goes with its layer.
+        C_RAID_SKILLMGR::getInstance()->deleteAll();
+        leave();
+    }
 }
 
 TEST_F(RaidSceneTest, TheWorldBossCountsTheStoryQuestAndBothJoinTheSceneTable) {

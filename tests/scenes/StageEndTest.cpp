@@ -5,6 +5,10 @@
 
 #include <json/json.h>
 
+#include <cstdlib>
+#include <functional>
+#include <string>
+
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNITMGR.h"
@@ -12,13 +16,17 @@
 #include "core/C_SOUND_MGR.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/visuals/Sprite.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "screens/boss/PopupYouDie.h"
+#include "screens/stages/PopupClearResult.h"
+#include "screens/stages/PopupKingdomEnter.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/StageFixture.h"
 #include "ui/C_POPUP_MGR.h"
@@ -86,6 +94,91 @@ TEST_F(StageEndTest, StarMissionTypesTable) {
         c.set();
         EXPECT_EQ(stage->isClearStarMission(c.type), c.achieved) << c.what << ", type " << c.type;
     }
+}
+
+// A stage's star missions 2 and 3 are the types in its table's columns 28 and 29; type N is
+// captioned by TEXT_STAGE_STAR_MISSION_N on the stage entry and the victory screen. Each caption
+// says what its check asks: a clear that falls short of it leaves the star dark, a clear that does
+// what the caption says lights the star under that caption.
+TEST_F(StageEndTest, EachStarMissionLightsForWhatItsCaptionSays) {
+    struct Row {
+        int type;
+        const char* words;
+        std::function<void()> shortOf, meet;
+    };
+    auto hp = [&](double share) { hero()->setHpNow(hero()->getMaxHp() * share); };
+    auto combo = [&](int best) { playTo(200, best); };
+    const Row rows[] = {
+        {1, "Clear within 2 minutes", [&] { stage->setPlayTime(121); }, [&] { stage->setPlayTime(119); }},
+        {2, "End with at least half your HP", [&] { hp(0.49); }, [&] { hp(0.5); }},
+        {3, "End with at least 75% of your HP", [&] { hp(0.74); }, [&] { hp(0.75); }},
+        {4, "Use skills 10 times or more", [&] { stage->setSkillUseCount(9); }, [&] { stage->setSkillUseCount(10); }},
+        {5, "Use skills 10 times or fewer", [&] { stage->setSkillUseCount(11); }, [&] { stage->setSkillUseCount(10); }},
+        {6, "Find a piece of equipment", [] {}, [&] { dm->setIsEquipmentFarming(true); }},
+        {7, "Find a material", [] {}, [&] { dm->setIsGroceryFarming(true); }},
+        {8, "Pick a legendary card", [&] { dm->setSelectCardGradeMax(2); }, [&] { dm->setSelectCardGradeMax(3); }},
+        {10, "Clear with a booster on", [] {}, [&] { dm->setIsGoldBooster(true, false); }},
+        {11, "Reach a 30 combo", [&] { combo(29); }, [&] { combo(30); }},
+        {12, "Reach a 50 combo", [&] { combo(49); }, [&] { combo(50); }},
+        {13, "Reach a 100 combo", [&] { combo(99); }, [&] { combo(100); }},
+        {14, "Reach a 200 combo", [&] { combo(199); }, [&] { combo(200); }},
+        {15, "Reach a 300 combo", [&] { combo(299); }, [&] { combo(300); }},
+    };
+    int number = 1;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.words);
+        const std::string key = eng::stringFormat("TEXT_STAGE_STAR_MISSION_%02d", r.type);
+        EXPECT_EQ(dm->getTextData(key), r.words);
+        // Mission 2 asks for this type and mission 3 for none; every other check falls short.
+        setStageCell(1, number, 28, std::to_string(r.type));
+        setStageCell(1, number, 29, "0");
+        enterStage(1, number);
+        startBattle();
+        playTo(200, 0);
+        hp(0.3);
+        r.shortOf();
+        step(1);  // the HP bar follows the hero on the next frame
+        EXPECT_FALSE(stage->isClearStarMission(r.type)) << "short of it";
+        r.meet();
+        clearNow();
+        EXPECT_EQ(saveFile()[eng::stringFormat("stage_01_clear_star_%03d", number - 1)].asInt(), 2);
+
+        PopupClearResult* result = PopupClearResult::create();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getMissionLabel(1)->getString(), r.words);
+        EXPECT_EQ(result->getMissionLabel(1)->getTextColor().r, 228) << "the victory screen lights it";
+        EXPECT_EQ(result->getMissionLabel(2)->getTextColor().r, 150);
+        PopupKingdomEnter* entry = PopupKingdomEnter::create();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->getMissionLabel(1)->getString(), r.words);
+        EXPECT_EQ(entry->getMissionStar(1)->getOpacity(), 255) << "the stage entry shows it done";
+        EXPECT_EQ(entry->getMissionStar(2)->getOpacity(), 0);
+        for (const eng::Label* caption : {result->getMissionLabel(1), entry->getMissionLabel(1)})
+            EXPECT_LT(caption->getPositionX() + caption->getContentSize().width * caption->getScaleX(),
+                      caption->getParent()->getContentSize().width - 10)
+                << "the caption ends inside its box";
+        stage->gameOver(stage);
+        eng::Director::getInstance()->popScene();
+        step(1);
+        dm->setIsGoldBooster(false, false);
+        ++number;
+    }
+}
+
+// Type 9 asks for a card above legendary, the top grade: no clear can earn it, so no stage offers
+// it (a stage whose turn falls on it asks for a legendary card).
+TEST_F(StageEndTest, NoStageOffersAStarNoClearCanEarn) {
+    enterStage();
+    startBattle();
+    dm->setSelectCardGradeMax(3);
+    EXPECT_FALSE(stage->isClearStarMission(9));
+    EXPECT_EQ(dm->getTextData("TEXT_STAGE_STAR_MISSION_09"), "Pick a card above legendary");
+    for (int t = 1; t <= 22; ++t)
+        for (int n = 1; n <= 40; ++n)
+            for (int column : {28, 29}) {
+                const int type = std::atoi(dm->getXmlGameData(eng::stringFormat("thorn_wick_stage_%02d", t), n, column));
+                EXPECT_TRUE(type >= 1 && type <= 15 && type != 9) << t << "-" << n << " column " << column << ": " << type;
+            }
 }
 
 TEST_F(StageEndTest, AClearStoresItsRecordsAndStarsThatNeverDrop) {

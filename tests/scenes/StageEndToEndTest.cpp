@@ -176,6 +176,47 @@ TEST_F(StageEndToEnd, ANewHeroClearsTheFirstStageByHand) {
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
+// A new hero's equipped skills are cast by hand: the first slot's button shows once the fight
+// runs, a tap casts its skill, taps while its cooldown runs cast nothing, and once the cooldown
+// is over a tap casts it again.
+TEST_F(StageEndToEnd, ANewHeroCastsItsEquippedSkillByHandAsItsCooldownAllows) {
+    ASSERT_TRUE(shortBootToHub());
+    ASSERT_TRUE(send("stage_enter 1 1 0")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene TEST_SCENE 5"));
+    const std::string button = "TEST_SCENE/joystick_layer/skill_button_1";
+    auto shown = [&] {
+        const Json::Value dump = send("dump-json");
+        const Json::Value* b = node(dump, "skill_button_1");
+        return b && (*b)["visible"].asBool();
+    };
+    bool ready = false;
+    for (int i = 0; i < 80 && !ready; ++i) {
+        send("advance 0.25");
+        ready = shown();
+    }
+    ASSERT_TRUE(ready) << "the equipped skill's button shows: " << Json::FastWriter().write(stage());
+    ASSERT_EQ(stage()["skill_uses"].asInt(), 0);
+    send("tap_node " + button);
+    send("advance 0.1");
+    const Json::Value first = stage();
+    ASSERT_EQ(first["skill_uses"].asInt(), 1) << "the tap casts the skill";
+    // The first preset's first skill, the warrior's skill 0, with its cooldown from its table row.
+    const double cooldown = std::stod(send("table character_01_skill 1 6")["text"].asString());
+    ASSERT_GT(cooldown, 0.5);
+    double again = -1;
+    for (int i = 0; i < 80 && again < 0; ++i) {
+        send("advance 0.25");
+        if (shown()) send("tap_node " + button, true);
+        send("advance 0.05");
+        const Json::Value s = stage();
+        ASSERT_LE(s["skill_uses"].asInt(), 2);
+        if (s["skill_uses"].asInt() == 2) again = s["play_time"].asDouble();
+    }
+    ASSERT_GT(again, 0) << "the skill is cast again after its cooldown";
+    EXPECT_GE(again - first["play_time"].asDouble(), cooldown - 0.1) << "not before its cooldown is over";
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
 // A card pickup by hand: the battle holds with the controls hidden and three owned cards offered,
 // nothing is taken by itself, a tap on the middle card gives it and the battle goes on with the
 // card in the bar's first slot; each of the three pickups offers cards not chosen before, and the

@@ -35,16 +35,14 @@ TEST_F(TimingBattleEndToEnd, TheBarGradesAPressAndTheBattleBanksItsGoldAndLeaves
     ASSERT_TRUE(send("run_until node C_GAME_SCENE/ui_layer/timing_marker 1")["met"].asBool());
     ASSERT_TRUE(send("run_until log \"timing wave 1\" 5")["met"].asBool());
     EXPECT_TRUE(send("screenshot " + dir.file("timing_bar.png"))["ok"].asBool());
-    // A new warrior has no MP for its first skill: the press is read and fires nothing.
-    ASSERT_TRUE(send("tap 123 125")["ok"].asBool());
-    EXPECT_TRUE(send("run_until log \"touch x = 123\" 1")["met"].asBool());
-    EXPECT_FALSE(send("run_until node C_GAME_SCENE/ui_layer/timing_point 0.5")["met"].asBool()) << "no grade";
-    // With MP the same press lands the skill: graded by the marker and cast.
-    const Json::Value mp = send("fight mp C_TEST_HERO 100000");
-    EXPECT_DOUBLE_EQ(mp["mp"].asDouble(), 100000);
+    // A new warrior holds no MP and its skills cost none: a press on the first skill button lands
+    // the skill, graded by the marker and cast.
+    const Json::Value mp = send("fight mp C_TEST_HERO 0");
+    EXPECT_DOUBLE_EQ(mp["mp_before"].asDouble(), 0);
     ASSERT_TRUE(send("advance 0.2")["ok"].asBool());
     const Json::Value::ArrayIndex castBefore = heroSkills();
     ASSERT_TRUE(send("tap 123 125")["ok"].asBool());
+    EXPECT_TRUE(send("run_until log \"touch x = 123\" 1")["met"].asBool());
     EXPECT_TRUE(send("run_until node C_GAME_SCENE/ui_layer/timing_point 0.5")["met"].asBool()) << "graded";
     bool cast = false;
     for (int i = 0; i < 20 && !cast; ++i) cast = heroSkills() > castBefore || !send("advance 0.05")["ok"].asBool();

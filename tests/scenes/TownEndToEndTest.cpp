@@ -41,13 +41,24 @@ protected:
     }
     // A player's hands on the town battle: the stick towards the nearest enemy (right while none
     // is there) and the attack button when one is near, until popup `until` opens or `seconds`
-    // of game time pass. The first time the boss banner shows, its picture is taken.
+    // of game time pass. The first time the boss banner shows, its picture is taken. On the way
+    // it counts the rooms it saw cleared (their gate open, the hero not through it yet) with the
+    // gate arrow shown (`waysShown`) and without (`waysHidden`).
+    int waysShown = 0, waysHidden = 0;
     bool fightUntil(int until, double seconds, const std::string& bannerShot = "") {
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        waysShown = waysHidden = 0;
         float pushed = 0;
         bool shot = bannerShot.empty();
+        int lastCleared = 0;
         for (double t = 0; t < seconds; t += 0.25) {
             const Json::Value s = town();
+            // A room whose gate opened and that the hero has not left yet: the way on shows.
+            const int room = s["room"].asInt();
+            if (room >= 1 && room <= 3 && s["rooms_opened"].asInt() > room && s["enemies"].empty() && lastCleared < room) {
+                lastCleared = room;
+                (s["arrow_shown"].asBool() ? waysShown : waysHidden) += 1;
+            }
             if (holds(s["popups"], until)) {
                 send("up 1 " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY));
                 return true;
@@ -152,8 +163,22 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     send("advance 2");
     t = town();
     ASSERT_GE(t["enemies"].size(), 1u);
-    for (const Json::Value& e : t["enemies"]) EXPECT_LT(e[0].asFloat(), 960) << "room 1 lies in the street";
+    // Room 1's summons come on the window, where the hero stands in the street: none left of it.
+    for (const Json::Value& e : t["enemies"]) {
+        const float windowX = e[0].asFloat() + t["camera_x"].asFloat();
+        EXPECT_GE(windowX, 0) << "a summon left of the window";
+        EXPECT_LE(windowX, 480);
+    }
+    // The navigation bar under the top bar fills by the rooms, as the stage's does.
+    const Json::Value tree = send("dump-json")["dump"]["scene"];
+    const Json::Value* fill = find(tree, "navi_progress");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE((*fill)["visible"].asBool());
+    EXPECT_FLOAT_EQ(std::stof((*fill)["extra"]["percentage"].asString()), 11.5f) << "a boss stage's first room";
+    ASSERT_NE(find(tree, "navi_bar"), nullptr);
     ASSERT_TRUE(fightUntil(146, 400, dir.file("boss.png"))) << Json::FastWriter().write(town());
+    EXPECT_GE(waysShown, 1) << "a cleared room shows the way on";
+    EXPECT_EQ(waysHidden, 0) << "a cleared room without its way on";
     const Json::Value saved = saveFile();
     EXPECT_GE(saved["stage_00_clear_star_004"].asInt(), 1);
     EXPECT_EQ(saved["stage_00_stage_clear_latest_num"].asInt(), 5);
@@ -172,6 +197,8 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     EXPECT_TRUE(t["caption_shown"].asBool()) << "the hub keeps the caption shown";
     ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
     ASSERT_TRUE(fightUntil(146, 300)) << Json::FastWriter().write(town());
+    EXPECT_GE(waysShown, 1);
+    EXPECT_EQ(waysHidden, 0);
     EXPECT_EQ(saveFile()["stage_00_stage_clear_latest_num"].asInt(), 5) << "the better record stays";
     EXPECT_GE(saveFile()["stage_00_clear_star_000"].asInt(), 1);
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);

@@ -33,6 +33,7 @@
 #include "engine/ui/Widget.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
+#include "scenes/battle/C_ROOM_WAY.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/LOBBY_SCENE.h"
 #include "tests/support/FrameBounds.h"
@@ -54,7 +55,7 @@
 namespace scenes_test {
 namespace {
 
-TEST(TownRules, StarsBossTextsWaveBarAndSummonPlaces) {
+TEST(TownRules, StarsBossTextsAndWaveBar) {
     struct Stars {
         float time;
         int combo, stars;
@@ -70,12 +71,9 @@ TEST(TownRules, StarsBossTextsWaveBarAndSummonPlaces) {
 
     const float normal[4] = {13, 42, 70.5f, 100}, boss[4] = {11.5f, 38, 65.3f, 100};
     for (int r = 1; r <= 4; ++r) {
-        EXPECT_FLOAT_EQ(C_TOWN_FIELD::waveBarPercent(r, false), normal[r - 1]);
-        EXPECT_FLOAT_EQ(C_TOWN_FIELD::waveBarPercent(r, true), boss[r - 1]);
+        EXPECT_FLOAT_EQ(C_ROOM_WAY::percent(r, false), normal[r - 1]);
+        EXPECT_FLOAT_EQ(C_ROOM_WAY::percent(r, true), boss[r - 1]);
     }
-    EXPECT_FLOAT_EQ(C_TOWN_FIELD::summonX(3, 1), 90);
-    EXPECT_FLOAT_EQ(C_TOWN_FIELD::summonX(7, 2), 1130);
-    EXPECT_FLOAT_EQ(C_TOWN_FIELD::summonX(44, 4), 3790);
 }
 
 TEST(TownRules, UnknownScenesAndArgumentsAreRefused) {
@@ -308,6 +306,85 @@ TEST_F(TownTest, ABattleNamesTheTownsHeroAndItsBlowsReachMonstersOnlyThen) {
     town->gameOver();
     EXPECT_EQ(units->getBattleHero(), nullptr);
     EXPECT_EQ(units->getHero(), nullptr);
+}
+
+// Every node drawn on `root` that stands on the window, with its window box (for the fit checks).
+void drawnBoxes(eng::Node* root, std::vector<std::pair<eng::Node*, eng::Rect>>& out) {
+    if (!root || !root->isVisible()) return;
+    const eng::Rect box = root->getWorldBoundingBox();
+    if (box.size.width > 0 && box.size.height > 0) out.emplace_back(root, box);
+    for (eng::Node* c : root->getChildren()) drawnBoxes(c, out);
+}
+
+// The town's rooms as a story stage's: each room's summons come on the window wherever the
+// street has scrolled (none left of it), the navigation bar fills room by room under the top
+// bar's boxes, and once a room is clear the arrow at the window's right edge shows the way on
+// until the hero walks through the gate.
+TEST_F(TownTest, EachRoomsSummonsComeOnTheWindowAndTheWayOnShowsOnceItIsClear) {
+    // The game's design frame, which the town's places are fitted to.
+    eng::View& view = eng::Director::getInstance()->getView();
+    view.setFrameSize(eng::Size(960, 540));
+    view.setDesignResolutionSize(480, 270, eng::ResolutionPolicy::FIXED_HEIGHT);
+    // A first start's game speed, which the fallen monsters' slow motion goes back to.
+    save->setDoubleForKey("game_speed", 1.0, false);
+    ASSERT_NE(pushTown(), nullptr);
+    intro();
+    C_TOWN_FIELD* f = field();
+    ASSERT_EQ(f->startBattle(0, 1), "");
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    const C_ROOM_WAY& way = f->way();
+    ASSERT_NE(way.bar(), nullptr);
+    ASSERT_NE(way.fill(), nullptr);
+    advance(2.5);
+    EXPECT_TRUE(way.bar()->isVisible());
+    EXPECT_GT(way.bar()->getOpacity(), 0) << "faded in";
+    const eng::Rect bar = way.bar()->getWorldBoundingBox();
+    EXPECT_GE(bar.getMinX(), 0);
+    EXPECT_LE(bar.getMaxX(), 480);
+    std::vector<std::pair<eng::Node*, eng::Rect>> hud;
+    for (const char* layer : {"top_layer", "quick_layer"})
+        for (eng::Node* n : town->getChildByName(layer)->getChildren()) drawnBoxes(n, hud);
+    ASSERT_FALSE(hud.empty());
+    for (const auto& [node, box] : hud)
+        EXPECT_FALSE(box.intersectsRect(bar)) << node->getName() << " over the navigation bar";
+    auto windowX = [](C_UNIT* u) { return u->getSprite()->getParent()->convertToWorldSpace(u->getSprite()->getPosition()).x; };
+    const float gate[] = {0, 1010, 1970};
+    for (int room = 1; room <= 2; ++room) {
+        SCOPED_TRACE(room);
+        EXPECT_EQ(f->getRoomIndex(), room);
+        EXPECT_FLOAT_EQ(way.fill()->getPercentage(), C_ROOM_WAY::percent(room, false));
+        EXPECT_FALSE(way.arrow()->isVisible()) << "no way on while the room fights";
+        // Its summons, as each group comes: on the window or right of it, walking in.
+        std::vector<C_UNIT*> seen;
+        for (int i = 0; i < 900 && (f->getSummonsLeft(room) > 0 || units->getMon()); ++i) {
+            for (C_UNIT* u : units->getUnitList())
+                if (u && u->getUnitType() == 70 && !u->isDie() && std::find(seen.begin(), seen.end(), u) == seen.end()) {
+                    seen.push_back(u);
+                    EXPECT_GE(windowX(u), 0) << "a summon left of the window";
+                    EXPECT_LE(windowX(u), 480) << "a summon right of the window";
+                    EXPECT_LT(u->getSprite()->getPositionX(), gate[room]) << "beyond the room's gate";
+                }
+            for (C_UNIT* u : units->getUnitList())
+                if (u && u->getUnitType() == 70 && !u->isDie()) u->setDie();
+            step(1);
+        }
+        EXPECT_FALSE(seen.empty());
+        for (int i = 0; i < 300 && !f->isGateOpened(room); ++i) step(1);
+        ASSERT_TRUE(f->isGateOpened(room));
+        EXPECT_TRUE(way.arrow()->isVisible()) << "the way on";
+        const eng::Rect arrowAt(way.arrow()->getParent()->convertToWorldSpace(way.arrow()->getPosition()), {});
+        EXPECT_GT(arrowAt.origin.x, 400);
+        EXPECT_LE(arrowAt.origin.x, 480);
+        // The hero walks through the gate, the street following it (once the gate's pan is over).
+        advance(1.5);
+        C_UNIT* h = f->getHero();
+        h->getSprite()->setPositionX(gate[room] + 10);
+        f->moveCamera(240 - windowX(h));
+        for (int i = 0; i < 60 && f->getRoomIndex() == room; ++i) step(1);
+        EXPECT_FALSE(way.arrow()->isVisible()) << "through the gate";
+        advance(1.5);  // the street scrolls on into the room
+    }
+    town->gameOver();
 }
 
 TEST_F(TownTest, TheTownBattleDrinksItsPotionsByItselfAndStopsOnceTheyAreSpent) {

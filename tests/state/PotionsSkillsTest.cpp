@@ -1,5 +1,6 @@
 // Potion levels, counts and weight; skill levels, active levels, quests and the table formulas.
 #include "tests/state/StoreFixture.h"
+#include "tests/support/TableOverrides.h"
 
 using namespace state_test;
 
@@ -28,6 +29,7 @@ protected:
     double skill(int hero, int s, int c) {
         return dm->getXmlGameDouble("character_0" + std::to_string(hero + 1) + "_skill", s + 1, c);
     }
+    testing_support::TableOverrides tables;
 };
 
 TEST_F(PotionsSkillsTest, PotionFormulasAtLevelOneAndAbove) {
@@ -94,6 +96,9 @@ TEST_F(PotionsSkillsTest, SkillLevelsCountTheHerosStoryQuest) {
 }
 
 TEST_F(PotionsSkillsTest, SkillFormulas) {
+    // The shipped skills cost no mana: a cost and a factor of a fixture show the formula.
+    ASSERT_TRUE(tables.setCell("character_02_skill", 6, 8, "12.5"));
+    ASSERT_TRUE(tables.setCell("character_02_skill", 6, 11, "1.25"));
     dm->upgradeSkillLv(1, 5, 2);  // learned 3
     dm->addSkillNowLv(1, 5, 1);   // active 2
     const float g = static_cast<float>(skill(1, 5, 15));
@@ -101,14 +106,29 @@ TEST_F(PotionsSkillsTest, SkillFormulas) {
     const float k = static_cast<float>(skill(1, 5, 13));
     EXPECT_DOUBLE_EQ(dm->getSkillEffectValue(1, 5), skill(1, 5, 5) + skill(1, 5, 9) * 2 + 1.0 * g);
     EXPECT_DOUBLE_EQ(dm->getSkillEffectNextValue(1, 5), skill(1, 5, 5) + skill(1, 5, 9) * 3 + 1.0 * g * g);
+    EXPECT_DOUBLE_EQ(dm->getSkillNeedMp(1, 5), 12.5 * 1.25 * 2);
     EXPECT_DOUBLE_EQ(dm->getSkillNeedMp(1, 5), skill(1, 5, 8) * (1.0 * m) * 2);
     EXPECT_DOUBLE_EQ(dm->getSkillOptionValue(1, 5), skill(1, 5, 7) + skill(1, 5, 10) * 2);
     EXPECT_DOUBLE_EQ(dm->getSkillUpgradeCost(1, 5), skill(1, 5, 12) * (1.0 * k * k) * 3);
     EXPECT_DOUBLE_EQ(dm->getSkillCooltimeValue(1, 5), skill(1, 5, 6));
     EXPECT_DOUBLE_EQ(dm->getPvpSkillNeedMp(1, 5, 1), skill(1, 5, 8));
+    EXPECT_DOUBLE_EQ(dm->getPvpSkillNeedMp(1, 5, 3), 12.5 * 1.25 * 1.25 * 3);
     EXPECT_DOUBLE_EQ(dm->getPvpSkillOptionValue(1, 5, 4), skill(1, 5, 7) + skill(1, 5, 10) * 4);
     EXPECT_DOUBLE_EQ(dm->getPvpSkillEffectValue(1, 5, 9), dm->getSkillEffectValue(1, 5));
     EXPECT_DOUBLE_EQ(dm->getPvpSkillEffectValue(1, 3, 9), skill(1, 3, 5) + skill(1, 3, 9) * 1);
+}
+
+TEST_F(PotionsSkillsTest, EverySkillCostsNoMoreMpThanAHeroEverHas) {
+    // A hero's MP has no source and stays as the store starts it, so a skill is held back by its
+    // cooldown alone.
+    for (int c = 0; c < 5; ++c) {
+        for (int s = 0; s < 18; ++s) {
+            for (int level : {1, 2, 50, 199}) {
+                EXPECT_LE(dm->getPvpSkillNeedMp(c, s, level), dm->getMp(c)) << c << " " << s << " " << level;
+            }
+        }
+        EXPECT_GT(dm->getSkillCooltimeValue(c, 0), 0) << c;
+    }
 }
 
 TEST_F(PotionsSkillsTest, QuickBarKeysPerPresetAndMode) {

@@ -41,6 +41,22 @@ bool TableOverrides::set(const std::string& table, const std::vector<Row>& rows)
     return true;
 }
 
+bool TableOverrides::setCell(const std::string& table, int row, int column, const std::string& value) {
+    C_XML_MGR* x = C_XML_MGR::getInstance();
+    if (!x) return false;
+    const int doc = x->getXmlGameDataFileName(table);
+    if (doc == C_XML_MGR::kGameDataCount) return false;
+    if (row < 1 || row > x->rowCount(doc) || column < 0 || column >= x->cellCount(doc, row)) return false;
+    std::vector<Row> rows;
+    for (int r = 1; r <= x->rowCount(doc); ++r) {
+        Row cells;
+        for (int c = 0; c < x->cellCount(doc, r); ++c)
+            cells.push_back(r == row && c == column ? value : x->getXmlGameData(table, r, c));
+        rows.push_back(cells);
+    }
+    return set(table, rows);
+}
+
 void TableOverrides::restoreAll() {
     for (const std::string& t : m_tables) loadShipped(t);
     m_tables.clear();

@@ -73,6 +73,27 @@ TEST_F(WidgetsTest, ADamageNumberRisesFiftyFivePointsAndIsGoneAfterAboutOnePoint
     EXPECT_EQ(layer->getChildrenCount(), 0u);
 }
 
+TEST_F(WidgetsTest, ADamageNumberOverATallUnitStartsLowEnoughToStayInTheWindow) {
+    // The day dungeon's dragon: its box ends at 240 of 270, and a scaled, moved battle layer.
+    Director::getInstance()->getView().setDesignResolutionSize(480, 270, ResolutionPolicy::FIXED_HEIGHT);
+    const float H = Director::getInstance()->getWinSize().height;
+    ASSERT_FLOAT_EQ(H, 270);
+    struct Case { float scale, layerY, y; };
+    for (const Case c : {Case{1, 0, 240}, Case{0.65f, 20, 340}, Case{1, 0, 100}}) {
+        layer->setScale(c.scale);
+        layer->setPosition(0, c.layerY);
+        C_DAMAGE* d = C_DAMAGE::create();
+        d->setDamage(10, {200, c.y}, layer, false, 0);
+        advance(1.2);
+        const float top = layer->convertToWorldSpace({200, d->getPositionY() + 0.7f * 28}).y;
+        EXPECT_LE(top, H + 1e-3) << "its top at the end of the rise, layer scale " << c.scale;
+        if (layer->convertToWorldSpace({200, c.y + 55 + 0.7f * 28}).y <= H) {
+            EXPECT_NEAR(d->getPositionY(), c.y + 55, 1e-3) << "a number with room rises from its own place";
+        }
+        advance(0.5);
+    }
+}
+
 TEST_F(WidgetsTest, ShakeStaysWithinItsStrengthsAndPutsTheNodeBack) {
     struct Case {
         float duration, sx, sy;

@@ -37,13 +37,8 @@ void C_ARENA_FIGHTER::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int
                               int typeCode, int fifth, eng::Rect hitBox, float walk, float run, bool ranged, float f3,
                               float f4) {
     C_UNIT::setUnit(layer, pos, to, unitNumber, level, third, typeCode, fifth, hitBox, walk, run, ranged, f3, f4);
-    m_isSmall = true;
+    setFighterFlags(typeCode, unitNumber, ranged, false);
     m_isBoss = true;
-    m_isGod = false;
-    m_isRanged = ranged;
-    m_isDie = false;
-    m_nUnitType = typeCode;
-    m_nUnitNum = unitNumber;
     m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, pos);
     m_fWalkSpeed = walk;
     m_fRunSpeed = run;

@@ -31,12 +31,7 @@ C_ARENA_PET::C_ARENA_PET() {
 void C_ARENA_PET::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int pet, int level, int third, int typeCode,
                           int fifth, eng::Rect hitBox, float walk, float run, bool ranged, float reach, float f4) {
     C_UNIT::setUnit(layer, pos, to, pet, level, third, typeCode, fifth, hitBox, walk, run, ranged, reach, f4);
-    m_isSmall = true;
-    m_isGod = true;
-    m_isDie = false;
-    m_isRanged = ranged;
-    m_nUnitType = typeCode;
-    m_nUnitNum = pet;
+    setFighterFlags(typeCode, pet, ranged, true);
     m_nLevel = level;
     m_fReach = reach;
     m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, pos);

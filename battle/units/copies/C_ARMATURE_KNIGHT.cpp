@@ -272,18 +272,7 @@ bool C_ARMATURE_KNIGHT::updateIdleState(float) {
 }
 
 bool C_ARMATURE_KNIGHT::updateRunState(float) {
-    C_UNIT* target = getTargetUnit();
-    if (!target) {
-        setTargetUnit(nearHero());
-    } else if (target->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (touches(target)) {
-        m_pSprite->stopAllActions();
-        setTarget(target);
-    } else {
-        setTargetUnit(nearHero());
-    }
-    return true;
+    return chaseTarget(nearHero(), [this](C_UNIT* u) { return touches(u); });
 }
 
 double C_ARMATURE_KNIGHT::blowOn(C_UNIT* u) const { return u->isSmall() ? m_dAtkSmall : m_dAtkLarge; }

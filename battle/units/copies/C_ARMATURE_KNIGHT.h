@@ -43,10 +43,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 rally, int unitNumber, int second, int third,
                  int typeCode, int fifth, eng::Rect hitBox, float walkSpeed, float runSpeed, bool ranged,
                  float contact, float last) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
     void attack(int, eng::Vec2) override {}
 
     bool setHit(double damage, C_UNIT* attacker, int n) override;

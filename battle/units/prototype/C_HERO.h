@@ -21,11 +21,6 @@ public:
     void setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 post, int unitNumber, int second, int third,
                  int typeCode, int extra, eng::Rect hitBox, float walkSpeed, float runSpeed, bool ranged,
                  float reach, float last) override;
-    void setUnitType(int type) override { m_nUnitType = type; }
-    int getUnitType() override { return m_nUnitType; }
-    eng::Sprite* getSprite() override { return m_pSprite; }
-    bool isDie() override { return m_isDie; }
-    bool isRun() override { return m_isRun; }
 
     // --- Hits
     bool setHit(double damage, C_UNIT* attacker, int n) override;

@@ -12,8 +12,6 @@ class C_HERO_01 : public C_TRIAL_FIGHTER {
 public:
     C_HERO_01();
     bool update1(float dt) override;
-    bool isRun() override { return m_isRun; }
-    bool isAttack() override { return m_isAttack; }
     // The skill pose and voice; the state does not change.
     bool setSkillAttack() override;
     // Skill 0..15 onto the layer; skill 3 keeps the state.

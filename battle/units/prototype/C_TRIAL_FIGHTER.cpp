@@ -46,15 +46,10 @@ void C_TRIAL_FIGHTER::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 po
     C_UNIT::setUnit(layer, position, post, unitNumber, 0, 0, typeCode, extra, hitBox, walkSpeed, runSpeed, ranged,
                     reach, 0);
     const bool copy = m_traits.copy;
-    m_isSmall = true;
+    setFighterFlags(typeCode, unitNumber, ranged, false);
     if (!copy) m_isBoss = true;
-    m_isGod = false;
-    m_isDie = false;
-    m_isRanged = ranged;
     m_fAttackArea = reach;
-    m_nUnitType = typeCode;
     m_nExtra = extra;
-    m_nUnitNum = unitNumber;
 
     m_pSprite = C_FIGHTER_PARTS::hitBox(hitBox, position);
     m_fWalkSpeed = walkSpeed;

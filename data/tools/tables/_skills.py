@@ -1,6 +1,10 @@
 """One hero's 18 skills: the hero level each needs, effect, cooldown, option, mana cost and upgrade
 cost parameters."""
 
+# A hero's MP has no source and stays 0 (nothing raises it, nothing refills it), so every skill
+# costs no mana: what holds a skill back is its cooldown alone.
+BASE_MANA = 0.0
+
 # The hero level a skill opens at: never falling from one skill to the next, and the first four
 # open from the start (the first-run preset holds skills 0 and 3).
 REQUIRED_LEVEL = [1, 1, 1, 1, 3, 5, 8, 10, 12, 15, 18, 20, 23, 25, 28, 30, 33, 35]
@@ -14,7 +18,7 @@ def skill_rows(hero):
                     100.0 + 20 * s + 5 * hero,     # 5 base effect
                     3.0 + (s % 6),                 # 6 cooldown seconds
                     1.0 + 0.5 * (s % 4),           # 7 base option value
-                    10.0 + 2 * s,                  # 8 base mana cost
+                    BASE_MANA,                     # 8 base mana cost
                     5.0 + s,                       # 9 effect step
                     0.1,                           # 10 option step
                     1.01,                          # 11 mana factor

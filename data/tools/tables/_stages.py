@@ -4,7 +4,7 @@ Monsters come from the type's twelve rows of "monster_list_dark" (12t - 11 .. 12
 skeleton cache loads for the type): the first ten for the wave kinds, row 12t for the boss of
 stages 10, 20, 30, 40 and row 12t - 1 for the semi-boss of stages 5, 15, 25, 35. Counts stay
 within 0..3 per kind and wave (the scene clamps anything above 50), levels within the 200 rows
-of "monster_stat", drop levels within 1..25, mission types within 1..15, materials within 1..19.
+of "monster_stat", drop levels within 1..25, mission types within 1..15 but 9, materials within 1..19.
 """
 
 COMMENT = ("0 stage, 1 label, 2 unused, 3..6 monster ids of kinds 1..4, 7 id of kind 5 and of the final monster, "
@@ -19,6 +19,15 @@ COMMENT = ("0 stage, 1 label, 2 unused, 3..6 monster ids of kinds 1..4, 7 id of 
 
 STAGES = 40
 COLUMNS = 50
+
+# Star mission 9 asks for a card graded above 3, and no card is: legendary (3) is the top grade.
+# A stage whose turn falls on it asks for a legendary card (mission 8) instead, so that every star
+# it offers can be earned.
+UNREACHABLE_MISSION, LEGENDARY_CARD_MISSION = 9, 8
+
+
+def offered_mission(kind):
+    return LEGENDARY_CARD_MISSION if kind == UNREACHABLE_MISSION else kind
 
 
 def stage_row(t, n):
@@ -42,8 +51,8 @@ def stage_row(t, n):
     drop = min(25, t + n // 10)
     row[20] = row[21] = row[22] = drop
     row[23] = drop if n % 5 == 0 else 0
-    row[28] = (n + t - 2) % 15 + 1
-    row[29] = (n + t + 9) % 15 + 1
+    row[28] = offered_mission((n + t - 2) % 15 + 1)
+    row[29] = offered_mission((n + t + 9) % 15 + 1)
     materials = 2 + n % 4
     picked = []
     j = 0

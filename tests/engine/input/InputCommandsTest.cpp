@@ -281,7 +281,7 @@ TEST_F(InputCommandsTest, WindowEventsFeedTheQueue) {
         void deleteBackward() override {
             if (!text.empty()) text.pop_back();
         }
-        void insertReturn() override {}
+        void insertReturn() override { text += "|"; }
     } field;
     WindowInput& w = WindowInput::instance();
     w.touch(0, WindowInput::Phase::BEGAN, {3, 4});
@@ -297,9 +297,14 @@ TEST_F(InputCommandsTest, WindowEventsFeedTheQueue) {
     keys.clear();
     w.text("abc");
     w.key(7);  // with focus it edits the field instead
+    w.key(35);  // and Return ends its entry
     step(1);
-    EXPECT_EQ(field.text, "ab");
+    EXPECT_EQ(field.text, "ab|");
     EXPECT_TRUE(keys.empty());
+    field.releaseFocus();
+    w.key(35);  // without focus the game hears the enter key
+    step(1);
+    EXPECT_EQ(keys, (std::vector<int>{35, -35}));
 }
 
 }  // namespace

@@ -319,6 +319,51 @@ TEST_F(WidgetTest, EditBoxDelegateOrderAndMaxLengthInCharacters) {
     EXPECT_EQ(d.calls, (std::vector<std::string>{"began", "changed:가나다", "changed:가나", "ended", "return"}));
 }
 
+// Typed text reaches the reader without the return key: a touch anywhere off the field ends its
+// editing before the touched button acts (a form's confirm button reads what was typed); a
+// touch on the field itself, or inside it where a scroll view clips it away, is told apart.
+TEST_F(WidgetTest, ATouchOffTheFieldEndsItsEditingBeforeTheTouchedButtonActs) {
+    EditBox* box = EditBox::create({200, 30}, kImage);
+    box->setPosition(200, 100);  // its area is (100..300, 85..115)
+    scene->addChild(box);
+    RecordingDelegate d;
+    box->setDelegate(&d);
+    Button* confirm = button({200, 300});
+    confirm->addClickEventListener([&](Ref*) { d.calls.push_back("confirm:" + box->getText()); });
+
+    InputInjector::tap({150, 100});
+    InputInjector::type("Reginald");
+    step(1);
+    InputInjector::tap({290, 110});  // on the field again: still editing
+    EXPECT_TRUE(box->isEditing());
+    InputInjector::down(1, {200, 300});
+    step(1);
+    EXPECT_FALSE(box->isEditing()) << "the touch's start ends the editing";
+    InputInjector::up(1, {200, 300});
+    step(1);
+    EXPECT_EQ(d.calls, (std::vector<std::string>{"began", "changed:Reginald", "ended", "return", "confirm:Reginald"}));
+
+    // A touch on nothing at all ends it too; with no field editing a touch changes nothing.
+    d.calls.clear();
+    box->openKeyboard();
+    InputInjector::tap({450, 20});
+    EXPECT_EQ(d.calls, (std::vector<std::string>{"began", "ended", "return"}));
+    InputInjector::tap({450, 20});
+    EXPECT_EQ(d.calls.size(), 3u);
+
+    // Scrolled out of its list's view, the field's area no longer holds the touch.
+    ScrollView* list = ScrollView::create();
+    list->setContentSize({200, 40});
+    list->setPosition({100, 150});
+    scene->addChild(list);
+    EditBox* inList = EditBox::create({200, 30}, kImage);
+    inList->setPosition(100, 60);  // (100..300, 195..225) on screen, above the view's top at 190
+    list->addChild(inList);
+    inList->openKeyboard();
+    InputInjector::tap({150, 210});
+    EXPECT_FALSE(inList->isEditing());
+}
+
 }  // namespace
 
 namespace {

@@ -103,7 +103,7 @@ TEST_F(DamageBoardTest, ThePlayersBarIsOrangeAndRowsStandNineApartLeftOfTheMiddl
 }
 
 TEST_F(DamageBoardTest, ReplyEdgesAndAZeroTopGiveEmptyBars) {
-    // The best entry has no damage that is a number, one has a name that is no text, two are missing.
+    // The best entry has no damage that is a number and a name that is no text; three are missing.
     Json::Value reply = ranking({0, 500});
     reply["raid_rank"][0]["user_name"] = 7;
     reply["raid_rank"][0]["damage"] = "lots";
@@ -111,11 +111,43 @@ TEST_F(DamageBoardTest, ReplyEdgesAndAZeroTopGiveEmptyBars) {
     EXPECT_DOUBLE_EQ(board->getTopDamage(), 0);
     tick(0);
     const std::vector<Row> now = rows();
-    ASSERT_EQ(now.size(), 6u);
-    const char* order[6] = {"bot2", "no_name", "no_name", "no_name", "no_name", "me"};
-    for (size_t i = 0; i < 6; ++i) {
+    ASSERT_EQ(now.size(), 3u);
+    const char* order[3] = {"bot2", "no_name", "me"};
+    for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(now[i].name, order[i]) << i << ": equal damages keep their order";
         EXPECT_EQ(now[i].percent, 0) << i << ": a top of 0 measures nothing";
+    }
+}
+
+// A ranking of fewer than five (a new cycle's board, or none at all) gives no rows for nobody: the
+// player passing the entries there are stands first, and no "- no_name 0" row is pushed under the
+// board in the own standing's place; the player's row shows the name and damage all along.
+TEST_F(DamageBoardTest, AShortRankingGivesAShortBoardWithThePlayersOwnRow) {
+    struct Case {
+        std::vector<double> ranked;
+        double player;
+        std::vector<std::string> board;  // place, name and damage of each row, top down
+    } cases[] = {
+        {{}, 0, {"1. me 0"}},
+        {{}, 926, {"1. me 926"}},
+        {{300}, 0, {"1. bot1 300", "2. me 0"}},
+        {{300}, 500, {"1. me 500", "2. bot1 300"}},
+        {{900, 700, 500, 300}, 800, {"1. bot1 900", "2. me 800", "3. bot2 700", "4. bot3 500", "5. bot4 300"}},
+        {{900, 700, 500, 300, 100}, 1000, {"1. me 1000", "2. bot1 900", "3. bot2 700", "4. bot3 500", "5. bot4 300", "- bot5 100"}},
+    };
+    for (const Case& c : cases) {
+        board->deleteAllDamageSlotRaid();
+        ASSERT_TRUE(board->buildBoard(C_DAMAGE_SLOT_MGR::RAID, ranking(c.ranked), "raid_rank", ui, "me"));
+        tick(c.player);
+        std::vector<std::string> shown;
+        for (int i = 0; i < board->getDamageSlotRaidListSize(); ++i)
+            if (C_Damage_Slot* s = board->getDamageSlotRaid(i)) {
+                shown.push_back(s->getRankLabel()->getString() + " " + s->getNameLabel()->getString() + " " +
+                                s->getDamageLabel()->getString());
+                EXPECT_EQ(s->getBarSprite()->getColor(), s->isHeroDamage() ? Color3B(255, 127, 0) : Color3B(255, 0, 0))
+                    << shown.back() << ": the player's bar is orange wherever its row was built";
+            }
+        EXPECT_EQ(shown, c.board) << c.ranked.size() << " ranked, the player at " << c.player;
     }
 }
 
@@ -147,7 +179,7 @@ TEST_F(DamageBoardTest, NoRankingYetBuildsNothingAndTheBoardsAreApart) {
     EXPECT_FALSE(board->buildBoard(C_DAMAGE_SLOT_MGR::RAID, Json::Value(Json::objectValue), "raid_rank", ui, "me"));
     EXPECT_EQ(board->getDamageSlotRaidListSize(), 0);
     ASSERT_TRUE(board->buildBoard(C_DAMAGE_SLOT_MGR::WORLD_BOSS, ranking({50}, "worldboss_rank"), "worldboss_rank", ui, "me"));
-    EXPECT_EQ(board->getDamageSlotWorldBossListSize(), 6);
+    EXPECT_EQ(board->getDamageSlotWorldBossListSize(), 2) << "the one ranked entry and the player";
     EXPECT_EQ(board->getDamageSlotRaidListSize(), 0);
     dm->resetWorldBossDamage();
     dm->setWorldBossDamage(80);

@@ -104,6 +104,38 @@ TEST_F(DrawShop, TabsShowOneLayerAndFreeButtonsLastUntilTaken) {
     EXPECT_FALSE(lobby->isVisible()) << "the factory hides the hub layer";
 }
 
+TEST_F(DrawShop, EachBoxsChestStandsWholeOverItsDrawButtons) {
+    G* shop = openShop();
+    const auto world = [](const eng::Node* n, const eng::Rect& r) {
+        const eng::Vec2 a = n->convertToWorldSpace({r.getMinX(), r.getMinY()});
+        const eng::Vec2 b = n->convertToWorldSpace({r.getMaxX(), r.getMaxY()});
+        return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    for (int tab = 0; tab < G::kTabCount; ++tab) {
+        tap(shop->getTabButton(tab));
+        for (int box : {G::SILVER, G::GOLD}) {
+            float buttonsTop = 0;
+            for (int currency : {G::DIAMONDS, G::KEYS})
+                for (int amount : {1, 10})
+                    if (C_Button* b = shop->getDrawButton(tab, box, currency, amount))
+                        buttonsTop = std::max(buttonsTop, b->getWorldBoundingBox().getMaxY());
+            const eng::Node* panel = shop->getDrawButton(tab, box, G::DIAMONDS, 10)->getParent();
+            const eng::SkeletonNode* chest = nullptr;
+            for (eng::Node* child : panel->getChildren())
+                if (auto* sk = dynamic_cast<eng::SkeletonNode*>(child)) chest = sk;
+            ASSERT_NE(chest, nullptr);
+            // Over the whole loop of its animation.
+            for (int i = 0; i < 8; ++i) {
+                const eng::Rect pose = chest->getPoseBounds();
+                if (pose.size.height > 0) {
+                    EXPECT_GE(world(chest, pose).getMinY(), buttonsTop) << "tab " << tab << " box " << box << " at " << i;
+                }
+                advance(0.15);
+            }
+        }
+    }
+}
+
 TEST_F(DrawShop, GuideQuestsChooseTheTabAndTheMark) {
     struct Case {
         int quest;

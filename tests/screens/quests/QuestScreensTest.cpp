@@ -144,7 +144,7 @@ TEST_F(QuestScreensTest, StoryCellsReadTheirLinesStepAndPercent) {
     const Case cases[] = {
         {2, 3, 4, 83, 0, false},      // counter = base (line 2 counts from 2 by 2)
         {0, 3, 6, 3, 100, true},      // counter = target
-        {13, 2, 199, 522, 99, false}, // one short of a span of 100
+        {9, 2, 19, 362, 90, false},   // one short of a span of 10 (line 9 counts from 10 by 10)
         {0, 1, 40, 1, 2000, true},    // far past the target
     };
     for (const Case& c : cases) {

@@ -388,6 +388,60 @@ TEST_F(ArenaFightLength, AWinCountsOnlyAfterTheShortestFight) {
     }
 }
 
+// A standing request (or the next endless opponent) beside a fight still inside its shortest
+// length settles nothing: the win reported after the fight's length counts. A fight past its
+// length and the grace with no win reported is lost at the standing.
+TEST_F(ArenaFightLength, AStandingRequestLeavesAFightInsideItsShortestLengthOpen) {
+    TestAccount a = newAccount();
+    opponent(a);
+    call("get_pvp_infinity_user_info.php?", a.pair() + "&pvp_user_num=-1");
+    struct Arena {
+        const char* start;
+        std::string form;
+        const char* result;
+        const char* standing;
+    } arenas[] = {
+        {"pvp_battle_start.php?", "", "pvp_battle_result.php?", "my_pvp_ranking_info.php?"},
+        {"pvp_infinity_battle_start.php?", power(), "pvp_infinity_battle_result.php?", "my_pvp_infinity_ranking_info.php?"},
+        {"pvp_mirror_battle_start.php?", power(), "pvp_mirror_battle_result.php?", "my_pvp_mirror_ranking_info.php?"},
+    };
+    auto standingIn = [&](const Arena& arena) { return parseJson(call(arena.standing, "channel=1&" + a.triple())); };
+    for (const Arena& arena : arenas) {
+        SCOPED_TRACE(arena.start);
+        ASSERT_NE(call(arena.start, a.triple() + arena.form).find("start"), std::string::npos);
+        passTime(4);
+        EXPECT_EQ(standingIn(arena)["lose"].asInt(), 0);
+        call("get_pvp_infinity_user_info.php?", a.pair() + "&pvp_user_num=-1");
+        passTime(3);
+        EXPECT_EQ(win(a, arena.result), "ok");
+        Json::Value s = standingIn(arena);
+        EXPECT_EQ(s["win"].asInt(), 1);
+        EXPECT_EQ(s["lose"].asInt(), 0);
+
+        ASSERT_NE(call(arena.start, a.triple() + arena.form).find("start"), std::string::npos);
+        passTime(20);
+        EXPECT_EQ(standingIn(arena)["lose"].asInt(), 1) << "a fight past its length and the grace";
+    }
+}
+
+// The ranked arena stops at thirty fights a server day unless the settings say otherwise; the
+// endless and mirror arenas have no cap of their own, and the settings may cap one arena alone.
+TEST_F(ArenaScripts, TheRankedArenaStopsAtThirtyFightsADay) {
+    TestAccount a = newAccount();
+    opponent(a);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(start(a), "pvp_battle_start") << i;
+    EXPECT_EQ(start(a), "No arena battles are left today.");
+    for (int i = 0; i < 31; ++i)
+        ASSERT_EQ(call("pvp_mirror_battle_start.php?", a.triple() + power()), "pvp_mirror_battle_start") << i;
+    at(86400);
+    EXPECT_EQ(start(a), "pvp_battle_start") << "a new server day";
+
+    ctx().settings.document["arena"]["daily_battles"]["mirror"] = 1;
+    EXPECT_EQ(call("pvp_mirror_battle_start.php?", a.triple() + power()), "pvp_mirror_battle_start");
+    EXPECT_EQ(call("pvp_mirror_battle_start.php?", a.triple() + power()), "No arena battles are left today.");
+    EXPECT_EQ(start(a), "pvp_battle_start") << "the ranked arena keeps its own cap";
+}
+
 class CappedArena : public ArenaScripts {
     std::string arenaSettings() const override { return R"("daily_battles": 2)"; }
 };

@@ -268,9 +268,9 @@ TEST_F(BackupScripts, AStaleDeviceCannotTakeTheAccountFromTheOneThatRestoredIt) 
     EXPECT_EQ(save(owner, "{\"v\":4}"), tok::SaveComplete);
 }
 
-// Each refusal of a uuid reset names what is wrong: the number, the uuid, or the missing
-// backup id (the number and uuid then hold); nothing changes.
-TEST_F(BackupScripts, UuidResetRefusalsNameWhatIsWrong) {
+// Each refusal of a uuid reset or a load of the saved copy names what is wrong: the number, the
+// uuid, or the missing backup id (the number and uuid then hold); nothing changes.
+TEST_F(BackupScripts, UuidResetAndLoadRefusalsNameWhatIsWrong) {
     TestAccount a = newAccount(), b = newAccount();
     const std::string un = "user_num=" + std::to_string(a.userNum);
     struct Case {
@@ -283,7 +283,8 @@ TEST_F(BackupScripts, UuidResetRefusalsNameWhatIsWrong) {
         {"user_num=999&user_uuid=" + a.uuid + "&backup_id=" + a.backupId, tok::UserNumberInvalid},
         {"user_uuid=" + a.uuid + "&backup_id=" + a.backupId, tok::UserNumberInvalid},
     };
-    for (const Case& c : cases) EXPECT_EQ(call("user_uuid_reset.php?", c.body), c.token) << c.body;
+    for (const char* script : {"user_uuid_reset.php?", "user_data_load.php?"})
+        for (const Case& c : cases) EXPECT_EQ(call(script, c.body), c.token) << script << " " << c.body;
     EXPECT_EQ(call("user_backup_id_check.php?", a.triple()), tok::BackupIdOk) << "the account is as it was";
 }
 

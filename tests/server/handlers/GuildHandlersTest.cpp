@@ -1,5 +1,9 @@
 #include <json/json.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "tests/server/ServerFixture.h"
 
 using namespace server_test;
@@ -158,13 +162,75 @@ TEST_F(GuildScripts, AttendanceOncePerDayAndBossClearsNeedAnEntry) {
     // The quickest guild-boss fight the game plays takes 6.8 s from the entry to the clear.
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "fight_too_short");
     passTime(5);
-    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=11"), "no_guild_member");
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=11"), "no_guild_data");
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "guild_boss_clear_complate");
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "no_guild_member");  // once per entry
     for (int i = 1; i < 6; ++i) EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "guild_boss_enter_complate") << i;
     EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "no_guild_member");  // six a day
     Json::Value info = parseJson(g("guild_info.php?", kim));
     EXPECT_EQ(info["guild_contribution_point"].asInt(), 10 + 30);
+}
+
+// A member holds one guild-boss fight at a time: a new entry closes the one before unreported,
+// and a clear pays only the open fight, at least the shortest fight after its own entry. Stacked
+// entries, back to back or sent at once, pay one clear.
+TEST_F(GuildScripts, OneGuildBossFightIsOpenAtATime) {
+    TestAccount boss = player("StackBoss");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Stackers&" + stats()), "possible_name");
+    const std::string clear = gngi(boss) + "&boss_difficulty=10";
+    auto contribution = [&] { return parseJson(g("guild_info.php?", boss))["guild_contribution_point"].asInt(); };
+    // Sends the same request from `count` clients at once; returns how many were answered `reply`.
+    auto atOnce = [&](const std::string& script, const std::string& rest, int count, const std::string& reply) {
+        std::vector<std::string> bodies(static_cast<size_t>(count));
+        std::vector<std::thread> threads;
+        for (auto& body : bodies)
+            threads.emplace_back([&, b = &body] {
+                httplib::Client c("127.0.0.1", port_);
+                auto r = c.Post("/guild/" + script, "user_name=" + enc(boss.name) + "&user_uuid=" + boss.uuid + "&" + rest,
+                                "text/plain");
+                *b = r ? r->body : "";
+            });
+        for (auto& t : threads) t.join();
+        return static_cast<int>(std::count(bodies.begin(), bodies.end(), reply));
+    };
+
+    for (int i = 0; i < 6; ++i) ASSERT_EQ(g("guild_boss_enter.php?", boss, gngi(boss)), "guild_boss_enter_complate");
+    passTime(5);
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "guild_boss_clear_complate");
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "no_guild_member") << "the earlier entries closed, " << i;
+    EXPECT_EQ(contribution(), 100);
+
+    // A clear counts from its own entry: an entry made since the last one restarts the wait.
+    shiftClock(noonOffset() + 86400);
+    ASSERT_EQ(g("guild_boss_enter.php?", boss, gngi(boss)), "guild_boss_enter_complate");
+    passTime(5);
+    ASSERT_EQ(g("guild_boss_enter.php?", boss, gngi(boss)), "guild_boss_enter_complate");
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "fight_too_short");
+    passTime(5);
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "guild_boss_clear_complate");
+    EXPECT_EQ(contribution(), 200);
+
+    // Ten entries at once (six a day: the four left of them), then ten clears at once: one pays.
+    shiftClock(noonOffset() + 2 * 86400);
+    EXPECT_EQ(atOnce("guild_boss_enter.php?", gngi(boss), 10, "guild_boss_enter_complate"), 6);
+    passTime(5);
+    EXPECT_EQ(atOnce("guild_boss_clear.php?", clear, 10, "guild_boss_clear_complate"), 1);
+    EXPECT_EQ(contribution(), 300);
+}
+
+// A clear whose difficulty is not one of the guild boss's ten answers the request's data error,
+// as the guild's other bad fields do, and leaves the fight open for its real clear.
+TEST_F(GuildScripts, AGuildClearWithABadDifficultyAnswersItsDataError) {
+    TestAccount boss = player("RangeBoss");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Rangers&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_boss_enter.php?", boss, gngi(boss)), "guild_boss_enter_complate");
+    passTime(5);
+    for (const char* bad : {"0", "11", "-1", "x", "1e3", ""})
+        EXPECT_EQ(g("guild_boss_clear.php?", boss, gngi(boss) + "&boss_difficulty=" + bad), "no_guild_data") << bad;
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, gngi(boss)), "no_guild_data") << "no difficulty";
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, gngi(boss) + "&boss_difficulty=1"), "guild_boss_clear_complate");
+    EXPECT_EQ(parseJson(g("guild_info.php?", boss))["guild_contribution_point"].asInt(), 10);
 }
 
 }  // namespace
@@ -178,7 +244,7 @@ TEST_F(GuildScripts, ListsAnswerAStoredLevelWhole) {
     ASSERT_EQ(g("guild_make.php?", boss, "guild_name=WideGuild&" + stats()), "possible_name");
     ASSERT_EQ(g("guild_member_data_update.php?", boss, gngi(boss) + "&user_level=999999999"), "ok");
     EXPECT_EQ(parseJson(g("guild_member_list.php?", boss, gngi(boss)))["guild_member_list"][0]["user_level"].asInt64(),
-              100000);
+              99);
     constexpr int64_t kOld = 5000000000;
     ctx().db->write([&] {
         auto st = ctx().db->prepare("UPDATE guild_member SET level = ?");

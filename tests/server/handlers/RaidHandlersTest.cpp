@@ -1,5 +1,7 @@
 #include <json/json.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "server/core/Seed.h"
@@ -278,6 +280,66 @@ TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
     }
 }
 
+// What a forged sync claims reaches no boss and no board: a level past the game's highest is stored
+// as 99 and a power past what the best equipment lends as that bound; the damage a second stays
+// under the bound whatever the power, and a fight keeps the strength its start found.
+TEST_F(RaidScripts, AForgedSyncFellsNoBossAndHeadsNoBoard) {
+    std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
+        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 2000000}]}})";
+    srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
+    auto raw = [&](const TestAccount& a, const std::string& form) {
+        ASSERT_NE(call("user_data_update.php?", a.triple() + form).find("user_data_update_complete"), std::string::npos);
+    };
+    auto startBig = [&](const TestAccount& who) {
+        return parseJson(call("get_raid_monster_info.php?", who.triple() + "&raid_mon_type=3"))["hp"].asDouble();
+    };
+    auto report = [&](const TestAccount& who, const std::string& damage) {
+        return call("raid_battle_result.php?",
+                    who.triple() + "&result_key=" + kRaidKey + "&raid_type=3&raid_mon_id=700&damage=" + damage);
+    };
+    struct Forged {
+        const char* sync;      // the sync before the start
+        const char* later;     // a sync between the start and the report
+        int64_t seconds;
+        const char* damage;
+    } cases[] = {
+        {"&user_level=1&attack_power_now=1e15&attack_power_max=1e15", "", 5, "2000000"},
+        {"&user_level=99&attack_power_now=1e15", "", 30, "2000000"},
+        {"&user_level=100000&attack_power_now=0", "", 5, "2000000"},
+        {"&user_level=100000&attack_power_now=0", "", 30, "2000000"},
+        {"&user_level=1&attack_power_now=60", "&user_level=1&attack_power_now=1e15", 10, "99000"},
+        {"&user_level=1&attack_power_now=60", "&user_level=100000", 10, "99000"},
+    };
+    TestAccount honest = newAccount();
+    for (const Forged& f : cases) {
+        SCOPED_TRACE(std::string(f.sync) + " then " + f.later + ", " + std::to_string(f.seconds) + " s");
+        TestAccount a = newAccount();
+        raw(a, f.sync);
+        ASSERT_EQ(startBig(a), 2000000.0);
+        if (*f.later) raw(a, f.later);
+        passTime(f.seconds);
+        EXPECT_EQ(report(a, f.damage), "damage_over_bound");
+        EXPECT_EQ(startBig(honest), 2000000.0) << "the boss is whole";
+    }
+    EXPECT_EQ(parseJson(call("rank_list_raid.php?", honest.pair() + "&raid_mon_type=3"))["raid_rank"].size(), 0u);
+
+    // The stored figures are the bounds, and the boards show them so.
+    Json::Value level = parseJson(call("rank_list_level.php?", honest.pair()))["level_rank"];
+    ASSERT_GE(level.size(), 1u);
+    EXPECT_EQ(level[0]["user_level"].asInt64(), 99);
+    Json::Value power = parseJson(call("rank_list_attackpower.php?", honest.pair()))["attack_power_rank"];
+    ASSERT_GE(power.size(), 1u);
+    EXPECT_EQ(power[0]["attack_power"].asDouble(), 16 * 1375111.0);
+
+    // A tower result of 1e15 after a forged power reaches no tower board.
+    TestAccount t = newAccount();
+    raw(t, "&user_level=99&attack_power_now=1e15&attack_power_max=1e15");
+    ASSERT_EQ(towerStart(t, 1), "tower_battle_start");
+    passTime(40);
+    EXPECT_EQ(towerResult(t, 1, "1e15"), "damage_over_bound");
+    EXPECT_EQ(parseJson(call("rank_list_tower.php?", t.pair() + "&tower_type=1"))["tower_rank"].size(), 0u);
+}
+
 // A fight keeps the cycle it was opened in: A starts at 23:50, B's start at 00:10 brings the new
 // day's boss, and A's report then lowers no new boss and stands on the old day's board only.
 TEST_F(RaidScripts, AFightOpenedBeforeTheDaysChangeLowersNoNewBoss) {
@@ -331,6 +393,42 @@ TEST_F(RaidScripts, ATowerResultClosesTheFightItsStartOpened) {
     EXPECT_EQ(towerResult(a, 1, "140000"), "battle_result_complete");
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0]["damage"].asDouble(), 140000.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder from before fights stored the strength at their start: the column is added, empty,
+// and the open fight is kept (its report then takes the strength as it stands).
+TEST(FightStorage, AnOlderFightTableGainsTheStrengthColumn) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.file("data"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.file("data/game.sqlite3").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE battle (id INTEGER PRIMARY KEY, user_num INTEGER NOT NULL, kind TEXT NOT NULL, "
+                               "target INTEGER NOT NULL, started_at INTEGER NOT NULL, status TEXT NOT NULL, "
+                               "damage REAL NOT NULL DEFAULT 0);"
+                               "INSERT INTO battle VALUES (1, 7, 'raid', 3, 100, 'open', 0);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    srv::ServerOptions o;
+    o.dataDir = dir.file("data");
+    o.port = 0;
+    for (int start = 0; start < 2; ++start) {
+        srv::GameServer s(o);
+        s.context().log = [](const std::string&) {};
+        auto& db = *s.context().db;
+        const std::string row = db.read([&] {
+            auto st = db.prepare("SELECT status, strength IS NULL FROM battle WHERE id = 1");
+            return st.step() ? st.text(0) + "/" + std::to_string(st.i64(1)) : std::string("<none>");
+        });
+        EXPECT_EQ(row, "open/1") << "start " << start;
+    }
 }
 
 }  // namespace

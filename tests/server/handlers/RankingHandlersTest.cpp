@@ -63,7 +63,7 @@ TEST_F(RankingScripts, OwnRanksStoreTheReportedValueWithinRange) {
     ASSERT_FALSE(parseJson(call("my_combat_power_ranking_info.php?", id + "&user_combat_power=-5")).isNull());
     Json::Value level = parseJson(call("rank_list_level.php?", a.pair()));
     ASSERT_EQ(level["level_rank"].size(), 1u);
-    EXPECT_EQ(level["level_rank"][0]["user_level"].asInt(), 100000);
+    EXPECT_EQ(level["level_rank"][0]["user_level"].asInt(), 99);
     Json::Value power = parseJson(call("rank_list_attackpower.php?", a.pair()));
     ASSERT_EQ(power["attack_power_rank"].size(), 1u);
     EXPECT_EQ(power["attack_power_rank"][0]["attack_power"].asDouble(), 0.0);
@@ -79,7 +79,7 @@ TEST_F(RankingScripts, LevelsStayWithinTheCapAndAreReadWhole) {
               std::string::npos);
     Json::Value level = parseJson(call("rank_list_level.php?", a.pair()));
     ASSERT_EQ(level["level_rank"].size(), 1u);
-    EXPECT_EQ(level["level_rank"][0]["user_level"].asInt64(), 100000);
+    EXPECT_EQ(level["level_rank"][0]["user_level"].asInt64(), 99);
     Json::Value mine = parseJson(call("my_level_ranking_info.php?", "channel=1&" + a.triple() + "&user_level=100000"));
     EXPECT_EQ(mine["my_level_rank"].asInt(), 1) << "the sync's level and a ranked level compare alike";
 
