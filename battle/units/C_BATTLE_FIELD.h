@@ -42,8 +42,8 @@ public:
     // The figure and the bar in window coordinates (empty when there is none).
     static eng::Rect figureBox(C_UNIT* unit);
     static eng::Rect barBox(C_UNIT* unit);
-    // All of the unit the player sees, in window coordinates: its hit box, its figure and every
-    // shown part hung on it (name, bar).
+    // All of the unit the player sees, in window coordinates: its figure and every shown part
+    // hung on it (name, bar); its hit box when it shows nothing.
     static eng::Rect shownBox(C_UNIT* unit);
 
 private:
