@@ -134,6 +134,10 @@ Json::Value battleDumpJson() {
         Json::Value field(Json::objectValue);
         field["top"] = units->getField().top();
         field["bar_floor"] = units->getField().barFloor();
+        // The fighters' layer by its name, and where it came in the last drawing: what is drawn
+        // after it covers the fighters, what before lies under them.
+        field["layer"] = units->getField().layer()->getName();
+        field["layer_drawn"] = static_cast<Json::UInt64>(units->getField().layer()->getDrawOrder());
         out["field"] = field;
     } else {
         out["field"] = Json::Value();

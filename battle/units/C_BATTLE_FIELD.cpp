@@ -51,6 +51,19 @@ eng::Rect C_BATTLE_FIELD::barBox(C_UNIT* unit) {
     return box;
 }
 
+eng::Rect C_BATTLE_FIELD::shownBox(C_UNIT* unit) {
+    eng::Sprite* body = unit ? unit->getSprite() : nullptr;
+    if (!body) return eng::Rect();
+    eng::Rect box = figureBox(unit);
+    bool any = box.size.width > 0;
+    for (eng::Node* part : body->getChildren()) {
+        if (!part->isVisible() || part->getContentSize().width <= 0) continue;
+        box = any ? box.unionWith(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+        any = true;
+    }
+    return any ? box : body->getWorldBoundingBox();
+}
+
 void C_BATTLE_FIELD::fit(C_UNIT* unit) const {
     if (!holds(unit)) return;
     shrinkUnderTop(unit, kSway);

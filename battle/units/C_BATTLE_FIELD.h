@@ -23,6 +23,8 @@ public:
     bool holds(C_UNIT* unit) const;
     // A fight's layer is marked and still stands.
     bool isSet() const { return m_layer.get() != nullptr; }
+    // The fighters' layer (null when none is marked).
+    eng::Node* layer() const { return m_layer.get(); }
     float top() const { return m_top; }
     float barFloor() const { return m_barFloor; }
     // A unit on the layer: its figure shrunk to end under the top, with a tenth of the room left
@@ -40,6 +42,9 @@ public:
     // The figure and the bar in window coordinates (empty when there is none).
     static eng::Rect figureBox(C_UNIT* unit);
     static eng::Rect barBox(C_UNIT* unit);
+    // All of the unit the player sees, in window coordinates: its figure and every shown part
+    // hung on it (name, bar); its hit box when it shows nothing.
+    static eng::Rect shownBox(C_UNIT* unit);
 
     // How far the fight's camera has slid the field's layers left, in the layers' own points;
     // the camera says so as it slides them (for another layer than the field's it is not heard).

@@ -186,6 +186,11 @@ void Director::drawScene() {
     if (shown) {
         DrawContext root;
         root.renderer = renderer_;
+        if (Node::earlyPassNodes() > 0) {
+            root.pass = DrawContext::Pass::Early;
+            shown->visit(root);
+            root.pass = DrawContext::Pass::Rest;
+        }
         shown->visit(root);
     }
     if (afterVisit_) afterVisit_();

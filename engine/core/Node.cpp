@@ -23,9 +23,15 @@ Director* director() { return Director::getInstance(); }
 
 Node* Node::create() { return createWithInit<Node>(); }
 
+namespace {
+int g_earlyPassNodes = 0;
+uint64_t g_drawn = 0;
+}  // namespace
+
 Node::Node() = default;
 
 Node::~Node() {
+    if (earlyPass_) --g_earlyPassNodes;
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
@@ -308,16 +314,30 @@ void Node::resume() {
 
 // --- Drawing
 
+void Node::setEarlyPass(bool on) {
+    if (on == earlyPass_) return;
+    earlyPass_ = on;
+    g_earlyPassNodes += on ? 1 : -1;
+}
+
+int Node::earlyPassNodes() { return g_earlyPassNodes; }
+
 void Node::visit(DrawContext& parentCtx) {
     if (!visible_) return;
     DrawContext ctx = parentCtx;
+    if (earlyPass_ && ctx.pass == DrawContext::Pass::Rest) return;  // drawn already
+    if (earlyPass_) ctx.pass = DrawContext::Pass::All;                // the whole subtree draws now
     ctx.world = parentCtx.world * getNodeToParentTransform();
     ctx.opacity = displayedOpacity_;
     sortAllChildren();
     size_t i = 0;
     // Children with negative z draw below this node.
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(ctx);
-    draw(ctx);
+    // The early pass only walks down to its subtrees: the rest draws in the second walk.
+    if (ctx.pass != DrawContext::Pass::Early) {
+        drawOrder_ = ++g_drawn;
+        draw(ctx);
+    }
     for (; i < children_.size(); ++i) children_[i]->visit(ctx);
 }
 

@@ -19,9 +19,13 @@ class Renderer;
 
 // What visit() hands to draw(): the node's world transform and the renderer (null headless).
 struct DrawContext {
+    // A frame with nodes of the early pass is walked twice: first only those subtrees draw, then
+    // everything else; a frame without any is walked once in tree order.
+    enum class Pass { All, Early, Rest };
     Renderer* renderer = nullptr;
     Affine world;
     uint8_t opacity = 255;
+    Pass pass = Pass::All;
 };
 
 class Node : public Ref {
@@ -106,6 +110,16 @@ public:
     void setGlobalZOrder(float z) { globalZ_ = z; }
     float getGlobalZOrder() const { return globalZ_; }
     uint64_t getOrderOfArrival() const { return arrival_; }
+    // A node of the early pass draws, with its whole subtree, before every node outside that pass
+    // whatever their places in the tree (a picture or a caption that what stands later in the tree
+    // must cover); input and the tree itself are unchanged.
+    void setEarlyPass(bool on);
+    bool isEarlyPass() const { return earlyPass_; }
+    // How many nodes of the early pass exist: the frame is walked twice only while there are any.
+    static int earlyPassNodes();
+    // Where this node came among the nodes drawn so far (it counts on from frame to frame): of
+    // two nodes drawn in the same frame the later covers the earlier; 0 before its first drawing.
+    uint64_t getDrawOrder() const { return drawOrder_; }
 
     // --- Children
     virtual void addChild(Node* child);
@@ -216,6 +230,8 @@ protected:
     std::string name_;
     int localZ_ = 0;
     float globalZ_ = 0;
+    bool earlyPass_ = false;
+    uint64_t drawOrder_ = 0;
     uint64_t arrival_ = 0;
     std::vector<Node*> children_;
     bool childrenDirty_ = false;

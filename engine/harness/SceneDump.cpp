@@ -55,6 +55,9 @@ Json::Value SceneDump::nodeToJson(const Node* n) {
     v["tag"] = n->getTag();
     v["z"] = n->getLocalZOrder();
     v["globalZ"] = n->getGlobalZOrder();
+    // Only a node of the early pass says so: it draws, with its subtree, before the rest.
+    if (n->isEarlyPass()) v["early_pass"] = true;
+    v["drawn"] = static_cast<Json::UInt64>(n->getDrawOrder());
     v["position"] = vec(n->getPosition().x, n->getPosition().y);
     v["anchor"] = vec(n->getAnchorPoint().x, n->getAnchorPoint().y);
     v["size"] = vec(n->getContentSize().width, n->getContentSize().height);
@@ -105,6 +108,7 @@ void textNode(const Json::Value& v, int depth, std::ostringstream& out) {
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << v["kind"].asString();
     if (!v["name"].asString().empty()) out << " name=" << v["name"].asString();
     out << " tag=" << v["tag"].asInt() << " z=" << v["z"].asInt() << " gz=" << v["globalZ"].asFloat();
+    if (v["early_pass"].asBool()) out << " early=1";
     out << " pos=(" << num(v["position"][0].asFloat()) << "," << num(v["position"][1].asFloat()) << ")";
     out << " anchor=(" << num(v["anchor"][0].asFloat()) << "," << num(v["anchor"][1].asFloat()) << ")";
     out << " size=(" << num(v["size"][0].asFloat()) << "," << num(v["size"][1].asFloat()) << ")";

@@ -278,7 +278,9 @@ void ScrollView::visit(DrawContext& parentCtx) {
     Affine world = parentCtx.world * getNodeToParentTransform();
     if (parentCtx.renderer) parentCtx.renderer->pushClip(world, Rect({0, 0}, contentSize_));
     Widget::visit(parentCtx);  // children
-    if (parentCtx.renderer) {
+    // The bars are the view's own drawing, made in the walk that draws the view.
+    const bool drawsNow = earlyPass_ ? parentCtx.pass != DrawContext::Pass::Rest : parentCtx.pass != DrawContext::Pass::Early;
+    if (parentCtx.renderer && drawsNow) {
         DrawContext ctx = parentCtx;
         ctx.world = world;
         Size in = inner_->getContentSize();

@@ -9,6 +9,7 @@
 #include "battle/effects/C_EFFECT_ARMATURES.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_JSON_MGR.h"
@@ -98,6 +99,7 @@ bool C_ARENA_SCENE::init() {
     setSkill();
     markField();
     setBtn();
+    drawHudUnderFighters();
     setInAnimation();
     updateText(0);
     dm->setUILayer(m_pUiLayer);
@@ -260,6 +262,31 @@ void C_ARENA_SCENE::setHero() {
                                   row().opponentType, 0, Rect(0, 0, 130, 100), 2.5f, 2.5f, false, 0, 0);
     if (C_UNIT* h = m_hero.get()) h->setSkillAttack();
     if (C_UNIT* o = m_opponent.get()) o->setSkillAttack();
+    std::vector<C_UNIT*> mine{m_hero.get()}, theirs{m_opponent.get()};
+    for (size_t j = 0; j < 5; ++j) {
+        mine.push_back(m_pets[j].get());
+        theirs.push_back(m_opponentPets[j].get());
+    }
+    bringOntoPicture(mine);
+    bringOntoPicture(theirs);
+}
+
+void C_ARENA_SCENE::bringOntoPicture(const std::vector<C_UNIT*>& side) {
+    if (!m_pBgSprite) return;
+    const Rect picture = m_pBgSprite->getWorldBoundingBox();
+    float lo = picture.getMinX(), hi = picture.getMaxX();
+    for (C_UNIT* u : side) {
+        if (!u || !u->getSprite()) continue;
+        const Rect shown = C_BATTLE_FIELD::shownBox(u);
+        lo = std::min(lo, shown.getMinX());
+        hi = std::max(hi, shown.getMaxX());
+    }
+    const float shift = lo < picture.getMinX() ? picture.getMinX() - lo : hi > picture.getMaxX() ? picture.getMaxX() - hi : 0;
+    if (shift == 0) return;
+    // The shift in the fighters' own points (the world is drawn smaller).
+    const float local = m_pBattleLayer->convertToNodeSpace(Vec2(shift, 0)).x - m_pBattleLayer->convertToNodeSpace(Vec2()).x;
+    for (C_UNIT* u : side)
+        if (u && u->getSprite()) u->getSprite()->setPositionX(u->getSprite()->getPositionX() + local);
 }
 
 void C_ARENA_SCENE::markField() {
@@ -268,6 +295,14 @@ void C_ARENA_SCENE::markField() {
     m_pWorldLayer->setScale(1.0f);
     C_BATTLE_PARTY::markField(m_pBattleLayer, m_top.bar, m_pSkillBack);
     m_pWorldLayer->setScale(scale);
+}
+
+void C_ARENA_SCENE::drawHudUnderFighters() {
+    C_BATTLE_PARTY::drawUnderFighters({m_pBgLayer, m_pFrontLayer, m_top.bar, m_panel.autoLabel()});
+    for (const char* caption : {"arena_title", "arena_battle", "arena_entries"})
+        C_BATTLE_PARTY::drawUnderFighters({m_pUiLayer->getChildByName(caption)});
+    for (size_t i = 0; i < 3; ++i)
+        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});
 }
 
 void C_ARENA_SCENE::setInAnimation() {
@@ -400,6 +435,7 @@ void C_ARENA_SCENE::setWaveLabel(const std::string& text) {
     l->setPosition(u.width / 2 + 30, yIn);
     l->setOpacity(0);
     m_pUiLayer->addChild(l, INT_MAX);
+    C_BATTLE_PARTY::drawUnderFighters({l});
     l->runAction(Sequence::create(
         Spawn::create(FadeIn::create(0.3f), EaseIn::create(MoveTo::create(0.4f, Vec2(u.width / 2, yIn)), 2.5f)),
         DelayTime::create(1.0f),

@@ -8,6 +8,7 @@
 // its next opponent when asked to).
 #include <array>
 #include <string>
+#include <vector>
 
 #include <json/json.h>
 
@@ -59,10 +60,19 @@ public:
     void setBG();
     void setStart();
     void setHero();
+    // The introduction shows the world at half its size, so the fighters' first points (past the
+    // window's edges) stood on the black beside the picture with their names: one side's
+    // fighters moved together by as much as their outermost figure, name or bar lies past the
+    // picture's edge, so they come in from the picture's own edge.
+    void bringOntoPicture(const std::vector<C_UNIT*>& side);
     void setInAnimation();
     // The fighters' field, as the automatic fights mark theirs: figures drawn small enough to end
     // under the top bar, health bars clear above the skill cells. Run once the bar and cells exist.
     void markField();
+    // The HUD over the field (the top bar with its counts, the arena's three caption lines, the
+    // skill cells, the auto caption) and the pictures behind it drawn under the fighters; run once
+    // they all exist.
+    void drawHudUnderFighters();
     // The display refresh of every drawn frame: gauges, their texts, skill buttons, cool labels.
     void draw(eng::DrawContext& ctx) override;
 

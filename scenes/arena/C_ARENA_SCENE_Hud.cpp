@@ -261,7 +261,8 @@ void C_ARENA_SCENE::skillBtn(int slot) {
                              if (m_pSkillButton[static_cast<size_t>(n - 1)])
                                  m_pSkillButton[static_cast<size_t>(n - 1)]->setOpacity(255);
                              C_SKILL_SWEEP::end(m_pUiLayer, n, node);
-                         });
+                         },
+                         m_pSkillButton[i]->isEarlyPass());
     hero->setSkillAttack(m_pSkillLayer, m_nSkillId[i], 1.0f, 0);
 }
 

@@ -65,6 +65,7 @@ void BATTLE_SCENE::setTopTitle() {
     stage->setName("stage_label");
     stage->setPosition(lw / 2, lh - 77);
     m_pUiLayer->addChild(stage);
+    m_fieldCaptions = {title, stage};
 
     m_pSpeedButton = C_Button::create("popup_speed.png", "", "", ui::TextureResType::PLIST);
     if (!m_pSpeedButton) m_pSpeedButton = C_Button::create();

@@ -115,6 +115,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     m_pWaveLabel->setPosition(ui.width / 2 + 30, ui.height - 88);
     m_pWaveLabel->setOpacity(0);
     m_pUiLayer->addChild(m_pWaveLabel, INT_MAX);
+    drawHudUnderFighters();
     if (endless && dm->getIsBurnInSaving()) {
         if (Custom_Pop* burnIn = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_BURN_IN)) {
             burnIn->showPopup(this);
@@ -183,6 +184,13 @@ void C_AUTO_BATTLE_SCENE::markField() {
     m_pBattleLayer->setScale(m_fWorldZoom);
     C_BATTLE_PARTY::markField(m_pUnitLayer, m_top.bar, m_pSkillBack);
     m_pBattleLayer->setScale(now);
+}
+
+void C_AUTO_BATTLE_SCENE::drawHudUnderFighters() {
+    C_BATTLE_PARTY::drawUnderFighters({m_pBgLayer, m_pBgLayer2, m_top.bar, m_pWaveLabel, m_panel.autoLabel()});
+    for (Node* n : m_fieldCaptions) C_BATTLE_PARTY::drawUnderFighters({n});
+    for (size_t i = 0; i < 3; ++i)
+        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});
 }
 
 void C_AUTO_BATTLE_SCENE::setHero(int) {

@@ -7,6 +7,7 @@
 // whether the fight is won or lost.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNIT.h"
@@ -86,6 +87,10 @@ public:
     // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist;
     // measured with the world at the scale its opening zoom ends on.
     void markField();
+    // The HUD over the field (the top bar with its counts, the titles `setTopTitle` made, the wave
+    // label, the skill cells, the auto caption) and the pictures behind it drawn under the
+    // fighters; run once they all exist.
+    void drawHudUnderFighters();
     // The hero and the pets; the boss (at `setWaveBoss`): the shared fights stand them
     // differently.
     virtual void setHero(int);
@@ -386,6 +391,9 @@ protected:
     int m_nVipTimeLeft = 0;
     int m_nExpTimeLeft = 0;
     eng::Label* m_pWaveLabel = nullptr;
+    // The captions `setTopTitle` lays on the field (the boss's number and title, the endless map
+    // and stage, the raid's title and "BATTLE"), for `drawHudUnderFighters`.
+    std::vector<eng::Node*> m_fieldCaptions;
 
     // Ability panel: the stat rows, the HP and MP gauges and the auto button.
     C_ABILITY_PANEL m_panel;

@@ -99,7 +99,8 @@ void C_AUTO_BATTLE_SCENE::skillBtn(int slot) {
     const int n = slot + 1;
     m_pSkillCoolTimer[i] = C_SKILL_SWEEP::start(m_pUiLayer, skillFrame(m_nSkillId[i]), m_pSkillButton[i]->getPosition(),
                                                 kSkillScale, n, m_fSkillCoolLeft[i],
-                                                [this, n](Node* node) { progressOver(n, node); });
+                                                [this, n](Node* node) { progressOver(n, node); },
+                                                m_pSkillButton[i]->isEarlyPass());
     hero->setSkillAttack(m_pEffectLayer, m_nSkillId[i], 1.0f, 0);
     ++m_nSkillUseCount;
 }

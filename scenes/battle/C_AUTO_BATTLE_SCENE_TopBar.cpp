@@ -102,6 +102,7 @@ void C_AUTO_BATTLE_SCENE::setTopTitle() {
     title->enableOutline(Color4B::BLACK, 1);
     title->setPosition(lw / 2, lh - 77);
     m_pUiLayer->addChild(title);
+    m_fieldCaptions = {number, title};
 
     // The swing gauge lives on the overlay, which no fight shows.
     const float ow = m_pSwingOverlay->getContentSize().width, oh = m_pSwingOverlay->getContentSize().height;

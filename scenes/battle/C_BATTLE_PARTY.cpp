@@ -31,6 +31,11 @@ void C_BATTLE_PARTY::markField(eng::Node* unitLayer, const eng::Node* topBar, co
     C_UNITMGR::init()->setField(unitLayer, top, floor + 2);
 }
 
+void C_BATTLE_PARTY::drawUnderFighters(std::initializer_list<eng::Node*> nodes) {
+    for (eng::Node* n : nodes)
+        if (n) n->setEarlyPass(true);
+}
+
 float C_BATTLE_PARTY::backdropFoot(float scale) {
     const float ground = kGroundLine + kFieldDrop;
     return ground - (ground - kBackdropFoot) / 2.2f * scale;

@@ -4,6 +4,7 @@
 // fighters stand on, the pets that follow the hero in, stepped 30 points apart behind it on the
 // ground line of their rows, and the hero's own fighting.
 #include <array>
+#include <initializer_list>
 
 class C_UNIT;
 namespace eng {
@@ -29,6 +30,11 @@ void lowerToField(eng::Node* unitLayer, eng::Node* effectLayer);
 // `unitLayer` end under the top bar's foot (the window's top without a bar), health bars hang
 // clear above the skill cells lying over the field's foot.
 void markField(eng::Node* unitLayer, const eng::Node* topBar, const std::array<eng::Sprite*, 3>& cells);
+// The HUD's captions, counters and skill cells that lie on the field, and the pictures behind
+// it: the HUD leaves the field no band free of them (its captions, cells and counts fill the strip
+// between the gauges and the top bar), so they draw in the early pass and a fighter standing over
+// one is drawn over it; their places, parents and touches stay. Null entries are skipped.
+void drawUnderFighters(std::initializer_list<eng::Node*> nodes);
 // A pet's row on the lowered field: the tables' row y (330..390) keeps a twelfth of its rise over
 // the ground line, so the highest pet still flies under the top bar.
 float petRowY(float tableY);

@@ -8,7 +8,7 @@
 using namespace eng;
 
 ProgressTimer* C_SKILL_SWEEP::start(Node* layer, const std::string& frame, const Vec2& at, float scale, int n,
-                                    float seconds, std::function<void(Node*)> done) {
+                                    float seconds, std::function<void(Node*)> done, bool early) {
     C_Button* blocker = C_Button::create(frame, "", "", ui::TextureResType::PLIST);
     if (!blocker) blocker = C_Button::create();
     blocker->setIsSound(false);
@@ -22,6 +22,8 @@ ProgressTimer* C_SKILL_SWEEP::start(Node* layer, const std::string& frame, const
     radial->setPosition(at);
     radial->setScale(scale);
     layer->addChild(radial, 0, kRadialTag + n);
+    blocker->setEarlyPass(early);
+    radial->setEarlyPass(early);
     radial->runAction(Sequence::create(ProgressTo::create(seconds, 100),
                                        CallFuncN::create([done](Node* node) {
                                            if (done) done(node);

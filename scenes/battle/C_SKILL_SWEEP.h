@@ -18,9 +18,10 @@ public:
     static constexpr int kRadialTag = 1000;
 
     // Starts the sweep of slot number n (1-based) on `layer` at `at`: it fills in `seconds`,
-    // then `done` gets the radial node.
+    // then `done` gets the radial node. `early`: it draws in the early pass, as a slot drawn under
+    // the fighters does.
     static eng::ProgressTimer* start(eng::Node* layer, const std::string& frame, const eng::Vec2& at, float scale, int n,
-                                     float seconds, std::function<void(eng::Node*)> done);
+                                     float seconds, std::function<void(eng::Node*)> done, bool early = false);
     // The blocker and the radial of slot number n go.
     static void end(eng::Node* layer, int n, eng::Node* radial);
 };

@@ -177,5 +177,6 @@ void RAID_SCENE::setTopTitle() {
         label->enableOutline(Color4B::BLACK, 1);
         label->setPosition(ui.width / 2, l.y);
         m_pUiLayer->addChild(label);
+        m_fieldCaptions.push_back(label);
     }
 }

@@ -1,7 +1,8 @@
 // The automatic fights a new player meets, through the real executable and the dump: the week
 // boss, the ranked arena and the endless stage. Every fighter standing on a fight's field keeps
 // its figure under the top bar and its health bar over the skill cells as it runs and strikes,
-// and once it has come onto the window it stays there.
+// once it has come onto the window it stays there, and no caption, count or skill cell the HUD
+// lays on the field is drawn over it.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -9,7 +10,9 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/scenes/FieldCaptions.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PlayedGameTest.h"
 
@@ -47,6 +50,19 @@ protected:
         return o.str();
     }
 
+    // The field captions the player sees in the dump's tree (shown, not wholly faded), with
+    // their window boxes and where they came in the drawing.
+    static void shownCaptions(const Json::Value& node, std::vector<const Json::Value*>& out) {
+        if (!node["visible"].asBool()) return;
+        if (scenes_test::isFieldCaption(node["name"].asString()) && node["opacity"].asInt() > 0) out.push_back(&node);
+        for (const Json::Value& c : node["children"]) shownCaptions(c, out);
+    }
+    static bool meet(const Json::Value& a, const Json::Value& b) {
+        if (a.size() != 4 || b.size() != 4 || a[2].asDouble() <= 0 || b[2].asDouble() <= 0) return false;
+        return a[0].asDouble() < b[0].asDouble() + b[2].asDouble() && b[0].asDouble() < a[0].asDouble() + a[2].asDouble() &&
+               a[1].asDouble() < b[1].asDouble() + b[3].asDouble() && b[1].asDouble() < a[1].asDouble() + a[3].asDouble();
+    }
+
     // Samples the running fight every half second for `seconds` of game time (or until it has an
     // outcome) and checks each standing fighter on its field; the number of fighters seen.
     int watchTheField(const std::string& fight, double seconds) {
@@ -57,10 +73,13 @@ protected:
         int seen = 0;
         for (double t = 0; t < seconds; t += 0.5) {
             send("advance 0.5");
-            const Json::Value battle = send("dump-json")["dump"]["sections"]["battle"];
+            const Json::Value dump = send("dump-json")["dump"];
+            const Json::Value& battle = dump["sections"]["battle"];
             const Json::Value& field = battle["field"];
             if (field.isNull()) break;  // the fight has ended
             const double top = field["top"].asDouble(), floor = field["bar_floor"].asDouble();
+            std::vector<const Json::Value*> captions;
+            shownCaptions(dump["scene"], captions);
             std::map<std::string, bool> standing;
             for (const Json::Value& u : battle["units"]) {
                 if (u.isNull() || !u["on_field"].asBool() || u["die"].asBool() || u["dead"].asBool()) continue;
@@ -83,11 +102,22 @@ protected:
                 if (bar.size() == 4 && bar[3].asDouble() > 0) {
                     EXPECT_GE(bar[1].asDouble(), floor - kNear) << who;
                 }
+                // A caption it meets lies under the fighters' layer (`unit_layer`, the arenas'
+                // `battle_layer`): drawn before it.
+                for (const Json::Value* c : captions) {
+                    if (!meet((*c)["bounds"], figure)) continue;
+                    ++m_captionsMet;
+                    EXPECT_LT((*c)["drawn"].asUInt64(), field["layer_drawn"].asUInt64())
+                        << (*c)["name"].asString() << " " << text((*c)["bounds"]) << " drawn over " << who << " on "
+                        << field["layer"].asString();
+                }
             }
             cameIn = standing;
         }
         return seen;
     }
+    // How often a caption met a fighter's figure.
+    int m_captionsMet = 0;
 };
 
 TEST_F(FightersFieldEndToEnd, TheWeekBossTheArenaAndTheEndlessStageKeepTheirFightersOnTheField) {
@@ -122,6 +152,7 @@ TEST_F(FightersFieldEndToEnd, TheWeekBossTheArenaAndTheEndlessStageKeepTheirFigh
     ASSERT_TRUE(met("run_until scene PVP_SCENE 5"));
     send("advance 1");
     EXPECT_GT(watchTheField("ranked arena", 20), 0);
+    EXPECT_GT(m_captionsMet, 0) << "the fighters meet the captions and cells somewhere";
 }
 
 }  // namespace

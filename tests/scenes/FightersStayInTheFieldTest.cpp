@@ -6,6 +6,8 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/C_UNIT.h"
@@ -21,6 +23,7 @@
 #include "scenes/raid/RAID_SCENE.h"
 #include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "tests/scenes/AutoBattleFixture.h"
+#include "tests/scenes/FieldCaptions.h"
 #include "tests/scenes/RankedCopy.h"
 
 namespace scenes_test {
@@ -35,28 +38,13 @@ std::string text(const eng::Rect& r) {
     return o.str();
 }
 
-class FightersStayInTheFieldTest : public AutoBattleTest {
-protected:
-    void SetUp() override {
-        AutoBattleTest::SetUp();
-        // The game's own heroes, pets and bosses, drawn and moving as the player
-        // sees them.
-        C_UNITMGR::setBattleClassHook(nullptr);
-        for (int j : {0, 1, 2})
-            dm->setPetSelectBtn(j, true, false);
-    }
-    void TearDown() override {
-        C_SERVER_DATA_MANAGER::init()->removePvpUserInfoJsonFile();
-        AutoBattleTest::TearDown();
-    }
+// The seven automatic fights, each made as its opener makes it.
+struct Kind {
+    const char* name;
+    std::function<eng::Scene*(C_DATA_MANAGER*)> make;
 };
-
-TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
-    struct Kind {
-        const char* name;
-        std::function<eng::Scene*(C_DATA_MANAGER*)> make;
-    };
-    const Kind kinds[] = {
+const std::vector<Kind>& sevenFights() {
+    static const std::vector<Kind> kinds = {
         {"endless",
          [](C_DATA_MANAGER* d) {
              d->setIsTutorialPop(true, 6);
@@ -92,16 +80,44 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
              return WORLDBOSS_SCENE::scene();
          }},
     };
-    const eng::Size win = eng::Director::getInstance()->getWinSize();
-    ASSERT_FLOAT_EQ(win.width, 480);
-    ASSERT_FLOAT_EQ(win.height, 270);
-    for (const Kind& k : kinds) {
+    return kinds;
+}
+
+class FightersStayInTheFieldTest : public AutoBattleTest {
+protected:
+    void SetUp() override {
+        AutoBattleTest::SetUp();
+        // The game's own heroes, pets and bosses, drawn and moving as the player
+        // sees them.
+        C_UNITMGR::setBattleClassHook(nullptr);
+        for (int j : {0, 1, 2})
+            dm->setPetSelectBtn(j, true, false);
+    }
+    void TearDown() override {
+        C_SERVER_DATA_MANAGER::init()->removePvpUserInfoJsonFile();
+        AutoBattleTest::TearDown();
+    }
+    // Pushes the fight and runs `watch` on its scene layer; then leaves it.
+    void play(const Kind& k, const std::function<void(eng::Node* layer)>& watch) {
         SCOPED_TRACE(k.name);
         eng::Scene* s = k.make(dm);
         ASSERT_FALSE(s->getChildren().empty());
         eng::Node* layer = s->getChildren().front();
         eng::Director::getInstance()->pushScene(s);
         step(1);
+        watch(layer);
+        if (auto* arena = dynamic_cast<C_ARENA_SCENE*>(layer))
+            arena->gameOver(nullptr);
+        eng::Director::getInstance()->popScene();
+        step(2);
+    }
+};
+
+TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    ASSERT_FLOAT_EQ(win.width, 480);
+    ASSERT_FLOAT_EQ(win.height, 270);
+    for (const Kind& k : sevenFights()) play(k, [&](eng::Node*) {
         const C_BATTLE_FIELD& field = C_UNITMGR::getInstance()->getField();
         int seen = 0;
         // The fighters step in from past the window's edges (a wave's monster walks
@@ -153,10 +169,74 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
                                               << text(C_BATTLE_FIELD::figureBox(u));
             }
         }
-        if (auto* arena = dynamic_cast<C_ARENA_SCENE*>(layer))
-            arena->gameOver(nullptr);
-        eng::Director::getInstance()->popScene();
-        step(2);
+    });
+}
+
+// The captions under `node` a player sees (shown, not wholly faded).
+void shownCaptions(eng::Node* node, std::vector<eng::Node*>& out) {
+    if (!node->isVisible()) return;
+    if (isFieldCaption(node->getName()) && node->getDisplayedOpacity() > 0) out.push_back(node);
+    for (eng::Node* c : node->getChildren()) shownCaptions(c, out);
+}
+
+TEST_F(FightersStayInTheFieldTest, NoCaptionCounterOrCellIsDrawnOverAStandingFighter) {
+    int met = 0;
+    for (const Kind& k : sevenFights()) play(k, [&](eng::Node* layer) {
+        const C_BATTLE_FIELD& field = C_UNITMGR::getInstance()->getField();
+        // From the entrance through the opening zooms (the arenas' and the raids' end at 5 s)
+        // into the fight, each tenth of a second.
+        for (int tick = 1; tick <= 80; ++tick) {
+            advance(0.1);
+            std::vector<eng::Node*> captions;
+            shownCaptions(layer, captions);
+            for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList()) {
+                if (!u || u->isDie() || u->isDead() || !field.holds(u)) continue;
+                const eng::Rect figure = C_BATTLE_FIELD::figureBox(u);
+                if (figure.size.width <= 0) continue;
+                for (eng::Node* c : captions) {
+                    if (!c->getWorldBoundingBox().intersectsRect(figure)) continue;
+                    ++met;
+                    EXPECT_LT(c->getDrawOrder(), field.layer()->getDrawOrder())
+                        << c->getName() << " " << text(c->getWorldBoundingBox()) << " over " << u->className()
+                        << " figure " << text(figure) << " at " << tick / 10.0 << " s";
+                }
+            }
+        }
+    });
+    EXPECT_GT(met, 0) << "the fighters meet the captions and cells somewhere";
+}
+
+TEST_F(FightersStayInTheFieldTest, TheArenasIntroductionStandsItsFightersAndNamesWithinThePicturesWidth) {
+    for (const Kind& k : sevenFights()) {
+        if (std::string(k.name).find("arena") == std::string::npos) continue;
+        play(k, [&](eng::Node* layer) {
+            ASSERT_NE(dynamic_cast<C_ARENA_SCENE*>(layer), nullptr);
+            eng::Node* picture = named(layer, "arena_background");
+            ASSERT_NE(picture, nullptr);
+            int seen = 0;
+            // The introduction's three seconds, the world at half its size until 2 s (the picture
+            // drops in from above over its first 0.7 s, as the entrance has it).
+            for (int tick = 0; tick < 29; ++tick) {
+                const eng::Rect onPicture = picture->getWorldBoundingBox();
+                for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList()) {
+                    if (!u || !u->getSprite()) continue;
+                    ++seen;
+                    // The figure and the name over it.
+                    eng::Rect shown = C_BATTLE_FIELD::figureBox(u);
+                    if (shown.size.width <= 0) shown = u->getSprite()->getWorldBoundingBox();
+                    if (eng::Node* name = u->getSprite()->getChildByName("name"))
+                        shown = shown.unionWith(name->getWorldBoundingBox());
+                    EXPECT_GE(shown.getMinX(), onPicture.getMinX() - kNear)
+                        << u->className() << " " << text(shown) << " beside the picture " << text(onPicture) << " at "
+                        << tick / 10.0 << " s";
+                    EXPECT_LE(shown.getMaxX(), onPicture.getMaxX() + kNear)
+                        << u->className() << " " << text(shown) << " beside the picture " << text(onPicture) << " at "
+                        << tick / 10.0 << " s";
+                }
+                advance(0.1);
+            }
+            EXPECT_GT(seen, 0);
+        });
     }
 }
 

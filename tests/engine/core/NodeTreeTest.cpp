@@ -99,6 +99,48 @@ TEST_F(NodeTreeTest, VisitDrawsNegativeZBelowTheParentAndSkipsHiddenSubtrees) {
     EXPECT_EQ(journal, (std::vector<std::string>{"below:draw", "root:draw", "sameA:draw", "sameB:draw", "above:draw"}));
 }
 
+TEST_F(NodeTreeTest, EarlyPassSubtreesDrawBeforeTheRestOnceEachAndTheDrawOrderSaysSo) {
+    // A picture and a caption that a fighter standing later in the tree must cover: the world
+    // holds the picture and the fighters, the HUD after it the caption and a bar.
+    Scene* scene = runScene();
+    Probe* world = Probe::create(&journal, "world");
+    Probe* picture = Probe::create(&journal, "picture");
+    Probe* fighters = Probe::create(&journal, "fighters");
+    Probe* hud = Probe::create(&journal, "hud");
+    Probe* caption = Probe::create(&journal, "caption");
+    Probe* hiddenEarly = Probe::create(&journal, "hiddenEarly");
+    scene->addChild(world);
+    scene->addChild(hud);
+    world->addChild(picture);
+    picture->addChild(Probe::create(&journal, "tile"));
+    world->addChild(fighters);
+    fighters->addChild(Probe::create(&journal, "hero"));
+    hud->addChild(caption);
+    caption->addChild(Probe::create(&journal, "captionText"), -1);
+    hud->addChild(Probe::create(&journal, "bar"));
+    hud->addChild(hiddenEarly);
+    hiddenEarly->setVisible(false);
+    for (Node* n : {static_cast<Node*>(picture), static_cast<Node*>(caption), static_cast<Node*>(hiddenEarly)})
+        n->setEarlyPass(true);
+    journal.clear();
+    step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"picture:draw", "tile:draw", "captionText:draw", "caption:draw",
+                                                 "world:draw", "fighters:draw", "hero:draw", "hud:draw", "bar:draw"}));
+    EXPECT_LT(caption->getDrawOrder(), fighters->getDrawOrder());
+    EXPECT_LT(fighters->getDrawOrder(), hud->getDrawOrder());
+    EXPECT_EQ(hiddenEarly->getDrawOrder(), 0u) << "a hidden node is never drawn";
+
+    // Without nodes of the early pass the tree order holds again.
+    for (Node* n : {static_cast<Node*>(picture), static_cast<Node*>(caption), static_cast<Node*>(hiddenEarly)})
+        n->setEarlyPass(false);
+    EXPECT_EQ(Node::earlyPassNodes(), 0);
+    journal.clear();
+    step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"world:draw", "picture:draw", "tile:draw", "fighters:draw", "hero:draw",
+                                                 "hud:draw", "captionText:draw", "caption:draw", "bar:draw"}));
+    EXPECT_GT(caption->getDrawOrder(), fighters->getDrawOrder());
+}
+
 TEST_F(NodeTreeTest, RemovalAlwaysRunsTheExitHookAndCleanupOnlyWhenAsked) {
     struct Case {
         std::string name;
