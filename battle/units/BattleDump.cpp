@@ -46,6 +46,7 @@ Json::Value unitJson(C_UNIT* u) {
     v["class"] = u->className();
     v["type"] = u->getUnitType();
     v["unit"] = u->getUnitNum();
+    v["serial"] = static_cast<Json::Int64>(u->getSerial());
     v["level"] = u->getLevel();
     v["state"] = C_UNITSTATE::stateName(u->getUnitState());
     v["hp"] = u->getHp();

@@ -12,6 +12,11 @@ constexpr int kRunTag = 8282;
 constexpr int kWalkTag = 8383;
 }  // namespace
 
+long long C_UNIT::nextSerial() {
+    static long long made = 0;
+    return ++made;
+}
+
 C_UNIT::C_UNIT() {
     for (float& t : m_fStateTime) t = 1.0f;
     static const StateUpdate table[C_UNITSTATE::STATE_COUNT] = {

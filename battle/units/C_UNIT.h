@@ -96,6 +96,8 @@ public:
     // Swaps the figure's skeleton (costumes); empty in the base.
     virtual void changeSkeleton() {}
     virtual int getUnitNum() { return m_nUnitNum; }
+    // Counts the units made since the start, so a dump can tell one unit from the next of its kind.
+    long long getSerial() const { return m_nSerial; }
     virtual int getUnitType() { return m_nUnitType; }
     virtual int getUnitProp() { return m_nProp; }
     // The unit last attacked; null once the registry removed it.
@@ -392,6 +394,8 @@ protected:
     float m_fArrowBulletHitTime = 0;
 
     int m_nUnitNum = 0;
+    const long long m_nSerial = nextSerial();
+    static long long nextSerial();
     int m_nLevel = 0;
     int m_nProp = 0;
     int m_nUnitType = 0;

@@ -122,7 +122,7 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
     ASSERT_EQ(fight()["auto_type"].asInt(), 2) << "the auto mode casts the skills";
 
     const int firstStage = fight()["stage"].asInt();
-    // A fighter is known by its class, number and type while it stands; a fall forgets it.
+    // A fighter is known by its serial while it stands; a fall forgets it.
     std::map<std::string, bool> cameIn;
     std::set<int> bossWaves;
     int lastStage = firstStage, skillUses = 0, samples = 0, casts = 0, lastCast = -6;
@@ -153,7 +153,7 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
         for (const Json::Value& u : list) {
             if (u.isNull() || u["die"].asBool() || u["dead"].asBool()) continue;
             const std::string key = u["class"].asString() + "#" + std::to_string(u["unit"].asInt()) + "@" +
-                                    std::to_string(u["type"].asInt());
+                                    std::to_string(u["type"].asInt()) + "/" + u["serial"].asString();
             const Json::Value& box = u["screen_box"];
             const bool in = onWindow(box);
             const auto was = cameIn.find(key);
