@@ -21,17 +21,21 @@ std::optional<ServerOptions> ServerOptions::parse(int argc, char** argv, std::st
             out = argv[++i];
             return true;
         };
+        // A whole number from lo to hi into `out`, else the error naming `what`.
+        auto ranged = [&](const std::string& text, long long lo, long long hi, const char* what, int& out) {
+            auto n = parseInteger(text);
+            if (!n || *n < lo || *n > hi) {
+                error = std::string("bad ") + what + " " + text;
+                return false;
+            }
+            out = static_cast<int>(*n);
+            return true;
+        };
         std::string v;
         if (a == "--data") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--port") {
-            if (!value(v)) return std::nullopt;
-            auto p = parseInteger(v);
-            if (!p || *p < 0 || *p > 65535) {
-                error = "bad port " + v;
-                return std::nullopt;
-            }
-            o.port = static_cast<int>(*p);
+            if (!value(v) || !ranged(v, 0, 65535, "port", o.port)) return std::nullopt;
         } else if (a == "--listen") {
             if (!value(o.listen)) return std::nullopt;
         } else if (a == "--settings") {
@@ -43,13 +47,7 @@ std::optional<ServerOptions> ServerOptions::parse(int argc, char** argv, std::st
         } else if (a == "--test-mode") {
             o.testMode = true;
         } else if (a == "--parent") {
-            if (!value(v)) return std::nullopt;
-            auto p = parseInteger(v);
-            if (!p || *p < 1 || *p > 0x7fffffff) {
-                error = "bad parent " + v;
-                return std::nullopt;
-            }
-            o.parentPid = static_cast<int>(*p);
+            if (!value(v) || !ranged(v, 1, 0x7fffffff, "parent", o.parentPid)) return std::nullopt;
         } else {
             error = "unknown argument " + a;
             return std::nullopt;

@@ -33,6 +33,25 @@ protected:
         for (int s = 0; s < 18; ++s) dm->setSkillSelectBtn(dm->getCharacterType(), s, false, 0);
     }
     testing_support::TableOverrides tables;
+    // Enters one of the automatic fights by its name in these tables: the week and guild bosses,
+    // the kingdom's stage 2, the endless stage past its guide boxes, the first raid or the world boss.
+    void enterNamed(const std::string& n) {
+        if (n == "week") enterWeek(0, 1);
+        if (n == "guild") enterGuild();
+        if (n == "kingdom") {
+            dm->setSelectKnigdomStageNum(2);
+            enter(KINGDOM_SCENE::scene());
+        }
+        if (n == "endless") {
+            dm->setIsTutorialPop(true, 6);
+            dm->setIsTutorialPop(true, 28);
+            enter(BATTLE_SCENE::scene());
+        }
+        if (n == "raid" || n == "world boss") {
+            dm->setRaidNum(0);
+            enter(n == "raid" ? RAID_SCENE::scene() : WORLDBOSS_SCENE::scene());
+        }
+    }
     void quickBar(std::initializer_list<int> skills) {
         for (int s : skills) dm->setSkillSelectBtn(dm->getCharacterType(), s, true, 0);
     }
@@ -246,22 +265,7 @@ TEST_F(AutoBattleHudTest, AClearStopsTheAutomaticPotionsAndSkills) {
     const char* names[] = {"week", "guild", "kingdom", "endless", "raid", "world boss"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        const std::string n = name;
-        if (n == "week") enterWeek(0, 1);
-        if (n == "guild") enterGuild();
-        if (n == "kingdom") {
-            dm->setSelectKnigdomStageNum(2);
-            enter(KINGDOM_SCENE::scene());
-        }
-        if (n == "endless") {
-            dm->setIsTutorialPop(true, 6);
-            dm->setIsTutorialPop(true, 28);
-            enter(BATTLE_SCENE::scene());
-        }
-        if (n == "raid" || n == "world boss") {
-            dm->setRaidNum(0);
-            enter(n == "raid" ? RAID_SCENE::scene() : WORLDBOSS_SCENE::scene());
-        }
+        enterNamed(name);
         // Enough HP potions for the whole fight (the automatic use ends once every count is
         // out); the hero stays whole until the clear.
         emptyPotions();
@@ -658,18 +662,7 @@ TEST_F(AutoBattleHudTest, EachFightMarksItsFieldUnderTheTopBarAndOverTheSkillCel
     const char* names[] = {"week", "guild", "kingdom", "endless"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        const std::string n = name;
-        if (n == "week") enterWeek(0, 1);
-        if (n == "guild") enterGuild();
-        if (n == "kingdom") {
-            dm->setSelectKnigdomStageNum(2);
-            enter(KINGDOM_SCENE::scene());
-        }
-        if (n == "endless") {
-            dm->setIsTutorialPop(true, 6);
-            dm->setIsTutorialPop(true, 28);
-            enter(BATTLE_SCENE::scene());
-        }
+        enterNamed(name);
         const C_BATTLE_FIELD& field = C_UNITMGR::getInstance()->getField();
         EXPECT_TRUE(field.holds(fight->getHero())) << "the hero's layer";
         EXPECT_FLOAT_EQ(field.top(), worldBox(named(fight->getUILayer(), "top_bar")).getMinY());

@@ -27,6 +27,15 @@ protected:
         std::vector<StageUnit*> e = enemies();
         return e.empty() ? nullptr : e.front();
     }
+    // Waits up to 10 s for the first wave's monster; null when none came.
+    StageUnit* firstWaveMonster() {
+        StageUnit* m = nullptr;
+        for (int i = 0; i < 100 && !m; ++i) {
+            advance(0.1);
+            m = waveMonster();
+        }
+        return m;
+    }
     // Fells each wave's monster as it comes; the levels of the ten, in order.
     std::vector<int> playWaves() {
         std::vector<int> levels;

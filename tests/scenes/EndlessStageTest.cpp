@@ -355,11 +355,7 @@ TEST_F(EndlessStageTest, TheFightStaysOnTheWindowAsTheHeroPressesOn) {
     enterEndless(1);
     EXPECT_EQ(dm->getNowPosition(), 1);
     EXPECT_FALSE(dm->isTutorialBattle()) << "no tutorial rules in the endless stage";
-    StageUnit* first = nullptr;
-    for (int i = 0; i < 100 && !first; ++i) {
-        advance(0.1);
-        first = waveMonster();
-    }
+    StageUnit* first = firstWaveMonster();
     ASSERT_NE(first, nullptr);
     const float W = eng::Director::getInstance()->getWinSize().width;
     auto windowX = [](C_UNIT* u) { return u->getSprite()->getParent()->convertToWorldSpace(u->getSprite()->getPosition()).x; };
@@ -388,11 +384,7 @@ TEST_F(EndlessStageTest, TheFightStaysOnTheWindowAsTheHeroPressesOn) {
 // every slide, so their window places follow the layers both ways.
 TEST_F(EndlessStageTest, AHeroBehindItsPostBringsTheSlidFightBack) {
     enterEndless(1);
-    StageUnit* first = nullptr;
-    for (int i = 0; i < 100 && !first; ++i) {
-        advance(0.1);
-        first = waveMonster();
-    }
+    StageUnit* first = firstWaveMonster();
     ASSERT_NE(first, nullptr);
     const float W = eng::Director::getInstance()->getWinSize().width;
     const float post = W / 2 - C_FIELD_CAMERA::kPostShort;
