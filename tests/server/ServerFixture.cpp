@@ -1,7 +1,9 @@
 #include "tests/server/ServerFixture.h"
 
 #include <json/json.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +17,18 @@ Json::Value parseJson(const std::string& text) {
     std::istringstream in(text);
     Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);
     return v;
+}
+
+srv::ServerOptions olderDataFolder(const testing_support::TempDir& dir, const std::string& sql) {
+    std::filesystem::create_directories(dir.file("data"));
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(dir.file("data/game.sqlite3").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    srv::ServerOptions o;
+    o.dataDir = dir.file("data");
+    o.port = 0;
+    return o;
 }
 
 std::string enc(const std::string& value) {

@@ -69,6 +69,10 @@ private:
     std::vector<std::string> log_;
 };
 
+// A data folder `dir/data` whose database an older server left: `sql` makes its tables and rows.
+// Server options that open it on a free port.
+srv::ServerOptions olderDataFolder(const testing_support::TempDir& dir, const std::string& sql);
+
 // A reply body read as JSON; null when it is not JSON (the test's own checks then fail on it).
 Json::Value parseJson(const std::string& text);
 

@@ -431,22 +431,11 @@ namespace {
 // same name, and keep rotating.
 TEST(SaveStorage, AnOlderSaveTableMovesIntoCopiesAndSlots) {
     testing_support::TempDir dir;
-    std::filesystem::create_directories(dir.file("data"));
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dir.file("data/game.sqlite3").c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE save_blob (user_num INTEGER NOT NULL, slot INTEGER NOT NULL, "
-                               "data BLOB NOT NULL, size INTEGER NOT NULL, saved_at INTEGER NOT NULL, "
-                               "PRIMARY KEY (user_num, slot));"
-                               "INSERT INTO save_blob VALUES (7, 0, '{\"new\":1}', 9, 200), (7, 1, '{\"old\":1}', 9, 100);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
-    srv::ServerOptions o;
-    o.dataDir = dir.file("data");
-    o.port = 0;
+    srv::ServerOptions o = server_test::olderDataFolder(dir,
+        "CREATE TABLE save_blob (user_num INTEGER NOT NULL, slot INTEGER NOT NULL, "
+        "data BLOB NOT NULL, size INTEGER NOT NULL, saved_at INTEGER NOT NULL, "
+        "PRIMARY KEY (user_num, slot));"
+        "INSERT INTO save_blob VALUES (7, 0, '{\"new\":1}', 9, 200), (7, 1, '{\"old\":1}', 9, 100);");
     for (int start = 0; start < 2; ++start) {
         srv::GameServer s(o);
         s.context().log = [](const std::string&) {};

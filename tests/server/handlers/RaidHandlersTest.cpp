@@ -403,22 +403,11 @@ namespace {
 // and the open fight is kept (its report then takes the strength as it stands).
 TEST(FightStorage, AnOlderFightTableGainsTheStrengthColumn) {
     testing_support::TempDir dir;
-    std::filesystem::create_directories(dir.file("data"));
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dir.file("data/game.sqlite3").c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE battle (id INTEGER PRIMARY KEY, user_num INTEGER NOT NULL, kind TEXT NOT NULL, "
-                               "target INTEGER NOT NULL, started_at INTEGER NOT NULL, status TEXT NOT NULL, "
-                               "damage REAL NOT NULL DEFAULT 0);"
-                               "INSERT INTO battle VALUES (1, 7, 'raid', 3, 100, 'open', 0);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
-    srv::ServerOptions o;
-    o.dataDir = dir.file("data");
-    o.port = 0;
+    srv::ServerOptions o = server_test::olderDataFolder(dir,
+        "CREATE TABLE battle (id INTEGER PRIMARY KEY, user_num INTEGER NOT NULL, kind TEXT NOT NULL, "
+        "target INTEGER NOT NULL, started_at INTEGER NOT NULL, status TEXT NOT NULL, "
+        "damage REAL NOT NULL DEFAULT 0);"
+        "INSERT INTO battle VALUES (1, 7, 'raid', 3, 100, 'open', 0);");
     for (int start = 0; start < 2; ++start) {
         srv::GameServer s(o);
         s.context().log = [](const std::string&) {};
