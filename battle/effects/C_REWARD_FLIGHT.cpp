@@ -44,8 +44,8 @@ eng::Sprite* C_REWARD_FLIGHT::throwOne(Kind kind, eng::Node* layer, float x, boo
 eng::Sprite* C_REWARD_FLIGHT::throwWith(const Throw& t, eng::Node* layer, float x, bool boss,
                                         std::function<void()> pay) {
     if (!layer) return nullptr;
-    // The counter is a window place: on the field as it has slid.
-    const eng::Vec2 purse(C_UNITMGR::init()->fieldX(t.purse.x), t.purse.y);
+    // The counter is a window place: on the field as it has slid and been lowered.
+    const eng::Vec2 purse = C_UNITMGR::init()->fieldPoint(t.purse);
     eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(t.frame);
     const int width = static_cast<int>(2 * t.jitter);
     s->setPosition(x - t.jitter + (width > 0 ? eng::crand() % width : 0), boss ? 142.0f : 136.0f);

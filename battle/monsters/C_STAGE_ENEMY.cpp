@@ -796,8 +796,8 @@ void C_STAGE_ENEMY::throwDiamonds(int n, const char* frame, float startY) {
 // lands up to 3.6 s later, when the enemy may long be gone, so it reads nothing of it.
 void C_STAGE_ENEMY::throwToPurse(int n, const char* frame, float startY, float grow, float flight,
                                     eng::Vec2 purse, void (*grant)()) {
-    // The counter is a window place: on the field as it has slid.
-    const eng::Vec2 to(C_UNITMGR::init()->fieldX(purse.x), purse.y);
+    // The counter is a window place: on the field as it has slid and been lowered.
+    const eng::Vec2 to = C_UNITMGR::init()->fieldPoint(purse);
     for (int i = 0; i < n; ++i) {
         eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
         auto* payment = new PurseGrant(grant);

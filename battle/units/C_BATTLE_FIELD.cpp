@@ -24,6 +24,11 @@ void C_BATTLE_FIELD::set(eng::Node* layer, float top, float barFloor) {
     m_barFloor = barFloor;
 }
 
+eng::Vec2 C_BATTLE_FIELD::fieldPoint(const eng::Vec2& window) const {
+    const eng::Node* layer = m_layer.get();
+    return {fieldX(window.x), window.y - (layer ? layer->getPositionY() : 0)};
+}
+
 void C_BATTLE_FIELD::setSlide(const eng::Node* layer, float slid) {
     if (layer && layer == m_layer.get()) m_slide = slid;
 }

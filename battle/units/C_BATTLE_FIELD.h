@@ -54,6 +54,9 @@ public:
     // bound, a counter a pickup flies to), as the slid layers read it: the window x itself
     // where the field does not slide.
     float fieldX(float windowX) const { return windowX + slide(); }
+    // A window point the field's layer reads from the window's own layers (a counter a pickup
+    // flies to): slid as fieldX, and raised by as much as the layer is lowered onto the field.
+    eng::Vec2 fieldPoint(const eng::Vec2& window) const;
     // The other way: where a field x is seen on the window (for what the window's own layers show
     // over a fighter).
     float windowX(float fieldX) const { return fieldX - slide(); }

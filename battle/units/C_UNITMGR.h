@@ -62,6 +62,7 @@ public:
     // as the field's slid layers read it (itself where no field slides).
     float fieldX(float windowX) const { return m_field.fieldX(windowX); }
     float windowX(float fieldX) const { return m_field.windowX(fieldX); }
+    eng::Vec2 fieldPoint(const eng::Vec2& window) const { return m_field.fieldPoint(window); }
 
     // --- Per frame
     bool update1(float dt);

@@ -457,14 +457,19 @@ TEST_F(BossMonster, InASlidFieldTheStunPostThePushesAndTheSummonsStandOnTheWindo
         for (int k = 1; k <= count; ++k) EXPECT_NEAR(starts[k - 1], W / 2 + 150 * k, 0.01) << k;
         clearField();
     }
-    // A thrown reward lands on its counter as the window shows it.
+    // A thrown reward lands on its counter as the window shows it, the layer lowered onto the
+    // field as the automatic fights lower theirs.
+    layer->setPositionY(-52);
     eng::Sprite* coin = nullptr;
     eng::Vec2 landed;
     coin = C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::COIN, layer, 300 + slid, false, eng::Size(W, 270),
                                      [&] { landed = layer->convertToWorldSpace(coin->getPosition()); });
     ASSERT_NE(coin, nullptr);
     advance(4);
-    EXPECT_NEAR(landed.x, C_REWARD_FLIGHT::purseOf(C_REWARD_FLIGHT::COIN, eng::Size(W, 270)).x, 0.01);
+    const eng::Vec2 counter = C_REWARD_FLIGHT::purseOf(C_REWARD_FLIGHT::COIN, eng::Size(W, 270));
+    EXPECT_NEAR(landed.x, counter.x, 0.01);
+    EXPECT_NEAR(landed.y, counter.y, 0.01);
+    layer->setPositionY(0);
 }
 
 TEST_F(BossMonster, DeathsPayFlightsFixedAtTheThrowAndSlowTheBattle) {
