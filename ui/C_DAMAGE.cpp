@@ -21,15 +21,12 @@ eng::Color3B C_DAMAGE::tintFor(bool critical, int hitType) {
     }
 }
 
-float C_DAMAGE::lowered(const eng::Vec2& position, const eng::Node* layer) {
-    // The number's top at the end of its rise, in window points; a tall unit's (a dragon's box
-    // ends 30 under the window's top) would carry it off the window, so it starts lower.
-    const float top = kRise + kGlyphHeight * kShownScale / 2;
-    const eng::Vec2 from = layer->convertToWorldSpace(position);
-    const float scale = layer->convertToWorldSpace({position.x, position.y + top}).y - from.y;
+float C_DAMAGE::underTop(const eng::Node* parent, const eng::Vec2& at, float reach) {
+    const eng::Vec2 from = parent->convertToWorldSpace(at);
+    const float scale = parent->convertToWorldSpace({at.x, at.y + reach}).y - from.y;
     const float over = from.y + scale - eng::Director::getInstance()->getWinSize().height;
-    if (over <= 0 || scale <= 0) return position.y;
-    return position.y - over * top / scale;
+    if (over <= 0 || scale <= 0) return at.y;
+    return at.y - over * reach / scale;
 }
 
 void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* layer, bool critical, int hitType) {
@@ -47,7 +44,9 @@ void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* la
     setCascadeOpacityEnabled(true);
     setScale(0);
 
-    const float x = position.x, y = lowered(position, layer);
+    // The number's top at the end of its rise: a tall unit's (a dragon's box ends 30 under the
+    // window's top) would carry it off the window, so it starts lower.
+    const float x = position.x, y = underTop(layer, position, kRise + kGlyphHeight * kShownScale / 2);
     setPositionY(y);
     runAction(eng::Sequence::create(
         eng::EaseInOut::create(eng::ScaleTo::create(0.1f, kShownScale), 3),

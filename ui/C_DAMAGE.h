@@ -15,13 +15,14 @@ public:
     // (the image's own colour) for any other type.
     static eng::Color3B tintFor(bool critical, int hitType);
     eng::Label* getLabel() const { return m_pLabel; }
+    // The y on `parent` at or under `at` whose point `reach` higher stays under the window's top:
+    // where a number that climbs `reach` starts (or ends) so it never leaves the window.
+    static float underTop(const eng::Node* parent, const eng::Vec2& at, float reach);
 
 private:
     static constexpr float kRise = 55;         // how far the number climbs over its life
     static constexpr float kShownScale = 0.7f;  // its size once popped up
     static constexpr int kGlyphHeight = 56;
-    // The start y on `layer` that keeps the risen number under the window's top.
-    static float lowered(const eng::Vec2& position, const eng::Node* layer);
 
     eng::Label* m_pLabel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_DAMAGE.h"
 
 #include <cstdio>
 
@@ -89,13 +90,15 @@ void C_MON_WEEK_DRAGON::showSkillBulletDamage(double damage) {
     label->setScale(0);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     const eng::Size box = m_pSprite->getContentSize();
-    label->setPosition(box.width * 0.5f, box.height - 30);
+    // Its climb ends with its top under the window's: over the tall box the whole climb starts lower.
+    const float end = C_DAMAGE::underTop(m_pSprite, {box.width * 0.5f, box.height + 50}, 28);
+    const float lower = box.height + 50 - end;
+    label->setPosition(box.width * 0.5f, box.height - 30 - lower);
     m_pSprite->addChild(label, 1000);
     label->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.1f, 1.5f)), eng::FadeIn::create(0.2f)),
         eng::Spawn::create(eng::ScaleTo::create(0.1f, 1.0f),
-                           eng::EaseOut::create(
-                               eng::MoveTo::create(0.5f, eng::Vec2(box.width * 0.5f, box.height + 50)), 4.0f)),
+                           eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(box.width * 0.5f, end)), 4.0f)),
         eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
 }
 

@@ -7,7 +7,9 @@
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "core/C_SPINE_MGR.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/core/Director.h"
 #include "engine/core/Random.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER_HOOKS.h"
 #include "tests/battle/monsters/MonsterFixture.h"
@@ -128,6 +130,24 @@ TEST_F(WeekDragonHits, ItsCastRefusesBlowsAndSkillsButNotTouchesPoisonOrSkillPro
     advance(0.2);
     EXPECT_TRUE(d->setSkillBulletHit(30, 0)) << "past the second";
     EXPECT_DOUBLE_EQ(hp - d->getHp(), 30);
+}
+
+TEST_F(WeekDragonHits, ASkillProjectilesNumberClimbsNoHigherThanTheWindowsTop) {
+    // Its box ends 30 under the window's top: the number's climb of 80 would carry it off.
+    eng::Director::getInstance()->getView().setDesignResolutionSize(480, 270, eng::ResolutionPolicy::FIXED_HEIGHT);
+    stats({});
+    hero(300)->setAttack(100);
+    C_MON_WEEK_DRAGON* d = dragon();
+    ASSERT_TRUE(d->setSkillBulletHit(30, 0));
+    eng::Label* number = nullptr;
+    for (eng::Node* child : d->getSprite()->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(child); l && child->getLocalZOrder() == 1000) number = l;
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "30");
+    advance(0.65);
+    const float top = d->getSprite()->convertToWorldSpace(number->getPosition()).y + 28;
+    EXPECT_LE(top, 270.01f) << "its top at the end of the climb";
+    EXPECT_GT(top, 260) << "it still climbs to the top";
 }
 
 TEST_F(WeekDragonHits, ArrowsStunOrPoisonIt) {
