@@ -286,18 +286,8 @@ bool C_BOSS_MONSTER::updateIdleState(float dt) {
 }
 
 bool C_BOSS_MONSTER::updateRunState(float dt) {
-    C_UNIT* target = getTargetUnit();
-    if (!target) {
-        setTargetUnit(C_UNITMGR::getInstance() ? C_UNITMGR::getInstance()->getNearHero() : nullptr);
-    } else if (target->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (touches(target)) {
-        m_pSprite->stopAllActions();
-        setTarget(target);
-    } else {
-        setTargetUnit(C_UNITMGR::getInstance() ? C_UNITMGR::getInstance()->getNearHero() : nullptr);
-    }
-    return true;
+    C_UNITMGR* units = C_UNITMGR::getInstance();
+    return chaseTarget(units ? units->getNearHero() : nullptr, [this](C_UNIT* u) { return touches(u); });
 }
 
 bool C_BOSS_MONSTER::setRun(eng::Vec2 point) {

@@ -237,17 +237,7 @@ bool C_ARENA_FIGHTER::updateIdleState(float dt) {
 }
 
 bool C_ARENA_FIGHTER::updateRunState(float dt) {
-    C_UNIT* t = getTargetUnit();
-    if (!t) {
-        setTargetUnit(firstEnemy());
-    } else if (t->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (touches(t)) {
-        m_pSprite->stopAllActions();
-        setTarget(t);
-    } else {
-        setTargetUnit(firstEnemy());
-    }
+    chaseTarget(firstEnemy(), [this](C_UNIT* u) { return touches(u); });
     return C_UNIT::updateRunState(dt);
 }
 

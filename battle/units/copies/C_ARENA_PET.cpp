@@ -134,17 +134,7 @@ bool C_ARENA_PET::updateIdleState(float dt) {
 
 bool C_ARENA_PET::updateRunState(float dt) {
     C_UNITMGR* units = C_UNITMGR::getInstance();
-    C_UNIT* t = getTargetUnit();
-    if (!t) {
-        setTargetUnit(units ? units->getNearHero() : nullptr);
-    } else if (t->isDie()) {
-        setTargetUnit(nullptr);
-    } else if (inReach(t)) {
-        m_pSprite->stopAllActions();
-        setTarget(t);
-    } else {
-        setTargetUnit(units ? units->getNearHero() : nullptr);
-    }
+    chaseTarget(units ? units->getNearHero() : nullptr, [this](C_UNIT* u) { return inReach(u); });
     return C_UNIT::updateRunState(dt);
 }
 
