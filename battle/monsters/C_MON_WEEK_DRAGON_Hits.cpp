@@ -14,6 +14,7 @@
 bool C_MON_WEEK_DRAGON::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", false}) != Blow::Landed) return true;
+    setHpBar();
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     const eng::Size box = m_pSprite->getContentSize();
     if (m_pHitEffect) {
