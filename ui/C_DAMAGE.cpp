@@ -7,7 +7,34 @@
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
 
+namespace {
+// The fight that gave a ceiling, and its window y.
+struct Ceiling {
+    eng::WeakHandle<eng::Node> fight;
+    float y = 0;
+};
+Ceiling& ceilingGiven() {
+    static Ceiling c;
+    return c;
+}
+}  // namespace
+
 C_DAMAGE* C_DAMAGE::create() { return eng::createWithInit<C_DAMAGE>(); }
+
+void C_DAMAGE::setCeiling(eng::Node* fight, float y) {
+    ceilingGiven().fight = fight;
+    ceilingGiven().y = y;
+}
+
+float C_DAMAGE::ceilingOver(const eng::Node* parent) {
+    const float top = eng::Director::getInstance()->getWinSize().height;
+    const Ceiling& c = ceilingGiven();
+    const eng::Node* fight = c.fight.get();
+    if (!fight || c.y >= top) return top;
+    for (const eng::Node* n = parent; n; n = n->getParent())
+        if (n == fight) return c.y;
+    return top;
+}
 
 eng::Color3B C_DAMAGE::tintFor(bool critical, int hitType) {
     if (critical) return {255, 0, 0};
@@ -24,9 +51,26 @@ eng::Color3B C_DAMAGE::tintFor(bool critical, int hitType) {
 float C_DAMAGE::underTop(const eng::Node* parent, const eng::Vec2& at, float reach) {
     const eng::Vec2 from = parent->convertToWorldSpace(at);
     const float scale = parent->convertToWorldSpace({at.x, at.y + reach}).y - from.y;
-    const float over = from.y + scale - eng::Director::getInstance()->getWinSize().height;
+    const float over = from.y + scale - ceilingOver(parent);
     if (over <= 0 || scale <= 0) return at.y;
     return at.y - over * reach / scale;
+}
+
+float C_DAMAGE::lowering(const eng::Node* parent, const eng::Vec2& end, float reach) {
+    return end.y - underTop(parent, end, reach);
+}
+
+void C_DAMAGE::keepUnderCeiling(eng::Node* mover, const eng::Node* shown) {
+    mover->schedule(
+        [mover, shown](float) {
+            const eng::Node* parent = mover->getParent();
+            if (!parent) return;
+            const float over = shown->getWorldBoundingBox().getMaxY() - ceilingOver(parent);
+            if (over <= 0) return;
+            const float down = parent->convertToNodeSpace({0, 0}).y - parent->convertToNodeSpace({0, -over}).y;
+            mover->setPositionY(mover->getPositionY() - down);
+        },
+        "keep_under_ceiling");
 }
 
 void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* layer, bool critical, int hitType) {
@@ -36,7 +80,7 @@ void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* la
 
     char text[64];
     std::snprintf(text, sizeof text, "%.0f", damage);
-    m_pLabel = eng::Label::createWithCharMap("ui/battle/11_battle_damage_number_white.png", 39, kGlyphHeight, '0');
+    m_pLabel = eng::Label::createWithCharMap("ui/battle/11_battle_damage_number_white.png", 39, 56, '0');
     m_pLabel->setString(text);
     m_pLabel->setAnchorPoint({0.5f, 0.5f});
     m_pLabel->setColor(tintFor(critical, hitType));
@@ -45,12 +89,15 @@ void C_DAMAGE::setDamage(double damage, const eng::Vec2& position, eng::Node* la
     setScale(0);
 
     // The number's top at the end of its rise: a tall unit's (a dragon's box ends 30 under the
-    // window's top) would carry it off the window, so it starts lower.
-    const float x = position.x, y = underTop(layer, position, kRise + kGlyphHeight * kShownScale / 2);
+    // window's top, a fighter's box reaches the top bar) would carry it off the window or into
+    // the bar, so it starts lower.
+    const float x = position.x,
+                y = underTop(layer, position, kRise + m_pLabel->getContentSize().height * kShownScale / 2);
     setPositionY(y);
     runAction(eng::Sequence::create(
         eng::EaseInOut::create(eng::ScaleTo::create(0.1f, kShownScale), 3),
         eng::EaseOut::create(eng::MoveTo::create(0.5f, {x, y + 25}), 3), eng::MoveTo::create(0.5f, {x, y + 50}),
         eng::Spawn::create(eng::MoveTo::create(0.1f, {x, y + kRise}), eng::FadeOut::create(0.2f)),
         eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
+    keepUnderCeiling(this, m_pLabel);
 }

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "ui/C_DAMAGE.h"
 
 namespace {
 struct Row {
@@ -56,20 +57,25 @@ eng::Node* C_FLOATING_MARK::show(eng::Node* box, Mark mark, double amount, int p
             label->setColor(c);
         node = label;
     }
-    node->setPosition(size.width / 2, size.height + row.startDy);
+    // Over a box that reaches the top bar (or the window's top) the whole rise starts lower, so
+    // the mark ends with its top under it.
+    const float x = size.width / 2;
+    const float lower = C_DAMAGE::lowering(box, {x, size.height + row.endDy},
+                                           node->getContentSize().height * row.settle / 2);
+    const eng::Vec2 end(x, size.height + row.endDy - lower);
+    node->setPosition(x, size.height + row.startDy - lower);
     node->setScale(0);
     auto* life = eng::Sequence::create(
         eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(row.popTime, row.pop)),
                            eng::FadeIn::create(0.2f)),
         eng::Spawn::create(eng::ScaleTo::create(0.1f, row.settle),
-                           eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(size.width / 2,
-                                                                                    size.height + row.endDy)),
-                                                4.0f)),
+                           eng::EaseOut::create(eng::MoveTo::create(0.5f, end), 4.0f)),
         eng::DelayTime::create(0.1f), eng::RemoveSelf::create());
     if (row.delay > 0)
         node->runAction(eng::Sequence::create(eng::DelayTime::create(row.delay), life));
     else
         node->runAction(life);
     box->addChild(node, row.z);
+    C_DAMAGE::keepUnderCeiling(node, node);
     return node;
 }

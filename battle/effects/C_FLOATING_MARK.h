@@ -1,8 +1,9 @@
 #pragma once
 // The marks that float over a hit boss or field mob: damage numbers in the big digit font and
 // the one-kill and miss pictures. Each pops from scale 0 (growing while it fades in), settles
-// while it rises to its end height, waits 0.1 s and goes. The rows of one table tell the marks
-// apart; positions are in the hit box's space (w x h its content size).
+// while it rises to its end height, waits 0.1 s and goes; over a box that reaches the top bar
+// or the window's top the whole rise starts lower, by the damage numbers' rule. The rows of one
+// table tell the marks apart; positions are in the hit box's space (w x h its content size).
 #include "engine/core/Math.h"
 
 namespace eng {

@@ -14,6 +14,7 @@
 bool C_MON_WEEK_DRAGON::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     if (landBlow(damage, attacker, {1.5f, 1.0f, true, false, 1, "sounds/hit1.mp3", false}) != Blow::Landed) return true;
+    setHpBar();
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     const eng::Size box = m_pSprite->getContentSize();
     if (m_pHitEffect) {
@@ -91,8 +92,8 @@ void C_MON_WEEK_DRAGON::showSkillBulletDamage(double damage) {
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     const eng::Size box = m_pSprite->getContentSize();
     // Its climb ends with its top under the window's: over the tall box the whole climb starts lower.
-    const float end = C_DAMAGE::underTop(m_pSprite, {box.width * 0.5f, box.height + 50}, 28);
-    const float lower = box.height + 50 - end;
+    const float lower = C_DAMAGE::lowering(m_pSprite, {box.width * 0.5f, box.height + 50}, 28);
+    const float end = box.height + 50 - lower;
     label->setPosition(box.width * 0.5f, box.height - 30 - lower);
     m_pSprite->addChild(label, 1000);
     label->runAction(eng::Sequence::create(
@@ -100,6 +101,7 @@ void C_MON_WEEK_DRAGON::showSkillBulletDamage(double damage) {
         eng::Spawn::create(eng::ScaleTo::create(0.1f, 1.0f),
                            eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(box.width * 0.5f, end)), 4.0f)),
         eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
+    C_DAMAGE::keepUnderCeiling(label, label);
 }
 
 void C_MON_WEEK_DRAGON::setOriginalColor() {

@@ -10,6 +10,7 @@
 #include "engine/visuals/Sprite.h"
 #include "engine/core/Director.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_DAMAGE.h"
 
 namespace {
 constexpr float kGroundLine = 260.0f;
@@ -29,6 +30,8 @@ void C_BATTLE_PARTY::markField(eng::Node* unitLayer, const eng::Node* topBar, co
     for (const eng::Sprite* n : cells)
         if (n) floor = std::max(floor, n->getWorldBoundingBox().getMaxY());
     C_UNITMGR::init()->setField(unitLayer, top, floor + 2);
+    // The numbers over the fighters end their rise under the same foot.
+    C_DAMAGE::setCeiling(unitLayer, top);
 }
 
 void C_BATTLE_PARTY::drawUnderFighters(std::initializer_list<eng::Node*> nodes) {

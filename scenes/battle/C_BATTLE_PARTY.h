@@ -28,7 +28,8 @@ float backdropFoot(float scale);
 void lowerToField(eng::Node* unitLayer, eng::Node* effectLayer);
 // The fighters' field on the unit registry, measured in the window as it stands now: figures on
 // `unitLayer` end under the top bar's foot (the window's top without a bar), health bars hang
-// clear above the skill cells lying over the field's foot.
+// clear above the skill cells lying over the field's foot, and the damage numbers drawn on the
+// layer end their rise under that foot too.
 void markField(eng::Node* unitLayer, const eng::Node* topBar, const std::array<eng::Sprite*, 3>& cells);
 // The HUD's captions, counters and skill cells that lie on the field, and the pictures behind
 // it: the HUD leaves the field no band free of them (its captions, cells and counts fill the strip

@@ -3,6 +3,7 @@
 // the skill cells, as they run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/C_UNITSTATE.h"
 #include "engine/core/Director.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/arena/C_ARENA_SCENE.h"
@@ -169,6 +171,47 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
                                               << text(C_BATTLE_FIELD::figureBox(u));
             }
         }
+    });
+}
+
+// Every label under `node`.
+void labelsUnder(eng::Node* node, std::set<eng::Label*>& out) {
+    if (auto* l = dynamic_cast<eng::Label*>(node)) out.insert(l);
+    for (eng::Node* c : node->getChildren()) labelsUnder(c, out);
+}
+
+TEST_F(FightersStayInTheFieldTest, TheDamageNumbersOfEachFightEndTheirRiseUnderTheTopBar) {
+    dm->setIsDamageLog(true);
+    for (const Kind& k : sevenFights()) play(k, [&](eng::Node*) {
+        const C_BATTLE_FIELD& field = C_UNITMGR::getInstance()->getField();
+        // Past the arenas' and the raids' opening zoom (it ends at 5 s), the world as it stays.
+        advance(6.0);
+        ASSERT_TRUE(field.isSet());
+        std::set<eng::Label*> before;
+        labelsUnder(field.layer(), before);
+        int struck = 0;
+        for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList())
+            if (u && !u->isDie() && !u->isDead() && field.holds(u)) {
+                u->setTouchHit(1);
+                ++struck;
+            }
+        ASSERT_GT(struck, 0);
+        std::set<eng::Label*> after;
+        labelsUnder(field.layer(), after);
+        std::vector<eng::WeakHandle<eng::Label>> numbers;
+        for (eng::Label* l : after)
+            if (!before.count(l) && l->getString() == "1") numbers.emplace_back(l);
+        ASSERT_FALSE(numbers.empty()) << "the touches show their numbers";
+        // Each number's highest top over its whole life, frame by frame.
+        std::vector<float> highest(numbers.size(), -1e9f);
+        for (int frame = 0; frame < 90; ++frame) {
+            step(1);
+            for (size_t i = 0; i < numbers.size(); ++i)
+                if (eng::Label* l = numbers[i].get(); l && l->getScale() > 0)
+                    highest[i] = std::max(highest[i], l->getWorldBoundingBox().getMaxY());
+        }
+        for (size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_LE(highest[i], field.top() + kNear) << "number " << i << " of " << numbers.size();
     });
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
@@ -85,12 +87,47 @@ TEST_F(WidgetsTest, ADamageNumberOverATallUnitStartsLowEnoughToStayInTheWindow) 
         C_DAMAGE* d = C_DAMAGE::create();
         d->setDamage(10, {200, c.y}, layer, false, 0);
         advance(1.2);
-        const float top = layer->convertToWorldSpace({200, d->getPositionY() + 0.7f * 28}).y;
+        const float half = 0.7f * d->getLabel()->getContentSize().height / 2;
+        const float top = layer->convertToWorldSpace({200, d->getPositionY() + half}).y;
         EXPECT_LE(top, H + 1e-3) << "its top at the end of the rise, layer scale " << c.scale;
-        if (layer->convertToWorldSpace({200, c.y + 55 + 0.7f * 28}).y <= H) {
+        if (layer->convertToWorldSpace({200, c.y + 55 + half}).y <= H) {
             EXPECT_NEAR(d->getPositionY(), c.y + 55, 1e-3) << "a number with room rises from its own place";
         }
         advance(0.5);
+    }
+}
+
+TEST_F(WidgetsTest, ANumberInAFightEndsItsRiseUnderTheFightsCeilingAsItsWorldZooms) {
+    // A fight whose top bar's foot is at 234, its world at the raid's 0.65 or zooming onto it
+    // from 0.5 during the number's life; a number beside the fight keeps the window's top.
+    Director::getInstance()->getView().setDesignResolutionSize(480, 270, ResolutionPolicy::FIXED_HEIGHT);
+    Layer* fight = Layer::create();
+    scene->addChild(fight);
+    Node* world = Node::create();
+    fight->addChild(world);
+    C_DAMAGE::setCeiling(fight, 234);
+    struct Case {
+        const char* what;
+        Node* parent;
+        float from, to;
+        float ceiling;
+    };
+    for (const Case& c : {Case{"in the fight", world, 0.65f, 0.65f, 234},
+                          Case{"as its world zooms", world, 0.5f, 0.65f, 234}, Case{"beside the fight", layer, 1, 1, 270}}) {
+        c.parent->setScale(c.from);
+        if (c.to != c.from) c.parent->runAction(ScaleTo::create(1.0f, c.to));
+        C_DAMAGE* d = C_DAMAGE::create();
+        d->setDamage(10, {200, 340}, c.parent, false, 0);
+        // Its highest top over its life, frame by frame until it removes itself.
+        const WeakHandle<Label> shown(d->getLabel());
+        float highest = 0;
+        for (int frame = 0; frame < 90 && shown; ++frame) {
+            step(1);
+            if (shown) highest = std::max(highest, shown->getWorldBoundingBox().getMaxY());
+        }
+        EXPECT_LE(highest, c.ceiling + 1e-3) << c.what;
+        EXPECT_GT(highest, c.ceiling - 3) << c.what << ": it still climbs to it";
+        c.parent->stopAllActions();
     }
 }
 

@@ -2,6 +2,8 @@
 // cast refuses, arrows and poison) and its dash, dash attack and parry knock-back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/effects/C_BULLET.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
+#include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER_HOOKS.h"
 #include "tests/battle/monsters/MonsterFixture.h"
@@ -130,6 +133,32 @@ TEST_F(WeekDragonHits, ItsCastRefusesBlowsAndSkillsButNotTouchesPoisonOrSkillPro
     advance(0.2);
     EXPECT_TRUE(d->setSkillBulletHit(30, 0)) << "past the second";
     EXPECT_DOUBLE_EQ(hp - d->getHp(), 30);
+}
+
+TEST_F(WeekDragonHits, EveryKindOfHitCutsTheBossBar) {
+    // A tenth of its HP off leaves half of the top fifth: the purple bar at 50 %.
+    struct Case {
+        const char* what;
+        std::function<void(C_MON_WEEK_DRAGON*)> hit;
+    } cases[] = {
+        {"a blow", [](C_MON_WEEK_DRAGON* d) { d->setHit(100000, d->getTargetUnit(), 0); }},
+        {"an arrow", [](C_MON_WEEK_DRAGON* d) { d->setArrowBulletHit(100000, 0, true); }},
+        {"a hero skill", [](C_MON_WEEK_DRAGON* d) { d->setSkillHit(100000, 0, 0, 0, nullptr); }},
+        {"a touch", [](C_MON_WEEK_DRAGON* d) { d->setTouchHit(100000); }},
+        {"poison", [](C_MON_WEEK_DRAGON* d) { d->setPoisonHit(100000); }},
+        {"a skill projectile", [](C_MON_WEEK_DRAGON* d) { d->setSkillBulletHit(100000, 0); }},
+    };
+    for (const Case& c : cases) {
+        stats({});
+        hero(300)->setAttack(100);
+        C_MON_WEEK_DRAGON* d = dragon();
+        d->setSkillTimer(100);
+        c.hit(d);
+        ASSERT_DOUBLE_EQ(d->getHp(), 900000) << c.what;
+        advance(0.05);
+        EXPECT_NEAR(d->getBossBar(4)->getPercentage(), 50, 1e-3) << c.what;
+        clearField();
+    }
 }
 
 TEST_F(WeekDragonHits, ASkillProjectilesNumberClimbsNoHigherThanTheWindowsTop) {
