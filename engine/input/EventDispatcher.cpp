@@ -180,6 +180,12 @@ void EventDispatcher::queueReturn() {
     queue_.push_back(q);
 }
 
+void EventDispatcher::queueEndEditing() {
+    Queued q;
+    q.kind = Queued::Kind::END_EDITING;
+    queue_.push_back(q);
+}
+
 bool EventDispatcher::isTouchDown(int id) const {
     for (auto it = queue_.rbegin(); it != queue_.rend(); ++it)
         if (it->kind == Queued::Kind::TOUCH && it->id == id)
@@ -442,6 +448,7 @@ void EventDispatcher::dispatchText(const Queued& q) {
     }
     if (q.kind == Queued::Kind::TEXT) target->insertText(q.text);
     else if (q.kind == Queued::Kind::BACKSPACE) target->deleteBackward();
+    else if (q.kind == Queued::Kind::END_EDITING) target->releaseFocus();
     else target->insertReturn();
 }
 

@@ -64,6 +64,9 @@ public:
     void queueText(const std::string& utf8);
     void queueBackspace();
     void queueReturn();
+    // The focused text field ends its entry (the window's Escape, as the phone's back key puts
+    // its keyboard away), after the text queued before it.
+    void queueEndEditing();
     size_t queuedCount() const { return queue_.size(); }
     // Whether finger `id` will be down once the queue is delivered.
     bool isTouchDown(int id) const;
@@ -86,7 +89,7 @@ public:
 
 private:
     struct Queued {
-        enum class Kind { TOUCH, KEY, ACCEL, TEXT, BACKSPACE, RETURN } kind = Kind::TOUCH;
+        enum class Kind { TOUCH, KEY, ACCEL, TEXT, BACKSPACE, RETURN, END_EDITING } kind = Kind::TOUCH;
         EventTouch::EventCode phase = EventTouch::EventCode::BEGAN;
         int id = 0;
         Vec2 point;

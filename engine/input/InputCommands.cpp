@@ -156,6 +156,12 @@ void installWindowInput() {
             dispatcher()->queueReturn();
             return;
         }
+        // Escape, the back key, puts the field away first, as the phone's back key puts its
+        // keyboard away: the screen behind hears nothing of it.
+        if (code == static_cast<int>(KeyCode::KEY_BACK) && TextInputTarget::focused()) {
+            dispatcher()->queueEndEditing();
+            return;
+        }
         dispatcher()->queueKey(static_cast<KeyCode>(code), true);
         dispatcher()->queueKey(static_cast<KeyCode>(code), false);
     };

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/input/TextInputTarget.h"
 #include "engine/render/WindowInput.h"
 
 namespace eng {
@@ -94,8 +95,13 @@ void KeyboardControls::moveStick() {
 }
 
 bool KeyboardControls::key(const std::string& name, bool down) {
+    // While a text field has the focus the keys type into it (their text comes on its own): a key
+    // going down drives no control, one coming up still lets go of what it held from before.
+    if (down && TextInputTarget::focused()) return false;
     if (!stickNode_.empty() && directionOf(name)) {
-        directions_[name] = down;
+        bool& held = directions_[name];
+        if (held == down) return true;  // the up of a down the field took
+        held = down;
         moveStick();
         return true;
     }

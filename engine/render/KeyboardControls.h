@@ -26,7 +26,8 @@ public:
     void clear();
 
     // A key went down or up; names as the window gives them, in lower case ("a", "left", "space",
-    // "1"). True when the key is a control key (it then means nothing else).
+    // "1"). True when the key is a control key (it then means nothing else). While a text field
+    // has the focus no key going down is one: it types into the field.
     bool key(const std::string& name, bool down);
     // Lets go of every held touch (the window lost the keyboard, so no key-up will come).
     void releaseAll();

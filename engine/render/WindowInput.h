@@ -1,8 +1,8 @@
 #pragma once
 // Adapter from window events to the engine's input queue: the mouse is one touch (id 0),
 // Escape is the back key (6), Backspace key 7 and Return the enter key (35); while a text field
-// has the focus the last two edit it. The input module installs the sinks; until it does, window
-// input is dropped.
+// has the focus the three edit it (Escape ends the entry, as the phone's back key puts its
+// keyboard away). The input module installs the sinks; until it does, window input is dropped.
 #include <functional>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/ClipScope.h"
 
 namespace eng::ui {
 
@@ -17,10 +17,8 @@ void Layout::visit(DrawContext& parentCtx) {
         Widget::visit(parentCtx);
         return;
     }
-    Affine world = parentCtx.world * getNodeToParentTransform();
-    parentCtx.renderer->pushClip(world, Rect({0, 0}, contentSize_));
+    const ClipScope clip(parentCtx.renderer, parentCtx.world * getNodeToParentTransform(), Rect({0, 0}, contentSize_));
     Widget::visit(parentCtx);
-    parentCtx.renderer->popClip();
 }
 
 }  // namespace eng::ui

@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/render/ClipScope.h"
 #include "engine/render/Renderer.h"
 
 namespace eng::ui {
@@ -276,7 +277,8 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
 void ScrollView::visit(DrawContext& parentCtx) {
     if (!isVisible()) return;
     Affine world = parentCtx.world * getNodeToParentTransform();
-    if (parentCtx.renderer) parentCtx.renderer->pushClip(world, Rect({0, 0}, contentSize_));
+    // Every walk clips the rows, the one that draws them and the one that only passes through.
+    const ClipScope clip(parentCtx.renderer, world, Rect({0, 0}, contentSize_));
     Widget::visit(parentCtx);  // children
     // The bars are the view's own drawing, made in the walk that draws the view.
     const bool drawsNow = earlyPass_ ? parentCtx.pass != DrawContext::Pass::Rest : parentCtx.pass != DrawContext::Pass::Early;
@@ -307,7 +309,6 @@ void ScrollView::visit(DrawContext& parentCtx) {
                 ctx.renderer->drawSolidRect(world, Rect(x, barCorner_.y, w, barWidth_), c);
             }
         }
-        parentCtx.renderer->popClip();
     }
 }
 

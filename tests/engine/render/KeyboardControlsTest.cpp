@@ -1,5 +1,6 @@
 // The keyboard on the on-screen controls: direction keys hold and push a touch on the stick,
-// a bound key holds a touch on its button, and nothing touches a control that does not show.
+// a bound key holds a touch on its button, nothing touches a control that does not show, and
+// while a text field has the focus its keys go to the field only.
 #include "engine/render/KeyboardControls.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,13 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/InputCommands.h"
 #include "engine/render/WindowInput.h"
+#include "engine/ui/EditBox.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -28,9 +34,10 @@ class KeyboardControlsTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        saved_ = WindowInput::instance().touch;
+        saved_ = WindowInput::instance();
+        eng::installWindowInput();  // keys and typed text as the window hands them on
         WindowInput::instance().touch = [this](int id, Phase p, const eng::Vec2& at) { sent.push_back({id, p, at.x, at.y}); };
-        eng::Scene* scene = runScene();
+        scene = runScene();
         stick = place(scene, "joystick", 90, 50, 0, 0);
         attack = place(scene, "attack_button", 400, 50, 60, 60);
         KeyboardControls& keys = KeyboardControls::instance();
@@ -41,7 +48,7 @@ protected:
     }
     void TearDown() override {
         KeyboardControls::instance().clear();
-        WindowInput::instance().touch = saved_;
+        WindowInput::instance() = saved_;
         EngineFixture::TearDown();
     }
     static eng::Node* place(eng::Node* parent, const char* name, float x, float y, float w, float h) {
@@ -61,11 +68,12 @@ protected:
     }
 
     std::vector<Sent> sent;
+    eng::Scene* scene = nullptr;
     eng::Node* stick = nullptr;
     eng::Node* attack = nullptr;
 
 private:
-    std::function<void(int, Phase, const eng::Vec2&)> saved_;
+    WindowInput saved_;
 };
 
 TEST_F(KeyboardControlsTest, DirectionKeysHoldTheStickAndPushItTheirWay) {
@@ -121,6 +129,50 @@ TEST_F(KeyboardControlsTest, NothingTouchesAControlThatDoesNotShowAndLosingFocus
     keys.key("w", false);
     keys.key("space", false);
     EXPECT_EQ(sent.size(), 5u) << "the keys' own ups after that send nothing";
+}
+
+TEST_F(KeyboardControlsTest, WhileATextFieldHasTheFocusItsKeysGoToTheFieldOnly) {
+    KeyboardControls& keys = KeyboardControls::instance();
+    std::vector<int> heard;  // keys the screen hears
+    auto* listener = eng::EventListenerKeyboard::create();
+    listener->onKeyPressed = [&heard](eng::KeyCode c, eng::Event*) { heard.push_back(static_cast<int>(c)); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    eng::ui::EditBox* field = eng::ui::EditBox::create(eng::Size(100, 20), "");
+    field->setPosition(240, 160);
+    scene->addChild(field);
+
+    keys.key("d", true);  // held from before the field takes the focus
+    ASSERT_EQ(sent.size(), 2u);
+    field->openKeyboard();
+    // The window hands every key to the controls and its typed text to the input sink.
+    for (const char* k : {"w", "a", "s", "j", "space", "1"}) EXPECT_FALSE(keys.key(k, true)) << k;
+    WindowInput::instance().text("wasj 1");
+    step(1);
+    EXPECT_EQ(field->getText(), "wasj 1");
+    EXPECT_EQ(sent.size(), 2u) << "no push of the stick and no press of a button";
+    for (const char* k : {"w", "a", "s", "j", "space", "1"}) keys.key(k, false);
+    EXPECT_EQ(sent.size(), 2u) << "their ups send nothing either";
+    keys.key("d", false);  // the key held from before still lets go when it comes up
+    ASSERT_EQ(sent.size(), 3u);
+    expectSent(sent[2], KeyboardControls::kStickTouch, Phase::ENDED, 90, 50);
+
+    // Escape puts the field away, as the phone's back key puts its keyboard away, and the screen
+    // hears no back key; what was typed before it reaches the field first.
+    WindowInput::instance().text("!");
+    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK));
+    step(1);
+    EXPECT_EQ(field->getText(), "wasj 1!");
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_TRUE(heard.empty());
+
+    // With no field focused the keys drive the controls again, and Escape is the back key.
+    EXPECT_TRUE(keys.key("j", true));
+    ASSERT_EQ(sent.size(), 4u);
+    expectSent(sent[3], sent[3].id, Phase::BEGAN, 400, 50);
+    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK));
+    step(1);
+    EXPECT_EQ(heard, std::vector<int>{static_cast<int>(eng::KeyCode::KEY_BACK)});
+    EXPECT_EQ(field->getText(), "wasj 1!");
 }
 
 }  // namespace
