@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "server/core/NameRules.h"
 #include "server/core/Secrets.h"
@@ -185,14 +186,22 @@ struct Snapshot {
     double powerNow = 0, powerMax = 0;
 };
 
-Snapshot snapshotOf(const ScriptCall& call) {
+// The level, powers and costume a request reports, as stored; a field left out counts 0, one that
+// is there but is no number (past the 64-bit range, "inf") refuses the whole snapshot.
+std::optional<Snapshot> snapshotOf(const ScriptCall& call) {
     const FormBody& form = call.form;
+    auto level = form.integerOr("user_level", 0);
+    auto powerNow = form.numberOr("user_attack_power_now", 0);
+    auto powerMax = form.numberOr("user_attack_power_max", 0);
+    auto costumeType = form.integerOr("costume_type", 0);
+    auto costumeNum = form.integerOr("costume_num", 0);
+    if (!level || !powerNow || !powerMax || !costumeType || !costumeNum) return std::nullopt;
     Snapshot s;
-    s.level = storedLevel(call.ctx, form.integer("user_level").value_or(0));
-    s.powerNow = storedPower(call.ctx, form.number("user_attack_power_now").value_or(0));
-    s.powerMax = storedPower(call.ctx, form.number("user_attack_power_max").value_or(0));
-    s.costumeType = form.integer("costume_type").value_or(0) ? 1 : 0;
-    s.costumeNum = std::clamp<int64_t>(form.integer("costume_num").value_or(0), 0, 1000);
+    s.level = storedLevel(call.ctx, *level);
+    s.powerNow = storedPower(call.ctx, *powerNow);
+    s.powerMax = storedPower(call.ctx, *powerMax);
+    s.costumeType = *costumeType ? 1 : 0;
+    s.costumeNum = std::clamp<int64_t>(*costumeNum, 0, 1000);
     return s;
 }
 
@@ -381,8 +390,10 @@ ScriptReply rankList(ScriptCall& call) {
 }
 
 ScriptReply memberDataUpdate(ScriptCall& call) {
+    const auto snapshot = snapshotOf(call);
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
-        Snapshot s = snapshotOf(call);
+        if (!snapshot) return tok::NoGuildData;
+        const Snapshot& s = *snapshot;
         exec(db,
              "UPDATE guild_member SET level = ?, power_now = ?, power_max = ?, costume_type = ?, costume_num = ?, "
              "latest_connect = ? WHERE user_num = ?",
@@ -392,7 +403,9 @@ ScriptReply memberDataUpdate(ScriptCall& call) {
 }
 
 ScriptReply make(ScriptCall& call) {
+    const auto snapshot = snapshotOf(call);
     return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        if (!snapshot) return tok::NoGuildData;
         auto name = call.form.bounded("guild_name", 30);
         if (!name) return tok::SpaceSpacial;
         switch (call.ctx.names.judge(*name)) {
@@ -410,7 +423,7 @@ ScriptReply make(ScriptCall& call) {
         std::string gid = Secrets::alphanumeric(12);
         exec(db, "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)",
              gid, *name, NameRules::key(*name), who.un, now, now);
-        addMember(db, who.un, gid, true, snapshotOf(call), now);
+        addMember(db, who.un, gid, true, *snapshot, now);
         return tok::PossibleName;
     });
 }
@@ -418,7 +431,9 @@ ScriptReply make(ScriptCall& call) {
 // Joining by name (search) or by name and id (a recommended guild): at once when the guild is
 // free to join, else as an application for its master.
 ScriptReply join(ScriptCall& call, bool byId) {
+    const auto snapshot = snapshotOf(call);
     return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        if (!snapshot) return tok::NoGuildData;
         if (!guildOf(db, who.un).empty()) return tok::AlreadyMemberList;
         auto name = call.form.bounded("guild_name", 30);
         if (!name) return tok::NoGuildData;
@@ -436,7 +451,7 @@ ScriptReply join(ScriptCall& call, bool byId) {
             if (applied.step()) return tok::AlreadyJoinList;
         }
         int64_t now = call.ctx.clock.now();
-        Snapshot s = snapshotOf(call);
+        const Snapshot& s = *snapshot;
         if (free) {
             addMember(db, who.un, gid, false, s, now);
             return byId ? tok::GuildAutoJoinComplate : tok::GuildAutoSearchJoinComplate;

@@ -257,3 +257,47 @@ TEST_F(GuildScripts, ListsAnswerAStoredLevelWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level, power or costume the guild snapshot requests carry that is no number (past the 64-bit
+// range, not finite, not a number at all) answers the guild requests' data error and stores
+// nothing; a field left out still counts 0.
+TEST_F(GuildScripts, AGuildSnapshotThatIsNoNumberIsRefused) {
+    TestAccount boss = player("NumberBoss"), kim = player("KimNumbers");
+    // The five snapshot fields, one of them replaced by `value`.
+    auto statsWith = [](const std::string& field, const std::string& value) {
+        std::string out;
+        for (auto [name, good] : {std::pair<const char*, const char*>{"user_level", "30"},
+                                  {"user_attack_power_now", "1000"},
+                                  {"user_attack_power_max", "1200"},
+                                  {"costume_type", "0"},
+                                  {"costume_num", "1"}})
+            out += std::string(out.empty() ? "" : "&") + name + "=" + (field == name ? value : good);
+        return out;
+    };
+    const std::pair<const char*, const char*> bad[] = {
+        {"user_level", "99999999999999999999"}, {"user_level", "inf"},          {"user_level", "1.5"},
+        {"user_attack_power_now", "inf"},       {"user_attack_power_max", "nan"}, {"user_attack_power_max", "1e999"},
+        {"costume_type", "x"},                  {"costume_num", ""}};
+    for (const auto& [field, value] : bad) {
+        const std::string rest = statsWith(field, value);
+        EXPECT_EQ(g("guild_make.php?", boss, "guild_name=Numbers&" + rest), "no_guild_data") << field << "=" << value;
+        EXPECT_EQ(g("guild_info.php?", boss), "no_guild_data") << "no guild made: " << field << "=" << value;
+    }
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Numbers&" + stats()), "possible_name");
+    auto own = [&] { return parseJson(g("guild_member_list.php?", boss, gngi(boss)))["guild_member_list"][0]; };
+    for (const auto& [field, value] : bad) {
+        const std::string rest = statsWith(field, value);
+        EXPECT_EQ(g("guild_member_data_update.php?", boss, gngi(boss) + "&" + rest), "no_guild_data") << field << "=" << value;
+        EXPECT_EQ(g("guild_search_join.php?", kim, "guild_name=Numbers&" + rest), "no_guild_data") << field << "=" << value;
+    }
+    EXPECT_EQ(own()["user_level"].asInt64(), 30);
+    EXPECT_EQ(own()["user_attack_power_now"].asDouble(), 1000.0);
+    EXPECT_EQ(g("guild_info.php?", kim), "no_guild_data");
+    EXPECT_EQ(g("guild_member_data_update.php?", boss, gngi(boss) + "&user_level=40"), "ok");
+    EXPECT_EQ(own()["user_level"].asInt64(), 40);
+    EXPECT_EQ(own()["user_attack_power_now"].asDouble(), 0.0);
+}
+
+}  // namespace
