@@ -75,6 +75,7 @@ CREATE TABLE IF NOT EXISTS guild_day (
   boss_entries INTEGER NOT NULL DEFAULT 0,
   boss_clears INTEGER NOT NULL DEFAULT 0,
   last_entry_at INTEGER NOT NULL DEFAULT 0,
+  entry_guild_id TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (user_num, day)
 );
 )SQL";
@@ -579,40 +580,46 @@ ScriptReply attendance(ScriptCall& call) {
 }
 
 // A member holds one guild-boss fight at a time, as a raid does: an entry opens it (closing one
-// still unreported), its clear closes it. guild_day.last_entry_at is the open fight's entry, 0 once
-// it is cleared.
+// still unreported, of any day), its clear closes it. The open fight lives on its entry's day row:
+// last_entry_at is its entry (0 once it is cleared) and entry_guild_id the guild it was entered for.
 ScriptReply bossEnter(ScriptCall& call) {
-    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
         int64_t today = call.ctx.clock.dayIndex();
         ensureDay(db, who.un, today);
         int entered = exec(db,
-                           "UPDATE guild_day SET boss_entries = boss_entries + 1, last_entry_at = ? WHERE user_num = ? "
-                           "AND day = ? AND boss_entries < ?",
-                           call.ctx.clock.now(), who.un, today, kBossEntriesPerDay);
-        return entered ? tok::GuildBossEnterComplate : tok::NoGuildMember;
+                           "UPDATE guild_day SET boss_entries = boss_entries + 1, last_entry_at = ?, entry_guild_id = ? "
+                           "WHERE user_num = ? AND day = ? AND boss_entries < ?",
+                           call.ctx.clock.now(), gid, who.un, today, kBossEntriesPerDay);
+        if (!entered) return tok::NoGuildMember;
+        exec(db, "UPDATE guild_day SET last_entry_at = 0 WHERE user_num = ? AND day <> ? AND last_entry_at > 0", who.un,
+             today);
+        return tok::GuildBossEnterComplate;
     });
 }
 
+// The clear counts on the day its fight was entered (a fight running across the day's change
+// still clears) and pays the guild it was entered for only, while the member still belongs to it.
 ScriptReply bossClear(ScriptCall& call) {
     auto difficulty = call.form.integer("boss_difficulty");
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
         if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildData;
-        int64_t today = call.ctx.clock.dayIndex();
         const int64_t now = call.ctx.clock.now();
         // The open fight, inside its window, and no sooner than the scene's quickest fight after its
         // own entry: an early clear counts nothing and leaves the fight open.
-        int64_t enteredAt = 0;
+        int64_t entryDay = 0, enteredAt = 0;
         {
             auto st = db.prepare(
-                "SELECT last_entry_at FROM guild_day WHERE user_num = ? AND day = ? AND boss_clears < boss_entries "
-                "AND last_entry_at > 0 AND last_entry_at >= ?");
-            st.bind(1, who.un).bind(2, today).bind(3, now - kBossWindowSeconds);
-            if (!st.step()) return tok::NoGuildMember;
-            enteredAt = st.i64(0);
+                "SELECT day, last_entry_at, entry_guild_id FROM guild_day WHERE user_num = ? "
+                "AND boss_clears < boss_entries AND last_entry_at > 0 AND last_entry_at >= ? "
+                "ORDER BY last_entry_at DESC LIMIT 1");
+            st.bind(1, who.un).bind(2, now - kBossWindowSeconds);
+            if (!st.step() || st.text(2) != gid) return tok::NoGuildMember;
+            entryDay = st.i64(0);
+            enteredAt = st.i64(1);
         }
         if (now - enteredAt < shortestFight(call.ctx, Fight::GuildBoss)) return tok::FightTooShort;
         exec(db, "UPDATE guild_day SET boss_clears = boss_clears + 1, last_entry_at = 0 WHERE user_num = ? AND day = ?",
-             who.un, today);
+             who.un, entryDay);
         credit(db, gid, who.un, *difficulty * 10);
         return tok::GuildBossClearComplate;
     });
@@ -668,8 +675,21 @@ void addScripts(ScriptTable&, ScriptTable& guild, const Settings&) {
     guild.add("guild_setting_update.php", [](ScriptCall& c) { return settingUpdate(c, 2); });
 }
 
+// A day table from before the guild-boss entries kept their guild gains that column. A fight an
+// older server opened and left unreported is taken as entered for the member's guild of now, the
+// guild that server would have paid.
+void migrate(Database& db) {
+    db.write([&] {
+        if (!lacksColumn(db, "guild_day", "entry_guild_id")) return;
+        db.execScript(
+            "ALTER TABLE guild_day ADD COLUMN entry_guild_id TEXT NOT NULL DEFAULT '';"
+            "UPDATE guild_day SET entry_guild_id = COALESCE((SELECT m.guild_id FROM guild_member m "
+            "WHERE m.user_num = guild_day.user_num), '') WHERE last_entry_at > 0;");
+    });
+}
+
 }  // namespace
 
-ScriptFamily guildFamily() { return {"guild", kSchema, addScripts}; }
+ScriptFamily guildFamily() { return {"guild", kSchema, addScripts, migrate}; }
 
 }  // namespace srv
