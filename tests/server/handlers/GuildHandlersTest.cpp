@@ -381,10 +381,7 @@ TEST(GuildStorage, AnOlderDayTableGainsTheEntrysGuild) {
         "INSERT INTO guild_member (user_num, guild_id, joined_at, latest_connect) VALUES (7, 'guildseven1', 1, 1);"
         "INSERT INTO guild_day (user_num, day, boss_entries, last_entry_at) VALUES (7, 20000, 2, 1700000000), "
         "(7, 19999, 1, 0), (8, 20000, 1, 1700000000);");
-    for (int start = 0; start < 2; ++start) {
-        srv::GameServer s(o);
-        s.context().log = [](const std::string&) {};
-        auto& db = *s.context().db;
+    server_test::eachOfTwoStarts(o, [](srv::Database& db, int start) {
         const std::string rows = db.read([&] {
             std::string out;
             auto st = db.prepare("SELECT user_num, day, entry_guild_id FROM guild_day ORDER BY user_num, day");
@@ -392,7 +389,7 @@ TEST(GuildStorage, AnOlderDayTableGainsTheEntrysGuild) {
             return out;
         });
         EXPECT_EQ(rows, "7/19999= 7/20000=guildseven1 8/20000= ") << "start " << start;
-    }
+    });
 }
 
 }  // namespace
