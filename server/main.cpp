@@ -6,12 +6,32 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "server/core/DataFolderLock.h"
 #include "server/http/GameServer.h"
+
+namespace {
+
+// Whether pid names a process still running: one that has ended but is not yet reaped (a parent
+// that died just before the server looked) counts as gone.
+bool running(pid_t pid) {
+    if (kill(pid, 0) != 0 && errno != EPERM) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto name = line.rfind(')');  // "pid (name) state ...": the name may hold anything
+    if (name == std::string::npos || name + 2 >= line.size()) return true;
+    const char state = line[name + 2];
+    return state != 'Z' && state != 'X';
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Request bodies and saves run to most of a megabyte: keep such blocks in the heap for reuse
@@ -40,10 +60,19 @@ int main(int argc, char** argv) {
     // A parent killed outright (kill -9 skips a start script's traps) still takes the server
     // with it: the kernel sends the SIGTERM the waiter below takes. The signal follows the thread
     // that forked the server, which for a shell script is the script itself. A parent already
-    // gone before the request stops the server at once.
+    // gone before the request stops the server at once; a running process that is not the
+    // server's parent would never stop it, so naming one is a bad option.
     if (options->parentPid > 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != options->parentPid) kill(getpid(), SIGTERM);
+        if (getppid() != options->parentPid) {
+            if (running(options->parentPid)) {
+                std::cerr << "thornwick-server: --parent " << options->parentPid
+                          << " is a running process that is not this server's parent\n"
+                          << srv::ServerOptions::usage() << "\n";
+                return 2;
+            }
+            kill(getpid(), SIGTERM);
+        }
     }
     try {
         srv::GameServer server(*options);

@@ -194,6 +194,14 @@ std::optional<double> FormBody::number(std::string_view key) const {
     return parseNumber(*v);
 }
 
+std::optional<int64_t> FormBody::integerOr(std::string_view key, int64_t absent) const {
+    return has(key) ? integer(key) : absent;
+}
+
+std::optional<double> FormBody::numberOr(std::string_view key, double absent) const {
+    return has(key) ? number(key) : absent;
+}
+
 std::string FormBody::redacted() const {
     std::string out;
     for (const auto& [k, v] : fields_) {

@@ -30,6 +30,10 @@ public:
     // Strict numbers: the whole value must be the number ("12" yes, "12a", " 12", "" no).
     std::optional<int64_t> integer(std::string_view key) const;
     std::optional<double> number(std::string_view key) const;  // finite only
+    // The same for a field the request may leave out: `absent` when it is missing, nullopt only
+    // when it is there and is no number (a value never turns into the default).
+    std::optional<int64_t> integerOr(std::string_view key, int64_t absent) const;
+    std::optional<double> numberOr(std::string_view key, double absent) const;
 
     // Every field, sorted by name (each name once).
     const std::vector<Field>& fields() const { return fields_; }

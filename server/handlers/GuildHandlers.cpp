@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "server/core/NameRules.h"
 #include "server/core/Secrets.h"
@@ -74,6 +75,7 @@ CREATE TABLE IF NOT EXISTS guild_day (
   boss_entries INTEGER NOT NULL DEFAULT 0,
   boss_clears INTEGER NOT NULL DEFAULT 0,
   last_entry_at INTEGER NOT NULL DEFAULT 0,
+  entry_guild_id TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (user_num, day)
 );
 )SQL";
@@ -185,14 +187,22 @@ struct Snapshot {
     double powerNow = 0, powerMax = 0;
 };
 
-Snapshot snapshotOf(const ScriptCall& call) {
+// The level, powers and costume a request reports, as stored; a field left out counts 0, one that
+// is there but is no number (past the 64-bit range, "inf") refuses the whole snapshot.
+std::optional<Snapshot> snapshotOf(const ScriptCall& call) {
     const FormBody& form = call.form;
+    auto level = form.integerOr("user_level", 0);
+    auto powerNow = form.numberOr("user_attack_power_now", 0);
+    auto powerMax = form.numberOr("user_attack_power_max", 0);
+    auto costumeType = form.integerOr("costume_type", 0);
+    auto costumeNum = form.integerOr("costume_num", 0);
+    if (!level || !powerNow || !powerMax || !costumeType || !costumeNum) return std::nullopt;
     Snapshot s;
-    s.level = storedLevel(call.ctx, form.integer("user_level").value_or(0));
-    s.powerNow = storedPower(call.ctx, form.number("user_attack_power_now").value_or(0));
-    s.powerMax = storedPower(call.ctx, form.number("user_attack_power_max").value_or(0));
-    s.costumeType = form.integer("costume_type").value_or(0) ? 1 : 0;
-    s.costumeNum = std::clamp<int64_t>(form.integer("costume_num").value_or(0), 0, 1000);
+    s.level = storedLevel(call.ctx, *level);
+    s.powerNow = storedPower(call.ctx, *powerNow);
+    s.powerMax = storedPower(call.ctx, *powerMax);
+    s.costumeType = *costumeType ? 1 : 0;
+    s.costumeNum = std::clamp<int64_t>(*costumeNum, 0, 1000);
     return s;
 }
 
@@ -381,8 +391,10 @@ ScriptReply rankList(ScriptCall& call) {
 }
 
 ScriptReply memberDataUpdate(ScriptCall& call) {
+    const auto snapshot = snapshotOf(call);
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
-        Snapshot s = snapshotOf(call);
+        if (!snapshot) return tok::NoGuildData;
+        const Snapshot& s = *snapshot;
         exec(db,
              "UPDATE guild_member SET level = ?, power_now = ?, power_max = ?, costume_type = ?, costume_num = ?, "
              "latest_connect = ? WHERE user_num = ?",
@@ -392,7 +404,9 @@ ScriptReply memberDataUpdate(ScriptCall& call) {
 }
 
 ScriptReply make(ScriptCall& call) {
+    const auto snapshot = snapshotOf(call);
     return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        if (!snapshot) return tok::NoGuildData;
         auto name = call.form.bounded("guild_name", 30);
         if (!name) return tok::SpaceSpacial;
         switch (call.ctx.names.judge(*name)) {
@@ -410,7 +424,7 @@ ScriptReply make(ScriptCall& call) {
         std::string gid = Secrets::alphanumeric(12);
         exec(db, "INSERT INTO guild (guild_id, name, name_key, master, created_at, last_active) VALUES (?,?,?,?,?,?)",
              gid, *name, NameRules::key(*name), who.un, now, now);
-        addMember(db, who.un, gid, true, snapshotOf(call), now);
+        addMember(db, who.un, gid, true, *snapshot, now);
         return tok::PossibleName;
     });
 }
@@ -418,7 +432,9 @@ ScriptReply make(ScriptCall& call) {
 // Joining by name (search) or by name and id (a recommended guild): at once when the guild is
 // free to join, else as an application for its master.
 ScriptReply join(ScriptCall& call, bool byId) {
+    const auto snapshot = snapshotOf(call);
     return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+        if (!snapshot) return tok::NoGuildData;
         if (!guildOf(db, who.un).empty()) return tok::AlreadyMemberList;
         auto name = call.form.bounded("guild_name", 30);
         if (!name) return tok::NoGuildData;
@@ -436,7 +452,7 @@ ScriptReply join(ScriptCall& call, bool byId) {
             if (applied.step()) return tok::AlreadyJoinList;
         }
         int64_t now = call.ctx.clock.now();
-        Snapshot s = snapshotOf(call);
+        const Snapshot& s = *snapshot;
         if (free) {
             addMember(db, who.un, gid, false, s, now);
             return byId ? tok::GuildAutoJoinComplate : tok::GuildAutoSearchJoinComplate;
@@ -564,40 +580,46 @@ ScriptReply attendance(ScriptCall& call) {
 }
 
 // A member holds one guild-boss fight at a time, as a raid does: an entry opens it (closing one
-// still unreported), its clear closes it. guild_day.last_entry_at is the open fight's entry, 0 once
-// it is cleared.
+// still unreported, of any day), its clear closes it. The open fight lives on its entry's day row:
+// last_entry_at is its entry (0 once it is cleared) and entry_guild_id the guild it was entered for.
 ScriptReply bossEnter(ScriptCall& call) {
-    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string&) -> ScriptReply {
+    return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
         int64_t today = call.ctx.clock.dayIndex();
         ensureDay(db, who.un, today);
         int entered = exec(db,
-                           "UPDATE guild_day SET boss_entries = boss_entries + 1, last_entry_at = ? WHERE user_num = ? "
-                           "AND day = ? AND boss_entries < ?",
-                           call.ctx.clock.now(), who.un, today, kBossEntriesPerDay);
-        return entered ? tok::GuildBossEnterComplate : tok::NoGuildMember;
+                           "UPDATE guild_day SET boss_entries = boss_entries + 1, last_entry_at = ?, entry_guild_id = ? "
+                           "WHERE user_num = ? AND day = ? AND boss_entries < ?",
+                           call.ctx.clock.now(), gid, who.un, today, kBossEntriesPerDay);
+        if (!entered) return tok::NoGuildMember;
+        exec(db, "UPDATE guild_day SET last_entry_at = 0 WHERE user_num = ? AND day <> ? AND last_entry_at > 0", who.un,
+             today);
+        return tok::GuildBossEnterComplate;
     });
 }
 
+// The clear counts on the day its fight was entered (a fight running across the day's change
+// still clears) and pays the guild it was entered for only, while the member still belongs to it.
 ScriptReply bossClear(ScriptCall& call) {
     auto difficulty = call.form.integer("boss_difficulty");
     return inOwnGuild(call, [&](Database& db, const Who& who, const std::string& gid) -> ScriptReply {
         if (!difficulty || *difficulty < 1 || *difficulty > 10) return tok::NoGuildData;
-        int64_t today = call.ctx.clock.dayIndex();
         const int64_t now = call.ctx.clock.now();
         // The open fight, inside its window, and no sooner than the scene's quickest fight after its
         // own entry: an early clear counts nothing and leaves the fight open.
-        int64_t enteredAt = 0;
+        int64_t entryDay = 0, enteredAt = 0;
         {
             auto st = db.prepare(
-                "SELECT last_entry_at FROM guild_day WHERE user_num = ? AND day = ? AND boss_clears < boss_entries "
-                "AND last_entry_at > 0 AND last_entry_at >= ?");
-            st.bind(1, who.un).bind(2, today).bind(3, now - kBossWindowSeconds);
-            if (!st.step()) return tok::NoGuildMember;
-            enteredAt = st.i64(0);
+                "SELECT day, last_entry_at, entry_guild_id FROM guild_day WHERE user_num = ? "
+                "AND boss_clears < boss_entries AND last_entry_at > 0 AND last_entry_at >= ? "
+                "ORDER BY last_entry_at DESC LIMIT 1");
+            st.bind(1, who.un).bind(2, now - kBossWindowSeconds);
+            if (!st.step() || st.text(2) != gid) return tok::NoGuildMember;
+            entryDay = st.i64(0);
+            enteredAt = st.i64(1);
         }
         if (now - enteredAt < shortestFight(call.ctx, Fight::GuildBoss)) return tok::FightTooShort;
         exec(db, "UPDATE guild_day SET boss_clears = boss_clears + 1, last_entry_at = 0 WHERE user_num = ? AND day = ?",
-             who.un, today);
+             who.un, entryDay);
         credit(db, gid, who.un, *difficulty * 10);
         return tok::GuildBossClearComplate;
     });
@@ -653,8 +675,21 @@ void addScripts(ScriptTable&, ScriptTable& guild, const Settings&) {
     guild.add("guild_setting_update.php", [](ScriptCall& c) { return settingUpdate(c, 2); });
 }
 
+// A day table from before the guild-boss entries kept their guild gains that column. A fight an
+// older server opened and left unreported is taken as entered for the member's guild of now, the
+// guild that server would have paid.
+void migrate(Database& db) {
+    db.write([&] {
+        if (!lacksColumn(db, "guild_day", "entry_guild_id")) return;
+        db.execScript(
+            "ALTER TABLE guild_day ADD COLUMN entry_guild_id TEXT NOT NULL DEFAULT '';"
+            "UPDATE guild_day SET entry_guild_id = COALESCE((SELECT m.guild_id FROM guild_member m "
+            "WHERE m.user_num = guild_day.user_num), '') WHERE last_entry_at > 0;");
+    });
+}
+
 }  // namespace
 
-ScriptFamily guildFamily() { return {"guild", kSchema, addScripts}; }
+ScriptFamily guildFamily() { return {"guild", kSchema, addScripts, migrate}; }
 
 }  // namespace srv

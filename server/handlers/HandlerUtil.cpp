@@ -37,6 +37,17 @@ ScriptReply listLater(const char* key, Json::Value rows) {
     return ScriptReply::of(std::move(v));
 }
 
+bool lacksColumn(Database& db, const char* table, const char* column) {
+    bool found = false, has = false;
+    auto st = db.prepare("SELECT name FROM pragma_table_info(?)");
+    st.bind(1, table);
+    while (st.step()) {
+        found = true;
+        has = has || st.text(0) == column;
+    }
+    return found && !has;
+}
+
 void markActive(ScriptCall& call, int64_t userNum) {
     Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
 }

@@ -29,6 +29,10 @@ int exec(Database& db, const char* sql, const Values&... values) {
     return db.changes();
 }
 
+// True when `table` exists without `column`: a layout an older server left, which the family's
+// migration brings up to date. Runs inside write().
+bool lacksColumn(Database& db, const char* table, const char* column);
+
 // Marks the account active now (its offline time is counted from here).
 void markActive(ScriptCall& call, int64_t userNum);
 // Checks user_num + user_uuid and marks the account active; Ok leaves the number in userNum.

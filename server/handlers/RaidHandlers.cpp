@@ -311,15 +311,7 @@ std::string currentBoardName(const ServerContext& ctx, const std::string& kind, 
 // A fight table from before the starts stored the player's strength gains that column, empty.
 void migrate(Database& db) {
     db.write([&] {
-        bool table = false, column = false;
-        {
-            auto st = db.prepare("SELECT name FROM pragma_table_info('battle')");
-            while (st.step()) {
-                table = true;
-                column = column || st.text(0) == "strength";
-            }
-        }
-        if (table && !column) db.execScript("ALTER TABLE battle ADD COLUMN strength REAL");
+        if (lacksColumn(db, "battle", "strength")) db.execScript("ALTER TABLE battle ADD COLUMN strength REAL");
     });
 }
 

@@ -14,7 +14,8 @@ struct ServerOptions {
     bool reset = false;
     bool testMode = false;
     // The process that started the server (0: none): the server stops, as on SIGTERM, when it
-    // ends, however it ends. It must be the server's parent.
+    // ends, however it ends. It must be the server's parent: a running process that is not is
+    // refused at the start (exit 2), one already gone stops the server at once.
     int parentPid = 0;
 
     // Parses argv; nullopt with error set on a bad or missing argument.

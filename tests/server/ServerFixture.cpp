@@ -31,6 +31,14 @@ srv::ServerOptions olderDataFolder(const testing_support::TempDir& dir, const st
     return o;
 }
 
+void eachOfTwoStarts(const srv::ServerOptions& options, const std::function<void(srv::Database& db, int start)>& check) {
+    for (int start = 0; start < 2; ++start) {
+        srv::GameServer s(options);
+        s.context().log = [](const std::string&) {};
+        check(*s.context().db, start);
+    }
+}
+
 std::string enc(const std::string& value) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;

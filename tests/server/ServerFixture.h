@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -72,6 +73,9 @@ private:
 // A data folder `dir/data` whose database an older server left: `sql` makes its tables and rows.
 // Server options that open it on a free port.
 srv::ServerOptions olderDataFolder(const testing_support::TempDir& dir, const std::string& sql);
+// Starts a server on that folder twice, one after the other (what a first start moved must hold
+// on the next), and runs check on its database each time; `start` is 0, then 1.
+void eachOfTwoStarts(const srv::ServerOptions& options, const std::function<void(srv::Database& db, int start)>& check);
 
 // A reply body read as JSON; null when it is not JSON (the test's own checks then fail on it).
 Json::Value parseJson(const std::string& text);

@@ -436,10 +436,7 @@ TEST(SaveStorage, AnOlderSaveTableMovesIntoCopiesAndSlots) {
         "data BLOB NOT NULL, size INTEGER NOT NULL, saved_at INTEGER NOT NULL, "
         "PRIMARY KEY (user_num, slot));"
         "INSERT INTO save_blob VALUES (7, 0, '{\"new\":1}', 9, 200), (7, 1, '{\"old\":1}', 9, 100);");
-    for (int start = 0; start < 2; ++start) {
-        srv::GameServer s(o);
-        s.context().log = [](const std::string&) {};
-        auto& db = *s.context().db;
+    server_test::eachOfTwoStarts(o, [](srv::Database& db, int start) {
         auto stored = [&](int slot) {
             return db.read([&] {
                 auto st = db.prepare("SELECT data, saved_at FROM save_blob WHERE user_num = 7 AND slot = ?");
@@ -454,7 +451,7 @@ TEST(SaveStorage, AnOlderSaveTableMovesIntoCopiesAndSlots) {
             return st.step() ? st.text(0) : std::string();
         });
         EXPECT_EQ(kind, "view");
-    }
+    });
 }
 
 }  // namespace

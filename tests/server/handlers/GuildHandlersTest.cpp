@@ -257,3 +257,139 @@ TEST_F(GuildScripts, ListsAnswerAStoredLevelWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A guild-boss entry pays only the guild it was entered for: a member who enters, leaves and
+// joins another guild before the clear pays neither (the clear answers the guild client's
+// `no_guild_member`), and pays the first guild again once back in it while the fight is open.
+TEST_F(GuildScripts, AGuildBossEntryPaysOnlyTheGuildItWasMadeIn) {
+    TestAccount first = player("AnnAshes"), second = player("BoBirches"), kim = player("KimMoves");
+    ASSERT_EQ(g("guild_make.php?", first, "guild_name=Ashes&" + stats()), "possible_name");
+    ASSERT_EQ(g("guild_make.php?", second, "guild_name=Birches&" + stats()), "possible_name");
+    auto contribution = [&](const TestAccount& master) {
+        return parseJson(g("guild_info.php?", master))["guild_contribution_point"].asInt();
+    };
+    ASSERT_EQ(g("guild_search_join.php?", kim, "guild_name=Ashes&" + stats()), "guild_auto_search_join_complate");
+    ASSERT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "guild_boss_enter_complate");
+    ASSERT_EQ(g("guild_member_drop.php?", kim, gngi(kim)), "guild_member_drop_complate");
+    ASSERT_EQ(g("guild_search_join.php?", kim, "guild_name=Birches&" + stats()), "guild_auto_search_join_complate");
+    passTime(6);
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=4"), "no_guild_member");
+    EXPECT_EQ(contribution(second), 0);
+    EXPECT_EQ(contribution(first), 0);
+
+    ASSERT_EQ(g("guild_member_drop.php?", kim, gngi(kim)), "guild_member_drop_complate");
+    ASSERT_EQ(g("guild_search_join.php?", kim, "guild_name=Ashes&" + stats()), "guild_auto_search_join_complate");
+    EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=4"), "guild_boss_clear_complate");
+    EXPECT_EQ(contribution(first), 40);
+    EXPECT_EQ(contribution(second), 0);
+}
+
+// A guild-boss fight entered just before the server day's change is cleared after it, on the day
+// of its entry; an entry on the new day still closes it unreported.
+TEST_F(GuildScripts, AGuildBossFightEnteredBeforeTheDayChangeClearsOnItsEntrysDay) {
+    TestAccount boss = player("LateBoss");
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Owlsnest&" + stats()), "possible_name");
+    const std::string clear = gngi(boss) + "&boss_difficulty=2";
+    // The day's row of each day the member played: "day:entries/clears".
+    auto days = [&] {
+        auto& db = *ctx().db;
+        return db.read([&] {
+            std::string out;
+            auto st = db.prepare("SELECT day, boss_entries, boss_clears FROM guild_day ORDER BY day");
+            while (st.step())
+                out += std::to_string(st.i64(0)) + ":" + std::to_string(st.i64(1)) + "/" + std::to_string(st.i64(2)) + " ";
+            return out;
+        });
+    };
+    shiftClock(noonOffset() + 12 * 3600 - 2);  // 23:59:58 of the server day
+    const int64_t entryDay = ctx().clock.dayIndex();
+    ASSERT_EQ(g("guild_boss_enter.php?", boss, gngi(boss)), "guild_boss_enter_complate");
+    passTime(6);
+    ASSERT_EQ(ctx().clock.dayIndex(), entryDay + 1);
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "guild_boss_clear_complate");
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "no_guild_member");
+    EXPECT_EQ(parseJson(g("guild_info.php?", boss))["guild_contribution_point"].asInt(), 20);
+    EXPECT_EQ(days(), std::to_string(entryDay) + ":1/1 ");
+
+    shiftClock(noonOffset() + 12 * 3600 + 86400 - 2);
+    ASSERT_EQ(g("guild_boss_enter.php?", boss, gngi(boss)), "guild_boss_enter_complate");
+    passTime(4);
+    ASSERT_EQ(g("guild_boss_enter.php?", boss, gngi(boss)), "guild_boss_enter_complate");  // the new day's
+    passTime(5);
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "guild_boss_clear_complate");
+    EXPECT_EQ(g("guild_boss_clear.php?", boss, clear), "no_guild_member") << "the first entry was closed";
+    EXPECT_EQ(days(), std::to_string(entryDay) + ":1/1 " + std::to_string(entryDay + 1) + ":1/0 " +
+                          std::to_string(entryDay + 2) + ":1/1 ");
+}
+
+// A level, power or costume the guild snapshot requests carry that is no number (past the 64-bit
+// range, not finite, not a number at all) answers the guild requests' data error and stores
+// nothing; a field left out still counts 0.
+TEST_F(GuildScripts, AGuildSnapshotThatIsNoNumberIsRefused) {
+    TestAccount boss = player("NumberBoss"), kim = player("KimNumbers");
+    // The five snapshot fields, one of them replaced by `value`.
+    auto statsWith = [](const std::string& field, const std::string& value) {
+        std::string out;
+        for (auto [name, good] : {std::pair<const char*, const char*>{"user_level", "30"},
+                                  {"user_attack_power_now", "1000"},
+                                  {"user_attack_power_max", "1200"},
+                                  {"costume_type", "0"},
+                                  {"costume_num", "1"}})
+            out += std::string(out.empty() ? "" : "&") + name + "=" + (field == name ? value : good);
+        return out;
+    };
+    const std::pair<const char*, const char*> bad[] = {
+        {"user_level", "99999999999999999999"}, {"user_level", "inf"},          {"user_level", "1.5"},
+        {"user_attack_power_now", "inf"},       {"user_attack_power_max", "nan"}, {"user_attack_power_max", "1e999"},
+        {"costume_type", "x"},                  {"costume_num", ""}};
+    for (const auto& [field, value] : bad) {
+        const std::string rest = statsWith(field, value);
+        EXPECT_EQ(g("guild_make.php?", boss, "guild_name=Numbers&" + rest), "no_guild_data") << field << "=" << value;
+        EXPECT_EQ(g("guild_info.php?", boss), "no_guild_data") << "no guild made: " << field << "=" << value;
+    }
+    ASSERT_EQ(g("guild_make.php?", boss, "guild_name=Numbers&" + stats()), "possible_name");
+    auto own = [&] { return parseJson(g("guild_member_list.php?", boss, gngi(boss)))["guild_member_list"][0]; };
+    for (const auto& [field, value] : bad) {
+        const std::string rest = statsWith(field, value);
+        EXPECT_EQ(g("guild_member_data_update.php?", boss, gngi(boss) + "&" + rest), "no_guild_data") << field << "=" << value;
+        EXPECT_EQ(g("guild_search_join.php?", kim, "guild_name=Numbers&" + rest), "no_guild_data") << field << "=" << value;
+    }
+    EXPECT_EQ(own()["user_level"].asInt64(), 30);
+    EXPECT_EQ(own()["user_attack_power_now"].asDouble(), 1000.0);
+    EXPECT_EQ(g("guild_info.php?", kim), "no_guild_data");
+    EXPECT_EQ(g("guild_member_data_update.php?", boss, gngi(boss) + "&user_level=40"), "ok");
+    EXPECT_EQ(own()["user_level"].asInt64(), 40);
+    EXPECT_EQ(own()["user_attack_power_now"].asDouble(), 0.0);
+}
+
+// A day table from before the guild-boss entries kept their guild gains the column; a fight the
+// older server left open is taken as entered for the member's guild, and fights of other rows
+// stay as they were.
+TEST(GuildStorage, AnOlderDayTableGainsTheEntrysGuild) {
+    testing_support::TempDir dir;
+    srv::ServerOptions o = server_test::olderDataFolder(dir,
+        "CREATE TABLE guild_member (user_num INTEGER PRIMARY KEY, guild_id TEXT NOT NULL, is_master INTEGER NOT NULL "
+        "DEFAULT 0, contribution INTEGER NOT NULL DEFAULT 0, comment TEXT NOT NULL DEFAULT '', level INTEGER NOT NULL "
+        "DEFAULT 0, power_now REAL NOT NULL DEFAULT 0, power_max REAL NOT NULL DEFAULT 0, costume_type INTEGER NOT "
+        "NULL DEFAULT 0, costume_num INTEGER NOT NULL DEFAULT 0, joined_at INTEGER NOT NULL, latest_connect INTEGER "
+        "NOT NULL, last_attendance_day INTEGER NOT NULL DEFAULT -1);"
+        "CREATE TABLE guild_day (user_num INTEGER NOT NULL, day INTEGER NOT NULL, guild_id TEXT NOT NULL DEFAULT '', "
+        "attended INTEGER NOT NULL DEFAULT 0, boss_entries INTEGER NOT NULL DEFAULT 0, boss_clears INTEGER NOT NULL "
+        "DEFAULT 0, last_entry_at INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_num, day));"
+        "INSERT INTO guild_member (user_num, guild_id, joined_at, latest_connect) VALUES (7, 'guildseven1', 1, 1);"
+        "INSERT INTO guild_day (user_num, day, boss_entries, last_entry_at) VALUES (7, 20000, 2, 1700000000), "
+        "(7, 19999, 1, 0), (8, 20000, 1, 1700000000);");
+    server_test::eachOfTwoStarts(o, [](srv::Database& db, int start) {
+        const std::string rows = db.read([&] {
+            std::string out;
+            auto st = db.prepare("SELECT user_num, day, entry_guild_id FROM guild_day ORDER BY user_num, day");
+            while (st.step()) out += std::to_string(st.i64(0)) + "/" + std::to_string(st.i64(1)) + "=" + st.text(2) + " ";
+            return out;
+        });
+        EXPECT_EQ(rows, "7/19999= 7/20000=guildseven1 8/20000= ") << "start " << start;
+    });
+}
+
+}  // namespace

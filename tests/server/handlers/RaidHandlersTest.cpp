@@ -408,16 +408,13 @@ TEST(FightStorage, AnOlderFightTableGainsTheStrengthColumn) {
         "target INTEGER NOT NULL, started_at INTEGER NOT NULL, status TEXT NOT NULL, "
         "damage REAL NOT NULL DEFAULT 0);"
         "INSERT INTO battle VALUES (1, 7, 'raid', 3, 100, 'open', 0);");
-    for (int start = 0; start < 2; ++start) {
-        srv::GameServer s(o);
-        s.context().log = [](const std::string&) {};
-        auto& db = *s.context().db;
+    server_test::eachOfTwoStarts(o, [](srv::Database& db, int start) {
         const std::string row = db.read([&] {
             auto st = db.prepare("SELECT status, strength IS NULL FROM battle WHERE id = 1");
             return st.step() ? st.text(0) + "/" + std::to_string(st.i64(1)) : std::string("<none>");
         });
         EXPECT_EQ(row, "open/1") << "start " << start;
-    }
+    });
 }
 
 }  // namespace

@@ -131,4 +131,49 @@ TEST(ServerProcess, RefusesBadArguments) {
     }
 }
 
+// --parent names the server's own parent: the true parent lets it serve, a running process that
+// is not its parent is a bad option (exit 2 with the reason, before listening), and a parent
+// already gone stops it at once.
+TEST(ServerProcess, TheParentOptionNamesTheServersOwnParent) {
+    testing_support::TempDir dir;
+    const std::vector<std::string> base = {"--data", dir.file("data"), "--port", "0", "--parent"};
+    auto with = [&](pid_t pid) {
+        std::vector<std::string> args = base;
+        args.push_back(std::to_string(pid));
+        return args;
+    };
+    {
+        Child server;
+        std::string line = start(server, with(getpid()));
+        ASSERT_TRUE(std::regex_match(line, std::regex("listening 127\\.0\\.0\\.1:\\d+\n"))) << line;
+        httplib::Client client("127.0.0.1", std::stoi(line.substr(line.rfind(':') + 1)));
+        auto r = client.Post("/thornwick/test2.php", "", "text/plain");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+    }
+    {
+        Child other;  // running all along, but not the server's parent
+        ASSERT_TRUE(other.spawn("/bin/sleep", {"60"}));
+        Child server;
+        EXPECT_EQ(start(server, with(other.pid)), "");
+        int status = server.waitExit();
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_NE(server.errorOutput().find("--parent " + std::to_string(other.pid) + " is a running process"),
+                  std::string::npos)
+            << server.errorOutput();
+    }
+    {
+        pid_t gone = fork();
+        if (gone == 0) _exit(0);
+        ASSERT_GT(gone, 0);
+        ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+        Child server;
+        start(server, with(gone));
+        int status = server.waitExit();
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << server.errorOutput();
+    }
+}
+
 }  // namespace
