@@ -86,6 +86,7 @@ struct Run {
 struct Measures {
     std::map<std::pair<TTF_Font*, std::string>, int> widths;
     std::map<std::pair<TTF_Font*, char32_t>, bool> glyphs;
+    std::map<std::pair<TTF_Font*, char32_t>, bool> overhangs;
     static constexpr size_t kLimit = 20000;
 };
 Measures& measures() {
@@ -94,15 +95,30 @@ Measures& measures() {
     return *m;
 }
 
-bool provides(TTF_Font* f, char32_t cp) {
-    auto& glyphs = measures().glyphs;
+// A fact of one glyph of one face, worked out on its first ask and remembered in `facts`.
+template <class Fact>
+bool glyphFact(std::map<std::pair<TTF_Font*, char32_t>, bool>& facts, TTF_Font* f, char32_t cp, Fact fact) {
     auto key = std::make_pair(f, cp);
-    auto it = glyphs.find(key);
-    if (it != glyphs.end()) return it->second;
-    if (glyphs.size() > Measures::kLimit) glyphs.clear();
-    const bool has = TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
-    glyphs.emplace(key, has);
-    return has;
+    auto it = facts.find(key);
+    if (it != facts.end()) return it->second;
+    if (facts.size() > Measures::kLimit) facts.clear();
+    const bool value = fact();
+    facts.emplace(key, value);
+    return value;
+}
+
+bool provides(TTF_Font* f, char32_t cp) {
+    return glyphFact(measures().glyphs, f, cp, [&] { return TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0; });
+}
+
+// Whether the glyph's ink reaches past its advance (an "f" or a "c" at small sizes), into
+// whatever comes next.
+bool overhangs(TTF_Font* f, char32_t cp) {
+    return glyphFact(measures().overhangs, f, cp, [&] {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        return TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minX, &maxX, &minY, &maxY, &advance) == 0 &&
+               maxX > advance;
+    });
 }
 
 struct Fonts {
@@ -128,13 +144,16 @@ int textWidth(TTF_Font* f, const std::string& s) {
     return w;
 }
 
+// Runs of one face each. A space after a glyph whose ink overhangs its advance starts a run of
+// its own, laid after that ink: the face alone would set the next word against it ("halfyour").
 std::vector<Run> runsOf(const Fonts& fonts, const std::vector<char32_t>& cps) {
     std::vector<Run> runs;
     size_t start = 0;
     TTF_Font* cur = nullptr;
     for (size_t i = 0; i <= cps.size(); ++i) {
         TTF_Font* f = i < cps.size() ? fonts.pick(cps[i]) : nullptr;
-        if (i == cps.size() || (cur && f != cur)) {
+        const bool wordGap = i < cps.size() && i > start && cps[i] == ' ' && cur && overhangs(cur, cps[i - 1]);
+        if (i == cps.size() || (cur && f != cur) || wordGap) {
             if (cur && i > start) {
                 std::string t = TextRenderer::encodeUtf8(cps, start, i);
                 runs.push_back({cur, t, textWidth(cur, t)});
@@ -390,6 +409,7 @@ void TextRenderer::forgetMeasures() {
     layoutMemo().clear();
     measures().widths.clear();
     measures().glyphs.clear();
+    measures().overhangs.clear();
 }
 
 }  // namespace eng

@@ -128,7 +128,9 @@ _ICONS = [
     (r"review_star_bg\.png", "stars", {"count": 0, "of": 5}),
     (r"12_map_star0?(\d)\.png", "stars", {"count": num(), "of": 3}),
     (r"rank_(first|second|third)\.png", "medal", {"place": lambda m: ["first", "second", "third"].index(m.group(1)) + 1}),
-    (r"15_world_star(_01)?\.png|star_0[12]\.png|light_icon\.png", "star", {}),
+    # The stage entry and the clear result lay a filled star over each empty frame.
+    (r"star_01\.png", "star", {"empty": True}),
+    (r"15_world_star(_01)?\.png|star_02\.png|light_icon\.png", "star", {}),
     (r"box_(white|blue|purple|yellow)\.png", "card_back", {"col": lambda m: NAMED[m.group(1)]}),
     # A stage circle's lock hangs under the stage's number, which stands in the circle's upper half.
     (r"15_world_lock\.png", "glyph", {"glyph": "lock", "low": True}),

@@ -178,6 +178,13 @@ def stars(c, w, h, p):
 
 def star(c, w, h, p):
     s = min(w, h)
+    if p.get("empty"):
+        # The place of a star not earned: a gold rim round a dark inside, so the filled star laid
+        # over it reads lit and the bare frame reads as still to win.
+        r = s / 2 - 0.3
+        c.star(w / 2, h / 2, r, rgba(shade(TRIM, 1.2)), rgba(INK), width=max(0.5, s / 24))
+        c.star(w / 2, h / 2, r * 0.45, rgba((40, 40, 54)))
+        return
     c.star(w / 2, h / 2, s / 2 - 0.3, rgba(p.get("col", (250, 206, 60))), rgba(INK), width=max(0.5, s / 14))
 
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -186,4 +187,44 @@ TEST(ArtGeneratorTest, EachPetIsPaintedInTheColourItsNameGives) {
         EXPECT_GT(sum[c.top], sum[c.middle]);
         EXPECT_GT(sum[c.middle], sum[c.bottom]);
     }
+}
+
+// The stage entry and the clear result lay a filled star over each empty frame at opacity 0 and
+// show the earned ones: the frame drawn as a star too read as earned. The frame is a gold rim
+// round a dark middle; the filled star is yellow through.
+TEST(ArtGeneratorTest, TheStarFrameIsEmptyWhereTheFilledStarIsYellow) {
+    const std::string page = testing_support::sourceDir() + "/data/ui/plist/thornwick_enter_result";
+    std::ifstream listIn(page + ".plist"), pageIn(page + ".pkm", std::ios::binary);
+    const std::string list{std::istreambuf_iterator<char>(listIn), {}};
+    const std::string bytes{std::istreambuf_iterator<char>(pageIn), {}};
+    const eng::DecodedImage img =
+        eng::ImageCodec::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(img.ok());
+    struct Look {
+        bool yellowMiddle;
+        int rim;  // opaque gold pixels
+    };
+    const auto look = [&](const std::string& frame) {
+        std::smatch m;
+        const std::regex entry("<key>" + frame + "</key>\\s*<dict>\\s*<key>frame</key><string>\\{\\{(\\d+),(\\d+)\\},\\{(\\d+),(\\d+)\\}\\}");
+        Look out{false, -1};
+        if (!std::regex_search(list, m, entry)) return out;
+        const int x0 = std::stoi(m[1]), y0 = std::stoi(m[2]), w = std::stoi(m[3]), h = std::stoi(m[4]);
+        const auto at = [&](int x, int y) { return &img.rgba[(static_cast<size_t>(y0 + y) * img.width + x0 + x) * 4]; };
+        const uint8_t* mid = at(w / 2, h / 2);
+        out.yellowMiddle = mid[0] > 200 && mid[1] > 150 && mid[2] < 120 && mid[3] > 200;
+        out.rim = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = at(x, y);
+                if (p[3] > 200 && p[0] > 100 && p[0] > p[2] + 40) ++out.rim;
+            }
+        return out;
+    };
+    const Look frame = look("star_01\\.png"), filled = look("star_02\\.png");
+    ASSERT_GE(frame.rim, 0) << "star_01.png is on the page";
+    ASSERT_GE(filled.rim, 0) << "star_02.png is on the page";
+    EXPECT_TRUE(filled.yellowMiddle);
+    EXPECT_FALSE(frame.yellowMiddle) << "the frame's middle is empty";
+    EXPECT_GE(frame.rim, 10) << "the frame's rim is drawn";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,33 @@ TEST_F(LabelTest, ContentSizeComesFromTheFontMetrics) {
     EXPECT_GT(boxed->getStringNumLines(), 1);
     Label* free = Label::createWithTTF("", "fonts/KaiGenGothicKR.ttf", 16);
     EXPECT_EQ(free->getContentSize(), Size(0, 0));
+}
+
+// After each word of a line comes a clear column before the next word's ink, also after a letter
+// whose ink reaches past its advance at small sizes: the "f" of "half" and the "c" of "Magic"
+// ran into the next word ("halfyour").
+TEST_F(LabelTest, WordsStayApartAfterALetterWhoseInkOverhangs) {
+    const auto raster = [](const std::string& text) {
+        return Label::createWithTTF(text, "fonts/KaiGenGothicKR-Bold.ttf", 6.5f)->getTexture();
+    };
+    const auto clearColumn = [](Texture* t, int x) {
+        for (int y = 0; y < t->getPixelsHigh(); ++y)
+            if (t->pixelAt(x, y).a > 0) return false;
+        return true;
+    };
+    for (const std::string text : {"End with at least half your HP", "Magic attack Any day"}) {
+        Texture* line = raster(text);
+        ASSERT_NE(line, nullptr) << text;
+        for (size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
+            // The words before the space, laid alone, end their ink where they end it in the line.
+            Texture* words = raster(text.substr(0, space));
+            ASSERT_NE(words, nullptr);
+            int end = words->getPixelsWide() - 1;
+            while (end > 0 && clearColumn(words, end)) --end;
+            ASSERT_LT(end + 1, line->getPixelsWide());
+            EXPECT_TRUE(clearColumn(line, end + 1)) << "\"" << text.substr(0, space) << "\" runs into the next word";
+        }
+    }
 }
 
 TEST_F(LabelTest, OutlineAndTextChangesResize) {

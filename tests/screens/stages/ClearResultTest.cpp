@@ -9,6 +9,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "platform/AdMob.h"
 #include "platform/UnityAds.h"
 #include "screens/stages/PopupClearResult.h"
@@ -161,6 +162,22 @@ TEST_F(ClearResultTest, StarsLandForEveryMissionEverDone) {
     EXPECT_EQ(result->getMissionLabel(2)->getTextColor().r, 150);
     EXPECT_EQ(result->getMissionLabel(1)->getString(), text("TEXT_STAGE_STAR_MISSION_03"));
     EXPECT_EQ(result->getMissionLabel(2)->getString(), text("TEXT_STAGE_STAR_MISSION_00")) << "mission number 0";
+}
+
+// The stars as the frame shows them: each earned one filled over its frame, the one not earned
+// an empty frame (the first area's second stage, its second mission done).
+TEST_F(ClearResultTest, ATwoStarClearShowsTwoFilledStarsAndOneEmptyFrame) {
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_enter_result.plist"));
+    dm->setSelectStageNum(2);
+    dm->setClearStageStarMission02(1, 0, 2);
+    openResult();
+    until(2.2);
+    const StarLook expected[3] = {StarLook::FILLED, StarLook::FILLED, StarLook::EMPTY_FRAME};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(result->getStarFilled(k)->getOpacity(), k < 2 ? 255 : 0);
+        EXPECT_EQ(starLook(result->getStarFilled(k)), expected[k]);
+    }
 }
 
 TEST_F(ClearResultTest, TheButtonsHandTheirTagsToTheScene) {

@@ -3,6 +3,7 @@
 
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "screens/stages/PopupKingdomEnter.h"
 #include "screens/stages/PopupStageList.h"
 #include "tests/screens/stages/StagesFixture.h"
@@ -65,6 +66,21 @@ TEST_F(StageEntryTest, DropsMaterialsAndMissionsComeFromTheStagesRow) {
     EXPECT_EQ(entry->getMissionStar(0)->getOpacity(), 255) << "one star is mission 1";
     EXPECT_EQ(entry->getMissionStar(1)->getOpacity(), 0);
     EXPECT_EQ(entry->getMissionStar(2)->getOpacity(), 0);
+}
+
+// Before any play every star's place is an empty frame; a stage cleared with its first
+// mission shows that star filled and the other two still empty.
+TEST_F(StageEntryTest, TheMissionStarsShowEmptyFramesUntilEarned) {
+    ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/plist/thornwick_enter_result.plist"));
+    for (int cleared : {0, 1}) {
+        SCOPED_TRACE(cleared);
+        if (cleared) dm->setClearStageStar(1, 0, 0, 1);
+        openEntry(1, 1);
+        advance(1);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(starLook(entry->getMissionStar(k)), k < cleared ? StarLook::FILLED : StarLook::EMPTY_FRAME) << k;
+        C_POPUP_MGR::getInstance()->deleteAll();
+    }
 }
 
 TEST_F(StageEntryTest, BoostersWithoutStockAreSwitchedOffAndRefuse) {

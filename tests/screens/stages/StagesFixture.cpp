@@ -2,6 +2,7 @@
 
 #include "core/C_TEXT_MGR.h"
 #include "engine/visuals/Label.h"
+#include "tests/support/FramePixels.h"
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_SIMPLEPOP_MGR.h"
 #include "ui/C_SimplePop_Slot.h"
@@ -26,6 +27,20 @@ void StagesFixture::TearDown() {
     C_SIMPLEPOP_MGR::release();
     C_TEXT_MGR::release();
     ScreensFixture::TearDown();
+}
+
+StagesFixture::StarLook StagesFixture::starLook(const eng::Node* place) {
+    const testing_support::FrameShot shot;
+    const eng::Rect box = place->getWorldBoundingBox();
+    const eng::Color4B middle = shot.at(box.getMidX(), box.getMidY());
+    if (middle.r > 200 && middle.g > 150 && middle.b < 120) return StarLook::FILLED;
+    int rim = 0;
+    for (float y = box.getMinY(); y < box.getMaxY(); ++y)
+        for (float x = box.getMinX(); x < box.getMaxX(); ++x) {
+            const eng::Color4B c = shot.at(x, y);
+            if (c.r > 120 && c.r > c.b + 40) ++rim;
+        }
+    return rim >= 8 && middle.r < 120 ? StarLook::EMPTY_FRAME : StarLook::NONE;
 }
 
 int StagesFixture::toasts(const std::string& key) const {

@@ -45,6 +45,12 @@ protected:
     void clearStage(int type, int index, int stars);
     void setProgress(int type, int latest) { dm->setStageClearLatestNum(type, latest); }
 
+    // What the frame shows at a star's place of the entry or the result (the node of its empty
+    // frame or of the filled star over it): the filled star's yellow in its middle, the empty
+    // frame's gold rim round a middle that is not yellow, or neither.
+    enum class StarLook { FILLED, EMPTY_FRAME, NONE };
+    static StarLook starLook(const eng::Node* place);
+
     eng::Layer* lobby = nullptr;
 };
 
