@@ -73,11 +73,12 @@ int rankGrade(int64_t rankPoint) {
     return grade;
 }
 
-// The ranked arena's daily fights: its tickets refill to ten at the server's day reset, its
-// screen refills them once more at most (its countdown runs 16 hours past the next reset), and
-// membership and mail grants add three at a time (ten held at most). Thirty stands above all of
-// that together; the endless and mirror arenas keep no cap unless the settings give one.
-constexpr int64_t kDailyBattles[] = {30, 0, 0};
+// The arenas' daily fights. The ranked arena's tickets refill to ten at the server's day reset,
+// its screen refills them once more at most (its countdown runs 16 hours past the next reset), and
+// membership and mail grants add three at a time (ten held at most): thirty stands above all of
+// that together. The endless and mirror arenas spend an entry on each start the server allows,
+// and the daily reset sets them back to fifty and ten; nothing else adds one.
+constexpr int64_t kDailyBattles[] = {30, 50, 10};
 
 struct ArenaRules {
     int64_t graceSeconds = 3;

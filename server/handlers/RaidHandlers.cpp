@@ -88,6 +88,29 @@ BossState currentBoss(Database& db, const char* kind, int64_t raidType, int64_t 
     return BossState::Up;
 }
 
+// The fights one account may start in a server day against a raid type (each type apart) or the
+// world boss; 0 takes any number. The game spends an entry on every start that brings a boss, and
+// its daily reset sets each raid's entries and the world boss's back to two; nothing a player
+// buys, watches or resets adds one.
+int64_t dailyBattles(const ServerContext& ctx, bool raid) {
+    constexpr int64_t kEntriesADay = 2;
+    const Json::Value& f = ctx.settings.document["fights"];
+    const Json::Value& daily = f.isObject() ? f["daily_battles"] : Json::Value::nullSingleton();
+    const Json::Value& v = daily.isObject() ? daily[raid ? "raid" : "worldboss"] : Json::Value::nullSingleton();
+    return v.isNumeric() ? std::max<int64_t>(0, v.asInt64()) : kEntriesADay;
+}
+
+// The fights the account started since the server day began against bosses of this raid type
+// (0: the world boss), whatever became of them.
+int64_t startsToday(ScriptCall& call, int64_t un, const char* kind, int64_t type) {
+    auto st = call.ctx.db->prepare(
+        "SELECT COUNT(*) FROM battle b JOIN boss s ON s.id = b.target WHERE b.user_num = ? AND b.kind = ? "
+        "AND s.raid_type = ? AND b.started_at >= ?");
+    st.bind(1, un).bind(2, kind).bind(3, type).bind(4, call.ctx.clock.dayStart(call.ctx.clock.now()));
+    st.step();
+    return st.i64(0);
+}
+
 ScriptReply start(ScriptCall& call, const char* kind) {
     bool raid = std::string(kind) == "raid";
     auto type = raid ? call.form.integer("raid_mon_type") : std::optional<int64_t>(0);
@@ -102,6 +125,9 @@ ScriptReply start(ScriptCall& call, const char* kind) {
             case BossState::AllDown: return raid ? tok::BattleAllRaid : tok::BattleAllWorldBoss;
             case BossState::Up: break;
         }
+        // Past the day's entries: the answer the game shows as no boss to fight, spending no entry.
+        const int64_t cap = dailyBattles(call.ctx, raid);
+        if (cap > 0 && startsToday(call, un, kind, *type) >= cap) return tok::PostNoData;
         // One open fight per kind: a new start ends the one before.
         exec(db, "UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = ? AND status = 'open'", un, kind);
         // The fight's damage is bounded by the strength the player has now, whatever a sync says later.

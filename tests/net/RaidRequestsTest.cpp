@@ -72,15 +72,18 @@ TEST_F(RaidRequestsTest, DamageFromEveryPlayerLowersTheSharedPoolAndFillsTheBoar
     EXPECT_DOUBLE_EQ(rows[0]["damage"].asDouble(), 300);
     EXPECT_EQ(rows[1]["user_name"].asString(), b.name);
 
-    // The last blow is clipped to the HP left; the next boss of the cycle comes up.
+    // The last blow is clipped to the HP left; the next boss of the cycle comes up (for B: each
+    // player has two entries of a raid a day).
     a.use();
     EXPECT_DOUBLE_EQ(startRaid(), 450);
     reportRaid(1000);
     EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 750);
+    b.use();
     EXPECT_DOUBLE_EQ(startRaid(), 500);
     EXPECT_EQ(dm->getRaidMonID(), 502);
     reportRaid(500);
     // The whole cycle is down.
+    a.use();
     EXPECT_DOUBLE_EQ(startRaid(), -1);
     int boxes = 0;
     for (const auto& n : client->getNotices()->notices())
@@ -105,6 +108,7 @@ TEST_F(RaidRequestsTest, OnlyOneReportPerStartedFightCounts) {
     reportRaid(100);
     C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kRaidResultKeySetting, kRaidKey);
     EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 100);
+    signUp();  // the first player's two entries of the day are spent
     EXPECT_DOUBLE_EQ(startRaid(), 900);
     // Damage above the boss's HP goes out as the HP the fight started with (the server's own
     // refusal of more is its handlers' test): it counts and brings the boss down.
@@ -153,6 +157,7 @@ TEST_F(RaidRequestsTest, AKillingFightReportsNoMoreThanTheBossHadAndBringsItDown
     EXPECT_DOUBLE_EQ(startRaid(), 500) << "the next boss of the cycle";
     EXPECT_EQ(dm->getRaidMonID(), 502);
     reportRaid(499);
+    signUp();  // the first player's two entries of the day are spent
     EXPECT_DOUBLE_EQ(startRaid(), 1);
     // The world boss alike.
     dm->resetWorldBossCount();

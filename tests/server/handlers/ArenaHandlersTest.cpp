@@ -348,6 +348,8 @@ protected:
     void SetUp() override {
         ArenaScripts::SetUp();
         ctx().settings.document.removeMember("fights");
+        // More early starts than a day's entries: the day's count is EachArenaStopsAtItsDailyEntries'.
+        ctx().settings.document["arena"]["daily_battles"] = 0;
     }
 };
 
@@ -424,22 +426,41 @@ TEST_F(ArenaFightLength, AStandingRequestLeavesAFightInsideItsShortestLengthOpen
     }
 }
 
-// The ranked arena stops at thirty fights a server day unless the settings say otherwise; the
-// endless and mirror arenas have no cap of their own, and the settings may cap one arena alone.
-TEST_F(ArenaScripts, TheRankedArenaStopsAtThirtyFightsADay) {
-    TestAccount a = newAccount();
-    opponent(a);
-    for (int i = 0; i < 30; ++i) ASSERT_EQ(start(a), "pvp_battle_start") << i;
-    EXPECT_EQ(start(a), "No arena battles are left today.");
-    for (int i = 0; i < 31; ++i)
-        ASSERT_EQ(call("pvp_mirror_battle_start.php?", a.triple() + power()), "pvp_mirror_battle_start") << i;
+// Each arena stops at the fights a server day the game gives: the ranked arena at thirty, the
+// endless arena at its fifty entries and the mirror at its ten, each counted on its own and for
+// each account; the next server day starts over, and the settings may cap one arena alone.
+TEST_F(ArenaScripts, EachArenaStopsAtItsDailyEntries) {
+    TestAccount a = newAccount(), b = newAccount();
+    for (const TestAccount* who : {&a, &b}) {
+        opponent(*who);
+        call("get_pvp_infinity_user_info.php?", who->pair() + "&pvp_user_num=-1");
+    }
+    struct Arena {
+        const char* start;
+        std::string form;
+        const char* started;
+        int entries;
+    } arenas[] = {
+        {"pvp_battle_start.php?", "", "pvp_battle_start", 30},
+        {"pvp_infinity_battle_start.php?", power(), "pvp_infinity_battle_start", 50},
+        {"pvp_mirror_battle_start.php?", power(), "pvp_mirror_battle_start", 10},
+    };
+    for (const Arena& arena : arenas) {
+        SCOPED_TRACE(arena.start);
+        for (int i = 0; i < arena.entries; ++i) ASSERT_EQ(call(arena.start, a.triple() + arena.form), arena.started) << i;
+        EXPECT_EQ(call(arena.start, a.triple() + arena.form), "No arena battles are left today.");
+        EXPECT_EQ(call(arena.start, b.triple() + arena.form), arena.started) << "another account";
+    }
     at(86400);
-    EXPECT_EQ(start(a), "pvp_battle_start") << "a new server day";
+    for (const Arena& arena : arenas)
+        EXPECT_EQ(call(arena.start, a.triple() + arena.form), arena.started) << arena.start << ": a new server day";
 
-    ctx().settings.document["arena"]["daily_battles"]["mirror"] = 1;
+    ctx().settings.document["arena"]["daily_battles"]["mirror"] = 2;
     EXPECT_EQ(call("pvp_mirror_battle_start.php?", a.triple() + power()), "pvp_mirror_battle_start");
     EXPECT_EQ(call("pvp_mirror_battle_start.php?", a.triple() + power()), "No arena battles are left today.");
     EXPECT_EQ(start(a), "pvp_battle_start") << "the ranked arena keeps its own cap";
+    EXPECT_EQ(call("pvp_infinity_battle_start.php?", a.triple() + power()), "pvp_infinity_battle_start")
+        << "and the endless its own";
 }
 
 class CappedArena : public ArenaScripts {

@@ -23,6 +23,10 @@ protected:
     void SetUp() override {
         ServerFixture::SetUp();
         shiftClock(noonOffset());
+        // These tests start many fights on one account in a day; RaidDailyBattles holds the
+        // day's entries.
+        ctx().settings.document["fights"]["daily_battles"]["raid"] = 0;
+        ctx().settings.document["fights"]["daily_battles"]["worldboss"] = 0;
         seed_ = std::make_unique<testing_support::TempDir>();
         std::ofstream(seed_->file("seed.json")) << R"({"bosses": {
             "raid": [{"raid_type": 1, "mon_id": 501, "raid_mon_type": 1, "hp_max": 1000, "stats": {"atk_min": 10, "def": 3}},
@@ -361,6 +365,57 @@ TEST_F(RaidScripts, AFightOpenedBeforeTheDaysChangeLowersNoNewBoss) {
         return st.i64(0);
     });
     EXPECT_EQ(damageOnOldBoard, 1);
+}
+
+// The raids and the world boss with the day's entries the game gives: two starts a server day for
+// each raid and two for the world boss, one account apart from another; a start past them answers
+// as no boss to fight, opens nothing and leaves the fight before it to its report; the next server
+// day brings two more, and the settings may give another number.
+class RaidDailyBattles : public RaidScripts {
+protected:
+    void SetUp() override {
+        RaidScripts::SetUp();
+        ctx().settings.document["fights"].removeMember("daily_battles");
+        std::ofstream(seed_->file("second.json")) << R"({"bosses": {"raid": [
+            {"raid_type": 2, "mon_id": 601, "raid_mon_type": 1, "hp_max": 1000}]}})";
+        srv::Seed::apply(*ctx().db, seed_->file("second.json"), serverNow());
+    }
+};
+
+TEST_F(RaidDailyBattles, EachRaidAndTheWorldBossTakeTwoStartsAServerDay) {
+    struct Boss {
+        const char *what, *start, *startForm, *result, *resultForm;
+    } bosses[] = {
+        {"raid 1", "get_raid_monster_info.php?", "&raid_mon_type=1", "raid_battle_result.php?", "&raid_type=1&raid_mon_id=501"},
+        {"raid 2", "get_raid_monster_info.php?", "&raid_mon_type=2", "raid_battle_result.php?", "&raid_type=2&raid_mon_id=601"},
+        {"world boss", "get_worldboss_monster_info.php?", "", "worldboss_battle_result.php?", "&worldboss_mon_id=901"},
+    };
+    auto start = [&](const Boss& boss, const TestAccount& who) { return call(boss.start, who.triple() + boss.startForm); };
+    auto started = [](const std::string& reply) { return parseJson(reply).isMember("hp"); };
+    TestAccount a = newAccount(), b = newAccount();
+    for (const Boss& boss : bosses) {
+        SCOPED_TRACE(boss.what);
+        EXPECT_TRUE(started(start(boss, a)));
+        EXPECT_TRUE(started(start(boss, a)));
+        EXPECT_EQ(start(boss, a), "post_no_data") << "the third start of the day";
+        EXPECT_EQ(start(boss, a), "post_no_data");
+        passTime(kFight);
+        EXPECT_EQ(call(boss.result, a.triple() + "&result_key=" + kRaidKey + boss.resultForm + "&damage=10"),
+                  "battle_result_complete")
+            << "the refused starts left the second fight to its report";
+        EXPECT_TRUE(started(start(boss, b))) << "another account has its own entries";
+    }
+    shiftClock(noonOffset() + 86400);
+    for (const Boss& boss : bosses) {
+        SCOPED_TRACE(boss.what);
+        EXPECT_TRUE(started(start(boss, a))) << "a new server day";
+        EXPECT_TRUE(started(start(boss, a)));
+        EXPECT_EQ(start(boss, a), "post_no_data");
+    }
+    ctx().settings.document["fights"]["daily_battles"]["raid"] = 3;
+    EXPECT_TRUE(started(start(bosses[0], a))) << "the settings' number";
+    EXPECT_EQ(start(bosses[0], a), "post_no_data");
+    EXPECT_EQ(start(bosses[2], a), "post_no_data") << "the world boss keeps its two";
 }
 
 // A tower result needs the fight its start opened, no sooner than the tower's shortest fight and
