@@ -277,31 +277,26 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
 TEST_F(TownEndToEnd, EveryRoomOfTheFightStaysOnTheWindowOverTheStreet) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());  // a sure victory
-    // The walkable town's battle, then the hub's town mode: each fought through its four rooms
-    // to the clear box, looked at all the way.
+    // A stage fought through its four rooms to the clear box, looked at all the way.
+    auto fightLooking = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        Looks looks;
+        ASSERT_TRUE(fightUntil(146, 300, "", [&](const Json::Value& t) { lookAtTheWindow(looks, t); }))
+            << Json::FastWriter().write(town());
+        expectOnTheWindow(looks);
+    };
+    // The walkable town's battle, then the hub's town mode.
     ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
     send("advance 3");
-    ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
-    Looks inTown;
-    ASSERT_TRUE(fightUntil(146, 300, "", [&](const Json::Value& t) { lookAtTheWindow(inTown, t); }))
-        << Json::FastWriter().write(town());
-    {
-        SCOPED_TRACE("LOBBY_SCENE");
-        expectOnTheWindow(inTown);
-    }
+    fightLooking("LOBBY_SCENE");
+    if (HasFatalFailure()) return;
     send("popup_close");
     ASSERT_TRUE(send("scene pop")["ok"].asBool());
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
     ASSERT_TRUE(send("town field")["ok"].asBool());
     send("advance 3");
-    ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
-    Looks hub;
-    ASSERT_TRUE(fightUntil(146, 300, "", [&](const Json::Value& t) { lookAtTheWindow(hub, t); }))
-        << Json::FastWriter().write(town());
-    {
-        SCOPED_TRACE("the hub's town mode");
-        expectOnTheWindow(hub);
-    }
+    fightLooking("the hub's town mode");
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
