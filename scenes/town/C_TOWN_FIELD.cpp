@@ -32,6 +32,8 @@ using namespace eng;
 namespace {
 C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 const std::string kKeyPrefix = "town.";
+// How far the far and middle planes move of the camera's way.
+constexpr float kFarRatio = 0.3f, kMiddleRatio = 0.6f;
 }  // namespace
 
 C_TOWN_FIELD::C_TOWN_FIELD(Layer* host, const Variant& variant, const Hooks& hooks)
@@ -127,36 +129,50 @@ void C_TOWN_FIELD::setBG() {
 
     m_way.makeArrow(m_pUILayer, m_winSize);
 
-    // Two pictures a set, side by side; the street's own set starts 120 units left.
+    // A set's two pictures side by side, then again in turn until the set reaches what the window
+    // can show of its layer with the camera at the street's end (the share of the camera's way
+    // the layer moves; the backdrop stands still); the street's own set starts 120 units left.
     struct Set {
         const char* file;
         Layer* layer;
-        float scale, shift;
+        float scale, shift, ratio;
     };
-    const Set sets[6] = {{"lobby/bg/06_%d.png", m_pBackdropLayer, 8, -20}, {"lobby/bg/05_%d.png", m_pFogLayer, 8, -20},
-                         {"lobby/bg/04_%d.png", m_pFarLayer, 8, -20},      {"lobby/bg/03_%d.png", m_pMiddleLayer, 4, -20},
-                         {"lobby/bg/02_%d.png", m_pTownLayer, 4, -120},    {"lobby/bg/01_%d.png", m_pFrontLayer, 2, -20}};
-    for (const Set& set : sets)
-        for (int i = 0; i < 2; ++i) {
-            Sprite* s = Sprite::create(stringFormat(set.file, i + 1));
+    const Set sets[6] = {{"lobby/bg/06_%d.png", m_pBackdropLayer, 8, -20, 0},
+                         {"lobby/bg/05_%d.png", m_pFogLayer, 8, -20, 1},
+                         {"lobby/bg/04_%d.png", m_pFarLayer, 8, -20, kFarRatio},
+                         {"lobby/bg/03_%d.png", m_pMiddleLayer, 4, -20, kMiddleRatio},
+                         {"lobby/bg/02_%d.png", m_pTownLayer, 4, -120, 1},
+                         {"lobby/bg/01_%d.png", m_pFrontLayer, 2, -20, 1}};
+    const float W = m_winSize.width;
+    for (const Set& set : sets) {
+        const float reach = W + set.ratio * (streetEnd() - W);
+        float x = set.shift, width = 1;
+        for (int i = 0; i < 2 || (x < reach && width > 0); ++i) {
+            Sprite* s = Sprite::create(stringFormat(set.file, i % 2 + 1));
             s->setAnchorPoint(Vec2(0, 0));
             s->setScale(set.scale);
-            s->setPosition(s->getContentSize().width * set.scale * static_cast<float>(i) + set.shift, 0);
+            s->setPosition(x, 0);
             set.layer->addChild(s);
-            if (set.layer == m_pBackdropLayer) m_pFarthest[static_cast<size_t>(i)] = s;
+            if (set.layer == m_pBackdropLayer && i < 2) m_pFarthest[static_cast<size_t>(i)] = s;
+            width = s->getContentSize().width * set.scale;
+            x += width;
         }
+    }
 
     m_pTownLayer->addChild(m_pFogLayer, INT_MAX);
     m_pParallax = ParallaxNode::create();
     m_pParallax->setName("parallax");
-    m_pParallax->addChild(m_pFarLayer, -1, Vec2(0.3f, 1), Vec2(0, 0));
-    m_pParallax->addChild(m_pMiddleLayer, 1, Vec2(0.6f, 1), Vec2(0, 0));
+    m_pParallax->addChild(m_pFarLayer, -1, Vec2(kFarRatio, 1), Vec2(0, 0));
+    m_pParallax->addChild(m_pMiddleLayer, 1, Vec2(kMiddleRatio, 1), Vec2(0, 0));
     m_pParallax->addChild(m_pTownLayer, 2, Vec2(1, 1), Vec2(0, 0));
     m_pWorldLayer->addChild(m_pParallax);
     m_pWorldLayer->addChild(m_pBackdropLayer);
     m_pWorldLayer->addChild(m_pSpareLayer);
     m_pWorldLayer->addChild(m_pCharacterLayer);
     m_pWorldLayer->addChild(m_pFrontLayer, INT_MAX);
+    m_pPanTracker = Node::create();
+    m_pPanTracker->setName("street_pan");
+    m_pWorldLayer->addChild(m_pPanTracker);
     m_pHost->addChild(m_pWorldLayer);
     C_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
     C_MON_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);

@@ -43,6 +43,8 @@ public:
     static constexpr float kRecentreStreet = 1840; // the fixed street length of the re-centring
     static constexpr float kParkedY = -300;        // the control layer below the screen
     static constexpr float kGroundY = 120;
+    // How far inside the window's edges a battle keeps the hero's box and brings its summons.
+    static constexpr float kWindowMargin = 20;
     static constexpr int kNpcCount = 13;
     static constexpr int kMaxGroupSize = 10;
     static constexpr double kBattleEnergy = 10;    // what a restart or next stage asks for
@@ -160,9 +162,12 @@ public:
     static std::string bossTextKey(int map, int stage);
     // Where a room's summon of this offset (0..44) comes: its room's band (20 x offset + room x
     // 960 - 930) spread over the stretch of it the window shows once the street's pans end, so
-    // the group comes in sight and on the near side of the room's gate; the band as it stands
-    // when the window shows little of it.
+    // the group comes in sight and on the near side of the room's gate; over the band's end
+    // nearest the window when the window shows less of it than a group needs.
     float summonX(int offset, int room) const;
+    // Where the street's sets end: a window past the farthest a battle lets the hero walk (its
+    // right limit once the three gates have opened), so the camera never shows beyond them.
+    float streetEnd() const { return kTownWidth + 3 * kRoomWidth + m_winSize.width; }
     // Where the navigation bar stands: under the top bar's boxes and the quick bar, over the street.
     eng::Vec2 wayBarPlace() const { return {m_winSize.width / 2, m_winSize.height - 70}; }
     const C_ROOM_WAY& way() const { return m_way; }
@@ -234,11 +239,20 @@ private:
     bool isScheduled(const char* key) const;
     void setMoveFlags(bool idle, bool left, bool right);
     // The same three eased along by `dx` over `seconds` after 0.2 s (the gates' and the
-    // re-centring's pans); what is still to come of them is kept for `fieldX`.
+    // re-centring's pans); the pan tracker runs it too, for `fieldX` and `keepHeroInView`.
     void scrollStreet(float dx, float seconds);
+    // Whether one of them is still to end.
+    bool isStreetPanning() const;
     // A window x as the character layer will read it once the street's running pans end (where
     // a summon must stand to come in there).
     float fieldX(float windowX) const;
+    // The field x the walking scroll's "past the middle" test counts the window from: the walking
+    // span's left end, or the window's own left edge where that stands left of it (a battle room
+    // past the first: the span grows by sections of 1920, the rooms are 960 wide).
+    float scrollLeftEnd() const;
+    // In a battle, once the street's pans are over, the window takes the hero back where they
+    // or a blow left its box within kWindowMargin of an edge (never showing past the street).
+    void keepHeroInView();
     // Ends a running dash (the attack and the skill casts do it first).
     void endDash();
     void startCameraDip();
@@ -305,8 +319,10 @@ private:
     float m_fDashTime = 0.3f;
     int m_nInteractNpc = 0;
     float m_fRecentreTimer = 3.0f;
-    // The street's pans still to come.
-    float m_fScrollAhead = 0;
+    // A bare node on the world layer that runs each street pan alone (nothing else moves it): what
+    // is still to come of the running pans is m_fPanTarget less its x.
+    eng::Node* m_pPanTracker = nullptr;
+    float m_fPanTarget = 0;
 
     // Skill slots.
     std::string m_strSkillIcon;

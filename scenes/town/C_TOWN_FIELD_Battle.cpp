@@ -40,9 +40,8 @@ constexpr int kGroupCountColumn = 8;  // 8..11: monsters of groups 1..4
 constexpr int kLevelColumn = 13;
 constexpr int kOffsetSteps = 45;
 constexpr float kOffsetStep = 20;
-// A summon stands this far inside the window's edges; a shown stretch of the room narrower than
-// kLeastSpan keeps the band's own places.
-constexpr float kWindowMargin = 20, kLeastSpan = 120;
+// A group spreads over at least this much of its room's band.
+constexpr float kLeastSpan = 120;
 // The x the hero passes to enter rooms 2, 3 and 4.
 constexpr float kGateX[4] = {0, 1010, 1970, 2930};
 }  // namespace
@@ -183,8 +182,13 @@ void C_TOWN_FIELD::checkMonCount(float) {
 float C_TOWN_FIELD::summonX(int offset, int room) const {
     const float left = static_cast<float>(room) * kBattleRoomWidth - 930;
     const float right = left + kOffsetStep * (kOffsetSteps - 1);
-    const float lo = std::max(left, fieldX(kWindowMargin)), hi = std::min(right, fieldX(m_winSize.width - kWindowMargin));
-    if (hi - lo < kLeastSpan) return left + kOffsetStep * static_cast<float>(offset);
+    const float shownLeft = fieldX(kWindowMargin), shownRight = fieldX(m_winSize.width - kWindowMargin);
+    float lo = std::max(left, shownLeft), hi = std::min(right, shownRight);
+    if (hi - lo < kLeastSpan) {
+        // The window shows little or none of the band: its end nearest the window.
+        lo = shownLeft + shownRight > left + right ? right - kLeastSpan : left;
+        hi = lo + kLeastSpan;
+    }
     return lo + (hi - lo) * static_cast<float>(offset) / (kOffsetSteps - 1);
 }
 

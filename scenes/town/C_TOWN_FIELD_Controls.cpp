@@ -1,5 +1,6 @@
 // The town field's controls: the stick, jump, dash, attack and interaction buttons, the camera
 // that follows the hero along the street, and the per-frame update of the residents.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -247,8 +248,10 @@ void C_TOWN_FIELD::setSkillTest() {
     });
     area("11_Battle_dash.png", Vec2(w - 37, 57), true)->addTouchEventListener([this](Ref*, Phase t) {
         if (t != Phase::ENDED) return;
-        for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
+        for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer),
+                        m_pPanTracker})
             n->stopAllActions();
+        m_fPanTarget = m_pPanTracker->getPositionX();
         onDashButton(false);
     });
     area("11_Battle_attack.png", Vec2(w - 90, 50), false)->addTouchEventListener([this](Ref*, Phase t) {
@@ -294,19 +297,34 @@ void C_TOWN_FIELD::moveCamera(float dx) {
 }
 
 void C_TOWN_FIELD::scrollStreet(float dx, float seconds) {
-    m_fScrollAhead += dx;
-    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)}) {
-        auto* move = EaseInOut::create(MoveBy::create(seconds, Vec2(dx, 0)), 2);
-        if (n == m_pCharacterLayer)
-            n->runAction(Sequence::create(DelayTime::create(0.2f), move, CallFunc::create([this, dx] { m_fScrollAhead -= dx; }),
-                                          nullptr));
-        else
-            n->runAction(Sequence::create(DelayTime::create(0.2f), move, nullptr));
-    }
+    m_fPanTarget += dx;
+    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer),
+                    m_pPanTracker})
+        n->runAction(Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(seconds, Vec2(dx, 0)), 2), nullptr));
+}
+
+bool C_TOWN_FIELD::isStreetPanning() const { return m_pPanTracker->getNumberOfRunningActions() > 0; }
+
+float C_TOWN_FIELD::scrollLeftEnd() const {
+    return std::min(kRoomWidth * static_cast<float>(m_nRoomsEntered - 1), -m_pCharacterLayer->getPositionX());
+}
+
+void C_TOWN_FIELD::keepHeroInView() {
+    C_UNIT* hero = getHero();
+    if (!m_bBattle || !hero || !hero->getSprite() || isStreetPanning()) return;
+    const float L = m_pCharacterLayer->getPositionX(), W = m_winSize.width;
+    const Rect box = hero->getSprite()->getBoundingBox();
+    float dx = 0;
+    if (box.getMinX() + L < kWindowMargin)
+        dx = kWindowMargin - (box.getMinX() + L);
+    else if (box.getMaxX() + L > W - kWindowMargin)
+        dx = W - kWindowMargin - (box.getMaxX() + L);
+    if (dx == 0) return;
+    moveCamera(std::clamp(L + dx, W - streetEnd(), 0.0f) - L);
 }
 
 float C_TOWN_FIELD::fieldX(float windowX) const {
-    return m_pCharacterLayer->convertToNodeSpace(Vec2(windowX, 0)).x - m_fScrollAhead;
+    return m_pCharacterLayer->convertToNodeSpace(Vec2(windowX, 0)).x - (m_fPanTarget - m_pPanTracker->getPositionX());
 }
 
 // ------------------------------------------------------------------------------------ per frame
@@ -374,6 +392,7 @@ void C_TOWN_FIELD::update1(float dt) {
         setLayerPosition();
         m_fRecentreTimer = 3.0f;
     }
+    keepHeroInView();
     if (dm->getPetChanged()) {
         setSpinePet();
         dm->setPetChanged(false);
@@ -485,7 +504,7 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
         if (!hero->getIsJump() && !hero->getIsDash()) hero->changeState(C_UNITSTATE::RUN);
         face(hero, true);
     }
-    if (x > RW * (Lr - 1) + W / 2 && L > -(TW - W) - RW * (Rr - 1)) {
+    if (x > scrollLeftEnd() + W / 2 && L > -(TW - W) - RW * (Rr - 1)) {
         log("character layer x = %.1f", L);
         moveCamera(-speed * dt);
     }
@@ -590,7 +609,7 @@ void C_TOWN_FIELD::updateDash(float dt) {
     const float RW = kRoomWidth, TW = kTownWidth;
     const bool right = facesRight(hero);
     if (right) {
-        if (x > RW * (Lr - 1) + W / 2 && L > -(TW - W) - RW * (Rr - 1) + 40) moveCamera(-step);
+        if (x > scrollLeftEnd() + W / 2 && L > -(TW - W) - RW * (Rr - 1) + 40) moveCamera(-step);
         if (x < TW - 10 + RW * (Rr - 1)) hero->setRunX(step);
     } else {
         if (x < TW - W / 2 + RW * (Rr - 1) && L < -(RW * (Lr - 1)) - 40) moveCamera(step);

@@ -61,6 +61,13 @@ Json::Value townSection() {
         at.append(hero->getSprite()->getPositionY());
     }
     v["hero_position"] = at;
+    // The hero's hit box on the window, as the battle section's screen_box.
+    Json::Value box(Json::arrayValue);
+    if (hero && hero->getSprite()) {
+        const eng::Rect r = hero->getSprite()->getWorldBoundingBox();
+        for (float n : {r.origin.x, r.origin.y, r.size.width, r.size.height}) box.append(n);
+    }
+    v["hero_box"] = box;
     v["hero_type"] = hero ? hero->getUnitType() : -1;
     v["camera_x"] = f->getCharacterLayer() ? f->getCharacterLayer()->getPositionX() : 0;
     int heroes = 0, npcs = 0, animals = 0, pets = 0;

@@ -1,13 +1,19 @@
 // The walkable town through the command channel of the real executable and the local servers the
 // start script runs: a new player boots to the hub, pushes the town over it, walks to the shop
 // and opens it through the interaction button, fights a boss stage of the town battle by hand to
-// the clear screen, leaves, and fights a stage of the hub's own town mode.
+// the clear screen, leaves, and fights a stage of the hub's own town mode; and a stage fought
+// through its four rooms in both keeps the hero, its monsters and the street on the window.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/EngineFixture.h"
@@ -22,6 +28,7 @@ using testing_support::TempDir;
 
 constexpr float kStickX = 90, kStickY = 50;
 constexpr float kAttackX = 390, kAttackY = 50;
+constexpr float kWindowWidth = 480;
 
 class TownEndToEnd : public testing_support::PlayedGameTest {
 protected:
@@ -43,9 +50,11 @@ protected:
     // is there) and the attack button when one is near, until popup `until` opens or `seconds`
     // of game time pass. The first time the boss banner shows, its picture is taken. On the way
     // it counts the rooms it saw cleared (their gate open, the hero not through it yet) with the
-    // gate arrow shown (`waysShown`) and without (`waysHidden`).
+    // gate arrow shown (`waysShown`) and without (`waysHidden`). `look` sees the town's state of
+    // each step.
     int waysShown = 0, waysHidden = 0;
-    bool fightUntil(int until, double seconds, const std::string& bannerShot = "") {
+    bool fightUntil(int until, double seconds, const std::string& bannerShot = "",
+                    const std::function<void(const Json::Value&)>& look = {}) {
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         waysShown = waysHidden = 0;
         float pushed = 0;
@@ -78,9 +87,70 @@ protected:
                 send("screenshot " + bannerShot);
                 shot = true;
             }
+            if (look) look(s);
             send("advance 0.25");
         }
         return false;
+    }
+
+    // The window x spans the drawn pictures of one street set (their texture's name starts with
+    // `set`) cover, and whether they cover [from, to] without a gap.
+    static void setSpans(const Json::Value& node, const std::string& set, std::vector<std::pair<float, float>>& out) {
+        if (!node["visible"].asBool()) return;
+        const Json::Value& b = node["bounds"];
+        if (node["extra"]["texture"].asString().rfind(set, 0) == 0)
+            out.emplace_back(b[0].asFloat(), b[0].asFloat() + b[2].asFloat());
+        for (const Json::Value& c : node["children"]) setSpans(c, set, out);
+    }
+    static bool covers(std::vector<std::pair<float, float>> spans, float from, float to) {
+        std::sort(spans.begin(), spans.end());
+        float reached = from;
+        for (const auto& [left, right] : spans)
+            if (left <= reached + 0.01f) reached = std::max(reached, right);
+        return reached >= to - 0.01f;
+    }
+    // The looks at a running town battle, one each step of the fight: the hero's box on the
+    // window and every live monster on it or within a stride of its edges (walking in, or
+    // thrown); every fourth step, through the dump, the street (the houses' set with its road and
+    // the front's paving) drawn across the whole window, so under the hero too. What is found
+    // wrong is counted, with the first case told.
+    struct Looks {
+        int taken = 0, heroOff = 0, foesAway = 0, streetShort = 0, streetLooks = 0;
+        std::string firstHeroOff, firstFoeAway, firstStreetShort;
+        std::set<int> rooms;
+    };
+    void lookAtTheWindow(Looks& l, const Json::Value& t) {
+        if (!t["battle"].asBool()) return;
+        const int room = t["room"].asInt();
+        l.rooms.insert(room);
+        const float camera = t["camera_x"].asFloat();
+        const std::string at = "room " + std::to_string(room) + ", camera x " + std::to_string(camera) + ", hero x " +
+                               std::to_string(t["hero_position"][0].asFloat());
+        const Json::Value& box = t["hero_box"];
+        const float x = box[0].asFloat(), w = box[2].asFloat();
+        if ((box.size() != 4 || x < 0 || x + w > kWindowWidth) && !l.heroOff++)
+            l.firstHeroOff = "box from " + std::to_string(x) + " to " + std::to_string(x + w) + ", " + at;
+        constexpr float kStride = 60;
+        for (const Json::Value& e : t["enemies"]) {
+            const float windowX = e[0].asFloat() + camera;
+            if ((windowX < -kStride || windowX > kWindowWidth + kStride) && !l.foesAway++)
+                l.firstFoeAway = "at window x " + std::to_string(windowX) + ", " + at;
+        }
+        if (l.taken++ % 4) return;
+        ++l.streetLooks;
+        const Json::Value scene = send("dump-json")["dump"]["scene"];
+        for (const char* set : {"lobby/bg/02_", "lobby/bg/01_"}) {
+            std::vector<std::pair<float, float>> spans;
+            setSpans(scene, set, spans);
+            if (!covers(spans, 0, kWindowWidth) && !l.streetShort++) l.firstStreetShort = std::string(set) + ", " + at;
+        }
+    }
+    void expectOnTheWindow(const Looks& l) {
+        EXPECT_EQ(l.heroOff, 0) << "looks with the hero off the window, the first: " << l.firstHeroOff;
+        EXPECT_EQ(l.foesAway, 0) << "looks with a monster away from the window, the first: " << l.firstFoeAway;
+        EXPECT_EQ(l.streetShort, 0) << "looks with the street ending within the window, the first: " << l.firstStreetShort;
+        EXPECT_GT(l.streetLooks, 20);
+        for (int room = 1; room <= 4; ++room) EXPECT_EQ(l.rooms.count(room), 1u) << "room " << room << " looked at";
     }
 };
 
@@ -201,6 +271,32 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     EXPECT_EQ(waysHidden, 0);
     EXPECT_EQ(saveFile()["stage_00_stage_clear_latest_num"].asInt(), 5) << "the better record stays";
     EXPECT_GE(saveFile()["stage_00_clear_star_000"].asInt(), 1);
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+TEST_F(TownEndToEnd, EveryRoomOfTheFightStaysOnTheWindowOverTheStreet) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());  // a sure victory
+    // A stage fought through its four rooms to the clear box, looked at all the way.
+    auto fightLooking = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        Looks looks;
+        ASSERT_TRUE(fightUntil(146, 300, "", [&](const Json::Value& t) { lookAtTheWindow(looks, t); }))
+            << Json::FastWriter().write(town());
+        expectOnTheWindow(looks);
+    };
+    // The walkable town's battle, then the hub's town mode.
+    ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
+    send("advance 3");
+    fightLooking("LOBBY_SCENE");
+    if (HasFatalFailure()) return;
+    send("popup_close");
+    ASSERT_TRUE(send("scene pop")["ok"].asBool());
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
+    ASSERT_TRUE(send("town field")["ok"].asBool());
+    send("advance 3");
+    fightLooking("the hub's town mode");
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
