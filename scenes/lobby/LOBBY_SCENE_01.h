@@ -46,9 +46,9 @@ public:
     static void startManagers();
     // What every hub visit (this one or the town) resets and asks the server, once the managers run.
     static void startVisit(eng::Node* hub);
-    // The back key's first duty in a hub: close the top popup, the hidden chat window aside (the
-    // shown one is hidden again); closing the last brings the lobby layer back. False when
-    // nothing was open.
+    // The back key's first duty in a hub: close the top popup, the kept chat window aside (shown
+    // or hidden, it is counted but never answers the key); closing the last brings the lobby
+    // layer back. False when nothing was open.
     static bool closeTopPopup();
     // The open popups as the back key counts them: the hidden chat window is one of them from the
     // hub's first frame, also after a closing of every popup freed it (the chat button makes it

@@ -18,7 +18,6 @@
 #include "engine/visuals/Sprite.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
-#include "screens/chat/PopupChatting.h"
 #include "state/C_BOOST_TIME.h"
 #include "screens/growth/C_SKIN_MGR.h"
 #include "ui/C_POPUP_MGR.h"
@@ -84,14 +83,6 @@ int LOBBY_SCENE_01::openLayerCount() {
 
 bool LOBBY_SCENE_01::closeTopPopup() {
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    // The chat window shown on top closes as its own close button does: hidden, its connection
-    // kept, the screen under it left as it was.
-    const std::vector<Custom_Pop*>& list = popups->getPopupList();
-    auto* chat = dynamic_cast<PopupChatting*>(popups->getChattingPopup());
-    if (chat && chat->isVisible() && !list.empty() && list.back() == chat) {
-        chat->hideWindow();
-        return true;
-    }
     const int open = openLayerCount();
     if (open < 2 || popups->getPopupNowCount() < 1) return false;
     if (open == 2) {

@@ -1,8 +1,9 @@
 // The hub's back key after a fresh launch, through the command channel of the real executable:
 // the guide's box closed by the popup command frees the key as its own close does, and after a
 // closing of every popup (the hidden chat window with them) the key still closes the screen on
-// top instead of asking to leave; the chat window opened from the hub closes on the key; a story
-// stage left through its pause box before its first room started gives the hub its key back.
+// top instead of asking to leave; over the chat window opened from the hub the key asks to leave
+// and leaves the chat shown; a story stage left through its pause box before its first room
+// started gives the hub its key back.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -78,10 +79,9 @@ TEST_F(LobbyBackKeyEndToEnd, AfterEveryPopupClosedTheBackKeyStillClosesTheTopScr
     EXPECT_EQ(quit(), 0);
 }
 
-// The back key over the chat window opened from the hub closes it as its close button does
-// (hidden, still counted on the stack) instead of asking to leave over it; only then, with
-// nothing shown, does the key ask to leave.
-TEST_F(LobbyBackKeyEndToEnd, TheBackKeyClosesTheChatWindowOpenedFromTheHub) {
+// The chat window opened from the hub never answers the back key: the key asks to leave over
+// it, and asked again closes only the question, the chat still shown under it.
+TEST_F(LobbyBackKeyEndToEnd, TheBackKeyOverTheChatWindowAsksToLeaveAndLeavesTheChatShown) {
     ASSERT_TRUE(launchToFirstHub());
     send("popup_close");
     send("popup_close");
@@ -91,11 +91,12 @@ TEST_F(LobbyBackKeyEndToEnd, TheBackKeyClosesTheChatWindowOpenedFromTheHub) {
     ASSERT_TRUE(send("chat")["chat"]["visible"].asBool());
     send("key 6");
     send("advance 0.5");
-    EXPECT_FALSE(send("chat")["chat"]["visible"].asBool()) << "the window closed";
-    EXPECT_EQ(popups(), std::vector<int>{kChat}) << "no leave box over the chat";
+    EXPECT_EQ(popups(), (std::vector<int>{kChat, 42})) << "the leave box over the chat";
+    EXPECT_TRUE(send("chat")["chat"]["visible"].asBool()) << "the chat stays shown under the box";
     send("key 6");
     send("advance 0.5");
-    EXPECT_EQ(popups(), (std::vector<int>{kChat, 42})) << "with the chat hidden the key asks to leave";
+    EXPECT_EQ(popups(), std::vector<int>{kChat}) << "the second key closed the leave box";
+    EXPECT_TRUE(send("chat")["chat"]["visible"].asBool()) << "and left the chat shown";
     EXPECT_EQ(quit(), 0);
 }
 
