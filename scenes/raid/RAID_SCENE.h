@@ -62,6 +62,9 @@ public:
     // Every report pings the server and leaves for the hub but the bonus without a ticket or an
     // ad, which says so and stays.
     void popCallback_Ok(eng::Ref* sender) override;
+    // A shared boss's fight cannot be paused: the back key opens nothing and the fight runs on
+    // (the world boss's too).
+    void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
     // Back on the hub, the boss list on the raid tab.
     void openHomePopup() override;
     // The teardown also empties the bosses' skills and the board, and sends the save upload.

@@ -132,6 +132,8 @@ void RAID_SCENE::popCallback_Ok(Ref* sender) {
     homeRoad(popup);
 }
 
+void RAID_SCENE::onKeyReleased(KeyCode, Event*) {}
+
 void RAID_SCENE::payTicketBonus() {
     const int n = C_DATA_MANAGER::init()->getRewardRaidNum();
     if (n < 1 || n > 3) return;
