@@ -103,7 +103,8 @@ TEST_F(RequestAdmission, AChunkedBodyIsCutAtItsCapAsItArrives) {
 
 TEST_F(RequestAdmission, LengthsAndEncodingsThatLeaveTheBodyEndUnknownAre400) {
     for (const char* header : {"Content-Length: 12abc", "Content-Length: -1", "Transfer-Encoding: gzip",
-                               "Transfer-Encoding: chunked, gzip"}) {
+                               "Transfer-Encoding: chunked, gzip", "Content-Length: 3\r\nContent-Length: 12",
+                               "Content-Length: 12\r\nContent-Length: 3"}) {
         RawConnection conn(port_);
         ASSERT_TRUE(conn.send(std::string("POST /thornwick/test2.php HTTP/1.1\r\nHost: t\r\n") + header + "\r\n\r\nabc"));
         const std::string reply = conn.readReply(5000);
