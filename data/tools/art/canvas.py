@@ -136,3 +136,80 @@ def bevel_box(c, x0, y0, x1, y1, base, radius=3, edge=INK, width=1.0, light=1.25
     if h >= 10:
         c.line([(x0 + radius + 1, y0 + width + 0.8), (x1 - radius - 1, y0 + width + 0.8)],
                rgba(shade(base, 1.6), 170), max(0.6, h / 24))
+
+
+class Wrapped:
+    """A canvas whose side edges join: every shape is drawn again one `period` to the left and to
+    the right wherever that copy reaches the canvas, so a tree or a cloud cut by one edge goes on
+    at the other and the picture laid beside itself (or beside the next picture of its strip) runs
+    on without a seam. Sizes and shapes are the canvas's own; only where they land wraps."""
+
+    def __init__(self, canvas, period):
+        self.c, self.period = canvas, period
+        self.w, self.h, self.s, self.img = canvas.w, canvas.h, canvas.s, canvas.img
+
+    def _shifts(self, lo, hi):
+        return [dx for dx in (0, -self.period, self.period) if hi + dx > 0 and lo + dx < self.w]
+
+    def _pts(self, pts, pad=0.0):
+        xs = [x for x, _ in pts]
+        return self._shifts(min(xs) - pad, max(xs) + pad)
+
+    def rect(self, x0, y0, x1, y1, *args, **kw):
+        for dx in self._shifts(x0, x1):
+            self.c.rect(x0 + dx, y0, x1 + dx, y1, *args, **kw)
+
+    def vgrad(self, x0, y0, x1, y1, *args, **kw):
+        for dx in self._shifts(x0, x1):
+            self.c.vgrad(x0 + dx, y0, x1 + dx, y1, *args, **kw)
+
+    def ellipse(self, x0, y0, x1, y1, *args, **kw):
+        for dx in self._shifts(x0, x1):
+            self.c.ellipse(x0 + dx, y0, x1 + dx, y1, *args, **kw)
+
+    def circle(self, cx, cy, r, *args, **kw):
+        for dx in self._shifts(cx - r, cx + r):
+            self.c.circle(cx + dx, cy, r, *args, **kw)
+
+    def poly(self, pts, fill=None, outline=None, width=1.0):
+        for dx in self._pts(pts, width if outline else 0):
+            self.c.poly([(x + dx, y) for x, y in pts], fill, outline, width)
+
+    def line(self, pts, fill, width=1.0):
+        for dx in self._pts(pts, width):
+            self.c.line([(x + dx, y) for x, y in pts], fill, width)
+
+    def cut_where_calm(self, parts=1, reach=0.1, tolerance=12):
+        """Turns the picture round sideways (by at most `reach` of a part) so that where it is cut,
+        at its side edge and between its `parts` equal pieces, lies where the picture is calm: a
+        drawing that repeats still has trunks, walls and cloud rims whose upright edges would meet
+        the cut and read as one. Counts the rows whose colours, weighted by their cover, differ by
+        more than `tolerance` across the cut and takes the least turn among the fewest."""
+        part = self.w // parts
+        if self.period != self.w or part * parts != self.w:
+            raise ValueError("only a canvas one period wide, in equal parts, turns round")
+        img, S = self.c.img, self.s
+        small = img if S == 1 else img.resize((self.w, self.h), Image.LANCZOS)
+        px = small.load()
+        columns = {}
+
+        def column(x):
+            x %= self.w
+            if x not in columns:
+                columns[x] = [(r * a, g * a, b * a, a * 255) for r, g, b, a in (px[x, y] for y in range(self.h))]
+            return columns[x]
+
+        def rows_apart(x):
+            left, right = column(x - 1), column(x)
+            limit = tolerance * 255
+            return sum(1 for p, q in zip(left, right) if max(abs(i - j) for i, j in zip(p, q)) > limit)
+
+        turns = sorted(range(-int(part * reach), int(part * reach) + 1), key=lambda t: (abs(t), t))
+        best = min(turns, key=lambda t: (max(rows_apart(t + k * part) for k in range(parts)), abs(t), t))
+        k = (best * S) % (self.w * S)
+        if k:
+            W, H = img.size
+            head, tail = img.crop((k, 0, W, H)), img.crop((0, 0, k, H))
+            img.paste(head, (0, 0))
+            img.paste(tail, (W - k, 0))
+        return best

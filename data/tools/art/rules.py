@@ -20,28 +20,30 @@ def grp(group=1):
 
 COLOURS = "|".join(sorted(NAMED, key=len, reverse=True))
 
-# Stage-type backgrounds and the hub, the dungeons, the raid.
+# Stage-type backgrounds and the hub, the dungeons, the raid. A stage lays ten copies of each of
+# its planes side by side (`tiled`: drawn to run on from its right edge into its left).
 _BACKGROUNDS = [
-    (r"bg/map/stage(\d+)/0?4\.(jpg|png)", "plane", {"n": num(), "layer": 4}),
-    (r"bg/map/stage(\d+)/0?3\.(jpg|png)", "plane", {"n": num(), "layer": 3}),
-    (r"bg/map/stage(\d+)/0?2\.(jpg|png)", "plane", {"n": num(), "layer": 2}),
-    (r"bg/map/stage(\d+)/0?1\.(jpg|png)", "plane", {"n": num(), "layer": 1}),
+    (r"bg/map/stage(\d+)/0?4\.(jpg|png)", "plane", {"n": num(), "layer": 4, "tiled": True}),
+    (r"bg/map/stage(\d+)/0?3\.(jpg|png)", "plane", {"n": num(), "layer": 3, "tiled": True}),
+    (r"bg/map/stage(\d+)/0?2\.(jpg|png)", "plane", {"n": num(), "layer": 2, "tiled": True}),
+    (r"bg/map/stage(\d+)/0?1\.(jpg|png)", "plane", {"n": num(), "layer": 1, "tiled": True}),
     # The raid's front plane lies over its fighters: earth under their feet only.
     (r"bg/raid/01\.png", "plane", {"n": 5, "layer": 1, "front": 0.28}),
     (r"bg/raid/0?(\d)\.(jpg|png)", "plane", {"n": 5, "layer": num()}),
     (r"bg/dungeon/(\d+)/0?(\d)\.(jpg|png)", "dungeon_plane", {"n": num(), "layer": num(2)}),
     (r"bg/lobby/\d+/01_sunshine\.png", "sunshine", {}),
     (r"bg/lobby/\d+/0?(\d)\.(jpg|png)", "hub_plane", {"layer": num()}),
-    # The town street's sets, front (01) to sky (06); the fog (05) is a light veil.
+    # The town street's sets, front (01) to sky (06); the fog (05) is a light veil. Each set is two
+    # pictures laid side by side (`half`: which of the two).
     (r"lobby/bg/05_\d\.png", "sunshine", {}),
     # The front's paving ends below the walkers' feet (y 90 of 270); the houses' street reaches
     # up behind them to y 110.
-    (r"lobby/bg/01_\d\.png", "hub_plane", {"layer": 1, "street": 0.72}),
-    (r"lobby/bg/02_\d\.png", "hub_plane", {"layer": 2, "road": 0.4}),
+    (r"lobby/bg/01_(\d)\.png", "hub_plane", {"layer": 1, "street": 0.72, "half": num()}),
+    (r"lobby/bg/02_(\d)\.png", "hub_plane", {"layer": 2, "road": 0.4, "half": num()}),
     # The backdrop set (06) is drawn over the parallax planes, so it carries only clouds; the far
     # set (04) holds the sky.
-    (r"lobby/bg/06_\d\.png", "hub_plane", {"layer": 4, "clouds_only": True}),
-    (r"lobby/bg/0(\d)_\d\.png", "hub_plane", {"layer": lambda m: {3: 3, 4: 4}[int(m.group(1))]}),
+    (r"lobby/bg/06_(\d)\.png", "hub_plane", {"layer": 4, "clouds_only": True, "half": num()}),
+    (r"lobby/bg/0(\d)_(\d)\.png", "hub_plane", {"layer": lambda m: {3: 3, 4: 4}[int(m.group(1))], "half": num(2)}),
     (r"bg/intro/intro_(\d+)\.jpg", "scene", {"n": num(), "castle": lambda m: int(m.group(1)) % 3 == 1}),
     (r"bg/bg_castle\.jpg", "scene", {"n": 1, "castle": True}),
     (r"bg/bg_pvp(_infinity|_mirror)?\.jpg", "scene", {"n": lambda m: {None: 2, "_infinity": 3, "_mirror": 4}[m.group(1)]}),

@@ -3,8 +3,10 @@ each stage type and dungeon with its own palette, and whole scenes for the title
 hub and the screens' backdrops."""
 import math
 import random
+import re
 
 from art import glyphs
+from art.canvas import Canvas, Wrapped
 from art.palette import INK, hashed, mix, rgba, shade
 
 # Stage themes in order of the world map: sky top, sky bottom, far hills, near land, ground, trees.
@@ -29,33 +31,46 @@ def theme(n):
     return THEMES[(n - 1) % len(THEMES)]
 
 
-def _sky(c, w, h, top, bottom, seed, stars=False, sun=True):
-    c.vgrad(0, 0, w, h, rgba(top), rgba(bottom))
+def _sky(c, w, h, top, bottom, seed, stars=False, sun=True, span=None):
+    """A sky sized for a picture `w` wide, reaching `span` (w unless given): a strip of several
+    pictures drawn as one keeps as many stars and clouds on each as one picture has, under one
+    sun."""
+    span = span or w
+    c.vgrad(0, 0, span, h, rgba(top), rgba(bottom))
     rnd = random.Random(seed)
     if stars:
-        for _ in range(int(w * h / 600)):
-            x, y = rnd.uniform(0, w), rnd.uniform(0, h * 0.7)
+        for _ in range(int(span * h / 600)):
+            x, y = rnd.uniform(0, span), rnd.uniform(0, h * 0.7)
             c.circle(x, y, rnd.uniform(0.3, 0.9), rgba((255, 255, 230), rnd.randint(120, 230)))
     elif sun:
-        sx, sy = w * rnd.uniform(0.6, 0.85), h * rnd.uniform(0.15, 0.35)
+        sx, sy = span * rnd.uniform(0.6, 0.85), h * rnd.uniform(0.15, 0.35)
         for k in range(5, 0, -1):
             c.circle(sx, sy, h * 0.04 * k, rgba((255, 250, 220), 24))
         c.circle(sx, sy, h * 0.06, rgba((255, 250, 225), 230))
-        for _ in range(4):
-            cx, cy = rnd.uniform(0, w), rnd.uniform(h * 0.1, h * 0.45)
+        for _ in range(4 * int(round(span / w))):
+            cx, cy = rnd.uniform(0, span), rnd.uniform(h * 0.1, h * 0.45)
             for i in range(4):
                 c.ellipse(cx + i * w * 0.025 - w * 0.05, cy - h * 0.03 - (i % 2) * h * 0.02, cx + i * w * 0.025 + w * 0.03,
                           cy + h * 0.03, rgba((255, 255, 255), 150))
 
 
-def _ridge(c, w, h, base_y, amp, col, seed, jag=6, alpha=255):
+def _ridge(c, w, h, base_y, amp, col, seed, jag=6, alpha=255, wrap=False):
+    """A line of hills across the picture, a bump about every `jag` of its points. A wrapped ridge
+    runs a whole number of bumps and ends at the height it starts at, so it goes on at the other
+    edge."""
     rnd = random.Random(seed)
     pts = [(0, h)]
     n = max(4, int(w / 16))
     phase = rnd.uniform(0, 6.28)
+    if wrap:
+        bumps = max(1, int(round(n / jag)))
+        rough = [rnd.uniform(0, amp * 0.35) for _ in range(n)]
     for i in range(n + 1):
         x = w * i / n
-        y = base_y - amp * (0.5 + 0.5 * math.sin(phase + i * 6.28 / jag)) - rnd.uniform(0, amp * 0.35)
+        if wrap:
+            y = base_y - amp * (0.5 + 0.5 * math.sin(phase + i * 2 * math.pi * bumps / n)) - rough[i % n]
+        else:
+            y = base_y - amp * (0.5 + 0.5 * math.sin(phase + i * 6.28 / jag)) - rnd.uniform(0, amp * 0.35)
         pts.append((x, y))
     pts.append((w, h))
     c.poly(pts, rgba(col, alpha))
@@ -94,16 +109,21 @@ def plane(c, w, h, p):
     name, sky_t, sky_b, far, near, ground, tree = p.get("theme") or theme(p.get("n", 1))
     layer = p.get("layer", 4)
     seed = hashed(p["name"])
+    # A stage lays each plane's tile side by side with itself along the whole map (`tiled`), so
+    # everything that meets a side edge goes on at the other one.
+    wrap = bool(p.get("tiled"))
+    if wrap:
+        c = Wrapped(c, w)
     if layer == 4:
         _sky(c, w, h, sky_t, sky_b, seed, stars=name in ("night", "cave"), sun=name not in ("cave",))
-        _ridge(c, w, h, h * 0.85, h * 0.3, mix(far, sky_b, 0.45), seed + 1, jag=3)
+        _ridge(c, w, h, h * 0.85, h * 0.3, mix(far, sky_b, 0.45), seed + 1, jag=3, wrap=wrap)
     elif layer == 3:
-        _ridge(c, w, h, h * 0.62, h * 0.4, far, seed + 2, jag=4)
-        _ridge(c, w, h, h * 0.75, h * 0.2, shade(far, 0.85), seed + 3, jag=7)
+        _ridge(c, w, h, h * 0.62, h * 0.4, far, seed + 2, jag=4, wrap=wrap)
+        _ridge(c, w, h, h * 0.75, h * 0.2, shade(far, 0.85), seed + 3, jag=7, wrap=wrap)
     elif layer == 2:
         # The battle's floor is a third of the way up the screen: the near land reaches it, and
         # the front strip below is the earth in front of the fighters.
-        _ridge(c, w, h, h * 0.7, h * 0.1, near, seed + 4, jag=5)
+        _ridge(c, w, h, h * 0.7, h * 0.1, near, seed + 4, jag=5, wrap=wrap)
         c.rect(0, h * 0.7, w, h, rgba(shade(near, 0.85)))
         _trees(c, w, h, h * 0.66, tree, seed + 5, max(3, int(w / 22)), h * 0.32, TREE_KIND.get(name, "round"))
         c.vgrad(0, h * 0.7, w, h, rgba(shade(near, 0.95)), rgba(shade(ground, 0.9)))
@@ -117,6 +137,8 @@ def plane(c, w, h, p):
         for _ in range(int(w / 6)):
             x = rnd.uniform(0, w)
             c.circle(x, rnd.uniform(top + (h - top) * 0.4, h), rnd.uniform(0.5, 1.3), rgba(shade(ground, 0.6)))
+    if wrap:
+        c.cut_where_calm()
 
 
 def scene(c, w, h, p):
@@ -138,58 +160,86 @@ def scene(c, w, h, p):
 
 
 def hub_plane(c, w, h, p):
-    """The hub's planes: sky, far town roofs, near houses, the street."""
+    """The hub's planes: sky, far town roofs, near houses, the street. The town street lays the two
+    pictures of a set (`half` 1 and 2) side by side, so they are drawn as one strip twice as wide
+    that runs on from the second's right edge into the first's left edge, and each takes its half."""
+    half = p.get("half")
+    if not half:
+        _hub_strip(c, w, w, h, p, hashed(p["name"]))
+        return
+    strip = Wrapped(Canvas(2 * w, h, scale=c.s), 2 * w)
+    _hub_strip(strip, w, 2 * w, h, p, hashed(re.sub(r"_\d+(\.\w+)$", r"\1", p["name"])), wrap=True)
+    strip.cut_where_calm(parts=2)
+    c.img.paste(strip.img.crop(((half - 1) * w * c.s, 0, half * w * c.s, h * c.s)), (0, 0))
+
+
+def _lay_row(rnd, span, wrap, make):
+    """Things along a row from x 0, each `make(rnd)` giving (width, gap, looks). Wrapped, the row is
+    drawn a little narrower, so the last thing and its gap end where the first one starts again."""
+    row, x = [], 0
+    while x < span:
+        bw, gap, looks = make(rnd)
+        row.append((x, bw, looks))
+        x += bw + gap
+    if wrap:
+        k = span / x
+        row = [(x0 * k, bw * k, looks) for x0, bw, looks in row]
+    return row
+
+
+def _hub_strip(c, w, span, h, p, seed, wrap=False):
+    """One plane of the hub `span` wide, its houses, clouds and hills sized for pictures `w` wide."""
     layer = p.get("layer", 4)
-    seed = hashed(p["name"])
     sky_t, sky_b = (96, 150, 220), (230, 220, 200)
     if layer == 4 and p.get("clouds_only"):
         # The town's backdrop set is drawn over its other planes: drifting clouds high up on a
         # clear picture, so the sky, roofs and houses behind show through.
         rnd = random.Random(seed)
-        for _ in range(3):
-            cx, cy = rnd.uniform(0, w), rnd.uniform(h * 0.08, h * 0.3)
+        for _ in range(3 * int(round(span / w))):
+            cx, cy = rnd.uniform(0, span), rnd.uniform(h * 0.08, h * 0.3)
             for i in range(4):
                 c.ellipse(cx + i * w * 0.02 - w * 0.04, cy - h * 0.025 - (i % 2) * h * 0.015, cx + i * w * 0.02 + w * 0.025,
                           cy + h * 0.025, rgba((255, 255, 255), 150))
     elif layer == 4:
-        _sky(c, w, h, sky_t, sky_b, seed)
-        _ridge(c, w, h, h * 0.9, h * 0.25, (130, 150, 170), seed + 1, jag=3)
+        _sky(c, w, h, sky_t, sky_b, seed, span=span)
+        _ridge(c, span, h, h * 0.9, h * 0.25, (130, 150, 170), seed + 1, jag=3, wrap=wrap)
     elif layer == 3:
-        rnd = random.Random(seed)
-        x = 0
-        while x < w:
+        def roof(rnd):
             bw = rnd.uniform(w * 0.05, w * 0.1)
             bh = rnd.uniform(h * 0.25, h * 0.55)
             col = mix((150, 130, 130), (120, 120, 150), rnd.random())
+            return bw, rnd.uniform(2, 10), (bh, col)
+
+        for x, bw, (bh, col) in _lay_row(random.Random(seed), span, wrap, roof):
             c.rect(x, h - bh, x + bw, h, rgba(col))
             c.poly([(x - 2, h - bh), (x + bw / 2, h - bh - bw * 0.5), (x + bw + 2, h - bh)], rgba((150, 80, 70)))
-            x += bw + rnd.uniform(2, 10)
     elif layer == 2:
-        rnd = random.Random(seed)
         # The town's street (`road`, the share of the height it takes at the foot) runs in front
         # of the houses, so the walkers stand on it; the hub's houses stand on the picture's foot.
         base = h * (1 - p.get("road", 0))
-        x = 0
-        while x < w:
+
+        def house(rnd):
             bw = rnd.uniform(w * 0.08, w * 0.14)
             bh = rnd.uniform(h * 0.35, h * 0.6)
             col = mix((220, 200, 170), (200, 180, 160), rnd.random())
+            return bw, rnd.uniform(15, 40), (bh, col)
+
+        for x, bw, (bh, col) in _lay_row(random.Random(seed), span, wrap, house):
             c.rect(x, base - bh, x + bw, base, rgba(col), rgba(INK), 1)
             c.poly([(x - 3, base - bh), (x + bw / 2, base - bh - bw * 0.55), (x + bw + 3, base - bh)], rgba((170, 70, 60)), rgba(INK), 1)
             for k in range(2):
                 wx = x + bw * (0.2 + 0.45 * k)
                 c.rect(wx, base - bh * 0.7, wx + bw * 0.2, base - bh * 0.45, rgba((250, 220, 130)), rgba(INK), 0.8)
-            x += bw + rnd.uniform(15, 40)
         if base < h:
-            c.vgrad(0, base, w, h, rgba((186, 166, 136)), rgba((150, 130, 104)))
-            c.rect(0, base, w, base + 1, rgba((110, 92, 72)))
+            c.vgrad(0, base, span, h, rgba((186, 166, 136)), rgba((150, 130, 104)))
+            c.rect(0, base, span, base + 1, rgba((110, 92, 72)))
     else:
         # The street in front: paving in the lower part only (`street`, the share of the height
         # above it left clear), so the houses and the walkers behind show over it.
         top = h * p.get("street", 0.55)
-        c.vgrad(0, top, w, h, rgba((176, 156, 126)), rgba((120, 100, 80)))
-        c.rect(0, top, w, top + 2, rgba((110, 92, 72)))
-        for i in range(int(w / 24)):
+        c.vgrad(0, top, span, h, rgba((176, 156, 126)), rgba((120, 100, 80)))
+        c.rect(0, top, span, top + 2, rgba((110, 92, 72)))
+        for i in range(int(span / 24)):
             c.line([(i * 24, top + (h - top) * 0.4), (i * 24 + 12, top + (h - top) * 0.4)], rgba((140, 120, 95)), 1)
 
 
