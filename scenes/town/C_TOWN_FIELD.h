@@ -45,16 +45,20 @@ public:
     static constexpr float kGroundY = 120;
     // How far inside the window's edges a battle keeps the hero's box and brings its summons.
     static constexpr float kWindowMargin = 20;
+    // The quickest the window follows the hero back (points a second): as quick as a gate's pan
+    // across most of the window at its fastest, so the street never jumps under the hero.
+    static constexpr float kKeepInViewSpeed = 900;
     static constexpr int kNpcCount = 13;
     static constexpr int kMaxGroupSize = 10;
     static constexpr double kBattleEnergy = 10;    // what a restart or next stage asks for
 
     // How the hub's copy of the field differs from the town scene's.
     struct Variant {
-        bool roomMachineEveryFrame = true;  // the hub steps its room machine every 0.1 s
-        bool raidFromNpc12 = false;         // the hub's townsperson 12 opens the raid screen
-        bool captionStaysShown = false;     // the hub keeps the interaction caption shown
-        bool heroKeepsBattleSpeed = false;  // unused by both today
+        bool roomMachineEveryFrame = true;       // the hub steps its room machine every 0.1 s
+        bool raidFromNpc12 = false;              // the hub's townsperson 12 opens the raid screen
+        bool captionStaysShown = false;          // the hub keeps the interaction caption shown
+        bool heroKeepsBattleSpeed = false;       // unused by both today
+        bool recentresEveryThreeSeconds = true;  // the hub leaves the camera where its pans put it
     };
 
     // What the host does when the battle ends (after the field's own steps).
@@ -239,8 +243,12 @@ private:
     bool isScheduled(const char* key) const;
     void setMoveFlags(bool idle, bool left, bool right);
     // The same three eased along by `dx` over `seconds` after 0.2 s (the gates' and the
-    // re-centring's pans); the pan tracker runs it too, for `fieldX` and `keepHeroInView`.
+    // re-centring's pans); the pan tracker runs it too, for `fieldX` and `keepHeroInView`. The
+    // way is cut short where, added to the pans still running, it would take the hero's box
+    // within kWindowMargin of the window's edge it pans towards.
     void scrollStreet(float dx, float seconds);
+    // `dx` cut so: 0 when the box already stands within the margin on that side.
+    float panKeepingHeroInView(float dx) const;
     // Whether one of them is still to end.
     bool isStreetPanning() const;
     // A window x as the character layer will read it once the street's running pans end (where
@@ -250,9 +258,17 @@ private:
     // span's left end, or the window's own left edge where that stands left of it (a battle room
     // past the first: the span grows by sections of 1920, the rooms are 960 wide).
     float scrollLeftEnd() const;
+    // The field x the walking and dash left limits count from: the same, never left of the street's
+    // own start (a re-centring may leave the window's edge left of it).
+    float walkLeftEnd() const;
     // In a battle, once the street's pans are over, the window takes the hero back where they
-    // or a blow left its box within kWindowMargin of an edge (never showing past the street).
-    void keepHeroInView();
+    // or a blow left its box within kWindowMargin of an edge (never showing past the street),
+    // at most kKeepInViewSpeed x dt a frame.
+    void keepHeroInView(float dt);
+    // A step of the hero along the street (`step` > 0 right, < 0 left) cut where its box would
+    // pass the walking span's ends, the right limit or `walkLeftEnd`, which the camera's stops
+    // show to the window's edge. With our 20-wide box the left limit 10 is already that.
+    float stepWithinSpan(C_UNIT* hero, float step) const;
     // Ends a running dash (the attack and the skill casts do it first).
     void endDash();
     void startCameraDip();

@@ -297,6 +297,7 @@ void C_TOWN_FIELD::moveCamera(float dx) {
 }
 
 void C_TOWN_FIELD::scrollStreet(float dx, float seconds) {
+    dx = panKeepingHeroInView(dx);
     m_fPanTarget += dx;
     for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer),
                     m_pPanTracker})
@@ -305,11 +306,23 @@ void C_TOWN_FIELD::scrollStreet(float dx, float seconds) {
 
 bool C_TOWN_FIELD::isStreetPanning() const { return m_pPanTracker->getNumberOfRunningActions() > 0; }
 
+float C_TOWN_FIELD::panKeepingHeroInView(float dx) const {
+    C_UNIT* hero = getHero();
+    if (dx == 0 || !hero || !hero->getSprite()) return dx;
+    // Where the camera stands once the pans already running have ended.
+    const float L = m_pCharacterLayer->getPositionX() + (m_fPanTarget - m_pPanTracker->getPositionX());
+    const Rect box = hero->getSprite()->getBoundingBox();
+    if (dx < 0) return std::min(0.0f, std::max(dx, kWindowMargin - (box.getMinX() + L)));
+    return std::max(0.0f, std::min(dx, m_winSize.width - kWindowMargin - (box.getMaxX() + L)));
+}
+
 float C_TOWN_FIELD::scrollLeftEnd() const {
     return std::min(kRoomWidth * static_cast<float>(m_nRoomsEntered - 1), -m_pCharacterLayer->getPositionX());
 }
 
-void C_TOWN_FIELD::keepHeroInView() {
+float C_TOWN_FIELD::walkLeftEnd() const { return std::max(0.0f, scrollLeftEnd()); }
+
+void C_TOWN_FIELD::keepHeroInView(float dt) {
     C_UNIT* hero = getHero();
     if (!m_bBattle || !hero || !hero->getSprite() || isStreetPanning()) return;
     const float L = m_pCharacterLayer->getPositionX(), W = m_winSize.width;
@@ -320,7 +333,17 @@ void C_TOWN_FIELD::keepHeroInView() {
     else if (box.getMaxX() + L > W - kWindowMargin)
         dx = W - kWindowMargin - (box.getMaxX() + L);
     if (dx == 0) return;
-    moveCamera(std::clamp(L + dx, W - streetEnd(), 0.0f) - L);
+    const float most = kKeepInViewSpeed * dt;
+    moveCamera(std::clamp(std::clamp(L + dx, W - streetEnd(), 0.0f) - L, -most, most));
+}
+
+float C_TOWN_FIELD::stepWithinSpan(C_UNIT* hero, float step) const {
+    const Rect box = hero->getSprite()->getBoundingBox();
+    if (step > 0) {
+        const float right = kTownWidth + kRoomWidth * static_cast<float>(m_nRoomsOpened - 1);
+        return std::min(step, std::max(0.0f, right - box.getMaxX()));
+    }
+    return -std::min(-step, std::max(0.0f, box.getMinX() - walkLeftEnd()));
 }
 
 float C_TOWN_FIELD::fieldX(float windowX) const {
@@ -387,12 +410,14 @@ void C_TOWN_FIELD::update1(float dt) {
         dm->setSkillSlotChange(false);
     }
 
-    m_fRecentreTimer -= dt;
-    if (m_fRecentreTimer <= 0) {
-        setLayerPosition();
-        m_fRecentreTimer = 3.0f;
+    if (m_variant.recentresEveryThreeSeconds) {
+        m_fRecentreTimer -= dt;
+        if (m_fRecentreTimer <= 0) {
+            setLayerPosition();
+            m_fRecentreTimer = 3.0f;
+        }
     }
-    keepHeroInView();
+    keepHeroInView(dt);
     if (dm->getPetChanged()) {
         setSpinePet();
         dm->setPetChanged(false);
@@ -496,7 +521,7 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
             face(hero, false);
         }
         if (x < TW - W / 2 + RW * (Rr - 1) && L < -(RW * (Lr - 1))) moveCamera(speed * dt);
-        if (x > 10 + RW * (Lr - 1)) hero->setRunX(-speed * dt);
+        if (x > 10 + walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -speed * dt));
         return;
     }
     if (!m_bRunRight) {
@@ -508,7 +533,7 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
         log("character layer x = %.1f", L);
         moveCamera(-speed * dt);
     }
-    if (x < TW + RW * (Rr - 1)) hero->setRunX(speed * dt);
+    if (x < TW + RW * (Rr - 1)) hero->setRunX(stepWithinSpan(hero, speed * dt));
 }
 
 // ------------------------------------------------------------------------------------ jump, dash, attack
@@ -610,10 +635,10 @@ void C_TOWN_FIELD::updateDash(float dt) {
     const bool right = facesRight(hero);
     if (right) {
         if (x > scrollLeftEnd() + W / 2 && L > -(TW - W) - RW * (Rr - 1) + 40) moveCamera(-step);
-        if (x < TW - 10 + RW * (Rr - 1)) hero->setRunX(step);
+        if (x < TW - 10 + RW * (Rr - 1)) hero->setRunX(stepWithinSpan(hero, step));
     } else {
         if (x < TW - W / 2 + RW * (Rr - 1) && L < -(RW * (Lr - 1)) - 40) moveCamera(step);
-        if (x > 10 + RW * (Lr - 1)) hero->setRunX(-step);
+        if (x > 10 + walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -step));
     }
     Sprite* trail = Sprite::createWithSpriteFrameName("shadow.png");
     trail->setPosition(hero->getSprite()->getPosition());

@@ -2,7 +2,8 @@
 // start script runs: a new player boots to the hub, pushes the town over it, walks to the shop
 // and opens it through the interaction button, fights a boss stage of the town battle by hand to
 // the clear screen, leaves, and fights a stage of the hub's own town mode; and a stage fought
-// through its four rooms in both keeps the hero, its monsters and the street on the window.
+// through its four rooms in both keeps the hero, its monsters and the street on the window; the
+// camera of both through the gates' pans, the walks left in the rooms and the street's ends.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -145,6 +146,38 @@ protected:
             if (!covers(spans, 0, kWindowWidth) && !l.streetShort++) l.firstStreetShort = std::string(set) + ", " + at;
         }
     }
+    // The walkable town pushed over the hub, or the hub's town mode built in it, 3 s in.
+    void openTown(bool hub) {
+        if (hub)
+            ASSERT_TRUE(send("town field")["ok"].asBool());
+        else
+            ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
+        send("advance 3");
+    }
+    // Out of the walkable town (its battle torn down) back to the hub.
+    void leaveTheWalkableTown() {
+        send("popup_close all");
+        ASSERT_TRUE(send("scene pop")["ok"].asBool());
+        ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
+    }
+    // Every live monster of the battle falls to one blow; the town's state after.
+    Json::Value fellTheFoes(Json::Value t) {
+        for (Json::ArrayIndex i = 0; i < t["enemies"].size(); ++i) send("fight hit melee 1e12");
+        return t["enemies"].empty() ? t : town();
+    }
+    // Frames of 1/60 s, each room's foes falling as they come, until `done` holds (false after
+    // `frames` frames).
+    bool felling(int frames, const std::function<bool(const Json::Value&)>& done) {
+        for (int i = 0; i < frames; ++i) {
+            if (done(fellTheFoes(town()))) return true;
+            send("step 1");
+        }
+        return false;
+    }
+    void stick(float dx) { send("move 1 " + std::to_string(kStickX + dx) + " " + std::to_string(kStickY)); }
+    static float boxLeft(const Json::Value& t) { return t["hero_box"][0].asFloat(); }
+    static float boxRight(const Json::Value& t) { return t["hero_box"][0].asFloat() + t["hero_box"][2].asFloat(); }
+
     void expectOnTheWindow(const Looks& l) {
         EXPECT_EQ(l.heroOff, 0) << "looks with the hero off the window, the first: " << l.firstHeroOff;
         EXPECT_EQ(l.foesAway, 0) << "looks with a monster away from the window, the first: " << l.firstFoeAway;
@@ -297,6 +330,157 @@ TEST_F(TownEndToEnd, EveryRoomOfTheFightStaysOnTheWindowOverTheStreet) {
     ASSERT_TRUE(send("town field")["ok"].asBool());
     send("advance 3");
     fightLooking("the hub's town mode");
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+// Room 1 of a stage falls at once while the hero stands where it came in (x 910): the gate's pan
+// takes the camera 130 points on. The hub's town mode leaves it there; the walkable town takes the
+// camera back to the hero every 3 s, so the hero stands in the window's middle a few seconds on.
+TEST_F(TownEndToEnd, TheHubsTownModeLeavesTheCameraWhereTheGatesPanPutIt) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        openTown(hub);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        ASSERT_TRUE(felling(60 * 20, [](const Json::Value& t) { return t["rooms_opened"].asInt() == 2; }));
+        Json::Value t = town();
+        ASSERT_FLOAT_EQ(t["hero_position"][0].asFloat(), 910);
+        const float before = t["camera_x"].asFloat();
+        send("advance 1.3");  // the pan: 0.2 s, then 1 s
+        t = fellTheFoes(town());
+        const float panned = t["camera_x"].asFloat();
+        // (The walkable town's own re-centring may run along with the pan.)
+        if (hub) EXPECT_NEAR(panned, before - 130, 1) << "the pan brings x 780 where the hero stood";
+        for (int i = 0; i < 65; ++i) {
+            send("advance 0.1");
+            t = fellTheFoes(town());
+        }
+        EXPECT_FLOAT_EQ(t["hero_position"][0].asFloat(), 910);
+        if (hub)
+            EXPECT_FLOAT_EQ(t["camera_x"].asFloat(), panned) << "6.5 s on";
+        else
+            EXPECT_NEAR(t["camera_x"].asFloat() + 910, kWindowWidth / 2, 1) << "re-centred, 6.5 s on";
+        if (!hub) leaveTheWalkableTown();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+// In room 2 (the walking span's left end counted from the window's left edge, 960 rooms in
+// sections of 1920) the stick held left walks the hero left, as on the street, in both towns.
+TEST_F(TownEndToEnd, InTheSecondRoomTheStickWalksTheHeroLeft) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        openTown(hub);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        stick(40);
+        ASSERT_TRUE(felling(60 * 30, [](const Json::Value& t) { return t["rooms_entered"].asInt() == 2; }));
+        stick(0);
+        send("advance 1.5");  // the pass into the room
+        Json::Value t = fellTheFoes(town());
+        const float from = t["hero_position"][0].asFloat();
+        stick(-40);
+        for (int i = 0; i < 15; ++i) {
+            send("advance 0.1");
+            t = fellTheFoes(town());
+            EXPECT_GE(boxLeft(t), 0) << "the hero's box on the window";
+        }
+        send("up 1 " + std::to_string(kStickX - 40) + " " + std::to_string(kStickY));
+        EXPECT_EQ(t["room"].asInt(), 2);
+        EXPECT_LT(t["hero_position"][0].asFloat(), from - 100) << "1.5 s left from x " << from;
+        if (!hub) leaveTheWalkableTown();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+// The stick held right through all four rooms while each room's foes fall as they come, looked
+// at every frame: the gates' pans (a room opening with the hero far past its threshold, then the
+// pass into the next running with it) and the window's following never take the hero's box off
+// the window, and the camera never jumps: no frame moves it further than a pan at its fastest.
+TEST_F(TownEndToEnd, TheGatesPansKeepTheHeroOnTheWindowAndTheCameraNeverJumps) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    constexpr float kMostAFrame = 24;
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        openTown(hub);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        stick(40);
+        std::set<int> rooms;
+        int off = 0, jumps = 0;
+        std::string firstOff, firstJump;
+        float camera = 0;
+        bool first = true;
+        const bool cleared = felling(60 * 120, [&](const Json::Value& t) {
+            if (holds(t["popups"], 146) || !t["battle"].asBool()) return true;
+            const int room = t["room"].asInt();
+            rooms.insert(room);
+            const float x = t["camera_x"].asFloat();
+            const std::string at = "room " + std::to_string(room) + ", hero x " +
+                                   std::to_string(t["hero_position"][0].asFloat()) + ", camera x " + std::to_string(x);
+            if ((boxLeft(t) < 0 || boxRight(t) > kWindowWidth) && !off++)
+                firstOff = "box from " + std::to_string(boxLeft(t)) + " to " + std::to_string(boxRight(t)) + ", " + at;
+            if (!first && std::fabs(x - camera) > kMostAFrame && !jumps++)
+                firstJump = "from camera x " + std::to_string(camera) + ", " + at;
+            camera = x;
+            first = false;
+            return false;
+        });
+        send("up 1 " + std::to_string(kStickX + 40) + " " + std::to_string(kStickY));
+        ASSERT_TRUE(cleared) << Json::FastWriter().write(town());
+        for (int room = 1; room <= 4; ++room) EXPECT_EQ(rooms.count(room), 1u) << "room " << room;
+        EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
+        EXPECT_EQ(jumps, 0) << "frames the camera jumped, the first: " << firstJump;
+        if (!hub) leaveTheWalkableTown();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+// Walked to the street's ends, the hero stops with its box on the window: the camera stops at
+// -1380 (the street's 1860 less the window's 480), the hero with its box's right edge at the
+// street's end; on the left at x 10, its box's left edge on the window's. In the hub's town mode
+// both ends, in the walkable town its right end (its world layer comes to rest a few points off
+// its place after the residents' entry shakes, which moves its left end's box too).
+TEST_F(TownEndToEnd, AtTheStreetsEndsTheHerosBoxStaysOnTheWindow) {
+    ASSERT_TRUE(bootToHub());
+    auto walk = [&](float dx, double seconds) {
+        stick(dx);
+        Json::Value t;
+        for (double s = 0; s < seconds; s += 0.1) {
+            send("advance 0.1");
+            t = town();
+            EXPECT_GE(boxLeft(t), dx < 0 ? 0 : -100) << "at hero x " << t["hero_position"][0].asFloat();
+            EXPECT_LE(boxRight(t), dx > 0 ? kWindowWidth : 1e4f) << "at hero x " << t["hero_position"][0].asFloat();
+        }
+        return t;
+    };
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        openTown(hub);
+        if (HasFatalFailure()) return;
+        send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        Json::Value t = walk(40, 8);  // from x 910 at 150 a second
+        EXPECT_NEAR(t["camera_x"].asFloat(), -1380, 3) << "the camera's right stop";
+        EXPECT_GE(t["hero_position"][0].asFloat(), 1840) << "at the street's end";
+        if (hub) {
+            t = walk(-40, 14);
+            EXPECT_FLOAT_EQ(t["hero_position"][0].asFloat(), 10) << "the street's left end";
+            EXPECT_NEAR(t["camera_x"].asFloat(), 0, 3) << "the camera's left stop";
+        }
+        send("up 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        if (!hub) leaveTheWalkableTown();
+        if (HasFatalFailure()) return;
+    }
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
