@@ -161,10 +161,20 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_EXIT:
             leaveGame(this);
             return;
-        case TAG_TOWN_HOME:
+        case TAG_TOWN_HOME: {
+            // Home on the box an ended town battle waits on builds a fresh hub, as a restart
+            // does, without the energy a restart asks: the battle has parked its controls and
+            // taken the hub's top bar away, and has nothing to go on with.
+            const bool battleEnded = townResults.isEndBox(popup);
             dm->setNowPosition(0);
             popups->deletePopup(popup);
+            if (!battleEnded) return;
+            gameOver(sender);
+            setVipTimeCheck();
+            director->getScheduler()->setTimeScale(1.0f);
+            rebuildLobby();
             return;
+        }
         case TAG_TOWN_CONTINUE:
             if (townField) townField->getControlLayer()->setPosition(0, 0);
             [[fallthrough]];

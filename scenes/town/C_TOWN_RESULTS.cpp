@@ -87,6 +87,7 @@ void C_TOWN_RESULTS::openResult(int value) {
     auto answer = m_host.answer;
     p->setCallBackFunc2([answer](Ref* sender, int) { answer(sender); });
     p->showPopup(m_host.layer);
+    m_endBox = p;
 }
 
 // ------------------------------------------------------------------------------------ the clear
@@ -201,6 +202,7 @@ void C_TOWN_RESULTS::setFailedPop2() {
                    TAG_HOME);
     styleBox(box, "TEXT_KINGDOM_STAGE_27", "TEXT_KINGDOM_STAGE_28", Color3B(255, 187, 44));
     box->showPopup(m_host.layer);
+    m_endBox = box;
 }
 
 void C_TOWN_RESULTS::showOutOfEnergy() {
@@ -219,6 +221,7 @@ void C_TOWN_RESULTS::showOutOfEnergy() {
             box->addButton("00_box01.png", "", "", ui::TextureResType::PLIST, Vec2(b.x, -50), dm->getTextData(b.key), b.tag);
         styleBox(box, "TEXT_KINGDOM_STAGE_34", "TEXT_KINGDOM_STAGE_35", Color3B(35, 209, 26));
         box->showPopup(m_host.layer);
+        m_endBox = box;
     }
     showMessage("TEXT_KINGDOM_STAGE_36", 1.0f);
 }

@@ -59,6 +59,9 @@ public:
     static bool isLastStage();
     void openResult(int value);
     Custom_Pop* getPrincessPopup() const { return m_princess.get(); }
+    // The clear box, the failure box or the box for too little energy that the ended battle
+    // waits on: their home leaves the battle, where home from any other box only closes it.
+    bool isEndBox(const eng::Ref* box) const { return box && box == m_endBox.get(); }
 
 private:
     C_TOWN_FIELD* field() const { return m_host.field ? m_host.field() : nullptr; }
@@ -67,4 +70,5 @@ private:
     Host m_host;
     eng::LayerColor* m_pClearDim = nullptr;
     eng::WeakHandle<Custom_Pop> m_princess;
+    eng::WeakHandle<Custom_Pop> m_endBox;
 };

@@ -81,6 +81,14 @@ void LOBBY_SCENE::popCallback_Ok(Ref* sender) {
             restartTown();
             return;
         case TAG_HOME:
+            // Home on the box an ended battle waits on goes back to the hub under the town, as
+            // the pause box's leave does: the battle has parked its controls and has nothing to
+            // go on with.
+            if (m_results.isEndBox(popup)) {
+                popups->deletePopup(popup);
+                leaveScene();
+                return;
+            }
             dm->setNowPosition(0);
             popups->deletePopup(popup);
             return;

@@ -1,9 +1,10 @@
 // The walkable town through the command channel of the real executable and the local servers the
 // start script runs: a new player boots to the hub, pushes the town over it, walks to the shop
 // and opens it through the interaction button, fights a boss stage of the town battle by hand to
-// the clear screen, leaves, and fights a stage of the hub's own town mode; and a stage fought
+// the clear screen, leaves, and fights a stage of the hub's own town mode; a stage fought
 // through its four rooms in both keeps the hero, its monsters and the street on the window; the
-// camera of both through the gates' pans, the walks left in the rooms and the street's ends.
+// camera of both through the gates' pans, the walks left in the rooms and the street's ends; and
+// home from the clear box or leave from the defeat box brings the player to a working hub.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -177,6 +178,37 @@ protected:
     void stick(float dx) { send("move 1 " + std::to_string(kStickX + dx) + " " + std::to_string(kStickY)); }
     static float boxLeft(const Json::Value& t) { return t["hero_box"][0].asFloat(); }
     static float boxRight(const Json::Value& t) { return t["hero_box"][0].asFloat() + t["hero_box"][2].asFloat(); }
+    // The hub the player stands in once a town battle is left: alone on the stack, with no town
+    // field and so no battle, its top bar opening the options and its bottom menu the equipment
+    // screen. A rebuilt hub comes under a fade, so the town's state is looked at until it is gone.
+    void expectAWorkingHub() {
+        ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
+        for (int i = 0; i < 40 && !town().empty(); ++i) send("advance 0.25");
+        const Json::Value t = town();
+        EXPECT_TRUE(t.empty()) << "the battle is still there: " << Json::FastWriter().write(t);
+        EXPECT_FALSE(t["battle"].asBool());
+        send("advance 1");
+        const Json::Value layers = send("dump-json")["dump"]["stack_layers"];
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_EQ(layers[0].asString(), "LOBBY_SCENE_01");
+        expectOpens("LOBBY_SCENE_01/topLayer/settingsButton", 48);
+        expectOpens("LOBBY_SCENE_01/bottomLayer/inventoryButton", 139);
+    }
+    // A tap on the hub's button opens the popup, and the back key closes it again.
+    void expectOpens(const std::string& button, int popup) {
+        ASSERT_TRUE(send("tap_node " + button)["ok"].asBool());
+        send("advance 0.5");
+        EXPECT_TRUE(hubPopupOpen(popup)) << button;
+        send("key 6");
+        send("advance 0.5");
+        EXPECT_FALSE(hubPopupOpen(popup)) << button;
+    }
+    bool hubPopupOpen(int index) {
+        const Json::Value dump = send("dump-json")["dump"];
+        for (const Json::Value& p : dump["sections"]["popups"])
+            if (p["index"].asInt() == index) return true;
+        return false;
+    }
 
     void expectOnTheWindow(const Looks& l) {
         EXPECT_EQ(l.heroOff, 0) << "looks with the hero off the window, the first: " << l.firstHeroOff;
@@ -479,6 +511,43 @@ TEST_F(TownEndToEnd, AtTheStreetsEndsTheHerosBoxStaysOnTheWindow) {
         }
         send("up 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         if (!hub) leaveTheWalkableTown();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+// The boxes an ended battle waits on, answered home, in both towns: leave on the defeat box
+// (a new player's hero falls to the fifth map's monsters), then home on the clear box. The
+// walkable town goes back to the hub under it, the hub's town mode becomes a fresh hub.
+TEST_F(TownEndToEnd, HomeFromTheEndedBattlesBoxesGoesBackToAWorkingHub) {
+    ASSERT_TRUE(bootToHub());
+    struct Town {
+        const char* layer;
+        const char* open;
+    };
+    const Town towns[] = {{"LOBBY_SCENE", "scene push LOBBY_SCENE"}, {"LOBBY_SCENE_01", "town field"}};
+    for (const Town& where : towns) {
+        SCOPED_TRACE(std::string(where.layer) + ", the defeat box's leave");
+        ASSERT_TRUE(send(where.open)["ok"].asBool());
+        send("advance 3");
+        ASSERT_TRUE(send("town battle 5 6")["ok"].asBool());
+        const std::string leave = std::string(where.layer) + "/failed_popup/#4";
+        ASSERT_TRUE(met("run_until node " + leave + " 300")) << Json::FastWriter().write(town());
+        send("advance 0.5");
+        ASSERT_TRUE(send("tap_node " + leave)["ok"].asBool());
+        expectAWorkingHub();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());  // a sure victory
+    for (const Town& where : towns) {
+        SCOPED_TRACE(std::string(where.layer) + ", the clear box's home");
+        ASSERT_TRUE(send(where.open)["ok"].asBool());
+        send("advance 3");
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        ASSERT_TRUE(fightUntil(146, 300)) << Json::FastWriter().write(town());
+        send("advance 1");
+        ASSERT_TRUE(send("tap_node " + std::string(where.layer) + "/PopupClearResult/victory_box/result_home")["ok"].asBool());
+        expectAWorkingHub();
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);

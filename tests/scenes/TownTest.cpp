@@ -1386,6 +1386,68 @@ TEST_F(TownRoadTest, TheHubsTownModeFailsIntoItsBoxOrRestartsAsAFreshHub) {
     }
 }
 
+// The box for too little energy waits on an ended battle as the clear and failure boxes do: its
+// home leaves the walkable town for the hub under it and makes the hub's town mode a fresh hub,
+// spending nothing. Home from a box the battle does not wait on only closes that box.
+class TownEndBoxTest : public TownRoadTest {
+protected:
+    void homeOnTheBoxForTooLittleEnergy(bool hub) {
+        standIn(C_POPUP_MGR::POPUP_SHOP);
+        C_TOWN_FIELD* f = nullptr;
+        if (hub) {
+            f = hubField();
+        } else {
+            ASSERT_NE(pushTown(), nullptr);
+            intro();
+            f = field();
+        }
+        ASSERT_NE(f, nullptr);
+        eng::Layer* host = hub ? static_cast<eng::Layer*>(lobby) : static_cast<eng::Layer*>(town);
+        settle();
+        if (!f->isStarted()) f->gameStart();
+        ASSERT_EQ(f->startBattle(0, 1), "");
+        Custom_Pop* other = openPopupOn(C_POPUP_MGR::POPUP_SHOP, host);
+        ASSERT_NE(other, nullptr);
+        dm->setNowPosition(3);
+        other->setTagNum(4);
+        if (hub) lobby->popCallback_Ok(other);
+        else town->popCallback_Ok(other);
+        step(2);
+        EXPECT_FALSE(shows(C_POPUP_MGR::POPUP_SHOP)) << "another box's home closes it";
+        EXPECT_EQ(dm->getNowPosition(), 0);
+        EXPECT_EQ(runningLayer(), host) << "and the town stays";
+        EXPECT_TRUE(f->isBattleRunning());
+
+        dm->setIsAutoRestart_Kingdom(true, false);
+        dm->addPowerRoll(9 - dm->getPowerRoll());
+        if (hub) lobby->setFailedPop2();
+        else town->setFailedPop2();
+        eng::Node* box = host->getChildByName("energy_popup");
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->getChildByTag(4), nullptr);
+        tapNode(box->getChildByTag(4));
+        step(2);
+        EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 9) << "leaving takes no energy";
+        if (!hub) {
+            EXPECT_EQ(runningLayer(), lobby) << "back on the hub under the town";
+        } else {
+            EXPECT_TRUE(eng::Director::getInstance()->isTransitionRunning()) << "a fresh hub fades in";
+            advance(1.5);
+            EXPECT_EQ(runningLayerName(), "LOBBY_SCENE_01");
+            EXPECT_NE(runningLayer(), lobby);
+        }
+        EXPECT_EQ(C_UNITMGR::getInstance()->getHero(), nullptr) << "nothing of the battle stays registered";
+    }
+};
+
+TEST_F(TownEndBoxTest, HomeOnTheWalkableTownsBoxForTooLittleEnergyGoesBackToTheHubUnderIt) {
+    homeOnTheBoxForTooLittleEnergy(false);
+}
+
+TEST_F(TownEndBoxTest, HomeOnTheHubTownModesBoxForTooLittleEnergyBuildsAFreshHub) {
+    homeOnTheBoxForTooLittleEnergy(true);
+}
+
 TEST_F(TownRoadTest, ABattlesStartSetsTheSkyDrifting) {
     C_TOWN_FIELD* f = hubField();
     ASSERT_NE(f, nullptr);
