@@ -1425,6 +1425,9 @@ protected:
         eng::Node* box = host->getChildByName("energy_popup");
         ASSERT_NE(box, nullptr);
         ASSERT_NE(box->getChildByTag(4), nullptr);
+        // The charge clock stamped now, so the fresh hub's start has no earned energy to add.
+        dm->setPowerChargeTime(static_cast<unsigned>(dm->getServerTime()));
+        dm->setIsPowerCharge(false);
         tapNode(box->getChildByTag(4));
         step(2);
         EXPECT_DOUBLE_EQ(dm->getPowerRoll(), 9) << "leaving takes no energy";
