@@ -161,6 +161,19 @@ protected:
         ASSERT_TRUE(send("scene pop")["ok"].asBool());
         ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
     }
+    // `body` run in the walkable town pushed over the hub, then in the hub's town mode, each 3 s
+    // in; the walkable town is left for the hub after its run.
+    void inBothTowns(const std::function<void(bool hub)>& body) {
+        for (const bool hub : {false, true}) {
+            SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+            openTown(hub);
+            if (HasFatalFailure()) return;
+            body(hub);
+            if (HasFatalFailure()) return;
+            if (!hub) leaveTheWalkableTown();
+            if (HasFatalFailure()) return;
+        }
+    }
     // Every live monster of the battle falls to one blow; the town's state after.
     Json::Value fellTheFoes(Json::Value t) {
         for (Json::ArrayIndex i = 0; i < t["enemies"].size(); ++i) send("fight hit melee 1e12");
@@ -371,10 +384,7 @@ TEST_F(TownEndToEnd, EveryRoomOfTheFightStaysOnTheWindowOverTheStreet) {
 TEST_F(TownEndToEnd, TheHubsTownModeLeavesTheCameraWhereTheGatesPanPutIt) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
-    for (const bool hub : {false, true}) {
-        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
-        openTown(hub);
-        if (HasFatalFailure()) return;
+    inBothTowns([&](bool hub) {
         ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
         ASSERT_TRUE(felling(60 * 20, [](const Json::Value& t) { return t["rooms_opened"].asInt() == 2; }));
         Json::Value t = town();
@@ -394,9 +404,7 @@ TEST_F(TownEndToEnd, TheHubsTownModeLeavesTheCameraWhereTheGatesPanPutIt) {
             EXPECT_FLOAT_EQ(t["camera_x"].asFloat(), panned) << "6.5 s on";
         else
             EXPECT_NEAR(t["camera_x"].asFloat() + 910, kWindowWidth / 2, 1) << "re-centred, 6.5 s on";
-        if (!hub) leaveTheWalkableTown();
-        if (HasFatalFailure()) return;
-    }
+    });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
@@ -405,10 +413,7 @@ TEST_F(TownEndToEnd, TheHubsTownModeLeavesTheCameraWhereTheGatesPanPutIt) {
 TEST_F(TownEndToEnd, InTheSecondRoomTheStickWalksTheHeroLeft) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
-    for (const bool hub : {false, true}) {
-        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
-        openTown(hub);
-        if (HasFatalFailure()) return;
+    inBothTowns([&](bool hub) {
         ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         stick(40);
@@ -426,9 +431,7 @@ TEST_F(TownEndToEnd, InTheSecondRoomTheStickWalksTheHeroLeft) {
         send("up 1 " + std::to_string(kStickX - 40) + " " + std::to_string(kStickY));
         EXPECT_EQ(t["room"].asInt(), 2);
         EXPECT_LT(t["hero_position"][0].asFloat(), from - 100) << "1.5 s left from x " << from;
-        if (!hub) leaveTheWalkableTown();
-        if (HasFatalFailure()) return;
-    }
+    });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
@@ -440,10 +443,7 @@ TEST_F(TownEndToEnd, TheGatesPansKeepTheHeroOnTheWindowAndTheCameraNeverJumps) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
     constexpr float kMostAFrame = 24;
-    for (const bool hub : {false, true}) {
-        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
-        openTown(hub);
-        if (HasFatalFailure()) return;
+    inBothTowns([&](bool hub) {
         ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         stick(40);
@@ -472,9 +472,7 @@ TEST_F(TownEndToEnd, TheGatesPansKeepTheHeroOnTheWindowAndTheCameraNeverJumps) {
         for (int room = 1; room <= 4; ++room) EXPECT_EQ(rooms.count(room), 1u) << "room " << room;
         EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
         EXPECT_EQ(jumps, 0) << "frames the camera jumped, the first: " << firstJump;
-        if (!hub) leaveTheWalkableTown();
-        if (HasFatalFailure()) return;
-    }
+    });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
@@ -496,10 +494,7 @@ TEST_F(TownEndToEnd, AtTheStreetsEndsTheHerosBoxStaysOnTheWindow) {
         }
         return t;
     };
-    for (const bool hub : {false, true}) {
-        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
-        openTown(hub);
-        if (HasFatalFailure()) return;
+    inBothTowns([&](bool hub) {
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         Json::Value t = walk(40, 8);  // from x 910 at 150 a second
         EXPECT_NEAR(t["camera_x"].asFloat(), -1380, 3) << "the camera's right stop";
@@ -510,9 +505,7 @@ TEST_F(TownEndToEnd, AtTheStreetsEndsTheHerosBoxStaysOnTheWindow) {
             EXPECT_NEAR(t["camera_x"].asFloat(), 0, 3) << "the camera's left stop";
         }
         send("up 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
-        if (!hub) leaveTheWalkableTown();
-        if (HasFatalFailure()) return;
-    }
+    });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 

@@ -1263,6 +1263,13 @@ protected:
         lobby->buildTownField();
         return lobby->getTownField();
     }
+    // The hub's town mode's field, or the walkable town's pushed over the hub and past its intro.
+    C_TOWN_FIELD* fieldIn(bool hub) {
+        if (hub) return hubField();
+        if (!pushTown()) return nullptr;
+        intro();
+        return field();
+    }
     Custom_Pop* top() const { return C_POPUP_MGR::getInstance()->getLastPopup(); }
     bool shows(int value) const { return top() && top()->getPopIndex() == value; }
     // Map 0's stage 1 on `f`: a room-1 monster's blows take the hero's last HP, and this returns
@@ -1293,14 +1300,8 @@ TEST_F(TownRoadTest, AClearWaitsForThePrincessCheckBeforeItsBox) {
     dm->setIsAutoRestart_Kingdom(false, false);
     dm->setIsPrincessGet(true, 1);
     for (const bool hub : {false, true}) {
-        C_TOWN_FIELD* f = nullptr;
-        if (hub) {
-            f = hubField();
-        } else {
-            ASSERT_NE(pushTown(), nullptr);
-            intro();
-            f = field();
-        }
+        C_TOWN_FIELD* f = fieldIn(hub);
+        ASSERT_NE(f, nullptr);
         const double dia = dm->getDia();
         ASSERT_NE(clearAt(f, 40), nullptr) << hub;
         // 1.5 s to the clear sequence, then 3 s for a princess already freed; no reward show.
@@ -1393,14 +1394,7 @@ class TownEndBoxTest : public TownRoadTest {
 protected:
     void homeOnTheBoxForTooLittleEnergy(bool hub) {
         standIn(C_POPUP_MGR::POPUP_SHOP);
-        C_TOWN_FIELD* f = nullptr;
-        if (hub) {
-            f = hubField();
-        } else {
-            ASSERT_NE(pushTown(), nullptr);
-            intro();
-            f = field();
-        }
+        C_TOWN_FIELD* f = fieldIn(hub);
         ASSERT_NE(f, nullptr);
         eng::Layer* host = hub ? static_cast<eng::Layer*>(lobby) : static_cast<eng::Layer*>(town);
         settle();
