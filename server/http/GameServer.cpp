@@ -185,18 +185,18 @@ GameServer::Admission GameServer::admit(const httplib::Request& req) const {
     const std::string* encoding = headerOf(req, kTransferEncoding);
     const bool chunked = encoding != nullptr;
     const std::string* length = headerOf(req, kContentLength);
-    std::optional<int64_t> declared = int64_t{0};
-    if (!chunked && length)
-        declared = !length->empty() && length->find_first_not_of("0123456789") == std::string::npos
-                       ? parseInteger(*length)
-                       : std::nullopt;
     // Two lengths that disagree leave the body's end unknown as well: which one a proxy in front
     // read is anybody's guess, so the request is not taken by either.
-    if (!chunked && length) {
+    bool lengthsAgree = true;
+    if (length) {
         const auto [first, last] = req.headers.equal_range(kContentLength);
-        for (auto it = first; it != last; ++it)
-            if (it->second != *length) declared = std::nullopt;
+        for (auto it = first; it != last; ++it) lengthsAgree = lengthsAgree && it->second == *length;
     }
+    std::optional<int64_t> declared = int64_t{0};
+    if (!chunked && length)
+        declared = lengthsAgree && !length->empty() && length->find_first_not_of("0123456789") == std::string::npos
+                       ? parseInteger(*length)
+                       : std::nullopt;
     a.bodyFollows = chunked || !declared || *declared > 0;
     if ((chunked && strcasecmp(encoding->c_str(), "chunked") != 0) || !declared) {
         a.refusal = 400;

@@ -149,10 +149,11 @@ protected:
     }
     // The walkable town pushed over the hub, or the hub's town mode built in it, 3 s in.
     void openTown(bool hub) {
-        if (hub)
+        if (hub) {
             ASSERT_TRUE(send("town field")["ok"].asBool());
-        else
+        } else {
             ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
+        }
         send("advance 3");
     }
     // Out of the walkable town (its battle torn down) back to the hub.
@@ -394,16 +395,19 @@ TEST_F(TownEndToEnd, TheHubsTownModeLeavesTheCameraWhereTheGatesPanPutIt) {
         t = fellTheFoes(town());
         const float panned = t["camera_x"].asFloat();
         // (The walkable town's own re-centring may run along with the pan.)
-        if (hub) EXPECT_NEAR(panned, before - 130, 1) << "the pan brings x 780 where the hero stood";
+        if (hub) {
+            EXPECT_NEAR(panned, before - 130, 1) << "the pan brings x 780 where the hero stood";
+        }
         for (int i = 0; i < 65; ++i) {
             send("advance 0.1");
             t = fellTheFoes(town());
         }
         EXPECT_FLOAT_EQ(t["hero_position"][0].asFloat(), 910);
-        if (hub)
+        if (hub) {
             EXPECT_FLOAT_EQ(t["camera_x"].asFloat(), panned) << "6.5 s on";
-        else
+        } else {
             EXPECT_NEAR(t["camera_x"].asFloat() + 910, kWindowWidth / 2, 1) << "re-centred, 6.5 s on";
+        }
     });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
