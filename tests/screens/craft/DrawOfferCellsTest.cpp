@@ -186,6 +186,9 @@ protected:
         dm->setFreeGachaTime(n, 0);
         auto* c = make<C_Free_Gacha_Slot>(n);
         advance(1.05);
+        // The wait sends a connection check (and may send a save): their answers are in before
+        // the test sets the connection or the room, or a late one would undo what it set.
+        flush();
         return c;
     }
     // The free draw stand-ins opened so far, closed.
