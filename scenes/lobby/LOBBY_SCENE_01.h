@@ -154,6 +154,9 @@ public:
     // --- Results of the popups the hub opens (tags), the end of a town battle.
     void popCallback_Ok(eng::Ref* sender);
     void gameOver(eng::Ref* sender);
+    // The town battle torn down for good: `gameOver`, the VIP check again and the clock at its
+    // own speed (leaving, the next stage, a retry after a defeat, home from an ended battle).
+    void endTownBattle(eng::Ref* sender);
     // Pops this hub and pushes a fresh one (1 s fade through black).
     void rebuildLobby();
 

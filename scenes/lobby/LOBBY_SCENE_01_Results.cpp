@@ -169,9 +169,7 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
             dm->setNowPosition(0);
             popups->deletePopup(popup);
             if (!battleEnded) return;
-            gameOver(sender);
-            setVipTimeCheck();
-            director->getScheduler()->setTimeScale(1.0f);
+            endTownBattle(sender);
             rebuildLobby();
             return;
         }
@@ -199,11 +197,8 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
             if (tag != TAG_TOWN_RETRY_AFTER_DEFEAT) C_TOWN_RESULTS::countDailyQuest();
             if (tag != TAG_TOWN_RETRY) dm->minPowerRoll(0);
             dm->restartPowerChargeClock();
-            gameOver(sender);
-            if (tag != TAG_TOWN_RETRY) {
-                setVipTimeCheck();
-                director->getScheduler()->setTimeScale(1.0f);
-            }
+            if (tag != TAG_TOWN_RETRY) endTownBattle(sender);
+            else gameOver(sender);
             if (tag == TAG_TOWN_NEXT) dm->setSelectStageNum(dm->getSelectStageNum() + 1);
             rebuildLobby();
             return;
@@ -211,9 +206,7 @@ void LOBBY_SCENE_01::popCallback_Ok(Ref* sender) {
         case TAG_TOWN_LEAVE: {
             dm->setNowPosition(0);
             popups->deletePopup(popup);
-            gameOver(sender);
-            setVipTimeCheck();
-            director->getScheduler()->setTimeScale(1.0f);
+            endTownBattle(sender);
             C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
             sound->stopAllBgms();
             sound->playBgm("sounds/bg_boss.mp3", true, true, 1.0f);
@@ -277,6 +270,12 @@ void LOBBY_SCENE_01::setCardSelectPopup() {
 void LOBBY_SCENE_01::gotoNextStage() {
     gameOver(nullptr);
     Director::getInstance()->replaceSceneWithFade(LOBBY_SCENE_01::scene(), 1.0f);
+}
+
+void LOBBY_SCENE_01::endTownBattle(Ref* sender) {
+    gameOver(sender);
+    setVipTimeCheck();
+    Director::getInstance()->getScheduler()->setTimeScale(1.0f);
 }
 
 void LOBBY_SCENE_01::rebuildLobby() {

@@ -251,6 +251,8 @@ private:
     float panKeepingHeroInView(float dx) const;
     // Whether one of them is still to end.
     bool isStreetPanning() const;
+    // How far the running pans still take the street (0 once they end).
+    float panStillToGo() const { return m_fPanTarget - m_pPanTracker->getPositionX(); }
     // A window x as the character layer will read it once the street's running pans end (where
     // a summon must stand to come in there).
     float fieldX(float windowX) const;

@@ -310,7 +310,7 @@ float C_TOWN_FIELD::panKeepingHeroInView(float dx) const {
     C_UNIT* hero = getHero();
     if (dx == 0 || !hero || !hero->getSprite()) return dx;
     // Where the camera stands once the pans already running have ended.
-    const float L = m_pCharacterLayer->getPositionX() + (m_fPanTarget - m_pPanTracker->getPositionX());
+    const float L = m_pCharacterLayer->getPositionX() + panStillToGo();
     const Rect box = hero->getSprite()->getBoundingBox();
     if (dx < 0) return std::min(0.0f, std::max(dx, kWindowMargin - (box.getMinX() + L)));
     return std::max(0.0f, std::min(dx, m_winSize.width - kWindowMargin - (box.getMaxX() + L)));
@@ -347,7 +347,7 @@ float C_TOWN_FIELD::stepWithinSpan(C_UNIT* hero, float step) const {
 }
 
 float C_TOWN_FIELD::fieldX(float windowX) const {
-    return m_pCharacterLayer->convertToNodeSpace(Vec2(windowX, 0)).x - (m_fPanTarget - m_pPanTracker->getPositionX());
+    return m_pCharacterLayer->convertToNodeSpace(Vec2(windowX, 0)).x - panStillToGo();
 }
 
 // ------------------------------------------------------------------------------------ per frame
