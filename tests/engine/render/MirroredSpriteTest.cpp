@@ -180,6 +180,7 @@ TEST_P(MirroredSpriteTest, AMirroredPictureIsItsTwinTurnedRoundPixelForPixel) {
         bool smooth;
         Mirror how;
         bool translucent;
+        bool added = false;  // laid on by adding, which SDL's own path draws
     } cases[] = {
         {"sharp, at its size", 13, 7, 1, 40.5f, 30.5f, false, kScaleX, false},
         {"sharp, stretched", 13, 7, 3, 40.5f, 30.5f, false, kScaleX, false},
@@ -191,6 +192,8 @@ TEST_P(MirroredSpriteTest, AMirroredPictureIsItsTwinTurnedRoundPixelForPixel) {
         {"upside down, by its flag", 13, 7, 3, 40.5f, 30.5f, true, kFlagY, false},
         {"both ways", 13, 7, 3, 40.5f, 30.5f, true, kBoth, false},
         {"see-through and tinted", 13, 7, 3, 40.5f, 30.5f, true, kScaleX, true},
+        {"added on", 13, 7, 3, 40.5f, 30.5f, true, kScaleX, true, true},
+        {"added on, upside down by its flag", 13, 7, 3, 40.5f, 30.5f, false, kFlagY, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +205,7 @@ TEST_P(MirroredSpriteTest, AMirroredPictureIsItsTwinTurnedRoundPixelForPixel) {
             s->setOpacity(150);
             s->setColor({200, 120, 255});
         }
+        if (c.added) s->setBlendFunc(BlendFunc::ADDITIVE);
         const Frame twin = frame();
         mirror(s, c.how);
         const Frame turned = frame();
