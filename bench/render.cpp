@@ -18,7 +18,8 @@
 
 using namespace eng;
 
-static void renderFrames(benchmark::State& state, bool rotated) {
+// A fresh director running an empty 480 x 270 scene.
+static Scene* freshScene() {
     Director::resetInstance();
     FileUtils::getInstance()->setResourceRoot(std::string(THORNWICK_SOURCE_DIR) + "/data");
     Director* d = Director::getInstance();
@@ -27,6 +28,12 @@ static void renderFrames(benchmark::State& state, bool rotated) {
     auto* scene = Scene::create();
     d->runWithScene(scene);
     d->step();
+    return scene;
+}
+
+static void renderFrames(benchmark::State& state, bool rotated) {
+    Scene* scene = freshScene();
+    Director* d = Director::getInstance();
     scene->addChild(LayerColor::create(Color4B(30, 34, 48, 255)), -1);
     std::vector<Texture*> textures;
     for (int t = 0; t < 8; ++t) {
@@ -63,13 +70,8 @@ static void renderFrames(benchmark::State& state, bool rotated) {
     Director::resetInstance();
 }
 static void BM_Render480x270_SlidingMirroredTiles(benchmark::State& state) {
-    Director::resetInstance();
+    Scene* scene = freshScene();
     Director* d = Director::getInstance();
-    d->getView().setFrameSize({480, 270});
-    d->getView().setDesignResolutionSize(480, 270, ResolutionPolicy::SHOW_ALL);
-    auto* scene = Scene::create();
-    d->runWithScene(scene);
-    d->step();
     std::vector<Node*> planes;
     for (int k = 0; k < 4; ++k) {
         const int w = k == 0 ? 120 : 240, h = k == 0 ? 68 : 135;
