@@ -6,8 +6,10 @@
 // picture of the kingdom's stages, each row of the automatic fights' tables, each map of the
 // endless stage and its boss, the floors of the timing-bar battle), and its tree is walked for
 // tiles: sibling sprites of one size laid edge to edge. Each pair is drawn alone, offscreen at the
-// design size with the join on a whole pixel, and the pixel columns either side compared, so a
-// mirrored tile beside its twin shows what the frame shows there, filtering and all.
+// headless frame's density and at a 1280 x 720 window's, with the join on a whole pixel, and the
+// pixel columns either side compared, so a mirrored tile beside its twin shows what the frame
+// shows there, filtering and all: one picture beside its own mirror image shows the same column
+// of texels either side, so there the two must be the same pixels.
 //
 // The picture files are checked as well, whatever lays them: each story stage's four plane tiles
 // run on into themselves, each town street set's two pictures meet either way.
