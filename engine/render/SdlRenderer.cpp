@@ -12,18 +12,7 @@ namespace eng {
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!r->surface_) {
-        log("render: cannot make a %d x %d surface: %s", width, height, SDL_GetError());
-        return nullptr;
-    }
-    r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
-    if (!r->renderer_) {
-        log("render: no software renderer: %s", SDL_GetError());
-        return nullptr;
-    }
-    r->width_ = width;
-    r->height_ = height;
+    if (!r->makeSurface(width, height)) return nullptr;
     r->init();
     return r;
 }
@@ -32,14 +21,47 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window_ = window;
     r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r->renderer_) {
+    if (r->renderer_) {
+        SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
+        r->init();
+        return r;
+    }
+    // Without a graphics card the window's frame is drawn as the offscreen one is and then shown:
+    // SDL's software renderer on the window would draw pieces by other rules than a headless
+    // frame or a screenshot of the same scene.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (!r->makeSurface(std::max(width, 1), std::max(height, 1))) {
         log("render: no renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
     r->init();
     return r;
+}
+
+bool SdlRenderer::makeSurface(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log("render: cannot make a %d x %d surface: %s", width, height, SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        log("render: no software renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    // The uploaded textures belong to the renderer they were made for.
+    for (auto& [id, list] : uploads_)
+        for (auto& u : list) SDL_DestroyTexture(u.texture);
+    uploads_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = surface;
+    renderer_ = renderer;
+    width_ = width;
+    height_ = height;
+    return true;
 }
 
 void SdlRenderer::init() {
@@ -88,6 +110,13 @@ SDL_Texture* SdlRenderer::upload(const Texture* tex, ColorOp op, int blur) {
 }
 
 void SdlRenderer::beginFrame(const View& view, const Color4F& clear) {
+    // A window drawn through a surface of its own follows the window's size (a failed remake
+    // keeps drawing at the old size).
+    if (window_ && surface_) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        if (width > 0 && height > 0 && (width != width_ || height != height_)) makeSurface(width, height);
+    }
     viewport_ = view.getViewportRect();
     scaleX_ = view.getScaleX();
     scaleY_ = view.getScaleY();
@@ -112,11 +141,20 @@ void SdlRenderer::beginFrame(const View& view, const Color4F& clear) {
 
 void SdlRenderer::endFrame() {
     replay();
-    if (window_) SDL_RenderPresent(renderer_);
-    else SDL_RenderFlush(renderer_);
+    if (!surface_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (!window_) return;
+    if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+        SDL_BlitSurface(surface_, nullptr, shown, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    }
 }
 
 bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba) {
+    replay();
     rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
         log("render: cannot read the frame: %s", SDL_GetError());
@@ -173,10 +211,13 @@ void SdlRenderer::drawTriangles(const Affine& world, const std::vector<Vertex>& 
         if (!outOfSight()) record(indices, state);
         return;
     }
-    drawNow(scratch_, indices, state);
+    SoftwareQuad quad;
+    const bool one = indices.size() == 6 && SoftwareQuad::fromTriangles(scratch_, indices.data(), quad);
+    drawNow(scratch_, indices, state, one ? &quad : nullptr);
 }
 
-void SdlRenderer::drawNow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const DrawState& state) {
+void SdlRenderer::drawNow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const DrawState& state,
+                          const SoftwareQuad* rectangle) {
     SDL_Texture* tex = nullptr;
     if (state.texture) {
         tex = upload(state.texture, state.op, static_cast<int>(std::lround(state.blurRadius)));
@@ -184,6 +225,20 @@ void SdlRenderer::drawNow(const std::vector<SDL_Vertex>& vertices, const std::ve
         SDL_SetTextureBlendMode(tex, blendMode(state.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blendMode(state.blend));
+    }
+    // A mirrored picture goes to the renderer's rectangle copy, where its twin's geometry goes:
+    // SDL's triangles would draw it unfiltered and a pixel off.
+    SDL_Rect source;
+    SDL_FRect target;
+    SDL_RendererFlip flip;
+    if (rectangle && rectangle->mirrored() && rectangle->copyRects(state.texture, source, target, flip)) {
+        const SDL_Color& c = rectangle->color();
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyExF(renderer_, tex, &source, &target, 0, nullptr, flip);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return;
     }
     SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
@@ -213,7 +268,7 @@ void SdlRenderer::record(const std::vector<int>& indices, const DrawState& state
     if (p.clipped) p.clip = clips_.back();
     p.quads.clear();
     if (SoftwareQuad::allRectangles(p.vertices, p.indices, quads_)) p.quads = quads_;
-    p.rectangles = !p.quads.empty() && rowLoopDraws(p);
+    p.rectangles = !p.quads.empty() && rowLoopDraws(p.state);
     // A picture over the whole frame that lets nothing through hides all drawn before it,
     // whichever path draws it.
     if (!p.clipped && p.quads.size() == 1 && blendMode(p.state.blend) == SDL_BLENDMODE_BLEND &&
@@ -268,21 +323,16 @@ void SdlRenderer::replay() {
             sdlClipped = p.clipped;
             sdlClip = p.clip;
         }
-        drawNow(p.vertices, p.indices, p.state);
+        drawNow(p.vertices, p.indices, p.state, p.quads.size() == 1 ? &p.quads.front() : nullptr);
     }
     pendingCount_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool SdlRenderer::rowLoopDraws(const Pending& p) {
+bool SdlRenderer::rowLoopDraws(const DrawState& state) {
     // Only plain blending of unaltered texels has a row loop; everything else stays on SDL's path.
-    const DrawState& state = p.state;
     if (blendMode(state.blend) != SDL_BLENDMODE_BLEND) return false;
-    if (state.texture && (state.op != ColorOp::NORMAL || std::lround(state.blurRadius) > 0)) return false;
-    const SDL_Rect* clip = p.clipped ? &p.clip : nullptr;
-    for (const SoftwareQuad& q : p.quads)
-        if (q.stretchedCopy(state.texture) && q.clipped(surface_, clip)) return false;
-    return true;
+    return !state.texture || (state.op == ColorOp::NORMAL && std::lround(state.blurRadius) == 0);
 }
 
 void SdlRenderer::drawOverlay(const Color4B& color) {

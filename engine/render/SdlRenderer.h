@@ -1,6 +1,7 @@
 #pragma once
-// The SDL2 backend. One code path draws into a window or into an offscreen software surface;
-// design points map to frame pixels through the view's fit policy.
+// The SDL2 backend. A window with a graphics card is drawn through SDL's renderer on it; the
+// offscreen frame, and a window without a card, into a software surface of its own (shown in the
+// window at each frame's end); design points map to frame pixels through the view's fit policy.
 #include <SDL.h>
 
 #include <map>
@@ -32,7 +33,8 @@ public:
     void endFrame();
     // A full-frame colour (fade overlay of a scene transition).
     void drawOverlay(const Color4B& color);
-    // The frame's pixels, RGBA top row first.
+    // The frame's pixels, RGBA top row first: what is drawn so far (before a window shows it, as
+    // a shown frame's buffer may be the card's again).
     bool readPixels(std::vector<uint8_t>& rgba);
 
     void drawSolidRect(const Affine& world, const Rect& rect, const Color4B& color) override;
@@ -47,6 +49,9 @@ public:
 private:
     SdlRenderer() = default;
     void init();
+    // Draws into an RGBA surface of this size from now on (the offscreen frame, and a window
+    // without a graphics card); false keeps what was there.
+    bool makeSurface(int width, int height);
     SDL_FPoint toPixels(const Affine& world, const Vec2& p) const;
     SDL_Texture* upload(const Texture* tex, ColorOp op, int blur);
     void forget(uint64_t textureId);
@@ -66,15 +71,18 @@ private:
     // rows scrolled away): it would draw no pixel.
     bool outOfSight() const;
     void replay();
-    // True when the row loop draws the rectangles as SDL would (SDL's software geometry costs
-    // tens of nanoseconds a pixel); false leaves the geometry to SDL.
-    bool rowLoopDraws(const Pending& p);
+    // True when the row loop draws rectangles drawn so (SDL's software geometry costs tens of
+    // nanoseconds a pixel); false leaves the geometry to SDL.
+    static bool rowLoopDraws(const DrawState& state);
     // True when the rectangle hides the whole frame: all of it, every texel it shows opaque.
     bool covers(const SoftwareQuad& q, const Texture* texture);
-    void drawNow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const DrawState& state);
+    // Hands the geometry to SDL; `rectangle` is what it makes when that is one screen-aligned
+    // rectangle (a mirrored picture then goes through SDL's rectangle copy).
+    void drawNow(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const DrawState& state,
+                 const SoftwareQuad* rectangle);
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen only
+    SDL_Surface* surface_ = nullptr;  // offscreen, and a window without a graphics card
     SDL_Window* window_ = nullptr;
     int width_ = 0, height_ = 0;
     Rect viewport_;

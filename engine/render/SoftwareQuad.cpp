@@ -78,34 +78,40 @@ bool SoftwareQuad::fromTriangles(const std::vector<SDL_Vertex>& vertices, const 
     if (std::fabs(tl.x - bl.x) > kUv || std::fabs(tr.x - br.x) > kUv || std::fabs(tl.y - tr.y) > kUv ||
         std::fabs(bl.y - br.y) > kUv)
         return false;
-    // Mirrored pictures keep the rasteriser's own path.
-    if (tl.x > tr.x || tl.y > bl.y) return false;
-
+    // A mirrored picture is its twin's texels the other way round; the twin's rules draw it.
+    out.flipX_ = tl.x > tr.x;
+    out.flipY_ = tl.y > bl.y;
     out.x0_ = xs[0];
     out.x1_ = xs[1];
     out.y0_ = ys[0];
     out.y1_ = ys[1];
-    out.u0_ = tl.x;
-    out.u1_ = br.x;
-    out.v0_ = tl.y;
-    out.v1_ = br.y;
+    out.u0_ = std::min(tl.x, tr.x);
+    out.u1_ = std::max(tl.x, tr.x);
+    out.v0_ = std::min(tl.y, bl.y);
+    out.v1_ = std::max(tl.y, bl.y);
     out.color_ = a.color;
     // Bottom-left, bottom-right, top-left, then top-left, bottom-right, top-right: the order the
-    // renderer itself takes for a rectangle copy, which filters a stretched picture.
+    // renderer itself takes for a rectangle copy, which filters a stretched picture. A sprite
+    // turned round by a negative scale hands its corners over in that order turned round with
+    // it (one mirrored by its flag, in the order as it stands).
     static constexpr int kCopyOrder[6] = {2, 3, 0, 0, 3, 1};
-    out.copyOrder_ = true;
-    for (int i = 0; i < 6; ++i)
-        for (int c = 0; c < 4; ++c)
-            if (corner[c] == first[i] && slotOf[c] != kCopyOrder[i]) out.copyOrder_ = false;
+    out.copyOrder_ = false;
+    for (int turn = 0; turn < 4 && !out.copyOrder_; ++turn) {
+        bool inOrder = true;
+        for (int i = 0; i < 6; ++i)
+            for (int c = 0; c < 4; ++c)
+                if (corner[c] == first[i] && (slotOf[c] ^ turn) != kCopyOrder[i]) inOrder = false;
+        out.copyOrder_ = inOrder;
+    }
     return true;
 }
 
-bool SoftwareQuad::clipped(const SDL_Surface* surface, const SDL_Rect* clip) const {
-    const SDL_Rect whole{static_cast<int>(x0_), static_cast<int>(y0_), pixelWidth(), pixelHeight()};
-    SDL_Rect visible{0, 0, surface->w, surface->h};
-    if (clip && !SDL_IntersectRect(&visible, clip, &visible)) return true;
-    SDL_Rect shown;
-    return !SDL_IntersectRect(&whole, &visible, &shown) || !SDL_RectEquals(&shown, &whole);
+bool SoftwareQuad::copyRects(const Texture* texture, SDL_Rect& source, SDL_FRect& target, SDL_RendererFlip& flip) const {
+    if (!texture || !copyOrder_) return false;
+    texelRect(texture, source.x, source.y, source.w, source.h);
+    target = {x0_, y0_, x1_ - x0_, y1_ - y0_};
+    flip = static_cast<SDL_RendererFlip>((flipX_ ? SDL_FLIP_HORIZONTAL : 0) | (flipY_ ? SDL_FLIP_VERTICAL : 0));
+    return true;
 }
 
 bool SoftwareQuad::stretchedCopy(const Texture* texture) const {
@@ -137,8 +143,7 @@ bool SoftwareQuad::allRectangles(const std::vector<SDL_Vertex>& vertices, const 
 }
 
 bool SoftwareQuad::coversSurface(const SDL_Surface* surface) const {
-    return static_cast<int>(x0_) <= 0 && static_cast<int>(y0_) <= 0 && static_cast<int>(x0_) + pixelWidth() >= surface->w &&
-           static_cast<int>(y0_) + pixelHeight() >= surface->h;
+    return pixelX() <= 0 && pixelY() <= 0 && pixelX() + pixelWidth() >= surface->w && pixelY() + pixelHeight() >= surface->h;
 }
 
 SoftwareQuad::RegionKey SoftwareQuad::regionKey(const Texture* texture) const {
@@ -210,7 +215,7 @@ void SoftwareQuad::applyTables(SDL_Surface* surface, int y, int x0, int x1, cons
 void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Texture* texture, StretchCache& stretched) const {
     // Whole pixels as the renderer's rectangles take them: the corner and the size each cut
     // down, never narrower than one pixel.
-    const int px0 = static_cast<int>(x0_), py0 = static_cast<int>(y0_);
+    const int px0 = pixelX(), py0 = pixelY();
     const int pw = pixelWidth(), ph = pixelHeight();
     if (pw <= 0 || ph <= 0) return;
     int cx0 = std::max(px0, 0), cy0 = std::max(py0, 0);
@@ -259,14 +264,17 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
         sh = ph;
     }
     // The texel region the corners name, stepped in 16.16 from each pixel's centre (the
-    // renderer's copy) or its corner (its triangles).
+    // renderer's copy) or its corner (its triangles). A mirrored picture's pixel k shows what its
+    // twin's pixel (size - 1 - k) shows.
     const int64_t incx = (static_cast<int64_t>(sw) << 16) / pw, incy = (static_cast<int64_t>(sh) << 16) / ph;
     const int64_t startx = copyOrder_ ? incx / 2 : 0, starty = copyOrder_ ? incy / 2 : 0;
+    auto twinColumn = [&](int x) { return flipX_ ? pw - 1 - (x - px0) : x - px0; };
+    auto twinRow = [&](int y) { return flipY_ ? ph - 1 - (y - py0) : y - py0; };
     thread_local std::vector<int> columns;
     columns.resize(static_cast<size_t>(cx1 - cx0));
     for (int x = cx0; x < cx1; ++x)
         columns[static_cast<size_t>(x - cx0)] =
-            std::min(sx + static_cast<int>(((x - px0) * incx + startx) >> 16), sx + sw - 1) * 4;
+            std::min(sx + static_cast<int>((twinColumn(x) * incx + startx) >> 16), sx + sw - 1) * 4;
     // An untinted picture at its size blends as the renderer's plain copy does, the others as
     // its general copy.
     const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255 && sw == pw && sh == ph;
@@ -278,7 +286,7 @@ void SoftwareQuad::draw(SDL_Surface* surface, const SDL_Rect* clip, const Textur
     }
     for (int y = cy0; y < cy1; ++y) {
         uint8_t* d = base + static_cast<ptrdiff_t>(y) * pitch + cx0 * 4;
-        const int ty = std::min(sy + static_cast<int>(((y - py0) * incy + starty) >> 16), sy + sh - 1);
+        const int ty = std::min(sy + static_cast<int>((twinRow(y) * incy + starty) >> 16), sy + sh - 1);
         const uint8_t* row = texels + static_cast<ptrdiff_t>(ty) * stride * 4;
         const int* column = columns.data();
         if (plain) {

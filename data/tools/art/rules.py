@@ -45,11 +45,14 @@ _BACKGROUNDS = [
     (r"lobby/bg/06_(\d)\.png", "hub_plane", {"layer": 4, "clouds_only": True, "half": num()}),
     (r"lobby/bg/0(\d)_(\d)\.png", "hub_plane", {"layer": lambda m: {3: 3, 4: 4}[int(m.group(1))], "half": num(2)}),
     (r"bg/intro/intro_(\d+)\.jpg", "scene", {"n": num(), "castle": lambda m: int(m.group(1)) % 3 == 1}),
-    (r"bg/bg_castle\.jpg", "scene", {"n": 1, "castle": True}),
+    # The kingdom battle (its maps' pictures and the castle) and the automatic fights (the
+    # pictures their tables name and the endless boss's) lay two copies of their picture side by
+    # side and slide them: `tiled`, drawn to run on from its right edge into its left.
+    (r"bg/bg_castle\.jpg", "scene", {"n": 1, "castle": True, "tiled": True}),
     (r"bg/bg_pvp(_infinity|_mirror)?\.jpg", "scene", {"n": lambda m: {None: 2, "_infinity": 3, "_mirror": 4}[m.group(1)]}),
-    (r"bg/bg_0(\d\d)\.jpg", "scene", {"n": num()}),
-    (r"bg/bg_boss\.jpg", "scene", {"n": 3, "castle": True, "dim": 90}),
-    (r"bg/bg_1(\d\d)\.jpg", "scene", {"n": num()}),
+    (r"bg/bg_0(\d\d)\.jpg", "scene", {"n": num(), "tiled": True}),
+    (r"bg/bg_boss\.jpg", "scene", {"n": 3, "castle": True, "dim": 90, "tiled": True}),
+    (r"bg/bg_1(\d\d)\.jpg", "scene", {"n": num(), "tiled": True}),
     (r"bg/bg_raid_0(\d)\.jpg", "scene", {"n": num(), "castle": True, "dim": 70}),
     # The intro multiplies it over every story picture at 1.75 times the window: old film's wear.
     (r"mainloading/maxresdefault_\d+\.jpg", "film_overlay", {"scale": 1.75}),
@@ -449,8 +452,9 @@ def _floor_look(m):
 
 _TIMING = [
     (r"images/Stage_extra_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 4}),
-    (r"images/game_bg_object_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 3}),
-    (r"images/game_tile_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 1}),
+    # The floor's props and ground tiles are laid edge to edge in a row (`tiled`).
+    (r"images/game_bg_object_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 3, "tiled": True}),
+    (r"images/game_tile_(\d\d|boss)\.png", "plane", {"n": _floor_look, "layer": 1, "tiled": True}),
     (r"images/game_bg4_01\.png", "plane", {"n": 1, "layer": 2}),
     (r"images/game_bg_light_02\.png|images/game_window_01\.png", "glow", {"col": (255, 230, 160)}),
     (r"ui_main_Stagebg\.png|ui_main_bar_(long|short)\.png", "panel", {}),

@@ -142,21 +142,27 @@ def plane(c, w, h, p):
 
 
 def scene(c, w, h, p):
-    """A whole landscape in one picture (title, intro, hub planes, screen backdrops)."""
+    """A whole landscape in one picture (title, intro, hub planes, screen backdrops). A picture a
+    fight lays side by side with itself (`tiled`) runs on from its right edge into its left."""
     t = p.get("theme") or theme(p.get("n", 1))
     name, sky_t, sky_b, far, near, ground, tree = t
     seed = hashed(p["name"])
     dim = p.get("dim", 0)
+    wrap = bool(p.get("tiled"))
+    if wrap:
+        c = Wrapped(c, w)
     _sky(c, w, h, sky_t, sky_b, seed, stars=name in ("night", "cave"), sun=name not in ("cave",))
-    _ridge(c, w, h, h * 0.62, h * 0.22, mix(far, sky_b, 0.4), seed + 1, jag=3)
-    _ridge(c, w, h, h * 0.74, h * 0.16, far, seed + 2, jag=5)
-    _ridge(c, w, h, h * 0.86, h * 0.08, near, seed + 3, jag=6)
+    _ridge(c, w, h, h * 0.62, h * 0.22, mix(far, sky_b, 0.4), seed + 1, jag=3, wrap=wrap)
+    _ridge(c, w, h, h * 0.74, h * 0.16, far, seed + 2, jag=5, wrap=wrap)
+    _ridge(c, w, h, h * 0.86, h * 0.08, near, seed + 3, jag=6, wrap=wrap)
     _trees(c, w, h, h * 0.86, tree, seed + 4, max(3, int(w / 40)), h * 0.2, TREE_KIND.get(name, "round"))
     c.rect(0, h * 0.88, w, h, rgba(shade(ground, 0.9)))
     if p.get("castle"):
         glyphs.castle(c, w * 0.3, h * 0.6, h * 0.14, (150, 140, 150))
     if dim:
         c.rect(0, 0, w, h, rgba((10, 12, 24), dim))
+    if wrap:
+        c.cut_where_calm()
 
 
 def hub_plane(c, w, h, p):

@@ -1,10 +1,12 @@
 // The row loop for screen-aligned rectangles against SDL's own software geometry: the same
 // rectangle over the same random frame must come out the same byte for byte, and anything
-// that is not such a rectangle must be left to SDL.
+// that is not such a rectangle must be left to SDL. Where SDL's rules differ from piece to
+// piece (a mirrored picture, a stretched one cut by a clip) the row loop keeps one.
 #include "engine/render/SoftwareQuad.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -101,10 +103,6 @@ protected:
         std::vector<SoftwareQuad> quads;
         EXPECT_TRUE(SoftwareQuad::allRectangles(v, idx, quads));
         const Texture* t = c.textured ? texture(c.smooth) : nullptr;
-        for (const SoftwareQuad& q : quads)
-            if (q.stretchedCopy(t)) {
-                EXPECT_FALSE(q.clipped(s, clip)) << "a cut stretch is SDL's to draw";
-            }
         for (const SoftwareQuad& q : quads) q.draw(s, clip, t, stretched_);
         std::vector<uint8_t> out(static_cast<uint8_t*>(s->pixels), static_cast<uint8_t*>(s->pixels) + frame_.size());
         SDL_FreeSurface(s);
@@ -135,7 +133,7 @@ TEST_F(SoftwareQuadTest, MatchesSdlByteForByte) {
         {"full-frame dim", 0, 0, kW, kH, kDim, false, false, true, 0, 0, 1, 1},
         {"opaque flat colour", 10, 8, 40, 20, {20, 200, 90, 255}, false, false, true, 0, 0, 1, 1},
         {"fractional flat colour", 12.6f, 7.3f, 33.8f, 41.9f, kTint, false, false, true, 0, 0, 1, 1},
-        {"flat colour past the frame", -6.5f, 60.2f, 140, 30, kTint, false, false, true, 0, 0, 1, 1},
+        {"flat colour past the frame", 6.5f, 60.2f, 140, 30, kTint, false, false, true, 0, 0, 1, 1},
         {"flat colour, skeleton order", 12.6f, 7.3f, 33.8f, 41.9f, kTint, false, false, false, 0, 0, 1, 1},
         {"picture at its size", 20, 10, kTexW, kTexH, kWhite, true, true, true, 0, 0, 1, 1},
         {"picture at its size, fractional place", 20.7f, 10.4f, kTexW, kTexH, kWhite, true, true, true, 0, 0, 1, 1},
@@ -156,6 +154,33 @@ TEST_F(SoftwareQuadTest, MatchesSdlByteForByte) {
     }
 }
 
+TEST_F(SoftwareQuadTest, PastTheFramesLeftAndTopEdgesTheCornerIsCutDownToo) {
+    // SDL cuts a corner left of or above the frame toward zero, a pixel right of or below where
+    // the same cut puts it on the frame; the row loop cuts it down there too, so it draws as SDL
+    // draws the rectangle from the whole pixel below its corner. (A stretched picture cut by the
+    // frame is the whole stretch cut, below.)
+    const Case cases[] = {
+        {"flat colour", -6.5f, 60.2f, 140, 30, kTint, false, false, true, 0, 0, 1, 1},
+        {"picture at its size", -20.7f, -10.4f, kTexW, kTexH, kWhite, true, true, true, 0, 0, 1, 1},
+        {"flat colour, skeleton order", -12.6f, -7.3f, 33.8f, 41.9f, kTint, false, false, false, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<SDL_Vertex> v, whole;
+        std::vector<int> idx;
+        geometry(c, v, idx);
+        Case snapped = c;
+        snapped.x = std::floor(c.x);
+        snapped.y = std::floor(c.y);
+        if (!c.copyOrder) {  // the triangles cut the far corners down as well
+            snapped.w = std::floor(c.x + c.w) - snapped.x;
+            snapped.h = std::floor(c.y + c.h) - snapped.y;
+        }
+        std::vector<int> wholeIdx;
+        geometry(snapped, whole, wholeIdx);
+        EXPECT_EQ(firstDifference(bySdl(snapped, whole, wholeIdx, nullptr), byRows(c, v, idx, nullptr)), "") << c.name;
+    }
+}
+
 TEST_F(SoftwareQuadTest, AClipKeepsTheSameBytesInsideAndTheFrameOutside) {
     const SDL_Rect clip{30, 20, 50, 30};
     const Case cases[] = {
@@ -170,29 +195,61 @@ TEST_F(SoftwareQuadTest, AClipKeepsTheSameBytesInsideAndTheFrameOutside) {
     }
 }
 
-TEST_F(SoftwareQuadTest, ACutStretchedCopyIsLeftToSdl) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+TEST_F(SoftwareQuadTest, ACutStretchedCopyShowsWhatItShowsWhole) {
+    // SDL stretches the part of a cut picture it shows from a region of its own rounding, so the
+    // picture would shift under the cut; the row loop lays the whole stretch and cuts it.
     const SDL_Rect clip{30, 20, 50, 30};
-    struct Seen {
-        const char* name;
-        Case c;
-        bool clipped;
+    const Case cases[] = {
+        {"sharp, stretched", 5.5f, 3.25f, 86.9f, 40.7f, kWhite, true, false, true, 0, 0, 1, 1},
+        {"smooth, stretched", 8, 4, 80, 51, kWhite, true, true, true, 0, 0, 1, 1},
+        {"smooth, tinted, shrunk", 28.3f, 22.6f, 25, 14, kTint, true, true, true, 0, 0, 1, 1},
+        {"smooth, mirrored", 8, 4, 80, 51, kWhite, true, true, true, 1, 0, 0, 1},
     };
-    const Seen seen[] = {
-        {"inside", {"", 5, 3, 60, 40, kWhite, true, false, true, 0, 0, 1, 1}, false},
-        {"past the frame", {"", 100, 3, 60, 40, kWhite, true, false, true, 0, 0, 1, 1}, true},
-        {"across the clip", {"", 5, 3, 60, 40, kWhite, true, false, true, 0, 0, 1, 1}, true},
-    };
-    for (const Seen& e : seen) {
+    for (const Case& c : cases) {
         std::vector<SDL_Vertex> v;
         std::vector<int> idx;
-        geometry(e.c, v, idx);
-        std::vector<SoftwareQuad> quads;
-        ASSERT_TRUE(SoftwareQuad::allRectangles(v, idx, quads));
-        EXPECT_TRUE(quads[0].stretchedCopy(texture(false))) << e.name;
-        EXPECT_EQ(quads[0].clipped(s, std::string(e.name) == "across the clip" ? &clip : nullptr), e.clipped) << e.name;
+        geometry(c, v, idx);
+        const std::vector<uint8_t> whole = byRows(c, v, idx, nullptr), cut = byRows(c, v, idx, &clip);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+                const uint8_t* want = (inside ? whole.data() : frame_.data()) + (static_cast<size_t>(y) * kW + x) * 4;
+                wrong += std::memcmp(want, cut.data() + (static_cast<size_t>(y) * kW + x) * 4, 4) != 0;
+            }
+        EXPECT_EQ(wrong, 0) << c.name << ": pixels unlike the whole picture's inside the clip, or drawn outside it";
     }
-    SDL_FreeSurface(s);
+}
+
+TEST_F(SoftwareQuadTest, AMirroredSpriteKeepsItsTwinsRules) {
+    // A sprite mirrored by a negative scale hands its corners over turned round, one mirrored by
+    // its flag hands its texture coordinates over turned round: either way it is still a
+    // rectangle copy, filtered when stretched, as its twin is; a skeleton's piece stays one.
+    const Case sprite{"", 8, 4, 80, 51, kWhite, true, true, true, 0, 0, 1, 1};
+    const Case piece{"", 8, 4, 80, 51, kWhite, true, true, false, 0, 0, 1, 1};
+    const Texture* t = texture(true);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    std::vector<SoftwareQuad> quads;
+    auto copy = [&](const char* what) {
+        EXPECT_TRUE(SoftwareQuad::allRectangles(v, idx, quads)) << what;
+        return !quads.empty() && quads[0].stretchedCopy(t);
+    };
+    geometry(sprite, v, idx);
+    EXPECT_TRUE(copy("twin"));
+    geometry(sprite, v, idx);
+    for (int i : {0, 2}) std::swap(v[static_cast<size_t>(i)].position, v[static_cast<size_t>(i + 1)].position);
+    EXPECT_TRUE(copy("by its scale")) << "mirrored by its scale";
+    EXPECT_TRUE(quads[0].mirrored());
+    geometry(sprite, v, idx);
+    for (int i : {0, 1}) std::swap(v[static_cast<size_t>(i)].position, v[static_cast<size_t>(i + 2)].position);
+    EXPECT_TRUE(copy("upside down by its scale")) << "upside down by its scale";
+    geometry({"", 8, 4, 80, 51, kWhite, true, true, true, 1, 0, 0, 1}, v, idx);
+    EXPECT_TRUE(copy("by its flag")) << "mirrored by its flag";
+    EXPECT_TRUE(quads[0].mirrored());
+    geometry(piece, v, idx);
+    for (auto& vertex : v) vertex.tex_coord.x = 1 - vertex.tex_coord.x;
+    EXPECT_FALSE(copy("piece")) << "a mirrored skeleton piece";
 }
 
 TEST_F(SoftwareQuadTest, LeavesEverythingButScreenAlignedRectanglesToSdl) {
@@ -214,9 +271,9 @@ TEST_F(SoftwareQuadTest, LeavesEverythingButScreenAlignedRectanglesToSdl) {
     EXPECT_FALSE(recognised()) << "uneven colour";
 
     geometry(plain, v, idx);
-    std::swap(v[0].tex_coord, v[1].tex_coord);  // mirrored
+    std::swap(v[0].tex_coord, v[1].tex_coord);  // mirrored: drawn here as its twin is
     std::swap(v[2].tex_coord, v[3].tex_coord);
-    EXPECT_FALSE(recognised()) << "mirrored";
+    EXPECT_TRUE(recognised()) << "mirrored";
 
     geometry(plain, v, idx);
     std::swap(v[0].tex_coord, v[3].tex_coord);  // texture turned a quarter
