@@ -62,7 +62,8 @@ bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
     WaitingMark mark(waiting_);
     for (;;) {
         if (!running_) return false;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        // Rounded up: a wait that gives up has reached its deadline (a time-out is told apart so).
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         pollfd p{sock_, events, 0};
         int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, kSliceMs)));

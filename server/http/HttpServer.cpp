@@ -87,7 +87,7 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
             if (!tHandled) {
                 // The library answered by itself (a request it would not take): what follows on
                 // the connection is not read on either.
-                if (refusalLog_ && stream.replyStatus()) refusalLog_(stream.replyStatus(), "refused by the HTTP library");
+                if (refusalLog_ && stream.replyStatus()) refusalLog_(stream.replyStatus(), "the HTTP library's own refusal");
                 stream.linger(ConnectionStream::kLingerHeadBytes);
                 break;
             }

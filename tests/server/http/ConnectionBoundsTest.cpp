@@ -109,7 +109,10 @@ TEST_F(ShortRequests, ARequestHasOneDeadlineHoweverItsBytesTrickle) {
 
 class TwoPerPeer : public ConnectionBounds {
 protected:
-    std::string extraSettings() const override { return R"({"http_connections_per_peer": 2})"; }
+    // No grace: a connection counts as idle from its first moment.
+    std::string extraSettings() const override {
+        return R"({"http_connections_per_peer": 2, "http_limits": {"grace_seconds": 0}})";
+    }
 };
 
 TEST_F(TwoPerPeer, ANewConnectionEndsItsPeersOldestIdleOneBeforeASlowOne) {
@@ -134,6 +137,36 @@ TEST_F(TwoPerPeer, ANewConnectionEndsItsPeersOldestIdleOneBeforeASlowOne) {
     RawConnection other(port_, "127.0.0.3");
     ASSERT_TRUE(other.send(postRequest("/thornwick/test2.php")));
     EXPECT_EQ(replyStatus(other.readReply()), 200);
+}
+
+}  // namespace
+
+namespace {
+
+class TwoPerPeerWithGrace : public ConnectionBounds {
+protected:
+    // A grace no step of the test outlasts, however loaded the machine.
+    std::string extraSettings() const override {
+        return R"({"http_connections_per_peer": 2, "http_limits": {"grace_seconds": 600}})";
+    }
+};
+
+TEST_F(TwoPerPeerWithGrace, AConnectionJustAcceptedIsEndedOnlyAfterTheSlowOnes) {
+    const std::string peer = "127.0.0.2";
+    RawConnection slow(port_, peer);
+    ASSERT_TRUE(slow.connected());
+    ASSERT_TRUE(slow.send("POST /thornwick/retention_check.php HTTP/1.1\r\nHost: t\r\nContent-Length: 16\r\n\r\nretention"));
+    // A client that has connected and not sent its request yet.
+    RawConnection fresh(port_, peer);
+    ASSERT_TRUE(fresh.connected());
+    ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 2; }));
+    RawConnection third(port_, peer);
+    ASSERT_TRUE(third.send(postRequest("/thornwick/test2.php")));
+    EXPECT_EQ(replyStatus(third.readReply()), 200);
+    EXPECT_TRUE(slow.endsWithin(10000)) << "the slow connection made room";
+    // Before, the fresh one was ended as the oldest idle connection, and its request broke.
+    ASSERT_TRUE(fresh.send(postRequest("/thornwick/test2.php")));
+    EXPECT_EQ(replyStatus(fresh.readReply()), 200);
 }
 
 }  // namespace
