@@ -5,12 +5,10 @@
 // is bounded (64 KB, 100 header lines): past a bound it is refused at once, before the rest of
 // it is read, so many clients sending heads without end leave the server's memory bounded.
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -25,13 +23,6 @@ namespace {
 
 const char* kPing = "POST /thornwick/test2.php HTTP/1.1\r\nHost: t\r\n";
 const int kReplyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
-
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 class RequestFraming : public ServerFixture {
 protected:
