@@ -177,6 +177,8 @@ void GameServer::routes() {
     http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         // Unknown paths answer with an empty body; only the status matters to the client.
         if (res.body.empty()) res.set_content("", "text/plain; charset=utf-8");
+        // The library's own refusal of a request none of ours saw: the connection ends after it.
+        if (!HttpServer::handled()) res.set_header("Connection", "close");
     });
 }
 

@@ -49,6 +49,9 @@ public:
     // library's own refusal, which ends the connection and is logged here. Only from a handler's
     // own thread.
     static void noteHandled();
+    // Whether the request this thread serves reached that hook: for an error handler, which the
+    // library calls for its own refusals too (such a reply should say the connection closes).
+    static bool handled();
 
     // Connections served now, and those of them blocked on their peers.
     size_t connections() const { return table_.size(); }

@@ -112,6 +112,9 @@ TEST_F(RequestFraming, ARequestTwoReadersCouldFrameDifferentlyIsRefusedClosedAnd
          400},
         {"HTTP/9.9", "POST /thornwick/test2.php HTTP/9.9\r\nHost: t\r\nContent-Length: " + length + "\r\n\r\n" + hidden, 400},
         {"a blank line before the request line", "\r\n" + ping("Content-Length: " + length + "\r\n", hidden), 400},
+        // Framed soundly, but refused by the HTTP library itself, which reads no further either.
+        {"a target with two queries",
+         "POST /thornwick/test2.php?a?b HTTP/1.1\r\nHost: t\r\nContent-Length: " + length + "\r\n\r\n" + hidden, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
