@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libjsoncpp-dev libtinyxml2-dev libssl-dev zlib1g-dev libdeflate-dev libisal-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev libminizip-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libminizip-dev libcpp-httplib-dev libboost-dev
   libwebsocketpp-dev libasio-dev libsqlite3-dev sqlite3
   fonts-nanum fonts-noto-cjk fonts-dejavu-core
   xvfb python3 python3-pil

@@ -167,6 +167,7 @@ Settings Settings::fromJson(const Json::Value& doc) {
     s.httpHeaderSeconds = http.get("header_seconds", s.httpHeaderSeconds).asDouble();
     s.httpRequestSeconds = http.get("request_seconds", s.httpRequestSeconds).asDouble();
     s.httpTransferSeconds = http.get("transfer_seconds", s.httpTransferSeconds).asDouble();
+    s.httpGraceSeconds = http.get("grace_seconds", s.httpGraceSeconds).asDouble();
     s.attendanceRewards = rewards(doc["attendance_rewards"], defaultAttendance());
     s.thanksRewards = rewards(doc["thanks_rewards"], defaultThanks());
     for (const auto& w : doc["reserved_names"])

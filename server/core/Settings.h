@@ -56,6 +56,9 @@ struct Settings {
     // Waits on a connection (http_limits, in seconds): idle between requests, the request line and
     // headers, the whole request with its body, one write.
     double httpIdleSeconds = 5, httpHeaderSeconds = 5, httpRequestSeconds = 10, httpTransferSeconds = 10;
+    // How long a connection just accepted or answered is spared when room is made (the time a
+    // client needs to send its next request).
+    double httpGraceSeconds = 1;
 
     std::vector<Reward> attendanceRewards;  // 28 rows
     std::vector<Reward> thanksRewards;      // 13 rows

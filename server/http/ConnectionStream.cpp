@@ -12,14 +12,15 @@
 namespace srv {
 namespace {
 
-constexpr size_t kReadAhead = 64 * 1024;
+// A whole head at its bound and a line past it: the head must lie whole in the buffer to be
+// framed, and no more is ever held for it. Bodies are read ahead as far.
+constexpr size_t kBufferBytes = RequestFraming::kHeadBytes + RequestFraming::kLineBytes;
 // Writes are gathered up to this much; a larger body goes out as it is, after what came before.
 constexpr size_t kGatherBytes = 16 * 1024;
 // Long waits are cut into slices so a stopping server is noticed quickly.
 constexpr int kSliceMs = 50;
-// After a refused request: how long and how much the client may still send before the close.
+// After a refused request: how long the client may still send before the close.
 constexpr auto kLingerTime = std::chrono::seconds(2);
-constexpr size_t kLingerBytes = 64u << 20;
 
 // Marks the stream as blocked on its peer for as long as it lives.
 class WaitingMark {
@@ -46,8 +47,10 @@ void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
 }  // namespace
 
 ConnectionStream::ConnectionStream(int sock, Limits limits, const std::atomic<bool>& running)
-    : sock_(sock), limits_(limits), running_(running), buffer_(kReadAhead) {
+    // Left uninitialised: an idle connection's buffer costs only the pages its bytes reach.
+    : sock_(sock), limits_(limits), running_(running), buffer_(new char[kBufferBytes]) {
     enter(Phase::Idle);
+    timedOut_ = {408, "a head not whole within its time"};
 }
 
 void ConnectionStream::enter(Phase p) {
@@ -59,7 +62,8 @@ bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
     WaitingMark mark(waiting_);
     for (;;) {
         if (!running_) return false;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        // Rounded up: a wait that gives up has reached its deadline (a time-out is told apart so).
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         pollfd p{sock_, events, 0};
         int r = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, kSliceMs)));
@@ -68,16 +72,24 @@ bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
     }
 }
 
-// Reads what the socket holds into the empty buffer, waiting (until the deadline) only when it
-// holds nothing yet; 0 at the end of the stream, -1 on a time-out or an error.
+// Reads what the socket holds after the bytes buffered, waiting (until the deadline) only when it
+// holds nothing yet; 0 at the end of the stream, -1 on a time-out, an error or a full buffer.
 ssize_t ConnectionStream::fill(Clock::time_point deadline) {
     // The client may be waiting for what we wrote (a "100 Continue", a reply) before it sends.
     if (!flush()) return -1;
+    if (begin_ == end_) begin_ = released_ = end_ = 0;
+    if (end_ == kBufferBytes && begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        released_ -= begin_;
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    // Full of bytes not read yet: what a request still needs to be framed would not fit.
+    if (end_ == kBufferBytes) return -1;
     for (;;) {
-        ssize_t n = ::recv(sock_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+        ssize_t n = ::recv(sock_, buffer_.get() + end_, kBufferBytes - end_, MSG_DONTWAIT);
         if (n > 0) {
-            begin_ = 0;
-            end_ = static_cast<size_t>(n);
+            end_ += static_cast<size_t>(n);
             return n;
         }
         if (n == 0) return 0;
@@ -87,71 +99,85 @@ ssize_t ConnectionStream::fill(Clock::time_point deadline) {
     }
 }
 
-bool ConnectionStream::awaitRequest() {
+ConnectionStream::Next ConnectionStream::awaitRequest() {
+    // The library left part of the request before unread: where the next one begins is unknown.
+    if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
+    framing_.reset();
     enter(Phase::Idle);
-    if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return false;
+    if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return Next::Closed;
     enter(Phase::Request);
-    inHeaders_ = true;
-    newlines_ = 0;
     const auto now = Clock::now();
     requestDeadline_ = now + limits_.request;
     headerDeadline_ = std::min(requestDeadline_, now + limits_.header);
-    return true;
+    replyStatus_ = 0;
+    for (;;) {
+        if (const size_t head = framing_.head(buffer_.get() + begin_, end_ - begin_)) {
+            released_ = begin_ + head;
+            started_ = true;
+            return Next::Request;
+        }
+        if (framing_.refused()) return Next::Refused;
+        const ssize_t n = fill(headerDeadline_);
+        if (n > 0) continue;
+        // A head still arriving at its deadline is refused; one the client gave up on is not.
+        return n < 0 && running_ && Clock::now() >= headerDeadline_ ? Next::Refused : Next::Closed;
+    }
 }
 
-// One deadline for the whole request, not one per read: a client sending a byte now and then
-// can keep a connection no longer than the request time.
-ConnectionStream::Clock::time_point ConnectionStream::readDeadline() const {
-    return inHeaders_ ? headerDeadline_ : requestDeadline_;
+const RequestFraming::Refusal& ConnectionStream::refusal() const {
+    const RequestFraming::Refusal* r = framing_.refused();
+    return r ? *r : timedOut_;
 }
 
-void ConnectionStream::linger() {
+void ConnectionStream::linger(size_t bytes) {
     flush();
     enter(Phase::Idle);
     ::shutdown(sock_, SHUT_WR);
     const auto deadline = Clock::now() + kLingerTime;
     size_t dropped = end_ - begin_;
-    begin_ = end_ = 0;
-    while (dropped < kLingerBytes) {
+    begin_ = released_ = end_ = 0;
+    while (dropped < bytes) {
         ssize_t n = fill(deadline);
         if (n <= 0) break;  // the client closed too, or the moment passed
         dropped += static_cast<size_t>(n);
-        begin_ = end_ = 0;
+        begin_ = released_ = end_ = 0;
     }
 }
 
 bool ConnectionStream::is_readable() const {
-    if (begin_ < end_) return true;
-    return flush() && wait(POLLIN, readDeadline());
+    if (begin_ < released_) return true;
+    return flush() && wait(POLLIN, requestDeadline_);
 }
 
 // write() waits for room itself (within the transfer limit) and reports a dead peer.
 bool ConnectionStream::is_writable() const { return running_; }
 
-void ConnectionStream::noteHeaderBytes(const char* p, size_t n) {
-    for (size_t i = 0; i < n && inHeaders_; ++i) {
-        if (p[i] == '\n') {
-            if (++newlines_ == 2) inHeaders_ = false;  // the blank line: the body (if any) follows
-        } else if (p[i] != '\r') {
-            newlines_ = 0;
-        }
-    }
-}
-
+// The library reads the head already framed, then the body: each byte of the body is framed
+// before it is handed over, and nothing past the request's end ever is.
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
-    if (begin_ == end_) {
-        ssize_t n = fill(readDeadline());
+    while (begin_ == released_) {
+        if (released_ < end_) {
+            released_ += framing_.body(buffer_.get() + released_, end_ - released_);
+            if (begin_ < released_) break;
+        }
+        // Malformed framing, or a read past the request's end: either way the library is told
+        // the stream failed, and the connection ends after its reply.
+        if (framing_.refused() || framing_.done()) return -1;
+        const ssize_t n = fill(requestDeadline_);
         if (n <= 0) return n;
     }
-    size_t n = std::min(size, end_ - begin_);
-    std::memcpy(ptr, buffer_.data() + begin_, n);
-    if (inHeaders_) noteHeaderBytes(ptr, n);
+    const size_t n = std::min(size, released_ - begin_);
+    std::memcpy(ptr, buffer_.get() + begin_, n);
     begin_ += n;
     return static_cast<ssize_t>(n);
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
     if (sendFailed_) return -1;
+    // A reply's status line starts a write of its own ("HTTP/1.1 200 ..."); an interim
+    // "100 Continue" is not the reply.
+    if (size >= 12 && std::memcmp(ptr, "HTTP/1.", 7) == 0 && ptr[9] >= '2' && ptr[9] <= '9')
+        replyStatus_ = (ptr[9] - '0') * 100 + (ptr[10] - '0') * 10 + (ptr[11] - '0');
     if (pending_.size() + size <= kGatherBytes) {
         pending_.append(ptr, size);
         return static_cast<ssize_t>(size);

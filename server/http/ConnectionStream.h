@@ -1,7 +1,9 @@
 #pragma once
 // One client connection as the HTTP library reads and writes it, for as long as the connection
 // lives: bytes read ahead stay buffered for the next request, so requests a client pipelines are
-// all answered, in order. Every wait has a deadline: the next request must begin within the idle
+// all answered, in order. Each request's head is read whole and framed strictly here
+// (RequestFraming) before the library sees a byte of it, and the library is handed only the bytes
+// of that one request: never a byte of a request hidden in another's body. Every wait has a deadline: the next request must begin within the idle
 // time, its request line and headers must arrive within the header time and the whole request,
 // body included, within the request time (from its first byte, however the bytes trickle in); a
 // write may wait at most the transfer time. A reply's small writes (the library sends its status
@@ -11,8 +13,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "server/http/RequestFraming.h"
 
 namespace srv {
 
@@ -27,13 +31,24 @@ public:
     };
     // Where the connection stands, for choosing which one to end when the server is full.
     enum class Phase { Idle, Request };
+    // What awaitRequest() found: a request whose head is read and sound, the end of the
+    // connection, or a request to refuse (refusal() says how) without reading on.
+    enum class Next { Request, Closed, Refused };
+    // What a refused request may still send, read and dropped, before the connection closes: a
+    // body refused from its headers (whose client may send it all before it reads the reply),
+    // and a refused head (whatever follows it is not read on).
+    static constexpr size_t kLingerBodyBytes = 64u << 20;
+    static constexpr size_t kLingerHeadBytes = 64u << 10;
 
     // `running` turns false when the server stops; waits end early then.
     ConnectionStream(int sock, Limits limits, const std::atomic<bool>& running);
 
-    // Waits for the first byte of the next request (it may already be buffered); false when the
-    // client closed, stayed idle past the limit, or the server is stopping.
-    bool awaitRequest();
+    // Waits for the next request (it may already be buffered) and reads its head within the
+    // header time. Closed when the client closed, stayed idle past the limit, left the request
+    // before unread (where this one begins is then unknown), or the server is stopping.
+    Next awaitRequest();
+    // Why the request awaitRequest() found is refused (its status and a reason for the log).
+    const RequestFraming::Refusal& refusal() const;
 
     // Asks for the connection to end once the current reply is written (a request refused before
     // its body was read: what follows on the connection is no request).
@@ -41,9 +56,11 @@ public:
     bool endingAfterReply() const { return endAfterReply_; }
     // Sends what the writes gathered; false when the peer is gone. Called once a reply is done.
     bool flush() const;
-    // Ends our side and reads and drops what the client still sends, for a moment, so that it
-    // reads the reply already written rather than a reset.
-    void linger();
+    // Ends our side and reads and drops what the client still sends (at most `bytes`, for a
+    // moment), so that it reads the reply already written rather than a reset.
+    void linger(size_t bytes);
+    // The status of the reply written for the current request (0 before one is written).
+    int replyStatus() const { return replyStatus_; }
 
     // Whether the connection is blocked on its peer right now (waiting for bytes, or for room to
     // write): idle or slow, never in the middle of running a handler.
@@ -63,9 +80,7 @@ public:
 private:
     // Waits until the socket is ready (POLLIN or POLLOUT) or the deadline passes.
     bool wait(short events, Clock::time_point deadline) const;
-    Clock::time_point readDeadline() const;
     ssize_t fill(Clock::time_point deadline);
-    void noteHeaderBytes(const char* p, size_t n);
     void enter(Phase p);
     // Sends the bytes as they stand, waiting for room within the transfer limit.
     bool sendAll(const char* ptr, size_t size) const;
@@ -73,13 +88,17 @@ private:
     int sock_;
     Limits limits_;
     const std::atomic<bool>& running_;
-    std::vector<char> buffer_;
-    size_t begin_ = 0, end_ = 0;
+    // Bytes read: [begin_, released_) are the current request's that the library has still to
+    // read, [released_, end_) those not framed yet (the rest of its body, or the next request).
+    std::unique_ptr<char[]> buffer_;
+    size_t begin_ = 0, released_ = 0, end_ = 0;
+    RequestFraming framing_;
+    bool started_ = false;   // a request was handed to the library since the connection began
+    RequestFraming::Refusal timedOut_;  // set when the head did not arrive within its time
     // Written, not yet sent (a wait for the client, even a const one, sends it first).
     mutable std::string pending_;
     mutable bool sendFailed_ = false;
-    bool inHeaders_ = false;  // between a request's first byte and its blank line
-    int newlines_ = 0;        // line breaks in a row seen while in the headers
+    int replyStatus_ = 0;
     bool endAfterReply_ = false;
     Clock::time_point headerDeadline_, requestDeadline_;
     mutable std::atomic<bool> waiting_{false};

@@ -6,25 +6,26 @@
 
 namespace srv {
 
-void ConnectionTable::setBounds(size_t most, size_t perPeer) {
+void ConnectionTable::setBounds(size_t most, size_t perPeer, std::chrono::milliseconds grace) {
     std::lock_guard<std::mutex> lock(mutex_);
     most_ = std::max<size_t>(1, most);
     perPeer_ = std::max<size_t>(1, perPeer);
+    grace_ = std::max(std::chrono::milliseconds(0), grace);
 }
 
 ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
+    // Idle past the grace before slow, slow before idle within it; within each, the one that
+    // has waited longest.
+    const auto graceStart = ConnectionStream::Clock::now() - grace_;
+    auto rank = [&](const Entry& x) {
+        const auto since = x.stream->phaseSince();
+        const int kind = x.stream->phase() == ConnectionStream::Phase::Request ? 1 : since <= graceStart ? 0 : 2;
+        return std::make_pair(kind, since);
+    };
     Entry* best = nullptr;
     for (Entry& e : entries_) {
         if (e.ending || !e.stream->waitingOnPeer() || (peer && e.peer != *peer)) continue;
-        if (!best) {
-            best = &e;
-            continue;
-        }
-        // Idle before slow; within each, the one that has waited longest.
-        auto rank = [](const Entry& x) {
-            return std::make_pair(x.stream->phase() == ConnectionStream::Phase::Idle ? 0 : 1, x.stream->phaseSince());
-        };
-        if (rank(e) < rank(*best)) best = &e;
+        if (!best || rank(e) < rank(*best)) best = &e;
     }
     return best;
 }

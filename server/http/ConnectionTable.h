@@ -1,8 +1,12 @@
 #pragma once
 // The connections being served, with their peers: bounds them per peer address and in all, and
 // makes room by ending the oldest idle connections first, then the oldest slow ones (a request
-// still arriving, or a reply its client does not read). A connection running a handler is never
-// ended, so a crowd of idle, half-sent or trickling connections can never keep a new client out.
+// still arriving, or a reply its client does not read), and only then connections idle for less
+// than a grace: one just accepted, or just answered, has had no time to send its next request,
+// and ending it would fail a client that did nothing wrong. A connection running a handler is
+// never ended, so a crowd of idle, half-sent or trickling connections can never keep a new
+// client out.
+#include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -16,7 +20,7 @@ class ConnectionTable {
 public:
     ConnectionTable(size_t most, size_t perPeer) : most_(most), perPeer_(perPeer) {}
 
-    void setBounds(size_t most, size_t perPeer);
+    void setBounds(size_t most, size_t perPeer, std::chrono::milliseconds grace);
     // Enters a connection from peer. When that peer, or the server, is at its bound, the oldest
     // waiting connection of that peer (or of all) is ended to make room; false when none can be
     // (every one in the way runs a handler), and the caller closes the new connection.
@@ -44,6 +48,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
     size_t most_, perPeer_;
+    std::chrono::milliseconds grace_{1000};
     size_t ending_ = 0;  // entries ended whose threads have not left yet
 };
 

@@ -1,7 +1,6 @@
 #include "server/http/GameServer.h"
 
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,12 +121,15 @@ void GameServer::routes() {
                                     ms(s.httpTransferSeconds)};
     const size_t threads = static_cast<size_t>(std::max(8, s.httpThreads));
     const size_t perPeer = std::min(threads, static_cast<size_t>(std::max(1, s.httpConnectionsPerPeer)));
-    http_.configure(limits, {threads, perPeer});
+    http_.configure(limits, {threads, perPeer, std::chrono::milliseconds(static_cast<int64_t>(std::max(0.0, s.httpGraceSeconds) * 1000))});
+    // A malformed request never names a route the log could trust: the reason stands in its place.
+    http_.logRefusals([this](int status, const std::string& reason) { logRequest("refused: " + reason, status, 0, 0); });
     http_.set_tcp_nodelay(true);
     // Every request is judged on its line and headers before a byte of its body is read: the
     // route, the chat token and the announced size. A client that waits for "100 Continue"
     // gets the refusal instead and sends nothing.
     auto refuse = [this](const httplib::Request& req, httplib::Response& res) {
+        HttpServer::noteHandled();
         Admission a = admit(req);
         if (!a.refusal) return false;
         res.status = a.refusal;
@@ -175,31 +177,21 @@ void GameServer::routes() {
     http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         // Unknown paths answer with an empty body; only the status matters to the client.
         if (res.body.empty()) res.set_content("", "text/plain; charset=utf-8");
+        // The library's own refusal of a request none of ours saw: the connection ends after it.
+        if (!HttpServer::handled()) res.set_header("Connection", "close");
     });
 }
 
 GameServer::Admission GameServer::admit(const httplib::Request& req) const {
     Admission a;
-    // Only a length in plain digits or a chunked body say where a body ends; with neither there
-    // is none (reading would wait for a close).
-    const std::string* encoding = headerOf(req, kTransferEncoding);
-    const bool chunked = encoding != nullptr;
+    // The connection framed the request before: a length is plain digits (equal ones when
+    // repeated) or the body is chunked, never both; with neither there is no body.
+    const bool chunked = headerOf(req, kTransferEncoding) != nullptr;
     const std::string* length = headerOf(req, kContentLength);
-    // Two lengths that disagree leave the body's end unknown as well: which one a proxy in front
-    // read is anybody's guess, so the request is not taken by either.
-    bool lengthsAgree = true;
-    if (length) {
-        const auto [first, last] = req.headers.equal_range(kContentLength);
-        for (auto it = first; it != last; ++it) lengthsAgree = lengthsAgree && it->second == *length;
-    }
-    std::optional<int64_t> declared = int64_t{0};
-    if (!chunked && length)
-        declared = lengthsAgree && !length->empty() && length->find_first_not_of("0123456789") == std::string::npos
-                       ? parseInteger(*length)
-                       : std::nullopt;
+    const std::optional<int64_t> declared = !chunked && length ? parseInteger(*length) : int64_t{0};
     a.bodyFollows = chunked || !declared || *declared > 0;
-    if ((chunked && strcasecmp(encoding->c_str(), "chunked") != 0) || !declared) {
-        a.refusal = 400;
+    if (!declared) {
+        a.refusal = 400;  // digits past any size a body could have
         return a;
     }
     const ScriptTable::Entry* entry = nullptr;

@@ -11,11 +11,23 @@ namespace {
 constexpr size_t kRequestsPerConnection = 100000;
 // The connection this thread serves, for endConnectionAfterReply().
 thread_local ConnectionStream* tServing = nullptr;
+// Whether the request this thread serves reached the server's own hooks.
+thread_local bool tHandled = false;
+
+const char* reasonPhrase(int status) {
+    switch (status) {
+        case 400: return "Bad Request";
+        case 408: return "Request Timeout";
+        case 414: return "URI Too Long";
+        case 431: return "Request Header Fields Too Large";
+        default: return "Error";
+    }
+}
 }  // namespace
 
 void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
     limits_ = limits;
-    table_.setBounds(bounds.threads, bounds.perPeer);
+    table_.setBounds(bounds.threads, bounds.perPeer, bounds.grace);
     const size_t threads = bounds.threads;
     // A thread per connection, started when the connection is accepted (up to the ceiling); at
     // the ceiling, the oldest idle or slow connections give their threads to the new ones.
@@ -40,6 +52,20 @@ void HttpServer::endConnectionAfterReply() {
     if (tServing) tServing->endAfterReply();
 }
 
+void HttpServer::noteHandled() { tHandled = true; }
+
+bool HttpServer::handled() { return tHandled; }
+
+void HttpServer::refuse(ConnectionStream& stream, int status, const std::string& reason) {
+    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) +
+                              "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    stream.write(reply.data(), reply.size());
+    if (refusalLog_) refusalLog_(status, reason);
+    // Nothing after a refused head is read on: what the client still sends is dropped, a little
+    // of it at most, and the connection closes.
+    stream.linger(ConnectionStream::kLingerHeadBytes);
+}
+
 bool HttpServer::process_and_close_socket(socket_t sock) {
     ConnectionStream stream(sock, limits_, running_);
     std::string peer;
@@ -48,13 +74,27 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
     bool ok = false;
     if (table_.enter(stream, peer)) {
         tServing = &stream;
-        for (size_t served = 0; served < kRequestsPerConnection && stream.awaitRequest(); ++served) {
+        for (size_t served = 0; served < kRequestsPerConnection; ++served) {
+            const ConnectionStream::Next next = stream.awaitRequest();
+            if (next == ConnectionStream::Next::Closed) break;
+            if (next == ConnectionStream::Next::Refused) {
+                refuse(stream, stream.refusal().status, stream.refusal().reason);
+                break;
+            }
+            tHandled = false;
             bool closed = false;
             ok = process_request(stream, served + 1 == kRequestsPerConnection, closed, nullptr);
             // The reply leaves whole, in one send when it is small.
             ok = stream.flush() && ok;
+            if (!tHandled) {
+                // The library answered by itself (a request it would not take): what follows on
+                // the connection is not read on either.
+                if (refusalLog_ && stream.replyStatus()) refusalLog_(stream.replyStatus(), "the HTTP library's own refusal");
+                stream.linger(ConnectionStream::kLingerHeadBytes);
+                break;
+            }
             if (stream.endingAfterReply()) {
-                stream.linger();
+                stream.linger(ConnectionStream::kLingerBodyBytes);
                 break;
             }
             if (!ok || closed) break;

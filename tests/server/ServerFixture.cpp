@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,13 @@ void eachOfTwoStarts(const srv::ServerOptions& options, const std::function<void
         s.context().log = [](const std::string&) {};
         check(*s.context().db, start);
     }
+}
+
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 std::string enc(const std::string& value) {

@@ -83,4 +83,7 @@ Json::Value parseJson(const std::string& text);
 // Percent-encodes a form value the way the client does (unreserved bytes kept, space as "+").
 std::string enc(const std::string& value);
 
+// This process's resident memory, in bytes: the in-process server's with the test's own.
+long residentBytes();
+
 }  // namespace server_test

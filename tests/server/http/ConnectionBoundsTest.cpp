@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "tests/support/RawConnection.h"
@@ -107,33 +108,65 @@ TEST_F(ShortRequests, ARequestHasOneDeadlineHoweverItsBytesTrickle) {
     EXPECT_EQ(status("test2.php"), 200);
 }
 
-class TwoPerPeer : public ConnectionBounds {
+// Two connections a peer; the grace a connection just accepted is spared is set by each case.
+class PeerBound : public ConnectionBounds {
 protected:
-    std::string extraSettings() const override { return R"({"http_connections_per_peer": 2})"; }
+    static constexpr const char* kPeer = "127.0.0.2";
+    // From one peer: a connection halfway through a body (slow), then one that has sent nothing
+    // (idle), both waiting on their client; then a third, whose ping is answered once the server
+    // has made room by ending one of the two.
+    void twoWaitingThenAPing() {
+        RawConnection& slow = slow_.emplace(port_, kPeer);
+        ASSERT_TRUE(slow.connected());
+        // Half a body: slow, and older than the idle one.
+        ASSERT_TRUE(slow.send("POST /thornwick/retention_check.php HTTP/1.1\r\nHost: t\r\nContent-Length: 16\r\n\r\nretention"));
+        RawConnection& idle = idle_.emplace(port_, kPeer);
+        ASSERT_TRUE(idle.connected());
+        // Both are taken in and waiting on their client (one for a request, one for its body).
+        ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 2; }));
+        RawConnection fresh(port_, kPeer);
+        ASSERT_TRUE(fresh.connected());
+        ASSERT_TRUE(fresh.send(postRequest("/thornwick/test2.php")));
+        EXPECT_EQ(replyStatus(fresh.readReply()), 200);
+    }
+    std::optional<RawConnection> slow_, idle_;
+};
+
+class TwoPerPeer : public PeerBound {
+protected:
+    // A connection counts as idle from its first moment.
+    std::string extraSettings() const override {
+        return R"({"http_connections_per_peer": 2, "http_limits": {"grace_seconds": 0}})";
+    }
 };
 
 TEST_F(TwoPerPeer, ANewConnectionEndsItsPeersOldestIdleOneBeforeASlowOne) {
-    const std::string peer = "127.0.0.2";
-    RawConnection slow(port_, peer);
-    ASSERT_TRUE(slow.connected());
-    // Half a body: slow, and older than the idle one.
-    ASSERT_TRUE(slow.send("POST /thornwick/retention_check.php HTTP/1.1\r\nHost: t\r\nContent-Length: 16\r\n\r\nretention"));
-    RawConnection idle(port_, peer);
-    ASSERT_TRUE(idle.connected());
-    // Both are taken in and waiting on their client (one for a request, one for its body).
-    ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 2; }));
-    RawConnection fresh(port_, peer);
-    ASSERT_TRUE(fresh.connected());
-    ASSERT_TRUE(fresh.send(postRequest("/thornwick/test2.php")));
-    EXPECT_EQ(replyStatus(fresh.readReply()), 200);
-    EXPECT_TRUE(idle.endsWithin(10000)) << "the idle connection made room";
+    ASSERT_NO_FATAL_FAILURE(twoWaitingThenAPing());
+    EXPECT_TRUE(idle_->endsWithin(10000)) << "the idle connection made room";
     // The slow one was kept: the rest of its body is answered.
-    ASSERT_TRUE(slow.send("_type=4"));
-    EXPECT_EQ(replyStatus(slow.readReply()), 200);
+    ASSERT_TRUE(slow_->send("_type=4"));
+    EXPECT_EQ(replyStatus(slow_->readReply()), 200);
     // Another peer's connections were never in the way.
     RawConnection other(port_, "127.0.0.3");
     ASSERT_TRUE(other.send(postRequest("/thornwick/test2.php")));
     EXPECT_EQ(replyStatus(other.readReply()), 200);
+}
+
+class TwoPerPeerWithGrace : public PeerBound {
+protected:
+    // A grace no step of the test outlasts, however loaded the machine.
+    std::string extraSettings() const override {
+        return R"({"http_connections_per_peer": 2, "http_limits": {"grace_seconds": 600}})";
+    }
+};
+
+TEST_F(TwoPerPeerWithGrace, AConnectionJustAcceptedIsEndedOnlyAfterTheSlowOnes) {
+    ASSERT_NO_FATAL_FAILURE(twoWaitingThenAPing());
+    EXPECT_TRUE(slow_->endsWithin(10000)) << "the slow connection made room";
+    // Before, the idle one, a client that had not sent its request yet, was ended first and its
+    // request broke.
+    ASSERT_TRUE(idle_->send(postRequest("/thornwick/test2.php")));
+    EXPECT_EQ(replyStatus(idle_->readReply()), 200);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // the body never read, so a 1 GiB announcement costs the server nothing; a chunked body is cut
 // at the cap as it arrives.
 #include <atomic>
-#include <fstream>
 #include <thread>
 
 #include "tests/support/RawConnection.h"
@@ -15,14 +14,6 @@ using namespace testing_support;
 namespace {
 
 constexpr const char* kGiB = "1073741824";
-
-// This process's resident memory (the server runs in it), in bytes.
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 // Sends up to `bytes` of filler in 64 KiB pieces, stopping when the server has closed.
 void pushBody(RawConnection& c, size_t bytes) {

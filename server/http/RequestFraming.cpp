@@ -1,0 +1,178 @@
+#include "server/http/RequestFraming.h"
+
+#include <boost/asio/buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/basic_parser.hpp>
+#include <boost/beast/http/error.hpp>
+
+#include <cstdint>
+#include <limits>
+
+namespace srv {
+namespace http = boost::beast::http;
+using boost::beast::string_view;
+using boost::system::error_code;
+
+namespace {
+
+// The refusal for an error of the parser's own.
+RequestFraming::Refusal refusalFor(const error_code& ec) {
+    if (ec == http::error::header_limit) return {431, "a head over its bound"};
+    if (ec == http::error::bad_content_length) return {400, "a malformed or conflicting Content-Length"};
+    if (ec == http::error::bad_transfer_encoding) return {400, "a conflicting Transfer-Encoding"};
+    if (ec == http::error::bad_chunk || ec == http::error::bad_chunk_extension) return {400, "malformed chunk framing"};
+    return {400, "a malformed head (" + ec.message() + ")"};
+}
+
+}  // namespace
+
+// The request parser with the checks Beast leaves to its user: which methods the HTTP library
+// behind it takes, and the length and coding headers that must not stand together.
+class RequestFraming::Parser : public http::basic_parser<true> {
+public:
+    explicit Parser(RequestFraming& owner) : owner_(owner) {
+        header_limit(static_cast<std::uint32_t>(kHeadBytes));
+        // The routes cap their bodies themselves, from the announced length or as chunks arrive.
+        // (No limit at all is not boost::none here: this Beast compares a length with it as an
+        // optional, and any length is more than none.)
+        body_limit(std::numeric_limits<std::uint64_t>::max());
+        // Chunk after chunk in one call, as far as the bytes go.
+        eager(true);
+    }
+
+private:
+    void refuse(error_code& ec, const char* reason) {
+        owner_.refuse(400, reason);
+        ec = http::error::bad_value;
+    }
+
+    void on_request_impl(http::verb method, string_view, string_view, int, error_code& ec) override {
+        switch (method) {
+            case http::verb::get:
+            case http::verb::head:
+            case http::verb::post:
+            case http::verb::put:
+            case http::verb::delete_:
+            case http::verb::connect:
+            case http::verb::options:
+            case http::verb::trace:
+            case http::verb::patch:
+                return;
+            default:
+                refuse(ec, "a method the server does not know");
+        }
+    }
+    void on_response_impl(int, string_view, int, error_code&) override {}
+
+    void on_field_impl(http::field name, string_view, string_view value, error_code& ec) override {
+        // A trailer would be a header the head never showed (a length, a coding) after the fact.
+        if (is_header_done()) return refuse(ec, "a trailer after the last chunk");
+        if (name == http::field::content_length) {
+            // Beast takes "7, 7" as a list of equal lengths; only plain digits are a length here.
+            if (value.empty() || value.find_first_not_of("0123456789") != string_view::npos)
+                return refuse(ec, "a Content-Length that is not plain digits");
+            sawLength_ = true;
+        } else if (name == http::field::transfer_encoding) {
+            // Beast would take a second line, or "gzip, chunked", as chunked: another reader of
+            // the same bytes might not.
+            if (sawEncoding_) return refuse(ec, "a second Transfer-Encoding line");
+            if (!boost::beast::iequals(value, "chunked")) return refuse(ec, "a coding other than a lone chunked");
+            sawEncoding_ = true;
+        }
+        if (sawLength_ && sawEncoding_) refuse(ec, "a Content-Length beside a Transfer-Encoding");
+    }
+    void on_header_impl(error_code&) override {}
+    void on_body_init_impl(const boost::optional<std::uint64_t>&, error_code&) override {}
+    // The bytes are only framed here: the HTTP library reads them from the stream itself.
+    std::size_t on_body_impl(string_view body, error_code&) override { return body.size(); }
+    void on_chunk_header_impl(std::uint64_t, string_view, error_code&) override {}
+    std::size_t on_chunk_body_impl(std::uint64_t, string_view body, error_code&) override { return body.size(); }
+    void on_finish_impl(error_code&) override {}
+
+    RequestFraming& owner_;
+    bool sawLength_ = false, sawEncoding_ = false;
+};
+
+RequestFraming::RequestFraming() { reset(); }
+
+RequestFraming::~RequestFraming() = default;
+
+void RequestFraming::reset() {
+    parser_ = std::make_unique<Parser>(*this);
+    refusal_ = {};
+    scanned_ = lineStart_ = lines_ = 0;
+    headRead_ = false;
+}
+
+void RequestFraming::refuse(int status, std::string reason) {
+    // The first reason is the one that counts: the parser's own error follows a check's.
+    if (refusal_.status) return;
+    refusal_.status = status;
+    refusal_.reason = std::move(reason);
+}
+
+size_t RequestFraming::head(const char* data, size_t size) {
+    if (refused() || headRead_) return 0;
+    // What the parser lets through, and the bounds, checked byte by byte as the bytes arrive.
+    size_t end = 0;
+    size_t i = scanned_;
+    for (; i < size && !end; ++i) {
+        const char c = data[i];
+        const size_t lineBytes = i + 1 - lineStart_;
+        if (i >= kHeadBytes) {
+            refuse(431, "a head over 64 KB");
+        } else if (lineBytes > kLineBytes) {
+            // The request line past it is a target too long; a header line, a field too large.
+            if (lines_ == 0) refuse(414, "a request line over 8 KB");
+            else refuse(431, "a header line over 8 KB");
+        } else if (c == '\0') {
+            refuse(400, "a NUL in the head");
+        } else if (c == '\r') {
+            if (i + 1 == size) break;  // its LF may come with the next bytes
+            if (data[i + 1] != '\n') refuse(400, "a bare CR in the head");
+        } else if (c == '\n') {
+            if (i == 0 || data[i - 1] != '\r') {
+                refuse(400, "a bare LF in the head");
+            } else if (lineBytes == 2) {
+                // A blank line ends the head; one before the request line is refused, not skipped.
+                if (lines_ == 0) refuse(400, "a blank line before the request line");
+                else end = i + 1;
+            } else {
+                ++lines_;
+                lineStart_ = i + 1;
+            }
+        } else if (i == lineStart_ && lines_ > 0) {
+            // A line's first byte: folded onto the line before, or one line too many.
+            if (c == ' ' || c == '\t') refuse(400, "a folded header line");
+            else if (lines_ > kHeaderLines) refuse(431, "over 100 header lines");
+        }
+        if (refused()) return 0;
+    }
+    scanned_ = i;
+    if (!end) return 0;
+    error_code ec;
+    const size_t taken = parser_->put(boost::asio::const_buffer(data, end), ec);
+    if (ec || taken != end || !parser_->is_header_done()) {
+        const Refusal r = refusalFor(ec ? ec : error_code(http::error::partial_message));
+        refuse(r.status, r.reason);
+        return 0;
+    }
+    headRead_ = true;
+    return end;
+}
+
+size_t RequestFraming::body(const char* data, size_t size) {
+    if (refused() || !headRead_ || parser_->is_done() || size == 0) return 0;
+    error_code ec;
+    const size_t taken = parser_->put(boost::asio::const_buffer(data, size), ec);
+    if (ec && ec != http::error::need_more) {
+        const Refusal r = refusalFor(ec);
+        refuse(r.status, r.reason);
+        return 0;
+    }
+    return taken;
+}
+
+bool RequestFraming::done() const { return headRead_ && !refused() && parser_->is_done(); }
+
+}  // namespace srv
