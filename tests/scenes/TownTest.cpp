@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 
+#include "battle/units/C_PLAYER_HERO.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNITMGR.h"
@@ -30,6 +31,7 @@
 #include <functional>
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
@@ -44,6 +46,7 @@
 #include "engine/visuals/ImageCodec.h"
 #include "engine/visuals/ParallaxNode.h"
 #include "ui/C_Button.h"
+#include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
 #include "ui/PopupOpen.h"
@@ -227,7 +230,7 @@ TEST_F(TownTest, TheStickKeepsTheHeroOnTheStreetAndTheCameraInItsRange) {
     // Left from x 12 at speed 120: one frame reaches 10, the next goes no further.
     h->setMoveSpeed(120);
     h->getSprite()->setPositionX(12);
-    character->setPositionX(0);
+    field()->placeCamera(0);
     eng::InputInjector::down(1, centre);
     eng::InputInjector::move(1, centre + eng::Vec2(-30, 0));
     step(1);
@@ -245,7 +248,7 @@ TEST_F(TownTest, TheStickKeepsTheHeroOnTheStreetAndTheCameraInItsRange) {
     step(2);
     EXPECT_LT(character->getPositionX(), 0);
     const float end = -(C_TOWN_FIELD::kTownWidth - W);
-    character->setPositionX(end);
+    field()->placeCamera(end);
     h->getSprite()->setPositionX(1500);
     step(2);
     EXPECT_FLOAT_EQ(character->getPositionX(), end);
@@ -1445,6 +1448,147 @@ TEST_F(TownEndBoxTest, HomeOnTheHubTownModesBoxForTooLittleEnergyBuildsAFreshHub
     homeOnTheBoxForTooLittleEnergy(true);
 }
 
+// Knocked back again and again while the gates' pans run (the first room falls with the hero far
+// past its gate, which opens the gate and passes it at once; a knock-back stops every action of
+// the camera's layers, the pans' too), in both towns: the hero stops on the gate it came through,
+// its box stays on the window, and the camera stays inside the street's ends, never more than
+// 24 points from where it stood a frame before.
+TEST_F(TownRoadTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnTheWindow) {
+    // A first start's game speed, which the fallen monsters' slow motion goes back to.
+    save->setDoubleForKey("game_speed", 1.0, false);
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        C_TOWN_FIELD* f = fieldIn(hub);
+        ASSERT_NE(f, nullptr);
+        settle();
+        if (!f->isStarted()) f->gameStart();
+        advance(2);  // the start's shakes
+        ASSERT_EQ(f->startBattle(0, 1), "");
+        auto* h = dynamic_cast<C_PLAYER_HERO*>(f->getHero());
+        ASSERT_NE(h, nullptr);
+        const float W = f->winSize().width;
+        h->getSprite()->setPositionX(1400);
+        f->placeCamera(W - 100 - 1400);
+        C_UNITMGR* units = C_UNITMGR::getInstance();
+        auto fell = [units] {
+            for (C_UNIT* u : units->getUnitList())
+                if (u && u->getUnitType() == 70 && !u->isDie()) u->setDie();
+        };
+        for (int i = 0; i < 60 * 20 && f->getRoomsEntered() < 2; ++i) {
+            fell();
+            step(1);
+        }
+        ASSERT_EQ(f->getRoomsEntered(), 2) << "through the first gate";
+        float camera = f->getCharacterLayer()->getPositionX();
+        int off = 0, shownPast = 0, jumps = 0, overGate = 0;
+        for (int i = 0; i < 150; ++i) {
+            if (i % 6 == 0) {
+                h->getSkeleton()->setScaleX(std::abs(h->getSkeleton()->getScaleX()));  // facing on: knocked back
+                h->setKnockBack(0, 30);
+            }
+            fell();
+            step(1);
+            const eng::Rect box = h->getSprite()->getWorldBoundingBox();
+            const float L = f->getCharacterLayer()->getPositionX();
+            off += box.getMinX() < -0.01f || box.getMaxX() > W + 0.01f;
+            shownPast += L > 0.01f || L < f->cameraMinX() - 0.01f;
+            jumps += std::abs(L - camera) > 24.01f;
+            overGate += h->getSprite()->getPositionX() < C_TOWN_FIELD::gateX(1) - 0.01f;
+            camera = L;
+        }
+        EXPECT_EQ(off, 0) << "frames with the hero's box off the window";
+        EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends";
+        EXPECT_EQ(jumps, 0) << "frames the camera jumped";
+        EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate";
+        EXPECT_NEAR(h->getSprite()->getPositionX(), C_TOWN_FIELD::gateX(1), 0.5f) << "knocked back onto the gate";
+        f->gameOver();
+        if (!hub) {
+            town->leaveScene();
+            step(2);
+        }
+    }
+}
+
+// A change of hero re-centres the walkable town's camera on the hero; the hub's town mode leaves
+// its camera where it stood.
+TEST_F(TownRoadTest, OnlyTheWalkableTownReCentresOnAChangeOfHero) {
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        C_TOWN_FIELD* f = fieldIn(hub);
+        ASSERT_NE(f, nullptr);
+        settle();
+        if (!f->isStarted()) f->gameStart();
+        advance(2);
+        C_UNIT* h = f->getHero();
+        ASSERT_NE(h, nullptr);
+        const float W = f->winSize().width;
+        h->getSprite()->setPositionX(1000);
+        h->getSkeleton()->setScaleX(std::abs(h->getSkeleton()->getScaleX()));
+        f->placeCamera(W / 4 - 1000);  // the hero a quarter into the window
+        f->setRecentreTimer(3.0f);
+        dm->setIsChangeCharacterType(true);
+        advance(1.0);
+        const float windowX = h->getSprite()->getPositionX() + f->getCharacterLayer()->getPositionX();
+        if (hub) {
+            EXPECT_FLOAT_EQ(windowX, W / 4) << "the camera stays";
+        } else {
+            EXPECT_NEAR(windowX, W / 2, 1) << "re-centred";
+        }
+        C_POPUP_MGR::getInstance()->deleteAll();
+        if (!hub) {
+            town->leaveScene();
+            step(2);
+        }
+    }
+}
+
+// The box asking for energy after a battle, in both towns, and the walkable town's pause box:
+// their three buttons stand inside the box picture's drawn frame (its edge and trim, 3 points).
+TEST_F(TownRoadTest, TheThreeButtonBoxesKeepTheirButtonsInsideTheirFrame) {
+    struct Case {
+        bool hub, pause;
+        const char* name;
+    };
+    for (const Case c : {Case{false, false, "energy_popup"}, Case{true, false, "energy_popup"}, Case{false, true, "pause_popup"}}) {
+        SCOPED_TRACE(std::string(c.hub ? "the hub's town mode, " : "LOBBY_SCENE, ") + c.name);
+        C_TOWN_FIELD* f = fieldIn(c.hub);
+        ASSERT_NE(f, nullptr);
+        eng::Layer* host = c.hub ? static_cast<eng::Layer*>(lobby) : static_cast<eng::Layer*>(town);
+        settle();
+        if (!f->isStarted()) f->gameStart();
+        ASSERT_EQ(f->startBattle(0, 1), "");
+        if (c.pause) {
+            town->setPausePopup();
+        } else {
+            dm->setIsAutoRestart_Kingdom(true, false);
+            dm->addPowerRoll(9 - dm->getPowerRoll());
+            if (c.hub) lobby->setFailedPop2();
+            else town->setFailedPop2();
+        }
+        auto* box = dynamic_cast<C_MESSAGE_BOX*>(host->getChildByName(c.name));
+        ASSERT_NE(box, nullptr);
+        step(1);
+        const eng::Rect frame = box->getBackgroundImage()->getWorldBoundingBox();
+        int buttons = 0;
+        for (eng::Node* child : box->getChildren()) {
+            auto* b = dynamic_cast<eng::ui::Button*>(child);
+            if (!b) continue;
+            ++buttons;
+            const eng::Rect r = b->getWorldBoundingBox();
+            EXPECT_GE(r.getMinX(), frame.getMinX() + 3) << "button " << b->getTag();
+            EXPECT_LE(r.getMaxX(), frame.getMaxX() - 3) << "button " << b->getTag();
+            EXPECT_GE(r.getMinY(), frame.getMinY() + 3) << "button " << b->getTag();
+        }
+        EXPECT_EQ(buttons, 3);
+        f->gameOver();
+        C_POPUP_MGR::getInstance()->deleteAll();
+        if (!c.hub) {
+            town->leaveScene();
+            step(2);
+        }
+    }
+}
+
 TEST_F(TownRoadTest, ABattlesStartSetsTheSkyDrifting) {
     C_TOWN_FIELD* f = hubField();
     ASSERT_NE(f, nullptr);
@@ -1460,3 +1604,4 @@ TEST_F(TownRoadTest, ABattlesStartSetsTheSkyDrifting) {
 
 }  // namespace
 }  // namespace scenes_test
+
