@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 
 #include "battle/units/C_PLAYER_HERO.h"
 #include "battle/units/C_UNIT.h"
@@ -1502,6 +1503,75 @@ TEST_F(TownRoadTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnThe
         EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate";
         EXPECT_NEAR(h->getSprite()->getPositionX(), C_TOWN_FIELD::gateX(1), 0.5f) << "knocked back onto the gate";
         f->gameOver();
+        if (!hub) {
+            town->leaveScene();
+            step(2);
+        }
+    }
+}
+
+// A seeded random road of the stick and the buttons through a stage's rooms, in both towns:
+// every 8 frames the stick goes left, right (most often) or lets go, and now and then a dash, a
+// jump, a blow (which steps while the stick is held) or a knock-back comes; each room's foes fall
+// as they come. Every frame: the hero's box on the window, the camera inside the street's ends
+// and within 24 points of the frame before, and in rooms 2 to 4 the hero never back over the
+// gate it came through.
+TEST_F(TownRoadTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
+    save->setDoubleForKey("game_speed", 1.0, false);
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        C_TOWN_FIELD* f = fieldIn(hub);
+        ASSERT_NE(f, nullptr);
+        settle();
+        if (!f->isStarted()) f->gameStart();
+        advance(2);  // the start's shakes, and the stick takes touches
+        ASSERT_EQ(f->startBattle(0, 1), "");
+        auto* h = dynamic_cast<C_PLAYER_HERO*>(f->getHero());
+        ASSERT_NE(h, nullptr);
+        C_UNITMGR* units = C_UNITMGR::getInstance();
+        const float W = f->winSize().width;
+        const eng::Vec2 centre = f->getJoystick()->getPosition();
+        std::mt19937 rng(hub ? 11u : 7u);
+        eng::InputInjector::down(1, centre);
+        float camera = f->getCharacterLayer()->getPositionX();
+        int off = 0, shownPast = 0, jumps = 0, overGate = 0, frames = 0;
+        std::string firstOff;
+        for (; frames < 60 * 60 && f->isBattleRunning() && f->getRoomIndex() < 4; ++frames) {
+            if (frames % 8 == 0) {
+                const unsigned stick = rng() % 10;
+                eng::InputInjector::move(1, centre + eng::Vec2(stick < 2 ? -30.0f : stick < 9 ? 30.0f : 0.0f, 0));
+                switch (rng() % 12) {
+                    case 0: f->onDashButton(false); break;
+                    case 1: f->onJumpButton(false); break;
+                    case 2: f->onAttackButton(false); break;
+                    case 3: h->setKnockBack(0, 30); break;
+                    default: break;
+                }
+            }
+            for (C_UNIT* u : units->getUnitList())
+                if (u && u->getUnitType() == 70 && !u->isDie()) u->setDie();
+            step(1);
+            // Where the camera puts the box (a blow's shake jolts the whole world a point or two
+            // about that, as it should).
+            const float L = f->getCharacterLayer()->getPositionX(), x = h->getSprite()->getPositionX();
+            const eng::Rect box = h->getSprite()->getBoundingBox();
+            if ((box.getMinX() + L < -0.01f || box.getMaxX() + L > W + 0.01f) && !off++)
+                firstOff = "frame " + std::to_string(frames) + ", box from " + std::to_string(box.getMinX() + L) + ", camera " +
+                           std::to_string(L);
+            shownPast += L > 0.01f || L < f->cameraMinX() - 0.01f;
+            jumps += std::abs(L - camera) > 24.01f;
+            overGate += f->getRoomsEntered() >= 2 && x < C_TOWN_FIELD::gateX(f->getRoomsEntered() - 1) - 0.01f;
+            camera = L;
+        }
+        eng::InputInjector::up(1, centre);
+        step(1);
+        EXPECT_EQ(f->getRoomIndex(), 4) << "the road reached the last room in " << frames << " frames";
+        EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
+        EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends";
+        EXPECT_EQ(jumps, 0) << "frames the camera jumped";
+        EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate";
+        f->gameOver();
+        C_POPUP_MGR::getInstance()->deleteAll();
         if (!hub) {
             town->leaveScene();
             step(2);
