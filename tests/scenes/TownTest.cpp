@@ -1449,93 +1449,135 @@ TEST_F(TownEndBoxTest, HomeOnTheHubTownModesBoxForTooLittleEnergyBuildsAFreshHub
     homeOnTheBoxForTooLittleEnergy(true);
 }
 
+// The town's camera and hero, looked at frame by frame in both towns.
+class TownCameraTest : public TownRoadTest {
+protected:
+    // The field of `hub` past its start's shakes (the stick takes touches by then).
+    C_TOWN_FIELD* settledField(bool hub) {
+        C_TOWN_FIELD* f = fieldIn(hub);
+        if (!f) return nullptr;
+        settle();
+        if (!f->isStarted()) f->gameStart();
+        advance(2);
+        return f;
+    }
+    // The same with map 0's stage 1 started, at the first start's game speed (which the fallen
+    // monsters' slow motion goes back to).
+    C_TOWN_FIELD* battleIn(bool hub) {
+        save->setDoubleForKey("game_speed", 1.0, false);
+        C_TOWN_FIELD* f = settledField(hub);
+        if (f) {
+            EXPECT_EQ(f->startBattle(0, 1), "");
+        }
+        return f;
+    }
+    static void fellTheFoes() {
+        for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList())
+            if (u && u->getUnitType() == 70 && !u->isDie()) u->setDie();
+    }
+    // The battle's hero, which takes knock-backs.
+    static C_PLAYER_HERO* heroOf(C_TOWN_FIELD* f) { return dynamic_cast<C_PLAYER_HERO*>(f->getHero()); }
+    // The battle torn down, the boxes closed and the walkable town left for the hub.
+    void leave(C_TOWN_FIELD* f, bool hub) {
+        f->gameOver();
+        C_POPUP_MGR::getInstance()->deleteAll();
+        if (hub) return;
+        town->leaveScene();
+        step(2);
+    }
+    // `body` run on the walkable town's field, then on the hub's town mode's, each settled (and
+    // with its battle started when `battle`) and left after.
+    void inBothTowns(bool battle, const std::function<void(bool hub, C_TOWN_FIELD* f)>& body) {
+        for (const bool hub : {false, true}) {
+            SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+            C_TOWN_FIELD* f = battle ? battleIn(hub) : settledField(hub);
+            ASSERT_NE(f, nullptr);
+            ASSERT_NE(f->getHero(), nullptr);
+            body(hub, f);
+            if (HasFatalFailure()) return;
+            leave(f, hub);
+        }
+    }
+    // What one frame after another shows of the camera and the hero: the hero's box on the
+    // window where the camera puts it (a blow's shake jolts the whole world a point or two about
+    // that, as it should), the camera inside the street's ends and within 24 points of the frame
+    // before, and in rooms 2 to 4 the hero not back over the gate it came through.
+    struct Watch {
+        int off = 0, shownPast = 0, jumps = 0, overGate = 0;
+        std::string firstOff;
+        float camera = 0;
+        bool first = true;
+        void look(C_TOWN_FIELD* f) {
+            C_UNIT* h = f->getHero();
+            const float L = f->getCharacterLayer()->getPositionX(), x = h->getSprite()->getPositionX();
+            const eng::Rect box = h->getSprite()->getBoundingBox();
+            if ((box.getMinX() + L < -0.01f || box.getMaxX() + L > f->winSize().width + 0.01f) && !off++)
+                firstOff = "box from " + std::to_string(box.getMinX() + L) + ", camera " + std::to_string(L);
+            shownPast += L > 0.01f || L < f->cameraMinX() - 0.01f;
+            jumps += !first && std::abs(L - camera) > 24.01f;
+            overGate += f->getRoomsEntered() >= 2 && x < C_TOWN_FIELD::gateX(f->getRoomsEntered() - 1) - 0.01f;
+            camera = L;
+            first = false;
+        }
+        // One frame of the battle, its foes falling as they come, looked at.
+        void frame(TownCameraTest& t, C_TOWN_FIELD* f) {
+            fellTheFoes();
+            t.step(1);
+            look(f);
+        }
+        void expectNothingWrong() const {
+            EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
+            EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends";
+            EXPECT_EQ(jumps, 0) << "frames the camera jumped";
+            EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate it came through";
+        }
+    };
+};
+
 // Knocked back again and again while the gates' pans run (the first room falls with the hero far
 // past its gate, which opens the gate and passes it at once; a knock-back stops every action of
 // the camera's layers, the pans' too), in both towns: the hero stops on the gate it came through,
 // its box stays on the window, and the camera stays inside the street's ends, never more than
 // 24 points from where it stood a frame before.
-TEST_F(TownRoadTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnTheWindow) {
-    // A first start's game speed, which the fallen monsters' slow motion goes back to.
-    save->setDoubleForKey("game_speed", 1.0, false);
-    for (const bool hub : {false, true}) {
-        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
-        C_TOWN_FIELD* f = fieldIn(hub);
-        ASSERT_NE(f, nullptr);
-        settle();
-        if (!f->isStarted()) f->gameStart();
-        advance(2);  // the start's shakes
-        ASSERT_EQ(f->startBattle(0, 1), "");
-        auto* h = dynamic_cast<C_PLAYER_HERO*>(f->getHero());
+TEST_F(TownCameraTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnTheWindow) {
+    inBothTowns(true, [&](bool, C_TOWN_FIELD* f) {
+        C_PLAYER_HERO* h = heroOf(f);
         ASSERT_NE(h, nullptr);
-        const float W = f->winSize().width;
         h->getSprite()->setPositionX(1400);
-        f->placeCamera(W - 100 - 1400);
-        C_UNITMGR* units = C_UNITMGR::getInstance();
-        auto fell = [units] {
-            for (C_UNIT* u : units->getUnitList())
-                if (u && u->getUnitType() == 70 && !u->isDie()) u->setDie();
-        };
+        f->placeCamera(f->winSize().width - 100 - 1400);
         for (int i = 0; i < 60 * 20 && f->getRoomsEntered() < 2; ++i) {
-            fell();
+            fellTheFoes();
             step(1);
         }
         ASSERT_EQ(f->getRoomsEntered(), 2) << "through the first gate";
-        float camera = f->getCharacterLayer()->getPositionX();
-        int off = 0, shownPast = 0, jumps = 0, overGate = 0;
+        Watch watch;
+        watch.look(f);
         for (int i = 0; i < 150; ++i) {
             if (i % 6 == 0) {
                 h->getSkeleton()->setScaleX(std::abs(h->getSkeleton()->getScaleX()));  // facing on: knocked back
                 h->setKnockBack(0, 30);
             }
-            fell();
-            step(1);
-            const eng::Rect box = h->getSprite()->getWorldBoundingBox();
-            const float L = f->getCharacterLayer()->getPositionX();
-            off += box.getMinX() < -0.01f || box.getMaxX() > W + 0.01f;
-            shownPast += L > 0.01f || L < f->cameraMinX() - 0.01f;
-            jumps += std::abs(L - camera) > 24.01f;
-            overGate += h->getSprite()->getPositionX() < C_TOWN_FIELD::gateX(1) - 0.01f;
-            camera = L;
+            watch.frame(*this, f);
         }
-        EXPECT_EQ(off, 0) << "frames with the hero's box off the window";
-        EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends";
-        EXPECT_EQ(jumps, 0) << "frames the camera jumped";
-        EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate";
+        watch.expectNothingWrong();
         EXPECT_NEAR(h->getSprite()->getPositionX(), C_TOWN_FIELD::gateX(1), 0.5f) << "knocked back onto the gate";
-        f->gameOver();
-        if (!hub) {
-            town->leaveScene();
-            step(2);
-        }
-    }
+    });
 }
 
 // A seeded random road of the stick and the buttons through a stage's rooms, in both towns:
 // every 8 frames the stick goes left, right (most often) or lets go, and now and then a dash, a
 // jump, a blow (which steps while the stick is held) or a knock-back comes; each room's foes fall
-// as they come. Every frame: the hero's box on the window, the camera inside the street's ends
-// and within 24 points of the frame before, and in rooms 2 to 4 the hero never back over the
-// gate it came through.
-TEST_F(TownRoadTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
-    save->setDoubleForKey("game_speed", 1.0, false);
-    for (const bool hub : {false, true}) {
-        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
-        C_TOWN_FIELD* f = fieldIn(hub);
-        ASSERT_NE(f, nullptr);
-        settle();
-        if (!f->isStarted()) f->gameStart();
-        advance(2);  // the start's shakes, and the stick takes touches
-        ASSERT_EQ(f->startBattle(0, 1), "");
-        auto* h = dynamic_cast<C_PLAYER_HERO*>(f->getHero());
+// as they come. Every frame the watch finds nothing wrong, and the road reaches the last room.
+TEST_F(TownCameraTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
+    inBothTowns(true, [&](bool hub, C_TOWN_FIELD* f) {
+        C_PLAYER_HERO* h = heroOf(f);
         ASSERT_NE(h, nullptr);
-        C_UNITMGR* units = C_UNITMGR::getInstance();
-        const float W = f->winSize().width;
         const eng::Vec2 centre = f->getJoystick()->getPosition();
         std::mt19937 rng(hub ? 11u : 7u);
         eng::InputInjector::down(1, centre);
-        float camera = f->getCharacterLayer()->getPositionX();
-        int off = 0, shownPast = 0, jumps = 0, overGate = 0, frames = 0;
-        std::string firstOff;
+        Watch watch;
+        watch.look(f);
+        int frames = 0;
         for (; frames < 60 * 60 && f->isBattleRunning() && f->getRoomIndex() < 4; ++frames) {
             if (frames % 8 == 0) {
                 const unsigned stick = rng() % 10;
@@ -1548,49 +1590,20 @@ TEST_F(TownRoadTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
                     default: break;
                 }
             }
-            for (C_UNIT* u : units->getUnitList())
-                if (u && u->getUnitType() == 70 && !u->isDie()) u->setDie();
-            step(1);
-            // Where the camera puts the box (a blow's shake jolts the whole world a point or two
-            // about that, as it should).
-            const float L = f->getCharacterLayer()->getPositionX(), x = h->getSprite()->getPositionX();
-            const eng::Rect box = h->getSprite()->getBoundingBox();
-            if ((box.getMinX() + L < -0.01f || box.getMaxX() + L > W + 0.01f) && !off++)
-                firstOff = "frame " + std::to_string(frames) + ", box from " + std::to_string(box.getMinX() + L) + ", camera " +
-                           std::to_string(L);
-            shownPast += L > 0.01f || L < f->cameraMinX() - 0.01f;
-            jumps += std::abs(L - camera) > 24.01f;
-            overGate += f->getRoomsEntered() >= 2 && x < C_TOWN_FIELD::gateX(f->getRoomsEntered() - 1) - 0.01f;
-            camera = L;
+            watch.frame(*this, f);
         }
         eng::InputInjector::up(1, centre);
         step(1);
         EXPECT_EQ(f->getRoomIndex(), 4) << "the road reached the last room in " << frames << " frames";
-        EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
-        EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends";
-        EXPECT_EQ(jumps, 0) << "frames the camera jumped";
-        EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate";
-        f->gameOver();
-        C_POPUP_MGR::getInstance()->deleteAll();
-        if (!hub) {
-            town->leaveScene();
-            step(2);
-        }
-    }
+        watch.expectNothingWrong();
+    });
 }
 
 // A change of hero re-centres the walkable town's camera on the hero; the hub's town mode leaves
 // its camera where it stood.
-TEST_F(TownRoadTest, OnlyTheWalkableTownReCentresOnAChangeOfHero) {
-    for (const bool hub : {false, true}) {
-        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
-        C_TOWN_FIELD* f = fieldIn(hub);
-        ASSERT_NE(f, nullptr);
-        settle();
-        if (!f->isStarted()) f->gameStart();
-        advance(2);
+TEST_F(TownCameraTest, OnlyTheWalkableTownReCentresOnAChangeOfHero) {
+    inBothTowns(false, [&](bool hub, C_TOWN_FIELD* f) {
         C_UNIT* h = f->getHero();
-        ASSERT_NE(h, nullptr);
         const float W = f->winSize().width;
         h->getSprite()->setPositionX(1000);
         h->getSkeleton()->setScaleX(std::abs(h->getSkeleton()->getScaleX()));
@@ -1604,29 +1617,21 @@ TEST_F(TownRoadTest, OnlyTheWalkableTownReCentresOnAChangeOfHero) {
         } else {
             EXPECT_NEAR(windowX, W / 2, 1) << "re-centred";
         }
-        C_POPUP_MGR::getInstance()->deleteAll();
-        if (!hub) {
-            town->leaveScene();
-            step(2);
-        }
-    }
+    });
 }
 
 // The box asking for energy after a battle, in both towns, and the walkable town's pause box:
 // their three buttons stand inside the box picture's drawn frame (its edge and trim, 3 points).
-TEST_F(TownRoadTest, TheThreeButtonBoxesKeepTheirButtonsInsideTheirFrame) {
+TEST_F(TownCameraTest, TheThreeButtonBoxesKeepTheirButtonsInsideTheirFrame) {
     struct Case {
         bool hub, pause;
         const char* name;
     };
     for (const Case c : {Case{false, false, "energy_popup"}, Case{true, false, "energy_popup"}, Case{false, true, "pause_popup"}}) {
         SCOPED_TRACE(std::string(c.hub ? "the hub's town mode, " : "LOBBY_SCENE, ") + c.name);
-        C_TOWN_FIELD* f = fieldIn(c.hub);
+        C_TOWN_FIELD* f = battleIn(c.hub);
         ASSERT_NE(f, nullptr);
         eng::Layer* host = c.hub ? static_cast<eng::Layer*>(lobby) : static_cast<eng::Layer*>(town);
-        settle();
-        if (!f->isStarted()) f->gameStart();
-        ASSERT_EQ(f->startBattle(0, 1), "");
         if (c.pause) {
             town->setPausePopup();
         } else {
@@ -1650,12 +1655,7 @@ TEST_F(TownRoadTest, TheThreeButtonBoxesKeepTheirButtonsInsideTheirFrame) {
             EXPECT_GE(r.getMinY(), frame.getMinY() + 3) << "button " << b->getTag();
         }
         EXPECT_EQ(buttons, 3);
-        f->gameOver();
-        C_POPUP_MGR::getInstance()->deleteAll();
-        if (!c.hub) {
-            town->leaveScene();
-            step(2);
-        }
+        leave(f, c.hub);
     }
 }
 
