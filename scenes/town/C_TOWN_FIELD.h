@@ -6,7 +6,8 @@
 // and camera steps, the interaction with the townsfolk, and the town battle: four rooms of
 // 960 px right of the street whose summon groups come out while at most three monsters live,
 // gates, a boss every fifth stage, the clear and failure tests and the records of a clear.
-// Every tick runs on the host's scheduler, so pausing the host pauses the field.
+// Every tick runs on the host's scheduler, so pausing the host pauses the field; only the camera's
+// last word each frame (`keepCamera`) runs on a node of the field's own, after the host's ticks.
 //
 // One class in several sources: C_TOWN_FIELD.cpp (layers, scenery, units, start), _Controls
 // (stick, buttons, jumps, dash, camera, interaction), _Battle (rooms, summons, boss, clear,
