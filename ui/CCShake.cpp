@@ -1,5 +1,7 @@
 #include "ui/CCShake.h"
 
+#include <unordered_map>
+
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 
@@ -7,6 +9,17 @@ namespace {
 
 // crand() x 2^-31: in [0, 1).
 float unitRand() { return static_cast<float>(eng::crand() * (1.0 / 2147483648.0)); }
+
+// Where each node shaken now rests, and how many shakes hold it (main thread only).
+struct Rest {
+    eng::Vec2 at;
+    int shakes = 0;
+};
+std::unordered_map<const eng::Node*, Rest>& rests() {
+    // Never destroyed: a shake may be released after static destruction has begun.
+    static auto* kept = new std::unordered_map<const eng::Node*, Rest>();
+    return *kept;
+}
 
 }  // namespace
 
@@ -30,10 +43,21 @@ bool CCShake::initWithDuration(float duration, float strengthX, float strengthY)
     return true;
 }
 
+void CCShake::releaseRest() {
+    if (!m_pHeld) return;
+    auto it = rests().find(m_pHeld);
+    if (it != rests().end() && --it->second.shakes <= 0) rests().erase(it);
+    m_pHeld = nullptr;
+}
+
 void CCShake::startWithTarget(eng::Node* target) {
+    releaseRest();
     eng::ActionInterval::startWithTarget(target);
-    m_fInitialX = target->getPositionX();
-    m_fInitialY = target->getPositionY();
+    Rest& rest = rests()[target];
+    if (rest.shakes++ == 0) rest.at = target->getPosition();
+    m_pHeld = target;
+    m_fInitialX = rest.at.x;
+    m_fInitialY = rest.at.y;
 }
 
 void CCShake::update(float) {
@@ -47,6 +71,7 @@ void CCShake::update(float) {
 
 void CCShake::stop() {
     if (target_) target_->setPosition(m_fInitialX, m_fInitialY);
+    releaseRest();
     eng::ActionInterval::stop();
 }
 

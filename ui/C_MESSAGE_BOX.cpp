@@ -1,6 +1,7 @@
 #include "ui/C_MESSAGE_BOX.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -21,6 +22,7 @@ bool C_MESSAGE_BOX::build(eng::Sprite* board, eng::Sprite* image) {
 bool C_MESSAGE_BOX::onInit() {
     m_pBackgroundImage = nullptr;
     m_nNextZOrder = 1;
+    m_buttons.clear();
     return true;
 }
 
@@ -138,8 +140,29 @@ eng::ui::Button* C_MESSAGE_BOX::addButton(const char* normal, const char* select
     b->addTouchEventListener([this](eng::Ref* sender, eng::ui::TouchEventType t) { onBtnClickCallbackFnc(sender, t); });
     addChild(b, m_nNextZOrder);
     ++m_nNextZOrder;
+    m_buttons.push_back(b);
+    fitButtons();
     fitTexts();
     return b;
+}
+
+void C_MESSAGE_BOX::fitButtons() {
+    if (!m_pBackgroundImage) return;
+    const eng::Rect panel = rectOnBox(m_pBackgroundImage);
+    const float half = panel.size.width / 2 - kFrameMargin;
+    std::vector<eng::ui::Button*> row;
+    float scale = 1;
+    for (eng::Node* child : getChildren()) {
+        auto* b = dynamic_cast<eng::ui::Button*>(child);
+        if (!b || std::find(m_buttons.begin(), m_buttons.end(), b) == m_buttons.end()) continue;
+        const eng::Vec2 at = b->getPosition();
+        if (!panel.containsPoint(at) || at.y >= panel.getMidY()) continue;
+        row.push_back(b);
+        const float reach = b->getContentSize().width / 2, room = half - std::fabs(at.x - panel.getMidX());
+        if (reach > 0 && room > 0) scale = std::min(scale, room / reach);
+    }
+    if (scale < 1)
+        for (eng::ui::Button* b : row) b->setScale(scale);
 }
 
 void C_MESSAGE_BOX::onBtnClickCallbackFnc(eng::Ref* sender, eng::ui::TouchEventType type) {

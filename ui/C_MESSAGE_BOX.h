@@ -4,6 +4,7 @@
 // the opener's callback; the opener decides whether to close. The boxes differ in where the
 // picture and the texts stand.
 #include <string>
+#include <vector>
 
 #include "engine/ui/Widget.h"
 #include "ui/Custom_Pop.h"
@@ -19,7 +20,9 @@ public:
 
     // One button over the picture (at its position plus `offset`, or at `offset` without one),
     // titled `text` and reporting `tag`. Each button gets the next z order (1, 2, ...). Null
-    // (and nothing added) when its images cannot be loaded.
+    // (and nothing added) when its images cannot be loaded. The row of buttons on the picture's
+    // lower half stands inside its drawn frame: when one would reach past it, every button of the
+    // row is drawn smaller about its own place (the opener's places stay).
     virtual eng::ui::Button* addButton(const char* normal, const char* selected, const char* disabled,
                                        eng::ui::TextureResType type, const eng::Vec2& offset,
                                        const std::string& text, int tag);
@@ -71,6 +74,9 @@ protected:
     // the opener's, so openers that place a line relative to where it stands keep working. Runs
     // after every text, position or button change and before each frame is drawn.
     void fitTexts();
+    // The buttons that `addButton` made, on the panel's lower half, shrunk alike until each stands
+    // kFrameMargin inside the panel's sides.
+    void fitButtons();
     // A node's box in this popup's coordinates.
     eng::Rect rectOnBox(const eng::Node* node) const;
     void visit(eng::DrawContext& ctx) override;
@@ -79,6 +85,9 @@ protected:
     eng::ui::Text* m_pMessage = nullptr;
     eng::ui::Text* m_pMessage1 = nullptr;
     int m_nNextZOrder = 1;
+    // The buttons `addButton` made, to tell them among the children (the scene graph owns them).
+    std::vector<eng::ui::Button*> m_buttons;
+    static constexpr float kFrameMargin = 6;
 
 private:
     // Moves (and shrinks by `shrink`) what `text` draws so its box centre lands on `centre`, in

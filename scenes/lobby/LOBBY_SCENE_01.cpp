@@ -351,6 +351,8 @@ void LOBBY_SCENE_01::update3(float dt) {
     // time, not once per half-second tick.
     const int before = static_cast<int>(elapsedTime);
     elapsedTime += dt;
+    // The town mode's battle counts its play time on this tick, as the walkable town's does on its own.
+    if (townField) townField->addPlayTime(dt);
     for (int s = before; s < static_cast<int>(elapsedTime); ++s) {
         dm->updateServerTime(1.0f);
         dm->updatePlayTime(1.0f);

@@ -224,7 +224,7 @@ void LOBBY_SCENE_01::buildTownField() {
     variant.roomMachineEveryFrame = false;
     variant.raidFromNpc12 = true;
     variant.captionStaysShown = true;
-    variant.recentresEveryThreeSeconds = false;
+    variant.recentresCamera = false;
     C_TOWN_FIELD::Hooks hooks;
     // The clear goes straight to its sequence: the reward show is not one of the mode's steps.
     hooks.clear = [this] { setClearPop(); };

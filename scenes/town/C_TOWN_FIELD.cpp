@@ -304,9 +304,7 @@ void C_TOWN_FIELD::setSpinePet() {
 // ------------------------------------------------------------------------------------ start
 
 void C_TOWN_FIELD::setInAnimation() {
-    const float start = (m_winSize.width - 480) / 2 - 662;
-    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
-        n->setPositionX(start);
+    placeCamera((m_winSize.width - 480) / 2 - 662);
     for (int k = 0; k < 2; ++k)
         if (C_UNIT* hero = m_pHeroes[static_cast<size_t>(k)].get())
             if (hero->getSprite()) hero->getSprite()->setPositionX(k == 0 ? 910 : 980);
@@ -383,6 +381,9 @@ void C_TOWN_FIELD::gameStart() {
     m_bStarted = true;
     schedule("updateJoystick", [this](float dt) { updateJoystick(dt); }, 0, 1.0f);
     schedule("update1", [this](float dt) { update1(dt); }, 0);
+    // On a node of its own, whose turn comes after the host's steps every frame.
+    m_fCameraAfterFrame = m_pCharacterLayer->getPositionX();
+    m_pPanTracker->schedule([this](float dt) { keepCamera(dt); }, kKeepCameraKey, 0, kRepeatForever, 0);
 }
 
 // ------------------------------------------------------------------------------------ drifts

@@ -6,7 +6,8 @@
 // and camera steps, the interaction with the townsfolk, and the town battle: four rooms of
 // 960 px right of the street whose summon groups come out while at most three monsters live,
 // gates, a boss every fifth stage, the clear and failure tests and the records of a clear.
-// Every tick runs on the host's scheduler, so pausing the host pauses the field.
+// Every tick runs on the host's scheduler, so pausing the host pauses the field; only the camera's
+// last word each frame (`keepCamera`) runs on a node of the field's own, after the host's ticks.
 //
 // One class in several sources: C_TOWN_FIELD.cpp (layers, scenery, units, start), _Controls
 // (stick, buttons, jumps, dash, camera, interaction), _Battle (rooms, summons, boss, clear,
@@ -48,6 +49,9 @@ public:
     // The quickest the window follows the hero back (points a second): as quick as a gate's pan
     // across most of the window at its fastest, so the street never jumps under the hero.
     static constexpr float kKeepInViewSpeed = 900;
+    // The most the camera moves in a frame of 1/60 s, whatever moves it (pans running together, a
+    // dash, a blow's slide): 24 points, scaled with the frame's time.
+    static constexpr float kCameraMostPerSecond = 24 * 60;
     static constexpr int kNpcCount = 13;
     static constexpr int kMaxGroupSize = 10;
     static constexpr double kBattleEnergy = 10;    // what a restart or next stage asks for
@@ -58,7 +62,9 @@ public:
         bool raidFromNpc12 = false;              // the hub's townsperson 12 opens the raid screen
         bool captionStaysShown = false;          // the hub keeps the interaction caption shown
         bool heroKeepsBattleSpeed = false;       // unused by both today
-        bool recentresEveryThreeSeconds = true;  // the hub leaves the camera where its pans put it
+        // The walkable town re-centres the camera on the hero every 3 s and on a change of hero;
+        // the hub's mode never does (its camera stays where its pans and the walk put it).
+        bool recentresCamera = true;
     };
 
     // What the host does when the battle ends (after the field's own steps).
@@ -127,6 +133,19 @@ public:
     void setJoystickEnable();
     // Moves the parallax node, the character layer and the front layer together.
     void moveCamera(float dx);
+    // Puts the three at x at once, where the camera's frame-to-frame limit does not apply (the
+    // start's place; a test's).
+    void placeCamera(float x);
+    // The camera's last word each frame, after every other step and action has moved the street
+    // or the hero: the hero back inside its stretch (a knock-back does not take it over the gate
+    // behind it nor off the street), the camera inside the street's ends (character layer x at
+    // most 0 and never past the stretch's right end), no more than kCameraMostPerSecond from where
+    // it stood a frame before, and the hero's box on the window, which outweighs that limit.
+    void keepCamera(float dt);
+    // The character layer x at the camera's two stops: the street's start and the stretch's right
+    // end at the window's right edge.
+    float cameraMinX() const;
+    static constexpr float cameraMaxX() { return 0; }
 
     // --- The battle.
     // Stores map and stage and schedules the room machine; an error text when it cannot start.
@@ -172,6 +191,8 @@ public:
     // Where the street's sets end: a window past the farthest a battle lets the hero walk (its
     // right limit once the three gates have opened), so the camera never shows beyond them.
     float streetEnd() const { return kTownWidth + 3 * kRoomWidth + m_winSize.width; }
+    // The x the hero passes to go on from battle room 1..3 into the next.
+    static float gateX(int room);
     // Where the navigation bar stands: under the top bar's boxes and the quick bar, over the street.
     eng::Vec2 wayBarPlace() const { return {m_winSize.width / 2, m_winSize.height - 70}; }
     const C_ROOM_WAY& way() const { return m_way; }
@@ -245,8 +266,12 @@ private:
     // The same three eased along by `dx` over `seconds` after 0.2 s (the gates' and the
     // re-centring's pans); the pan tracker runs it too, for `fieldX` and `keepHeroInView`. The
     // way is cut short where, added to the pans still running, it would take the hero's box
-    // within kWindowMargin of the window's edge it pans towards.
+    // within kWindowMargin of the window's edge it pans towards, or the camera past the street's
+    // ends.
     void scrollStreet(float dx, float seconds);
+    // A blow's knock-back stops every action of the three, the pans' too: the tracker then stops
+    // its own, so what is still to come of them reads 0 again.
+    void forgetStoppedPans();
     // `dx` cut so: 0 when the box already stands within the margin on that side.
     float panKeepingHeroInView(float dx) const;
     // Whether one of them is still to end.
@@ -260,16 +285,20 @@ private:
     // span's left end, or the window's own left edge where that stands left of it (a battle room
     // past the first: the span grows by sections of 1920, the rooms are 960 wide).
     float scrollLeftEnd() const;
-    // The field x the walking and dash left limits count from: the same, never left of the street's
-    // own start (a re-centring may leave the window's edge left of it).
+    // The field x the hero's box walks and dashes left to: the street's start, or in rooms 2 to 4
+    // the gate it came through; the window's left edge stops there too when the walk scrolls it.
     float walkLeftEnd() const;
+    // The field x its box walks and dashes right to: the street's end and a section further for
+    // each room opened.
+    float walkRightEnd() const;
     // In a battle, once the street's pans are over, the window takes the hero back where they
     // or a blow left its box within kWindowMargin of an edge (never showing past the street),
     // at most kKeepInViewSpeed x dt a frame.
     void keepHeroInView(float dt);
     // A step of the hero along the street (`step` > 0 right, < 0 left) cut where its box would
-    // pass the walking span's ends, the right limit or `walkLeftEnd`, which the camera's stops
-    // show to the window's edge. With our 20-wide box the left limit 10 is already that.
+    // pass the walking span's ends (`walkLeftEnd`, `walkRightEnd`), which the camera's stops show
+    // to the window's edge, or the window's edge as the running pans will leave it (a pan towards
+    // the hero takes its box that much further on the window). Read after the frame's own scroll.
     float stepWithinSpan(C_UNIT* hero, float step) const;
     // Ends a running dash (the attack and the skill casts do it first).
     void endDash();
@@ -338,9 +367,13 @@ private:
     int m_nInteractNpc = 0;
     float m_fRecentreTimer = 3.0f;
     // A bare node on the world layer that runs each street pan alone (nothing else moves it): what
-    // is still to come of the running pans is m_fPanTarget less its x.
+    // is still to come of the running pans is m_fPanTarget less its x. The camera's last word
+    // (`keepCamera`) is scheduled on it: a target scheduled after the host runs after its steps.
     eng::Node* m_pPanTracker = nullptr;
+    static constexpr const char* kKeepCameraKey = "town.keepCamera";
     float m_fPanTarget = 0;
+    // Where `keepCamera` left the character layer a frame before.
+    float m_fCameraAfterFrame = 0;
 
     // Skill slots.
     std::string m_strSkillIcon;

@@ -9,6 +9,7 @@
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "core/C_SPINE_MGR.h"
@@ -42,9 +43,9 @@ constexpr int kOffsetSteps = 45;
 constexpr float kOffsetStep = 20;
 // A group spreads over at least this much of its room's band.
 constexpr float kLeastSpan = 120;
-// The x the hero passes to enter rooms 2, 3 and 4.
-constexpr float kGateX[4] = {0, 1010, 1970, 2930};
 }  // namespace
+
+float C_TOWN_FIELD::gateX(int room) { return C_LOBBY_TOWN_RULES::gateX(room); }
 
 int C_TOWN_FIELD::mapRows(int map) {
     C_XML_MGR* xml = C_XML_MGR::getInstance();
@@ -120,7 +121,7 @@ void C_TOWN_FIELD::update2(float) {
         case 3: {
             const int room = m_nRoomIndex;
             if (!m_bGateOpened[static_cast<size_t>(room)]) setWaveClearBgMove(room);
-            if (!(x > kGateX[room])) return;
+            if (!(x > gateX(room))) return;
             enter(room + 1);
             if (room < 3 || !boss) {
                 setWave1(0);
@@ -276,14 +277,15 @@ void C_TOWN_FIELD::setWaveClearBgMove(int room) {
     const float threshold = 780 + static_cast<float>(room - 1) * kBattleRoomWidth;
     const float x = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
     C_DATA_MANAGER* dm = store();
+    // The stretch grows first, so the pan may show the room it opens.
+    ++m_nRoomsOpened;
+    dm->setInGameWaveRightNum(m_nRoomsOpened);
     if (x > threshold) {
         scrollStreet(threshold - x, 1.0f);
         dm->setInGameBgLayer(m_pFrontLayer);
         dm->setInGameCharacterLayer(m_pCharacterLayer);
         dm->setInGameParallaxNode(m_pParallax);
     }
-    ++m_nRoomsOpened;
-    dm->setInGameWaveRightNum(m_nRoomsOpened);
     m_way.gateOpened();
     m_bGateOpened[static_cast<size_t>(room)] = true;
 }
@@ -403,6 +405,7 @@ void C_TOWN_FIELD::gameOver() {
     for (const char* key : {"updateJump", "updateJump2", "updateDash", "update2", "update1", "updateJoystick",
                             "deleteDeadUnit", "checkMonCount", "checkFailed", "checkClear", "autoPotion", "autoSkill"})
         unschedule(key);
+    m_pPanTracker->unschedule(kKeepCameraKey);
     m_bBattle = false;
     m_bStarted = false;
     for (C_UNIT_HANDLE& h : m_pNpcs) h.reset();

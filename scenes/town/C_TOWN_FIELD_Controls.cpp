@@ -9,6 +9,7 @@
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITSTATE.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
 #include "battle/units/lobby/C_NPC_UNIT.h"
 #include "core/C_JSON_MGR.h"
 #include "core/rivet1/Joystick1.h"
@@ -34,6 +35,11 @@ using Phase = ui::TouchEventType;
 
 constexpr int kCameraDipTags[3] = {5000, 5001, 5002};
 constexpr int kCameraFallTags[3] = {6000, 6001, 6002};
+// The street pans on the three camera layers.
+constexpr int kStreetPanTag = 7000;
+// How far inside the window's edges the camera's last word keeps the hero's box (a guard
+// against rounding, the walk's own stops stand on the edges).
+constexpr float kBoxGuard = 0.5f;
 
 bool facesRight(C_UNIT* hero) { return !hero->getSkeleton() || hero->getSkeleton()->getScaleX() > 0; }
 
@@ -296,12 +302,62 @@ void C_TOWN_FIELD::moveCamera(float dx) {
         n->setPositionX(n->getPositionX() + dx);
 }
 
+void C_TOWN_FIELD::placeCamera(float x) {
+    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
+        n->setPositionX(x);
+    m_fCameraAfterFrame = x;
+}
+
+float C_TOWN_FIELD::cameraMinX() const { return m_winSize.width - walkRightEnd(); }
+
 void C_TOWN_FIELD::scrollStreet(float dx, float seconds) {
     dx = panKeepingHeroInView(dx);
+    const float after = m_pCharacterLayer->getPositionX() + panStillToGo();
+    dx = std::clamp(after + dx, cameraMinX(), cameraMaxX()) - after;
+    if (dx == 0) return;
     m_fPanTarget += dx;
     for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer),
-                    m_pPanTracker})
-        n->runAction(Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(seconds, Vec2(dx, 0)), 2), nullptr));
+                    m_pPanTracker}) {
+        Action* pan = Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(seconds, Vec2(dx, 0)), 2), nullptr);
+        pan->setTag(kStreetPanTag);
+        n->runAction(pan);
+    }
+}
+
+void C_TOWN_FIELD::forgetStoppedPans() {
+    if (!isStreetPanning() || m_pCharacterLayer->getActionByTag(kStreetPanTag)) return;
+    m_pPanTracker->stopAllActions();
+    m_fPanTarget = m_pPanTracker->getPositionX();
+}
+
+void C_TOWN_FIELD::keepCamera(float dt) {
+    forgetStoppedPans();
+    const float L = m_pCharacterLayer->getPositionX(), W = m_winSize.width;
+    float lo = cameraMinX(), hi = cameraMaxX();
+    C_UNIT* hero = getHero();
+    if (Sprite* body = hero ? hero->getSprite() : nullptr) {
+        Rect box = body->getBoundingBox();
+        const float back = std::max(0.0f, walkLeftEnd() - box.getMinX()) - std::max(0.0f, box.getMaxX() - walkRightEnd());
+        if (back != 0) {
+            body->setPositionX(body->getPositionX() + back);
+            box = body->getBoundingBox();
+        }
+        const float shownLo = std::max(lo, kBoxGuard - box.getMinX()), shownHi = std::min(hi, W - kBoxGuard - box.getMaxX());
+        if (shownLo <= shownHi) {
+            lo = shownLo;
+            hi = shownHi;
+        }
+    }
+    // The frame-to-frame limit gives way where the box needs more (a hero set down elsewhere).
+    const float most = kCameraMostPerSecond * dt;
+    const float slowLo = std::max(lo, m_fCameraAfterFrame - most), slowHi = std::min(hi, m_fCameraAfterFrame + most);
+    if (slowLo <= slowHi) {
+        lo = slowLo;
+        hi = slowHi;
+    }
+    const float to = std::clamp(L, lo, hi);
+    if (to != L) moveCamera(to - L);
+    m_fCameraAfterFrame = to;
 }
 
 bool C_TOWN_FIELD::isStreetPanning() const { return m_pPanTracker->getNumberOfRunningActions() > 0; }
@@ -320,7 +376,9 @@ float C_TOWN_FIELD::scrollLeftEnd() const {
     return std::min(kRoomWidth * static_cast<float>(m_nRoomsEntered - 1), -m_pCharacterLayer->getPositionX());
 }
 
-float C_TOWN_FIELD::walkLeftEnd() const { return std::max(0.0f, scrollLeftEnd()); }
+float C_TOWN_FIELD::walkLeftEnd() const { return C_LOBBY_TOWN_RULES::boxLeftEnd(getHero(), m_nRoomsEntered); }
+
+float C_TOWN_FIELD::walkRightEnd() const { return C_LOBBY_TOWN_RULES::boxRightEnd(m_nRoomsOpened); }
 
 void C_TOWN_FIELD::keepHeroInView(float dt) {
     C_UNIT* hero = getHero();
@@ -334,16 +392,19 @@ void C_TOWN_FIELD::keepHeroInView(float dt) {
         dx = W - kWindowMargin - (box.getMaxX() + L);
     if (dx == 0) return;
     const float most = kKeepInViewSpeed * dt;
-    moveCamera(std::clamp(std::clamp(L + dx, W - streetEnd(), 0.0f) - L, -most, most));
+    moveCamera(std::clamp(std::clamp(L + dx, cameraMinX(), cameraMaxX()) - L, -most, most));
 }
 
 float C_TOWN_FIELD::stepWithinSpan(C_UNIT* hero, float step) const {
     const Rect box = hero->getSprite()->getBoundingBox();
+    // The camera now and once the running pans end: the box keeps to the window at both.
+    const float L = m_pCharacterLayer->getPositionX(), after = L + panStillToGo();
     if (step > 0) {
-        const float right = kTownWidth + kRoomWidth * static_cast<float>(m_nRoomsOpened - 1);
+        const float right = std::min(walkRightEnd(), m_winSize.width - std::max(L, after));
         return std::min(step, std::max(0.0f, right - box.getMaxX()));
     }
-    return -std::min(-step, std::max(0.0f, box.getMinX() - walkLeftEnd()));
+    const float left = std::max(walkLeftEnd(), -std::min(L, after));
+    return -std::min(-step, std::max(0.0f, box.getMinX() - left));
 }
 
 float C_TOWN_FIELD::fieldX(float windowX) const {
@@ -366,7 +427,9 @@ void C_TOWN_FIELD::update1(float dt) {
         if (hero) hero->changeSkeleton();
         dm->setCostumeChanged(false);
     }
-    if (dm->getIsChangeCharacterType()) {
+    // A change of hero re-centres the walkable town's camera; the hub's mode leaves the flag to
+    // the hub's own tick, which rebuilds the hub's hero by it.
+    if (m_variant.recentresCamera && dm->getIsChangeCharacterType()) {
         const int k = dm->getCharacterType();
         if (k == 0 || k == 1) setLayerPosition();
         dm->setIsChangeCharacterType(false);
@@ -410,7 +473,7 @@ void C_TOWN_FIELD::update1(float dt) {
         dm->setSkillSlotChange(false);
     }
 
-    if (m_variant.recentresEveryThreeSeconds) {
+    if (m_variant.recentresCamera) {
         m_fRecentreTimer -= dt;
         if (m_fRecentreTimer <= 0) {
             setLayerPosition();
@@ -502,7 +565,7 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
     const float x = hero->getSprite()->getPositionX();
     const float W = m_winSize.width, speed = hero->getMoveSpeed();
     const float L = m_pCharacterLayer->getPositionX();
-    const float Lr = static_cast<float>(m_nRoomsEntered), Rr = static_cast<float>(m_nRoomsOpened);
+    const float Rr = static_cast<float>(m_nRoomsOpened);
     const float RW = kRoomWidth, TW = kTownWidth;
     if (dx == 0) {
         if (m_bIdleSet) return;
@@ -520,8 +583,10 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
             }
             face(hero, false);
         }
-        if (x < TW - W / 2 + RW * (Rr - 1) && L < -(RW * (Lr - 1))) moveCamera(speed * dt);
-        if (x > 10 + walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -speed * dt));
+        // The window's left edge stops on the stretch's left end, as the hero does.
+        const float stop = -walkLeftEnd();
+        if (x < TW - W / 2 + RW * (Rr - 1) && L < stop) moveCamera(std::min(speed * dt, stop - L));
+        if (hero->getSprite()->getBoundingBox().getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -speed * dt));
         return;
     }
     if (!m_bRunRight) {
@@ -630,15 +695,15 @@ void C_TOWN_FIELD::updateDash(float dt) {
     const float x = hero->getSprite()->getPositionX();
     const float W = m_winSize.width, step = 3.5f * hero->getMoveSpeed() * dt;
     const float L = m_pCharacterLayer->getPositionX();
-    const float Lr = static_cast<float>(m_nRoomsEntered), Rr = static_cast<float>(m_nRoomsOpened);
+    const float Rr = static_cast<float>(m_nRoomsOpened);
     const float RW = kRoomWidth, TW = kTownWidth;
     const bool right = facesRight(hero);
     if (right) {
         if (x > scrollLeftEnd() + W / 2 && L > -(TW - W) - RW * (Rr - 1) + 40) moveCamera(-step);
         if (x < TW - 10 + RW * (Rr - 1)) hero->setRunX(stepWithinSpan(hero, step));
     } else {
-        if (x < TW - W / 2 + RW * (Rr - 1) && L < -(RW * (Lr - 1)) - 40) moveCamera(step);
-        if (x > 10 + walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -step));
+        if (x < TW - W / 2 + RW * (Rr - 1) && L < -walkLeftEnd() - 40) moveCamera(step);
+        if (hero->getSprite()->getBoundingBox().getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -step));
     }
     Sprite* trail = Sprite::createWithSpriteFrameName("shadow.png");
     trail->setPosition(hero->getSprite()->getPosition());

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -364,12 +365,15 @@ TEST_F(TownEndToEnd, EveryRoomOfTheFightStaysOnTheWindowOverTheStreet) {
         ASSERT_TRUE(fightUntil(146, 300, "", [&](const Json::Value& t) { lookAtTheWindow(looks, t); }))
             << Json::FastWriter().write(town());
         expectOnTheWindow(looks);
+        // The battle's clock counted the seconds fought (0.25 a look) up to its clear box.
+        EXPECT_NEAR(town()["play_time"].asFloat(), 0.25f * static_cast<float>(looks.taken), 2.5f);
     };
     // The walkable town's battle, then the hub's town mode.
     ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
     send("advance 3");
     fightLooking("LOBBY_SCENE");
     if (HasFatalFailure()) return;
+    EXPECT_GT(saveFile()["stage_00_clear_time_000"].asInt(), 0) << "the clear time recorded";
     send("popup_close");
     ASSERT_TRUE(send("scene pop")["ok"].asBool());
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
@@ -480,11 +484,83 @@ TEST_F(TownEndToEnd, TheGatesPansKeepTheHeroOnTheWindowAndTheCameraNeverJumps) {
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
+// The stick turned at every gate of a stage's four rooms, each room's foes falling as they come,
+// looked at every frame: through each gate, at once left with a dash and a jump while the gates'
+// pans run (the first room falls with the hero far past its gate, so its gate opens and is passed
+// at once), then right, then left again with a dash. In rooms 2 to 4 the hero goes back only as
+// far as the gate it came through, and reaches it; its box stays on the window; the camera never
+// shows left of the street's start nor past the stretch's right end, and never moves more than
+// 24 points between two frames.
+TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    inBothTowns([&](bool hub) {
+        const std::string controls = std::string(hub ? "LOBBY_SCENE_01" : "LOBBY_SCENE") + "/control_layer/";
+        auto press = [&](const char* button) { send("tap_node " + controls + button); };
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        stick(40);
+        int entered = 1, turn = -1, off = 0, shownPast = 0, jumps = 0, overGate = 0;
+        std::string firstOff, firstPast, firstJump, firstOver;
+        std::map<int, float> leftmost;  // the least hero x of each room's walks left
+        float camera = 0;
+        bool first = true;
+        const bool cleared = felling(60 * 150, [&](const Json::Value& t) {
+            if (holds(t["popups"], 146) || !t["battle"].asBool()) return true;
+            const int rooms = t["rooms_entered"].asInt();
+            const float x = t["hero_position"][0].asFloat(), L = t["camera_x"].asFloat();
+            const std::string at = "room " + std::to_string(rooms) + ", hero x " + std::to_string(x) + ", camera x " +
+                                   std::to_string(L) + ", turn frame " + std::to_string(turn);
+            if ((boxLeft(t) < -0.01f || boxRight(t) > kWindowWidth + 0.01f) && !off++)
+                firstOff = "box from " + std::to_string(boxLeft(t)) + " to " + std::to_string(boxRight(t)) + ", " + at;
+            const float rightEnd = 1860 + 1920 * static_cast<float>(t["rooms_opened"].asInt() - 1);
+            if ((L > 0.01f || L < kWindowWidth - rightEnd - 0.01f) && !shownPast++) firstPast = at;
+            if (!first && std::fabs(L - camera) > 24.01f && !jumps++) firstJump = "from camera x " + std::to_string(camera) + ", " + at;
+            if (rooms >= 2 && x < 960.0f * static_cast<float>(rooms - 1) + 50 - 0.01f && !overGate++) firstOver = at;
+            camera = L;
+            first = false;
+            if (rooms > entered) {
+                entered = rooms;
+                turn = 0;
+            }
+            if (turn < 0) return false;
+            const int frame = turn++;
+            if (frame < 48 || frame >= 96) leftmost[rooms] = leftmost.count(rooms) ? std::min(leftmost[rooms], x) : x;
+            // (The stick's and the buttons' commands run frames of their own: the next look
+            // does not weigh the camera's way against one frame's.)
+            if (frame == 0 || frame == 96) {
+                stick(-40);
+                press("dash_button");
+                first = true;
+            }
+            if (frame == 20) {
+                press("jump_button");
+                first = true;
+            }
+            if (frame == 48 || frame == 186) {
+                stick(40);
+                first = true;
+            }
+            if (frame == 186) turn = -1;
+            return false;
+        });
+        send("up 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        ASSERT_TRUE(cleared) << Json::FastWriter().write(town());
+        EXPECT_EQ(entered, 4);
+        EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
+        EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends, the first: " << firstPast;
+        EXPECT_EQ(jumps, 0) << "frames the camera jumped, the first: " << firstJump;
+        EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate it came through, the first: " << firstOver;
+        for (int room = 2; room <= 3; ++room)
+            EXPECT_NEAR(leftmost[room], 960.0f * static_cast<float>(room - 1) + 50, 0.5f) << "room " << room << " walked back to its gate";
+    });
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
 // Walked to the street's ends, the hero stops with its box on the window: the camera stops at
 // -1380 (the street's 1860 less the window's 480), the hero with its box's right edge at the
-// street's end; on the left at x 10, its box's left edge on the window's. In the hub's town mode
-// both ends, in the walkable town its right end (its world layer comes to rest a few points off
-// its place after the residents' entry shakes, which moves its left end's box too).
+// street's end; on the left at x 10, its box's left edge on the window's, in both towns (the
+// residents' entry shakes, which overlap, leave the world layer at its place).
 TEST_F(TownEndToEnd, AtTheStreetsEndsTheHerosBoxStaysOnTheWindow) {
     ASSERT_TRUE(bootToHub());
     auto walk = [&](float dx, double seconds) {
@@ -498,16 +574,15 @@ TEST_F(TownEndToEnd, AtTheStreetsEndsTheHerosBoxStaysOnTheWindow) {
         }
         return t;
     };
-    inBothTowns([&](bool hub) {
+    inBothTowns([&](bool) {
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         Json::Value t = walk(40, 8);  // from x 910 at 150 a second
         EXPECT_NEAR(t["camera_x"].asFloat(), -1380, 3) << "the camera's right stop";
         EXPECT_GE(t["hero_position"][0].asFloat(), 1840) << "at the street's end";
-        if (hub) {
-            t = walk(-40, 14);
-            EXPECT_FLOAT_EQ(t["hero_position"][0].asFloat(), 10) << "the street's left end";
-            EXPECT_NEAR(t["camera_x"].asFloat(), 0, 3) << "the camera's left stop";
-        }
+        t = walk(-40, 14);
+        EXPECT_FLOAT_EQ(t["hero_position"][0].asFloat(), 10) << "the street's left end";
+        EXPECT_NEAR(t["camera_x"].asFloat(), 0, 3) << "the camera's left stop";
+        EXPECT_LE(t["camera_x"].asFloat(), 0) << "nothing shown left of the street's start";
         send("up 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
     });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 
+#include "battle/units/C_PLAYER_HERO.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNITMGR.h"
@@ -30,6 +32,7 @@
 #include <functional>
 #include "engine/input/InputInjector.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "scenes/SceneMakers.h"
 #include "scenes/lobby/LOBBY_SCENE_01.h"
@@ -44,6 +47,7 @@
 #include "engine/visuals/ImageCodec.h"
 #include "engine/visuals/ParallaxNode.h"
 #include "ui/C_Button.h"
+#include "ui/C_MESSAGE_BOX.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/Custom_Pop.h"
 #include "ui/PopupOpen.h"
@@ -227,7 +231,7 @@ TEST_F(TownTest, TheStickKeepsTheHeroOnTheStreetAndTheCameraInItsRange) {
     // Left from x 12 at speed 120: one frame reaches 10, the next goes no further.
     h->setMoveSpeed(120);
     h->getSprite()->setPositionX(12);
-    character->setPositionX(0);
+    field()->placeCamera(0);
     eng::InputInjector::down(1, centre);
     eng::InputInjector::move(1, centre + eng::Vec2(-30, 0));
     step(1);
@@ -245,7 +249,7 @@ TEST_F(TownTest, TheStickKeepsTheHeroOnTheStreetAndTheCameraInItsRange) {
     step(2);
     EXPECT_LT(character->getPositionX(), 0);
     const float end = -(C_TOWN_FIELD::kTownWidth - W);
-    character->setPositionX(end);
+    field()->placeCamera(end);
     h->getSprite()->setPositionX(1500);
     step(2);
     EXPECT_FLOAT_EQ(character->getPositionX(), end);
@@ -1445,6 +1449,216 @@ TEST_F(TownEndBoxTest, HomeOnTheHubTownModesBoxForTooLittleEnergyBuildsAFreshHub
     homeOnTheBoxForTooLittleEnergy(true);
 }
 
+// The town's camera and hero, looked at frame by frame in both towns.
+class TownCameraTest : public TownRoadTest {
+protected:
+    // The field of `hub` past its start's shakes (the stick takes touches by then).
+    C_TOWN_FIELD* settledField(bool hub) {
+        C_TOWN_FIELD* f = fieldIn(hub);
+        if (!f) return nullptr;
+        settle();
+        if (!f->isStarted()) f->gameStart();
+        advance(2);
+        return f;
+    }
+    // The same with map 0's stage 1 started, at the first start's game speed (which the fallen
+    // monsters' slow motion goes back to).
+    C_TOWN_FIELD* battleIn(bool hub) {
+        save->setDoubleForKey("game_speed", 1.0, false);
+        C_TOWN_FIELD* f = settledField(hub);
+        if (f) {
+            EXPECT_EQ(f->startBattle(0, 1), "");
+        }
+        return f;
+    }
+    static void fellTheFoes() {
+        for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList())
+            if (u && u->getUnitType() == 70 && !u->isDie()) u->setDie();
+    }
+    // The battle's hero, which takes knock-backs.
+    static C_PLAYER_HERO* heroOf(C_TOWN_FIELD* f) { return dynamic_cast<C_PLAYER_HERO*>(f->getHero()); }
+    // The battle torn down, the boxes closed and the walkable town left for the hub.
+    void leave(C_TOWN_FIELD* f, bool hub) {
+        f->gameOver();
+        C_POPUP_MGR::getInstance()->deleteAll();
+        if (hub) return;
+        town->leaveScene();
+        step(2);
+    }
+    // `body` run on the walkable town's field, then on the hub's town mode's, each settled (and
+    // with its battle started when `battle`) and left after.
+    void inBothTowns(bool battle, const std::function<void(bool hub, C_TOWN_FIELD* f)>& body) {
+        for (const bool hub : {false, true}) {
+            SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+            C_TOWN_FIELD* f = battle ? battleIn(hub) : settledField(hub);
+            ASSERT_NE(f, nullptr);
+            ASSERT_NE(f->getHero(), nullptr);
+            body(hub, f);
+            if (HasFatalFailure()) return;
+            leave(f, hub);
+        }
+    }
+    // What one frame after another shows of the camera and the hero: the hero's box on the
+    // window where the camera puts it (a blow's shake jolts the whole world a point or two about
+    // that, as it should), the camera inside the street's ends and within 24 points of the frame
+    // before, and in rooms 2 to 4 the hero not back over the gate it came through.
+    struct Watch {
+        int off = 0, shownPast = 0, jumps = 0, overGate = 0;
+        std::string firstOff;
+        float camera = 0;
+        bool first = true;
+        void look(C_TOWN_FIELD* f) {
+            C_UNIT* h = f->getHero();
+            const float L = f->getCharacterLayer()->getPositionX(), x = h->getSprite()->getPositionX();
+            const eng::Rect box = h->getSprite()->getBoundingBox();
+            if ((box.getMinX() + L < -0.01f || box.getMaxX() + L > f->winSize().width + 0.01f) && !off++)
+                firstOff = "box from " + std::to_string(box.getMinX() + L) + ", camera " + std::to_string(L);
+            shownPast += L > 0.01f || L < f->cameraMinX() - 0.01f;
+            jumps += !first && std::abs(L - camera) > 24.01f;
+            overGate += f->getRoomsEntered() >= 2 && x < C_TOWN_FIELD::gateX(f->getRoomsEntered() - 1) - 0.01f;
+            camera = L;
+            first = false;
+        }
+        // One frame of the battle, its foes falling as they come, looked at.
+        void frame(TownCameraTest& t, C_TOWN_FIELD* f) {
+            fellTheFoes();
+            t.step(1);
+            look(f);
+        }
+        void expectNothingWrong() const {
+            EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
+            EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends";
+            EXPECT_EQ(jumps, 0) << "frames the camera jumped";
+            EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate it came through";
+        }
+    };
+};
+
+// Knocked back again and again while the gates' pans run (the first room falls with the hero far
+// past its gate, which opens the gate and passes it at once; a knock-back stops every action of
+// the camera's layers, the pans' too), in both towns: the hero stops on the gate it came through,
+// its box stays on the window, and the camera stays inside the street's ends, never more than
+// 24 points from where it stood a frame before.
+TEST_F(TownCameraTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnTheWindow) {
+    inBothTowns(true, [&](bool, C_TOWN_FIELD* f) {
+        C_PLAYER_HERO* h = heroOf(f);
+        ASSERT_NE(h, nullptr);
+        h->getSprite()->setPositionX(1400);
+        f->placeCamera(f->winSize().width - 100 - 1400);
+        for (int i = 0; i < 60 * 20 && f->getRoomsEntered() < 2; ++i) {
+            fellTheFoes();
+            step(1);
+        }
+        ASSERT_EQ(f->getRoomsEntered(), 2) << "through the first gate";
+        Watch watch;
+        watch.look(f);
+        for (int i = 0; i < 150; ++i) {
+            if (i % 6 == 0) {
+                h->getSkeleton()->setScaleX(std::abs(h->getSkeleton()->getScaleX()));  // facing on: knocked back
+                h->setKnockBack(0, 30);
+            }
+            watch.frame(*this, f);
+        }
+        watch.expectNothingWrong();
+        EXPECT_NEAR(h->getSprite()->getPositionX(), C_TOWN_FIELD::gateX(1), 0.5f) << "knocked back onto the gate";
+    });
+}
+
+// A seeded random road of the stick and the buttons through a stage's rooms, in both towns:
+// every 8 frames the stick goes left, right (most often) or lets go, and now and then a dash, a
+// jump, a blow (which steps while the stick is held) or a knock-back comes; each room's foes fall
+// as they come. Every frame the watch finds nothing wrong, and the road reaches the last room.
+TEST_F(TownCameraTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
+    inBothTowns(true, [&](bool hub, C_TOWN_FIELD* f) {
+        C_PLAYER_HERO* h = heroOf(f);
+        ASSERT_NE(h, nullptr);
+        const eng::Vec2 centre = f->getJoystick()->getPosition();
+        std::mt19937 rng(hub ? 11u : 7u);
+        eng::InputInjector::down(1, centre);
+        Watch watch;
+        watch.look(f);
+        int frames = 0;
+        for (; frames < 60 * 60 && f->isBattleRunning() && f->getRoomIndex() < 4; ++frames) {
+            if (frames % 8 == 0) {
+                const unsigned stick = rng() % 10;
+                eng::InputInjector::move(1, centre + eng::Vec2(stick < 2 ? -30.0f : stick < 9 ? 30.0f : 0.0f, 0));
+                switch (rng() % 12) {
+                    case 0: f->onDashButton(false); break;
+                    case 1: f->onJumpButton(false); break;
+                    case 2: f->onAttackButton(false); break;
+                    case 3: h->setKnockBack(0, 30); break;
+                    default: break;
+                }
+            }
+            watch.frame(*this, f);
+        }
+        eng::InputInjector::up(1, centre);
+        step(1);
+        EXPECT_EQ(f->getRoomIndex(), 4) << "the road reached the last room in " << frames << " frames";
+        watch.expectNothingWrong();
+    });
+}
+
+// A change of hero re-centres the walkable town's camera on the hero; the hub's town mode leaves
+// its camera where it stood.
+TEST_F(TownCameraTest, OnlyTheWalkableTownReCentresOnAChangeOfHero) {
+    inBothTowns(false, [&](bool hub, C_TOWN_FIELD* f) {
+        C_UNIT* h = f->getHero();
+        const float W = f->winSize().width;
+        h->getSprite()->setPositionX(1000);
+        h->getSkeleton()->setScaleX(std::abs(h->getSkeleton()->getScaleX()));
+        f->placeCamera(W / 4 - 1000);  // the hero a quarter into the window
+        f->setRecentreTimer(3.0f);
+        dm->setIsChangeCharacterType(true);
+        advance(1.0);
+        const float windowX = h->getSprite()->getPositionX() + f->getCharacterLayer()->getPositionX();
+        if (hub) {
+            EXPECT_FLOAT_EQ(windowX, W / 4) << "the camera stays";
+        } else {
+            EXPECT_NEAR(windowX, W / 2, 1) << "re-centred";
+        }
+    });
+}
+
+// The box asking for energy after a battle, in both towns, and the walkable town's pause box:
+// their three buttons stand inside the box picture's drawn frame (its edge and trim, 3 points).
+TEST_F(TownCameraTest, TheThreeButtonBoxesKeepTheirButtonsInsideTheirFrame) {
+    struct Case {
+        bool hub, pause;
+        const char* name;
+    };
+    for (const Case c : {Case{false, false, "energy_popup"}, Case{true, false, "energy_popup"}, Case{false, true, "pause_popup"}}) {
+        SCOPED_TRACE(std::string(c.hub ? "the hub's town mode, " : "LOBBY_SCENE, ") + c.name);
+        C_TOWN_FIELD* f = battleIn(c.hub);
+        ASSERT_NE(f, nullptr);
+        eng::Layer* host = c.hub ? static_cast<eng::Layer*>(lobby) : static_cast<eng::Layer*>(town);
+        if (c.pause) {
+            town->setPausePopup();
+        } else {
+            dm->setIsAutoRestart_Kingdom(true, false);
+            dm->addPowerRoll(9 - dm->getPowerRoll());
+            if (c.hub) lobby->setFailedPop2();
+            else town->setFailedPop2();
+        }
+        auto* box = dynamic_cast<C_MESSAGE_BOX*>(host->getChildByName(c.name));
+        ASSERT_NE(box, nullptr);
+        step(1);
+        const eng::Rect frame = box->getBackgroundImage()->getWorldBoundingBox();
+        int buttons = 0;
+        for (eng::Node* child : box->getChildren()) {
+            auto* b = dynamic_cast<eng::ui::Button*>(child);
+            if (!b) continue;
+            ++buttons;
+            const eng::Rect r = b->getWorldBoundingBox();
+            EXPECT_GE(r.getMinX(), frame.getMinX() + 3) << "button " << b->getTag();
+            EXPECT_LE(r.getMaxX(), frame.getMaxX() - 3) << "button " << b->getTag();
+            EXPECT_GE(r.getMinY(), frame.getMinY() + 3) << "button " << b->getTag();
+        }
+        EXPECT_EQ(buttons, 3);
+        leave(f, c.hub);
+    }
+}
+
 TEST_F(TownRoadTest, ABattlesStartSetsTheSkyDrifting) {
     C_TOWN_FIELD* f = hubField();
     ASSERT_NE(f, nullptr);
@@ -1460,3 +1674,4 @@ TEST_F(TownRoadTest, ABattlesStartSetsTheSkyDrifting) {
 
 }  // namespace
 }  // namespace scenes_test
+

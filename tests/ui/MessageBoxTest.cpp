@@ -213,6 +213,46 @@ TEST_F(MessageBoxTest, TextsStayInsideThePanelAboveTheButtons) {
     }
 }
 
+// The row of buttons on the picture's lower half stands inside the picture's drawn frame (its
+// dark edge and trim, 3 points): three 70-point buttons 84 apart on the 240-point box are drawn
+// smaller alike, each about the place its opener gave it; a row with room keeps its size, and a
+// button on the upper half (a close button in a corner) stays as its opener made it.
+TEST_F(MessageBoxTest, TheRowOfButtonsStandsInsideThePicturesFrame) {
+    struct Case {
+        std::vector<Vec2> row;
+        bool shrunk;
+    };
+    const Case cases[] = {{{{-84, -50}, {0, -50}, {84, -50}}, true}, {{{-42, -30}, {42, -30}}, false}, {{{0, -50}}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row.size()) + " buttons");
+        auto* box = dynamic_cast<C_MESSAGE_BOX*>(
+            mgr->createPopup(C_POPUP_MGR::POPUP_BATTLE, nullptr, Sprite::createWithSpriteFrameName("00_box_L.png")));
+        ASSERT_NE(box, nullptr);
+        box->showPopup(scene);
+        const Vec2 centre = box->getBackgroundImage()->getPosition();
+        ui::Button* corner = box->addButton("12_map_exit.png", "", "", ui::TextureResType::PLIST, {110, 60}, "", 9);
+        std::vector<ui::Button*> row;
+        for (const Vec2& at : c.row) row.push_back(box->addButton("00_box01.png", "", "", ui::TextureResType::PLIST, at, "Next", 5));
+        step(1);
+        const Rect frame = box->getBackgroundImage()->getWorldBoundingBox();
+        const Rect inner(frame.getMinX() + 3, frame.getMinY() + 3, frame.size.width - 6, frame.size.height - 6);
+        for (size_t i = 0; i < row.size(); ++i) {
+            ASSERT_NE(row[i], nullptr);
+            const Rect r = row[i]->getWorldBoundingBox();
+            EXPECT_GE(r.getMinX(), inner.getMinX()) << "button " << i << " past the frame's left side";
+            EXPECT_LE(r.getMaxX(), inner.getMaxX()) << "button " << i << " past the frame's right side";
+            EXPECT_GE(r.getMinY(), inner.getMinY()) << "button " << i << " past the frame's foot";
+            EXPECT_EQ(row[i]->getPosition(), centre + c.row[i]) << "the opener's place";
+            EXPECT_FLOAT_EQ(row[i]->getScale(), row[0]->getScale()) << "the row drawn alike";
+        }
+        EXPECT_EQ(row[0]->getScale() < 1, c.shrunk);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_FLOAT_EQ(corner->getScale(), 1) << "the corner button";
+        mgr->deletePopup(box);
+        step(1);
+    }
+}
+
 // A line that fits where its opener put it is drawn there; the texts' own positions are always
 // the opener's, so an opener that moves a line by an offset from where it stands keeps working.
 TEST_F(MessageBoxTest, LinesThatFitKeepTheirOpenersPlace) {

@@ -179,6 +179,37 @@ TEST_F(WidgetsTest, ShakesAtOnceAndAShakeStoppedEarlyRestoreThePosition) {
     EXPECT_EQ(broken->getStrengthY(), 0);
 }
 
+// Shakes that overlap on one node (the town's residents appear together, each with its shake)
+// rest where the first found the node, not where another had it jolted: staggered shakes, and a
+// short one that starts and ends inside a long one. The rest is no one's once they are over: a
+// node moved afterwards shakes about its new place.
+TEST_F(WidgetsTest, OverlappingShakesRestWhereTheFirstFoundTheNode) {
+    Node* n = Node::create();
+    n->setPosition(40, 60);
+    layer->addChild(n);
+    for (int i = 0; i < 6; ++i) {
+        n->runAction(CCShake::actionWithDuration(0.3f, 1.5f, 2));
+        step(2);
+    }
+    advance(0.5);
+    EXPECT_EQ(n->getPosition(), Vec2(40, 60)) << "after the staggered shakes";
+
+    n->runAction(CCShake::actionWithDuration(1.0f, 3, 3));
+    step(5);
+    n->runAction(CCShake::actionWithDuration(0.2f, 1, 1));
+    advance(0.4);
+    const Vec2 during = n->getPosition();
+    EXPECT_LE(std::fabs(during.x - 40), 3 + 1e-4) << "the long shake still jitters about the rest";
+    EXPECT_LE(std::fabs(during.y - 60), 3 + 1e-4);
+    advance(0.6);
+    EXPECT_EQ(n->getPosition(), Vec2(40, 60)) << "after the long shake";
+
+    n->setPosition(100, 0);
+    n->runAction(CCShake::actionWithDuration(0.2f, 2, 2));
+    advance(0.4);
+    EXPECT_EQ(n->getPosition(), Vec2(100, 0)) << "a later shake rests at the node's new place";
+}
+
 TEST_F(WidgetsTest, RangeRandStaysInItsRange) {
     eng::csrand(7);
     for (int i = 0; i < 200; ++i) {

@@ -1,5 +1,7 @@
 #include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
 
+#include <algorithm>
+
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
@@ -21,10 +23,19 @@ bool strike(C_UNIT* hero, double damage) {
     return struck;
 }
 
+float boxLeftEnd(C_UNIT* hero, int roomsEntered) {
+    if (roomsEntered < 2 || !hero || !hero->getSprite()) return 0;
+    const float halfBox = hero->getSprite()->getPositionX() - hero->getSprite()->getBoundingBox().getMinX();
+    return gateX(roomsEntered - 1) - halfBox;
+}
+
+float boxRightEnd(int roomsOpened) { return kTownWidth + kSectionWidth * static_cast<float>(std::max(roomsOpened, 1) - 1); }
+
 void forwardStep(C_UNIT* hero, float W) {
     C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance();
     if (!d || !hero || !hero->getSprite() || d->getJoystickDirection() == 0) return;
     const float x = hero->getSprite()->getPositionX();
+    const eng::Rect box = hero->getSprite()->getBoundingBox();
     const int nL = d->getInGameWaveLeftNum(), nR = d->getInGameWaveRightNum();
     eng::Node* character = d->getLobbyCharacterLayer();
     const float L = character ? character->getPositionX() : 0;
@@ -39,10 +50,11 @@ void forwardStep(C_UNIT* hero, float W) {
     if (right) {
         if (x > W / 2 + (nL * kRoomWidth - kRoomWidth) && L > -(kTownWidth - W) - (nR * kRoomWidth - kRoomWidth) + 40)
             slide(-20);
-        if (x < kStepRightLimit) hero->setRunMoveBy(eng::Vec2(20, 0));
+        if (x < kStepRightLimit) hero->setRunMoveBy(eng::Vec2(std::min(20.0f, std::max(0.0f, boxRightEnd(nR) - box.getMaxX())), 0));
     } else {
         if (x < kTownWidth - W / 2 + (nR * kRoomWidth - kRoomWidth) && L < 920 - nL * kRoomWidth) slide(20);
-        if (x > kStepLeftLimit) hero->setRunMoveBy(eng::Vec2(-20, 0));
+        if (x > kStepLeftLimit)
+            hero->setRunMoveBy(eng::Vec2(-std::min(20.0f, std::max(0.0f, box.getMinX() - boxLeftEnd(hero, nL))), 0));
     }
 }
 

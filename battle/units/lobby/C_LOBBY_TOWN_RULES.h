@@ -11,12 +11,23 @@ constexpr float kTownWidth = 1860;
 constexpr float kRoomWidth = 960;
 constexpr float kStepRightLimit = 1840;
 constexpr float kStepLeftLimit = 20;
+// What the walking stretch's right end grows by with each room opened.
+constexpr float kSectionWidth = 1920;
+
+// The x the hero passes to go on from battle room 1..3 into the next: the room's gate.
+constexpr float gateX(int room) { return kRoomWidth * static_cast<float>(room) + 50; }
+// The stretch the hero's box keeps to: from the street's start, or in rooms 2 to 4 from where the
+// hero stands on the gate it came through (the gate closed behind it), to the street's end and a
+// section further for each room opened since. `roomsEntered` and `roomsOpened` count from 1.
+float boxLeftEnd(C_UNIT* hero, int roomsEntered);
+float boxRightEnd(int roomsOpened);
 
 // Whether the town's battle currently fights with this hero.
 bool fightsBattle(C_UNIT* hero);
 // The melee blow of a lobby warrior: every live townsperson in reach, and the battle's monsters
 // while the hero fights a town battle; true when anything was struck.
 bool strike(C_UNIT* hero, double damage);
-// The 20-px step and camera slide of a blow while the stick is held.
+// The 20-px step and camera slide of a blow while the stick is held; the step stops where the box
+// reaches the stretch's ends.
 void forwardStep(C_UNIT* hero, float windowWidth);
 }  // namespace C_LOBBY_TOWN_RULES
