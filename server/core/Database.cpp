@@ -42,9 +42,10 @@ constexpr int kRestartLeftPages = 64;
 // disk busy with another program's writes the turn then took 11 ms on average and 25 ms at most
 // over 53 restarts, where copying and flushing it all under the turn took 36 and 630 ms over 60.
 // (A flush after every copy as the log grows, instead, slowed the checkpointer so much on a busy
-// disk that the log ran on to the writer's cut-back more often: syncs of up to 0.7-1.6 s against
-// 0.3-0.5 s. Taking the turn as soon as a round left no less than the one before let the turn
-// wait for a flush again, up to 0.5 s.)
+// disk that the log ran on more often.) The turn also comes as soon as a round leaves no less
+// than the one before: the writes then outpace the copies (850 KB saves at 64 connections do on a
+// busy machine), and each further round only left more for the turn, up to 0.2-0.7 s of writes
+// held; going on while the flushes were slow, hoping for a quicker one, held them longer too.
 constexpr int kFlushRounds = 6;
 // The log's bound (Database::kLogBound, four times where the writer once checkpointed and cut the
 // log back itself between two commits, which held every write 100-220 ms on a quiet disk and up to
