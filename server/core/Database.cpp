@@ -44,8 +44,9 @@ constexpr int kRestartLeftPages = 64;
 // (A flush after every copy as the log grows, instead, slowed the checkpointer so much on a busy
 // disk that the log ran on more often.) The turn also comes as soon as a round leaves no less
 // than the one before: the writes then outpace the copies (850 KB saves at 64 connections do on a
-// busy machine), and each further round only left more for the turn, up to 0.2-0.7 s of writes
-// held; going on while the flushes were slow, hoping for a quicker one, held them longer too.
+// busy machine), and each further round only left more for the turn. Going on while the flushes
+// were slow, hoping for a quicker one, held the writes 0.15-0.25 s a turn, and 0.67 s once the
+// log reached its bound meanwhile.
 constexpr int kFlushRounds = 6;
 // The log's bound (Database::kLogBound, four times where the writer once checkpointed and cut the
 // log back itself between two commits, which held every write 100-220 ms on a quiet disk and up to
