@@ -4,7 +4,6 @@
 
 #include "server/core/Deflate.h"
 
-
 namespace srv {
 namespace {
 
