@@ -1,5 +1,7 @@
 #include "server/core/Database.h"
 
+#include <limits>
+
 #include "server/core/Deflate.h"
 
 namespace srv {
@@ -19,7 +21,7 @@ constexpr size_t kIdleReaders = 16;
 // writer, again each time the log has grown by the step since: each copy flushes the log and the
 // database to disk however little it copies (with a progress sync adding a page or two, copying
 // after every commit spent more on those flushes than on the copying), and copies left to grow
-// whole take so long on a busy disk that the log ran on to the writer's cut-back meanwhile.
+// whole take so long on a busy disk that the log ran on to its bound meanwhile.
 constexpr int kCheckpointPages = 1024;
 constexpr int kCheckpointStep = 512;
 // Once the log holds this many pages (about 16 MB) the checkpointer starts it over: after its copy
@@ -39,20 +41,20 @@ constexpr int kRestartLeftPages = 64;
 // disk busy with another program's writes the turn then took 11 ms on average and 25 ms at most
 // over 53 restarts, where copying and flushing it all under the turn took 36 and 630 ms over 60.
 // (A flush after every copy as the log grows, instead, slowed the checkpointer so much on a busy
-// disk that the log ran on to the writer's cut-back more often: syncs of up to 0.7-1.6 s against
-// 0.3-0.5 s. Taking the turn as soon as a round left no less than the one before let the turn
-// wait for a flush again, up to 0.5 s.)
+// disk that the log ran on more often.) The turn also comes as soon as a round leaves no less
+// than the one before: the writes then outpace the copies (850 KB saves at 64 connections do on a
+// busy machine), and each further round only left more for the turn. Going on while the flushes
+// were slow, hoping for a quicker one, held the writes 0.15-0.25 s a turn, and 0.67 s once the
+// log reached its bound meanwhile.
 constexpr int kFlushRounds = 6;
-// A log past this many pages (about 32 MB) is checkpointed whole and cut back to nothing by the
-// writer itself between two commits. The checkpointer keeps the log well under it; this catches
-// what it cannot, a single commit larger than that or a read that writes from inside and so
-// holds its place on the log through the checkpointer's turn. It waits for the reads on the log
-// to end rather than for a time: on a loaded machine a reader may sit on the log for longer than
-// any short wait, and the log then grew without bound. On a busy disk the log also runs past it
-// while the checkpointer's copies and flushes wait for the disk; leaving the log to the
-// checkpointer up to twice this, instead, only made the cut-back that came flush twice as much
-// (syncs of 0.7-1.5 s against 0.3-0.5 s).
-constexpr int kTruncatePages = 8192;
+// The log's bound (Database::kLogBound, four times where the writer once checkpointed and cut the
+// log back itself between two commits, which held every write 100-220 ms on a quiet disk and up to
+// 1.3 s on a busy one). The checkpointer keeps the log far under it; the room above its restart
+// is for a busy disk, where its flushes wait and the log runs on meanwhile, and for a read that
+// writes from inside, which holds the log where it is until it ends. Past the bound the writes
+// wait for the checkpointer's turn, which then copies and flushes all that is left.
+// A frame is a page and its 24-byte header, after the log's 32-byte header.
+constexpr int kFrameHeader = 24, kLogHeader = 32;
 constexpr int kBusyMs = 5000;
 // What a log that starts over is cut back to, whatever grew it.
 constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=33554432;";
@@ -96,8 +98,8 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     // wrote and deleted. Only a savepoint's own undo uses it; the log keeps commits whole.
     exec(writer_->db, "PRAGMA temp_store=MEMORY;");
     // Checkpoints copy the log into the database and sync it: they run beside the writer, never
-    // inside a commit that requests wait for, save the rare one that cuts a long log back (the
-    // hook below); the log is cut back to this limit whenever it starts over.
+    // inside a commit that requests wait for; the log is cut back to this limit whenever it
+    // starts over.
     exec(writer_->db, "PRAGMA wal_autocheckpoint=0;");
     exec(writer_->db, kJournalLimit);
     checkpointer_ = open(path, false);
@@ -105,19 +107,17 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     // SQLite's own default, named: each checkpoint flushes the log before it copies from it and the
     // database before the log may start over, which the log's restart counts on (restartLog).
     exec(checkpointer_->db, "PRAGMA synchronous=FULL;");
+    sqlite3_stmt* pageSize = nullptr;
+    sqlite3_prepare_v2(writer_->db, "PRAGMA page_size", -1, &pageSize, nullptr);
+    const int64_t frame = (pageSize && sqlite3_step(pageSize) == SQLITE_ROW ? sqlite3_column_int(pageSize, 0) : 4096) +
+                          kFrameHeader;
+    sqlite3_finalize(pageSize);
+    boundPages_ = static_cast<int>((kLogBound - kLogHeader) / frame);
     // Told after each commit of the writer, on its thread, outside any transaction.
     sqlite3_wal_hook(
         writer_->db,
-        [](void* self, sqlite3* db, const char*, int pages) -> int {
-            (void)db;
-            if (pages >= kTruncatePages) {
-                // The writes waiting meanwhile wait for this one checkpoint.
-                static_cast<Database*>(self)->truncateLog();
-            } else if (pages >= kCheckpointPages &&
-                       pages >= static_cast<Database*>(self)->copiedPages_ + kCheckpointStep) {
-                // Only a flag and a wake-up: the checkpointer does the work on its own thread.
-                static_cast<Database*>(self)->requestCheckpoint();
-            }
+        [](void* self, sqlite3*, const char*, int pages) -> int {
+            static_cast<Database*>(self)->logged(pages);
             return SQLITE_OK;
         },
         this);
@@ -208,21 +208,9 @@ void Database::openGate() {
     gateChanged_.notify_all();
 }
 
-void Database::truncateLog() {
-    std::unique_lock<std::mutex> turn(checkpointMutex_);
-    truncating_ = true;
-    checkpointWake_.wait(turn, [&] { return !checkpointRunning_; });
-    // With parked reads the checkpoint only tries, and the next commit tries again; with the log
-    // clear only the checkpointer's copying beside the writer can hold it up, and not for long.
-    const bool clear = closeGate();
-    sqlite3_busy_timeout(writer_->db, clear ? kBusyMs : 0);
-    if (sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
-        copiedPages_ = 0;
-    sqlite3_busy_timeout(writer_->db, kBusyMs);
-    openGate();
-    truncating_ = false;
-    turn.unlock();
-    checkpointWake_.notify_all();
+void Database::waitForNoParkedReads() {
+    std::unique_lock<std::mutex> lock(gateMutex_);
+    gateChanged_.wait(lock, [&] { return parkedReads_ == 0; });
 }
 
 Database::ReadScope::ReadScope(Database& db)
@@ -296,6 +284,7 @@ void Database::submit(std::function<void()> run) {
     job.run = std::move(run);
     // A write from inside a read: the read cannot end before this write does.
     const bool fromRead = t_inUse.owner == this;
+    job.fromRead = fromRead;
     if (fromRead) {
         {
             std::lock_guard<std::mutex> lock(gateMutex_);
@@ -308,17 +297,38 @@ void Database::submit(std::function<void()> run) {
         queue_.push_back(&job);
         // Woken when the write is done, or when the group before it ended and this one may lead.
         while (!job.done) {
-            if (!leading_ && !checkpointTurn_)
+            if (mayLead(job))
                 leadGroup(lock);
             else
                 job.cv.wait(lock);
         }
     }
     if (fromRead) {
-        std::lock_guard<std::mutex> lock(gateMutex_);
-        --parkedReads_;
+        {
+            std::lock_guard<std::mutex> lock(gateMutex_);
+            --parkedReads_;
+        }
+        gateChanged_.notify_all();
     }
     if (job.error) std::rethrow_exception(job.error);
+}
+
+bool Database::mayLead(const Job& job) const {
+    // With the log at its bound only a read's own write goes: the log cannot start over before
+    // that read ends, nor the read end before its write.
+    return !leading_ && !checkpointTurn_ && (!logFull_ || job.fromRead);
+}
+
+void Database::wakeNextLeader() {
+    if (checkpointTurn_) {
+        turnFree_.notify_one();
+        return;
+    }
+    for (Job* j : queue_)
+        if (mayLead(*j)) {
+            j->cv.notify_one();
+            return;
+        }
 }
 
 void Database::leadGroup(std::unique_lock<std::mutex>& lock) {
@@ -340,6 +350,11 @@ void Database::leadGroup(std::unique_lock<std::mutex>& lock) {
     t_inUse = previous;
     lock.lock();
     if (committed) ++commits_;
+    if (!logFull_ && logPages_ >= boundPages_) {
+        logFull_ = true;
+        // No commit comes to ask again until the log has started over.
+        requestCheckpoint();
+    }
     for (Job* j : group) {
         j->done = true;
         j->cv.notify_one();
@@ -347,10 +362,7 @@ void Database::leadGroup(std::unique_lock<std::mutex>& lock) {
     leading_ = false;
     // The checkpointer waiting for its turn goes first; else the first of the writes that came
     // meanwhile leads the next group.
-    if (checkpointTurn_)
-        turnFree_.notify_one();
-    else if (!queue_.empty())
-        queue_.front()->cv.notify_one();
+    wakeNextLeader();
 }
 
 void Database::step(const char* sql) {
@@ -410,6 +422,14 @@ bool Database::runGroup(std::vector<Job*>& group) {
     }
 }
 
+void Database::logged(int pages) {
+    logPages_ = pages;
+    // Only a flag and a wake-up: the checkpointer does the work on its own thread. Past the
+    // restart every commit asks, so a try that a read held up is made again.
+    if (pages >= kRestartPages || (pages >= kCheckpointPages && pages >= copiedPages_ + kCheckpointStep))
+        requestCheckpoint();
+}
+
 void Database::requestCheckpoint() {
     {
         std::lock_guard<std::mutex> lock(checkpointMutex_);
@@ -423,35 +443,34 @@ void Database::checkpointLoop() {
     sqlite3_exec(checkpointer_->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     std::unique_lock<std::mutex> lock(checkpointMutex_);
     for (;;) {
-        checkpointWake_.wait(lock, [&] { return checkpointStop_ || (checkpointWanted_ && !truncating_); });
+        // With the log at its bound no commit comes to ask again: the checkpointer goes on by itself.
+        checkpointWake_.wait(lock, [&] { return checkpointStop_ || checkpointWanted_ || logFull_; });
         if (checkpointStop_) break;
         checkpointWanted_ = false;
-        int logPages = 0, copied = 0;
-        copyLog(lock, logPages, copied);
-        if (logPages < kRestartPages) continue;
         lock.unlock();
-        const bool restarted = restartLog();
+        int logPages = 0, copied = 0;
+        copyLog(logPages, copied);
+        if (logPages < kRestartPages && !logFull_) {
+            lock.lock();
+            continue;
+        }
+        const Restart outcome = restartLog(logPages, copied);
+        // A read that writes from inside holds the log until it ends; its writes go meanwhile.
+        if (outcome == Restart::ReadParked) waitForNoParkedReads();
         lock.lock();
-        // The commits that asked meanwhile asked for what is done; after a failed try the next
-        // commit asks again.
-        if (restarted) {
+        // The commits that asked meanwhile asked for what is done.
+        if (outcome == Restart::Done) {
             checkpointWanted_ = false;
             copiedPages_ = 0;
         }
     }
 }
 
-void Database::copyLog(std::unique_lock<std::mutex>& lock, int& logPages, int& copiedPages) {
-    checkpointWake_.wait(lock, [&] { return !truncating_; });
-    checkpointRunning_ = true;
-    lock.unlock();
+void Database::copyLog(int& logPages, int& copiedPages) {
     // Passive: copies what no reader still needs and never holds up the writer. Alone it
     // never lets the log start over while writes go on, as each adds to the log's end.
     sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
     copiedPages_ = logPages;
-    lock.lock();
-    checkpointRunning_ = false;
-    checkpointWake_.notify_all();
 }
 
 void Database::flushDatabase() {
@@ -463,19 +482,24 @@ void Database::flushDatabase() {
         file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
 }
 
-bool Database::restartLog() {
+Database::Restart Database::restartLog(int logPages, int copied) {
     // Every copy is SQLite's own checkpoint, which flushes the log before it copies from it, so
     // no page reaches the database ahead of its commit on disk; the flushes added here only come
     // earlier. The last copy and flush stay SQLite's own, under the turn: nothing is committed
     // between them and the log's new start, which SQLite allows only then.
     int flushed = 0;  // how far the copied log is on disk in the database
-    for (int round = 0; round < kFlushRounds; ++round) {
-        int logPages = 0, copied = 0;
-        {
-            std::unique_lock<std::mutex> lock(checkpointMutex_);
-            copyLog(lock, logPages, copied);
-        }
-        if (logPages < 0 || copied < 0 || logPages - flushed <= kRestartLeftPages) break;
+    int lastGrowth = std::numeric_limits<int>::max();
+    // With the log at its bound the writes wait: the turn comes at once and copies all there is.
+    for (int round = 0; round < kFlushRounds && !logFull_; ++round) {
+        if (round > 0) copyLog(logPages, copied);
+        // What the log grew by since the last flush: what the turn would flush now, and about as
+        // much again would come while it waited for the writer.
+        const int growth = logPages - flushed;
+        if (logPages < 0 || copied < 0 || growth <= kRestartLeftPages || logFull_) break;
+        // The writes outpace the copies (a machine or disk too busy for the checkpointer to keep
+        // up): another round would only leave more for the turn.
+        if (growth >= lastGrowth) break;
+        lastGrowth = growth;
         if (logPages - copied > kRestartLeftPages) {
             // A read on an older state of the database held the copy back: it ends first, new
             // reads waiting at the door, while the writes go on. A long read holds up no write.
@@ -499,16 +523,28 @@ bool Database::restartLog() {
     // A read that wrote from inside meanwhile may be back on the log. What was written since the
     // last copy is a few pages, copied and flushed now with the writes held and no read on the
     // log; the next commit then writes from the log's start.
-    const bool restarted =
-        drainReads() &&
-        sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK;
+    Restart outcome = Restart::ReadParked;
+    if (drainReads())
+        outcome = sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) ==
+                          SQLITE_OK
+                      ? Restart::Done
+                      : Restart::Failed;
     openGate();
     std::lock_guard<std::mutex> lock(queueMutex_);
-    if (restarted) ++restarts_;
+    if (outcome == Restart::Done) {
+        ++restarts_;
+        logPages_ = 0;
+    }
+    // Held up by a read that writes from inside, the writes still wait (but for that read's own,
+    // which go); after a failure they go on, and the next commit at the bound asks again rather
+    // than the writes waiting on a checkpoint that cannot be done.
+    if (outcome != Restart::ReadParked) logFull_ = false;
     leading_ = false;
-    if (!queue_.empty()) queue_.front()->cv.notify_one();
-    return restarted;
+    wakeNextLeader();
+    return outcome;
 }
+
+bool Database::logAtBound() const { return logFull_; }
 
 size_t Database::queuedWrites() const {
     std::lock_guard<std::mutex> lock(queueMutex_);

@@ -8,12 +8,13 @@
 // for the next group, led by one of them. A write never waits for another thread to be woken when
 // none is under way. A request is answered after its write is
 // committed, and every request that starts after that answer sees it. Checkpoints run on a thread
-// of their own: the log is copied beside the writer as it grows past about 4 MB; past about 16 MB
-// the copy is flushed to disk beside the writer too, again for what came meanwhile, and only the
-// little left is copied and flushed with the writes held back and the reads out of the log (new
-// reads wait at the door), so the next commit starts the log over. A log that still grew past about
-// 32 MB is checkpointed whole and truncated by the writer between two commits, so it stays
-// bounded under any load.
+// of their own, never on a request's: the log is copied beside the writer as it grows past about
+// 4 MB; past about 16 MB the copy is flushed to disk beside the writer too, again for what came
+// meanwhile, and only the little left is copied and flushed with the writes held back and the
+// reads out of the log (new reads wait at the door), so the next commit starts the log over. The
+// log is bounded (kLogBound): once a commit leaves it there, no further write begins until the
+// checkpointer has started it over, which it then does at once; that is the only wait a write
+// has on a checkpoint besides that moment's hold.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -38,6 +39,11 @@ namespace srv {
 
 class Database {
 public:
+    // The log's bound: past it writes wait for the checkpointer to start the log over (the group
+    // that crossed it is never cut short, so the file reaches the bound plus that one group). A
+    // read that writes from inside is let through even then: it holds the log until it ends.
+    static constexpr int64_t kLogBound = int64_t{128} << 20;
+
     // Opens (creating) the file with the writer's connection. Throws DbError.
     explicit Database(const std::string& path);
     // Lets every queued write finish, then closes every connection.
@@ -86,6 +92,8 @@ public:
     int64_t commits() const;
     // Times the checkpointer let the log start over.
     int64_t logRestarts() const;
+    // Whether the log is at its bound, so that writes wait for the checkpointer.
+    bool logAtBound() const;
 
 private:
     // Statements by their text, found without copying the text (every request looks up several).
@@ -102,8 +110,12 @@ private:
         std::function<void()> run;
         std::exception_ptr error;
         bool done = false;
+        // A write from inside a read: it goes even with the log at its bound.
+        bool fromRead = false;
         std::condition_variable cv;
     };
+    // How a try to start the log over ended.
+    enum class Restart { Done, ReadParked, Failed };
     // A read-only connection borrowed from the pool for the length of one read().
     class ReadScope {
     public:
@@ -139,31 +151,37 @@ private:
     Connection* current() const;
     bool inWriter() const;
     void submit(std::function<void()> run);
+    // Whether a job may lead a group now (queueMutex_ held).
+    bool mayLead(const Job& job) const;
+    // Wakes the checkpointer waiting for its turn, else the first waiting write that may lead.
+    void wakeNextLeader();
     // Runs the waiting writes as one group on the calling thread, on the writer's connection.
     void leadGroup(std::unique_lock<std::mutex>& lock);
     // One transaction for the group; false when nothing was committed.
     bool runGroup(std::vector<Job*>& group);
+    // From the WAL hook after each commit: the log's length, and the checkpointer asked when due.
+    void logged(int pages);
     void requestCheckpoint();
     void checkpointLoop();
-    // On the checkpointer, checkpointMutex_ held: a passive checkpoint, taking turns with the
-    // writer's cut-back; the log's length and how much of it is copied (-1 when it failed).
-    void copyLog(std::unique_lock<std::mutex>& lock, int& logPages, int& copiedPages);
+    // On the checkpointer: a passive checkpoint; the log's length and how much of it is copied
+    // (-1 when it failed).
+    void copyLog(int& logPages, int& copiedPages);
     // Flushes the database file to disk, so the flush under the restart's turn finds little left.
     void flushDatabase();
-    // On the checkpointer: copies and flushes beside the writer until little is left, then takes
-    // the writer's turn, copies the rest of the log and lets it start over; false when a read that
-    // writes from inside held it on the log.
-    bool restartLog();
-    // Checkpoints the whole log and cuts it back once no read is left on it (on the writer).
-    void truncateLog();
+    // On the checkpointer, after a copy of the log (its length and how much was copied): copies
+    // and flushes beside the writer until little is left (or at once with the log at its bound),
+    // then takes the writer's turn, copies the rest of the log and lets it start over.
+    Restart restartLog(int logPages, int copied);
     // Holds new reads at the door (until as many openGate() calls) and waits for those on the log
-    // to end or to wait for a write; true when none waits for a write (only then can the log be
-    // cut back or start over). drainReads() waits the same way behind a gate already closed.
+    // to end or to wait for a write; true when none waits for a write (only then can the log
+    // start over). drainReads() waits the same way behind a gate already closed.
     bool closeGate();
     bool drainReads();
     bool drainReadsLocked(std::unique_lock<std::mutex>& lock);
     void openGate();
-    // Every read() passes here: it waits while the log is being cut back.
+    // Until no read waits inside for a write (the log can start over only after such a read).
+    void waitForNoParkedReads();
+    // Every read() passes here: it waits while the log is starting over.
     void enterRead();
     void leaveRead();
     std::unique_ptr<Connection> borrowReader();
@@ -180,6 +198,12 @@ private:
     // checkpointer waits for it: it goes before the next group.
     bool leading_ = false;
     bool checkpointTurn_ = false;
+    // Set under queueMutex_ once a commit left the log at its bound (read by the checkpointer
+    // without it); cleared when the log starts over.
+    std::atomic<bool> logFull_{false};
+    // The log's length after the last commit, and its bound in pages (from the page size).
+    std::atomic<int> logPages_{0};
+    int boundPages_ = 0;
     std::condition_variable turnFree_;
     int64_t commits_ = 0, restarts_ = 0;
     std::once_flag writerStarted_;
@@ -187,8 +211,6 @@ private:
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;
     bool checkpointWanted_ = false, checkpointStop_ = false;
-    // A passive checkpoint under way makes the cut-back fail at once: the two take turns.
-    bool checkpointRunning_ = false, truncating_ = false;
     // How far the log was when the checkpointer last copied it (0 once it started over): the
     // writer asks for the next copy once the log has grown a step past it.
     std::atomic<int> copiedPages_{0};
@@ -198,8 +220,8 @@ private:
     std::vector<std::unique_ptr<Connection>> idleReaders_;
 
     // The reads under way, those of them waiting inside for a write of their own (they cannot
-    // finish before the writer does), and how many wait to cut the log back or start it over
-    // (new reads wait at the door while any does).
+    // finish before the writer does), and how many wait to start the log over (new reads wait at
+    // the door while any does).
     std::mutex gateMutex_;
     std::condition_variable gateChanged_;
     int activeReads_ = 0, parkedReads_ = 0, gateClosers_ = 0;

@@ -29,7 +29,9 @@ public:
     // New connections wait for a thread: ends the oldest waiting connections until `wanted`
     // of them are on their way out.
     void makeRoom(size_t wanted);
-    // Ends every connection (the server is stopping).
+    // The server is stopping: ends every connection blocked on its peer. One running a handler
+    // is left to send its reply (its write may already be committed) and then ends by itself,
+    // as every wait does once the server stops.
     void endAll();
     size_t size() const;
     // Of them, those blocked on their peers now (what the next room-making may end).

@@ -1,6 +1,7 @@
 // The storage's promises: writes waiting together commit together, yet a failing one undoes only
 // itself; a caller returns only once its write is committed; readers run beside the writer and
-// see whole commits only; the write-ahead log stays small under steady writes and reads.
+// see whole commits only; the write-ahead log stays within its bound under steady writes and
+// reads, and a write waits for the checkpointer only at that bound.
 #include "server/core/Database.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -56,6 +58,15 @@ protected:
     }
     void waitForQueued(size_t n) {
         while (db.queuedWrites() < n) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Polls for a state the storage reaches by itself; false when it has not within the limit.
+    static bool reaches(const std::function<bool()>& state) {
+        const auto limit = std::chrono::steady_clock::now() + testing_support::scaledLimit(std::chrono::seconds(60));
+        while (!state()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 };
 
@@ -130,12 +141,20 @@ TEST_F(DatabaseTest, NestedCallsRunOnTheConnectionInUse) {
 }
 
 // Saves at full rate while readers are always somewhere on the log: a passive checkpoint alone
-// never lets the log start over, so without more it grows by every byte written.
-TEST_F(DatabaseTest, TheLogStaysTensOfMegabytesUnderSteadyWritesAndReads) {
+// never lets the log start over, so without more it grows by every byte written. More than the
+// bound goes through, so it is reached unless the log starts over on the way.
+TEST_F(DatabaseTest, TheLogStaysWithinItsBoundUnderSteadyWritesAndReads) {
     db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
     const std::string wal = dir.file("db.sqlite3") + "-wal";
-    constexpr int kSaves = 5000;  // 17 KB each: about 85 MB through the log
-    constexpr uintmax_t kBound = 40u << 20;
+    constexpr int kWriters = 4, kSlots = 64;
+    const std::string bytes = [] {
+        std::string b(40 * 1024, '\0');
+        for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<char>('a' + (i * 7919) % 26);
+        return b;
+    }();
+    const int saves = static_cast<int>(srv::Database::kLogBound * 3 / 2 / static_cast<int64_t>(bytes.size()));
+    // A group holds at most one save of each writer, with its pages of the table around it.
+    const uintmax_t bound = static_cast<uintmax_t>(srv::Database::kLogBound) + kWriters * 2 * bytes.size();
     std::atomic<bool> writing{true};
     std::atomic<int> reads{0};
     std::vector<std::thread> readers;
@@ -149,21 +168,18 @@ TEST_F(DatabaseTest, TheLogStaysTensOfMegabytesUnderSteadyWritesAndReads) {
                 ++reads;
             }
         });
-    std::string bytes(17 * 1024, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + (i * 7919) % 26);
     std::atomic<int> next{0};
     std::atomic<uintmax_t> largest{0};
     std::vector<std::thread> writers;
-    for (int w = 0; w < 4; ++w)
+    for (int w = 0; w < kWriters; ++w)
         writers.emplace_back([&] {
-            for (int n = next++; n < kSaves; n = next++) {
+            // Each save takes one of the slots: however the writers' turns fall on a busy
+            // machine, the table ends with every slot filled.
+            for (int n = next++; n < saves; n = next++) {
                 db.write([&] {
-                    auto put = db.prepare("INSERT INTO save (id, data) VALUES (?, ?)");
-                    put.bind(1, n).bindBlob(2, bytes);
+                    auto put = db.prepare("INSERT OR REPLACE INTO save (id, data) VALUES (?, ?)");
+                    put.bind(1, n % kSlots).bindBlob(2, bytes);
                     put.run();
-                    auto old = db.prepare("DELETE FROM save WHERE id = ?");
-                    old.bind(1, n - 64);
-                    old.run();
                 });
                 std::error_code ec;
                 const uintmax_t size = std::filesystem::file_size(wal, ec);
@@ -176,15 +192,72 @@ TEST_F(DatabaseTest, TheLogStaysTensOfMegabytesUnderSteadyWritesAndReads) {
     writing = false;
     for (auto& t : readers) t.join();
     EXPECT_GT(reads.load(), 0);
-    EXPECT_LT(largest.load(), kBound) << "while writing";
+    EXPECT_GE(db.logRestarts(), 1);
+    EXPECT_LE(largest.load(), bound) << "while writing";
     std::error_code ec;
     const uintmax_t after = std::filesystem::file_size(wal, ec);
-    EXPECT_LT(ec ? 0 : after, kBound) << "after writing";
+    EXPECT_LE(ec ? 0 : after, bound) << "after writing";
     EXPECT_EQ(db.read([&] {
         auto st = db.prepare("SELECT COUNT(*) FROM save");
         st.step();
         return st.i64(0);
-    }), 64);
+    }), kSlots);
+}
+
+// With the checkpointer's flush held as a busy disk holds it, the writes go on while the log grows
+// to its bound, and only then wait, for the checkpointer and not for a time: the log starts over
+// once the disk lets the flush go. Reads never wait for the bound.
+TEST_F(DatabaseTest, AWriteWaitsForTheCheckpointerOnlyPastTheLogsBound) {
+    db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
+    const std::string wal = dir.file("db.sqlite3") + "-wal";
+    const std::string block(1u << 20, 'z');
+    disk.arm(1 << 20);
+    std::atomic<bool> stop{false};
+    std::atomic<int> written{0};
+    std::atomic<uintmax_t> largest{0};
+    auto writes = std::async(std::launch::async, [&] {
+        for (int i = 0; !stop; ++i) {
+            db.write([&] {
+                auto put = db.prepare("INSERT OR REPLACE INTO save (id, data) VALUES (?, ?)");
+                put.bind(1, i % 8).bindBlob(2, block);
+                put.run();
+            });
+            ++written;
+            std::error_code ec;
+            const uintmax_t size = std::filesystem::file_size(wal, ec);
+            if (!ec && size > largest) largest = size;
+        }
+    });
+    // However the test ends, the writes stop and the disk lets go (before the writes are joined).
+    struct Finish {
+        std::atomic<bool>& stop;
+        db_test::SlowFlushDisk& disk;
+        ~Finish() {
+            stop = true;
+            disk.release();
+        }
+    } finish{stop, disk};
+    ASSERT_TRUE(disk.waitForHeldFlush(testing_support::scaledLimit(std::chrono::milliseconds(30000))))
+        << "the log was never copied";
+    const bool waited = reaches([&] { return db.logAtBound() && db.queuedWrites() == 1; });
+    const int atBound = written;
+    const int64_t restartsAtBound = db.logRestarts();
+    const uintmax_t largestAtBound = largest;
+    const int64_t found = waited ? count("nothing") : -1;
+    disk.release();
+    ASSERT_TRUE(waited) << "no write waits at the bound while the flush is held";
+    EXPECT_EQ(restartsAtBound, 0);
+    EXPECT_GE(largestAtBound, static_cast<uintmax_t>(srv::Database::kLogBound))
+        << "the writes waited for the checkpointer's flush before the bound";
+    EXPECT_LE(largestAtBound, static_cast<uintmax_t>(srv::Database::kLogBound) + 2 * block.size());
+    EXPECT_EQ(found, 0) << "a read waits for no write";
+    const bool wentOn = reaches([&] { return written >= atBound + 8; });
+    stop = true;
+    writes.get();
+    EXPECT_TRUE(wentOn) << "the writes still wait once the flush is done";
+    EXPECT_GE(db.logRestarts(), 1);
+    EXPECT_FALSE(db.logAtBound());
+    EXPECT_LE(largest.load(), static_cast<uintmax_t>(srv::Database::kLogBound) + 2 * block.size());
 }
 
 // A read that stays on the log while the log is due to start over holds up the reads that come
@@ -252,24 +325,43 @@ TEST_F(DatabaseTest, ALongReadHoldsUpNoWriteWhileTheLogStartsOver) {
     }), 24);
 }
 
-// A read that writes from inside holds its place on the log until the writer is done with it:
-// the log is then cut back at the next commit instead of the writer waiting for that read for ever.
-TEST_F(DatabaseTest, AWriteFromInsideAReadDoesNotHoldTheLogsCutBack) {
+// A read that writes from inside holds its place on the log until it ends, and cannot end before
+// its writes do: they go even past the log's bound, where every other write waits, and the log
+// starts over once the read has ended, without the writer waiting for that read for ever.
+TEST_F(DatabaseTest, AReadThatWritesFromInsideGoesPastTheBoundAndTheLogStartsOverAfterIt) {
     db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
     const std::string wal = dir.file("db.sqlite3") + "-wal";
-    const std::string big(40u << 20, 'x');  // past the cut-back point in one commit
-    db.read([&] {
-        db.write([&] {
-            auto put = db.prepare("INSERT INTO save (id, data) VALUES (1, ?)");
-            put.bindBlob(1, big);
-            put.run();
+    const std::string block(1u << 20, 'x');
+    const int blocks = static_cast<int>(srv::Database::kLogBound / static_cast<int64_t>(block.size())) + 8;
+    std::promise<void> pastBound, release;
+    auto reading = std::async(std::launch::async, [&] {
+        db.read([&] {
+            for (int i = 0; i < blocks; ++i)
+                db.write([&] {
+                    auto put = db.prepare("INSERT OR REPLACE INTO save (id, data) VALUES (?, ?)");
+                    put.bind(1, i % 8).bindBlob(2, block);
+                    put.run();
+                });
+            pastBound.set_value();
+            release.get_future().wait();
         });
     });
-    db.write([&] { insert("after", 1); });
+    const bool wentPast = pastBound.get_future().wait_for(testing_support::scaledLimit(std::chrono::seconds(60))) ==
+                          std::future_status::ready;
+    ASSERT_TRUE(wentPast) << "the read's writes waited for the log to start over";
+    EXPECT_TRUE(db.logAtBound());
+    EXPECT_EQ(db.logRestarts(), 0) << "not while the read is on the log";
+    auto after = std::async(std::launch::async, [&] { db.write([&] { insert("after", 1); }); });
+    EXPECT_TRUE(reaches([&] { return db.queuedWrites() == 1; })) << "another write waits at the bound";
+    release.set_value();
+    reading.get();
+    after.get();
+    EXPECT_GE(db.logRestarts(), 1);
+    EXPECT_EQ(count("after"), 1);
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(wal, ec);
-    EXPECT_LT(ec ? 0 : size, 1u << 20) << "cut back at the next commit";
-    EXPECT_EQ(count("after"), 1);
+    // The commit after the restart cuts the file back to the limit a log that starts over keeps.
+    EXPECT_LE(ec ? 0 : size, uintmax_t{32} << 20);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Connections as clients really use them: requests pipelined on one connection are all answered,
-// in order; and no crowd of other connections, busy, idle or stuck halfway through their
-// headers, keeps a new client waiting.
+// in order; a stop still answers the request under way; and no crowd of other connections, busy,
+// idle or stuck halfway through their headers, keeps a new client waiting.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,10 +8,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "tests/server/ServerFixture.h"
 #include "tests/support/BuildSpeed.h"
+#include "tests/support/RawConnection.h"
 
 using namespace server_test;
 
@@ -74,6 +76,45 @@ TEST_F(Connections, PipelinedRequestsAreAllAnsweredInOrder) {
     ::close(s);
     EXPECT_EQ(statuses(), (std::vector<std::string>{"200", "404", "200", "200"})) << got;
     EXPECT_NE(got.find("possible_name"), std::string::npos) << "the third answer is the name check's";
+}
+
+// A stop ends the connections waiting for their clients at once, but a request under way still
+// gets its answer: its write may be committed already, and a client that saw no answer would
+// send it again or take it as lost.
+TEST_F(Connections, AStopAnswersTheRequestUnderWayAndEndsTheIdleOnes) {
+    const TestAccount a = newAccount();
+    const int limitMs = static_cast<int>(testing_support::scaledLimit(std::chrono::milliseconds(10000)).count());
+    testing_support::RawConnection idle(port_);
+    ASSERT_TRUE(idle.send(testing_support::postRequest("/thornwick/test2.php")));
+    ASSERT_EQ(testing_support::replyStatus(idle.readReply(limitMs)), 200);
+    // The writer is held, so the sync's handler waits inside for its write when the stop comes.
+    std::promise<void> holding;
+    std::atomic<bool> release{false};
+    auto held = std::async(std::launch::async, [&] {
+        ctx().db->write([&] {
+            holding.set_value();
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    });
+    holding.get_future().wait();
+    testing_support::RawConnection syncing(port_);
+    ASSERT_TRUE(syncing.send(
+        testing_support::postRequest("/thornwick/user_data_update.php?", a.triple() + "&user_level=7")));
+    while (ctx().db->queuedWrites() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto stopping = std::async(std::launch::async, [&] { server_->stop(); });
+    const bool idleEnded = idle.endsWithin(limitMs);
+    release = true;
+    held.get();
+    const std::string reply = syncing.readReply(limitMs);
+    stopping.get();
+    EXPECT_TRUE(idleEnded) << "the idle connection outlived the stop";
+    EXPECT_EQ(testing_support::replyStatus(reply), 200) << reply;
+    EXPECT_NE(reply.find("user_data_update_complete"), std::string::npos) << reply;
+    EXPECT_EQ(ctx().db->read([&] {
+        auto st = ctx().db->prepare("SELECT level FROM profile WHERE user_num = ?");
+        st.bind(1, a.userNum);
+        return st.step() ? st.i64(0) : 0;
+    }), 7);
 }
 
 TEST_F(Connections, ACrowdOfOtherConnectionsNeverKeepsANewClientWaiting) {

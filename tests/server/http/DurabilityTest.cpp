@@ -74,6 +74,9 @@ protected:
         auto r = c.Post("/thornwick/user_data_update.php?", accounts[0].triple() + "&user_level=1", "text/plain");
         ASSERT_TRUE(r);
         syncReply = r->body;
+        // Answered like any other: on a busy machine the first account's syncer may start only
+        // after a saver has ended the run, and level 1 is then its newest answered sync.
+        accounts[0].syncSent = accounts[0].syncAnswered = 1;
     }
 
     void start() {
@@ -163,13 +166,24 @@ protected:
     }
 };
 
+// What a clean stop keeps of one client's writes: its newest answered one, or the one it sent
+// after that and saw no answer to (the client ends at a request it gets no answer to, its own
+// time limit's or the server's end: that write may or may not be stored, but none answered is lost).
+void expectNewestKept(int64_t stored, int64_t answered, int64_t sent, const char* what) {
+    if (sent > answered)
+        EXPECT_TRUE(stored == answered || stored == sent) << what << " " << stored << ", answered " << answered
+                                                          << ", sent without an answer " << sent;
+    else
+        EXPECT_EQ(stored, answered) << what;
+}
+
 TEST_F(ServerUnderLoad, AnsweredWritesSurviveACleanStopAndAKill) {
     runClients(40, 0, nullptr);
     server.stop();
     for (const Account& a : accounts) {
         auto [seq, level] = stored(a);
-        EXPECT_EQ(seq, a.saveAnswered.load()) << "after a clean stop";
-        EXPECT_EQ(level, a.syncAnswered.load()) << "after a clean stop";
+        expectNewestKept(seq, a.saveAnswered, a.saveSent, "save after a clean stop");
+        expectNewestKept(level, a.syncAnswered, a.syncSent, "sync after a clean stop");
     }
 
     start();
