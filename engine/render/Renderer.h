@@ -38,6 +38,9 @@ public:
     // Indexed triangles; every three indices make one triangle.
     virtual void drawTriangles(const Affine& world, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices, const DrawState& state) = 0;
+    // Frame pixels a design point in this frame: letters are drawn at it, so they are as sharp
+    // as the frame shows them.
+    virtual float pixelsPerPoint() const { return 1; }
     // Nested clipping to a node-space rectangle (its screen bounds); scroll views use it.
     virtual void pushClip(const Affine& world, const Rect& rect) {}
     virtual void popClip() {}

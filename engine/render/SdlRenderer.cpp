@@ -120,13 +120,15 @@ void SdlRenderer::beginFrame(const View& view, const Color4F& clear) {
     viewport_ = view.getViewportRect();
     scaleX_ = view.getScaleX();
     scaleY_ = view.getScaleY();
-    // Frames may differ from the view's (a screenshot at another size): scale the mapping.
-    const Size fs = view.getFrameSize();
-    if (fs.width > 0 && fs.height > 0 && (fs.width != width_ || fs.height != height_)) {
-        float kx = width_ / fs.width, ky = height_ / fs.height;
-        viewport_ = {viewport_.origin.x * kx, viewport_.origin.y * ky, viewport_.size.width * kx, viewport_.size.height * ky};
-        scaleX_ *= kx;
-        scaleY_ *= ky;
+    // Outputs may differ from the view's frame (a screenshot at another size, a resized window):
+    // the frame is drawn at the output's scale.
+    const Fit fit = fitOf(view.getFrameSize());
+    if (fit.scale != 1 || fit.origin.x != 0 || fit.origin.y != 0) {
+        const float k = fit.scale;
+        viewport_ = {fit.origin.x + viewport_.origin.x * k, fit.origin.y + viewport_.origin.y * k, viewport_.size.width * k,
+                     viewport_.size.height * k};
+        scaleX_ *= k;
+        scaleY_ *= k;
     }
     designHeight_ = scaleY_ > 0 ? viewport_.size.height / scaleY_ : 0;
     drawCalls_ = 0;
@@ -137,6 +139,23 @@ void SdlRenderer::beginFrame(const View& view, const Color4F& clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c8(clear.r), c8(clear.g), c8(clear.b), c8(clear.a));
     SDL_RenderClear(renderer_);
+}
+
+SdlRenderer::Fit SdlRenderer::fitOf(const Size& frame) const {
+    Fit fit;
+    if (frame.width <= 0 || frame.height <= 0 || (frame.width == width_ && frame.height == height_)) return fit;
+    fit.scale = std::min(width_ / frame.width, height_ / frame.height);
+    fit.origin = {(width_ - frame.width * fit.scale) / 2, (height_ - frame.height * fit.scale) / 2};
+    return fit;
+}
+
+Vec2 SdlRenderer::outputToFrame(const Vec2& output, const Size& frame) const {
+    const Fit fit = fitOf(frame);
+    return {(output.x - fit.origin.x) / fit.scale, (output.y - fit.origin.y) / fit.scale};
+}
+
+void SdlRenderer::outputResized() {
+    if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
 }
 
 void SdlRenderer::endFrame() {

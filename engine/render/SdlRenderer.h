@@ -4,6 +4,7 @@
 // window at each frame's end); design points map to frame pixels through the view's fit policy.
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -26,6 +27,11 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Takes the window's new size after a resize: the next frame fills it.
+    void outputResized();
+    // Where a pixel of the output falls in a frame of `frame` pixels (window input). A frame of
+    // another size than the output is drawn whole at the largest size that fits, centred.
+    Vec2 outputToFrame(const Vec2& output, const Size& frame) const;
 
     // Clears the frame and takes the view's mapping for this frame.
     void beginFrame(const View& view, const Color4F& clear);
@@ -37,6 +43,7 @@ public:
     // a shown frame's buffer may be the card's again).
     bool readPixels(std::vector<uint8_t>& rgba);
 
+    float pixelsPerPoint() const override { return std::max(scaleX_, scaleY_); }
     void drawSolidRect(const Affine& world, const Rect& rect, const Color4B& color) override;
     void drawTriangles(const Affine& world, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                        const DrawState& state) override;
@@ -53,6 +60,12 @@ private:
     // without a graphics card); false keeps what was there.
     bool makeSurface(int width, int height);
     SDL_FPoint toPixels(const Affine& world, const Vec2& p) const;
+    // How a frame of `frame` pixels lies on the output: its scale and its top-left corner.
+    struct Fit {
+        float scale = 1;
+        Vec2 origin;
+    };
+    Fit fitOf(const Size& frame) const;
     SDL_Texture* upload(const Texture* tex, ColorOp op, int blur);
     void forget(uint64_t textureId);
     // The offscreen frame is drawn at its end, from a list: a picture that covers the whole

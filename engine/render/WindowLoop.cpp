@@ -22,13 +22,14 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 constexpr int kMaxCatchUp = 5;
 
-Vec2 toDesign(int x, int y, SDL_Window* window) {
+Vec2 toDesign(int x, int y, SDL_Window* window, const SdlRenderer& renderer) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
+    // Window coordinates to the renderer's pixels (more of them on a display that doubles pixels).
+    const float kx = ww > 0 ? static_cast<float>(renderer.width()) / ww : 1;
+    const float ky = wh > 0 ? static_cast<float>(renderer.height()) / wh : 1;
     View& v = Director::getInstance()->getView();
-    Size fs = v.getFrameSize();
-    float kx = ww > 0 ? fs.width / ww : 1, ky = wh > 0 ? fs.height / wh : 1;
-    return v.frameToDesign({x * kx, y * ky});
+    return v.frameToDesign(renderer.outputToFrame({x * kx, y * ky}, v.getFrameSize()));
 }
 
 std::string keyName(SDL_Keycode sym) {
@@ -37,21 +38,21 @@ std::string keyName(SDL_Keycode sym) {
     return name;
 }
 
-void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
+void forward(const SDL_Event& e, SDL_Window* window, SdlRenderer& renderer, bool& mouseDown) {
     WindowInput& in = WindowInput::instance();
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown = true;
-            if (in.touch) in.touch(0, WindowInput::Phase::BEGAN, toDesign(e.button.x, e.button.y, window));
+            if (in.touch) in.touch(0, WindowInput::Phase::BEGAN, toDesign(e.button.x, e.button.y, window, renderer));
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown && in.touch) in.touch(0, WindowInput::Phase::MOVED, toDesign(e.motion.x, e.motion.y, window));
+            if (mouseDown && in.touch) in.touch(0, WindowInput::Phase::MOVED, toDesign(e.motion.x, e.motion.y, window, renderer));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
             mouseDown = false;
-            if (in.touch) in.touch(0, WindowInput::Phase::ENDED, toDesign(e.button.x, e.button.y, window));
+            if (in.touch) in.touch(0, WindowInput::Phase::ENDED, toDesign(e.button.x, e.button.y, window, renderer));
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
@@ -66,6 +67,8 @@ void forward(const SDL_Event& e, SDL_Window* window, bool& mouseDown) {
         case SDL_WINDOWEVENT:
             // No key-up comes once the keyboard is elsewhere: let go of what the keys hold.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) KeyboardControls::instance().releaseAll();
+            // The next frame fills the new size, its letters drawn at the new scale.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer.outputResized();
             break;
         case SDL_TEXTINPUT:
             if (in.text) in.text(e.text.text);
@@ -98,7 +101,8 @@ int WindowLoop::run() {
     Director* d = Director::getInstance();
     Size fs = d->getView().getFrameSize();
     SDL_Window* window = SDL_CreateWindow("thornwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(fs.width), static_cast<int>(fs.height), SDL_WINDOW_SHOWN);
+                                          static_cast<int>(fs.width), static_cast<int>(fs.height),
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         log("window: cannot open a window (%s); running headless", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,7 +126,7 @@ int WindowLoop::run() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
-            else forward(e, window, mouseDown);
+            else forward(e, window, *renderer, mouseDown);
         }
         if (!h.pollWindowCommands()) quit = true;
         uint64_t now = SDL_GetPerformanceCounter();

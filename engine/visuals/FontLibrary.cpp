@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -11,14 +12,38 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/MissingAssets.h"
+#include "engine/visuals/GlyphPainter.h"
 #include "engine/visuals/Placeholder.h"
 
 namespace eng {
 
 namespace {
-const char* kNanum = "/usr/share/fonts/truetype/nanum/";
-const char* kNoto = "/usr/share/fonts/opentype/noto/";
-const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+const std::string kNanum = "/usr/share/fonts/truetype/nanum/";
+const std::string kNoto = "/usr/share/fonts/opentype/noto/";
+const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+// The installed faces the game's fonts resolve to (Debian's fonts-nanum, fonts-noto-cjk and
+// fonts-dejavu-core), each as {regular, bold}.
+using FacePair = std::array<FontLibrary::Face, 2>;
+const FacePair kNanumBarunGothic{{{kNanum + "NanumBarunGothic.ttf", 0}, {kNanum + "NanumBarunGothicBold.ttf", 0}}};
+const FacePair kNanumGothic{{{kNanum + "NanumGothic.ttf", 0}, {kNanum + "NanumGothicBold.ttf", 0}}};
+// The Korean face (index 1) of the CJK collection.
+const FacePair kCjkKorean{{{kNoto + "NotoSansCJK-Regular.ttc", 1}, {kNoto + "NotoSansCJK-Bold.ttc", 1}}};
+const FacePair kDejaVuSans{{{kDejaVu + "DejaVuSans.ttf", 0}, {kDejaVu + "DejaVuSans-Bold.ttf", 0}}};
+
+// What stands in for a font file the data names but does not ship, by a word of its name, best
+// first. The data's Korean gothic (fonts/KaiGenGothicKR.ttf and -Bold) is not shipped: the Korean
+// face of the installed CJK collection, a gothic of the same family, draws it.
+struct StandIn {
+    const char* word;
+    const FacePair& faces;
+};
+const StandIn kStandIns[] = {
+    {"nanum", kNanumBarunGothic},
+    {"nanum", kNanumGothic},
+    {"kaigen", kCjkKorean},
+    {"gothic", kCjkKorean},
+};
 
 bool exists(const std::string& p) {
     std::error_code ec;
@@ -39,18 +64,23 @@ std::vector<FontLibrary::Face> candidatesFor(const std::string& name, bool bold)
     std::string n = lower(name);
     std::vector<FontLibrary::Face> c;
     const bool wantBold = bold || n.find("bold") != std::string::npos;
-    if (n.find("nanum") != std::string::npos) {
-        c.push_back({std::string(kNanum) + (wantBold ? "NanumBarunGothicBold.ttf" : "NanumBarunGothic.ttf"), 0});
-        c.push_back({std::string(kNanum) + (wantBold ? "NanumGothicBold.ttf" : "NanumGothic.ttf"), 0});
-    }
-    if (n.find("kaigen") != std::string::npos || n.find("gothic") != std::string::npos) {
-        // The Korean face of the CJK collection.
-        c.push_back({std::string(kNoto) + (wantBold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"), 1});
-    }
-    c.push_back({std::string(kDejaVu) + (wantBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), 0});
-    c.push_back({std::string(kNoto) + "NotoSansCJK-Regular.ttc", 1});
-    c.push_back({std::string(kNanum) + "NanumGothic.ttf", 0});
+    for (const StandIn& s : kStandIns)
+        if (n.find(s.word) != std::string::npos && std::find(c.begin(), c.end(), s.faces[wantBold]) == c.end())
+            c.push_back(s.faces[wantBold]);
+    c.push_back(kDejaVuSans[wantBold]);
+    c.push_back(kCjkKorean[0]);
+    c.push_back(kNanumGothic[0]);
     return c;
+}
+
+int quarterOf(float size) { return std::max(1, static_cast<int>(std::lround(size * 4))); }
+
+TTF_Font* openAt(const FontLibrary::Face& face, int quarter) {
+    ensureTtf();
+    // 18 dpi makes one point a quarter pixel, so quarter sizes become whole point sizes.
+    TTF_Font* f = TTF_OpenFontIndexDPI(face.path.c_str(), quarter, face.index, 18, 18);
+    if (!f) log("font: cannot open %s: %s", face.path.c_str(), TTF_GetError());
+    return f;
 }
 }  // namespace
 
@@ -89,24 +119,53 @@ std::vector<FontLibrary::Face> FontLibrary::fallbacks(bool bold) {
     auto known = fallbacks_.find(bold);
     if (known != fallbacks_.end()) return known->second;
     std::vector<Face>& out = fallbacks_[bold];
-    for (const Face& f : {Face{std::string(kNoto) + (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"), 1},
-                          Face{std::string(kDejaVu) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), 0}})
+    for (const Face& f : {kCjkKorean[bold], kDejaVuSans[bold]})
         if (exists(f.path)) out.push_back(f);
     return out;
 }
 
 TTF_Font* FontLibrary::open(const Face& face, float size) {
     if (face.path.empty()) return nullptr;
-    int quarter = std::max(1, static_cast<int>(std::lround(size * 4)));
-    auto key = std::make_pair(face, quarter);
+    auto key = std::make_pair(face, quarterOf(size));
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
-    ensureTtf();
-    // 18 dpi makes one point a quarter pixel, so quarter sizes become whole point sizes.
-    TTF_Font* f = TTF_OpenFontIndexDPI(face.path.c_str(), quarter, face.index, 18, 18);
-    if (!f) log("font: cannot open %s: %s", face.path.c_str(), TTF_GetError());
+    TTF_Font* f = openAt(face, key.second);
     open_[key] = f;
     return f;
+}
+
+TTF_Font* FontLibrary::openScaled(const Face& face, float size, float scale) {
+    if (scale == 1) return open(face, size);
+    if (face.path.empty()) return nullptr;
+    newestScale_ = scale;
+    auto key = std::make_pair(face, quarterOf(size * scale));
+    auto it = scaled_.find(key);
+    if (it != scaled_.end()) {
+        it->second.scale = scale;
+        return it->second.font;
+    }
+    TTF_Font* f = openAt(face, key.second);
+    scaled_[key] = {f, scale};
+    return f;
+}
+
+void FontLibrary::boundScaledFonts() {
+    if (scaled_.size() <= kScaledFonts) return;
+    closeScaled(true);
+    if (scaled_.size() > kScaledFonts) closeScaled(false);
+}
+
+void FontLibrary::closeScaled(bool keepNewestScale) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (keepNewestScale && it->second.scale == newestScale_) {
+            ++it;
+            continue;
+        }
+        if (it->second.font && TTF_WasInit()) TTF_CloseFont(it->second.font);
+        it = scaled_.erase(it);
+    }
+    // Glyphs are remembered by their font; a new font may open where a closed one was.
+    GlyphPainter::forget();
 }
 
 void FontLibrary::closeAll() {
@@ -114,6 +173,7 @@ void FontLibrary::closeAll() {
         for (auto& [k, f] : open_)
             if (f) TTF_CloseFont(f);
     open_.clear();
+    closeScaled(false);
     TextRenderer::forgetMeasures();
     resolved_.clear();
     logged_.clear();

@@ -18,6 +18,7 @@ public:
         std::string path;
         long index = 0;
         bool operator<(const Face& o) const { return std::tie(path, index) < std::tie(o.path, o.index); }
+        bool operator==(const Face& o) const { return path == o.path && index == o.index; }
     };
     static FontLibrary& instance();
     ~FontLibrary();
@@ -26,8 +27,18 @@ public:
     Face resolve(const std::string& name, bool bold = false);
     // Faces tried, in order, for glyphs the first face lacks (CJK, then Latin/Cyrillic/symbols).
     std::vector<Face> fallbacks(bool bold);
-    // An open font at a size in points (quarter-point steps); null when it cannot open.
+    // An open font at a size in points (quarter-point steps); null when it cannot open. Layouts
+    // measure with these, at one pixel a point.
     TTF_Font* open(const Face& face, float size);
+    // An open font for letters drawn at `scale` frame pixels a point (size x scale, in quarter
+    // pixels); the same as open() at scale 1. Kept apart from the layout's fonts and bounded
+    // by boundScaledFonts(): a window resized again and again asks for new sizes every time.
+    TTF_Font* openScaled(const Face& face, float size, float scale);
+    // Closes the scaled fonts once more than kScaledFonts are open, those of other scales than
+    // the newest first. Called before a text is drawn, never while a drawing holds them.
+    void boundScaledFonts();
+    static constexpr size_t kScaledFonts = 64;  // one scale's labels use a few dozen
+    size_t scaledFontsOpen() const { return scaled_.size(); }
     // Forgets which names were resolved (so substitutions are logged again); open faces stay
     // open, they are costly to load and never change.
     void forgetResolutions() {
@@ -37,7 +48,15 @@ public:
     void closeAll();
 
 private:
+    struct Scaled {
+        TTF_Font* font = nullptr;
+        float scale = 1;  // the scale that last asked for it
+    };
+    void closeScaled(bool keepNewestScale);
+
     std::map<std::pair<Face, int>, TTF_Font*> open_;
+    std::map<std::pair<Face, int>, Scaled> scaled_;
+    float newestScale_ = 1;
     std::map<std::string, Face> resolved_;
     std::map<bool, std::vector<Face>> fallbacks_;
     std::set<std::string> logged_;

@@ -214,8 +214,9 @@ RenderedText Label::layout(bool raster) {
             st.dimensions = r.contentSize;
             st.hAlign = TextHAlignment::CENTER;
             st.vAlign = TextVAlignment::CENTER;
-            RenderedText t = TextRenderer::render(text_, st, raster);
+            RenderedText t = TextRenderer::render(text_, st, raster, frameScale_);
             t.contentSize = r.contentSize;
+            rasterScale_ = 1 / t.scale;
             return t;
         }
         if (static_cast<long>(n) * itemW_ > kMaxRasterSide || itemH_ > kMaxRasterSide) return r;
@@ -238,7 +239,9 @@ RenderedText Label::layout(bool raster) {
         }
         return r;
     }
-    return TextRenderer::render(text_, style_, raster);
+    RenderedText r = TextRenderer::render(text_, style_, raster, frameScale_);
+    rasterScale_ = 1 / r.scale;
+    return r;
 }
 
 void Label::relayout() {
@@ -251,6 +254,8 @@ void Label::relayout() {
 
 void Label::rasterize() {
     pixelsDirty_ = false;
+    // Sharp pixels asked for once stay asked for in the label's later rasters.
+    const bool aliased = texture_ && !texture_->isAntialiased();
     if (texture_) {
         texture_->release();
         texture_ = nullptr;
@@ -258,8 +263,9 @@ void Label::rasterize() {
     RenderedText r = layout(true);
     if (r.width <= 0 || r.height <= 0 || r.rgba.empty()) return;
     if (shadow_) {
-        // A shadow is the text's own shape in the shadow colour, offset below it.
-        int ox = static_cast<int>(std::lround(shadowOffset_.width)), oy = static_cast<int>(std::lround(-shadowOffset_.height));
+        // A shadow is the text's own shape in the shadow colour, offset below it (in points).
+        int ox = static_cast<int>(std::lround(shadowOffset_.width * r.scale));
+        int oy = static_cast<int>(std::lround(-shadowOffset_.height * r.scale));
         std::vector<uint8_t> out(r.rgba.size(), 0);
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x) {
@@ -276,7 +282,7 @@ void Label::rasterize() {
     texture_ = Texture::create(r.width, r.height, std::move(r.rgba));
     if (!texture_) return;
     texture_->retain();
-    if (kind_ == Kind::BMFONT || kind_ == Kind::CHARMAP) texture_->setAliasTexParameters();
+    if (aliased || kind_ == Kind::BMFONT || kind_ == Kind::CHARMAP) texture_->setAliasTexParameters();
 }
 
 Texture* Label::getTexture() {
@@ -286,9 +292,17 @@ Texture* Label::getTexture() {
 
 void Label::draw(DrawContext& ctx) {
     if (!ctx.renderer || displayedOpacity_ == 0 || text_.empty()) return;
+    if (followsFrameScale()) {
+        const float s = ctx.renderer->pixelsPerPoint();
+        if (std::fabs(s - frameScale_) > 1e-4f * frameScale_) {
+            frameScale_ = s;
+            pixelsDirty_ = true;
+        }
+    }
     Texture* t = getTexture();
     if (!t) return;
-    // The raster fills the content box (bitmap fonts scale into it).
+    // The raster fills the content box (bitmap fonts scale into it, letters drawn finer than a
+    // pixel a point shrink into it).
     const float w = t->getPixelsWide() * rasterScale_, h = t->getPixelsHigh() * rasterScale_;
     const float y0 = contentSize_.height - h;
     std::vector<Vertex> v(4);

@@ -91,6 +91,9 @@ protected:
     void relayout();
     void rasterize();
     RenderedText layout(bool raster);
+    // TrueType letters (also a stand-in for a missing font) follow the frame's scale; bitmap
+    // fonts and character maps are pictures of fixed pixels.
+    bool followsFrameScale() const { return kind_ == Kind::TTF || kind_ == Kind::SYSTEM || fontMissing_; }
 
     Kind kind_ = Kind::TTF;
     std::string text_;
@@ -107,7 +110,12 @@ protected:
     Size shadowOffset_;
     int lines_ = 0;
     Size textSize_;          // pixels of the raster before bitmap scaling
-    float rasterScale_ = 1;  // bitmap-font size over its own size
+    // Points a raster pixel covers: a bitmap font's size over its own, a strip's 1 / density, a
+    // TrueType raster's 1 / the scale it was drawn at.
+    float rasterScale_ = 1;
+    // Frame pixels a point that TrueType letters are drawn at: the scale of the renderer that
+    // last drew the label (1 before any), so they are as sharp as the frame shows them.
+    float frameScale_ = 1;
     bool pixelsDirty_ = true;
     Texture* texture_ = nullptr;  // retained
     BlendFunc blend_;

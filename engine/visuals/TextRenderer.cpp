@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/visuals/FontLibrary.h"
+#include "engine/visuals/GlyphPainter.h"
 
 namespace eng {
 
@@ -272,17 +273,32 @@ std::string layoutKey(const std::string& utf8, const TextStyle& st, const std::s
 
 }  // namespace
 
-static RenderedText renderWith(const std::string& utf8, const TextStyle& st, const FontLibrary::Face& face, bool raster);
+static RenderedText renderWith(const std::string& utf8, const TextStyle& st, const FontLibrary::Face& face, bool raster,
+                               float scale);
 
-RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, bool raster) {
+namespace {
+// The scale a raster of cw x ch points is drawn at: the one asked for, within sane bounds and
+// the raster bound; 1 when it is that within a thousandth.
+float rasterScale(float asked, int cw, int ch) {
+    float s = std::isfinite(asked) ? std::clamp(asked, 0.25f, 8.0f) : 1.0f;
+    s = std::min({s, static_cast<float>(kMaxRasterSide) / static_cast<float>(std::max(cw, 1)),
+                  static_cast<float>(kMaxRasterSide) / static_cast<float>(std::max(ch, 1))});
+    return std::fabs(s - 1) < 1e-3f ? 1.0f : s;
+}
+}  // namespace
+
+RenderedText TextRenderer::render(const std::string& utf8, const TextStyle& st, bool raster, float scale) {
     FontLibrary& lib = FontLibrary::instance();
     const FontLibrary::Face face = lib.resolve(st.font, st.bold);
-    if (raster) return renderWith(utf8, st, face, true);
+    if (raster) {
+        if (scale != 1) lib.boundScaledFonts();
+        return renderWith(utf8, st, face, true, scale);
+    }
     auto& memo = layoutMemo();
     std::string key = layoutKey(utf8, st, face.path);
     auto it = memo.find(key);
     if (it != memo.end()) return it->second;
-    RenderedText out = renderWith(utf8, st, face, false);
+    RenderedText out = renderWith(utf8, st, face, false, 1);
     if (memo.size() >= kLayoutMemoEntries) memo.clear();
     memo.emplace(std::move(key), out);
     return out;
@@ -302,13 +318,20 @@ std::vector<char32_t> TextRenderer::unshown(const std::string& utf8, const TextS
     return out;
 }
 
-static RenderedText renderWith(const std::string& utf8, const TextStyle& st, const FontLibrary::Face& face, bool raster) {
+static RenderedText renderWith(const std::string& utf8, const TextStyle& st, const FontLibrary::Face& face, bool raster,
+                               float scale) {
     RenderedText out;
     FontLibrary& lib = FontLibrary::instance();
     Fonts fonts;
-    if (TTF_Font* primary = lib.open(face, st.size)) fonts.chain.push_back(primary);
-    for (const auto& face : lib.fallbacks(st.bold))
-        if (TTF_Font* f = lib.open(face, st.size)) fonts.chain.push_back(f);
+    std::vector<FontLibrary::Face> faces;  // of each font in the chain
+    const auto add = [&](const FontLibrary::Face& fc) {
+        if (TTF_Font* f = lib.open(fc, st.size)) {
+            fonts.chain.push_back(f);
+            faces.push_back(fc);
+        }
+    };
+    add(face);
+    for (const auto& fallback : lib.fallbacks(st.bold)) add(fallback);
     if (fonts.chain.empty()) {
         out.fontFound = false;
         out.contentSize = st.dimensions;
@@ -363,7 +386,23 @@ static RenderedText renderWith(const std::string& utf8, const TextStyle& st, con
     out.width = cw;
     out.height = chh;
     if (!raster) return out;
-    out.rgba.assign(static_cast<size_t>(cw) * chh * 4, 0);
+    const float s = rasterScale(scale, cw, chh);
+    // The letters at the frame's size come from the same faces opened larger.
+    std::map<TTF_Font*, TTF_Font*> scaled;
+    if (s != 1) {
+        for (size_t i = 0; i < fonts.chain.size(); ++i) {
+            TTF_Font* f = lib.openScaled(faces[i], st.size, s);
+            if (!f) return renderWith(utf8, st, face, true, 1);
+            TTF_SetFontStyle(f, style);
+            scaled[fonts.chain[i]] = f;
+        }
+        // Whole pixels covering the box; a product a rounding step over a whole number is that number.
+        out.width = static_cast<int>(std::ceil(static_cast<float>(cw) * s - 1e-3f));
+        out.height = static_cast<int>(std::ceil(static_cast<float>(chh) * s - 1e-3f));
+    }
+    out.scale = s;
+    out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    GlyphCanvas canvas{out.rgba, out.width, out.height};
     int top = pad;
     if (st.vAlign == TextVAlignment::CENTER) top = (chh - textH) / 2;
     else if (st.vAlign == TextVAlignment::BOTTOM) top = chh - textH - pad;
@@ -382,7 +421,8 @@ static RenderedText renderWith(const std::string& utf8, const TextStyle& st, con
     if (st.outline > 0) passes.push_back({st.outline, st.outlineColor, 255});
     passes.push_back({0, st.color, 255});
     for (const Pass& p : passes) {
-        for (TTF_Font* f : fonts.chain) TTF_SetFontOutline(f, p.outline);
+        if (s == 1)
+            for (TTF_Font* f : fonts.chain) TTF_SetFontOutline(f, p.outline);
         for (int li = 0; li < n; ++li) {
             int lw = 0;
             for (auto& r : lineRuns[li]) lw += r.width;
@@ -391,17 +431,25 @@ static RenderedText renderWith(const std::string& utf8, const TextStyle& st, con
             else if (st.hAlign == TextHAlignment::RIGHT) x = cw - lw - pad;
             const int baseline = top + static_cast<int>(std::lround(li * (lineSkip + spacing))) + ascent;
             for (auto& r : lineRuns[li]) {
-                if (!r.text.empty()) {
+                if (!r.text.empty() && s == 1) {
                     // Runs from another face keep the primary's baseline.
                     int y = baseline - ascents[r.font] - p.outline;
                     compose(out.rgba, cw, chh, TTF_RenderUTF8_Blended(r.font, r.text.c_str(), sdl(p.color)),
                             x - p.outline, y, p.alpha);
+                } else if (!r.text.empty()) {
+                    // Each run from the place and over the width the layout gave it, in pixels.
+                    GlyphPainter::paintRun(canvas, scaled[r.font], TextRenderer::decodeUtf8(r.text),
+                                           static_cast<float>(x) * s, static_cast<float>(r.width) * s,
+                                           static_cast<int>(std::lround(static_cast<float>(baseline) * s)),
+                                           static_cast<int>(std::lround(static_cast<float>(p.outline) * s)), p.color,
+                                           p.alpha);
                 }
                 x += r.width;
             }
         }
     }
     for (TTF_Font* f : fonts.chain) TTF_SetFontOutline(f, 0);
+    for (auto& [layoutFont, f] : scaled) TTF_SetFontOutline(f, 0);
     return out;
 }
 

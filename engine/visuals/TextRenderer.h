@@ -35,6 +35,7 @@ struct TextStyle {
 struct RenderedText {
     int width = 0, height = 0;    // pixel size of rgba (0 when there is nothing to draw)
     std::vector<uint8_t> rgba;
+    float scale = 1;              // rgba's pixels a point
     Size contentSize;             // what the label reports
     int lineCount = 0;
     bool fontFound = true;
@@ -44,7 +45,11 @@ class TextRenderer {
 public:
     // Layout always; pixels only when `raster` (headless runs need sizes, not pixels). A layout
     // without pixels is remembered and given again for the same text, face and style.
-    static RenderedText render(const std::string& utf8, const TextStyle& style, bool raster = true);
+    // The layout is in points, measured at one pixel a point, whatever the scale; the pixels are
+    // drawn at `scale` pixels a point (the frame's, so letters are drawn at the size shown),
+    // the same layout spread over ceil(width x scale) pixels. The scale is held to what the
+    // raster bound allows.
+    static RenderedText render(const std::string& utf8, const TextStyle& style, bool raster = true, float scale = 1);
     // The letters of `utf8` that no font of the style's chain (its own face, then the installed
     // fallbacks) can draw, in order of first appearance; empty when every letter shows.
     static std::vector<char32_t> unshown(const std::string& utf8, const TextStyle& style);

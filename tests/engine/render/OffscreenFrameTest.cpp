@@ -144,3 +144,49 @@ TEST_F(OffscreenFrameTest, StackedDimLayersComeOutAsSdlDrawsThemOneByOne) {
 }
 
 }  // namespace
+
+// An output of another size than the view's frame (a screenshot at a size, a resized window)
+// shows the whole frame at the largest scale that fits, centred between bars of the clear colour,
+// and its pixels lead back to the frame's for input.
+TEST(OffscreenOutputFit, TheFrameFillsTheOutputAtOneScaleBetweenBars) {
+    View view;
+    view.setFrameSize({kW, kH});
+    view.setDesignResolutionSize(kW, kH, ResolutionPolicy::EXACT_FIT);
+    struct Case {
+        const char* what;
+        int w, h;
+        float scale;
+        int left, top;  // the frame's corner on the output
+    } cases[] = {
+        {"the frame's own size", kW, kH, 1, 0, 0},
+        {"three times the frame", 3 * kW, 3 * kH, 3, 0, 0},
+        {"taller than the frame", 3 * kW, 4 * kH, 3, 0, kH / 2},
+        {"wider than the frame", 4 * kW, 3 * kH, 3, kW / 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = SdlRenderer::createOffscreen(c.w, c.h);
+        ASSERT_TRUE(r);
+        r->beginFrame(view, Color4F(0, 0, 1, 1));
+        EXPECT_FLOAT_EQ(r->pixelsPerPoint(), c.scale);
+        r->drawSolidRect(Affine::identity(), Rect(0, 0, kW, kH), Color4B::RED);
+        r->endFrame();
+        std::vector<uint8_t> px;
+        ASSERT_TRUE(r->readPixels(px));
+        const auto red = [&](int x, int y) { return px[(static_cast<size_t>(y) * c.w + x) * 4] == 255; };
+        const int right = c.left + static_cast<int>(kW * c.scale) - 1, bottom = c.top + static_cast<int>(kH * c.scale) - 1;
+        EXPECT_TRUE(red(c.left, c.top));
+        EXPECT_TRUE(red(right, bottom));
+        // Outside the frame's place, the clear colour (or nothing: the output's own edge).
+        EXPECT_TRUE(c.left == 0 || !red(c.left - 1, c.top)) << "a bar at the left";
+        EXPECT_TRUE(c.top == 0 || !red(c.left, c.top - 1)) << "a bar at the top";
+        EXPECT_TRUE(right + 1 == c.w || !red(right + 1, bottom)) << "a bar at the right";
+        EXPECT_TRUE(bottom + 1 == c.h || !red(right, bottom + 1)) << "a bar at the bottom";
+        const Vec2 corner = r->outputToFrame({static_cast<float>(c.left), static_cast<float>(c.top)}, view.getFrameSize());
+        const Vec2 middle = r->outputToFrame({c.w / 2.0f, c.h / 2.0f}, view.getFrameSize());
+        EXPECT_FLOAT_EQ(corner.x, 0);
+        EXPECT_FLOAT_EQ(corner.y, 0);
+        EXPECT_FLOAT_EQ(middle.x, kW / 2.0f);
+        EXPECT_FLOAT_EQ(middle.y, kH / 2.0f);
+    }
+}
