@@ -83,7 +83,13 @@ Json::Value C_ITEM::toJson() const {
     return v;
 }
 
-void C_ITEM::fromJson(const Json::Value& v) {
+namespace {
+// What a ring's HP-regeneration option saved on the old scale (j .. 2 j of its range's index) is
+// multiplied by to land in its range now (0.0003 j .. 0.0006 j; data/tools/tables/_hp_regen.py).
+constexpr double kHpRegenOldScale = 0.0003;
+}  // namespace
+
+bool C_ITEM::fromJson(const Json::Value& v) {
     // A member the record lacks reads as 0, false or 0.0.
     auto i = [&](const char* k) { return RecordFields::readInt(v, k); };
     auto b = [&](const char* k) { return RecordFields::readBool(v, k); };
@@ -109,18 +115,21 @@ void C_ITEM::fromJson(const Json::Value& v) {
     nStar = i("nStar");
     nEnhance = i("nEnhance");
     nCount = i("nCount");
+    bool carried = false;
     for (int p = 1; p <= 4; ++p) {
         const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", p);
         basicType(p) = statKind(basic.type);
         basicValue(p) = basic.value;
         basicBackup(p) = basic.backup;
-        const RecordFields::Slot option = RecordFields::readSlot(v, "Option", p);
+        RecordFields::Slot option = RecordFields::readSlot(v, "Option", p);
+        carried = RecordFields::carryOverHpRegen(option, kHpRegenOldScale) || carried;
         optionType(p) = statKind(option.type);
         optionValue(p) = option.value;
         optionBackup(p) = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");
+    return carried;
 }
 
 void C_ITEM::saveItem(int character, bool flush) {

@@ -31,7 +31,9 @@ public:
     // The save key of this item for a hero.
     static std::string recordKey(int character, int itemNum);
     Json::Value toJson() const;
-    void fromJson(const Json::Value& v);
+    // True when the record held an HP-regeneration option on the old scale (carried over here;
+    // the record itself is left to the caller to write back).
+    bool fromJson(const Json::Value& v);
 
     int nUniqueNum = 0;
     int nItemNum = 0;

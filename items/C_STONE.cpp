@@ -39,7 +39,14 @@ Json::Value C_STONE::toJson() const {
     return v;
 }
 
-void C_STONE::fromJson(const Json::Value& v) {
+namespace {
+// What a rune's HP-regeneration option saved on the old scale (0.1 (g + 1) .. + 0.5 for grade g) is
+// multiplied by to land in its grade's range now (0.002 (g + 1) .. + 0.025;
+// data/tools/tables/_hp_regen.py).
+constexpr double kHpRegenOldScale = 0.02;
+}  // namespace
+
+bool C_STONE::fromJson(const Json::Value& v) {
     auto i = [&](const char* k) { return RecordFields::readInt(v, k); };
     auto b = [&](const char* k) { return RecordFields::readBool(v, k); };
     auto f = [&](const char* k) { return RecordFields::readReal(v, k); };
@@ -61,18 +68,21 @@ void C_STONE::fromJson(const Json::Value& v) {
     eGrade = i("eGrade");
     nStar = i("nStar");
     nEnhance = i("nEnhance");
+    bool carried = false;
     for (int s = 0; s < 4; ++s) {
         const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", s + 1);
         nBasicType[s] = basic.type;
         fBasicValue[s] = basic.value;
         fBasicValueBackup[s] = basic.backup;
-        const RecordFields::Slot option = RecordFields::readSlot(v, "Option", s + 1);
+        RecordFields::Slot option = RecordFields::readSlot(v, "Option", s + 1);
+        carried = RecordFields::carryOverHpRegen(option, kHpRegenOldScale) || carried;
         nOptionType[s] = option.type;
         fOptionValue[s] = option.value;
         fOptionValueBackup[s] = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");
+    return carried;
 }
 
 void C_STONE::saveStone(bool flush) {

@@ -20,8 +20,10 @@ public:
 
     static std::string recordKey(int stoneNum);
     Json::Value toJson() const;
-    // Every member but the main-equipment flag, which a reload always clears.
-    void fromJson(const Json::Value& v);
+    // Every member but the main-equipment flag, which a reload always clears. True when the record
+    // held an HP-regeneration option on the old scale (carried over here; the record itself is
+    // left to the caller to write back).
+    bool fromJson(const Json::Value& v);
 
     int nStoneUniqueNum = 0;
     int nStoneNum = 0;

@@ -93,7 +93,11 @@ void C_STONE_MGR::loadStoneData(int filter) {
         if (!root.isMember(k) || !root[k].isObject()) continue;
         C_STONE* s = C_STONE::create();
         if (!s) continue;
-        s->fromJson(root[k]);
+        // A rune saved with its regeneration on the old scale is stored again as it now reads, once.
+        if (s->fromJson(root[k])) {
+            Json::Value carried = s->toJson();
+            j->setArrayForKey(k.c_str(), carried, false);
+        }
         if (filter >= 1 && filter <= 5 && s->eType != filter) {
             delete s;
             continue;

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/NAMEINFO.h"
+#include "ui/C_STAT_FIGURE.h"
 #include "ui/C_TOAST_PARTS.h"
 
 namespace {
@@ -36,7 +38,7 @@ const Row kTable[C_DETAIL_STATS::kRows] = {
     {"TEXT_STAT_DOD", &C_DATA_MANAGER::getDOD, "%.1f %%", nullptr, 0},
     {"TEXT_STAT_CRT_DEF", &C_DATA_MANAGER::getCRTP_DEF, "%.1f %%", nullptr, 0},
     {"TEXT_STAT_CRT_DMG_DEF", &C_DATA_MANAGER::getCrtDmg_DEF, "%.1f %%", nullptr, 0},
-    {"TEXT_STAT_HP_RES", &C_DATA_MANAGER::getHP_RES, "%.2f %%", "%.3f %%", 0},
+    {"TEXT_STAT_HP_RES", &C_DATA_MANAGER::getHP_RES, "%.2f %%", nullptr, 0},
     {"TEXT_STAT_DIE_DEF", &C_DATA_MANAGER::getDIE_DEF, "%.2f %%", "%.3f %%", 0},
     {"TEXT_STAT_RESISTANCE", &C_DATA_MANAGER::getEffectResistance, "%.1f %%", nullptr, 0},
     {"TEXT_STAT_HP_PER", &C_DATA_MANAGER::getHpPer, "%.1f %%", nullptr, 0},
@@ -86,7 +88,9 @@ std::string C_DETAIL_STATS::text(int row, double value, Precision precision) {
     if (!inRange(row)) return {};
     const Row& r = kTable[row];
     const char* format = precision == Precision::Character && r.fineFormat ? r.fineFormat : r.format;
-    return eng::stringFormat(format, value + r.offset);
+    // The regeneration total reads as the share of a heal it adds, as every figure of it does.
+    const int kind = r.value == &C_DATA_MANAGER::getHP_RES ? NAMEINFO::HP_RES : NAMEINFO::E_ITEM_STAT_NONE;
+    return C_STAT_FIGURE::text(kind, value + r.offset, format);
 }
 
 C_DETAIL_STATS::Values C_DETAIL_STATS::layout(eng::Node* panel) {

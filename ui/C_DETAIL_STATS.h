@@ -3,7 +3,8 @@
 // detail panel and the character screen's secondary stats): the name key, the store getter, the
 // printed form and the panel layout in six blocks. Both screens pair rows 9 to 11 as listed here
 // (the row named for the attack bonus shows the pet bonus, and so on) and print accuracy less
-// 90. They differ only in how finely the death-blow and recovery rows are printed.
+// 90. They differ only in how finely the death-blow rows are printed; HP regeneration reads as the
+// percentage it adds to a heal on both.
 #include <array>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace eng { class Label; class Node; }
 class C_DETAIL_STATS {
 public:
     static constexpr int kRows = 27;
-    // Rows 8, 18 and 19: two decimals on the equipment screen, three on the character screen.
+    // Rows 8 and 19: two decimals on the equipment screen, three on the character screen.
     enum class Precision { Equipment, Character };
     using Values = std::array<eng::Label*, kRows>;
 

@@ -78,6 +78,9 @@ Json::Value unitJson(C_UNIT* u) {
         }
     }
     v["attack_interval"] = u->getAttackSpeed();
+    // What a regeneration tick heals and how often one comes (it heals only while below max HP).
+    v["hp_regen"] = u->getHpRevival();
+    v["hp_regen_every"] = u->getHpRevivalInterval();
     Json::Value potions(Json::objectValue);
     potions["accuracy"] = u->isAccUp() ? u->getAccUpCoolTime() : 0;
     potions["critical"] = u->isCrtUp() ? u->getCrtUpCoolTime() : 0;

@@ -305,6 +305,7 @@ public:
     double getAtkLarge() const { return m_dAtkLarge; }
     double getAtkMagic() const { return m_dAtkMagic; }
     float getHpRevival() const { return m_fHpRevival; }
+    float getHpRevivalInterval() const { return m_fHpRevivalTurm; }
     bool hasBuff(E_BUFF kind) const { return kind >= 0 && kind < C_UNITSTATE::BUFF_COUNT && m_isBuff[kind]; }
     eng::Sprite* getHealBuffSprite() const { return m_pHealBuffSprite; }
 

@@ -14,6 +14,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/C_STAT_FIGURE.h"
 
 using namespace C_SCREEN_PARTS;
 
@@ -39,7 +40,7 @@ bool PopupPvpItem::isPercentKind(int kind) {
 }
 
 std::string PopupPvpItem::valueText(int kind, double value, bool option) {
-    if (!isPercentKind(kind)) return eng::stringFormat("%.0f", value);
+    if (!isPercentKind(kind)) return C_STAT_FIGURE::text(kind, value, "%.0f");
     return eng::stringFormat(option ? "%.1f%%" : "%.2f%%", value);
 }
 

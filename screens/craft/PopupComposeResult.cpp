@@ -14,6 +14,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_POPUP_OWNER.h"
+#include "ui/C_STAT_FIGURE.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -117,14 +118,15 @@ void PopupComposeResult::setItemInfo() {
         if (item->basicValue(k + 1) > 0) {
             add(sdm()->getTextData(C_DATA_MANAGER::getStatKey(basicType)), kCaption, {cx - 30, cy + 54 - 13.0f * k},
                 {0, 0.5f}, 0.15f);
-            m_basic[k] = add(eng::stringFormat(basicFormat(basicType), item->basicValue(k + 1)), kGreen,
+            m_basic[k] = add(C_STAT_FIGURE::text(basicType, item->basicValue(k + 1), basicFormat(basicType)), kGreen,
                              {cx - 40, cy + 32 - 9.0f * k}, {1, 0.5f}, 0);
         }
         const int optionType = item->optionType(k + 1);
         if (item->optionValue(k + 1) > 0) {
             add(sdm()->getTextData(C_DATA_MANAGER::getStatKey(optionType)), kCaption, {cx + 40, cy + 32 - 9.0f * k},
                 {0, 0.5f}, 0.15f);
-            m_option[k] = add(eng::stringFormat(optionFormat(optionType, basicType), item->optionValue(k + 1)), kGreen,
+            const double value = item->optionValue(k + 1);
+            m_option[k] = add(C_STAT_FIGURE::text(optionType, value, optionFormat(optionType, basicType)), kGreen,
                               {cx + 105, cy + 32 - 9.0f * k}, {1, 0.5f}, 0);
         }
     }

@@ -99,8 +99,8 @@ void PopupCraftItemResult::refreshItemInfo() {
         // After an enhancement both columns print as the basic rows do: whole numbers for attack
         // and HP, two decimals for the rest.
         if (eng::Label* v = m_panel.basicRow(i).value)
-            v->setString(eng::stringFormat(C_ITEM_TEXTS::basicFormat(it->basicType(i + 1)), it->basicValue(i + 1)));
+            v->setString(C_ITEM_TEXTS::basicText(it->basicType(i + 1), it->basicValue(i + 1)));
         if (eng::Label* v = m_panel.optionRow(i).value)
-            v->setString(eng::stringFormat(C_ITEM_TEXTS::basicFormat(it->optionType(i + 1)), it->optionValue(i + 1)));
+            v->setString(C_ITEM_TEXTS::basicText(it->optionType(i + 1), it->optionValue(i + 1)));
     }
 }

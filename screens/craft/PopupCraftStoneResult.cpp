@@ -13,6 +13,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_POPUP_PARTS.h"
+#include "ui/C_STAT_FIGURE.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -84,7 +85,8 @@ eng::Label* PopupCraftStoneResult::addRow(float y, float nameX, int kind, bool o
     n->setAnchorPoint(eng::Vec2(0, 0.5f));
     n->setPosition(nameX, y);
     m_pPanel->addChild(n);
-    eng::Label* v = C_ITEM_PANEL::label(eng::stringFormat(option ? optionFormat(kind) : basicFormat(kind), value), kRowEntry,
+    const char* format = option ? optionFormat(kind) : basicFormat(kind);
+    eng::Label* v = C_ITEM_PANEL::label(C_STAT_FIGURE::text(kind, value, format), kRowEntry,
                                         option ? kOrange : kWhite);
     v->setAnchorPoint(eng::Vec2(1, 0.5f));
     v->setPosition(m_pPanel->getContentSize().width / 2 + 70, y);

@@ -11,6 +11,7 @@
 #include "screens/equipment/C_Inventory_Slot.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_STAT_FIGURE.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -22,8 +23,6 @@ constexpr eng::Color3B kGold(255, 210, 86);
 constexpr eng::Color3B kMarkUp(33, 184, 255);
 constexpr eng::Color3B kMarkDown(255, 30, 30);
 constexpr int kRowEntry = 2;
-
-std::string valueText(const char* format, double v) { return eng::stringFormat(format, v); }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ C_ITEM_PANEL::Row C_ITEM_PANEL::addRow(const RowLook& look, int kind, const char
     const double amounts[2] = {value, base};
     for (int k = 0; k < 2; ++k) {
         if (!labels[k]) continue;
-        eng::Label* l = label(valueText(format, amounts[k]), kRowEntry, look.valueColour);
+        eng::Label* l = label(C_STAT_FIGURE::text(kind, amounts[k], format), kRowEntry, look.valueColour);
         if (look.unscaledValues) l->setScale(1);
         l->setAnchorPoint(eng::Vec2(1, 0.5f));
         l->setPosition(s.width / 2 + 70, look.y);
@@ -219,10 +218,9 @@ void C_ITEM_PANEL::refreshValues(const C_ITEM& item) {
     C_ITEM& it = const_cast<C_ITEM&>(item);
     for (int i = 0; i < 4; ++i) {
         if (m_basic[i].value && it.basicValue(i + 1) > 0)
-            m_basic[i].value->setString(valueText(C_ITEM_TEXTS::basicFormat(it.basicType(i + 1)), it.basicValue(i + 1)));
+            m_basic[i].value->setString(C_ITEM_TEXTS::basicText(it.basicType(i + 1), it.basicValue(i + 1)));
         if (m_option[i].value && it.optionValue(i + 1) > 0)
-            m_option[i].value->setString(
-                valueText(C_ITEM_TEXTS::optionFormat(it.optionType(i + 1)), it.optionValue(i + 1)));
+            m_option[i].value->setString(C_ITEM_TEXTS::optionText(it.optionType(i + 1), it.optionValue(i + 1)));
     }
 }
 

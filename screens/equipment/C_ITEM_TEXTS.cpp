@@ -4,6 +4,7 @@
 #include "items/C_ITEM.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
+#include "ui/C_STAT_FIGURE.h"
 
 namespace {
 constexpr const char* kParts[8] = {"WEAPON", "HELMET", "ARMOR", "GLOVE", "BOOTS", "RING", "EARRING", "NECKLACES"};
@@ -52,6 +53,19 @@ bool olderPercent(int kind) {
 
 const char* C_ITEM_TEXTS::olderBasicFormat(int kind) { return olderPercent(kind) ? "%.2f%%" : "%.0f"; }
 const char* C_ITEM_TEXTS::olderOptionFormat(int kind) { return olderPercent(kind) ? "%.1f%%" : "%.0f"; }
+
+std::string C_ITEM_TEXTS::basicText(int kind, double value) {
+    return C_STAT_FIGURE::text(kind, value, basicFormat(kind));
+}
+std::string C_ITEM_TEXTS::optionText(int kind, double value) {
+    return C_STAT_FIGURE::text(kind, value, optionFormat(kind));
+}
+std::string C_ITEM_TEXTS::olderBasicText(int kind, double value) {
+    return C_STAT_FIGURE::text(kind, value, olderBasicFormat(kind));
+}
+std::string C_ITEM_TEXTS::olderOptionText(int kind, double value) {
+    return C_STAT_FIGURE::text(kind, value, olderOptionFormat(kind));
+}
 
 eng::Color3B C_ITEM_TEXTS::gradeColour(int grade) {
     static const eng::Color3B kColours[8] = {{200, 200, 200}, {188, 255, 45}, {255, 188, 62}, {31, 246, 255},

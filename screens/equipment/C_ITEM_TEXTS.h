@@ -21,6 +21,11 @@ public:
     // The older item detail's formats.
     static const char* olderBasicFormat(int kind);
     static const char* olderOptionFormat(int kind);
+    // A value printed with those formats (HP regeneration as the percentage it adds to a heal).
+    static std::string basicText(int kind, double value);
+    static std::string optionText(int kind, double value);
+    static std::string olderBasicText(int kind, double value);
+    static std::string olderOptionText(int kind, double value);
     // The older item detail's name colour by grade.
     static eng::Color3B gradeColour(int grade);
     // "%.0f" of an amount with a comma every three digits.

@@ -161,11 +161,11 @@ void PopupItem::setItemInfo() {
         const float y = s.height / 2 + 32 - 9.0f * i;
         if (it->basicValue(i + 1) > 0)
             row(sdm()->getTextData(C_DATA_MANAGER::getStatKey(it->basicType(i + 1))),
-                eng::stringFormat(C_ITEM_TEXTS::olderBasicFormat(it->basicType(i + 1)), it->basicValue(i + 1)),
+                C_ITEM_TEXTS::olderBasicText(it->basicType(i + 1), it->basicValue(i + 1)),
                 s.width / 2 - 104, s.width / 2 - 40, y, m_basicName[i], m_value[i]);
         if (it->optionValue(i + 1) > 0)
             row(sdm()->getTextData(C_DATA_MANAGER::getStatKey(it->optionType(i + 1))),
-                eng::stringFormat(C_ITEM_TEXTS::olderOptionFormat(it->optionType(i + 1)), it->optionValue(i + 1)),
+                C_ITEM_TEXTS::olderOptionText(it->optionType(i + 1), it->optionValue(i + 1)),
                 s.width / 2 + 40, s.width / 2 + 105, y, m_optionName[i], m_optionValue[i]);
     }
     C_ITEM_PANEL::BarLook look;
@@ -179,10 +179,10 @@ void PopupItem::refreshItemInfo() {
     if (!it) return;
     for (int i = 0; i < 4; ++i) {
         if (m_value[i] && it->basicValue(i + 1) > 0)
-            m_value[i]->setString(eng::stringFormat(C_ITEM_TEXTS::olderBasicFormat(it->basicType(i + 1)), it->basicValue(i + 1)));
+            m_value[i]->setString(C_ITEM_TEXTS::olderBasicText(it->basicType(i + 1), it->basicValue(i + 1)));
         if (m_optionValue[i] && it->optionValue(i + 1) > 0)
             m_optionValue[i]->setString(
-                eng::stringFormat(C_ITEM_TEXTS::olderOptionFormat(it->optionType(i + 1)), it->optionValue(i + 1)));
+                C_ITEM_TEXTS::olderOptionText(it->optionType(i + 1), it->optionValue(i + 1)));
     }
 }
 

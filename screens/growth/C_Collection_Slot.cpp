@@ -1,7 +1,5 @@
 #include "screens/growth/C_Collection_Slot.h"
 
-#include <cstdio>
-
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ImageView.h"
@@ -15,6 +13,7 @@
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/C_STAT_FIGURE.h"
 
 using namespace C_SCREEN_PARTS;
 
@@ -42,9 +41,8 @@ C_Collection_Slot::~C_Collection_Slot() {
 
 std::string C_Collection_Slot::valueText(int area, float value) {
     const bool whole = area == 1 || area == 2 || area == 3 || area == 10;
-    char out[64];
-    std::snprintf(out, sizeof out, whole ? "%.0f" : "%.2f%%", static_cast<double>(value));
-    return out;
+    // Area s feeds stat kind s: area 16's HP regeneration reads as the share of a heal it adds.
+    return C_STAT_FIGURE::text(area, static_cast<double>(value), whole ? "%.0f" : "%.2f%%");
 }
 
 void C_Collection_Slot::setSlot(int index) {
@@ -65,8 +63,9 @@ void C_Collection_Slot::setSlot(int index) {
                         {w / 2 - 108, h / 2 + 15.5f});
     m_pTitle->setAnchorPoint({0, 0.5f});
     m_pTitle->setName("area_title");
+    const double total = static_cast<double>(dm->getAchieveCollectionBonusStatStageTotal(area));
     m_pTotal = bonusLabel(C_TEXT_FORMAT::format(text(eng::stringFormat("TEXT_COLLECTION_BONUS_STAT_%02d", area)),
-                                                {static_cast<double>(dm->getAchieveCollectionBonusStatStageTotal(area))}));
+                                                {C_STAT_FIGURE::shown(area, total)}));
     m_pTotal->setPosition(w / 2 + 80, h / 2 + 15.5f);
     m_pTotal->setName("area_total");
     m_pBack->addChild(m_pTotal);

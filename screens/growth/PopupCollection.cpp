@@ -12,6 +12,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/C_STAT_FIGURE.h"
 
 using namespace C_SCREEN_PARTS;
 
@@ -69,9 +70,10 @@ bool PopupCollection::onInit() {
     for (int i = 1; i <= kAreas; ++i) {
         const float y = H / 2 + 71 - 16 * (i - 1);
         if (eng::Sprite* line = addSprite(this, "20_collelction_list.png", {W / 2 - 110, y})) line->setScale(1.9f);
+        const double total = static_cast<double>(dm->getAchieveCollectionBonusStatStageTotal(i));
         eng::Label* l = eng::Label::createWithTTF(
             C_TEXT_FORMAT::format(text(eng::stringFormat("TEXT_COLLECTION_BONUS_STAT_%02d", i)),
-                                  {static_cast<double>(dm->getAchieveCollectionBonusStatStageTotal(i))}),
+                                  {C_STAT_FIGURE::shown(i, total)}),
             dm->getFontList(), dm->getFontSize()[1] + 0.5f);
         l->setScaleX(dm->getFontScaleX()[1]);
         l->setTextColor(eng::Color4B(kSummaryColour.r, kSummaryColour.g, kSummaryColour.b, 255));

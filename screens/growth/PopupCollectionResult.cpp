@@ -16,6 +16,7 @@
 #include "ui/C_REWARD_MGR.h"
 #include "ui/C_Reward_Slot.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/C_STAT_FIGURE.h"
 
 using namespace C_SCREEN_PARTS;
 
@@ -107,9 +108,10 @@ bool PopupCollectionResult::onInit() {
     // The entry's own bonus, not the area's total; no line without a single announced entry.
     if (m_nArea > 0) {
         C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+        const double bonus = static_cast<double>(dm->getAchieveCollectionBonusStat(m_nArea, m_nEntry));
         m_pBonus = addLabel(this,
                             C_TEXT_FORMAT::format(text(eng::stringFormat("TEXT_COLLECTION_BONUS_STAT_%02d", m_nArea)),
-                                                  {static_cast<double>(dm->getAchieveCollectionBonusStat(m_nArea, m_nEntry))}),
+                                                  {C_STAT_FIGURE::shown(m_nArea, bonus)}),
                             3, {W / 2, H / 2 - 35}, kLineColour);
         m_pBonus->setName("bonus_line");
         m_pBonus->setVisible(false);

@@ -11,6 +11,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
+#include "ui/C_STAT_FIGURE.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -57,7 +58,7 @@ C_RUNE_PANEL::Row C_RUNE_PANEL::addRow(int kind, bool option, double value, floa
     r.name->setPosition(s.width / 2 - (option ? 80 : 40), y);
     m_pPanel->addChild(r.name);
     const char* format = option ? C_RUNE_TEXTS::optionFormat(kind) : C_RUNE_TEXTS::basicFormat(kind);
-    r.value = C_ITEM_PANEL::label(eng::stringFormat(format, value), kRowEntry, option ? kOrange : kWhite);
+    r.value = C_ITEM_PANEL::label(C_STAT_FIGURE::text(kind, value, format), kRowEntry, option ? kOrange : kWhite);
     r.value->setAnchorPoint(eng::Vec2(1, 0.5f));
     r.value->setPosition(s.width / 2 + 70, y);
     m_pPanel->addChild(r.value);

@@ -10,6 +10,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
+#include "ui/C_STAT_FIGURE.h"
 
 namespace {
 C_DATA_MANAGER* sdm() { return C_DATA_MANAGER::init(); }
@@ -64,8 +65,8 @@ void C_RUNE_SQUARE::addColumns(const C_STONE& rune) {
             name->setScaleX(0.8f);
             placed(m_pBox, name, eng::Vec2(0, 0.5f), eng::Vec2(cx + (option ? 40 : -104), y));
             const char* format = option ? m_look.optionFormat(kind) : m_look.basicFormat(kind);
-            eng::Label* v = placed(m_pBox, C_ITEM_PANEL::label(eng::stringFormat(format, value), kEntry, kStatValue),
-                                   eng::Vec2(1, 0.5f), eng::Vec2(cx + (option ? 105 : -40), y));
+            eng::Label* figure = C_ITEM_PANEL::label(C_STAT_FIGURE::text(kind, value, format), kEntry, kStatValue);
+            eng::Label* v = placed(m_pBox, figure, eng::Vec2(1, 0.5f), eng::Vec2(cx + (option ? 105 : -40), y));
             (option ? m_optionValue : m_basicValue)[d] = v;
             if (!m_look.marks) continue;
             eng::Label* mark = option ? C_ITEM_PANEL::emptyMark(eng::Color3B(255, 30, 30), eng::Vec2(1, 0.5f), eng::Vec2(cx + 112, y))

@@ -90,7 +90,7 @@ void PopupPackageItem::setItemInfo() {
         const size_t k = static_cast<size_t>(i);
         if (basicValues[i] > 0) {
             m_basicNames[k] = row(tx(C_DATA_MANAGER::getStatKey(basicKinds[i])), w / 2 - 104, y, kName, 0);
-            m_basicValues[k] = row(eng::stringFormat(C_ITEM_TEXTS::olderBasicFormat(basicKinds[i]), basicValues[i]),
+            m_basicValues[k] = row(C_ITEM_TEXTS::olderBasicText(basicKinds[i], basicValues[i]),
                                    w / 2 - 40, y, kValue, 1);
         }
         if (optionValues[i] > 0) {

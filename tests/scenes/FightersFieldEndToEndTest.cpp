@@ -68,7 +68,9 @@ protected:
     int watchTheField(const std::string& fight, double seconds) {
         SCOPED_TRACE(fight);
         // A fighter's place in the units list changes as others come and go: each is known by
-        // its class and its first place seen, and forgotten when it falls.
+        // its class and its serial (the next monster of a wave may share its class and unit
+        // number and come in at the edge while the one before still falls), and forgotten when
+        // it falls.
         std::map<std::string, bool> cameIn;
         int seen = 0;
         for (double t = 0; t < seconds; t += 0.5) {
@@ -84,7 +86,7 @@ protected:
             for (const Json::Value& u : battle["units"]) {
                 if (u.isNull() || !u["on_field"].asBool() || u["die"].asBool() || u["dead"].asBool()) continue;
                 const std::string key = u["class"].asString() + "#" + std::to_string(u["unit"].asInt()) + "@" +
-                                        std::to_string(u["type"].asInt());
+                                        std::to_string(u["type"].asInt()) + "/" + std::to_string(u["serial"].asInt64());
                 const Json::Value& figure = u["figure_box"];
                 const Json::Value& bar = u["bar_box"];
                 const std::string who = key + " " + u["state"].asString() + " at +" + std::to_string(t + 0.5) +

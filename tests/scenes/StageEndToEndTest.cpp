@@ -172,7 +172,9 @@ TEST_F(StageEndToEnd, ANewHeroClearsTheFirstStageByHand) {
     const double startHp = stage()["hero"].asDouble();
     ASSERT_GT(startHp, 0);
     ASSERT_TRUE(playByHand(280)) << Json::FastWriter().write(stage());
-    EXPECT_GT(stage()["hero"].asDouble(), startHp / 2) << "a clear with the hero's health to spare";
+    // A quarter of the bar at least: the hero heals 2 % of it every 10 s on the way (five monsters a
+    // wave wear it down to nothing).
+    EXPECT_GT(stage()["hero"].asDouble(), startHp / 4) << "a clear with the hero's health to spare";
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 

@@ -1,5 +1,5 @@
 // The day dungeon's Rock Dragon through the command channel of the real executable and the local
-// servers the start script runs: from a new player's hub at level 20 into dungeon 0 at difficulty
+// servers the start script runs: from a new player's hub at level 40 into dungeon 0 at difficulty
 // 1, the dragon stands at (830, 90) with ten times its level's HP under the titled boss bar, fires
 // its volley, drops the shells that hatch its minions on the ground, and one blow kills it with
 // every minion in slow motion, raining its coins and drops, until the clear popup and the saved
@@ -44,15 +44,16 @@ protected:
 
 TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear) {
     ASSERT_TRUE(bootToHub());
-    // Level 20: the experience at the end of level 19.
-    send("progress exp 0 " + std::to_string(static_cast<long long>(cell("level", 19, 3))));
+    // Level 40 (the experience at the end of level 39): a hero left standing still lives through the
+    // dragon's blows while its volley, its shells and their minions are watched for.
+    send("progress exp 0 " + std::to_string(static_cast<long long>(cell("level", 39, 3))));
     const Json::Value saved = send("save_file week_dungeon_clear_time_00_01")["values"];
 
     send("dungeon_enter 0 1");
     ASSERT_TRUE(send("run_until scene DAY_DUNGEON_SCENE 5")["met"].asBool());
     send("advance 4");
     const Json::Value gains = send("fight gains")["gains"];
-    EXPECT_GE(gains["level"].asInt(), 20) << CommandSession::text(gains);
+    EXPECT_GE(gains["level"].asInt(), 40) << CommandSession::text(gains);
     Json::Value t = tree();
     // Whatever stands beside the dragon goes first.
     for (int guard = 0; guard < 10; ++guard) {

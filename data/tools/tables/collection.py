@@ -2,7 +2,8 @@
 
 Stage s feeds hero stat kind s. The book shows the flat stats (stages 1, 2, 3: attack; 10: HP)
 as whole numbers and the others as percentages with two decimals, so the flat rows hold whole
-values."""
+values; stage 16's HP regeneration is a fraction of max HP (see _hp_regen.py)."""
+import _hp_regen
 COMMENT = "0 stage, 1 label, 2 unused, 3..7 bonus of marks 1..5"
 
 FLAT = {1: 5, 2: 6, 3: 7, 10: 50}
@@ -13,6 +14,8 @@ def rows():
     for s in range(1, 23):
         if s in FLAT:
             marks = [float(FLAT[s] * k) for k in (1, 1, 2, 2, 4)]
+        elif s == _hp_regen.KIND:
+            marks = [round(_hp_regen.COLLECTION_MARK * k, 6) for k in (1, 1, 1.5, 1.5, 3)]
         else:
             base = 0.5 + 0.1 * (s - 1)
             marks = [round(base * k, 2) for k in (1, 1, 1.5, 1.5, 3)]

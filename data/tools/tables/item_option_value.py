@@ -1,6 +1,8 @@
 """Option value ranges by stat kind (row = kind 1-27): index j (star or level, 1-26) has its
-lower bound in column 2 j and its upper bound in column 2 j + 1; every range spans at least one
-whole unit, so both option steps have a roll."""
+lower bound in column 2 j and its upper bound in column 2 j + 1; every range but HP
+regeneration's (a fraction of max HP, see _hp_regen.py) spans at least one whole unit, so both
+option steps have a roll."""
+import _hp_regen
 COMMENT = "0 kind, 1 label, 2 j / 2 j + 1 lower and upper bound of index j (j = 1..26)"
 
 # per kind: (lower at index 1, width at index 1)
@@ -17,6 +19,6 @@ def rows():
         row = [kind, "stat_%02d" % kind]
         for j in range(1, 27):
             lower = float(lo * j)
-            row += [lower, lower + float(width * j)]
+            row += _hp_regen.item_range(j) if kind == _hp_regen.KIND else [lower, lower + float(width * j)]
         out.append(row)
     return out

@@ -1,8 +1,13 @@
 """Hero levels 1..99: experience spans and the base stats of each level."""
+import _hp_regen
+
 COMMENT = ("0 level, 1 label, 2 exp to next level, 3 total exp at the end of the level, 4 min attack, "
            "5 max attack, 6 magic attack, 7 crit chance, 8 crit damage, 9 penetration, 10 unused, 11 accuracy, "
            "12 unused, 13 hp, 14 defence, 15 magic defence, 16 dodge, 17 crit resistance, "
-           "18 crit damage resistance, 19 hp regeneration, 20 unused, 21 effect resistance")
+           "18 crit damage resistance, 19 hp regeneration (a fraction of max hp), 20 unused, 21 effect resistance")
+
+
+# Column 19, HP regeneration, is a fraction of max HP: 0.0002 a level, why in _hp_regen.py.
 
 
 def rows():
@@ -14,6 +19,6 @@ def rows():
                     10 + 3 * lv, 15 + 4 * lv, 8 + 3 * lv,
                     5.0 + 0.1 * lv, 150.0 + 0.5 * lv, 1.0 + 0.05 * lv, 0,
                     80 + lv, 0, 300 + 45 * lv, 5 + 2 * lv, 4 + 2 * lv,
-                    2.0 + 0.05 * lv, 1.0 + 0.03 * lv, 1.0 + 0.03 * lv, 1.0 + 0.2 * lv, 0,
+                    2.0 + 0.05 * lv, 1.0 + 0.03 * lv, 1.0 + 0.03 * lv, round(_hp_regen.PER_LEVEL * lv, 6), 0,
                     1.0 + 0.04 * lv])
     return out

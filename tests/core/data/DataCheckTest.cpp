@@ -311,6 +311,41 @@ TEST_F(DataCheckTest, BattleTuningKeepsIntervalsAndCoolTimesPositive) {
     }
 }
 
+// HP regeneration is one fraction of max HP in every table that feeds it, and the heals it gives
+// stay a few percent of the bar a tick: the arena hero heals max HP x (rate + 0.02) every 6 s,
+// the stage hero max HP x (rate x 0.1 + 0.02) every 10 s. The rate sums the level's, the ring's
+// option (enhanced by at most 1 + column 8 of the last enhancement row percent), the yellow rune's
+// option and all five marks of collection 16; stat points come on top at 0.0015 each.
+TEST_F(DataCheckTest, HpRegenerationIsAFewPercentOfTheBarATickFromEveryTable) {
+    auto cell = [this](const char* t, int r, int c) { return std::atof(xml->getXmlGameData(t, r, c).c_str()); };
+    constexpr int kRegen = 16, kOptionIndices = 26, kRuneGrades = 5;
+    double ring = 0, rune = 0, collection = 0;
+    for (int j = 1; j <= kOptionIndices; ++j) ring = std::max(ring, cell("item_option_value", kRegen, 2 * j + 1));
+    const int lastEnhancement = xml->rowCount(xml->getXmlGameDataFileName("item_upgrade_value"));
+    const double enhanced = 1 + cell("item_upgrade_value", lastEnhancement, 8) * 0.01;
+    for (int g = 0; g < kRuneGrades; ++g) {
+        const double lo = cell("stone_option", kRegen, 2 * g + 3), hi = cell("stone_option", kRegen, 2 * g + 4);
+        // Two-decimal rolls: lo + k x 0.01 below hi, at least one of them.
+        EXPECT_GE(std::trunc((hi - lo) * 100), 1) << "rune grade " << g;
+        rune = std::max(rune, lo + (std::trunc((hi - lo) * 100) - 1) * 0.01);
+    }
+    for (int k = 3; k <= 7; ++k) collection += cell("collection", kRegen, k);
+    EXPECT_LE(ring * enhanced, 0.04);
+    EXPECT_LE(rune, 0.03);
+    EXPECT_LE(collection, 0.01);
+    double previous = 0;
+    for (int lv = 1; lv <= 99; ++lv) {
+        const double own = cell("level", lv, 19);
+        EXPECT_GE(own, previous) << "level " << lv;
+        previous = own;
+        for (const double rate : {own, own + ring * enhanced + rune + collection}) {
+            EXPECT_LT(rate + 0.02, 0.1) << "the arena hero's heal at level " << lv << ", rate " << rate;
+            EXPECT_LT(rate * 0.1 + 0.02, 0.1) << "the stage hero's heal at level " << lv << ", rate " << rate;
+        }
+        EXPECT_LT(own + 0.02, 0.05) << "a bare hero's arena heal at level " << lv;
+    }
+}
+
 // The shop's gold and energy cells show the table's prices; the confirmation spends and grants its
 // own numbers, so the two must agree. Pass rewards are kinds the rows can grant, keys at most 99.
 TEST_F(DataCheckTest, ShopPricesAndPassRewardsMatchWhatTheShopGrants) {

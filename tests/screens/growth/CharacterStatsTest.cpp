@@ -260,7 +260,7 @@ TEST_F(SecondaryStatsTest, ValuesArePrintedAsTheRowsSay) {
         int row;
         double value;
         const char* text;
-    } cases[] = {{7, 90, "0.0 %"},     {7, 95.3, "5.3 %"},  {8, 0.125, "0.125 %"}, {18, 1.5, "1.500 %"},
+    } cases[] = {{7, 90, "0.0 %"},     {7, 95.3, "5.3 %"},  {8, 0.125, "0.125 %"}, {18, 0.0198, "1.98 %"},
                  {19, 0.0626, "0.063 %"}, {0, 123.6, "124"}, {12, 4500.4, "4500"},  {3, 5, "5.0 %"}};
     for (const Case& c : cases)
         EXPECT_EQ(C_DETAIL_STATS::text(c.row, c.value, C_DETAIL_STATS::Precision::Character), c.text) << c.row;

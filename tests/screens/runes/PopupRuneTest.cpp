@@ -141,7 +141,7 @@ TEST_F(RuneStatsTest, PanelsPrintPercentagesTheirOwnWay) {
         EXPECT_EQ(PopupRune::detailStatText(c.detailRow, c.value), c.detail);
     }
     EXPECT_EQ(PopupRune::detailStatText(8, 1.234), "1.23 %") << "instant kill keeps two places";
-    EXPECT_EQ(PopupRune::detailStatText(18, 0.456), "0.46 %") << "HP regeneration too";
+    EXPECT_EQ(PopupRune::detailStatText(18, 0.0046), "0.46 %") << "HP regeneration as the percentage it adds to a heal";
     EXPECT_EQ(PopupRune::detailStatText(27, 1), "");
 }
 

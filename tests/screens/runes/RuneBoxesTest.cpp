@@ -169,14 +169,14 @@ TEST_F(RuneBoxesTest, TheOlderDetailStacksTheWornRuneAboveAndColoursByGrade) {
 }
 
 TEST_F(RuneBoxesTest, TheResetBoxShowsTheGradesCostAndConfirmsWith204) {
-    C_STONE* r = rune(1, 2, {{NAMEINFO::ATK_MIN, 12}, {NAMEINFO::CRT, 2.4}}, {{NAMEINFO::HP_RES, 0.05}, {NAMEINFO::CRT, 2.4}});
+    C_STONE* r = rune(1, 2, {{NAMEINFO::ATK_MIN, 12}, {NAMEINFO::CRT, 2.4}}, {{NAMEINFO::HP_RES, 0.012}, {NAMEINFO::CRT, 2.4}});
     auto* p = box<PopupStoneReset>(C_POPUP_MGR::POPUP_STONE_RESET, r);
     ASSERT_NE(p, nullptr);
     EXPECT_DOUBLE_EQ(PopupStoneReset::resetCost(2), 1500);
     EXPECT_EQ(p->getCost()->getString(), "1,500");
     EXPECT_EQ(p->getBox().basicValue(0)->getString(), "12");
     EXPECT_EQ(p->getBox().basicValue(1)->getString(), "2%");
-    EXPECT_EQ(p->getBox().optionValue(0)->getString(), "0.050%");
+    EXPECT_EQ(p->getBox().optionValue(0)->getString(), "1.20%") << "HP regeneration as the percentage it adds to a heal";
     EXPECT_EQ(p->getBox().optionValue(1)->getString(), "2%");
     EXPECT_EQ(colourOf(p->getBox().getName()), eng::Color3B(255, 188, 62));
     const C_FONT_SIX scales = dm->getFontScaleX();

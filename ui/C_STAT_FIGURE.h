@@ -1,0 +1,15 @@
+#pragma once
+// How a stat's stored value reads on screen. HP regeneration is stored as the share of maximum HP
+// it adds to each heal (0.0198) and shown as that share in percent with two decimals (1.98 %), the
+// same figure wherever it stands: the hero's total, a ring's option, a rune's option, a
+// collection's bonus. Every other kind prints as stored with the screen's own format.
+#include <string>
+
+class C_STAT_FIGURE {
+public:
+    // The number a screen prints for `stored` of stat `kind` (NAMEINFO::E_ITEM_STAT).
+    static double shown(int kind, double stored);
+    // `stored` printed with `format`; HP regeneration as "%.2f%%" of its percentage instead, or
+    // "%.2f %%" where `format` keeps a blank before its sign.
+    static std::string text(int kind, double stored, const char* format);
+};
