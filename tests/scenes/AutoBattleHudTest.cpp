@@ -352,6 +352,7 @@ TEST_F(AutoBattleHudTest, TheServerClockGainsASecondEachRealSecondAtAnyGameSpeed
     dm->setGameSpeed(2);
     enterWeek();
     advance(2.1);
+    settle();  // the start's connection check answered: a late answer would set the clock back
     ASSERT_TRUE(fight->isStarted());
     const int before = dm->getServerTime();
     advance(10);

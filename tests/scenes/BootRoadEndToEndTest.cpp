@@ -67,38 +67,52 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
     testing_support::TempDir dir;
     // The tutorial battle is left at once through its pause popup (lines 9 to 17).
     ASSERT_EQ(testing_support::leaveTutorialForHome().size(), 9u);
-    const GameRun first = play(dir,
-                           "advance 10\n"                                   // 0 the ready title
-                           "tap_node C_MAINLOADING/signin_button\n"         // 1
-                           "run_until scene Intro_Scene 5\n"                // 2
-                           "server wait 60\n"                               // 3 the first-login reply
-                           "advance 0.5\n"                                  // 4 the intro starts again
-                           "dump-json\n"                                    // 5
-                           "tap_node Intro_Scene/skip_button\n"             // 6
-                           "run_until scene Loading_Scene 5\n"              // 7
-                           "run_until scene INTRO_BATTLE_SCENE 10\n" +     // 8
-                           testing_support::leaveTutorialForHomeText() +    // 9..17
-                           "run_until scene Loading_Scene 20\n"             // 18 the tutorial ends
-                           "run_until scene LOBBY_SCENE_01 10\n"            // 19
-                           "advance 1\n"                                    // 20
-                           "dump-json\n"                                    // 21
-                           "key 6\n"                                        // 22
-                           "dump-json\n"                                    // 23
-                           "tap_node LOBBY_SCENE_01/exit_popup/#2000\n"     // 24
-                           "advance 5\n"                                    // 25 the upload's answer ends it
-                           "dump\n");                                       // never read: the game has ended
+    testing_support::Script road;
+    road.add("advance 10");  // the ready title
+    road.add("tap_node C_MAINLOADING/signin_button");
+    const int atIntro = road.add("run_until scene Intro_Scene 5");
+    road.add("server wait 60");  // the first-login reply
+    road.add("advance 0.5");     // the intro starts again
+    const int account = road.add("dump-json");
+    road.add("tap_node Intro_Scene/skip_button");
+    std::vector<int> reached{atIntro, road.add("run_until scene Loading_Scene 5"),
+                             road.add("run_until scene INTRO_BATTLE_SCENE 10")};
+    for (const std::string& line : testing_support::leaveTutorialForHome()) road.add(line);
+    reached.push_back(road.add("run_until scene Loading_Scene 20"));  // the tutorial ends
+    reached.push_back(road.add("run_until scene LOBBY_SCENE_01 10"));
+    road.add("advance 1");
+    const int hubAtOne = road.add("dump-json");
+    // The hub's first seconds as every new player meets them: the start-up requests answered
+    // (their loading boxes would take the back key), the first day's attendance board closed and
+    // the guide's seven lines tapped through.
+    road.add("advance 4");
+    road.add("server wait 60");
+    road.add("tap_node LOBBY_SCENE_01/PopupAttendance/attendance_outer/close_button");
+    for (int i = 0; i < 7; ++i) {
+        road.add("tap 240 200");
+        road.add("advance 2");
+    }
+    road.add("advance 1");
+    road.add("server wait 60");
+    road.add("key 6");
+    const int asked = road.add("dump-json");
+    const int leave = road.add("tap_node LOBBY_SCENE_01/exit_popup/#2000");
+    const int ended = road.add("advance 5");  // the upload's answer ends it
+    road.add("dump");                         // never read: the game has ended
+    const GameRun first = play(dir, road.text());
     const auto& r = first.replies;
-    ASSERT_GE(r.size(), 27u) << first.err.substr(0, 4000);
-    for (size_t i = 0; i < 26; ++i) EXPECT_TRUE(r[i]["ok"].asBool()) << i << " " << Json::FastWriter().write(r[i]);
-    for (size_t i : {2u, 7u, 8u, 18u, 19u}) EXPECT_TRUE(r[i]["met"].asBool()) << i;
+    const size_t all = road.lines.size();
+    ASSERT_GE(r.size(), all) << first.err.substr(0, 4000);
+    for (size_t i = 0; i + 1 < all; ++i) EXPECT_TRUE(r[i]["ok"].asBool()) << i << " " << Json::FastWriter().write(r[i]);
+    for (int i : reached) EXPECT_TRUE(r[i]["met"].asBool()) << i;
 
-    const Json::Value& account = r[5]["dump"]["sections"]["save"]["values"];
-    EXPECT_FALSE(account["user_name"].asString().empty()) << Json::FastWriter().write(account);
-    EXPECT_TRUE(account["is_name"].asBool());
-    EXPECT_GT(account["user_number"].asInt(), 0);
-    EXPECT_EQ(r[5]["dump"]["stack_layers"][0].asString(), "Intro_Scene");
+    const Json::Value& saved0 = r[account]["dump"]["sections"]["save"]["values"];
+    EXPECT_FALSE(saved0["user_name"].asString().empty()) << Json::FastWriter().write(saved0);
+    EXPECT_TRUE(saved0["is_name"].asBool());
+    EXPECT_GT(saved0["user_number"].asInt(), 0);
+    EXPECT_EQ(r[account]["dump"]["stack_layers"][0].asString(), "Intro_Scene");
 
-    const Json::Value& hub = r[21]["dump"];
+    const Json::Value& hub = r[hubAtOne]["dump"];
     EXPECT_EQ(hub["stack_layers"][0].asString(), "LOBBY_SCENE_01");
     for (const char* path : {"LOBBY_SCENE_01/topLayer", "LOBBY_SCENE_01/topLayer/energy_box",
                              "LOBBY_SCENE_01/bottomLayer/adventureButton", "LOBBY_SCENE_01/bottomLayer/shopButton"})
@@ -109,13 +123,13 @@ TEST(BootRoadEndToEnd, ANewPlayerReachesTheHubAndLeavesItThenComesStraightBack) 
     EXPECT_EQ(saved["quest_tutorial_achieve_num"].asInt(), 8);
 
     bool exitBox = false;
-    for (const Json::Value& p : r[23]["dump"]["sections"]["popups"]) exitBox |= p["class"].asString() == "PopupOk";
+    for (const Json::Value& p : r[asked]["dump"]["sections"]["popups"]) exitBox |= p["class"].asString() == "PopupOk";
     EXPECT_TRUE(exitBox);
 
     EXPECT_TRUE(r.back().isMember("exit")) << Json::FastWriter().write(r.back());
     EXPECT_EQ(r.back()["exit"].asInt(), 0);
-    EXPECT_EQ(r.size(), 27u) << "nothing runs after the exit";
-    EXPECT_LT(r[25]["frame"].asInt() - r[24]["frame"].asInt(), 5 * 60) << "the answer came before the wait ran out";
+    EXPECT_EQ(r.size(), all) << "nothing runs after the exit";
+    EXPECT_LT(r[ended]["frame"].asInt() - r[leave]["frame"].asInt(), 5 * 60) << "the answer came before the wait ran out";
     EXPECT_TRUE(saveFile(dir)["is_intro_tutorial"].asBool());
 
     const GameRun second = play(dir,

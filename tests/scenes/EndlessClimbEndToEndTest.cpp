@@ -161,6 +161,9 @@ TEST_F(EndlessClimbEndToEnd, SetupUpgradeTutorialRunsAndTheClimbToStageTwo) {
     send("tap_node BATTLE_SCENE/pause_popup/pause_tag_1");
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
     EXPECT_DOUBLE_EQ(send("fight gains")["gains"]["time_scale"].asDouble(), 1.0);
+    // Home sends the mail check, whose answer toasts the waiting mail: one message toast shows at
+    // a time, so its answer is in before the map's lock is toasted, or it would take its place.
+    EXPECT_TRUE(send("server wait 60")["settled"].asBool());
 
     send("popup 124 main");
     send("advance 0.5");

@@ -67,6 +67,7 @@ TEST_F(EndlessControlsTest, TheSpeedButtonCyclesByTheVipPotionAndTheClockKeepsRe
         dm->setGameSpeed(1.0f);
         enterEndless(3);
         advance(2.0);
+        settle();  // the start's connection check answered: a late answer would set the clock back
         ASSERT_TRUE(fight->isStarted());
         // A boost that runs keeps its flag through the clock's ticks.
         fight->setVipTimeLeft(c.vip ? 1000 : 0);

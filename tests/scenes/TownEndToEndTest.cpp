@@ -203,6 +203,9 @@ protected:
         EXPECT_TRUE(t.empty()) << "the battle is still there: " << Json::FastWriter().write(t);
         EXPECT_FALSE(t["battle"].asBool());
         send("advance 1");
+        // The fresh hub's requests hold their loading boxes over it, which take the taps, until
+        // the server has answered them.
+        EXPECT_TRUE(send("server wait 60")["settled"].asBool());
         const Json::Value layers = send("dump-json")["dump"]["stack_layers"];
         ASSERT_EQ(layers.size(), 1u);
         EXPECT_EQ(layers[0].asString(), "LOBBY_SCENE_01");

@@ -139,7 +139,13 @@ TEST_F(TownTest, TheTownBuildsItsResidentsAndGivesTheHubItsLayersBack) {
 
 TEST_F(TownTest, TheStreetShowsThroughTheUILayerOnceItHasFadedIn) {
     // The UI layer fades its banners and arrow in over the street; it must draw nothing itself,
-    // or the faded-in layer would stand as a black sheet over the whole town.
+    // or the faded-in layer would stand as a black sheet over the whole town. In the game's design
+    // frame the street fills the window. The day's attendance is taken (the scripted server's
+    // day 1): its board, opened whenever the server's answer comes, would dim the street too.
+    eng::View& view = eng::Director::getInstance()->getView();
+    view.setFrameSize(eng::Size(960, 540));
+    view.setDesignResolutionSize(480, 270, eng::ResolutionPolicy::FIXED_HEIGHT);
+    dm->setAttendanceDate(1);
     ASSERT_NE(pushTown(), nullptr);
     step(6 * 60);  // past the controls' intro and the town's name banner
     ASSERT_EQ(field()->getUILayer()->getDisplayedOpacity(), 255) << "the intro fade has run";
@@ -150,6 +156,7 @@ TEST_F(TownTest, TheStreetShowsThroughTheUILayerOnceItHasFadedIn) {
         for (float y : {0.45f, 0.6f}) {
             const eng::Color4B c = testing_support::framePixelAt({win.width * x, win.height * y});
             black += c.r + c.g + c.b <= 30;
+            fprintf(stderr, "DBGPX %d %d %d %d\n", c.r, c.g, c.b, c.a);
         }
     EXPECT_LE(black, 1) << "of 6 points over the street";
 }

@@ -29,14 +29,19 @@ protected:
 
 TEST_F(ChatIdentityRoute, TheCurrentBackupIdGivesTheStoredNameAndBlockEnd) {
     TestAccount a = namedAccount("ChatHero");
+    // The server's clock read on either side of the question: a loaded machine may pass a second
+    // boundary between any two requests.
+    const int64_t before = serverNow();
     auto r = ask(form(a, a.backupId));
+    const int64_t after = serverNow();
     ASSERT_TRUE(r);
     ASSERT_EQ(r->status, 200);
     Json::Value v = parseJson(r->body);
     EXPECT_TRUE(v["valid"].asBool());
     EXPECT_EQ(v["user_name"].asString(), "ChatHero");
     EXPECT_EQ(v["chat_block_until"].asInt64(), 0);
-    EXPECT_EQ(v["server_time"].asInt64(), serverNow());
+    EXPECT_GE(v["server_time"].asInt64(), before);
+    EXPECT_LE(v["server_time"].asInt64(), after);
 
     EXPECT_EQ(post("moderation", "user_num=" + std::to_string(a.userNum) + "&chat_block_seconds=300", "/__test/")->body, "ok");
     v = parseJson(ask(form(a, a.backupId))->body);

@@ -34,11 +34,12 @@ protected:
         }
         return true;
     }
-    // Seconds a fresh client waits for one ping; a negative figure when it got no answer.
+    // Seconds a fresh client waits for one ping; a negative figure when it got no answer within
+    // two minutes (a fail-safe far past any loaded machine's delay).
     double timeOnePing() {
         httplib::Client c("127.0.0.1", port_);
-        c.set_connection_timeout(30);
-        c.set_read_timeout(30);
+        c.set_connection_timeout(120);
+        c.set_read_timeout(120);
         auto t0 = std::chrono::steady_clock::now();
         auto r = c.Post("/thornwick/test2.php", "", "text/plain");
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -46,7 +47,16 @@ protected:
     }
 };
 
-TEST_F(ConnectionBounds, ThousandsOfIdleHalfSentAndSlowBodyConnectionsNeverKeepANewClientWaiting) {
+// The crowd's waits last an hour: a new client served only once a crowd connection's time ran
+// out would not be answered at all, so the answer itself shows it never queued behind them.
+class PatientServer : public ConnectionBounds {
+protected:
+    std::string extraSettings() const override {
+        return R"({"http_limits": {"idle_seconds": 3600, "header_seconds": 3600, "request_seconds": 3600}})";
+    }
+};
+
+TEST_F(PatientServer, ThousandsOfIdleHalfSentAndSlowBodyConnectionsNeverKeepANewClientWaiting) {
     // Three crowds at once, each socket counted twice (both ends live in this process).
     if (raiseOpenFileLimit(6 * kEachCrowd + 2048) < 6 * kEachCrowd + 1024)
         GTEST_SKIP() << "the open-file limit cannot hold " << 3 * kEachCrowd << " connections";
@@ -70,13 +80,12 @@ TEST_F(ConnectionBounds, ThousandsOfIdleHalfSentAndSlowBodyConnectionsNeverKeepA
             crowd.push_back(std::move(c));
         }
         ASSERT_EQ(opened, 3 * kEachCrowd);
-        // The figure itself is the benchmark's (bench_server); here a wide margin only: before,
-        // the new client queued behind every crowd connection's time-out, tens of seconds.
+        // How fast is the benchmark's figure (bench_server_crowd); here only that an answer comes
+        // while every crowd connection still has most of its hour to wait.
         const double seconds = timeOnePing();
         RecordProperty(std::string("new_client_seconds_") + std::to_string(layout.peers) + "_peers",
                        std::to_string(seconds));
         EXPECT_GE(seconds, 0) << "the new client got its answer";
-        EXPECT_LT(seconds, 5.0) << "answered within a second on a quiet machine";
     }
 }
 
