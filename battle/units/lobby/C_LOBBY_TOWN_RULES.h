@@ -2,7 +2,7 @@
 // What the two lobby heroes do alike in the walkable town, beyond the battle heroes they are:
 // their blows reach the townsfolk of the lobby list (and, while a town battle names one of them
 // its hero, the battle's monsters too), and the step a blow takes while the stick is held keeps
-// inside the town's street and its opened rooms.
+// inside the town's street and, in a battle, inside the hero's room.
 class C_UNIT;
 
 namespace C_LOBBY_TOWN_RULES {
