@@ -38,8 +38,8 @@ class Joystick1;
 
 class C_TOWN_FIELD {
 public:
-    static constexpr float kRoomWidth = 1920;      // the stretch the walking limits grow by
-    static constexpr float kTownWidth = 1860;      // the street's right walking limit
+    static constexpr float kRoomWidth = 1920;      // a field section, which the walking scroll counts in
+    static constexpr float kTownWidth = 1860;      // the street's right walking limit outside a battle
     static constexpr float kBattleRoomWidth = 960; // a battle room
     static constexpr float kRecentreStreet = 1840; // the fixed street length of the re-centring
     static constexpr float kParkedY = -300;        // the control layer below the screen
@@ -137,13 +137,15 @@ public:
     // start's place; a test's).
     void placeCamera(float x);
     // The camera's last word each frame, after every other step and action has moved the street
-    // or the hero: the hero back inside its stretch (a knock-back does not take it over the gate
-    // behind it nor off the street), the camera inside the street's ends (character layer x at
-    // most 0 and never past the stretch's right end), no more than kCameraMostPerSecond from where
-    // it stood a frame before, and the hero's box on the window, which outweighs that limit.
+    // or the hero: the hero back inside its stretch (a knock-back or a blow's step does not take
+    // it over a closed gate nor off the street), the camera inside the street's ends (character
+    // layer x at most 0, never past the street's end and, but while it comes back there at
+    // kKeepInViewSpeed after a battle's start, never past the stretch's right end), no more than
+    // kCameraMostPerSecond from where it stood a frame before, and the hero's box on the window,
+    // which outweighs that limit.
     void keepCamera(float dt);
     // The character layer x at the camera's two stops: the street's start and the stretch's right
-    // end at the window's right edge.
+    // end at the window's right edge (the street's start too where the window is wider).
     float cameraMinX() const;
     static constexpr float cameraMaxX() { return 0; }
 
@@ -188,9 +190,9 @@ public:
     // the group comes in sight and on the near side of the room's gate; over the band's end
     // nearest the window when the window shows less of it than a group needs.
     float summonX(int offset, int room) const;
-    // Where the street's sets end: a window past the farthest a battle lets the hero walk (its
-    // right limit once the three gates have opened), so the camera never shows beyond them.
-    float streetEnd() const { return kTownWidth + 3 * kRoomWidth + m_winSize.width; }
+    // Where the street's sets end: a window past the farthest a battle lets the hero walk (the
+    // last room's end), so the camera never shows beyond them.
+    float streetEnd() const;
     // The x the hero passes to go on from battle room 1..3 into the next.
     static float gateX(int room);
     // Where the navigation bar stands: under the top bar's boxes and the quick bar, over the street.
@@ -272,6 +274,9 @@ private:
     // A blow's knock-back stops every action of the three, the pans' too: the tracker then stops
     // its own, so what is still to come of them reads 0 again.
     void forgetStoppedPans();
+    // The least character layer x the camera ever takes: the street's end at the window's right
+    // edge (in a battle the last room's end).
+    float cameraLeastX() const;
     // `dx` cut so: 0 when the box already stands within the margin on that side.
     float panKeepingHeroInView(float dx) const;
     // Whether one of them is still to end.
@@ -288,8 +293,9 @@ private:
     // The field x the hero's box walks and dashes left to: the street's start, or in rooms 2 to 4
     // the gate it came through; the window's left edge stops there too when the walk scrolls it.
     float walkLeftEnd() const;
-    // The field x its box walks and dashes right to: the street's end and a section further for
-    // each room opened.
+    // The field x its box walks and dashes right to: the street's end, or in a battle the gate
+    // of its room while that stands closed, the next closed one once it opens, the last room's end
+    // once all have; the window's right edge stops there too when the walk scrolls it.
     float walkRightEnd() const;
     // In a battle, once the street's pans are over, the window takes the hero back where they
     // or a blow left its box within kWindowMargin of an edge (never showing past the street),

@@ -47,6 +47,8 @@ constexpr float kLeastSpan = 120;
 
 float C_TOWN_FIELD::gateX(int room) { return C_LOBBY_TOWN_RULES::gateX(room); }
 
+float C_TOWN_FIELD::streetEnd() const { return C_LOBBY_TOWN_RULES::gateX(C_LOBBY_TOWN_RULES::kBattleRooms) + m_winSize.width; }
+
 int C_TOWN_FIELD::mapRows(int map) {
     C_XML_MGR* xml = C_XML_MGR::getInstance();
     if (!xml || map < 0) return 0;

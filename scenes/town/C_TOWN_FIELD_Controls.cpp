@@ -308,7 +308,12 @@ void C_TOWN_FIELD::placeCamera(float x) {
     m_fCameraAfterFrame = x;
 }
 
-float C_TOWN_FIELD::cameraMinX() const { return m_winSize.width - walkRightEnd(); }
+float C_TOWN_FIELD::cameraMinX() const { return std::min(m_winSize.width - walkRightEnd(), cameraMaxX()); }
+
+float C_TOWN_FIELD::cameraLeastX() const {
+    const float end = C_LOBBY_TOWN_RULES::boxRightEnd(getHero(), C_LOBBY_TOWN_RULES::kBattleRooms, m_bBattle);
+    return std::min(m_winSize.width - end, cameraMaxX());
+}
 
 void C_TOWN_FIELD::scrollStreet(float dx, float seconds) {
     dx = panKeepingHeroInView(dx);
@@ -333,28 +338,40 @@ void C_TOWN_FIELD::forgetStoppedPans() {
 void C_TOWN_FIELD::keepCamera(float dt) {
     forgetStoppedPans();
     const float L = m_pCharacterLayer->getPositionX(), W = m_winSize.width;
-    float lo = cameraMinX(), hi = cameraMaxX();
+    const float most = kCameraMostPerSecond * dt;
+    // Each rule in turn narrows where the camera may stand; one that does not meet the rules before
+    // it takes the camera as near to it as they allow.
+    float lo = cameraLeastX(), hi = cameraMaxX();
+    auto narrow = [&lo, &hi](float from, float to) {
+        if (std::max(lo, from) <= std::min(hi, to)) {
+            lo = std::max(lo, from);
+            hi = std::min(hi, to);
+        } else if (to < lo) {
+            hi = lo;
+        } else {
+            lo = hi;
+        }
+    };
+    // A camera past the stretch's right end (a battle's start shrinks the stretch to the first
+    // room) comes back as quick as the window follows the hero back.
+    narrow(std::min(cameraMinX(), m_fCameraAfterFrame + kKeepInViewSpeed * dt), cameraMaxX());
     C_UNIT* hero = getHero();
     if (Sprite* body = hero ? hero->getSprite() : nullptr) {
         Rect box = body->getBoundingBox();
-        const float back = std::max(0.0f, walkLeftEnd() - box.getMinX()) - std::max(0.0f, box.getMaxX() - walkRightEnd());
+        // Over by a frame's knock-back or step, the hero is set back at once; one set down far
+        // past (a battle started with the hero beyond the first gate) is brought back no faster
+        // than the camera may follow it.
+        const float over = std::max(0.0f, walkLeftEnd() - box.getMinX()) - std::max(0.0f, box.getMaxX() - walkRightEnd());
+        const float reach = std::max(most, kWindowMargin);
+        const float back = std::clamp(over, -reach, reach);
         if (back != 0) {
             body->setPositionX(body->getPositionX() + back);
             box = body->getBoundingBox();
         }
-        const float shownLo = std::max(lo, kBoxGuard - box.getMinX()), shownHi = std::min(hi, W - kBoxGuard - box.getMaxX());
-        if (shownLo <= shownHi) {
-            lo = shownLo;
-            hi = shownHi;
-        }
+        narrow(kBoxGuard - box.getMinX(), W - kBoxGuard - box.getMaxX());
     }
     // The frame-to-frame limit gives way where the box needs more (a hero set down elsewhere).
-    const float most = kCameraMostPerSecond * dt;
-    const float slowLo = std::max(lo, m_fCameraAfterFrame - most), slowHi = std::min(hi, m_fCameraAfterFrame + most);
-    if (slowLo <= slowHi) {
-        lo = slowLo;
-        hi = slowHi;
-    }
+    narrow(m_fCameraAfterFrame - most, m_fCameraAfterFrame + most);
     const float to = std::clamp(L, lo, hi);
     if (to != L) moveCamera(to - L);
     m_fCameraAfterFrame = to;
@@ -378,7 +395,7 @@ float C_TOWN_FIELD::scrollLeftEnd() const {
 
 float C_TOWN_FIELD::walkLeftEnd() const { return C_LOBBY_TOWN_RULES::boxLeftEnd(getHero(), m_nRoomsEntered); }
 
-float C_TOWN_FIELD::walkRightEnd() const { return C_LOBBY_TOWN_RULES::boxRightEnd(m_nRoomsOpened); }
+float C_TOWN_FIELD::walkRightEnd() const { return C_LOBBY_TOWN_RULES::boxRightEnd(getHero(), m_nRoomsOpened, m_bBattle); }
 
 void C_TOWN_FIELD::keepHeroInView(float dt) {
     C_UNIT* hero = getHero();
@@ -565,8 +582,7 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
     const float x = hero->getSprite()->getPositionX();
     const float W = m_winSize.width, speed = hero->getMoveSpeed();
     const float L = m_pCharacterLayer->getPositionX();
-    const float Rr = static_cast<float>(m_nRoomsOpened);
-    const float RW = kRoomWidth, TW = kTownWidth;
+    const Rect box = hero->getSprite()->getBoundingBox();
     if (dx == 0) {
         if (m_bIdleSet) return;
         setMoveFlags(true, false, false);
@@ -585,8 +601,8 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
         }
         // The window's left edge stops on the stretch's left end, as the hero does.
         const float stop = -walkLeftEnd();
-        if (x < TW - W / 2 + RW * (Rr - 1) && L < stop) moveCamera(std::min(speed * dt, stop - L));
-        if (hero->getSprite()->getBoundingBox().getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -speed * dt));
+        if (x < walkRightEnd() - W / 2 && L < stop) moveCamera(std::min(speed * dt, stop - L));
+        if (box.getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -speed * dt));
         return;
     }
     if (!m_bRunRight) {
@@ -594,11 +610,12 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
         if (!hero->getIsJump() && !hero->getIsDash()) hero->changeState(C_UNITSTATE::RUN);
         face(hero, true);
     }
-    if (x > scrollLeftEnd() + W / 2 && L > -(TW - W) - RW * (Rr - 1)) {
+    // The window's right edge stops on the stretch's right end, as the hero does.
+    if (x > scrollLeftEnd() + W / 2 && L > cameraMinX()) {
         log("character layer x = %.1f", L);
-        moveCamera(-speed * dt);
+        moveCamera(-std::min(speed * dt, L - cameraMinX()));
     }
-    if (x < TW + RW * (Rr - 1)) hero->setRunX(stepWithinSpan(hero, speed * dt));
+    if (box.getMaxX() < walkRightEnd()) hero->setRunX(stepWithinSpan(hero, speed * dt));
 }
 
 // ------------------------------------------------------------------------------------ jump, dash, attack
@@ -695,15 +712,15 @@ void C_TOWN_FIELD::updateDash(float dt) {
     const float x = hero->getSprite()->getPositionX();
     const float W = m_winSize.width, step = 3.5f * hero->getMoveSpeed() * dt;
     const float L = m_pCharacterLayer->getPositionX();
-    const float Rr = static_cast<float>(m_nRoomsOpened);
-    const float RW = kRoomWidth, TW = kTownWidth;
+    const Rect box = hero->getSprite()->getBoundingBox();
     const bool right = facesRight(hero);
+    // The dash's camera stops 40 short of the walk's.
     if (right) {
-        if (x > scrollLeftEnd() + W / 2 && L > -(TW - W) - RW * (Rr - 1) + 40) moveCamera(-step);
-        if (x < TW - 10 + RW * (Rr - 1)) hero->setRunX(stepWithinSpan(hero, step));
+        if (x > scrollLeftEnd() + W / 2 && L > cameraMinX() + 40) moveCamera(-step);
+        if (box.getMaxX() < walkRightEnd()) hero->setRunX(stepWithinSpan(hero, step));
     } else {
-        if (x < TW - W / 2 + RW * (Rr - 1) && L < -walkLeftEnd() - 40) moveCamera(step);
-        if (hero->getSprite()->getBoundingBox().getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -step));
+        if (x < walkRightEnd() - W / 2 && L < -walkLeftEnd() - 40) moveCamera(step);
+        if (box.getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -step));
     }
     Sprite* trail = Sprite::createWithSpriteFrameName("shadow.png");
     trail->setPosition(hero->getSprite()->getPosition());

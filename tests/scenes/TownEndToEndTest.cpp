@@ -3,7 +3,8 @@
 // and opens it through the interaction button, fights a boss stage of the town battle by hand to
 // the clear screen, leaves, and fights a stage of the hub's own town mode; a stage fought
 // through its four rooms in both keeps the hero, its monsters and the street on the window; the
-// camera of both through the gates' pans, the walks left in the rooms and the street's ends; and
+// hero and the camera of both through the gates' pans, the walks to each room's closed gate and
+// back to the one behind, and the street's ends; and
 // home from the clear box or leave from the defeat box brings the player to a working hub.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -419,8 +420,8 @@ TEST_F(TownEndToEnd, TheHubsTownModeLeavesTheCameraWhereTheGatesPanPutIt) {
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
-// In room 2 (the walking span's left end counted from the window's left edge, 960 rooms in
-// sections of 1920) the stick held left walks the hero left, as on the street, in both towns.
+// In room 2, walked on into it past the gate that closed behind the hero, the stick held left
+// walks the hero left, as on the street, in both towns.
 TEST_F(TownEndToEnd, InTheSecondRoomTheStickWalksTheHeroLeft) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
@@ -429,8 +430,9 @@ TEST_F(TownEndToEnd, InTheSecondRoomTheStickWalksTheHeroLeft) {
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         stick(40);
         ASSERT_TRUE(felling(60 * 30, [](const Json::Value& t) { return t["rooms_entered"].asInt() == 2; }));
+        send("advance 1.5");  // on into the room
         stick(0);
-        send("advance 1.5");  // the pass into the room
+        send("advance 0.5");
         Json::Value t = fellTheFoes(town());
         const float from = t["hero_position"][0].asFloat();
         stick(-40);
@@ -487,75 +489,112 @@ TEST_F(TownEndToEnd, TheGatesPansKeepTheHeroOnTheWindowAndTheCameraNeverJumps) {
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
 
-// The stick turned at every gate of a stage's four rooms, each room's foes falling as they come,
-// looked at every frame: through each gate, at once left with a dash and a jump while the gates'
-// pans run (the first room falls with the hero far past its gate, so its gate opens and is passed
-// at once), then right, then left again with a dash. In rooms 2 to 4 the hero goes back only as
-// far as the gate it came through, and reaches it; its box stays on the window; the camera never
-// shows left of the street's start nor past the stretch's right end, and never moves more than
-// 24 points between two frames.
+// The stick turned at every gate of a stage's four rooms, looked at every frame. In each room the
+// foes stand while the stick, held right with a dash now and then, takes the hero to the room's
+// closed gate (in the last room, its end), where it stops; then they fall as they come, the gate
+// opens and the hero goes through. In rooms 2 to 4 the stick turns at once: left with a dash and
+// a jump while the gates' pans run, then right, then left again with a dash, and the hero goes
+// back only as far as the gate it came through, and reaches it. On every frame the hero's box is
+// on the window, the hero over no closed gate, the camera inside the street's ends and never past
+// where it shows the hero on the closed gate ahead, and it never moves more than 24 points between
+// two frames.
 TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    constexpr float kLastRoomEnd = 960 * 4 + 50;
+    auto gate = [](int room) { return 960.0f * static_cast<float>(room) + 50; };
     inBothTowns([&](bool hub) {
         const std::string controls = std::string(hub ? "LOBBY_SCENE_01" : "LOBBY_SCENE") + "/control_layer/";
         auto press = [&](const char* button) { send("tap_node " + controls + button); };
         ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
         send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         stick(40);
-        int entered = 1, turn = -1, off = 0, shownPast = 0, jumps = 0, overGate = 0;
-        std::string firstOff, firstPast, firstJump, firstOver;
+        // Per room: the turn (rooms 2 to 4), the press on the closed gate, the foes' fall.
+        enum class Phase { turn, press, fall } phase = Phase::press;
+        int entered = 1, frame = 0, onGate = 0, off = 0, shownPast = 0, pastStop = 0, jumps = 0, overGate = 0, overClosed = 0;
+        std::string firstOff, firstPast, firstPastStop, firstJump, firstOver, firstOverClosed;
+        std::set<int> gatesMet;         // the closed gates stood on, by rooms opened (4: the last room's end)
         std::map<int, float> leftmost;  // the least hero x of each room's walks left
-        float camera = 0;
-        bool first = true;
-        const bool cleared = felling(60 * 150, [&](const Json::Value& t) {
-            if (holds(t["popups"], 146) || !t["battle"].asBool()) return true;
-            const int rooms = t["rooms_entered"].asInt();
+        float camera = 0, overAhead = 0, cameraOver = 0;
+        bool first = true, cleared = false;
+        for (int i = 0; i < 60 * 240 && !cleared; ++i) {
+            Json::Value t = town();
+            if (phase == Phase::fall) t = fellTheFoes(t);
+            if (holds(t["popups"], 146) || !t["battle"].asBool()) {
+                cleared = true;
+                break;
+            }
+            const int rooms = t["rooms_entered"].asInt(), opened = t["rooms_opened"].asInt();
             const float x = t["hero_position"][0].asFloat(), L = t["camera_x"].asFloat();
-            const std::string at = "room " + std::to_string(rooms) + ", hero x " + std::to_string(x) + ", camera x " +
-                                   std::to_string(L) + ", turn frame " + std::to_string(turn);
+            const float halfBox = boxRight(t) - (x + L);
+            const std::string at = "room " + std::to_string(rooms) + ", " + std::to_string(opened - 1) + " gates open, hero x " +
+                                   std::to_string(x) + ", camera x " + std::to_string(L) + ", frame " + std::to_string(frame);
             if ((boxLeft(t) < -0.01f || boxRight(t) > kWindowWidth + 0.01f) && !off++)
                 firstOff = "box from " + std::to_string(boxLeft(t)) + " to " + std::to_string(boxRight(t)) + ", " + at;
-            const float rightEnd = 1860 + 1920 * static_cast<float>(t["rooms_opened"].asInt() - 1);
-            if ((L > 0.01f || L < kWindowWidth - rightEnd - 0.01f) && !shownPast++) firstPast = at;
+            if ((L > 0.01f || L < kWindowWidth - (kLastRoomEnd + halfBox) - 0.01f) && !shownPast++) firstPast = at;
             if (!first && std::fabs(L - camera) > 24.01f && !jumps++) firstJump = "from camera x " + std::to_string(camera) + ", " + at;
-            if (rooms >= 2 && x < 960.0f * static_cast<float>(rooms - 1) + 50 - 0.01f && !overGate++) firstOver = at;
+            if (rooms >= 2 && x < gate(rooms - 1) - 0.01f && !overGate++) firstOver = at;
+            // The closed gate ahead, and the camera's stop that shows the hero's box on it: a
+            // start may set either down past, from where it comes back nearer every frame.
+            const float ahead = gate(std::min(opened, 4)), over = x - ahead;
+            const float past = kWindowWidth - (ahead + halfBox) - L;
+            if (over > 0.01f && i > 0 && over >= overAhead && !overClosed++) firstOverClosed = at;
+            if (past > 0.01f && i > 0 && past >= cameraOver && !pastStop++) firstPastStop = at;
+            overAhead = over;
+            cameraOver = past;
             camera = L;
             first = false;
+            const bool standsOnGate = std::fabs(over) <= 0.5f;
+            if (standsOnGate) gatesMet.insert(opened);
             if (rooms > entered) {
                 entered = rooms;
-                turn = 0;
+                phase = Phase::turn;
+                frame = 0;
             }
-            if (turn < 0) return false;
-            const int frame = turn++;
-            if (frame < 48 || frame >= 96) leftmost[rooms] = leftmost.count(rooms) ? std::min(leftmost[rooms], x) : x;
             // (The stick's and the buttons' commands run frames of their own: the next look
             // does not weigh the camera's way against one frame's.)
-            if (frame == 0 || frame == 96) {
-                stick(-40);
-                press("dash_button");
-                first = true;
+            if (phase == Phase::turn) {
+                if (frame < 48 || frame >= 96) leftmost[rooms] = leftmost.count(rooms) ? std::min(leftmost[rooms], x) : x;
+                if (frame == 0 || frame == 96) {
+                    stick(-40);
+                    press("dash_button");
+                    first = true;
+                }
+                if (frame == 20) {
+                    press("jump_button");
+                    first = true;
+                }
+                if (frame == 48 || frame == 186) {
+                    stick(40);
+                    first = true;
+                }
+                if (frame == 186) {
+                    phase = Phase::press;
+                    frame = onGate = 0;
+                }
+            } else if (phase == Phase::press) {
+                if (frame % 60 == 0) {
+                    press("dash_button");
+                    first = true;
+                }
+                onGate = standsOnGate ? onGate + 1 : 0;
+                if (onGate == 30) phase = Phase::fall;
             }
-            if (frame == 20) {
-                press("jump_button");
-                first = true;
-            }
-            if (frame == 48 || frame == 186) {
-                stick(40);
-                first = true;
-            }
-            if (frame == 186) turn = -1;
-            return false;
-        });
+            ++frame;
+            send("step 1");
+        }
         send("up 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
         ASSERT_TRUE(cleared) << Json::FastWriter().write(town());
         EXPECT_EQ(entered, 4);
+        EXPECT_EQ(gatesMet, (std::set<int>{1, 2, 3, 4})) << "the closed gates the hero stood on";
         EXPECT_EQ(off, 0) << "frames with the hero's box off the window, the first: " << firstOff;
         EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends, the first: " << firstPast;
+        EXPECT_EQ(pastStop, 0) << "frames showing past the hero's stop at the closed gate, the first: " << firstPastStop;
         EXPECT_EQ(jumps, 0) << "frames the camera jumped, the first: " << firstJump;
         EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate it came through, the first: " << firstOver;
-        for (int room = 2; room <= 3; ++room)
-            EXPECT_NEAR(leftmost[room], 960.0f * static_cast<float>(room - 1) + 50, 0.5f) << "room " << room << " walked back to its gate";
+        EXPECT_EQ(overClosed, 0) << "frames with the hero over the closed gate ahead, the first: " << firstOverClosed;
+        for (int room = 2; room <= 4; ++room)
+            EXPECT_NEAR(leftmost[room], gate(room - 1), 0.5f) << "room " << room << " walked back to its gate";
     });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 
 #include "battle/units/C_PLAYER_HERO.h"
 #include "battle/units/C_UNIT.h"
@@ -1508,27 +1509,51 @@ protected:
     // What one frame after another shows of the camera and the hero: the hero's box on the
     // window where the camera puts it (a blow's shake jolts the whole world a point or two about
     // that, as it should), the camera inside the street's ends and within 24 points of the frame
-    // before, and in rooms 2 to 4 the hero not back over the gate it came through.
+    // before, in rooms 2 to 4 the hero not back over the gate it came through, and in a battle
+    // neither the hero over the closed gate ahead (its room's own, the next once that opens, the
+    // last room's end) nor the camera past the window that shows the hero there, unless a start
+    // set them down beyond and they come back nearer every frame.
     struct Watch {
-        int off = 0, shownPast = 0, jumps = 0, overGate = 0;
-        std::string firstOff;
-        float camera = 0;
+        int off = 0, shownPast = 0, jumps = 0, overGate = 0, pastClosedGate = 0, pastStretch = 0;
+        std::string firstOff, firstPastClosedGate, firstPastStretch;
+        // The closed gates the hero stood on, by the count of rooms opened then (4: the last room's end).
+        std::set<int> gatesMet;
+        float camera = 0, overAhead = 0, cameraOver = 0;
         bool first = true;
         void look(C_TOWN_FIELD* f) {
             C_UNIT* h = f->getHero();
             const float L = f->getCharacterLayer()->getPositionX(), x = h->getSprite()->getPositionX();
             const eng::Rect box = h->getSprite()->getBoundingBox();
+            const std::string at = "room " + std::to_string(f->getRoomsEntered()) + ", " +
+                                   std::to_string(f->getRoomsOpened() - 1) + " gates open, hero x " + std::to_string(x) +
+                                   ", camera " + std::to_string(L);
             if ((box.getMinX() + L < -0.01f || box.getMaxX() + L > f->winSize().width + 0.01f) && !off++)
-                firstOff = "box from " + std::to_string(box.getMinX() + L) + ", camera " + std::to_string(L);
-            shownPast += L > 0.01f || L < f->cameraMinX() - 0.01f;
+                firstOff = "box from " + std::to_string(box.getMinX() + L) + ", " + at;
+            // The street ends, in a battle, where the last room does.
+            const bool battle = f->isBattleRunning();
+            const float halfBox = box.getMaxX() - x, W = f->winSize().width;
+            const float streetEnd =
+                battle ? C_TOWN_FIELD::gateX(C_LOBBY_TOWN_RULES::kBattleRooms) + halfBox : C_TOWN_FIELD::kTownWidth;
+            shownPast += L > 0.01f || L < W - streetEnd - 0.01f;
             jumps += !first && std::abs(L - camera) > 24.01f;
             overGate += f->getRoomsEntered() >= 2 && x < C_TOWN_FIELD::gateX(f->getRoomsEntered() - 1) - 0.01f;
+            // The closed gate ahead and the camera's stop that shows the hero's box on it (the
+            // street's start, where the window is wider than the stretch).
+            const float ahead = C_TOWN_FIELD::gateX(std::min(f->getRoomsOpened(), C_LOBBY_TOWN_RULES::kBattleRooms));
+            const float over = battle ? x - ahead : 0;
+            if (over > 0.01f && !first && over >= overAhead && !pastClosedGate++) firstPastClosedGate = at;
+            if (battle && std::abs(over) <= 0.5f) gatesMet.insert(f->getRoomsOpened());
+            overAhead = over;
+            const float stop = std::min(W - (ahead + halfBox), 0.0f);
+            const float past = battle ? stop - L : 0;
+            if (past > 0.01f && !first && past >= cameraOver && !pastStretch++) firstPastStretch = at;
+            cameraOver = past;
             camera = L;
             first = false;
         }
-        // One frame of the battle, its foes falling as they come, looked at.
-        void frame(TownCameraTest& t, C_TOWN_FIELD* f) {
-            fellTheFoes();
+        // One frame of the battle, its foes falling as they come (unless `felling` is off), looked at.
+        void frame(TownCameraTest& t, C_TOWN_FIELD* f, bool felling = true) {
+            if (felling) fellTheFoes();
             t.step(1);
             look(f);
         }
@@ -1537,25 +1562,31 @@ protected:
             EXPECT_EQ(shownPast, 0) << "frames showing past the street's ends";
             EXPECT_EQ(jumps, 0) << "frames the camera jumped";
             EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate it came through";
+            EXPECT_EQ(pastClosedGate, 0) << "frames with the hero over the closed gate ahead, the first: " << firstPastClosedGate;
+            EXPECT_EQ(pastStretch, 0) << "frames with the camera past the hero's stop at the closed gate, the first: "
+                                      << firstPastStretch;
         }
     };
 };
 
-// Knocked back again and again while the gates' pans run (the first room falls with the hero far
-// past its gate, which opens the gate and passes it at once; a knock-back stops every action of
-// the camera's layers, the pans' too), in both towns: the hero stops on the gate it came through,
-// its box stays on the window, and the camera stays inside the street's ends, never more than
-// 24 points from where it stood a frame before.
+// Knocked back again and again while the gates' pans run (the first room falls with the hero on
+// its gate, far past the pan's threshold, and a step passes it at once; a knock-back stops every
+// action of the camera's layers, the pans' too), in both towns: the hero stops on the gate it
+// came through, its box stays on the window, and the camera stays inside the street's ends, never
+// more than 24 points from where it stood a frame before.
 TEST_F(TownCameraTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnTheWindow) {
     inBothTowns(true, [&](bool, C_TOWN_FIELD* f) {
         C_PLAYER_HERO* h = heroOf(f);
         ASSERT_NE(h, nullptr);
-        h->getSprite()->setPositionX(1400);
-        f->placeCamera(f->winSize().width - 100 - 1400);
-        for (int i = 0; i < 60 * 20 && f->getRoomsEntered() < 2; ++i) {
+        h->getSprite()->setPositionX(C_TOWN_FIELD::gateX(1));
+        f->placeCamera(f->cameraMinX());
+        for (int i = 0; i < 60 * 20 && f->getRoomsOpened() < 2; ++i) {
             fellTheFoes();
             step(1);
         }
+        ASSERT_EQ(f->getRoomsOpened(), 2) << "the first gate open";
+        h->getSprite()->setPositionX(C_TOWN_FIELD::gateX(1) + 1);
+        for (int i = 0; i < 6 && f->getRoomsEntered() < 2; ++i) step(1);
         ASSERT_EQ(f->getRoomsEntered(), 2) << "through the first gate";
         Watch watch;
         watch.look(f);
@@ -1571,10 +1602,37 @@ TEST_F(TownCameraTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnT
     });
 }
 
+// A battle started with the hero at the street's end, past the first room's gate, in both towns:
+// the stick held right, the hero comes back onto the gate and the camera to where it shows it
+// there, nearer every frame, the box on the window and the camera never jumping.
+TEST_F(TownCameraTest, ABattleStartedPastTheFirstGateBringsTheHeroBackOntoIt) {
+    inBothTowns(false, [&](bool, C_TOWN_FIELD* f) {
+        C_UNIT* h = f->getHero();
+        const float W = f->winSize().width;
+        h->getSprite()->setPositionX(C_TOWN_FIELD::kTownWidth - 20);
+        f->placeCamera(std::min(0.0f, W - C_TOWN_FIELD::kTownWidth));
+        const eng::Vec2 centre = f->getJoystick()->getPosition();
+        eng::InputInjector::down(1, centre);
+        eng::InputInjector::move(1, centre + eng::Vec2(30, 0));
+        step(2);
+        ASSERT_EQ(f->startBattle(0, 1), "");
+        Watch watch;
+        watch.look(f);
+        for (int i = 0; i < 120; ++i) watch.frame(*this, f, false);
+        eng::InputInjector::up(1, centre);
+        watch.expectNothingWrong();
+        EXPECT_FLOAT_EQ(h->getSprite()->getPositionX(), C_TOWN_FIELD::gateX(1)) << "on the first gate";
+        EXPECT_EQ(f->getRoomsEntered(), 1);
+        EXPECT_FLOAT_EQ(f->getCharacterLayer()->getPositionX(), f->cameraMinX()) << "the walk's stop at the gate";
+    });
+}
+
 // A seeded random road of the stick and the buttons through a stage's rooms, in both towns:
 // every 8 frames the stick goes left, right (most often) or lets go, and now and then a dash, a
 // jump, a blow (which steps while the stick is held) or a knock-back comes; each room's foes fall
-// as they come. Every frame the watch finds nothing wrong, and the road reaches the last room.
+// as they come once the road has stood on the room's closed gate (they stand till then). Every
+// frame the watch finds nothing wrong, and the road stands on each closed gate and on the last
+// room's end (and goes on 2 s more).
 TEST_F(TownCameraTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
     inBothTowns(true, [&](bool hub, C_TOWN_FIELD* f) {
         C_PLAYER_HERO* h = heroOf(f);
@@ -1584,8 +1642,8 @@ TEST_F(TownCameraTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
         eng::InputInjector::down(1, centre);
         Watch watch;
         watch.look(f);
-        int frames = 0;
-        for (; frames < 60 * 60 && f->isBattleRunning() && f->getRoomIndex() < 4; ++frames) {
+        int frames = 0, afterLastEnd = 0;
+        for (; frames < 60 * 150 && f->isBattleRunning() && afterLastEnd < 60 * 2; ++frames) {
             if (frames % 8 == 0) {
                 const unsigned stick = rng() % 10;
                 eng::InputInjector::move(1, centre + eng::Vec2(stick < 2 ? -30.0f : stick < 9 ? 30.0f : 0.0f, 0));
@@ -1597,11 +1655,14 @@ TEST_F(TownCameraTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
                     default: break;
                 }
             }
-            watch.frame(*this, f);
+            // A room's foes stand until the road has stood on its closed gate.
+            watch.frame(*this, f, watch.gatesMet.count(f->getRoomsOpened()) > 0);
+            afterLastEnd += watch.gatesMet.count(C_LOBBY_TOWN_RULES::kBattleRooms) > 0;
         }
         eng::InputInjector::up(1, centre);
         step(1);
         EXPECT_EQ(f->getRoomIndex(), 4) << "the road reached the last room in " << frames << " frames";
+        EXPECT_EQ(watch.gatesMet, (std::set<int>{1, 2, 3, 4})) << "the closed gates the road stood on";
         watch.expectNothingWrong();
     });
 }

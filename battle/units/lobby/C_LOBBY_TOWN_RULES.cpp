@@ -29,7 +29,11 @@ float boxLeftEnd(C_UNIT* hero, int roomsEntered) {
     return gateX(roomsEntered - 1) - halfBox;
 }
 
-float boxRightEnd(int roomsOpened) { return kTownWidth + kSectionWidth * static_cast<float>(std::max(roomsOpened, 1) - 1); }
+float boxRightEnd(C_UNIT* hero, int roomsOpened, bool battle) {
+    if (!battle || !hero || !hero->getSprite()) return kTownWidth;
+    const float halfBox = hero->getSprite()->getBoundingBox().getMaxX() - hero->getSprite()->getPositionX();
+    return gateX(std::clamp(roomsOpened, 1, kBattleRooms)) + halfBox;
+}
 
 void forwardStep(C_UNIT* hero, float W) {
     C_DATA_MANAGER* d = C_DATA_MANAGER::getInstance();
@@ -50,7 +54,10 @@ void forwardStep(C_UNIT* hero, float W) {
     if (right) {
         if (x > W / 2 + (nL * kRoomWidth - kRoomWidth) && L > -(kTownWidth - W) - (nR * kRoomWidth - kRoomWidth) + 40)
             slide(-20);
-        if (x < kStepRightLimit) hero->setRunMoveBy(eng::Vec2(std::min(20.0f, std::max(0.0f, boxRightEnd(nR) - box.getMaxX())), 0));
+        if (x < kStepRightLimit) {
+            const float room = boxRightEnd(hero, nR, fightsBattle(hero)) - box.getMaxX();
+            hero->setRunMoveBy(eng::Vec2(std::min(20.0f, std::max(0.0f, room)), 0));
+        }
     } else {
         if (x < kTownWidth - W / 2 + (nR * kRoomWidth - kRoomWidth) && L < 920 - nL * kRoomWidth) slide(20);
         if (x > kStepLeftLimit)

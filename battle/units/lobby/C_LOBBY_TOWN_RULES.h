@@ -2,7 +2,7 @@
 // What the two lobby heroes do alike in the walkable town, beyond the battle heroes they are:
 // their blows reach the townsfolk of the lobby list (and, while a town battle names one of them
 // its hero, the battle's monsters too), and the step a blow takes while the stick is held keeps
-// inside the town's street and its opened rooms.
+// inside the town's street and, in a battle, inside the hero's room.
 class C_UNIT;
 
 namespace C_LOBBY_TOWN_RULES {
@@ -11,16 +11,20 @@ constexpr float kTownWidth = 1860;
 constexpr float kRoomWidth = 960;
 constexpr float kStepRightLimit = 1840;
 constexpr float kStepLeftLimit = 20;
-// What the walking stretch's right end grows by with each room opened.
-constexpr float kSectionWidth = 1920;
+// The rooms of a town battle.
+constexpr int kBattleRooms = 4;
 
-// The x the hero passes to go on from battle room 1..3 into the next: the room's gate.
+// The x the hero passes to go on from battle room 1..3 into the next: the room's gate; for the
+// last room, where it ends.
 constexpr float gateX(int room) { return kRoomWidth * static_cast<float>(room) + 50; }
-// The stretch the hero's box keeps to: from the street's start, or in rooms 2 to 4 from where the
-// hero stands on the gate it came through (the gate closed behind it), to the street's end and a
-// section further for each room opened since. `roomsEntered` and `roomsOpened` count from 1.
+// The stretch the hero's box keeps to, one rule for the walk, the dash, a blow's step and a
+// knock-back: outside a battle the street, from its start to kTownWidth. In a battle the hero's
+// centre keeps to its room: from the gate it came through (the gate closed behind it; the
+// street's start in the first room) to the room's own gate while that stands closed, and on to
+// the next closed gate once it opens (the last room's end once all have opened).
+// `roomsEntered` and `roomsOpened` count from 1.
 float boxLeftEnd(C_UNIT* hero, int roomsEntered);
-float boxRightEnd(int roomsOpened);
+float boxRightEnd(C_UNIT* hero, int roomsOpened, bool battle);
 
 // Whether the town's battle currently fights with this hero.
 bool fightsBattle(C_UNIT* hero);
