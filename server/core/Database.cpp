@@ -520,6 +520,16 @@ Database::Restart Database::restartLog(int logPages, int copied) {
         leading_ = true;
         checkpointTurn_ = false;
     }
+    // Much left to copy (the log reached its bound, or the writes outpaced the rounds): with the
+    // writes held the log stands still, so its copy and the database's flush (SQLite's own, once a
+    // copy reaches the log's end) run with the reads let in again, none of them now on an older
+    // state to hold the copy back. Only the reads that came meanwhile end before the log starts
+    // over, so no read waits out a copy of up to the whole bound.
+    if (logPages_ - copied > kRestartLeftPages) {
+        openGate();
+        copyLog(logPages, copied);
+        closeGate();
+    }
     // A read that wrote from inside meanwhile may be back on the log. What was written since the
     // last copy is a few pages, copied and flushed now with the writes held and no read on the
     // log; the next commit then writes from the log's start.

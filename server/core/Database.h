@@ -170,7 +170,8 @@ private:
     void flushDatabase();
     // On the checkpointer, after a copy of the log (its length and how much was copied): copies
     // and flushes beside the writer until little is left (or at once with the log at its bound),
-    // then takes the writer's turn, copies the rest of the log and lets it start over.
+    // then takes the writer's turn, copies the rest of the log (the reads let in while much is left) and
+    // lets it start over.
     Restart restartLog(int logPages, int copied);
     // Holds new reads at the door (until as many openGate() calls) and waits for those on the log
     // to end or to wait for a write; true when none waits for a write (only then can the log

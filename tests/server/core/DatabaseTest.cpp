@@ -243,9 +243,16 @@ TEST_F(DatabaseTest, AWriteWaitsForTheCheckpointerOnlyPastTheLogsBound) {
     const int atBound = written;
     const int64_t restartsAtBound = db.logRestarts();
     const uintmax_t largestAtBound = largest;
-    const int64_t found = waited ? count("nothing") : -1;
+    // The read runs beside the held flush; were it to wait for that flush, the test lets the
+    // flush go rather than wait on itself.
+    std::future<int64_t> read;
+    if (waited) read = std::async(std::launch::async, [&] { return count("nothing"); });
+    const bool readAnswered =
+        waited && read.wait_for(testing_support::scaledLimit(std::chrono::seconds(30))) == std::future_status::ready;
     disk.release();
+    const int64_t found = read.valid() ? read.get() : -1;
     ASSERT_TRUE(waited) << "no write waits at the bound while the flush is held";
+    EXPECT_TRUE(readAnswered) << "a read waits for the checkpointer's flush";
     EXPECT_EQ(restartsAtBound, 0);
     EXPECT_GE(largestAtBound, static_cast<uintmax_t>(srv::Database::kLogBound))
         << "the writes waited for the checkpointer's flush before the bound";
