@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/effects/C_BULLET.h"
@@ -32,21 +33,27 @@ void C_BATTLE_REGISTRIES::deleteAll() {
 
 namespace {
 
-bool under(const eng::Node* node, const eng::Node* root) {
-    for (const eng::Node* n = node; n; n = n->getParent())
-        if (n == root) return true;
-    return false;
-}
+// Every node of the tree under a root, read from the root down: an entry's own node pointers are
+// only compared with these, never followed, so one left over from an earlier scene is harmless.
+class Tree {
+public:
+    explicit Tree(const eng::Node* root) { add(root); }
+    bool holdsAny(std::initializer_list<const eng::Node*> nodes) const {
+        for (const eng::Node* n : nodes)
+            if (n && m_nodes.count(n)) return true;
+        return false;
+    }
+    bool holdsEffect(C_FIELD_EFFECT* e) const {
+        return holdsAny({e, e->getSprite(), e->getSkeleton(), e->getSkeleton1(), e->getBgLayer()});
+    }
 
-bool anyUnder(std::initializer_list<const eng::Node*> nodes, const eng::Node* root) {
-    for (const eng::Node* n : nodes)
-        if (under(n, root)) return true;
-    return false;
-}
-
-bool effectUnder(C_FIELD_EFFECT* e, const eng::Node* root) {
-    return anyUnder({e, e->getSprite(), e->getSkeleton(), e->getSkeleton1(), e->getBgLayer()}, root);
-}
+private:
+    void add(const eng::Node* n) {
+        m_nodes.insert(n);
+        for (const eng::Node* c : n->getChildren()) add(c);
+    }
+    std::unordered_set<const eng::Node*> m_nodes;
+};
 
 // The entries of one effect registry that `match` names, gathered first: a removal may retire
 // an entry, so none is read after another went.
@@ -63,29 +70,29 @@ void deleteEffects(Registry* registry, Match match) {
 
 void C_BATTLE_REGISTRIES::deleteUnder(const eng::Node* root) {
     if (!root) return;
+    const Tree tree(root);
     deleteEffects(C_SKILLMGR::getInstance(),
-                  [root](C_SKILL* s) { return effectUnder(s, root) || under(s->getSprite1(), root); });
-    deleteEffects(C_MON_SKILLMGR::getInstance(), [root](C_MON_SKILL* s) {
-        return effectUnder(s, root) || anyUnder({s->getArmature(), s->getAlertSkeleton()}, root);
+                  [&tree](C_SKILL* s) { return tree.holdsEffect(s) || tree.holdsAny({s->getSprite1()}); });
+    deleteEffects(C_MON_SKILLMGR::getInstance(), [&tree](C_MON_SKILL* s) {
+        return tree.holdsEffect(s) || tree.holdsAny({s->getArmature(), s->getAlertSkeleton()});
     });
-    deleteEffects(C_RAID_SKILLMGR::getInstance(), [root](C_RAID_SKILL* s) { return effectUnder(s, root); });
-    deleteEffects(C_WORLDBOSS_SKILLMGR::getInstance(), [root](C_WORLDBOSS_SKILL* s) { return effectUnder(s, root); });
+    deleteEffects(C_RAID_SKILLMGR::getInstance(), [&tree](C_RAID_SKILL* s) { return tree.holdsEffect(s); });
+    deleteEffects(C_WORLDBOSS_SKILLMGR::getInstance(), [&tree](C_WORLDBOSS_SKILL* s) { return tree.holdsEffect(s); });
     if (C_BULLETMGR* bullets = C_BULLETMGR::getInstance()) {
         std::vector<C_BULLET*> gone;
         for (C_BULLET* b : bullets->getBullets())
-            if (b && anyUnder({b, b->getSprite(), b->getSkeletonAnimation()}, root)) gone.push_back(b);
+            if (b && tree.holdsAny({b, b->getSprite(), b->getSkeletonAnimation()})) gone.push_back(b);
         for (C_BULLET* b : gone) bullets->deleteBullet(b);
     }
     if (C_GOODS_MGR* goods = C_GOODS_MGR::getInstance()) {
         std::vector<C_GOODS*> gone;
         for (C_GOODS* g : goods->getGoods())
-            if (g && anyUnder({g, g->getSprite(), g->getSkeleton()}, root)) gone.push_back(g);
+            if (g && tree.holdsAny({g, g->getSprite(), g->getSkeleton()})) gone.push_back(g);
         for (C_GOODS* g : gone) goods->deleteGoods(g);
     }
     if (C_UNITMGR* units = C_UNITMGR::getInstance())
-        units->deleteUnits([root](C_UNIT* u) {
-            return anyUnder({u, u->getSprite(), u->getSkeleton(), u->getArrowSprite(), u->getArrowSkeleton(),
-                             u->getBgLayer()},
-                            root);
+        units->deleteUnits([&tree](C_UNIT* u) {
+            return tree.holdsAny(
+                {u, u->getSprite(), u->getSkeleton(), u->getArrowSprite(), u->getArrowSkeleton(), u->getBgLayer()});
         });
 }
