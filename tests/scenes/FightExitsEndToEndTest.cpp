@@ -34,6 +34,16 @@ protected:
         return r;
     }
     bool met(const std::string& line) { return send(line)["met"].asBool(); }
+    // One list of the dump's battle section; the dump must read whole (a freed node read into it
+    // leaves it unparsable).
+    Json::Value battleList(const char* list) {
+        EXPECT_TRUE(RoadGame::ok(send("dump-json " + game.dumpFile())));
+        const Json::Value d = game.dump();
+        EXPECT_TRUE(d["sections"]["battle"].isObject()) << "the dump reads as JSON";
+        const Json::Value& l = d["sections"]["battle"][list];
+        EXPECT_TRUE(l.isArray()) << list;
+        return l;
+    }
 
     // Back at the hub: the stack holds the hub alone and the battle lists hold no unit, shot or
     // pickup (a dump of a freed unit read its node).
@@ -44,8 +54,11 @@ protected:
         ASSERT_EQ(d["stack_layers"].size(), 1u) << d["stack_layers"];
         EXPECT_EQ(d["stack_layers"][0].asString(), "LOBBY_SCENE_01");
         const Json::Value& battle = d["sections"]["battle"];
-        for (const char* list : {"units", "projectiles", "pickups", "skills", "monster_skills"})
+        ASSERT_TRUE(battle.isObject()) << "the dump reads as JSON";
+        for (const char* list : {"units", "projectiles", "pickups", "skills", "monster_skills"}) {
+            EXPECT_TRUE(battle[list].isArray()) << list;
             for (const Json::Value& e : battle[list]) EXPECT_TRUE(e.isNull()) << list << ": " << e;
+        }
         EXPECT_TRUE(send("fight state")["fight"].empty()) << "no fight runs";
     }
 
@@ -119,6 +132,33 @@ TEST_F(FightExitsEndToEnd, TheMirrorArenaLeftWhileItsFightersRunTakesThemAlong) 
     EXPECT_FALSE(RoadGame::ok(blow)) << blow;
     EXPECT_NE(blow["error"].asString().find("no live monster"), std::string::npos) << blow;
     expectHomeWithEmptyLists();
+}
+
+TEST_F(FightExitsEndToEnd, TheHubsTownBattleAfterAFightOverItMakesNoPickupItCannotLay) {
+    // The hub's town battle, a story stage pushed over it and left: the stage's layers, which the
+    // store named for the battle's drops, went with it.
+    ASSERT_TRUE(RoadGame::ok(send("town field")));
+    send("advance 1");
+    ASSERT_TRUE(RoadGame::ok(send("town battle 0 1")));
+    send("advance 2");
+    ASSERT_TRUE(RoadGame::ok(send("stage_enter 1 1 0")));
+    ASSERT_TRUE(met("run_until scene TEST_SCENE 10"));
+    ASSERT_TRUE(RoadGame::ok(send("fight end")));
+    ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
+    // On into the next room, where a monster falls and drops its coin and boxes.
+    send("down 1 90 50");
+    send("move 1 130 50");
+    bool felled = false;
+    for (int i = 0; i < 20 && !felled; ++i) {
+        send("advance 0.5");
+        felled = RoadGame::ok(game.send("fight hit touch 1e15"));
+    }
+    send("up 1 130 50");
+    ASSERT_TRUE(felled) << "a town monster came";
+    send("advance 3");
+    const Json::Value pickups = battleList("pickups");
+    for (const Json::Value& p : pickups) EXPECT_TRUE(p.isNull()) << "no layer took the drop, so no pickup holds it: " << p;
+    EXPECT_TRUE(RoadGame::ok(send("town")));
 }
 
 }  // namespace
