@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
-#include "scenes/battle/C_BATTLE_LAYER.h"
-#include "scenes/C_LEAVABLE_SCENE.h"
-#include "ui/Custom_Pop.h"
 #include "scenes/battle/C_ABILITY_PANEL.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/battle/C_FIELD_CAMERA.h"
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_POTION_BAR.h"
+#include "scenes/C_LEAVABLE_SCENE.h"
+#include "ui/Custom_Pop.h"
 
 namespace eng {
 class Label;

@@ -22,10 +22,10 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_BATTLE_LAYER.h"
-#include "scenes/C_LEAVABLE_SCENE.h"
 #include "scenes/battle/C_POTION_BAR.h"
 #include "scenes/battle/C_ROOM_WAY.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
+#include "scenes/C_LEAVABLE_SCENE.h"
 
 class C_BULLET;
 class C_Button;

@@ -12,14 +12,14 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_BATTLE_LAYER.h"
-#include "ui/Custom_Pop.h"
-#include "scenes/SceneMakers.h"
 #include "scenes/lobby/C_ENERGY_CLOCK.h"
+#include "scenes/SceneMakers.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "scenes/town/C_TOWN_RESULTS.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
+#include "ui/Custom_Pop.h"
 
 class C_Button;
 class C_Quest_Tutorial_Slot;

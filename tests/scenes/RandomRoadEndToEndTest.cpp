@@ -4,7 +4,7 @@
 // closes, scene pops, fight ends, dumps and taps, the taps often on a button the dump shows). No
 // road may crash the game, leave it without an answer or trip the sanitizers; each road ends back
 // at the hub, where the next one starts. The seeds are fixed: a failure prints its seed and every
-// command since the game started, which replay it from the same hub save.
+// command since the game started, which replay it from a hub save made the same way.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -200,8 +200,10 @@ TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
     const int status = game.quit();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lost("the game did not end cleanly", seed, kRoads);
     RecordProperty("restarts", restarts);
-    for (const Entry& e : kinds)
+    for (const Entry& e : kinds) {
         std::cout << e.name << ": entered " << entered[e.name] << ", missed " << missed[e.name] << "\n";
+        EXPECT_GT(entered[e.name], 0) << "no road of this shard got into the " << e.name;
+    }
     std::cout << "restarts " << restarts << "\n";
 }
 
