@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/harness/CommandChannel.h"
 #include "scenes/SceneMakers.h"
-#include "scenes/battle/TEST_SCENE.h"
 
 void installSceneCommands() {
     eng::CommandChannel::instance().registerCommand(
@@ -27,19 +26,15 @@ void installSceneCommands() {
                 if (a.size() != 1) return "pop takes no arguments";
                 if (director->getSceneStack().size() < 2) return "no scene below the running one";
                 eng::Scene* running = director->getRunningScene();
+                // The battles and the pushed hubs go home as their own home buttons do: a bare pop
+                // would skip the steps of their way out.
                 C_LEAVABLE_SCENE* own = nullptr;
                 if (running && !running->getChildren().empty())
                     own = dynamic_cast<C_LEAVABLE_SCENE*>(running->getChildren().front());
-                // The battles go home as their pause box's home does: a bare pop would take their
-                // nodes away and leave their units in the battle lists.
-                auto* battle = running && !running->getChildren().empty()
-                                   ? dynamic_cast<TEST_SCENE*>(running->getChildren().front())
-                                   : nullptr;
-                if (battle && battle->isLeaving()) return "the battle is already leaving";
+                if (own && own->isLeavingScene()) return "the scene is already leaving";
                 if (own) own->leaveScene();
-                else if (battle) battle->setPopScene();
                 else director->popScene();
-                r["left"] = own || battle ? "own" : "pop";
+                r["left"] = own ? "own" : "pop";
                 return {};
             }
             return "wants push CLASS [ARG] or pop";

@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "scenes/C_LEAVABLE_SCENE.h"
+
 namespace eng {
 class Scene;
 }
-
-// A scene that leaves in its own way (what its home or exit button does) rather than a plain
-// pop: `scene pop` runs it.
-class C_LEAVABLE_SCENE {
-public:
-    virtual ~C_LEAVABLE_SCENE() = default;
-    virtual void leaveScene() = 0;
-};
 
 class SceneMakers {
 public:

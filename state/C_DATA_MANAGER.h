@@ -1166,20 +1166,20 @@ public:
     double getInGameManaStone() const { return m_dInGameManaStone; }
     double getInGameSoulStone() const { return m_dInGameSoulStone; }
     // Top-bar icons the adders pop; the screen that owns the bar sets them, battles clear them.
-    void setGoldSprite(eng::Node* s) { m_pGoldSprite = s; }
-    void setDiaSprite(eng::Node* s) { m_pDiaSprite = s; }
-    void setSoulStoneSprite(eng::Node* s) { m_pSoulStoneSprite = s; }
-    void setSoulCoinSprite(eng::Node* s) { m_pSoulCoinSprite = s; }
-    void setGuildCoinSprite(eng::Node* s) { m_pGuildCoinSprite = s; }
-    void setEnhanceRollSprite(eng::Node* s) { m_pEnhanceRollSprite = s; }
-    void setHighEnhanceRollSprite(eng::Node* s) { m_pHighEnhanceRollSprite = s; }
-    eng::Node* getGoldSprite() const { return m_pGoldSprite; }
-    eng::Node* getDiaSprite() const { return m_pDiaSprite; }
-    eng::Node* getSoulStoneSprite() const { return m_pSoulStoneSprite; }
-    eng::Node* getSoulCoinSprite() const { return m_pSoulCoinSprite; }
-    eng::Node* getGuildCoinSprite() const { return m_pGuildCoinSprite; }
-    eng::Node* getEnhanceRollSprite() const { return m_pEnhanceRollSprite; }
-    eng::Node* getHighEnhanceRollSprite() const { return m_pHighEnhanceRollSprite; }
+    void setGoldSprite(eng::Node* s) { m_pGoldSprite.reset(s); }
+    void setDiaSprite(eng::Node* s) { m_pDiaSprite.reset(s); }
+    void setSoulStoneSprite(eng::Node* s) { m_pSoulStoneSprite.reset(s); }
+    void setSoulCoinSprite(eng::Node* s) { m_pSoulCoinSprite.reset(s); }
+    void setGuildCoinSprite(eng::Node* s) { m_pGuildCoinSprite.reset(s); }
+    void setEnhanceRollSprite(eng::Node* s) { m_pEnhanceRollSprite.reset(s); }
+    void setHighEnhanceRollSprite(eng::Node* s) { m_pHighEnhanceRollSprite.reset(s); }
+    eng::Node* getGoldSprite() const { return m_pGoldSprite.get(); }
+    eng::Node* getDiaSprite() const { return m_pDiaSprite.get(); }
+    eng::Node* getSoulStoneSprite() const { return m_pSoulStoneSprite.get(); }
+    eng::Node* getSoulCoinSprite() const { return m_pSoulCoinSprite.get(); }
+    eng::Node* getGuildCoinSprite() const { return m_pGuildCoinSprite.get(); }
+    eng::Node* getEnhanceRollSprite() const { return m_pEnhanceRollSprite.get(); }
+    eng::Node* getHighEnhanceRollSprite() const { return m_pHighEnhanceRollSprite.get(); }
     void setAnimation(eng::Node* sprite);
     void setDestExpPercent(float v) { m_fDestExpPercent = v; }
     void setDestGoldPercent(float v) { m_fDestGoldPercent = v; }
@@ -1924,9 +1924,9 @@ private:
 
     std::array<HeroStats, 5> m_heroStats{};
     double m_dInGameGold = 0, m_dInGameEnhanceRoll = 0, m_dInGameManaStone = 0, m_dInGameSoulStone = 0;
-    eng::Node *m_pGoldSprite = nullptr, *m_pDiaSprite = nullptr, *m_pSoulStoneSprite = nullptr,
-              *m_pSoulCoinSprite = nullptr, *m_pGuildCoinSprite = nullptr, *m_pEnhanceRollSprite = nullptr,
-              *m_pHighEnhanceRollSprite = nullptr;
+    // Weak: the counters belong to the scene that showed them, which can go without saying so.
+    eng::WeakHandle<eng::Node> m_pGoldSprite, m_pDiaSprite, m_pSoulStoneSprite, m_pSoulCoinSprite, m_pGuildCoinSprite,
+        m_pEnhanceRollSprite, m_pHighEnhanceRollSprite;
     float m_fDestExpPercent = 0, m_fDestGoldPercent = 0, m_fDestGroceryPercent = 0;
     int m_nAdsTimeTerm = 0, m_nAdCount = 0;
     bool m_bAdsRewardSuccess = false, m_bAdsRewardFail = false;

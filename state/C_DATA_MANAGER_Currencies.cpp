@@ -29,22 +29,22 @@ void C_DATA_MANAGER::minCurrency(double& v, const char* k, double amount, bool f
 
 void C_DATA_MANAGER::addGold(double amount, bool animate) {
     if (getEventInfo(kGoldEventSlot)) amount *= 1.5;
-    addCurrency(m_dGold, "gold", kGoldCap, amount, false, animate ? m_pGoldSprite : nullptr);
+    addCurrency(m_dGold, "gold", kGoldCap, amount, false, animate ? m_pGoldSprite.get() : nullptr);
 }
 void C_DATA_MANAGER::addDia(double amount, bool animate) {
-    addCurrency(m_dDia, "dia", kSmallCap, amount, false, animate ? m_pDiaSprite : nullptr);
+    addCurrency(m_dDia, "dia", kSmallCap, amount, false, animate ? m_pDiaSprite.get() : nullptr);
 }
 void C_DATA_MANAGER::addSoulStone(double amount, bool animate) {
-    addCurrency(m_dSoulStone, "soul_stone", kSoulCap, amount, false, animate ? m_pSoulStoneSprite : nullptr);
+    addCurrency(m_dSoulStone, "soul_stone", kSoulCap, amount, false, animate ? m_pSoulStoneSprite.get() : nullptr);
 }
 void C_DATA_MANAGER::addSoulCoin(double amount, bool animate) {
-    addCurrency(m_dSoulCoin, "soul_coin", kSoulCap, amount, false, animate ? m_pSoulCoinSprite : nullptr);
+    addCurrency(m_dSoulCoin, "soul_coin", kSoulCap, amount, false, animate ? m_pSoulCoinSprite.get() : nullptr);
 }
 void C_DATA_MANAGER::addGuildCoin(double amount, bool animate) {
-    addCurrency(m_dGuildCoin, "guild_coin", kSmallCap, amount, false, animate ? m_pGuildCoinSprite : nullptr);
+    addCurrency(m_dGuildCoin, "guild_coin", kSmallCap, amount, false, animate ? m_pGuildCoinSprite.get() : nullptr);
 }
 void C_DATA_MANAGER::addEnhanceRoll(double amount, bool animate) {
-    addCurrency(m_dEnhanceRoll, "upgrade_stone", kSmallCap, amount, false, animate ? m_pEnhanceRollSprite : nullptr);
+    addCurrency(m_dEnhanceRoll, "upgrade_stone", kSmallCap, amount, false, animate ? m_pEnhanceRollSprite.get() : nullptr);
 }
 void C_DATA_MANAGER::addManaStone(double amount, bool) {
     // Mana stones have no top-bar icon.
@@ -52,7 +52,7 @@ void C_DATA_MANAGER::addManaStone(double amount, bool) {
 }
 void C_DATA_MANAGER::addHighEnhanceRoll(double amount, bool animate) {
     addCurrency(m_dHighEnhanceRoll, "high_enhance_roll", kSmallCap, amount, true,
-                animate ? m_pHighEnhanceRollSprite : nullptr);
+                animate ? m_pHighEnhanceRollSprite.get() : nullptr);
 }
 void C_DATA_MANAGER::addPowerRoll(double amount) {
     addCurrency(m_dPowerRoll, "power_roll", kPowerRollCap, amount, false, nullptr);

@@ -3,7 +3,7 @@
 // the scene graph; the list only points at them and forgets them when they are deleted.
 #include <vector>
 
-namespace eng { class Node; }
+#include "engine/core/Node.h"
 class C_Reward_Slot;
 
 class C_REWARD_MGR {
@@ -19,8 +19,8 @@ public:
     void deleteAll();
     int getVectorSize() const { return static_cast<int>(m_slots.size()); }
     std::vector<C_Reward_Slot*> getSlotArrary() const { return m_slots; }
-    void setPopupLayer(eng::Node* layer) { m_pPopupLayer = layer; }
-    eng::Node* getPopupLayer() const { return m_pPopupLayer; }
+    void setPopupLayer(eng::Node* layer) { m_pPopupLayer.reset(layer); }
+    eng::Node* getPopupLayer() const { return m_pPopupLayer.get(); }
     void setSelectSlot(C_Reward_Slot* s) { m_pSelect = s; }
     C_Reward_Slot* getSelectSlot() const { return m_pSelect; }
     bool update1(float) { return true; }
@@ -29,6 +29,6 @@ private:
     C_REWARD_MGR() = default;
     static C_REWARD_MGR* m_pMgr;
     std::vector<C_Reward_Slot*> m_slots;
-    eng::Node* m_pPopupLayer = nullptr;
+    eng::WeakHandle<eng::Node> m_pPopupLayer;  // weak: the popup closes before the list goes
     C_Reward_Slot* m_pSelect = nullptr;
 };

@@ -122,8 +122,10 @@ void installPopupCommands() {
         if (a.size() > 1 || (a.size() == 1 && a[0] != "all" && a[0] != "reset")) return "wants nothing, all or reset";
         // Each box goes through its own close, newest first, as taps on it would (a box that
         // locks the back key frees it again); what a close leaves or opens goes the stack's way.
+        // A close can take others with it (the boxes shown over it are its children), so the
+        // stack is read afresh after each one; a box that stays open ends the walk.
         auto closeDownTo = [mgr](int keep) {
-            for (int left = mgr->getPopupNowCount(); left > keep; --left) {
+            for (int left = mgr->getPopupNowCount(); left > keep; left = mgr->getPopupNowCount()) {
                 mgr->getPopupList().back()->closeAsTapped();
                 if (mgr->getPopupNowCount() >= left) break;
             }

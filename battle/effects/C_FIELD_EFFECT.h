@@ -31,6 +31,7 @@ public:
     // The strike; the kinds implement it.
     virtual void collison() {}
     virtual void setBgLayer(eng::Node* layer) { m_pLayer = layer; }
+    eng::Node* getBgLayer() const { return m_pLayer; }
     virtual float getCoolTime() { return m_fCoolTime; }
 
     // Pauses (resumes) the hit box and the effect skeleton; the battle's pause popups use it.

@@ -35,13 +35,27 @@ void C_GOODS_MGR::release() {
 }
 
 namespace {
+// Lists a pickup its set-up laid on the field. One that found no field layer (the store names
+// none: a hub's town battle after a fight pushed over it took its registration along) holds a
+// drawing nothing keeps, freed at the frame's end: no such pickup is made.
+C_GOODS* listOnField(C_GOODS_MGR* mgr, C_GOODS* goods) {
+    for (eng::Node* n : {static_cast<eng::Node*>(goods->getSprite()), static_cast<eng::Node*>(goods->getSkeleton())})
+        if (n && n->getParent()) {
+            mgr->appendGoods(goods);
+            return goods;
+        }
+    for (eng::Node* n : {static_cast<eng::Node*>(goods->getSprite()), static_cast<eng::Node*>(goods->getSkeleton())})
+        C_BATTLE_NODES::detach(n, true, true);
+    C_BATTLE_NODES::retire(goods);
+    return nullptr;
+}
+
 // Constructs the kind, runs its set-up and lists it.
 template <class Kind, class Setup>
 C_GOODS* make(C_GOODS_MGR* mgr, Setup setup) {
     auto* goods = new Kind();
     setup(goods);
-    mgr->appendGoods(goods);
-    return goods;
+    return listOnField(mgr, goods);
 }
 }  // namespace
 
@@ -79,8 +93,7 @@ C_GOODS* C_GOODS_MGR::createGoods(C_STONE* stone, eng::Vec2 pos) {
 C_GOODS* C_GOODS_MGR::createGoods() {
     auto* goods = new C_GOODS();
     goods->setGoods(0, 0, eng::Vec2(0, 0));
-    appendGoods(goods);
-    return goods;
+    return listOnField(this, goods);
 }
 
 void C_GOODS_MGR::appendGoods(C_GOODS* goods) {

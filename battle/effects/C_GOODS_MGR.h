@@ -1,8 +1,9 @@
 #pragma once
 // The registry of the battle's pickups: coins, item and material boxes, stones and battle
 // cards. Each creator builds the kind and calls its set-up (which attaches the visual to the
-// current battle's layers); the registry updates them every frame and destroys them when they
-// are collected or when the battle ends. Removed entries stay null until deleteAll.
+// current battle's layers) and answers the pickup, or null when no battle layer took it; the
+// registry updates them every frame and destroys them when they are collected or when the
+// battle ends. Removed entries stay null until deleteAll.
 #include <vector>
 
 #include "engine/core/Math.h"

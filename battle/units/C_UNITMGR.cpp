@@ -160,6 +160,21 @@ void C_UNITMGR::deleteAll() {
         if (u) teardownUnit(u, false);
 }
 
+void C_UNITMGR::deleteUnits(const std::function<bool(C_UNIT*)>& match) {
+    for (UnitList* list : {&m_unitList, &m_lobbyList}) {
+        UnitList gone;
+        for (auto it = list->begin(); it != list->end();) {
+            if (*it && match(*it)) {
+                gone.push_back(*it);
+                it = list->erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (C_UNIT* u : gone) teardownUnit(u, list == &m_lobbyList);
+    }
+}
+
 void C_UNITMGR::deleteAllLobby() {
     UnitList units;
     units.swap(m_lobbyList);

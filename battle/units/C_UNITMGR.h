@@ -72,6 +72,8 @@ public:
     void deleteDeadUnit();
     void deleteAll();
     void deleteAllLobby();
+    // Both lists: every unit `match` names, torn down as deleteAll tears them down.
+    void deleteUnits(const std::function<bool(C_UNIT*)>& match);
     void deleteAllLobbyPet();
     void deleteAllLobbyHero();
     void deleteOverUnit();

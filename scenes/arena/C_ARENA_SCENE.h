@@ -16,8 +16,11 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_ABILITY_PANEL.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_POTION_BAR.h"
+#include "scenes/C_LEAVABLE_SCENE.h"
+#include "ui/Custom_Pop.h"
 
 namespace eng {
 class Label;
@@ -27,9 +30,8 @@ class Sprite;
 }  // namespace eng
 class C_Button;
 class C_SERVER_DATA_MANAGER;
-class Custom_Pop;
 
-class C_ARENA_SCENE : public eng::Layer {
+class C_ARENA_SCENE : public C_BATTLE_LAYER, public C_LEAVABLE_SCENE {
 public:
     // What differs from one arena to the next.
     struct Row {
@@ -120,6 +122,9 @@ public:
     void setFailedPop2();
     // Any button of the result or pause box: leave for the hub.
     void popCallback_Ok(eng::Ref* sender);
+    // The same way out with whatever box is open (`scene pop`, `fight end`).
+    void leaveScene() override { leaveForHub(nullptr); }
+    bool isLeavingScene() const override { return m_bLeaving; }
     void gameOver(eng::Ref*);
     void gotoNextStage();
     // The reward show: the battle's gold doubled and a diamond, flown to the bar (nothing of the
@@ -159,8 +164,8 @@ public:
     eng::Node* getBattleLayer() const { return m_pBattleLayer; }
     eng::Node* getUILayer() const { return m_pUiLayer; }
     eng::Node* getIntro() const { return m_pIntro; }
-    eng::Node* getResultPopup() const { return m_pResultPopup; }
-    eng::Node* getPausePopup() const { return m_pPausePopup; }
+    eng::Node* getResultPopup() const { return m_pResultPopup.get(); }
+    eng::Node* getPausePopup() const { return m_pPausePopup.get(); }
     eng::Label* getGoldLabel() const { return m_top.goldLabel; }
     eng::Label* getExpLabel() const { return m_top.expLabel; }
     eng::Label* getVipTimeLabel() const { return m_top.vipTimeLabel; }
@@ -187,6 +192,8 @@ protected:
     void showResult(bool won);
     // The ways out share the leaving steps: position, ping, the opponent slot, the music.
     void leaveSteps();
+    // The boxes closed, the teardown, the pop back to the hub; `box` is the one that was tapped.
+    void leaveForHub(Custom_Pop* box);
     void endTouches();
 
     Json::Value m_copy;  // the opponent's stored record (null in the mirror)
@@ -237,8 +244,9 @@ protected:
     C_ABILITY_PANEL m_panel;
 
     // The end.
-    eng::Node* m_pResultPopup = nullptr;
-    eng::Node* m_pPausePopup = nullptr;
+    // Weak: `popup_close` can free either box while the arena stays.
+    eng::WeakHandle<Custom_Pop> m_pResultPopup;
+    eng::WeakHandle<Custom_Pop> m_pPausePopup;
     eng::LayerColor* m_pResultOverlay = nullptr;
 };
 

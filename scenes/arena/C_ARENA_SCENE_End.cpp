@@ -146,6 +146,7 @@ void C_ARENA_SCENE::showResult(bool won) {
     if (row().endless && dm->getIsAutoRestart_InfinityPvp() && dm->getCompetitionCount(0) >= 1) {
         // Straight on: no box, the next opponent asked for over the hub.
         m_ePhase = LEFT;
+        m_bLeaving = true;
         dm->setNowPosition(0);
         C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::init();
         server->onHttpPost();
@@ -187,12 +188,20 @@ void C_ARENA_SCENE::leaveSteps() {
 
 void C_ARENA_SCENE::popCallback_Ok(Ref* sender) {
     if (m_bLeaving) return;
-    m_bLeaving = true;
     auto* box = dynamic_cast<Custom_Pop*>(sender);
     eng::log("TagNum %d", box ? box->getTagNum() : -1);
+    leaveForHub(box);
+}
+
+void C_ARENA_SCENE::leaveForHub(Custom_Pop* box) {
+    if (m_bLeaving) return;
+    m_bLeaving = true;
     leaveSteps();
-    if (box) C_POPUP_MGR::init()->deletePopup(box);
-    m_pResultPopup = m_pPausePopup = nullptr;
+    C_POPUP_MGR* popups = C_POPUP_MGR::init();
+    for (Custom_Pop* p : {box, m_pResultPopup.get(), m_pPausePopup.get()})
+        if (p) popups->deletePopup(p);
+    m_pResultPopup.reset();
+    m_pPausePopup.reset();
     gameOver(nullptr);
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->stopAllBgms("");

@@ -13,6 +13,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "scenes/SceneMakers.h"
+#include "scenes/arena/C_ARENA_SCENE.h"
 #include "scenes/battle/C_ENDLESS_ROAD.h"
 #include "scenes/battle/TEST_SCENE.h"
 #include "scenes/raid/RAID_SCENE.h"
@@ -269,19 +270,18 @@ std::string autoFightCommand(const Args& a, Json::Value& r) {
 }
 
 std::string endGameFight(Json::Value& r) {
+    if (eng::Director::getInstance()->isTransitionRunning()) return "a scene fade is running";
     eng::Node* layer = runningLayer();
-    if (auto* f = dynamic_cast<C_AUTO_BATTLE_SCENE*>(layer)) {
-        r["left"] = f->getName();
-        f->leaveForHome();
-        return {};
-    }
-    if (auto* stage = dynamic_cast<TEST_SCENE*>(layer)) {
-        if (stage->isLeaving()) return "the fight is already leaving";
-        r["left"] = stage->getName();
-        stage->setPopScene();
-        return {};
-    }
-    return "no fight runs";
+    // The automatic fights, the stages and the arenas: each leaves by its own way home.
+    C_LEAVABLE_SCENE* fight = nullptr;
+    if (dynamic_cast<C_AUTO_BATTLE_SCENE*>(layer) || dynamic_cast<TEST_SCENE*>(layer) ||
+        dynamic_cast<C_ARENA_SCENE*>(layer))
+        fight = dynamic_cast<C_LEAVABLE_SCENE*>(layer);
+    if (!fight) return "no fight runs";
+    if (fight->isLeavingScene()) return "the fight is already leaving";
+    r["left"] = layer->getName();
+    fight->leaveScene();
+    return {};
 }
 
 void installAutoFightDump() {

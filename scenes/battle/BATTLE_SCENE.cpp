@@ -214,7 +214,7 @@ void BATTLE_SCENE::popCallback_Ok(Ref* sender) {
     const int tag = popup ? popup->getTagNum() : -1;
     eng::log("TagNum %d", tag);
     const bool tutorial = popup && popup == m_pTutorialPopup.get();
-    if (!popup || (popup != m_pResultPopup && popup != m_pPausePopup && !tutorial) || m_bLeaving) return;
+    if (!popup || (popup != m_pResultPopup.get() && popup != m_pPausePopup.get() && !tutorial) || m_bLeaving) return;
     // Every answer closes the popup that gave it.
     C_POPUP_MGR::init()->deletePopup(popup);
     forgetPopup(popup);

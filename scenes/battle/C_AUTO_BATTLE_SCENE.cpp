@@ -202,7 +202,7 @@ void C_AUTO_BATTLE_SCENE::setHero(int) {
     const int costume = std::max(0, dm->getCostumeSelectedNum(0));
     m_pHero = units->createHero(m_pUnitLayer, Vec2(-70, kGround), Vec2(win.width / 2 - 65, kGround), costume, 0, 0, 0, 0,
                                 Rect(0, 0, 120, 100), 1.5f, 1.5f, false, 0, 0);
-    C_BATTLE_PARTY::createPets(m_pUnitLayer, 5, m_nPetIndex, m_pPets);
+    C_BATTLE_PARTY::createPets(m_pUnitLayer, 5, m_nPetIndex, m_pPets.data());
 }
 
 void C_AUTO_BATTLE_SCENE::setInAnimation() {
@@ -375,7 +375,7 @@ void C_AUTO_BATTLE_SCENE::checkFailed(float) {
         if (u && !u->isDie()) u->setDie();
     };
     fall(m_pHero.get());
-    for (C_UNIT* p : m_pPets) fall(p);
+    for (const C_UNIT_HANDLE& p : m_pPets) fall(p.get());
     fall(units->getHeroCopy());
     fall(units->getMonCopy());
     // The player's hero waits in its dying state for a revive offer, which these fights never
@@ -406,8 +406,8 @@ void C_AUTO_BATTLE_SCENE::deleteDeadUnit(float) {
         if (!u || !u->isDead()) continue;
         if (u == m_pBoss.get()) m_pBoss = nullptr;
         if (u == m_pHero.get()) m_pHero = nullptr;
-        for (C_UNIT*& p : m_pPets)
-            if (p == u) p = nullptr;
+        for (C_UNIT_HANDLE& p : m_pPets)
+            if (p.get() == u) p.reset();
     }
     units->deleteDeadUnit();
     if (!isEndless()) return;
@@ -438,7 +438,7 @@ void C_AUTO_BATTLE_SCENE::onExit() {
     // are in the registries and stay.
     if (!m_bHandedOn) C_BATTLE_REGISTRIES::deleteAll();
     m_pHero = m_pBoss = nullptr;
-    for (C_UNIT*& p : m_pPets) p = nullptr;
+    for (C_UNIT_HANDLE& p : m_pPets) p.reset();
     // A successor already built keeps the speed it recorded (the endless stage plays at the game
     // speed).
     if (!m_bHandedOn) {

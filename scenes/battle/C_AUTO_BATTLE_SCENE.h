@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_ABILITY_PANEL.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/battle/C_FIELD_CAMERA.h"
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
 #include "scenes/battle/C_POTION_BAR.h"
+#include "scenes/C_LEAVABLE_SCENE.h"
+#include "ui/Custom_Pop.h"
 
 namespace eng {
 class Label;
@@ -24,10 +27,9 @@ class ProgressTimer;
 class Sprite;
 }  // namespace eng
 class C_Button;
-class Custom_Pop;
 class PopupBattle;
 
-class C_AUTO_BATTLE_SCENE : public eng::Layer {
+class C_AUTO_BATTLE_SCENE : public C_BATTLE_LAYER, public C_LEAVABLE_SCENE {
 public:
     // What differs from one automatic fight to the next.
     struct Row {
@@ -144,7 +146,7 @@ public:
     virtual bool isPractice() const { return false; }
     // Run once a result popup shows.
     virtual void resultShown() {}
-    eng::Node* getResultPopup() const { return m_pResultPopup; }
+    eng::Node* getResultPopup() const { return m_pResultPopup.get(); }
 
     static constexpr int kHomeTag = 1;
     static constexpr int kResumeTag = 2;
@@ -168,6 +170,8 @@ public:
     // Leaves at once by the home road (the harness's `fight end`): the open popups close, the
     // teardown runs and the fight goes home.
     void leaveForHome();
+    void leaveScene() override { leaveForHome(); }
+    bool isLeavingScene() const override { return m_bLeaving; }
     // The hub's popup a fight comes home to (the guild's screen on its boss page, the boss
     // list on its week tab).
     virtual void openHomePopup() {}
@@ -237,7 +241,7 @@ public:
     static constexpr int kPauseRequest = 3;
 
     C_UNIT* getHero() const { return m_pHero.get(); }
-    C_UNIT* getPet(int i) const { return i >= 0 && i < 5 ? m_pPets[i] : nullptr; }
+    C_UNIT* getPet(int i) const { return i >= 0 && i < 5 ? m_pPets[static_cast<size_t>(i)].get() : nullptr; }
     C_UNIT* getBossUnit() const { return m_pBoss.get(); }
     bool isFightRunning() const { return m_bFightRunning; }
     bool isStarted() const { return m_bStarted; }
@@ -330,14 +334,15 @@ protected:
     eng::Node* m_pUiLayer = nullptr;
     // Slides the unit and effect layers so the fight stays on the window.
     C_FIELD_CAMERA m_camera;
-    // Weak: the registry removes and frees units (a dead hero, a later fight's set-up) while the
-    // scene still reads them every frame.
+    // Weak: the registry removes and frees units (a dead hero or pet, a later fight's set-up)
+    // while the scene still reads them every frame.
     C_UNIT_HANDLE m_pHero;
-    C_UNIT* m_pPets[5] = {};
+    std::array<C_UNIT_HANDLE, 5> m_pPets;
     int m_nPetIndex[5] = {};
     C_UNIT_HANDLE m_pBoss;
-    eng::Node* m_pPausePopup = nullptr;
-    eng::Node* m_pResultPopup = nullptr;
+    // Weak: `popup_close` (or any close of the stack) can free either box while the fight runs on.
+    eng::WeakHandle<Custom_Pop> m_pPausePopup;
+    eng::WeakHandle<Custom_Pop> m_pResultPopup;
 
     // The home road's parts: the popup closed and the teardown; the pop back to the hub.
     void leaveFight(Custom_Pop* popup);

@@ -116,7 +116,7 @@ void C_AUTO_BATTLE_SCENE::gameOver(Ref*) {
     C_BULLETMGR::init()->deleteAll();
     C_UNITMGR::init()->deleteAll();
     m_pHero = m_pBoss = nullptr;
-    for (C_UNIT*& p : m_pPets) p = nullptr;
+    for (C_UNIT_HANDLE& p : m_pPets) p.reset();
     // The drops are sold or kept before the file is written, so they are in it (the endless
     // stage's callers sell them first).
     const bool endless = isEndless();

@@ -62,9 +62,10 @@ void C_AUTO_BATTLE_SCENE::setPausePopup() {
 
 Node* C_AUTO_BATTLE_SCENE::getPausePopup() const {
     C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
-    if (!popups || !m_pPausePopup) return nullptr;
+    Custom_Pop* box = m_pPausePopup.get();
+    if (!popups || !box) return nullptr;
     for (Custom_Pop* p : popups->getPopupList())
-        if (p == m_pPausePopup) return p;
+        if (p == box) return p;
     return nullptr;
 }
 
@@ -77,7 +78,7 @@ void C_AUTO_BATTLE_SCENE::pausePopupCheck(float) {
 
 void C_AUTO_BATTLE_SCENE::resumeFight() {
     m_bPause = false;
-    m_pPausePopup = nullptr;
+    m_pPausePopup.reset();
     Director::getInstance()->getScheduler()->resumeTarget(this);
     C_SKILLMGR::init()->resumeAll();
     C_MON_SKILLMGR::init()->resumeAll();
@@ -107,7 +108,7 @@ void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
     const int tag = popup ? popup->getTagNum() : -1;
     eng::log("TagNum %d", tag);
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
-    if (!popup || (popup != m_pResultPopup && popup != m_pPausePopup) || m_bLeaving) return;
+    if (!popup || (popup != m_pResultPopup.get() && popup != m_pPausePopup.get()) || m_bLeaving) return;
     switch (tag) {
         case kHomeTag: return homeRoad(popup);
         case kResumeTag:
@@ -121,8 +122,8 @@ void C_AUTO_BATTLE_SCENE::popCallback_Ok(Ref* sender) {
 }
 
 void C_AUTO_BATTLE_SCENE::forgetPopup(Custom_Pop* popup) {
-    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
-    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    if (popup == m_pResultPopup.get()) m_pResultPopup.reset();
+    if (popup == m_pPausePopup.get()) m_pPausePopup.reset();
     if (popup == m_pBurnInPopup.get()) m_pBurnInPopup.reset();
 }
 
@@ -148,8 +149,7 @@ void C_AUTO_BATTLE_SCENE::retry(Custom_Pop* popup) {
     }
     setTouchEnabled(false);
     C_POPUP_MGR::init()->deletePopup(popup);
-    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
-    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    forgetPopup(popup);
     spendEntry();
     gameOver(this);
     m_bLeaving = true;
@@ -186,9 +186,10 @@ void C_AUTO_BATTLE_SCENE::payTicketBonus() { C_DATA_MANAGER::init()->payFightBon
 void C_AUTO_BATTLE_SCENE::leaveForHome() {
     if (m_bLeaving) return;
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
-    for (Custom_Pop* p : {dynamic_cast<Custom_Pop*>(getPausePopup()), dynamic_cast<Custom_Pop*>(m_pResultPopup)})
+    for (Custom_Pop* p : {m_pPausePopup.get(), m_pResultPopup.get()})
         if (p) popups->deletePopup(p);
-    m_pPausePopup = m_pResultPopup = nullptr;
+    m_pPausePopup.reset();
+    m_pResultPopup.reset();
     C_DATA_MANAGER::init()->setNowPosition(0);
     if (isEndless()) autoSell();
     gameOver(this);

@@ -5,6 +5,7 @@
 
 #include "battle/effects/C_EFFECT_ARMATURES.h"
 #include "battle/units/C_UNIT.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
@@ -46,7 +47,7 @@ float C_BATTLE_PARTY::backdropFoot(float scale) {
 
 float C_BATTLE_PARTY::petRowY(float tableY) { return kGroundLine + (tableY - kGroundLine) * kPetRise; }
 
-int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range) {
+int C_BATTLE_PARTY::createPets(eng::Node* layer, int most, int* numbers, C_UNIT_HANDLE* pets, float range) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     C_UNITMGR* units = C_UNITMGR::init();
     const eng::Size win = eng::Director::getInstance()->getWinSize();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class C_UNIT;
+class C_UNIT_HANDLE;
 namespace eng {
 class Node;
 class Sprite;
@@ -46,7 +47,7 @@ void registerArmatures();
 // `petRowY`. Their
 // numbers go to `numbers`, the units to `pets`; answers how many were made. `range` is how far
 // a pet keeps behind the hero.
-int createPets(eng::Node* layer, int most, int* numbers, C_UNIT** pets, float range = 200.0f);
+int createPets(eng::Node* layer, int most, int* numbers, C_UNIT_HANDLE* pets, float range = 200.0f);
 // The hero's own fighting, one step: face the nearest live monster, strike it within `reach`,
 // else run to `closeIn` short of it on the ground line `ground`. A hero that cannot act waits.
 void drive(C_UNIT* hero, float ground, float reach, float closeIn);

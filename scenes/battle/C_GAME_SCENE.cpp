@@ -475,7 +475,7 @@ void C_GAME_SCENE::draw(DrawContext&) {
         for (size_t i = 0; i < 3; ++i)
             if (m_pKeyLabel[i]) m_pKeyLabel[i]->setString(stringFormat("x%02d", keys[i]));
     }
-    if (C_UNIT* h = m_pHero) {
+    if (C_UNIT* h = m_pHero.get()) {
         const double maxHp = h->getMaxHp(), maxMp = h->getMaxMp();
         if (m_pHpBar) m_pHpBar->setPercentage(static_cast<float>(maxHp > 0 ? h->getHp() * 100 / maxHp : 0));
         if (m_pMpBar) m_pMpBar->setPercentage(static_cast<float>(maxMp > 0 ? h->getMp() * 100 / maxMp : 0));

@@ -7,9 +7,10 @@
 // floor; a defeat still banks the gold. Either way the scene leaves 2 s after banking.
 #include <array>
 
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 
-class C_UNIT;
 namespace eng {
 class Action;
 class Label;
@@ -18,7 +19,7 @@ class ProgressTimer;
 class Sprite;
 }  // namespace eng
 
-class C_GAME_SCENE : public eng::Layer {
+class C_GAME_SCENE : public C_BATTLE_LAYER {
 public:
     static eng::Scene* scene();
     bool init() override;
@@ -93,9 +94,9 @@ public:
     int getSkillSlot(int k) const { return k >= 0 && k < 4 ? m_nSkill[static_cast<size_t>(k)] : -1; }
     bool isCooling(int k) const { return k >= 0 && k < 4 && m_bCool[static_cast<size_t>(k)]; }
     double getTimingMultiplier() const { return m_dTiming; }
-    C_UNIT* getHero() const { return m_pHero; }
-    C_UNIT* getCompanion() const { return m_pCompanion; }
-    C_UNIT* getRescued() const { return m_pRescued; }
+    C_UNIT* getHero() const { return m_pHero.get(); }
+    C_UNIT* getCompanion() const { return m_pCompanion.get(); }
+    C_UNIT* getRescued() const { return m_pRescued.get(); }
     eng::Sprite* getMarker() const { return m_pMarker; }
     eng::Sprite* getTimingBar() const { return m_pBar; }
     eng::Sprite* getSkillButton(int k) const { return k >= 0 && k < 4 ? m_pBtn[static_cast<size_t>(k)] : nullptr; }
@@ -132,9 +133,10 @@ private:
     eng::Node* m_pBattleLayer = nullptr;
     eng::Node* m_pUiLayer = nullptr;
     eng::LayerColor* m_pDimLayer = nullptr;
-    C_UNIT* m_pHero = nullptr;
-    C_UNIT* m_pCompanion = nullptr;
-    C_UNIT* m_pRescued = nullptr;
+    // Weak: the registry sweeps and frees them while the scene still reads them every frame.
+    C_UNIT_HANDLE m_pHero;
+    C_UNIT_HANDLE m_pCompanion;
+    C_UNIT_HANDLE m_pRescued;
     eng::Label* m_pGoldLabel = nullptr;
     eng::Label* m_pDiaLabel = nullptr;
     // The room each count has in its top-bar frame (right of the icon), in the frame's points.

@@ -66,16 +66,16 @@ void C_GAME_SCENE::gameStart() {
 }
 
 void C_GAME_SCENE::driveHero(float) {
-    if (m_bBattle) C_BATTLE_PARTY::drive(m_pHero, kGround, 100, 90);
+    if (m_bBattle) C_BATTLE_PARTY::drive(m_pHero.get(), kGround, 100, 90);
 }
 
 void C_GAME_SCENE::deleteDeadUnit(float) {
     C_UNITMGR* units = C_UNITMGR::init();
     for (C_UNIT* u : units->getUnitList()) {
         if (!u || !u->isDead()) continue;
-        if (u == m_pHero) m_pHero = nullptr;
-        if (u == m_pCompanion) m_pCompanion = nullptr;
-        if (u == m_pRescued) m_pRescued = nullptr;
+        if (u == m_pHero.get()) m_pHero.reset();
+        if (u == m_pCompanion.get()) m_pCompanion.reset();
+        if (u == m_pRescued.get()) m_pRescued.reset();
     }
     units->deleteDeadUnit();
 }
@@ -212,7 +212,7 @@ void C_GAME_SCENE::skillBtn(int k) {
     if (k < 0 || k > 3) return;
     const size_t i = static_cast<size_t>(k);
     const int s = m_nSkill[i];
-    C_UNIT* hero = m_pHero;
+    C_UNIT* hero = m_pHero.get();
     if (!hero || !hero->isEnoughMp(s) || hero->isDie()) return;
     m_bCool[i] = true;
     if (m_pCoolLabel[i]) m_pCoolLabel[i]->setVisible(true);

@@ -6,10 +6,11 @@
 // second it sweeps the dead and logs "fight clear" (no monster left) or "fight defeat" (the
 // hero fell), once.
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 
 class C_UNIT;
 
-class FIGHT_TEST_SCENE : public eng::Layer {
+class FIGHT_TEST_SCENE : public C_BATTLE_LAYER {
 public:
     static eng::Scene* scene();
     // The next fight's hero: a hero-side type code made with the arena scenes' arguments in place

@@ -203,7 +203,7 @@ void KINGDOM_SCENE::setHero(int) {
     m_pHero = C_UNITMGR::init()->createHero(m_pUnitLayer, Vec2(-70, kGround), Vec2(m_winSize.width / 2 - 65, kGround), 0,
                                             0, 0, 0, 0, Rect(0, 0, 120, 100), 1.5f, 1.5f, false, 0, 0);
     for (int& n : m_nPetIndex) n = 0;
-    m_nPetCount = C_BATTLE_PARTY::createPets(m_pUnitLayer, kPetPlaces, m_nPetIndex, m_pPets);
+    m_nPetCount = C_BATTLE_PARTY::createPets(m_pUnitLayer, kPetPlaces, m_nPetIndex, m_pPets.data());
 }
 
 void KINGDOM_SCENE::onExit() {

@@ -69,7 +69,7 @@ public:
     static int stageLevel(int stage);
     static int jitteredLevel(int stage, int level);
 
-    C_UNIT* getPet(int i) const { return i >= 0 && i < kPetPlaces ? m_pPets[i] : nullptr; }
+    C_UNIT* getPet(int i) const { return i >= 0 && i < kPetPlaces ? m_pPets[static_cast<size_t>(i)].get() : nullptr; }
     int getPetNumber(int i) const { return i >= 0 && i < kPetPlaces ? m_nPetIndex[i] : -1; }
     int getPetCount() const { return m_nPetCount; }
     eng::Sprite* getBackground(int i) const { return i == 0 || i == 1 ? m_pBg[i] : nullptr; }
@@ -115,7 +115,7 @@ private:
     eng::Label* m_pSpeedLabel = nullptr;
     float m_fSpeedShown = 1.0f;
     C_Button* m_pAutoRestartBox = nullptr;
-    Custom_Pop* m_pPrincessPopup = nullptr;
+    eng::WeakHandle<Custom_Pop> m_pPrincessPopup;
     eng::Size m_winSize, m_visibleSize;
     eng::Vec2 m_visibleOrigin;
 };

@@ -114,13 +114,13 @@ void KINGDOM_SCENE::popCallback_Ok(Ref* sender) {
     if (!popup || m_bLeaving) return;
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (tag >= kPrincessTag) {
-        if (popup != m_pPrincessPopup) return;
+        if (popup != m_pPrincessPopup.get()) return;
         C_POPUP_MGR::init()->deletePopup(popup);
-        m_pPrincessPopup = nullptr;
+        m_pPrincessPopup.reset();
         runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { setClearPop1(); })));
         return;
     }
-    if (popup != m_pResultPopup && popup != m_pPausePopup) return;
+    if (popup != m_pResultPopup.get() && popup != m_pPausePopup.get()) return;
     const bool paid = dm->getPowerRoll() >= kEnergyCost;
     const std::string noEnergy = dm->getTextData("TEXT_KINGDOM_STAGE_36");
     switch (tag) {
@@ -152,8 +152,7 @@ void KINGDOM_SCENE::popCallback_Ok(Ref* sender) {
 void KINGDOM_SCENE::spendAndRestart(Custom_Pop* popup, bool countQuest, int nextStage) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     if (popup) C_POPUP_MGR::init()->deletePopup(popup);
-    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
-    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    forgetPopup(popup);
     if (countQuest && dm->getQuest_Daily_Value(7) <= 2) dm->setQuest_Daily_Value(7, 1);
     dm->minPowerRoll(kEnergyCost);
     if (dm->getIsPowerCharge()) {
@@ -177,8 +176,7 @@ void KINGDOM_SCENE::leave(Custom_Pop* popup, bool refreshHub) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     dm->setNowPosition(0);
     C_POPUP_MGR::init()->deletePopup(popup);
-    if (popup == m_pResultPopup) m_pResultPopup = nullptr;
-    if (popup == m_pPausePopup) m_pPausePopup = nullptr;
+    forgetPopup(popup);
     gameOver(this);
     setVipTimeCheck();
     m_bLeaving = true;

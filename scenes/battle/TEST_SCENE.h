@@ -21,9 +21,11 @@
 
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/battle/C_POTION_BAR.h"
 #include "scenes/battle/C_ROOM_WAY.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
+#include "scenes/C_LEAVABLE_SCENE.h"
 
 class C_BULLET;
 class C_Button;
@@ -42,7 +44,7 @@ namespace rivet {
 class Joystick;
 }
 
-class TEST_SCENE : public eng::Layer {
+class TEST_SCENE : public C_BATTLE_LAYER, public C_LEAVABLE_SCENE {
 public:
     // --- Fixed numbers of the stage
     static constexpr float kRoomWidth = 960;
@@ -326,6 +328,9 @@ public:
     float getSkillCoolRemain(int slot) const { return m_fSkillCoolRemain[static_cast<size_t>(slot)]; }
     bool isPaused() const { return m_bPause; }
     bool isLeaving() const { return m_bLeaving; }
+    // `scene pop` and `fight end`: home as the pause box's home does, without its curtain.
+    void leaveScene() override { setPopScene(); }
+    bool isLeavingScene() const override { return m_bLeaving; }
     bool isAutoPlay() const { return m_bAutoPlay; }
     bool isAutoSkill() const { return m_bAutoSkill; }
     bool isAutoUnlocked() const { return m_bAutoUnlocked; }

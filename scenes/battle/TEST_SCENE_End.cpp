@@ -556,6 +556,7 @@ void TEST_SCENE::leaveWithCurtain() {
 }
 
 void TEST_SCENE::setPopScene() {
+    m_bLeaving = true;
     gameOver(this);
     setVipTimeCheck();
     Director::getInstance()->popScene();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/lobby/C_ENERGY_CLOCK.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
@@ -33,7 +34,7 @@ class SkeletonNode;
 class Sprite;
 }
 
-class LOBBY_SCENE_01 : public eng::Layer, public C_HUB_SCENE {
+class LOBBY_SCENE_01 : public C_BATTLE_LAYER, public C_HUB_SCENE {
 public:
     static constexpr int kChargeInterval = C_ENERGY_CLOCK::kInterval;
     static constexpr int kChargeStep = C_ENERGY_CLOCK::kStep;

@@ -126,7 +126,7 @@ void RAID_SCENE::setHero(int) {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     C_UNITMGR* units = C_UNITMGR::init();
     const float w = eng::Director::getInstance()->getWinSize().width;
-    C_BATTLE_PARTY::createPets(m_pUnitLayer, 5, m_nPetIndex, m_pPets, 180.0f);
+    C_BATTLE_PARTY::createPets(m_pUnitLayer, 5, m_nPetIndex, m_pPets.data(), 180.0f);
     // An edited save may carry a negative costume: the hero is still made, in costume 0, since
     // every check of the fight reads it.
     const int costume = std::max(0, dm->getCostumeSelectedNum(0));

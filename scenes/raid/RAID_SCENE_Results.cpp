@@ -127,7 +127,7 @@ void RAID_SCENE::popCallback_Ok(Ref* sender) {
     eng::log("TagNum %d", tag);
     C_DATA_MANAGER::init()->setNowPosition(0);
     C_SERVER_DATA_MANAGER::init()->onHttpPost();
-    if (!popup || popup != m_pResultPopup || m_bLeaving) return;
+    if (!popup || popup != m_pResultPopup.get() || m_bLeaving) return;
     if (tag == kBonusTag) return bonus(popup);
     homeRoad(popup);
 }

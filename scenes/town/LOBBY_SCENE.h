@@ -11,17 +11,18 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "scenes/SceneMakers.h"
+#include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/lobby/C_ENERGY_CLOCK.h"
+#include "scenes/SceneMakers.h"
 #include "scenes/town/C_TOWN_FIELD.h"
 #include "scenes/town/C_TOWN_QUICK_MENU.h"
 #include "scenes/town/C_TOWN_RESULTS.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_CURRENCY_BAR.h"
+#include "ui/Custom_Pop.h"
 
 class C_Button;
 class C_Quest_Tutorial_Slot;
-class Custom_Pop;
 namespace eng {
 class Label;
 class LayerColor;
@@ -30,7 +31,7 @@ class SkeletonNode;
 class Sprite;
 }  // namespace eng
 
-class LOBBY_SCENE : public eng::Layer, public C_HUB_SCENE, public C_LEAVABLE_SCENE {
+class LOBBY_SCENE : public C_BATTLE_LAYER, public C_HUB_SCENE, public C_LEAVABLE_SCENE {
 public:
     static constexpr double kAutoRestartEnergy = C_TOWN_RESULTS::kAutoRestartEnergy;
     static constexpr int kLastKingdomStage = C_TOWN_RESULTS::kLastKingdomStage;
@@ -150,7 +151,7 @@ public:
     C_Button* getTicketButton() const { return m_pTicketButton; }
     C_Button* getMailButton() const { return m_pMailButton; }
     C_Button* getPassButton() const { return m_pPassButton; }
-    Custom_Pop* getChatPopup() const { return m_pChatPopup; }
+    Custom_Pop* getChatPopup() const { return m_pChatPopup.get(); }
     C_Quest_Tutorial_Slot* getQuestSlot() const { return m_pQuestSlot; }
     eng::SkeletonNode* getPointer(int k) const { return k == 0 ? m_pPointerA : m_pPointerB; }
     eng::Sprite* getProfileFrame() const { return m_pProfileFrame; }
@@ -185,7 +186,8 @@ private:
     C_Button* m_pPassButton = nullptr;
     C_Button* m_pMailButton = nullptr;
     C_Button* m_pTicketButton = nullptr;
-    Custom_Pop* m_pChatPopup = nullptr;
+    // Weak: the chat window can be closed and freed by the popup stack.
+    eng::WeakHandle<Custom_Pop> m_pChatPopup;
     C_Quest_Tutorial_Slot* m_pQuestSlot = nullptr;
     C_Button* m_pQuestShowButton = nullptr;
     C_Button* m_pQuestHideButton = nullptr;

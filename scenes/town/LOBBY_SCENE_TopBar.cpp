@@ -195,21 +195,23 @@ void LOBBY_SCENE::updateTime(float) { m_energyClock.tick(); }
 void LOBBY_SCENE::buildChatPopup() {
     C_POPUP_MGR* popups = C_POPUP_MGR::init();
     if (Custom_Pop* other = popups->getChattingPopup()) popups->deletePopup(other);
-    m_pChatPopup = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_CHATTING);
-    if (!m_pChatPopup) return;
-    m_pChatPopup->showPopup(this);
-    m_pChatPopup->setVisible(false);
-    m_pChatPopup->setTouchEnabled(false);
-    m_pChatPopup->setKeyboardEnabled(false);
+    Custom_Pop* chat = C_POPUP_MGR::init()->createPopup(C_POPUP_MGR::POPUP_CHATTING);
+    m_pChatPopup = chat;
+    if (!chat) return;
+    chat->showPopup(this);
+    chat->setVisible(false);
+    chat->setTouchEnabled(false);
+    chat->setKeyboardEnabled(false);
 }
 
 void LOBBY_SCENE::onChatButton() {
-    if (!m_pChatPopup || m_pChatPopup != C_POPUP_MGR::init()->getChattingPopup()) buildChatPopup();
-    if (!m_pChatPopup) return;
-    m_pChatPopup->setUpdate();
-    m_pChatPopup->setVisible(true);
-    m_pChatPopup->setTouchEnabled(true);
-    m_pChatPopup->setKeyboardEnabled(true);
+    if (!m_pChatPopup || m_pChatPopup.get() != C_POPUP_MGR::init()->getChattingPopup()) buildChatPopup();
+    Custom_Pop* chat = m_pChatPopup.get();
+    if (!chat) return;
+    chat->setUpdate();
+    chat->setVisible(true);
+    chat->setTouchEnabled(true);
+    chat->setKeyboardEnabled(true);
 }
 
 void LOBBY_SCENE::slideQuest(bool hide) {
