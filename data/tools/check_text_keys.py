@@ -130,10 +130,12 @@ def alternatives(fmt):
 
 
 def parse_ranges(path):
-    """{format: [list of values per conversion]} from lines 'FORMAT RANGE [RANGE ...]'.
+    """{format: [[list of values per conversion], ...]} from lines 'FORMAT RANGE [RANGE ...]'.
 
     A range is A..B (inclusive) or a comma list of numbers, or both joined by commas. A format may
-    hold one {A,B,...} group for the words the code joins in (it stands for one format each)."""
+    hold one {A,B,...} group for the words the code joins in (it stands for one format each). A
+    format on several lines (each screen declaring the numbers it puts in) keeps every line's
+    ranges: its keys are those of all of them."""
     ranges, errors = {}, []
     for number, line in read_list(path):
         parts = line.split()
@@ -156,12 +158,16 @@ def parse_ranges(path):
                 os.path.basename(path), number, fmt, len(CONVERSION.findall(fmt)), len(values)))
             continue
         for f in fmts:
-            ranges[f] = values
+            ranges.setdefault(f, []).append(values)
     return ranges, errors
 
 
+def expand_all(fmt, declared):
+    """The keys of every declared line of `fmt`, each once, in declaration order."""
+    return list(dict.fromkeys(key for values in declared for key in expand(fmt, values)))
+
+
 def expand(fmt, values):
-    keys = [""]
     pieces = CONVERSION.split(fmt)
     convs = CONVERSION.findall(fmt)
     keys = [pieces[0]]
@@ -212,7 +218,7 @@ def main(argv=None):
                                     "data/tools/text_key_ranges.txt (a line: %s{PART,...}_%%02d FIRST..LAST)"
                                     % (where, lit, lit))
                 for f in formed:
-                    for key in expand(f, ranges[f]):
+                    for key in expand_all(f, ranges[f]):
                         wanted.setdefault(key, []).append(where)
                 continue
             if "%" in lit:
@@ -220,7 +226,7 @@ def main(argv=None):
                     problems.append("%s: the key family \"%s\" has no range in data/tools/text_key_ranges.txt "
                                     "(add a line: %s FIRST..LAST for each number the code puts in)" % (where, lit, lit))
                     continue
-                keys = expand(lit, ranges[lit])
+                keys = expand_all(lit, ranges[lit])
             else:
                 keys = [lit]
             for key in keys:

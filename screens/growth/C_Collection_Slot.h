@@ -24,7 +24,7 @@ public:
 
     // The screen that made the row (kept; the row does not use it).
     void setLayer(eng::Node* layer) { m_layer = layer; }
-    // Builds the row of area index + 1 (index 0..11).
+    // Builds the row of area index + 1 (index 0..21: the store keeps 22 areas; the book lists 0..11).
     void setSlot(int index);
     // The row background, whose size spaces the rows.
     eng::ui::ImageView* getSlot() const { return m_pBack; }

@@ -62,4 +62,31 @@ TEST(TextKeyCheckTest, PlantedKeysFailByNameAndPlace) {
     }
 }
 
+// A family declared on more than one line (each screen giving the numbers it puts in) is checked
+// over every line's numbers, not only the last line's.
+TEST(TextKeyCheckTest, AFamilyOnSeveralLinesIsCheckedOverAllOfThem) {
+    const std::string texts = testing_support::sourceDir() + "/data/game_text";
+    struct Case {
+        const char* name;
+        const char* ranges;
+        int code;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"two lines, every key has its text", "TEXT_ATTENDANCE_%d 1..3\nTEXT_ATTENDANCE_%d 3..5\n", 0, {"5 keys asked for"}},
+        {"a gap on the first line", "TEXT_ATTENDANCE_%d 9999\nTEXT_ATTENDANCE_%d 1\n", 1,
+         {"TEXT_ATTENDANCE_9999 (asked for at app/Planted.cpp:1)"}},
+        {"a gap on the last line", "TEXT_ATTENDANCE_%d 1\nTEXT_ATTENDANCE_%d 9999\n", 1, {"TEXT_ATTENDANCE_9999"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir tree;
+        fs::create_directories(tree.file("app"));
+        std::ofstream(tree.file("app/Planted.cpp")) << "auto t = text(fmt(\"TEXT_ATTENDANCE_%d\", n));\n";
+        std::ofstream(tree.file("ranges.txt")) << c.ranges;
+        const Check r = runCheck("--source '" + tree.path() + "' --texts '" + texts + "' --ranges '" + tree.file("ranges.txt") + "'");
+        EXPECT_EQ(r.code, c.code) << r.out;
+        for (const std::string& s : c.said) EXPECT_NE(r.out.find(s), std::string::npos) << r.out;
+    }
+}
+
 }  // namespace

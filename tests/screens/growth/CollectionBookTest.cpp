@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/C_SETTINGS.h"
 #include "core/C_TEXT_FORMAT.h"
@@ -114,6 +116,35 @@ TEST_F(CollectionBookTest, EntryValuesReadWholeForFlatStatsAndAsPercentagesOther
     } cases[] = {{1, 5, "5"}, {2, 12, "12"}, {3, 28, "28"}, {10, 200, "200"},
                  {4, 0.8f, "0.80%"}, {9, 2.04f, "2.04%"}, {12, 1.6f, "1.60%"}};
     for (const Case& c : cases) EXPECT_EQ(C_Collection_Slot::valueText(c.area, c.value), c.shown) << c.area;
+}
+
+// The store keeps an area for each of the 22 hero stat kinds it feeds; the book lists the twelve
+// story areas, but a row reads any of them. Every area's total names its stat and carries the
+// figure in the form its entries use (area 16's HP regeneration as the share it adds to a heal).
+TEST_F(CollectionBookTest, EveryAreasTotalNamesItsStatInTheFormOfItsEntries) {
+    constexpr int kStoredAreas = 22;
+    for (int a = 1; a <= kStoredAreas; ++a)
+        for (int k = 1; k <= 4; ++k) dm->achieveCollection(a, k, true);
+    std::vector<std::string> lines(kStoredAreas + 1);
+    for (int a = 1; a <= kStoredAreas; ++a) {
+        C_Collection_Slot* row = C_Collection_Slot::create();
+        ASSERT_NE(row, nullptr);
+        hub->addChild(row);
+        row->setSlot(a - 1);
+        double total = 0;
+        for (int k = 1; k <= 5; ++k) total += cell(a, k);
+        const std::string figure = " +" + C_Collection_Slot::valueText(a, static_cast<float>(total));
+        const std::string line = row->getTotalLabel()->getString();
+        EXPECT_EQ(line.find("TEXT_"), std::string::npos) << "area " << a << " shows its key: " << line;
+        EXPECT_TRUE(line.size() > figure.size() && line.ends_with(figure)) << "area " << a << ": " << line << " / " << figure;
+        lines[static_cast<size_t>(a)] = line;
+        row->removeFromParent();
+    }
+    struct Case {
+        int area;
+        const char* line;
+    } cases[] = {{9, "Instant kill +10.40%"}, {16, "HP regeneration +0.80%"}, {10, "HP +500"}, {22, "HP +20.80%"}};
+    for (const Case& c : cases) EXPECT_EQ(lines[static_cast<size_t>(c.area)], c.line) << c.area;
 }
 
 TEST_F(CollectionBookTest, AFullAreaCountsItsCompletionEntryInTheCountAndTheTotal) {

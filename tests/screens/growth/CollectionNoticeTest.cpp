@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/visuals/Label.h"
+#include "screens/growth/C_Collection_Slot.h"
 #include "screens/growth/PopupCollectionResult.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui/C_Button.h"
@@ -65,6 +66,23 @@ TEST_F(CollectionNoticeTest, TheCellShowsAtOnceAndTheEntrysOwnBonusAtOneAndAHalf
     advance(0.2);
     EXPECT_TRUE(p->getBonusLabel()->isVisible());
     EXPECT_TRUE(p->getLowerEffect()->isVisible());
+}
+
+// A clear can win an entry of any of the 22 areas the store keeps: the notice names the area's
+// stat and the entry's bonus in the form the book shows it.
+TEST_F(CollectionNoticeTest, EveryAreasBonusLineNamesItsStat) {
+    for (int a = 1; a <= 22; ++a) {
+        PopupCollectionResult* p = announce({{a, 4}});
+        ASSERT_NE(p, nullptr) << a;
+        ASSERT_NE(p->getBonusLabel(), nullptr) << a;
+        const std::string figure =
+            " +" + C_Collection_Slot::valueText(a, static_cast<float>(dm->getXmlGameDouble("collection", a, 6)));
+        const std::string line = p->getBonusLabel()->getString();
+        EXPECT_EQ(line.find("TEXT_"), std::string::npos) << "area " << a << " shows its key: " << line;
+        EXPECT_TRUE(line.size() > figure.size() && line.ends_with(figure)) << "area " << a << ": " << line << " / " << figure;
+        tapNode(p->getConfirmButton());
+        EXPECT_FALSE(isOpen(p)) << a;
+    }
 }
 
 TEST_F(CollectionNoticeTest, ATapInTheBoxKeepsItAndConfirmOrATapBesideItClosesIt) {
