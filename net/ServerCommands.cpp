@@ -7,6 +7,7 @@
 
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Director.h"
+#include "engine/core/MainQueue.h"
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/net/HttpClient.h"
@@ -53,6 +54,16 @@ Json::Value summary() {
     v["rank_raid"] = c->getJsonRankListRaidCopy()["raid_rank"];
     v["rank_worldboss"] = c->getJsonRankListWorldBossCopy()["worldboss_rank"];
     return v;
+}
+
+constexpr double kMostSettleSeconds = 3600;
+
+// A request of the engine's HTTP client (the game's and the guild's alike) is still without its
+// reply, or a restore's download runs.
+bool awaitingReplies() {
+    auto* c = C_SERVER_DATA_MANAGER::getInstance();
+    const bool pending = eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->pendingCount() > 0;
+    return pending || (c && c->isDownloading());
 }
 
 const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& requests() {
@@ -107,7 +118,7 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
 
 void installServerCommands() {
     eng::CommandChannel::instance().registerCommand(
-        "server", "[send REQUEST|wait SECONDS]", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+        "server", "[send REQUEST|wait SECONDS|settle SECONDS]", [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             if (a.empty()) {
                 if (!C_SERVER_DATA_MANAGER::getInstance()) return "the game-server client does not exist yet";
                 r["server"] = summary();
@@ -118,19 +129,32 @@ void installServerCommands() {
                 double limit = 0;
                 if (!eng::CommandChannel::parseFloat(a[1], limit) || limit < 0) return "wait wants seconds";
                 auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-                auto busy = [] {
-                    auto* c = C_SERVER_DATA_MANAGER::getInstance();
-                    bool pending = eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->pendingCount() > 0;
-                    return pending || (c && c->isDownloading());
-                };
-                while (busy() && std::chrono::steady_clock::now() < end) {
+                while (awaitingReplies() && std::chrono::steady_clock::now() < end) {
                     eng::Director::getInstance()->step(1.0f / 60.0f);
                     std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 }
-                r["settled"] = !busy();
+                r["settled"] = !awaitingReplies();
                 return {};
             }
-            if (a.size() != 2 || a[0] != "send") return "wants send REQUEST or wait SECONDS";
+            if (a.size() == 2 && a[0] == "settle") {
+                double limit = 0;
+                if (!eng::CommandChannel::parseFloat(a[1], limit) || limit < 0) return "settle wants seconds";
+                // Longer is a typing slip (minutes for seconds), as the harness's own waits take it.
+                if (limit > kMostSettleSeconds) return "settle wants at most 3600 seconds";
+                const auto end = std::chrono::steady_clock::now() +
+                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(limit));
+                // The replies are handed over between frames, as a frame's own delivery does, so the
+                // game's clock, timers and actions stand still however long the server takes; a reply
+                // that sends another request is waited for in turn.
+                auto& queue = eng::MainQueue::instance();
+                for (;;) {
+                    queue.drain();
+                    if (!awaitingReplies() || std::chrono::steady_clock::now() >= end || !queue.waitForWork(end)) break;
+                }
+                r["settled"] = !awaitingReplies();
+                return {};
+            }
+            if (a.size() != 2 || a[0] != "send") return "wants send REQUEST, wait SECONDS or settle SECONDS";
             auto it = requests().find(a[1]);
             if (it == requests().end()) return "unknown request " + a[1];
             if (!C_DATA_MANAGER::getInstance()) {

@@ -8,8 +8,11 @@ MainQueue& MainQueue::instance() {
 }
 
 void MainQueue::post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(std::move(fn));
+    }
+    posted_.notify_all();
 }
 
 void MainQueue::drain() {
@@ -19,6 +22,11 @@ void MainQueue::drain() {
         batch.swap(queue_);
     }
     for (auto& fn : batch) fn();
+}
+
+bool MainQueue::waitForWork(std::chrono::steady_clock::time_point until) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return posted_.wait_until(lock, until, [this] { return !queue_.empty(); });
 }
 
 size_t MainQueue::pending() const {

@@ -149,13 +149,17 @@ protected:
             if (!covers(spans, 0, kWindowWidth) && !l.streetShort++) l.firstStreetShort = std::string(set) + ", " + at;
         }
     }
-    // The walkable town pushed over the hub, or the hub's town mode built in it, 3 s in.
+    // The walkable town pushed over the hub, or the hub's town mode built in it, 3 s in. The
+    // requests a town sends as it opens hold loading boxes over its controls until their replies
+    // come, which a slow server sends after 3 s of game time: they are taken in before the clock
+    // runs, so the boxes are gone by then whatever the server's pace.
     void openTown(bool hub) {
         if (hub) {
             ASSERT_TRUE(send("town field")["ok"].asBool());
         } else {
             ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
         }
+        ASSERT_TRUE(send("server settle 60")["settled"].asBool());
         send("advance 3");
     }
     // Out of the walkable town (its battle torn down) back to the hub.
@@ -245,8 +249,7 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     EXPECT_FALSE(send("town battle 0 5", true)["ok"].asBool()) << "no town runs yet";
 
     // The town over the hub, with its residents.
-    ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
-    send("advance 3");
+    ASSERT_NO_FATAL_FAILURE(openTown(false));
     const Json::Value dump = send("dump-json")["dump"];
     ASSERT_EQ(dump["stack_layers"].size(), 2u);
     EXPECT_EQ(dump["stack_layers"][0].asString(), "LOBBY_SCENE_01");
@@ -343,8 +346,7 @@ TEST_F(TownEndToEnd, WalkTalkFightAndTheHubsTownMode) {
     send("popup_close");
     ASSERT_TRUE(send("scene pop")["ok"].asBool());
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
-    ASSERT_TRUE(send("town field")["ok"].asBool());
-    send("advance 3");
+    ASSERT_NO_FATAL_FAILURE(openTown(true));
     t = town();
     EXPECT_EQ(t["scene"].asString(), "LOBBY_SCENE_01");
     EXPECT_EQ(t["npcs"].asInt(), 13);
@@ -373,16 +375,14 @@ TEST_F(TownEndToEnd, EveryRoomOfTheFightStaysOnTheWindowOverTheStreet) {
         EXPECT_NEAR(town()["play_time"].asFloat(), 0.25f * static_cast<float>(looks.taken), 2.5f);
     };
     // The walkable town's battle, then the hub's town mode.
-    ASSERT_TRUE(send("scene push LOBBY_SCENE")["ok"].asBool());
-    send("advance 3");
+    ASSERT_NO_FATAL_FAILURE(openTown(false));
     fightLooking("LOBBY_SCENE");
     if (HasFatalFailure()) return;
     EXPECT_GT(saveFile()["stage_00_clear_time_000"].asInt(), 0) << "the clear time recorded";
     send("popup_close");
     ASSERT_TRUE(send("scene pop")["ok"].asBool());
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 5"));
-    ASSERT_TRUE(send("town field")["ok"].asBool());
-    send("advance 3");
+    ASSERT_NO_FATAL_FAILURE(openTown(true));
     fightLooking("the hub's town mode");
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }
@@ -637,13 +637,12 @@ TEST_F(TownEndToEnd, HomeFromTheEndedBattlesBoxesGoesBackToAWorkingHub) {
     ASSERT_TRUE(bootToHub());
     struct Town {
         const char* layer;
-        const char* open;
+        bool hub;
     };
-    const Town towns[] = {{"LOBBY_SCENE", "scene push LOBBY_SCENE"}, {"LOBBY_SCENE_01", "town field"}};
+    const Town towns[] = {{"LOBBY_SCENE", false}, {"LOBBY_SCENE_01", true}};
     for (const Town& where : towns) {
         SCOPED_TRACE(std::string(where.layer) + ", the defeat box's leave");
-        ASSERT_TRUE(send(where.open)["ok"].asBool());
-        send("advance 3");
+        ASSERT_NO_FATAL_FAILURE(openTown(where.hub));
         ASSERT_TRUE(send("town battle 5 6")["ok"].asBool());
         const std::string leave = std::string(where.layer) + "/failed_popup/#4";
         ASSERT_TRUE(met("run_until node " + leave + " 300")) << Json::FastWriter().write(town());
@@ -655,8 +654,7 @@ TEST_F(TownEndToEnd, HomeFromTheEndedBattlesBoxesGoesBackToAWorkingHub) {
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());  // a sure victory
     for (const Town& where : towns) {
         SCOPED_TRACE(std::string(where.layer) + ", the clear box's home");
-        ASSERT_TRUE(send(where.open)["ok"].asBool());
-        send("advance 3");
+        ASSERT_NO_FATAL_FAILURE(openTown(where.hub));
         ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
         ASSERT_TRUE(fightUntil(146, 300)) << Json::FastWriter().write(town());
         send("advance 1");
