@@ -10,6 +10,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>
@@ -153,7 +154,10 @@ protected:
 
 TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
     const int shard = GetParam();
-    const int seed = 9100 + shard;
+    // THORNWICK_ROAD_SEEDS moves every shard to other seeds, to look for new roads by hand; the
+    // suite runs the fixed ones.
+    const char* base = std::getenv("THORNWICK_ROAD_SEEDS");
+    const int seed = (base && *base ? std::atoi(base) : 9100) + shard;
     std::string error;
     ASSERT_TRUE(game.makeHubSave(error)) << error;
     ASSERT_TRUE(game.start()) << "the hub save plays into the hub";
