@@ -343,6 +343,12 @@ TEST_F(DatabaseTest, AReadThatWritesFromInsideGoesPastTheBoundAndTheLogStartsOve
     std::promise<void> pastBound, release;
     auto reading = std::async(std::launch::async, [&] {
         db.read([&] {
+            // It reads first, as a request's read does, so it stays on the state it began on
+            // (a read that has read nothing yet holds no place on the log).
+            {
+                auto st = db.prepare("SELECT COUNT(*) FROM t");
+                st.step();
+            }
             for (int i = 0; i < blocks; ++i)
                 db.write([&] {
                     auto put = db.prepare("INSERT OR REPLACE INTO save (id, data) VALUES (?, ?)");
