@@ -209,8 +209,10 @@ protected:
         EXPECT_FALSE(t["battle"].asBool());
         send("advance 1");
         // The fresh hub's requests hold their loading boxes over it, which take the taps, until
-        // the server has answered them.
+        // the server has answered them; each box closes on its own watch a moment of game time
+        // after its reply, so a reply that came in at the end of the wait still has its box up.
         EXPECT_TRUE(send("server wait 60")["settled"].asBool());
+        send("advance 0.5");
         const Json::Value layers = send("dump-json")["dump"]["stack_layers"];
         ASSERT_EQ(layers.size(), 1u);
         EXPECT_EQ(layers[0].asString(), "LOBBY_SCENE_01");
@@ -221,7 +223,7 @@ protected:
     void expectOpens(const std::string& button, int popup) {
         ASSERT_TRUE(send("tap_node " + button)["ok"].asBool());
         send("advance 0.5");
-        EXPECT_TRUE(hubPopupOpen(popup)) << button;
+        EXPECT_TRUE(hubPopupOpen(popup)) << button << ": " << Json::FastWriter().write(send("dump-json")["dump"]["sections"]["popups"]);
         send("key 6");
         send("advance 0.5");
         EXPECT_FALSE(hubPopupOpen(popup)) << button;
