@@ -56,8 +56,6 @@ Json::Value summary() {
     return v;
 }
 
-constexpr double kMostSettleSeconds = 3600;
-
 // A request of the engine's HTTP client (the game's and the guild's alike) is still without its
 // reply, or a restore's download runs.
 bool awaitingReplies() {
@@ -139,8 +137,7 @@ void installServerCommands() {
             if (a.size() == 2 && a[0] == "settle") {
                 double limit = 0;
                 if (!eng::CommandChannel::parseFloat(a[1], limit) || limit < 0) return "settle wants seconds";
-                // Longer is a typing slip (minutes for seconds), as the harness's own waits take it.
-                if (limit > kMostSettleSeconds) return "settle wants at most 3600 seconds";
+                if (limit > eng::CommandChannel::kMostWaitSeconds) return "settle wants at most 3600 seconds";
                 const auto end = std::chrono::steady_clock::now() +
                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(limit));
                 // The replies are handed over between frames, as a frame's own delivery does, so the

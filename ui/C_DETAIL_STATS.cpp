@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/visuals/Label.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/NAMEINFO.h"
 #include "ui/C_STAT_FIGURE.h"
 #include "ui/C_TOAST_PARTS.h"
 
@@ -88,9 +87,7 @@ std::string C_DETAIL_STATS::text(int row, double value, Precision precision) {
     if (!inRange(row)) return {};
     const Row& r = kTable[row];
     const char* format = precision == Precision::Character && r.fineFormat ? r.fineFormat : r.format;
-    // The regeneration total reads as the share of a heal it adds, as every figure of it does.
-    const int kind = r.value == &C_DATA_MANAGER::getHP_RES ? NAMEINFO::HP_RES : NAMEINFO::E_ITEM_STAT_NONE;
-    return C_STAT_FIGURE::text(kind, value + r.offset, format);
+    return C_STAT_FIGURE::totalText(r.value, value + r.offset, format);
 }
 
 C_DETAIL_STATS::Values C_DETAIL_STATS::layout(eng::Node* panel) {

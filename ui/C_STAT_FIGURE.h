@@ -5,6 +5,8 @@
 // collection's bonus. Every other kind prints as stored with the screen's own format.
 #include <string>
 
+class C_DATA_MANAGER;
+
 class C_STAT_FIGURE {
 public:
     // The number a screen prints for `stored` of stat `kind` (NAMEINFO::E_ITEM_STAT).
@@ -12,4 +14,8 @@ public:
     // `stored` printed with `format`; HP regeneration as "%.2f%%" of its percentage instead, or
     // "%.2f %%" where `format` keeps a blank before its sign.
     static std::string text(int kind, double stored, const char* format);
+    // A hero total printed by the stat panels, named by the store's getter it comes from: the
+    // regeneration total reads as the share of a heal it adds, as every figure of it does.
+    using TotalGetter = double (C_DATA_MANAGER::*)(int) const;
+    static std::string totalText(TotalGetter total, double value, const char* format);
 };

@@ -7,7 +7,6 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
-#include "state/NAMEINFO.h"
 #include "ui/C_Button.h"
 #include "ui/C_POPUP_PARTS.h"
 #include "ui/C_SCREEN_PARTS.h"
@@ -94,9 +93,7 @@ const C_STAT_PANELS::DetailRows& C_STAT_PANELS::detailRows() {
 }
 
 std::string C_STAT_PANELS::valueText(const Row& row, double value) {
-    // The regeneration total reads as the share of a heal it adds, as every figure of it does.
-    const int kind = row.value == &C_DATA_MANAGER::getHP_RES ? NAMEINFO::HP_RES : NAMEINFO::E_ITEM_STAT_NONE;
-    return C_STAT_FIGURE::text(kind, value + row.offset, row.format);
+    return C_STAT_FIGURE::totalText(row.value, value + row.offset, row.format);
 }
 
 void C_STAT_PANELS::buildSmall(eng::Node* layer, const eng::Vec2& at, const SmallRows& rows) {

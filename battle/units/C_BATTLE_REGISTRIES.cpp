@@ -55,15 +55,20 @@ private:
     std::unordered_set<const eng::Node*> m_nodes;
 };
 
-// The entries of one effect registry that `match` names, gathered first: a removal may retire
-// an entry, so none is read after another went.
+// The entries of one list that `match` names, gathered first: a removal may retire an entry,
+// so none is read after another went.
+template <class List, class Match, class Remove>
+void deleteMatching(const List& list, Match match, Remove remove) {
+    std::decay_t<List> gone;
+    for (auto* e : list)
+        if (e && match(e)) gone.push_back(e);
+    for (auto* e : gone) remove(e);
+}
+
+// The same over an effect registry's skills.
 template <class Registry, class Match>
 void deleteEffects(Registry* registry, Match match) {
-    if (!registry) return;
-    std::decay_t<decltype(registry->getSkills())> gone;
-    for (auto* e : registry->getSkills())
-        if (e && match(e)) gone.push_back(e);
-    for (auto* e : gone) registry->deleteSkill(e);
+    if (registry) deleteMatching(registry->getSkills(), match, [registry](auto* e) { registry->deleteSkill(e); });
 }
 
 }  // namespace
@@ -78,18 +83,15 @@ void C_BATTLE_REGISTRIES::deleteUnder(const eng::Node* root) {
     });
     deleteEffects(C_RAID_SKILLMGR::getInstance(), [&tree](C_RAID_SKILL* s) { return tree.holdsEffect(s); });
     deleteEffects(C_WORLDBOSS_SKILLMGR::getInstance(), [&tree](C_WORLDBOSS_SKILL* s) { return tree.holdsEffect(s); });
-    if (C_BULLETMGR* bullets = C_BULLETMGR::getInstance()) {
-        std::vector<C_BULLET*> gone;
-        for (C_BULLET* b : bullets->getBullets())
-            if (b && tree.holdsAny({b, b->getSprite(), b->getSkeletonAnimation()})) gone.push_back(b);
-        for (C_BULLET* b : gone) bullets->deleteBullet(b);
-    }
-    if (C_GOODS_MGR* goods = C_GOODS_MGR::getInstance()) {
-        std::vector<C_GOODS*> gone;
-        for (C_GOODS* g : goods->getGoods())
-            if (g && tree.holdsAny({g, g->getSprite(), g->getSkeleton()})) gone.push_back(g);
-        for (C_GOODS* g : gone) goods->deleteGoods(g);
-    }
+    if (C_BULLETMGR* bullets = C_BULLETMGR::getInstance())
+        deleteMatching(
+            bullets->getBullets(),
+            [&tree](C_BULLET* b) { return tree.holdsAny({b, b->getSprite(), b->getSkeletonAnimation()}); },
+            [bullets](C_BULLET* b) { bullets->deleteBullet(b); });
+    if (C_GOODS_MGR* goods = C_GOODS_MGR::getInstance())
+        deleteMatching(
+            goods->getGoods(), [&tree](C_GOODS* g) { return tree.holdsAny({g, g->getSprite(), g->getSkeleton()}); },
+            [goods](C_GOODS* g) { goods->deleteGoods(g); });
     if (C_UNITMGR* units = C_UNITMGR::getInstance())
         units->deleteUnits([&tree](C_UNIT* u) {
             return tree.holdsAny(

@@ -40,6 +40,10 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
+    // The longest wait a command takes (run_until's timeout, server settle): longer is a typing
+    // slip (minutes for seconds), not a plan, and is refused.
+    static constexpr double kMostWaitSeconds = 3600;
+
     static std::vector<std::string> split(const std::string& line);
     static bool parseInt(const std::string& s, long long& out);
     static bool parseFloat(const std::string& s, double& out);

@@ -196,8 +196,6 @@ bool sceneMatches(const std::string& what) {
     return false;
 }
 
-// Longer waits are a typing slip (minutes for seconds), not a plan: refuse them.
-constexpr double kMaxWaitSeconds = 3600;
 }  // namespace
 
 void Harness::registerCoreCommands() {
@@ -230,7 +228,7 @@ void Harness::registerCoreCommands() {
                        [this](const std::vector<std::string>& a, Json::Value& r) -> std::string {
         double t = 0;
         if (a.size() != 3 || !CommandChannel::parseFloat(a[2], t) || t < 0) return "wants a kind, a target and a timeout";
-        if (t > kMaxWaitSeconds) return "wants a timeout of at most 3600 seconds";
+        if (t > CommandChannel::kMostWaitSeconds) return "wants a timeout of at most 3600 seconds";
         std::function<bool()> cond;
         const std::string what = a[1];
         if (a[0] == "scene") cond = [what] { return sceneMatches(what); };

@@ -52,9 +52,7 @@ bool SdlRenderer::makeSurface(int width, int height) {
         return false;
     }
     // The uploaded textures belong to the renderer they were made for.
-    for (auto& [id, list] : uploads_)
-        for (auto& u : list) SDL_DestroyTexture(u.texture);
-    uploads_.clear();
+    dropUploads();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = surface;
@@ -70,10 +68,15 @@ void SdlRenderer::init() {
 
 SdlRenderer::~SdlRenderer() {
     if (listener_) Texture::removeDestroyListener(listener_);
-    for (auto& [id, list] : uploads_)
-        for (auto& u : list) SDL_DestroyTexture(u.texture);
+    dropUploads();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::dropUploads() {
+    for (auto& [id, list] : uploads_)
+        for (auto& u : list) SDL_DestroyTexture(u.texture);
+    uploads_.clear();
 }
 
 void SdlRenderer::forget(uint64_t id) {

@@ -68,6 +68,8 @@ private:
     Fit fitOf(const Size& frame) const;
     SDL_Texture* upload(const Texture* tex, ColorOp op, int blur);
     void forget(uint64_t textureId);
+    // Destroys every uploaded texture (they belong to the renderer that made them).
+    void dropUploads();
     // The offscreen frame is drawn at its end, from a list: a picture that covers the whole
     // frame drops everything listed before it, and the rest is drawn in order.
     struct Pending {

@@ -448,8 +448,10 @@ static RenderedText renderWith(const std::string& utf8, const TextStyle& st, con
             }
         }
     }
-    for (TTF_Font* f : fonts.chain) TTF_SetFontOutline(f, 0);
-    for (auto& [layoutFont, f] : scaled) TTF_SetFontOutline(f, 0);
+    // Only the frame-sized passes set the layout fonts' outline (setting it empties a font's glyph
+    // cache); the glyph painter sets the scaled fonts' own as it goes.
+    if (s == 1)
+        for (TTF_Font* f : fonts.chain) TTF_SetFontOutline(f, 0);
     return out;
 }
 

@@ -328,8 +328,12 @@ public:
     float getSkillCoolRemain(int slot) const { return m_fSkillCoolRemain[static_cast<size_t>(slot)]; }
     bool isPaused() const { return m_bPause; }
     bool isLeaving() const { return m_bLeaving; }
-    // `scene pop` and `fight end`: home as the pause box's home does, without its curtain.
-    void leaveScene() override { setPopScene(); }
+    // `scene pop` and `fight end`: home as the pause box's home does, without its curtain; marked
+    // as leaving here, whichever scene's own setPopScene() runs.
+    void leaveScene() override {
+        m_bLeaving = true;
+        setPopScene();
+    }
     bool isLeavingScene() const override { return m_bLeaving; }
     bool isAutoPlay() const { return m_bAutoPlay; }
     bool isAutoSkill() const { return m_bAutoSkill; }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "battle/units/C_UNIT_HANDLE.h"
+#include "battle/units/lobby/C_LOBBY_TOWN_RULES.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_POTION_BAR.h"
 #include "scenes/battle/C_ROOM_WAY.h"
@@ -39,8 +40,9 @@ class Joystick1;
 class C_TOWN_FIELD {
 public:
     static constexpr float kRoomWidth = 1920;      // a field section, which the walking scroll counts in
-    static constexpr float kTownWidth = 1860;      // the street's right walking limit outside a battle
-    static constexpr float kBattleRoomWidth = 960; // a battle room
+    // The street's right walking limit outside a battle, and a battle room (the lobby rules' own).
+    static constexpr float kTownWidth = C_LOBBY_TOWN_RULES::kTownWidth;
+    static constexpr float kBattleRoomWidth = C_LOBBY_TOWN_RULES::kRoomWidth;
     static constexpr float kRecentreStreet = 1840; // the fixed street length of the re-centring
     static constexpr float kParkedY = -300;        // the control layer below the screen
     static constexpr float kGroundY = 120;

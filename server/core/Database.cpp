@@ -107,11 +107,8 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     // SQLite's own default, named: each checkpoint flushes the log before it copies from it and the
     // database before the log may start over, which the log's restart counts on (restartLog).
     exec(checkpointer_->db, "PRAGMA synchronous=FULL;");
-    sqlite3_stmt* pageSize = nullptr;
-    sqlite3_prepare_v2(writer_->db, "PRAGMA page_size", -1, &pageSize, nullptr);
-    const int64_t frame = (pageSize && sqlite3_step(pageSize) == SQLITE_ROW ? sqlite3_column_int(pageSize, 0) : 4096) +
-                          kFrameHeader;
-    sqlite3_finalize(pageSize);
+    Statement pageSize = prepare("PRAGMA page_size");
+    const int64_t frame = (pageSize.step() ? pageSize.i64(0) : 4096) + kFrameHeader;
     boundPages_ = static_cast<int>((kLogBound - kLogHeader) / frame);
     // Told after each commit of the writer, on its thread, outside any transaction.
     sqlite3_wal_hook(

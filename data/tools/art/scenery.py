@@ -104,16 +104,27 @@ TREE_KIND = {"meadow": "round", "forest": "pine", "desert": "cactus", "snow": "p
              "cave": "rock", "ruins": "pillar", "sea": "round", "night": "pine", "autumn": "round"}
 
 
-def plane(c, w, h, p):
-    """One plane of a stage's scrolling background (`layer` 4 far sky .. 1 front strip)."""
+def _tileable(draw):
+    """A picture the game lays side by side with itself (`tiled`) is drawn on a canvas whose side
+    edges join, so everything that meets one edge goes on at the other, and is then turned round
+    to be cut where it is calm; `draw` gets `wrap` to make its ridges run a whole number of bumps."""
+    def run(c, w, h, p):
+        if not p.get("tiled"):
+            return draw(c, w, h, p, wrap=False)
+        wrapped = Wrapped(c, w)
+        draw(wrapped, w, h, p, wrap=True)
+        wrapped.cut_where_calm()
+    run.__doc__ = draw.__doc__
+    return run
+
+
+@_tileable
+def plane(c, w, h, p, wrap):
+    """One plane of a stage's scrolling background (`layer` 4 far sky .. 1 front strip). A stage
+    lays each plane's tile side by side with itself along the whole map (`tiled`)."""
     name, sky_t, sky_b, far, near, ground, tree = p.get("theme") or theme(p.get("n", 1))
     layer = p.get("layer", 4)
     seed = hashed(p["name"])
-    # A stage lays each plane's tile side by side with itself along the whole map (`tiled`), so
-    # everything that meets a side edge goes on at the other one.
-    wrap = bool(p.get("tiled"))
-    if wrap:
-        c = Wrapped(c, w)
     if layer == 4:
         _sky(c, w, h, sky_t, sky_b, seed, stars=name in ("night", "cave"), sun=name not in ("cave",))
         _ridge(c, w, h, h * 0.85, h * 0.3, mix(far, sky_b, 0.45), seed + 1, jag=3, wrap=wrap)
@@ -137,20 +148,16 @@ def plane(c, w, h, p):
         for _ in range(int(w / 6)):
             x = rnd.uniform(0, w)
             c.circle(x, rnd.uniform(top + (h - top) * 0.4, h), rnd.uniform(0.5, 1.3), rgba(shade(ground, 0.6)))
-    if wrap:
-        c.cut_where_calm()
 
 
-def scene(c, w, h, p):
+@_tileable
+def scene(c, w, h, p, wrap):
     """A whole landscape in one picture (title, intro, hub planes, screen backdrops). A picture a
     fight lays side by side with itself (`tiled`) runs on from its right edge into its left."""
     t = p.get("theme") or theme(p.get("n", 1))
     name, sky_t, sky_b, far, near, ground, tree = t
     seed = hashed(p["name"])
     dim = p.get("dim", 0)
-    wrap = bool(p.get("tiled"))
-    if wrap:
-        c = Wrapped(c, w)
     _sky(c, w, h, sky_t, sky_b, seed, stars=name in ("night", "cave"), sun=name not in ("cave",))
     _ridge(c, w, h, h * 0.62, h * 0.22, mix(far, sky_b, 0.4), seed + 1, jag=3, wrap=wrap)
     _ridge(c, w, h, h * 0.74, h * 0.16, far, seed + 2, jag=5, wrap=wrap)
@@ -161,8 +168,6 @@ def scene(c, w, h, p):
         glyphs.castle(c, w * 0.3, h * 0.6, h * 0.14, (150, 140, 150))
     if dim:
         c.rect(0, 0, w, h, rgba((10, 12, 24), dim))
-    if wrap:
-        c.cut_where_calm()
 
 
 def hub_plane(c, w, h, p):

@@ -40,9 +40,8 @@ def item_range(j):
 
 # A rune's option of grade g rolls with two decimals: 0.002 (g + 1) .. + 0.025 gives its low end or
 # 0.01 more (0.2 % or 1.2 % at grade 0, 1 % or 2 % at grade 4). The old ranges were
-# 0.1 (g + 1) .. + 0.5: a rune saved on that scale carries its option over by RUNE_OLD_SCALE, which
-# lands it inside its new range.
-RUNE_OLD_SCALE = 0.02
+# 0.1 (g + 1) .. + 0.5: a rune saved on that scale carries its option over by 0.02 (items/C_STONE.cpp,
+# kHpRegenOldScale), which lands it inside its new range.
 
 
 def rune_range(grade):

@@ -14,10 +14,8 @@ def rows():
     for s in range(1, 23):
         if s in FLAT:
             marks = [float(FLAT[s] * k) for k in (1, 1, 2, 2, 4)]
-        elif s == _hp_regen.KIND:
-            marks = [round(_hp_regen.COLLECTION_MARK * k, 6) for k in (1, 1, 1.5, 1.5, 3)]
         else:
-            base = 0.5 + 0.1 * (s - 1)
-            marks = [round(base * k, 2) for k in (1, 1, 1.5, 1.5, 3)]
+            base, digits = (_hp_regen.COLLECTION_MARK, 6) if s == _hp_regen.KIND else (0.5 + 0.1 * (s - 1), 2)
+            marks = [round(base * k, digits) for k in (1, 1, 1.5, 1.5, 3)]
         out.append([s, "collection_%02d" % s, 0] + marks)
     return out
