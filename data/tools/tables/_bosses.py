@@ -10,6 +10,8 @@ level, 30 upgrade-stone chance (per mille), 31-32 upgrade-stone count low and hi
 crit-damage and instant-kill resistance, 42-48 the materials (their layout by table), 49 the
 guild and week bosses' magic penetration. Counts are drawn low + rand() % (high - low), so every
 high is above its low."""
+import _stat_scales as sc
+
 
 SKELETONS = 10  # monster/boss/boss_01 .. boss_10
 GIRL_VOICED = {3, 8}  # rows % 10 of girl-voiced bosses
@@ -35,14 +37,14 @@ def base_row(n, label, level, strength):
     row[10] = float(round(100 * s))
     row[11] = int(20 * s)
     row[12] = int(20 * s) + 5 + int(5 * s)
-    row[13] = round(5.0 + 0.5 * n, 1)
-    row[14] = round(2.0 + 0.3 * n, 1)
+    row[13] = sc.mon_def(level)
+    row[14] = sc.mon_pen(level)
     row[15] = float(round(60 * s))
-    row[16] = round(3.0 + 0.4 * n, 1)
-    row[17] = round(5.0 + 0.2 * n, 1)
+    row[16] = sc.mon_magic_def(level)
+    row[17] = sc.mon_crit(level)
     row[18] = round(130.0 + n, 1)
-    row[19] = 80 + n % 7
-    row[20] = row[19] + 1 + n % 4
+    row[19] = sc.mon_acc(level)
+    row[20] = sc.mon_dodge(level)
     row[21] = float(round(500 * s))
     row[22] = float(round(500 * s) + 100 + n)
     row[23] = float(round(300 * s))
@@ -56,7 +58,7 @@ def base_row(n, label, level, strength):
     row[30] = 200 + 10 * (n % 50)
     row[31] = 1 + n % 3
     row[32] = row[31] + 2
-    row[39] = round(2.0 + 0.2 * n, 1)
+    row[39] = sc.mon_crit_res(level)
     row[40] = round(5.0 + 0.5 * n, 1)
     row[41] = round(1.0 + 0.1 * n, 1)
     return row
@@ -72,7 +74,7 @@ def week_materials(row, n, material):
     row[46] = 1 + n % 2
     row[47] = row[46] + 2
     row[48] = 2000 + 50 * (n % 40)
-    row[49] = round(1.0 + 0.2 * n, 1)
+    row[49] = sc.mon_magic_pen(row[8])
     return row
 
 
@@ -85,7 +87,7 @@ def stage_materials(row, n):
     row[45] = 1 + n % 2
     row[46] = row[45] + 2
     row[47] = 2000 + 50 * (n % 40)
-    row[48] = round(1.0 + 0.2 * n, 1)
+    row[48] = sc.mon_magic_pen(row[8])
     return row
 
 
@@ -93,6 +95,8 @@ def dragon_materials(row, n):
     """Dragon layout: 40-41 the first material's count, 42 its chance per 10000, 43-44 the
     second's count, 45 its chance, 46 magic penetration (39-41 of its resistances come from
     "infinity_boss_stage")."""
+    row[19] = 80 + n % 7  # the soul-stone counts, low and high
+    row[20] = row[19] + 1 + n % 4
     row[39] = 0
     row[40] = 1 + n % 3
     row[41] = row[40] + 2
@@ -100,7 +104,7 @@ def dragon_materials(row, n):
     row[43] = 1 + n % 2
     row[44] = row[43] + 2
     row[45] = 2000 + 50 * (n % 40)
-    row[46] = round(1.0 + 0.2 * n, 1)
+    row[46] = sc.mon_magic_pen(row[8])
     row[47] = 0
     row[48] = 0
     row[49] = 0

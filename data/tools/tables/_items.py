@@ -1,5 +1,6 @@
 """Shared shape of the equipment part tables and the icon frame names they and the rune and
 material tables name (every icon is listed in the asset manifest)."""
+import _stat_scales
 
 PARTS = ["weapon", "helmet", "armor", "glove", "boots", "ring", "earring", "necklaces"]
 ROWS = 130        # rows 1..52 are levels 1..52; higher rows are the variants of one level
@@ -29,13 +30,14 @@ def grocery_icon(material):
 def part_rows(part):
     """0 row, 1 label, 2 unused, 3 level, 4 star, 5-8 basic values of positions 1-4, 9-10 unused,
     11 sale price, 12 unused, 13 refine-stone base, 14-18 icon frame of heroes 1-5."""
-    base = [12.0, 18.0, 9.0, 6.0] if part == 0 else [8.0, 60.0, 5.0, 4.0]
+    # Positions read as percentage points hold their scale: see _stat_scales.py.
+    base = _stat_scales.ITEM_BASICS[part]
     out = []
     for row in range(1, ROWS + 1):
         lv = level_of(row)
         variant = (row - 1) // 25 if row > 52 else 0
         grow = 1.0 + 0.03 * variant
-        basics = [round(b * lv * grow, 1) for b in base]
+        basics = [round(b * lv * grow, 4) for b in base]
         price = float(20 * lv + 5 * part)
         refine = 2 + lv // 5
         out.append([row, "%s_%03d" % (PARTS[part], row), 0, lv, star_of(lv)] + basics +

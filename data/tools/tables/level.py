@@ -1,5 +1,6 @@
 """Hero levels 1..99: experience spans and the base stats of each level."""
 import _hp_regen
+import _stat_scales
 
 COMMENT = ("0 level, 1 label, 2 exp to next level, 3 total exp at the end of the level, 4 min attack, "
            "5 max attack, 6 magic attack, 7 crit chance, 8 crit damage, 9 penetration, 10 unused, 11 accuracy, "
@@ -8,6 +9,7 @@ COMMENT = ("0 level, 1 label, 2 exp to next level, 3 total exp at the end of the
 
 
 # Column 19, HP regeneration, is a fraction of max HP: 0.0002 a level, why in _hp_regen.py.
+# Columns 7, 14 and 15 (crit, defence, magic defence) are percentage points: why in _stat_scales.py.
 
 
 def rows():
@@ -17,8 +19,8 @@ def rows():
         total += need
         out.append([lv, "lv%d" % lv, need, total,
                     10 + 3 * lv, 15 + 4 * lv, 8 + 3 * lv,
-                    5.0 + 0.1 * lv, 150.0 + 0.5 * lv, 1.0 + 0.05 * lv, 0,
-                    80 + lv, 0, 300 + 45 * lv, 5 + 2 * lv, 4 + 2 * lv,
+                    _stat_scales.hero_crit(lv), 150.0 + 0.5 * lv, 1.0 + 0.05 * lv, 0,
+                    80 + lv, 0, 300 + 45 * lv, _stat_scales.hero_def(lv), _stat_scales.hero_magic_def(lv),
                     2.0 + 0.05 * lv, 1.0 + 0.03 * lv, 1.0 + 0.03 * lv, round(_hp_regen.PER_LEVEL * lv, 6), 0,
                     1.0 + 0.04 * lv])
     return out

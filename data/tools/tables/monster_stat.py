@@ -1,5 +1,6 @@
 """Monster statistics and drops by level, row = level 1..3500 (rows 1..30 are also read by monster
 number for the field mobs' stone counts)."""
+import _stat_scales as sc
 
 COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit, 6 crit damage, 7 penetration, "
            "8 magic penetration, 9 accuracy, 10 instant kill, 11 hp, 12 defence, 13 magic defence, 14 dodge, "
@@ -15,10 +16,12 @@ COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit
 def row(lv):
     atk_min = 8 + 4 * lv
     item_lo = min(45, 1 + (lv - 1) // 5)
-    return [lv, "lv%d" % lv, atk_min, atk_min + 4 + 2 * lv, float(10 + 5 * lv), round(2.0 + 0.05 * lv, 2),
-            round(120.0 + 0.5 * lv, 1), round(1.0 + 0.2 * lv, 1), round(1.0 + 0.2 * lv, 1), round(70.0 + 0.2 * lv, 1),
-            0.0, float(60 + 40 * lv + lv * lv // 2), round(1.0 + 0.4 * lv, 1), round(1.0 + 0.3 * lv, 1),
-            round(5.0 + 0.3 * lv, 1), float(1 + lv // 40), item_lo, item_lo + 2, 0.0, 1.0, float(10 + 3 * lv),
+    # Crit, penetration, accuracy, defence, dodge and crit resistance are percentage points: why in
+    # _stat_scales.py.
+    return [lv, "lv%d" % lv, atk_min, atk_min + 4 + 2 * lv, float(10 + 5 * lv), sc.mon_crit(lv),
+            round(120.0 + 0.5 * lv, 1), sc.mon_pen(lv), sc.mon_magic_pen(lv), sc.mon_acc(lv),
+            0.0, float(60 + 60 * lv + lv * lv // 2), sc.mon_def(lv), sc.mon_magic_def(lv),
+            sc.mon_dodge(lv), sc.mon_crit_res(lv), item_lo, item_lo + 2, 0.0, 1.0, float(10 + 3 * lv),
             float(5 + 3 * lv), 1, 3, min(100, 50 + lv // 4), 1, 3, 50, 0, 0, 0, 1, 3, 3000, 1, 2, 2000]
 
 

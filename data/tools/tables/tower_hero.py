@@ -1,5 +1,7 @@
 """The hero tower's opponents, one a row: level, three skills, costume, stats, potion bonuses
 (fractions) and the purse of gold, diamonds, experience and upgrade stones."""
+import _stat_scales as sc
+
 COMMENT = ("0 row, 1 label, 2..3 unused, 4 level, 5..10 unused, 11..13 skills of slots 1..3, 14 paid costume, "
            "15 costume number, 16 HP, 17 MP, 18 attack min, 19 attack max, 20 magic attack, 21 defence, "
            "22 magic defence, 23 accuracy, 24 dodge, 25 critical chance, 26 critical damage, 27 penetration, "
@@ -18,9 +20,12 @@ def rows():
         skills = [(f * 3) % 16, (f * 5 + 1) % 16, (f * 7 + 2) % 16]
         row = [f, "tower_hero_%02d" % f, 0, 0, level, 0, 0, 0, 0, 0, 0] + skills
         row += [f % 2, (f * 3) % 31]
-        row += [2000 * f, 300 + 20 * f, 40 * f, 60 * f, 80 * f, 5 + 2 * f, 3 * f, 80 + f, 2 * f, 5 + f,
-                150 + 5 * f, 2 * f, f, 2 * f, 2 * f, 0.0, 0.0, 0.0]
+        # Defence to crit resistance are percentage points, a monster's of the floor's level: see
+        # _stat_scales.py.
+        row += [2000 * f, 300 + 20 * f, 40 * f, 60 * f, 80 * f, sc.mon_def(level), sc.mon_magic_def(level),
+                sc.mon_acc(level), sc.mon_dodge(level), sc.mon_crit(level), 150 + 5 * f, sc.mon_pen(level), f,
+                2 * f, sc.mon_crit_res(level), 2 * f, 0.0, 0.0, 0.0]
         row += [0.01 * (1 + f // 4)] * 6
-        row += [0, 500 * f, 1000 * f, 100 * f, 20 + f, 1, 2 + f // 3, 300, 1, 3, 0, 0, 0, f]
+        row += [0, 500 * f, 1000 * f, 100 * f, 20 + f, 1, 2 + f // 3, 300, 1, 3, 0, 0, 0, sc.mon_magic_pen(level)]
         out.append(row)
     return out
