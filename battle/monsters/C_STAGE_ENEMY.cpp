@@ -9,6 +9,7 @@
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -559,9 +560,9 @@ void C_STAGE_ENEMY::takeBlow(double damage, C_UNIT* attacker, double factor, con
     C_DATA_MANAGER* dm = store();
     damage = afterDefence(damage, attacker);
     bool critical = false;
-    if (attacker && eng::crand() % 1000 < (attacker->getCrt() - getCrt_Def()) * 10) {
+    if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), getCrt_Def(), eng::crand() % 1000)) {
         critical = true;
-        damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
+        damage *= C_BLOW_ROLLS::criticalFactor(attacker->getCrtDmg(), getCrtDmg_Def());
     }
     damage *= factor;
     m_dHp -= damage;
@@ -638,9 +639,7 @@ bool C_STAGE_ENEMY::skillKillsOutright(int type) {
 bool C_STAGE_ENEMY::rollLanded(C_UNIT* attacker) {
     const int r = eng::crand() % 1000;
     if (!attacker) return r == 0;
-    int a = static_cast<int>((attacker->getAcc() - getDod()) * 10);
-    if (a < 50) a = 50;
-    return r <= a;
+    return r <= C_BLOW_ROLLS::landsUpTo(attacker->getAcc(), getDod(), 50);
 }
 
 bool C_STAGE_ENEMY::rollInstantKill(C_UNIT* attacker, double scale, int range) {
@@ -652,10 +651,7 @@ bool C_STAGE_ENEMY::rollInstantKill(C_UNIT* attacker, double scale, int range) {
 double C_STAGE_ENEMY::instantKillLoss() const { return m_isBoss ? m_dHpBase * 0.1 : m_dHp; }
 
 double C_STAGE_ENEMY::afterDefence(double damage, C_UNIT* attacker) const {
-    float d = m_fDef - (attacker ? attacker->getPen() : 0.0f);
-    if (d <= 0) d = 0;
-    damage *= 1 - d * 0.01;
-    return damage < 0 ? 1 : damage;
+    return C_BLOW_ROLLS::monsterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0.0f);
 }
 
 // --- Death and loot

@@ -13,6 +13,7 @@
 #include "battle/monsters/C_COPY_BOSS.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_BATTLE_FIELD.h"
+#include "battle/units/C_PLAYER_HERO.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
@@ -87,6 +88,17 @@ Json::Value unitJson(C_UNIT* u) {
     potions["speed"] = u->isSpeedUp() ? u->getSpeedUpCoolTime() : 0;
     potions["power"] = u->isPowerUp() ? u->getPowerUpCoolTime() : 0;
     v["potions"] = potions;
+    if (auto* hero = dynamic_cast<C_PLAYER_HERO*>(u)) {
+        const C_PLAYER_HERO::HitsTaken& t = hero->hitsTaken();
+        Json::Value hits(Json::objectValue);
+        hits["melee"] = t.melee;
+        hits["melee_at_floor"] = t.meleeAtFloor;
+        hits["melee_missed"] = t.meleeMissed;
+        hits["skill"] = t.skill;
+        hits["flat"] = t.flat;
+        hits["poison"] = t.poison;
+        v["hits_taken"] = hits;
+    }
     if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) {
         v["mp"] = u->getMp();
         v["name"] = f->getNameText();

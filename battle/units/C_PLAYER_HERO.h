@@ -53,6 +53,13 @@ public:
     bool setTouchHit(double damage) override;
     bool setPoisonHit(double damage) override;
     bool setThornHit(double damage) override;
+    // What reached the hero so far, by road (the battle dump shows it): melee blows that landed,
+    // those whose cut left only the 1 % floor, those that missed, skills, projectiles and touches,
+    // poison ticks.
+    struct HitsTaken {
+        int melee = 0, meleeAtFloor = 0, meleeMissed = 0, skill = 0, flat = 0, poison = 0;
+    };
+    const HitsTaken& hitsTaken() const { return m_hitsTaken; }
 
     void setOriginalColor() override;
     void attack(int n, eng::Vec2 p) override {}
@@ -163,6 +170,8 @@ public:
     float eyesSightTime = 5.0f;
 
 protected:
+    HitsTaken m_hitsTaken;
+
     // --- What the two heroes do differently
     // The skill node of number 0..17, the hero's own part of the cast and the camera zoom.
     virtual void castSkill(eng::Node* layer, int skill) = 0;

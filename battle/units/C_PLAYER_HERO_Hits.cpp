@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -115,16 +116,16 @@ bool C_PLAYER_HERO::setHit(double dmg, C_UNIT* attacker, int) {
     }
     refreshHpLinkedDef();
     const int r = eng::crand() % 1000;
-    const bool landed =
-        attacker ? r <= (static_cast<int>(attacker->getAcc()) - static_cast<int>(m_fDod)) * 10 : r == 0;
+    const bool landed = attacker ? r <= C_BLOW_ROLLS::heroLandsUpTo(attacker->getAcc(), m_fDod) : r == 0;
+    if (!landed) ++m_hitsTaken.meleeMissed;
     if (landed) {
-        float d = m_fDef - (attacker ? attacker->getPen() : 0);
-        if (d < 0) d = 0;
-        double damage = std::max((1 - d * 0.01) * dmg, dmg * 0.01);
+        double damage = C_BLOW_ROLLS::heroMeleeDamage(dmg, m_fDef, attacker ? attacker->getPen() : 0);
+        ++m_hitsTaken.melee;
+        if (damage <= dmg * 0.01) ++m_hitsTaken.meleeAtFloor;
         bool critical = false;
-        if (attacker && (attacker->getCrt() - m_fCrtDef) * 10 > eng::crand() % 1000) {
+        if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), m_fCrtDef, eng::crand() % 1000)) {
             critical = true;
-            damage *= 1 + (attacker->getCrtDmg() - m_fCrtDmgDef) * 0.01;
+            damage *= C_BLOW_ROLLS::criticalFactor(attacker->getCrtDmg(), m_fCrtDmgDef);
         }
         m_dHp -= damage;
         play("sounds/hit1.mp3");
@@ -158,9 +159,8 @@ bool C_PLAYER_HERO::setSkillHit(double dmg, int variant, float, int monsterId, e
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     setIsHit(true);
     C_UNIT* target = getTargetUnit();
-    const float d = m_fDefMagic - (target ? target->getPenMagic() : 0);
-    double damage = dmg * static_cast<float>(1 - d * 0.01f);
-    if (damage < 0) damage = 1;
+    const double damage = C_BLOW_ROLLS::heroSkillDamage(dmg, m_fDefMagic, target ? target->getPenMagic() : 0);
+    ++m_hitsTaken.skill;
     m_dHp -= damage;
     play("sounds/hit1.mp3");
     showDamage(damage, false);
@@ -219,6 +219,7 @@ bool C_PLAYER_HERO::takeFlatHit(double dmg, float defence, float penetration) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     play("sounds/hit1.mp3");
     setIsHit(true);
+    ++m_hitsTaken.flat;
     float d = defence - penetration;
     if (d < 0) d = 0;
     double damage = (1 - d * 0.01) * dmg;
@@ -249,6 +250,7 @@ bool C_PLAYER_HERO::setPoisonHit(double dmg) {
     if (resisted()) return false;
     play("sounds/hit1.mp3");
     setIsHit(true);
+    ++m_hitsTaken.poison;
     m_dHp -= dmg;
     if (m_dHp <= 0) setDie();
     showDamage(dmg, false);

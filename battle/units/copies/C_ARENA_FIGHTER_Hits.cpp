@@ -4,6 +4,7 @@
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/units/C_BATTLE_FIELD.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "battle/units/copies/C_ARENA_FIGHTER.h"
 #include "core/C_SOUND_MGR.h"
@@ -31,10 +32,7 @@ void C_ARENA_FIGHTER::showHitSpark() {
 bool C_ARENA_FIGHTER::blowMissed(C_UNIT* attacker) {
     const int r = eng::crand() % 1000;
     int threshold = 0;
-    if (attacker) {
-        threshold = static_cast<int>((attacker->getAcc() - getDod()) * 10);
-        if (threshold <= m_traits.hitFloor) threshold = m_traits.hitFloor;
-    }
+    if (attacker) threshold = C_BLOW_ROLLS::landsUpTo(attacker->getAcc(), getDod(), m_traits.hitFloor);
     if (r <= threshold) return false;
     C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
     play("sounds/hit.mp3");
@@ -44,8 +42,8 @@ bool C_ARENA_FIGHTER::blowMissed(C_UNIT* attacker) {
 bool C_ARENA_FIGHTER::rollCritical(C_UNIT* attacker, double& damage) {
     if (!attacker) return false;
     const int r = eng::crand() % 1000;
-    if (!((attacker->getCrt() - getCrt_Def()) * 10 > r)) return false;
-    damage *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
+    if (!C_BLOW_ROLLS::critical(attacker->getCrt(), getCrt_Def(), r)) return false;
+    damage *= C_BLOW_ROLLS::criticalFactor(attacker->getCrtDmg(), getCrtDmg_Def());
     return true;
 }
 
@@ -93,10 +91,8 @@ bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
         }
     }
     if (!killed) {
-        float def = m_fDef - (attacker ? attacker->getPen() : 0);
-        if (def <= 0) def = 0;
-        double dmg = damage * (1 - def * 0.01);
-        if (dmg < damage * m_traits.meleeFloor) dmg = damage * m_traits.meleeFloor;
+        double dmg =
+            C_BLOW_ROLLS::fighterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0, m_traits.meleeFloor);
         const bool critical = rollCritical(attacker, dmg);
         m_dHp -= dmg;
         play("sounds/hit1.mp3");

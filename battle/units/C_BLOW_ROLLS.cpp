@@ -1,0 +1,39 @@
+#include "battle/units/C_BLOW_ROLLS.h"
+
+#include <algorithm>
+
+int C_BLOW_ROLLS::heroLandsUpTo(float acc, float dod) { return (static_cast<int>(acc) - static_cast<int>(dod)) * 10; }
+
+int C_BLOW_ROLLS::landsUpTo(float acc, float dod, int floor) {
+    return std::max(static_cast<int>((acc - dod) * 10), floor);
+}
+
+double C_BLOW_ROLLS::heroMeleeDamage(double dmg, float def, float pen) {
+    float d = def - pen;
+    if (d < 0) d = 0;
+    return std::max((1 - d * 0.01) * dmg, dmg * 0.01);
+}
+
+double C_BLOW_ROLLS::monsterMeleeDamage(double dmg, float def, float pen) {
+    float d = def - pen;
+    if (d <= 0) d = 0;
+    dmg *= 1 - d * 0.01;
+    return dmg < 0 ? 1 : dmg;
+}
+
+double C_BLOW_ROLLS::fighterMeleeDamage(double dmg, float def, float pen, double floorShare) {
+    float d = def - pen;
+    if (d <= 0) d = 0;
+    const double kept = dmg * (1 - d * 0.01);
+    return kept < dmg * floorShare ? dmg * floorShare : kept;
+}
+
+double C_BLOW_ROLLS::heroSkillDamage(double dmg, float magicDef, float magicPen) {
+    const float d = magicDef - magicPen;
+    const double damage = dmg * static_cast<float>(1 - d * 0.01f);
+    return damage < 0 ? 1 : damage;
+}
+
+bool C_BLOW_ROLLS::critical(float crt, float crtDef, int r) { return (crt - crtDef) * 10 > r; }
+
+double C_BLOW_ROLLS::criticalFactor(float crtDmg, float crtDmgDef) { return 1 + (crtDmg - crtDmgDef) * 0.01; }
