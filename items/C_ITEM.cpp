@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/RecordFields.h"
+#include "items/RecordScales.h"
 #include "items/StoreCalls.h"
 
 namespace {
@@ -80,14 +81,9 @@ Json::Value C_ITEM::toJson() const {
                                 {static_cast<int>(self->optionType(p)), self->optionValue(p), self->optionBackup(p)});
     v["fPrice"] = Json::Value(fPrice);
     v["fRefineStoneValue"] = Json::Value(fRefineStoneValue);
+    RecordScales::mark(v);
     return v;
 }
-
-namespace {
-// What a ring's HP-regeneration option saved on the old scale (j .. 2 j of its range's index) is
-// multiplied by to land in its range now (0.0003 j .. 0.0006 j; data/tools/tables/_hp_regen.py).
-constexpr double kHpRegenOldScale = 0.0003;
-}  // namespace
 
 bool C_ITEM::fromJson(const Json::Value& v) {
     // A member the record lacks reads as 0, false or 0.0.
@@ -115,21 +111,22 @@ bool C_ITEM::fromJson(const Json::Value& v) {
     nStar = i("nStar");
     nEnhance = i("nEnhance");
     nCount = i("nCount");
-    bool carried = false;
+    const int format = RecordScales::formatOf(v);
     for (int p = 1; p <= 4; ++p) {
-        const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", p);
+        RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", p);
+        RecordScales::carryItemBasic(format, static_cast<int>(eType), p, basic);
         basicType(p) = statKind(basic.type);
         basicValue(p) = basic.value;
         basicBackup(p) = basic.backup;
         RecordFields::Slot option = RecordFields::readSlot(v, "Option", p);
-        carried = RecordFields::carryOverHpRegen(option, kHpRegenOldScale) || carried;
+        RecordScales::carryItemOption(format, option);
         optionType(p) = statKind(option.type);
         optionValue(p) = option.value;
         optionBackup(p) = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");
-    return carried;
+    return format < RecordScales::kCurrent;
 }
 
 void C_ITEM::saveItem(int character, bool flush) {

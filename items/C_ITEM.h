@@ -30,9 +30,10 @@ public:
 
     // The save key of this item for a hero.
     static std::string recordKey(int character, int itemNum);
+    // The record, marked with the current record format (items/RecordScales.h).
     Json::Value toJson() const;
-    // True when the record held an HP-regeneration option on the old scale (carried over here;
-    // the record itself is left to the caller to write back).
+    // True when the record was saved under an older format: its values are carried to the current
+    // scales here, the record itself is left to the caller to write back (once).
     bool fromJson(const Json::Value& v);
 
     int nUniqueNum = 0;

@@ -5,6 +5,7 @@
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Log.h"
 #include "items/RecordFields.h"
+#include "items/RecordScales.h"
 
 C_STONE* C_STONE::create() { return new (std::nothrow) C_STONE(); }
 
@@ -36,15 +37,9 @@ Json::Value C_STONE::toJson() const {
         RecordFields::writeSlot(v, "Option", s + 1, {nOptionType[s], fOptionValue[s], fOptionValueBackup[s]});
     v["fPrice"] = Json::Value(fPrice);
     v["fRefineStoneValue"] = Json::Value(fRefineStoneValue);
+    RecordScales::mark(v);
     return v;
 }
-
-namespace {
-// What a rune's HP-regeneration option saved on the old scale (0.1 (g + 1) .. + 0.5 for grade g) is
-// multiplied by to land in its grade's range now (0.002 (g + 1) .. + 0.025;
-// data/tools/tables/_hp_regen.py).
-constexpr double kHpRegenOldScale = 0.02;
-}  // namespace
 
 bool C_STONE::fromJson(const Json::Value& v) {
     auto i = [&](const char* k) { return RecordFields::readInt(v, k); };
@@ -68,21 +63,21 @@ bool C_STONE::fromJson(const Json::Value& v) {
     eGrade = i("eGrade");
     nStar = i("nStar");
     nEnhance = i("nEnhance");
-    bool carried = false;
+    const int format = RecordScales::formatOf(v);
     for (int s = 0; s < 4; ++s) {
         const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", s + 1);
         nBasicType[s] = basic.type;
         fBasicValue[s] = basic.value;
         fBasicValueBackup[s] = basic.backup;
         RecordFields::Slot option = RecordFields::readSlot(v, "Option", s + 1);
-        carried = RecordFields::carryOverHpRegen(option, kHpRegenOldScale) || carried;
+        RecordScales::carryRuneOption(format, eGrade, option);
         nOptionType[s] = option.type;
         fOptionValue[s] = option.value;
         fOptionValueBackup[s] = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");
-    return carried;
+    return format < RecordScales::kCurrent;
 }
 
 void C_STONE::saveStone(bool flush) {

@@ -19,10 +19,11 @@ public:
     virtual bool enanceStone() { return false; }
 
     static std::string recordKey(int stoneNum);
+    // The record, marked with the current record format (items/RecordScales.h).
     Json::Value toJson() const;
     // Every member but the main-equipment flag, which a reload always clears. True when the record
-    // held an HP-regeneration option on the old scale (carried over here; the record itself is
-    // left to the caller to write back).
+    // was saved under an older format: its values are carried to the current scales here, the
+    // record itself is left to the caller to write back (once).
     bool fromJson(const Json::Value& v);
 
     int nStoneUniqueNum = 0;

@@ -93,7 +93,7 @@ void C_STONE_MGR::loadStoneData(int filter) {
         if (!root.isMember(k) || !root[k].isObject()) continue;
         C_STONE* s = C_STONE::create();
         if (!s) continue;
-        // A rune saved with its regeneration on the old scale is stored again as it now reads, once.
+        // A record saved under an older format is stored again as it now reads, once.
         if (s->fromJson(root[k])) {
             Json::Value carried = s->toJson();
             j->setArrayForKey(k.c_str(), carried, false);

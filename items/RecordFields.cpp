@@ -1,7 +1,6 @@
 #include "items/RecordFields.h"
 
 #include "engine/core/JsonNumber.h"
-#include "state/NAMEINFO.h"
 
 namespace {
 // One look-up per member (screens reload hundreds of records at a time).
@@ -15,9 +14,6 @@ std::string slotKey(const char* prefix, const char* kind, const char* suffix, in
     k.append(prefix).append(kind).append(suffix).append(std::to_string(n));
     return k;
 }
-// No HP-regeneration option on the fraction scale reaches this (a ring's at most 2.8 % enhanced to
-// +20, a rune's 2 %); every one on the old scale was at least 0.1 (a rune's lowest).
-constexpr double kOldHpRegenFloor = 0.05;
 }  // namespace
 
 int RecordFields::readInt(const Json::Value& v, const std::string& k) {
@@ -39,13 +35,6 @@ void RecordFields::writeSlot(Json::Value& v, const char* kind, int n, const Slot
     v[slotKey("n", kind, "Type_", n)] = s.type;
     v[slotKey("f", kind, "Value_", n)] = Json::Value(s.value);
     v[slotKey("f", kind, "ValueBackup_", n)] = Json::Value(s.backup);
-}
-
-bool RecordFields::carryOverHpRegen(Slot& s, double oldScale) {
-    if (s.type != NAMEINFO::HP_RES || (s.value < kOldHpRegenFloor && s.backup < kOldHpRegenFloor)) return false;
-    s.value *= oldScale;
-    s.backup *= oldScale;
-    return true;
 }
 
 RecordFields::Slot RecordFields::readSlot(const Json::Value& v, const char* kind, int n) {

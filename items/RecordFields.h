@@ -21,7 +21,4 @@ public:
     // Slot n (1-4) of `kind` "Basic" or "Option": n<kind>Type_n, f<kind>Value_n, f<kind>ValueBackup_n.
     static void writeSlot(Json::Value& v, const char* kind, int n, const Slot& s);
     static Slot readSlot(const Json::Value& v, const char* kind, int n);
-    // An HP-regeneration option saved on the old percent-like scale, carried over to the fraction
-    // of max HP it now holds: value and backup times `oldScale`. True when the slot was one.
-    static bool carryOverHpRegen(Slot& s, double oldScale);
 };
