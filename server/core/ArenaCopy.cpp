@@ -34,6 +34,8 @@ const char* const kPotionBonuses[] = {"hp_potion", "mp_potion", "acc_potion", "c
 constexpr double kMaxRate = 0.05;
 constexpr double kMaxPotionBonus = 0.5;
 constexpr double kMaxDest = 100;
+// The highest level a hero reaches: the scale of the battle rolls' stats stops there.
+constexpr int kStatLevelCap = 99;
 
 int64_t intOf(const Json::Value& v, int64_t lo, int64_t hi, int64_t fallback) {
     if (!v.isNumeric() && !v.isBool()) return fallback;
@@ -80,16 +82,24 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     c["atk_min"] = std::floor(p * 0.04);
     c["atk_max"] = std::floor(p * 0.06);
     c["atk_magic"] = std::floor(p * 0.05);
-    c["def"] = std::floor(p * 0.01 + lv);
-    c["def_magic"] = std::floor(p * 0.01 + lv);
-    c["crt"] = std::min(5 + lv * 0.2, 60.0);
+    // The stats the battle rolls read as percentage points, on the scale of a monster of the same
+    // level up to a hero's highest (data/tools/tables/_stat_scales.py says why): the fighter's
+    // defence grew with its power once and passed the floor of every blow against it, and its
+    // accuracy fell behind the dodge a hero of its level can wear. A fighter's blow lands at least
+    // for a fifth of the rolls and keeps at least a tenth after defence, so accuracy and
+    // penetration run ahead of a monster's by what keeps the best-dressed hero's dodge and
+    // defence above those floors too.
+    const double sl = std::min(lv, static_cast<double>(kStatLevelCap));
+    c["def"] = 1 + 0.4 * sl;
+    c["def_magic"] = 1 + 0.3 * sl;
+    c["crt"] = 2 + 0.05 * sl;
     c["crt_dmg"] = 150 + std::min(lv, 100.0);
-    c["pen"] = std::min(lv * 0.15, 40.0);
-    c["acc"] = std::min(80 + lv * 0.1, 100.0);
-    c["dod"] = std::min(lv * 0.1, 30.0);
+    c["pen"] = 1 + 0.45 * sl;
+    c["acc"] = 90 + 0.55 * sl;
+    c["dod"] = 5 + 0.3 * sl;
     c["die"] = std::min(lv * 0.05, 15.0);
     c["die_def"] = std::min(lv * 0.05, 15.0);
-    c["crt_def"] = std::min(lv * 0.1, 30.0);
+    c["crt_def"] = 1 + std::floor(sl / 40);
     c["crt_dmg_def"] = std::min(lv * 0.2, 50.0);
     // Regeneration rates are fractions of the bar the fighters add every tick: none here.
     c["hp_res"] = 0.0;

@@ -40,7 +40,23 @@ TEST(ArenaCopy, StrongerReportedPowerMakesAStrongerCopy) {
     weak.powerMax = 1000;
     strong.powerMax = 50000;
     Json::Value a = ArenaCopy::synthesize(weak), b = ArenaCopy::synthesize(strong);
-    for (const char* m : {"attack_power", "hp", "atk_min", "atk_max", "def"}) EXPECT_GT(b[m].asDouble(), a[m].asDouble()) << m;
+    for (const char* m : {"attack_power", "hp", "atk_min", "atk_max"}) EXPECT_GT(b[m].asDouble(), a[m].asDouble()) << m;
+}
+
+// The stats the battle rolls read as percentage points follow the level alone, up to a hero's
+// highest: a power in the millions once put defence past the floor of every blow against it.
+TEST(ArenaCopy, TheRollsStatsFollowTheLevelNotThePower) {
+    for (int level : {1, 99, 1000}) {
+        CopySource weak, strong;
+        weak.level = strong.level = level;
+        strong.powerMax = 1e7;
+        const Json::Value a = ArenaCopy::synthesize(weak), b = ArenaCopy::synthesize(strong);
+        for (const char* m : {"def", "def_magic", "crt", "pen", "acc", "dod", "crt_def"}) {
+            EXPECT_DOUBLE_EQ(a[m].asDouble(), b[m].asDouble()) << m << " at level " << level;
+            EXPECT_LT(b[m].asDouble(), 150) << m << " at level " << level;
+        }
+        EXPECT_LT(b["def"].asDouble(), 90) << "a fighter's blow keeps a tenth at 90 points";
+    }
 }
 
 TEST(ArenaCopy, SanitizeForcesEveryTableIndexIntoRange) {
