@@ -19,6 +19,7 @@
 #include "ui/C_Button.h"
 #include "ui/C_CURRENCY_BAR.h"
 #include "ui/C_SCREEN_PARTS.h"
+#include "ui/C_STAT_FIGURE.h"
 
 using namespace C_SCREEN_PARTS;
 
@@ -63,21 +64,26 @@ const StatCell kCells[C_PLAYER_COPY_PANEL::kStatCells] = {
 constexpr int kEvasionCell = 3;
 constexpr int kAttackCell = 4;
 
-// The copy keys of the cells that print one value with one decimal and a per cent sign.
-const char* percentKey(int cell) {
+// The copy keys of the cells that print one value with one decimal and a per cent sign, and the
+// stat kind each holds (for how its figure reads).
+struct PercentCell {
+    const char* key;
+    int kind;
+};
+PercentCell percentKey(int cell) {
     switch (cell) {
-        case 2: return "acc";
-        case 3: return "dod";
-        case 6: return "def_magic";
-        case 7: return "die";
-        case 8: return "die_def";
-        case 9: return "crt";
-        case 10: return "crt_dmg";
-        case 11: return "pen";
-        case 12: return "def";
-        case 13: return "crt_def";
-        case 14: return "crt_dmg_def";
-        default: return nullptr;
+        case 2: return {"acc", NAMEINFO::ACC};
+        case 3: return {"dod", NAMEINFO::DOD};
+        case 6: return {"def_magic", NAMEINFO::DEF_MAGIC};
+        case 7: return {"die", NAMEINFO::DIE};
+        case 8: return {"die_def", NAMEINFO::DIE_DEF};
+        case 9: return {"crt", NAMEINFO::CRT};
+        case 10: return {"crt_dmg", NAMEINFO::CRT_DMG};
+        case 11: return {"pen", NAMEINFO::PEN};
+        case 12: return {"def", NAMEINFO::DEF};
+        case 13: return {"crt_def", NAMEINFO::CRT_DEF};
+        case 14: return {"crt_dmg_def", NAMEINFO::CRT_DMG_DEF};
+        default: return {nullptr, NAMEINFO::E_ITEM_STAT_NONE};
     }
 }
 
@@ -522,8 +528,8 @@ std::string C_PLAYER_COPY_PANEL::statText(int cell) const {
         case 5: return eng::stringFormat("%.0f", number("atk_magic"));
         default: break;
     }
-    const char* key = percentKey(cell);
-    return key ? eng::stringFormat("%.1f%%", number(key)) : "";
+    const PercentCell c = percentKey(cell);
+    return c.key ? C_STAT_FIGURE::text(c.kind, number(c.key), "%.1f%%") : "";
 }
 
 const char* C_PLAYER_COPY_PANEL::statDescription(int cell) const {

@@ -40,8 +40,7 @@ bool PopupPvpItem::isPercentKind(int kind) {
 }
 
 std::string PopupPvpItem::valueText(int kind, double value, bool option) {
-    if (!isPercentKind(kind)) return C_STAT_FIGURE::text(kind, value, "%.0f");
-    return eng::stringFormat(option ? "%.1f%%" : "%.2f%%", value);
+    return C_STAT_FIGURE::text(kind, value, !isPercentKind(kind) ? "%.0f" : option ? "%.1f%%" : "%.2f%%");
 }
 
 bool PopupPvpItem::onInit() {
