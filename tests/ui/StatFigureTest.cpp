@@ -32,3 +32,28 @@ TEST(StatFigure, RegenerationReadsAsItsPercentageWhereverItStands) {
         EXPECT_DOUBLE_EQ(C_STAT_FIGURE::shown(c.kind, c.stored), c.kind == NAMEINFO::HP_RES ? c.stored * 100 : c.stored);
     }
 }
+
+TEST(StatFigure, APercentagePointFigureKeepsItsFirstDigit) {
+    struct Case {
+        int kind;
+        double stored;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        // A level-10 piece's defence and a low option: their digit, not 0.
+        {NAMEINFO::DEF, 0.016, "%.1f%%", "0.02%"},
+        {NAMEINFO::DEF, 0.12, "%.1f%%", "0.1%"},
+        {NAMEINFO::DEF, 0.03, "%.2f%%", "0.03%"},
+        {NAMEINFO::DOD, 0.004, "%.1f %%", "0.004 %"},
+        {NAMEINFO::CRT, 0.0004, "%.1f%%", "0.000%"},  // three decimals at most
+        // A figure the format already shows and no value keep the format; a whole-number one too
+        // gives way.
+        {NAMEINFO::DEF, 41.6, "%.1f %%", "41.6 %"},
+        {NAMEINFO::ACC, 0.3, "%.0f", "0.3"},
+        {NAMEINFO::PEN, 0, "%.1f%%", "0.0%"},
+        // Attack keeps its whole numbers.
+        {NAMEINFO::ATK_MAX, 0.3, "%.0f", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(C_STAT_FIGURE::text(c.kind, c.stored, c.format), c.text) << c.kind << " " << c.stored << " " << c.format;
+}
