@@ -50,13 +50,9 @@ protected:
         return out;
     }
 
-    // Levels the warrior to `level` with the experience the level table asks for.
-    void levelTo(int level) {
-        if (level > 1) {
-            const Json::Value total = send("table level " + std::to_string(level - 1) + " 3");
-            send("progress exp 0 " + total["text"].asString());
-        }
-        ASSERT_EQ(send("progress")["progress"]["heroes"][0]["level"].asInt(), level);
+    // Levels the warrior to `level`, and the server learns it.
+    void levelAndSync(int level) {
+        ASSERT_EQ(levelTo(level), level);
         send("server send sync");
         send("server wait 10");
     }
@@ -65,7 +61,7 @@ protected:
 TEST_P(ArenaFightsEndEndToEnd, EachArenaReachesItsResultBoxByItselfAndNobodyHealsATenthATick) {
     const int level = GetParam();
     ASSERT_TRUE(bootToHub());
-    levelTo(level);
+    levelAndSync(level);
     if (HasFatalFailure()) return;
 
     for (const Arena& a : kArenas) {

@@ -49,6 +49,14 @@ bool PlayedGameTest::bootToHub() {
     return true;
 }
 
+int PlayedGameTest::levelTo(int level) {
+    if (level > 1) {
+        const Json::Value total = send("table level " + std::to_string(level - 1) + " 3");
+        send("progress exp 0 " + total["text"].asString());
+    }
+    return send("progress")["progress"]["heroes"][0]["level"].asInt();
+}
+
 bool PlayedGameTest::passEndlessTeachingRuns() {
     for (int markers : {9, 3}) {
         bool shown = false;

@@ -28,6 +28,8 @@ protected:
     int quit();
     // Plays the boot road of a new player to the lobby; false when a step of it was not reached.
     bool bootToHub();
+    // Grants the warrior the experience the level table asks for `level`; the level it then has.
+    int levelTo(int level);
     // From the endless stage's first run: the two teaching runs (each box's answer restarts the
     // stage) and the automatic fight of the next; false when a box or the fight did not come.
     bool passEndlessTeachingRuns();

@@ -1,0 +1,344 @@
+// The stats the battle rolls read as percentage points, through the game's own stat sums and blow
+// rules over the shipped tables, at hero levels 1 to 99: against the monsters and the boss of the
+// level's stage and the arena bot of the level (as the server makes it), gear of the hero's level
+// keeps a fight a fight, and the best of everything the tables hold never passes the point where
+// a roll or a cut stops counting.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "battle/units/C_BLOW_ROLLS.h"
+#include "engine/core/Random.h"
+#include "engine/core/Log.h"
+#include "server/core/ArenaCopy.h"
+#include "tests/items/ItemsFixture.h"
+
+namespace items_test {
+namespace {
+
+constexpr int kLevels[] = {1, 10, 25, 50, 75, 99};
+constexpr int kTopItemLevel = 52;  // the part tables' levels; crafting takes 1..52
+constexpr int kTopEnhance = 20;
+constexpr int kGuildTop = 30;      // the server's guild levels
+constexpr int kPetTop = 199;
+constexpr int kRolls = 1000;       // every roll is rand() % 1000
+
+// The stat-point slot each stat takes its points from (the stat sums' factors).
+enum Slot { STR = 0, CON = 1, DEX = 2, INT = 3, WIZ = 4, LUC = 5 };
+
+// What the hero fights with, as the stat sums give it.
+struct Hero {
+    double def = 0, magicDef = 0, dod = 0, crt = 0, crtDef = 0, crtDmg = 0, crtDmgDef = 0, pen = 0, acc = 0,
+           atkMax = 0, resistance = 0;
+};
+
+// A fighter on the other side: a monster row of "monster_stat" or an arena bot's copy.
+struct Foe {
+    double hp = 0, atk = 0, def = 0, magicDef = 0, dod = 0, crt = 0, crtDef = 0, crtDmgDef = 0, pen = 0,
+           magicPen = 0, acc = 0;
+};
+
+class StatScalesTableTest : public ItemsFixture {
+protected:
+    int intKey(const std::string& k, int v) {
+        json()->setIntegerForKey(k.c_str(), v, false);
+        return v;
+    }
+    void boolKey(const std::string& k, bool v) { json()->setBoolForKey(k.c_str(), v, false); }
+
+    // Level, stat points and the other sources of the stat sums; the store reloads them.
+    void setHero(int level, const int points[6], bool everythingElse) {
+        intKey("character_01_level", level);
+        for (int s = 0; s < 6; ++s) intKey(eng::stringFormat("character_01_stat_%02d", s), points[s]);
+        intKey("guild_level", everythingElse ? kGuildTop : 0);
+        for (int p = 0; p <= 20; ++p) {
+            intKey(eng::stringFormat("pet_level_%02d", p), everythingElse ? kPetTop : 0);
+            boolKey(eng::stringFormat("pet_select_btn_%02d", p), everythingElse);
+        }
+        for (int s = 1; s <= 22; ++s)
+            for (int k = 1; k <= 5; ++k)
+                boolKey(eng::stringFormat("achieve_collection_stage%02d_%02d", s, k), everythingElse);
+        for (int s = 0; s <= 30; ++s) boolKey(eng::stringFormat("skin_00_payment_%02d", s), everythingElse);
+        dm->initDataAll();
+    }
+
+    // An item's record, enhanced to the top: every attempt that fails leaves it where it was, so
+    // the rolls only decide how many attempts it takes. The item itself leaves the inventory (the
+    // stat sums read the records the hero wears).
+    Json::Value record(C_ITEM* i) {
+        if (!i) return Json::Value();
+        while (i->nEnhance < kTopEnhance) i->enanceItemAtOnce(false);
+        Json::Value v = i->toJson();
+        im->removeItem(i);
+        delete i;
+        return v;
+    }
+    Json::Value crafted(int part, int level) {
+        C_ITEM* i = im->createCraftItem(0, static_cast<ITEM::E_ITEM_TYPE>(part), level, 7);
+        EXPECT_NE(i, nullptr) << "part " << part << " level " << level;
+        return record(i);
+    }
+    // The drops' long lists at the part table's strongest row (the highest level times its
+    // variant's growth), drawn as the first variant.
+    Json::Value strongestDrop(int part) {
+        const std::string table = ITEM::partTable(part);
+        int best = 1;
+        for (int row = 1; row <= 130; ++row)
+            if (dm->getXmlGameDouble(table, row, 6) > dm->getXmlGameDouble(table, best, 6)) best = row;
+        // The generator's first roll picks the variant of the parts that have them.
+        const int variants = part == 0 ? 4 : (part >= 1 && part <= 4 && part != 3) ? 3 : 1;
+        unsigned seed = 1;
+        while (rolls(seed, 1)[0] % variants != 0) ++seed;
+        C_ITEM* i = im->wakeupItem(0, static_cast<ITEM::E_ITEM_TYPE>(part), 0, 0, 0, best, 7, 0);
+        EXPECT_TRUE(i && i->nNum == best) << "part " << part << " row " << best;
+        return record(i);
+    }
+    // The hero wears exactly these records (and has no others).
+    void wear(const std::vector<Json::Value>& set) {
+        for (int n = 1; n <= 160; ++n) json()->setRemoveForKey(C_ITEM::recordKey(0, n).c_str(), false);
+        int n = 0;
+        for (Json::Value v : set) {
+            if (v.isNull()) continue;
+            v["nItemNum"] = ++n;
+            v["isEquipment"] = true;
+            json()->setArrayForKey(C_ITEM::recordKey(0, n).c_str(), v, false);
+        }
+    }
+    // One rune of each type at the top grade with every option at the top of its roll.
+    void wearBestRunes() {
+        for (int type = 1; type <= 5; ++type) {
+            C_STONE* s = sm->createCraftStone(type, 4);
+            ASSERT_NE(s, nullptr);
+            s->isEquipment = true;
+            for (int k = 0; k < 4; ++k) {
+                const int kind = s->nOptionType[k];
+                if (kind < 1) continue;
+                const double lo = dm->getXmlGameDouble("stone_option", kind, 11);
+                const double hi = dm->getXmlGameDouble("stone_option", kind, 12);
+                const bool fraction = kind == 9 || kind == 16 || kind == 17;
+                const double step = fraction ? 0.01 : 1;
+                const double top = hi - lo >= step ? hi - step : lo;
+                s->fOptionValue[k] = s->fOptionValueBackup[k] = top;
+            }
+            s->saveStone(false);
+        }
+    }
+
+    Hero hero() {
+        dm->setStateAll(0);
+        Hero h;
+        h.def = dm->getDEF(0);
+        h.magicDef = dm->getMagicDEF(0);
+        h.dod = dm->getDOD(0);
+        h.crt = dm->getCRTP(0);
+        h.crtDef = dm->getCRTP_DEF(0);
+        h.crtDmg = dm->getCrtDmg(0);
+        h.crtDmgDef = dm->getCrtDmg_DEF(0);
+        h.pen = dm->getPEN(0);
+        h.acc = dm->getACC(0);
+        h.atkMax = dm->getATK_Max(0);
+        h.resistance = dm->getEffectResistance(0);
+        return h;
+    }
+
+    // The monsters of the level's stage read the level's row; its boss grows as a stage boss does
+    // (20 times the HP).
+    Foe monster(int level) {
+        auto c = [&](int col) { return dm->getXmlGameDouble("monster_stat", level, col); };
+        Foe f;
+        f.atk = c(3);
+        f.crt = c(5);
+        f.pen = c(7);
+        f.magicPen = c(8);
+        f.acc = c(9);
+        f.hp = c(11);
+        f.def = c(12);
+        f.magicDef = c(13);
+        f.dod = c(14);
+        f.crtDef = c(15);
+        f.crtDmgDef = c(16);
+        return f;
+    }
+    // The arena bot of the level, as the server makes one for an opponent list.
+    static Foe bot(int level) {
+        srv::CopySource src;
+        src.level = level;
+        src.powerMax = src.powerNow = 400.0 * level;
+        const Json::Value c = srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src));
+        Foe f;
+        f.hp = c["hp"].asDouble();
+        f.atk = c["atk_max"].asDouble();
+        f.def = c["def"].asDouble();
+        f.magicDef = c["def_magic"].asDouble();
+        f.dod = c["dod"].asDouble();
+        f.crt = c["crt"].asDouble();
+        f.crtDef = c["crt_def"].asDouble();
+        f.crtDmgDef = c["crt_dmg_def"].asDouble();
+        f.pen = c["pen"].asDouble();
+        f.acc = c["acc"].asDouble();
+        return f;
+    }
+
+    // A stage whose waves are of monster level `level`, to name in the messages.
+    std::string stageOf(int level) {
+        for (int t = 1; t <= 22; ++t)
+            for (int n = 1; n <= 40; ++n)
+                if (dm->getXmlGameInt(eng::stringFormat("thorn_wick_stage_%02d", t), n, 15) == level)
+                    return eng::stringFormat("%d-%d", t, n);
+        return "none";
+    }
+
+    static int heroLandedRolls(float acc, float dod) {
+        const int upTo = C_BLOW_ROLLS::heroLandsUpTo(acc, dod);
+        return std::clamp(upTo + 1, 0, kRolls);
+    }
+    static int fighterLandedRolls(float acc, float dod) {
+        return std::clamp(C_BLOW_ROLLS::landsUpTo(acc, dod, kFighterHitFloor) + 1, 0, kRolls);
+    }
+    static int criticalRolls(float crt, float crtDef) {
+        int n = 0;
+        for (int r = 0; r < kRolls; ++r) n += C_BLOW_ROLLS::critical(crt, crtDef, r) ? 1 : 0;
+        return n;
+    }
+    // The arena fighters' floors (battle/units/copies/C_ARENA_FIGHTER.h, an arena copy's traits).
+    static constexpr int kFighterHitFloor = 200;
+    static constexpr double kFighterMeleeFloor = 0.1;
+
+    // The crafted set of a level (the equipment screen's road) and the best of the tables.
+    std::vector<Json::Value> levelSet(int level) {
+        std::vector<Json::Value> set;
+        for (int part = 0; part < 8; ++part) set.push_back(crafted(part, std::min(level, kTopItemLevel)));
+        return set;
+    }
+    // For each part the candidate that gives `stat` most: crafted at 26 (the last level with
+    // options) and at 52, and the strongest drop.
+    std::vector<Json::Value> bestSet(double (*stat)(const Hero&)) {
+        std::vector<Json::Value> set;
+        for (const auto& candidates : m_candidates) {
+            Json::Value best;
+            double top = -1;
+            for (const Json::Value& c : candidates) {
+                wear({c});
+                const double v = stat(hero());
+                if (v > top) {
+                    top = v;
+                    best = c;
+                }
+            }
+            set.push_back(best);
+        }
+        return set;
+    }
+    void makeCandidates() {
+        for (int part = 0; part < 8; ++part)
+            m_candidates[static_cast<size_t>(part)] = {crafted(part, 26), crafted(part, kTopItemLevel),
+                                                       strongestDrop(part)};
+    }
+
+    std::vector<Json::Value> m_candidates[8];
+};
+
+enum Limit { DEFENCE, MAGIC_DEFENCE, DODGE, CRIT, RESISTANCE };
+struct BestCase {
+    const char* name;
+    Limit limit;
+    Slot slot;
+    double (*stat)(const Hero&);
+};
+const BestCase kBest[] = {
+    {"defence", DEFENCE, CON, [](const Hero& h) { return h.def; }},
+    {"magic defence", MAGIC_DEFENCE, WIZ, [](const Hero& h) { return h.magicDef; }},
+    {"dodge", DODGE, DEX, [](const Hero& h) { return h.dod; }},
+    {"crit chance", CRIT, LUC, [](const Hero& h) { return h.crt; }},
+    {"effect resistance", RESISTANCE, LUC, [](const Hero& h) { return h.resistance; }},
+};
+
+TEST_F(StatScalesTableTest, GearOfTheHerosLevelKeepsAFightAFight) {
+    for (int level : kLevels) {
+        SCOPED_TRACE("hero level " + std::to_string(level) + ", stage " + stageOf(level));
+        // Four points a level, spread over the six stats.
+        int points[6];
+        for (int s = 0; s < 6; ++s) points[s] = 4 * level / 6 + (s < (4 * level) % 6 ? 1 : 0);
+        setHero(level, points, false);
+        wear(levelSet(level));
+        const Hero h = hero();
+        const Foe mon = monster(level), arena = bot(level);
+        if (std::getenv("THORNWICK_STAT_FIGURES"))
+            std::printf("level %2d: def %.2f mdef %.2f dod %.2f crt %.2f res %.2f pen %.2f acc %.2f atk %.0f crtdmg %.1f"
+                        " | monster hp %.0f def %.1f crtdmgdef %.1f\n",
+                        level, h.def, h.magicDef, h.dod, h.crt, h.resistance, h.pen, h.acc, h.atkMax, h.crtDmg, mon.hp,
+                        mon.def, mon.crtDmgDef);
+        // At least a quarter of a blow reaches the hero, from a monster's blow or skill and from
+        // the bot's blow.
+        EXPECT_GE(C_BLOW_ROLLS::heroMeleeDamage(1000, float(h.def), float(mon.pen)), 250) << "defence " << h.def;
+        EXPECT_GE(C_BLOW_ROLLS::heroSkillDamage(1000, float(h.magicDef), float(mon.magicPen)), 250)
+            << "magic defence " << h.magicDef;
+        EXPECT_GE(C_BLOW_ROLLS::fighterMeleeDamage(1000, float(h.def), float(arena.pen), kFighterMeleeFloor), 250);
+        // At least a third of the blows land.
+        EXPECT_GE(heroLandedRolls(float(mon.acc), float(h.dod)), kRolls / 3) << "dodge " << h.dod;
+        EXPECT_GE(fighterLandedRolls(float(arena.acc), float(h.dod)), kRolls / 3);
+        // The other way round: the hero's blows on the bot.
+        EXPECT_GE(fighterLandedRolls(float(h.acc), float(arena.dod)), kRolls / 3);
+        EXPECT_GE(C_BLOW_ROLLS::fighterMeleeDamage(1000, float(arena.def), float(h.pen), kFighterMeleeFloor), 250);
+        // The hero crits on fewer than half its blows, on monsters and on the bot; nor do they.
+        EXPECT_LT(criticalRolls(float(h.crt), float(mon.crtDef)), kRolls / 2) << "crit " << h.crt;
+        EXPECT_LT(criticalRolls(float(h.crt), float(arena.crtDef)), kRolls / 2);
+        EXPECT_LT(criticalRolls(float(mon.crt), float(h.crtDef)), kRolls / 2);
+        EXPECT_LT(criticalRolls(float(arena.crt), float(h.crtDef)), kRolls / 2);
+        // A monster takes more than one of the hero's hardest blows (a critical may fell it); the
+        // stage's boss, twenty times its HP, at least ten of them and five of the hardest criticals.
+        const double blow = C_BLOW_ROLLS::monsterMeleeDamage(h.atkMax, float(mon.def), float(h.pen));
+        const double critical = blow * C_BLOW_ROLLS::criticalFactor(float(h.crtDmg), float(mon.crtDmgDef));
+        EXPECT_LT(blow, mon.hp) << "attack " << h.atkMax;
+        EXPECT_GE(mon.hp * 20 / blow, 10) << "attack " << h.atkMax;
+        EXPECT_GE(mon.hp * 20 / critical, 5) << "attack " << h.atkMax << ", crit damage " << h.crtDmg;
+    }
+}
+
+TEST_F(StatScalesTableTest, TheBestOfEverythingStopsShortOfEveryLimit) {
+    makeCandidates();
+    wearBestRunes();
+    for (const BestCase& c : kBest) {
+        for (int level : kLevels) {
+            SCOPED_TRACE(std::string(c.name) + ", hero level " + std::to_string(level));
+            int points[6] = {0, 0, 0, 0, 0, 0};
+            points[c.slot] = 4 * level;
+            setHero(level, points, true);
+            wear(bestSet(c.stat));
+            const Hero h = hero();
+            const Foe mon = monster(level), arena = bot(level);
+            if (std::getenv("THORNWICK_STAT_FIGURES"))
+                std::printf("best %-18s level %2d: %7.2f  (monster pen %.2f mpen %.2f acc %.2f crtdef %.0f; bot pen %.2f acc %.2f)\n",
+                            c.name, level, c.stat(h), mon.pen, mon.magicPen, mon.acc, mon.crtDef, arena.pen, arena.acc);
+            // Every limit is a roll or a cut that the next point no longer moves.
+            if (c.limit == DEFENCE) {
+                EXPECT_GT(C_BLOW_ROLLS::heroMeleeDamage(1000, float(h.def), float(mon.pen)), 1000 * 0.01)
+                    << "defence " << h.def << " penetration " << mon.pen;
+                EXPECT_GT(C_BLOW_ROLLS::fighterMeleeDamage(1000, float(h.def), float(arena.pen), kFighterMeleeFloor),
+                          1000 * kFighterMeleeFloor)
+                    << "defence " << h.def << " bot penetration " << arena.pen;
+            } else if (c.limit == MAGIC_DEFENCE) {
+                EXPECT_GT(C_BLOW_ROLLS::heroSkillDamage(1000, float(h.magicDef), float(mon.magicPen)), 1)
+                    << "magic defence " << h.magicDef;
+            } else if (c.limit == DODGE) {
+                EXPECT_GT(C_BLOW_ROLLS::heroLandsUpTo(float(mon.acc), float(h.dod)), 0)
+                    << "dodge " << h.dod << " accuracy " << mon.acc;
+                EXPECT_GT(C_BLOW_ROLLS::landsUpTo(float(arena.acc), float(h.dod), kFighterHitFloor), kFighterHitFloor)
+                    << "dodge " << h.dod << " bot accuracy " << arena.acc;
+            } else if (c.limit == CRIT) {
+                EXPECT_LT(criticalRolls(float(h.crt), float(mon.crtDef)), kRolls) << "crit " << h.crt;
+                EXPECT_LT(criticalRolls(float(h.crt), float(arena.crtDef)), kRolls);
+            } else {
+                // An effect is resisted when resistance x 1000 > rand() % 100000.
+                EXPECT_LT(h.resistance, 100) << "effect resistance";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace items_test
