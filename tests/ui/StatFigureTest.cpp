@@ -6,13 +6,18 @@
 
 #include "state/NAMEINFO.h"
 
+namespace {
+// A stored value of a kind, the screen's format and what the screen then shows.
+struct Case {
+    int kind;
+    double stored;
+    const char* format;
+    const char* text;
+};
+}  // namespace
+
 TEST(StatFigure, RegenerationReadsAsItsPercentageWhereverItStands) {
-    struct Case {
-        int kind;
-        double stored;
-        const char* format;
-        const char* text;
-    } cases[] = {
+    const Case cases[] = {
         // The level-99 total on the equipment and the character screens (three decimals there).
         {NAMEINFO::HP_RES, 0.0198, "%.2f %%", "1.98 %"},
         {NAMEINFO::HP_RES, 0.0198, "%.3f %%", "1.98 %"},
@@ -34,12 +39,7 @@ TEST(StatFigure, RegenerationReadsAsItsPercentageWhereverItStands) {
 }
 
 TEST(StatFigure, APercentagePointFigureKeepsItsFirstDigit) {
-    struct Case {
-        int kind;
-        double stored;
-        const char* format;
-        const char* text;
-    } cases[] = {
+    const Case cases[] = {
         // A level-10 piece's defence and a low option: their digit, not 0.
         {NAMEINFO::DEF, 0.016, "%.1f%%", "0.02%"},
         {NAMEINFO::DEF, 0.12, "%.1f%%", "0.1%"},

@@ -37,14 +37,14 @@ def base_row(n, label, level, strength):
     row[10] = float(round(100 * s))
     row[11] = int(20 * s)
     row[12] = int(20 * s) + 5 + int(5 * s)
-    row[13] = sc.mon_def(level)
-    row[14] = sc.mon_pen(level)
+    row[13] = sc.monster("def", level)
+    row[14] = sc.monster("pen", level)
     row[15] = float(round(60 * s))
-    row[16] = sc.mon_magic_def(level)
-    row[17] = sc.mon_crit(level)
+    row[16] = sc.monster("magic_def", level)
+    row[17] = sc.monster("crit", level)
     row[18] = round(130.0 + n, 1)
-    row[19] = sc.mon_acc(level)
-    row[20] = sc.mon_dodge(level)
+    row[19] = sc.monster("acc", level)
+    row[20] = sc.monster("dodge", level)
     row[21] = float(round(500 * s))
     row[22] = float(round(500 * s) + 100 + n)
     row[23] = float(round(300 * s))
@@ -74,7 +74,7 @@ def week_materials(row, n, material):
     row[46] = 1 + n % 2
     row[47] = row[46] + 2
     row[48] = 2000 + 50 * (n % 40)
-    row[49] = sc.mon_magic_pen(row[8])
+    row[49] = sc.monster("magic_pen", row[8])
     return row
 
 
@@ -87,7 +87,7 @@ def stage_materials(row, n):
     row[45] = 1 + n % 2
     row[46] = row[45] + 2
     row[47] = 2000 + 50 * (n % 40)
-    row[48] = sc.mon_magic_pen(row[8])
+    row[48] = sc.monster("magic_pen", row[8])
     return row
 
 
@@ -104,7 +104,7 @@ def dragon_materials(row, n):
     row[43] = 1 + n % 2
     row[44] = row[43] + 2
     row[45] = 2000 + 50 * (n % 40)
-    row[46] = sc.mon_magic_pen(row[8])
+    row[46] = sc.monster("magic_pen", row[8])
     row[47] = 0
     row[48] = 0
     row[49] = 0

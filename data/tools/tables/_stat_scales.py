@@ -45,46 +45,24 @@ positions as other kinds than the drops (the long lists): a position that either
 percentage-point stat holds that stat's scale (items/C_ITEM_MGR_Generate.cpp lists the kinds).
 """
 
-# --- the level table (hero level L)
-def hero_def(lv):
-    return round(5.0 + 0.35 * lv, 2)
+# --- base, growth a level and decimals of each stat: the level table's (hero level L) and the
+# monsters', bosses' and tower heroes' (their level L)
+HERO = {"def": (5.0, 0.35, 2), "magic_def": (4.0, 0.3, 2), "crit": (5.0, 0.05, 2)}
+MONSTER = {"pen": (1.0, 0.35, 2), "magic_pen": (1.0, 0.3, 2), "acc": (70.0, 0.55, 2), "def": (1.0, 0.4, 1),
+           "magic_def": (1.0, 0.3, 1), "dodge": (5.0, 0.3, 1), "crit": (2.0, 0.05, 2)}
 
 
-def hero_magic_def(lv):
-    return round(4.0 + 0.3 * lv, 2)
+def _grown(scale, stat, lv):
+    base, step, digits = scale[stat]
+    return round(base + step * lv, digits)
 
 
-def hero_crit(lv):
-    return round(5.0 + 0.05 * lv, 2)
+def hero(stat, lv):
+    return _grown(HERO, stat, lv)
 
 
-# --- monsters, bosses, tower heroes and arena bots (their level L)
-def mon_pen(lv):
-    return round(1.0 + 0.35 * lv, 2)
-
-
-def mon_magic_pen(lv):
-    return round(1.0 + 0.3 * lv, 2)
-
-
-def mon_acc(lv):
-    return round(70.0 + 0.55 * lv, 2)
-
-
-def mon_def(lv):
-    return round(1.0 + 0.4 * lv, 1)
-
-
-def mon_magic_def(lv):
-    return round(1.0 + 0.3 * lv, 1)
-
-
-def mon_dodge(lv):
-    return round(5.0 + 0.3 * lv, 1)
-
-
-def mon_crit(lv):
-    return round(2.0 + 0.05 * lv, 2)
+def monster(stat, lv):
+    return _grown(MONSTER, stat, lv)
 
 
 def mon_crit_res(lv):

@@ -19,8 +19,8 @@ def rows():
         total += need
         out.append([lv, "lv%d" % lv, need, total,
                     10 + 3 * lv, 15 + 4 * lv, 8 + 3 * lv,
-                    _stat_scales.hero_crit(lv), 150.0 + 0.5 * lv, 1.0 + 0.05 * lv, 0,
-                    80 + lv, 0, 300 + 45 * lv, _stat_scales.hero_def(lv), _stat_scales.hero_magic_def(lv),
+                    _stat_scales.hero("crit", lv), 150.0 + 0.5 * lv, 1.0 + 0.05 * lv, 0,
+                    80 + lv, 0, 300 + 45 * lv, _stat_scales.hero("def", lv), _stat_scales.hero("magic_def", lv),
                     2.0 + 0.05 * lv, 1.0 + 0.03 * lv, 1.0 + 0.03 * lv, round(_hp_regen.PER_LEVEL * lv, 6), 0,
                     1.0 + 0.04 * lv])
     return out
