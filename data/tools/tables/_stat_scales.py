@@ -27,17 +27,17 @@ What the numbers below hold, level L of the hero or of the monster:
   arena blow lands at least for a fifth of the rolls and keeps at least a tenth, floors that stop
   those stats counting 20 and 10 points sooner.
 
-The gear's share is what is left under the limits once the sources the Parts fix are counted at
-their most: four stat points a level (0.08 of defence, magic defence or crit each, 0.1 of dodge),
-the guild level as a flat amount (up to 30) and the skins' percent. With the best of everything
-the tables hold (a set of the strongest rows at +20, the top runes, every collection mark, the
-three pets of a group at level 199, every skin, a level-30 guild and every point in the stat), a
-level-99 hero still stands under each limit: defence 7 points short of the floor against level-99
-monsters (and of the arena's tenth against the level's bot), dodge 13 short of their accuracy (and
-of the arena's fifth of the rolls), crit 6 short of every blow, magic defence 18 and effect
-resistance 10 short of theirs. Gear of the hero's own level (the top crafted grade of its level at
-+20, the points spread over the six stats) keeps more than 80 % of a monster's blow, lets two
-thirds or more of the blows land and crits on fewer than one blow in five.
+The gear's share is what is left under the limits once the sources the game's rules fix are counted
+at their most: four stat points a level (0.08 of defence, magic defence or crit each, 0.1 of
+dodge), the guild level as a flat amount (up to 30) and the skins' percent. With the best of
+everything the tables hold (a set of the strongest rows at +20, the top runes, every collection
+mark, the three pets of a group at level 199, every skin, a level-30 guild and every point in the
+stat), a level-99 hero still stands under each limit: defence 7 points short of the floor against
+level-99 monsters (and of the arena's tenth against the level's bot), dodge 13 short of their
+accuracy (and of the arena's fifth of the rolls), crit 6 short of every blow, magic defence 18 and
+effect resistance 10 short of theirs. Gear of the hero's own level (the top crafted grade of its
+level at +20, the points spread over the six stats) keeps more than 80 % of a monster's blow, lets
+two thirds or more of the blows land and crits on fewer than one blow in five.
 (tests/items/StatScalesTableTest.cpp holds these over the generated tables.)
 
 The item basics are read by position, and the crafted and shop pieces (the short lists) read some
