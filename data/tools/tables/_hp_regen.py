@@ -30,7 +30,7 @@ KIND = 16
 # A ring's option at index j (star or level, 1-26): 0.0003 j .. 0.0006 j. The fine step (0.001)
 # rolls within it from index 7 on; the coarse step (0.1) and narrower ranges give the lower end.
 # The old ranges were j .. 2 j: a ring saved on that scale carries its option over by
-# ITEM_OLD_SCALE, which lands it inside its new range.
+# ITEM_OLD_SCALE, which lands it inside its new range (items/RecordScales.cpp).
 ITEM_OLD_SCALE = 0.0003
 
 
@@ -40,8 +40,8 @@ def item_range(j):
 
 # A rune's option of grade g rolls with two decimals: 0.002 (g + 1) .. + 0.025 gives its low end or
 # 0.01 more (0.2 % or 1.2 % at grade 0, 1 % or 2 % at grade 4). The old ranges were
-# 0.1 (g + 1) .. + 0.5: a rune saved on that scale carries its option over by 0.02 (items/C_STONE.cpp,
-# kHpRegenOldScale), which lands it inside its new range.
+# 0.1 (g + 1) .. + 0.5: a rune saved on that scale carries its option over by 0.02
+# (items/RecordScales.cpp), which lands it inside its new range.
 
 
 def rune_range(grade):
