@@ -21,7 +21,7 @@ def row(lv):
     m = lambda stat: sc.monster(stat, lv)  # noqa: E731
     return [lv, "lv%d" % lv, atk_min, atk_min + 4 + 2 * lv, float(10 + 5 * lv), m("crit"),
             round(120.0 + 0.5 * lv, 1), m("pen"), m("magic_pen"), m("acc"),
-            0.0, float(60 + 60 * lv + lv * lv // 2), m("def"), m("magic_def"),
+            0.0, float(40 + 60 * lv + lv * lv // 2), m("def"), m("magic_def"),
             m("dodge"), sc.mon_crit_res(lv), item_lo, item_lo + 2, 0.0, 1.0, float(10 + 3 * lv),
             float(5 + 3 * lv), 1, 3, min(100, 50 + lv // 4), 1, 3, 50, 0, 0, 0, 1, 3, 3000, 1, 2, 2000]
 
