@@ -143,7 +143,7 @@ TEST_F(CollectionBookTest, EveryAreasTotalNamesItsStatInTheFormOfItsEntries) {
     struct Case {
         int area;
         const char* line;
-    } cases[] = {{9, "Instant kill +10.40%"}, {16, "HP regeneration +0.80%"}, {10, "HP +500"}, {22, "HP +20.80%"}};
+    } cases[] = {{9, "Instant kill +0.40%"}, {16, "HP regeneration +0.80%"}, {10, "HP +500"}, {22, "HP +20.80%"}};
     for (const Case& c : cases) EXPECT_EQ(lines[static_cast<size_t>(c.area)], c.line) << c.area;
 }
 
