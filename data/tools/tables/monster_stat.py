@@ -17,7 +17,8 @@ def row(lv):
     atk_min = 8 + 4 * lv
     item_lo = min(45, 1 + (lv - 1) // 5)
     # Crit, penetration, accuracy, defence, dodge and crit resistance are percentage points: why in
-    # _stat_scales.py.
+    # _stat_scales.py. HP grows by 60 a level (40 once): a monster takes more than one of the hardest
+    # blows of the crafted gear of its level at +20, its stage's boss at least ten; level 1 keeps 100.
     m = lambda stat: sc.monster(stat, lv)  # noqa: E731
     return [lv, "lv%d" % lv, atk_min, atk_min + 4 + 2 * lv, float(10 + 5 * lv), m("crit"),
             round(120.0 + 0.5 * lv, 1), m("pen"), m("magic_pen"), m("acc"),
