@@ -207,7 +207,12 @@ void LOBBY_SCENE_01::setBgSound() {
 }
 
 void LOBBY_SCENE_01::resetLayer() {
-    // This hub makes no shake layer: skill impacts shake nothing here.
+    // The hub makes no shake layer of its own: skill impacts shake nothing here, but for the
+    // street of its town mode.
+    if (townField) {
+        townField->resetLayer();
+        return;
+    }
     C_SKILLMGR::init()->setShakeLayer(nullptr);
     C_MON_SKILLMGR::init()->setShakeLayer(nullptr);
 }

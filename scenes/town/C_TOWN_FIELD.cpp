@@ -174,8 +174,7 @@ void C_TOWN_FIELD::setBG() {
     m_pPanTracker->setName("street_pan");
     m_pWorldLayer->addChild(m_pPanTracker);
     m_pHost->addChild(m_pWorldLayer);
-    C_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
-    C_MON_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
+    resetLayer();
     C_POPUP_MGR::init()->setLobbyLayer(m_pWorldLayer);
     m_pHost->addChild(m_pSkillLayer);
     m_pHost->addChild(m_pUILayer);
@@ -239,6 +238,11 @@ void C_TOWN_FIELD::setBG() {
     addParticles(m_pTownLayer, 0.15f);
     addParticles(m_pFrontLayer, 0.2f);
     addParticles(m_pCharacterLayer, 0.2f);
+}
+
+void C_TOWN_FIELD::resetLayer() {
+    C_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
+    C_MON_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
 }
 
 // ------------------------------------------------------------------------------------ residents

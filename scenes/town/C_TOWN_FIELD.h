@@ -84,6 +84,9 @@ public:
     // initJoystick. build() runs them all for a host without menus of its own.
     void build();
     void setBG();
+    // Gives the skill registries the street's world layer to shake again (a battle pushed over
+    // the host took them to its own).
+    void resetLayer();
     void setHero();
     void setSkill();
     void setInAnimation();

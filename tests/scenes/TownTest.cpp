@@ -27,6 +27,8 @@
 #include "items/C_ITEM_MGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_SKILLMGR.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/anim/SkeletonNode.h"
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
@@ -1306,6 +1308,33 @@ protected:
         ASSERT_TRUE(fallen && fallen->isDead()) << "Die ran out into Dead";
     }
 };
+
+// A battle pushed over either town names its own layers for the drops, the units and the shakes;
+// the refresh after it hands the street's back: the front layer its drops lie on, the character
+// layer, the parallax node and the world layer its blows shake.
+TEST_F(TownRoadTest, TheRefreshAfterABattleOverTheTownHandsTheStreetItsLayersBack) {
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        C_TOWN_FIELD* f = fieldIn(hub);
+        ASSERT_NE(f, nullptr);
+        eng::Layer* battle = eng::Layer::create();
+        dm->setInGameBgLayer(battle);
+        dm->setInGameCharacterLayer(battle);
+        dm->setInGameParallaxNode(battle);
+        C_SKILLMGR::init()->setShakeLayer(battle);
+        C_MON_SKILLMGR::init()->setShakeLayer(battle);
+        dm->restoreHubLayers();
+        EXPECT_EQ(dm->getInGameBgLayer(), f->getFrontLayer());
+        EXPECT_EQ(dm->getInGameCharacterLayer(), f->getCharacterLayer());
+        EXPECT_EQ(dm->getInGameParallaxNode(), f->getParallaxNode());
+        EXPECT_EQ(C_SKILLMGR::getInstance()->getShakeLayer(), f->getWorldLayer());
+        EXPECT_EQ(C_MON_SKILLMGR::getInstance()->getShakeLayer(), f->getWorldLayer());
+        if (!hub) {
+            town->leaveScene();
+            step(2);
+        }
+    }
+}
 
 TEST_F(TownRoadTest, AClearWaitsForThePrincessCheckBeforeItsBox) {
     standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_PRINCESS_GET});
