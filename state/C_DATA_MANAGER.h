@@ -376,8 +376,8 @@ public:
     eng::Node* getInGameParallaxNode() const { return m_pInGameParallaxNode.get(); }
     // The hub in the main-scene slot, when it is one.
     C_HUB_SCENE* getHub() const;
-    // A battle scene that was popped hands the UI, skill-2 and character slots back to the hub's
-    // layers and asks the hub to refresh and rebind.
+    // A battle scene that was popped hands the UI, skill-2 and in-game slots back to the hub's
+    // lobby layers and asks the hub to refresh and rebind.
     void restoreHubLayers();
 
     void setInGameWaveNum(int n) { m_nInGameWaveNum = n; }

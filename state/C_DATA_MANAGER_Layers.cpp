@@ -11,6 +11,10 @@ void C_DATA_MANAGER::restoreHubLayers() {
     m_pUILayer = m_pLobbyUILayer;
     m_pSkill2Layer = m_pLobbyUILayer;
     m_pInGameCharacterLayer = m_pLobbyCharacterLayer;
+    // The battle's front layer and parallax node go back to the lobby's too: a town the hub
+    // carries fights on its street after the battle, and lays its drops on that front layer.
+    m_pInGameBgLayer = m_pLobbyBgLayer;
+    m_pInGameParallaxNode = m_pLobbyParallaxNode;
     if (C_HUB_SCENE* hub = getHub()) {
         hub->setStat();
         hub->resetLayer();

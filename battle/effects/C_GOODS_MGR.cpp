@@ -36,8 +36,8 @@ void C_GOODS_MGR::release() {
 
 namespace {
 // Lists a pickup its set-up laid on the field. One that found no field layer (the store names
-// none: a hub's town battle after a fight pushed over it took its registration along) holds a
-// drawing nothing keeps, freed at the frame's end: no such pickup is made.
+// none: the battle that named it has gone, and the hub it left lays no street of its own) holds
+// a drawing nothing keeps, freed at the frame's end: no such pickup is made.
 C_GOODS* listOnField(C_GOODS_MGR* mgr, C_GOODS* goods) {
     for (eng::Node* n : {static_cast<eng::Node*>(goods->getSprite()), static_cast<eng::Node*>(goods->getSkeleton())})
         if (n && n->getParent()) {

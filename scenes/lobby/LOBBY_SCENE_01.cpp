@@ -73,15 +73,6 @@ LOBBY_SCENE_01::~LOBBY_SCENE_01() {
 }
 
 void LOBBY_SCENE_01::resetTownFields() {
-    sectionWidth = 1920;
-    sectionEnd = 1860;
-    leftSection = rightSection = 1;
-    jumpTimer = 1.0f;
-    jump2Timer = 0;
-    dashTimer = 0.3f;
-    roomIndex = 0;
-    roomGroupsLeft = {2, 2, 2, 2};
-    playTime = 0;
     isPaused = false;
     elapsedTime = 0;
     energyClock.reset();
@@ -207,7 +198,12 @@ void LOBBY_SCENE_01::setBgSound() {
 }
 
 void LOBBY_SCENE_01::resetLayer() {
-    // This hub makes no shake layer: skill impacts shake nothing here.
+    // The hub makes no shake layer of its own: skill impacts shake nothing here, but for the
+    // street of its town mode.
+    if (townField) {
+        townField->resetLayer();
+        return;
+    }
     C_SKILLMGR::init()->setShakeLayer(nullptr);
     C_MON_SKILLMGR::init()->setShakeLayer(nullptr);
 }

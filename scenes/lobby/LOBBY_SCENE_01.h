@@ -187,7 +187,7 @@ public:
     void describe(std::vector<std::pair<std::string, std::string>>& out) const override;
 
 private:
-    // The town-battle fields the live hub only gives their start values.
+    // The town mode's pause and the hub's clocks at their start values.
     void resetTownFields();
     void compileColourShaders();
     void registerLayers();
@@ -309,15 +309,8 @@ private:
     std::array<C_Button*, kDevButtonCount> devButtons{};
     std::array<eng::Label*, kDevButtonCount> devLabels{};
 
-    // Town-battle fields (the walkable town is not entered from the live hub).
-    float sectionWidth = 0;
-    float sectionEnd = 0;
-    int leftSection = 0;
-    int rightSection = 0;
-    float jumpTimer = 0, jump2Timer = 0, dashTimer = 0;
-    int roomIndex = 0;
-    std::array<int, 4> roomGroupsLeft{};
-    float playTime = 0;
+    // The town mode (the live hub never builds it): its street, battle and controls are the
+    // field's own.
     bool isPaused = false;
     std::unique_ptr<C_TOWN_FIELD> townField;
     C_TOWN_RESULTS::Host townResultsHost();

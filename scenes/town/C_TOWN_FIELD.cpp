@@ -37,7 +37,14 @@ constexpr float kFarRatio = 0.3f, kMiddleRatio = 0.6f;
 }  // namespace
 
 C_TOWN_FIELD::C_TOWN_FIELD(Layer* host, const Variant& variant, const Hooks& hooks)
-    : m_pHost(host), m_variant(variant), m_hooks(hooks), m_winSize(Director::getInstance()->getWinSize()) {
+    : m_pHost(host),
+      m_variant(variant),
+      m_hooks(hooks),
+      m_winSize(Director::getInstance()->getWinSize()),
+      m_camera(m_winSize, {[this] { return getHero(); }, [this] { return walkLeftEnd(); }, [this] { return walkRightEnd(); },
+                           [this] {
+                               return C_LOBBY_TOWN_RULES::boxRightEnd(getHero(), C_LOBBY_TOWN_RULES::kBattleRooms, m_bBattle);
+                           }}) {
     if (C_DATA_MANAGER* dm = store()) {
         dm->setInGameWaveLeftNum(1);
         dm->setInGameWaveRightNum(1);
@@ -170,12 +177,9 @@ void C_TOWN_FIELD::setBG() {
     m_pWorldLayer->addChild(m_pSpareLayer);
     m_pWorldLayer->addChild(m_pCharacterLayer);
     m_pWorldLayer->addChild(m_pFrontLayer, INT_MAX);
-    m_pPanTracker = Node::create();
-    m_pPanTracker->setName("street_pan");
-    m_pWorldLayer->addChild(m_pPanTracker);
+    m_camera.attach(m_pParallax, m_pCharacterLayer, m_pFrontLayer, m_pWorldLayer);
     m_pHost->addChild(m_pWorldLayer);
-    C_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
-    C_MON_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
+    resetLayer();
     C_POPUP_MGR::init()->setLobbyLayer(m_pWorldLayer);
     m_pHost->addChild(m_pSkillLayer);
     m_pHost->addChild(m_pUILayer);
@@ -241,6 +245,11 @@ void C_TOWN_FIELD::setBG() {
     addParticles(m_pCharacterLayer, 0.2f);
 }
 
+void C_TOWN_FIELD::resetLayer() {
+    C_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
+    C_MON_SKILLMGR::init()->setShakeLayer(m_pWorldLayer);
+}
+
 // ------------------------------------------------------------------------------------ residents
 
 void C_TOWN_FIELD::setHero() {
@@ -304,7 +313,7 @@ void C_TOWN_FIELD::setSpinePet() {
 // ------------------------------------------------------------------------------------ start
 
 void C_TOWN_FIELD::setInAnimation() {
-    placeCamera((m_winSize.width - 480) / 2 - 662);
+    m_camera.place((m_winSize.width - 480) / 2 - 662);
     for (int k = 0; k < 2; ++k)
         if (C_UNIT* hero = m_pHeroes[static_cast<size_t>(k)].get())
             if (hero->getSprite()) hero->getSprite()->setPositionX(k == 0 ? 910 : 980);
@@ -381,9 +390,7 @@ void C_TOWN_FIELD::gameStart() {
     m_bStarted = true;
     schedule("updateJoystick", [this](float dt) { updateJoystick(dt); }, 0, 1.0f);
     schedule("update1", [this](float dt) { update1(dt); }, 0);
-    // On a node of its own, whose turn comes after the host's steps every frame.
-    m_fCameraAfterFrame = m_pCharacterLayer->getPositionX();
-    m_pPanTracker->schedule([this](float dt) { keepCamera(dt); }, kKeepCameraKey, 0, kRepeatForever, 0);
+    m_camera.startKeeping();
 }
 
 // ------------------------------------------------------------------------------------ drifts

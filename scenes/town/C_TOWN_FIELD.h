@@ -7,11 +7,12 @@
 // 960 px right of the street whose summon groups come out while at most three monsters live,
 // gates, a boss every fifth stage, the clear and failure tests and the records of a clear.
 // Every tick runs on the host's scheduler, so pausing the host pauses the field; only the camera's
-// last word each frame (`keepCamera`) runs on a node of the field's own, after the host's ticks.
+// last word each frame (C_TOWN_CAMERA::keep) runs on a node of the camera's own, after the host's
+// ticks.
 //
 // One class in several sources: C_TOWN_FIELD.cpp (layers, scenery, units, start), _Controls
-// (stick, buttons, jumps, dash, camera, interaction), _Battle (rooms, summons, boss, clear,
-// failure, records, teardown).
+// (stick, buttons, jumps, dash, the walk's stretch, interaction), _Battle (rooms, summons, boss,
+// clear, failure, records, teardown).
 #include <array>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "scenes/battle/C_POTION_BAR.h"
 #include "scenes/battle/C_ROOM_WAY.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
+#include "scenes/town/C_TOWN_CAMERA.h"
 
 class C_Button;
 class C_UNIT;
@@ -39,21 +41,8 @@ class Joystick1;
 
 class C_TOWN_FIELD {
 public:
-    static constexpr float kRoomWidth = 1920;      // a field section, which the walking scroll counts in
-    // The street's right walking limit outside a battle, and a battle room (the lobby rules' own).
-    static constexpr float kTownWidth = C_LOBBY_TOWN_RULES::kTownWidth;
-    static constexpr float kBattleRoomWidth = C_LOBBY_TOWN_RULES::kRoomWidth;
-    static constexpr float kRecentreStreet = 1840; // the fixed street length of the re-centring
     static constexpr float kParkedY = -300;        // the control layer below the screen
     static constexpr float kGroundY = 120;
-    // How far inside the window's edges a battle keeps the hero's box and brings its summons.
-    static constexpr float kWindowMargin = 20;
-    // The quickest the window follows the hero back (points a second): as quick as a gate's pan
-    // across most of the window at its fastest, so the street never jumps under the hero.
-    static constexpr float kKeepInViewSpeed = 900;
-    // The most the camera moves in a frame of 1/60 s, whatever moves it (pans running together, a
-    // dash, a blow's slide): 24 points, scaled with the frame's time.
-    static constexpr float kCameraMostPerSecond = 24 * 60;
     static constexpr int kNpcCount = 13;
     static constexpr int kMaxGroupSize = 10;
     static constexpr double kBattleEnergy = 10;    // what a restart or next stage asks for
@@ -84,6 +73,9 @@ public:
     // initJoystick. build() runs them all for a host without menus of its own.
     void build();
     void setBG();
+    // Gives the skill registries the street's world layer to shake again (a battle pushed over
+    // the host took them to its own).
+    void resetLayer();
     void setHero();
     void setSkill();
     void setInAnimation();
@@ -133,23 +125,10 @@ public:
     void resetJoystickPos();
     void setJoysticAnimation();
     void setJoystickEnable();
-    // Moves the parallax node, the character layer and the front layer together.
-    void moveCamera(float dx);
-    // Puts the three at x at once, where the camera's frame-to-frame limit does not apply (the
-    // start's place; a test's).
-    void placeCamera(float x);
-    // The camera's last word each frame, after every other step and action has moved the street
-    // or the hero: the hero back inside its stretch (a knock-back or a blow's step does not take
-    // it over a closed gate nor off the street), the camera inside the street's ends (character
-    // layer x at most 0, never past the street's end and, but while it comes back there at
-    // kKeepInViewSpeed after a battle's start, never past the stretch's right end), no more than
-    // kCameraMostPerSecond from where it stood a frame before, and the hero's box on the window,
-    // which outweighs that limit.
-    void keepCamera(float dt);
-    // The character layer x at the camera's two stops: the street's start and the stretch's right
-    // end at the window's right edge (the street's start too where the window is wider).
-    float cameraMinX() const;
-    static constexpr float cameraMaxX() { return 0; }
+    // The parallax node, the character layer and the front layer, moved together, and the walk's
+    // stretch they keep to.
+    C_TOWN_CAMERA& camera() { return m_camera; }
+    const C_TOWN_CAMERA& camera() const { return m_camera; }
 
     // --- The battle.
     // Stores map and stage and schedules the room machine; an error text when it cannot start.
@@ -267,30 +246,9 @@ private:
     void unschedule(const char* key);
     bool isScheduled(const char* key) const;
     void setMoveFlags(bool idle, bool left, bool right);
-    // The same three eased along by `dx` over `seconds` after 0.2 s (the gates' and the
-    // re-centring's pans); the pan tracker runs it too, for `fieldX` and `keepHeroInView`. The
-    // way is cut short where, added to the pans still running, it would take the hero's box
-    // within kWindowMargin of the window's edge it pans towards, or the camera past the street's
-    // ends.
-    void scrollStreet(float dx, float seconds);
-    // A blow's knock-back stops every action of the three, the pans' too: the tracker then stops
-    // its own, so what is still to come of them reads 0 again.
-    void forgetStoppedPans();
-    // The least character layer x the camera ever takes: the street's end at the window's right
-    // edge (in a battle the last room's end).
-    float cameraLeastX() const;
-    // `dx` cut so: 0 when the box already stands within the margin on that side.
-    float panKeepingHeroInView(float dx) const;
-    // Whether one of them is still to end.
-    bool isStreetPanning() const;
-    // How far the running pans still take the street (0 once they end).
-    float panStillToGo() const { return m_fPanTarget - m_pPanTracker->getPositionX(); }
-    // A window x as the character layer will read it once the street's running pans end (where
-    // a summon must stand to come in there).
-    float fieldX(float windowX) const;
     // The field x the walking scroll's "past the middle" test counts the window from: the walking
     // span's left end, or the window's own left edge where that stands left of it (a battle room
-    // past the first: the span grows by sections of 1920, the rooms are 960 wide).
+    // past the first: the span grows by sections, the rooms are half as wide).
     float scrollLeftEnd() const;
     // The field x the hero's box walks and dashes left to: the street's start, or in rooms 2 to 4
     // the gate it came through; the window's left edge stops there too when the walk scrolls it.
@@ -299,15 +257,6 @@ private:
     // of its room while that stands closed, the next closed one once it opens, the last room's end
     // once all have; the window's right edge stops there too when the walk scrolls it.
     float walkRightEnd() const;
-    // In a battle, once the street's pans are over, the window takes the hero back where they
-    // or a blow left its box within kWindowMargin of an edge (never showing past the street),
-    // at most kKeepInViewSpeed x dt a frame.
-    void keepHeroInView(float dt);
-    // A step of the hero along the street (`step` > 0 right, < 0 left) cut where its box would
-    // pass the walking span's ends (`walkLeftEnd`, `walkRightEnd`), which the camera's stops show
-    // to the window's edge, or the window's edge as the running pans will leave it (a pan towards
-    // the hero takes its box that much further on the window). Read after the frame's own scroll.
-    float stepWithinSpan(C_UNIT* hero, float step) const;
     // Ends a running dash (the attack and the skill casts do it first).
     void endDash();
     void startCameraDip();
@@ -374,14 +323,7 @@ private:
     float m_fDashTime = 0.3f;
     int m_nInteractNpc = 0;
     float m_fRecentreTimer = 3.0f;
-    // A bare node on the world layer that runs each street pan alone (nothing else moves it): what
-    // is still to come of the running pans is m_fPanTarget less its x. The camera's last word
-    // (`keepCamera`) is scheduled on it: a target scheduled after the host runs after its steps.
-    eng::Node* m_pPanTracker = nullptr;
-    static constexpr const char* kKeepCameraKey = "town.keepCamera";
-    float m_fPanTarget = 0;
-    // Where `keepCamera` left the character layer a frame before.
-    float m_fCameraAfterFrame = 0;
+    C_TOWN_CAMERA m_camera;
 
     // Skill slots.
     std::string m_strSkillIcon;

@@ -183,9 +183,10 @@ void C_TOWN_FIELD::checkMonCount(float) {
 }
 
 float C_TOWN_FIELD::summonX(int offset, int room) const {
-    const float left = static_cast<float>(room) * kBattleRoomWidth - 930;
+    const float left = static_cast<float>(room) * C_LOBBY_TOWN_RULES::kRoomWidth - 930;
     const float right = left + kOffsetStep * (kOffsetSteps - 1);
-    const float shownLeft = fieldX(kWindowMargin), shownRight = fieldX(m_winSize.width - kWindowMargin);
+    constexpr float margin = C_TOWN_CAMERA::kWindowMargin;
+    const float shownLeft = m_camera.fieldX(margin), shownRight = m_camera.fieldX(m_winSize.width - margin);
     float lo = std::max(left, shownLeft), hi = std::min(right, shownRight);
     if (hi - lo < kLeastSpan) {
         // The window shows little or none of the band: its end nearest the window.
@@ -276,14 +277,14 @@ void C_TOWN_FIELD::checkFailed(float) {
 
 void C_TOWN_FIELD::setWaveClearBgMove(int room) {
     C_UNIT* hero = getHero();
-    const float threshold = 780 + static_cast<float>(room - 1) * kBattleRoomWidth;
+    const float threshold = 780 + static_cast<float>(room - 1) * C_LOBBY_TOWN_RULES::kRoomWidth;
     const float x = hero && hero->getSprite() ? hero->getSprite()->getPositionX() : 0;
     C_DATA_MANAGER* dm = store();
     // The stretch grows first, so the pan may show the room it opens.
     ++m_nRoomsOpened;
     dm->setInGameWaveRightNum(m_nRoomsOpened);
     if (x > threshold) {
-        scrollStreet(threshold - x, 1.0f);
+        m_camera.pan(threshold - x, 1.0f);
         dm->setInGameBgLayer(m_pFrontLayer);
         dm->setInGameCharacterLayer(m_pCharacterLayer);
         dm->setInGameParallaxNode(m_pParallax);
@@ -293,7 +294,7 @@ void C_TOWN_FIELD::setWaveClearBgMove(int room) {
 }
 
 void C_TOWN_FIELD::setWaveNextBgMove() {
-    scrollStreet(-240, 1.0f);
+    m_camera.pan(-240, 1.0f);
     if (C_UNIT* hero = getHero()) hero->setIdle();
     ++m_nRoomsEntered;
     store()->setInGameWaveLeftNum(m_nRoomsEntered);
@@ -407,7 +408,7 @@ void C_TOWN_FIELD::gameOver() {
     for (const char* key : {"updateJump", "updateJump2", "updateDash", "update2", "update1", "updateJoystick",
                             "deleteDeadUnit", "checkMonCount", "checkFailed", "checkClear", "autoPotion", "autoSkill"})
         unschedule(key);
-    m_pPanTracker->unschedule(kKeepCameraKey);
+    m_camera.stopKeeping();
     m_bBattle = false;
     m_bStarted = false;
     for (C_UNIT_HANDLE& h : m_pNpcs) h.reset();

@@ -1,5 +1,5 @@
-// The town field's controls: the stick, jump, dash, attack and interaction buttons, the camera
-// that follows the hero along the street, and the per-frame update of the residents.
+// The town field's controls: the stick, jump, dash, attack and interaction buttons, the walk's
+// stretch the camera follows the hero along, and the per-frame update of the residents.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -35,11 +35,6 @@ using Phase = ui::TouchEventType;
 
 constexpr int kCameraDipTags[3] = {5000, 5001, 5002};
 constexpr int kCameraFallTags[3] = {6000, 6001, 6002};
-// The street pans on the three camera layers.
-constexpr int kStreetPanTag = 7000;
-// How far inside the window's edges the camera's last word keeps the hero's box (a guard
-// against rounding, the walk's own stops stand on the edges).
-constexpr float kBoxGuard = 0.5f;
 
 bool facesRight(C_UNIT* hero) { return !hero->getSkeleton() || hero->getSkeleton()->getScaleX() > 0; }
 
@@ -254,10 +249,7 @@ void C_TOWN_FIELD::setSkillTest() {
     });
     area("11_Battle_dash.png", Vec2(w - 37, 57), true)->addTouchEventListener([this](Ref*, Phase t) {
         if (t != Phase::ENDED) return;
-        for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer),
-                        m_pPanTracker})
-            n->stopAllActions();
-        m_fPanTarget = m_pPanTracker->getPositionX();
+        m_camera.stopAll();
         onDashButton(false);
     });
     area("11_Battle_attack.png", Vec2(w - 90, 50), false)->addTouchEventListener([this](Ref*, Phase t) {
@@ -297,136 +289,13 @@ void C_TOWN_FIELD::setMoveFlags(bool idle, bool left, bool right) {
     m_bRunRight = right;
 }
 
-void C_TOWN_FIELD::moveCamera(float dx) {
-    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
-        n->setPositionX(n->getPositionX() + dx);
-}
-
-void C_TOWN_FIELD::placeCamera(float x) {
-    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer)})
-        n->setPositionX(x);
-    m_fCameraAfterFrame = x;
-}
-
-float C_TOWN_FIELD::cameraMinX() const { return std::min(m_winSize.width - walkRightEnd(), cameraMaxX()); }
-
-float C_TOWN_FIELD::cameraLeastX() const {
-    const float end = C_LOBBY_TOWN_RULES::boxRightEnd(getHero(), C_LOBBY_TOWN_RULES::kBattleRooms, m_bBattle);
-    return std::min(m_winSize.width - end, cameraMaxX());
-}
-
-void C_TOWN_FIELD::scrollStreet(float dx, float seconds) {
-    dx = panKeepingHeroInView(dx);
-    const float after = m_pCharacterLayer->getPositionX() + panStillToGo();
-    dx = std::clamp(after + dx, cameraMinX(), cameraMaxX()) - after;
-    if (dx == 0) return;
-    m_fPanTarget += dx;
-    for (Node* n : {static_cast<Node*>(m_pParallax), static_cast<Node*>(m_pCharacterLayer), static_cast<Node*>(m_pFrontLayer),
-                    m_pPanTracker}) {
-        Action* pan = Sequence::create(DelayTime::create(0.2f), EaseInOut::create(MoveBy::create(seconds, Vec2(dx, 0)), 2), nullptr);
-        pan->setTag(kStreetPanTag);
-        n->runAction(pan);
-    }
-}
-
-void C_TOWN_FIELD::forgetStoppedPans() {
-    if (!isStreetPanning() || m_pCharacterLayer->getActionByTag(kStreetPanTag)) return;
-    m_pPanTracker->stopAllActions();
-    m_fPanTarget = m_pPanTracker->getPositionX();
-}
-
-void C_TOWN_FIELD::keepCamera(float dt) {
-    forgetStoppedPans();
-    const float L = m_pCharacterLayer->getPositionX(), W = m_winSize.width;
-    const float most = kCameraMostPerSecond * dt;
-    // Each rule in turn narrows where the camera may stand; one that does not meet the rules before
-    // it takes the camera as near to it as they allow.
-    float lo = cameraLeastX(), hi = cameraMaxX();
-    auto narrow = [&lo, &hi](float from, float to) {
-        if (std::max(lo, from) <= std::min(hi, to)) {
-            lo = std::max(lo, from);
-            hi = std::min(hi, to);
-        } else if (to < lo) {
-            hi = lo;
-        } else {
-            lo = hi;
-        }
-    };
-    // A camera past the stretch's right end (a battle's start shrinks the stretch to the first
-    // room) comes back as quick as the window follows the hero back.
-    narrow(std::min(cameraMinX(), m_fCameraAfterFrame + kKeepInViewSpeed * dt), cameraMaxX());
-    C_UNIT* hero = getHero();
-    if (Sprite* body = hero ? hero->getSprite() : nullptr) {
-        Rect box = body->getBoundingBox();
-        // Over by a frame's knock-back or step, the hero is set back at once; one set down far
-        // past (a battle started with the hero beyond the first gate) is brought back no faster
-        // than the camera may follow it.
-        const float over = std::max(0.0f, walkLeftEnd() - box.getMinX()) - std::max(0.0f, box.getMaxX() - walkRightEnd());
-        const float reach = std::max(most, kWindowMargin);
-        const float back = std::clamp(over, -reach, reach);
-        if (back != 0) {
-            body->setPositionX(body->getPositionX() + back);
-            box = body->getBoundingBox();
-        }
-        narrow(kBoxGuard - box.getMinX(), W - kBoxGuard - box.getMaxX());
-    }
-    // The frame-to-frame limit gives way where the box needs more (a hero set down elsewhere).
-    narrow(m_fCameraAfterFrame - most, m_fCameraAfterFrame + most);
-    const float to = std::clamp(L, lo, hi);
-    if (to != L) moveCamera(to - L);
-    m_fCameraAfterFrame = to;
-}
-
-bool C_TOWN_FIELD::isStreetPanning() const { return m_pPanTracker->getNumberOfRunningActions() > 0; }
-
-float C_TOWN_FIELD::panKeepingHeroInView(float dx) const {
-    C_UNIT* hero = getHero();
-    if (dx == 0 || !hero || !hero->getSprite()) return dx;
-    // Where the camera stands once the pans already running have ended.
-    const float L = m_pCharacterLayer->getPositionX() + panStillToGo();
-    const Rect box = hero->getSprite()->getBoundingBox();
-    if (dx < 0) return std::min(0.0f, std::max(dx, kWindowMargin - (box.getMinX() + L)));
-    return std::max(0.0f, std::min(dx, m_winSize.width - kWindowMargin - (box.getMaxX() + L)));
-}
-
 float C_TOWN_FIELD::scrollLeftEnd() const {
-    return std::min(kRoomWidth * static_cast<float>(m_nRoomsEntered - 1), -m_pCharacterLayer->getPositionX());
+    return std::min(C_LOBBY_TOWN_RULES::kSectionWidth * static_cast<float>(m_nRoomsEntered - 1), -m_camera.x());
 }
 
 float C_TOWN_FIELD::walkLeftEnd() const { return C_LOBBY_TOWN_RULES::boxLeftEnd(getHero(), m_nRoomsEntered); }
 
 float C_TOWN_FIELD::walkRightEnd() const { return C_LOBBY_TOWN_RULES::boxRightEnd(getHero(), m_nRoomsOpened, m_bBattle); }
-
-void C_TOWN_FIELD::keepHeroInView(float dt) {
-    C_UNIT* hero = getHero();
-    if (!m_bBattle || !hero || !hero->getSprite() || isStreetPanning()) return;
-    const float L = m_pCharacterLayer->getPositionX(), W = m_winSize.width;
-    const Rect box = hero->getSprite()->getBoundingBox();
-    float dx = 0;
-    if (box.getMinX() + L < kWindowMargin)
-        dx = kWindowMargin - (box.getMinX() + L);
-    else if (box.getMaxX() + L > W - kWindowMargin)
-        dx = W - kWindowMargin - (box.getMaxX() + L);
-    if (dx == 0) return;
-    const float most = kKeepInViewSpeed * dt;
-    moveCamera(std::clamp(std::clamp(L + dx, cameraMinX(), cameraMaxX()) - L, -most, most));
-}
-
-float C_TOWN_FIELD::stepWithinSpan(C_UNIT* hero, float step) const {
-    const Rect box = hero->getSprite()->getBoundingBox();
-    // The camera now and once the running pans end: the box keeps to the window at both.
-    const float L = m_pCharacterLayer->getPositionX(), after = L + panStillToGo();
-    if (step > 0) {
-        const float right = std::min(walkRightEnd(), m_winSize.width - std::max(L, after));
-        return std::min(step, std::max(0.0f, right - box.getMaxX()));
-    }
-    const float left = std::max(walkLeftEnd(), -std::min(L, after));
-    return -std::min(-step, std::max(0.0f, box.getMinX() - left));
-}
-
-float C_TOWN_FIELD::fieldX(float windowX) const {
-    return m_pCharacterLayer->convertToNodeSpace(Vec2(windowX, 0)).x - panStillToGo();
-}
 
 // ------------------------------------------------------------------------------------ per frame
 
@@ -497,7 +366,7 @@ void C_TOWN_FIELD::update1(float dt) {
             m_fRecentreTimer = 3.0f;
         }
     }
-    keepHeroInView(dt);
+    if (m_bBattle) m_camera.keepHeroInView(dt);
     if (dm->getPetChanged()) {
         setSpinePet();
         dm->setPetChanged(false);
@@ -581,7 +450,7 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
     }
     const float x = hero->getSprite()->getPositionX();
     const float W = m_winSize.width, speed = hero->getMoveSpeed();
-    const float L = m_pCharacterLayer->getPositionX();
+    const float L = m_camera.x();
     const Rect box = hero->getSprite()->getBoundingBox();
     if (dx == 0) {
         if (m_bIdleSet) return;
@@ -601,8 +470,8 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
         }
         // The window's left edge stops on the stretch's left end, as the hero does.
         const float stop = -walkLeftEnd();
-        if (x < walkRightEnd() - W / 2 && L < stop) moveCamera(std::min(speed * dt, stop - L));
-        if (box.getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -speed * dt));
+        if (x < walkRightEnd() - W / 2 && L < stop) m_camera.move(std::min(speed * dt, stop - L));
+        if (box.getMinX() > walkLeftEnd()) hero->setRunX(m_camera.stepWithinSpan(hero, -speed * dt));
         return;
     }
     if (!m_bRunRight) {
@@ -611,11 +480,11 @@ void C_TOWN_FIELD::updateJoystick(float dt) {
         face(hero, true);
     }
     // The window's right edge stops on the stretch's right end, as the hero does.
-    if (x > scrollLeftEnd() + W / 2 && L > cameraMinX()) {
+    if (x > scrollLeftEnd() + W / 2 && L > m_camera.minX()) {
         log("character layer x = %.1f", L);
-        moveCamera(-std::min(speed * dt, L - cameraMinX()));
+        m_camera.move(-std::min(speed * dt, L - m_camera.minX()));
     }
-    if (box.getMaxX() < walkRightEnd()) hero->setRunX(stepWithinSpan(hero, speed * dt));
+    if (box.getMaxX() < walkRightEnd()) hero->setRunX(m_camera.stepWithinSpan(hero, speed * dt));
 }
 
 // ------------------------------------------------------------------------------------ jump, dash, attack
@@ -711,16 +580,16 @@ void C_TOWN_FIELD::updateDash(float dt) {
     if (!hero || !hero->getSprite()) return;
     const float x = hero->getSprite()->getPositionX();
     const float W = m_winSize.width, step = 3.5f * hero->getMoveSpeed() * dt;
-    const float L = m_pCharacterLayer->getPositionX();
+    const float L = m_camera.x();
     const Rect box = hero->getSprite()->getBoundingBox();
     const bool right = facesRight(hero);
     // The dash's camera stops 40 short of the walk's.
     if (right) {
-        if (x > scrollLeftEnd() + W / 2 && L > cameraMinX() + 40) moveCamera(-step);
-        if (box.getMaxX() < walkRightEnd()) hero->setRunX(stepWithinSpan(hero, step));
+        if (x > scrollLeftEnd() + W / 2 && L > m_camera.minX() + 40) m_camera.move(-step);
+        if (box.getMaxX() < walkRightEnd()) hero->setRunX(m_camera.stepWithinSpan(hero, step));
     } else {
-        if (x < walkRightEnd() - W / 2 && L < -walkLeftEnd() - 40) moveCamera(step);
-        if (box.getMinX() > walkLeftEnd()) hero->setRunX(stepWithinSpan(hero, -step));
+        if (x < walkRightEnd() - W / 2 && L < -walkLeftEnd() - 40) m_camera.move(step);
+        if (box.getMinX() > walkLeftEnd()) hero->setRunX(m_camera.stepWithinSpan(hero, -step));
     }
     Sprite* trail = Sprite::createWithSpriteFrameName("shadow.png");
     trail->setPosition(hero->getSprite()->getPosition());
@@ -771,11 +640,12 @@ void C_TOWN_FIELD::setLayerPosition() {
     C_UNIT* hero = getHero();
     if (!hero || !hero->getSprite()) return;
     const float x = hero->getSprite()->getPositionX(), W = m_winSize.width;
-    const float L = m_pCharacterLayer->getPositionX();
+    const float L = m_camera.x();
     const bool right = facesRight(hero);
-    const bool recentre = right ? (x > W / 2 && L > -(kRecentreStreet - W)) : (x < kRecentreStreet - W / 2 && L < -40);
+    constexpr float street = C_LOBBY_TOWN_RULES::kRecentreWidth;
+    const bool recentre = right ? (x > W / 2 && L > -(street - W)) : (x < street - W / 2 && L < -40);
     if (!recentre) return;
-    scrollStreet(W / 2 - (x + L), 0.5f);
+    m_camera.pan(W / 2 - (x + L), 0.5f);
 }
 
 void C_TOWN_FIELD::resetJoystickPos() {

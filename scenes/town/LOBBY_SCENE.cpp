@@ -4,9 +4,7 @@
 #include <climits>
 #include <ctime>
 
-#include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
-#include "battle/units/C_SKILLMGR.h"
 #include "core/C_COLOUR_SHADERS.h"
 #include "core/C_JSON_MGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -216,9 +214,7 @@ void LOBBY_SCENE::onTouchEnded(Touch* touch, Event*) {
 }
 
 void LOBBY_SCENE::resetLayer() {
-    if (!m_field) return;
-    C_SKILLMGR::init()->setShakeLayer(m_field->getWorldLayer());
-    C_MON_SKILLMGR::init()->setShakeLayer(m_field->getWorldLayer());
+    if (m_field) m_field->resetLayer();
 }
 
 void LOBBY_SCENE::setVipTimeCheck() {

@@ -69,6 +69,8 @@ Json::Value townSection() {
     }
     v["hero_box"] = box;
     v["hero_type"] = hero ? hero->getUnitType() : -1;
+    // 1 facing right, -1 left (0 without a figure).
+    v["hero_facing"] = hero && hero->getSkeleton() ? (hero->getSkeleton()->getScaleX() < 0 ? -1 : 1) : 0;
     v["camera_x"] = f->getCharacterLayer() ? f->getCharacterLayer()->getPositionX() : 0;
     int heroes = 0, npcs = 0, animals = 0, pets = 0;
     if (C_UNITMGR* units = C_UNITMGR::getInstance())

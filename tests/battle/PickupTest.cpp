@@ -104,6 +104,23 @@ TEST_F(Pickups, WithoutALiveHeroNothingDriftsOrIsCollected) {
     EXPECT_FLOAT_EQ(coin->getMoveTime(), 0);
 }
 
+// With no battle layer left in the store (the battle that named it has gone), a drop has nothing
+// to lie on: no kind of pickup is made, the list stays empty and the frames after run on.
+TEST_F(Pickups, NoPickupIsMadeWhereNoBattleLayerTakesIt) {
+    dm->setInGameBgLayer(nullptr);
+    dm->setInGameCharacterLayer(nullptr);
+    addHero(500, 126);
+    const eng::Vec2 at(500, 200);
+    EXPECT_EQ(goods->createGoods(0, 5, at), nullptr) << "a coin";
+    EXPECT_EQ(goods->createGoods(1, 5, at), nullptr) << "a diamond";
+    EXPECT_EQ(goods->createUpgradeStone(3, at), nullptr);
+    EXPECT_EQ(goods->createManaStone(3, at), nullptr);
+    EXPECT_EQ(goods->createGoods(at), nullptr) << "a battle card";
+    EXPECT_TRUE(goods->getGoods().empty());
+    frames(1);
+    EXPECT_TRUE(goods->getGoods().empty());
+}
+
 TEST_F(Pickups, DriftStepsArePerFrameAndGrow) {
     addHero(2000, 120);
     C_GOODS* box = goods->createUpgradeStone(1, eng::Vec2(500, 120));

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/scenes/RoadGame.h"
+#include "tests/support/PlayRun.h"
 
 namespace {
 
@@ -134,9 +136,9 @@ TEST_F(FightExitsEndToEnd, TheMirrorArenaLeftWhileItsFightersRunTakesThemAlong) 
     expectHomeWithEmptyLists();
 }
 
-TEST_F(FightExitsEndToEnd, TheHubsTownBattleAfterAFightOverItMakesNoPickupItCannotLay) {
-    // The hub's town battle, a story stage pushed over it and left: the stage's layers, which the
-    // store named for the battle's drops, went with it.
+TEST_F(FightExitsEndToEnd, TheHubsTownBattleAfterAFightOverItLaysItsDropsOnTheStreetAndCollectsThem) {
+    // The hub's town battle, a story stage pushed over it and left: the stage took the store's
+    // battle layers along, and the hub's refresh gives the town's back.
     ASSERT_TRUE(RoadGame::ok(send("town field")));
     send("advance 1");
     ASSERT_TRUE(RoadGame::ok(send("town battle 0 1")));
@@ -145,7 +147,7 @@ TEST_F(FightExitsEndToEnd, TheHubsTownBattleAfterAFightOverItMakesNoPickupItCann
     ASSERT_TRUE(met("run_until scene TEST_SCENE 10"));
     ASSERT_TRUE(RoadGame::ok(send("fight end")));
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
-    // On into the next room, where a monster falls and drops its coin and boxes.
+    // On into the room, where a monster falls and drops its coin and boxes.
     send("down 1 90 50");
     send("move 1 130 50");
     bool felled = false;
@@ -155,9 +157,34 @@ TEST_F(FightExitsEndToEnd, TheHubsTownBattleAfterAFightOverItMakesNoPickupItCann
     }
     send("up 1 130 50");
     ASSERT_TRUE(felled) << "a town monster came";
-    send("advance 3");
+    const double gold = send("fight gains")["gains"]["in_game_gold"].asDouble();
+    send("advance 0.5");
+    // Each drop is made and drawn where it lies, on the street's front layer.
     const Json::Value pickups = battleList("pickups");
-    for (const Json::Value& p : pickups) EXPECT_TRUE(p.isNull()) << "no layer took the drop, so no pickup holds it: " << p;
+    const Json::Value tree = game.dump()["scene"];
+    const Json::Value* street = testing_support::findNamed(tree, "front_layer");
+    ASSERT_NE(street, nullptr);
+    int coins = 0, boxes = 0;
+    for (const Json::Value& p : pickups) {
+        if (p.isNull()) continue;
+        (p["class"].asString() == "C_GOODS_01" ? coins : boxes) += 1;
+        bool drawn = false;
+        for (const Json::Value& n : (*street)["children"])
+            drawn |= n["visible"].asBool() && std::abs(n["position"][0].asFloat() - p["position"][0].asFloat()) < 0.01f &&
+                     std::abs(n["position"][1].asFloat() - p["position"][1].asFloat()) < 0.01f;
+        EXPECT_TRUE(drawn) << "drawn on the street: " << p;
+    }
+    EXPECT_GE(coins, 1) << pickups;
+    EXPECT_GE(boxes, 1) << pickups;
+    // The hero stands by: the drops come to it and are taken, the coins into the battle's gold.
+    bool taken = false;
+    for (int i = 0; i < 20 && !taken; ++i) {
+        send("advance 0.5");
+        taken = true;
+        for (const Json::Value& p : battleList("pickups")) taken &= p.isNull();
+    }
+    EXPECT_TRUE(taken) << battleList("pickups");
+    EXPECT_GT(send("fight gains")["gains"]["in_game_gold"].asDouble(), gold);
     EXPECT_TRUE(RoadGame::ok(send("town")));
 }
 

@@ -4,8 +4,8 @@
 // the clear screen, leaves, and fights a stage of the hub's own town mode; a stage fought
 // through its four rooms in both keeps the hero, its monsters and the street on the window; the
 // hero and the camera of both through the gates' pans, the walks to each room's closed gate and
-// back to the one behind, and the street's ends; and
-// home from the clear box or leave from the defeat box brings the player to a working hub.
+// back to the one behind, the blows that step the hero on in every room, and the street's ends;
+// and home from the clear box or leave from the defeat box brings the player to a working hub.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -80,8 +80,10 @@ protected:
             float best = 1e9f;
             for (const Json::Value& e : s["enemies"])
                 if (std::fabs(e[0].asFloat() - hx) < std::fabs(best)) best = e[0].asFloat() - hx;
-            const bool none = best > 1e8f;
-            const float push = none || best > 30 ? 40.0f : best < -30 ? -40.0f : (best >= 0 ? 1.0f : -1.0f);
+            // Near one, the stick turns the hero to face it and then lets go: held, every blow
+            // steps the hero on, through the foe it strikes.
+            const bool none = best > 1e8f, facing = (best >= 0) == (s["hero_facing"].asInt() > 0);
+            const float push = none || best > 30 ? 40.0f : best < -30 ? -40.0f : facing ? 0.0f : best >= 0 ? 1.0f : -1.0f;
             if (push != pushed) {
                 send("move 1 " + std::to_string(kStickX + push) + " " + std::to_string(kStickY));
                 pushed = push;
@@ -597,6 +599,71 @@ TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
         EXPECT_EQ(overClosed, 0) << "frames with the hero over the closed gate ahead, the first: " << firstOverClosed;
         for (int room = 2; room <= 4; ++room)
             EXPECT_NEAR(leftmost[room], gate(room - 1), 0.5f) << "room " << room << " walked back to its gate";
+    });
+    EXPECT_EQ(send("quit")["exit"].asInt(), 0);
+}
+
+// The stick held right and the attack tapped every 6 frames, in both towns: through room 1 from
+// where the hero stood when the battle began, through rooms 2 and 3 once each is cleared with the
+// hero standing where it came in, and on into room 4 as its foes come and fall. A blow steps the
+// hero on in every room as it does in the first, so it crosses each near the walk's pace, its box
+// never held at the window's left edge, where the camera's slide of each blow leaves a hero whose
+// blows do not step (a battle keeps the box 20 points inside).
+TEST_F(TownEndToEnd, BlowsWithTheStickHeldStepTheHeroOnInEveryRoom) {
+    ASSERT_TRUE(bootToHub());
+    ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
+    struct Road {
+        float pace = 0, leastBox = 1e9f;
+    };
+    // `frames` frames of the stick right with a blow every `every` (none at 0), the foes falling
+    // as they come, until the hero reaches `stop`: how far it went a second of the battle's time
+    // (which a felled foe's slow motion holds back) and the least x of its box on the window.
+    auto road = [&](int frames, int every, float stop) {
+        Road r;
+        stick(40);
+        const float from = town()["hero_position"][0].asFloat();
+        float x = from, seconds = 0;
+        for (int f = 0; f < frames && x < stop; ++f) {
+            if (every > 0 && f % every == 0) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+            seconds += send("fight gains")["gains"]["time_scale"].asFloat() / 60;
+            send("step 1");
+            const Json::Value t = fellTheFoes(town());
+            x = t["hero_position"][0].asFloat();
+            r.leastBox = std::min(r.leastBox, boxLeft(t));
+        }
+        r.pace = seconds > 0 ? (x - from) / seconds : 0;
+        return r;
+    };
+    inBothTowns([&](bool) {
+        // Room 1 from half way along the street.
+        send("down 1 " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+        stick(-40);
+        send("advance 3");
+        stick(0);
+        send("advance 0.5");
+        ASSERT_TRUE(send("town battle 0 1")["ok"].asBool());
+        const Road first = road(60 * 10, 6, 960 + 10);
+        EXPECT_GT(first.pace, 40) << "room 1";
+        for (int room = 2; room <= 4; ++room) {
+            SCOPED_TRACE("room " + std::to_string(room));
+            ASSERT_TRUE(felling(60 * 30, [room](const Json::Value& t) { return t["rooms_entered"].asInt() == room; }));
+            // Rooms 2 and 3 cleared with the stick let go, and the pans over. Room 4 ends once
+            // cleared: its roads run while its foes still come (its clear test waits 2 s).
+            if (room < 4) {
+                stick(0);
+                ASSERT_TRUE(felling(60 * 30, [room](const Json::Value& t) { return t["rooms_opened"].asInt() == room + 1; }));
+                send("advance 1.5");
+            }
+            // A walk to where a blow slides the camera on (the hero past the window's middle),
+            // then the blows.
+            const float gate = 960.0f * static_cast<float>(room) + 50;
+            const Road walk = road(60 * 5, 0, 960.0f * static_cast<float>(room - 1) + kWindowWidth / 2 + 40);
+            const Road blows = road(room < 4 ? 60 * 10 : 45, 6, gate - 40);
+            EXPECT_GT(blows.pace, 0.4f * walk.pace) << "the walk's " << walk.pace << " a second";
+            EXPECT_GT(blows.pace, 0.7f * first.pace) << "room 1's " << first.pace << " a second";
+            EXPECT_GT(blows.leastBox, 40) << "the box held at the window's left edge";
+        }
+        send("up 1 " + std::to_string(kStickX + 40) + " " + std::to_string(kStickY));
     });
     EXPECT_EQ(send("quit")["exit"].asInt(), 0);
 }

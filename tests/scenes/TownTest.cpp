@@ -27,6 +27,8 @@
 #include "items/C_ITEM_MGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_SKILLMGR.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/anim/SkeletonNode.h"
 #include "screens/quests/C_Quest_Tutorial_Slot.h"
@@ -239,7 +241,7 @@ TEST_F(TownTest, TheStickKeepsTheHeroOnTheStreetAndTheCameraInItsRange) {
     // Left from x 12 at speed 120: one frame reaches 10, the next goes no further.
     h->setMoveSpeed(120);
     h->getSprite()->setPositionX(12);
-    field()->placeCamera(0);
+    field()->camera().place(0);
     eng::InputInjector::down(1, centre);
     eng::InputInjector::move(1, centre + eng::Vec2(-30, 0));
     step(1);
@@ -256,8 +258,8 @@ TEST_F(TownTest, TheStickKeepsTheHeroOnTheStreetAndTheCameraInItsRange) {
     h->getSprite()->setPositionX(W / 2 + 60);
     step(2);
     EXPECT_LT(character->getPositionX(), 0);
-    const float end = -(C_TOWN_FIELD::kTownWidth - W);
-    field()->placeCamera(end);
+    const float end = -(C_LOBBY_TOWN_RULES::kTownWidth - W);
+    field()->camera().place(end);
     h->getSprite()->setPositionX(1500);
     step(2);
     EXPECT_FLOAT_EQ(character->getPositionX(), end);
@@ -391,7 +393,7 @@ TEST_F(TownTest, EachRoomsSummonsComeOnTheWindowAndTheWayOnShowsOnceItIsClear) {
         advance(1.5);
         C_UNIT* h = f->getHero();
         h->getSprite()->setPositionX(gate[room] + 10);
-        f->moveCamera(240 - windowX(h));
+        f->camera().move(240 - windowX(h));
         for (int i = 0; i < 60 && f->getRoomIndex() == room; ++i) step(1);
         EXPECT_FALSE(way.arrow()->isVisible()) << "through the gate";
         advance(1.5);  // the street scrolls on into the room
@@ -1307,6 +1309,33 @@ protected:
     }
 };
 
+// A battle pushed over either town names its own layers for the drops, the units and the shakes;
+// the refresh after it hands the street's back: the front layer its drops lie on, the character
+// layer, the parallax node and the world layer its blows shake.
+TEST_F(TownRoadTest, TheRefreshAfterABattleOverTheTownHandsTheStreetItsLayersBack) {
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "the hub's town mode" : "LOBBY_SCENE");
+        C_TOWN_FIELD* f = fieldIn(hub);
+        ASSERT_NE(f, nullptr);
+        eng::Layer* battle = eng::Layer::create();
+        dm->setInGameBgLayer(battle);
+        dm->setInGameCharacterLayer(battle);
+        dm->setInGameParallaxNode(battle);
+        C_SKILLMGR::init()->setShakeLayer(battle);
+        C_MON_SKILLMGR::init()->setShakeLayer(battle);
+        dm->restoreHubLayers();
+        EXPECT_EQ(dm->getInGameBgLayer(), f->getFrontLayer());
+        EXPECT_EQ(dm->getInGameCharacterLayer(), f->getCharacterLayer());
+        EXPECT_EQ(dm->getInGameParallaxNode(), f->getParallaxNode());
+        EXPECT_EQ(C_SKILLMGR::getInstance()->getShakeLayer(), f->getWorldLayer());
+        EXPECT_EQ(C_MON_SKILLMGR::getInstance()->getShakeLayer(), f->getWorldLayer());
+        if (!hub) {
+            town->leaveScene();
+            step(2);
+        }
+    }
+}
+
 TEST_F(TownRoadTest, AClearWaitsForThePrincessCheckBeforeItsBox) {
     standIn({C_POPUP_MGR::POPUP_CLEAR_RESULT, C_POPUP_MGR::POPUP_PRINCESS_GET});
     dm->setIsAutoRestart_Kingdom(false, false);
@@ -1533,7 +1562,7 @@ protected:
             const bool battle = f->isBattleRunning();
             const float halfBox = box.getMaxX() - x, W = f->winSize().width;
             const float streetEnd =
-                battle ? C_TOWN_FIELD::gateX(C_LOBBY_TOWN_RULES::kBattleRooms) + halfBox : C_TOWN_FIELD::kTownWidth;
+                battle ? C_TOWN_FIELD::gateX(C_LOBBY_TOWN_RULES::kBattleRooms) + halfBox : C_LOBBY_TOWN_RULES::kTownWidth;
             shownPast += L > 0.01f || L < W - streetEnd - 0.01f;
             jumps += !first && std::abs(L - camera) > 24.01f;
             overGate += f->getRoomsEntered() >= 2 && x < C_TOWN_FIELD::gateX(f->getRoomsEntered() - 1) - 0.01f;
@@ -1579,7 +1608,7 @@ TEST_F(TownCameraTest, KnockBacksWhileTheGatesPansRunStopOnTheGateWithTheHeroOnT
         C_PLAYER_HERO* h = heroOf(f);
         ASSERT_NE(h, nullptr);
         h->getSprite()->setPositionX(C_TOWN_FIELD::gateX(1));
-        f->placeCamera(f->cameraMinX());
+        f->camera().place(f->camera().minX());
         for (int i = 0; i < 60 * 20 && f->getRoomsOpened() < 2; ++i) {
             fellTheFoes();
             step(1);
@@ -1609,8 +1638,8 @@ TEST_F(TownCameraTest, ABattleStartedPastTheFirstGateBringsTheHeroBackOntoIt) {
     inBothTowns(false, [&](bool, C_TOWN_FIELD* f) {
         C_UNIT* h = f->getHero();
         const float W = f->winSize().width;
-        h->getSprite()->setPositionX(C_TOWN_FIELD::kTownWidth - 20);
-        f->placeCamera(std::min(0.0f, W - C_TOWN_FIELD::kTownWidth));
+        h->getSprite()->setPositionX(C_LOBBY_TOWN_RULES::kTownWidth - 20);
+        f->camera().place(std::min(0.0f, W - C_LOBBY_TOWN_RULES::kTownWidth));
         const eng::Vec2 centre = f->getJoystick()->getPosition();
         eng::InputInjector::down(1, centre);
         eng::InputInjector::move(1, centre + eng::Vec2(30, 0));
@@ -1623,7 +1652,7 @@ TEST_F(TownCameraTest, ABattleStartedPastTheFirstGateBringsTheHeroBackOntoIt) {
         watch.expectNothingWrong();
         EXPECT_FLOAT_EQ(h->getSprite()->getPositionX(), C_TOWN_FIELD::gateX(1)) << "on the first gate";
         EXPECT_EQ(f->getRoomsEntered(), 1);
-        EXPECT_FLOAT_EQ(f->getCharacterLayer()->getPositionX(), f->cameraMinX()) << "the walk's stop at the gate";
+        EXPECT_FLOAT_EQ(f->getCharacterLayer()->getPositionX(), f->camera().minX()) << "the walk's stop at the gate";
     });
 }
 
@@ -1675,7 +1704,7 @@ TEST_F(TownCameraTest, OnlyTheWalkableTownReCentresOnAChangeOfHero) {
         const float W = f->winSize().width;
         h->getSprite()->setPositionX(1000);
         h->getSkeleton()->setScaleX(std::abs(h->getSkeleton()->getScaleX()));
-        f->placeCamera(W / 4 - 1000);  // the hero a quarter into the window
+        f->camera().place(W / 4 - 1000);  // the hero a quarter into the window
         f->setRecentreTimer(3.0f);
         dm->setIsChangeCharacterType(true);
         advance(1.0);

@@ -59,17 +59,24 @@ TEST_F(LayersTest, HubRestoreAfterABattle) {
     FakeHub hub;
     eng::Layer* lobbyUI = eng::Layer::create();
     eng::Layer* lobbyChar = eng::Layer::create();
+    eng::Layer* lobbyBg = eng::Layer::create();
+    eng::Layer* lobbyParallax = eng::Layer::create();
     eng::Layer* battleUI = eng::Layer::create();
     dm->setMainSceneLayer(&hub);
     dm->setLobbyUILayer(lobbyUI);
     dm->setLobbyCharacterLayer(lobbyChar);
-    dm->setUILayer(battleUI);
-    dm->setSkill2Layer(battleUI);
-    dm->setInGameCharacterLayer(battleUI);
+    dm->setLobbyBgLayer(lobbyBg);
+    dm->setLobbyParallaxNode(lobbyParallax);
+    for (auto set : {&C_DATA_MANAGER::setUILayer, &C_DATA_MANAGER::setSkill2Layer, &C_DATA_MANAGER::setInGameCharacterLayer,
+                     &C_DATA_MANAGER::setInGameBgLayer, &C_DATA_MANAGER::setInGameParallaxNode})
+        (dm->*set)(battleUI);
     dm->restoreHubLayers();
     EXPECT_EQ(dm->getUILayer(), dm->getLobbyUILayer());
     EXPECT_EQ(dm->getSkill2Layer(), lobbyUI);
     EXPECT_EQ(dm->getInGameCharacterLayer(), dm->getLobbyCharacterLayer());
+    // The battle's drops and camera steps find the lobby's street again.
+    EXPECT_EQ(dm->getInGameBgLayer(), lobbyBg);
+    EXPECT_EQ(dm->getInGameParallaxNode(), lobbyParallax);
     EXPECT_EQ(hub.order, (std::vector<std::string>{"setStat", "resetLayer"}));
     dm->setMainSceneLayer(nullptr);
 }

@@ -54,8 +54,11 @@ void forwardStep(C_UNIT* hero, float W) {
     if (right) {
         if (x > W / 2 + (nL * kRoomWidth - kRoomWidth) && L > -(kTownWidth - W) - (nR * kRoomWidth - kRoomWidth) + 40)
             slide(-20);
-        if (x < kStepRightLimit) {
-            const float room = boxRightEnd(hero, nR, fightsBattle(hero)) - box.getMaxX();
+        // On the street the step stops short of its end; in a battle the room's end (its closed
+        // gate, the last room's end) stops it, in every room alike.
+        const bool battle = fightsBattle(hero);
+        if (battle || x < kStepRightLimit) {
+            const float room = boxRightEnd(hero, nR, battle) - box.getMaxX();
             hero->setRunMoveBy(eng::Vec2(std::min(20.0f, std::max(0.0f, room)), 0));
         }
     } else {

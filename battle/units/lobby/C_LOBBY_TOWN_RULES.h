@@ -6,9 +6,14 @@
 class C_UNIT;
 
 namespace C_LOBBY_TOWN_RULES {
-// Street length, room width and the x where the hero steps no further (both ends).
+// The town's widths, one name each: the street (the right end of its walk outside a battle); a
+// section of the field (the walk's scroll lets the window on by one for each room entered); a
+// battle room, from gate to gate; and the street the camera's re-centring reckons with, 20 short.
 constexpr float kTownWidth = 1860;
+constexpr float kSectionWidth = 1920;
 constexpr float kRoomWidth = 960;
+constexpr float kRecentreWidth = 1840;
+// The x where a blow's step stops on the street (both ends).
 constexpr float kStepRightLimit = 1840;
 constexpr float kStepLeftLimit = 20;
 // The rooms of a town battle.
