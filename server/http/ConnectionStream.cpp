@@ -113,6 +113,7 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     for (;;) {
         if (const size_t head = framing_.head(buffer_.get() + begin_, end_ - begin_)) {
             released_ = begin_ + head;
+            editHead();
             started_ = true;
             return Next::Request;
         }
@@ -121,6 +122,20 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
         if (n > 0) continue;
         // A head still arriving at its deadline is refused; one the client gave up on is not.
         return n < 0 && running_ && Clock::now() >= headerDeadline_ ? Next::Refused : Next::Closed;
+    }
+}
+
+void ConnectionStream::editHead() {
+    // From the last edit to the first: each moves only the bytes before it, the offsets of the
+    // ones before it stay as they were from the head's (new) first byte.
+    const auto& edits = framing_.edits();
+    for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+        const size_t with = std::strlen(e->with);
+        char* const head = buffer_.get() + begin_;
+        std::memcpy(head + e->to - with, e->with, with);
+        const size_t cut = e->to - with - e->from;
+        std::memmove(head + cut, head, e->from);
+        begin_ += cut;
     }
 }
 
@@ -153,16 +168,25 @@ bool ConnectionStream::is_readable() const {
 bool ConnectionStream::is_writable() const { return running_; }
 
 // The library reads the head already framed, then the body: each byte of the body is framed
-// before it is handed over, and nothing past the request's end ever is.
+// before it is handed over (a chunked body's own bytes alone), and nothing past the request's
+// end ever is: there the stream ends, as far as the library can tell.
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
     while (begin_ == released_) {
-        if (released_ < end_) {
-            released_ += framing_.body(buffer_.get() + released_, end_ - released_);
+        if (released_ < end_ && !framing_.done()) {
+            const RequestFraming::Framed f = framing_.body(buffer_.get() + released_, end_ - released_);
+            // The chunk lines taken leave a gap between the body's bytes and those not framed yet.
+            if (f.body < f.taken) {
+                std::memmove(buffer_.get() + released_ + f.body, buffer_.get() + released_ + f.taken,
+                             end_ - released_ - f.taken);
+                end_ -= f.taken - f.body;
+            }
+            released_ += f.body;
             if (begin_ < released_) break;
         }
-        // Malformed framing, or a read past the request's end: either way the library is told
-        // the stream failed, and the connection ends after its reply.
-        if (framing_.refused() || framing_.done()) return -1;
+        // Malformed framing: the library is told the stream failed, and the connection ends
+        // after its reply.
+        if (framing_.refused()) return -1;
+        if (framing_.done()) return 0;
         const ssize_t n = fill(requestDeadline_);
         if (n <= 0) return n;
     }
