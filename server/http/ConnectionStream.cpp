@@ -103,7 +103,8 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     // The library left part of the request before unread: where the next one begins is unknown.
     if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
     framing_.reset();
-    enter(Phase::Idle);
+    // A client answered before may wait a while to send its next request (keep-alive).
+    enter(started_ ? Phase::Answered : Phase::Idle);
     if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return Next::Closed;
     enter(Phase::Request);
     const auto now = Clock::now();

@@ -31,8 +31,10 @@ public:
         std::chrono::milliseconds request{10000};
         std::chrono::milliseconds transfer{10000};
     };
-    // Where the connection stands, for choosing which one to end when the server is full.
-    enum class Phase { Idle, Request };
+    // Where the connection stands, for choosing which one to end when the server is full: it has
+    // sent nothing yet (or is being closed), it has a request under way, or it was answered and
+    // waits for the client's next request.
+    enum class Phase { Idle, Request, Answered };
     // What awaitRequest() found: a request whose head is read and sound, the end of the
     // connection, or a request to refuse (refusal() says how) without reading on.
     enum class Next { Request, Closed, Refused };
