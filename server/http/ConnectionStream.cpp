@@ -21,17 +21,19 @@ constexpr size_t kGatherBytes = 16 * 1024;
 constexpr int kSliceMs = 50;
 // After a refused request: how long the client may still send before the close.
 constexpr auto kLingerTime = std::chrono::seconds(2);
+// Once the server stops: how long a reply under way may still wait for room to be sent.
+constexpr auto kStopLinger = std::chrono::seconds(5);
 
-// Marks the stream as blocked on its peer for as long as it lives.
+// Marks the stream as blocked on its peer, and for what, for as long as it lives.
 class WaitingMark {
 public:
-    explicit WaitingMark(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
-    ~WaitingMark() { flag_ = false; }
+    WaitingMark(std::atomic<short>& flag, short events) : flag_(flag) { flag_ = events; }
+    ~WaitingMark() { flag_ = 0; }
     WaitingMark(const WaitingMark&) = delete;
     WaitingMark& operator=(const WaitingMark&) = delete;
 
 private:
-    std::atomic<bool>& flag_;
+    std::atomic<short>& flag_;
 };
 
 void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
@@ -59,9 +61,15 @@ void ConnectionStream::enter(Phase p) {
 }
 
 bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
-    WaitingMark mark(waiting_);
+    WaitingMark mark(waitingFor_, events);
     for (;;) {
-        if (!running_) return false;
+        if (!running_) {
+            // A stopping server ends its waits for clients at once, but a reply under way may
+            // still go out, for a moment: cut, it would be lost to a client that did nothing wrong.
+            if (!(events & POLLOUT)) return false;
+            if (stopLingerEnd_ == Clock::time_point{}) stopLingerEnd_ = Clock::now() + kStopLinger;
+            deadline = std::min(deadline, stopLingerEnd_);
+        }
         // Rounded up: a wait that gives up has reached its deadline (a time-out is told apart so).
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
@@ -160,13 +168,16 @@ void ConnectionStream::linger(size_t bytes) {
     }
 }
 
+bool ConnectionStream::waitingToWrite() const { return (waitingFor_ & POLLOUT) != 0; }
+
 bool ConnectionStream::is_readable() const {
     if (begin_ < released_) return true;
     return flush() && wait(POLLIN, requestDeadline_);
 }
 
-// write() waits for room itself (within the transfer limit) and reports a dead peer.
-bool ConnectionStream::is_writable() const { return running_; }
+// write() waits for room itself (within the transfer limit, or the stop's linger) and reports a
+// dead peer.
+bool ConnectionStream::is_writable() const { return !sendFailed_; }
 
 // The library reads the head already framed, then the body: each byte of the body is framed
 // before it is handed over (a chunked body's own bytes alone), and nothing past the request's

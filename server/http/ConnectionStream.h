@@ -7,10 +7,11 @@
 // de-chunked, its end the end of the stream as the library sees it. Every wait has a deadline:
 // the next request must begin within the idle time, its request line and headers must arrive
 // within the header time and the whole request, body included, within the request time (from its
-// first byte, however the bytes trickle in); a write may wait at most the transfer time. A reply's
-// small writes (the library sends its status line and headers apart from its body) are gathered
-// and go out as one send when the reply is done, or before the connection next waits for its
-// client: one packet a small reply, not two.
+// first byte, however the bytes trickle in); a write may wait at most the transfer time. Once
+// the server stops, every wait for the client ends at once, but a reply under way still goes out
+// for a moment (a few seconds at most). A reply's small writes (the library sends its status
+// line and headers apart from its body) are gathered and go out as one send when the reply is
+// done, or before the connection next waits for its client: one packet a small reply, not two.
 #include <httplib.h>
 
 #include <atomic>
@@ -68,7 +69,9 @@ public:
 
     // Whether the connection is blocked on its peer right now (waiting for bytes, or for room to
     // write): idle or slow, never in the middle of running a handler.
-    bool waitingOnPeer() const { return waiting_; }
+    bool waitingOnPeer() const { return waitingFor_ != 0; }
+    // Of those, one waiting for room to write its reply (a stop lets it finish, for a moment).
+    bool waitingToWrite() const;
     // The current request's body comes in chunks (the library reads it de-chunked, to the end).
     bool chunkedBody() const { return framing_.chunked(); }
     Phase phase() const { return static_cast<Phase>(phase_.load()); }
@@ -110,7 +113,8 @@ private:
     int replyStatus_ = 0;
     bool endAfterReply_ = false;
     Clock::time_point headerDeadline_, requestDeadline_;
-    mutable std::atomic<bool> waiting_{false};
+    mutable std::atomic<short> waitingFor_{0};  // the poll events waited for now, 0 when none
+    mutable Clock::time_point stopLingerEnd_{};  // set when a write first finds the server stopping
     std::atomic<int> phase_{static_cast<int>(Phase::Idle)};
     std::atomic<Clock::rep> phaseSince_{0};
     mutable std::string remoteIp_;

@@ -94,7 +94,7 @@ void ConnectionTable::makeRoom(size_t wanted) {
 void ConnectionTable::endAll() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (Entry& e : entries_)
-        if (!e.ending && e.stream->waitingOnPeer()) end(e);
+        if (!e.ending && e.stream->waitingOnPeer() && !e.stream->waitingToWrite()) end(e);
 }
 
 size_t ConnectionTable::waiting() const {

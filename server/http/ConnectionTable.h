@@ -31,9 +31,10 @@ public:
     // of them are on their way out, a connection answered and kept for its next request only
     // while none is and every other has sent something.
     void makeRoom(size_t wanted);
-    // The server is stopping: ends every connection blocked on its peer. One running a handler
-    // is left to send its reply (its write may already be committed) and then ends by itself,
-    // as every wait does once the server stops.
+    // The server is stopping: ends every connection waiting for its client's bytes. One running
+    // a handler, or writing its reply, is left to send it (its write may already be committed)
+    // and then ends by itself, as every wait does once the server stops (a write's within a
+    // moment).
     void endAll();
     size_t size() const;
     // Of them, those blocked on their peers now (what the next room-making may end).
