@@ -80,8 +80,6 @@ private:
     std::vector<Edit> edits_;
     // The byte-by-byte scan of the head, carried on over the bytes each call adds.
     size_t scanned_ = 0, lineStart_ = 0, lines_ = 0;
-    // Where the Transfer-Encoding line lies in the head, with its CRLF (empty when there is none).
-    size_t codingFrom_ = 0, codingTo_ = 0;
     bool headRead_ = false;
 };
 
