@@ -5,6 +5,7 @@
 #include <boost/beast/http/basic_parser.hpp>
 #include <boost/beast/http/error.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -16,12 +17,11 @@ using boost::system::error_code;
 
 namespace {
 
-// The refusal for an error of the parser's own.
+// The refusal for an error of the parser's own, in a head.
 RequestFraming::Refusal refusalFor(const error_code& ec) {
     if (ec == http::error::header_limit) return {431, "a head over its bound"};
     if (ec == http::error::bad_content_length) return {400, "a malformed or conflicting Content-Length"};
     if (ec == http::error::bad_transfer_encoding) return {400, "a conflicting Transfer-Encoding"};
-    if (ec == http::error::bad_chunk || ec == http::error::bad_chunk_extension) return {400, "malformed chunk framing"};
     return {400, "a malformed head (" + ec.message() + ")"};
 }
 
