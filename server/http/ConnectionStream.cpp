@@ -21,17 +21,19 @@ constexpr size_t kGatherBytes = 16 * 1024;
 constexpr int kSliceMs = 50;
 // After a refused request: how long the client may still send before the close.
 constexpr auto kLingerTime = std::chrono::seconds(2);
+// Once the server stops: how long a reply under way may still wait for room to be sent.
+constexpr auto kStopLinger = std::chrono::seconds(5);
 
-// Marks the stream as blocked on its peer for as long as it lives.
+// Marks the stream as blocked on its peer, and for what, for as long as it lives.
 class WaitingMark {
 public:
-    explicit WaitingMark(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
-    ~WaitingMark() { flag_ = false; }
+    WaitingMark(std::atomic<short>& flag, short events) : flag_(flag) { flag_ = events; }
+    ~WaitingMark() { flag_ = 0; }
     WaitingMark(const WaitingMark&) = delete;
     WaitingMark& operator=(const WaitingMark&) = delete;
 
 private:
-    std::atomic<bool>& flag_;
+    std::atomic<short>& flag_;
 };
 
 void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
@@ -59,9 +61,15 @@ void ConnectionStream::enter(Phase p) {
 }
 
 bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
-    WaitingMark mark(waiting_);
+    WaitingMark mark(waitingFor_, events);
     for (;;) {
-        if (!running_) return false;
+        if (!running_) {
+            // A stopping server ends its waits for clients at once, but a reply under way may
+            // still go out, for a moment: cut, it would be lost to a client that did nothing wrong.
+            if (!(events & POLLOUT)) return false;
+            if (stopLingerEnd_ == Clock::time_point{}) stopLingerEnd_ = Clock::now() + kStopLinger;
+            deadline = std::min(deadline, stopLingerEnd_);
+        }
         // Rounded up: a wait that gives up has reached its deadline (a time-out is told apart so).
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
@@ -103,7 +111,8 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     // The library left part of the request before unread: where the next one begins is unknown.
     if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
     framing_.reset();
-    enter(Phase::Idle);
+    // A client answered before may wait a while to send its next request (keep-alive).
+    enter(started_ ? Phase::Answered : Phase::Idle);
     if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return Next::Closed;
     enter(Phase::Request);
     const auto now = Clock::now();
@@ -113,6 +122,7 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     for (;;) {
         if (const size_t head = framing_.head(buffer_.get() + begin_, end_ - begin_)) {
             released_ = begin_ + head;
+            editHead();
             started_ = true;
             return Next::Request;
         }
@@ -121,6 +131,20 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
         if (n > 0) continue;
         // A head still arriving at its deadline is refused; one the client gave up on is not.
         return n < 0 && running_ && Clock::now() >= headerDeadline_ ? Next::Refused : Next::Closed;
+    }
+}
+
+void ConnectionStream::editHead() {
+    // From the last edit to the first: each moves only the bytes before it, the offsets of the
+    // ones before it stay as they were from the head's (new) first byte.
+    const auto& edits = framing_.edits();
+    for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+        const size_t with = std::strlen(e->with);
+        char* const head = buffer_.get() + begin_;
+        std::memcpy(head + e->to - with, e->with, with);
+        const size_t cut = e->to - with - e->from;
+        std::memmove(head + cut, head, e->from);
+        begin_ += cut;
     }
 }
 
@@ -144,25 +168,37 @@ void ConnectionStream::linger(size_t bytes) {
     }
 }
 
+bool ConnectionStream::waitingToWrite() const { return (waitingFor_ & POLLOUT) != 0; }
+
 bool ConnectionStream::is_readable() const {
     if (begin_ < released_) return true;
     return flush() && wait(POLLIN, requestDeadline_);
 }
 
-// write() waits for room itself (within the transfer limit) and reports a dead peer.
-bool ConnectionStream::is_writable() const { return running_; }
+// write() waits for room itself (within the transfer limit, or the stop's linger) and reports a
+// dead peer.
+bool ConnectionStream::is_writable() const { return !sendFailed_; }
 
 // The library reads the head already framed, then the body: each byte of the body is framed
-// before it is handed over, and nothing past the request's end ever is.
+// before it is handed over (a chunked body's own bytes alone), and nothing past the request's
+// end ever is: there the stream ends, as far as the library can tell.
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
     while (begin_ == released_) {
-        if (released_ < end_) {
-            released_ += framing_.body(buffer_.get() + released_, end_ - released_);
+        if (released_ < end_ && !framing_.done()) {
+            const RequestFraming::Framed f = framing_.body(buffer_.get() + released_, end_ - released_);
+            // The chunk lines taken leave a gap between the body's bytes and those not framed yet.
+            if (f.body < f.taken) {
+                std::memmove(buffer_.get() + released_ + f.body, buffer_.get() + released_ + f.taken,
+                             end_ - released_ - f.taken);
+                end_ -= f.taken - f.body;
+            }
+            released_ += f.body;
             if (begin_ < released_) break;
         }
-        // Malformed framing, or a read past the request's end: either way the library is told
-        // the stream failed, and the connection ends after its reply.
-        if (framing_.refused() || framing_.done()) return -1;
+        // Malformed framing: the library is told the stream failed, and the connection ends
+        // after its reply.
+        if (framing_.refused()) return -1;
+        if (framing_.done()) return 0;
         const ssize_t n = fill(requestDeadline_);
         if (n <= 0) return n;
     }

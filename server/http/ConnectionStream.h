@@ -3,10 +3,13 @@
 // lives: bytes read ahead stay buffered for the next request, so requests a client pipelines are
 // all answered, in order. Each request's head is read whole and framed strictly here
 // (RequestFraming) before the library sees a byte of it, and the library is handed only the bytes
-// of that one request: never a byte of a request hidden in another's body. Every wait has a deadline: the next request must begin within the idle
-// time, its request line and headers must arrive within the header time and the whole request,
-// body included, within the request time (from its first byte, however the bytes trickle in); a
-// write may wait at most the transfer time. A reply's small writes (the library sends its status
+// of that one request: never a byte of a request hidden in another's body, and a chunked body
+// de-chunked, its end the end of the stream as the library sees it. Every wait has a deadline:
+// the next request must begin within the idle time, its request line and headers must arrive
+// within the header time and the whole request, body included, within the request time (from its
+// first byte, however the bytes trickle in); a write may wait at most the transfer time. Once
+// the server stops, every wait for the client ends at once, but a reply under way still goes out
+// for a moment (a few seconds at most). A reply's small writes (the library sends its status
 // line and headers apart from its body) are gathered and go out as one send when the reply is
 // done, or before the connection next waits for its client: one packet a small reply, not two.
 #include <httplib.h>
@@ -29,8 +32,10 @@ public:
         std::chrono::milliseconds request{10000};
         std::chrono::milliseconds transfer{10000};
     };
-    // Where the connection stands, for choosing which one to end when the server is full.
-    enum class Phase { Idle, Request };
+    // Where the connection stands, for choosing which one to end when the server is full: it has
+    // sent nothing yet (or is being closed), it has a request under way, or it was answered and
+    // waits for the client's next request.
+    enum class Phase { Idle, Request, Answered };
     // What awaitRequest() found: a request whose head is read and sound, the end of the
     // connection, or a request to refuse (refusal() says how) without reading on.
     enum class Next { Request, Closed, Refused };
@@ -64,13 +69,18 @@ public:
 
     // Whether the connection is blocked on its peer right now (waiting for bytes, or for room to
     // write): idle or slow, never in the middle of running a handler.
-    bool waitingOnPeer() const { return waiting_; }
+    bool waitingOnPeer() const { return waitingFor_ != 0; }
+    // Of those, one waiting for room to write its reply (a stop lets it finish, for a moment).
+    bool waitingToWrite() const;
+    // The current request's body comes in chunks (the library reads it de-chunked, to the end).
+    bool chunkedBody() const { return framing_.chunked(); }
     Phase phase() const { return static_cast<Phase>(phase_.load()); }
     // When the current phase began: the idle wait's start, or the request's first byte.
     Clock::time_point phaseSince() const { return Clock::time_point(Clock::duration(phaseSince_.load())); }
 
     bool is_readable() const override;
     bool is_writable() const override;
+    // The request's bytes: 0 at its end.
     ssize_t read(char* ptr, size_t size) override;
     ssize_t write(const char* ptr, size_t size) override;
     void get_remote_ip_and_port(std::string& ip, int& port) const override;
@@ -82,6 +92,8 @@ private:
     bool wait(short events, Clock::time_point deadline) const;
     ssize_t fill(Clock::time_point deadline);
     void enter(Phase p);
+    // Makes the framing's edits to the head just read, in the buffer.
+    void editHead();
     // Sends the bytes as they stand, waiting for room within the transfer limit.
     bool sendAll(const char* ptr, size_t size) const;
 
@@ -101,7 +113,8 @@ private:
     int replyStatus_ = 0;
     bool endAfterReply_ = false;
     Clock::time_point headerDeadline_, requestDeadline_;
-    mutable std::atomic<bool> waiting_{false};
+    mutable std::atomic<short> waitingFor_{0};  // the poll events waited for now, 0 when none
+    mutable Clock::time_point stopLingerEnd_{};  // set when a write first finds the server stopping
     std::atomic<int> phase_{static_cast<int>(Phase::Idle)};
     std::atomic<Clock::rep> phaseSince_{0};
     mutable std::string remoteIp_;

@@ -14,12 +14,19 @@ void ConnectionTable::setBounds(size_t most, size_t perPeer, std::chrono::millis
 }
 
 ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
-    // Idle past the grace before slow, slow before idle within it; within each, the one that
-    // has waited longest.
+    // Those that have sent nothing past the grace, then the slow ones, then those that have sent
+    // nothing within it, and only then those answered and waiting for their next request (a
+    // client keeping its connection, which did all that was asked of it); within each, the one
+    // that has waited longest.
     const auto graceStart = ConnectionStream::Clock::now() - grace_;
     auto rank = [&](const Entry& x) {
         const auto since = x.stream->phaseSince();
-        const int kind = x.stream->phase() == ConnectionStream::Phase::Request ? 1 : since <= graceStart ? 0 : 2;
+        int kind = 0;
+        switch (x.stream->phase()) {
+            case ConnectionStream::Phase::Idle: kind = since <= graceStart ? 0 : 2; break;
+            case ConnectionStream::Phase::Request: kind = 1; break;
+            case ConnectionStream::Phase::Answered: kind = 3; break;
+        }
         return std::make_pair(kind, since);
     };
     Entry* best = nullptr;
@@ -28,6 +35,12 @@ ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
         if (!best || rank(e) < rank(*best)) best = &e;
     }
     return best;
+}
+
+bool ConnectionTable::anyFresh() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+        return !e.ending && e.stream->phase() == ConnectionStream::Phase::Idle;
+    });
 }
 
 void ConnectionTable::end(Entry& e) {
@@ -70,6 +83,10 @@ void ConnectionTable::makeRoom(size_t wanted) {
     while (ending_ < wanted) {
         Entry* victim = firstToEnd(nullptr);
         if (!victim) return;
+        // A crowd queued for threads wants as many as it holds: it waits for the threads already
+        // freeing up, and for the connections just taken in (not waiting yet, but to be ended
+        // first), rather than take a client kept between its requests.
+        if (victim->stream->phase() == ConnectionStream::Phase::Answered && (ending_ > 0 || anyFresh())) return;
         end(*victim);
     }
 }
@@ -77,7 +94,7 @@ void ConnectionTable::makeRoom(size_t wanted) {
 void ConnectionTable::endAll() {
     std::lock_guard<std::mutex> lock(mutex_);
     for (Entry& e : entries_)
-        if (!e.ending && e.stream->waitingOnPeer()) end(e);
+        if (!e.ending && e.stream->waitingOnPeer() && !e.stream->waitingToWrite()) end(e);
 }
 
 size_t ConnectionTable::waiting() const {

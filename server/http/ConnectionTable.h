@@ -1,11 +1,12 @@
 #pragma once
 // The connections being served, with their peers: bounds them per peer address and in all, and
-// makes room by ending the oldest idle connections first, then the oldest slow ones (a request
-// still arriving, or a reply its client does not read), and only then connections idle for less
-// than a grace: one just accepted, or just answered, has had no time to send its next request,
-// and ending it would fail a client that did nothing wrong. A connection running a handler is
-// never ended, so a crowd of idle, half-sent or trickling connections can never keep a new
-// client out.
+// makes room by ending first the oldest connections that have sent nothing for longer than a
+// grace, then the oldest slow ones (a request still arriving, or a reply its client does not
+// read), then those that have sent nothing within the grace (one just accepted has had no time
+// to send), and last of all, whatever their age, those answered and waiting for their client's
+// next request: a client keeping its connection has done all that was asked of it, and a crowd
+// that connects faster than the grace must not end it. A connection running a handler is never
+// ended, so a crowd of idle, half-sent or trickling connections can never keep a new client out.
 #include <chrono>
 #include <cstddef>
 #include <mutex>
@@ -27,11 +28,13 @@ public:
     bool enter(ConnectionStream& stream, const std::string& peer);
     void leave(ConnectionStream& stream);
     // New connections wait for a thread: ends the oldest waiting connections until `wanted`
-    // of them are on their way out.
+    // of them are on their way out, a connection answered and kept for its next request only
+    // while none is and every other has sent something.
     void makeRoom(size_t wanted);
-    // The server is stopping: ends every connection blocked on its peer. One running a handler
-    // is left to send its reply (its write may already be committed) and then ends by itself,
-    // as every wait does once the server stops.
+    // The server is stopping: ends every connection waiting for its client's bytes. One running
+    // a handler, or writing its reply, is left to send it (its write may already be committed)
+    // and then ends by itself, as every wait does once the server stops (a write's within a
+    // moment).
     void endAll();
     size_t size() const;
     // Of them, those blocked on their peers now (what the next room-making may end).
@@ -46,6 +49,9 @@ private:
     // The connection to end first among those of `peer` (all when null); nullptr when none waits.
     Entry* firstToEnd(const std::string* peer);
     void end(Entry& e);
+    // Whether a connection not being ended has sent nothing yet (it may not be waiting for its
+    // client yet, having just been taken in).
+    bool anyFresh() const;
 
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;

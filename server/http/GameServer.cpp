@@ -37,8 +37,8 @@ const std::string* headerOf(const httplib::Request& req, const std::string& name
     const auto it = req.headers.lower_bound(name);
     return it != req.headers.end() && !req.headers.key_comp()(name, it->first) ? &it->second : nullptr;
 }
-// Built once: every request asks for both.
-const std::string kContentLength = "Content-Length", kTransferEncoding = "Transfer-Encoding";
+// Built once: every request asks for it.
+const std::string kContentLength = "Content-Length";
 
 const char* contentTypeFor(const std::string& body) {
     return (!body.empty() && (body.front() == '{' || body.front() == '['))
@@ -186,7 +186,7 @@ GameServer::Admission GameServer::admit(const httplib::Request& req) const {
     Admission a;
     // The connection framed the request before: a length is plain digits (equal ones when
     // repeated) or the body is chunked, never both; with neither there is no body.
-    const bool chunked = headerOf(req, kTransferEncoding) != nullptr;
+    const bool chunked = HttpServer::chunkedBody();
     const std::string* length = headerOf(req, kContentLength);
     const std::optional<int64_t> declared = !chunked && length ? parseInteger(*length) : int64_t{0};
     a.bodyFollows = chunked || !declared || *declared > 0;
@@ -230,7 +230,7 @@ GameServer::Admission GameServer::admit(const httplib::Request& req) const {
 GameServer::Body GameServer::readBody(const httplib::Request& req, const httplib::ContentReader& reader, size_t cap,
                                       std::string& body) {
     const std::string* length = headerOf(req, kContentLength);
-    if (!length && !headerOf(req, kTransferEncoding)) return Body::Whole;
+    if (!length && !HttpServer::chunkedBody()) return Body::Whole;
     // A length was checked against the cap before (admit): one allocation for the whole body (a
     // save is most of a megabyte) instead of regrowing.
     if (auto declared = length ? parseInteger(*length) : std::nullopt; declared && *declared > 0)

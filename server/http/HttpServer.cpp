@@ -56,6 +56,8 @@ void HttpServer::noteHandled() { tHandled = true; }
 
 bool HttpServer::handled() { return tHandled; }
 
+bool HttpServer::chunkedBody() { return tServing && tServing->chunkedBody(); }
+
 void HttpServer::refuse(ConnectionStream& stream, int status, const std::string& reason) {
     const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) +
                               "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";

@@ -52,6 +52,10 @@ public:
     // Whether the request this thread serves reached that hook: for an error handler, which the
     // library calls for its own refusals too (such a reply should say the connection closes).
     static bool handled();
+    // Whether the body of the request this thread serves comes in chunks: the library is handed
+    // it de-chunked, without its Transfer-Encoding line, and reads it to its end. Only from a
+    // handler's own thread.
+    static bool chunkedBody();
 
     // Connections served now, and those of them blocked on their peers.
     size_t connections() const { return table_.size(); }

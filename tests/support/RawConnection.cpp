@@ -39,9 +39,11 @@ ssize_t readSome(int fd, std::string& out, Clock::time_point deadline) {
 
 }  // namespace
 
-RawConnection::RawConnection(int port, const std::string& source) {
+RawConnection::RawConnection(int port, const std::string& source, int receiveBytes) {
     int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (s < 0) return;
+    // Before the connect: the window the handshake offers follows it.
+    if (receiveBytes > 0) ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
     sockaddr_in from{};
     from.sin_family = AF_INET;
     inet_pton(AF_INET, source.c_str(), &from.sin_addr);

@@ -8,8 +8,10 @@ namespace testing_support {
 
 class RawConnection {
 public:
-    // Connects to 127.0.0.1:port from source; connected() tells whether it worked.
-    explicit RawConnection(int port, const std::string& source = "127.0.0.1");
+    // Connects to 127.0.0.1:port from source; connected() tells whether it worked. A receive
+    // buffer of `receiveBytes` (0: the system's, which grows as it likes) bounds what the server
+    // can send before this end reads.
+    explicit RawConnection(int port, const std::string& source = "127.0.0.1", int receiveBytes = 0);
     ~RawConnection();
     RawConnection(RawConnection&& other) noexcept;
     RawConnection& operator=(RawConnection&& other) noexcept;

@@ -1,13 +1,25 @@
 // Connections that cost the server without asking anything of it: thousands of idle, half-sent
 // and trickling connections held at once, from one peer or from many, never keep a new client
-// waiting; a request has one deadline for its whole self, however its bytes trickle in; and
-// room is made by ending idle connections before slow ones.
+// waiting, nor end a client keeping its connection between requests; a request has one deadline
+// for its whole self, however its bytes trickle in; and room is made by ending idle connections
+// before slow ones.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "tests/support/BuildSpeed.h"
 #include "tests/support/RawConnection.h"
 #include "tests/server/ServerFixture.h"
 
@@ -25,9 +37,9 @@ const char* kHalfSentHead = "POST /thornwick/test2.php HTTP/1.1\r\nHost: t\r\n";
 
 class ConnectionBounds : public ServerFixture {
 protected:
-    // Waits (at most 10 s) for the server to reach a state; whether it did.
+    // Waits (at most 10 s, longer in a slower build) for the server to reach a state; whether it did.
     static bool waitFor(const std::function<bool()>& reached) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + scaledLimit(std::chrono::seconds(10));
         while (!reached()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -87,6 +99,188 @@ TEST_F(PatientServer, ThousandsOfIdleHalfSentAndSlowBodyConnectionsNeverKeepANew
                        std::to_string(seconds));
         EXPECT_GE(seconds, 0) << "the new client got its answer";
     }
+}
+
+// Senders of one byte a second (the start of a head they never finish) that connect again as
+// soon as the server ends them, from a few loopback addresses: once they are all connected the
+// server is full, and every connection it takes in ends another.
+class Churn {
+public:
+    Churn(int port, int senders, const std::vector<std::string>& sources)
+        : port_(port), sources_(sources), senders_(static_cast<size_t>(senders)) {
+        for (size_t i = 0; i < senders_.size(); ++i) open(i);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Churn() {
+        stop_ = true;
+        thread_.join();
+        for (Sender& s : senders_)
+            if (s.fd >= 0) ::close(s.fd);
+    }
+    Churn(const Churn&) = delete;
+    Churn& operator=(const Churn&) = delete;
+
+    // Connections the server has ended so far.
+    size_t ended() const { return ended_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Sender {
+        int fd = -1;
+        bool connecting = false;
+        size_t sent = 0;
+        Clock::time_point next;  // its next byte, or its next try to connect
+    };
+    static constexpr const char* kHead = "POST /thornwick/test2.php HTTP/1.1\r\nHost: t\r\nX-Pad: ";
+
+    void open(size_t i) {
+        Sender& s = senders_[i];
+        s = Sender{};
+        s.next = Clock::now() + std::chrono::seconds(1);
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) return;
+        // The port is chosen at the connect, with the whole address pair known: thousands of
+        // reconnections from one address would run out of ports bound ahead.
+        const int one = 1;
+        ::setsockopt(fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        inet_pton(AF_INET, sources_[i % sources_.size()].c_str(), &from.sin_addr);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port_));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+            (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)) {
+            ::close(fd);
+            return;  // tried again at `next`
+        }
+        s.fd = fd;
+        s.connecting = true;
+    }
+
+    void run() {
+        std::vector<pollfd> polled;
+        std::vector<size_t> whose;
+        while (!stop_) {
+            polled.clear();
+            whose.clear();
+            for (size_t i = 0; i < senders_.size(); ++i) {
+                if (senders_[i].fd < 0) continue;
+                polled.push_back({senders_[i].fd, static_cast<short>(senders_[i].connecting ? POLLOUT : POLLIN), 0});
+                whose.push_back(i);
+            }
+            ::poll(polled.data(), polled.size(), 20);
+            const auto now = Clock::now();
+            for (size_t k = 0; k < polled.size(); ++k) {
+                Sender& s = senders_[whose[k]];
+                if (!polled[k].revents) continue;
+                int error = 0;
+                socklen_t len = sizeof error;
+                if (s.connecting && (polled[k].revents & POLLOUT) &&
+                    ::getsockopt(s.fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0) {
+                    s.connecting = false;
+                    continue;
+                }
+                // Ended by the server (or answered 408, then ended): straight back in.
+                ::close(s.fd);
+                if (!s.connecting) ++ended_;
+                open(whose[k]);
+            }
+            for (size_t i = 0; i < senders_.size(); ++i) {
+                Sender& s = senders_[i];
+                if (now < s.next) continue;
+                if (s.fd < 0) {
+                    open(i);
+                } else if (!s.connecting) {
+                    const char byte = kHead[s.sent++ % std::strlen(kHead)];
+                    s.next += std::chrono::seconds(1);
+                    if (::send(s.fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) {
+                        ::close(s.fd);
+                        ++ended_;
+                        open(i);
+                    }
+                }
+            }
+        }
+    }
+
+    int port_;
+    std::vector<std::string> sources_;
+    std::vector<Sender> senders_;
+    std::atomic<bool> stop_{false};
+    std::atomic<size_t> ended_{0};
+    std::thread thread_;
+};
+
+// A client keeping one connection and pinging on it, every half second (inside the grace a
+// connection just answered is spared) and every two seconds (past it), beside 2,000 churning
+// senders: from its own address, or from eight others, so the server fills its bound of one
+// peer (256) or its bound of all (512). Before, its connection was ended between requests
+// whenever the crowd made room: about half its pings failed.
+TEST_F(ConnectionBounds, AKeptConnectionOutlivesTwoThousandChurningSlowSenders) {
+    constexpr int kSenders = 2000;
+    // Both ends of every sender live in this process, and the server's threads hold a socket
+    // each too; a sender closed by the server is open again at once.
+    if (raiseOpenFileLimit(3 * kSenders + 2048) < 2 * kSenders + 1024)
+        GTEST_SKIP() << "the open-file limit cannot hold " << kSenders << " churning connections";
+    const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(30000)).count());
+    struct Layout {
+        const char* what;
+        std::vector<std::string> sources;
+        size_t full;  // the server's connections once the crowd fills its bound
+    } layouts[] = {
+        {"from the client's own address", {"127.0.0.1"}, 256},
+        {"from eight other addresses",
+         {"127.0.0.10", "127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14", "127.0.0.15", "127.0.0.16", "127.0.0.17"},
+         512},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        RawConnection kept(port_);
+        ASSERT_TRUE(kept.send(postRequest("/thornwick/test2.php")));
+        ASSERT_EQ(replyStatus(kept.readReply(replyMs)), 200);
+        // The fixture's own client is not in the crowd's way.
+        client_->stop();
+        Churn churn(port_, kSenders, layout.sources);
+        ASSERT_TRUE(waitFor([&] { return server_->connections() >= layout.full; })) << server_->connections();
+        const size_t endedBefore = churn.ended();
+        int failed = 0, sent = 0;
+        for (const int gapMs : {500, 500, 500, 500, 500, 500, 2000, 2000, 2000}) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+            ++sent;
+            if (kept.send(postRequest("/thornwick/test2.php")) && replyStatus(kept.readReply(replyMs)) == 200) continue;
+            ++failed;
+            kept = RawConnection(port_);  // a client would connect again
+        }
+        RecordProperty(std::string("senders_ended_") + std::to_string(layout.sources.size()) + "_sources",
+                       std::to_string(churn.ended() - endedBefore));
+        EXPECT_GT(churn.ended(), endedBefore) << "the crowd churned while the client pinged";
+        EXPECT_EQ(failed, 0) << "of " << sent << " pings on the kept connection";
+    }
+}
+
+// Eight threads, all taken: a client kept between its requests and seven connections that have
+// sent nothing. Twenty more then queue for threads at once: room is made by ending the seven,
+// never the kept one. Before, the queue asked for twenty and every connection in its way went.
+class EightThreads : public ConnectionBounds {
+protected:
+    std::string extraSettings() const override { return R"({"http_threads": 8})"; }
+};
+
+TEST_F(EightThreads, AQueueForThreadsEndsTheConnectionsThatSentNothingAndKeepsTheAnsweredOne) {
+    const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
+    client_->stop();
+    RawConnection kept(port_);
+    ASSERT_TRUE(kept.send(postRequest("/thornwick/test2.php")));
+    ASSERT_EQ(replyStatus(kept.readReply(replyMs)), 200);
+    std::vector<RawConnection> quiet, queued;
+    for (int i = 0; i < 7; ++i) quiet.emplace_back(port_, "127.0.0." + std::to_string(20 + i));
+    ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 8; }));
+    for (int i = 0; i < 20; ++i) queued.emplace_back(port_, "127.0.0." + std::to_string(40 + i));
+    for (RawConnection& q : quiet) EXPECT_TRUE(q.endsWithin(replyMs)) << "a connection that sent nothing made room";
+    ASSERT_TRUE(kept.send(postRequest("/thornwick/test2.php")));
+    EXPECT_EQ(replyStatus(kept.readReply(replyMs)), 200) << "the kept connection was left to its client";
 }
 
 class ShortRequests : public ConnectionBounds {

@@ -1,8 +1,10 @@
 // Connections as clients really use them: requests pipelined on one connection are all answered,
-// in order; a stop still answers the request under way; and no crowd of other connections, busy,
-// idle or stuck halfway through their headers, keeps a new client waiting.
+// in order; a stop still answers the request under way and lets a reply being sent finish, for
+// a moment; and no crowd of other connections, busy, idle or stuck halfway through their
+// headers, keeps a new client waiting.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <future>
 #include <thread>
 
+#include "server/core/Tokens.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/support/BuildSpeed.h"
 #include "tests/support/RawConnection.h"
@@ -115,6 +118,39 @@ TEST_F(Connections, AStopAnswersTheRequestUnderWayAndEndsTheIdleOnes) {
         st.bind(1, a.userNum);
         return st.step() ? st.i64(0) : 0;
     }), 7);
+}
+
+// A reply far larger than the sockets between the server and its client hold, under way when the
+// stop comes: it goes out whole to a client that reads on, and a client that never reads keeps
+// the stop waiting only for the stop's linger (its reply is then cut). Before, both were cut at
+// once.
+TEST_F(Connections, AStopLetsTheRepliesBeingSentFinishWithinALinger) {
+    const TestAccount a = newAccount();
+    std::string save = "{\"pad\":\"";
+    while (save.size() < (7u << 20)) save += "0123456789abcdefghijklmnopqrstuvwxyz";
+    save += "\"}";
+    ASSERT_EQ(call("user_data_save.php?", a.triple() + "&user_data=" + save), srv::tok::SaveComplete);
+    const int limitMs = static_cast<int>(testing_support::scaledLimit(std::chrono::milliseconds(30000)).count());
+    // Small windows: each reply waits on its client, most of it still to send.
+    testing_support::RawConnection reading(port_, "127.0.0.1", 16 * 1024), stalled(port_, "127.0.0.1", 16 * 1024);
+    for (testing_support::RawConnection* c : {&reading, &stalled}) {
+        ASSERT_TRUE(c->send(testing_support::postRequest("/thornwick/user_data_load.php?", a.triple())));
+        pollfd p{c->fd(), POLLIN, 0};
+        ASSERT_EQ(::poll(&p, 1, limitMs), 1) << "the reply has begun";
+    }
+    auto stopping = std::async(std::launch::async, [&] { server_->stop(); });
+    // The server stops listening once every wait it ends is ended: the stop is under way.
+    for (int s; (s = connectRaw()) >= 0;) {
+        ::close(s);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::string reply = reading.readReply(limitMs);
+    stopping.get();
+    EXPECT_EQ(testing_support::replyStatus(reply), 200);
+    const size_t head = reply.find("\r\n\r\n");
+    EXPECT_TRUE(head != std::string::npos && reply.compare(head + 4, std::string::npos, save) == 0)
+        << "the reply went out whole: " << reply.size() << " bytes for a save of " << save.size();
+    EXPECT_EQ(stalled.readReply(limitMs), "") << "the stop did not wait on for a client that does not read";
 }
 
 TEST_F(Connections, ACrowdOfOtherConnectionsNeverKeepsANewClientWaiting) {

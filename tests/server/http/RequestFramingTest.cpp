@@ -1,7 +1,8 @@
 // Requests framed strictly on raw sockets: whatever a front and this server could read as
 // different requests (two ways to find the body's end, header lines one parser drops and another
-// reads, loose chunk sizes) is refused with the connection closed, and a request hidden in what
-// the refused one declared as its body is never run; what was always taken still is. The head
+// reads, loose chunk sizes, a chunk line one reader ends sooner than another, two hosts or none)
+// is refused with the connection closed, and a request hidden in what the refused one declared
+// as its body is never run; what was always taken still is. The head
 // is bounded (64 KB, 100 header lines): past a bound it is refused at once, before the rest of
 // it is read, so many clients sending heads without end leave the server's memory bounded.
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -79,6 +81,7 @@ TEST_F(RequestFraming, ARequestTwoReadersCouldFrameDifferentlyIsRefusedClosedAnd
     auto ping = [](const std::string& headers, const std::string& body) {
         return std::string(kPing) + headers + "\r\n" + body;
     };
+    auto chunked = [&](const std::string& body) { return ping("Transfer-Encoding: chunked\r\n", body); };
     const std::string longTarget(9000, 'a');
     struct Case {
         const char* what;
@@ -115,6 +118,25 @@ TEST_F(RequestFraming, ARequestTwoReadersCouldFrameDifferentlyIsRefusedClosedAnd
         // Framed soundly, but refused by the HTTP library itself, which reads no further either.
         {"a target with two queries",
          "POST /thornwick/test2.php?a?b HTTP/1.1\r\nHost: t\r\nContent-Length: " + length + "\r\n\r\n" + hidden, 400},
+        // A chunk line holding a byte another reader may end it at (and read what follows as
+        // data), or take as no part of it.
+        {"a bare LF in a chunk extension's quoted value", chunked("3;x=\"a\nb\"\r\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a bare CR in a quoted value", chunked("3;x=\"a\rb\"\r\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a NUL in a quoted value", chunked(std::string("3;x=\"a") + '\0' + "b\"\r\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a control byte in a quoted value", chunked("3;x=\"a\x01" "b\"\r\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a DEL in a quoted value", chunked("3;x=\"a\x7f\"\r\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a bare LF in an extension's token value", chunked("3;x=a\nb\r\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a bare LF in an extension's name", chunked("3;a\nb=c\r\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a bare LF ending a chunk size", chunked("3\na=1\r\n0\r\n\r\n" + hidden), 400},
+        {"a bare LF in the last chunk's extension", chunked("3\r\na=1\r\n0;x=\"\n\"\r\n\r\n" + hidden), 400},
+        {"a trailer announcing a length", chunked("3\r\na=1\r\n0\r\nContent-Length: " + length + "\r\n\r\n" + hidden), 400},
+        // A request's host, which a front may route by: none, or two.
+        {"an HTTP/1.1 request without a Host",
+         "POST /thornwick/test2.php HTTP/1.1\r\nContent-Length: " + length + "\r\n\r\n" + hidden, 400},
+        {"two Host lines", ping("Host: u\r\nContent-Length: " + length + "\r\n", hidden), 400},
+        {"two Host lines on HTTP/1.0",
+         "POST /thornwick/test2.php HTTP/1.0\r\nHost: t\r\nHost: u\r\nContent-Length: " + length + "\r\n\r\n" + hidden,
+         400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,6 +153,70 @@ TEST_F(RequestFraming, ARequestTwoReadersCouldFrameDifferentlyIsRefusedClosedAnd
     ASSERT_TRUE(direct.send(hidden));
     EXPECT_EQ(replyStatus(direct.readReply(kReplyMs)), 200);
     EXPECT_EQ(call("user_name_check.php?", "user_name=" + enc(kHiddenName)), "useing_name");
+}
+
+// A quoted chunk extension holding a bare LF, a whole sync form after it: a reader that ends the
+// chunk line at the LF reads that form as the chunk's data, and the chunk's own data (a last
+// chunk to it) as the end. Before, the framing read one body and the HTTP library the other:
+// the sync a front would never have seen was stored.
+TEST_F(RequestFraming, AChunkLineHidingAFormBehindABareLFIsRefusedAndStoresNothing) {
+    const std::string ids = "user_num=" + std::to_string(victim_.userNum) + "&user_uuid=" + victim_.uuid +
+                            "&backup_id=" + victim_.backupId;
+    // The hidden form, its quote closing the extension for the reader that reads on to the CRLF.
+    const std::string hidden = ids + "&user_exp=777&note=" + std::string(16, 'n') + "\"";
+    // The chunk's data, as long as the hidden form: a last chunk to the other reader, then the
+    // form a front would see, after padding.
+    const std::string shown = "&" + ids + "&user_exp=111";
+    const std::string lastChunk = "0\r\n\r\npad=";
+    ASSERT_GT(hidden.size(), lastChunk.size() + shown.size());
+    const std::string data = lastChunk + std::string(hidden.size() - lastChunk.size() - shown.size(), 'p') + shown;
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx", data.size());
+    const std::string request = "POST /thornwick/user_data_update.php? HTTP/1.1\r\nHost: t\r\n"
+                                "Transfer-Encoding: chunked\r\n\r\n" +
+                                std::string(size) + ";x=\"\n" + hidden + "\r\n" + data + "\r\n0\r\n\r\n";
+    const size_t from = logLines().size();
+    bool closed = false;
+    EXPECT_EQ(answers(request, closed), std::vector<int>{400});
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(logged(from, "user_data_update.php 400 "), 1u);
+    const int64_t synced = ctx().db->read([&] {
+        auto st = ctx().db->prepare("SELECT COUNT(*) FROM profile WHERE user_num = ?");
+        st.bind(1, victim_.userNum);
+        st.step();
+        return st.i64(0);
+    });
+    EXPECT_EQ(synced, 0) << "neither form was stored";
+}
+
+TEST_F(RequestFraming, AnAbsoluteTargetIsRoutedByItsPath) {
+    const std::string port = std::to_string(port_);
+    struct Case {
+        std::string target;
+        std::string body;
+        int status;
+        std::string reply;  // the body answered ("" for a refusal)
+    } cases[] = {
+        {"http://127.0.0.1/thornwick/test2.php", "", 200, ""},
+        {"http://127.0.0.1:" + port + "/thornwick/user_name_check.php?", "user_name=" + enc("Absolute1"), 200,
+         "possible_name"},
+        {"HTTP://game.test/thornwick/user_name_check.php?a=b", "user_name=" + enc("Framed1"), 200, "useing_name"},
+        {"https://127.0.0.1/guild/no_such_script.php", "", 404, ""},
+        {"http://127.0.0.1", "", 404, ""},
+        {"http://127.0.0.1?x=/thornwick/test2.php", "", 404, ""},
+        {"http://127.0.0.1/elsewhere/thornwick/test2.php", "", 404, ""},
+    };
+    RawConnection conn(port_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        ASSERT_TRUE(conn.send("POST " + c.target + " HTTP/1.1\r\nHost: t\r\nContent-Length: " +
+                              std::to_string(c.body.size()) + "\r\n\r\n" + c.body));
+        const std::string reply = conn.readReply(kReplyMs);
+        ASSERT_EQ(replyStatus(reply), c.status) << reply;
+        if (!c.reply.empty()) {
+            EXPECT_EQ(reply.substr(reply.find("\r\n\r\n") + 4), c.reply);
+        }
+    }
 }
 
 TEST_F(RequestFraming, LengthsAndChunksAlwaysTakenAreAnsweredAsBefore) {
@@ -150,6 +236,14 @@ TEST_F(RequestFraming, LengthsAndChunksAlwaysTakenAreAnsweredAsBefore) {
         {"a chunked body, the coding in capitals", ping("Transfer-Encoding: Chunked\r\n", "3\r\na=1\r\n0\r\n\r\n"),
          {200, 200}, false},
         {"a chunk with an extension", ping("Transfer-Encoding: chunked\r\n", "3;x=y\r\na=1\r\n0\r\n\r\n"), {200, 200}, false},
+        {"a quoted extension with a tab and a byte past 0x7f",
+         ping("Transfer-Encoding: chunked\r\n", "3;x=\"a\tb\xe9\\\"\"\r\na=1\r\n0\r\n\r\n"), {200, 200}, false},
+        {"extensions on every chunk line, the last one's too",
+         ping("Transfer-Encoding: chunked\r\n", "1;a=b\r\na\r\n2 ; c\r\n=1\r\n0;d=\"e\"\r\n\r\n"), {200, 200}, false},
+        {"an empty Host", "POST /thornwick/test2.php HTTP/1.1\r\nHost:\r\nContent-Length: 3\r\n\r\na=1", {200, 200}, false},
+        // HTTP/1.0 had no Host (kept alive here, so the next request is answered too).
+        {"HTTP/1.0 without a Host",
+         "POST /thornwick/test2.php HTTP/1.0\r\nConnection: Keep-Alive\r\nContent-Length: 3\r\n\r\na=1", {200, 200}, false},
         {"a length +3", ping("Content-Length: +3\r\n", "a=1"), {400}, true},
         {"a length 0x3", ping("Content-Length: 0x3\r\n", "a=1"), {400}, true},
         {"a negative length", ping("Content-Length: -3\r\n", "a=1"), {400}, true},
