@@ -190,16 +190,18 @@ Checkpointer::Restart Checkpointer::restart(int logPages, int copied) {
         // back): with the writes held the log stands still, so it is copied, and the database
         // flushed (SQLite's own once a copy reaches the log's end), with the reads let in again,
         // none of them now on an older state to hold the copy back: no read waits out a long
-        // copy. The writes then go on while the reads let in meanwhile end, so no write waits
-        // for a read, and only what came meanwhile is left for the next hold.
+        // copy. Reads that came in meanwhile end with the writes going on, so no write waits for
+        // a read, and only what came meanwhile is left for the next hold.
         reads_.open();
         copy(logPages, copied);
-        writer_.release(Restart::Pending);
-        if (!reads_.close()) {
-            reads_.open();
-            return Restart::ReadParked;
+        if (!reads_.shut()) {
+            writer_.release(Restart::Pending);
+            if (!reads_.drain()) {
+                reads_.open();
+                return Restart::ReadParked;
+            }
+            writer_.hold();
         }
-        writer_.hold();
     }
     // With the writes held and no read of this server on the log, SQLite copies and flushes the
     // few pages written since the last copy and lets the log start over, unless another program

@@ -33,8 +33,18 @@ void ReadGate::unpark() {
 }
 
 bool ReadGate::close() {
-    std::unique_lock<std::mutex> lock(mutex_);
+    shut();
+    return drain();
+}
+
+bool ReadGate::shut() {
+    std::lock_guard<std::mutex> lock(mutex_);
     ++closers_;
+    return active_ == 0;
+}
+
+bool ReadGate::drain() {
+    std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return active_ == parked_; });
     // A read waiting inside for a write still holds its place on the log and ends only after
     // that write: the log cannot start over before it has ended.

@@ -21,6 +21,10 @@ public:
     // the log.
     bool close();
     void open();
+    // The same in two steps: shut() closes the door and says whether no read is inside (nothing
+    // to wait for), drain() then waits as close() does.
+    bool shut();
+    bool drain();
     // Until no read waits inside for a write.
     void waitForNoParked();
 
