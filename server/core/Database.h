@@ -37,7 +37,7 @@
 
 namespace srv {
 
-class Database : private Checkpointer::Writer {
+class Database final : private Checkpointer::Writer {
 public:
     // The log's bound: past it writes wait for the checkpointer to start the log over (the group
     // that crossed it is never cut short, so the file reaches the bound plus that one group). A

@@ -35,7 +35,7 @@ Connection openReadOnly(const std::string& path) {
 
 // The writer the checkpointer holds: it records each hold and release, and runs `onFirstHold`
 // inside the first hold (the writes that came just before it).
-class RecordedWrites : public srv::Checkpointer::Writer {
+class RecordedWrites final : public srv::Checkpointer::Writer {
 public:
     std::function<void()> onFirstHold;
 
