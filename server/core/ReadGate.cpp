@@ -8,29 +8,11 @@ void ReadGate::enter() {
     ++active_;
 }
 
-void ReadGate::leave() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        --active_;
-    }
-    changed_.notify_all();
-}
+void ReadGate::leave() { count(active_, -1); }
 
-void ReadGate::park() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++parked_;
-    }
-    changed_.notify_all();
-}
+void ReadGate::park() { count(parked_, 1); }
 
-void ReadGate::unpark() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        --parked_;
-    }
-    changed_.notify_all();
-}
+void ReadGate::unpark() { count(parked_, -1); }
 
 bool ReadGate::close() {
     shut();
@@ -51,10 +33,12 @@ bool ReadGate::drain() {
     return parked_ == 0;
 }
 
-void ReadGate::open() {
+void ReadGate::open() { count(closers_, -1); }
+
+void ReadGate::count(int& counter, int by) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        --closers_;
+        counter += by;
     }
     changed_.notify_all();
 }

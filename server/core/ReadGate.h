@@ -29,6 +29,9 @@ public:
     void waitForNoParked();
 
 private:
+    // Moves one of the counts below and tells every waiter.
+    void count(int& counter, int by);
+
     std::mutex mutex_;
     std::condition_variable changed_;
     int active_ = 0, parked_ = 0, closers_ = 0;

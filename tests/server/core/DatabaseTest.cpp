@@ -90,6 +90,13 @@ protected:
             put.run();
         });
     }
+    // The table of saves with one in it (so that a reader has something on the log to stay on);
+    // the log's file.
+    std::string savesWithOne(const std::string& block) {
+        db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
+        putBlock(0, block);
+        return dir.file("db.sqlite3") + "-wal";
+    }
     int64_t saves() {
         return db.read([&] {
             auto st = db.prepare("SELECT COUNT(*) FROM save");
@@ -424,10 +431,8 @@ TEST_F(DatabaseTest, AReadThatWritesFromInsideGoesPastTheBoundAndTheLogStartsOve
 // 5-s busy time-out for it on every try, and every write with it). Once it ends, the log starts
 // over by itself and the next writes go to its start.
 TEST_F(DatabaseTest, AnOutsideReaderHoldsUpNoWriteAndTheLogStartsOverOnceItEnds) {
-    db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
-    const std::string wal = dir.file("db.sqlite3") + "-wal";
     const std::string block(1u << 20, 's');
-    putBlock(0, block);
+    const std::string wal = savesWithOne(block);
     OutsideReader outside(dir.file("db.sqlite3"));
     const int waitsBefore = disk.lockWaits();
     constexpr int kSavers = 4, kEach = 12;
@@ -460,10 +465,8 @@ TEST_F(DatabaseTest, AnOutsideReaderHoldsUpNoWriteAndTheLogStartsOverOnceItEnds)
 // write before stays, reads are answered, and once the reader ends the log starts over and the
 // writes go on.
 TEST_F(DatabaseTest, AtTheBoundAnOutsideReaderGetsTheWritesRefusedUntilItEnds) {
-    db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
-    const std::string wal = dir.file("db.sqlite3") + "-wal";
     const std::string block(1u << 20, 'b');
-    putBlock(0, block);
+    const std::string wal = savesWithOne(block);
     OutsideReader outside(dir.file("db.sqlite3"));
     const int waitsBefore = disk.lockWaits();
     const int most = static_cast<int>(srv::Database::kLogBound / static_cast<int64_t>(block.size())) + 16;
