@@ -1,6 +1,7 @@
 #include "server/core/Database.h"
 
-#include <limits>
+#include <algorithm>
+#include <thread>
 
 #include "server/core/Deflate.h"
 
@@ -17,47 +18,32 @@ thread_local InUse t_inUse;
 
 // Idle read-only connections kept for reuse; more may be open while many reads overlap.
 constexpr size_t kIdleReaders = 16;
-// Past this many pages (about 4 MB) the checkpointer copies the log into the database beside the
-// writer, again each time the log has grown by the step since: each copy flushes the log and the
-// database to disk however little it copies (with a progress sync adding a page or two, copying
-// after every commit spent more on those flushes than on the copying), and copies left to grow
-// whole take so long on a busy disk that the log ran on to its bound meanwhile.
-constexpr int kCheckpointPages = 1024;
-constexpr int kCheckpointStep = 512;
-// Once the log holds this many pages (about 16 MB) the checkpointer starts it over: after its copy
-// it holds the writes back for the moment it takes to copy the few pages written meanwhile, so the
-// next commit writes from the log's start again.
-constexpr int kRestartPages = 4096;
-// The log can start over only once all of it is copied and the database flushed to disk, with no
-// commit in between; that last copy and flush hold the writes. A passive copy flushes the
-// database only when no commit came while it copied, which under steady writes it never does: the
-// turn's flush then wrote out everything the copies since the last restart left in memory, up to
-// 16 MB, which took 0.2-1.4 s on a busy disk while every write and new read waited. So before
-// its turn the checkpointer flushes the database itself beside the writer, copies what came
-// meanwhile, and again, until what is left to copy and flush is at most this many pages (256 KB).
-constexpr int kRestartLeftPages = 64;
-// Rounds of copy and flush before the turn is taken with whatever is left: each flush leaves what
-// was written while it ran, so on a disk slow for every flush the rest stops shrinking. With a
-// disk busy with another program's writes the turn then took 11 ms on average and 25 ms at most
-// over 53 restarts, where copying and flushing it all under the turn took 36 and 630 ms over 60.
-// (A flush after every copy as the log grows, instead, slowed the checkpointer so much on a busy
-// disk that the log ran on more often.) The turn also comes as soon as a round leaves no less
-// than the one before: the writes then outpace the copies (850 KB saves at 64 connections do on a
-// busy machine), and each further round only left more for the turn. Going on while the flushes
-// were slow, hoping for a quicker one, held the writes 0.15-0.25 s a turn, and 0.67 s once the
-// log reached its bound meanwhile.
-constexpr int kFlushRounds = 6;
 // The log's bound (Database::kLogBound, four times where the writer once checkpointed and cut the
 // log back itself between two commits, which held every write 100-220 ms on a quiet disk and up to
 // 1.3 s on a busy one). The checkpointer keeps the log far under it; the room above its restart
-// is for a busy disk, where its flushes wait and the log runs on meanwhile, and for a read that
-// writes from inside, which holds the log where it is until it ends. Past the bound the writes
-// wait for the checkpointer's turn, which then copies and flushes all that is left.
+// is for a busy disk, where its flushes wait and the log runs on meanwhile, for a read that
+// writes from inside, which holds the log where it is until it ends, and for another program's
+// read, which holds it until that program ends it. Past the bound the writes wait for the
+// checkpointer, which then copies and flushes all that is left.
 // A frame is a page and its 24-byte header, after the log's 32-byte header.
 constexpr int kFrameHeader = 24, kLogHeader = 32;
 constexpr int kBusyMs = 5000;
-// What a log that starts over is cut back to, whatever grew it.
+// What a log that starts over is cut back to, whatever grew it (the checkpointer's connection
+// sets the same).
 constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=33554432;";
+// Why a write was refused at the log's bound (the request log gives it; the client is told the same).
+constexpr const char* kLogHeldText = "the write-ahead log is at its bound and another program reads from it";
+
+// The cause of the failure that took a whole transaction with it, for the writes that went too.
+DbError::Cause causeOf(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const DbError& e) {
+        return e.cause();
+    } catch (...) {
+    }
+    return DbError::Cause::Failure;
+}
 
 }  // namespace
 
@@ -85,7 +71,7 @@ void Database::exec(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errmsg(db);
         sqlite3_free(err);
-        throw DbError(std::string("exec: ") + msg);
+        throw DbError(std::string("exec: ") + msg, DbError::causeOf(sqlite3_errcode(db)));
     }
 }
 
@@ -102,19 +88,17 @@ Database::Database(const std::string& path) : path_(path), writer_(open(path, fa
     // starts over.
     exec(writer_->db, "PRAGMA wal_autocheckpoint=0;");
     exec(writer_->db, kJournalLimit);
-    checkpointer_ = open(path, false);
-    exec(checkpointer_->db, kJournalLimit);
-    // SQLite's own default, named: each checkpoint flushes the log before it copies from it and the
-    // database before the log may start over, which the log's restart counts on (restartLog).
-    exec(checkpointer_->db, "PRAGMA synchronous=FULL;");
-    Statement pageSize = prepare("PRAGMA page_size");
-    const int64_t frame = (pageSize.step() ? pageSize.i64(0) : 4096) + kFrameHeader;
-    boundPages_ = static_cast<int>((kLogBound - kLogHeader) / frame);
+    {
+        Statement pageSize = prepare("PRAGMA page_size");
+        const int64_t frame = (pageSize.step() ? pageSize.i64(0) : 4096) + kFrameHeader;
+        boundPages_ = static_cast<int>((kLogBound - kLogHeader) / frame);
+    }
+    checkpointer_ = std::make_unique<Checkpointer>(path, static_cast<Checkpointer::Writer&>(*this), reads_);
     // Told after each commit of the writer, on its thread, outside any transaction.
     sqlite3_wal_hook(
         writer_->db,
         [](void* self, sqlite3*, const char*, int pages) -> int {
-            static_cast<Database*>(self)->logged(pages);
+            static_cast<Database*>(self)->checkpointer_->logged(pages);
             return SQLITE_OK;
         },
         this);
@@ -130,13 +114,10 @@ Database::~Database() {
             lock.lock();
         }
     }
-    {
-        std::lock_guard<std::mutex> lock(checkpointMutex_);
-        checkpointStop_ = true;
-    }
-    checkpointWake_.notify_all();
-    if (checkpointThread_.joinable()) checkpointThread_.join();
-    // A last full checkpoint leaves the database file whole on its own.
+    checkpointer_->stop();
+    // A last full checkpoint leaves the database file whole on its own. Another program reading
+    // from the log is not waited for: the log, whole, then stays for the next start.
+    sqlite3_busy_timeout(writer_->db, 0);
     sqlite3_wal_checkpoint_v2(writer_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
@@ -165,60 +146,15 @@ void Database::returnReader(std::unique_ptr<Connection> c) {
     if (idleReaders_.size() < kIdleReaders) idleReaders_.push_back(std::move(c));
 }
 
-void Database::enterRead() {
-    std::unique_lock<std::mutex> lock(gateMutex_);
-    gateChanged_.wait(lock, [&] { return gateClosers_ == 0; });
-    ++activeReads_;
-}
-
-void Database::leaveRead() {
-    {
-        std::lock_guard<std::mutex> lock(gateMutex_);
-        --activeReads_;
-    }
-    gateChanged_.notify_all();
-}
-
-bool Database::closeGate() {
-    std::unique_lock<std::mutex> lock(gateMutex_);
-    ++gateClosers_;
-    return drainReadsLocked(lock);
-}
-
-bool Database::drainReads() {
-    std::unique_lock<std::mutex> lock(gateMutex_);
-    return drainReadsLocked(lock);
-}
-
-bool Database::drainReadsLocked(std::unique_lock<std::mutex>& lock) {
-    gateChanged_.wait(lock, [&] { return activeReads_ == parkedReads_; });
-    // A read waiting inside for a write still holds its place on the log and ends only after
-    // that write: the log cannot start over before it has ended.
-    return parkedReads_ == 0;
-}
-
-void Database::openGate() {
-    {
-        std::lock_guard<std::mutex> lock(gateMutex_);
-        --gateClosers_;
-    }
-    gateChanged_.notify_all();
-}
-
-void Database::waitForNoParkedReads() {
-    std::unique_lock<std::mutex> lock(gateMutex_);
-    gateChanged_.wait(lock, [&] { return parkedReads_ == 0; });
-}
-
 Database::ReadScope::ReadScope(Database& db)
     : db_(db), previousOwner_(t_inUse.owner), previousConn_(t_inUse.conn) {
-    db_.enterRead();
+    db_.reads_.enter();
     try {
         conn_ = db_.borrowReader();
         exec(conn_->db, "BEGIN");
     } catch (...) {
         if (conn_) db_.returnReader(std::move(conn_));
-        db_.leaveRead();
+        db_.reads_.leave();
         throw;
     }
     t_inUse = {&db_, conn_.get()};
@@ -233,7 +169,7 @@ Database::ReadScope::~ReadScope() {
     if (open_) sqlite3_exec(conn_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     t_inUse = {previousOwner_, previousConn_};
     db_.returnReader(std::move(conn_));
-    db_.leaveRead();
+    db_.reads_.leave();
 }
 
 Statement Database::prepare(const char* sql) {
@@ -275,38 +211,32 @@ void Database::execScript(const std::string& sql) {
 void Database::submit(std::function<void()> run) {
     std::call_once(writerStarted_, [this] {
         writerRunning_ = true;
-        checkpointThread_ = std::thread([this] { checkpointLoop(); });
+        checkpointer_->start();
     });
     Job job;
     job.run = std::move(run);
     // A write from inside a read: the read cannot end before this write does.
     const bool fromRead = t_inUse.owner == this;
     job.fromRead = fromRead;
-    if (fromRead) {
-        {
-            std::lock_guard<std::mutex> lock(gateMutex_);
-            ++parkedReads_;
-        }
-        gateChanged_.notify_all();
-    }
+    if (fromRead) reads_.park();
     {
         std::unique_lock<std::mutex> lock(queueMutex_);
         queue_.push_back(&job);
-        // Woken when the write is done, or when the group before it ended and this one may lead.
+        // Woken when the write is done, when the group before it ended and this one may lead, or
+        // when the writes waiting at the bound are refused.
         while (!job.done) {
+            if (refused(job)) {
+                queue_.erase(std::find(queue_.begin(), queue_.end(), &job));
+                job.error = std::make_exception_ptr(DbError(kLogHeldText, DbError::Cause::LogHeld));
+                break;
+            }
             if (mayLead(job))
                 leadGroup(lock);
             else
                 job.cv.wait(lock);
         }
     }
-    if (fromRead) {
-        {
-            std::lock_guard<std::mutex> lock(gateMutex_);
-            --parkedReads_;
-        }
-        gateChanged_.notify_all();
-    }
+    if (fromRead) reads_.unpark();
     if (job.error) std::rethrow_exception(job.error);
 }
 
@@ -314,6 +244,11 @@ bool Database::mayLead(const Job& job) const {
     // With the log at its bound only a read's own write goes: the log cannot start over before
     // that read ends, nor the read end before its write.
     return !leading_ && !checkpointTurn_ && (!logFull_ || job.fromRead);
+}
+
+bool Database::refused(const Job& job) const {
+    // Only a write still waiting: one a group has taken runs with it.
+    return logFull_ && logHeld_ && !job.fromRead && std::find(queue_.begin(), queue_.end(), &job) != queue_.end();
 }
 
 void Database::wakeNextLeader() {
@@ -347,17 +282,19 @@ void Database::leadGroup(std::unique_lock<std::mutex>& lock) {
     t_inUse = previous;
     lock.lock();
     if (committed) ++commits_;
-    if (!logFull_ && logPages_ >= boundPages_) {
+    if (!logFull_ && checkpointer_->logPages() >= boundPages_) {
         logFull_ = true;
+        // Whether another program holds the log there is for the checkpointer's next try to say.
+        logHeld_ = false;
         // No commit comes to ask again until the log has started over.
-        requestCheckpoint();
+        checkpointer_->wake();
     }
     for (Job* j : group) {
         j->done = true;
         j->cv.notify_one();
     }
     leading_ = false;
-    // The checkpointer waiting for its turn goes first; else the first of the writes that came
+    // The checkpointer waiting for its hold goes first; else the first of the writes that came
     // meanwhile leads the next group.
     wakeNextLeader();
 }
@@ -398,7 +335,7 @@ bool Database::runGroup(std::vector<Job*>& group) {
             if (sqlite3_get_autocommit(db)) {
                 // SQLite gave up the whole transaction (a full disk, an I/O error): the writes
                 // before this one went with it, so their requests fail too.
-                failAll(pending, std::make_exception_ptr(DbError("the transaction was rolled back")));
+                failAll(pending, std::make_exception_ptr(DbError("the transaction was rolled back", causeOf(j->error))));
                 open = false;
             } else if (sqlite3_exec(db, "ROLLBACK TO request; RELEASE request", nullptr, nullptr, nullptr) !=
                        SQLITE_OK) {
@@ -419,137 +356,42 @@ bool Database::runGroup(std::vector<Job*>& group) {
     }
 }
 
-void Database::logged(int pages) {
-    logPages_ = pages;
-    // Only a flag and a wake-up: the checkpointer does the work on its own thread. Past the
-    // restart every commit asks, so a try that a read held up is made again.
-    if (pages >= kRestartPages || (pages >= kCheckpointPages && pages >= copiedPages_ + kCheckpointStep))
-        requestCheckpoint();
+void Database::hold() {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    checkpointTurn_ = true;
+    turnFree_.wait(lock, [&] { return !leading_; });
+    leading_ = true;
+    checkpointTurn_ = false;
 }
 
-void Database::requestCheckpoint() {
-    {
-        std::lock_guard<std::mutex> lock(checkpointMutex_);
-        checkpointWanted_ = true;
-    }
-    checkpointWake_.notify_all();
-}
-
-void Database::checkpointLoop() {
-    // A connection joins the log only once it has read the database.
-    sqlite3_exec(checkpointer_->db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    std::unique_lock<std::mutex> lock(checkpointMutex_);
-    for (;;) {
-        // With the log at its bound no commit comes to ask again: the checkpointer goes on by itself.
-        checkpointWake_.wait(lock, [&] { return checkpointStop_ || checkpointWanted_ || logFull_; });
-        if (checkpointStop_) break;
-        checkpointWanted_ = false;
-        lock.unlock();
-        int logPages = 0, copied = 0;
-        copyLog(logPages, copied);
-        if (logPages < kRestartPages && !logFull_) {
-            lock.lock();
-            continue;
-        }
-        const Restart outcome = restartLog(logPages, copied);
-        // A read that writes from inside holds the log until it ends; its writes go meanwhile.
-        if (outcome == Restart::ReadParked) waitForNoParkedReads();
-        lock.lock();
-        // The commits that asked meanwhile asked for what is done.
-        if (outcome == Restart::Done) {
-            checkpointWanted_ = false;
-            copiedPages_ = 0;
-        }
-    }
-}
-
-void Database::copyLog(int& logPages, int& copiedPages) {
-    // Passive: copies what no reader still needs and never holds up the writer. Alone it
-    // never lets the log start over while writes go on, as each adds to the log's end.
-    sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
-    copiedPages_ = logPages;
-}
-
-void Database::flushDatabase() {
-    // Through the connection's own file, so SQLite's file layer does the flush as its checkpoints
-    // do. Only the data and what reaching it needs (the size), not the file's times.
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(checkpointer_->db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
-        file->pMethods)
-        file->pMethods->xSync(file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
-}
-
-Database::Restart Database::restartLog(int logPages, int copied) {
-    // Every copy is SQLite's own checkpoint, which flushes the log before it copies from it, so
-    // no page reaches the database ahead of its commit on disk; the flushes added here only come
-    // earlier. The last copy and flush stay SQLite's own, under the turn: nothing is committed
-    // between them and the log's new start, which SQLite allows only then.
-    int flushed = 0;  // how far the copied log is on disk in the database
-    int lastGrowth = std::numeric_limits<int>::max();
-    // With the log at its bound the writes wait: the turn comes at once and copies all there is.
-    for (int round = 0; round < kFlushRounds && !logFull_; ++round) {
-        if (round > 0) copyLog(logPages, copied);
-        // What the log grew by since the last flush: what the turn would flush now, and about as
-        // much again would come while it waited for the writer.
-        const int growth = logPages - flushed;
-        if (logPages < 0 || copied < 0 || growth <= kRestartLeftPages || logFull_) break;
-        // The writes outpace the copies (a machine or disk too busy for the checkpointer to keep
-        // up): another round would only leave more for the turn.
-        if (growth >= lastGrowth) break;
-        lastGrowth = growth;
-        if (logPages - copied > kRestartLeftPages) {
-            // A read on an older state of the database held the copy back: it ends first, new
-            // reads waiting at the door, while the writes go on. A long read holds up no write.
-            closeGate();
-            openGate();
-        } else {
-            flushDatabase();
-            flushed = copied;
-        }
-    }
-    // The reads on the log end, new ones waiting at the door, while the writes go on.
-    closeGate();
-    {
-        // Then the writer's turn, taken as a group would take it, ahead of the writes waiting.
-        std::unique_lock<std::mutex> lock(queueMutex_);
-        checkpointTurn_ = true;
-        turnFree_.wait(lock, [&] { return !leading_; });
-        leading_ = true;
-        checkpointTurn_ = false;
-    }
-    // Much left to copy (the log reached its bound, or the writes outpaced the rounds): with the
-    // writes held the log stands still, so its copy and the database's flush (SQLite's own, once a
-    // copy reaches the log's end) run with the reads let in again, none of them now on an older
-    // state to hold the copy back. Only the reads that came meanwhile end before the log starts
-    // over, so no read waits out a copy of up to the whole bound.
-    if (logPages_ - copied > kRestartLeftPages) {
-        openGate();
-        copyLog(logPages, copied);
-        closeGate();
-    }
-    // A read that wrote from inside meanwhile may be back on the log. What was written since the
-    // last copy is a few pages, copied and flushed now with the writes held and no read on the
-    // log; the next commit then writes from the log's start.
-    Restart outcome = Restart::ReadParked;
-    if (drainReads())
-        outcome = sqlite3_wal_checkpoint_v2(checkpointer_->db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) ==
-                          SQLITE_OK
-                      ? Restart::Done
-                      : Restart::Failed;
-    openGate();
+void Database::release(Checkpointer::Restart how) {
     std::lock_guard<std::mutex> lock(queueMutex_);
-    if (outcome == Restart::Done) {
-        ++restarts_;
-        logPages_ = 0;
+    switch (how) {
+        case Checkpointer::Restart::Done:
+        // After a failure the writes go on past the bound, and the next commit at the bound asks
+        // again, rather than the writes waiting on a checkpoint that cannot be done.
+        case Checkpointer::Restart::Failed:
+            logFull_ = false;
+            logHeld_ = false;
+            break;
+        case Checkpointer::Restart::HeldOutside:
+            // At the bound the writes waiting there are refused, and those that come after, until
+            // a later try starts the log over: none waits for a program the server cannot end.
+            logHeld_ = logFull_;
+            if (logHeld_)
+                for (Job* j : queue_) j->cv.notify_one();
+            break;
+        // Held up by a read that writes from inside, the writes at the bound still wait (but for
+        // that read's own, which go); a long copy's hold only lets them go on meanwhile.
+        case Checkpointer::Restart::ReadParked:
+        case Checkpointer::Restart::Pending:
+            break;
     }
-    // Held up by a read that writes from inside, the writes still wait (but for that read's own,
-    // which go); after a failure they go on, and the next commit at the bound asks again rather
-    // than the writes waiting on a checkpoint that cannot be done.
-    if (outcome != Restart::ReadParked) logFull_ = false;
     leading_ = false;
     wakeNextLeader();
-    return outcome;
 }
+
+bool Database::atBound() const { return logFull_; }
 
 bool Database::logAtBound() const { return logFull_; }
 
@@ -563,10 +405,7 @@ int64_t Database::commits() const {
     return commits_;
 }
 
-int64_t Database::logRestarts() const {
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    return restarts_;
-}
+int64_t Database::logRestarts() const { return checkpointer_->restarts(); }
 
 // ------------------------------------------------------------------------------------ test reset
 

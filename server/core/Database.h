@@ -6,15 +6,14 @@
 // thread in one transaction (each inside a savepoint of its own, so a failing write undoes only
 // itself), commits, and only then lets each caller return; the writes that came meanwhile wait
 // for the next group, led by one of them. A write never waits for another thread to be woken when
-// none is under way. A request is answered after its write is
-// committed, and every request that starts after that answer sees it. Checkpoints run on a thread
-// of their own, never on a request's: the log is copied beside the writer as it grows past about
-// 4 MB; past about 16 MB the copy is flushed to disk beside the writer too, again for what came
-// meanwhile, and only the little left is copied and flushed with the writes held back and the
-// reads out of the log (new reads wait at the door), so the next commit starts the log over. The
-// log is bounded (kLogBound): once a commit leaves it there, no further write begins until the
-// checkpointer has started it over, which it then does at once; that is the only wait a write
-// has on a checkpoint besides that moment's hold.
+// none is under way. A request is answered after its write is committed, and every request that
+// starts after that answer sees it. Checkpoints run on the checkpointer's thread (Checkpointer),
+// never on a request's; it holds the writes only for the moment it takes to copy the last few
+// pages and start the log over, never while waiting for a read. The log is bounded (kLogBound):
+// once a commit leaves it there, no further write begins until the checkpointer has started it
+// over, which it then does at once; that is the only wait a write has on a checkpoint besides
+// that moment's hold. While another program reads from the log (so it cannot start over), the
+// writes at the bound are refused (DbError::Cause::LogHeld) instead of waiting for that program.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -22,22 +21,23 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <string_view>
-#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
+#include "server/core/Checkpointer.h"
 #include "server/core/DbError.h"
+#include "server/core/ReadGate.h"
 #include "server/core/Statement.h"
 
 namespace srv {
 
-class Database {
+class Database final : private Checkpointer::Writer {
 public:
     // The log's bound: past it writes wait for the checkpointer to start the log over (the group
     // that crossed it is never cut short, so the file reaches the bound plus that one group). A
@@ -114,8 +114,6 @@ private:
         bool fromRead = false;
         std::condition_variable cv;
     };
-    // How a try to start the log over ended.
-    enum class Restart { Done, ReadParked, Failed };
     // A read-only connection borrowed from the pool for the length of one read().
     class ReadScope {
     public:
@@ -151,47 +149,28 @@ private:
     Connection* current() const;
     bool inWriter() const;
     void submit(std::function<void()> run);
-    // Whether a job may lead a group now (queueMutex_ held).
+    // Whether a job may lead a group now, and whether it is refused instead: the log at its bound
+    // and held by another program, the job still waiting (queueMutex_ held).
     bool mayLead(const Job& job) const;
-    // Wakes the checkpointer waiting for its turn, else the first waiting write that may lead.
+    bool refused(const Job& job) const;
+    // Wakes the checkpointer waiting for its hold, else the first waiting write that may lead.
     void wakeNextLeader();
     // Runs the waiting writes as one group on the calling thread, on the writer's connection.
     void leadGroup(std::unique_lock<std::mutex>& lock);
     // One transaction for the group; false when nothing was committed.
     bool runGroup(std::vector<Job*>& group);
-    // From the WAL hook after each commit: the log's length, and the checkpointer asked when due.
-    void logged(int pages);
-    void requestCheckpoint();
-    void checkpointLoop();
-    // On the checkpointer: a passive checkpoint; the log's length and how much of it is copied
-    // (-1 when it failed).
-    void copyLog(int& logPages, int& copiedPages);
-    // Flushes the database file to disk, so the flush under the restart's turn finds little left.
-    void flushDatabase();
-    // On the checkpointer, after a copy of the log (its length and how much was copied): copies
-    // and flushes beside the writer until little is left (or at once with the log at its bound),
-    // then takes the writer's turn, copies the rest of the log (the reads let in while much is left) and
-    // lets it start over.
-    Restart restartLog(int logPages, int copied);
-    // Holds new reads at the door (until as many openGate() calls) and waits for those on the log
-    // to end or to wait for a write; true when none waits for a write (only then can the log
-    // start over). drainReads() waits the same way behind a gate already closed.
-    bool closeGate();
-    bool drainReads();
-    bool drainReadsLocked(std::unique_lock<std::mutex>& lock);
-    void openGate();
-    // Until no read waits inside for a write (the log can start over only after such a read).
-    void waitForNoParkedReads();
-    // Every read() passes here: it waits while the log is starting over.
-    void enterRead();
-    void leaveRead();
+    // The checkpointer's hold of the writes, taken as a group would take it, ahead of the writes
+    // waiting; its end says how its try went (the bound lifts once the log started over).
+    void hold() override;
+    void release(Checkpointer::Restart how) override;
+    bool atBound() const override;
     std::unique_ptr<Connection> borrowReader();
     void returnReader(std::unique_ptr<Connection> c);
 
     std::string path_;
     std::unique_ptr<Connection> writer_;
-    std::unique_ptr<Connection> checkpointer_;
     std::atomic<bool> writerRunning_{false};
+    ReadGate reads_;
 
     mutable std::mutex queueMutex_;
     std::vector<Job*> queue_;
@@ -200,32 +179,21 @@ private:
     bool leading_ = false;
     bool checkpointTurn_ = false;
     // Set under queueMutex_ once a commit left the log at its bound (read by the checkpointer
-    // without it); cleared when the log starts over.
+    // without it); cleared when the log starts over. logHeld_: at the bound, another program
+    // held the log at the checkpointer's last try, so the writes there are refused.
     std::atomic<bool> logFull_{false};
-    // The log's length after the last commit, and its bound in pages (from the page size).
-    std::atomic<int> logPages_{0};
+    bool logHeld_ = false;
+    // The log's bound in pages (from the page size).
     int boundPages_ = 0;
     std::condition_variable turnFree_;
-    int64_t commits_ = 0, restarts_ = 0;
+    int64_t commits_ = 0;
     std::once_flag writerStarted_;
-
-    std::mutex checkpointMutex_;
-    std::condition_variable checkpointWake_;
-    bool checkpointWanted_ = false, checkpointStop_ = false;
-    // How far the log was when the checkpointer last copied it (0 once it started over): the
-    // writer asks for the next copy once the log has grown a step past it.
-    std::atomic<int> copiedPages_{0};
-    std::thread checkpointThread_;
 
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> idleReaders_;
 
-    // The reads under way, those of them waiting inside for a write of their own (they cannot
-    // finish before the writer does), and how many wait to start the log over (new reads wait at
-    // the door while any does).
-    std::mutex gateMutex_;
-    std::condition_variable gateChanged_;
-    int activeReads_ = 0, parkedReads_ = 0, gateClosers_ = 0;
+    // Last: its thread ends before the rest goes.
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace srv

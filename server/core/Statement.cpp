@@ -12,7 +12,7 @@ Statement::~Statement() {
 }
 
 void Statement::check(int rc, const char* what) {
-    if (rc != SQLITE_OK) throw DbError(std::string(what) + ": " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) throw DbError(std::string(what) + ": " + sqlite3_errmsg(db_), DbError::causeOf(rc));
 }
 
 Statement& Statement::bind(int index, int64_t value) {
@@ -45,7 +45,7 @@ bool Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw DbError(std::string("step: ") + sqlite3_errmsg(db_));
+    throw DbError(std::string("step: ") + sqlite3_errmsg(db_), DbError::causeOf(rc));
 }
 
 void Statement::run() {

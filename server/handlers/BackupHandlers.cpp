@@ -259,9 +259,11 @@ ScriptReply uuidReset(ScriptCall& call) {
 }
 
 ScriptReply dataLoad(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        IdCheck check = checkTriple(call, un);
+    // Only a read, beside the writer: a disk too full to take any write still hands a player the
+    // saved copy. The account is marked active after it, where the storage can take that.
+    int64_t un = 0;
+    ScriptReply reply = call.ctx.db->read([&]() -> ScriptReply {
+        IdCheck check = Accounts::triple(*call.ctx.db, call.form, un);
         // The reply is the whole save: only the device holding the current backup id gets it.
         if (check == IdCheck::StaleBackupId) return tok::BackupIdError;
         if (check != IdCheck::Ok) return resetRefusal(call, check);
@@ -270,6 +272,8 @@ ScriptReply dataLoad(ScriptCall& call) {
         if (!st.step()) return tok::NoUserData;
         return st.blob(0);
     });
+    if (un) markActiveAfterRead(call, un);
+    return reply;
 }
 
 // Saves used to be one table holding the bytes in each slot's row: move them into the copies and

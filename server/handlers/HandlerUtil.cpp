@@ -52,6 +52,14 @@ void markActive(ScriptCall& call, int64_t userNum) {
     Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
 }
 
+void markActiveAfterRead(ScriptCall& call, int64_t userNum) {
+    try {
+        call.ctx.db->write([&] { markActive(call, userNum); });
+    } catch (const DbError&) {
+        // The mark only counts offline time; the next request that writes sets it.
+    }
+}
+
 IdCheck checkPair(ScriptCall& call, int64_t& userNum) {
     IdCheck r = Accounts::pair(*call.ctx.db, call.form, userNum);
     if (r == IdCheck::Ok) markActive(call, userNum);

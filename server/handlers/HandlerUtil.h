@@ -35,6 +35,9 @@ bool lacksColumn(Database& db, const char* table, const char* column);
 
 // Marks the account active now (its offline time is counted from here).
 void markActive(ScriptCall& call, int64_t userNum);
+// The same as a write of its own, after a request that only read: a storage that cannot take it
+// (a full disk) loses the mark, never the read's answer.
+void markActiveAfterRead(ScriptCall& call, int64_t userNum);
 // Checks user_num + user_uuid and marks the account active; Ok leaves the number in userNum.
 IdCheck checkPair(ScriptCall& call, int64_t& userNum);
 // The same with backup_id.

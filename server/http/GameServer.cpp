@@ -279,7 +279,9 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
             status = r.status;
             reply = r.json ? toJson(*r.json) : std::move(r.body);
         } catch (const DbError& e) {
-            status = 500;
+            ScriptReply r = ScriptReply::refusal(e);
+            status = r.status;
+            reply = std::move(r.body);
             ctx_->log("database error in " + script + ": " + e.what() + " (" + form->redacted() + ")");
         } catch (const std::exception& e) {
             status = 500;
@@ -287,10 +289,8 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
         }
     }
     res.status = status;
-    if (status == 200)
-        res.set_content(reply, contentTypeFor(reply));
-    else
-        res.set_content("", "text/plain; charset=utf-8");
+    // A refusal's body is empty but where it says why the storage refused.
+    res.set_content(reply, status == 200 ? contentTypeFor(reply) : "text/plain; charset=utf-8");
     if (read != Body::Whole) res.set_header("Connection", "close");
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     logRequest("POST " + base + script, status, body.size(), ms);

@@ -12,6 +12,7 @@
 
 namespace srv {
 
+class DbError;
 struct ServerContext;
 
 // One request as a handler sees it. The reply body is returned exactly as the client compares it.
@@ -39,6 +40,10 @@ struct ScriptReply {
         r.status = status;
         return r;
     }
+    // A request the storage refused, which changed nothing: 507 with why on a full disk, 503 with
+    // why while another program holds the log at its bound, else a bare 500. The client takes any
+    // of them as a failed request and keeps its own copy.
+    static ScriptReply refusal(const DbError& error);
 };
 
 using ScriptHandler = std::function<ScriptReply(ScriptCall&)>;

@@ -80,7 +80,7 @@ void ServerFixture::SetUp() {
     std::ofstream(overlay) << Json::writeString(Json::StreamWriterBuilder(), s);
 
     srv::ServerOptions o;
-    o.dataDir = dir_->file("data");
+    o.dataDir = dataFolder();
     o.port = 0;
     o.settingsFile = overlay;
     o.testMode = true;

@@ -36,6 +36,8 @@ protected:
 
     // Extra settings merged into the fixture's before the server starts (override in a subclass).
     virtual std::string extraSettings() const { return "{}"; }
+    // Where the server keeps its data (override for a folder on a filesystem of the test's own).
+    virtual std::string dataFolder() const { return dir_->file("data"); }
 
     // POSTs body to base + script (a trailing "?" like the client's); nullptr on transport failure.
     httplib::Result post(const std::string& script, const std::string& body, const std::string& base = "/thornwick/");

@@ -11,10 +11,10 @@ namespace testing_support {
 
 void PlayedGameTest::SetUp() {
     if (const std::string settings = serverSettings(); !settings.empty()) {
-        std::filesystem::create_directories(dir.file("server"));
-        std::ofstream(dir.file("server") + "/settings.json") << settings << "\n";
+        std::filesystem::create_directories(serverFolder());
+        std::ofstream(serverFolder() + "/settings.json") << settings << "\n";
     }
-    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server")};
+    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder()};
     if (!serverSeed().empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + serverSeed());
     ASSERT_TRUE(game.spawn("/bin/bash",
                            {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable",

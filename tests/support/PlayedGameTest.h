@@ -20,6 +20,8 @@ protected:
     virtual std::string serverSeed() const { return ""; }
     // The server's settings file written before its first start (nothing when empty).
     virtual std::string serverSettings() const { return ""; }
+    // The server's data folder (override for one on a filesystem of the test's own).
+    virtual std::string serverFolder() const { return dir.file("server"); }
 
     // Sends one command and returns its reply (null when none came); a refusal fails the test
     // unless `mayFail`.

@@ -1,16 +1,19 @@
 // The storage's promises: writes waiting together commit together, yet a failing one undoes only
 // itself; a caller returns only once its write is committed; readers run beside the writer and
 // see whole commits only; the write-ahead log stays within its bound under steady writes and
-// reads, and a write waits for the checkpointer only at that bound.
+// reads, and a write waits for the checkpointer only at that bound; another program's read
+// holds up no write, and at the bound gets the writes refused until it ends.
 #include "server/core/Database.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,29 @@
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+// Another program's read transaction on the database (the sqlite3 shell left open, a backup tool):
+// a connection of its own that reads once and stays on that state until end().
+class OutsideReader {
+public:
+    explicit OutsideReader(const std::string& path) {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN; SELECT COUNT(*) FROM save;", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    ~OutsideReader() {
+        end();
+        sqlite3_close(db_);
+    }
+    void end() {
+        if (open_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        open_ = false;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool open_ = true;
+};
 
 class DatabaseTest : public ::testing::Test {
 protected:
@@ -55,6 +81,28 @@ protected:
         });
         while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return held;
+    }
+    // One 1 MiB save into one of eight slots.
+    void putBlock(int i, const std::string& block) {
+        db.write([&] {
+            auto put = db.prepare("INSERT OR REPLACE INTO save (id, data) VALUES (?, ?)");
+            put.bind(1, i % 8).bindBlob(2, block);
+            put.run();
+        });
+    }
+    // The table of saves with one in it (so that a reader has something on the log to stay on);
+    // the log's file.
+    std::string savesWithOne(const std::string& block) {
+        db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
+        putBlock(0, block);
+        return dir.file("db.sqlite3") + "-wal";
+    }
+    int64_t saves() {
+        return db.read([&] {
+            auto st = db.prepare("SELECT COUNT(*) FROM save");
+            st.step();
+            return st.i64(0);
+        });
     }
     void waitForQueued(size_t n) {
         while (db.queuedWrites() < n) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -375,6 +423,75 @@ TEST_F(DatabaseTest, AReadThatWritesFromInsideGoesPastTheBoundAndTheLogStartsOve
     const uintmax_t size = std::filesystem::file_size(wal, ec);
     // The commit after the restart cuts the file back to the limit a log that starts over keeps.
     EXPECT_LE(ec ? 0 : size, uintmax_t{32} << 20);
+}
+
+// Another program holds a read transaction on an older state while four savers write three times
+// the log's restart: every save commits while it holds, and no connection of the storage waits
+// out the lock it holds (the log cannot start over meanwhile; its restart's turn once waited the
+// 5-s busy time-out for it on every try, and every write with it). Once it ends, the log starts
+// over by itself and the next writes go to its start.
+TEST_F(DatabaseTest, AnOutsideReaderHoldsUpNoWriteAndTheLogStartsOverOnceItEnds) {
+    const std::string block(1u << 20, 's');
+    const std::string wal = savesWithOne(block);
+    OutsideReader outside(dir.file("db.sqlite3"));
+    const int waitsBefore = disk.lockWaits();
+    constexpr int kSavers = 4, kEach = 12;
+    std::atomic<int> committed{0};
+    std::vector<std::thread> savers;
+    for (int w = 0; w < kSavers; ++w)
+        savers.emplace_back([&, w] {
+            for (int i = 0; i < kEach; ++i) {
+                putBlock(w * kEach + i, block);
+                ++committed;
+            }
+        });
+    for (auto& t : savers) t.join();
+    EXPECT_EQ(committed.load(), kSavers * kEach) << "the saves committed while the reader held";
+    EXPECT_EQ(disk.lockWaits(), waitsBefore) << "a connection of the storage waited for the outside reader's lock";
+    EXPECT_EQ(db.logRestarts(), 0) << "not while the reader is on the log";
+    EXPECT_FALSE(db.logAtBound());
+    EXPECT_EQ(saves(), 8);
+    outside.end();
+    EXPECT_TRUE(reaches([&] { return db.logRestarts() >= 1; })) << "the log never started over after the reader";
+    std::error_code ec;
+    const uintmax_t before = std::filesystem::file_size(wal, ec);
+    ASSERT_FALSE(ec);
+    for (int i = 0; i < 4; ++i) putBlock(i, block);
+    EXPECT_LE(std::filesystem::file_size(wal, ec), before) << "the next writes go to the log's start";
+}
+
+// At the log's bound with another program still reading, the log cannot start over: the writes
+// there are refused with that cause (none waits for a program the server cannot end), every
+// write before stays, reads are answered, and once the reader ends the log starts over and the
+// writes go on.
+TEST_F(DatabaseTest, AtTheBoundAnOutsideReaderGetsTheWritesRefusedUntilItEnds) {
+    const std::string block(1u << 20, 'b');
+    const std::string wal = savesWithOne(block);
+    OutsideReader outside(dir.file("db.sqlite3"));
+    const int waitsBefore = disk.lockWaits();
+    const int most = static_cast<int>(srv::Database::kLogBound / static_cast<int64_t>(block.size())) + 16;
+    int written = 0;
+    std::optional<srv::DbError::Cause> refusal;
+    for (; written < most && !refusal; ++written) {
+        try {
+            putBlock(written, block);
+        } catch (const srv::DbError& e) {
+            refusal = e.cause();
+        }
+    }
+    ASSERT_TRUE(refusal) << "no write was refused at the bound";
+    EXPECT_EQ(*refusal, srv::DbError::Cause::LogHeld);
+    EXPECT_TRUE(db.logAtBound());
+    std::error_code ec;
+    EXPECT_LE(std::filesystem::file_size(wal, ec), static_cast<uintmax_t>(srv::Database::kLogBound) + 2 * block.size());
+    EXPECT_THROW(putBlock(1, block), srv::DbError) << "the next write is refused too";
+    EXPECT_EQ(saves(), 8) << "reads are answered at the bound";
+    EXPECT_EQ(db.logRestarts(), 0);
+    EXPECT_EQ(disk.lockWaits(), waitsBefore) << "a connection of the storage waited for the outside reader's lock";
+    outside.end();
+    EXPECT_TRUE(reaches([&] { return !db.logAtBound(); })) << "the log never started over after the reader";
+    EXPECT_GE(db.logRestarts(), 1);
+    EXPECT_NO_THROW(putBlock(2, block));
 }
 
 }  // namespace

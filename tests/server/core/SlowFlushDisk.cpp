@@ -76,11 +76,16 @@ int onFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {
     sqlite3_vfs* wrapped = diskOf(vfs)->wrapped();
     return wrapped->xFullPathname(wrapped, name, size, out);
 }
+int onSleep(sqlite3_vfs* vfs, int microseconds) {
+    diskOf(vfs)->sleeping(microseconds);
+    sqlite3_vfs* wrapped = diskOf(vfs)->wrapped();
+    return wrapped->xSleep(wrapped, microseconds);
+}
 
 }  // namespace
 
 SlowFlushDisk::SlowFlushDisk() : wrapped_(sqlite3_vfs_find(nullptr)) {
-    // The wrapped layer's own calls for the rest (time, randomness, sleep, libraries).
+    // The wrapped layer's own calls for the rest (time, randomness, libraries).
     vfs_ = *wrapped_;
     vfs_.pNext = nullptr;
     vfs_.szOsFile = static_cast<int>(sizeof(File)) + wrapped_->szOsFile;
@@ -90,6 +95,7 @@ SlowFlushDisk::SlowFlushDisk() : wrapped_(sqlite3_vfs_find(nullptr)) {
     vfs_.xDelete = onRemove;
     vfs_.xAccess = onAccess;
     vfs_.xFullPathname = onFullPathname;
+    vfs_.xSleep = onSleep;
     sqlite3_vfs_register(&vfs_, 1);
 }
 
@@ -120,6 +126,12 @@ void SlowFlushDisk::release() {
 void SlowFlushDisk::wrote(int64_t bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
     unflushed_ += bytes;
+}
+
+void SlowFlushDisk::sleeping(int microseconds) {
+    // The busy handler's sleeps start at a millisecond; a reader's retries on a changing log
+    // index sleep a microsecond at first, and are no wait for a lock.
+    if (microseconds >= 1000) ++lockWaits_;
 }
 
 void SlowFlushDisk::flushing() {

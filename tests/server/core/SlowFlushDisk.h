@@ -3,9 +3,11 @@
 // armed, the next flush of the database file with enough written since its last flush is held
 // until the test lets it go, so a test can see what waits for it. While it lives it is SQLite's
 // default file layer, over the one it wraps (every connection opened meanwhile goes through it);
-// unarmed, every call goes straight through.
+// unarmed, every call goes straight through. It also counts the connections' waits for a lock
+// (SQLite's busy handler sleeping a millisecond or more), so a test can see that none waited.
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -33,6 +35,10 @@ public:
     void flushing();
     sqlite3_vfs* wrapped() const { return wrapped_; }
 
+    // Times a connection slept waiting for a lock, and the sleep itself (from the file layer).
+    int lockWaits() const { return lockWaits_; }
+    void sleeping(int microseconds);
+
 private:
     sqlite3_vfs* wrapped_;
     sqlite3_vfs vfs_{};
@@ -40,6 +46,7 @@ private:
     std::condition_variable changed_;
     int64_t unflushed_ = 0, armedAt_ = -1;
     bool held_ = false, released_ = false;
+    std::atomic<int> lockWaits_{0};
 };
 
 }  // namespace db_test

@@ -9,6 +9,7 @@
 #include "server/core/RestoreZip.h"
 #include "server/core/Tokens.h"
 #include "tests/support/RawConnection.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/server/ServerFixture.h"
 
 using namespace server_test;
@@ -286,6 +287,41 @@ TEST_F(BackupScripts, UuidResetAndLoadRefusalsNameWhatIsWrong) {
     for (const char* script : {"user_uuid_reset.php?", "user_data_load.php?"})
         for (const Case& c : cases) EXPECT_EQ(call(script, c.body), c.token) << script << " " << c.body;
     EXPECT_EQ(call("user_backup_id_check.php?", a.triple()), tok::BackupIdOk) << "the account is as it was";
+}
+
+// The server's data on a disk of its own that fills up.
+class FullDisk : public BackupScripts {
+protected:
+    SmallDisk disk{16 << 20};
+    std::string dataFolder() const override { return disk.mounted() ? disk.file("data") : dir_->file("data"); }
+    void SetUp() override {
+        if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+        BackupScripts::SetUp();
+    }
+};
+
+// A save the full disk cannot take is answered 507 with a body that says why and leaves the copy
+// before it whole; the load, which only reads, still hands that copy back, though marking the
+// account active a minute on is a write the disk cannot take; once room is freed the saves go on.
+TEST_F(FullDisk, ASaveIsRefusedWithWhyAndTheLoadStillAnswers) {
+    TestAccount a = newAccount();
+    const std::string first = "{\"level\":1,\"pad\":\"" + std::string(2048, 'a') + "\"}";
+    const std::string second = "{\"level\":2,\"pad\":\"" + std::string(2048, 'b') + "\"}";
+    ASSERT_EQ(save(a, first), tok::SaveComplete);
+    disk.fill();
+    auto refused = post("user_data_save.php?", a.triple() + "&user_data=" + enc(second));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 507);
+    EXPECT_EQ(refused->body, "The server's disk is full: nothing of this request was stored.");
+    passTime(60);
+    EXPECT_EQ(call("user_data_load.php?", a.triple()), first);
+    EXPECT_EQ(call("user_data_load.php?", a.pair()), tok::BackupIdMissing) << "its refusals read as they do";
+    EXPECT_EQ(stored(a.userNum), first);
+    EXPECT_EQ(stored(a.userNum, 1), "<none>");
+    disk.free();
+    EXPECT_EQ(save(a, second), tok::SaveComplete);
+    EXPECT_EQ(call("user_data_load.php?", a.triple()), second);
+    EXPECT_EQ(stored(a.userNum, 1), first);
 }
 
 TEST_F(BackupScripts, RestoreRefusals) {
