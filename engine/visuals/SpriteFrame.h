@@ -1,7 +1,7 @@
 #pragma once
 // A region of a texture. The rectangle is in texture pixels from the top-left, oriented as the
-// sprite shows it (at its size over the density, in points); a rotated frame is stored turned 90 degrees clockwise, so the page holds it
-// in an h x w region at the same origin. The offset moves the trimmed centre away from the centre
+// sprite shows it (at its size over the density, in points); a rotated frame is stored turned 90
+// degrees clockwise, so the page holds it in an h x w region at the same origin. The offset moves the trimmed centre away from the centre
 // of the untrimmed source size, which sprites use as their content size.
 #include <string>
 
