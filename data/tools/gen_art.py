@@ -30,8 +30,8 @@ from art.rules import Unmatched, kind_for  # noqa: E402
 
 
 class Entry:
-    def __init__(self, name, w, h, page=None, fill=None):
-        self.name, self.w, self.h, self.page, self.fill = name, w, h, page, fill
+    def __init__(self, name, w, h, page=None, fill=None, density=1.0):
+        self.name, self.w, self.h, self.page, self.fill, self.density = name, w, h, page, fill, density
 
 
 def parse_manifest(path):
@@ -45,11 +45,12 @@ def parse_manifest(path):
             try:
                 name, w, h = line[0], float(line[1]), float(line[2])
                 page = fill = None
+                density = 1.0
                 for opt in line[3:]:
                     if opt.startswith("page="):
                         page = opt[5:]
                     elif opt.startswith("density=") and 0 < float(opt[8:]) <= 8:
-                        pass  # drawn at its listed pixels; the engine shows it that much finer
+                        density = float(opt[8:])  # drawn at its listed pixels; the engine shows it that much finer
                     elif opt.startswith("fill=") and len(opt) in (11, 13):
                         v = opt[5:] + ("ff" if len(opt) == 11 else "")
                         fill = tuple(int(v[i:i + 2], 16) for i in range(0, 8, 2))
@@ -60,23 +61,28 @@ def parse_manifest(path):
             except (IndexError, ValueError):
                 errors.append("line %d: %s" % (number, " ".join(line)))
                 continue
-            entries.append(Entry(name, int(math.ceil(w)), int(math.ceil(h)), page, fill))
+            entries.append(Entry(name, int(math.ceil(w)), int(math.ceil(h)), page, fill, density))
     return entries, errors
 
 
 # Kinds that draw the colour a listing gives with fill=; any other kind would leave it unused.
 FILLED_KINDS = ("fill", "dot", "clear", "bar")
+# Kinds drawn in their listed pixels whatever the density: a char map's cells are counted in the
+# strip's pixels, as the engine counts them.
+PIXEL_KINDS = ("digits",)
 
 
 def listing_faults(entries):
-    """Listings that contradict each other or their drawing: one name at two sizes (which one a
-    screen gets would depend on the order the pages load in), or a fill= colour its kind ignores."""
+    """Listings that contradict each other or their drawing: one name at two sizes or densities
+    (which one a screen gets would depend on the order the pages load in), or a fill= colour its
+    kind ignores."""
     faults, sizes = [], {}
     for e in entries:
         first = sizes.setdefault(e.name, e)
-        if (first.w, first.h) != (e.w, e.h):
-            faults.append("%s is listed at %dx%d (%s) and at %dx%d (%s)" % (
-                e.name, first.w, first.h, first.page or "loose", e.w, e.h, e.page or "loose"))
+        if (first.w, first.h, first.density) != (e.w, e.h, e.density):
+            faults.append("%s is listed at %dx%d density %g (%s) and at %dx%d density %g (%s)" % (
+                e.name, first.w, first.h, first.density, first.page or "loose", e.w, e.h, e.density,
+                e.page or "loose"))
         if e.fill is not None:
             try:
                 kind = kind_for(e.name)[0]
@@ -93,9 +99,15 @@ def draw(entry):
         kind, params = "fill", dict(params, rgba=entry.fill)
     elif entry.fill is not None and kind == "bar":
         params = dict(params, col=tuple(entry.fill[:3]))
-    c = Canvas(entry.w, entry.h)
-    KINDS[kind](c, entry.w, entry.h, params)
-    return c.image()
+    # A picture listed finer than the design frame is drawn in its points at its density: the
+    # same drawing as at its size in points, with that many pixels a point.
+    d = 1.0 if kind in PIXEL_KINDS else entry.density
+    c = Canvas(entry.w / d, entry.h / d, density=d) if d != 1 else Canvas(entry.w, entry.h)
+    KINDS[kind](c, c.w, c.h, params)
+    img = c.image()
+    if img.size != (entry.w, entry.h):
+        raise SystemExit("%s: listed at %dx%d, which is not whole points at density %g" % (entry.name, entry.w, entry.h, d))
+    return img
 
 
 def workers():

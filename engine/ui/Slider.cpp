@@ -60,7 +60,8 @@ void Slider::layout() {
         Rect r = progressRect_;
         r.size.width = std::max(0.0f, progressRect_.size.width * frac);
         progress_->setTextureRect(r);
-        progress_->setPosition((contentSize_.width - progressRect_.size.width) / 2, contentSize_.height / 2);
+        progress_->setPosition((contentSize_.width - progressRect_.size.width / progress_->getDensity()) / 2,
+                               contentSize_.height / 2);
     }
     if (ball_) ball_->setPosition(contentSize_.width * frac, contentSize_.height / 2);
 }

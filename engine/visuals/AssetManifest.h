@@ -1,7 +1,8 @@
 #pragma once
-// The sizes of art the data set does not ship: frame or image name -> size in points, the atlas
-// page it belongs to, an optional flat fill (plain colour images) and, for char-map strips, how
-// many of the strip's pixels make a point on screen. Read from
+// The sizes of art the data set does not ship: frame or image name -> size in pixels, the atlas
+// page it belongs to, an optional flat fill (plain colour images) and how many of its pixels make
+// a design point (1 but for a char-map strip or a picture drawn finer for a window that scales
+// the frame up: its size in points is its pixels over that). Read from
 // "assets/manifest.txt" under the resource root; placeholders and the page generator use it.
 #include <map>
 #include <string>
@@ -19,7 +20,7 @@ public:
         std::string page;      // atlas base path ("ui/plist/thornwick_sample"), "" for loose images
         bool hasFill = false;  // a plain box of this colour, no outline or caption
         Color4B fill;
-        float density = 1;     // pixels a point: a char-map strip drawn finer than the screen
+        float density = 1;     // pixels a point: a strip or picture drawn finer than the design frame
     };
     static AssetManifest& instance();
     // Size of a placeholder for a name that is not listed.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
-#include "engine/visuals/AssetManifest.h"
 #include "engine/visuals/BitmapFont.h"
 #include "engine/visuals/Placeholder.h"
 #include "engine/visuals/Texture.h"
@@ -74,11 +73,11 @@ Label* Label::createWithCharMap(const std::string& imageFile, int itemWidth, int
     l->itemW_ = std::max(1, itemWidth);
     l->itemH_ = std::max(1, itemHeight);
     l->startChar_ = startChar;
-    // Cells are counted in the strip's pixels; a strip drawn finer than the screen says so.
-    if (const AssetManifest::Entry* e = AssetManifest::instance().find(imageFile)) l->stripDensity_ = e->density;
     l->charMap_ = TextureCache::getInstance()->addImage(imageFile);
     if (l->charMap_) {
         l->charMap_->retain();
+        // Cells are counted in the strip's pixels; a strip drawn finer than the screen says so.
+        l->stripDensity_ = l->charMap_->getDensity();
     } else {
         Placeholder::noteMissing("image", imageFile, {static_cast<float>(itemWidth), static_cast<float>(itemHeight)});
         l->fontMissing_ = true;

@@ -103,7 +103,7 @@ protected:
     std::shared_ptr<BitmapFont> bmFont_;
     Texture* charMap_ = nullptr;  // retained
     int itemW_ = 0, itemH_ = 0, startChar_ = 0;
-    float stripDensity_ = 1;  // the char-map strip's pixels a point (the asset manifest's density=)
+    float stripDensity_ = 1;  // the char-map strip's pixels a point (its texture's density)
     bool fontMissing_ = false;
     bool shadow_ = false;
     Color4B shadowColor_;

@@ -90,6 +90,7 @@ Texture* Placeholder::texture(const std::string& name, const Size& size) {
     paint(px, w, h, 0, 0, w, h, name, e && e->hasFill, e ? e->fill : Color4B{});
     Texture* t = Texture::create(w, h, std::move(px), name);
     t->setPlaceholder(true);
+    if (e) t->setDensity(e->density);
     t->retain();
     cache()[key] = t;
     return t;

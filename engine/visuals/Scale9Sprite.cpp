@@ -63,7 +63,12 @@ void Scale9Sprite::setSpriteFrame(const std::string& name) {
     if (keep.width > 0) setContentSize(keep);
 }
 
-Size Scale9Sprite::getOriginalSize() const { return sprite_ ? sprite_->getTextureRect().size : Size(); }
+Size Scale9Sprite::getOriginalSize() const {
+    if (!sprite_) return Size();
+    const Size pixels = sprite_->getTextureRect().size;
+    const float d = sprite_->getDensity();
+    return {pixels.width / d, pixels.height / d};
+}
 
 Rect Scale9Sprite::getCapInsets() const {
     Size o = getOriginalSize();

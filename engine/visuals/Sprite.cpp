@@ -1,6 +1,7 @@
 #include "engine/visuals/Sprite.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/visuals/Placeholder.h"
 #include "engine/visuals/Program.h"
@@ -38,7 +39,7 @@ Sprite* Sprite::create(const std::string& file, const Rect& rect) {
 
 Sprite* Sprite::createWithTexture(Texture* tex) {
     auto* s = new Sprite();
-    if (tex) s->initWithTexture(tex, Rect({0, 0}, tex->getContentSize()));
+    if (tex) s->initWithTexture(tex, tex->getPixelRect());
     else s->usePlaceholder("image", "<null texture>");
     s->autorelease();
     return s;
@@ -80,7 +81,7 @@ bool Sprite::init() {
 
 void Sprite::usePlaceholder(const std::string& kind, const std::string& name) {
     Texture* t = Placeholder::forMissing(kind, name);
-    initWithTexture(t, Rect({0, 0}, t->getContentSize()));
+    initWithTexture(t, t->getPixelRect());
     if (kind == "frame") frameName_ = name;
 }
 
@@ -91,7 +92,7 @@ bool Sprite::initWithFile(const std::string& file) {
         usePlaceholder("image", file);
         return true;
     }
-    return initWithTexture(t, Rect({0, 0}, t->getContentSize()));
+    return initWithTexture(t, t->getPixelRect());
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
@@ -138,14 +139,14 @@ void Sprite::setTexture(Texture* tex) {
     assign(texture_, tex);
     assign<SpriteFrame>(frame_, nullptr);
     // A sprite that had no region yet shows the whole new texture.
-    if (rect_.size.width <= 0 || rect_.size.height <= 0) setTextureRect(Rect({0, 0}, tex->getContentSize()));
+    if (rect_.size.width <= 0 || rect_.size.height <= 0) setTextureRect(tex->getPixelRect());
 }
 
 void Sprite::setTexture(const std::string& file) {
     Texture* t = TextureCache::getInstance()->addImage(file);
     if (!t) t = Placeholder::forMissing("image", file);
     setTexture(t);
-    setTextureRect(Rect({0, 0}, t->getContentSize()));
+    setTextureRect(t->getPixelRect());
 }
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
@@ -153,9 +154,16 @@ void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     rect_ = rect;
     rotated_ = rotated;
-    setContentSize(untrimmedSize);
+    const float d = getDensity();
+    setContentSize({untrimmedSize.width / d, untrimmedSize.height / d});
     offsetPosition_ = {(untrimmedSize.width - rect.size.width) / 2, (untrimmedSize.height - rect.size.height) / 2};
     if (frame_) offsetPosition_ += frame_->getOffset();
+    offsetPosition_ = offsetPosition_ / d;
+}
+
+float Sprite::getDensity() const {
+    if (frame_) return frame_->getDensity();
+    return texture_ ? texture_->getDensity() : 1.0f;
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -174,7 +182,7 @@ void Sprite::setSpriteFrame(const std::string& name) {
         Texture* t = Placeholder::forMissing("frame", name);
         assign(texture_, t);
         assign<SpriteFrame>(frame_, nullptr);
-        setTextureRect(Rect({0, 0}, t->getContentSize()));
+        setTextureRect(t->getPixelRect());
         frameName_ = name;
         return;
     }
@@ -184,7 +192,8 @@ void Sprite::setSpriteFrame(const std::string& name) {
 
 SpriteFrame* Sprite::getSpriteFrame() const {
     if (!frame_ && texture_) {
-        frame_ = SpriteFrame::create(texture_, rect_, rotated_, {}, contentSize_);
+        const float d = texture_->getDensity();
+        frame_ = SpriteFrame::create(texture_, rect_, rotated_, {}, Size(contentSize_.width * d, contentSize_.height * d));
         frame_->retain();
     }
     return frame_;
@@ -219,7 +228,8 @@ DrawState Sprite::drawState() const {
 
 void Sprite::quad(Vertex v[4]) const {
     const float x0 = offsetPosition_.x, y0 = offsetPosition_.y;
-    const float x1 = x0 + rect_.size.width, y1 = y0 + rect_.size.height;
+    const float d = getDensity();
+    const float x1 = x0 + rect_.size.width / d, y1 = y0 + rect_.size.height / d;
     v[0].pos = {x0, y0};
     v[1].pos = {x1, y0};
     v[2].pos = {x0, y1};
@@ -271,6 +281,11 @@ void Sprite::describe(std::vector<std::pair<std::string, std::string>>& out) con
     if (!frameName_.empty()) out.emplace_back("frame", frameName_);
     if (texture_) out.emplace_back("texture", texture_->getKey());
     if (isPlaceholder()) out.emplace_back("placeholder", "true");
+    if (const float d = getDensity(); d != 1) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(d));
+        out.emplace_back("density", buf);
+    }
     if (program_ && program_->getColorOp() != ColorOp::NORMAL) out.emplace_back("program", program_->getName());
 }
 

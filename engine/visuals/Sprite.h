@@ -37,10 +37,12 @@ public:
     virtual void setTexture(Texture* tex);
     void setTexture(const std::string& file);
     Texture* getTexture() const { return texture_; }
-    // Region in texture pixels; the content size becomes its size.
+    // Region in texture pixels; the content size becomes its size over the density, in points.
     virtual void setTextureRect(const Rect& rect);
     virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return rect_; }
+    // Pixels a design point of what it shows: the frame's, else the texture's.
+    float getDensity() const;
     bool isTextureRectRotated() const { return rotated_; }
     // Bottom-left of the drawn quad inside the content box (trimmed frames sit off-centre).
     const Vec2& getOffsetPosition() const { return offsetPosition_; }

@@ -18,6 +18,7 @@ SpriteFrame* SpriteFrame::create(Texture* tex, const Rect& rect, bool rotated, c
     f->rotated_ = rotated;
     f->offset_ = offset;
     f->originalSize_ = originalSize;
+    f->density_ = tex->getDensity();
     f->autorelease();
     return f;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/MissingAssets.h"
+#include "engine/visuals/AssetManifest.h"
 #include "engine/visuals/Placeholder.h"
 #include "engine/visuals/PropertyList.h"
 #include "engine/visuals/SpriteFrame.h"
@@ -182,6 +183,8 @@ int SpriteFrameCache::addSpriteFramesWithText(const std::string& xml, Texture* t
         }
         SpriteFrame* f = SpriteFrame::create(texture, fi.rect, fi.rotated, fi.offset, fi.source);
         f->setSourceFile(source);
+        // A frame the page holds finer than the design resolution says so in the manifest.
+        if (const AssetManifest::Entry* e = AssetManifest::instance().find(name)) f->setDensity(e->density);
         addSpriteFrame(f, name);
         for (const auto& alias : frames[name]["aliases"]) addSpriteFrame(f, alias.asString());
         ++added;

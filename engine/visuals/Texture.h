@@ -19,8 +19,15 @@ public:
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
-    // Points equal pixels: the game's art is authored at the design resolution.
-    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The whole picture as a region of its pixels.
+    Rect getPixelRect() const { return Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)); }
+    // In design points: its pixels over its density.
+    Size getContentSize() const { return {width_ / density_, height_ / density_}; }
+    // Pixels a design point. The game's art is drawn at the design resolution (1); a picture the
+    // window shows scaled up may carry more (the asset manifest's density=), so it stays sharp
+    // while its nodes keep their sizes in points.
+    float getDensity() const { return density_; }
+    void setDensity(float d) { density_ = d > 0 ? d : 1; }
     const std::vector<uint8_t>& pixels() const { return rgba_; }
     Color4B pixelAt(int x, int y) const;
 
@@ -46,6 +53,7 @@ public:
 private:
     Texture() = default;
     int width_ = 0, height_ = 0;
+    float density_ = 1;
     std::vector<uint8_t> rgba_;
     bool antialias_ = true;
     bool placeholder_ = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
+#include "engine/visuals/AssetManifest.h"
 #include "engine/visuals/ImageCodec.h"
 #include "engine/visuals/Texture.h"
 
@@ -33,8 +34,10 @@ TextureCache::~TextureCache() {
 }
 
 namespace {
+// A picture listed finer than the design resolution (density=) keeps its size in points.
 Texture* makeTexture(DecodedImage&& img, const std::string& key) {
     Texture* t = Texture::create(img.width, img.height, std::move(img.rgba), key);
+    if (const AssetManifest::Entry* e = t ? AssetManifest::instance().find(key) : nullptr) t->setDensity(e->density);
     return t;
 }
 }  // namespace

@@ -86,6 +86,7 @@ bool C_AUTO_BATTLE_SCENE::init() {
     }
     dm->setStateAll(dm->getCharacterType());
     setBG();
+    registerLayers();
     setTopUI();
     if (row().bossAtStart) setStart();
     setHero(0);
@@ -100,9 +101,6 @@ bool C_AUTO_BATTLE_SCENE::init() {
         setInAnimation();
         updateText(0);
     }
-    dm->setUILayer(m_pUiLayer);
-    dm->setGameSceneLayer(this);
-    dm->setBgLayer(m_pBattleLayer);
     // The boss fights run at normal speed whatever the stored game speed; the endless stage at it.
     C_BATTLE_CLOCK::setNormalSpeed(endless ? dm->getGameSpeed() : 1.0f);
     C_BATTLE_CLOCK::restoreNormalSpeed();
@@ -159,6 +157,13 @@ void C_AUTO_BATTLE_SCENE::setBG() {
     initBossSkills(m_pBattleLayer);
     addChild(m_pUiLayer);
     setBackdrop();
+}
+
+void C_AUTO_BATTLE_SCENE::registerLayers() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    dm->setUILayer(m_pUiLayer);
+    dm->setGameSceneLayer(this);
+    dm->setBgLayer(m_pBattleLayer);
 }
 
 void C_AUTO_BATTLE_SCENE::setBackdrop() {

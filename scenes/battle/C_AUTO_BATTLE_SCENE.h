@@ -79,6 +79,10 @@ public:
     virtual const Row& row() const = 0;
 
     void setBG();
+    // Hands the store this fight's UI layer, battle layer and scene, right after `setBG` made
+    // them: what the build makes next (the world boss's bar, the hero's buff icons) finds the
+    // fight's layers there, not those of the hub below.
+    void registerLayers();
     // The fight's own boss-skill registries, made with the fight and shaking `shakeLayer` as the
     // hero's and the monsters' do (the shared bosses' falling bodies).
     virtual void initBossSkills(eng::Node* shakeLayer) { (void)shakeLayer; }

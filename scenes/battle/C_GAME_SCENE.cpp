@@ -29,8 +29,12 @@ using namespace eng;
 
 namespace {
 constexpr float kCountScale = 1.5f;
-// The counter font's line height in points at scale 1.
-constexpr float kFontLine = 16;
+// The gauges' words: the counter font's doubled 5 x 7 glyphs at one point a pattern pixel, 7
+// points high in the 12-point gauge. The widest value the short form writes ("999.99 K/999.99 K",
+// 94 points) then stands, centred on its place 9 right of the gauge's middle, between "HP" at the
+// gauge's left end and the gauge's right end; at three quarters of the font the caption and a
+// value in thousands met inside the gauge.
+constexpr float kGaugeText = 0.5f;
 
 // The part of a top-bar frame right of its icon, a point inside the frame's other edges.
 Rect countRoom(const Size& frame, const Node* icon) {
@@ -96,15 +100,15 @@ const char* const kPages[] = {"ui/plist/thornwick_sample.plist", "ui/plist/thorn
 // at y 179, the buttons at 125 drawn twice their size, the floor and wave rows at their scales.
 // Those rows were laid for a counter font half as tall as ours; in a lower frame they would
 // cover each other, so there the labels of the floor and wave rows are drawn at two thirds or
-// half their scale, the wave counter 4 points lower, the gauges with their words at scale 1
-// just under the lowest row and the buttons, at 1.5, under the gauges.
+// half their scale, the wave counter 4 points lower, the gauges just under the lowest row and
+// the buttons, at 1.5, under the gauges.
 struct HudLine {
-    float gaugeY, gaugeText, buttonY, buttonScale;
+    float gaugeY, buttonY, buttonScale;
     float floorScale, rangeScale, waveTitleScale, counterScale, counterDrop;
 };
 HudLine hudLine(float H) {
-    if (H >= 320) return {179, 1.5f, 125, 2, 3, 1.5f, 2, 3, 0};
-    return {H - 120, 1, H - 157, 1.5f, 2, 1, 1, 2, 4};
+    if (H >= 320) return {179, 125, 2, 3, 1.5f, 2, 3, 0};
+    return {H - 120, H - 157, 1.5f, 2, 1, 1, 2, 4};
 }
 }  // namespace
 
@@ -385,9 +389,8 @@ void C_GAME_SCENE::setHpMpBar() {
         bar->setName(stringFormat("%s_bar", g.caption));
         bar->setPosition(b.width / 2, b.height / 2);
         back->addChild(bar);
-        // The gauge's words keep within its height: taller, they stood over the bar's edges.
-        const float text = std::min(line.gaugeText, b.height / kFontLine);
-        Label* caption = fontLabel(g.caption, text, false);
+        Label* caption = fontLabel(g.caption, kGaugeText, false);
+        caption->setName(stringFormat("%s_caption", g.caption));
         // The word starts at the gauge's left end, inside it: centred there it stood half over
         // the neighbouring gauge.
         caption->setAnchorPoint(Vec2(0, 0.5f));
@@ -396,7 +399,7 @@ void C_GAME_SCENE::setHpMpBar() {
         const bool hp = g.side < 0;
         const double now = m_pHero ? (hp ? m_pHero->getHp() : m_pHero->getMp()) : 0;
         const double most = m_pHero ? (hp ? m_pHero->getMaxHp() : m_pHero->getMaxMp()) : 0;
-        Label* value = fontLabel(dm->setBigNum2(now) + "/" + dm->setBigNum2(most), text, false);
+        Label* value = fontLabel(dm->setBigNum2(now) + "/" + dm->setBigNum2(most), kGaugeText, false);
         value->setName(stringFormat("%s_label", g.caption));
         value->setPosition(9 + b.width / 2, b.height / 2);
         back->addChild(value);

@@ -90,6 +90,7 @@ bool KINGDOM_SCENE::init() {
     dm->setStateAll(dm->getCharacterType());
 
     setBG();
+    registerLayers();
     setTopUI();
     setStart();
     setHero(0);
@@ -100,9 +101,6 @@ bool KINGDOM_SCENE::init() {
     setInAnimation();
     updateText(0);
 
-    dm->setUILayer(m_pUiLayer);
-    dm->setGameSceneLayer(this);
-    dm->setBgLayer(m_pBattleLayer);
     // The stored game speed is this battle's normal speed: hit pauses and deaths come back to it.
     applySpeed(dm->getGameSpeed());
 

@@ -19,13 +19,16 @@ bool PopupReview::onInit() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
     dm->setBackKeyLock(true);
     const eng::Size w = winSize();
-    m_pBackground = addSprite(this, "00_box_L.png", {w.width / 2, w.height / 2});
+    // Its own box: the places below are taken from the box's size, and the shared message box
+    // (240 x 140) is too low for them (the message lay on the button, the stars on the rule).
+    m_pBackground = addSprite(this, "review_box_bg.png", {w.width / 2, w.height / 2});
     if (!m_pBackground) return true;
     m_pBackground->setName("review_box");
     m_pBackground->setOpacity(230);
     const eng::Size b = m_pBackground->getContentSize();
-    addLabel(m_pBackground, text("TEXT_MAIN_208"), 4, {b.width / 2, b.height - 40}, {166, 161, 139});
+    addLabel(m_pBackground, text("TEXT_MAIN_208"), 4, {b.width / 2, b.height - 40}, {166, 161, 139})->setName("title");
     if (eng::Sprite* rule = addSprite(m_pBackground, "03_town_line.png", {b.width / 2, b.height - 50}, INT_MAX)) {
+        rule->setName("title_rule");
         rule->setScale(2);
         rule->setOpacity(150);
     }
@@ -54,6 +57,7 @@ bool PopupReview::onInit() {
         addCaption(m_pConfirm, text("TEXT_MAIN_208"), 2);
     }
     eng::Label* message = addLabel(m_pBackground, text("TEXT_MAIN_209"), 3, {b.width / 2, b.height / 2 - 25}, {150, 150, 150});
+    message->setName("message");
     message->setHorizontalAlignment(eng::TextHAlignment::CENTER);
     dm->setPopupAnimation(static_cast<eng::Node*>(m_pBackground));
     return true;

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/input/InputInjector.h"
+#include "engine/ui/Button.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
@@ -229,6 +230,38 @@ TEST_F(TitleTest, NewPlayerSeesSignInAndGuestOnlyWhenReady) {
     EXPECT_EQ(node("backup_button"), nullptr) << "only returning players can restore";
     EXPECT_TRUE(eng::AudioEngine::playing().empty())
         << "the sound manager read the music switch before the defaults were written";
+}
+
+// The sign-in, guest and tap-to-play pictures keep their sizes in points (40 x 12 at scale 2,
+// 80 x 24 and 150 x 22 at 1) and carry a pixel for every pixel of a 1280 x 720 window they cover (8/3 of the design
+// frame over their scale), so they stay as sharp there as the labels drawn at the window's size;
+// drawn at one pixel a point they were blurred beside them.
+TEST_F(TitleTest, TheSignInAndTapPicturesCarryThePixelsOfTheWindowsScale) {
+    constexpr float kWindowScale = 1280.0f / 480.0f;
+    const struct {
+        const char* node;
+        bool returning;
+        eng::Size points;
+        float scale;
+    } cases[] = {{"signin_button", false, {40, 12}, 2}, {"guest_button", false, {80, 24}, 1}, {"tap_to_play", true, {150, 22}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        if (c.returning) storeReturningPlayer();
+        launch(1280, 720);
+        run(4);
+        const auto* button = dynamic_cast<const eng::ui::Button*>(node(c.node));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getContentSize(), c.points);
+        EXPECT_FLOAT_EQ(button->getScale(), c.scale);
+        const eng::Sprite* picture = button->getRendererNormal();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->isPlaceholder());
+        EXPECT_EQ(picture->getContentSize(), c.points);
+        const eng::Size pixels = picture->getTextureRect().size;
+        EXPECT_GE(pixels.width, c.points.width * c.scale * kWindowScale);
+        EXPECT_GE(pixels.height, c.points.height * c.scale * kWindowScale);
+        quit();
+    }
 }
 
 TEST_F(TitleTest, GuestGoesToTheNicknameOrIntroByLanguage) {

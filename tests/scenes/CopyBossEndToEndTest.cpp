@@ -162,4 +162,43 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
     EXPECT_TRUE(send("fight end")["ok"].asBool());
 }
 
+// The world boss's bar by the hub's road: it stands on the fight's own UI layer while the fight
+// runs and goes with the fight, so the hub that comes back after the boss fell shows none (it
+// was once built on the hub's layer, still registered when the boss was made, and stayed there
+// empty until a restart).
+TEST_F(CopyBossEndToEnd, TheWorldBossBarStandsInTheFightAndGoesWithIt) {
+    ASSERT_TRUE(bootToHub());
+    send("progress exp 0 70000");  // level 30: the seeded boss falls to the hero
+    EXPECT_TRUE(send("fight worldboss")["sent"].asBool());
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    ASSERT_TRUE(send("run_until scene WORLDBOSS_SCENE 10")["met"].asBool()) << "the start reply pushes the fight";
+
+    const Json::Value fight = tree()["scene"];
+    const Json::Value* scene = testing_support::findNamed(fight, "WORLDBOSS_SCENE");
+    ASSERT_NE(scene, nullptr);
+    const Json::Value* ui = testing_support::findNamed(*scene, "ui_layer");
+    ASSERT_NE(ui, nullptr);
+    for (const char* name : {"world_boss_bar_frame", "world_boss_bar", "world_boss_trail"}) {
+        const Json::Value* node = testing_support::findNamed(*ui, name);
+        EXPECT_NE(node, nullptr) << name << " on the fight's UI layer";
+        if (node) {
+            EXPECT_TRUE((*node)["visible"].asBool()) << name;
+        }
+    }
+    EXPECT_EQ(testing_support::countNamedPrefix(fight, "world_boss_"), 3) << "one bar";
+
+    // The weak seeded boss falls; the result's home button brings the hub back.
+    ASSERT_TRUE(send("run_until log \"auto battle clear\" 600")["met"].asBool());
+    ASSERT_TRUE(send("run_until node WORLDBOSS_SCENE/result_popup 30")["met"].asBool());
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    send("tap_node WORLDBOSS_SCENE/result_popup/home_button");
+    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+    send("advance 1");
+    const Json::Value hub = tree()["scene"];
+    const Json::Value* street = testing_support::findNamed(hub, "bgLayer");
+    ASSERT_NE(street, nullptr);
+    EXPECT_EQ(testing_support::findNamed(*street, "world_boss_bar_frame"), nullptr);
+    EXPECT_EQ(testing_support::countNamedPrefix(hub, "world_boss_"), 0) << "nothing of the bar on the hub";
+}
+
 }  // namespace

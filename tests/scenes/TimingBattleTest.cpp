@@ -291,6 +291,41 @@ TEST_F(TimingBattleTest, EachDisplayTextStandsOnItsOwnPlate) {
     leave();
 }
 
+// Each gauge's caption and value keep a point apart inside the gauge, for a value in the
+// hundreds and for the widest the short form writes (they met once the amounts reached
+// thousands), the caption at the gauge's left end and the value right of its middle.
+TEST_F(TimingBattleTest, TheGaugeCaptionsAndValuesStayApartInTheirGauges) {
+    for (double amount : {150.0, 1500.0, 999990.0}) {
+        SCOPED_TRACE(amount);
+        enterFloor(1);
+        StageUnit* hero = lead();
+        ASSERT_NE(hero, nullptr);
+        hero->setMaxHpNow(amount);
+        hero->setHpNow(amount);
+        hero->setMaxMpNow(amount);
+        hero->setMpNow(amount);
+        step(1);
+        eng::Node* ui = game->getSkillButton(0)->getParent();
+        for (const std::string gauge : {"HP", "MP"}) {
+            SCOPED_TRACE(gauge);
+            const eng::Node* caption = hudText(ui, gauge + "_caption");
+            const auto* value = dynamic_cast<const eng::Label*>(hudText(ui, gauge + "_label"));
+            ASSERT_NE(caption, nullptr);
+            ASSERT_NE(value, nullptr);
+            ASSERT_EQ(caption->getParent(), value->getParent());
+            const eng::Rect c = caption->getBoundingBox(), v = value->getBoundingBox();  // in the gauge's points
+            const eng::Size back = caption->getParent()->getContentSize();
+            EXPECT_GE(v.getMinX(), c.getMaxX() + 1) << value->getString();
+            EXPECT_TRUE(testing_support::insideOf(caption, caption->getParent())) << testing_support::boxOf(caption);
+            EXPECT_TRUE(testing_support::insideOf(value, value->getParent())) << value->getString() << " "
+                                                                                << testing_support::boxOf(value);
+            EXPECT_LE(c.getMinX(), back.width / 2 - 55) << "the caption at the gauge's left end";
+            EXPECT_NEAR(v.getMidX(), back.width / 2 + 9, 0.01) << "the value around its place";
+        }
+        leave();
+    }
+}
+
 // The gold and diamond counts stand inside their top-bar frames, right of the icons, whatever
 // the amount; a short one takes nearly the frame's height.
 TEST_F(TimingBattleTest, TheTopBarCountsFitTheirFrames) {

@@ -423,6 +423,32 @@ TEST_F(ReviewTest, ConfirmWaitsForAStarAndOnlyFiveStarsOpenTheStorePage) {
     }
 }
 
+// The box's places are taken from its size: in a box high enough the message stands clear of
+// the confirm button and the star strip clear of the title's rule (in the shared 240 x 140 box
+// the message lay on the button and the stars across the rule), and every part within the box.
+TEST_F(ReviewTest, TheMessageStarsAndButtonEachKeepTheirOwnRoom) {
+    PopupReview* r = openReview();
+    advance(0.5);  // the box's pop-in has ended
+    const eng::Node* box = r->getChildByName("review_box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->getScale(), 1, 1e-3);
+    std::vector<const eng::Node*> parts;
+    for (const char* name : {"message", "confirm_button", "star_strip", "title_rule", "title"}) {
+        parts.push_back(box->getChildByName(name));
+        ASSERT_NE(parts.back(), nullptr) << name;
+    }
+    parts.pop_back();  // the title's line box reaches its rule, set 10 points under it from the top
+    EXPECT_EQ(testing_support::partsMeeting(parts), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::partsOutsideFrame(box), std::vector<std::string>{});
+    // Under the title's rule the stars, the message and the button, top to bottom.
+    float above = box->getChildByName("title_rule")->getBoundingBox().getMinY();
+    for (const char* name : {"star_strip", "message", "confirm_button"}) {
+        const eng::Rect b = box->getChildByName(name)->getBoundingBox();
+        EXPECT_LE(b.getMaxY(), above + 0.5f) << name;
+        above = b.getMinY();
+    }
+}
+
 TEST_F(ReviewTest, TheCloseButtonFreesTheBackKeyWithoutAToast) {
     PopupReview* r = openReview();
     r->retain();

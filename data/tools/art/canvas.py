@@ -19,13 +19,16 @@ def font(px):
 
 
 class Canvas:
-    def __init__(self, w, h, scale=None):
-        self.w, self.h = w, h
+    """`density` pixels a unit in the finished picture (a picture drawn finer than the design
+    frame, its drawing in points); the supersampling comes on top."""
+
+    def __init__(self, w, h, scale=None, density=1):
+        self.w, self.h, self.density = w, h, density
         if scale is None:
             area = w * h
             scale = 4 if area <= 128 * 128 else 2 if area <= 320 * 320 else 1
-        self.s = scale
-        self.img = Image.new("RGBA", (max(1, w * scale), max(1, h * scale)), (0, 0, 0, 0))
+        self.s = scale * density
+        self.img = Image.new("RGBA", (max(1, int(round(w * self.s))), max(1, int(round(h * self.s)))), (0, 0, 0, 0))
         self.d = ImageDraw.Draw(self.img)
 
     def _run(self, paint, *colours):
@@ -124,7 +127,7 @@ class Canvas:
     def image(self):
         if self.s == 1:
             return self.img
-        return self.img.resize((self.w, self.h), Image.LANCZOS)
+        return self.img.resize((int(round(self.w * self.density)), int(round(self.h * self.density))), Image.LANCZOS)
 
 
 def bevel_box(c, x0, y0, x1, y1, base, radius=3, edge=INK, width=1.0, light=1.25, dark=0.7):

@@ -364,7 +364,7 @@ _PANELS = [
     # top face, above the select button on the front).
     (r"14_pet_table\.png", "stand", {"top": 0.2}),
     (r"popup_bg\.png|popup_base_a\.png|ui/popup/popup_kingdom\.png|popup_small_b\.png|popup_middle\.png|option_bg\.png|ui/popup/01_main_box_01\.png|"
-     r"04_character_box_00\.png|00_box_L\.png|victory_box_01\.png|06_inventory_detail_popup_stat\.png|11_battle_puase_box_01\.png|"
+     r"04_character_box_00\.png|00_box_L\.png|review_box_bg\.png|victory_box_01\.png|06_inventory_detail_popup_stat\.png|11_battle_puase_box_01\.png|"
      r"06_inventory_item_popup_square\.png|18_raid_box_01\.png|10_gacha_box_02\.png|09_shop_package_slot_01\.png",
      "panel", {"title": True}),
     (r"textbox_s\.png|linebox\.png|main_ab_bg\.png|04_character_stat_box_01\.png|06_inventory_statinfo\.png|stone_mounting_bg\.png|"

@@ -2,6 +2,7 @@
 #include "tests/support/BuildPaths.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "engine/visuals/ImageCodec.h"
 #include "engine/files/MissingAssets.h"
 #include "engine/visuals/Program.h"
+#include "engine/visuals/Scale9Sprite.h"
 #include "engine/visuals/Sprite.h"
+#include "engine/visuals/SpriteFrame.h"
+#include "engine/visuals/SpriteFrameCache.h"
 #include "engine/visuals/Texture.h"
 #include "tests/support/EngineFixture.h"
 
@@ -124,6 +128,59 @@ TEST_F(SpriteTest, DumpShowsTheFrameAndThePlaceholderAndTheMissingList) {
     Json::Value node = SceneDump::nodeToJson(s);
     EXPECT_EQ(node["extra"]["frame"].asString(), "monskill_circle.png");
     EXPECT_EQ(node["extra"]["placeholder"].asString(), "true");
+}
+
+// A picture the manifest lists finer than the design frame (density=) keeps its size in points
+// and draws all its pixels over that box: a loose image, a frame of a page (whose page is not
+// finer itself), a region of it and a nine-slice of it; a picture at the design resolution is
+// as it was.
+TEST_F(SpriteTest, APictureListedFinerShowsAtItsSizeInPointsWithAllItsPixels) {
+    std::filesystem::create_directories(dir.path() + "/assets");
+    {
+        std::ofstream m(dir.file("assets/manifest.txt"));
+        m << "fine.png 60 30 density=3\nplain.png 60 30\nfine_frame.png 40 20 page=page density=2\n";
+    }
+    png("fine.png", 60, 30);
+    png("plain.png", 60, 30);
+    FileUtils::getInstance()->setResourceRoot(dir.path());
+    Texture* page = Texture::create(64, 32, std::vector<uint8_t>(64 * 32 * 4, 255), "page.png");
+    ASSERT_GT(SpriteFrameCache::getInstance()->addSpriteFramesWithText(
+                  R"(<plist version="1.0"><dict><key>frames</key><dict><key>fine_frame.png</key><dict>
+                  <key>frame</key><string>{{4,2},{40,20}}</string><key>offset</key><string>{0,0}</string>
+                  <key>rotated</key><false/><key>sourceSize</key><string>{40,20}</string></dict></dict>
+                  <key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>)",
+                  page, "page.plist"),
+              0);
+    struct Case {
+        const char* what;
+        Sprite* sprite;
+        Size points;
+        Rect pixels;
+        float density;
+    } cases[] = {
+        {"loose image", Sprite::create("fine.png"), {20, 10}, {0, 0, 60, 30}, 3},
+        {"page frame", Sprite::createWithSpriteFrameName("fine_frame.png"), {20, 10}, {4, 2, 40, 20}, 2},
+        {"design resolution", Sprite::create("plain.png"), {60, 30}, {0, 0, 60, 30}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.sprite->isPlaceholder());
+        EXPECT_EQ(c.sprite->getContentSize(), c.points);
+        EXPECT_EQ(c.sprite->getTextureRect(), c.pixels);
+        EXPECT_FLOAT_EQ(c.sprite->getDensity(), c.density);
+        Vertex q[4];
+        c.sprite->quad(q);
+        EXPECT_EQ(q[0].pos, Vec2(0, 0));
+        EXPECT_EQ(q[3].pos, Vec2(c.points.width, c.points.height)) << "the quad fills the box in points";
+        const float tw = static_cast<float>(c.sprite->getTexture()->getPixelsWide());
+        EXPECT_FLOAT_EQ((q[1].uv.x - q[0].uv.x) * tw, c.pixels.size.width) << "and samples every pixel of the region";
+    }
+    Sprite* fine = Sprite::create("fine.png");
+    EXPECT_EQ(SceneDump::nodeToJson(fine)["extra"]["density"].asString(), "3");
+    fine->setTextureRect(Rect(0, 0, 30, 15));
+    EXPECT_EQ(fine->getContentSize(), Size(10, 5)) << "a region in pixels shows at its points";
+    EXPECT_EQ(Scale9Sprite::create("fine.png")->getOriginalSize(), Size(20, 10));
+    EXPECT_EQ(fine->getSpriteFrame()->getOriginalSize(), Size(30, 15)) << "a frame of it counts pixels";
 }
 
 TEST_F(SpriteTest, ProgramsByNameMapToTheirColourOperation) {
