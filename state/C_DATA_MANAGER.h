@@ -777,10 +777,11 @@ public:
     int getJoystickDirection() const { return m_nJoystickDirection; }
     void setJoystickPosChange(bool b) { m_bJoystickPosChange = b; }
     bool getJoystickPosChange() const { return m_bJoystickPosChange; }
-    void setPostBtnPointer(eng::Node* b) { m_pPostBtn = b; }
-    eng::Node* getPostBtnPointer() const { return m_pPostBtn; }
-    void setQuestBtnPointer(eng::Node* b) { m_pQuestBtn = b; }
-    eng::Node* getQuestBtnPointer() const { return m_pQuestBtn; }
+    // The second hub's mail and quest buttons; null once that hub has gone.
+    void setPostBtnPointer(eng::Node* b) { m_pPostBtn.reset(b); }
+    eng::Node* getPostBtnPointer() const { return m_pPostBtn.get(); }
+    void setQuestBtnPointer(eng::Node* b) { m_pQuestBtn.reset(b); }
+    eng::Node* getQuestBtnPointer() const { return m_pQuestBtn.get(); }
     void setOfflineTurm(int n) { m_nOfflineTurm = n; }
     int getOfflineTurm() const { return m_nOfflineTurm; }
 
@@ -2182,7 +2183,9 @@ private:
     int m_nServerListLatestNumber = 1, m_nServerListNowNumber = 0;
     int m_nJoystickDirection = 0;
     bool m_bJoystickPosChange = false;
-    eng::Node *m_pPostBtn = nullptr, *m_pQuestBtn = nullptr;
+    // Weak: the second hub never forgets them, and the mail-count reply (the endless stage's, or
+    // one sent from anywhere) can come after that hub has gone.
+    eng::WeakHandle<eng::Node> m_pPostBtn, m_pQuestBtn;
     int m_nOfflineTurm = 0;
 
     bool m_bIsExchangeUserName = false, m_bExchangeGuildInfo = false, m_bIsGuildTraining = false,

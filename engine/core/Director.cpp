@@ -15,7 +15,19 @@ namespace eng {
 
 namespace {
 Director* gDirector = nullptr;
+
+// A scene leaving the stack for good runs the leave hooks it has not had, in a shown scene's
+// order, then its clean-up: a running one and one that never entered (made and dropped within
+// one frame's requests, or stacked under another and never uncovered) exit here; a covered one
+// had its exit when it was covered.
+void retire(Scene* s) {
+    if (s->isRunning() || !s->hasEntered()) {
+        s->onExitTransitionDidStart();
+        s->onExit();
+    }
+    s->cleanup();
 }
+}  // namespace
 
 Director* Director::getInstance() {
     if (!gDirector) gDirector = new Director();
@@ -39,14 +51,19 @@ Director::Director()
 
 Director::~Director() {
     if (transition_.active) finishTransition();
+    // Requested scenes never reached the stack: the latest request first, as a stack top-down.
+    std::vector<Scene*> queued;
+    for (auto it = ops_.rbegin(); it != ops_.rend(); ++it)
+        if (Scene* s = it->scene; s && std::find(stack_.begin(), stack_.end(), s) == stack_.end() &&
+                                  std::find(queued.begin(), queued.end(), s) == queued.end())
+            queued.push_back(s);
+    for (Scene* s : queued) retire(s);
     for (auto& op : ops_)
         if (op.scene) op.scene->release();
     ops_.clear();
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-        Scene* s = *it;
-        if (s->isRunning()) s->onExit();
-        s->cleanup();
-        s->release();
+        retire(*it);
+        (*it)->release();
     }
     stack_.clear();
     AutoreleasePool::instance().drain();
@@ -89,6 +106,12 @@ void Director::applyOps() {
     Scene* oldTop = stack_.empty() ? nullptr : stack_.back();
     std::vector<Scene*> next = stack_;
     for (Scene* s : next) s->retain();
+    // Scenes taken off `next`, in the order they went, each with the reference `next` held.
+    std::vector<Scene*> dropped;
+    auto dropTop = [&] {
+        dropped.push_back(next.back());
+        next.pop_back();
+    };
     float fade = 0;
     Color3B color = Color3B::BLACK;
     while (!ops_.empty()) {
@@ -97,24 +120,15 @@ void Director::applyOps() {
         switch (op.kind) {
             case Op::RUN:
             case Op::REPLACE:
-                if (!next.empty()) {
-                    next.back()->release();
-                    next.pop_back();
-                }
+                if (!next.empty()) dropTop();
                 next.push_back(op.scene);  // takes the op's reference
                 break;
             case Op::PUSH: next.push_back(op.scene); break;
             case Op::POP:
-                if (!next.empty()) {
-                    next.back()->release();
-                    next.pop_back();
-                }
+                if (!next.empty()) dropTop();
                 break;
             case Op::POP_TO_ROOT:
-                while (next.size() > 1) {
-                    next.back()->release();
-                    next.pop_back();
-                }
+                while (next.size() > 1) dropTop();
                 break;
         }
         if (op.fade > 0) {
@@ -126,6 +140,16 @@ void Director::applyOps() {
     }
     Scene* newTop = next.empty() ? nullptr : next.back();
     auto inNext = [&](Scene* s) { return std::find(next.begin(), next.end(), s) != next.end(); };
+    // Every scene that left besides the old top goes before the new top enters, as the old top
+    // does: a leave hook may empty lists the incoming scene fills on entering.
+    auto retireDropped = [&] {
+        std::vector<Scene*> retired;
+        for (Scene* s : dropped) {
+            if (s == oldTop || inNext(s) || std::find(retired.begin(), retired.end(), s) != retired.end()) continue;
+            retired.push_back(s);
+            retire(s);
+        }
+    };
 
     if (newTop != oldTop) {
         if (transition_.active) finishTransition();
@@ -133,6 +157,7 @@ void Director::applyOps() {
             oldTop->retain();
             oldTop->onExitTransitionDidStart();
             transition_ = {true, oldTop, !inNext(oldTop), fade, 0, color};
+            retireDropped();
             newTop->onEnter();
         } else {
             if (oldTop) {
@@ -140,15 +165,16 @@ void Director::applyOps() {
                 oldTop->onExit();
                 if (!inNext(oldTop)) oldTop->cleanup();
             }
+            retireDropped();
             if (newTop) {
                 newTop->onEnter();
                 newTop->onEnterTransitionDidFinish();
             }
         }
+    } else {
+        retireDropped();
     }
-    // Scenes that left the stack without being on top were exited when covered: clean them up.
-    for (Scene* s : stack_)
-        if (!inNext(s) && s != oldTop) s->cleanup();
+    for (Scene* s : dropped) s->release();
     for (Scene* s : stack_) s->release();
     stack_ = std::move(next);
     if (stack_.empty()) {

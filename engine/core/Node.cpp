@@ -251,6 +251,7 @@ Scene* Node::getScene() const {
 
 void Node::onEnter() {
     running_ = true;
+    entered_ = true;
     resume();
     // Copy: an enter hook may add or remove siblings.
     std::vector<Node*> kids = children_;
@@ -285,7 +286,9 @@ void Node::onExit() {
     std::vector<Node*> kids = children_;
     for (Node* c : kids) c->retain();
     for (Node* c : kids) {
-        if (c->parent_ == this && c->running_) c->onExit();
+        // A child that already exited is not exited twice; one that never entered (its tree was
+        // dropped before it was shown) still hears that it leaves.
+        if (c->parent_ == this && (c->running_ || !c->entered_)) c->onExit();
         c->release();
     }
 }

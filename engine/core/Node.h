@@ -153,6 +153,9 @@ public:
     // Stops every action and schedule of this node and its subtree.
     virtual void cleanup();
     bool isRunning() const { return running_; }
+    // Whether it ever entered: a scene made and dropped before it was shown never did, and then
+    // leaves whole (onExit reaches every node of it).
+    bool hasEntered() const { return entered_; }
     // Per-frame update when scheduled with scheduleUpdate().
     virtual void update(float dt) {}
 
@@ -237,6 +240,7 @@ protected:
     bool childrenDirty_ = false;
     Node* parent_ = nullptr;
     bool running_ = false;
+    bool entered_ = false;
     bool paused_ = false;  // node pause (schedules, actions, listeners)
     mutable bool transformDirty_ = true;
     mutable Affine transform_;

@@ -19,15 +19,19 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-// Kept absolute: a full path handed back by fullPathForFilename reads as it stands, so a root given
-// relative to the working folder ("--resources data") does not get resolved twice.
-void FileUtils::setResourceRoot(const std::string& dir) {
-    root_ = dir;
-    if (dir.empty() || dir[0] == '/') return;
+namespace {
+// A folder named relative to the working folder, made absolute (as given when that fails).
+std::string absoluteFolder(const std::string& dir) {
+    if (dir.empty() || dir[0] == '/') return dir;
     std::error_code ec;
     const fs::path abs = fs::absolute(dir, ec);
-    if (!ec) root_ = abs.lexically_normal().string();
+    return ec ? dir : abs.lexically_normal().string();
 }
+}  // namespace
+
+// Kept absolute: a full path handed back by fullPathForFilename reads as it stands, so a root given
+// relative to the working folder ("--resources data") does not get resolved twice.
+void FileUtils::setResourceRoot(const std::string& dir) { root_ = absoluteFolder(dir); }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
 
@@ -52,8 +56,11 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
+// Kept absolute too: a relative name reads against the resource root but writes against the
+// working folder, so a save folder given relative ("--writable ../saves") would take writes its
+// reads never find, and a start that sees no save writes a new game over the player's.
 void FileUtils::setWritablePath(const std::string& dir) {
-    writable_ = dir;
+    writable_ = absoluteFolder(dir);
     if (!writable_.empty() && writable_.back() != '/') writable_ += '/';
     std::error_code ec;
     fs::create_directories(writable_, ec);

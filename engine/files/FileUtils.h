@@ -24,7 +24,7 @@ public:
     // Absolute paths pass through when they exist; a missing file gives "".
     std::string fullPathForFilename(const std::string& name) const;
 
-    // Ends with a separator.
+    // Kept absolute (a relative folder against the working folder) and ending with a separator.
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const { return writable_; }
 

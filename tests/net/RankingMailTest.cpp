@@ -213,7 +213,7 @@ TEST_F(RankingMailTest, NewMailCheckToastsOncePerRunOfMail) {
 }
 
 // The count reply lights and clears the lobby's mail badge with the has-mail flag; before the
-// lobby registered its button the flag alone changes.
+// lobby registered its button, and after that button went, the flag alone changes.
 TEST_F(RankingMailTest, NewMailCountDrivesTheLobbyMailBadge) {
     std::string reply;
     recordTransfers([&](const eng::HttpTransfer&) { return eng::FakeTransport::reply(200, reply); });
@@ -243,8 +243,13 @@ TEST_F(RankingMailTest, NewMailCountDrivesTheLobbyMailBadge) {
         EXPECT_EQ(client->isGift(), s.gift);
     }
     EXPECT_EQ(toasts(dm->getTextData("TEXT_MAIN_170")), 2) << "once per run of mail";
-    dm->setPostBtnPointer(nullptr);
+
+    // The hub that showed the button went without saying so: a later count finds no button.
     button->release();
+    EXPECT_EQ(dm->getPostBtnPointer(), nullptr);
+    count("post_no_data");
+    count("post_data");
+    EXPECT_TRUE(client->isGift());
 }
 
 TEST_F(RankingMailTest, ListsAnswerTheirEmptyAndIdentityTokens) {

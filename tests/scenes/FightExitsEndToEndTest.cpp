@@ -1,8 +1,8 @@
 // The roads out of a fight that once left the game holding what was gone, each from a hub save
 // through the real executable and its local server (one raid boss, one world boss, one arena
 // bot): a result box closed by the popup stack and then the fight ended; an arena popped by
-// `scene pop` with its box closed or its fighters still running; the arena hub and the dump read
-// afterwards. Every road comes home to a hub whose battle lists hold nothing of the fight, and
+// `scene pop` with its box closed or its fighters still running; a fight pushed and popped before
+// it ever showed; the arena hub and the dump read afterwards. Every road comes home to a hub whose battle lists hold nothing of the fight, and
 // a command that finds nothing to act on says why.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -133,6 +133,31 @@ TEST_F(FightExitsEndToEnd, TheMirrorArenaLeftWhileItsFightersRunTakesThemAlong) 
     const Json::Value blow = send("fight hit melee 100");
     EXPECT_FALSE(RoadGame::ok(blow)) << blow;
     EXPECT_NE(blow["error"].asString().find("no live monster"), std::string::npos) << blow;
+    expectHomeWithEmptyLists();
+}
+
+TEST_F(FightExitsEndToEnd, AFightPushedAndPoppedBeforeItShowedLeavesNothingListed) {
+    // A picture over the hub that a bare pop takes off: the pop that follows the fight's push in
+    // the same frame's requests then takes the fight, which never shows.
+    ASSERT_TRUE(RoadGame::ok(send("scene push LOGO_SCENE")));
+    ASSERT_TRUE(met("run_until scene LOGO_SCENE 5"));
+    send("advance 1.5");
+    ASSERT_TRUE(RoadGame::ok(send("scene push BOSS_WEEK_SCENE")));
+    const Json::Value pop = send("scene pop");
+    ASSERT_TRUE(RoadGame::ok(pop)) << pop;
+    EXPECT_EQ(pop["left"].asString(), "pop");
+    send("step 2");
+    EXPECT_TRUE(met("run_until scene LOGO_SCENE 1")) << "the picture stayed on top";
+    // The fight made its hero and pets when it was made: they went with it.
+    for (const Json::Value& u : battleList("units")) EXPECT_TRUE(u.isNull()) << u;
+    ASSERT_TRUE(RoadGame::ok(send("scene pop")));
+    expectHomeWithEmptyLists();
+
+    // A fight that does show afterwards starts on empty lists and goes home.
+    ASSERT_TRUE(RoadGame::ok(send("scene push BOSS_WEEK_SCENE")));
+    ASSERT_TRUE(met("run_until scene BOSS_WEEK_SCENE 5"));
+    send("advance 2");
+    EXPECT_TRUE(RoadGame::ok(send("fight end")));
     expectHomeWithEmptyLists();
 }
 

@@ -26,6 +26,7 @@
 #include "engine/visuals/Sprite.h"
 #include "items/C_INVENTORY_MGR.h"
 #include "items/C_ITEM_MGR.h"
+#include "net/C_SERVER_DATA_MANAGER.h"
 #include "engine/files/FileUtils.h"
 #include "platform/AdMob.h"
 #include "platform/AdScript.h"
@@ -565,6 +566,30 @@ TEST_F(HubTest, TheAdButtonOffersUntilTheDailyLimit) {
     EXPECT_TRUE(shows("TEXT_MAIN_228"));
     EXPECT_EQ(requestsTo("week_info.php"), weeks + 1);
     EXPECT_EQ(requestsTo("attendance.php"), attendance + 1);
+}
+
+// The middle menu hands its mail and quest buttons to the store, and the hub never takes them
+// back: once it has gone the store names neither, and a mail-count reply that comes after (the
+// endless stage sends one) finds no badge to switch.
+TEST_F(HubTest, AMailCountAfterTheHubHasGoneFindsNoButton) {
+    runHub();
+    hub->setUiMiddle1();
+    EXPECT_EQ(dm->getPostBtnPointer(), hub->getButton("mailButton"));
+    EXPECT_EQ(dm->getQuestBtnPointer(), hub->getButton("questMiddleButton"));
+    server->clearRules();
+    server->addReply("post_count_check", 200, "post_data");
+    server->addReply("", 200, "1");
+    C_SERVER_DATA_MANAGER* client = C_SERVER_DATA_MANAGER::getInstance();
+    ASSERT_TRUE(client);
+    eng::WeakHandle<eng::Node> gone(hub);
+    run(eng::Scene::create());
+    // The client lets go of the hub it kept for its replies when the next request names none.
+    client->onPostPostCountCheck(nullptr);
+    ASSERT_FALSE(gone) << "the hub went with its scene";
+    EXPECT_EQ(dm->getPostBtnPointer(), nullptr);
+    EXPECT_EQ(dm->getQuestBtnPointer(), nullptr);
+    settle();
+    EXPECT_TRUE(client->isGift()) << "the reply was read";
 }
 
 TEST_F(HubTest, TheLeaderboardScoreStaysInside32Bits) {

@@ -18,6 +18,9 @@ public:
     // `serverFolder`, and `extra` arguments for the game; false when the script could not start.
     bool start(const std::string& gameFolder, const std::string& serverFolder,
                const std::vector<std::string>& extra = {});
+    // The folder the next start runs in, which relative folders given to it are named from
+    // (the test's own working folder when empty).
+    void setWorkingFolder(const std::string& dir) { m_child.workDir = dir; }
     // Sends one command and returns its reply (null when none came within the limit).
     Json::Value send(const std::string& command, std::chrono::seconds limit = std::chrono::seconds(120));
     // Whether a reply says ok, and the reply's text for failure messages.

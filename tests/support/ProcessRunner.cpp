@@ -191,6 +191,7 @@ bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>&
             dup2(errFd, 2);
             close(errFd);
         }
+        if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(127);
         execv(exe.c_str(), argv.data());
         _exit(127);
     }

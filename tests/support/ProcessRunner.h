@@ -46,6 +46,7 @@ struct ChildProcess {
     int outFd = -1;
     int inFd = -1;                 // the child's stdin when started with spawn(..., true)
     std::vector<std::string> env;  // "NAME=VALUE" set in the child ("NAME=" removes NAME)
+    std::string workDir;           // the child's working folder (ours when empty)
 
     ChildProcess() = default;
     ChildProcess(const ChildProcess&) = delete;

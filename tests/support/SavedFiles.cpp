@@ -14,4 +14,10 @@ std::string savedText(const std::string& path) {
     return eng::FileUtils::getInstance()->getStringFromFile(path);
 }
 
+Json::Value savedJson(const std::string& path) {
+    Json::Value v;
+    if (!Json::Reader().parse(savedText(path), v)) return Json::Value();
+    return v;
+}
+
 }  // namespace testing_support

@@ -17,17 +17,23 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// Logs its life-cycle hooks into a shared journal.
+// Logs its life-cycle hooks into a shared journal (the start of its leave, "leaving", only when
+// asked: most tests read the rest).
 template <class Base>
 class Logged : public Base {
 public:
-    static Logged* make(Journal* j, const std::string& name) {
+    static Logged* make(Journal* j, const std::string& name, bool leaving = false) {
         auto* s = createWithInit<Logged>();
         s->journal_ = j;
+        s->leaving_ = leaving;
         s->setName(name);
         return s;
     }
     ~Logged() override { note("gone"); }
+    void onExitTransitionDidStart() override {
+        if (leaving_) note("leaving");
+        Base::onExitTransitionDidStart();
+    }
     void onEnter() override {
         Base::onEnter();
         note("enter");
@@ -50,6 +56,7 @@ private:
         if (journal_) journal_->push_back(this->getName() + ":" + what);
     }
     Journal* journal_ = nullptr;
+    bool leaving_ = false;
 };
 using LScene = Logged<Scene>;
 using LNode = Logged<Node>;
@@ -75,6 +82,13 @@ protected:
     }
     bool gone(const std::string& name) const {
         return std::find(journal.begin(), journal.end(), name + ":gone") != journal.end();
+    }
+    // The hooks of the nodes named `name`, in order, without their names.
+    Journal hooksOf(const std::string& name) const {
+        Journal out;
+        for (const auto& e : hooks())
+            if (e.compare(0, name.size() + 1, name + ":") == 0) out.push_back(e.substr(name.size() + 1));
+        return out;
     }
     Journal journal;  // outlives the scenes torn down after each test
 };
@@ -198,8 +212,8 @@ TEST_F(SceneStackTest, RequestsApplyInCallOrderAtTheFrameBoundary) {
     step(6);
     EXPECT_EQ(director()->getRunningScene(), c);
     EXPECT_EQ(director()->getSceneStack().size(), 1u);
-    // B was replaced before it ever showed.
-    EXPECT_EQ(hooks(), (Journal{"A:exit", "A:cleanup", "C:enter", "C:ready"}));
+    // B was replaced before it ever showed: it never entered, and leaves as A does, before C enters.
+    EXPECT_EQ(hooks(), (Journal{"A:exit", "A:cleanup", "B:exit", "B:cleanup", "C:enter", "C:ready"}));
     EXPECT_TRUE(gone("A"));
     EXPECT_TRUE(gone("B"));
 }
@@ -215,9 +229,74 @@ TEST_F(SceneStackTest, PushAndPopWithoutFadeAndPopToRoot) {
     director()->popToRootScene();
     step(1);
     EXPECT_EQ(director()->getSceneStack(), (std::vector<Scene*>{root}));
-    // X never showed, so it never entered and needs no exit; it is cleaned up all the same.
-    EXPECT_EQ(hooks(), (Journal{"Y:exit", "Y:cleanup", "R:enter", "R:ready", "X:cleanup"}));
+    // X never showed, so it never entered: it leaves as Y does, before the root enters again.
+    EXPECT_EQ(hooks(), (Journal{"Y:exit", "Y:cleanup", "X:exit", "X:cleanup", "R:enter", "R:ready"}));
     EXPECT_TRUE(gone("Y"));
+    EXPECT_TRUE(gone("X"));
+}
+
+// A scene made and dropped within one frame's requests never shows, but its init may have
+// listed things or scheduled work: it leaves with the hooks a shown scene leaves with, in the
+// same order, children included, and the scene that stays or comes next is not disturbed.
+TEST_F(SceneStackTest, AScenePassingThroughOneFramesRequestsLeavesAsAShownSceneDoes) {
+    // The leave of a scene that showed, as the pattern.
+    start("A");
+    director()->pushScene(LScene::make(&journal, "S", true));
+    step(1);
+    director()->popScene();
+    step(1);
+    Journal shown = hooksOf("S");
+    ASSERT_EQ(shown, (Journal{"enter", "ready", "leaving", "exit", "cleanup"}));
+    shown.erase(shown.begin(), shown.begin() + 2);
+
+    struct Case {
+        const char* name;
+        bool fade;
+        bool replaceAfter;  // the unseen scene is replaced (by "Y") instead of popped
+        Journal belowOrNext;  // the hooks of the running scene "A" and of "Y"
+    };
+    const Case cases[] = {
+        {"push then pop", false, false, {}},
+        {"push with a fade then pop", true, false, {}},
+        {"push then replace", false, true, {"A:exit", "X:exit", "kid:exit", "X:cleanup", "kid:cleanup", "Y:enter", "Y:ready"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LScene* a = start("A");
+        LScene* x = LScene::make(&journal, "X", true);
+        x->addChild(LNode::make(&journal, "kid", true));
+        int ticks = 0;
+        x->schedule([&](float) { ++ticks; }, "tick", 0);
+        if (c.fade) director()->pushSceneWithFade(x, 0.5f);
+        else director()->pushScene(x);
+        if (c.replaceAfter) director()->replaceScene(scene("Y"));
+        else director()->popScene();
+        step(1);
+        EXPECT_EQ(hooksOf("X"), shown);
+        EXPECT_EQ(hooksOf("kid"), shown);
+        EXPECT_TRUE(gone("X"));
+        EXPECT_EQ(ticks, 0);
+        EXPECT_FALSE(director()->isTransitionRunning());
+        if (c.replaceAfter) {
+            Journal order;
+            for (const auto& e : hooks())
+                if (e.find(":leaving") == std::string::npos) order.push_back(e);
+            EXPECT_EQ(order, c.belowOrNext);
+        } else {
+            EXPECT_EQ(hooksOf("A"), c.belowOrNext);
+            EXPECT_TRUE(a->isRunning());
+            EXPECT_EQ(director()->getRunningScene(), a);
+        }
+    }
+}
+
+// A director torn down with requests still queued lets their scenes leave too.
+TEST_F(SceneStackTest, TearingDownWithRequestsQueuedLetsTheirScenesLeave) {
+    start("A");
+    director()->pushScene(LScene::make(&journal, "X", true));
+    Director::resetInstance();
+    EXPECT_EQ(hooksOf("X"), (Journal{"leaving", "exit", "cleanup"}));
+    EXPECT_EQ(hooksOf("A"), (Journal{"exit", "cleanup"}));
     EXPECT_TRUE(gone("X"));
 }
 

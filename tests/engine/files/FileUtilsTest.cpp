@@ -76,6 +76,32 @@ TEST_F(FileUtilsTest, WritablePathEndsWithASeparator) {
     EXPECT_TRUE(fu()->isDirectoryExist(res.path() + "/w"));
 }
 
+TEST_F(FileUtilsTest, AWritableFolderRelativeToTheWorkingFolderReadsWhatItWrites) {
+    namespace fs = std::filesystem;
+    const fs::path here = fs::current_path();
+    fs::create_directories(res.path() + "/work");
+    fs::current_path(res.path() + "/work");
+    fu()->setWritablePath("../saves");
+    // Reads resolve relative names against the resource root, never the working folder: a save
+    // path must not lean on either.
+    fs::current_path(here);
+    const std::string folder = fu()->getWritablePath();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(fs::equivalent(folder, res.path() + "/saves"));
+
+    const std::string save = folder + "user_data.json";
+    ASSERT_TRUE(fu()->writeStringKeepingBackup("first", save, save + ".bak"));
+    ASSERT_TRUE(fu()->writeStringKeepingBackup("second", save, save + ".bak"));
+    EXPECT_TRUE(fu()->isFileExist(save));
+    EXPECT_EQ(fu()->getStringFromFile(save), "second");
+    EXPECT_EQ(fu()->getStringFromFile(save + ".bak"), "first");
+    EXPECT_FALSE(fu()->isFileExist(save + ".tmp"));
+    EXPECT_TRUE(fu()->renameFile(save + ".bak", save + ".damaged-1"));
+    EXPECT_TRUE(fu()->isFileExist(save + ".damaged-1"));
+}
+
 TEST_F(FileUtilsTest, AtomicWriteFailingBeforeTheRenameKeepsTheOldFileWhole) {
     const std::string path = writable() + "/save.json";
     const std::string oldText(100000, 'o');
