@@ -66,6 +66,9 @@ void SceneFixture::SetUp() {
     eng::HttpClient::setDefaultTransport(server);
     eng::HttpRequestLog::instance().clear();
     StandInPopup::log().clear();
+    // The hub and the town send requests as they go (the day's attendance among them, whose
+    // answer draws the daily quests): each answer lands before the frame after its request.
+    answerBeforeEachFrame();
 
     // The data tables never change: they are read once for the whole run.
     testing_support::startTitleManagers();
