@@ -17,6 +17,7 @@
 #include "platform/PlatformRecorder.h"
 #include "screens/mail/C_MEMBERSHIP_MGR.h"
 #include "screens/mail/C_POST_MGR.h"
+#include "screens/quests/C_QUEST_MGR.h"
 #include "screens/rewards/PopupRoulette.h"
 #include "ui/C_Button.h"
 #include "ui/C_REWARD_MGR.h"
@@ -28,6 +29,9 @@ namespace screens_test {
 
 namespace {
 void dropStores() {
+    // The quest lists point at the scroll view of the quest screen that built them last, which
+    // went with that test's scene.
+    C_QUEST_MGR::release();
     C_POST_MGR::release();
     C_MEMBERSHIP_MGR::release();
     C_REWARD_MGR::release();
