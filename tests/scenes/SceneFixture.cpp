@@ -82,6 +82,7 @@ void SceneFixture::SetUp() {
 
 void SceneFixture::TearDown() {
     for (int v : standIns_) C_POPUP_MGR::setBuilder(v, nullptr);
+    C_POPUP_MGR::clearBuilders();
     // A test may end mid-battle: the units, shots and pickups go while their layers still stand,
     // as a battle's end takes them.
     C_BATTLE_REGISTRIES::deleteAll();
