@@ -138,7 +138,7 @@ TEST_F(TrialHeroTest, SkillHitsPushTheHeroByKind) {
     const Case cases[] = {{2, 30, 59}, {7, 50, 50}, {6, 20, 20}, {0, 20, 20}, {13, 20, 20}};
     for (int seed = 0; seed < 2; ++seed)
         for (const Case& c : cases) {
-            eng::csrand(static_cast<unsigned>(seed + 1));
+            eng::lockRandomSeed(static_cast<unsigned>(seed + 1));
             C_HERO* h = make(0, 200.6f);
             EXPECT_TRUE(h->setSkillHit(10, c.kind, 0, 0, nullptr));
             EXPECT_DOUBLE_EQ(h->getHp(), 190);
