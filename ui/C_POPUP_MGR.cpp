@@ -242,6 +242,8 @@ void C_POPUP_MGR::setBuilder(int value, Builder builder) {
     else builders().erase(value);
 }
 
+void C_POPUP_MGR::clearBuilders() { builders().clear(); }
+
 Custom_Pop* C_POPUP_MGR::createPopup(int value) {
     eng::Node* lobby = hidesLobby(value) ? m_lobbyLayer.get() : nullptr;
     const bool lobbyWasVisible = lobby && lobby->isVisible();

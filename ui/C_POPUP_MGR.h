@@ -226,6 +226,9 @@ public:
     // tests); an empty builder removes it. Installed builders win over the built-in classes.
     using Builder = std::function<Custom_Pop*()>;
     static void setBuilder(int value, Builder builder);
+    // Removes every installed builder: the table outlives the manager, so a test's stand-in
+    // would otherwise answer for its value in every later test.
+    static void clearBuilders();
 
     // A popup that is being freed leaves the stack and the two named slots.
     void forgetPopup(Custom_Pop* popup);

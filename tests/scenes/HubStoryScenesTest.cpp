@@ -85,8 +85,10 @@ protected:
         return agree;
     }
     bool shows(const char* key) const { return showsText(agree, dm->getTextData(key)); }
-    // The name check waits on `release` before it answers `body`; other requests answer "1".
+    // The name check waits on `release` before it answers `body` (the frames go on meanwhile);
+    // other requests answer "1".
     void holdNameCheck(std::atomic<bool>& release, const std::string& body) {
+        answerBeforeEachFrame(false);
         server->clearRules();
         server->setResponder([&release, body](const eng::HttpTransfer& t) {
             if (t.url.find("user_name_check") == std::string::npos) return eng::FakeTransport::reply(200, "1");

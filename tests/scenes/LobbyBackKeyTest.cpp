@@ -102,6 +102,7 @@ TEST_F(LobbyBackKeyTest, ExitWaitsAFewSecondsAtMostForTheUploadsAnswer) {
     back();
     // From now on the server never answers (until the test lets it, to end cleanly).
     std::atomic<bool> answer{false};
+    answerBeforeEachFrame(false);
     server->clearRules();
     server->setResponder([&answer](const eng::HttpTransfer&) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -66,6 +66,9 @@ void SceneFixture::SetUp() {
     eng::HttpClient::setDefaultTransport(server);
     eng::HttpRequestLog::instance().clear();
     StandInPopup::log().clear();
+    // The hub and the town send requests as they go (the day's attendance among them, whose
+    // answer draws the daily quests): each answer lands before the frame after its request.
+    answerBeforeEachFrame();
 
     // The data tables never change: they are read once for the whole run.
     testing_support::startTitleManagers();
@@ -79,6 +82,7 @@ void SceneFixture::SetUp() {
 
 void SceneFixture::TearDown() {
     for (int v : standIns_) C_POPUP_MGR::setBuilder(v, nullptr);
+    C_POPUP_MGR::clearBuilders();
     // A test may end mid-battle: the units, shots and pickups go while their layers still stand,
     // as a battle's end takes them.
     C_BATTLE_REGISTRIES::deleteAll();

@@ -1,8 +1,9 @@
 #pragma once
 // The managers a boot scene or the hub needs, started the way the title starts them, over a
 // fresh writable folder, with a scripted game server: the server-time ping answers a fixed
-// time, every other request "1". Popups whose screens are not built can be replaced by stand-ins
-// that record what the hub asked of them.
+// time, every other request "1", each answer handed over before the frame after its request.
+// Popups whose screens are not built can be replaced by stand-ins that record what the hub
+// asked of them.
 #include <json/json.h>
 
 #include <memory>

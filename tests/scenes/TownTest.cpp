@@ -47,6 +47,7 @@
 #include "tests/scenes/SceneFixture.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/FramePixels.h"
+#include "tests/support/TableOverrides.h"
 #include "engine/visuals/ImageCodec.h"
 #include "engine/visuals/ParallaxNode.h"
 #include "ui/C_Button.h"
@@ -1663,6 +1664,18 @@ TEST_F(TownCameraTest, ABattleStartedPastTheFirstGateBringsTheHeroBackOntoIt) {
 // frame the watch finds nothing wrong, and the road stands on each closed gate and on the last
 // room's end (and goes on 2 s more).
 TEST_F(TownCameraTest, ARandomRoadOfTheStickKeepsTheHeroAndTheCameraInBounds) {
+    // Whatever the rolls, a room's foes stand till the road has stood on its closed gate, and the
+    // hero outlasts them: the road's blows (and any shot) neither wear down their HP nor kill
+    // them outright, and their own blows cost a point (map 0's stage 1 summons them at the level
+    // of its row's column 13). A room cleared before the road stood on its gate would open the
+    // gate early, and the last room's clear stops the stick.
+    testing_support::TableOverrides tables;
+    const int level = dm->getXmlGameInt("thorn_wick_map_00", 1, 13);
+    const struct {
+        int column;
+        const char* value;
+    } sturdy[] = {{2, "1"}, {3, "1"}, {4, "1"}, {11, "1e12"}, {18, "1e6"}};  // attacks, HP, outright-kill defence
+    for (const auto& c : sturdy) ASSERT_TRUE(tables.setCell("monster_stat", level, c.column, c.value)) << c.column;
     inBothTowns(true, [&](bool hub, C_TOWN_FIELD* f) {
         C_PLAYER_HERO* h = heroOf(f);
         ASSERT_NE(h, nullptr);

@@ -90,6 +90,7 @@ TEST_F(DialogueBoxesTest, TheTypewriterWritesWholeLettersAndEndsOnTheText) {
 TEST_F(DialogueBoxesTest, TapsShowALineWholeThenMoveOnAndTheLastRowReports1000) {
     dm->setTutorialPopNow(1);
     auto* box = openBox<PopupTutorial>(C_POPUP_MGR::POPUP_TUTORIAL);
+    ASSERT_NE(box, nullptr);
     EXPECT_TRUE(dm->getBackKeyLock());
     EXPECT_EQ(box->getNameLabel()->getString(), text("TEXT_NPC_METIS"));
     advance(0.6);
@@ -125,6 +126,7 @@ TEST_F(DialogueBoxesTest, ThePlayerSpeaksUnnamedFirstAndByNicknameLater) {
         ASSERT_EQ(dm->getXmlGameInt("tutorial", c.row, 4), 4) << c.row;
         dm->setTutorialPopNow(c.step);
         auto* box = openBox<PopupTutorial>(C_POPUP_MGR::POPUP_TUTORIAL);
+        ASSERT_NE(box, nullptr);
         while (box->getCurrentRow() < c.row) {
             tapScreen();
             tapScreen();
@@ -147,6 +149,7 @@ TEST_F(DialogueBoxesTest, ThePointerMarkFollowsItsAnchorAndStaysForAnUnknownOne)
     ASSERT_TRUE(tables.set("tutorial", rows));
     dm->setTutorialPopNow(1);
     auto* box = openBox<PopupTutorial>(C_POPUP_MGR::POPUP_TUTORIAL);
+    ASSERT_NE(box, nullptr);
     ASSERT_NE(box->getPointerMark(), nullptr);
     EXPECT_TRUE(box->getPointerMark()->isVisible());
     EXPECT_EQ(box->getPointerMark()->getPosition(), Vec2(450, 250));
@@ -172,6 +175,7 @@ TEST_F(DialogueBoxesTest, AStepWithoutASequenceSaysItsLineAndFinishesOnOneTap) {
         reports.clear();
         dm->setTutorialPopNow(c.step);
         auto* box = openBox<PopupTutorial>(C_POPUP_MGR::POPUP_TUTORIAL);
+        ASSERT_NE(box, nullptr);
         advance(3);
         EXPECT_EQ(box->getNameLabel()->getString(), text("TEXT_NPC_METIS"));
         EXPECT_EQ(box->getTextLabel()->getString(), text(c.key)) << "never an empty box";
@@ -208,6 +212,7 @@ TEST_F(DialogueBoxesTest, TheRescueDialoguePlaysItsFourRowsStoresTheRescueAndRep
         dm->setPrincessGetNow(c.princess);
         dm->setKingdomStageNum(c.stage);
         auto* box = openBox<PopupPrincessGet>(C_POPUP_MGR::POPUP_PRINCESS_GET);
+        ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->getCurrentRow(), c.first);
         EXPECT_EQ(box->getLastRow(), c.last);
         EXPECT_FLOAT_EQ(box->getPrincess()->getScaleX(), c.scaleX) << "mirrored at stage 440 only";
@@ -231,6 +236,7 @@ TEST_F(DialogueBoxesTest, TheTalkLoopsOnFromTheSecondRowAndKeepsTheNickname) {
     dm->setUserName("Rowan");
     dm->selectPrincessType(3);
     auto* box = openBox<PopupPrincessText>(C_POPUP_MGR::POPUP_PRINCESS_TEXT);
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCurrentRow(), 13);
     EXPECT_EQ(box->getResultCode(), 2003);
     std::vector<int> rows;
@@ -254,6 +260,7 @@ TEST_F(DialogueBoxesTest, TheTalkLoopsOnFromTheSecondRowAndKeepsTheNickname) {
 
 TEST_F(DialogueBoxesTest, TheTestBoxStepsItsLookAndForgetsItsTextOnceTyped) {
     auto* box = openBox<PopupText>(C_POPUP_MGR::POPUP_TEXT);
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(std::string(PopupText::kTestText).size(), 178u);
     EXPECT_EQ(box->getLook(), 1);
     advance(0.1);
@@ -264,6 +271,7 @@ TEST_F(DialogueBoxesTest, TheTestBoxStepsItsLookAndForgetsItsTextOnceTyped) {
     EXPECT_EQ(box->getLook(), 1) << "after 12 the look comes back to 1";
     mgr->deletePopup(box);
     auto* typed = openBox<PopupText>(C_POPUP_MGR::POPUP_TEXT);
+    ASSERT_NE(typed, nullptr);
     advance(0.3 + 0.05 * 120);
     EXPECT_TRUE(typed->getWriter().isComplete());
     tapNode(typed->getSkipButton());

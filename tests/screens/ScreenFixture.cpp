@@ -13,10 +13,13 @@
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/visuals/Label.h"
+#include "items/C_ITEM_MGR.h"
+#include "items/C_STONE_MGR.h"
 #include "platform/AdMob.h"
 #include "platform/PlatformRecorder.h"
 #include "screens/mail/C_MEMBERSHIP_MGR.h"
 #include "screens/mail/C_POST_MGR.h"
+#include "screens/quests/C_QUEST_MGR.h"
 #include "screens/rewards/PopupRoulette.h"
 #include "ui/C_Button.h"
 #include "ui/C_REWARD_MGR.h"
@@ -28,11 +31,18 @@ namespace screens_test {
 
 namespace {
 void dropStores() {
+    // The quest lists point at the scroll view of the quest screen that built them last, which
+    // went with that test's scene.
+    C_QUEST_MGR::release();
+    // A test that fills the inventories leaves them full for the next one otherwise.
+    C_ITEM_MGR::release();
+    C_STONE_MGR::release();
     C_POST_MGR::release();
     C_MEMBERSHIP_MGR::release();
     C_REWARD_MGR::release();
     C_SIMPLEPOP_MGR::release();
     C_POPUP_MGR::release();
+    C_POPUP_MGR::clearBuilders();
     C_SERVER_DATA_MANAGER::release();
     C_DATA_MANAGER::release();
     C_JSON_MGR::release();

@@ -25,6 +25,7 @@ void releaseAll() {
         im->removePvpItemAll();
     }
     C_POPUP_MGR::release();
+    C_POPUP_MGR::clearBuilders();
     C_INVENTORY_MGR::release();
     C_PACKAGE_MGR::release();
     C_REWARD_MGR::release();

@@ -96,7 +96,7 @@ TEST_F(QuestsTest, FirstDailyDrawIsDetectedByItsEmptyPlaces) {
 
 TEST_F(QuestsTest, DailyDrawPicksFiveDifferentQuestsBelowTwenty) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        eng::csrand(seed);
+        eng::lockRandomSeed(seed);
         dm->setRandomQuestDailyNum();
         std::set<int> seen;
         for (int i = 0; i < 5; ++i) {

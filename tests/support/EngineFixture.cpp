@@ -8,8 +8,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainQueue.h"
 #include "engine/core/Random.h"
 #include "engine/files/FileUtils.h"
+#include "engine/net/HttpClient.h"
 #include "engine/visuals/VisualCaches.h"
 #include "tests/support/BuildSpeed.h"
 
@@ -42,6 +44,7 @@ void EngineFixture::SetUp() {
     eng::Clock::instance().pin(1767225600);  // 2026-01-01 00:00:00 UTC
     eng::lockRandomSeed(1);
     eng::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    answerBeforeEachFrame_ = false;
 }
 
 void EngineFixture::TearDown() {
@@ -54,7 +57,24 @@ void EngineFixture::TearDown() {
 }
 
 void EngineFixture::step(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::getInstance()->step(1.0f / 60.0f);
+    for (int i = 0; i < n; ++i) {
+        if (answerBeforeEachFrame_) handOverReplies();
+        eng::Director::getInstance()->step(1.0f / 60.0f);
+    }
+}
+
+void EngineFixture::handOverReplies() {
+    // The scripted server answers at once: the limit is a fail-safe, never the wait itself. The
+    // queue is emptied too, so an answer the worker posts just after a drain is not left for the
+    // frame's own drain (after the frame's timers have run).
+    const auto limit = std::chrono::steady_clock::now() + scaledLimit(std::chrono::seconds(10));
+    auto& queue = eng::MainQueue::instance();
+    auto unanswered = [] { return eng::HttpClient::hasInstance() && eng::HttpClient::getInstance()->unansweredCount() > 0; };
+    for (;;) {
+        while (unanswered() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+        if (queue.pending() == 0 || std::chrono::steady_clock::now() >= limit) return;
+        queue.drain();
+    }
 }
 
 void EngineFixture::advance(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }

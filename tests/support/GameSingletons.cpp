@@ -19,6 +19,7 @@
 #include "platform/Attribution.h"
 #include "platform/PlayServices.h"
 #include "screens/growth/C_SKIN_MGR.h"
+#include "screens/quests/C_QUEST_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
 #include "ui/C_REWARD_MGR.h"
@@ -38,6 +39,7 @@ void dropGameSingletons() {
     C_SPINE_MGR::release();
     C_SKIN_MGR::release();
     C_REWARD_MGR::release();
+    C_QUEST_MGR::release();
     C_UNITMGR::release();
     C_SKILLMGR::release();
     C_MON_SKILLMGR::release();

@@ -31,6 +31,7 @@ protected:
     }
     static void dropAll() {
         C_POPUP_MGR::release();
+        C_POPUP_MGR::clearBuilders();
         C_DATA_MANAGER::release();
         C_JSON_MGR::release();
     }

@@ -211,7 +211,7 @@ TEST_F(WidgetsTest, OverlappingShakesRestWhereTheFirstFoundTheNode) {
 }
 
 TEST_F(WidgetsTest, RangeRandStaysInItsRange) {
-    eng::csrand(7);
+    eng::lockRandomSeed(7);
     for (int i = 0; i < 200; ++i) {
         const float v = fgRangeRand(-2, 3);
         EXPECT_GE(v, -2);

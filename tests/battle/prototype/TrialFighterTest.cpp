@@ -296,7 +296,7 @@ TEST_F(TrialFighterTest, OnlyTheDoubleIsThrownBySkillHitsAndShowsItsBar) {
         if (r.copy) {
             EXPECT_NEAR(u->hpPercent(), 90, 1e-3);
         }
-        stepFor(0.5);
+        advance(0.5);
         EXPECT_FLOAT_EQ(u->getSprite()->getPositionX(), r.landsAt) << r.copy << " kind " << r.kind;
         units->deleteAll();
     }

@@ -99,7 +99,7 @@ TEST_F(TrialHeroTest, IdleRunsToThePostAndStaysInRun) {
     C_HERO* h = make(0, 100);
     h->update1(1.0f / 60);
     EXPECT_EQ(h->getUnitState(), C_UNITSTATE::RUN);
-    stepFor(5);
+    advance(5);
     EXPECT_NEAR(h->getSprite()->getPositionX(), 240, 0.5);
     h->update1(1.0f / 60);
     EXPECT_EQ(h->getUnitState(), C_UNITSTATE::RUN);
@@ -138,12 +138,12 @@ TEST_F(TrialHeroTest, SkillHitsPushTheHeroByKind) {
     const Case cases[] = {{2, 30, 59}, {7, 50, 50}, {6, 20, 20}, {0, 20, 20}, {13, 20, 20}};
     for (int seed = 0; seed < 2; ++seed)
         for (const Case& c : cases) {
-            eng::csrand(static_cast<unsigned>(seed + 1));
+            eng::lockRandomSeed(static_cast<unsigned>(seed + 1));
             C_HERO* h = make(0, 200.6f);
             EXPECT_TRUE(h->setSkillHit(10, c.kind, 0, 0, nullptr));
             EXPECT_DOUBLE_EQ(h->getHp(), 190);
             EXPECT_EQ(h->getUnitState(), C_UNITSTATE::HIT);
-            stepFor(1.0);
+            advance(1.0);
             const float left = (c.kind == 2 ? 200.0f : 200.6f) - h->getSprite()->getPositionX();
             EXPECT_GE(left, c.lo - 0.01f) << c.kind;
             EXPECT_LE(left, c.hi + 0.01f) << c.kind;
@@ -158,7 +158,7 @@ TEST_F(TrialHeroTest, ALethalSkillHitDiesWithoutAPush) {
     EXPECT_TRUE(h->setSkillHit(500, 2, 0, 0, nullptr));
     EXPECT_DOUBLE_EQ(h->getHp(), 0);
     EXPECT_EQ(h->getUnitState(), C_UNITSTATE::DIE);
-    stepFor(0.5);
+    advance(0.5);
     EXPECT_FLOAT_EQ(h->getSprite()->getPositionX(), 200);
     for (int i = 0; i < 130 && !h->isDead(); ++i) h->update1(1.0f / 60);
     EXPECT_TRUE(h->isDie());

@@ -36,6 +36,8 @@ protected:
         EngineFixture::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         AudioEngine::end();
+        // The limit outlives the engine's end: a test before this one may have lowered it.
+        AudioEngine::setMaxAudioInstance(AudioEngine::kDefaultMaxInstances);
         AudioEngine::setBackendForTest(std::make_unique<MixerAudioBackend>());
         if (std::string(AudioEngine::backendName()) != "sdl_mixer") GTEST_SKIP() << "no SDL audio here";
         FileUtils::getInstance()->setResourceRoot(dir_.path());

@@ -137,7 +137,7 @@ TEST_F(ArenaScreensTest, TheFiguresStandClearOfTheRecordRow) {
                          std::to_string(type));
             C_PVP_OPPONENT_POP* p = openOpponentScreen(hubScreen);
             ASSERT_NE(p, nullptr);
-            stepFor(0.5);  // past the pop-in, the poses on in their idle
+            advance(0.5);  // past the pop-in, the poses on in their idle
             const C_PLAYER_COPY_PANEL& panel = p->getPanel();
             const Node* area = panel.getArea();
             const Rect record = poseIn(area, panel.getRecordBox());
@@ -239,7 +239,7 @@ TEST_F(ArenaScreensTest, TheBoardShowsTheOpponentsItemsAndClosingRemovesTheirCel
 TEST_F(ArenaScreensTest, EachEntryRowsPartsStayOnItsPictureInsideTheList) {
     auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
     ASSERT_NE(h, nullptr);
-    stepFor(1.0);  // past the pop-in
+    advance(1.0);  // past the pop-in
     for (int i = 0; i < 5; ++i) {
         const C_ENTRY_CELL* cell = h->getCell(i);
         ASSERT_NE(cell, nullptr) << i;
@@ -259,7 +259,7 @@ TEST_F(ArenaScreensTest, EachEntryRowsPartsStayOnItsPictureInsideTheList) {
 TEST_F(ArenaScreensTest, TheRowTabsPlateReachesTheFramesFootAndCutsNoRow) {
     auto* h = open<PopupCompetition>(C_POPUP_MGR::POPUP_COMPETITION);
     ASSERT_NE(h, nullptr);
-    stepFor(1.0);  // past the pop-in
+    advance(1.0);  // past the pop-in
     const Node* frame = h->getStartBar()->getParent();
     const Node* plate = h->getList(0)->getParent();
     for (const auto& [tab, whole] : {std::pair{1, 2}, std::pair{2, 2}}) {
@@ -319,7 +319,7 @@ TEST_F(ArenaScreensTest, BothOpponentScreensFitTheirFrameAndABoardCellScrolledIn
             start = s->getStartButton(), change = s->getChangeButton(), countdown = s->getCountdownLabel();
         }
         ASSERT_NE(list, nullptr);
-        stepFor(1.0);  // past the pop-in
+        advance(1.0);  // past the pop-in
         const C_PLAYER_COPY_PANEL& panel = p->getPanel();
         const Rect frameBox = frame->getWorldBoundingBox();
         const Rect view = list->getWorldBoundingBox();

@@ -162,7 +162,7 @@ TEST_F(BossListTest, EveryRowsPartsStayOnItsPictureAndNoTextLiesUnderAButton) {
     setLevel(99);
     PopupBoss* list = openList();
     ASSERT_NE(list, nullptr);
-    stepFor(1.0);  // past the pop-in
+    advance(1.0);  // past the pop-in
     std::vector<const C_ENTRY_CELL*> rows;
     for (int i = 0; i < PopupBoss::kBossCells; ++i) rows.push_back(list->getBossCell(i));
     for (int i = 0; i < PopupBoss::kRaidCells; ++i) rows.push_back(list->getRaidCell(i));
@@ -192,7 +192,7 @@ TEST_F(BossListTest, EveryRowsPartsStayOnItsPictureAndNoTextLiesUnderAButton) {
 TEST_F(BossListTest, TheListPlateTakesTheRoomUnderTheTabsThatItsTabLeavesFree) {
     PopupBoss* list = openList();
     ASSERT_NE(list, nullptr);
-    stepFor(1.0);
+    advance(1.0);
     const Node* frame = list->getBackground();
     const Node* plate = list->getListPlate();
     ASSERT_NE(frame, nullptr);

@@ -56,7 +56,7 @@ protected:
         for (int g = 0; g < 4; ++g)
             for (int t = 0; t < C_CARD_GRADE::of(g).cards; ++t) C_CARD_GRADE::setLevel(g, t, 1);
         eng::seedRandomInt(11);
-        eng::csrand(5);
+        eng::lockRandomSeed(5);
     }
     void TearDown() override {
         C_POPUP_MGR::getInstance()->deleteAll();

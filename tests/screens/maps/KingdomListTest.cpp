@@ -95,7 +95,7 @@ TEST_F(KingdomListTest, OneCoinFliesWhenTheIntervalIsAllButOver) {
     EXPECT_EQ(coins(cell), 1);
     EXPECT_TRUE(cell->isEffectRunning());
     dm->updateKingdom(0.1f);  // paid: a new interval begins
-    stepFor(1.0);
+    advance(1.0);
     EXPECT_EQ(coins(cell), 0);
     EXPECT_FALSE(cell->isEffectRunning());
 }

@@ -83,7 +83,7 @@ TEST_F(RankingListsTest, HeaderOwnPlaceAndNoteStandInsideTheFrameAroundTheList) 
             {"endless ranking", endless->getFrame(), endless->getList().getView(), endless->getHeader(), endless->getOwnPanel()},
             {"raid reward", table->getView()->getParent()->getParent(), table->getView(), table->getHeader(), table->getNote()},
     };
-    stepFor(1.0);  // past any pop-in
+    advance(1.0);  // past any pop-in
     for (const Case& c : cases) {
         ASSERT_TRUE(c.frame && c.view && c.above && c.below) << c.screen;
         const Rect frame = c.frame->getWorldBoundingBox(), view = c.view->getWorldBoundingBox();
@@ -107,7 +107,7 @@ TEST_F(RankingListsTest, ALongNameStaysInItsColumnOnTheOwnStrips) {
     auto* endless = list(C_POPUP_MGR::POPUP_PVP_INFINITY_RANKING);
     auto* mirror = list(102);
     ASSERT_TRUE(window && endless && mirror);
-    stepFor(1.0);  // past any pop-in
+    advance(1.0);  // past any pop-in
     for (const Node* strip : {static_cast<const Node*>(window->getStrip(0)), static_cast<const Node*>(window->getStrip(1)),
                               static_cast<const Node*>(endless->getOwnPanel()), static_cast<const Node*>(mirror->getOwnPanel())}) {
         ASSERT_NE(strip, nullptr);
@@ -128,7 +128,7 @@ TEST_F(RankingListsTest, EachListShowsWholeRowsAtRest) {
     auto* endless = list(C_POPUP_MGR::POPUP_PVP_INFINITY_RANKING);
     auto* raid = list(32);
     ASSERT_TRUE(window && endless && raid);
-    stepFor(1.0);  // past any pop-in
+    advance(1.0);  // past any pop-in
     const struct {
         const char* screen;
         const ui::ScrollView* view;
