@@ -52,7 +52,7 @@ bool RoadGame::launch(const std::string& game, const std::string& server) {
     m_hung = false;
     m_status = -1;
     return m_child->spawn("/bin/bash",
-                          {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                          {testing_support::gameSourceDir() + "/scripts/play.sh", testing_support::gameBuildDir(),
                            "--headless", "--writable", game, "--seed", "7", "--commands", "-"},
                           true);
 }

@@ -4,7 +4,8 @@
 // the hub once (registered with the local server, seeded with a raid boss, a world boss and an
 // arena bot, and grown to the arena's level), both folders are kept, and every start plays a copy
 // of them from the title into the running hub. Every command sent since the start is kept, so a
-// failure names the road that led to it.
+// failure names the road that led to it. The game is this build's, or the one
+// THORNWICK_TEST_GAME_BUILD names (tests/support/BuildPaths.h).
 #include <json/json.h>
 
 #include <memory>
