@@ -157,7 +157,7 @@ protected:
     // Fails the test with the seed and the road since the game started.
     void lost(const std::string& what, int seed, int road) {
         ADD_FAILURE() << what << " (seed " << seed << ", road " << road << ", game status " << game.status()
-                      << "); the commands since the game started from the hub save:\n"
+                      << "); the commands since the game started from the hub save, the last one unanswered:\n"
                       << game.commands();
     }
 

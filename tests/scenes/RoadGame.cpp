@@ -110,8 +110,11 @@ bool RoadGame::start() {
 }
 
 Json::Value RoadGame::send(const std::string& line) {
+    // Once the game has gone nothing more is sent, so the road kept ends with the command that
+    // got no reply.
+    if (!m_child || m_ended || m_hung) return Json::Value();
     m_sent.push_back(line);
-    if (!m_child || m_ended || m_hung || !m_child->writeLine(line)) return Json::Value();
+    if (!m_child->writeLine(line)) return Json::Value();
     const auto limit = testing_support::scaledLimit(std::chrono::milliseconds(120000));
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -44,7 +44,8 @@ public:
     std::string runningLayer();
     // The dump's tree and sections, read from the file it is written to (the reply stays short).
     Json::Value dump();
-    // The commands sent since the last start, one a line.
+    // The commands sent since the last start, one a line; after a null reply the last is the
+    // command that got none.
     std::string commands() const;
     std::string dumpFile() const { return m_dir.file("road-dump.json"); }
     std::string folder() const { return m_dir.path(); }
