@@ -19,12 +19,15 @@ std::string layerOf(const std::string& path) { return path.substr(0, path.find('
 
 }  // namespace
 
-bool DeepRoad::play(bool second) {
+bool DeepRoad::enter(const std::string& into) {
     if (m_depth.prepare) m_depth.prepare(m_game);
+    return alive() && m_kind.enterBy(m_game, m_depth.enter, into);
+}
+
+bool DeepRoad::play(bool second) {
     // A deep road's own entry may end in another scene than the kind's (a stage over the hub's
     // town, an arena from its hub): the one its goal stands in.
-    const std::string into = m_depth.goal.empty() ? m_kind.layer : layerOf(m_depth.goal);
-    m_entered = alive() && m_kind.enterBy(m_game, m_depth.enter, into);
+    m_entered = enter(m_depth.goal.empty() ? m_kind.layer : layerOf(m_depth.goal));
     if (!m_entered) return alive();
     m_reached = fightTo(m_depth.goal);
     if (!second || !m_reached || !alive()) return alive();
@@ -32,7 +35,7 @@ bool DeepRoad::play(bool second) {
         if (m_game.send(line).isNull()) return false;
     const std::string goal = m_depth.secondGoal.empty() ? m_depth.goal : m_depth.secondGoal;
     if (m_depth.reenter) {
-        m_secondEntered = m_kind.enterBy(m_game, m_depth.enter, layerOf(goal));
+        m_secondEntered = enter(layerOf(goal));
     } else {
         const std::string layer = layerOf(goal);
         m_secondEntered = m_game.send("run_until scene " + layer + " 10")["met"].asBool() && m_game.runningLayer() == layer;

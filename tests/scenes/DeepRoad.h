@@ -25,6 +25,8 @@ public:
     int deepestRoom() const { return m_room; }              // the town room the road got to, 0 outside a town
 
 private:
+    // In by the depth's steps; whether `into` runs then.
+    bool enter(const std::string& into);
     // Rounds of the fight until `goal` shows (or the town room is reached); whether it did.
     bool fightTo(const std::string& goal);
     // Whatever holds a fight on LAYER until the player answers it: a card choice, a guide's box;

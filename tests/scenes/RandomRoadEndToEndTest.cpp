@@ -149,7 +149,7 @@ protected:
                   << (variant.second ? ", then again" : "") << "): " << (d.entered() ? "in" : "not in")
                   << (d.reached() ? ", reached" : "") << (d.secondEntered() ? ", again in" : "")
                   << (d.secondReached() ? ", reached again" : "") << "\n";
-        if (d.entered() && (!d.reached() || (d.secondEntered() && !d.secondReached())))
+        if (!d.reached() || (d.secondEntered() && !d.secondReached()))
             std::cout << "  it stands at " << where() << "\n";
         return d.reached();
     }

@@ -39,6 +39,15 @@ void copyFolder(const std::string& from, const std::string& to) {
     }
 }
 
+// Whether a node of this name under `node` is shown (it and every node above it visible).
+bool shown(const Json::Value& node, const std::string& name) {
+    if (!node["visible"].asBool()) return false;
+    if (node["name"].asString() == name) return true;
+    for (const Json::Value& c : node["children"])
+        if (shown(c, name)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string roadSeed() { return testing_support::sourceDir() + "/tests/fixtures/road_seed.json"; }
@@ -173,7 +182,14 @@ bool RoadGame::home() {
         if (send("run_until scene LOBBY_SCENE_01 0.5")["met"].asBool() && runningLayer() == "LOBBY_SCENE_01") {
             send("popup_close all");
             send("advance 0.5");
-            if (runningLayer() == "LOBBY_SCENE_01" && dump()["sections"]["popups"].empty()) return true;
+            if (runningLayer() != "LOBBY_SCENE_01") continue;
+            const Json::Value d = dump();
+            // The developer panel (game mode 2) stands over every screen and takes their taps.
+            if (shown(d["scene"], "devPanel")) {
+                send("tap_node LOBBY_SCENE_01/devPanel/devCloseButton");
+                continue;
+            }
+            if (d["sections"]["popups"].empty()) return true;
             continue;
         }
         // A fight goes by its own way home; any other scene is popped; a screen over it closes.

@@ -37,8 +37,9 @@ public:
     bool hung() const { return m_hung; }
     // Sends quit and waits; the wait status.
     int quit();
-    // Back in the running hub with no popup open (the ways out of a fight or screen tried in
-    // turn: `fight end`, `scene pop`, `popup_close all`); false when the hub does not come back.
+    // Back in the running hub with no popup open and its developer panel closed (the ways out of
+    // a fight or screen tried in turn: `fight end`, `scene pop`, `popup_close all`); false when
+    // the hub does not come back.
     bool home();
     // The running scene's first layer, "" during a fade (from the dump, written to a file).
     std::string runningLayer();

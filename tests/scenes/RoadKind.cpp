@@ -76,7 +76,21 @@ Depth arenaWon(const std::string& scene) {
             .reenter = true};
 }
 
-const std::string kWeekRow = "LOBBY_SCENE_01/PopupBoss/boss_frame/lists/list_2/ui::Layout/week_2/row/enter";
+// The week boss from the boss list: its tab opened, the tab's guide box closed, a row's entry
+// tapped and confirmed. The boxes stand on the hub's layer, or on its scene after some fights, so
+// a control is tapped in both places (the one that is not there is refused).
+void weekFromTheList(RoadGame& game) {
+    for (const char* line : {"hub boss 2", "server wait 10", "advance 0.5"}) game.send(line);
+    if (RoadGame::ok(game.send("dump-json " + game.dumpFile()))) {
+        const Json::Value popups = game.dump()["sections"]["popups"];
+        if (!popups.empty() && popups[popups.size() - 1]["class"].asString() == "PopupTutorial") game.send("popup_close");
+    }
+    const std::string row = "PopupBoss/boss_frame/lists/list_2/ui::Layout/week_2/row/enter";
+    for (const char* root : {"LOBBY_SCENE_01/", ""})
+        for (const char* how : {"scroll ", "tap_node "}) game.send(how + std::string(root) + row);
+    game.send("advance 0.3");
+    for (const char* root : {"LOBBY_SCENE_01/", ""}) game.send("tap_node " + std::string(root) + "PopupWeekEnter/frame/ok");
+}
 
 }  // namespace
 
@@ -286,17 +300,13 @@ const std::vector<RoadKind>& RoadKind::all() {
          {"hub boss", "server wait 10", "advance 0.5"},
          "",
          {},
-         // The week tab's guide box closed, a row's entry confirmed: the week boss. The boxes
-         // stand on the hub's layer, or after a fight on its scene, so both places are tapped.
          {{.name = "won",
-           .enter = {"hub boss 2", "server wait 10", "run_until node LOBBY_SCENE_01/PopupTutorial 2",
-                     "tap_node LOBBY_SCENE_01/PopupTutorial", "tap_node PopupTutorial", "scroll " + kWeekRow,
-                     "tap_node " + kWeekRow, "advance 0.3", "tap_node LOBBY_SCENE_01/PopupWeekEnter/frame/ok",
-                     "tap_node PopupWeekEnter/frame/ok", "run_until scene BOSS_WEEK_SCENE 10"},
+           .enter = {"run_until scene BOSS_WEEK_SCENE 10"},
            .play = Play::Strike,
            .goal = "BOSS_WEEK_SCENE/result_popup",
            .again = homeFrom("BOSS_WEEK_SCENE", "result_popup/home_button"),
-           .reenter = true}}},
+           .reenter = true,
+           .prepare = weekFromTheList}}},
         {"endless setup",
          {"endless open", "server wait 10", "advance 0.5"},
          "",

@@ -30,7 +30,8 @@ struct Depth {
     std::vector<std::string> again = {};
     bool reenter = false;
     std::string secondGoal = {};
-    // Run before `enter`, for a setting the road needs whatever the last road left.
+    // Run before `enter` (again before a reentry): a setting the road needs whatever the last
+    // road left, or the steps into a fight that read the game as they go.
     std::function<void(RoadGame&)> prepare = {};
 
     bool hasSecond() const { return !again.empty() || reenter; }
