@@ -1,8 +1,8 @@
 #pragma once
 // The real game over a hub save, driven one command at a time through the command channel, for
 // the roads that once left a pointer behind and for the random roads: a new player is booted to
-// the hub once (registered with the local server, seeded with a raid boss, a world boss and an
-// arena bot, and grown to the arena's level), both folders are kept, and every start plays a copy
+// the hub once (registered with the local server, seeded with a raid boss, a world boss and
+// arena bots, and grown to the arena's level), both folders are kept, and every start plays a copy
 // of them from the title into the running hub. Every command sent since the start is kept, so a
 // failure names the road that led to it. The game is this build's, or the one
 // THORNWICK_TEST_GAME_BUILD names (tests/support/BuildPaths.h).
@@ -63,7 +63,8 @@ private:
     int m_status = -1;
 };
 
-// A seed file with one raid boss, one world boss and one arena bot.
+// A seed file with one raid boss, one world boss and three weak arena bots (the server never draws
+// the last opponent again, so each ranked fight of a road finds a new one).
 std::string roadSeed();
 
 }  // namespace scenes_test
