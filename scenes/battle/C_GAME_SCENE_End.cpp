@@ -23,6 +23,15 @@ using namespace eng;
 namespace {
 constexpr int kHighestFloor = 3500;
 constexpr float kLeaveAfter = 2.0f;
+
+// The battle's units go and the unit registry with them, unless a town below the battle (the
+// hub's town mode) keeps its residents in the registry's lobby list: a fresh registry would drop
+// them there, still drawn but never moved again, and never freed.
+void releaseUnits() {
+    C_UNITMGR* units = C_UNITMGR::init();
+    units->deleteAll();
+    if (units->getLobbyList().empty()) C_UNITMGR::release();
+}
 }  // namespace
 
 void C_GAME_SCENE::rescueStart() {
@@ -115,8 +124,7 @@ void C_GAME_SCENE::menuCloseCallback() {
     C_SKILLMGR::release();
     C_BULLETMGR::init()->deleteAll();
     C_BULLETMGR::release();
-    C_UNITMGR::init()->deleteAll();
-    C_UNITMGR::release();
+    releaseUnits();
     m_bReleased = true;
     // The registries are made again by the next scene that opens them.
     Director* d = Director::getInstance();
@@ -127,8 +135,7 @@ void C_GAME_SCENE::btnModeChange() {
     unschedule(&C_GAME_SCENE::update1);
     unschedule(&C_GAME_SCENE::deleteDeadUnit);
     m_pHero = m_pCompanion = m_pRescued = nullptr;
-    C_UNITMGR::init()->deleteAll();
-    C_UNITMGR::release();
+    releaseUnits();
     C_BULLETMGR::init()->deleteAll();
     C_BULLETMGR::release();
     C_SKILLMGR::init()->deleteAll();

@@ -1,8 +1,9 @@
 // The roads out of a fight that once left the game holding what was gone, each from a hub save
-// through the real executable and its local server (one raid boss, one world boss, one arena
-// bot): a result box closed by the popup stack and then the fight ended; an arena popped by
+// through the real executable and its local server (one raid boss, one world boss, three arena
+// bots): a result box closed by the popup stack and then the fight ended; an arena popped by
 // `scene pop` with its box closed or its fighters still running; a fight pushed and popped before
-// it ever showed; the arena hub and the dump read afterwards. Every road comes home to a hub whose battle lists hold nothing of the fight, and
+// it ever showed; the arena hub and the dump read afterwards. Every road comes home to a hub
+// whose battle lists hold nothing of the fight, and
 // a command that finds nothing to act on says why.
 #include <gtest/gtest.h>
 #include <json/json.h>

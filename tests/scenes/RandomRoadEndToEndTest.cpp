@@ -1,15 +1,20 @@
 // Random roads through the command channel, against the real game and its local server: from a
 // hub save, each road enters one kind of fight or screen and then sends a random run of the
 // documented commands a tester or checker sends in any order (frames, blows, the back key, popup
-// closes, scene pops, fight ends, dumps and taps, the taps often on a button the dump shows). No
-// road may crash the game, leave it without an answer or trip the sanitizers; each road ends back
-// at the hub, where the next one starts. The seeds are fixed: a failure prints its seed and every
-// command since the game started, which replay it from a hub save made the same way.
+// closes, scene pops, fight ends, dumps and taps, the taps often on a button the dump shows). Many
+// roads first go deeper: the fight played to its result box, won or lost, a town battle into its
+// later rooms, and from the box on into a second fight, so the random part also starts where a
+// fight has ended. No road may crash the game, leave it without an answer or trip the sanitizers;
+// each road ends back at the hub, where the next one starts. Each shard says how deep it got (the
+// result boxes reached per kind, the second fights, the town rooms, the commands the game took)
+// and asserts it got there. The seeds are fixed: a failure prints its seed and every command since
+// the game started, which replay it from a hub save made the same way.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -18,70 +23,47 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenes/DeepRoad.h"
 #include "tests/scenes/RoadGame.h"
+#include "tests/scenes/RoadKind.h"
 
 namespace {
 
+using scenes_test::DeepRoad;
+using scenes_test::Depth;
 using scenes_test::RoadGame;
+using scenes_test::RoadKind;
 
-// How a road enters its fight or screen from the hub: the commands, sent in turn, and the layer
-// that runs once it is in (empty for a screen over the hub). When the game's own road refuses
-// (no entry left, a start the server turns down), the fallback pushes the same scene through the
-// scene makers.
-struct Entry {
-    const char* name;
-    std::vector<std::string> enter;
-    const char* layer;
-    std::vector<std::string> fallback;
+// A deep road of a kind: one of its depths, with or without the second fight after it.
+struct Variant {
+    const Depth* depth = nullptr;  // null: straight into the random part
+    bool second = false;
 };
 
-const std::vector<Entry>& entries() {
-    static const std::vector<Entry> list = {
-        {"story stage", {"stage_enter 1 1 0", "run_until scene TEST_SCENE 10"}, "TEST_SCENE", {}},
-        {"day dungeon", {"dungeon_enter 0 1", "run_until scene DAY_DUNGEON_SCENE 10"}, "DAY_DUNGEON_SCENE", {}},
-        {"week boss",
-         {"fight week 2 1", "run_until scene BOSS_WEEK_SCENE 5"},
-         "BOSS_WEEK_SCENE",
-         {"scene push BOSS_WEEK_SCENE", "run_until scene BOSS_WEEK_SCENE 5"}},
-        {"guild boss", {"fight guild 0 1 training", "run_until scene BOSS_GUILD_SCENE 5"}, "BOSS_GUILD_SCENE", {}},
-        {"endless stage", {"fight endless", "run_until scene BATTLE_SCENE 5"}, "BATTLE_SCENE", {}},
-        {"raid",
-         {"fight raid 0", "server wait 5", "run_until scene RAID_SCENE 10"},
-         "RAID_SCENE",
-         {"popup_close all", "scene push RAID_SCENE", "run_until scene RAID_SCENE 5"}},
-        {"world boss",
-         {"fight worldboss", "server wait 5", "run_until scene WORLDBOSS_SCENE 10"},
-         "WORLDBOSS_SCENE",
-         {"popup_close all", "scene push WORLDBOSS_SCENE", "run_until scene WORLDBOSS_SCENE 5"}},
-        {"joystick raid", {"fight action_raid 1", "run_until scene RAID_SCENE_TEST 5"}, "RAID_SCENE_TEST", {}},
-        {"second joystick raid", {"scene push RAID_SCENE_01 1", "run_until scene RAID_SCENE_01 5"}, "RAID_SCENE_01", {}},
-        {"town", {"scene push LOBBY_SCENE", "run_until scene LOBBY_SCENE 5", "advance 2"}, "LOBBY_SCENE", {}},
-        {"town battle",
-         {"scene push LOBBY_SCENE", "run_until scene LOBBY_SCENE 5", "advance 2", "town battle 0 1"},
-         "LOBBY_SCENE",
-         {}},
-        {"hub town battle", {"town field", "advance 1", "town battle 0 1"}, "LOBBY_SCENE_01", {}},
-        {"kingdom", {"scene push KINGDOM_SCENE 1", "run_until scene KINGDOM_SCENE 5"}, "KINGDOM_SCENE", {}},
-        {"timing-bar battle", {"scene push C_GAME_SCENE", "run_until scene C_GAME_SCENE 5"}, "C_GAME_SCENE", {}},
-        {"ranked arena",
-         {"server send pvp_opponent", "server wait 10", "server send pvp_start", "server wait 10",
-          "run_until scene PVP_SCENE 5"},
-         "PVP_SCENE",
-         {"popup_close all", "scene push PVP_SCENE", "run_until scene PVP_SCENE 5"}},
-        {"mirror arena",
-         {"progress refill 1", "server send pvp_mirror_start", "server wait 10", "run_until scene MIRROR_SCENE 5"},
-         "MIRROR_SCENE",
-         {"popup_close all", "scene push MIRROR_SCENE", "run_until scene MIRROR_SCENE 5"}},
-        {"endless arena",
-         {"progress refill 0", "server send pvp_infinity_next", "server wait 10", "run_until scene PVP_INFINITY_SCENE 5"},
-         "PVP_INFINITY_SCENE",
-         {"popup_close all", "scene push PVP_INFINITY_SCENE", "run_until scene PVP_INFINITY_SCENE 5"}},
-        {"arena hub", {"hub arena", "server wait 10", "advance 0.5"}, "", {}},
-        {"boss list", {"hub boss", "server wait 10", "advance 0.5"}, "", {}},
-        {"endless setup", {"endless open", "server wait 10", "advance 0.5"}, "", {}},
-    };
-    return list;
+std::vector<Variant> deepVariants(const RoadKind& kind) {
+    std::vector<Variant> out;
+    for (const Depth& d : kind.depths) {
+        out.push_back({&d, false});
+        if (d.hasSecond()) out.push_back({&d, true});
+    }
+    return out;
 }
+
+// The road of a kind's `visit`-th turn in a shard of this seed: the first turn always goes deep
+// (so every shard reaches each kind's result box), the next may also go straight in; consecutive
+// seeds take the variants in turn.
+Variant variantFor(const RoadKind& kind, int seed, int visit) {
+    const std::vector<Variant> deep = deepVariants(kind);
+    if (deep.empty()) return {};
+    const size_t n = deep.size();
+    const size_t at = visit == 0 ? static_cast<size_t>(seed) % n : static_cast<size_t>(seed * 7 + 3) % (n + 1);
+    return at < n ? deep[at] : Variant{};
+}
+
+// What the roads of one kind reached in a shard.
+struct Depths {
+    int entered = 0, missed = 0, deep = 0, results = 0, seconds = 0, secondResults = 0;
+};
 
 // The centres of the buttons a player could press now: visible, touchable, inside the window.
 void buttons(const Json::Value& node, std::vector<std::pair<float, float>>& out) {
@@ -142,14 +124,47 @@ protected:
         return what;
     }
 
+    // Where the game stands: the stacked scenes and the popups open, from the dump.
+    std::string where() {
+        if (!RoadGame::ok(game.send("dump-json " + game.dumpFile()))) return "(no dump)";
+        const Json::Value d = game.dump();
+        std::string out;
+        for (const Json::Value& l : d["stack_layers"]) out += (out.empty() ? "" : " > ") + l.asString();
+        for (const Json::Value& p : d["sections"]["popups"]) out += ", popup " + p["class"].asString();
+        return out;
+    }
+
+    // A deep road into the kind, counted into `got`; whether it reached its first goal.
+    bool playDeep(int road, const RoadKind& kind, const Variant& variant, Depths& got) {
+        DeepRoad d(game, kind, *variant.depth);
+        d.play(variant.second);
+        ++got.deep;
+        ++(d.entered() ? got.entered : got.missed);
+        got.results += (d.reached() ? 1 : 0) + (d.secondReached() ? 1 : 0);
+        got.seconds += d.secondEntered() ? 1 : 0;
+        got.secondResults += d.secondReached() ? 1 : 0;
+        deepestRoom = std::max(deepestRoom, d.deepestRoom());
+        walkedTown = walkedTown || (variant.depth->play == scenes_test::Play::StrikeWalking && d.deepestRoom() > 0);
+        std::cout << "road " << road << " (" << kind.name << ", " << variant.depth->name
+                  << (variant.second ? ", then again" : "") << "): " << (d.entered() ? "in" : "not in")
+                  << (d.reached() ? ", reached" : "") << (d.secondEntered() ? ", again in" : "")
+                  << (d.secondReached() ? ", reached again" : "") << "\n";
+        if (!d.reached() || (d.secondEntered() && !d.secondReached()))
+            std::cout << "  it stands at " << where() << "\n";
+        return d.reached();
+    }
+
     // Fails the test with the seed and the road since the game started.
     void lost(const std::string& what, int seed, int road) {
         ADD_FAILURE() << what << " (seed " << seed << ", road " << road << ", game status " << game.status()
-                      << "); the commands since the game started from the hub save:\n"
+                      << "); the commands since the game started from the hub save, the last one unanswered:\n"
                       << game.commands();
     }
 
     RoadGame game;
+    // The deepest town room a road fought in, and whether a road walked a town battle at all.
+    int deepestRoom = 0;
+    bool walkedTown = false;
 };
 
 TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
@@ -162,31 +177,28 @@ TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
     ASSERT_TRUE(game.makeHubSave(error)) << error;
     ASSERT_TRUE(game.start()) << "the hub save plays into the hub";
     std::mt19937 rng(static_cast<unsigned>(seed));
-    const std::vector<Entry>& kinds = entries();
-    // Each shard walks every entry in turn, starting at its own, several times over.
-    constexpr int kRoads = 40;
-    int restarts = 0;
-    std::map<std::string, int> entered, missed;
-    for (int road = 0; road < kRoads; ++road) {
-        const Entry& entry = kinds[static_cast<size_t>(shard + road) % kinds.size()];
-        SCOPED_TRACE(std::string("road ") + std::to_string(road) + ": " + entry.name);
-        bool in = true;
-        for (const std::string& line : entry.enter) {
-            const Json::Value r = game.send(line);
-            if (r.isNull()) break;
-            if (line.rfind("run_until", 0) == 0) in = r["met"].asBool();
-        }
-        if (!in && !entry.fallback.empty())
-            for (const std::string& line : entry.fallback) {
-                const Json::Value r = game.send(line);
-                if (r.isNull()) break;
-                if (line.rfind("run_until", 0) == 0) in = r["met"].asBool();
-            }
-        if (in && *entry.layer) in = game.runningLayer() == entry.layer;
-        ++(in ? entered : missed)[entry.name];
+    const std::vector<RoadKind>& kinds = RoadKind::all();
+    // Each shard walks every kind in turn, starting at its own, twice over.
+    const int roads = 2 * static_cast<int>(kinds.size());
+    int restarts = 0, sent = 0, accepted = 0, sentDeep = 0, acceptedDeep = 0;
+    std::map<std::string, Depths> depths;
+    for (int road = 0; road < roads; ++road) {
+        const RoadKind& kind = kinds[static_cast<size_t>(shard + road) % kinds.size()];
+        const Variant variant = variantFor(kind, seed, road / static_cast<int>(kinds.size()));
+        Depths& got = depths[kind.name];
+        SCOPED_TRACE(std::string("road ") + std::to_string(road) + ": " + kind.name +
+                     (variant.depth ? std::string(", ") + variant.depth->name + (variant.second ? ", then again" : "") : ""));
+        // The random part after a deep road starts where its fight ended.
+        bool deep = false;
+        if (variant.depth) deep = playDeep(road, kind, variant, got);
+        else ++(kind.enterBy(game, {}) ? got.entered : got.missed);
         const int steps = std::uniform_int_distribution<int>(6, 24)(rng);
-        for (int i = 0; i < steps; ++i)
-            if (game.send(randomCommand(rng)).isNull()) break;
+        for (int i = 0; i < steps && !game.ended() && !game.hung(); ++i) {
+            const Json::Value r = game.send(randomCommand(rng));
+            const int ok = RoadGame::ok(r) ? 1 : 0;
+            sent += 1, accepted += ok;
+            if (deep) sentDeep += 1, acceptedDeep += ok;
+        }
         const bool home = !game.ended() && !game.hung() && game.home();
         if (game.hung()) return lost("the game stopped answering", seed, road);
         // A tap on the hub's leave box ends the game cleanly; any other end is a crash.
@@ -195,20 +207,44 @@ TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
         if (!home) {
             // A road that left the hub behind for good (the game ended, or a scene with no way
             // out): the next road starts from the hub save again.
-            std::cout << "road " << road << " (" << entry.name << ") did not come home: "
+            std::cout << "road " << road << " (" << kind.name << ") did not come home: "
                       << (game.ended() ? "the game ended" : "it stays in " + game.runningLayer()) << "\n";
             ++restarts;
             ASSERT_TRUE(game.start()) << "the hub save plays into the hub again";
         }
     }
     const int status = game.quit();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lost("the game did not end cleanly", seed, kRoads);
-    RecordProperty("restarts", restarts);
-    for (const Entry& e : kinds) {
-        std::cout << e.name << ": entered " << entered[e.name] << ", missed " << missed[e.name] << "\n";
-        EXPECT_GT(entered[e.name], 0) << "no road of this shard got into the " << e.name;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lost("the game did not end cleanly", seed, roads);
+
+    // How deep the shard got, kind by kind, and what it asserts of that.
+    int results = 0, seconds = 0;
+    for (const RoadKind& k : kinds) {
+        const Depths& got = depths[k.name];
+        std::cout << k.name << ": entered " << got.entered << ", missed " << got.missed << "; deep roads " << got.deep
+                  << ", result boxes " << got.results << ", second fights " << got.seconds << " (their results "
+                  << got.secondResults << ")\n";
+        EXPECT_GT(got.entered, 0) << "no road of this shard got into the " << k.name;
+        if (!k.depths.empty()) {
+            EXPECT_GT(got.results, 0) << "no road of this shard fought the " << k.name << " to its end";
+        }
+        results += got.results;
+        seconds += got.seconds;
     }
-    std::cout << "restarts " << restarts << "\n";
+    std::cout << "shard " << shard << " (seed " << seed << "): result boxes " << results << ", second fights "
+              << seconds << ", deepest town room " << deepestRoom << "; random commands accepted " << accepted
+              << " of " << sent << ", after a result box or in a later town room " << acceptedDeep << " of " << sentDeep << "; restarts "
+              << restarts << "\n";
+    RecordProperty("result_boxes", results);
+    RecordProperty("second_fights", seconds);
+    RecordProperty("commands_accepted", accepted);
+    RecordProperty("restarts", restarts);
+    EXPECT_GT(seconds, 0) << "no road of this shard went on from a result box into a second fight";
+    if (walkedTown) {
+        EXPECT_GE(deepestRoom, 3) << "no town road of this shard got past its second room";
+    }
+    // Most commands act on what they find; a road whose commands were all refused went nowhere.
+    EXPECT_GT(accepted, sent / 2);
+    EXPECT_GT(acceptedDeep, 0) << "no random command took effect after a result box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RandomRoads, ::testing::Range(0, 12));

@@ -39,6 +39,15 @@ void copyFolder(const std::string& from, const std::string& to) {
     }
 }
 
+// Whether a node of this name under `node` is shown (it and every node above it visible).
+bool shown(const Json::Value& node, const std::string& name) {
+    if (!node["visible"].asBool()) return false;
+    if (node["name"].asString() == name) return true;
+    for (const Json::Value& c : node["children"])
+        if (shown(c, name)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string roadSeed() { return testing_support::sourceDir() + "/tests/fixtures/road_seed.json"; }
@@ -52,7 +61,7 @@ bool RoadGame::launch(const std::string& game, const std::string& server) {
     m_hung = false;
     m_status = -1;
     return m_child->spawn("/bin/bash",
-                          {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
+                          {testing_support::gameSourceDir() + "/scripts/play.sh", testing_support::gameBuildDir(),
                            "--headless", "--writable", game, "--seed", "7", "--commands", "-"},
                           true);
 }
@@ -110,8 +119,11 @@ bool RoadGame::start() {
 }
 
 Json::Value RoadGame::send(const std::string& line) {
+    // Once the game has gone nothing more is sent, so the road kept ends with the command that
+    // got no reply.
+    if (!m_child || m_ended || m_hung) return Json::Value();
     m_sent.push_back(line);
-    if (!m_child || m_ended || m_hung || !m_child->writeLine(line)) return Json::Value();
+    if (!m_child->writeLine(line)) return Json::Value();
     const auto limit = testing_support::scaledLimit(std::chrono::milliseconds(120000));
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -170,7 +182,14 @@ bool RoadGame::home() {
         if (send("run_until scene LOBBY_SCENE_01 0.5")["met"].asBool() && runningLayer() == "LOBBY_SCENE_01") {
             send("popup_close all");
             send("advance 0.5");
-            if (runningLayer() == "LOBBY_SCENE_01" && dump()["sections"]["popups"].empty()) return true;
+            if (runningLayer() != "LOBBY_SCENE_01") continue;
+            const Json::Value d = dump();
+            // The developer panel (game mode 2) stands over every screen and takes their taps.
+            if (shown(d["scene"], "devPanel")) {
+                send("tap_node LOBBY_SCENE_01/devPanel/devCloseButton");
+                continue;
+            }
+            if (d["sections"]["popups"].empty()) return true;
             continue;
         }
         // A fight goes by its own way home; any other scene is popped; a screen over it closes.

@@ -1,10 +1,11 @@
 #pragma once
 // The real game over a hub save, driven one command at a time through the command channel, for
 // the roads that once left a pointer behind and for the random roads: a new player is booted to
-// the hub once (registered with the local server, seeded with a raid boss, a world boss and an
-// arena bot, and grown to the arena's level), both folders are kept, and every start plays a copy
+// the hub once (registered with the local server, seeded with a raid boss, a world boss and
+// arena bots, and grown to the arena's level), both folders are kept, and every start plays a copy
 // of them from the title into the running hub. Every command sent since the start is kept, so a
-// failure names the road that led to it.
+// failure names the road that led to it. The game is this build's, or the one
+// THORNWICK_TEST_GAME_BUILD names (tests/support/BuildPaths.h).
 #include <json/json.h>
 
 #include <memory>
@@ -36,14 +37,16 @@ public:
     bool hung() const { return m_hung; }
     // Sends quit and waits; the wait status.
     int quit();
-    // Back in the running hub with no popup open (the ways out of a fight or screen tried in
-    // turn: `fight end`, `scene pop`, `popup_close all`); false when the hub does not come back.
+    // Back in the running hub with no popup open and its developer panel closed (the ways out of
+    // a fight or screen tried in turn: `fight end`, `scene pop`, `popup_close all`); false when
+    // the hub does not come back.
     bool home();
     // The running scene's first layer, "" during a fade (from the dump, written to a file).
     std::string runningLayer();
     // The dump's tree and sections, read from the file it is written to (the reply stays short).
     Json::Value dump();
-    // The commands sent since the last start, one a line.
+    // The commands sent since the last start, one a line; after a null reply the last is the
+    // command that got none.
     std::string commands() const;
     std::string dumpFile() const { return m_dir.file("road-dump.json"); }
     std::string folder() const { return m_dir.path(); }
@@ -60,7 +63,8 @@ private:
     int m_status = -1;
 };
 
-// A seed file with one raid boss, one world boss and one arena bot.
+// A seed file with one raid boss, one world boss and three weak arena bots (the server never draws
+// the last opponent again, so each ranked fight of a road finds a new one).
 std::string roadSeed();
 
 }  // namespace scenes_test

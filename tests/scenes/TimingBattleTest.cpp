@@ -1,6 +1,7 @@
 // The timing-bar battle: the marker's grades, the waves' sizes, numbers and bodies by floor, the
 // boss by floor, gems and keys by floor, a press with and without MP, the play clock's whole
-// seconds, and the banking after a clear or a defeat with the way out 2 s later.
+// seconds, the banking after a clear or a defeat with the way out 2 s later, and the residents of a
+// town below it kept through it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/C_GAME_SCENE.h"
+#include "scenes/lobby/LOBBY_SCENE_01.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/AutoBattleFixture.h"
 #include "tests/support/FrameBounds.h"
@@ -411,6 +413,23 @@ TEST_F(TimingBattleTest, ADefeatBanksTheGoldAsItStandsAndLeaves) {
     EXPECT_EQ(dm->getNowStage(), 5);
     advance(3.5);
     EXPECT_FALSE(onScreenNow());
+}
+
+// Pushed over the hub's town mode, whose residents live in the unit registry's lobby list: the
+// battle's end keeps them there (a fresh registry dropped them, the town stood still and they were
+// never freed).
+TEST_F(TimingBattleTest, TheHubsTownModeBelowKeepsItsResidentsWhenTheBattleLeaves) {
+    lobby->buildTownField();
+    step(2);
+    const C_UNITMGR::UnitList residents = C_UNITMGR::init()->getLobbyList();
+    ASSERT_FALSE(residents.empty());
+    enterFloor(5);
+    advance(2.0);
+    lead()->bury();
+    advance(2.2 + 3.5);
+    ASSERT_FALSE(onScreenNow());
+    EXPECT_EQ(C_UNITMGR::init()->getLobbyList(), residents);
+    EXPECT_TRUE(C_UNITMGR::init()->getUnitList().empty()) << "the battle's own units went";
 }
 
 }  // namespace

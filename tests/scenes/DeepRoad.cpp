@@ -1,0 +1,94 @@
+#include "tests/scenes/DeepRoad.h"
+
+#include <algorithm>
+
+namespace scenes_test {
+
+namespace {
+
+// Game seconds a fight may take to its goal: the slowest, a defeat by the week boss at its
+// hardest, takes about 120; the headless game plays them in a moment of wall time.
+constexpr double kMostSeconds = 400;
+// The stick of the stage, raid and town layouts, pushed right to walk on.
+const char* const kStickDown = "down 1 90 50";
+const char* const kStickRight = "move 1 130 50";
+const char* const kStickUp = "up 1 130 50";
+
+// The layer a goal's node path starts with: the scene that runs while its fight goes on.
+std::string layerOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+}  // namespace
+
+bool DeepRoad::enter(const std::string& into) {
+    if (m_depth.prepare) m_depth.prepare(m_game);
+    return alive() && m_kind.enterBy(m_game, m_depth.enter, into);
+}
+
+bool DeepRoad::play(bool second) {
+    // A deep road's own entry may end in another scene than the kind's (a stage over the hub's
+    // town, an arena from its hub): the one its goal stands in.
+    m_entered = enter(m_depth.goal.empty() ? m_kind.layer : layerOf(m_depth.goal));
+    if (!m_entered) return alive();
+    m_reached = fightTo(m_depth.goal);
+    if (!second || !m_reached || !alive()) return alive();
+    for (const std::string& line : m_depth.again)
+        if (m_game.send(line).isNull()) return false;
+    const std::string goal = m_depth.secondGoal.empty() ? m_depth.goal : m_depth.secondGoal;
+    if (m_depth.reenter) {
+        m_secondEntered = enter(layerOf(goal));
+    } else {
+        const std::string layer = layerOf(goal);
+        m_secondEntered = m_game.send("run_until scene " + layer + " 10")["met"].asBool() && m_game.runningLayer() == layer;
+    }
+    if (m_secondEntered) m_secondReached = fightTo(goal);
+    return alive();
+}
+
+bool DeepRoad::fightTo(const std::string& goal) {
+    const bool striking = m_depth.play != Play::Wait;
+    const bool walking = m_depth.play == Play::StrikeWalking;
+    // Struck fights are looked at often, as a monster falls at each look; a waited one less.
+    const double round = striking ? 0.5 : 2;
+    const std::string layer = goal.empty() ? m_kind.layer : layerOf(goal);
+    if (walking) {
+        // The controls take the stick once the fight's entrance has played.
+        for (const char* line : {"advance 3", kStickDown, kStickRight}) m_game.send(line);
+    }
+    bool met = false;
+    for (double t = 0; t < kMostSeconds && !met && alive(); t += round) {
+        if (striking) {
+            // Up to four monsters a round, the first live one each time, until none is left.
+            for (int n = 0; n < 4; ++n)
+                if (!RoadGame::ok(m_game.send("fight hit touch 1e15"))) break;
+        }
+        // A prompt over the controls took the stick's touch: it is pressed again once answered.
+        if (answerPrompts(layer) && walking)
+            for (const char* line : {kStickUp, kStickDown, kStickRight}) m_game.send(line);
+        if (m_depth.room > 0) {
+            m_game.send("advance " + std::to_string(round));
+            met = m_game.send("town")["town"]["room"].asInt() >= m_depth.room;
+        } else {
+            met = m_game.send("run_until node " + goal + " " + std::to_string(round))["met"].asBool();
+        }
+    }
+    if (walking) m_game.send(kStickUp);
+    // How far into the town the road got, when it fought in one (the hub's town mode answers
+    // under a fight pushed over it too).
+    const Json::Value town = m_game.send("town")["town"];
+    if (town["scene"].asString() == layer) m_room = std::max(m_room, town["rooms_entered"].asInt());
+    return met;
+}
+
+bool DeepRoad::answerPrompts(const std::string& layer) {
+    bool answered = false;
+    // A battle card's choice holds a hand-played battle until a card is taken: the middle one,
+    // or the only one, stands at the window's centre.
+    if (m_game.send("stage")["stage"]["card_choice"].asInt() > 0) answered = RoadGame::ok(m_game.send("tap 240 135"));
+    // A guide's box (the town's, the endless stage's lessons) takes the controls until tapped.
+    const std::string guide = layer + "/PopupTutorial";
+    if (m_game.send("run_until node " + guide + " 0")["met"].asBool())
+        answered = RoadGame::ok(m_game.send("tap_node " + guide)) || answered;
+    return answered;
+}
+
+}  // namespace scenes_test
