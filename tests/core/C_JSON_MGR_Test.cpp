@@ -24,12 +24,16 @@ protected:
         EngineFixture::SetUp();
         C_SETTINGS::init()->resetOverrides();
         C_JSON_MGR::release();
+        // An earlier test's data manager leaves the store asking it for the game mode: asked, a
+        // fresh data manager would be made and put its own mismatch handler in place of ours.
+        C_JSON_MGR::setGameModeSource(nullptr);
         mismatches = 0;
         C_JSON_MGR::setDigestMismatchHandler([this] { ++mismatches; });
         json = C_JSON_MGR::init();
     }
     void TearDown() override {
         C_JSON_MGR::setDigestMismatchHandler(nullptr);
+        C_JSON_MGR::setGameModeSource(nullptr);
         C_JSON_MGR::release();
         C_SETTINGS::init()->resetOverrides();
         EngineFixture::TearDown();

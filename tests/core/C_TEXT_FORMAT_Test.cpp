@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -57,7 +59,11 @@ TEST(TextFormatTest, MismatchedOrRefusedTextsShowAsTheirOwnText) {
         {"%.99999f", {1.0}},           // absurd precision
     };
     for (const auto& c : cases) EXPECT_EQ(C_TEXT_FORMAT::format(c.format, c.args), c.format) << c.format;
-    EXPECT_TRUE(eng::LogCapture::instance().contains("text format does not match its arguments: \"%n\""));
+    // A text is reported once a process: a text of this run's own is reported whatever ran before.
+    static int run = 0;
+    const std::string own = "%n (run " + std::to_string(++run) + ")";
+    EXPECT_EQ(C_TEXT_FORMAT::format(own, {1}), own);
+    EXPECT_TRUE(eng::LogCapture::instance().contains("text format does not match its arguments: \"" + own + "\""));
 }
 
 TEST(TextFormatTest, ConversionsListTheArgumentKinds) {
