@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "tests/support/EngineFixture.h"
@@ -22,18 +19,9 @@ using testing_support::TempDir;
 // Week boss 0's entries are refilled only on a Monday's week info, and a new player has none
 // before that: the server's calendar is set to the middle of a Monday (a whole half-day from
 // either turn), so the fights below find their three entries on any day the suite runs.
-std::string mondaySettings() {
-    constexpr long long kDay = 86400;
-    const long long now = static_cast<long long>(std::time(nullptr));
-    long long day = now / kDay;
-    while ((day + 3) % 7 != 0) ++day;  // day 0, 1970-01-01, was a Thursday
-    return "{\"day_offset_seconds\": " + std::to_string(day * kDay + kDay / 2 - now) + "}\n";
-}
+std::string mondaySettings() { return "{" + testing_support::middayMember(1) + "}\n"; }
 
-void serverDayIsMonday(const TempDir& dir) {
-    std::filesystem::create_directories(dir.file("server"));
-    std::ofstream(dir.file("server") + "/settings.json") << mondaySettings();
-}
+void serverDayIsMonday(const TempDir& dir) { testing_support::writeServerSettings(dir, testing_support::middayMember(1)); }
 
 TEST(AutoBattleEndToEnd, AWeekBossIsFoughtByItselfFromTheHub) {
     TempDir dir;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <ctime>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "tests/scenes/FieldCaptions.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
 namespace {
@@ -28,13 +28,7 @@ protected:
     std::string serverSeed() const override { return testing_support::sourceDir() + "/tests/fixtures/arena_seed.json"; }
     // Week boss 0's entries are refilled on a Monday's week info: the server's calendar stands in
     // the middle of one.
-    std::string serverSettings() const override {
-        constexpr long long kDay = 86400;
-        const long long now = static_cast<long long>(std::time(nullptr));
-        long long day = now / kDay;
-        while ((day + 3) % 7 != 0) ++day;  // day 0, 1970-01-01, was a Thursday
-        return "{\"day_offset_seconds\": " + std::to_string(day * kDay + kDay / 2 - now) + "}\n";
-    }
+    std::string serverSettings() const override { return "{" + testing_support::middayMember(1) + "}\n"; }
     bool met(const std::string& command) { return send(command)["met"].asBool(); }
 
     static bool inWindow(const Json::Value& box) {

@@ -2,6 +2,7 @@
 #include "tests/support/BuildPaths.h"
 
 #include <cmath>
+#include <ctime>
 
 #include <filesystem>
 #include <fstream>
@@ -136,9 +137,21 @@ std::string headlessFightSettings() {
            R"("arena_ranked": 0, "arena_endless": 0, "arena_mirror": 0}, "damage_per_strength_second": 1e12})";
 }
 
-void writeHeadlessFightSettings(const TempDir& dir) {
+void writeHeadlessFightSettings(const TempDir& dir) { writeServerSettings(dir, headlessFightSettings()); }
+
+std::string middayMember(int isoWeekday) {
+    constexpr long long kDay = 86400;
+    const long long now = static_cast<long long>(std::time(nullptr));
+    long long day = now / kDay;
+    // Day 0, 1970-01-01, was a Thursday: ISO weekday 4.
+    if (isoWeekday >= 1 && isoWeekday <= 7)
+        while ((day + 3) % 7 + 1 != isoWeekday) ++day;
+    return "\"day_offset_seconds\": " + std::to_string(day * kDay + kDay / 2 - now);
+}
+
+void writeServerSettings(const TempDir& dir, const std::string& members) {
     std::filesystem::create_directories(dir.file("server"));
-    std::ofstream(dir.file("server") + "/settings.json") << "{" << headlessFightSettings() << "}\n";
+    std::ofstream(dir.file("server") + "/settings.json") << "{" << members << "}\n";
 }
 
 std::string dataText(const std::string& key) {

@@ -38,6 +38,13 @@ std::string headlessFightSettings();
 // Writes {headlessFightSettings()} as the settings file of the server folder dir/server, which the
 // start script's server reads (the keys it lacks are generated there as on any first start).
 void writeHeadlessFightSettings(const TempDir& dir);
+// The server's daily and weekly boards, entries and resets turn on its own calendar: this settings
+// member ("day_offset_seconds": N) stands it in the middle of a day, half a day from either turn,
+// so a run never crosses one whatever the hour the suite runs. isoWeekday 0 keeps today; 1 to 7
+// the next such weekday (1 = Monday), today included.
+std::string middayMember(int isoWeekday = 0);
+// Writes {members} as the settings file of the server folder dir/server.
+void writeServerSettings(const TempDir& dir, const std::string& members);
 
 // Title, intro (skipped), loading, the tutorial battle, loading, hub, the first day's attendance
 // board closed; the indices of the run_until lines, whose replies say whether each scene was

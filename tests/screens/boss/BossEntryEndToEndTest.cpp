@@ -43,6 +43,8 @@ std::string labelIn(const Json::Value& dumpReply, const std::string& row, const 
 
 TEST(BossEntryEndToEnd, TheHubsBossButtonARaidEntryTheLobbiesAndTheEndlessBoxes) {
     testing_support::TempDir dir;
+    // The raid's board is the server day's: the run keeps to one day, whatever the hour.
+    testing_support::writeServerSettings(dir, testing_support::middayMember());
     Script s;
     const std::vector<int> reached = testing_support::addBootRoad(s);
     // Hero level 30: the raids asking 10 and 30 open, the one asking 60 locked.
