@@ -68,8 +68,11 @@ bool RoadGame::launch(const std::string& game, const std::string& server) {
 
 bool RoadGame::makeHubSave(std::string& error) {
     // The server takes the headless game's quick fights (an arena won in a few seconds of wall
-    // time) as it takes a player's.
-    testing_support::writeHeadlessFightSettings(m_dir);
+    // time) as it takes a player's, and its calendar stands in the middle of a Wednesday, whose
+    // week info refills week boss 2, the one the boss list's road enters, whatever the day the
+    // suite runs.
+    testing_support::writeServerSettings(m_dir, testing_support::headlessFightSettings() + ", " +
+                                                    testing_support::middayMember(3));
     if (!launch(m_dir.file("game"), m_dir.file("server"))) {
         error = "the start script did not start";
         return false;
