@@ -92,6 +92,7 @@ protected:
         }
         for (int part = 0; part < C_HERO_LOOK::kParts; ++part)
             ASSERT_NE(im->createCraftItem(hero(), static_cast<ITEM::E_ITEM_TYPE>(part), level, 0), nullptr) << level;
+        // As a scene's button finds it: the list in memory empty, the bag in the records.
         im->removeAll();
         auto* screen = dynamic_cast<PopupEquip*>(C_POPUP_MGR::getInstance()->createPopup(C_POPUP_MGR::POPUP_EQUIP));
         ASSERT_NE(screen, nullptr);
@@ -133,6 +134,7 @@ protected:
     }
     static eng::Node* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
 
+    // The pictures asked for that no loaded page holds (each stood in by a labelled box).
     static std::vector<std::string> missingFrames() {
         std::vector<std::string> out;
         for (const std::string& a : eng::MissingAssets::instance().list())
@@ -165,6 +167,7 @@ TEST_P(WornPicturesTest, TheTownsTopBarShowsEveryLevelWorn) {
     runQuietHub();
     for (int level : levels()) {
         wear(level);
+        // The town draws the face as it opens.
         eng::Director::getInstance()->pushScene(LOBBY_SCENE::scene());
         step(1);
         auto* town = dynamic_cast<LOBBY_SCENE*>(runningLayer());
