@@ -235,7 +235,7 @@ private:
     void forgetSoulStoneIcon();
     void giveBackRegistrations();
     void startManagers();
-    // The head image's frame of the equipped helmet: `format` with its image number (1 bare).
+    // The head image's frame of the warrior's worn helmet: `format` with its look number (1 bare).
     static std::string headFrame(const char* format);
     void showEnergy();
     // A timed boost's tick: counts it down, or switches it on or off as its time says.

@@ -11,7 +11,6 @@
 #include "engine/input/Event.h"
 #include "engine/visuals/Sprite.h"
 #include "engine/visuals/Texture.h"
-#include "items/C_ITEM_MGR.h"
 #include "scenes/hub/MainScene.h"
 #include "ui/C_HERO_LOOK.h"
 
@@ -39,11 +38,11 @@ int firstClosedScenario() {
 }  // namespace
 
 std::string MainScene::headFrame(const char* format) {
-    // The helmet's look number is the one the dressing uses for the head slots.
-    C_ITEM_MGR* items = C_ITEM_MGR::init();
-    const int image = items->getEquipmentItem(ITEM::HELMET) ? store()->getEquipItemNum(0, 1) : 1;
+    // The helmet's look number is the one the dressing uses for the head slots: the worn
+    // helmet's level, which the equipment screen stores as it wears one and sets back to 1 as it
+    // takes one off. The item list in memory cannot tell: that screen empties it when it closes.
     char frame[40];
-    std::snprintf(frame, sizeof frame, format, image);
+    std::snprintf(frame, sizeof frame, format, store()->getEquipItemNum(0, 1));
     return frame;
 }
 

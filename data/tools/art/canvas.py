@@ -56,6 +56,14 @@ class Canvas:
         box = self._box(x0, y0, x1, y1)
         self._run(lambda d: d.rounded_rectangle(box, radius=r, fill=fill, outline=outline, width=w), fill, outline)
 
+    def clear(self, x0, y0, x1, y1, radius=0):
+        """Makes a rounded rectangle see-through again: a window a plate leaves for what the game
+        draws under or over it."""
+        if x1 - x0 <= 0 or y1 - y0 <= 0:
+            return
+        r = max(0, min(radius, (x1 - x0) / 2, (y1 - y0) / 2)) * self.s
+        self.d.rounded_rectangle(self._box(x0, y0, x1, y1), radius=r, fill=(0, 0, 0, 0))
+
     def vgrad(self, x0, y0, x1, y1, top, bottom, radius=0):
         """A vertical gradient, clipped to a rounded rectangle."""
         W, H = int((x1 - x0) * self.s), int((y1 - y0) * self.s)

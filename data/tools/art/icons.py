@@ -228,7 +228,8 @@ def face_portrait(c, w, h, p):
     c.circle(cx - r * 0.38, cy + r * 0.1, r * 0.13, rgba(INK))
     c.circle(cx + r * 0.38, cy + r * 0.1, r * 0.13, rgba(INK))
     if p.get("helm"):
-        c.ellipse(cx - r * 1.15, cy - r * 1.35, cx + r * 1.15, cy - r * 0.1, rgba((180, 188, 200)), rgba(INK), s * 0.03)
+        helm = p.get("helm_colour") or (180, 188, 200)
+        c.ellipse(cx - r * 1.15, cy - r * 1.35, cx + r * 1.15, cy - r * 0.1, rgba(helm), rgba(INK), s * 0.03)
 
 
 def monster_icon(c, w, h, p):

@@ -85,19 +85,26 @@ def _stage_card(c, w, h, p):
     c.fit_text(w / 2, h * 0.72, str(n), w * 0.5, h * 0.11, rgba((255, 230, 150)))
 
 
+# Where the top bars stand the hero's face on a wide profile plate: a square of this side whose
+# centre is this far in from the plate's left edge, level with the plate's middle.
+PROFILE_FACE_SIDE, PROFILE_FACE_X = 28, 12
+
+
 def _profile(c, w, h, p):
-    """The hero's profile plate: portrait at the left, room for the name and level on the right.
-    The small lobby frame is only a well: the hub that centres the hero's face in it draws that."""
+    """The hero's profile plate. The small lobby frame is only a well: the hub that centres the
+    hero's face in it draws that. The wide plates lie over or under the face of the worn helmet
+    that the top bars draw at their left: they leave it a rimmed window, with room for the name
+    and level on the right."""
     widgets.plate(c, w, h, {"col": (40, 50, 80)})
+    rim = rgba((90, 100, 130))
     if p.get("well"):
         s = h - 8
-        c.rect((w - s) / 2, 4, (w + s) / 2, h - 4, rgba((18, 22, 36)), rgba((90, 100, 130)), 0.8, radius=3)
+        c.rect((w - s) / 2, 4, (w + s) / 2, h - 4, rgba((18, 22, 36)), rim, 0.8, radius=3)
         return
-    s = h - 4
-    sub = type(c)(int(s), int(s))
-    icons.face_portrait(sub, sub.w, sub.h, {"seed": "archer" if p.get("archer") else "warrior",
-                                             "cloth": (60, 140, 80) if p.get("archer") else (70, 90, 170), "helm": not p.get("archer")})
-    c.img.alpha_composite(sub.image().resize((int(s * c.s), int(s * c.s))), (int(2 * c.s), int(2 * c.s)))
+    half = PROFILE_FACE_SIDE / 2
+    x0, y0, x1, y1 = PROFILE_FACE_X - half, h / 2 - half, PROFILE_FACE_X + half, h / 2 + half
+    c.rect(max(0, x0 - 1), y0 - 1, x1 + 1, y1 + 1, None, rim, 0.8, radius=4)
+    c.clear(max(0, x0), y0, x1, y1, radius=3)
 
 
 def _portrait(c, w, h, p):

@@ -7,6 +7,7 @@ A rule is (pattern, kind, params). Params may hold functions of the match, for n
 colours the name carries."""
 import re
 
+from art import figures
 from art.palette import GRADE_COLOURS, NAMED, RARITY_GRADE
 
 
@@ -16,6 +17,11 @@ def num(group=1):
 
 def grp(group=1):
     return lambda m: m.group(group)
+
+
+def helmet_colour(hero, look):
+    """The metal of the helmet a hero's figure wears at an equipment look (None: the plain helm)."""
+    return figures.look_colours(hero, look, figures.PART_OF["head"])[0] if look > 1 else None
 
 
 COLOURS = "|".join(sorted(NAMED, key=len, reverse=True))
@@ -103,9 +109,11 @@ _ICONS = [
     (r"04_character_archer_skill_(\d+)\.png", "skill", {"n": num(), "who": "a", "shift": 6}),
     (r"skill_(\d+)\.png", "skill", {"n": num(), "who": "s", "shift": 11}),
     (r"character_head_(\d+)\.png", "skill", {"n": num(), "who": "warrior", "shift": 0}),
-    # The hero's face in the profile blocks, by the level of the worn helmet.
+    # The hero's face in the profile blocks, by the level of the worn helmet: the helmet the
+    # figure wears at that look (the starting set: the warrior's plain helm, the archer's hair).
     (r"(warrior|archer)_(\d+)\.png", "portrait",
-     {"seed": grp(), "helm": lambda m: m.group(1) == "warrior",
+     {"seed": grp(), "helm": lambda m: m.group(1) == "warrior" or int(m.group(2)) > 1,
+      "helm_colour": lambda m: helmet_colour(m.group(1), int(m.group(2))),
       "cloth": lambda m: (60, 140, 80) if m.group(1) == "archer" else (70, 90, 170)}),
     (r"(debuff|buff)_(\d+)\.png", "buff", {"n": num(2), "up": lambda m: m.group(1) == "buff"}),
     (r"guildmark_(\d+)\.png|sh_0*(\d+)\.png", "mark", {"n": lambda m: int(m.group(1) or m.group(2))}),
