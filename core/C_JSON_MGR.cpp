@@ -14,6 +14,7 @@
 #include "core/C_SETTINGS.h"
 #include "core/SaveWriter.h"
 #include "engine/core/Clock.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -46,6 +47,11 @@ void reportWrite(const char* file, bool ok) {
 std::function<int()>& gameModeSource() {
     static std::function<int()> s;
     return s;
+}
+
+C_JSON_MGR::RecordFormat& recordFormat() {
+    static C_JSON_MGR::RecordFormat f;
+    return f;
 }
 
 // Comments are not kept: the game never writes any, and a member's cached text must not depend
@@ -147,6 +153,8 @@ void C_JSON_MGR::setWriteObserver(std::function<void(const std::string&, bool)> 
 }
 
 void C_JSON_MGR::setGameModeSource(std::function<int()> source) { gameModeSource() = std::move(source); }
+
+void C_JSON_MGR::setRecordFormat(RecordFormat format) { recordFormat() = std::move(format); }
 
 std::string C_JSON_MGR::userDataPath() const { return eng::FileUtils::getInstance()->getWritablePath() + kUserDataFile; }
 std::string C_JSON_MGR::timeDataPath() const { return eng::FileUtils::getInstance()->getWritablePath() + kTimeDataFile; }
@@ -372,6 +380,7 @@ bool C_JSON_MGR::takeFromFile(Json::Value&& loaded) {
     loaded.removeMember(kDigestKey);
     loaded[kSaltKey] = salt();
     replaceAll(std::move(loaded));
+    m_freshSave = false;
     std::string digest = md5Hex(styledText());
     if (gameMode() == 2) eng::logDebug("save digest = %s", digest.c_str());
     return digest == stored;
@@ -441,7 +450,25 @@ bool C_JSON_MGR::readJson(bool skipCheck) {
     // A copy that came back from the backup has no file of its own yet, and one that failed its
     // digest gets a good one: the next flush writes either.
     if (fromBackup || m_userFileFailedDigest) m_userDirty = true;
+    const bool upgraded = upgradeRecordFormat();
     if (!holds && !skipCheck && mismatchHandler()) mismatchHandler()();
+    // Written at once, mark and all: a save moves to the current format once, not at every load
+    // until something else happens to be saved.
+    if (upgraded) flushAndKeep();
+    return true;
+}
+
+bool C_JSON_MGR::upgradeRecordFormat() {
+    const RecordFormat& format = recordFormat();
+    if (format.markKey.empty() || !m_userData.isObject()) return false;
+    const Json::Value* mark = findMember(format.markKey.c_str());
+    const int from = mark ? eng::JsonNumber::toInt(*mark, 0) : 0;
+    if (from >= format.current) return false;
+    if (format.upgrade)
+        for (const std::string& key : format.upgrade(m_userData, from)) changed(key);
+    m_userData[format.markKey] = format.current;
+    changed(format.markKey);
+    eng::log("save store: the save's records moved from format %d to %d", from, format.current);
     return true;
 }
 
@@ -478,6 +505,12 @@ void C_JSON_MGR::writeUserData() {
     if (const Json::Value* s = findMember(kSaltKey); !s || !s->isString() || s->asString() != salt()) {
         m_userData[kSaltKey] = salt();
         changed(kSaltKey);
+    }
+    // A save this store began holds only what this build wrote: it is in the current format.
+    if (const RecordFormat& format = recordFormat(); m_freshSave && !format.markKey.empty() &&
+                                                     !m_userData.isMember(format.markKey)) {
+        m_userData[format.markKey] = format.current;
+        changed(format.markKey);
     }
     // One pass renders both texts: the digest's (every member) and the file's (the digest member
     // in its sorted place, no salt), whose digest digits are filled in once (see UserText).
@@ -744,13 +777,18 @@ void C_JSON_MGR::backupReadAndSaveJson() {
         return;
     }
     Json::Value previous = m_userData;
-    const bool wasUnsaved = m_userUnsaved, wasDirty = m_userDirty;
+    const bool wasUnsaved = m_userUnsaved, wasDirty = m_userDirty, wasFresh = m_freshSave;
     replaceAll(std::move(loaded));
+    // The copy carries its own mark, or none when an older build uploaded it: it moves as it
+    // comes in, and the file written below holds it moved.
+    m_freshSave = false;
+    upgradeRecordFormat();
     if (!saveJson()) {
         // Keep the staging copy: it is the only whole copy of the backup.
         replaceAll(std::move(previous));
         m_userUnsaved = wasUnsaved;
         m_userDirty = wasDirty;
+        m_freshSave = wasFresh;
         return;
     }
     readJson(true);

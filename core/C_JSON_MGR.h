@@ -111,6 +111,21 @@ public:
     // "game_mode" setting.
     static void setGameModeSource(std::function<int()> source);
 
+    // The format the save's records are written in: one mark of the save's own, the member
+    // `markKey` holding a format number, never a member of a record. A save this store begins
+    // (a fresh install) is marked `current` when it is first written. A save read from its file
+    // or imported from a backup is taken as it stands when its mark is `current` or newer;
+    // older, or with no mark (0), it goes to `upgrade` with that number, which brings its records
+    // to the current format and names the members it changed; the store then marks it and
+    // writes it back at once, so it moves once. Saves read and written in between keep the mark
+    // as they keep every member. With no format set, saves are read and written as they stand.
+    struct RecordFormat {
+        std::string markKey;
+        int current = 0;
+        std::function<std::vector<std::string>(Json::Value& save, int from)> upgrade;
+    };
+    static void setRecordFormat(RecordFormat format);
+
     // A number that changes whenever the member `key` of the user data may have changed (set,
     // removed, normalised by a save, or the whole object read or replaced), and never comes back,
     // not even from another store: a reader that keeps what it made of a member reads it again
@@ -187,6 +202,9 @@ private:
     void keepFailedDigest();
     // Removes the .tmp files of writes cut off by a crash (once per run).
     void removeStaleTemporaries();
+    // A user-data object just read from a file or imported: brings it to the current record
+    // format when its mark is older (see setRecordFormat). True when it changed, to be written.
+    bool upgradeRecordFormat();
 
     Json::Value m_userData;
     int m_nFileWrites = 0;
@@ -214,5 +232,6 @@ private:
     bool m_timeDirty = false;
     bool m_temporariesChecked = false;
     bool m_userFileFailedDigest = false;  // user_data.json failed its digest: replace it, never keep it as .bak
+    bool m_freshSave = true;  // nothing was read or imported yet: the object is this build's own, in its format
     LoadNotice m_notice;
 };

@@ -10,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/RecordFields.h"
-#include "items/RecordScales.h"
 #include "items/StoreCalls.h"
 
 namespace {
@@ -81,11 +80,10 @@ Json::Value C_ITEM::toJson() const {
                                 {static_cast<int>(self->optionType(p)), self->optionValue(p), self->optionBackup(p)});
     v["fPrice"] = Json::Value(fPrice);
     v["fRefineStoneValue"] = Json::Value(fRefineStoneValue);
-    RecordScales::mark(v);
     return v;
 }
 
-bool C_ITEM::fromJson(const Json::Value& v) {
+void C_ITEM::fromJson(const Json::Value& v) {
     // A member the record lacks reads as 0, false or 0.0.
     auto i = [&](const char* k) { return RecordFields::readInt(v, k); };
     auto b = [&](const char* k) { return RecordFields::readBool(v, k); };
@@ -111,22 +109,18 @@ bool C_ITEM::fromJson(const Json::Value& v) {
     nStar = i("nStar");
     nEnhance = i("nEnhance");
     nCount = i("nCount");
-    const int format = RecordScales::formatOf(v);
     for (int p = 1; p <= 4; ++p) {
-        RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", p);
-        RecordScales::carryItemBasic(format, static_cast<int>(eType), p, basic);
+        const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", p);
         basicType(p) = statKind(basic.type);
         basicValue(p) = basic.value;
         basicBackup(p) = basic.backup;
-        RecordFields::Slot option = RecordFields::readSlot(v, "Option", p);
-        RecordScales::carryItemOption(format, option);
+        const RecordFields::Slot option = RecordFields::readSlot(v, "Option", p);
         optionType(p) = statKind(option.type);
         optionValue(p) = option.value;
         optionBackup(p) = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");
-    return format < RecordScales::kCurrent;
 }
 
 void C_ITEM::saveItem(int character, bool flush) {

@@ -30,11 +30,12 @@ public:
 
     // The save key of this item for a hero.
     static std::string recordKey(int character, int itemNum);
-    // The record, marked with the current record format (items/RecordScales.h).
+    // The record: exactly its 45 members (which format they are in is the save's mark,
+    // items/RecordFormat.h).
     Json::Value toJson() const;
-    // True when the record was saved under an older format: its values are carried to the current
-    // scales here, the record itself is left to the caller to write back (once).
-    bool fromJson(const Json::Value& v);
+    // Every member as stored; a member the record lacks reads as 0, false or 0.0, and one it
+    // holds beyond them is not read.
+    void fromJson(const Json::Value& v);
 
     int nUniqueNum = 0;
     int nItemNum = 0;

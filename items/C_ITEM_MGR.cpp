@@ -131,12 +131,8 @@ const C_ITEM_MGR::KeptRecord& C_ITEM_MGR::keptRecord(C_JSON_MGR& store, int char
     const Json::Value* record = root.isObject() ? root.find(k.data(), k.data() + k.size()) : nullptr;
     kept.present = record && record->isObject();
     kept.item = C_ITEM();
-    // A record saved under an older format is stored again as it now reads, once.
-    if (kept.present && kept.item.fromJson(*record)) {
-        Json::Value carried = kept.item.toJson();
-        store.setArrayForKey(k.c_str(), carried, false);
-    }
-    kept.revision = store.memberRevision(k);
+    if (kept.present) kept.item.fromJson(*record);
+    kept.revision = revision;
     kept.read = true;
     return kept;
 }

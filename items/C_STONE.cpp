@@ -5,7 +5,6 @@
 #include "core/C_JSON_MGR.h"
 #include "engine/core/Log.h"
 #include "items/RecordFields.h"
-#include "items/RecordScales.h"
 
 C_STONE* C_STONE::create() { return new (std::nothrow) C_STONE(); }
 
@@ -37,11 +36,10 @@ Json::Value C_STONE::toJson() const {
         RecordFields::writeSlot(v, "Option", s + 1, {nOptionType[s], fOptionValue[s], fOptionValueBackup[s]});
     v["fPrice"] = Json::Value(fPrice);
     v["fRefineStoneValue"] = Json::Value(fRefineStoneValue);
-    RecordScales::mark(v);
     return v;
 }
 
-bool C_STONE::fromJson(const Json::Value& v) {
+void C_STONE::fromJson(const Json::Value& v) {
     auto i = [&](const char* k) { return RecordFields::readInt(v, k); };
     auto b = [&](const char* k) { return RecordFields::readBool(v, k); };
     auto f = [&](const char* k) { return RecordFields::readReal(v, k); };
@@ -63,21 +61,18 @@ bool C_STONE::fromJson(const Json::Value& v) {
     eGrade = i("eGrade");
     nStar = i("nStar");
     nEnhance = i("nEnhance");
-    const int format = RecordScales::formatOf(v);
     for (int s = 0; s < 4; ++s) {
         const RecordFields::Slot basic = RecordFields::readSlot(v, "Basic", s + 1);
         nBasicType[s] = basic.type;
         fBasicValue[s] = basic.value;
         fBasicValueBackup[s] = basic.backup;
-        RecordFields::Slot option = RecordFields::readSlot(v, "Option", s + 1);
-        RecordScales::carryRuneOption(format, eGrade, option);
+        const RecordFields::Slot option = RecordFields::readSlot(v, "Option", s + 1);
         nOptionType[s] = option.type;
         fOptionValue[s] = option.value;
         fOptionValueBackup[s] = option.backup;
     }
     fPrice = f("fPrice");
     fRefineStoneValue = f("fRefineStoneValue");
-    return format < RecordScales::kCurrent;
 }
 
 void C_STONE::saveStone(bool flush) {

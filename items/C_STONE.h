@@ -19,12 +19,11 @@ public:
     virtual bool enanceStone() { return false; }
 
     static std::string recordKey(int stoneNum);
-    // The record, marked with the current record format (items/RecordScales.h).
+    // The record: exactly its 44 members (which format they are in is the save's mark,
+    // items/RecordFormat.h).
     Json::Value toJson() const;
-    // Every member but the main-equipment flag, which a reload always clears. True when the record
-    // was saved under an older format: its values are carried to the current scales here, the
-    // record itself is left to the caller to write back (once).
-    bool fromJson(const Json::Value& v);
+    // Every member but the main-equipment flag, which a reload always clears.
+    void fromJson(const Json::Value& v);
 
     int nStoneUniqueNum = 0;
     int nStoneNum = 0;

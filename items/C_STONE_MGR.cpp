@@ -93,11 +93,7 @@ void C_STONE_MGR::loadStoneData(int filter) {
         if (!root.isMember(k) || !root[k].isObject()) continue;
         C_STONE* s = C_STONE::create();
         if (!s) continue;
-        // A record saved under an older format is stored again as it now reads, once.
-        if (s->fromJson(root[k])) {
-            Json::Value carried = s->toJson();
-            j->setArrayForKey(k.c_str(), carried, false);
-        }
+        s->fromJson(root[k]);
         if (filter >= 1 && filter <= 5 && s->eType != filter) {
             delete s;
             continue;

@@ -67,10 +67,6 @@ bool scale(RecordFields::Slot& s, double f) {
 }
 }  // namespace
 
-int RecordScales::formatOf(const Json::Value& record) { return RecordFields::readInt(record, kMember); }
-
-void RecordScales::mark(Json::Value& record) { record[kMember] = kCurrent; }
-
 bool RecordScales::carryItemBasic(int format, int part, int pos, RecordFields::Slot& s) {
     if (format >= 1 || part < 0 || part > 7 || pos < 1 || pos > 4 || s.type == 0) return false;
     return scale(s, kBasicNow[part][pos - 1] / kBasicBefore[part][pos - 1]);

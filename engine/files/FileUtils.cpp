@@ -33,6 +33,19 @@ std::string absoluteFolder(const std::string& dir) {
 // relative to the working folder ("--resources data") does not get resolved twice.
 void FileUtils::setResourceRoot(const std::string& dir) { root_ = absoluteFolder(dir); }
 
+std::string FileUtils::resolveFolder(const std::string& dir) {
+    if (dir.empty()) return dir;
+    // Never folded as text: "link/../saves" is the folder beside the link's target, as every
+    // open, lock and rename under that name finds it, not the one beside the link.
+    std::error_code ec;
+    const fs::path named = dir[0] == '/' ? fs::path(dir) : fs::absolute(dir, ec);
+    if (ec) return dir;
+    const fs::path real = fs::weakly_canonical(named, ec);
+    std::string out = ec ? named.string() : real.string();
+    if (out.back() != '/') out += '/';
+    return out;
+}
+
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -56,14 +69,13 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
-// Kept absolute too: a relative name reads against the resource root but writes against the
-// working folder, so a save folder given relative ("--writable ../saves") would take writes its
-// reads never find, and a start that sees no save writes a new game over the player's.
+// Kept resolved: a relative name reads against the resource root but writes against the working
+// folder, so a save folder given relative ("--writable ../saves") would take writes its reads
+// never find, and a start that sees no save writes a new game over the player's.
 void FileUtils::setWritablePath(const std::string& dir) {
-    writable_ = absoluteFolder(dir);
-    if (!writable_.empty() && writable_.back() != '/') writable_ += '/';
+    writable_ = resolveFolder(dir);
     std::error_code ec;
-    fs::create_directories(writable_, ec);
+    if (!writable_.empty()) fs::create_directories(writable_, ec);
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {

@@ -24,7 +24,12 @@ public:
     // Absolute paths pass through when they exist; a missing file gives "".
     std::string fullPathForFilename(const std::string& name) const;
 
-    // Kept absolute (a relative folder against the working folder) and ending with a separator.
+    // The folder `dir` names as the system finds it: absolute (a relative name against the working
+    // folder), its symlinks and ".." resolved through the folders that exist (the rest, not made
+    // yet, as named), ending with a separator. A start resolves its save folder once and uses that
+    // path for everything it does there.
+    static std::string resolveFolder(const std::string& dir);
+    // Kept resolved (resolveFolder) and made when missing.
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const { return writable_; }
 

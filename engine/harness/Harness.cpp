@@ -118,8 +118,12 @@ bool Harness::prepareWritable(bool lock, std::string& error) {
             return false;
         }
         wr = made;
-        std::cerr << "thornwick: no --writable given: this headless run saves into the fresh folder " << wr << "\n";
     }
+    // Once, here: the write test, the lock and every save then work in the one folder, however
+    // it was named (through a symlink and "..", the kernel and a fold of the text disagree).
+    wr = FileUtils::resolveFolder(wr);
+    if (options_.writable.empty() && options_.headless)
+        std::cerr << "thornwick: no --writable given: this headless run saves into the fresh folder " << wr << "\n";
     std::string why;
     if (!WritableFolder::prepare(wr, why)) {
         error = "the save folder cannot be used: " + why;

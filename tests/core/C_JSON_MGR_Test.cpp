@@ -27,6 +27,8 @@ protected:
         // An earlier test's data manager leaves the store asking it for the game mode: asked, a
         // fresh data manager would be made and put its own mismatch handler in place of ours.
         C_JSON_MGR::setGameModeSource(nullptr);
+        // ... and its record format, which would mark every save these tests write.
+        C_JSON_MGR::setRecordFormat({});
         mismatches = 0;
         C_JSON_MGR::setDigestMismatchHandler([this] { ++mismatches; });
         json = C_JSON_MGR::init();
@@ -34,6 +36,7 @@ protected:
     void TearDown() override {
         C_JSON_MGR::setDigestMismatchHandler(nullptr);
         C_JSON_MGR::setGameModeSource(nullptr);
+        C_JSON_MGR::setRecordFormat({});
         C_JSON_MGR::release();
         C_SETTINGS::init()->resetOverrides();
         EngineFixture::TearDown();
@@ -464,6 +467,59 @@ TEST_F(JsonMgrTest, TheUploadTakesTheNewestSaveWhileTheDiskIsStillBusy) {
     EXPECT_EQ(mismatches, 0) << "the digest the upload's text carries is the file's";
     // After a read the file is the save again: an upload reads it from the disk.
     EXPECT_EQ(json->getUserData("user_data.json"), fileText());
+}
+
+TEST_F(JsonMgrTest, TheRecordFormatIsAMarkOfTheSavesOwnThatMovesAnOlderSaveOnce) {
+    std::vector<int> moves;
+    C_JSON_MGR::setRecordFormat({"format", 3, [&moves](Json::Value& save, int from) {
+                                     moves.push_back(from);
+                                     save["rec"]["v"] = save["rec"]["v"].asInt() * 10;
+                                     return std::vector<std::string>{"rec"};
+                                 }});
+    // A save this store begins is this build's own: marked when first written, never moved.
+    json->setIntegerForKey("gold", 1, true);
+    EXPECT_EQ(parse(fileText())["format"].asInt(), 3);
+    EXPECT_TRUE(moves.empty());
+    mismatches = 0;  // the first write of a fresh install tells the handler, as always
+
+    struct Case {
+        const char* name;
+        Json::Value mark;  // null: none
+        int from;          // -1: not moved
+        int kept;
+    };
+    const Case cases[] = {
+        {"no mark", Json::Value(), 0, 3},
+        {"an older mark", Json::Value(1), 1, 3},
+        {"a mark that is no number", Json::Value("x"), 0, 3},
+        {"the current mark", Json::Value(3), -1, 3},
+        {"a newer build's mark", Json::Value(5), -1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moves.clear();
+        Json::Value save(Json::objectValue);
+        save["rec"]["v"] = 2;
+        if (!c.mark.isNull()) save["format"] = c.mark;
+        save["PASSWORD"] = saltValue();
+        const std::string digest = C_JSON_MGR::md5Hex(Json::StyledWriter().write(save));
+        save.removeMember("PASSWORD");
+        save["MD5"] = digest;
+        testing_support::waitForSaves();
+        ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringAtomically(Json::StyledWriter().write(save),
+                                                                          path("user_data.json")));
+        const int moved = c.from >= 0 ? 1 : 0;
+        for (int launch = 0; launch < 2; ++launch) {
+            reopen();
+            EXPECT_EQ(moves, c.from >= 0 ? std::vector<int>{c.from} : std::vector<int>{}) << "moved once at most";
+            EXPECT_EQ(json->getFileWriteCount(), launch == 0 ? moved : 0) << "written at once when moved";
+            EXPECT_EQ(json->getIntegerForKey("format"), c.kept);
+            EXPECT_EQ(json->getArrayForKey("rec")["v"].asInt(), moved ? 20 : 2);
+            const Json::Value file = parse(fileText());
+            EXPECT_EQ(file["rec"]["v"].asInt(), moved ? 20 : 2);
+            EXPECT_EQ(mismatches, 0);
+        }
+    }
 }
 
 TEST_F(JsonMgrTest, BackupImportIsSavedWithAFreshDigestAndTheStagingFileRemoved) {

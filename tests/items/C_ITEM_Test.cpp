@@ -57,7 +57,7 @@ TEST_F(ItemRecordTest, RecordKeepsAllMembersWithTheirJsonTypes) {
     json()->readJson(false);
     const Json::Value rec = json()->userDataObject()["cha_02_item_12"];
     ASSERT_TRUE(rec.isObject());
-    EXPECT_EQ(rec.size(), 46u) << "the members and the record format";
+    EXPECT_EQ(rec.size(), 45u) << "exactly the record's members";
     for (const std::string& k : rec.getMemberNames()) {
         const Json::ValueType t = rec[k].type();
         if (k.rfind("is", 0) == 0) EXPECT_EQ(t, Json::booleanValue) << k;

@@ -71,7 +71,7 @@ TEST_F(StoneTest, RecordRoundTripsEveryMemberButTheMainFlag) {
     a->saveStone(true);
     json()->readJson(false);
     const Json::Value rec = json()->userDataObject()["cha_01_stone_9"];
-    ASSERT_EQ(rec.size(), 45u) << "the members and the record format";
+    ASSERT_EQ(rec.size(), 44u) << "exactly the record's members";
     EXPECT_EQ(rec["fRefineStoneValue"].type(), Json::realValue);
     C_STONE* b = C_STONE::create();
     b->fromJson(rec);

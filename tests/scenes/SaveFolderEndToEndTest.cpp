@@ -3,7 +3,8 @@
 // instead of signing a new player up over it, the game's writes land in it with their backup copy, a
 // second game on it is refused, the next start reads what the first wrote, and the start's
 // clean-up (a temporary file left by a cut write, a save that does not read) works in it as in a
-// folder named in full.
+// folder named in full. A folder named through a symlink and ".." is the one the system finds
+// under that name for the write test, the lock and the save alike.
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/files/FolderLock.h"
 #include "tests/scenes/RoadGame.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/CommandSession.h"
@@ -118,6 +120,62 @@ TEST_F(SaveFolderEndToEnd, ASaveInAFolderNamedRelativeToTheWorkingFolderReadsSav
         setAside = setAside || e.path().filename().string().rfind("user_data.json.damaged-", 0) == 0;
     EXPECT_TRUE(setAside) << "the unreadable save was moved aside";
     EXPECT_TRUE(fs::is_empty(work())) << "nothing was written beside the working folder's own names";
+}
+
+// The bare game (no server) in work/, its save folder named "link/../saves" where work/link is
+// deep/inner: the system finds deep/saves under that name, a fold of the text work/saves.
+class SaveFolderThroughASymlink : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir.file("work"));
+        fs::create_directories(dir.file("deep/inner"));
+        fs::create_directories(real());
+        fs::create_directory_symlink(dir.file("deep/inner"), dir.file("work/link"));
+    }
+    std::string real() const { return dir.file("deep/saves"); }
+    testing_support::ShellRun game(const std::string& script) {
+        std::ofstream(dir.file("script.txt")) << script;
+        return testing_support::runShell("cd " + dir.file("work") + " && " + testing_support::gameExecutable() +
+                                         " --resources " + testing_support::sourceDir() +
+                                         "/data --headless --fake-network --writable link/../saves --commands - < " +
+                                         dir.file("script.txt") + " 2>&1");
+    }
+    // The gold the run's last progress reply shows (-1 when none came).
+    static double gold(const testing_support::ShellRun& run) {
+        double seen = -1;
+        for (const Json::Value& r : testing_support::jsonObjectLines(run.out))
+            if (r.isMember("progress")) seen = r["progress"]["currencies"]["gold"].asDouble();
+        return seen;
+    }
+
+    testing_support::TempDir dir;
+};
+
+TEST_F(SaveFolderThroughASymlink, TheGameProbesLocksWritesAndReadsInTheFolderTheSystemFinds) {
+    // A write test a dead start left behind: the next start's own test removes it where it runs.
+    const std::string deadProbe = real() + "/.write-test-99999999";
+    std::ofstream(deadProbe) << "thornwick write test\n";
+    const testing_support::ShellRun first = game("progress add gold 777\nprogress\nquit\n");
+    ASSERT_EQ(WEXITSTATUS(first.status), 0) << first.out;
+    const double played = gold(first);
+    ASSERT_GT(played, 0) << first.out;
+    EXPECT_FALSE(fs::exists(deadProbe)) << "the write test ran in the folder the game writes";
+    EXPECT_TRUE(fs::exists(real() + "/thornwick.lock"));
+    EXPECT_EQ(testing_support::savedJson(real() + "/user_data.json")["gold"].asDouble(), played);
+    EXPECT_FALSE(fs::exists(dir.file("work/saves"))) << "nothing in the folder the text folds to";
+
+    // The next start reads what the last one wrote.
+    const testing_support::ShellRun again = game("progress\nquit\n");
+    ASSERT_EQ(WEXITSTATUS(again.status), 0) << again.out;
+    EXPECT_EQ(gold(again), played);
+
+    // Held by another process under its own name, the folder is refused by the symlink's name.
+    eng::FolderLock held;
+    std::string error;
+    ASSERT_TRUE(held.acquire(real(), "thornwick.lock", error)) << error;
+    const testing_support::ShellRun refused = game("quit\n");
+    EXPECT_EQ(WEXITSTATUS(refused.status), 2) << refused.out;
+    EXPECT_NE(refused.out.find("another game"), std::string::npos) << refused.out;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/FolderLock.h"
+#include "engine/files/WritableFolder.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace eng;
@@ -100,6 +102,40 @@ TEST_F(FileUtilsTest, AWritableFolderRelativeToTheWorkingFolderReadsWhatItWrites
     EXPECT_FALSE(fu()->isFileExist(save + ".tmp"));
     EXPECT_TRUE(fu()->renameFile(save + ".bak", save + ".damaged-1"));
     EXPECT_TRUE(fu()->isFileExist(save + ".damaged-1"));
+}
+
+TEST_F(FileUtilsTest, AWritableFolderNamedThroughASymlinkAndDotDotIsTheOneTheSystemFinds) {
+    namespace fs = std::filesystem;
+    // work/link is deep/inner: the system takes "link/.." to deep, a fold of the text to work.
+    fs::create_directories(res.file("work"));
+    fs::create_directories(res.file("deep/inner"));
+    fs::create_directory_symlink(res.file("deep/inner"), res.file("work/link"));
+    const std::string real = fs::canonical(res.path()).string() + "/deep/saves/";
+    const fs::path here = fs::current_path();
+    fs::current_path(res.file("work"));
+    struct Named {
+        const char* how;
+        std::string name;
+    } names[] = {{"relative", "link/../saves"}, {"in full", res.file("work/link/../saves")}, {"with a separator", "link/../saves/"}};
+    for (const Named& n : names) EXPECT_EQ(FileUtils::resolveFolder(n.name), real) << n.how << ", before it exists";
+
+    // A start resolves it once and probes, locks and writes there, as the system does under the name.
+    const std::string folder = FileUtils::resolveFolder("link/../saves");
+    std::string error;
+    ASSERT_TRUE(WritableFolder::prepare(folder, error)) << error;
+    std::ofstream(real + ".write-test-99999999") << "thornwick write test\n";  // no such process
+    ASSERT_TRUE(WritableFolder::prepare("link/../saves", error)) << error;
+    EXPECT_FALSE(fs::exists(real + ".write-test-99999999")) << "the probe by the name ran in the resolved folder";
+    FolderLock held, byName;
+    ASSERT_TRUE(held.acquire(folder, "app.lock", error)) << error;
+    EXPECT_FALSE(byName.acquire("link/../saves", "app.lock", error)) << "one lock, however the folder is named";
+    fu()->setWritablePath("link/../saves");
+    fs::current_path(here);
+    EXPECT_EQ(fu()->getWritablePath(), real);
+    ASSERT_TRUE(fu()->writeStringKeepingBackup("saved", fu()->getWritablePath() + "user_data.json",
+                                               fu()->getWritablePath() + "user_data.json.bak"));
+    EXPECT_EQ(fu()->getStringFromFile(res.file("work/link/../saves/user_data.json")), "saved");
+    EXPECT_FALSE(fs::exists(res.file("work/saves"))) << "nothing beside the link";
 }
 
 TEST_F(FileUtilsTest, AtomicWriteFailingBeforeTheRenameKeepsTheOldFileWhole) {
