@@ -210,8 +210,9 @@ void C_AUTO_BATTLE_SCENE::leaveToHub() {
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->stopAllBgms("");
     sound->playBgm("sounds/bg3.mp3", true, true, 1.0f);
-    // A fight left before its boss came in (the top bar's pause is open from the start) gives the
-    // hub its back key as it leaves.
     Director::getInstance()->popScene();
+    // The fight took the back key at its start and frees it only with the boss's wave: a fight
+    // left before that (the top bar's pause is open from the start) hands the hub its key back.
+    C_DATA_MANAGER::init()->setBackKeyLock(false);
     if (C_HUB_SCENE* hub = C_DATA_MANAGER::init()->getHub()) hub->setStat();
 }

@@ -184,8 +184,9 @@ void KINGDOM_SCENE::leave(Custom_Pop* popup, bool refreshHub) {
     C_SOUND_MGR* sound = C_SOUND_MGR::getInstance();
     sound->stopAllBgms("");
     sound->playBgm("sounds/bg3.mp3", true, true, 1.0f);
-    // A battle left before its first wave gives the hub its back key as it leaves.
     Director::getInstance()->popScene();
+    // Taken at the start and freed by the first wave: a battle left before it gives the key back.
+    dm->setBackKeyLock(false);
     if (refreshHub)
         if (C_HUB_SCENE* hub = dm->getHub()) hub->setStat();
 }
