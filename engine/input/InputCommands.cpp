@@ -1,6 +1,7 @@
 #include "engine/input/InputCommands.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ using Args = std::vector<std::string>;
 constexpr long long kMaxTouchId = 1000;
 
 EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+
+// The window's keys whose press went to the game and that are not up yet.
+std::set<int>& keysDown() {
+    static std::set<int> keys;
+    return keys;
+}
 
 Json::Value point(const Vec2& p) {
     Json::Value v(Json::arrayValue);
@@ -138,6 +145,7 @@ std::string textCommand(const std::string& text, Json::Value& r) {
 
 void installWindowInput() {
     WindowInput& w = WindowInput::instance();
+    keysDown().clear();
     w.touch = [](int id, WindowInput::Phase phase, const Vec2& p) {
         using C = EventTouch::EventCode;
         const C code = phase == WindowInput::Phase::BEGAN   ? C::BEGAN
@@ -145,7 +153,12 @@ void installWindowInput() {
                        : phase == WindowInput::Phase::ENDED ? C::ENDED : C::CANCELLED;
         dispatcher()->queueTouch(code, id, p);
     };
-    w.key = [](int code) {
+    w.key = [](int code, bool pressed) {
+        // A key comes up for the game only when its press went to the game.
+        if (!pressed) {
+            if (keysDown().erase(code)) InputInjector::keyUp(static_cast<KeyCode>(code));
+            return;
+        }
         // While a text field has the focus, backspace and return edit it, as the phone's
         // keyboard would.
         if (code == static_cast<int>(KeyCode::KEY_BACKSPACE) && TextInputTarget::focused()) {
@@ -162,8 +175,9 @@ void installWindowInput() {
             dispatcher()->queueEndEditing();
             return;
         }
-        dispatcher()->queueKey(static_cast<KeyCode>(code), true);
-        dispatcher()->queueKey(static_cast<KeyCode>(code), false);
+        // The rest takes the road of the command channel's key_down and key_up.
+        keysDown().insert(code);
+        InputInjector::keyDown(static_cast<KeyCode>(code));
     };
     w.text = [](const std::string& utf8) {
         if (TextInputTarget::focused()) dispatcher()->queueText(utf8);

@@ -1,8 +1,10 @@
 #pragma once
 // Adapter from window events to the engine's input queue: the mouse is one touch (id 0),
-// Escape is the back key (6), Backspace key 7 and Return the enter key (35); while a text field
-// has the focus the three edit it (Escape ends the entry, as the phone's back key puts its
-// keyboard away). The input module installs the sinks; until it does, window input is dropped.
+// Escape is the back key (6), Backspace key 7 and Return the enter key (35), each going down and
+// up as the window's key does, as the command channel's key_down and key_up send them; while a
+// text field has the focus the three edit it (Escape ends the entry, as the phone's back key puts
+// its keyboard away) and their release reaches nothing. The input module installs the sinks;
+// until it does, window input is dropped.
 #include <functional>
 #include <string>
 
@@ -15,7 +17,7 @@ struct WindowInput {
     static WindowInput& instance();
     // Design-space point, origin bottom-left.
     std::function<void(int id, Phase phase, const Vec2& point)> touch;
-    std::function<void(int keyCode)> key;
+    std::function<void(int keyCode, bool pressed)> key;
     std::function<void(const std::string& utf8)> text;
 };
 

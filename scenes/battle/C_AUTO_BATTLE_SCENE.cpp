@@ -33,6 +33,10 @@ using namespace eng;
 
 namespace {
 constexpr float kGround = 260.0f;
+// The fight whose entry took the back key, while it holds it: a fight that leaves gives the key
+// back only when no fight has entered and taken it since (a retry's successor enters before the
+// fight it follows has left).
+const C_AUTO_BATTLE_SCENE* gBackKeyHolder = nullptr;
 }  // namespace
 
 bool C_AUTO_BATTLE_SCENE::init() {
@@ -56,8 +60,6 @@ bool C_AUTO_BATTLE_SCENE::init() {
     m_fSwingTime = 3.0f;
     m_fAutoSkillTimer = 0;
     m_fSwingGaugeMax = 1.0f;
-    // The boss scenes take no back key until their boss is in; the endless stage takes it at once.
-    if (!endless) dm->setBackKeyLock(true);
     setKeyboardEnabled(true);
     m_bSkillCooling = {};
     m_nSkillUseCount = 0;
@@ -296,6 +298,12 @@ void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
         eng::log("boss %d difficulty %d unit %d", bossNum(), bossDifficulty(), bossDifficulty() + 10 * bossNum());
     }
     schedule(&C_AUTO_BATTLE_SCENE::checkClear, every, kRepeatForever, 0.5f);
+    freeBackKey();
+}
+
+void C_AUTO_BATTLE_SCENE::freeBackKey() {
+    m_bBackKeyFreed = true;
+    if (gBackKeyHolder == this) gBackKeyHolder = nullptr;
     C_DATA_MANAGER::init()->setBackKeyLock(false);
 }
 
@@ -436,7 +444,19 @@ void C_AUTO_BATTLE_SCENE::setUnSchedule() {
 }
 
 
+void C_AUTO_BATTLE_SCENE::onEnter() {
+    C_BATTLE_LAYER::onEnter();
+    // The boss scenes take no back key until their boss is in; the endless stage takes it at once.
+    if (isEndless() || m_bBackKeyFreed) return;
+    C_DATA_MANAGER::init()->setBackKeyLock(true);
+    gBackKeyHolder = this;
+}
+
 void C_AUTO_BATTLE_SCENE::onExit() {
+    if (gBackKeyHolder == this) {
+        gBackKeyHolder = nullptr;
+        C_DATA_MANAGER::init()->setBackKeyLock(false);
+    }
     unscheduleAllCallbacks();
     Director::getInstance()->getScheduler()->resumeTarget(this);
     // The successor of a retry or the next fight was built before this one leaves: its units

@@ -71,6 +71,10 @@ public:
     };
 
     bool init() override;
+    // The boss fights take the back key as they enter and hold it until their boss comes in;
+    // whatever way a fight leaves (home, a pop, a replace, before it ever showed), it gives back
+    // the key it still holds.
+    void onEnter() override;
     void onExit() override;
 
     // The boss number and difficulty of this scene's row in the store.
@@ -320,6 +324,8 @@ protected:
     // clear (logged as `logLine`); false while the fight goes on. Each scene then times its own
     // result.
     bool settleClear(const char* logLine);
+    // The boss (the kingdom battle's first wave) is in: the back key is free from now on.
+    void freeBackKey();
 
     bool m_bPause = false;
     bool m_bFightRunning = false;
@@ -415,6 +421,8 @@ protected:
     PopupBattle* openResultBox();
     void banner(const char* frame);
     bool m_bLeaving = false;
+    // The boss came in, so an entry after being covered takes the back key no more.
+    bool m_bBackKeyFreed = false;
     // A retry or the next fight has already emptied the registries its successor now fills.
     bool m_bHandedOn = false;
     // The endless stage: the burn-in overlay it opened, and its freeze (no way back but the pause).

@@ -70,7 +70,6 @@ bool KINGDOM_SCENE::init() {
     m_visibleSize = d->getVisibleSize();
     m_visibleOrigin = d->getVisibleOrigin();
     setKeyboardEnabled(true);
-    dm->setBackKeyLock(true);
 
     m_nWaveNum = 0;
     m_bFightRunning = false;

@@ -115,7 +115,7 @@ void KINGDOM_SCENE::setWave1() {
                          3.5f, false, 0, 0);
     }
     schedule(&C_AUTO_BATTLE_SCENE::checkFailed, 1.0f);
-    C_DATA_MANAGER::init()->setBackKeyLock(false);
+    freeBackKey();
 }
 
 void KINGDOM_SCENE::setWaveBoss(float) {

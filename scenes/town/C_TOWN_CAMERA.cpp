@@ -47,9 +47,15 @@ void C_TOWN_CAMERA::place(float at) {
     m_fAfterFrame = at;
 }
 
-float C_TOWN_CAMERA::minX() const { return std::min(m_window.width - m_follow.rightEnd(), maxX()); }
+float C_TOWN_CAMERA::shownPastRightEnd() const { return m_follow.gated && m_follow.gated() ? kWindowMargin : 0; }
 
-float C_TOWN_CAMERA::leastX() const { return std::min(m_window.width - m_follow.farthestRightEnd(), maxX()); }
+float C_TOWN_CAMERA::minX() const {
+    return std::min(m_window.width - m_follow.rightEnd() - shownPastRightEnd(), maxX());
+}
+
+float C_TOWN_CAMERA::leastX() const {
+    return std::min(m_window.width - m_follow.farthestRightEnd() - shownPastRightEnd(), maxX());
+}
 
 void C_TOWN_CAMERA::pan(float dx, float seconds) {
     dx = panKeepingHeroInView(dx);

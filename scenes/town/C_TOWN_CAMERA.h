@@ -27,12 +27,13 @@ public:
     // the window outweighs it (a hero set down far off is shown at once).
     static constexpr float kMostPerSecond = 24 * 60;
 
-    // What the camera follows and keeps to, asked anew each time: the hero, and the field x its
-    // box walks to on either side and the farthest right it ever may (in a battle, the last
-    // room's end).
+    // What the camera follows and keeps to, asked anew each time: the hero, the field x its box
+    // walks to on either side and the farthest right it ever may (in a battle, the last room's
+    // end), and whether those ends are the town's own gates (a battle) rather than the street's.
     struct Follow {
         std::function<C_UNIT*()> hero;
         std::function<float()> leftEnd, rightEnd, farthestRightEnd;
+        std::function<bool()> gated;
     };
 
     C_TOWN_CAMERA(eng::Size window, Follow follow) : m_window(window), m_follow(std::move(follow)) {}
@@ -50,8 +51,9 @@ public:
     // Puts the three at `x` at once, where the frame-to-frame limit does not apply (the start's
     // place; a test's).
     void place(float x);
-    // The camera's two stops: the stretch's right end at the window's right edge (the street's
-    // start too where the window is wider), and the street's start.
+    // The camera's two stops: the stretch's right end at the window's right edge, or at a gate
+    // kWindowMargin inside it, so the hero's figure, wider than its box, stays on the window
+    // there (the street's start too where the window is wider); and the street's start.
     float minX() const;
     static constexpr float maxX() { return 0; }
 
@@ -88,8 +90,12 @@ private:
     // A knock-back stops every action of the three, the pans' too: the tracker then stops its
     // own, so what is still to come of them reads 0 again.
     void forgetStoppedPans();
-    // The least x the camera ever takes: the farthest right end at the window's right edge.
+    // The least x the camera ever takes: the farthest right end at the window's right edge, or
+    // kWindowMargin inside it in a battle.
     float leastX() const;
+    // How far past the stretch's right end the window shows: kWindowMargin at a gate, none at
+    // the street's end.
+    float shownPastRightEnd() const;
     // `dx` cut so: 0 when the box already stands within the margin on that side.
     float panKeepingHeroInView(float dx) const;
 

@@ -44,7 +44,8 @@ C_TOWN_FIELD::C_TOWN_FIELD(Layer* host, const Variant& variant, const Hooks& hoo
       m_camera(m_winSize, {[this] { return getHero(); }, [this] { return walkLeftEnd(); }, [this] { return walkRightEnd(); },
                            [this] {
                                return C_LOBBY_TOWN_RULES::boxRightEnd(getHero(), C_LOBBY_TOWN_RULES::kBattleRooms, m_bBattle);
-                           }}) {
+                           },
+                           [this] { return m_bBattle; }}) {
     if (C_DATA_MANAGER* dm = store()) {
         dm->setInGameWaveLeftNum(1);
         dm->setInGameWaveRightNum(1);

@@ -1,5 +1,6 @@
 #include "scenes/town/TownCommands.h"
 
+#include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
@@ -68,6 +69,12 @@ Json::Value townSection() {
         for (float n : {r.origin.x, r.origin.y, r.size.width, r.size.height}) box.append(n);
     }
     v["hero_box"] = box;
+    // The figure the player sees (its drawn pose) on the window; empty when nothing draws.
+    Json::Value figure(Json::arrayValue);
+    const eng::Rect drawn = C_BATTLE_FIELD::figureBox(hero);
+    if (drawn.size.width > 0 || drawn.size.height > 0)
+        for (float n : {drawn.origin.x, drawn.origin.y, drawn.size.width, drawn.size.height}) figure.append(n);
+    v["hero_figure"] = figure;
     v["hero_type"] = hero ? hero->getUnitType() : -1;
     // 1 facing right, -1 left (0 without a figure).
     v["hero_facing"] = hero && hero->getSkeleton() ? (hero->getSkeleton()->getScaleX() < 0 ? -1 : 1) : 0;

@@ -2,6 +2,10 @@
 // the boss at 2.9 s, the hero's own fighting, the clear and defeat checks and the exit flags.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
@@ -12,6 +16,7 @@
 #include "items/C_ITEM_MGR.h"
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
+#include "scenes/battle/KINGDOM_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/AutoBattleFixture.h"
 #include "ui/C_POPUP_MGR.h"
@@ -78,6 +83,102 @@ TEST_F(AutoBattleTest, AFightLeftBeforeTheBossComesGivesTheHubItsBackKey) {
     ASSERT_TRUE(dm->getBackKeyLock());
     fight->leaveForHome();
     step(2);
+    EXPECT_FALSE(dm->getBackKeyLock());
+}
+
+// A fight that leaves before it ever showed, by each road a scene leaves by, gives the hub its
+// back key: the key opens the hub's leave box afterwards.
+TEST_F(AutoBattleTest, AFightThatLeavesUnseenLeavesTheBackKeyFree) {
+    eng::Director* director = eng::Director::getInstance();
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    // The hub's first-day boxes (the guide's, which holds the key itself, and the attendance
+    // board) come and go before the fights, so the key meets the hub with only its chat open.
+    dm->setIsTutorialPop(true, 1);
+    advance(4);
+    settle();
+    for (Custom_Pop* p : std::vector<Custom_Pop*>(popups->getPopupList()))
+        if (p != popups->getChattingPopup()) popups->deletePopup(p);
+    step(1);
+    struct Case {
+        const char* name;
+        std::function<void(eng::Scene*)> road;
+    };
+    const Case cases[] = {
+        {"pushed and popped within one frame",
+         [director](eng::Scene* s) {
+             director->pushScene(s);
+             director->popScene();
+         }},
+        {"popped while its entry fades in",
+         [this, director](eng::Scene* s) {
+             director->pushSceneWithFade(s, 1.0f);
+             step(2);
+             ASSERT_TRUE(director->isTransitionRunning());
+             director->popScene();
+         }},
+        {"replaced while its entry fades in",
+         [this, director](eng::Scene* s) {
+             director->pushSceneWithFade(s, 1.0f);
+             step(2);
+             director->replaceScene(eng::Scene::create());
+             step(2);
+             director->popScene();
+         }},
+    };
+    struct Fight {
+        const char* name;
+        std::function<eng::Scene*()> make;
+    };
+    const Fight fights[] = {
+        {"week boss",
+         [this] {
+             dm->setBossWeekNum(2);
+             dm->setBossWeekDifficulty(2, 3);
+             return BOSS_WEEK_SCENE::scene();
+         }},
+        {"guild boss",
+         [this] {
+             dm->setBossGuildNum(1);
+             return BOSS_GUILD_SCENE::scene();
+         }},
+        {"kingdom battle",
+         [this] {
+             dm->setSelectKnigdomStageNum(2);
+             return KINGDOM_SCENE::scene();
+         }},
+    };
+    for (const Fight& f : fights)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(f.name) + ", " + c.name);
+            c.road(f.make());
+            if (HasFatalFailure()) return;
+            advance(1.5);
+            settle();
+            ASSERT_EQ(director->getSceneStack().size(), 1u) << "the hub alone";
+            EXPECT_FALSE(dm->getBackKeyLock());
+            eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+            Custom_Pop* top = popups->getLastPopup();
+            EXPECT_TRUE(top && top->getName() == "exit_popup") << "the hub's leave box";
+            eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+            EXPECT_EQ(popups->getPopupNowCount(), 1) << "closed again, the chat left";
+        }
+}
+
+// A fight entering before the one it follows has left (a fade from one to the next) keeps the key
+// the leaving fight gives up until its own boss comes in.
+TEST_F(AutoBattleTest, AFightThatFollowsAnotherHoldsTheBackKeyUntilItsBoss) {
+    enterWeek(2, 3);
+    ASSERT_TRUE(dm->getBackKeyLock());
+    eng::Scene* next = BOSS_WEEK_SCENE::scene();
+    auto* second = dynamic_cast<C_AUTO_BATTLE_SCENE*>(next->getChildren().front());
+    eng::Director::getInstance()->replaceSceneWithFade(next, 1.0f);
+    advance(1.5);
+    ASSERT_FALSE(eng::Director::getInstance()->isTransitionRunning());
+    fight = second;
+    ASSERT_TRUE(onScreen());
+    EXPECT_TRUE(dm->getBackKeyLock()) << "the first fight left, the second waits for its boss";
+    advance(3.0);
+    ASSERT_NE(fight->getBossUnit(), nullptr);
     EXPECT_FALSE(dm->getBackKeyLock());
 }
 

@@ -500,12 +500,15 @@ TEST_F(TownEndToEnd, TheGatesPansKeepTheHeroOnTheWindowAndTheCameraNeverJumps) {
 // a jump while the gates' pans run, then right, then left again with a dash, and the hero goes
 // back only as far as the gate it came through, and reaches it. On every frame the hero's box is
 // on the window, the hero over no closed gate, the camera inside the street's ends and never past
-// where it shows the hero on the closed gate ahead, and it never moves more than 24 points between
-// two frames.
+// where it shows the hero on the closed gate ahead with its box 20 points inside the window, and
+// it never moves more than 24 points between two frames. Standing on a gate, ahead or behind, the
+// hero's figure (wider than its box, and wider yet as it runs and strikes) is whole on the window.
 TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
     ASSERT_TRUE(bootToHub());
     ASSERT_TRUE(send("progress exp 0 3000")["ok"].asBool());
     constexpr float kLastRoomEnd = 960 * 4 + 50;
+    // How far inside the window a battle keeps the hero's box at its gates.
+    constexpr float kGateMargin = 20;
     auto gate = [](int room) { return 960.0f * static_cast<float>(room) + 50; };
     inBothTowns([&](bool hub) {
         const std::string controls = std::string(hub ? "LOBBY_SCENE_01" : "LOBBY_SCENE") + "/control_layer/";
@@ -516,7 +519,8 @@ TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
         // Per room: the turn (rooms 2 to 4), the press on the closed gate, the foes' fall.
         enum class Phase { turn, press, fall } phase = Phase::press;
         int entered = 1, frame = 0, onGate = 0, off = 0, shownPast = 0, pastStop = 0, jumps = 0, overGate = 0, overClosed = 0;
-        std::string firstOff, firstPast, firstPastStop, firstJump, firstOver, firstOverClosed;
+        int figureLooks = 0, figureOff = 0;
+        std::string firstOff, firstPast, firstPastStop, firstJump, firstOver, firstOverClosed, firstFigureOff;
         std::set<int> gatesMet;         // the closed gates stood on, by rooms opened (4: the last room's end)
         std::map<int, float> leftmost;  // the least hero x of each room's walks left
         float camera = 0, overAhead = 0, cameraOver = 0;
@@ -535,13 +539,13 @@ TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
                                    std::to_string(x) + ", camera x " + std::to_string(L) + ", frame " + std::to_string(frame);
             if ((boxLeft(t) < -0.01f || boxRight(t) > kWindowWidth + 0.01f) && !off++)
                 firstOff = "box from " + std::to_string(boxLeft(t)) + " to " + std::to_string(boxRight(t)) + ", " + at;
-            if ((L > 0.01f || L < kWindowWidth - (kLastRoomEnd + halfBox) - 0.01f) && !shownPast++) firstPast = at;
+            if ((L > 0.01f || L < kWindowWidth - (kLastRoomEnd + halfBox + kGateMargin) - 0.01f) && !shownPast++) firstPast = at;
             if (!first && std::fabs(L - camera) > 24.01f && !jumps++) firstJump = "from camera x " + std::to_string(camera) + ", " + at;
             if (rooms >= 2 && x < gate(rooms - 1) - 0.01f && !overGate++) firstOver = at;
             // The closed gate ahead, and the camera's stop that shows the hero's box on it: a
             // start may set either down past, from where it comes back nearer every frame.
             const float ahead = gate(std::min(opened, 4)), over = x - ahead;
-            const float past = kWindowWidth - (ahead + halfBox) - L;
+            const float past = kWindowWidth - (ahead + halfBox + kGateMargin) - L;
             if (over > 0.01f && i > 0 && over >= overAhead && !overClosed++) firstOverClosed = at;
             if (past > 0.01f && i > 0 && past >= cameraOver && !pastStop++) firstPastStop = at;
             overAhead = over;
@@ -550,6 +554,13 @@ TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
             first = false;
             const bool standsOnGate = std::fabs(over) <= 0.5f;
             if (standsOnGate) gatesMet.insert(opened);
+            if (standsOnGate || (rooms >= 2 && std::fabs(x - gate(rooms - 1)) <= 0.5f)) {
+                ++figureLooks;
+                const Json::Value& figure = t["hero_figure"];
+                const float left = figure[0].asFloat(), right = left + figure[2].asFloat();
+                if ((figure.size() != 4 || left < 0 || right > kWindowWidth) && !figureOff++)
+                    firstFigureOff = "figure from " + std::to_string(left) + " to " + std::to_string(right) + ", " + at;
+            }
             if (rooms > entered) {
                 entered = rooms;
                 phase = Phase::turn;
@@ -597,6 +608,8 @@ TEST_F(TownEndToEnd, TheStickTurnedAtEveryGateStopsOnItWithTheHeroOnTheWindow) {
         EXPECT_EQ(jumps, 0) << "frames the camera jumped, the first: " << firstJump;
         EXPECT_EQ(overGate, 0) << "frames with the hero back over the gate it came through, the first: " << firstOver;
         EXPECT_EQ(overClosed, 0) << "frames with the hero over the closed gate ahead, the first: " << firstOverClosed;
+        EXPECT_GT(figureLooks, 100) << "frames standing on a gate";
+        EXPECT_EQ(figureOff, 0) << "frames on a gate with the hero's figure off the window, the first: " << firstFigureOff;
         for (int room = 2; room <= 4; ++room)
             EXPECT_NEAR(leftmost[room], gate(room - 1), 0.5f) << "room " << room << " walked back to its gate";
     });

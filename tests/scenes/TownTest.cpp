@@ -1541,8 +1541,9 @@ protected:
     // that, as it should), the camera inside the street's ends and within 24 points of the frame
     // before, in rooms 2 to 4 the hero not back over the gate it came through, and in a battle
     // neither the hero over the closed gate ahead (its room's own, the next once that opens, the
-    // last room's end) nor the camera past the window that shows the hero there, unless a start
-    // set them down beyond and they come back nearer every frame.
+    // last room's end) nor the camera past the window that shows the hero there with its box the
+    // battle's margin inside, unless a start set them down beyond and they come back nearer every
+    // frame.
     struct Watch {
         int off = 0, shownPast = 0, jumps = 0, overGate = 0, pastClosedGate = 0, pastStretch = 0;
         std::string firstOff, firstPastClosedGate, firstPastStretch;
@@ -1562,8 +1563,10 @@ protected:
             // The street ends, in a battle, where the last room does.
             const bool battle = f->isBattleRunning();
             const float halfBox = box.getMaxX() - x, W = f->winSize().width;
+            // At a battle's gates, its own limits, the window shows the margin past the box.
+            const float margin = battle ? C_TOWN_CAMERA::kWindowMargin : 0;
             const float streetEnd =
-                battle ? C_TOWN_FIELD::gateX(C_LOBBY_TOWN_RULES::kBattleRooms) + halfBox : C_LOBBY_TOWN_RULES::kTownWidth;
+                battle ? C_TOWN_FIELD::gateX(C_LOBBY_TOWN_RULES::kBattleRooms) + halfBox + margin : C_LOBBY_TOWN_RULES::kTownWidth;
             shownPast += L > 0.01f || L < W - streetEnd - 0.01f;
             jumps += !first && std::abs(L - camera) > 24.01f;
             overGate += f->getRoomsEntered() >= 2 && x < C_TOWN_FIELD::gateX(f->getRoomsEntered() - 1) - 0.01f;
@@ -1574,7 +1577,7 @@ protected:
             if (over > 0.01f && !first && over >= overAhead && !pastClosedGate++) firstPastClosedGate = at;
             if (battle && std::abs(over) <= 0.5f) gatesMet.insert(f->getRoomsOpened());
             overAhead = over;
-            const float stop = std::min(W - (ahead + halfBox), 0.0f);
+            const float stop = std::min(W - (ahead + halfBox + margin), 0.0f);
             const float past = battle ? stop - L : 0;
             if (past > 0.01f && !first && past >= cameraOver && !pastStretch++) firstPastStretch = at;
             cameraOver = past;

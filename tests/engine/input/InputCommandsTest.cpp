@@ -286,23 +286,29 @@ TEST_F(InputCommandsTest, WindowEventsFeedTheQueue) {
     WindowInput& w = WindowInput::instance();
     w.touch(0, WindowInput::Phase::BEGAN, {3, 4});
     w.touch(0, WindowInput::Phase::ENDED, {3, 4});
-    w.key(7);  // no focus: the game hears key 7
+    w.key(7, true);  // no focus: the game hears key 7 go down
     w.text("lost");
     step(1);
     ASSERT_EQ(seen.size(), 2u);  // both phases arrive at the next frame start, in order
     EXPECT_EQ(seen[0].phase, "began");
     EXPECT_EQ(seen[1].phase, "ended");
+    EXPECT_EQ(keys, (std::vector<int>{7}));
+    w.key(7, false);  // and come up when the window's key does
+    step(1);
     EXPECT_EQ(keys, (std::vector<int>{7, -7}));
     field.takeFocus();
     keys.clear();
     w.text("abc");
-    w.key(7);  // with focus it edits the field instead
-    w.key(35);  // and Return ends its entry
+    w.key(7, true);  // with focus it edits the field instead
+    w.key(7, false);
+    w.key(35, true);  // and Return ends its entry
+    w.key(35, false);
     step(1);
     EXPECT_EQ(field.text, "ab|");
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(keys.empty()) << "a key whose press the field took comes up for no one";
     field.releaseFocus();
-    w.key(35);  // without focus the game hears the enter key
+    w.key(35, true);  // without focus the game hears the enter key
+    w.key(35, false);
     step(1);
     EXPECT_EQ(keys, (std::vector<int>{35, -35}));
 }

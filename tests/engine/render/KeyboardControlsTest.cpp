@@ -159,7 +159,8 @@ TEST_F(KeyboardControlsTest, WhileATextFieldHasTheFocusItsKeysGoToTheFieldOnly) 
     // Escape puts the field away, as the phone's back key puts its keyboard away, and the screen
     // hears no back key; what was typed before it reaches the field first.
     WindowInput::instance().text("!");
-    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK));
+    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK), true);
+    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK), false);
     step(1);
     EXPECT_EQ(field->getText(), "wasj 1!");
     EXPECT_FALSE(field->isEditing());
@@ -169,7 +170,8 @@ TEST_F(KeyboardControlsTest, WhileATextFieldHasTheFocusItsKeysGoToTheFieldOnly) 
     EXPECT_TRUE(keys.key("j", true));
     ASSERT_EQ(sent.size(), 4u);
     expectSent(sent[3], sent[3].id, Phase::BEGAN, 400, 50);
-    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK));
+    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK), true);
+    WindowInput::instance().key(static_cast<int>(eng::KeyCode::KEY_BACK), false);
     step(1);
     EXPECT_EQ(heard, std::vector<int>{static_cast<int>(eng::KeyCode::KEY_BACK)});
     EXPECT_EQ(field->getText(), "wasj 1!");
