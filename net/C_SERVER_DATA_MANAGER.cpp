@@ -135,6 +135,11 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
         eng::logDebug("response failed");
         eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         m_bIsNetWork = false;
+        std::string why;
+        if (storageRefusal(response, &why)) {
+            tellRefusal(why);
+            return false;
+        }
         if (!m_bToldOffline) {
             // The player learns it once, not from a name that reads "Default".
             m_bToldOffline = true;
@@ -150,6 +155,23 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
         echoBody(body);
     }
     return true;
+}
+
+bool C_SERVER_DATA_MANAGER::storageRefusal(const eng::HttpResponse* response, std::string* why) {
+    if (!response || (response->getResponseCode() != 507 && response->getResponseCode() != 503)) return false;
+    // The server's own sentence is one short line of text; a 503 page of something in front of
+    // the server (markup, or nothing at all) says only that the server was not reached.
+    const std::vector<char>& body = response->getResponseData();
+    if (body.empty() || body.size() > kMostRefusalBytes) return false;
+    for (char c : body)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '<') return false;
+    if (why) why->assign(body.begin(), body.end());
+    return true;
+}
+
+void C_SERVER_DATA_MANAGER::tellRefusal(const std::string& why) {
+    std::cerr << "thornwick: the game server refused the request: " << why << "\n";
+    m_pNotices->toast(why, 0.5f, 3.0f);
 }
 
 void C_SERVER_DATA_MANAGER::showOfflineOnce() {
@@ -183,7 +205,8 @@ void C_SERVER_DATA_MANAGER::tellOffline() {
 
 bool C_SERVER_DATA_MANAGER::clockPrologue(eng::HttpResponse* response, std::string& body) {
     if (!prologue(response, body)) {
-        if (response) {
+        // A server that refused for its storage was reached, and its clock still holds.
+        if (response && !storageRefusal(response)) {
             if (auto* dm = C_DATA_MANAGER::getInstance()) {
                 dm->setServerTime(0);
                 dm->setIsServerConnect(false);

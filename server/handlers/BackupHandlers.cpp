@@ -195,11 +195,10 @@ ScriptReply restore(ScriptCall& call) {
 }
 
 ScriptReply backupIdCheck(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
         if (!call.form.integer("user_num")) return tok::UserNumError;
         if (!call.form.has("user_uuid")) return tok::UserUuidError;
-        int64_t un = 0;
-        switch (checkTriple(call, un)) {
+        switch (Accounts::triple(*call.ctx.db, call.form, un)) {
             case IdCheck::Ok: return tok::BackupIdOk;
             case IdCheck::UnknownUser: return tok::UserNumError;
             case IdCheck::WrongUuid: return tok::UserUuidError;
@@ -259,10 +258,8 @@ ScriptReply uuidReset(ScriptCall& call) {
 }
 
 ScriptReply dataLoad(ScriptCall& call) {
-    // Only a read, beside the writer: a disk too full to take any write still hands a player the
-    // saved copy. The account is marked active after it, where the storage can take that.
-    int64_t un = 0;
-    ScriptReply reply = call.ctx.db->read([&]() -> ScriptReply {
+    // Only a read: a disk too full to take any write still hands a player the saved copy.
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
         IdCheck check = Accounts::triple(*call.ctx.db, call.form, un);
         // The reply is the whole save: only the device holding the current backup id gets it.
         if (check == IdCheck::StaleBackupId) return tok::BackupIdError;
@@ -272,8 +269,6 @@ ScriptReply dataLoad(ScriptCall& call) {
         if (!st.step()) return tok::NoUserData;
         return st.blob(0);
     });
-    if (un) markActiveAfterRead(call, un);
-    return reply;
 }
 
 // Saves used to be one table holding the bytes in each slot's row: move them into the copies and

@@ -52,12 +52,18 @@ void markActive(ScriptCall& call, int64_t userNum) {
     Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
 }
 
-void markActiveAfterRead(ScriptCall& call, int64_t userNum) {
+bool writeIfRoom(ScriptCall& call, const std::function<void()>& f) {
     try {
-        call.ctx.db->write([&] { markActive(call, userNum); });
+        call.ctx.db->write(f);
+        return true;
     } catch (const DbError&) {
-        // The mark only counts offline time; the next request that writes sets it.
+        return false;
     }
+}
+
+void markActiveAfterRead(ScriptCall& call, int64_t userNum) {
+    // The mark only counts offline time; the next request that writes sets it.
+    writeIfRoom(call, [&] { markActive(call, userNum); });
 }
 
 IdCheck checkPair(ScriptCall& call, int64_t& userNum) {

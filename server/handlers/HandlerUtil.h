@@ -2,6 +2,7 @@
 // Small helpers the handler files share: JSON replies and the common identity preamble.
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 
 #include "server/core/Accounts.h"
@@ -35,9 +36,22 @@ bool lacksColumn(Database& db, const char* table, const char* column);
 
 // Marks the account active now (its offline time is counted from here).
 void markActive(ScriptCall& call, int64_t userNum);
-// The same as a write of its own, after a request that only read: a storage that cannot take it
-// (a full disk) loses the mark, never the read's answer.
+// Runs f as a write of its own that the request's answer does not hang on: a storage that cannot
+// take it (a full disk, the log held at its bound) loses the write, never the answer. Whether it
+// went.
+bool writeIfRoom(ScriptCall& call, const std::function<void()>& f);
+// The mark as such a write, after a request that only read.
 void markActiveAfterRead(ScriptCall& call, int64_t userNum);
+// Answers a request that only reads: f(userNum) runs inside one read, beside the writer (so a
+// full disk still answers it), and leaves in userNum the account it named, if any, which is then
+// marked active where the storage can take it.
+template <class F>
+ScriptReply answerFromRead(ScriptCall& call, F&& f) {
+    int64_t userNum = 0;
+    ScriptReply reply = call.ctx.db->read([&]() -> ScriptReply { return f(userNum); });
+    if (userNum) markActiveAfterRead(call, userNum);
+    return reply;
+}
 // Checks user_num + user_uuid and marks the account active; Ok leaves the number in userNum.
 IdCheck checkPair(ScriptCall& call, int64_t& userNum);
 // The same with backup_id.

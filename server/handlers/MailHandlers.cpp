@@ -31,7 +31,7 @@ CREATE TABLE IF NOT EXISTS notice (
 
 const char* boxName(Mailbox::Box box) { return box == Mailbox::Box::Gift ? "gift" : "membership"; }
 
-// The account named by user_uuid, optionally with its current backup_id.
+// The account named by user_uuid, optionally with its current backup_id (not marked active).
 std::optional<Account> byUuid(ScriptCall& call, bool withBackupId) {
     auto uu = call.form.text("user_uuid");
     if (!uu) return std::nullopt;
@@ -41,14 +41,14 @@ std::optional<Account> byUuid(ScriptCall& call, bool withBackupId) {
         auto bi = call.form.text("backup_id");
         if (!bi || !Secrets::equal(*bi, acc->backupId)) return std::nullopt;
     }
-    markActive(call, acc->userNum);
     return acc;
 }
 
 ScriptReply list(ScriptCall& call, Mailbox::Box box) {
-    return call.ctx.db->write([&]() -> ScriptReply {
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
         auto acc = byUuid(call, false);
         if (!acc) return tok::UuidError;
+        un = acc->userNum;
         auto st = call.ctx.db->prepare(
             "SELECT list_no, title, body, gift_type, gift_value FROM mail WHERE user_num = ? AND box = ? "
             "AND claimed_at = 0 AND expires_at > ? ORDER BY list_no LIMIT ?");
@@ -73,6 +73,7 @@ ScriptReply claim(ScriptCall& call, Mailbox::Box box, const char* identityRefusa
     auto listNo = call.form.integer("list_no");
     return call.ctx.db->write([&]() -> ScriptReply {
         auto acc = byUuid(call, true);
+        if (acc) markActive(call, acc->userNum);
         if (!acc || !listNo) return identityRefusal;
         Database& db = *call.ctx.db;
         auto owner = db.prepare("SELECT user_num FROM mail WHERE list_no = ? AND box = ?");
@@ -131,9 +132,8 @@ ScriptReply claimAll(ScriptCall& call) {
 }
 
 ScriptReply countCheck(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        if (Accounts::pair(*call.ctx.db, call.form, un) != IdCheck::Ok) return tok::PostNoData;
         auto st = call.ctx.db->prepare(
             "SELECT 1 FROM mail WHERE user_num = ? AND claimed_at = 0 AND expires_at > ? LIMIT 1");
         st.bind(1, un).bind(2, call.ctx.clock.now());
@@ -142,9 +142,8 @@ ScriptReply countCheck(ScriptCall& call) {
 }
 
 ScriptReply notices(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        if (checkTriple(call, un) != IdCheck::Ok) return tok::NoticeNoData;
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        if (Accounts::triple(*call.ctx.db, call.form, un) != IdCheck::Ok) return tok::NoticeNoData;
         static const char* kLanguages[] = {"KR", "EN", "JP", "CN", "TW", "ES", "DE", "RU", "FR"};
         std::string lang = "EN";
         if (auto l = call.form.text("language_type"))

@@ -279,9 +279,8 @@ ScriptReply towerResult(ScriptCall& call) {
 }
 
 ScriptReply boardList(ScriptCall& call, const char* member, const std::string& board, bool byBest) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        if (Accounts::pair(*call.ctx.db, call.form, un) != IdCheck::Ok) return tok::PostNoData;
         auto st = call.ctx.db->prepare(
             byBest ? "SELECT a.name, COALESCE(p.level, 0), b.best FROM board b JOIN account a ON a.user_num = b.user_num "
                      "LEFT JOIN profile p ON p.user_num = b.user_num WHERE b.board = ? AND b.user_num NOT IN "

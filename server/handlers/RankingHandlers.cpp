@@ -20,13 +20,9 @@ constexpr int kListRows = 100;
 // each into the client's entry.
 template <class Row>
 ScriptReply rankList(ScriptCall& call, const char* sql, const char* member, Row&& row) {
-    const bool known = call.ctx.db->write([&] {
-        int64_t un = 0;
-        return checkPair(call, un) == IdCheck::Ok;
-    });
-    if (!known) return tok::PostNoData;
     // The page is read beside the writer, from what is committed (the caller's own writes too).
-    return call.ctx.db->read([&]() -> ScriptReply {
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        if (Accounts::pair(*call.ctx.db, call.form, un) != IdCheck::Ok) return tok::PostNoData;
         auto st = call.ctx.db->prepare(sql);
         st.bind(1, kListRows);
         Json::Value rows(Json::arrayValue);
@@ -61,45 +57,49 @@ ScriptReply powerList(ScriptCall& call) {
     });
 }
 
-int64_t totalRanked(Database& db) {
-    auto st = db.prepare("SELECT COUNT(*) FROM profile p WHERE " RANKED);
-    st.step();
-    return st.i64(0);
-}
-
 void ensureProfile(Database& db, int64_t un) {
     exec(db, "INSERT OR IGNORE INTO profile (user_num) VALUES (?)", un);
 }
 
 // Stores the caller's reported value, already within its bounds (store binds value, now, user),
-// then places them: rankSql counts the ranked players ahead of ?1, the caller.
+// where the storage can take it, then places that value: rankSql counts the ranked players other
+// than ?1, the caller, who stand ahead of the value ?2. The place is read with the value as
+// reported, so a full disk that keeps it from being stored still tells the player where it stands.
 template <class Value>
 ScriptReply myRank(ScriptCall& call, const std::optional<Value>& reported, const char* store, const char* rankSql,
                    const char* member) {
-    return call.ctx.db->write([&]() -> ScriptReply {
+    Database& db = *call.ctx.db;
+    writeIfRoom(call, [&] {
         int64_t un = 0;
-        if (checkTriple(call, un) != IdCheck::Ok || !reported) return tok::PostNoData;
-        Database& db = *call.ctx.db;
+        if (checkTriple(call, un) != IdCheck::Ok || !reported) return;
         ensureProfile(db, un);
         exec(db, store, *reported, call.ctx.clock.now(), un);
-        auto st = db.prepare(rankSql);
-        st.bind(1, un);
-        st.step();
+    });
+    return db.read([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (Accounts::triple(db, call.form, un) != IdCheck::Ok || !reported) return tok::PostNoData;
+        auto ahead = db.prepare(rankSql);
+        ahead.bind(1, un).bind(2, *reported);
+        ahead.step();
+        // The others ranked, and the caller unless banned for good.
+        auto others = db.prepare("SELECT COUNT(*) FROM profile p WHERE " RANKED " AND p.user_num <> ?");
+        others.bind(1, un);
+        others.step();
         Json::Value v;
-        v["total_user"] = static_cast<int>(totalRanked(db));
-        v[member] = static_cast<int>(st.i64(0) + 1);
+        v["total_user"] = static_cast<int>(others.i64(0) + (Accounts::isBannedForever(db, un) ? 0 : 1));
+        v[member] = static_cast<int>(ahead.i64(0) + 1);
         return toJson(v);
     });
 }
 
-// Ranks by level, then experience.
+// Ranks by level, then experience (the caller's as last synced).
 ScriptReply myLevel(ScriptCall& call) {
     auto level = call.form.integer("user_level");
     return myRank<int64_t>(call, level ? std::optional<int64_t>(storedLevel(call.ctx, *level)) : std::nullopt,
                            "UPDATE profile SET level = ?, updated_at = ? WHERE user_num = ?",
-                           "SELECT COUNT(*) FROM profile p, profile me WHERE me.user_num = ?1 AND " RANKED
-                           " AND (p.level > me.level OR (p.level = me.level AND (p.exp > me.exp OR "
-                           "(p.exp = me.exp AND p.user_num < me.user_num))))",
+                           "WITH me(exp) AS (SELECT COALESCE(MAX(exp), 0) FROM profile WHERE user_num = ?1) "
+                           "SELECT COUNT(*) FROM profile p, me WHERE " RANKED " AND p.user_num <> ?1 AND "
+                           "(p.level > ?2 OR (p.level = ?2 AND (p.exp > me.exp OR (p.exp = me.exp AND p.user_num < ?1))))",
                            "my_level_rank");
 }
 
@@ -107,9 +107,8 @@ ScriptReply myPower(ScriptCall& call) {
     auto power = call.form.number("user_combat_power");
     return myRank<double>(call, power ? std::optional<double>(storedPower(call.ctx, *power)) : std::nullopt,
                           "UPDATE profile SET power_now = ?, updated_at = ? WHERE user_num = ?",
-                          "SELECT COUNT(*) FROM profile p, profile me WHERE me.user_num = ?1 AND " RANKED
-                          " AND (p.power_now > me.power_now OR "
-                          "(p.power_now = me.power_now AND p.user_num < me.user_num))",
+                          "SELECT COUNT(*) FROM profile p WHERE " RANKED " AND p.user_num <> ?1 AND "
+                          "(p.power_now > ?2 OR (p.power_now = ?2 AND p.user_num < ?1))",
                           "my_combat_power_rank");
 }
 

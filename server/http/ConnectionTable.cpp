@@ -45,7 +45,9 @@ bool ConnectionTable::anyFresh() const {
 
 void ConnectionTable::end(Entry& e) {
     e.ending = true;
+    e.endedKept = e.stream->phase() == ConnectionStream::Phase::Answered;
     ++ending_;
+    if (!e.endedKept) ++endingUnkept_;
     // Wakes its thread at once: its wait sees the end of the stream and the connection closes.
     ::shutdown(e.stream->socket(), SHUT_RDWR);
 }
@@ -65,7 +67,7 @@ bool ConnectionTable::enter(ConnectionStream& stream, const std::string& peer) {
         if (!victim) return false;
         end(*victim);
     }
-    entries_.push_back({&stream, peer, false});
+    entries_.push_back({&stream, peer, false, false});
     return true;
 }
 
@@ -73,20 +75,32 @@ void ConnectionTable::leave(ConnectionStream& stream) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.stream == &stream; });
     if (it == entries_.end()) return;
-    if (it->ending) --ending_;
+    if (it->ending) {
+        --ending_;
+        if (!it->endedKept) --endingUnkept_;
+    }
     *it = entries_.back();
     entries_.pop_back();
 }
 
 void ConnectionTable::makeRoom(size_t wanted) {
     std::lock_guard<std::mutex> lock(mutex_);
+    heldBack_ = false;
     while (ending_ < wanted) {
         Entry* victim = firstToEnd(nullptr);
         if (!victim) return;
-        // A crowd queued for threads wants as many as it holds: it waits for the threads already
-        // freeing up, and for the connections just taken in (not waiting yet, but to be ended
-        // first), rather than take a client kept between its requests.
-        if (victim->stream->phase() == ConnectionStream::Phase::Answered && (ending_ > 0 || anyFresh())) return;
+        if (victim->stream->phase() == ConnectionStream::Phase::Answered) {
+            // A crowd that sends nothing, or trickles, wants as many as it holds: it waits for the
+            // threads its own ended connections free (which its next ones take), and for the
+            // connections just taken in (not waiting yet, but to be ended first), rather than take
+            // a client kept between its requests. Kept connections ended for the clients waiting
+            // free threads for them alone: as many go as there are clients waiting.
+            if (endingUnkept_ > 0) return;
+            if (anyFresh()) {
+                heldBack_ = true;
+                return;
+            }
+        }
         end(*victim);
     }
 }

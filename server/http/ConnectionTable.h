@@ -5,8 +5,11 @@
 // read), then those that have sent nothing within the grace (one just accepted has had no time
 // to send), and last of all, whatever their age, those answered and waiting for their client's
 // next request: a client keeping its connection has done all that was asked of it, and a crowd
-// that connects faster than the grace must not end it. A connection running a handler is never
-// ended, so a crowd of idle, half-sent or trickling connections can never keep a new client out.
+// that connects faster than the grace must not end it. Those go only once nothing fresh or slow
+// is left to end, nor on its way out, and then the oldest idle first, as many as there are new
+// clients waiting. A connection running a handler is never ended, so a crowd of idle, half-sent
+// or trickling connections can never keep a new client out.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <mutex>
@@ -28,9 +31,12 @@ public:
     bool enter(ConnectionStream& stream, const std::string& peer);
     void leave(ConnectionStream& stream);
     // New connections wait for a thread: ends the oldest waiting connections until `wanted`
-    // of them are on their way out, a connection answered and kept for its next request only
-    // while none is and every other has sent something.
+    // of them are on their way out; connections answered and kept for their next request only
+    // while no fresh or slow one is on its way out and every other has sent something.
     void makeRoom(size_t wanted);
+    // Whether the last room-making stopped short for connections just taken in: the kept ones it
+    // spared are to go once those have sent their first request (makeRoom again then).
+    bool heldBack() const { return heldBack_; }
     // The server is stopping: ends every connection waiting for its client's bytes. One running
     // a handler, or writing its reply, is left to send it (its write may already be committed)
     // and then ends by itself, as every wait does once the server stops (a write's within a
@@ -45,6 +51,7 @@ private:
         ConnectionStream* stream;
         std::string peer;
         bool ending;
+        bool endedKept;  // ended while answered and kept for its next request
     };
     // The connection to end first among those of `peer` (all when null); nullptr when none waits.
     Entry* firstToEnd(const std::string* peer);
@@ -58,6 +65,8 @@ private:
     size_t most_, perPeer_;
     std::chrono::milliseconds grace_{1000};
     size_t ending_ = 0;  // entries ended whose threads have not left yet
+    size_t endingUnkept_ = 0;  // of them, those that were fresh or slow
+    std::atomic<bool> heldBack_{false};
 };
 
 }  // namespace srv

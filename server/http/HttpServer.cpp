@@ -32,7 +32,9 @@ void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
     // A thread per connection, started when the connection is accepted (up to the ceiling); at
     // the ceiling, the oldest idle or slow connections give their threads to the new ones.
     new_task_queue = [this, threads] {
-        return new ThreadsOnDemand(threads, [this](size_t waiting) { table_.makeRoom(waiting); });
+        auto* queue = new ThreadsOnDemand(threads, [this](size_t waiting) { table_.makeRoom(waiting); });
+        threads_ = queue;
+        return queue;
     };
 }
 
@@ -78,6 +80,10 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
         tServing = &stream;
         for (size_t served = 0; served < kRequestsPerConnection; ++served) {
             const ConnectionStream::Next next = stream.awaitRequest();
+            // Room-making that spared the kept connections while this one had sent nothing goes
+            // on now that it has: the clients still waiting get their threads.
+            if (served == 0 && next == ConnectionStream::Next::Request && table_.heldBack() && threads_)
+                table_.makeRoom(threads_->waiting());
             if (next == ConnectionStream::Next::Closed) break;
             if (next == ConnectionStream::Next::Refused) {
                 refuse(stream, stream.refusal().status, stream.refusal().reason);

@@ -17,6 +17,8 @@
 
 namespace srv {
 
+class ThreadsOnDemand;
+
 class HttpServer : public httplib::Server {
 public:
     struct Bounds {
@@ -69,6 +71,8 @@ private:
     ConnectionStream::Limits limits_;
     RefusalLog refusalLog_;
     ConnectionTable table_;
+    // The library's task queue once listening (it owns it), for how many connections wait.
+    ThreadsOnDemand* threads_ = nullptr;
     std::atomic<bool> running_{true};
 };
 

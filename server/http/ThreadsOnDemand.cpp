@@ -36,6 +36,11 @@ size_t ThreadsOnDemand::threads() const {
     return threads_.size();
 }
 
+size_t ThreadsOnDemand::waiting() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return jobs_.size() > idle_ ? jobs_.size() - idle_ : 0;
+}
+
 void ThreadsOnDemand::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

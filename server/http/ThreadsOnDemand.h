@@ -26,6 +26,8 @@ public:
     void shutdown() override;
 
     size_t threads() const;
+    // Jobs queued that no idle thread is there for.
+    size_t waiting() const;
 
 private:
     void work();

@@ -1,8 +1,8 @@
 // The options screen's save upload through the command channel of the real executable, against a
 // local server whose disk is full (its data on a small filesystem the test fills): the server
 // refuses the upload and says why, and the game meets it as a failed upload: no "saved" toast, the
-// wait box gives up with "Fail", and its own save stays as the player left it. Once room is
-// freed, the next upload goes.
+// wait box gives up with "Fail", and its own save stays as the player left it. The player reads
+// the server's sentence, and nothing of playing offline. Once room is freed, the next upload goes.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -72,13 +72,21 @@ TEST_F(CloudSaveRefused, TheGameKeepsItsSaveAndTheWaitBoxGivesUp) {
     EXPECT_EQ(refused["status"].asInt(), 507) << refused.toStyledString();
     EXPECT_FALSE(refused["succeed"].asBool());
     EXPECT_EQ(waitBoxCaption(), "Loading");
-    send("advance 5");
+    const std::string why = "The server's disk is full: nothing of this request was stored.";
+    const std::string offline = send("text_key TEXT_PLAYING_OFFLINE")["text"].asString();
+    send("advance 0.7");
+    const Json::Value told = dump();
+    EXPECT_TRUE(toastShows(told, why)) << "the player reads why";
+    EXPECT_FALSE(toastShows(told, offline));
+    send("advance 4.3");
     EXPECT_EQ(waitBoxCaption(), "Fail") << "the wait box gives up on the failed upload";
     send("advance 1");
     EXPECT_EQ(waitBoxCaption(), "") << "and closes";
     const Json::Value after = dump();
     EXPECT_FALSE(toastShows(after, saved)) << "no \"saved\" toast for a refused upload";
     EXPECT_DOUBLE_EQ(after["sections"]["progress"]["currencies"]["gold"].asDouble(), gold);
+    EXPECT_EQ(game.errorOutput().find("playing offline"), std::string::npos) << "a server that answered is no lost server";
+    EXPECT_NE(game.errorOutput().find(why), std::string::npos);
 
     disk.free();
     send("server send save");

@@ -283,6 +283,49 @@ TEST_F(EightThreads, AQueueForThreadsEndsTheConnectionsThatSentNothingAndKeepsTh
     EXPECT_EQ(replyStatus(kept.readReply(replyMs)), 200) << "the kept connection was left to its client";
 }
 
+// Eight threads, all held by clients kept between their requests, and an hour's idle limit, so
+// none of them goes by itself. Three new clients then connect at once: each is answered, room
+// made for them by ending the kept connections idle longest, and no more than that. Before, room
+// was made for one new client at a time, only while no other connection was ending: the others
+// waited for a kept client to leave by itself (here, never; past the bound of 512 held by 600
+// clients pinging every 4 s, about 4 s each).
+class EightKeptThreads : public ConnectionBounds {
+protected:
+    std::string extraSettings() const override { return R"({"http_threads": 8, "http_limits": {"idle_seconds": 3600}})"; }
+};
+
+TEST_F(EightKeptThreads, NewClientsWaitingTogetherEndAsManyKeptConnectionsTheOldestIdleFirst) {
+    const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
+    const std::string ping = postRequest("/thornwick/test2.php");
+    client_->stop();
+    // Answered one after the other: kept[0] has waited longest for its next request.
+    std::vector<RawConnection> kept;
+    for (int i = 0; i < 8; ++i) {
+        kept.emplace_back(port_, "127.0.0." + std::to_string(20 + i));
+        ASSERT_TRUE(kept.back().send(ping));
+        ASSERT_EQ(replyStatus(kept.back().readReply(replyMs)), 200) << i;
+    }
+    ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 8; }));
+    std::vector<RawConnection> fresh;
+    for (int i = 0; i < 3; ++i) {
+        fresh.emplace_back(port_, "127.0.0." + std::to_string(40 + i));
+        ASSERT_TRUE(fresh.back().send(ping));
+    }
+    for (RawConnection& f : fresh) EXPECT_EQ(replyStatus(f.readReply(replyMs)), 200) << "each new client is answered";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(kept[i].endsWithin(replyMs)) << "kept connection " << i << " made room";
+    // The rest were left to their clients (a connection ended at the same moment as the three, a
+    // thread of theirs not back for the next client yet, may go with them: the oldest first).
+    bool anyEnded = false;
+    for (int i = 7; i >= 3; --i) {
+        const bool answered = kept[i].send(ping) && replyStatus(kept[i].readReply(replyMs)) == 200;
+        if (i == 7) {
+            EXPECT_TRUE(answered) << "the connection answered last was left to its client";
+        }
+        EXPECT_FALSE(answered && anyEnded) << "kept connection " << i << " outlived a younger one";
+        anyEnded = anyEnded || !answered;
+    }
+}
+
 class ShortRequests : public ConnectionBounds {
 protected:
     std::string extraSettings() const override { return R"({"http_limits": {"request_seconds": 1}})"; }
