@@ -3,6 +3,7 @@
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/monsters/C_BOSS_MONSTER.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -102,14 +103,11 @@ bool C_BOSS_MONSTER::setHit(double damage, C_UNIT* attacker, int) {
     if (rollInstantKill(attacker, 10, 1000)) {
         loseOutrightTo(false);
     } else {
-        const float x = attacker ? getDef() - attacker->getPen() : getDef();
-        double d = damage * (1.0 - static_cast<double>(0.01f) * std::max(x, 0.0f));
-        if (d < 0) d = 1;
+        double d = C_BLOW_ROLLS::bossMeleeDamage(damage, getDef(), attacker ? attacker->getPen() : 0.0f);
         bool critical = false;
-        if (attacker && (attacker->getCrt() - getCrt_Def()) * 10 > eng::crand() % 1000) {
+        if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), getCrt_Def(), eng::crand() % 1000)) {
             critical = true;
-            const float factor = 1 + 0.01f * (attacker->getCrtDmg() - getCrtDmg_Def());
-            d *= factor;
+            d *= C_BLOW_ROLLS::bossCriticalFactor(attacker->getCrtDmg(), getCrtDmg_Def());
         }
         d = take(d);
         sound("sounds/hit1.mp3");
@@ -136,10 +134,8 @@ bool C_BOSS_MONSTER::setSkillHit(double damage, int type, float power, int, eng:
     if (outright) {
         loseOutrightTo(true);
     } else {
-        // The magic defence factor is formed in single precision: exactly 100 leaves nothing.
-        const float factor = 1.0f - 0.01f * getDefMagic();
-        double d = damage * factor;
-        if (d < 0) d = 1;
+        // No magic penetration counts against a boss.
+        double d = C_BLOW_ROLLS::heroSkillDamage(damage, getDefMagic(), 0.0f);
         d = take(d);
         sound("sounds/hit1.mp3");
         d = report(d);

@@ -4,6 +4,7 @@
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/monsters/C_COPY_BOSS.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -80,17 +81,14 @@ bool C_COPY_BOSS::setHit(double damage, C_UNIT* attacker, int) {
         report(damage);
         greyTint();
     } else {
-        double amount = damage;
-        if (!k.noMeleeDefence) {
-            const double d = std::max(0.0f, m_fDef);
-            amount = damage * (1.0 - d * 0.01);
-            if (amount < 0) amount = 1;
-        }
+        // The copy's defence meets no penetration.
+        double amount = k.noMeleeDefence ? damage : C_BLOW_ROLLS::monsterMeleeDamage(damage, m_fDef, 0.0f);
         bool critical = false;
-        if (attacker && (attacker->getCrt() - getCrt_Def()) * 10 > eng::crand() % 1000) {
+        if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), getCrt_Def(), eng::crand() % 1000)) {
             critical = true;
-            const double factor = (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
-            if (!k.worldBoss || factor > 0) amount *= 1 + factor;
+            const float crtDmg = attacker->getCrtDmg(), crtDmgDef = getCrtDmg_Def();
+            amount *= k.worldBoss ? C_BLOW_ROLLS::criticalFactor(crtDmg, crtDmgDef, 1.0)
+                                  : C_BLOW_ROLLS::criticalFactor(crtDmg, crtDmgDef);
         }
         m_dHp -= amount;
         sound(landed);
@@ -139,8 +137,7 @@ bool C_COPY_BOSS::setSkillHit(double damage, int skill, float, int, eng::Sprite*
     if (!allowed(m_eState, C_UNITSTATE::HIT)) return false;
     m_isStun = false;
     if (!skillKill(skill)) {
-        double amount = damage * (1.0 - static_cast<double>(m_fDefMagic) * 0.01);
-        if (amount < 0) amount = 1;
+        const double amount = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, 0.0f);
         m_dHp -= amount;
         sound("sounds/hit1.mp3");
         if (kind().girl) sound("sounds/girl_hit.mp3");

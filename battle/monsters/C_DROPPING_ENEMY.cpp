@@ -1,6 +1,7 @@
 #include "battle/monsters/C_DROPPING_ENEMY.h"
 
 #include "battle/monsters/C_MONSTER_LOOT.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
@@ -47,8 +48,7 @@ bool C_DROPPING_ENEMY::setSkillHit(double damage, int type, float power, int, en
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setComboNow(1);
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     if (!skillKillsOutright(type)) {
-        double dealt = damage * (1 - m_fDefMagic * 0.01);
-        if (dealt < 0) dealt = 1;
+        const double dealt = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, 0.0f);
         m_dHp -= dealt;
         sound("sounds/hit1.mp3");
         showDamage(dealt, false, 0);

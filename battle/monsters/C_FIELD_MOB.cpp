@@ -47,24 +47,10 @@ void C_FIELD_MOB::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 destin
     m_isSmall = listInt(m_nListRow, 4) != 0;
     m_nProp = listInt(m_nListRow, 5);
 
-    // The columns of the mobs' own reading of the level's row.
-    const int lv = level;
-    m_dHp = m_dHpBase = statDouble(lv, 2);
-    m_dMp = statDouble(lv, 3);
-    m_dAtkSmall = statInt(lv, 4);
-    m_dAtkLarge = statInt(lv, 5);
-    m_fDef = static_cast<float>(statDouble(lv, 6));
-    m_fPen = static_cast<float>(statDouble(lv, 7));
-    m_dAtkMagic = statDouble(lv, 8);
-    m_fDefMagic = static_cast<float>(statDouble(lv, 9));
-    m_fCrt = static_cast<float>(statDouble(lv, 10));
-    m_fCrtDmg = static_cast<float>(statDouble(lv, 11));
-    m_fAcc = static_cast<float>(statDouble(lv, 12));
-    m_fDod = static_cast<float>(statDouble(lv, 13));
-    m_fCrtDef = static_cast<float>(statDouble(lv, 28));
-    m_fCrtDmgDef = static_cast<float>(statDouble(lv, 29));
-    m_fDieDef = static_cast<float>(statDouble(lv, 30));
-    m_dGold = statDouble(lv, 14);
+    // The level's row holds the stage monsters' layout (column k the stat kind k - 1, column 20
+    // the gold): each stat comes from the column of its kind. The row holds no MP, so the mob
+    // has none, as the stage monsters.
+    readFightingStats();
 
     m_dGold *= (eng::crand() % 200 + 901) * 0.001;
     if (k.endless && dm) m_dGold *= 1 + 0.01 * dm->getInfinityUpgradeValue(2);
@@ -156,21 +142,23 @@ bool C_FIELD_MOB::setDie() {
             C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::DIAMOND, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
                                       m_winSize, [] { C_MONSTER_LOOT::payDiamond(); });
     }
+    // The drops read the stage monsters' columns too: the experience and the item chance of a
+    // kill (21, 24), the elite's soul-stone chance (28) beside the upgrade stones' (27).
     if (dm) {
-        double exp = statDouble(lv, 15);
+        double exp = statDouble(lv, 21);
         if (m_isBoss) exp *= 2;
         exp *= 1 + 0.01 * runeOption(25);
         if (k.endless) exp *= dm->getInfinityDifficultyDest() * 1.3;
         dm->AddExp(dm->getCharacterType(), exp);
     }
     if (C_MONSTER_LOOT::bagHasRoom()) {
-        if (eng::crand() % 10000 < statInt(lv, 18)) createItem();
+        if (eng::crand() % 10000 < statInt(lv, 24)) createItem();
     } else {
         C_MONSTER_LOOT::bagFull(m_pBgLayer);
     }
     if (m_isBoss && dm) {
         if (eng::crand() % 1000 < static_cast<int>(statDouble(lv, 27) * 0.2)) createUpgradeStone();
-        if (eng::crand() % 1000 < static_cast<int>(statDouble(lv, 21) * 0.2)) createSoulStone();
+        if (eng::crand() % 1000 < static_cast<int>(statDouble(lv, 28) * 0.2)) createSoulStone();
         const double factor = k.endless ? 1 + (dm->getInfinityDifficulty() + 1) * 0.1 : 1.0;
         if (eng::crand() % 10000 < statInt(lv, 33)) {
             const int n = static_cast<int>(factor * C_MONSTER_LOOT::between(statInt(lv, 31), statInt(lv, 32)));
@@ -214,7 +202,8 @@ void C_FIELD_MOB::createUpgradeStone() {
 }
 
 void C_FIELD_MOB::createSoulStone() {
-    int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 19), statInt(m_nUnitNum, 20));
+    // Columns 19 and 20 hold the effect resistance and the gold there: the counts are 29 and 30.
+    int n = C_MONSTER_LOOT::between(statInt(m_nUnitNum, 29), statInt(m_nUnitNum, 30));
     if (mob().endless && m_isBoss) n *= 2;
     throwStones(n, false);
 }

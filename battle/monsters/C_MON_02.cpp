@@ -9,6 +9,7 @@
 #include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -277,7 +278,7 @@ void C_MON_02::showNumber(double amount, bool critical) {
 
 bool C_MON_02::setHit(double damage, C_UNIT* attacker, int) {
     // No creator reaches it, and the rate is kept as it is: crit x 1000 against r(1000).
-    const bool critical = attacker && attacker->getCrt() * 1000 > eng::crand() % 1000;
+    const bool critical = attacker && C_BLOW_ROLLS::criticalByShare(attacker->getCrt(), eng::crand() % 1000);
     if (critical) {
         m_dHp -= 3 * damage;
         sound("sounds/hit1.mp3");

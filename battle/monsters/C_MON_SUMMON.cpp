@@ -1,12 +1,12 @@
 #include "battle/monsters/C_MON_SUMMON.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -73,12 +73,7 @@ void C_MON_SUMMON::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 desti
 bool C_MON_SUMMON::setHit(double damage, C_UNIT* attacker, int) {
     flashBody();
     const int roll = eng::crand() % 1000;
-    bool landed = roll == 0;
-    if (attacker) {
-        int threshold = static_cast<int>((attacker->getAcc() - getDod()) * 10);
-        if (threshold < 200) threshold = 200;
-        landed = roll <= threshold;
-    }
+    const bool landed = attacker ? roll <= C_BLOW_ROLLS::landsUpTo(attacker->getAcc(), getDod(), 200) : roll == 0;
     if (!landed) {
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
         return true;
@@ -92,13 +87,11 @@ bool C_MON_SUMMON::setHit(double damage, C_UNIT* attacker, int) {
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::INSTANT_KILL, loss);
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::ONE_KILL);
     } else {
-        const float x = attacker ? getDef() - attacker->getPen() : getDef();
-        double d = damage * (1 - std::max(x, 0.0f) * 0.01);
-        if (d < 0) d = 1;
+        double d = C_BLOW_ROLLS::monsterMeleeDamage(damage, getDef(), attacker ? attacker->getPen() : 0.0f);
         bool critical = false;
-        if (attacker && (attacker->getCrt() - getCrt_Def()) * 10 > eng::crand() % 1000) {
+        if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), getCrt_Def(), eng::crand() % 1000)) {
             critical = true;
-            d *= 1 + (attacker->getCrtDmg() - getCrtDmg_Def()) * 0.01;
+            d *= C_BLOW_ROLLS::criticalFactor(attacker->getCrtDmg(), getCrtDmg_Def());
             sound("sounds/hit1.mp3");
             sound("sounds/mon_hit_critical.mp3");
             if (dm && dm->getQuest_Daily_Value(3) <= 9) dm->setQuest_Daily_Value(3, 1);

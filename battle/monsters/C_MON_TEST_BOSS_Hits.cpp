@@ -6,6 +6,7 @@
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/monsters/C_MON_TEST_BOSS.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -48,8 +49,7 @@ bool C_MON_TEST_BOSS::setSkillHit(double damage, int type, float power, int, eng
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (dm) dm->setComboNow(1);
-    damage *= 1 - m_fDefMagic * 0.01;
-    if (damage < 0) damage = 1;
+    damage = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, 0.0f);
     if (damage != 0) {
         m_dHp -= damage;
         sound("sounds/hit1.mp3");

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "battle/monsters/C_MON_TEST.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -87,10 +88,9 @@ bool C_MON_TEST::setSkillHit(double damage, int type, float power, int flag, eng
     if (dm) dm->setComboNow(1);
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     if (!skillKillsOutright(type)) {
-        if (C_UNIT* target = getTargetUnit()) {
-            damage *= 1 - (m_fDefMagic - target->getPenMagic()) * 0.01;
-            if (damage < 0) damage = 1;
-        }
+        // Without a target no magic defence counts.
+        if (C_UNIT* target = getTargetUnit())
+            damage = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, target->getPenMagic());
         m_dHp -= damage;
         sound("sounds/hit1.mp3");
         showDamage(damage, false, 0);

@@ -2,6 +2,7 @@
 // once it dies; touches, poison and skill projectiles always hurt.
 #include "battle/effects/C_MON_SKILLMGR.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Label.h"
@@ -42,8 +43,7 @@ bool C_MON_WEEK_DRAGON::takeSkillDamage(double damage, bool stopOnDeath) {
     flash();
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setComboNow(1);
-    double dealt = damage * (1 - m_fDefMagic * 0.01f);
-    if (dealt < 0) dealt = 1;
+    const double dealt = C_BLOW_ROLLS::heroSkillDamage(damage, m_fDefMagic, 0.0f);
     if (dealt != 0) {
         m_dHp -= dealt;
         sound("sounds/hit1.mp3");

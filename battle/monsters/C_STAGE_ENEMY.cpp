@@ -110,7 +110,7 @@ int C_STAGE_ENEMY::stageInt(int column) {
     return dm ? dm->getXmlGameInt(stageTableName(dm->getSelectStageType()), dm->getSelectStageNum(), column) : 0;
 }
 
-void C_STAGE_ENEMY::readStats() {
+void C_STAGE_ENEMY::readFightingStats() {
     const int lv = m_nLevel;
     m_dAtkSmall = statInt(lv, 2);
     m_dAtkLarge = statInt(lv, 3);
@@ -118,21 +118,26 @@ void C_STAGE_ENEMY::readStats() {
     m_fCrt = static_cast<float>(statDouble(lv, 5));
     m_fCrtDmg = static_cast<float>(statDouble(lv, 6));
     m_fPen = static_cast<float>(statDouble(lv, 7));
-    m_fPenMagic = static_cast<float>(statDouble(lv, 8));
     m_fAcc = static_cast<float>(statDouble(lv, 9));
-    m_fDie = static_cast<float>(statDouble(lv, 10));
     m_dHp = m_dHpBase = statDouble(lv, 11);
     m_fDef = static_cast<float>(statDouble(lv, 12));
     m_fDefMagic = static_cast<float>(statDouble(lv, 13));
     m_fDod = static_cast<float>(statDouble(lv, 14));
     m_fCrtDef = static_cast<float>(statDouble(lv, 15));
     m_fCrtDmgDef = static_cast<float>(statDouble(lv, 16));
-    m_fHpRevival = m_fHpRevivalBase = static_cast<float>(m_dHp * (statDouble(lv, 17) + 0.001));
-    m_fHpRevivalTime = m_fHpRevivalTurm = 5.0f;
     m_fDieDef = static_cast<float>(statDouble(lv, 18));
-    m_fEffectResistance = m_fEffectResistanceBase = static_cast<float>(statDouble(lv, 19));
     m_dGold = statDouble(lv, 20);
     m_dMp = 0;
+}
+
+void C_STAGE_ENEMY::readStats() {
+    readFightingStats();
+    const int lv = m_nLevel;
+    m_fPenMagic = static_cast<float>(statDouble(lv, 8));
+    m_fDie = static_cast<float>(statDouble(lv, 10));
+    m_fHpRevival = m_fHpRevivalBase = static_cast<float>(m_dHp * (statDouble(lv, 17) + 0.001));
+    m_fHpRevivalTime = m_fHpRevivalTurm = 5.0f;
+    m_fEffectResistance = m_fEffectResistanceBase = static_cast<float>(statDouble(lv, 19));
 }
 
 void C_STAGE_ENEMY::rollGoldValue() {

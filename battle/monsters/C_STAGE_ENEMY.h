@@ -88,6 +88,9 @@ protected:
     // Columns 2..20 of "monster_stat" at the level: attacks, the defensive and offensive stats,
     // HP (and base HP), the regeneration amount (timers 5 s) and the carried gold.
     void readStats();
+    // What the field mobs take of those columns: the attacks, HP (and base HP), defence and magic
+    // defence, penetration, accuracy, dodge, crit and crit damage, their resistances and the gold.
+    void readFightingStats();
     // The gold's luck factor (0.901..1.100), the gold booster and the runes' gold option: one roll.
     void rollGoldValue();
     // rollGoldValue, then 1..3 coins from the next roll.

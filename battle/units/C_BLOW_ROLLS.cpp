@@ -21,6 +21,12 @@ double C_BLOW_ROLLS::monsterMeleeDamage(double dmg, float def, float pen) {
     return dmg < 0 ? 1 : dmg;
 }
 
+double C_BLOW_ROLLS::bossMeleeDamage(double dmg, float def, float pen) {
+    const float d = std::max(def - pen, 0.0f);
+    const double kept = dmg * (1.0 - static_cast<double>(0.01f) * d);
+    return kept < 0 ? 1 : kept;
+}
+
 double C_BLOW_ROLLS::fighterMeleeDamage(double dmg, float def, float pen, double floorShare) {
     float d = def - pen;
     if (d <= 0) d = 0;
@@ -28,12 +34,31 @@ double C_BLOW_ROLLS::fighterMeleeDamage(double dmg, float def, float pen, double
     return kept < dmg * floorShare ? dmg * floorShare : kept;
 }
 
+double C_BLOW_ROLLS::shareMeleeDamage(double dmg, float defShare) { return (1 - defShare) * dmg; }
+
 double C_BLOW_ROLLS::heroSkillDamage(double dmg, float magicDef, float magicPen) {
     const float d = magicDef - magicPen;
     const double damage = dmg * static_cast<float>(1 - d * 0.01f);
     return damage < 0 ? 1 : damage;
 }
 
+double C_BLOW_ROLLS::skillDamage(double dmg, float magicDef, float magicPen) {
+    const float d = magicDef - magicPen;
+    const double damage = dmg * (1 - d * 0.01);
+    return damage < 0 ? 1 : damage;
+}
+
 bool C_BLOW_ROLLS::critical(float crt, float crtDef, int r) { return (crt - crtDef) * 10 > r; }
 
+bool C_BLOW_ROLLS::criticalByShare(float crtShare, int r) { return crtShare * 1000 > r; }
+
 double C_BLOW_ROLLS::criticalFactor(float crtDmg, float crtDmgDef) { return 1 + (crtDmg - crtDmgDef) * 0.01; }
+
+double C_BLOW_ROLLS::criticalFactor(float crtDmg, float crtDmgDef, double floor) {
+    return std::max(criticalFactor(crtDmg, crtDmgDef), floor);
+}
+
+double C_BLOW_ROLLS::bossCriticalFactor(float crtDmg, float crtDmgDef) {
+    const float factor = 1 + 0.01f * (crtDmg - crtDmgDef);
+    return factor;
+}

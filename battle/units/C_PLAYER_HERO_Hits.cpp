@@ -220,10 +220,7 @@ bool C_PLAYER_HERO::takeFlatHit(double dmg, float defence, float penetration) {
     play("sounds/hit1.mp3");
     setIsHit(true);
     ++m_hitsTaken.flat;
-    float d = defence - penetration;
-    if (d < 0) d = 0;
-    double damage = (1 - d * 0.01) * dmg;
-    if (damage < 0) damage = 1;
+    const double damage = C_BLOW_ROLLS::monsterMeleeDamage(dmg, defence, penetration);
     m_dHp -= damage;
     if (m_dHp <= 0) setDie();
     showDamage(damage, false);

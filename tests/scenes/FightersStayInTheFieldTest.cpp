@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -127,6 +128,7 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
         // 4 s, well after the start at 1.6 s and through the arenas' and raids' zoom,
         // twenty-five game seconds sampled each quarter second.
         std::set<C_UNIT*> entered;
+        std::map<C_UNIT*, int> firstTick;
         advance(4.0);
         for (int tick = 0; tick < 100; ++tick) {
             advance(0.25);
@@ -135,9 +137,11 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
             for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList())
                 if (u && !u->isDie() && !u->isDead()) standing.insert(u);
             std::erase_if(entered, [&](C_UNIT* u) { return !standing.count(u); });
+            std::erase_if(firstTick, [&](const auto& seen) { return !standing.count(seen.first); });
             for (C_UNIT* u : standing) {
                 if (!field.holds(u))
                     continue;
+                firstTick.emplace(u, tick);
                 ++seen;
                 const eng::Rect figure = C_BATTLE_FIELD::figureBox(u);
                 const eng::Rect bar = C_BATTLE_FIELD::barBox(u);
@@ -164,8 +168,12 @@ TEST_F(FightersStayInTheFieldTest, EveryFighterOfEachFightStaysInsideItsField) {
             }
         }
         EXPECT_GT(seen, 0) << "fighters on the field";
-        // By then every fighter has come onto the window (the pets too, behind a wide boss).
+        // By then every fighter has come onto the window (the pets too, behind a wide boss), but
+        // for one the last seconds made: a wave's monster takes a moment to walk in.
+        constexpr int kWalkInTicks = 12;
         for (C_UNIT* u : C_UNITMGR::getInstance()->getUnitList()) {
+            const auto first = firstTick.find(u);
+            if (first == firstTick.end() || first->second > 100 - kWalkInTicks) continue;
             if (u && !u->isDie() && !u->isDead() && field.holds(u)) {
                 EXPECT_TRUE(entered.count(u)) << u->className() << " never came onto the window: figure "
                                               << text(C_BATTLE_FIELD::figureBox(u));

@@ -113,10 +113,8 @@ bool C_ARENA_FIGHTER::setSkillHit(double damage, int type, float power, int, eng
     }
     if (!instant) {
         C_UNIT* t = getTargetUnit();
-        const float def = m_fDefMagic - (t ? t->getPenMagic() : 0);
-        double dmg = damage * (1 - def * 0.01);
         // A skill never heals: what defence turns negative takes 1.
-        if (dmg < 0) dmg = 1.0;
+        const double dmg = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, t ? t->getPenMagic() : 0.0f);
         m_dHp -= dmg;
         play("sounds/hit1.mp3");
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, dmg);

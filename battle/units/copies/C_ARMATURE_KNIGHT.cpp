@@ -7,6 +7,7 @@
 #include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
@@ -461,8 +462,8 @@ void C_ARMATURE_KNIGHT::showHitEffect() {
 
 bool C_ARMATURE_KNIGHT::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    const double d = (1 - m_fDef) * damage;
-    const bool critical = attacker && attacker->getCrt() * 1000 > eng::crand() % 1000;
+    const double d = C_BLOW_ROLLS::shareMeleeDamage(damage, m_fDef);
+    const bool critical = attacker && C_BLOW_ROLLS::criticalByShare(attacker->getCrt(), eng::crand() % 1000);
     const double taken = critical ? 3 * d : d;
     m_dHp -= taken;
     setBarPercent(m_pHpBar, m_dHp, m_dMaxHp);

@@ -6,6 +6,7 @@
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/effects/C_REWARD_FLIGHT.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/anim/SkeletonNode.h"
@@ -137,8 +138,7 @@ double C_MON_TOWER_HERO::take(double d) {
 bool C_MON_TOWER_HERO::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     if (blowMissed(attacker)) return true;
-    double d = damage * (1 - std::max(m_fDef - (attacker ? attacker->getPen() : 0), 0.0f) * 0.01);
-    if (d < 0) d = 1;
+    double d = C_BLOW_ROLLS::monsterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0.0f);
     const bool critical = rollCritical(attacker, d);
     play("sounds/hit1.mp3");
     if (critical) play("sounds/mon_hit_critical.mp3");
@@ -152,9 +152,8 @@ bool C_MON_TOWER_HERO::setSkillHit(double damage, int type, float power, int, en
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     m_isStun = false;
     C_UNIT* t = getTargetUnit();
-    double d = damage * (1 - (m_fDefMagic - (t ? t->getPenMagic() : 0)) * 0.01);
     // A skill never heals, nor lowers the tower damage: a negative hit takes 1.
-    if (d < 0) d = 1;
+    const double d = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, t ? t->getPenMagic() : 0.0f);
     play("sounds/hit1.mp3");
     const double dealt = take(d);
     C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, dealt);

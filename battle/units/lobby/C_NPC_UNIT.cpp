@@ -13,6 +13,7 @@
 #include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -471,18 +472,16 @@ bool C_NPC_UNIT::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT) || !m_isHittable) return false;
     flash();
     const int r = eng::crand() % 1000;
-    const int threshold = attacker ? std::max(50, static_cast<int>((attacker->getAcc() - m_fDod) * 10)) : 0;
+    const int threshold = attacker ? C_BLOW_ROLLS::landsUpTo(attacker->getAcc(), m_fDod, 50) : 0;
     if (r > threshold) {
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
         return false;
     }
     if (C_DATA_MANAGER* d = dm()) d->setComboNow(1);
-    const float defence = attacker ? m_fDef - attacker->getPen() : m_fDef;
-    damage *= 1 - std::max(defence, 0.0f) * 0.01;
-    if (damage < 0) damage = 1;
+    damage = C_BLOW_ROLLS::monsterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0.0f);
     bool critical = false;
-    if (attacker && (attacker->getCrt() - m_fCrtDef) * 10 > eng::crand() % 1000) {
-        damage *= 1 + (attacker->getCrtDmg() - m_fCrtDmgDef) * 0.01;
+    if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), m_fCrtDef, eng::crand() % 1000)) {
+        damage *= C_BLOW_ROLLS::criticalFactor(attacker->getCrtDmg(), m_fCrtDmgDef);
         critical = true;
         play("sounds/hit1.mp3");
         play("sounds/mon_hit_critical.mp3");
@@ -524,8 +523,7 @@ bool C_NPC_UNIT::setSkillHit(double damage, int, float, int, eng::Sprite*) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT) || !m_isHittable) return false;
     changeAni(C_UNITSTATE::HIT);
     if (m_pStunEffect) m_pStunEffect->setVisible(false);
-    damage *= 1 - m_fDefMagic * 0.01;
-    if (damage < 0) damage = 1;
+    damage = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, 0.0f);
     m_dHp -= damage;
     play("sounds/hit1.mp3");
     if (m_dHp <= 0) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_FIGHTER_PARTS.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -200,10 +201,9 @@ void C_HERO::showNumber(double amount, bool critical, float pause) {
 
 bool C_HERO::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    const double d = (1 - m_fDef) * damage;
+    const double d = C_BLOW_ROLLS::shareMeleeDamage(damage, m_fDef);
     if (m_pHpBar) m_pHpBar->setPercentage(static_cast<float>((m_dHp - d) * 100 / m_dMaxHp));
-    // The attacker's critical rate is a fraction.
-    const bool critical = attacker && attacker->getCrt() * 1000 > eng::crand() % 1000;
+    const bool critical = attacker && C_BLOW_ROLLS::criticalByShare(attacker->getCrt(), eng::crand() % 1000);
     const double taken = critical ? 3 * d : d;
     m_dHp -= taken;
     sound("sounds/hit1.mp3");

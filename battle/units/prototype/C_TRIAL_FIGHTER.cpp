@@ -5,6 +5,7 @@
 
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -305,11 +306,9 @@ bool C_TRIAL_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
     const bool copy = m_traits.copy;
     const int r = eng::crand() % 1000;
     int threshold = 0;
-    if (attacker) {
-        threshold = copy ? static_cast<int>(10 * (attacker->getAcc() - getDod()))
-                         : 10 * (static_cast<int>(attacker->getAcc()) - static_cast<int>(getDod()));
-        if (copy && threshold < 100) threshold = 100;
-    }
+    if (attacker)
+        threshold = copy ? C_BLOW_ROLLS::landsUpTo(attacker->getAcc(), getDod(), 100)
+                         : C_BLOW_ROLLS::heroLandsUpTo(attacker->getAcc(), getDod());
     if (r > threshold) {
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
         sound("sounds/hit.mp3");
@@ -326,15 +325,13 @@ bool C_TRIAL_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
         killed = true;
     }
     if (!killed) {
-        float p = m_fDef - (attacker ? attacker->getPen() : 0);
-        if (p < 0) p = 0;
-        double dmg = (1 - p * 0.01) * damage;
-        const double floor = copy ? 0 : damage * 0.01;
-        if (dmg < floor) dmg = floor;
+        // The copy keeps at least nothing of a blow, the trial hero 1 %.
+        double dmg = C_BLOW_ROLLS::fighterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0.0f,
+                                                      copy ? 0 : 0.01);
         bool critical = false;
-        if (attacker && 10 * (attacker->getCrt() - getCrt_Def()) > eng::crand() % 1000) {
+        if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), getCrt_Def(), eng::crand() % 1000)) {
             critical = true;
-            dmg *= 1 + 0.01 * (attacker->getCrtDmg() - getCrtDmg_Def());
+            dmg *= C_BLOW_ROLLS::criticalFactor(attacker->getCrtDmg(), getCrtDmg_Def());
         }
         m_dHp -= dmg;
         sound("sounds/hit1.mp3");
@@ -356,10 +353,8 @@ bool C_TRIAL_FIGHTER::setSkillHit(double damage, int kind, float, int, eng::Spri
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     const bool copy = m_traits.copy;
     C_UNIT* t = getTargetUnit();
-    const float q = m_fDefMagic - (!copy && t ? t->getPenMagic() : 0);
-    double dmg = (1 - q * 0.01) * damage;
-    // A skill never heals.
-    if (dmg < 0) dmg = 1;
+    // A skill never heals; the copy meets no magic penetration.
+    const double dmg = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, !copy && t ? t->getPenMagic() : 0.0f);
     m_dHp -= dmg;
     sound("sounds/hit1.mp3");
     C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, dmg);
@@ -389,10 +384,7 @@ bool C_TRIAL_FIGHTER::setSkillHit(double damage, int kind, float, int, eng::Spri
 bool C_TRIAL_FIGHTER::setTouchHit(double damage) {
     sound("sounds/hit1.mp3");
     C_UNIT* t = getTargetUnit();
-    float p = m_fDef - (t ? t->getPen() : 0);
-    if (p < 0) p = 0;
-    double dmg = (1 - p * 0.01) * damage;
-    if (dmg < 0) dmg = 1;
+    const double dmg = C_BLOW_ROLLS::monsterMeleeDamage(damage, m_fDef, t ? t->getPen() : 0.0f);
     if (m_pHpBar && m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>((m_dHp - dmg) * 100 / m_dMaxHp));
     m_dHp -= dmg;
     if (m_dHp <= 0) setDie();

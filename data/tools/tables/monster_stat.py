@@ -8,7 +8,9 @@ COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit
            "(also the lowest item level dropped), 17 regeneration (also the highest item level), "
            "18 instant-kill resistance, 19 effect resistance (also the fewest soul stones), 20 gold, "
            "21 experience, 22-23 fewest and most diamonds, 24 item chance per 10000 (diamond chance per 1000), "
-           "25-26 fewest and most upgrade stones, 27 upgrade-stone chance per 1000, 28-30 unused, "
+           "25-26 fewest and most upgrade stones, 27 upgrade-stone chance per 1000, 28 soul-stone chance per "
+           "1000, 29-30 fewest and most soul stones (the field mobs' elites drop stones at a fifth of the "
+           "chances, the counts read at the monster number's row), "
            "31-32 fewest and most of material 1, 33 its chance per 10000, 34-35 fewest and most of the area "
            "material, 36 its chance per 10000")
 
@@ -24,7 +26,7 @@ def row(lv):
             round(120.0 + 0.5 * lv, 1), m("pen"), m("magic_pen"), m("acc"),
             0.0, float(40 + 60 * lv + lv * lv // 2), m("def"), m("magic_def"),
             m("dodge"), sc.mon_crit_res(lv), item_lo, item_lo + 2, 0.0, 1.0, float(10 + 3 * lv),
-            float(5 + 3 * lv), 1, 3, min(100, 50 + lv // 4), 1, 3, 50, 0, 0, 0, 1, 3, 3000, 1, 2, 2000]
+            float(5 + 3 * lv), 1, 3, min(100, 50 + lv // 4), 1, 3, 50, 50, 1, 3, 1, 3, 3000, 1, 2, 2000]
 
 
 def rows():

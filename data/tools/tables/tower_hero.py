@@ -24,7 +24,7 @@ def rows():
         # _stat_scales.py.
         m = lambda stat: sc.monster(stat, level)  # noqa: E731
         row += [2000 * f, 300 + 20 * f, 40 * f, 60 * f, 80 * f, m("def"), m("magic_def"), m("acc"), m("dodge"),
-                m("crit"), 150 + 5 * f, m("pen"), f, 2 * f, sc.mon_crit_res(level), 2 * f, 0.0, 0.0, 0.0]
+                m("crit"), 150 + 5 * f, m("pen"), f, 2 * f, sc.mon_crit_res(level), 2 * f, 0.0, 0.0]
         row += [0.01 * (1 + f // 4)] * 6
         row += [0, 500 * f, 1000 * f, 100 * f, 20 + f, 1, 2 + f // 3, 300, 1, 3, 0, 0, 0, m("magic_pen")]
         out.append(row)

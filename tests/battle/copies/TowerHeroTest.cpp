@@ -44,6 +44,29 @@ TEST_F(TowerHeroTest, AHitAboveTheHpLeftRecordsWhatWasLeft) {
     EXPECT_DOUBLE_EQ(dm->getTowerDamage(), 301);
 }
 
+// A blow past defence 37 and a skill past magic defence 37 keep 63 % formed in double precision
+// (a single-precision share would keep 629.99999523 of 1000); an arena fighter's skill hit too.
+TEST_F(TowerHeroTest, BlowsAndSkillsKeepTheirShareInDoublePrecision) {
+    auto* hero = pvpHero();
+    hero->m_fAcc = 200;
+    hero->m_fPen = 3.5f;
+    hero->m_fCrt = 0;
+    hero->m_fDie = 0;
+    auto* t = fighter<C_MON_TOWER_HERO>(380, true, 62);
+    t->m_fDef = 40.5f;
+    t->m_fDefMagic = 37;
+    t->m_dHp = 1e6;
+    dm->resetTowerDamage();
+    t->setHit(1000, hero, 0);
+    EXPECT_DOUBLE_EQ(dm->getTowerDamage(), 630);
+    t->setSkillHit(1000, 3, 0, 0, nullptr);
+    EXPECT_DOUBLE_EQ(dm->getTowerDamage(), 1260);
+    hero->m_fDefMagic = 37;
+    const double hp = hero->m_dHp = 1e4;
+    hero->setSkillHit(1000, 3, 0, 0, nullptr);
+    EXPECT_DOUBLE_EQ(hp - hero->m_dHp, 630);
+}
+
 TEST_F(TowerHeroTest, TheCoinsPayThePurseAfterTheUnitIsGone) {
     for (bool booster : {false, true}) {
         dm->setIsGoldBooster(booster, false);

@@ -377,6 +377,40 @@ TEST_F(BossMonster, AccuracyRollsAndTheDefenceEdges) {
     EXPECT_DOUBLE_EQ(b->getHp(), hp);
 }
 
+// A blow past defence 37 with a critical of 130.2 points: a boss forms the percent and the
+// critical factor in single precision, its summons in double; a skill past magic defence 37
+// keeps a single-precision share of both.
+TEST_F(BossMonster, BossesAndTheirSummonsCutInTheirOwnPrecision) {
+    setRow("boss_week", 1, {{9, "100000"}, {13, "40.5"}, {16, "37"}, {20, "0"}, {39, "0"}, {40, "20.1"}, {41, "0"}});
+    setRow("monster_stat", 10,
+           {{11, "100000"}, {12, "40.5"}, {13, "37"}, {14, "0"}, {15, "0"}, {16, "20.1"}, {18, "0"}});
+    ElementHooks none;
+    dm->setHooks(&none);
+    struct Case {
+        int code;
+        double blow, skill;
+    } cases[] = {{26, 630.00000827014446 * 2.3020000457763672, 629.99999523162842},
+                 {14, 630 * 2.3019999694824218, 629.99999523162842}};
+    for (const Case& c : cases) {
+        hero(280, 260);
+        m_hero->setAttack(200, 3.5f);
+        m_hero->setCritical(100, 150.3f);
+        C_BOSS_MONSTER* b = c.code == 26 ? boss(26, 1, 1, {280, 260})
+                                         : dynamic_cast<C_BOSS_MONSTER*>(units->createMon(
+                                               layer, {280, 260}, {280, 260}, 17, 10, 0, 14, 0,
+                                               eng::Rect(0, 0, 120, 120), 3.5f, 3.5f, false, 0, 0));
+        ASSERT_NE(b, nullptr);
+        double hp = b->getHp();
+        queue({0, 999, 0, 1});
+        b->setHit(1000, m_hero, 0);
+        EXPECT_NEAR(hp - b->getHp(), c.blow, 1e-9) << c.code;
+        hp = b->getHp();
+        b->setSkillHit(1000, 3, 0, 0, nullptr);
+        EXPECT_NEAR(hp - b->getHp(), c.skill, 1e-9) << c.code;
+        clearField();
+    }
+}
+
 TEST_F(BossMonster, SkillStunsAndKnockBacks) {
     const float W = eng::Director::getInstance()->getWinSize().width;
     struct Case {

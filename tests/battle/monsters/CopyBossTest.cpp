@@ -365,6 +365,24 @@ TEST_F(CopyBoss, MeleeHitsTakeWhatDefenceLeavesAndReportTheIncomingDamage) {
     }
 }
 
+// A critical against more critical-damage resistance than it carries weakens the blow on a raid
+// boss; on the world boss it never goes below the blow itself.
+TEST_F(CopyBoss, OnlyTheWorldBossKeepsACriticalAtLeastTheBlow) {
+    struct Case {
+        int code;
+        double taken;
+    } cases[] = {{19, 600}, {22, 1000}};
+    for (const Case& c : cases) {
+        TestHero* h = sureHero();
+        h->setCritical(100, 80);
+        C_COPY_BOSS* b = boss(c.code, R"("crt_dmg_def": 120)");
+        const double e = c.code == 22 ? 0 : dm->getPropertyDamage(1);
+        b->setHit(1000, h, 0);
+        EXPECT_NEAR(10000 - b->getHp(), c.taken * (1 + e * 0.01), 1e-9) << c.code;
+        clearField();
+    }
+}
+
 TEST_F(CopyBoss, SkillsAndTouchesReportWhatTheyTake) {
     TestHero* h = sureHero();
     C_COPY_BOSS* b = boss(19, R"("def_magic": 20)");

@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/Sprite.h"
+#include "items/C_ITEM_MGR.h"
 #include "tests/battle/monsters/MonsterFixture.h"
 
 namespace monster_test {
@@ -51,12 +52,74 @@ TEST_F(FieldMob, SetUpReadsTheLevelRowAndTheEliteFactors) {
     for (const Case& c : cases) {
         C_BOSS_MONSTER* m = mob(c.code, 5, 12, c.elite);
         ASSERT_NE(m, nullptr) << c.code;
-        EXPECT_NEAR(m->getHp(), stat(12, 2) * c.hp, 1e-6) << "the mobs' own reading of the row";
-        EXPECT_NEAR(m->getAtkSmall(), dm->getXmlGameInt("monster_stat", 12, 4) * c.attack, 1e-6);
+        EXPECT_NEAR(m->getHp(), stat(12, 11) * c.hp, 1e-6) << "the stage monsters' columns";
+        EXPECT_NEAR(m->getAtkSmall(), dm->getXmlGameInt("monster_stat", 12, 2) * c.attack, 1e-6);
         EXPECT_FLOAT_EQ(m->getSkeleton()->getScaleY(), c.scale);
         EXPECT_EQ(m->getIsBoss(), c.elite == 1);
         EXPECT_GE(m->getCoinCount(), 5);
         EXPECT_LE(m->getCoinCount(), 10);
+        clearField();
+    }
+}
+
+// "monster_stat" holds the stage monsters' layout: a field mob of a level fights with the stats of
+// the stage monster of that level, whatever the mob or the map.
+TEST_F(FieldMob, ItFightsWithTheStatsOfTheStageMonsterOfItsLevel) {
+    for (const int level : {1, 12, 99, 178}) {
+        for (const int code : {10, 12}) {
+            C_MON_TEST* stage = waveMonster(1, level, {600, 90});
+            C_BOSS_MONSTER* m = mob(code, 5, level, 0);
+            ASSERT_TRUE(stage && m) << code;
+            const std::string at = std::to_string(code) + " at level " + std::to_string(level);
+            struct Stat {
+                const char* name;
+                double mob, stage;
+            } stats[] = {{"hp", m->getHp(), stage->getHp()},
+                         {"mp", m->getMp(), stage->getMp()},
+                         {"attack", m->getAtkSmall(), stage->getAtkSmall()},
+                         {"attack max", m->getAtkLarge(), stage->getAtkLarge()},
+                         {"magic attack", m->getAtkMagic(), stage->getAtkMagic()},
+                         {"defence", m->getDef(), stage->getDef()},
+                         {"magic defence", m->getDefMagic(), stage->getDefMagic()},
+                         {"penetration", m->getPen(), stage->getPen()},
+                         {"accuracy", m->getAcc(), stage->getAcc()},
+                         {"dodge", m->getDod(), stage->getDod()},
+                         {"crit", m->getCrt(), stage->getCrt()},
+                         {"crit damage", m->getCrtDmg(), stage->getCrtDmg()},
+                         {"crit resistance", m->getCrt_Def(), stage->getCrt_Def()},
+                         {"crit damage resistance", m->getCrtDmg_Def(), stage->getCrtDmg_Def()},
+                         {"instant-kill resistance", m->getDie_Def(), stage->getDie_Def()}};
+            for (const Stat& s : stats) EXPECT_DOUBLE_EQ(s.mob, s.stage) << s.name << " of " << at;
+            // The gold value is the stage monster's column, rolled as the stage monsters roll it.
+            EXPECT_GE(m->getGold(), stat(level, 20) * 0.9 - 1e-9) << at;
+            EXPECT_LE(m->getGold(), stat(level, 20) * 1.1 + 1e-9) << at;
+            clearField();
+        }
+    }
+}
+
+// A kill pays the experience of the level's stage monster (times the endless factor, 1.3 at
+// difficulty 0) and rolls its item at the stage monsters' chance, not at the instant-kill
+// resistance of the column before.
+TEST_F(FieldMob, AKillPaysTheLevelsExperienceAndRollsItsItemChance) {
+    dm->setInfinityDifficulty(0);
+    dm->initInventoryMax();
+    const int level = 40;
+    struct Case {
+        int code;
+        const char *itemChance, *instantKillResistance;
+        double factor;
+        bool item;
+    } cases[] = {{10, "10000", "0", 1.3, true}, {10, "0", "10000", 1.3, false}, {12, "10000", "0", 1, true}};
+    for (const Case& c : cases) {
+        setRow("monster_stat", level, {{18, c.instantKillResistance}, {24, c.itemChance}});
+        C_BOSS_MONSTER* m = mob(c.code, 5, level, 0, {300, 260});
+        const int hero = dm->getCharacterType();
+        const double exp = dm->getTotalExp(hero);
+        const size_t found = C_ITEM_MGR::getInstance()->getInGameItemArrary().size();
+        m->setTouchHit(1e15);
+        EXPECT_NEAR(dm->getTotalExp(hero) - exp, stat(level, 21) * c.factor, 1e-6) << c.code;
+        EXPECT_EQ(C_ITEM_MGR::getInstance()->getInGameItemArrary().size() > found, c.item) << c.code;
         clearField();
     }
 }
@@ -74,9 +137,9 @@ TEST_F(FieldMob, EndlessMapsFoldForTheirLooksAndDifficultyScales) {
     }
     dm->setInfinityDifficulty(6);  // d = 10
     C_BOSS_MONSTER* m = mob(10, 5, 12, 0);
-    EXPECT_NEAR(m->getHp(), stat(12, 2) * 3, 1e-6);
-    EXPECT_NEAR(m->getDef(), stat(12, 6) + 20, 1e-4);
-    EXPECT_NEAR(m->getCrt_Def(), stat(12, 28) + 150, 1e-4);
+    EXPECT_NEAR(m->getHp(), stat(12, 11) * 3, 1e-6);
+    EXPECT_NEAR(m->getDef(), stat(12, 12) + 20, 1e-4);
+    EXPECT_NEAR(m->getCrt_Def(), stat(12, 15) + 150, 1e-4);
 }
 
 TEST_F(FieldMob, AKingdomMobAttacksFromRunAnEndlessMobFromIdle) {
@@ -113,6 +176,18 @@ TEST_F(FieldMob, EliteStonesAndTheStageMaterials) {
         m->createUpgradeStone();
         advance(5);
         EXPECT_NEAR(dm->getEnhanceRoll() - rolls, c.count, 1e-6) << c.code << " " << c.low << ".." << c.high;
+        clearField();
+    }
+    // Soul stones 2/5 at the unit-number row too, from their own columns: the row's effect
+    // resistance and gold (19, 20) are no counts.
+    for (const Stones& c : {Stones{10, "2", "5", 2, 8}, Stones{12, "2", "5", 0, 2}}) {
+        setRow("monster_stat", 5, {{19, "40"}, {20, "900"}, {29, c.low}, {30, c.high}});
+        auto* m = dynamic_cast<C_FIELD_MOB*>(mob(c.code, 5, 12, 1));
+        const double stones = dm->getSoulStone();
+        queue({c.draw});
+        m->createSoulStone();
+        advance(5);
+        EXPECT_NEAR(dm->getSoulStone() - stones, c.count, 1e-6) << "soul stones of " << c.code;
         clearField();
     }
     struct Set {

@@ -91,7 +91,9 @@ TEST_F(MapsEndToEnd, AreaAndKingdomStagesStartFromTheirMapsAndTheKingdomListUpgr
     ASSERT_TRUE(met("scene LOBBY_SCENE_01 20"));
     send("advance 1");
 
-    // The kingdom map: stage 1 next, started for 10 energy in the kingdom battle.
+    // The kingdom map: stage 1 next, started for 10 energy in the kingdom battle, which a hero
+    // a few levels over its level-1 mobs wins (ten waves of them come at once).
+    ASSERT_EQ(levelTo(10), 10);
     EXPECT_EQ(send("popup 0 main")["class"].asString(), "PopupKingdom");
     send("advance 2.5");  // the map scrolls to the stage to play
     EXPECT_EQ(positionOf(kKingdomMap + "/stage_marker"), positionOf(kKingdomMap + "/stage_1"));
