@@ -425,7 +425,9 @@ std::string C_SERVER_DATA_MANAGER::myPvpInfoBody() const {
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfo(eng::Node* layer) {
     m_strSentTotals = myPvpInfoBody();
-    post({"pvp_my_data_update.php?", m_strSentTotals, "onPostMyPvpInfo", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo},
+    // The body carries the backup id: kept out of the request log.
+    post({"pvp_my_data_update.php?", m_strSentTotals, "onPostMyPvpInfo", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo,
+          false, true},
          layer);
 }
 
@@ -459,7 +461,8 @@ void C_SERVER_DATA_MANAGER::sendTotalsIfChanged() {
     m_strSentTotals = body;
     m_bTotalsOut = true;
     // Not through post(): the reply flag and the caller layer belong to the requests screens wait on.
-    send({"pvp_my_data_update.php?", std::move(body), "onPostMyPvpTotals", &C_SERVER_DATA_MANAGER::onRequestMyPvpTotals});
+    send({"pvp_my_data_update.php?", std::move(body), "onPostMyPvpTotals", &C_SERVER_DATA_MANAGER::onRequestMyPvpTotals,
+          false, true});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpTotals(eng::HttpClient*, eng::HttpResponse* response) {

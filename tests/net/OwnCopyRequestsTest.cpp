@@ -149,6 +149,11 @@ TEST_F(OwnCopyScriptedTest, TheTotalsGoOutWhenARecountChangedThem) {
     ASSERT_TRUE(settle());
     ASSERT_EQ(totalsSent().size(), 3u);
     EXPECT_EQ(totalsSent()[2], totalsSent()[1]);
+    // The bodies carry the backup id: the request log (and the dump's http section) keeps them out.
+    for (const auto& e : eng::HttpRequestLog::instance().entries()) {
+        if (e.url.find("pvp_my_data_update") == std::string::npos) continue;
+        EXPECT_EQ(e.body.find("BackupId12345678"), std::string::npos) << e.tag;
+    }
 }
 
 // However quickly the totals change, one request is out at a time; the totals that changed
