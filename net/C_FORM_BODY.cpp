@@ -1,5 +1,6 @@
 #include "net/C_FORM_BODY.h"
 
+#include <charconv>
 #include <cstdio>
 #include <set>
 
@@ -70,6 +71,12 @@ C_FORM_BODY& C_FORM_BODY::addWhole(const char* name, double value) {
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.0f", value);
     return raw(name, encode(buf));
+}
+
+C_FORM_BODY& C_FORM_BODY::addExact(const char* name, double value) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    return raw(name, encode(std::string(buf, end)));
 }
 
 C_FORM_BODY& C_FORM_BODY::addOneDecimal(const char* name, double value) {

@@ -13,6 +13,8 @@ public:
     C_FORM_BODY& add(const char* name, unsigned value);
     // Printed with no decimals, as "%.0f" prints.
     C_FORM_BODY& addWhole(const char* name, double value);
+    // Printed in the fewest digits that read back as the same double ("12", "0.35", "1e+20").
+    C_FORM_BODY& addExact(const char* name, double value);
     // Printed with one decimal, as "%.1f" prints.
     C_FORM_BODY& addOneDecimal(const char* name, double value);
 

@@ -347,9 +347,15 @@ public:
     void onRequestPvpRank(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostPvpInfinityRank(int pvpResult);
     void onRequestPvpInfinityRank(eng::HttpClient* client, eng::HttpResponse* response);
-    // The player's own copy for the arenas; the server builds copies from the progress sync.
+    // The current hero's totals for the player's copy on the server, which opponents meet:
+    // sent before an arena search (this sender) and, in the background, whenever a recount of
+    // the totals changed them (one request out at a time). The reply changes nothing here.
     void onPostMyPvpInfo(eng::Node* layer);
     void onRequestMyPvpInfo(eng::HttpClient* client, eng::HttpResponse* response);
+    void onHeroTotalsRecounted() override;
+    void onRequestMyPvpTotals(eng::HttpClient* client, eng::HttpResponse* response);
+    // The body the totals go in as it would be sent now (tests and the harness).
+    std::string myPvpInfoBody() const;
     void setPvpItem() {}
     void onPostMyPvpInfinityInfo(eng::Node*) {}
     void onRequestMyPvpInfinityInfo(eng::HttpClient*, eng::HttpResponse*) {}
@@ -529,6 +535,12 @@ private:
     void giveBackHeldTicket();
     void giveBackHeldDiamonds();
     int m_nHeldTickets = 0, m_nHeldDiamonds = 0;
+    // The totals' body last sent (empty once a send failed, so the next recount tries again), a
+    // check of them due at the next frame, and a background send still out.
+    std::string m_strSentTotals;
+    bool m_bTotalsCheckDue = false, m_bTotalsOut = false;
+    // Sends the totals in the background when they differ from the last sent and nothing is out.
+    void sendTotalsIfChanged();
     void textBox(const std::string& key, float delay = 0, float fontSize = 9);
 
     C_SERVER_NOTICES m_defaultNotices;

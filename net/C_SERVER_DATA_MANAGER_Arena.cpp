@@ -1,13 +1,16 @@
 // The three arenas: opponents (stored copies of other players), the server's leave to start, won
 // results and the player's own standing in each arena.
 #include "core/C_SETTINGS.h"
+#include "engine/core/Director.h"
 #include "engine/core/JsonNumber.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "items/C_ITEM_MGR.h"
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/C_HERO_TOTALS.h"
 
 namespace {
 // Sizes of the tables a copy indexes: the hero skill slots, the pet table, the costume table and
@@ -409,13 +412,68 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityRank(eng::HttpClient*, eng::Http
     prologue(response, body);
 }
 
-// The copy itself is built on the server from the progress sync; this only tells the server the
-// player looked at the arena, with no fields, and its "ok" changes nothing.
+// ------------------------------------------------------------------------------------ own copy
+
+std::string C_SERVER_DATA_MANAGER::myPvpInfoBody() const {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    const int hero = dm->getCharacterType();
+    C_FORM_BODY f = identityForm(false, true);
+    f.add("user_level", dm->getLevel(hero));
+    for (const C_HERO_TOTALS::Member& m : C_HERO_TOTALS::members()) f.addExact(m.name, (dm->*m.get)(hero));
+    return f.str();
+}
+
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfo(eng::Node* layer) {
-    post({"pvp_my_data_update.php?", "", "", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo}, layer);
+    m_strSentTotals = myPvpInfoBody();
+    // The body carries the backup id: kept out of the request log.
+    post({"pvp_my_data_update.php?", m_strSentTotals, "onPostMyPvpInfo", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo,
+          false, true},
+         layer);
 }
 
 void C_SERVER_DATA_MANAGER::onRequestMyPvpInfo(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    prologue(response, body);
+    if (!prologue(response, body) && response) m_strSentTotals.clear();
+}
+
+void C_SERVER_DATA_MANAGER::onHeroTotalsRecounted() {
+    // A recount comes with every scene's reload and in runs (a hero's items one by one): the
+    // totals are looked at once, on the next frame, when they have settled.
+    if (m_bTotalsCheckDue) return;
+    m_bTotalsCheckDue = true;
+    eng::Ref* key = this;
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [key](float) {
+            C_SERVER_DATA_MANAGER* client = getInstance();
+            if (client != key) return;
+            client->m_bTotalsCheckDue = false;
+            client->sendTotalsIfChanged();
+        },
+        key, "hero_totals_check", 0, 0, 0, false);
+}
+
+void C_SERVER_DATA_MANAGER::sendTotalsIfChanged() {
+    auto* dm = C_DATA_MANAGER::getInstance();
+    // No account yet: the server has no copy to keep them in.
+    if (!dm || dm->getUserNumber() <= 0 || m_bTotalsOut) return;
+    std::string body = myPvpInfoBody();
+    if (body == m_strSentTotals) return;
+    m_strSentTotals = body;
+    m_bTotalsOut = true;
+    // Not through post(): the reply flag and the caller layer belong to the requests screens wait on.
+    send({"pvp_my_data_update.php?", std::move(body), "onPostMyPvpTotals", &C_SERVER_DATA_MANAGER::onRequestMyPvpTotals,
+          false, true});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestMyPvpTotals(eng::HttpClient*, eng::HttpResponse* response) {
+    m_bTotalsOut = false;
+    if (!response) return;
+    if (!response->isSucceed()) {
+        // Tried again at the next recount, not at once: a server that is down is not asked every frame.
+        m_strSentTotals.clear();
+        return;
+    }
+    // Whatever the server answered (an older one takes no totals), the totals that changed while
+    // this one was out go now.
+    sendTotalsIfChanged();
 }

@@ -44,6 +44,8 @@ double C_DATA_MANAGER::calcAttackPower(const C_POWER_INPUT& s) {
 }
 void C_DATA_MANAGER::initAttackPower() {
     for (int h = 0; h < 5; ++h) m_dAttackPower[h] = calcAttackPower(powerInputOf(h));
+    // Every recount of the totals ends here.
+    m_pServerLink->onHeroTotalsRecounted();
 }
 double C_DATA_MANAGER::getAttackPower(int hero) const {
     return (hero >= 0 && hero < 5) ? m_dAttackPower[hero] : 0.0;

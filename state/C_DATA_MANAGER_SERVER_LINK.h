@@ -20,4 +20,6 @@ public:
     virtual void onHttpPostUserDataSave(eng::Node* layer) {}
     // Retention log entry `n`, sent from `layer`.
     virtual void onPostLog(eng::Node* layer, int n) {}
+    // The heroes' totals were worked out again: the server's copy of the player may want them.
+    virtual void onHeroTotalsRecounted() {}
 };

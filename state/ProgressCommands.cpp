@@ -9,6 +9,7 @@
 #include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/C_HERO_TOTALS.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ Json::Value summary() {
     }
     v["heroes"] = heroes;
     v["hero"] = dm->getCharacterType();
+    v["hero_totals"] = C_HERO_TOTALS::of(*dm, dm->getCharacterType());
     v["kingdom_stage"] = dm->getKingdomStageNum();
     v["infinity_stage"] = dm->getStageInfinityNum();
     v["now_stage"] = dm->getNowStage();

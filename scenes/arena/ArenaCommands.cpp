@@ -9,6 +9,7 @@
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/arena/C_ARENA_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
+#include "state/C_HERO_TOTALS.h"
 
 namespace {
 C_ARENA_SCENE* runningArena() {
@@ -90,7 +91,13 @@ Json::Value summary() {
     C_ARENA_SCENE* a = runningArena();
     v["scene"] = a ? arenaScene(a) : Json::Value();
     if (C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::getInstance()) {
-        v["ranked_slot"] = slotName(server->getJsonPvpCopy());
+        const Json::Value ranked = server->getJsonPvpCopy();
+        v["ranked_slot"] = slotName(ranked);
+        // The ranked opponent's totals as its fighter reads them.
+        Json::Value totals(Json::objectValue);
+        for (const C_HERO_TOTALS::Member& m : C_HERO_TOTALS::members())
+            if (ranked.isObject() && ranked.isMember(m.name)) totals[m.name] = ranked[m.name];
+        v["ranked_slot_totals"] = totals;
         const Json::Value endless = server->getJsonPvpInfinityCopy();
         v["endless_slot"] = slotName(endless);
         v["endless_slot_hp"] = endless.isObject() ? endless.get("hp", 0.0).asDouble() : 0.0;

@@ -1,8 +1,9 @@
 #pragma once
 // The stored copy of a player that arena opponents and the guild member screen are built from.
-// Copies are made on the server from what the account last reported (level and attack power) with
-// a stat template, so no client can hand the others a record of its own making. Every copy leaves
-// here with all its members present and every table index inside the client's tables.
+// A copy is made up on the server from what the account last reported (level and attack power)
+// with a stat template; a player's own checked totals then stand over its stats (PlayerTotals),
+// never any other member a client could pick. Every copy leaves here with all its members present
+// and every table index inside the client's tables.
 #include <json/json.h>
 
 #include <cstdint>

@@ -94,6 +94,9 @@ inline constexpr const char* DamageOverBound = "damage_over_bound";
 inline constexpr const char* PvpBattleStart = "pvp_battle_start";
 inline constexpr const char* PvpInfinityBattleStart = "pvp_infinity_battle_start";
 inline constexpr const char* PvpMirrorBattleStart = "pvp_mirror_battle_start";
+// The hero's totals a game reports for its copy: kept, or refused as no hero's (the copy stays as
+// it was). The client reads neither.
+inline constexpr const char* CopyRefused = "copy_refused";
 
 // Guild base
 inline constexpr const char* NoGuildData = "no_guild_data";

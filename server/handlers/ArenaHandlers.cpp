@@ -1,17 +1,23 @@
 // The three arenas (ranked, endless, mirror), their boards, and the guild member record.
-// Opponents are copies the server builds from each account's reported level and power; the
-// client only ever reports wins, so a fight that never reports one is settled as lost: at the
+// Opponents are copies of other accounts: a player's own hero totals, as its game last reported
+// them and the server checked them, over a copy made up from the account's level and power (the
+// skills, pets and looks, and every stat of a bot or of a player who never reported). The client
+// only ever reports wins, so a fight that never reports one is settled as lost: at the
 // next start in that arena, at the standing request once a short grace has passed, or when it
 // grows too old. Every request runs inside the database's one writer, so one account's result
 // and standing requests apply in the order they arrive.
 #include <json/json.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "server/core/ArenaCopy.h"
 #include "server/core/NameRules.h"
+#include "server/core/PlayerTotals.h"
 #include "server/core/Secrets.h"
 #include "server/core/Tokens.h"
 #include "server/handlers/BattleTable.h"
@@ -37,6 +43,11 @@ CREATE TABLE IF NOT EXISTS arena_copy (
   user_num INTEGER PRIMARY KEY,
   copy_json TEXT NOT NULL,
   source TEXT NOT NULL,
+  updated_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS arena_totals (
+  user_num INTEGER PRIMARY KEY,
+  totals_json TEXT NOT NULL,
   updated_at INTEGER NOT NULL
 );
 CREATE TABLE IF NOT EXISTS arena_standing (
@@ -179,9 +190,20 @@ struct Fighter {
     double power = 0;
 };
 
+// The totals the account's game last reported and the server kept; nullopt when it never did.
+std::optional<Json::Value> reportedTotals(Database& db, int64_t un) {
+    auto st = db.prepare("SELECT totals_json FROM arena_totals WHERE user_num = ?");
+    st.bind(1, un);
+    if (!st.step()) return std::nullopt;
+    Json::Value v;
+    std::istringstream in(st.text(0));
+    if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr) || !v.isObject()) return std::nullopt;
+    return v;
+}
+
 // The copy of an account as it stands now (stored as its latest copy); nullopt for no account.
-// powerAs replaces the account's strength: in the endless chain the chain sets it, the account
-// lends its looks.
+// powerAs replaces the strength of a made-up copy: in the endless chain the chain sets it, the
+// account lends its looks.
 std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::optional<double> powerAs = {}) {
     auto st = db.prepare(
         "SELECT a.name, a.is_bot, COALESCE(p.level, 0), COALESCE(p.power_now, 0), COALESCE(p.power_max, 0), "
@@ -205,11 +227,16 @@ std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::op
     src.lose = s.lose;
     src.sucWin = s.sucWin;
     src.sucWinMax = s.sucWinMax;
-    Json::Value copy = ArenaCopy::sanitize(ArenaCopy::synthesize(src));
+    Json::Value made = ArenaCopy::synthesize(src);
+    // A player who reported their totals fights with them, whatever strength the chain asked for:
+    // the chain chose the account for its power.
+    const std::optional<Json::Value> totals = bot ? std::nullopt : reportedTotals(db, un);
+    if (totals) PlayerTotals::applyTo(made, *totals);
+    Json::Value copy = ArenaCopy::sanitize(made);
     exec(db,
          "INSERT INTO arena_copy (user_num, copy_json, source, updated_at) VALUES (?,?,?,?) ON CONFLICT(user_num) "
          "DO UPDATE SET copy_json = excluded.copy_json, source = excluded.source, updated_at = excluded.updated_at",
-         un, toJson(copy), bot ? "seed" : "synth", now);
+         un, toJson(copy), bot ? "seed" : totals ? "player" : "synth", now);
     return copy;
 }
 
@@ -520,6 +547,33 @@ ScriptReply endlessOpponent(ScriptCall& call) {
     });
 }
 
+// --- the player's own totals
+
+// The hero's totals the game reports whenever they change and before an arena search. Kept once
+// they are a hero's (PlayerTotals says what that takes); refused whole otherwise, the totals kept
+// before standing. A body without fields, as older games send, changes nothing.
+ScriptReply myTotals(ScriptCall& call) {
+    if (call.form.fields().empty()) return tok::Ok;
+    return call.ctx.db->write([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (checkTriple(call, un) != IdCheck::Ok) return tok::NotUseingNameUuid;
+        // The bounds every stored level and attack power keeps.
+        PlayerTotals::Limits limits;
+        limits.highestLevel = storedLevel(call.ctx, INT64_MAX);
+        limits.highestPower = storedPower(call.ctx, HUGE_VAL);
+        const PlayerTotals::Verdict v = PlayerTotals::read(call.form, limits);
+        if (!v.totals) {
+            call.ctx.log("pvp_my_data_update: totals of user " + std::to_string(un) + " refused: " + v.refusal);
+            return tok::CopyRefused;
+        }
+        exec(*call.ctx.db,
+             "INSERT INTO arena_totals (user_num, totals_json, updated_at) VALUES (?,?,?) ON CONFLICT(user_num) "
+             "DO UPDATE SET totals_json = excluded.totals_json, updated_at = excluded.updated_at",
+             un, toJson(*v.totals), call.ctx.clock.now());
+        return tok::Ok;
+    });
+}
+
 // --- guild member record
 
 struct Member {
@@ -580,8 +634,7 @@ void addScripts(ScriptTable& game, ScriptTable& guild, const Settings&) {
     // Uncalled by the client and carrying no uuid: answered, and nothing changes.
     game.add("pvp_rank_update.php", [](ScriptCall&) { return ScriptReply(tok::Ok); });
     game.add("pvp_infinity_rank_update.php", [](ScriptCall&) { return ScriptReply(tok::Ok); });
-    // Sent without fields: copies come from the progress sync, so there is nothing to take.
-    game.add("pvp_my_data_update.php", [](ScriptCall&) { return ScriptReply(tok::Ok); });
+    game.add("pvp_my_data_update.php", myTotals);
     guild.add("guild_member_info.php", memberInfo);
 }
 

@@ -164,6 +164,17 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
     dm->setWorldBossMonID(9);
     dm->setTowerNum(2);
     std::string raidDamage = "&damage=" + std::to_string(static_cast<long long>(dm->getRaidDamage() + 0.5));
+    // The hero's totals under the names a copy gives them, each printed exactly.
+    const std::pair<const char*, double> kTotals[] = {
+        {"hp", dm->getHp(hero)},          {"mp", dm->getMp(hero)},          {"atk_min", dm->getATK_Min(hero)},
+        {"atk_max", dm->getATK_Max(hero)}, {"atk_magic", dm->getMAGIC(hero)}, {"def", dm->getDEF(hero)},
+        {"def_magic", dm->getMagicDEF(hero)}, {"crt", dm->getCRTP(hero)},   {"crt_dmg", dm->getCrtDmg(hero)},
+        {"pen", dm->getPEN(hero)},        {"acc", dm->getACC(hero)},        {"dod", dm->getDOD(hero)},
+        {"die", dm->getDIE(hero)},        {"hp_res", dm->getHP_RES(hero)},  {"mp_res", dm->getMP_RES(hero)},
+        {"die_def", dm->getDIE_DEF(hero)}, {"crt_def", dm->getCRTP_DEF(hero)}, {"crt_dmg_def", dm->getCrtDmg_DEF(hero)},
+        {"weight", dm->getWeight(hero)},  {"pen_magic", dm->getPEN_Magic(hero)}};
+    std::string ownTotals;
+    for (const auto& [name, value] : kTotals) ownTotals += "&" + C_FORM_BODY().addExact(name, value).str();
     check({
         {"opponent init", [&] { client->onPostPvpUserInfoInit(nullptr); }, "get_pvp_user_info_init.php?",
          pair + "&pvp_backup_user_num=77"},
@@ -188,7 +199,8 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
         {"rank update", [&] { client->onPostPvpRank(1); }, "pvp_rank_update.php?", "user_num=1234&pvp_result=1"},
         {"endless rank update", [&] { client->onPostPvpInfinityRank(2); }, "pvp_infinity_rank_update.php?",
          "user_num=1234&pvp_result=2"},
-        {"own copy", [&] { client->onPostMyPvpInfo(nullptr); }, "pvp_my_data_update.php?", ""},
+        {"own copy", [&] { client->onPostMyPvpInfo(nullptr); }, "pvp_my_data_update.php?",
+         tri + "&user_level=" + std::to_string(dm->getLevel(hero)) + ownTotals},
         {"raid start", [&] { client->onPostRaidStart(nullptr); }, "get_raid_monster_info.php?",
          tri + "&raid_mon_type=1"},
         {"world boss start", [&] { client->onPostWorldBossStart(nullptr); }, "get_worldboss_monster_info.php?", tri},

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -478,6 +479,113 @@ TEST_F(CappedArena, DailyCapRefusesWithAText) {
     EXPECT_EQ(win(a), "no_open_battle") << "the refused start opened nothing";
     at(86400);
     EXPECT_EQ(start(a), "pvp_battle_start");
+}
+
+// --- a player's own totals
+
+// A level-30 hero's totals as the game reports them, every one set apart from the others; a value
+// of "" leaves the member out.
+std::string totalsForm(const std::map<std::string, std::string>& changes = {}) {
+    std::map<std::string, std::string> v = {
+        {"user_level", "30"}, {"hp", "5200"},      {"mp", "310"},       {"atk_min", "210"},   {"atk_max", "320"},
+        {"atk_magic", "150"}, {"def", "21.5"},     {"def_magic", "15.2"}, {"crt", "12.25"},  {"crt_dmg", "151"},
+        {"pen", "14.5"},      {"acc", "96.5"},     {"dod", "12.75"},    {"die", "0.45"},      {"hp_res", "0.012"},
+        {"mp_res", "0"},      {"die_def", "0.3"},  {"crt_def", "2.5"},  {"crt_dmg_def", "5"}, {"weight", "40"},
+        {"pen_magic", "10.5"}};
+    for (const auto& [m, x] : changes) v[m] = x;
+    std::string out;
+    for (const auto& [m, x] : v)
+        if (!x.empty()) out += "&" + m + "=" + enc(x);
+    return out;
+}
+
+class ArenaTotals : public ArenaScripts {
+protected:
+    void SetUp() override {
+        ArenaScripts::SetUp();
+        // A seeded bot of no level is nobody's opponent and keeps the built-in ones away: the
+        // accounts of the test are the only candidates.
+        testing_support::TempDir dir;
+        std::ofstream(dir.file("seed.json")) << R"({"bots": [{"name": "Idle_Bot", "level": 0}]})";
+        srv::Seed::apply(*ctx().db, dir.file("seed.json"), serverNow());
+    }
+    std::string report(const TestAccount& a, const std::map<std::string, std::string>& changes = {}) {
+        return call("pvp_my_data_update.php?", a.triple() + totalsForm(changes));
+    }
+    // A player with a level on the server: a candidate for the others.
+    TestAccount candidate() {
+        TestAccount a = newAccount();
+        call("pvp_mirror_battle_start.php?", a.triple() + power(30));
+        return a;
+    }
+};
+
+// One account reports its hero's totals; another meets exactly those as its opponent. Until the
+// report the server still answers, with a copy it made up.
+TEST_F(ArenaTotals, TheReportedTotalsAreTheCopyAnotherPlayerMeets) {
+    TestAccount a = candidate(), b = newAccount();
+    Json::Value before = parseJson(opponent(b));
+    ASSERT_EQ(before["user_name"].asString(), a.name);
+    expectWellFormedCopy(before);
+    EXPECT_NE(before["hp"].asDouble(), 5200.0) << "made up: nothing was reported";
+
+    ASSERT_EQ(report(a), "ok");
+    auto current = [&] { return parseJson(call("get_pvp_user_info_init.php?", b.pair() + "&pvp_backup_user_num=0")); };
+    Json::Value met = current();
+    ASSERT_EQ(met["user_name"].asString(), a.name);
+    expectWellFormedCopy(met);
+    const std::pair<const char*, double> kSent[] = {
+        {"hp", 5200},  {"mp", 310},      {"atk_min", 210}, {"atk_max", 320},   {"atk_magic", 150}, {"def", 21.5},
+        {"def_magic", 15.2}, {"crt", 12.25}, {"crt_dmg", 151}, {"pen", 14.5},   {"acc", 96.5},      {"dod", 12.75},
+        {"die", 0.45}, {"hp_res", 0.012}, {"mp_res", 0},   {"crt_def", 2.5},   {"crt_dmg_def", 5}};
+    for (const auto& [m, v] : kSent) EXPECT_EQ(met[m].asDouble(), v) << m;
+    EXPECT_EQ(met["user_level"].asInt(), 30);
+    EXPECT_GT(met["attack_power"].asDouble(), 0);
+    EXPECT_EQ(met["select_skill"], before["select_skill"]) << "the skills and looks stay the made-up ones";
+
+    // A later report replaces the earlier one; the endless chain meets it as it stands too.
+    ASSERT_EQ(report(a, {{"hp", "6100"}, {"user_level", "31"}}), "ok");
+    EXPECT_EQ(current()["hp"].asDouble(), 6100.0);
+    Json::Value endless = parseJson(call("get_pvp_infinity_user_info.php?", b.pair() + "&pvp_user_num=-1"));
+    EXPECT_EQ(endless["user_name"].asString(), a.name);
+    EXPECT_EQ(endless["hp"].asDouble(), 6100.0);
+    EXPECT_EQ(endless["user_level"].asInt(), 31);
+}
+
+// Totals no hero of the game can have are refused whole: the copy the others meet stays the last
+// one that was a hero's. So does one sent for an account by anyone but its own device.
+TEST_F(ArenaTotals, AForgedReportIsRefusedAndTheLastGoodCopyStays) {
+    TestAccount a = candidate(), b = newAccount(), other = newAccount();
+    ASSERT_EQ(report(a), "ok");
+    TestAccount stale = a;
+    stale.backupId = other.backupId;
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> changes;
+    } cases[] = {
+        {"a stat left out", {{"atk_max", ""}}},
+        {"a stat that is no number", {{"acc", "lots"}}},
+        {"a negative stat", {{"dod", "-3"}}},
+        {"no HP", {{"hp", "0"}}},
+        {"crits past every blow", {{"crt", "150"}}},
+        {"instant kills past every blow", {{"die", "101"}}},
+        {"a level past the table's", {{"user_level", "100"}}},
+        {"no level", {{"user_level", ""}}},
+        {"more power than any hero has", {{"hp", "1e13"}}},
+        {"an attack past any hero's", {{"atk_min", "1e12"}, {"atk_max", "1e12"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(report(a, c.changes), "copy_refused") << c.what;
+    EXPECT_EQ(call("pvp_my_data_update.php?", stale.triple() + totalsForm({{"hp", "9999"}})), "not_useing_name_uuid");
+    EXPECT_EQ(call("pvp_my_data_update.php?", a.pair() + totalsForm({{"hp", "9999"}})), "not_useing_name_uuid")
+        << "no backup id";
+    // An older game's bare request is answered as it always was, and changes nothing.
+    EXPECT_EQ(call("pvp_my_data_update.php?", ""), "ok");
+
+    Json::Value met = parseJson(opponent(b));
+    ASSERT_EQ(met["user_name"].asString(), a.name);
+    EXPECT_EQ(met["hp"].asDouble(), 5200.0);
+    EXPECT_EQ(met["atk_max"].asDouble(), 320.0);
+    EXPECT_EQ(met["crt"].asDouble(), 12.25);
 }
 
 class GuildMemberRecord : public ArenaScripts {

@@ -1,0 +1,82 @@
+#include "server/core/PlayerTotals.h"
+
+#include <cmath>
+
+#include "server/core/FormBody.h"
+
+namespace srv {
+namespace {
+
+// Chances the blows roll out of a thousand, read as percent: at 100 every blow crits or kills, and
+// the best of everything the tables hold keeps a hero short of that.
+constexpr const char* kChances[] = {"crt", "die", "crt_def", "die_def"};
+constexpr double kEveryBlow = 100;
+
+double num(const Json::Value& t, const char* m) { return t[m].asDouble(); }
+
+template <class Visit>
+void eachMember(Visit visit) {
+    for (const char* m : PlayerTotals::kCopyMembers) visit(m);
+    for (const char* m : PlayerTotals::kPowerOnlyMembers) visit(m);
+}
+
+PlayerTotals::Verdict refused(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+PlayerTotals::Verdict PlayerTotals::read(const FormBody& form, const Limits& limits) {
+    Json::Value t(Json::objectValue);
+    const auto level = form.integer("user_level");
+    if (!level) return refused("user_level is missing or no whole number");
+    t["user_level"] = Json::Int64(*level);
+    std::string missing;
+    eachMember([&](const char* m) {
+        const auto v = form.number(m);
+        if (!v && missing.empty()) missing = m;
+        if (v) t[m] = *v;
+    });
+    if (!missing.empty()) return refused(missing + " is missing or no number");
+    return check(t, limits);
+}
+
+PlayerTotals::Verdict PlayerTotals::check(const Json::Value& t, const Limits& limits) {
+    if (!t.isObject() || !t["user_level"].isIntegral()) return refused("no level");
+    const int64_t level = t["user_level"].asInt64();
+    if (level < 1 || level > limits.highestLevel) return refused("a level no hero has");
+    std::string bad;
+    eachMember([&](const char* m) {
+        const Json::Value& v = t[m];
+        if (bad.empty() && (!v.isNumeric() || !std::isfinite(v.asDouble()) || v.asDouble() < 0)) bad = m;
+    });
+    if (!bad.empty()) return refused(bad + " is no number of 0 or more");
+    if (num(t, "hp") < 1) return refused("no HP");
+    for (const char* m : kChances)
+        if (num(t, m) > kEveryBlow) return refused(std::string(m) + " past every blow");
+    if (power(t) > limits.highestPower) return refused("a power past any hero's");
+    Json::Value kept(Json::objectValue);
+    kept["user_level"] = Json::Int64(level);
+    eachMember([&](const char* m) { kept[m] = num(t, m); });
+    return {kept, {}};
+}
+
+double PlayerTotals::power(const Json::Value& t) {
+    // The game's own sum, factor for factor: 0.01 is its single-precision constant widened.
+    const double c = static_cast<double>(0.01f);
+    const double hp = num(t, "hp");
+    const double b = (num(t, "atk_min") + num(t, "atk_max") + num(t, "atk_magic")) / 3;
+    return (hp + num(t, "mp") + hp * num(t, "weight") / 50) / 300 + b * num(t, "acc") * c +
+           b * (num(t, "def_magic") * c + num(t, "def") * c) * 0.5 + b * num(t, "dod") * c +
+           num(t, "crt_dmg") * (b * num(t, "crt") * c) * c + b * num(t, "pen") * c + b * num(t, "pen_magic") * c +
+           hp * num(t, "die") * c * 0.2 + hp * num(t, "die_def") * c * 0.2 +
+           num(t, "crt_dmg_def") * (b * num(t, "crt_def") * c) * c;
+}
+
+void PlayerTotals::applyTo(Json::Value& copy, const Json::Value& totals) {
+    for (const char* m : kCopyMembers) copy[m] = num(totals, m);
+    copy["user_level"] = totals["user_level"];
+    const double p = std::floor(power(totals));
+    copy["attack_power"] = p;
+    copy["attack_power_now"] = p;
+}
+
+}  // namespace srv

@@ -1,0 +1,111 @@
+#include "server/core/PlayerTotals.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include "server/core/ArenaCopy.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/server/core/ArenaCopyCheck.h"
+
+using srv::PlayerTotals;
+
+namespace {
+
+const PlayerTotals::Limits kLimits{99, 100000};
+
+// A level-30 hero's totals, every one of them set apart from the others.
+Json::Value heroTotals() {
+    Json::Value t;
+    t["user_level"] = 30;
+    const std::pair<const char*, double> kValues[] = {
+        {"hp", 5200},       {"mp", 310},        {"atk_min", 210},  {"atk_max", 320},  {"atk_magic", 150},
+        {"def", 21.5},      {"def_magic", 15.2}, {"crt", 12.25},   {"crt_dmg", 151},  {"pen", 14.5},
+        {"acc", 96.5},      {"dod", 12.75},     {"die", 0.45},     {"hp_res", 0.012}, {"mp_res", 0},
+        {"die_def", 0.3},   {"crt_def", 2.5},   {"crt_dmg_def", 5}, {"weight", 40},   {"pen_magic", 10.5}};
+    for (const auto& [m, v] : kValues) t[m] = v;
+    return t;
+}
+
+}  // namespace
+
+// The server counts a copy's power as the game counts its hero's, so the bound it holds a copy to
+// is the bound of the power the game reports.
+TEST(PlayerTotals, ThePowerIsTheGamesOwn) {
+    const Json::Value t = heroTotals();
+    C_POWER_INPUT in;
+    in.HP = t["hp"].asDouble();
+    in.MP = t["mp"].asDouble();
+    in.Weight = t["weight"].asDouble();
+    in.ATK_Min = t["atk_min"].asDouble();
+    in.ATK_Max = t["atk_max"].asDouble();
+    in.MAGIC = t["atk_magic"].asDouble();
+    in.ACC = t["acc"].asDouble();
+    in.DOD = t["dod"].asDouble();
+    in.DEF = t["def"].asDouble();
+    in.MagicDEF = t["def_magic"].asDouble();
+    in.CRTP = t["crt"].asDouble();
+    in.CrtDmg = t["crt_dmg"].asDouble();
+    in.PEN = t["pen"].asDouble();
+    in.PEN_Magic = t["pen_magic"].asDouble();
+    in.DIE = t["die"].asDouble();
+    in.DIE_DEF = t["die_def"].asDouble();
+    in.CRTP_DEF = t["crt_def"].asDouble();
+    in.CrtDmg_DEF = t["crt_dmg_def"].asDouble();
+    EXPECT_DOUBLE_EQ(PlayerTotals::power(t), C_DATA_MANAGER::calcAttackPower(in));
+}
+
+TEST(PlayerTotals, AHerosTotalsAreKeptAndOthersRefused) {
+    struct Case {
+        const char* what;
+        const char* member;
+        Json::Value value;  // null: the member left out
+        bool kept;
+    } cases[] = {
+        {"as they are", "hp", 5200, true},
+        {"a chance of every blow", "crt", 100, true},
+        {"nothing of a stat", "def", 0, true},
+        {"no HP", "hp", 0.5, false},
+        {"a stat left out", "atk_max", Json::Value(), false},
+        {"a text for a stat", "acc", "many", false},
+        {"a negative stat", "dod", -1, false},
+        {"crits past every blow", "crt", 100.5, false},
+        {"instant kills past every blow", "die", 250, false},
+        {"level 0", "user_level", 0, false},
+        {"a level past the table's", "user_level", 100, false},
+        {"a level that is no whole number", "user_level", 30.5, false},
+        {"HP worth more power than any hero's", "hp", 1e12, false},
+        {"a crit damage worth more power than any hero's", "crt_dmg", 1e9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json::Value t = heroTotals();
+        if (c.value.isNull())
+            t.removeMember(c.member);
+        else
+            t[c.member] = c.value;
+        const PlayerTotals::Verdict v = PlayerTotals::check(t, kLimits);
+        EXPECT_EQ(v.totals.has_value(), c.kept) << v.refusal;
+        EXPECT_EQ(v.refusal.empty(), c.kept);
+    }
+}
+
+// The player's numbers replace the made-up ones; the rest of the made-up copy stays, and the copy
+// still reads as every copy must.
+TEST(PlayerTotals, TheyStandOverAMadeUpCopy) {
+    srv::CopySource src;
+    src.userNum = 4242;
+    src.name = "Reporter";
+    src.level = 28;
+    src.powerMax = 900;
+    Json::Value copy = srv::ArenaCopy::synthesize(src);
+    const Json::Value made = copy;
+    const Json::Value t = heroTotals();
+    PlayerTotals::applyTo(copy, t);
+    copy = srv::ArenaCopy::sanitize(copy);
+    arena_test::expectWellFormedCopy(copy);
+    for (const char* m : PlayerTotals::kCopyMembers) EXPECT_EQ(copy[m].asDouble(), t[m].asDouble()) << m;
+    EXPECT_EQ(copy["user_level"].asInt(), 30);
+    EXPECT_EQ(copy["attack_power"].asDouble(), std::floor(PlayerTotals::power(t)));
+    EXPECT_FALSE(copy.isMember("pen_magic")) << "a total no fighter reads stays out of the copy";
+    for (const char* m : {"user_name", "select_skill", "pet_type", "costume_type"}) EXPECT_EQ(copy[m], made[m]) << m;
+}
