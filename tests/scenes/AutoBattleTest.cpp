@@ -16,6 +16,8 @@
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
+#include "scenes/raid/RAID_SCENE.h"
+#include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/AutoBattleFixture.h"
 #include "ui/C_POPUP_MGR.h"
@@ -109,6 +111,16 @@ TEST_F(AutoBattleTest, AFightThatLeavesUnseenLeavesTheBackKeyFree) {
          [this] {
              dm->setSelectKnigdomStageNum(2);
              return KINGDOM_SCENE::scene();
+         }},
+        {"raid",
+         [this] {
+             dm->setRaidNum(0);
+             return RAID_SCENE::scene();
+         }},
+        {"world boss",
+         [this] {
+             dm->setRaidNum(0);
+             return WORLDBOSS_SCENE::scene();
          }},
     };
     for (const Fight& f : fights)
