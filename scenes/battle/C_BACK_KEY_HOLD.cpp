@@ -27,5 +27,6 @@ void C_BACK_KEY_HOLD::free() {
 void C_BACK_KEY_HOLD::leave() {
     if (gHolder != this) return;
     gHolder = nullptr;
-    C_DATA_MANAGER::init()->setBackKeyLock(false);
+    // A fight retired as the game shuts down may outlive the store.
+    if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->setBackKeyLock(false);
 }
