@@ -33,10 +33,6 @@ using namespace eng;
 
 namespace {
 constexpr float kGround = 260.0f;
-// The fight whose entry took the back key, while it holds it: a fight that leaves gives the key
-// back only when no fight has entered and taken it since (a retry's successor enters before the
-// fight it follows has left).
-const C_AUTO_BATTLE_SCENE* gBackKeyHolder = nullptr;
 }  // namespace
 
 bool C_AUTO_BATTLE_SCENE::init() {
@@ -301,11 +297,7 @@ void C_AUTO_BATTLE_SCENE::setWaveBoss(float) {
     freeBackKey();
 }
 
-void C_AUTO_BATTLE_SCENE::freeBackKey() {
-    m_bBackKeyFreed = true;
-    if (gBackKeyHolder == this) gBackKeyHolder = nullptr;
-    C_DATA_MANAGER::init()->setBackKeyLock(false);
-}
+void C_AUTO_BATTLE_SCENE::freeBackKey() { m_backKey.free(); }
 
 void C_AUTO_BATTLE_SCENE::warnBoss(Node* host) {
     setWaveBossText(host);
@@ -447,16 +439,11 @@ void C_AUTO_BATTLE_SCENE::setUnSchedule() {
 void C_AUTO_BATTLE_SCENE::onEnter() {
     C_BATTLE_LAYER::onEnter();
     // The boss scenes take no back key until their boss is in; the endless stage takes it at once.
-    if (isEndless() || m_bBackKeyFreed) return;
-    C_DATA_MANAGER::init()->setBackKeyLock(true);
-    gBackKeyHolder = this;
+    if (!isEndless()) m_backKey.take();
 }
 
 void C_AUTO_BATTLE_SCENE::onExit() {
-    if (gBackKeyHolder == this) {
-        gBackKeyHolder = nullptr;
-        C_DATA_MANAGER::init()->setBackKeyLock(false);
-    }
+    m_backKey.leave();
     unscheduleAllCallbacks();
     Director::getInstance()->getScheduler()->resumeTarget(this);
     // The successor of a retry or the next fight was built before this one leaves: its units

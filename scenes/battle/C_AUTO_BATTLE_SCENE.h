@@ -13,6 +13,7 @@
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
 #include "scenes/battle/C_ABILITY_PANEL.h"
+#include "scenes/battle/C_BACK_KEY_HOLD.h"
 #include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/battle/C_FIELD_CAMERA.h"
 #include "scenes/battle/C_MAIN_TOP_BAR.h"
@@ -421,8 +422,8 @@ protected:
     PopupBattle* openResultBox();
     void banner(const char* frame);
     bool m_bLeaving = false;
-    // The boss came in, so an entry after being covered takes the back key no more.
-    bool m_bBackKeyFreed = false;
+    // Taken at entry, freed once the boss came in.
+    C_BACK_KEY_HOLD m_backKey;
     // A retry or the next fight has already emptied the registries its successor now fills.
     bool m_bHandedOn = false;
     // The endless stage: the burn-in overlay it opened, and its freeze (no way back but the pause).

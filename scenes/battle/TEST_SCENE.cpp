@@ -115,7 +115,6 @@ bool TEST_SCENE::init() {
     m_visibleOrigin = director->getVisibleOrigin();
 
     setKeyboardEnabled(true);
-    dm->setBackKeyLock(true);
 
     m_nRoomNum = 0;
     m_nRoomLeft = m_nRoomRight = 1;
@@ -506,7 +505,13 @@ void TEST_SCENE::setInAnimation() {
                                            CallFunc::create([this] { gameStart(); })));
 }
 
+void TEST_SCENE::onEnter() {
+    C_BATTLE_LAYER::onEnter();
+    m_backKey.take();
+}
+
 void TEST_SCENE::onExit() {
+    m_backKey.leave();
     m_bLeaving = false;
     m_fPlayTime = 0;
     m_nSkillCount = 0;

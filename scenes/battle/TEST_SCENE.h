@@ -21,6 +21,7 @@
 
 #include "battle/units/C_UNIT_HANDLE.h"
 #include "engine/core/Scene.h"
+#include "scenes/battle/C_BACK_KEY_HOLD.h"
 #include "scenes/battle/C_BATTLE_LAYER.h"
 #include "scenes/battle/C_POTION_BAR.h"
 #include "scenes/battle/C_ROOM_WAY.h"
@@ -151,6 +152,10 @@ public:
     static eng::Scene* scene();
     ~TEST_SCENE() override;
     bool init() override;
+    // The battle takes the back key as it enters and holds it until its first room starts;
+    // whatever way it leaves (home, a restart, a pop, a replace, before it ever showed), it gives
+    // back the key it still holds.
+    void onEnter() override;
     void onExit() override;
     // The per-frame display refresh (HP, skill buttons, cooldown and play-time labels).
     void draw(eng::DrawContext& ctx) override;
@@ -573,6 +578,8 @@ protected:
     C_UNIT_HANDLE m_pAutoTarget;
 
     // Battle state.
+    // Taken at entry, freed as a room starts.
+    C_BACK_KEY_HOLD m_backKey;
     bool m_bPause = false;
     // The pause box on screen, which the back key closes whatever opened over it.
     eng::WeakHandle<Custom_Pop> m_pauseBox;

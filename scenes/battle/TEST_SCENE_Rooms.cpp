@@ -104,7 +104,7 @@ void TEST_SCENE::setWave1(float) {
     C_SOUND_MGR::getInstance()->playEffect("sounds/boss2.mp3", false, 1.0f);
     schedule(&TEST_SCENE::checkMonCount, 1.0f, kRepeatForever, 1.0f);
     schedule(&TEST_SCENE::checkFailed, 1.0f, kRepeatForever, 0);
-    dm->setBackKeyLock(false);
+    m_backKey.free();
     dm->setInGameWaveNum(m_nRoomNum);
     if (m_nRoomNum >= 2) {
         if (C_UNIT* hero = m_pHero.get()) {

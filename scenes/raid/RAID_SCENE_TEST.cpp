@@ -216,10 +216,7 @@ void RAID_SCENE_TEST::setHero() {
 // --- The boss loop
 
 void RAID_SCENE_TEST::update2(float dt) {
-    if (!m_bBackKeyFreed) {
-        m_bBackKeyFreed = true;
-        store()->setBackKeyLock(false);
-    }
+    if (!m_backKey.isFreed()) m_backKey.free();
     C_UNIT* boss = m_pBoss.get();
     if (!boss) return;
     const int phase = boss->getState();

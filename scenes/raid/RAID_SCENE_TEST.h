@@ -148,7 +148,6 @@ protected:
 private:
     bool m_bBossAwake = false;
     bool m_bTornDown = false;  // gameOver ran: the registries are empty and stay so
-    bool m_bBackKeyFreed = false;
     float m_fSummonTime = kFirstSummon;
     std::array<int, kPets> m_nPetNum{};
     std::array<C_UNIT_HANDLE, kPets> m_pPets;

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_UNITMGR.h"
@@ -17,6 +16,8 @@
 #include "scenes/battle/BOSS_GUILD_SCENE.h"
 #include "scenes/battle/BOSS_WEEK_SCENE.h"
 #include "scenes/battle/KINGDOM_SCENE.h"
+#include "scenes/raid/RAID_SCENE.h"
+#include "scenes/raid/WORLDBOSS_SCENE.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/scenes/AutoBattleFixture.h"
 #include "ui/C_POPUP_MGR.h"
@@ -89,42 +90,7 @@ TEST_F(AutoBattleTest, AFightLeftBeforeTheBossComesGivesTheHubItsBackKey) {
 // A fight that leaves before it ever showed, by each road a scene leaves by, gives the hub its
 // back key: the key opens the hub's leave box afterwards.
 TEST_F(AutoBattleTest, AFightThatLeavesUnseenLeavesTheBackKeyFree) {
-    eng::Director* director = eng::Director::getInstance();
-    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
-    // The hub's first-day boxes (the guide's, which holds the key itself, and the attendance
-    // board) come and go before the fights, so the key meets the hub with only its chat open.
-    dm->setIsTutorialPop(true, 1);
-    advance(4);
-    settle();
-    for (Custom_Pop* p : std::vector<Custom_Pop*>(popups->getPopupList()))
-        if (p != popups->getChattingPopup()) popups->deletePopup(p);
-    step(1);
-    struct Case {
-        const char* name;
-        std::function<void(eng::Scene*)> road;
-    };
-    const Case cases[] = {
-        {"pushed and popped within one frame",
-         [director](eng::Scene* s) {
-             director->pushScene(s);
-             director->popScene();
-         }},
-        {"popped while its entry fades in",
-         [this, director](eng::Scene* s) {
-             director->pushSceneWithFade(s, 1.0f);
-             step(2);
-             ASSERT_TRUE(director->isTransitionRunning());
-             director->popScene();
-         }},
-        {"replaced while its entry fades in",
-         [this, director](eng::Scene* s) {
-             director->pushSceneWithFade(s, 1.0f);
-             step(2);
-             director->replaceScene(eng::Scene::create());
-             step(2);
-             director->popScene();
-         }},
-    };
+    quietHub();
     struct Fight {
         const char* name;
         std::function<eng::Scene*()> make;
@@ -146,21 +112,24 @@ TEST_F(AutoBattleTest, AFightThatLeavesUnseenLeavesTheBackKeyFree) {
              dm->setSelectKnigdomStageNum(2);
              return KINGDOM_SCENE::scene();
          }},
+        {"raid",
+         [this] {
+             dm->setRaidNum(0);
+             return RAID_SCENE::scene();
+         }},
+        {"world boss",
+         [this] {
+             dm->setRaidNum(0);
+             return WORLDBOSS_SCENE::scene();
+         }},
     };
     for (const Fight& f : fights)
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(f.name) + ", " + c.name);
-            c.road(f.make());
+        for (const UnseenRoad& r : unseenRoads()) {
+            SCOPED_TRACE(std::string(f.name) + ", " + r.name);
+            r.leave(f.make());
             if (HasFatalFailure()) return;
-            advance(1.5);
-            settle();
-            ASSERT_EQ(director->getSceneStack().size(), 1u) << "the hub alone";
-            EXPECT_FALSE(dm->getBackKeyLock());
-            eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
-            Custom_Pop* top = popups->getLastPopup();
-            EXPECT_TRUE(top && top->getName() == "exit_popup") << "the hub's leave box";
-            eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
-            EXPECT_EQ(popups->getPopupNowCount(), 1) << "closed again, the chat left";
+            expectHubTakesTheBackKey();
+            if (HasFatalFailure()) return;
         }
 }
 

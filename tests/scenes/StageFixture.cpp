@@ -15,6 +15,7 @@
 #include "engine/core/View.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputInjector.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/Sprite.h"
 #include "scenes/battle/TEST_SCENE.h"
@@ -249,6 +250,56 @@ std::vector<std::string> StageFixture::stack() {
     for (eng::Scene* s : eng::Director::getInstance()->getSceneStack())
         out.push_back(s->getChildren().empty() ? "" : s->getChildren().front()->className());
     return out;
+}
+
+std::vector<StageFixture::UnseenRoad> StageFixture::unseenRoads() {
+    eng::Director* director = eng::Director::getInstance();
+    return {
+        {"pushed and popped within one frame",
+         [director](eng::Scene* s) {
+             director->pushScene(s);
+             director->popScene();
+         }},
+        {"popped while its entry fades in",
+         [this, director](eng::Scene* s) {
+             director->pushSceneWithFade(s, 1.0f);
+             step(2);
+             ASSERT_TRUE(director->isTransitionRunning());
+             director->popScene();
+         }},
+        {"replaced while its entry fades in",
+         [this, director](eng::Scene* s) {
+             director->pushSceneWithFade(s, 1.0f);
+             step(2);
+             director->replaceScene(eng::Scene::create());
+             step(2);
+             director->popScene();
+         }},
+    };
+}
+
+void StageFixture::quietHub() {
+    if (!lobby) runLobby();
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    dm->setIsTutorialPop(true, 1);
+    advance(4);
+    settle();
+    for (Custom_Pop* p : std::vector<Custom_Pop*>(popups->getPopupList()))
+        if (p != popups->getChattingPopup()) popups->deletePopup(p);
+    step(1);
+}
+
+void StageFixture::expectHubTakesTheBackKey() {
+    advance(1.5);
+    settle();
+    ASSERT_EQ(eng::Director::getInstance()->getSceneStack().size(), 1u) << "the hub alone";
+    EXPECT_FALSE(dm->getBackKeyLock());
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    Custom_Pop* top = popups->getLastPopup();
+    EXPECT_TRUE(top && top->getName() == "exit_popup") << "the hub's leave box";
+    eng::InputInjector::pressKey(eng::KeyCode::KEY_BACK);
+    EXPECT_EQ(popups->getPopupNowCount(), 1) << "closed again, the chat left";
 }
 
 bool StageFixture::bgmPlaying(const std::string& file) const {

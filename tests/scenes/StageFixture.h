@@ -2,6 +2,7 @@
 // A story stage pushed over a running hub, with stand-ins for every hero and monster the
 // registry's factories build (they record what the stage asked for), a fixed step, a locked
 // seed and strict table look-ups.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 class TEST_SCENE;
 namespace eng {
 class Node;
+class Scene;
 }
 
 namespace scenes_test {
@@ -118,6 +120,20 @@ protected:
     void report(Custom_Pop* popup, int tag);
     // The class of each stacked scene's first layer, bottom first.
     static std::vector<std::string> stack();
+
+    // A road by which a fight pushed over the hub leaves before it ever showed.
+    struct UnseenRoad {
+        const char* name;
+        std::function<void(eng::Scene*)> leave;
+    };
+    // Pushed and popped within one frame; popped while its entry fades in; replaced while its
+    // entry fades in, its stand-in popped after.
+    std::vector<UnseenRoad> unseenRoads();
+    // The hub with its first-day boxes come and gone (the guide's holds the back key itself), so
+    // the back key meets it with only its chat open.
+    void quietHub();
+    // Once a road is done: the hub alone again, its back key opens the leave box and closes it.
+    void expectHubTakesTheBackKey();
     bool bgmPlaying(const std::string& file) const;
     // The effect files played so far.
     std::vector<std::string> effects() const;
