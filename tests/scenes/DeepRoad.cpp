@@ -1,6 +1,8 @@
 #include "tests/scenes/DeepRoad.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 namespace scenes_test {
 
@@ -14,8 +16,48 @@ const char* const kStickDown = "down 1 90 50";
 const char* const kStickRight = "move 1 130 50";
 const char* const kStickUp = "up 1 130 50";
 
+// Game seconds between two looks for a screen over the fight (a look reads the whole tree, so
+// not every round): one at the start, where the game greets an entry, and then now and again.
+constexpr double kScreenLook = 10;
+// A screen's own ways out, in the order a player reaches for them (a part of the button's name).
+const char* const kWaysOut[] = {"confirm", "ok", "close", "exit", "cancel"};
+
 // The layer a goal's node path starts with: the scene that runs while its fight goes on.
 std::string layerOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// The first shown node of this kind in a dump's tree, and its path of names from the running
+// scene; null when none is shown.
+const Json::Value* shownOfKind(const Json::Value& node, const std::string& kind, const std::string& path,
+                               std::string& found) {
+    if (!node["visible"].asBool()) return nullptr;
+    if (node["kind"].asString() == kind) {
+        found = path;
+        return &node;
+    }
+    for (const Json::Value& c : node["children"]) {
+        const std::string name = c["name"].asString();
+        if (const Json::Value* n = shownOfKind(c, kind, path.empty() ? name : path + "/" + name, found)) return n;
+    }
+    return nullptr;
+}
+
+// Where a player taps to close a screen: its way out, its only button, or its middle.
+std::string wayOut(const Json::Value& screen) {
+    const std::vector<RoadGame::Button> shown = RoadGame::buttons(screen);
+    for (const char* way : kWaysOut)
+        for (const RoadGame::Button& b : shown) {
+            std::string name = b.name;
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            // A full-window catcher closes on a tap beside the box, and its middle is on the box.
+            if (name.find(way) != std::string::npos && name.find("catcher") == std::string::npos) return b.tap();
+        }
+    if (shown.size() == 1) return shown[0].tap();
+    const Json::Value& b = screen["bounds"];
+    if (b.size() != 4 || b[2].asFloat() <= 0 || b[3].asFloat() <= 0) return "tap 240 135";
+    return RoadGame::Button{"", std::clamp(b[0].asFloat() + b[2].asFloat() / 2, 0.f, 480.f),
+                            std::clamp(b[1].asFloat() + b[3].asFloat() / 2, 0.f, 270.f)}
+        .tap();
+}
 
 }  // namespace
 
@@ -62,7 +104,8 @@ bool DeepRoad::fightTo(const std::string& goal) {
                 if (!RoadGame::ok(m_game.send("fight hit touch 1e15"))) break;
         }
         // A prompt over the controls took the stick's touch: it is pressed again once answered.
-        if (answerPrompts(layer) && walking)
+        const bool look = std::fmod(t, kScreenLook) < round;
+        if (answerPrompts(layer, goal, look) && walking)
             for (const char* line : {kStickUp, kStickDown, kStickRight}) m_game.send(line);
         if (m_depth.room > 0) {
             m_game.send("advance " + std::to_string(round));
@@ -79,7 +122,7 @@ bool DeepRoad::fightTo(const std::string& goal) {
     return met;
 }
 
-bool DeepRoad::answerPrompts(const std::string& layer) {
+bool DeepRoad::answerPrompts(const std::string& layer, const std::string& goal, bool screens) {
     bool answered = false;
     // A battle card's choice holds a hand-played battle until a card is taken: the middle one,
     // or the only one, stands at the window's centre.
@@ -88,7 +131,25 @@ bool DeepRoad::answerPrompts(const std::string& layer) {
     const std::string guide = layer + "/PopupTutorial";
     if (m_game.send("run_until node " + guide + " 0")["met"].asBool())
         answered = RoadGame::ok(m_game.send("tap_node " + guide)) || answered;
+    if (screens) answered = closeScreen(goal) || answered;
     return answered;
+}
+
+bool DeepRoad::closeScreen(const std::string& goal) {
+    if (!RoadGame::ok(m_game.send("dump-json " + m_game.dumpFile()))) return false;
+    const Json::Value d = m_game.dump();
+    const Json::Value& popups = d["sections"]["popups"];
+    for (Json::ArrayIndex i = popups.size(); i-- > 0;) {
+        const Json::Value& p = popups[i];
+        const std::string kind = p["class"].asString();
+        // A loading box goes by itself once its reply is in; a guide's box is tapped above.
+        if (!p["visible"].asBool() || kind == "PopupLoading" || kind == "PopupTutorial") continue;
+        std::string path;
+        const Json::Value* screen = shownOfKind(d["scene"], kind, "", path);
+        if (!screen || goal == path || goal.rfind(path + "/", 0) == 0) continue;
+        return RoadGame::ok(m_game.send(wayOut(*screen)));
+    }
+    return false;
 }
 
 }  // namespace scenes_test

@@ -29,9 +29,13 @@ private:
     bool enter(const std::string& into);
     // Rounds of the fight until `goal` shows (or the town room is reached); whether it did.
     bool fightTo(const std::string& goal);
-    // Whatever holds a fight on LAYER until the player answers it: a card choice, a guide's box;
-    // whether there was one.
-    bool answerPrompts(const std::string& layer);
+    // Whatever holds a fight on LAYER until the player answers it: a card choice, a guide's box,
+    // and with `screens` a screen the game opened over it; whether there was one.
+    bool answerPrompts(const std::string& layer, const std::string& goal, bool screens);
+    // The newest screen over the fight but the goal's own box (a reward box, a chat window) closed
+    // as a player closes it: by its confirm or close button, else tapped through; whether there
+    // was one.
+    bool closeScreen(const std::string& goal);
     bool alive() const { return !m_game.ended() && !m_game.hung(); }
 
     RoadGame& m_game;

@@ -19,7 +19,6 @@
 #include <iostream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,18 +64,6 @@ struct Depths {
     int entered = 0, missed = 0, deep = 0, results = 0, seconds = 0, secondResults = 0;
 };
 
-// The centres of the buttons a player could press now: visible, touchable, inside the window.
-void buttons(const Json::Value& node, std::vector<std::pair<float, float>>& out) {
-    if (!node["visible"].asBool()) return;
-    const std::string kind = node["kind"].asString();
-    const Json::Value& b = node["bounds"];
-    if (kind.find("Button") != std::string::npos && node["extra"]["touch"].asString() != "0" && b.size() == 4) {
-        const float x = b[0].asFloat() + b[2].asFloat() / 2, y = b[1].asFloat() + b[3].asFloat() / 2;
-        if (x >= 0 && x <= 480 && y >= 0 && y <= 270) out.emplace_back(x, y);
-    }
-    for (const Json::Value& c : node["children"]) buttons(c, out);
-}
-
 class RandomRoads : public ::testing::TestWithParam<int> {
 protected:
     // One random command of the documented set; a tap on a shown button reads the dump first.
@@ -113,13 +100,9 @@ protected:
         }
         if (what == "tap button") {
             if (!RoadGame::ok(game.send("dump-json " + game.dumpFile()))) return "advance 0.1";
-            std::vector<std::pair<float, float>> shown;
-            buttons(game.dump()["scene"], shown);
+            const std::vector<RoadGame::Button> shown = RoadGame::buttons(game.dump()["scene"]);
             if (shown.empty()) return "advance 0.1";
-            const auto& at = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng)];
-            std::ostringstream o;
-            o << "tap " << at.first << " " << at.second;
-            return o.str();
+            return shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng)].tap();
         }
         return what;
     }

@@ -30,6 +30,14 @@ public:
     Json::Value send(const std::string& line);
     // Whether the reply is an ok one.
     static bool ok(const Json::Value& reply) { return reply.isObject() && reply["ok"].asBool(); }
+    // A button a player could press now: shown, touchable, its centre inside the window.
+    struct Button {
+        std::string name;
+        float x, y;
+        std::string tap() const;  // the command that taps its centre
+    };
+    // The buttons in a dump's NODE and under it, in the tree's order.
+    static std::vector<Button> buttons(const Json::Value& node);
     // After a null reply: the game is gone and its wait status (-1 while it still runs or hangs).
     bool ended() const { return m_ended; }
     int status() const { return m_status; }
