@@ -66,38 +66,62 @@ bool DeepRoad::enter(const std::string& into) {
     return alive() && m_kind.enterBy(m_game, m_depth.enter, into);
 }
 
+std::vector<DeepRoad::End> DeepRoad::endsOn(std::vector<End> ends, const std::string& layer,
+                                            const std::string& besides) const {
+    for (const Depth& d : m_kind.depths) {
+        if (d.goal.empty() || layerOf(d.goal) != layer || d.goal == besides) continue;
+        if (std::none_of(ends.begin(), ends.end(), [&](const End& e) { return e.box == d.goal; }))
+            ends.push_back({d.goal, &d});
+    }
+    return ends;
+}
+
 bool DeepRoad::play(bool second) {
     // A deep road's own entry may end in another scene than the kind's (a stage over the hub's
     // town, an arena from its hub): the one its goal stands in.
-    m_entered = enter(m_depth.goal.empty() ? m_kind.layer : layerOf(m_depth.goal));
+    const std::string layer = m_depth.goal.empty() ? m_kind.layer : layerOf(m_depth.goal);
+    m_entered = enter(layer);
     if (!m_entered) return alive();
-    m_reached = fightTo(m_depth.goal);
-    if (!second || !m_reached || !alive()) return alive();
-    for (const std::string& line : m_depth.again)
+    const std::vector<End> ends =
+        endsOn(m_depth.goal.empty() ? std::vector<End>{} : std::vector<End>{{m_depth.goal, &m_depth}}, layer, "");
+    bool room = false;
+    const End* end = fightTo(ends, room);
+    m_reached = m_depth.room > 0 ? room : end != nullptr;
+    if (end && end->of != &m_depth) m_endedIn = end->box;
+    if (!second || !end || !alive()) return alive();
+    // On from the box that showed, by the way its own depth goes on.
+    const Depth& by = *end->of;
+    if (!by.hasSecond()) return alive();
+    for (const std::string& line : by.again)
         if (m_game.send(line).isNull()) return false;
-    const std::string goal = m_depth.secondGoal.empty() ? m_depth.goal : m_depth.secondGoal;
-    if (m_depth.reenter) {
+    const std::string goal = by.secondGoal.empty() ? end->box : by.secondGoal;
+    if (by.reenter) {
         m_secondEntered = enter(layerOf(goal));
     } else {
-        const std::string layer = layerOf(goal);
-        m_secondEntered = m_game.send("run_until scene " + layer + " 10")["met"].asBool() && m_game.runningLayer() == layer;
+        m_secondEntered = m_game.send("run_until scene " + layerOf(goal) + " 10")["met"].asBool() &&
+                          m_game.runningLayer() == layerOf(goal);
     }
-    if (m_secondEntered) m_secondReached = fightTo(goal);
+    // A second goal of its own follows the first box (a revive after a fall), which may still be
+    // closing then.
+    const std::vector<End> again = by.secondGoal.empty() ? endsOn({{goal, &by}}, layerOf(goal), "")
+                                                         : endsOn({{goal, &by}}, layerOf(goal), end->box);
+    if (m_secondEntered) m_secondReached = fightTo(again, room) != nullptr;
     return alive();
 }
 
-bool DeepRoad::fightTo(const std::string& goal) {
+const DeepRoad::End* DeepRoad::fightTo(const std::vector<End>& ends, bool& room) {
     const bool striking = m_depth.play != Play::Wait;
     const bool walking = m_depth.play == Play::StrikeWalking;
     // Struck fights are looked at often, as a monster falls at each look; a waited one less.
     const double round = striking ? 0.5 : 2;
-    const std::string layer = goal.empty() ? m_kind.layer : layerOf(goal);
+    const std::string layer = ends.empty() ? m_kind.layer : layerOf(ends[0].box);
     if (walking) {
         // The controls take the stick once the fight's entrance has played.
         for (const char* line : {"advance 3", kStickDown, kStickRight}) m_game.send(line);
     }
-    bool met = false;
-    for (double t = 0; t < kMostSeconds && !met && alive(); t += round) {
+    room = false;
+    const End* shown = nullptr;
+    for (double t = 0; t < kMostSeconds && !shown && !room && alive(); t += round) {
         if (striking) {
             // Up to four monsters a round, the first live one each time, until none is left.
             for (int n = 0; n < 4; ++n)
@@ -105,24 +129,27 @@ bool DeepRoad::fightTo(const std::string& goal) {
         }
         // A prompt over the controls took the stick's touch: it is pressed again once answered.
         const bool look = std::fmod(t, kScreenLook) < round;
-        if (answerPrompts(layer, goal, look) && walking)
+        if (answerPrompts(layer, ends, look) && walking)
             for (const char* line : {kStickUp, kStickDown, kStickRight}) m_game.send(line);
-        if (m_depth.room > 0) {
-            m_game.send("advance " + std::to_string(round));
-            met = m_game.send("town")["town"]["room"].asInt() >= m_depth.room;
-        } else {
-            met = m_game.send("run_until node " + goal + " " + std::to_string(round))["met"].asBool();
+        // The round is played while waiting for the road's own box (or, on a room depth, before
+        // the room is read); the other boxes are looked for at its end.
+        if (m_depth.room > 0 || ends.empty()) m_game.send("advance " + std::to_string(round));
+        for (size_t i = 0; i < ends.size() && !shown; ++i) {
+            const double wait = i == 0 && m_depth.room == 0 ? round : 0;
+            if (m_game.send("run_until node " + ends[i].box + " " + std::to_string(wait))["met"].asBool())
+                shown = &ends[i];
         }
+        if (m_depth.room > 0) room = m_game.send("town")["town"]["room"].asInt() >= m_depth.room;
     }
     if (walking) m_game.send(kStickUp);
     // How far into the town the road got, when it fought in one (the hub's town mode answers
     // under a fight pushed over it too).
     const Json::Value town = m_game.send("town")["town"];
     if (town["scene"].asString() == layer) m_room = std::max(m_room, town["rooms_entered"].asInt());
-    return met;
+    return shown;
 }
 
-bool DeepRoad::answerPrompts(const std::string& layer, const std::string& goal, bool screens) {
+bool DeepRoad::answerPrompts(const std::string& layer, const std::vector<End>& ends, bool screens) {
     bool answered = false;
     // A battle card's choice holds a hand-played battle until a card is taken: the middle one,
     // or the only one, stands at the window's centre.
@@ -131,11 +158,11 @@ bool DeepRoad::answerPrompts(const std::string& layer, const std::string& goal, 
     const std::string guide = layer + "/PopupTutorial";
     if (m_game.send("run_until node " + guide + " 0")["met"].asBool())
         answered = RoadGame::ok(m_game.send("tap_node " + guide)) || answered;
-    if (screens) answered = closeScreen(goal) || answered;
+    if (screens) answered = closeScreen(ends) || answered;
     return answered;
 }
 
-bool DeepRoad::closeScreen(const std::string& goal) {
+bool DeepRoad::closeScreen(const std::vector<End>& ends) {
     if (!RoadGame::ok(m_game.send("dump-json " + m_game.dumpFile()))) return false;
     const Json::Value d = m_game.dump();
     const Json::Value& popups = d["sections"]["popups"];
@@ -146,7 +173,11 @@ bool DeepRoad::closeScreen(const std::string& goal) {
         if (!p["visible"].asBool() || kind == "PopupLoading" || kind == "PopupTutorial") continue;
         std::string path;
         const Json::Value* screen = shownOfKind(d["scene"], kind, "", path);
-        if (!screen || goal == path || goal.rfind(path + "/", 0) == 0) continue;
+        // A fight's own result box is what the road waits for.
+        if (!screen || std::any_of(ends.begin(), ends.end(), [&](const End& e) {
+                return e.box == path || e.box.rfind(path + "/", 0) == 0;
+            }))
+            continue;
         return RoadGame::ok(m_game.send(wayOut(*screen)));
     }
     return false;

@@ -130,7 +130,7 @@ protected:
         walkedTown = walkedTown || (variant.depth->play == scenes_test::Play::StrikeWalking && d.deepestRoom() > 0);
         std::cout << "road " << road << " (" << kind.name << ", " << variant.depth->name
                   << (variant.second ? ", then again" : "") << "): " << (d.entered() ? "in" : "not in")
-                  << (d.reached() ? ", reached" : "") << (d.secondEntered() ? ", again in" : "")
+                  << (d.reached() ? ", reached" : "") << (d.endedIn().empty() ? "" : " (it ended in " + d.endedIn() + ")") << (d.secondEntered() ? ", again in" : "")
                   << (d.secondReached() ? ", reached again" : "") << "\n";
         if (!d.reached() || (d.secondEntered() && !d.secondReached()))
             std::cout << "  it stands at " << where() << "\n";
