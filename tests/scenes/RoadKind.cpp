@@ -92,6 +92,19 @@ void weekFromTheList(RoadGame& game) {
     for (const char* root : {"LOBBY_SCENE_01/", ""}) game.send("tap_node " + std::string(root) + "PopupWeekEnter/frame/ok");
 }
 
+// Into the joystick raid's last stage with its stone struck down, which wakes the Ruvir. The
+// stone is looked up in the battle's list: a minion group summoned meanwhile stands before it.
+void wakeTheRuvir(RoadGame& game) {
+    for (const char* line : {"fight action_raid 10", "run_until scene RAID_SCENE_TEST 5", "advance 3"}) game.send(line);
+    int stone = 0;
+    if (RoadGame::ok(game.send("dump-json " + game.dumpFile()))) {
+        const Json::Value units = game.dump()["sections"]["battle"]["units"];
+        for (Json::ArrayIndex i = 0; i < units.size(); ++i)
+            if (units[i]["class"].asString() == "C_OBJECT_RUVIR_STONE") stone = static_cast<int>(i);
+    }
+    game.send("fight hit touch 1e15 @" + std::to_string(stone));
+}
+
 }  // namespace
 
 bool RoadKind::enterBy(RoadGame& game, const std::vector<std::string>& lines, const std::string& into) const {
@@ -117,10 +130,12 @@ const std::vector<RoadKind>& RoadKind::all() {
          {"stage_enter 1 1 0", "run_until scene TEST_SCENE 10"},
          "TEST_SCENE",
          {},
+         // The clear box's next goes home, where the hub's entry starts the stage again.
          {{.name = "won",
            .play = Play::StrikeWalking,
            .goal = "TEST_SCENE/PopupClearResult",
-           .again = {"tap_node TEST_SCENE/PopupClearResult/victory_box/result_next"}},
+           .again = homeFrom("TEST_SCENE", "PopupClearResult/victory_box/result_next"),
+           .reenter = true},
           {.name = "lost",
            .enter = {"stage_enter 22 40 3", "run_until scene TEST_SCENE 10"},
            .play = Play::Wait,
@@ -208,11 +223,12 @@ const std::vector<RoadKind>& RoadKind::all() {
            .again = {"tap_node RAID_SCENE_TEST/PopupClearResult/victory_box/result_next"}},
           // The stone falls to wake the Ruvir; the first fall is revived, the second is the defeat.
           {.name = "lost",
-           .enter = {"fight action_raid 10", "run_until scene RAID_SCENE_TEST 5", "advance 3", "fight hit touch 1e15 @0"},
+           .enter = {"run_until scene RAID_SCENE_TEST 1"},
            .play = Play::Wait,
            .goal = "RAID_SCENE_TEST/PopupYouDie",
            .again = {"tap_node RAID_SCENE_TEST/PopupYouDie/revive_button"},
-           .secondGoal = "RAID_SCENE_TEST/PopupDefeat"}}},
+           .secondGoal = "RAID_SCENE_TEST/PopupDefeat",
+           .prepare = wakeTheRuvir}}},
         {"second joystick raid",
          {"scene push RAID_SCENE_01 1", "run_until scene RAID_SCENE_01 5"},
          "RAID_SCENE_01",
