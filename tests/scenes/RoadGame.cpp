@@ -164,6 +164,11 @@ int RoadGame::quit() {
     return m_status;
 }
 
+bool RoadGame::hubBattleLeft() {
+    const Json::Value town = send("town")["town"];
+    return town["scene"].asString() == "LOBBY_SCENE_01" && town["battle"].asBool();
+}
+
 std::string RoadGame::runningLayer() {
     if (!ok(send("dump-json " + dumpFile()))) return "";
     const Json::Value d = dump();

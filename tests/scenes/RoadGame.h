@@ -49,6 +49,10 @@ public:
     // a fight or screen tried in turn: `fight end`, `scene pop`, `popup_close all`); false when
     // the hub does not come back.
     bool home();
+    // The running hub's town mode still holds a battle (an earlier road's, played or left): the
+    // fights pushed over it share its monsters and its hero, so a road meant to start from a
+    // plain hub does not start there.
+    bool hubBattleLeft();
     // The running scene's first layer, "" during a fade (from the dump, written to a file).
     std::string runningLayer();
     // The dump's tree and sections, read from the file it is written to (the reply stays short).
