@@ -4,8 +4,8 @@
 // `second` on from there into a second fight played to its goal too. A fight may end the other
 // way (a won road falls, a lost one wins): the box of the kind's depth for that outcome counts
 // as its end, and the road goes on by that depth's way. What it reached is kept for the shard's
-// figures. A refused command (an older build's channel may lack one) is taken
-// as the random roads take it: the road goes on, and only what it reached counts.
+// figures. A refused command (an older build's channel may lack one) is taken as the random
+// roads take it: the road goes on, and only what it reached counts.
 #include <string>
 #include <vector>
 
