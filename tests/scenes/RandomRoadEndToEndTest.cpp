@@ -5,10 +5,12 @@
 // roads first go deeper: the fight played to its result box, won or lost, a town battle into its
 // later rooms, and from the box on into a second fight, so the random part also starts where a
 // fight has ended. No road may crash the game, leave it without an answer or trip the sanitizers;
-// each road ends back at the hub, where the next one starts. Each shard says how deep it got (the
-// result boxes reached per kind, the second fights, the town rooms, the commands the game took)
-// and asserts it got there. The seeds are fixed: a failure prints its seed and every command since
-// the game started, which replay it from a hub save made the same way.
+// each road ends back at the hub, where the next one starts. A seed's forty roads are played in
+// four shards of ten, each from its own hub save, so no shard takes long on a loaded machine. Each
+// shard says how deep it got (the result boxes reached per kind, the second fights, the town
+// rooms, the commands the game took) and asserts it got there. The seeds are fixed: a failure
+// prints its seed, its road and every command since the game started, which replay it from a hub
+// save made the same way.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -19,7 +21,6 @@
 #include <iostream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,22 +61,37 @@ Variant variantFor(const RoadKind& kind, int seed, int visit) {
     return at < n ? deep[at] : Variant{};
 }
 
+// The seeds the shards play, from the base on, and the shards each seed's roads are split into.
+constexpr int kSeeds = 12;
+constexpr int kParts = 4;
+
+// A seed's roads, numbered as it walks them: every kind in turn, twice over (two visits). Part
+// PART plays a quarter of the kinds, both their visits, so each shard sees every visit of its
+// kinds: with 20 kinds, part 1 plays the roads 5 to 9 and 25 to 29.
+std::vector<int> roadsOf(int part, int kinds) {
+    const int per = (kinds + kParts - 1) / kParts;
+    std::vector<int> roads;
+    for (int visit = 0; visit < 2; ++visit)
+        for (int at = part * per; at < std::min(kinds, (part + 1) * per); ++at) roads.push_back(visit * kinds + at);
+    return roads;
+}
+
+// "5 to 9 and 25 to 29": the runs of consecutive roads.
+std::string roadList(const std::vector<int>& roads) {
+    std::string out;
+    for (size_t i = 0; i < roads.size();) {
+        size_t j = i;
+        while (j + 1 < roads.size() && roads[j + 1] == roads[j] + 1) ++j;
+        out += (out.empty() ? "" : " and ") + std::to_string(roads[i]) + (j > i ? " to " + std::to_string(roads[j]) : "");
+        i = j + 1;
+    }
+    return out;
+}
+
 // What the roads of one kind reached in a shard.
 struct Depths {
     int entered = 0, missed = 0, deep = 0, results = 0, seconds = 0, secondResults = 0;
 };
-
-// The centres of the buttons a player could press now: visible, touchable, inside the window.
-void buttons(const Json::Value& node, std::vector<std::pair<float, float>>& out) {
-    if (!node["visible"].asBool()) return;
-    const std::string kind = node["kind"].asString();
-    const Json::Value& b = node["bounds"];
-    if (kind.find("Button") != std::string::npos && node["extra"]["touch"].asString() != "0" && b.size() == 4) {
-        const float x = b[0].asFloat() + b[2].asFloat() / 2, y = b[1].asFloat() + b[3].asFloat() / 2;
-        if (x >= 0 && x <= 480 && y >= 0 && y <= 270) out.emplace_back(x, y);
-    }
-    for (const Json::Value& c : node["children"]) buttons(c, out);
-}
 
 class RandomRoads : public ::testing::TestWithParam<int> {
 protected:
@@ -113,13 +129,9 @@ protected:
         }
         if (what == "tap button") {
             if (!RoadGame::ok(game.send("dump-json " + game.dumpFile()))) return "advance 0.1";
-            std::vector<std::pair<float, float>> shown;
-            buttons(game.dump()["scene"], shown);
+            const std::vector<RoadGame::Button> shown = RoadGame::buttons(game.dump()["scene"]);
             if (shown.empty()) return "advance 0.1";
-            const auto& at = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng)];
-            std::ostringstream o;
-            o << "tap " << at.first << " " << at.second;
-            return o.str();
+            return shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(rng)].tap();
         }
         return what;
     }
@@ -147,7 +159,7 @@ protected:
         walkedTown = walkedTown || (variant.depth->play == scenes_test::Play::StrikeWalking && d.deepestRoom() > 0);
         std::cout << "road " << road << " (" << kind.name << ", " << variant.depth->name
                   << (variant.second ? ", then again" : "") << "): " << (d.entered() ? "in" : "not in")
-                  << (d.reached() ? ", reached" : "") << (d.secondEntered() ? ", again in" : "")
+                  << (d.reached() ? ", reached" : "") << (d.endedIn().empty() ? "" : " (it ended in " + d.endedIn() + ")") << (d.secondEntered() ? ", again in" : "")
                   << (d.secondReached() ? ", reached again" : "") << "\n";
         if (!d.reached() || (d.secondEntered() && !d.secondReached()))
             std::cout << "  it stands at " << where() << "\n";
@@ -168,26 +180,31 @@ protected:
 };
 
 TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
-    const int shard = GetParam();
+    const int offset = GetParam() / kParts, part = GetParam() % kParts;
     // THORNWICK_ROAD_SEEDS moves every shard to other seeds, to look for new roads by hand; the
     // suite runs the fixed ones.
     const char* base = std::getenv("THORNWICK_ROAD_SEEDS");
-    const int seed = (base && *base ? std::atoi(base) : 9100) + shard;
+    const int seed = (base && *base ? std::atoi(base) : 9100) + offset;
+    const std::vector<RoadKind>& kinds = RoadKind::all();
+    const std::vector<int> roads = roadsOf(part, static_cast<int>(kinds.size()));
+    const std::string name = "seed " + std::to_string(seed) + ", roads " + roadList(roads);
     std::string error;
     ASSERT_TRUE(game.makeHubSave(error)) << error;
     ASSERT_TRUE(game.start()) << "the hub save plays into the hub";
-    std::mt19937 rng(static_cast<unsigned>(seed));
-    const std::vector<RoadKind>& kinds = RoadKind::all();
-    // Each shard walks every kind in turn, starting at its own, twice over.
-    const int roads = 2 * static_cast<int>(kinds.size());
     int restarts = 0, sent = 0, accepted = 0, sentDeep = 0, acceptedDeep = 0;
+    bool secondPlanned = false;
     std::map<std::string, Depths> depths;
-    for (int road = 0; road < roads; ++road) {
-        const RoadKind& kind = kinds[static_cast<size_t>(shard + road) % kinds.size()];
+    for (const int road : roads) {
+        // The seed's roads walk every kind in turn, starting at the seed's own, twice over.
+        const RoadKind& kind = kinds[static_cast<size_t>(offset + road) % kinds.size()];
         const Variant variant = variantFor(kind, seed, road / static_cast<int>(kinds.size()));
+        secondPlanned = secondPlanned || variant.second;
         Depths& got = depths[kind.name];
         SCOPED_TRACE(std::string("road ") + std::to_string(road) + ": " + kind.name +
                      (variant.depth ? std::string(", ") + variant.depth->name + (variant.second ? ", then again" : "") : ""));
+        // A road's random commands follow from its seed and number alone, whichever shard plays it.
+        std::seed_seq seeds{seed, road};
+        std::mt19937 rng(seeds);
         // The random part after a deep road starts where its fight ended.
         bool deep = false;
         if (variant.depth) deep = playDeep(road, kind, variant, got);
@@ -204,21 +221,27 @@ TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
         // A tap on the hub's leave box ends the game cleanly; any other end is a crash.
         if (game.ended() && (!WIFEXITED(game.status()) || WEXITSTATUS(game.status()) != 0))
             return lost("the game died", seed, road);
-        if (!home) {
+        const bool battleLeft = home && game.hubBattleLeft();
+        if (!home || battleLeft) {
             // A road that left the hub behind for good (the game ended, or a scene with no way
-            // out): the next road starts from the hub save again.
-            std::cout << "road " << road << " (" << kind.name << ") did not come home: "
-                      << (game.ended() ? "the game ended" : "it stays in " + game.runningLayer()) << "\n";
+            // out), or left a battle in its town mode: the next road starts from the hub save
+            // again.
+            std::cout << "road " << road << " (" << kind.name << ") "
+                      << (battleLeft ? "left a battle in the hub's town mode"
+                                     : std::string("did not come home: ") +
+                                           (game.ended() ? "the game ended" : "it stays in " + game.runningLayer()))
+                      << "\n";
             ++restarts;
             ASSERT_TRUE(game.start()) << "the hub save plays into the hub again";
         }
     }
     const int status = game.quit();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lost("the game did not end cleanly", seed, roads);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lost("the game did not end cleanly", seed, roads.back());
 
     // How deep the shard got, kind by kind, and what it asserts of that.
     int results = 0, seconds = 0;
     for (const RoadKind& k : kinds) {
+        if (!depths.count(k.name)) continue;  // another shard's kind
         const Depths& got = depths[k.name];
         std::cout << k.name << ": entered " << got.entered << ", missed " << got.missed << "; deep roads " << got.deep
                   << ", result boxes " << got.results << ", second fights " << got.seconds << " (their results "
@@ -230,23 +253,33 @@ TEST_P(RandomRoads, NoRoadCrashesHangsOrLeavesTheHubUnreachable) {
         results += got.results;
         seconds += got.seconds;
     }
-    std::cout << "shard " << shard << " (seed " << seed << "): result boxes " << results << ", second fights "
-              << seconds << ", deepest town room " << deepestRoom << "; random commands accepted " << accepted
-              << " of " << sent << ", after a result box or in a later town room " << acceptedDeep << " of " << sentDeep << "; restarts "
+    std::cout << "shard " << name << ": result boxes " << results << ", second fights " << seconds
+              << ", deepest town room " << deepestRoom << "; random commands accepted " << accepted << " of " << sent
+              << ", after a result box or in a later town room " << acceptedDeep << " of " << sentDeep << "; restarts "
               << restarts << "\n";
+    RecordProperty("roads", name);
     RecordProperty("result_boxes", results);
     RecordProperty("second_fights", seconds);
     RecordProperty("commands_accepted", accepted);
     RecordProperty("restarts", restarts);
-    EXPECT_GT(seconds, 0) << "no road of this shard went on from a result box into a second fight";
+    if (secondPlanned) {
+        EXPECT_GT(seconds, 0) << "no road of this shard went on from a result box into a second fight";
+    }
     if (walkedTown) {
         EXPECT_GE(deepestRoom, 3) << "no town road of this shard got past its second room";
     }
     // Most commands act on what they find; a road whose commands were all refused went nowhere.
     EXPECT_GT(accepted, sent / 2);
-    EXPECT_GT(acceptedDeep, 0) << "no random command took effect after a result box";
+    if (results > 0) {
+        EXPECT_GT(acceptedDeep, 0) << "no random command took effect after a result box";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, RandomRoads, ::testing::Range(0, 12));
+// Shards named after the seed (its offset from the base) and the part of its roads they play.
+INSTANTIATE_TEST_SUITE_P(Shards, RandomRoads, ::testing::Range(0, kSeeds * kParts),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "seed" + std::to_string(info.param / kParts) + "_part" +
+                                    std::to_string(info.param % kParts);
+                         });
 
 }  // namespace

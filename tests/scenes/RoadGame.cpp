@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/BuildSpeed.h"
@@ -162,6 +164,11 @@ int RoadGame::quit() {
     return m_status;
 }
 
+bool RoadGame::hubBattleLeft() {
+    const Json::Value town = send("town")["town"];
+    return town["scene"].asString() == "LOBBY_SCENE_01" && town["battle"].asBool();
+}
+
 std::string RoadGame::runningLayer() {
     if (!ok(send("dump-json " + dumpFile()))) return "";
     const Json::Value d = dump();
@@ -202,6 +209,28 @@ bool RoadGame::home() {
         send("advance 2");
     }
     return false;
+}
+
+std::string RoadGame::Button::tap() const {
+    std::ostringstream o;
+    o << "tap " << x << " " << y;
+    return o.str();
+}
+
+std::vector<RoadGame::Button> RoadGame::buttons(const Json::Value& node) {
+    std::vector<Button> out;
+    const std::function<void(const Json::Value&)> walk = [&](const Json::Value& n) {
+        if (!n["visible"].asBool()) return;
+        const Json::Value& b = n["bounds"];
+        if (n["kind"].asString().find("Button") != std::string::npos && n["extra"]["touch"].asString() != "0" &&
+            b.size() == 4) {
+            const float x = b[0].asFloat() + b[2].asFloat() / 2, y = b[1].asFloat() + b[3].asFloat() / 2;
+            if (x >= 0 && x <= 480 && y >= 0 && y <= 270) out.push_back({n["name"].asString(), x, y});
+        }
+        for (const Json::Value& c : n["children"]) walk(c);
+    };
+    walk(node);
+    return out;
 }
 
 std::string RoadGame::commands() const {

@@ -30,6 +30,14 @@ public:
     Json::Value send(const std::string& line);
     // Whether the reply is an ok one.
     static bool ok(const Json::Value& reply) { return reply.isObject() && reply["ok"].asBool(); }
+    // A button a player could press now: shown, touchable, its centre inside the window.
+    struct Button {
+        std::string name;
+        float x, y;
+        std::string tap() const;  // the command that taps its centre
+    };
+    // The buttons in a dump's NODE and under it, in the tree's order.
+    static std::vector<Button> buttons(const Json::Value& node);
     // After a null reply: the game is gone and its wait status (-1 while it still runs or hangs).
     bool ended() const { return m_ended; }
     int status() const { return m_status; }
@@ -41,6 +49,10 @@ public:
     // a fight or screen tried in turn: `fight end`, `scene pop`, `popup_close all`); false when
     // the hub does not come back.
     bool home();
+    // The running hub's town mode still holds a battle (an earlier road's, played or left): the
+    // fights pushed over it share its monsters and its hero, so a road meant to start from a
+    // plain hub does not start there.
+    bool hubBattleLeft();
     // The running scene's first layer, "" during a fade (from the dump, written to a file).
     std::string runningLayer();
     // The dump's tree and sections, read from the file it is written to (the reply stays short).

@@ -33,6 +33,18 @@ Lines townAgain(bool hub, const std::string& button, const std::string& stage) {
     return joined(lines, {"town battle " + stage});
 }
 
+// The kingdom's auto restart, a switch on its top bar that the random taps may leave on, also
+// starts a town battle, a joystick raid and a kingdom battle again at their end in place of the
+// result box: a road that waits for the box switches it off first, on the kingdom's bar, as a
+// player does.
+void kingdomRestartOff(RoadGame& game) {
+    if (!game.send("save_file auto_restart_kingdom")["values"]["auto_restart_kingdom"].asBool()) return;
+    for (const char* line : {"scene push KINGDOM_SCENE 1", "run_until scene KINGDOM_SCENE 5",
+                             "tap_node KINGDOM_SCENE/ui_layer/auto_restart_box", "fight end",
+                             "run_until scene LOBBY_SCENE_01 10", "popup_close all"})
+        game.send(line);
+}
+
 // The depths every town battle has, in the walkable town or the hub's town mode.
 std::vector<Depth> townDepths(bool hub) {
     const std::string layer = hub ? "LOBBY_SCENE_01" : "LOBBY_SCENE";
@@ -41,14 +53,16 @@ std::vector<Depth> townDepths(bool hub) {
          .enter = townBattle(hub, "0 1"),
          .play = Play::StrikeWalking,
          .goal = layer + "/PopupClearResult",
-         .again = townAgain(hub, "PopupClearResult/victory_box/result_next", "0 2")},
+         .again = townAgain(hub, "PopupClearResult/victory_box/result_next", "0 2"),
+         .prepare = kingdomRestartOff},
         {.name = "room 3", .enter = townBattle(hub, "0 1"), .play = Play::StrikeWalking, .room = 3},
         // The hero falls to the fifth map's monsters; the box's first button fights again.
         {.name = "lost",
          .enter = townBattle(hub, "5 6"),
          .play = Play::Wait,
          .goal = layer + "/failed_popup",
-         .again = townAgain(hub, "failed_popup/#3", "5 6")},
+         .again = townAgain(hub, "failed_popup/#3", "5 6"),
+         .prepare = kingdomRestartOff},
     };
 }
 
@@ -92,6 +106,19 @@ void weekFromTheList(RoadGame& game) {
     for (const char* root : {"LOBBY_SCENE_01/", ""}) game.send("tap_node " + std::string(root) + "PopupWeekEnter/frame/ok");
 }
 
+// Into the joystick raid's last stage with its stone struck down, which wakes the Ruvir. The
+// stone is looked up in the battle's list: a minion group summoned meanwhile stands before it.
+void wakeTheRuvir(RoadGame& game) {
+    for (const char* line : {"fight action_raid 10", "run_until scene RAID_SCENE_TEST 5", "advance 3"}) game.send(line);
+    int stone = 0;
+    if (RoadGame::ok(game.send("dump-json " + game.dumpFile()))) {
+        const Json::Value units = game.dump()["sections"]["battle"]["units"];
+        for (Json::ArrayIndex i = 0; i < units.size(); ++i)
+            if (units[i]["class"].asString() == "C_OBJECT_RUVIR_STONE") stone = static_cast<int>(i);
+    }
+    game.send("fight hit touch 1e15 @" + std::to_string(stone));
+}
+
 }  // namespace
 
 bool RoadKind::enterBy(RoadGame& game, const std::vector<std::string>& lines, const std::string& into) const {
@@ -117,10 +144,12 @@ const std::vector<RoadKind>& RoadKind::all() {
          {"stage_enter 1 1 0", "run_until scene TEST_SCENE 10"},
          "TEST_SCENE",
          {},
+         // The clear box's next goes home, where the hub's entry starts the stage again.
          {{.name = "won",
            .play = Play::StrikeWalking,
            .goal = "TEST_SCENE/PopupClearResult",
-           .again = {"tap_node TEST_SCENE/PopupClearResult/victory_box/result_next"}},
+           .again = homeFrom("TEST_SCENE", "PopupClearResult/victory_box/result_next"),
+           .reenter = true},
           {.name = "lost",
            .enter = {"stage_enter 22 40 3", "run_until scene TEST_SCENE 10"},
            .play = Play::Wait,
@@ -205,14 +234,19 @@ const std::vector<RoadKind>& RoadKind::all() {
          {{.name = "won",
            .play = Play::StrikeWalking,
            .goal = "RAID_SCENE_TEST/PopupClearResult",
-           .again = {"tap_node RAID_SCENE_TEST/PopupClearResult/victory_box/result_next"}},
+           .again = {"tap_node RAID_SCENE_TEST/PopupClearResult/victory_box/result_next"},
+           .prepare = kingdomRestartOff},
           // The stone falls to wake the Ruvir; the first fall is revived, the second is the defeat.
           {.name = "lost",
-           .enter = {"fight action_raid 10", "run_until scene RAID_SCENE_TEST 5", "advance 3", "fight hit touch 1e15 @0"},
+           .enter = {"run_until scene RAID_SCENE_TEST 1"},
            .play = Play::Wait,
            .goal = "RAID_SCENE_TEST/PopupYouDie",
            .again = {"tap_node RAID_SCENE_TEST/PopupYouDie/revive_button"},
-           .secondGoal = "RAID_SCENE_TEST/PopupDefeat"}}},
+           .secondGoal = "RAID_SCENE_TEST/PopupDefeat",
+           .prepare = [](RoadGame& game) {
+               kingdomRestartOff(game);
+               wakeTheRuvir(game);
+           }}}},
         {"second joystick raid",
          {"scene push RAID_SCENE_01 1", "run_until scene RAID_SCENE_01 5"},
          "RAID_SCENE_01",
@@ -220,7 +254,8 @@ const std::vector<RoadKind>& RoadKind::all() {
          {{.name = "won",
            .play = Play::StrikeWalking,
            .goal = "RAID_SCENE_01/PopupClearResult",
-           .again = {"tap_node RAID_SCENE_01/PopupClearResult/victory_box/result_next"}}}},
+           .again = {"tap_node RAID_SCENE_01/PopupClearResult/victory_box/result_next"},
+           .prepare = kingdomRestartOff}}},
         {"town", {"scene push LOBBY_SCENE", "run_until scene LOBBY_SCENE 5", "advance 2"}, "LOBBY_SCENE", {}, {}},
         {"town battle",
          {"scene push LOBBY_SCENE", "run_until scene LOBBY_SCENE 5", "advance 2", "town battle 0 1"},
@@ -242,7 +277,8 @@ const std::vector<RoadKind>& RoadKind::all() {
                                .play = Play::StrikeWalking,
                                .goal = "TEST_SCENE/PopupClearResult",
                                .again = {"tap_node TEST_SCENE/PopupClearResult/victory_box/result_home"},
-                               .secondGoal = "LOBBY_SCENE_01/PopupClearResult"});
+                               .secondGoal = "LOBBY_SCENE_01/PopupClearResult",
+                               .prepare = kingdomRestartOff});
              return depths;
          }()},
         {"kingdom",
@@ -252,12 +288,14 @@ const std::vector<RoadKind>& RoadKind::all() {
          {{.name = "won",
            .play = Play::Strike,
            .goal = "KINGDOM_SCENE/PopupBattle",
-           .again = {"tap_node KINGDOM_SCENE/PopupBattle/#5"}},
+           .again = {"tap_node KINGDOM_SCENE/PopupBattle/#5"},
+           .prepare = kingdomRestartOff},
           {.name = "lost",
            .enter = {"scene push KINGDOM_SCENE 440", "run_until scene KINGDOM_SCENE 5"},
            .play = Play::Wait,
            .goal = "KINGDOM_SCENE/PopupBattle",
-           .again = {"tap_node KINGDOM_SCENE/PopupBattle/#3"}}}},
+           .again = {"tap_node KINGDOM_SCENE/PopupBattle/#3"},
+           .prepare = kingdomRestartOff}}},
         {"timing-bar battle",
          {"scene push C_GAME_SCENE", "run_until scene C_GAME_SCENE 5"},
          "C_GAME_SCENE",
