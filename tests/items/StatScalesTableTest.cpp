@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/units/C_BLOW_ROLLS.h"
+#include "data/generated/TableScales.h"
 #include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "server/core/ArenaCopy.h"
@@ -69,9 +70,9 @@ protected:
     // An item's record, enhanced to the top: every attempt that fails leaves it where it was, so
     // the rolls only decide how many attempts it takes. The item itself leaves the inventory (the
     // stat sums read the records the hero wears).
-    Json::Value record(C_ITEM* i) {
+    Json::Value record(C_ITEM* i, int enhance = kTopEnhance) {
         if (!i) return Json::Value();
-        while (i->nEnhance < kTopEnhance) i->enanceItemAtOnce(false);
+        while (i->nEnhance < enhance) i->enanceItemAtOnce(false);
         Json::Value v = i->toJson();
         im->removeItem(i);
         delete i;
@@ -208,10 +209,16 @@ protected:
     static constexpr int kFighterHitFloor = 200;
     static constexpr double kFighterMeleeFloor = 0.1;
 
-    // The crafted set of a level (the equipment screen's road) and the best of the tables.
+    // The kit the story's progression gives a level (crafted pieces of its item level, grade and
+    // enhancement) and the best of the tables.
     std::vector<Json::Value> levelSet(int level) {
+        const table_scales::Kit& k = table_scales::kitOf(level);
         std::vector<Json::Value> set;
-        for (int part = 0; part < 8; ++part) set.push_back(crafted(part, std::min(level, kTopItemLevel)));
+        for (int part = 0; part < k.items; ++part) {
+            C_ITEM* i = im->createCraftItem(0, static_cast<ITEM::E_ITEM_TYPE>(part), k.itemLevel, k.grade);
+            EXPECT_NE(i, nullptr) << "part " << part << " level " << k.itemLevel;
+            set.push_back(record(i, k.enhance));
+        }
         return set;
     }
     // For each part the candidate that gives `stat` most: crafted at 26 (the last level with
@@ -257,7 +264,7 @@ const BestCase kBest[] = {
     {"effect resistance", RESISTANCE, LUC, [](const Hero& h) { return h.resistance; }},
 };
 
-TEST_F(StatScalesTableTest, GearOfTheHerosLevelKeepsAFightAFight) {
+TEST_F(StatScalesTableTest, TheKitOfTheHerosLevelKeepsAFightAFight) {
     for (int level : kLevels) {
         SCOPED_TRACE("hero level " + std::to_string(level) + ", stage " + stageOf(level));
         // Four points a level, spread over the six stats.
