@@ -19,7 +19,6 @@ uint64_t mix(uint64_t x) {
 }
 
 // Template choices stay among the first rows every table has, not just inside the tables.
-constexpr int kTemplatePets = 5;
 constexpr int kTemplateCostumes = 5;
 
 const char* const kIntMembers[] = {"user_level", "rank_point", "win", "lose", "suc_win", "suc_win_max",
@@ -104,49 +103,45 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     c["hp_res"] = 0.0;
     c["mp_res"] = 0.0;
 
-    // Three different skills.
+    // Three different skills of those its level has opened (at least four open from the start).
+    std::vector<int> open;
+    for (int s = 0; s < kSkillCount; ++s)
+        if (table_scales::kSkillOpensAt[s] <= level) open.push_back(s);
     std::vector<int> skills;
     for (uint64_t k = h; skills.size() < kSlots; k = mix(k)) {
-        int s = static_cast<int>(k % kSkillCount);
+        int s = open[k % open.size()];
         if (std::find(skills.begin(), skills.end(), s) == skills.end()) skills.push_back(s);
     }
+    // The progression's hero fights with what the story gives it: its skills as they come (level
+    // 1, none upgraded), no potions and no pets (nothing in the story brings either).
     Json::Value sel(Json::arrayValue), selLevel(Json::arrayValue);
     for (int s : skills) {
         sel.append(s);
-        selLevel.append(std::min(1 + level / 10, kMaxSkillLevel));
+        selLevel.append(1);
     }
     c["select_skill"] = sel;
     c["select_skill_level"] = selLevel;
 
     Json::Value ea(Json::arrayValue), plv(Json::arrayValue);
     for (int i = 0; i < kPotions; ++i) {
-        ea.append(std::min(level / 10, 5));
-        plv.append(1 + level / 20);
+        ea.append(0);
+        plv.append(1);
     }
     c["potion_ea"] = ea;
     c["potion_level"] = plv;
-    // The potion bonuses are fractions too: 0.01 a potion step.
-    const double potionStep = 1 + level / 20;
-    for (const char* m : kPotionBonuses) c[m] = std::min(0.01 * potionStep, kMaxPotionBonus);
+    for (const char* m : kPotionBonuses) c[m] = 0.0;
 
-    // One pet from level 20, one more every 20 levels, at most five, each kind once.
-    int petCount = std::min(level / 20, kMaxPets);
-    Json::Value pets(Json::arrayValue), petLevels(Json::arrayValue);
-    int first = static_cast<int>(mix(h) % kTemplatePets);
-    for (int i = 0; i < petCount; ++i) {
-        pets.append((first + i) % kTemplatePets);
-        petLevels.append(1 + level / 10);
-    }
-    c["select_pet_count"] = petCount;
-    c["pet_type"] = pets;
-    c["pet_level"] = petLevels;
+    c["select_pet_count"] = 0;
+    c["pet_type"] = Json::Value(Json::arrayValue);
+    c["pet_level"] = Json::Value(Json::arrayValue);
 
     c["costume_type"] = static_cast<int>(mix(mix(h)) % kTemplateCostumes);
     c["costume_payment"] = 0;
     c["guild_name"] = src.guildName;
     c["guild_mark_no"] = src.guildMarkNo;
-    c["skill_atk_dest"] = std::min(lv * 0.2, 30.0);
-    c["pet_atk_dest"] = std::min(lv * 0.2, 30.0);
+    // Its skills and pets strike with no bonus of runes or cards: the kit holds none.
+    c["skill_atk_dest"] = 0.0;
+    c["pet_atk_dest"] = 0.0;
     return c;
 }
 

@@ -27,8 +27,8 @@ A player walks the 22 stage types x 40 stages in order. What the model counts, i
    Crafting adds nothing to that: the live craft screen makes row 20 at grade 4, which the drops
    give by then anyway. The model wears each piece as the game's crafting makes it (the part
    table's row of its level, the short lists, options at the top of their bounds for grade 7 and
-   at the middle below: the rows past 26 have no option bounds, so their options are 0), so the
-   tests build the same kit with the same generator.
+   at the middle below; the option bounds stop at item level 26, and a higher level reads that
+   level's top for every grade), so the tests build the same kit with the same generator.
 5. Enhancement. Every kill's upgrade stones (the stage table's column 41, dropped at every kill
    in that game mode, and at column 40's chance besides) go into the set being worn; a step from
    e to e + 1 costs "item_upgrade_dia" (item level x (1 + e // 4) stones) over the chance of
@@ -38,6 +38,19 @@ A player walks the 22 stage types x 40 stages in order. What the model counts, i
    the rest was spent on the way: counting all of it keeps the rule simple and errs a little on
    the generous side), at most 20.
 6. Stat points: four a level, spread evenly over the six slots (the first slots first).
+7. The level table's HP grows by HP_STEP a level, enough for two heroes of a level in their kits to
+   stand each other 20 s and more in the arena.
+8. The hero's HP carries the stage gimmicks' hazards. Most of a stage's dangers follow the hero of
+   its level (the monsters below, the rolling stones that strike twice a monster's attack, the
+   spike traps' poison that takes a share of the HP), but the buried charges, falling stones,
+   flame traps and pillars strike for numbers the rules fix by the stage number alone (250 n +
+   100 and so on, up to 40,400 a tick of a flame trap on stage 11-40): against the few tens of
+   thousands of HP the level table and the pieces give, they alone decided stages 5-10 to 5-40
+   and 11-10 to 11-40. So the level table's HP (column 13) carries an allowance besides rule 7:
+   the hazard damage of the hardest stage the hero of that level has met, through its magic
+   defence, over HAZARD_SHARE (the hazards of any stage take at most that share of the HP).
+   Below the first such stage (5-1) the allowance is nearly nothing; it rises over the fifth area
+   and again over the eleventh, as the hazards do.
 Left out of the kit, as the story gives none of them or a player need not have them: runes (they
 cost materials and diamonds past what a clear drops), pets, skins, the guild, the collection.
 
@@ -45,9 +58,13 @@ The monsters follow from the hero of their level in the kit of that level (rule 
 meet): a stage monster's HP is HITS_TO_FALL of that hero's mean plain blow after its defence, so
 no monster falls to one blow and a stage of some fifty of them takes a few minutes less than the
 300 s; its attack is the blow that, after the hero's defence, takes 1 / BLOWS_TO_FALL of that
-hero's HP. The boss keeps the Parts' x 20 HP and x 4 attack. Above level 99 (the endless climb,
-the field and kingdom mobs and the towers read those rows) HP and attack go on growing by the
-last step they took, as no hero grows past 99.
+hero's HP, and its magic attack (what its skills and shots strike with, a boss's five times over)
+is MAGIC_OF_BLOW of that blow's top. Measured on the real game's automatic play, a hero of the
+level then ends a stage with most of its HP (a boss stage with about three quarters, the hazards
+of the fifth and eleventh areas taking up to half): room for the automatic play's misses. The boss
+keeps the Parts' x 20 HP and x 4 attack. Above level 99 (the endless climb, the field and kingdom
+mobs and the towers read those rows) HP and attack go on growing by the last step they took, as
+no hero grows past 99.
 """
 import _stages
 import _stat_scales as sc
@@ -60,7 +77,11 @@ DROP_TOP = 25       # the drops' clamp of the item row
 DROP_GRADE = 4      # the short drop ladder's top grade
 DRAW_GRADE = 7
 HITS_TO_FALL = 2.0  # plain blows of the hero of its level a stage monster takes (mean roll)
-BLOWS_TO_FALL = 100.0  # landed blows of a stage monster the hero of its level takes
+BLOWS_TO_FALL = 300.0  # landed blows of a stage monster the hero of its level takes
+MAGIC_OF_BLOW = 0.4  # a monster's magic attack per point of its blow's top
+# The level table's HP a level: two heroes of one level in their kits stand each other's blows and
+# skills in the arena for 20 s and more (the monsters follow the HP, so the story does not change).
+HP_STEP = 800
 PARTS = 8
 SLOTS = 6
 
@@ -211,6 +232,81 @@ def best_kit():
             "enhance": TOP_ENHANCE, "points": points(TOP_LEVEL)}
 
 
+# --- the stage gimmicks' hazards (the rules fix their damage by the stage number n, difficulty 0
+# here; how many strike a hero that walks the stage on automatic play is measured, room by room,
+# with a hero that cannot fall): rolling stones twice the stage level's attack, spike traps a fixed
+# 100 and a poison of 2 % of the HP a second for 5 s, buried charges 250 n + 100 (twelve a room laid
+# on the same places, x 200 to 2400: the hero steps on 4, 9 and 8 in rooms 1 to 3 and none in room
+# 4), falling stones 250 n + 200, flame traps 1000 n + 400 every 0.1 s of their active 3 s (4 to
+# 45 ticks a stage were measured: ten a room is near the worst), pillars 500 n + 500. The rolling stones and the poison follow the monsters and the hero's HP by
+# themselves; the others are numbers of the rules.
+HAZARD_HITS = {1: [1.5, 1.5, 1.5, 1.5], 2: [1.2, 1.2, 1.2, 1.2], 5: [4, 9, 8, 0], 8: [1, 1, 1, 1],
+               11: [10, 10, 10, 10], 12: [2, 2, 2, 2]}
+# The share of the hero's HP the hazards of the hardest stage its level meets may take: a hazard
+# hurts, the fight decides.
+HAZARD_SHARE = 0.6
+
+
+def hazard_hit(t, n):
+    """A fixed hazard's damage before the hero's magic defence (0 for those that follow the
+    monsters or the HP)."""
+    return {2: 100, 5: 250 * n + 100, 8: 250 * n + 200, 11: 1000 * n + 400, 12: 500 * n + 500}.get(t, 0)
+
+
+def gimmick_rooms(n):
+    """The rooms a stage's gimmick runs in: all four, but the boss room of every fifth stage."""
+    return [1, 2, 3] if n % 5 == 0 else [1, 2, 3, 4]
+
+
+def stage_hazard(t, n):
+    """The fixed hazards' damage over stage t-n on its hero, through the hero's magic defence less
+    the magic penetration of the monster it fights."""
+    if t not in HAZARD_HITS:
+        return 0.0
+    lv = hero_level(t, n)
+    through = 1 - max(0.0, _points_totals(kit(lv))["def_magic"] - sc.monster("magic_pen", lv)) * 0.01
+    hits = sum(HAZARD_HITS[t][r - 1] for r in gimmick_rooms(n))
+    return hazard_hit(t, n) * hits * through
+
+
+def _allowances():
+    """The HP each level carries for the hazards of the hardest stage met by then."""
+    worst = {}
+    for t, n in STORY:
+        lv = hero_level(t, n)
+        worst[lv] = max(worst.get(lv, 0.0), stage_hazard(t, n))
+    out, top = {}, 0.0
+    for lv in range(1, TOP_LEVEL + 1):
+        top = max(top, worst.get(lv, 0.0))
+        out[lv] = top / HAZARD_SHARE
+    return out
+
+
+def hero_base_hp(lv):
+    """The level table's HP: 300 + HP_STEP a level, and the hazard allowance of the level (rounded
+    to whole tens)."""
+    return 300 + HP_STEP * lv + 10 * round(_ALLOWANCE[lv] / 10)
+
+
+# The level table's attacks without the allowance (columns 4, 5 and 6).
+LEVEL_ATTACK = {"atk_min": (10, 3), "atk_max": (15, 4), "atk_magic": (8, 3)}
+
+
+def allowance_factor(lv):
+    """How much the allowance lifts the HP of the hero of level lv in its kit."""
+    plain = _points_totals(kit(lv), 300 + HP_STEP * lv)["hp"]
+    return (plain + hero_base_hp(lv) - (300 + HP_STEP * lv)) / plain
+
+
+def level_attack(stat, lv):
+    """A level table attack column: its own growth, and what lifts the kit's attack by the
+    allowance's factor too (whole numbers)."""
+    base, step = LEVEL_ATTACK[stat]
+    own = base + step * lv
+    kit_attack = _points_totals(kit(lv), 300 + HP_STEP * lv)[stat]
+    return int(round(own + (allowance_factor(lv) - 1) * kit_attack))
+
+
 # --- the hero's totals in a kit, the stat sums of the game's hero stats over the level table and
 # the crafted pieces (the short lists: weapon 1 2 3 5, helmet 11 10 15 12, armour 11 10 18 14,
 # glove 11 10 8 6, boots 11 10 13 7, ring 10 5 18 16, earring 10 6 18 17, necklace 10 4 18 17;
@@ -224,9 +320,12 @@ OPTION_ROWS = 26
 
 
 def option_value(kind, row, grade):
+    """A crafted piece's option of a kind: the top of its bounds at grade 7, their middle below.
+    The bounds table holds the item levels up to OPTION_ROWS; a higher level reads that last
+    level's top as both its bounds, so every grade holds that top."""
     import _hp_regen
     if row > OPTION_ROWS:
-        return 0.0
+        row, grade = OPTION_ROWS, 7
     if kind == _hp_regen.KIND:
         lo, hi = _hp_regen.item_range(row)
     elif kind in sc.ITEM_OPTIONS:
@@ -259,16 +358,19 @@ def item_stats(k):
     return out
 
 
-def totals(k):
-    """The hero's stat sums in kit k (warrior, nothing but the level, the pieces and the points)."""
+def _points_totals(k, base_hp=0.0, attacks=None):
+    """The hero's stat sums in kit k (warrior, nothing but the level, the pieces and the points),
+    with `base_hp` for the level table's HP and `attacks` its attack columns (their own growth when
+    None)."""
     lv, p = k["level"], k["points"]
     it = item_stats(k)
     i = lambda kind: it.get(kind, 0.0)  # noqa: E731
+    a = attacks or {stat: base + step * lv for stat, (base, step) in LEVEL_ATTACK.items()}
     return {
-        "hp": 300 + 45 * lv + i(10) + p[1] * 150,
-        "atk_min": 10 + 3 * lv + i(1) + p[0] * 6,
-        "atk_max": 15 + 4 * lv + i(2) + p[0] * 9,
-        "atk_magic": 8 + 3 * lv + i(3) + p[3] * 8,
+        "hp": base_hp + i(10) + p[1] * 150,
+        "atk_min": a["atk_min"] + i(1) + p[0] * 6,
+        "atk_max": a["atk_max"] + i(2) + p[0] * 9,
+        "atk_magic": a["atk_magic"] + i(3) + p[3] * 8,
         "def": sc.hero("def", lv) + i(11) + p[1] * 0.08,
         "def_magic": sc.hero("magic_def", lv) + i(12) + p[4] * 0.08,
         "crt": sc.hero("crit", lv) + i(4) + p[5] * 0.08,
@@ -276,10 +378,20 @@ def totals(k):
         "pen": 1.0 + 0.05 * lv + i(6) + p[0] * 0.08,
         "acc": 80 + lv + i(8) + p[2] * 0.1,
         "dod": 2.0 + 0.05 * lv + i(13) + p[2] * 0.1,
-        "crt_def": 1.0 + 0.03 * lv + i(14) + p[1] * 0.08,
-        "crt_dmg_def": 1.0 + 0.03 * lv + i(15) + p[4] * 0.08,
+        # Crit and crit-damage resistance show on the pieces (kinds 14 and 15) but no sum reads them.
+        "crt_def": 1.0 + 0.03 * lv + p[1] * 0.08,
+        "crt_dmg_def": 1.0 + 0.03 * lv + p[4] * 0.08,
         "resistance": 1.0 + 0.04 * lv + i(18) + p[5] * 0.08,
     }
+
+
+_ALLOWANCE = _allowances()
+
+
+def totals(k):
+    """The hero's stat sums in kit k."""
+    lv = k["level"]
+    return _points_totals(k, hero_base_hp(lv), {stat: level_attack(stat, lv) for stat in LEVEL_ATTACK})
 
 
 # --- the monsters that follow
@@ -304,9 +416,9 @@ def _grown(f, lv):
 
 
 def _rising(f):
-    """f over the levels, never below what a lower level had: the kit's drawn pieces past row 26
-    carry no options (rule 4), so the kit dips a little where they replace the dropped ones, and a
-    monster is never weaker than one of a lower level."""
+    """f over the levels, never below what a lower level had: the kit's totals rise unevenly (the
+    points come slot by slot, a new item level every second level, the drawn pieces' higher grade
+    at once), and a monster is never weaker than one of a lower level."""
     out, top = {}, 0.0
     for lv in range(1, TOP_LEVEL + 1):
         top = max(top, f(lv))
@@ -328,3 +440,10 @@ def monster_atk_max(lv):
 
 def monster_atk_min(lv):
     return int(round(0.8 * monster_atk_max(lv)))
+
+
+def monster_magic(lv):
+    """A monster's skills strike with half its blow's top: a boss's (five times its magic attack
+    times its skill's factor, up to about three) take a few hundredths of the HP of the hero of
+    its level a hit."""
+    return float(round(MAGIC_OF_BLOW * monster_atk_max(lv)))

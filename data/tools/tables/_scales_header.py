@@ -2,6 +2,7 @@
 progression's kits as numbers the game, the server and the tests read, so none of them keeps a
 second copy by hand."""
 import _hp_regen
+import _skills
 import _progression as pr
 import _stat_scales as sc
 
@@ -81,6 +82,9 @@ def header():
         "constexpr const Kit& kitOf(int level) { return kKits[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
         "// The best a level-99 hero may hold.",
         "constexpr Kit kBestKit = %s;" % kit_line(pr.best_kit()).strip().rstrip(","),
+        "",
+        "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
+        "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),
         "",
         "// The hero level on reaching each story stage (stage type t, number n at [40 (t - 1) + n - 1]);",
         "// its monsters are of this level too.",

@@ -53,7 +53,7 @@ MONSTER = {"pen": (1.0, 0.35, 2), "magic_pen": (1.0, 0.3, 2), "acc": (70.0, 0.55
 
 
 # The arena's made-up copies run ahead of the hero they copy in these two (base, a level up to 99).
-ARENA = {"acc": (90.0, 0.55), "pen": (1.0, 0.45)}
+ARENA = {"acc": (83.0, 0.55), "pen": (1.0, 0.45)}
 
 
 def _grown(scale, stat, lv):

@@ -20,7 +20,7 @@ def row(lv):
     # _stat_scales.py. HP, attack and experience follow from the story's progression: the hero of
     # the monster's level in the kit of that level (_progression.py says how).
     m = lambda stat: sc.monster(stat, lv)  # noqa: E731
-    return [lv, "lv%d" % lv, pr.monster_atk_min(lv), pr.monster_atk_max(lv), float(10 + 5 * lv), m("crit"),
+    return [lv, "lv%d" % lv, pr.monster_atk_min(lv), pr.monster_atk_max(lv), pr.monster_magic(lv), m("crit"),
             round(120.0 + 0.5 * lv, 1), m("pen"), m("magic_pen"), m("acc"),
             0.0, pr.monster_hp(lv), m("def"), m("magic_def"),
             m("dodge"), sc.mon_crit_res(lv), item_lo, item_lo + 2, 0.0, 1.0, float(10 + 3 * lv),

@@ -37,7 +37,8 @@ TEST(ArenaCopy, TemplateCopiesAreWellFormedAtEveryLevel) {
 }
 
 // A made-up copy is a hero of its level in the kit the story's progression gives that level: the
-// reported power shows as its power and changes none of its numbers; a higher level is stronger.
+// reported power shows as its power and changes none of its numbers; a higher level is stronger;
+// it holds nothing the story does not give.
 TEST(ArenaCopy, AMadeUpCopyIsTheProgressionsHeroOfItsLevel) {
     CopySource weak, strong, higher;
     weak.level = strong.level = 40;
@@ -53,6 +54,23 @@ TEST(ArenaCopy, AMadeUpCopyIsTheProgressionsHeroOfItsLevel) {
     for (const char* m : {"hp", "atk_min", "atk_max", "def", "acc"}) {
         EXPECT_EQ(b[m].asDouble(), a[m].asDouble()) << m;
         EXPECT_GT(c[m].asDouble(), a[m].asDouble()) << m;
+    }
+    // It fights with what the story gives: skills its level has opened, none upgraded, and no
+    // potions, pets or bonuses.
+    for (int level : {1, 4, 20, 99}) {
+        CopySource src;
+        src.level = level;
+        for (src.userNum = 1; src.userNum <= 20; ++src.userNum) {
+            const Json::Value copy = ArenaCopy::synthesize(src);
+            for (Json::ArrayIndex i = 0; i < copy["select_skill"].size(); ++i) {
+                EXPECT_LE(table_scales::kSkillOpensAt[copy["select_skill"][i].asInt()], level) << copy["select_skill"];
+                EXPECT_EQ(copy["select_skill_level"][i].asInt(), 1);
+            }
+            EXPECT_EQ(copy["select_pet_count"].asInt(), 0);
+            for (const Json::Value& ea : copy["potion_ea"]) EXPECT_EQ(ea.asInt(), 0);
+            EXPECT_EQ(copy["skill_atk_dest"].asDouble(), 0);
+            EXPECT_EQ(copy["pet_atk_dest"].asDouble(), 0);
+        }
     }
 }
 
@@ -122,6 +140,7 @@ TEST(ArenaCopy, RatesAndPotionBonusesAreFractions) {
         src.level = level;
         Json::Value c = ArenaCopy::synthesize(src);
         EXPECT_DOUBLE_EQ(c["hp_res"].asDouble(), 0) << level;
-        EXPECT_DOUBLE_EQ(c["spd_potion"].asDouble(), std::min(0.01 * (1 + std::min(level, 1000) / 20), 0.5)) << level;
+        // A made-up copy carries no potions, so no potion bonus either.
+        EXPECT_DOUBLE_EQ(c["spd_potion"].asDouble(), 0) << level;
     }
 }
