@@ -62,7 +62,7 @@ hero's HP, and its magic attack (what its skills and shots strike with, a boss's
 is MAGIC_OF_BLOW of that blow's top. Measured on the real game's automatic play, a hero of the
 level then ends a stage with most of its HP (a boss stage with about three quarters, the hazards
 of the fifth and eleventh areas taking up to half): room for the automatic play's misses. The boss
-keeps the Parts' x 20 HP and x 4 attack. Above level 99 (the endless climb, the field and kingdom
+keeps the rules' x 20 HP and x 4 attack. Above level 99 (the endless climb, the field and kingdom
 mobs and the towers read those rows) HP and attack go on growing by the last step they took, as
 no hero grows past 99.
 """
