@@ -2,35 +2,20 @@
 
 #include <algorithm>
 
+#include "data/generated/TableScales.h"
 #include "state/NAMEINFO.h"
 
 namespace {
-// Item basics per item level before the mark, by part and position (the part tables' columns
-// 5-8), and now.
-constexpr double kBasicBefore[8][4] = {{12, 18, 9, 6}, {8, 60, 5, 4}, {8, 60, 5, 4}, {8, 60, 5, 4},
-                                       {8, 60, 5, 4},  {8, 60, 5, 4}, {8, 60, 5, 4}, {8, 60, 5, 4}};
-constexpr double kBasicNow[8][4] = {{12, 18, 9, 0.2},        {0.012, 60, 0.1, 0.075}, {0.012, 60, 0.1, 0.075},
-                                    {0.012, 60, 0.2, 0.2},   {0.012, 60, 0.148, 0},   {0.012, 0.3, 0.075, 4},
-                                    {0.012, 0.2, 0.075, 0.05}, {0.012, 0.05, 0.075, 4}};
+using table_scales::kItemBasicBefore;
+using table_scales::kItemBasicNow;
 
-// An item option's range per index j was lo j .. (lo + w) j before the mark and is lo' j ..
-// (lo' + w') j now: the old value times (lo' + w') / (lo + w) keeps its place at the top and
-// lands inside the new range (lo times it is at least lo' for every kind below).
+// An item option's range per index j was lo j .. top j before the mark and is lo' j .. top' j now:
+// the old value times top' / top keeps its place at the top and lands inside the new range (lo
+// times it is at least lo' for every kind the tables list).
 double itemOptionFactor(int kind) {
-    switch (kind) {
-        case NAMEINFO::CRT: return 0.04 / 2;
-        case NAMEINFO::CRT_DMG: return 0.3 / 4;
-        case NAMEINFO::PEN: return 0.1 / 2;
-        case NAMEINFO::PEN_MAGIC: return 0.1 / 2;
-        case NAMEINFO::ACC: return 0.15 / 3;
-        case NAMEINFO::DEF: return 0.008 / 5;
-        case NAMEINFO::DEF_MAGIC: return 0.032 / 5;
-        case NAMEINFO::DOD: return 0.08 / 2;
-        case NAMEINFO::CRT_DEF: return 0.1 / 2;
-        case NAMEINFO::CRT_DMG_DEF: return 0.2 / 2;
-        case NAMEINFO::RESISTANCE: return 0.1 / 2;
-        default: return 1;
-    }
+    for (const table_scales::OptionTop& t : table_scales::kItemOptionTops)
+        if (t.kind == kind) return t.now / t.before;
+    return 1;
 }
 
 bool runePointKind(int kind) {
@@ -47,10 +32,10 @@ bool runePointKind(int kind) {
 // percent-like scale, every one at least 0.1 (a rune's lowest); the last build's own records hold
 // it as the fraction of max HP it is now, none above 0.035 (a rune's highest). Unmarked records
 // come from both, and only the value tells them apart: this test is kept for them alone.
-constexpr double kOldHpRegenFloor = 0.05;
+constexpr double kOldHpRegenFloor = table_scales::kHpRegenFloorBefore;
 // What an old-scale option is multiplied by to land in its range now (_hp_regen.py).
-constexpr double kRingHpRegenOldScale = 0.0003;
-constexpr double kRuneHpRegenOldScale = 0.02;
+constexpr double kRingHpRegenOldScale = table_scales::kRingHpRegenBefore;
+constexpr double kRuneHpRegenOldScale = table_scales::kRuneHpRegenBefore;
 
 bool carryHpRegen(RecordFields::Slot& s, double oldScale) {
     if (s.type != NAMEINFO::HP_RES || (s.value < kOldHpRegenFloor && s.backup < kOldHpRegenFloor)) return false;
@@ -69,7 +54,7 @@ bool scale(RecordFields::Slot& s, double f) {
 
 bool RecordScales::carryItemBasic(int format, int part, int pos, RecordFields::Slot& s) {
     if (format >= 1 || part < 0 || part > 7 || pos < 1 || pos > 4 || s.type == 0) return false;
-    return scale(s, kBasicNow[part][pos - 1] / kBasicBefore[part][pos - 1]);
+    return scale(s, kItemBasicNow[part][pos - 1] / kItemBasicBefore[part][pos - 1]);
 }
 
 bool RecordScales::carryItemOption(int format, RecordFields::Slot& s) {
@@ -83,7 +68,9 @@ bool RecordScales::carryRuneOption(int format, int grade, RecordFields::Slot& s)
     if (!runePointKind(s.type)) return false;
     // Whole points 2 (g + 1) .. 5 (g + 1) - 1 before, 1 .. 1 + g / 3 now: the same place in the range.
     const int g = std::clamp(grade, 0, 4);
-    const double lo = 2.0 * (g + 1), top = 5.0 * (g + 1) - 1, now = 1 + g / 3;
+    const double lo = table_scales::kRunePointsLowBefore * (g + 1.0),
+                 top = table_scales::kRunePointsTopBefore * (g + 1.0) - 1,
+                 now = 1 + g / table_scales::kRunePointsGradesPerPoint;
     auto carry = [&](double v) {
         if (v <= 0) return v;
         return 1 + std::clamp((v - lo) / (top - lo), 0.0, 1.0) * (now - 1);
