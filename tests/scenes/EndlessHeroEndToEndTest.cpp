@@ -128,7 +128,8 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
     int lastStage = firstStage, skillUses = 0, samples = 0, casts = 0, lastCast = -6;
     const int castSkills[] = {4, 10};
     double slid = 0;
-    for (int i = 0; i < 2400 && static_cast<int>(bossWaves.size()) < 3; ++i) {
+    // Until three boss waves came and the stunning skills were cast often enough to have a say.
+    for (int i = 0; i < 2400 && (static_cast<int>(bossWaves.size()) < 3 || casts <= 10); ++i) {
         send("advance 0.5");
         const Json::Value f = fight();
         if (f["scene"].asString() != "BATTLE_SCENE" || f["wave"].asInt() == 0) {
