@@ -25,7 +25,8 @@ drops' long lists): a crafted piece above item level 26 reads index 26's bounds,
 those kinds carry the growth its options no longer take (what the crafted kit's options of the kind
 add at index 26, spread over the basics of the kind), and the kit's HP and attack keep the curve.
 A drop's options are read by its star (1 to 6): they grow by the same curve over the stars, which
-keeps them at least as large as they were but well below its basics.
+keeps them about as large as they were (a few hundredths less at index 2, more above) and well
+below its basics.
 
 Left as they were: the positions read as percentage points by some list (_stat_scales.py), the
 level-table stats other than HP and attack, stat points (the rules fix what a point gives),
