@@ -103,6 +103,31 @@ void installItemCommands() {
                            r["item"] = itemJson(made);
                            return {};
                        });
+    // An inventory item raised to an enhancement level by the repeated enhancement's attempts,
+    // without their cost (as item_craft skips the recipe's): every failure leaves it where it was.
+    ch.registerCommand("item_enhance", "UNIQUE LEVEL",
+                       [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
+                           int unique = 0, level = 0;
+                           if (a.size() != 2 || !wholeNumber(a[0], unique) || !wholeNumber(a[1], level))
+                               return "wants an item's unique number and an enhancement level";
+                           if (level < 0 || level > 20) return "enhancement levels are 0..20";
+                           C_ITEM_MGR* im = C_ITEM_MGR::getInstance();
+                           C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+                           if (!im || !dm) return "the item manager does not exist yet";
+                           if (!dm->isProgressLoaded()) dm->initDataAll();
+                           C_ITEM* item = nullptr;
+                           for (C_ITEM* i : im->getItemArrary())
+                               if (i && i->nUniqueNum == unique) item = i;
+                           if (!item) return "no inventory item has that unique number";
+                           // Success is at least a few per mille a try; the bound only guards a table of zeros.
+                           for (int tries = 0; item->nEnhance < level && tries < 100000; ++tries)
+                               item->enanceItemAtOnce(false);
+                           if (item->nEnhance < level) return "the enhancement did not take";
+                           item->saveItem(dm->getCharacterType(), true);
+                           dm->setStateAll(dm->getCharacterType());
+                           r["item"] = itemJson(item);
+                           return {};
+                       });
     // One item on the arena opponent's equipment board (nothing builds it from a copy yet).
     ch.registerCommand("item_pvp", "PART ROW GRADE ENHANCE [O1..O6]",
                        [](const std::vector<std::string>& a, Json::Value& r) -> std::string {

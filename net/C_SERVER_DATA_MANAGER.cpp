@@ -20,6 +20,7 @@
 #include "engine/net/HttpResponse.h"
 #include "net/C_FORM_BODY.h"
 #include "net/ServerAddress.h"
+#include "net/StorageRefusal.h"
 #include "state/C_DATA_MANAGER.h"
 
 C_SERVER_DATA_MANAGER* C_SERVER_DATA_MANAGER::m_pStaticSinglton = nullptr;
@@ -135,9 +136,9 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
         eng::logDebug("response failed");
         eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         m_bIsNetWork = false;
-        std::string why;
-        if (storageRefusal(response, &why)) {
-            tellRefusal(why);
+        // A server that refused for its storage was reached: the player reads its own reason.
+        if (auto why = StorageRefusal::sentence(response)) {
+            StorageRefusal::tell(*m_pNotices, "game server", *why);
             return false;
         }
         if (!m_bToldOffline) {
@@ -155,23 +156,6 @@ bool C_SERVER_DATA_MANAGER::prologue(eng::HttpResponse* response, std::string& b
         echoBody(body);
     }
     return true;
-}
-
-bool C_SERVER_DATA_MANAGER::storageRefusal(const eng::HttpResponse* response, std::string* why) {
-    if (!response || (response->getResponseCode() != 507 && response->getResponseCode() != 503)) return false;
-    // The server's own sentence is one short line of text; a 503 page of something in front of
-    // the server (markup, or nothing at all) says only that the server was not reached.
-    const std::vector<char>& body = response->getResponseData();
-    if (body.empty() || body.size() > kMostRefusalBytes) return false;
-    for (char c : body)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '<') return false;
-    if (why) why->assign(body.begin(), body.end());
-    return true;
-}
-
-void C_SERVER_DATA_MANAGER::tellRefusal(const std::string& why) {
-    std::cerr << "thornwick: the game server refused the request: " << why << "\n";
-    m_pNotices->toast(why, 0.5f, 3.0f);
 }
 
 void C_SERVER_DATA_MANAGER::showOfflineOnce() {
@@ -206,7 +190,7 @@ void C_SERVER_DATA_MANAGER::tellOffline() {
 bool C_SERVER_DATA_MANAGER::clockPrologue(eng::HttpResponse* response, std::string& body) {
     if (!prologue(response, body)) {
         // A server that refused for its storage was reached, and its clock still holds.
-        if (response && !storageRefusal(response)) {
+        if (response && !StorageRefusal::sentence(response)) {
             if (auto* dm = C_DATA_MANAGER::getInstance()) {
                 dm->setServerTime(0);
                 dm->setIsServerConnect(false);

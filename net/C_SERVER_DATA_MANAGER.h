@@ -448,14 +448,6 @@ private:
     // The player, not only stderr, learns once that the game plays on without its server.
     void showOfflineOnce();
     void tellOffline();
-    // Whether a failed exchange is the server refusing a request for its storage (507, a full
-    // disk; 503, its database held): the server was reached, stored nothing of the request and
-    // says why in a sentence of its own, left in `why`.
-    static bool storageRefusal(const eng::HttpResponse* response, std::string* why = nullptr);
-    // The player reads that sentence (and stderr gets it), each time: the game keeps its own copy
-    // and stays online, as the next request may well go.
-    void tellRefusal(const std::string& why);
-    static constexpr size_t kMostRefusalBytes = 300;
     void writeCloudKey();
     void restart();
     void onActionReply(eng::HttpResponse* response, bool& flag);

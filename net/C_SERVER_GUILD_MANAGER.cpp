@@ -16,6 +16,7 @@
 #include "net/C_FORM_BODY.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "net/ServerAddress.h"
+#include "net/StorageRefusal.h"
 #include "screens/guild/C_GUILD_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_POPUP_MGR.h"
@@ -128,7 +129,13 @@ bool C_SERVER_GUILD_MANAGER::prologue(eng::HttpResponse* response, std::string& 
     if (!tag.empty()) eng::logDebug("%s completed", tag.c_str());
     eng::logDebug("response code: %ld", response->getResponseCode());
     if (!response->isSucceed()) {
-        eng::Device::showMessageBox(m_strFailMessage, m_strFailTitle);
+        // A server that refused for its storage was reached: the player reads its own reason, not
+        // that the network is unstable.
+        const auto why = StorageRefusal::sentence(response);
+        if (why)
+            StorageRefusal::tell(*m_pNotices, "guild server", *why);
+        else
+            eng::Device::showMessageBox(m_strFailMessage, m_strFailTitle);
         eng::logDebug("response failed");
         eng::logDebug("error buffer: %s", response->getErrorBuffer().c_str());
         m_bIsNetWork = false;

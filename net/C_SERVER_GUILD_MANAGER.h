@@ -154,8 +154,9 @@ private:
     std::string guildFields() const;
     std::string strength(bool levelFirst) const;
     void send(const char* script, const std::string& body, const char* tag, Handler handler);
-    // False when the response is null or the exchange failed (the failure message box shown);
-    // else the reply flag is set and `body` holds the reply.
+    // False when the response is null or the exchange failed (the failure message box shown, or
+    // the server's own sentence when it refused for its storage); else the reply flag is set and
+    // `body` holds the reply.
     bool prologue(eng::HttpResponse* response, std::string& body);
     // The answers to an application to join, shared by both ways of applying: the refusals, an
     // application already waiting (the own list is asked again), joined at once (fresh guild

@@ -83,7 +83,8 @@ Json::Value summary() {
 void installProgressCommands() {
     eng::CommandChannel::instance().registerCommand(
         "progress",
-        "[add <currency> <amount> | exp <hero> <amount> | quest guide|story|daily <quest> <amount> | refill <arena>]",
+        "[add <currency> <amount> | exp <hero> <amount> | quest guide|story|daily <quest> <amount> | refill <arena> | "
+        "stat <hero> <slot> <points> | cleared <type> <stage>]",
         [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
             if (!dm) return "the game-state store does not exist yet";
@@ -114,7 +115,34 @@ void installProgressCommands() {
                 r["entries"] = dm->getCompetitionCount(a[1][0] - '0');
                 return {};
             }
-            if (a.size() != 3) return "wants add CURRENCY AMOUNT, exp HERO AMOUNT, quest KIND QUEST AMOUNT or refill ARENA";
+            if (a.size() == 4 && a[0] == "stat") {
+                // Free points spent one at a time into a slot, as the stat screen spends them.
+                double h = 0, s = 0, k = 0;
+                if (!amount(a[1], h) || !amount(a[2], s) || !amount(a[3], k) || h > 4 || s > 5)
+                    return "the hero is 0 to 4, the slot 0 to 5 and the points a whole number";
+                const int hero = static_cast<int>(h), slot = static_cast<int>(s);
+                if (k > dm->getCharacterStatPoint(hero)) return "not that many free points";
+                for (int i = 0; i < static_cast<int>(k); ++i) dm->addCharacterStat(hero, slot, 1);
+                dm->saveCharacterStat(hero, slot, false);
+                dm->saveCharacterStatPoint(hero, true);
+                dm->setStateAll(hero);
+                r["progress"] = summary();
+                return {};
+            }
+            if (a.size() == 3 && a[0] == "cleared") {
+                // The latest stage cleared in an area, as a clear records it: the stage list opens
+                // up to it and its battle offers the automatic switches.
+                double t = 0, n = 0;
+                if (!amount(a[1], t) || !amount(a[2], n) || t < 1 || t > 22 || n < 1 || n > 40)
+                    return "the stage type is 1 to 22 and the stage 1 to 40";
+                dm->setStageClearLatestNum(static_cast<int>(t), static_cast<int>(n));
+                r["progress"] = summary();
+                r["cleared"] = dm->getStageClearLatestNum(static_cast<int>(t));
+                return {};
+            }
+            if (a.size() != 3)
+                return "wants add CURRENCY AMOUNT, exp HERO AMOUNT, quest KIND QUEST AMOUNT, refill ARENA, "
+                       "stat HERO SLOT POINTS or cleared TYPE STAGE";
             double n = 0;
             if (!amount(a[2], n)) return "the amount must be a whole number of at most 18 digits";
             if (a[0] == "add") {

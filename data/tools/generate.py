@@ -14,6 +14,8 @@ Sources (all under data/tools/):
                        a line is: KEY TAB nine texts (language 1..9), or KEY TAB one English text
                        (used for every language); blank lines and lines starting with # are skipped
   sounds.txt           the sound list, one file name under sounds/ a line
+  tables/_scales_header.py  the C++ header generated/TableScales.h (the scales and the story's
+                       progression, for the game, the server and the tests)
 
 A table with neither a module nor a hand-written file gets a one-row stub. --out DIR writes the
 tree (game_data/, game_text/, game_sounds/) into DIR instead of data/; --check compares with the
@@ -186,9 +188,16 @@ def sound_files():
     return {"game_sounds/soundlist.xml": render(rows, "0 number, 1 file under sounds/")}
 
 
+def header_files():
+    """The C++ header the scales and the progression give (tables/_scales_header.py)."""
+    module = load_module(os.path.join(TOOLS, "tables", "_scales_header.py"))
+    return {module.PATH: module.header()}
+
+
 def all_files():
     files = {}
     files.update(game_data_files())
+    files.update(header_files())
     files.update(text_files())
     files.update(sound_files())
     return files

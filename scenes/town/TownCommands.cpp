@@ -1,5 +1,6 @@
 #include "scenes/town/TownCommands.h"
 
+#include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
@@ -49,6 +50,8 @@ Json::Value townSection() {
     // The way on: the gate arrow at the window's right edge, shown once a room is clear.
     v["arrow_shown"] = f->way().arrow() && f->way().arrow()->isVisible();
     v["play_time"] = f->getPlayTime();
+    // The battle's own clock runs at the battle's time scale (slowed while a last foe falls).
+    v["time_scale"] = C_BATTLE_CLOCK::getTimeScale();
     v["interact_npc"] = f->getInteractNpc();
     eng::Label* caption = f->getInteractionCaption();
     v["caption"] = caption ? caption->getString() : "";

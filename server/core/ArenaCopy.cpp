@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "data/generated/TableScales.h"
+
 namespace srv {
 namespace {
 
@@ -17,7 +19,6 @@ uint64_t mix(uint64_t x) {
 }
 
 // Template choices stay among the first rows every table has, not just inside the tables.
-constexpr int kTemplatePets = 5;
 constexpr int kTemplateCostumes = 5;
 
 const char* const kIntMembers[] = {"user_level", "rank_point", "win", "lose", "suc_win", "suc_win_max",
@@ -34,8 +35,6 @@ const char* const kPotionBonuses[] = {"hp_potion", "mp_potion", "acc_potion", "c
 constexpr double kMaxRate = 0.05;
 constexpr double kMaxPotionBonus = 0.5;
 constexpr double kMaxDest = 100;
-// The highest level a hero reaches: the scale of the battle rolls' stats stops there.
-constexpr int kStatLevelCap = 99;
 
 int64_t intOf(const Json::Value& v, int64_t lo, int64_t hi, int64_t fallback) {
     if (!v.isNumeric() && !v.isBool()) return fallback;
@@ -77,77 +76,72 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     c["attack_power"] = std::floor(p);
     c["attack_power_now"] = std::floor(std::max(src.powerNow, 0.0));
     c["weight"] = std::floor(lv * 2);
-    c["hp"] = std::floor(p * 0.8 + 200 + lv * 40);
     c["mp"] = std::floor(100 + lv * 5);
-    c["atk_min"] = std::floor(p * 0.04);
-    c["atk_max"] = std::floor(p * 0.06);
-    c["atk_magic"] = std::floor(p * 0.05);
-    // The stats the battle rolls read as percentage points, on the scale of a monster of the same
-    // level up to a hero's highest (data/tools/tables/_stat_scales.py says why): the fighter's
-    // defence grew with its power once and passed the floor of every blow against it, and its
-    // accuracy fell behind the dodge a hero of its level can wear. A fighter's blow lands at least
-    // for a fifth of the rolls and keeps at least a tenth after defence, so accuracy and
-    // penetration run ahead of a monster's by what keeps the best-dressed hero's dodge and
-    // defence above those floors too.
-    const double sl = std::min(lv, static_cast<double>(kStatLevelCap));
-    c["def"] = 1 + 0.4 * sl;
-    c["def_magic"] = 1 + 0.3 * sl;
-    c["crt"] = 2 + 0.05 * sl;
-    c["crt_dmg"] = 150 + std::min(lv, 100.0);
-    c["pen"] = 1 + 0.45 * sl;
-    c["acc"] = 90 + 0.55 * sl;
-    c["dod"] = 5 + 0.3 * sl;
-    c["die"] = std::min(lv * 0.05, 15.0);
-    c["die_def"] = std::min(lv * 0.05, 15.0);
-    c["crt_def"] = 1 + std::floor(sl / 40);
-    c["crt_dmg_def"] = std::min(lv * 0.2, 50.0);
+    // A hero of its level in the kit the story's progression gives that level, with the stat sums
+    // the game's own hero stats give it (data/tools/tables/_progression.py): a made-up opponent
+    // meets the player on the footing of the story, whatever power was reported.
+    const table_scales::Kit& k = table_scales::kitOf(level);
+    c["hp"] = std::floor(k.hp);
+    c["atk_min"] = std::floor(k.atkMin);
+    c["atk_max"] = std::floor(k.atkMax);
+    c["atk_magic"] = std::floor(k.atkMagic);
+    c["def"] = k.def;
+    c["def_magic"] = k.defMagic;
+    c["crt"] = k.crt;
+    c["crt_dmg"] = k.crtDmg;
+    // Its accuracy and penetration run ahead of the hero's (the arena's floors say why).
+    const double sl = std::min(level, table_scales::kTopLevel);
+    c["pen"] = std::max(k.pen, table_scales::kArenaPenBase + table_scales::kArenaPenStep * sl);
+    c["acc"] = std::max(k.acc, table_scales::kArenaAccBase + table_scales::kArenaAccStep * sl);
+    c["dod"] = k.dod;
+    // Instant kill and its resistance come from the points alone (0.0015 a point of slots 4 and 5).
+    c["die"] = k.points[4] * 0.0015;
+    c["die_def"] = k.points[5] * 0.0015;
+    c["crt_def"] = k.crtDef;
+    c["crt_dmg_def"] = k.crtDmgDef;
     // Regeneration rates are fractions of the bar the fighters add every tick: none here.
     c["hp_res"] = 0.0;
     c["mp_res"] = 0.0;
 
-    // Three different skills.
+    // Three different skills of those its level has opened (at least four open from the start).
+    std::vector<int> open;
+    for (int s = 0; s < kSkillCount; ++s)
+        if (table_scales::kSkillOpensAt[s] <= level) open.push_back(s);
     std::vector<int> skills;
     for (uint64_t k = h; skills.size() < kSlots; k = mix(k)) {
-        int s = static_cast<int>(k % kSkillCount);
+        int s = open[k % open.size()];
         if (std::find(skills.begin(), skills.end(), s) == skills.end()) skills.push_back(s);
     }
+    // The progression's hero fights with what the story gives it: its skills as they come (level
+    // 1, none upgraded), no potions and no pets (nothing in the story brings either).
     Json::Value sel(Json::arrayValue), selLevel(Json::arrayValue);
     for (int s : skills) {
         sel.append(s);
-        selLevel.append(std::min(1 + level / 10, kMaxSkillLevel));
+        selLevel.append(1);
     }
     c["select_skill"] = sel;
     c["select_skill_level"] = selLevel;
 
     Json::Value ea(Json::arrayValue), plv(Json::arrayValue);
     for (int i = 0; i < kPotions; ++i) {
-        ea.append(std::min(level / 10, 5));
-        plv.append(1 + level / 20);
+        ea.append(0);
+        plv.append(1);
     }
     c["potion_ea"] = ea;
     c["potion_level"] = plv;
-    // The potion bonuses are fractions too: 0.01 a potion step.
-    const double potionStep = 1 + level / 20;
-    for (const char* m : kPotionBonuses) c[m] = std::min(0.01 * potionStep, kMaxPotionBonus);
+    for (const char* m : kPotionBonuses) c[m] = 0.0;
 
-    // One pet from level 20, one more every 20 levels, at most five, each kind once.
-    int petCount = std::min(level / 20, kMaxPets);
-    Json::Value pets(Json::arrayValue), petLevels(Json::arrayValue);
-    int first = static_cast<int>(mix(h) % kTemplatePets);
-    for (int i = 0; i < petCount; ++i) {
-        pets.append((first + i) % kTemplatePets);
-        petLevels.append(1 + level / 10);
-    }
-    c["select_pet_count"] = petCount;
-    c["pet_type"] = pets;
-    c["pet_level"] = petLevels;
+    c["select_pet_count"] = 0;
+    c["pet_type"] = Json::Value(Json::arrayValue);
+    c["pet_level"] = Json::Value(Json::arrayValue);
 
     c["costume_type"] = static_cast<int>(mix(mix(h)) % kTemplateCostumes);
     c["costume_payment"] = 0;
     c["guild_name"] = src.guildName;
     c["guild_mark_no"] = src.guildMarkNo;
-    c["skill_atk_dest"] = std::min(lv * 0.2, 30.0);
-    c["pet_atk_dest"] = std::min(lv * 0.2, 30.0);
+    // Its skills and pets strike with no bonus of runes or cards: the kit holds none.
+    c["skill_atk_dest"] = 0.0;
+    c["pet_atk_dest"] = 0.0;
     return c;
 }
 

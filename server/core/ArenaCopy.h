@@ -34,7 +34,8 @@ public:
     static constexpr int kCostumeTypes = 31;      // costume rows: costume_type 0..30
     static constexpr int kMaxLevel = 1000;
 
-    // A full copy from the template.
+    // A made-up copy (a bot, or a player who never sent one): a hero of its level in the kit the
+    // story's progression gives that level, with its stat sums.
     static Json::Value synthesize(const CopySource& src);
 
     // Makes any stored record safe to hand to a client: missing members filled with their

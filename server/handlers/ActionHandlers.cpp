@@ -70,9 +70,8 @@ ScriptReply craftEquipment(ScriptCall& call) {
 }
 
 ScriptReply purchaseCount(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        switch (checkPair(call, un)) {
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        switch (Accounts::pair(*call.ctx.db, call.form, un)) {
             case IdCheck::Ok: break;
             case IdCheck::WrongUuid: return tok::DataError;
             default: return tok::PostNoData;

@@ -4,8 +4,9 @@
 // skills, pets and looks, and every stat of a bot or of a player who never reported). The client
 // only ever reports wins, so a fight that never reports one is settled as lost: at the
 // next start in that arena, at the standing request once a short grace has passed, or when it
-// grows too old. Every request runs inside the database's one writer, so one account's result
-// and standing requests apply in the order they arrive.
+// grows too old. Every change to a standing runs inside the database's one writer, so one
+// account's results and settlements apply in the order they arrive; the boards, the standing's
+// answer and the member record are read beside it, so a full disk still answers them.
 #include <json/json.h>
 
 #include <algorithm>
@@ -117,15 +118,25 @@ struct Standing {
     int64_t rankPoint = 0, win = 0, lose = 0, sucWin = 0, sucWinMax = 0, current = 0, previous = 0, chain = 0;
 };
 
-Standing standingOf(Database& db, int64_t un, int arena) {
-    exec(db, "INSERT OR IGNORE INTO arena_standing (user_num, arena, rank_point) VALUES (?,?,?)",
-         un, arena, arena == Ranked ? kRankedStartPoints : 0);
+// The standing as stored; an account that never had one stands where its first request puts it.
+Standing storedStanding(Database& db, int64_t un, int arena) {
     auto st = db.prepare(
         "SELECT rank_point, win, lose, suc_win, suc_win_max, current_opponent, previous_opponent, chain_step "
         "FROM arena_standing WHERE user_num = ? AND arena = ?");
     st.bind(1, un).bind(2, arena);
-    st.step();
+    if (!st.step()) {
+        Standing fresh;
+        fresh.rankPoint = arena == Ranked ? kRankedStartPoints : 0;
+        return fresh;
+    }
     return {st.i64(0), st.i64(1), st.i64(2), st.i64(3), st.i64(4), st.i64(5), st.i64(6), st.i64(7)};
+}
+
+// The same, its row made first, for the writes that save it.
+Standing standingOf(Database& db, int64_t un, int arena) {
+    exec(db, "INSERT OR IGNORE INTO arena_standing (user_num, arena, rank_point) VALUES (?,?,?)",
+         un, arena, arena == Ranked ? kRankedStartPoints : 0);
+    return storedStanding(db, un, arena);
 }
 
 void saveStanding(Database& db, int64_t un, int arena, const Standing& s) {
@@ -150,12 +161,17 @@ void applyWin(Standing& s, int arena) {
     s.chain += 1;
 }
 
-// Open fights of this arena started at or before `cutoff` are lost.
-void settle(Database& db, int64_t un, int arena, int64_t cutoff) {
+// The open fights of this arena started at or before `cutoff`.
+int64_t openUntil(Database& db, int64_t un, int arena, int64_t cutoff) {
     auto st = db.prepare("SELECT COUNT(*) FROM battle WHERE user_num = ? AND kind = ? AND status = 'open' AND started_at <= ?");
     st.bind(1, un).bind(2, kindOf(arena)).bind(3, cutoff);
     st.step();
-    int64_t lost = st.i64(0);
+    return st.i64(0);
+}
+
+// Open fights of this arena started at or before `cutoff` are lost.
+void settle(Database& db, int64_t un, int arena, int64_t cutoff) {
+    const int64_t lost = openUntil(db, un, arena, cutoff);
     if (lost == 0) return;
     exec(db,
          "UPDATE battle SET status = 'lost' WHERE user_num = ? AND kind = ? AND status = 'open' AND started_at <= ?",
@@ -170,13 +186,17 @@ void settleExpired(ScriptCall& call, int64_t un, int arena) {
 }
 
 // The open fights a request beside a fight (the standing, the next endless opponent) may call
-// lost: none still inside the arena's shortest fight, whose result may then be on its way for the
-// grace; and every one past the expiry.
-void settleOverdue(ScriptCall& call, int64_t un, int arena) {
+// lost are those started at or before this: none still inside the arena's shortest fight, whose
+// result may then be on its way for the grace; and every one past the expiry.
+int64_t overdueCutoff(ScriptCall& call, int arena) {
     const ArenaRules rules = rulesOf(call.ctx);
     const int64_t now = call.ctx.clock.now();
     const int64_t running = shortestFight(call.ctx, kFights[arena]) + rules.graceSeconds;
-    settle(*call.ctx.db, un, arena, std::max(now - running, now - rules.expireSeconds));
+    return std::max(now - running, now - rules.expireSeconds);
+}
+
+void settleOverdue(ScriptCall& call, int64_t un, int arena) {
+    settle(*call.ctx.db, un, arena, overdueCutoff(call, arena));
 }
 
 // --- copies
@@ -201,10 +221,16 @@ std::optional<Json::Value> reportedTotals(Database& db, int64_t un) {
     return v;
 }
 
-// The copy of an account as it stands now (stored as its latest copy); nullopt for no account.
-// powerAs replaces the strength of a made-up copy: in the endless chain the chain sets it, the
-// account lends its looks.
-std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::optional<double> powerAs = {}) {
+// The copy of an account as it stands now, and what it was made from.
+struct MadeCopy {
+    int64_t userNum = 0;
+    Json::Value copy;
+    const char* source = "";
+};
+
+// Makes the copy of an account (only reads); nullopt for no account. powerAs replaces the
+// strength of a made-up copy: in the endless chain the chain sets it, the account lends its looks.
+std::optional<MadeCopy> makeCopy(Database& db, int64_t un, std::optional<double> powerAs = {}) {
     auto st = db.prepare(
         "SELECT a.name, a.is_bot, COALESCE(p.level, 0), COALESCE(p.power_now, 0), COALESCE(p.power_max, 0), "
         "COALESCE(g.name, ''), COALESCE(g.mark_no, 0) FROM account a LEFT JOIN profile p ON p.user_num = a.user_num "
@@ -221,7 +247,7 @@ std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::op
     src.powerMax = powerAs ? *powerAs : st.f64(4);
     src.guildName = st.text(5);
     src.guildMarkNo = static_cast<int>(st.i64(6));
-    Standing s = standingOf(db, un, Ranked);
+    Standing s = storedStanding(db, un, Ranked);
     src.rankPoint = s.rankPoint;
     src.win = s.win;
     src.lose = s.lose;
@@ -232,12 +258,23 @@ std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::op
     // the chain chose the account for its power.
     const std::optional<Json::Value> totals = bot ? std::nullopt : reportedTotals(db, un);
     if (totals) PlayerTotals::applyTo(made, *totals);
-    Json::Value copy = ArenaCopy::sanitize(made);
+    return MadeCopy{un, ArenaCopy::sanitize(made), bot ? "seed" : totals ? "player" : "synth"};
+}
+
+// Keeps a copy as its account's latest.
+void keepCopy(Database& db, const MadeCopy& c, int64_t now) {
     exec(db,
          "INSERT INTO arena_copy (user_num, copy_json, source, updated_at) VALUES (?,?,?,?) ON CONFLICT(user_num) "
          "DO UPDATE SET copy_json = excluded.copy_json, source = excluded.source, updated_at = excluded.updated_at",
-         un, toJson(copy), bot ? "seed" : totals ? "player" : "synth", now);
-    return copy;
+         c.userNum, toJson(c.copy), c.source, now);
+}
+
+// The copy made and kept, for the writes that hand out an opponent.
+std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::optional<double> powerAs = {}) {
+    auto made = makeCopy(db, un, powerAs);
+    if (!made) return std::nullopt;
+    keepCopy(db, *made, now);
+    return made->copy;
 }
 
 // A fresh server still has someone to fight: a few bots appear the first time an opponent is
@@ -469,22 +506,36 @@ ScriptReply result(ScriptCall& call, int arena) {
 #define RANKED_IN(arenaParam) \
     "s.arena = " arenaParam " AND s.win + s.lose > 0 AND " NOT_BANNED("s.user_num")
 
+// The fights past their grace are settled as lost where the storage can take it (the account
+// marked active with them); the answer counts them lost either way, so a full disk still tells
+// the player their standing, as it will be stored once there is room.
 ScriptReply standing(ScriptCall& call, int arena) {
-    return call.ctx.db->write([&]() -> ScriptReply {
+    Database& db = *call.ctx.db;
+    auto identify = [&](int64_t& un) {
+        return arena == Ranked ? Accounts::triple(db, call.form, un) : Accounts::pair(db, call.form, un);
+    };
+    writeIfRoom(call, [&] {
         int64_t un = 0;
-        IdCheck id = arena == Ranked ? checkTriple(call, un) : checkPair(call, un);
-        if (id != IdCheck::Ok) return tok::PostNoData;
-        Database& db = *call.ctx.db;
+        if (identify(un) != IdCheck::Ok) return;
+        markActive(call, un);
         settleOverdue(call, un, arena);
-        Standing s = standingOf(db, un, arena);
-        auto total = db.prepare("SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1"));
-        total.bind(1, arena);
-        total.step();
+    });
+    return db.read([&]() -> ScriptReply {
+        int64_t un = 0;
+        if (identify(un) != IdCheck::Ok) return tok::PostNoData;
+        Standing s = storedStanding(db, un, arena);
+        for (int64_t lost = openUntil(db, un, arena, overdueCutoff(call, arena)); lost > 0; --lost) applyLoss(s, arena);
+        const bool ranked = s.win + s.lose > 0;
+        // The others from what is stored, the caller as counted here (unless banned for good).
+        auto others = db.prepare("SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1") " AND s.user_num <> ?2");
+        others.bind(1, arena).bind(2, un);
+        others.step();
+        const int64_t total = others.i64(0) + (ranked && !Accounts::isBannedForever(db, un) ? 1 : 0);
         int64_t rank = 0;
-        if (s.win + s.lose > 0) {
+        if (ranked) {
             auto above = db.prepare(
-                "SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1") " AND (s.rank_point > ?2 OR "
-                "(s.rank_point = ?2 AND s.user_num < ?3))");
+                "SELECT COUNT(*) FROM arena_standing s WHERE " RANKED_IN("?1") " AND s.user_num <> ?3 AND "
+                "(s.rank_point > ?2 OR (s.rank_point = ?2 AND s.user_num < ?3))");
             above.bind(1, arena).bind(2, s.rankPoint).bind(3, un);
             above.step();
             rank = above.i64(0) + 1;
@@ -496,16 +547,15 @@ ScriptReply standing(ScriptCall& call, int arena) {
         v["rank_grade"] = rankGrade(s.rankPoint);
         v["suc_win"] = Json::Int64(s.sucWin);
         v["suc_win_max"] = Json::Int64(s.sucWinMax);
-        v["total_pvp_count"] = Json::Int64(total.i64(0));
+        v["total_pvp_count"] = Json::Int64(total);
         v["my_pvp_rank"] = Json::Int64(rank);
         return toJson(v);
     });
 }
 
 ScriptReply board(ScriptCall& call, int arena, const char* member) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        if (Accounts::pair(*call.ctx.db, call.form, un) != IdCheck::Ok) return tok::PostNoData;
         auto st = call.ctx.db->prepare(
             "SELECT a.name, s.win, s.lose, s.rank_point FROM arena_standing s JOIN account a ON a.user_num = s.user_num "
             "WHERE " RANKED_IN("?1") " ORDER BY s.rank_point DESC, s.user_num LIMIT ?2");
@@ -595,13 +645,15 @@ std::optional<Member> accountIn(Database& db, const char* column, const std::opt
 }
 
 // Another member's record, for members of the asker's own guild only. The member is named by the
-// key the member list gave out.
+// key the member list gave out. Only a read: the copy is kept as the member's latest where the
+// storage can take it, as the asker's activity mark is.
 ScriptReply memberInfo(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        Database& db = *call.ctx.db;
+    Database& db = *call.ctx.db;
+    std::optional<MadeCopy> made;
+    auto reading = [&](int64_t& un) -> ScriptReply {
         auto me = accountIn(db, "uuid", call.form.text("user_uuid"), call.form.text("user_name"));
         if (!me) return tok::NoUserData;
-        markActive(call, me->un);
+        un = me->un;
         auto gi = call.form.text("guild_id");
         auto gn = call.form.text("guild_name");
         if (me->guild.empty() || !gi || *gi != me->guild || !gn) return tok::NoGuildMemberInfoData;
@@ -610,8 +662,11 @@ ScriptReply memberInfo(ScriptCall& call) {
         if (!g.step() || g.text(0) != *gn) return tok::NoGuildMemberInfoData;
         auto other = accountIn(db, "member_key", call.form.text("guild_member_uuid"), call.form.text("guild_member_name"));
         if (!other || other->guild != me->guild) return tok::NoGuildMemberInfoData;
-        auto copy = copyOf(db, other->un, call.ctx.clock.now());
-        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::NoGuildMemberInfoData);
+        made = makeCopy(db, other->un);
+        return made ? ScriptReply(toJson(made->copy)) : ScriptReply(tok::NoGuildMemberInfoData);
+    };
+    return answerFromRead(call, reading, [&](int64_t) {
+        if (made) keepCopy(db, *made, call.ctx.clock.now());
     });
 }
 

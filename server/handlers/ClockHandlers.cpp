@@ -60,9 +60,8 @@ int eventFlag(const Json::Value& events, const char* name, int64_t now) {
 }
 
 ScriptReply eventInfo(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        switch (checkPair(call, un)) {
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        switch (Accounts::pair(*call.ctx.db, call.form, un)) {
             case IdCheck::Ok: break;
             case IdCheck::WrongUuid: return tok::EventKeyError;
             default: return tok::PostNoData;

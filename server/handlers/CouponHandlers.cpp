@@ -77,9 +77,8 @@ ScriptReply coupon(ScriptCall& call) {
 // The referral requests name only a user number in the original protocol; this server also
 // requires the caller's user_uuid, so nobody can spend another player's referrals.
 ScriptReply referralCounts(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        int64_t un = 0;
-        if (checkPair(call, un) != IdCheck::Ok) return tok::NoUserData;
+    return answerFromRead(call, [&](int64_t& un) -> ScriptReply {
+        if (Accounts::pair(*call.ctx.db, call.form, un) != IdCheck::Ok) return tok::NoUserData;
         auto st = call.ctx.db->prepare("SELECT referral_code, ref_pending, ref_total FROM account WHERE user_num = ?");
         st.bind(1, un);
         st.step();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "server/core/NameRules.h"
 #include "server/core/Secrets.h"
@@ -160,6 +161,25 @@ ScriptReply asRequester(ScriptCall& call, Body&& body, const char* nameField = "
     });
 }
 
+// The same for the scripts that only read: body(db, who) runs inside one read, beside the writer
+// (a full disk still answers it), `unknown` answering for a requester not found, who is marked
+// active after it where the storage can take that, with the marks of alsoMark(userNum).
+template <class Body, class AlsoMark>
+ScriptReply readAsRequester(ScriptCall& call, Body&& body, const char* unknown, AlsoMark&& alsoMark) {
+    auto reading = [&](int64_t& un) -> ScriptReply {
+        Database& db = *call.ctx.db;
+        auto who = findBy(db, call.form.text("user_name"), call.form.text("user_uuid"), false);
+        if (!who) return unknown;
+        un = who->un;
+        return body(db, *who);
+    };
+    return answerFromRead(call, reading, std::forward<AlsoMark>(alsoMark));
+}
+template <class Body>
+ScriptReply readAsRequester(ScriptCall& call, Body&& body, const char* unknown = tok::NoUserData) {
+    return readAsRequester(call, std::forward<Body>(body), unknown, [](int64_t) {});
+}
+
 // The same for the scripts a member runs on their own guild: the requester must also name their
 // own guild ("no guild data") before body(db, who, gid) runs.
 template <class Body>
@@ -232,13 +252,13 @@ Json::Value memberRow(Statement& st, int listNo) {
     return r;
 }
 
+// Only a read; the member's last visit and the guild's activity (the member list and the
+// recommended guilds show them) are marks after it, as the account's own is.
 ScriptReply info(ScriptCall& call) {
-    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
-        std::string gid = guildOf(db, who.un);
+    std::string gid;
+    auto reading = [&](Database& db, const Who& who) -> ScriptReply {
+        gid = guildOf(db, who.un);
         if (gid.empty()) return tok::NoGuildData;
-        int64_t now = call.ctx.clock.now();
-        exec(db, "UPDATE guild_member SET latest_connect = ? WHERE user_num = ?", now, who.un);
-        exec(db, "UPDATE guild SET last_active = ? WHERE guild_id = ?", now, gid);
         auto st = db.prepare(
             "SELECT g.name, g.mark_no, g.exp, a.name, g.contribution, g.notice, g.join_free, g.join_open, g.rowid "
             "FROM guild g JOIN account a ON a.user_num = g.master WHERE g.guild_id = ?");
@@ -258,6 +278,13 @@ ScriptReply info(ScriptCall& call) {
         v["list_no"] = static_cast<int>(st.i64(8));
         v["guild_mem_cnt_now"] = static_cast<int>(memberCount(db, gid));
         return toJson(v);
+    };
+    return readAsRequester(call, reading, tok::NoUserData, [&](int64_t un) {
+        if (gid.empty()) return;
+        Database& db = *call.ctx.db;
+        const int64_t now = call.ctx.clock.now();
+        exec(db, "UPDATE guild_member SET latest_connect = ? WHERE user_num = ?", now, un);
+        exec(db, "UPDATE guild SET last_active = ? WHERE guild_id = ?", now, gid);
     });
 }
 
@@ -266,7 +293,7 @@ ScriptReply info(ScriptCall& call) {
     "m.power_now, m.comment, m.latest_connect, m.last_attendance_day"
 
 ScriptReply memberList(ScriptCall& call) {
-    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+    return readAsRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
         std::string gid = ownGuild(call, who);
         if (gid.empty()) return tok::NoGuildMemberListData;
         auto st = db.prepare("SELECT " MEMBER_COLUMNS
@@ -288,7 +315,7 @@ ScriptReply memberList(ScriptCall& call) {
 }
 
 ScriptReply recommendList(ScriptCall& call) {
-    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+    return readAsRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
         std::string own = guildOf(db, who.un);
         auto st = db.prepare(
             "SELECT g.rowid, g.mark_no, (SELECT COUNT(*) FROM guild_member m WHERE m.guild_id = g.guild_id) AS n, "
@@ -343,7 +370,7 @@ Json::Value applicationRows(Database& db, const char* where, int64_t un, const s
 }
 
 ScriptReply joinList(ScriptCall& call) {
-    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+    return readAsRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
         if (!guildOf(db, who.un).empty()) return tok::AleadyGuildMember;
         Json::Value rows = applicationRows(db, "p.user_num = ?", who.un, "", true);
         if (rows.empty()) return tok::NoGuildJoinListData;
@@ -352,7 +379,7 @@ ScriptReply joinList(ScriptCall& call) {
 }
 
 ScriptReply confirmList(ScriptCall& call) {
-    return asRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
+    return readAsRequester(call, [&](Database& db, const Who& who) -> ScriptReply {
         std::string gid = ownGuild(call, who);
         if (gid.empty() || !isMaster(db, who.un, gid)) return tok::NoGuildMaster;
         Json::Value rows = applicationRows(db, "p.guild_id = ?", 0, gid, false);
@@ -362,10 +389,8 @@ ScriptReply confirmList(ScriptCall& call) {
 }
 
 ScriptReply rankList(ScriptCall& call) {
-    return call.ctx.db->write([&]() -> ScriptReply {
-        auto who = requester(call);
-        if (!who) return tok::GuildRankError;
-        auto st = call.ctx.db->prepare(
+    auto ranks = [&](Database& db, const Who&) -> ScriptReply {
+        auto st = db.prepare(
             "SELECT g.mark_no, g.exp, g.contribution, g.name, a.name, m.comment, COALESCE(m.level, 0) FROM guild g "
             "JOIN account a ON a.user_num = g.master LEFT JOIN guild_member m ON m.user_num = g.master "
             "ORDER BY g.exp DESC, g.contribution DESC, g.created_at LIMIT ?");
@@ -387,7 +412,8 @@ ScriptReply rankList(ScriptCall& call) {
             rows.append(r);
         }
         return listLater("guild_rank", std::move(rows));
-    });
+    };
+    return readAsRequester(call, ranks, tok::GuildRankError);
 }
 
 ScriptReply memberDataUpdate(ScriptCall& call) {

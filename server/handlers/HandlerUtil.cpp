@@ -61,11 +61,6 @@ bool writeIfRoom(ScriptCall& call, const std::function<void()>& f) {
     }
 }
 
-void markActiveAfterRead(ScriptCall& call, int64_t userNum) {
-    // The mark only counts offline time; the next request that writes sets it.
-    writeIfRoom(call, [&] { markActive(call, userNum); });
-}
-
 IdCheck checkPair(ScriptCall& call, int64_t& userNum) {
     IdCheck r = Accounts::pair(*call.ctx.db, call.form, userNum);
     if (r == IdCheck::Ok) markActive(call, userNum);

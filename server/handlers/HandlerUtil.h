@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "server/core/Accounts.h"
 #include "server/core/Database.h"
@@ -40,17 +41,27 @@ void markActive(ScriptCall& call, int64_t userNum);
 // take it (a full disk, the log held at its bound) loses the write, never the answer. Whether it
 // went.
 bool writeIfRoom(ScriptCall& call, const std::function<void()>& f);
-// The mark as such a write, after a request that only read.
-void markActiveAfterRead(ScriptCall& call, int64_t userNum);
 // Answers a request that only reads: f(userNum) runs inside one read, beside the writer (so a
 // full disk still answers it), and leaves in userNum the account it named, if any, which is then
-// marked active where the storage can take it.
-template <class F>
-ScriptReply answerFromRead(ScriptCall& call, F&& f) {
+// marked active where the storage can take it. A request that leaves more marks than the
+// account's own (a guild's activity, a copy kept for the record) adds them in alsoMark(userNum),
+// which runs inside the mark's write and is lost with it.
+template <class F, class AlsoMark>
+ScriptReply answerFromRead(ScriptCall& call, F&& f, AlsoMark&& alsoMark) {
     int64_t userNum = 0;
     ScriptReply reply = call.ctx.db->read([&]() -> ScriptReply { return f(userNum); });
-    if (userNum) markActiveAfterRead(call, userNum);
+    // The marks only count activity; the next request that writes sets the account's again.
+    if (userNum) {
+        writeIfRoom(call, [&] {
+            markActive(call, userNum);
+            alsoMark(userNum);
+        });
+    }
     return reply;
+}
+template <class F>
+ScriptReply answerFromRead(ScriptCall& call, F&& f) {
+    return answerFromRead(call, std::forward<F>(f), [](int64_t) {});
 }
 // Checks user_num + user_uuid and marks the account active; Ok leaves the number in userNum.
 IdCheck checkPair(ScriptCall& call, int64_t& userNum);

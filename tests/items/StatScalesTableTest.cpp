@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "battle/units/C_BLOW_ROLLS.h"
+#include "data/generated/TableScales.h"
 #include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "server/core/ArenaCopy.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/support/KitHero.h"
 
 namespace items_test {
 namespace {
@@ -66,9 +68,8 @@ protected:
         dm->initDataAll();
     }
 
-    // An item's record, enhanced to the top: every attempt that fails leaves it where it was, so
-    // the rolls only decide how many attempts it takes. The item itself leaves the inventory (the
-    // stat sums read the records the hero wears).
+    // An item's record, enhanced to the top (KitHero::craftedRecord says how); the item leaves the
+    // inventory, as the stat sums read the records the hero wears.
     Json::Value record(C_ITEM* i) {
         if (!i) return Json::Value();
         while (i->nEnhance < kTopEnhance) i->enanceItemAtOnce(false);
@@ -78,9 +79,9 @@ protected:
         return v;
     }
     Json::Value crafted(int part, int level) {
-        C_ITEM* i = im->createCraftItem(0, static_cast<ITEM::E_ITEM_TYPE>(part), level, 7);
-        EXPECT_NE(i, nullptr) << "part " << part << " level " << level;
-        return record(i);
+        Json::Value v = testing_support::KitHero::craftedRecord(part, level, 7, kTopEnhance);
+        EXPECT_FALSE(v.isNull()) << "part " << part << " level " << level;
+        return v;
     }
     // The drops' long lists at the part table's strongest row (the highest level times its
     // variant's growth), drawn as the first variant.
@@ -98,16 +99,7 @@ protected:
         return record(i);
     }
     // The hero wears exactly these records (and has no others).
-    void wear(const std::vector<Json::Value>& set) {
-        for (int n = 1; n <= 160; ++n) json()->setRemoveForKey(C_ITEM::recordKey(0, n).c_str(), false);
-        int n = 0;
-        for (Json::Value v : set) {
-            if (v.isNull()) continue;
-            v["nItemNum"] = ++n;
-            v["isEquipment"] = true;
-            json()->setArrayForKey(C_ITEM::recordKey(0, n).c_str(), v, false);
-        }
-    }
+    void wear(const std::vector<Json::Value>& set) { testing_support::KitHero::wear(set); }
     // One rune of each type at the top grade with every option at the top of its roll.
     void wearBestRunes() {
         for (int type = 1; type <= 5; ++type) {
@@ -208,12 +200,9 @@ protected:
     static constexpr int kFighterHitFloor = 200;
     static constexpr double kFighterMeleeFloor = 0.1;
 
-    // The crafted set of a level (the equipment screen's road) and the best of the tables.
-    std::vector<Json::Value> levelSet(int level) {
-        std::vector<Json::Value> set;
-        for (int part = 0; part < 8; ++part) set.push_back(crafted(part, std::min(level, kTopItemLevel)));
-        return set;
-    }
+    // The kit the story's progression gives a level (crafted pieces of its item level, grade and
+    // enhancement) and the best of the tables.
+    std::vector<Json::Value> levelSet(int level) { return testing_support::KitHero::pieces(table_scales::kitOf(level)); }
     // For each part the candidate that gives `stat` most: crafted at 26 (the last level with
     // options) and at 52, and the strongest drop.
     std::vector<Json::Value> bestSet(double (*stat)(const Hero&)) {
@@ -257,7 +246,7 @@ const BestCase kBest[] = {
     {"effect resistance", RESISTANCE, LUC, [](const Hero& h) { return h.resistance; }},
 };
 
-TEST_F(StatScalesTableTest, GearOfTheHerosLevelKeepsAFightAFight) {
+TEST_F(StatScalesTableTest, TheKitOfTheHerosLevelKeepsAFightAFight) {
     for (int level : kLevels) {
         SCOPED_TRACE("hero level " + std::to_string(level) + ", stage " + stageOf(level));
         // Four points a level, spread over the six stats.
@@ -337,6 +326,35 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingStopsShortOfEveryLimit) {
                 EXPECT_LT(h.resistance, 100) << "effect resistance";
             }
         }
+    }
+}
+
+// The generated header's kit totals (what the arena's made-up copies and the table tests read)
+// are the game's own stat sums of the kit, crafted and worn.
+TEST_F(StatScalesTableTest, TheGeneratedKitTotalsAreTheGamesStatSumsOfTheKit) {
+    for (int level = 1; level <= table_scales::kTopLevel + 1; ++level) {
+        const bool best = level > table_scales::kTopLevel;
+        const table_scales::Kit& k = best ? table_scales::kBestKit : table_scales::kitOf(level);
+        SCOPED_TRACE(best ? std::string("the best kit") : "the kit of level " + std::to_string(level));
+        const testing_support::HeroTotals h = testing_support::KitHero::dress(k);
+        const std::pair<const char*, std::pair<double, double>> totals[] = {
+            {"hp", {h.hp, k.hp}},
+            {"min attack", {h.atkMin, k.atkMin}},
+            {"max attack", {h.atkMax, k.atkMax}},
+            {"magic attack", {h.magic, k.atkMagic}},
+            {"defence", {h.def, k.def}},
+            {"magic defence", {h.defMagic, k.defMagic}},
+            {"crit", {h.crt, k.crt}},
+            {"crit damage", {h.crtDmg, k.crtDmg}},
+            {"penetration", {h.pen, k.pen}},
+            {"accuracy", {h.acc, k.acc}},
+            {"dodge", {h.dod, k.dod}},
+            {"crit resistance", {h.crtDef, k.crtDef}},
+            {"crit damage resistance", {h.crtDmgDef, k.crtDmgDef}},
+            {"effect resistance", {h.resistance, k.resistance}},
+        };
+        // The enhancement factor is single precision in the game.
+        for (const auto& [name, v] : totals) EXPECT_NEAR(v.first, v.second, 1e-5 * std::max(1.0, v.second)) << name;
     }
 }
 

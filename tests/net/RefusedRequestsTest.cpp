@@ -1,14 +1,18 @@
 // A request the server refuses for its storage (a full disk, its database held by another
 // program): the player reads the server's own sentence, the game neither says nor acts as if it
 // played offline, and keeps its clock; a 503 page from something in front of the server still
-// reads as a server not reached.
+// reads as a server not reached. The guild client reads such a refusal the same way, in place of
+// its box about an unstable network.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/C_TEXT_MGR.h"
 #include "core/C_XML_MGR.h"
+#include "engine/device/Device.h"
 #include "engine/net/FakeTransport.h"
+#include "engine/net/HttpClient.h"
+#include "net/C_SERVER_GUILD_MANAGER.h"
 #include "tests/net/ClientFixture.h"
 
 namespace net_client_test {
@@ -46,15 +50,20 @@ protected:
         client->onPostPvpResetDate(keptNode());
         ASSERT_TRUE(settle());
     }
-    int toastsHaving(const std::string& part) {
+    static int toastsHaving(const C_SERVER_NOTICES& notices, const std::string& part) {
         int n = 0;
-        for (const auto& x : client->getNotices()->notices()) n += x.kind == "toast" && x.text.find(part) != std::string::npos;
+        for (const auto& x : notices.notices()) n += x.kind == "toast" && x.text.find(part) != std::string::npos;
         return n;
     }
+    int toastsHaving(const std::string& part) { return toastsHaving(*client->getNotices(), part); }
 
     long status = 200;
     std::string body;
 };
+
+constexpr const char* kDiskFull = "The server's disk is full: nothing of this request was stored.";
+constexpr const char* kDatabaseHeld =
+    "The server's database is held by another program reading it: nothing of this request was stored.";
 
 TEST_F(RefusedRequests, ThePlayerReadsTheServersSentenceAndTheGameStaysOnline) {
     const std::string offline = dm->getTextData("TEXT_PLAYING_OFFLINE");
@@ -65,9 +74,8 @@ TEST_F(RefusedRequests, ThePlayerReadsTheServersSentenceAndTheGameStaysOnline) {
         long status;
         const char* sentence;
     } cases[] = {
-        {"a full disk", 507, "The server's disk is full: nothing of this request was stored."},
-        {"the database held", 503,
-         "The server's database is held by another program reading it: nothing of this request was stored."},
+        {"a full disk", 507, kDiskFull},
+        {"the database held", 503, kDatabaseHeld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,6 +100,36 @@ TEST_F(RefusedRequests, ThePlayerReadsTheServersSentenceAndTheGameStaysOnline) {
     EXPECT_EQ(dm->getServerTime(), 0);
     EXPECT_FALSE(dm->getIsServerConnect());
     ASSERT_TRUE(settle());
+}
+
+TEST_F(RefusedRequests, TheGuildClientShowsTheServersSentenceInPlaceOfItsNetworkBox) {
+    C_SERVER_GUILD_MANAGER::release();
+    C_SERVER_GUILD_MANAGER* guild = C_SERVER_GUILD_MANAGER::init();
+    dm->setUserName("Hero One");
+    struct Case {
+        const char* what;
+        long status;
+        std::string body;
+        bool sentence;  // else the box about the network
+    } cases[] = {
+        {"a full disk", 507, kDiskFull, true},
+        {"the database held", 503, kDatabaseHeld, true},
+        {"a page in front of the server", 503, "<html><body>Service Unavailable</body></html>", false},
+        {"a failure of another kind", 500, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        status = c.status;
+        body = c.body;
+        eng::Device::clearRecords();
+        guild->getNotices()->clearNotices();
+        guild->onPost_Guild_Attendance();
+        ASSERT_TRUE(stepUntil([] { return eng::HttpClient::getInstance()->pendingCount() == 0; }));
+        EXPECT_FALSE(guild->isNetWork()) << "a refused request is a failed one: the guild wait box gives up";
+        EXPECT_EQ(toastsHaving(*guild->getNotices(), c.body), c.sentence ? 1 : 0);
+        EXPECT_EQ(eng::Device::messageBoxes().size(), c.sentence ? 0u : 1u);
+    }
+    C_SERVER_GUILD_MANAGER::release();
 }
 
 }  // namespace

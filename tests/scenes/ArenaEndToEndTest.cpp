@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "data/generated/TableScales.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
@@ -33,13 +34,22 @@ long long queryInt(const std::string& file, const std::string& sql) {
 
 const Json::Value& arenaOf(const Json::Value& reply) { return reply["arena"]; }
 
+// The level 2,000 experience lifts a new hero to.
+constexpr int kHeroLevel = 7;
+
 TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndlessArenas) {
     testing_support::TempDir dir;
     testing_support::writeHeadlessFightSettings(dir);  // the wins come on the headless game's quick clock
     Script s;
     const std::vector<int> road = testing_support::addBootRoad(s);
     const int assetsBefore = s.add("missing_assets");
+    // The seeded bot is the progression's hero of its level in that level's kit; the player's hero,
+    // some levels higher, spends its free points as the kit of its own level does.
     s.add("progress exp 0 2000");
+    const int levelled = s.add("progress");
+    const table_scales::Kit& kit = table_scales::kitOf(kHeroLevel);
+    for (int slot = 0; slot < 6; ++slot)
+        s.add("progress stat 0 " + std::to_string(slot) + " " + std::to_string(kit.points[slot]));
     s.add("server send sync");
     s.add("server wait 10");
     const int potionsBefore = s.add("save_file potion_ea_00 potion_ea_01 potion_ea_02");
@@ -110,6 +120,7 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     testing_support::keepShots(dir, {"vs.png", "fight.png", "field.png", "result.png"});
     ASSERT_GT(r.size(), static_cast<size_t>(saved)) << run.err;
     for (int i : road) ASSERT_TRUE(r[i]["met"].asBool()) << i;
+    ASSERT_EQ(r[levelled]["progress"]["heroes"][0]["level"].asInt(), kHeroLevel) << r[levelled];
 
     EXPECT_EQ(arenaOf(r[slot])["ranked_slot"].asString(), "Sparring_Reed") << r[slot];
     ASSERT_TRUE(r[opened]["met"].asBool()) << run.err;

@@ -128,7 +128,8 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
     int lastStage = firstStage, skillUses = 0, samples = 0, casts = 0, lastCast = -6;
     const int castSkills[] = {4, 10};
     double slid = 0;
-    for (int i = 0; i < 2400 && static_cast<int>(bossWaves.size()) < 3; ++i) {
+    // Until three boss waves came and the stunning skills were cast often enough to have a say.
+    for (int i = 0; i < 2400 && (static_cast<int>(bossWaves.size()) < 3 || casts <= 10); ++i) {
         send("advance 0.5");
         const Json::Value f = fight();
         if (f["scene"].asString() != "BATTLE_SCENE" || f["wave"].asInt() == 0) {
@@ -169,7 +170,7 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
         }
         cameIn = standing;
     }
-    EXPECT_EQ(bossWaves.size(), 3u) << "three stages fought to their boss wave from stage " << firstStage;
+    EXPECT_GE(bossWaves.size(), 3u) << "three stages fought to their boss wave from stage " << firstStage;
     EXPECT_GT(lastStage, firstStage + 1) << "the climb went on";
     EXPECT_GT(skillUses, 0) << "the auto mode cast the quick bar's skills";
     EXPECT_GT(casts, 10) << "the stunning skills were cast";

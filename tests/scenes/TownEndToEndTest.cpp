@@ -122,6 +122,7 @@ protected:
     // wrong is counted, with the first case told.
     struct Looks {
         int taken = 0, heroOff = 0, foesAway = 0, streetShort = 0, streetLooks = 0;
+        double battleSeconds = 0;  // the looks' 0.25 s each at the battle's time scale
         std::string firstHeroOff, firstFoeAway, firstStreetShort;
         std::set<int> rooms;
     };
@@ -129,6 +130,7 @@ protected:
         if (!t["battle"].asBool()) return;
         const int room = t["room"].asInt();
         l.rooms.insert(room);
+        l.battleSeconds += 0.25 * t["time_scale"].asDouble();
         const float camera = t["camera_x"].asFloat();
         const std::string at = "room " + std::to_string(room) + ", camera x " + std::to_string(camera) + ", hero x " +
                                std::to_string(t["hero_position"][0].asFloat());
@@ -375,8 +377,9 @@ TEST_F(TownEndToEnd, EveryRoomOfTheFightStaysOnTheWindowOverTheStreet) {
         ASSERT_TRUE(fightUntil(146, 300, "", [&](const Json::Value& t) { lookAtTheWindow(looks, t); }))
             << Json::FastWriter().write(town());
         expectOnTheWindow(looks);
-        // The battle's clock counted the seconds fought (0.25 a look) up to its clear box.
-        EXPECT_NEAR(town()["play_time"].asFloat(), 0.25f * static_cast<float>(looks.taken), 2.5f);
+        // The battle's clock counted the seconds fought (0.25 a look, at the battle's time scale)
+        // up to its clear box.
+        EXPECT_NEAR(town()["play_time"].asFloat(), looks.battleSeconds, 2.5);
     };
     // The walkable town's battle, then the hub's town mode.
     ASSERT_NO_FATAL_FAILURE(openTown(false));

@@ -44,6 +44,12 @@ def item_range(j):
 # (items/RecordScales.cpp), which lands it inside its new range.
 
 
+RUNE_OLD_SCALE = 0.02
+# The lowest old-scale value (a rune's 0.1): a record without the format mark holding less is on
+# the fraction scale already (the build before the mark wrote some so).
+OLD_FLOOR = 0.05
+
+
 def rune_range(grade):
     lo = round(0.002 * (grade + 1), 4)
     return [lo, round(lo + 0.025, 4)]

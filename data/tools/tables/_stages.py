@@ -3,8 +3,10 @@
 Monsters come from the type's twelve rows of "monster_list_dark" (12t - 11 .. 12t, the rows the
 skeleton cache loads for the type): the first ten for the wave kinds, row 12t for the boss of
 stages 10, 20, 30, 40 and row 12t - 1 for the semi-boss of stages 5, 15, 25, 35. Counts stay
-within 0..3 per kind and wave (the scene clamps anything above 50), levels within the 200 rows
-of "monster_stat", drop levels within 1..25, mission types within 1..15 but 9, materials within 1..19.
+within 0..3 per kind and wave (the scene clamps anything above 50), mission types within 1..15
+but 9, materials within 1..19. The monster level and the drop rows follow from the story's
+progression (_progression.py): the hero's level on reaching the stage, and half of it (at most
+row 25, the drops' clamp).
 """
 
 COMMENT = ("0 stage, 1 label, 2 unused, 3..6 monster ids of kinds 1..4, 7 id of kind 5 and of the final monster, "
@@ -17,6 +19,7 @@ COMMENT = ("0 stage, 1 label, 2 unused, 3..6 monster ids of kinds 1..4, 7 id of 
            "42 unused, 43 upgrade stones per stage-object drop, 44 mana-stone chance per 10000, "
            "45 mana stones per drop, 46..47 unused, 48 id of kind 6 (big), 49 monsters of kind 6 per wave")
 
+STAGE_TYPES = 22
 STAGES = 40
 COLUMNS = 50
 
@@ -30,7 +33,8 @@ def offered_mission(kind):
     return LEGENDARY_CARD_MISSION if kind == UNREACHABLE_MISSION else kind
 
 
-def stage_row(t, n):
+def spawn_row(t, n):
+    """The row without its monster level and drop rows (what the progression counts from)."""
     base = 12 * (t - 1)
     row = [0] * COLUMNS
     row[0] = n
@@ -45,12 +49,8 @@ def stage_row(t, n):
     for k in range(4):
         row[9 + k] = 1 + (n + t + k) % 3 if n > 2 else 1
     row[13] = 1 + n % 3 if n > 2 else 1
-    row[15] = min(200, (t - 1) * 8 + (n + 3) // 4)
     for r in range(4):
         row[16 + r] = 2 if (n + r) % 3 == 0 else 1
-    drop = min(25, t + n // 10)
-    row[20] = row[21] = row[22] = drop
-    row[23] = drop if n % 5 == 0 else 0
     row[28] = offered_mission((n + t - 2) % 15 + 1)
     row[29] = offered_mission((n + t + 9) % 15 + 1)
     materials = 2 + n % 4
@@ -75,6 +75,16 @@ def stage_row(t, n):
         # A new hero's first stages: three monsters a wave (two walkers and the flier of kind 5,
         # whose count is also the final monster's level), not five at once.
         row[11] = row[12] = 0
+    return row
+
+
+def stage_row(t, n):
+    import _progression
+    row = spawn_row(t, n)
+    row[15] = _progression.stage_level(t, n)
+    drop = _progression.drop_row(t, n)
+    row[20] = row[21] = row[22] = drop
+    row[23] = drop if n % 5 == 0 else 0
     return row
 
 

@@ -52,6 +52,10 @@ MONSTER = {"pen": (1.0, 0.35, 2), "magic_pen": (1.0, 0.3, 2), "acc": (70.0, 0.55
            "magic_def": (1.0, 0.3, 1), "dodge": (5.0, 0.3, 1), "crit": (2.0, 0.05, 2)}
 
 
+# The arena's made-up copies run ahead of the hero they copy in these two (base, a level up to 99).
+ARENA = {"acc": (83.0, 0.55), "pen": (1.0, 0.45)}
+
+
 def _grown(scale, stat, lv):
     base, step, digits = scale[stat]
     return round(base + step * lv, digits)
@@ -69,7 +73,9 @@ def mon_crit_res(lv):
     return float(1 + lv // 40)
 
 
-# --- item basics: per item level, by part and position 1..4 (the long lists' kind / the short lists')
+# --- item basics: per item level, by part and position 1..4 (the long lists' kind / the short lists');
+# the HP and attack positions start from these at item level 1 and grow as _growth.py says, which
+# the records of format 1 did not yet (they held these times the level)
 ITEM_BASICS = [
     [12.0, 18.0, 9.0, 0.2],      # weapon: min, max, magic attack; accuracy (long only)
     [0.012, 60.0, 0.1, 0.075],   # helmet: defence, HP, magic attack / crit-damage resistance, magic defence
@@ -80,6 +86,14 @@ ITEM_BASICS = [
     [0.012, 0.2, 0.075, 0.05],   # earring: defence / HP, - / penetration, magic defence / resistance, crit
     [0.012, 0.05, 0.075, 4.0],   # necklace: defence / HP, - / crit, magic defence / resistance, magic attack
 ]
+
+# --- what the records saved before the format mark hold (items/RecordScales.cpp carries them over):
+# the item basics per item level, and the top of each percentage-point option's range per index
+ITEM_BASICS_BEFORE = [[12.0, 18.0, 9.0, 6.0]] + [[8.0, 60.0, 5.0, 4.0]] * 7
+ITEM_OPTION_TOPS_BEFORE = {4: 2.0, 5: 4.0, 6: 2.0, 7: 2.0, 8: 3.0, 11: 5.0, 12: 5.0, 13: 2.0, 14: 2.0, 15: 2.0,
+                           18: 2.0}
+# A rune's point option of grade g rolled 2 (g + 1) .. 5 (g + 1) - 1 before.
+RUNE_POINTS_BEFORE = (2, 5)
 
 # --- item options: (lower at index 1, width at index 1) of the percentage-point kinds; index j is the
 # star (1..6) on the long lists and the item level (1..26) on the short ones.

@@ -1,5 +1,6 @@
 """Hero levels 1..99: experience spans and the base stats of each level."""
 import _hp_regen
+import _progression
 import _stat_scales
 
 COMMENT = ("0 level, 1 label, 2 exp to next level, 3 total exp at the end of the level, 4 min attack, "
@@ -18,9 +19,10 @@ def rows():
         need = 100 + 40 * (lv - 1) + 6 * (lv - 1) ** 2
         total += need
         out.append([lv, "lv%d" % lv, need, total,
-                    10 + 3 * lv, 15 + 4 * lv, 8 + 3 * lv,
+                    _progression.level_attack("atk_min", lv), _progression.level_attack("atk_max", lv),
+                    _progression.level_attack("atk_magic", lv),
                     _stat_scales.hero("crit", lv), 150.0 + 0.5 * lv, 1.0 + 0.05 * lv, 0,
-                    80 + lv, 0, 300 + 45 * lv, _stat_scales.hero("def", lv), _stat_scales.hero("magic_def", lv),
+                    80 + lv, 0, _progression.hero_base_hp(lv), _stat_scales.hero("def", lv), _stat_scales.hero("magic_def", lv),
                     2.0 + 0.05 * lv, 1.0 + 0.03 * lv, 1.0 + 0.03 * lv, round(_hp_regen.PER_LEVEL * lv, 6), 0,
                     1.0 + 0.04 * lv])
     return out

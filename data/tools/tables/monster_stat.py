@@ -1,5 +1,6 @@
 """Monster statistics and drops by level, row = level 1..3500 (rows 1..30 are also read by monster
 number for the field mobs' stone counts)."""
+import _progression as pr
 import _stat_scales as sc
 
 COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit, 6 crit damage, 7 penetration, "
@@ -16,17 +17,16 @@ COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit
 
 
 def row(lv):
-    atk_min = 8 + 4 * lv
     item_lo = min(45, 1 + (lv - 1) // 5)
     # Crit, penetration, accuracy, defence, dodge and crit resistance are percentage points: why in
-    # _stat_scales.py. HP grows by 60 a level (40 once): a monster takes more than one of the hardest
-    # blows of the crafted gear of its level at +20, its stage's boss at least ten; level 1 keeps 100.
+    # _stat_scales.py. HP, attack and experience follow from the story's progression: the hero of
+    # the monster's level in the kit of that level (_progression.py says how).
     m = lambda stat: sc.monster(stat, lv)  # noqa: E731
-    return [lv, "lv%d" % lv, atk_min, atk_min + 4 + 2 * lv, float(10 + 5 * lv), m("crit"),
+    return [lv, "lv%d" % lv, pr.monster_atk_min(lv), pr.monster_atk_max(lv), pr.monster_magic(lv), m("crit"),
             round(120.0 + 0.5 * lv, 1), m("pen"), m("magic_pen"), m("acc"),
-            0.0, float(40 + 60 * lv + lv * lv // 2), m("def"), m("magic_def"),
+            0.0, pr.monster_hp(lv), m("def"), m("magic_def"),
             m("dodge"), sc.mon_crit_res(lv), item_lo, item_lo + 2, 0.0, 1.0, float(10 + 3 * lv),
-            float(5 + 3 * lv), 1, 3, min(100, 50 + lv // 4), 1, 3, 50, 50, 1, 3, 1, 3, 3000, 1, 2, 2000]
+            pr.monster_exp(lv), 1, 3, min(100, 50 + lv // 4), 1, 3, 50, 50, 1, 3, 1, 3, 3000, 1, 2, 2000]
 
 
 def rows():

@@ -1,11 +1,13 @@
-#include <algorithm>
 #include "server/core/ArenaCopy.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "data/generated/TableScales.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/core/ArenaCopyCheck.h"
 
@@ -34,13 +36,42 @@ TEST(ArenaCopy, TemplateCopiesAreWellFormedAtEveryLevel) {
     }
 }
 
-TEST(ArenaCopy, StrongerReportedPowerMakesAStrongerCopy) {
-    CopySource weak, strong;
+// A made-up copy is a hero of its level in the kit the story's progression gives that level: the
+// reported power shows as its power and changes none of its numbers; a higher level is stronger;
+// it holds nothing the story does not give.
+TEST(ArenaCopy, AMadeUpCopyIsTheProgressionsHeroOfItsLevel) {
+    CopySource weak, strong, higher;
     weak.level = strong.level = 40;
+    higher.level = 99;
     weak.powerMax = 1000;
-    strong.powerMax = 50000;
-    Json::Value a = ArenaCopy::synthesize(weak), b = ArenaCopy::synthesize(strong);
-    for (const char* m : {"attack_power", "hp", "atk_min", "atk_max"}) EXPECT_GT(b[m].asDouble(), a[m].asDouble()) << m;
+    strong.powerMax = higher.powerMax = 50000;
+    const Json::Value a = ArenaCopy::synthesize(weak), b = ArenaCopy::synthesize(strong),
+                      c = ArenaCopy::synthesize(higher);
+    EXPECT_GT(b["attack_power"].asDouble(), a["attack_power"].asDouble());
+    const table_scales::Kit& k = table_scales::kitOf(40);
+    EXPECT_EQ(a["hp"].asDouble(), std::floor(k.hp));
+    EXPECT_EQ(a["atk_max"].asDouble(), std::floor(k.atkMax));
+    for (const char* m : {"hp", "atk_min", "atk_max", "def", "acc"}) {
+        EXPECT_EQ(b[m].asDouble(), a[m].asDouble()) << m;
+        EXPECT_GT(c[m].asDouble(), a[m].asDouble()) << m;
+    }
+    // It fights with what the story gives: skills its level has opened, none upgraded, and no
+    // potions, pets or bonuses.
+    for (int level : {1, 4, 20, 99}) {
+        CopySource src;
+        src.level = level;
+        for (src.userNum = 1; src.userNum <= 20; ++src.userNum) {
+            const Json::Value copy = ArenaCopy::synthesize(src);
+            for (Json::ArrayIndex i = 0; i < copy["select_skill"].size(); ++i) {
+                EXPECT_LE(table_scales::kSkillOpensAt[copy["select_skill"][i].asInt()], level) << copy["select_skill"];
+                EXPECT_EQ(copy["select_skill_level"][i].asInt(), 1);
+            }
+            EXPECT_EQ(copy["select_pet_count"].asInt(), 0);
+            for (const Json::Value& ea : copy["potion_ea"]) EXPECT_EQ(ea.asInt(), 0);
+            EXPECT_EQ(copy["skill_atk_dest"].asDouble(), 0);
+            EXPECT_EQ(copy["pet_atk_dest"].asDouble(), 0);
+        }
+    }
 }
 
 // The stats the battle rolls read as percentage points follow the level alone, up to a hero's
@@ -53,9 +84,9 @@ TEST(ArenaCopy, TheRollsStatsFollowTheLevelNotThePower) {
         const Json::Value a = ArenaCopy::synthesize(weak), b = ArenaCopy::synthesize(strong);
         for (const char* m : {"def", "def_magic", "crt", "pen", "acc", "dod", "crt_def"}) {
             EXPECT_DOUBLE_EQ(a[m].asDouble(), b[m].asDouble()) << m << " at level " << level;
-            EXPECT_LT(b[m].asDouble(), 150) << m << " at level " << level;
         }
         EXPECT_LT(b["def"].asDouble(), 90) << "a fighter's blow keeps a tenth at 90 points";
+        EXPECT_LT(b["dod"].asDouble(), 80) << "a fighter's blow lands for a fifth of the rolls 20 points short";
     }
 }
 
@@ -109,6 +140,7 @@ TEST(ArenaCopy, RatesAndPotionBonusesAreFractions) {
         src.level = level;
         Json::Value c = ArenaCopy::synthesize(src);
         EXPECT_DOUBLE_EQ(c["hp_res"].asDouble(), 0) << level;
-        EXPECT_DOUBLE_EQ(c["spd_potion"].asDouble(), std::min(0.01 * (1 + std::min(level, 1000) / 20), 0.5)) << level;
+        // A made-up copy carries no potions, so no potion bonus either.
+        EXPECT_DOUBLE_EQ(c["spd_potion"].asDouble(), 0) << level;
     }
 }

@@ -1,0 +1,122 @@
+"""The C++ header written beside the tables (data/generated/TableScales.h): the scales and the
+progression's kits as numbers the game, the server and the tests read, so none of them keeps a
+second copy by hand."""
+import _growth
+import _hp_regen
+import _skills
+import _progression as pr
+import _stat_scales as sc
+
+PATH = "generated/TableScales.h"
+TOTALS = ["hp", "atk_min", "atk_max", "atk_magic", "def", "def_magic", "crt", "crt_dmg", "pen", "acc", "dod",
+          "crt_def", "crt_dmg_def", "resistance"]
+
+
+def num(v):
+    text = repr(float(v))
+    return text if "e" not in text else "%.9g" % v
+
+
+def row(values):
+    return "{" + ", ".join(num(v) for v in values) + "}"
+
+
+def kit_line(k):
+    t = pr.totals(k)
+    return "    {%d, %d, %d, %d, %d, {%s}, %s}," % (
+        k["level"], k["items"], k["item_level"], k["grade"], k["enhance"], ", ".join(str(p) for p in k["points"]),
+        ", ".join(num(t[name]) for name in TOTALS))
+
+
+def header():
+    out = [
+        "// Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,",
+        "// _growth.py and _progression.py (which say why the numbers are what they are); DataGeneratorTest",
+        "// checks it.",
+        "#pragma once",
+        "",
+        "namespace table_scales {",
+        "",
+        "// Item basics per item level, by part (0-7) and position (1-4), in the records saved under",
+        "// record formats 0 and 1: they grew as the item level itself.",
+        "constexpr double kItemBasicPerLevel[2][8][4] = {{%s}, {%s}};" % (
+            ", ".join(row(r) for r in sc.ITEM_BASICS_BEFORE), ", ".join(row(r) for r in sc.ITEM_BASICS)),
+        "// The basics now at item levels 0-%d, by part and position (before a variant's growth): the HP" % _growth.TOP_ITEM_ROW,
+        "// and attack positions grow as the hero that wears them, the others as the item level.",
+        "constexpr int kTopItemLevel = %d;" % _growth.TOP_ITEM_ROW,
+        "constexpr double kItemBasicAt[8][4][%d] = {" % (_growth.TOP_ITEM_ROW + 1),
+    ]
+    out += ["    {%s}," % ", ".join(row([0.0] + [sc.ITEM_BASICS[part][pos - 1] * _growth.basic_factor(part, pos, lv, sc.ITEM_BASICS)
+                                            for lv in range(1, _growth.TOP_ITEM_ROW + 1)]) for pos in range(1, 5))
+            for part in range(8)]
+    out += [
+        "};",
+        "",
+        "// The options of the HP and attack kinds: their bounds at index j (1-%d) were low j .. top j" % _growth.OPTION_ROWS,
+        "// under record formats 0 and 1 and are low growth[j] .. top growth[j] now.",
+        "struct FlatOption {",
+        "    int kind;",
+        "    double low, top;",
+        "    double growth[%d];" % (_growth.OPTION_ROWS + 1),
+        "};",
+        "constexpr int kOptionIndexes = %d;" % _growth.OPTION_ROWS,
+        "constexpr FlatOption kFlatOptions[] = {%s};" % ", ".join(
+            "{%d, %s, %s, %s}" % (kind, num(_growth.OPTION_SCALE[kind][0]), num(sum(_growth.OPTION_SCALE[kind])),
+                                  row([0.0] + [_growth.option_bounds(kind, j)[0] / _growth.OPTION_SCALE[kind][0]
+                                               for j in range(1, _growth.OPTION_ROWS + 1)]))
+            for kind in _growth.FLAT_KINDS),
+        "",
+        "// The top of a percentage-point option's range per index, now and before the mark.",
+        "struct OptionTop {",
+        "    int kind;",
+        "    double now, before;",
+        "};",
+        "constexpr OptionTop kItemOptionTops[] = {%s};" % ", ".join(
+            "{%d, %s, %s}" % (kind, num(round(sum(sc.ITEM_OPTIONS[kind]), 6)), num(top))
+            for kind, top in sorted(sc.ITEM_OPTION_TOPS_BEFORE.items())),
+        "",
+        "// A rune's point option of grade g: %d (g + 1) .. %d (g + 1) - 1 before, 1 .. 1 + g / 3 now." % sc.RUNE_POINTS_BEFORE,
+        "constexpr int kRunePointsLowBefore = %d, kRunePointsTopBefore = %d, kRunePointsGradesPerPoint = 3;" % sc.RUNE_POINTS_BEFORE,
+        "",
+        "// HP regeneration saved on the old percent-like scale: at least the floor, and what a ring's",
+        "// and a rune's option are multiplied by to land on the fraction scale.",
+        "constexpr double kHpRegenFloorBefore = %s, kRingHpRegenBefore = %s, kRuneHpRegenBefore = %s;" % (
+            num(_hp_regen.OLD_FLOOR), num(_hp_regen.ITEM_OLD_SCALE), num(_hp_regen.RUNE_OLD_SCALE)),
+        "",
+        "// A made-up arena copy's accuracy and penetration are at least base + step x level (up to 99):",
+        "// an arena blow lands at least for a fifth of the rolls and keeps at least a tenth, and these",
+        "// keep the best-dressed hero's dodge and defence short of those floors.",
+        "constexpr double kArenaAccBase = %s, kArenaAccStep = %s, kArenaPenBase = %s, kArenaPenStep = %s;" % (
+            num(sc.ARENA["acc"][0]), num(sc.ARENA["acc"][1]), num(sc.ARENA["pen"][0]), num(sc.ARENA["pen"][1])),
+        "",
+        "// The story's progression: the kit a player has at each hero level, and the hero's stat sums",
+        "// in it (the warrior with nothing but its level, the pieces and the spent points). The pieces",
+        "// are `items` crafted pieces of every part (0 or 8) of one item level and grade, enhanced to",
+        "// `enhance`.",
+        "struct Kit {",
+        "    int level, items, itemLevel, grade, enhance;",
+        "    int points[6];",
+        "    double hp, atkMin, atkMax, atkMagic, def, defMagic, crt, crtDmg, pen, acc, dod, crtDef, crtDmgDef, resistance;",
+        "};",
+        "constexpr int kTopLevel = %d;" % pr.TOP_LEVEL,
+        "constexpr Kit kKits[%d] = {" % pr.TOP_LEVEL,
+    ]
+    out += [kit_line(pr.kit(lv)) for lv in range(1, pr.TOP_LEVEL + 1)]
+    out += [
+        "};",
+        "// The kit of a level (clamped to 1..99).",
+        "constexpr const Kit& kitOf(int level) { return kKits[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
+        "// The best a level-99 hero may hold.",
+        "constexpr Kit kBestKit = %s;" % kit_line(pr.best_kit()).strip().rstrip(","),
+        "",
+        "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
+        "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),
+        "",
+        "// The hero level on reaching each story stage (stage type t, number n at [40 (t - 1) + n - 1]);",
+        "// its monsters are of this level too.",
+        "constexpr int kStageHeroLevel[%d] = {%s};" % (len(pr.STORY), ", ".join(str(pr.hero_level(t, n)) for t, n in pr.STORY)),
+        "",
+        "}  // namespace table_scales",
+        "",
+    ]
+    return "\n".join(out)

@@ -1,0 +1,88 @@
+#pragma once
+// A fight worked out from the numbers instead of played: the expected damage each side deals a
+// second under the game's blow rules (battle/units/C_BLOW_ROLLS: landing against dodge, the cut of
+// defence, criticals), and from those a fight's course as its groups of foes come one after
+// another. The table tests use it to tell, for every stage or boss, whether a hero of its level
+// wins within the limit and loses standing idle. The rates that no table holds (how a stage's
+// rooms are walked, how many foes reach the hero at once) are measured on the real game's
+// automatic play; FightModel.cpp says where each comes from.
+#include <string>
+#include <vector>
+
+namespace fight_model {
+
+// Whose floors a blow keeps: a stage's hero and monsters, or two arena fighters.
+enum class Rules { Stage, Arena };
+
+// One fighter as the blow rules read it.
+struct Fighter {
+    double hp = 0, atkMin = 0, atkMax = 0, magic = 0;
+    double def = 0, defMagic = 0, dod = 0, acc = 0, pen = 0, penMagic = 0;
+    double crt = 0, crtDmg = 0, crtDef = 0, crtDmgDef = 0;
+    // Plain blows a second while it strikes, and its skills' damage a second (before the magic
+    // defence of the one it strikes).
+    double blowsPerSecond = 1, skillPerSecond = 0;
+    // How many foes one of its blows and skills strikes at once (its swing's reach).
+    double reach = 1;
+    // The HP it regains a second.
+    double regenPerSecond = 0;
+    // The player's hero (its blows are rolled against it as the hero's are).
+    bool hero = false;
+};
+
+// Like foes met together.
+struct Group {
+    Fighter foe;
+    int count = 1;
+};
+
+// One stretch of a fight: what it takes to reach it (walking, gates, a foe's entrance), its
+// groups one after another, and the flat damage its hazards deal the hero over it (after the
+// hero's magic defence).
+struct Leg {
+    std::string name;
+    double lead = 0;
+    std::vector<Group> groups;
+    double hazard = 0;
+};
+
+struct Fight {
+    Fighter hero;
+    std::vector<Leg> legs;
+    Rules rules = Rules::Stage;
+    double limit = 300;
+    // At most this many foes strike the hero at once (the others queue behind them), and the
+    // share of their blows that come while the hero fights back (its blows stagger them).
+    int atOnce = 4;
+    double foughtShare = 1;
+};
+
+struct Outcome {
+    bool won = false;          // the hero fells every foe before the limit and before it falls
+    double timeToWin = 0;      // when the last foe falls (or the limit, or when the hero fell)
+    double hpLeft = 0;         // the hero's HP at the end of the fight it fought
+    double damageTaken = 0;    // from blows, skills and hazards
+    double fromBlows = 0, fromSkills = 0, fromHazards = 0;
+    bool lostIdle = false;     // a hero that never strikes falls before the limit
+    double timeToLoseIdle = 0; // when it falls (the limit when it stands)
+};
+
+// The mean damage one landed plain blow of `by` deals `on`, before criticals.
+double plainBlow(const Fighter& by, const Fighter& on, Rules rules);
+// The hardest plain blow (the top of the attack roll, no critical).
+double hardestPlainBlow(const Fighter& by, const Fighter& on, Rules rules);
+// The share of `by`'s plain blows that land on `on`.
+double landedShare(const Fighter& by, const Fighter& on, Rules rules);
+// The factor criticals lift the mean blow by.
+double criticalLift(const Fighter& by, const Fighter& on);
+// Landed plain blows (mean roll, criticals counted) it takes `by` to fell `on`.
+double blowsToFell(const Fighter& by, const Fighter& on, Rules rules);
+// The damage a second `by` deals one foe `on` with its blows and with its skills.
+double blowsPerSecondDamage(const Fighter& by, const Fighter& on, Rules rules);
+double skillsPerSecondDamage(const Fighter& by, const Fighter& on);
+double damagePerSecond(const Fighter& by, const Fighter& on, Rules rules);
+
+// The fight, fought and stood through idle.
+Outcome play(const Fight& fight);
+
+}  // namespace fight_model

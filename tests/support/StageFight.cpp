@@ -1,0 +1,298 @@
+#include "tests/support/StageFight.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "battle/units/C_BLOW_ROLLS.h"
+#include "engine/core/Log.h"
+#include "scenes/battle/C_SKILL_SLOTS.h"
+#include "state/C_DATA_MANAGER.h"
+
+namespace fight_model {
+
+namespace {
+
+C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
+double cell(const std::string& table, int row, int column) { return store()->getXmlGameDouble(table, row, column); }
+int cellInt(const std::string& table, int row, int column) { return store()->getXmlGameInt(table, row, column); }
+
+// --- The warrior on automatic play. Its ground combo is seven steps of 0.25, 0.3, 0.5, 0.3,
+// 0.35, 0.55 and 0.8 times its attack interval (1 s), one blow each; automatic play asks for the
+// next every 0.2 s while a target stands within reach, so the combo runs on while foes are near.
+constexpr double kComboBlows = 7 / (0.25 + 0.3 + 0.5 + 0.3 + 0.35 + 0.55 + 0.8);
+// Measured on the real game's automatic play over the story (the hero's landed blows and their
+// damage, stage by stage): the share of the time foes stand before it that the hero strikes
+// (it also turns, steps, dashes and jumps at fliers), how many foes a swing takes at once, and
+// the share of its skills' casts that strike (a cast waits for a target and some go wide).
+constexpr double kStriking = 0.49;
+constexpr double kReach = 2.5;
+constexpr double kSkillStrikes = 0.45;
+// Automatic skill picks a random quick-bar slot every 0.5 s; a cooling one casts nothing.
+constexpr double kSkillPick = 0.5;
+
+// --- The rooms, as automatic play walks them (measured the same way): walking into a room, its
+// gate and its first wave's entrance; each later wave's spawn check (every 1 s once at most three
+// foes live) and approach; the boss's entrance show and approach.
+constexpr double kRoomLead = 9.8;
+constexpr double kWaveLead = 4.8;
+constexpr double kBossLead = 6.0;
+// A monster before the hero strikes at its attack interval while it stands there: measured on an
+// idle hero, the foes in front struck 0.9 times a second each. Before a hero that fights back
+// they strike far less (its blows throw them back and stagger them): measured, a share of it.
+constexpr double kMonsterStriking = 0.9;
+constexpr double kFoughtShare = 0.12;
+// A boss's skills (its patterns of areas and circles, every 2 to 10 s) deal about this share of
+// its magic attack a second, measured over the boss fights of the story.
+constexpr double kBossSkill = 0.3;
+// The monsters' own skills and shots (the ranged kinds' arrows and the like): about this share of
+// the magic attack of each monster before the hero a second, measured the same way.
+constexpr double kMonsterShot = 0.1;
+
+// An arena fighter regains its HP times (its regeneration + 0.02) every 6 s.
+constexpr double kArenaRegenBase = 0.02, kArenaRegenEvery = 6.0;
+
+constexpr int kRooms = 4;
+constexpr int kKindColumns[6] = {9, 10, 11, 12, 13, 49};
+constexpr int kIdColumns[6] = {3, 4, 5, 6, 7, 48};
+constexpr int kLevelColumn = 15, kFinalLevelColumn = 13, kFinalIdColumn = 7, kBossIdColumn = 8;
+constexpr int kRoomWavesColumn = 16;
+constexpr double kBigSize = 1.25, kFinalSize = 2.0;
+
+std::string stageTable(int type) { return eng::stringFormat("thorn_wick_stage_%02d", type); }
+
+// --- The gimmicks' hazards (damage by the stage's own formula, difficulty 0, times how many of
+// them strike a hero on automatic play over a room, measured with a hero that cannot fall):
+// rolling stones twice the stage level's attack, about 1.5 a room; spike traps a fixed 100 and a
+// poison of 2 % of the HP a second for 5 s, about one a room; buried charges 250 n + 100, the
+// hero steps on 4, 9, 8 and none in rooms 1 to 4 (twelve a room laid on the same places, x 200
+// to 2400); falling stones 250 n + 200, about one a room; flame traps 1000 n + 400 every 0.1 s of
+// their active 3 s, 4 to 45 ticks a stage (ten a room is near the worst); pillars 500 n + 500, about one in two rooms.
+struct Hazard {
+    double perHit = 0;  // before magic defence
+    double hits = 0;
+    double hpShare = 0; // what takes a share of the hero's HP instead (the poison)
+};
+Hazard roomHazard(int type, int stage, int room, int level) {
+    const double n = stage;
+    switch (type) {
+        case 1: return {2 * cell("monster_stat", level, 3), 1.5, 0};
+        case 2: return {100, 1.0, 0.1};
+        case 5: {
+            constexpr double kMet[kRooms] = {4, 9, 8, 0};
+            return {250 * n + 100, kMet[room - 1], 0};
+        }
+        case 8: return {250 * n + 200, 1.0, 0};
+        case 11: return {1000 * n + 400, 10.0, 0};
+        case 12: return {500 * n + 500, 0.5, 0};
+        default: return {};
+    }
+}
+// The rooms a gimmick runs in: all four, but the boss room (from the fifth stage on).
+bool gimmickRoom(int stage, int room) { return room < kRooms || stage % 5 != 0; }
+
+double hazardOnHero(const Hazard& h, const Fighter& hero, const Fighter& target) {
+    // A hazard is a projectile: the hero's magic defence less the magic penetration of the hero's
+    // own target.
+    const double through = std::max(0.0, 1 - (hero.defMagic - target.penMagic) * 0.01);
+    return h.perHit * h.hits * through + h.hpShare * h.hits * hero.hp;
+}
+
+// The stage objects that stand in each room (types 3, 4, 6, 7 and 9 two, type 10 one): they are
+// enemies of the stage level until destroyed.
+int stageObjects(int type) {
+    switch (type) {
+        case 3: case 4: case 6: case 7: case 9: return 2;
+        case 10: return 1;
+        default: return 0;
+    }
+}
+
+// The skills of a magic attack in `slots` slots filled from the quick bar (its skills over again
+// when the slots are more): each casts about once per its cooldown and the picks it waits for,
+// and strikes with the magic attack times its effect.
+double skillsPerSecond(double magic, int slots = 0) {
+    std::array<int, C_SKILL_SLOTS::kSlots> ids{};
+    const int count = C_SKILL_SLOTS::pick(0, ids);
+    if (count < 1) return 0;
+    const int n = slots > 0 ? slots : count;
+    double out = 0;
+    for (int i = 0; i < n; ++i) {
+        const int s = ids[static_cast<size_t>(i % count)];
+        const double power = magic * store()->getSkillEffectValue(0, s) * 0.01;
+        const double cooldown = cell("character_01_skill", s + 1, 6);
+        out += power * kSkillStrikes / (cooldown + kSkillPick * n);
+    }
+    return out;
+}
+
+// The arena's three skill slots, which the quick bar's skills fill in turn.
+constexpr int kArenaSlots = 3;
+
+}  // namespace
+
+Fighter heroOf(const testing_support::HeroTotals& h) {
+    Fighter f;
+    f.hero = true;
+    f.hp = h.hp;
+    f.atkMin = h.atkMin;
+    f.atkMax = h.atkMax;
+    f.magic = h.magic;
+    f.def = h.def;
+    f.defMagic = h.defMagic;
+    f.dod = h.dod;
+    f.acc = h.acc;
+    f.pen = h.pen;
+    f.penMagic = h.penMagic;
+    f.crt = h.crt;
+    f.crtDmg = h.crtDmg;
+    f.crtDef = h.crtDef;
+    f.crtDmgDef = h.crtDmgDef;
+    f.blowsPerSecond = kComboBlows * kStriking;
+    f.reach = kReach;
+    f.skillPerSecond = skillsPerSecond(h.magic);
+    return f;
+}
+
+Fighter stageMonster(int level, int monsterId, bool boss, double size) {
+    auto c = [&](int column) { return cell("monster_stat", level, column); };
+    Fighter f;
+    f.atkMin = static_cast<int>(c(2));
+    f.atkMax = static_cast<int>(c(3));
+    f.magic = c(4);
+    f.crt = c(5);
+    f.crtDmg = c(6);
+    f.pen = c(7);
+    f.penMagic = c(8);
+    f.acc = c(9);
+    f.hp = c(11);
+    f.def = c(12);
+    f.defMagic = c(13);
+    f.dod = c(14);
+    f.crtDef = c(15);
+    f.crtDmgDef = c(16);
+    const double interval = monsterId > 0 ? cell("monster_list_dark", monsterId, 31) : 1.0;
+    f.blowsPerSecond = kMonsterStriking / (interval > 0 ? interval : 1.0);
+    f.skillPerSecond = kMonsterShot * f.magic;
+    if (size > 1) {
+        f.hp *= 1.5;
+        f.atkMin *= 1.5;
+        f.atkMax *= 1.5;
+    }
+    if (boss) {
+        f.hp *= 20;
+        f.atkMin *= 4;
+        f.atkMax *= 4;
+        f.magic *= 5;
+        f.skillPerSecond = kBossSkill * f.magic;
+    }
+    return f;
+}
+
+Fighter arenaCopy(const Json::Value& c) {
+    Fighter f;
+    f.hp = c["hp"].asDouble();
+    f.atkMin = c["atk_min"].asDouble();
+    f.atkMax = c["atk_max"].asDouble();
+    f.magic = c["atk_magic"].asDouble();
+    f.def = c["def"].asDouble();
+    f.defMagic = c["def_magic"].asDouble();
+    f.dod = c["dod"].asDouble();
+    f.acc = c["acc"].asDouble();
+    f.pen = c["pen"].asDouble();
+    f.penMagic = c["pen_magic"].asDouble();
+    f.crt = c["crt"].asDouble();
+    f.crtDmg = c["crt_dmg"].asDouble();
+    f.crtDef = c["crt_def"].asDouble();
+    f.crtDmgDef = c["crt_dmg_def"].asDouble();
+    f.regenPerSecond = f.hp * (c["hp_res"].asDouble() + kArenaRegenBase) / kArenaRegenEvery;
+    // It fights as the player's warrior does on automatic play, with its own three skills at their
+    // levels (each cast about once per its cooldown and the picks it waits for).
+    f.blowsPerSecond = kComboBlows * kStriking;
+    const Json::Value& skills = c["select_skill"];
+    for (Json::ArrayIndex i = 0; i < skills.size(); ++i) {
+        const int s = skills[i].asInt(), level = std::max(1, c["select_skill_level"][i].asInt());
+        const std::string table = "character_01_skill";
+        // The store's rule for a skill's effect at a level.
+        const double effect = cell(table, s + 1, 5) + cell(table, s + 1, 9) * level + std::pow(cell(table, s + 1, 15), level - 1);
+        const double cooldown = cell(table, s + 1, 6);
+        f.skillPerSecond += f.magic * effect * 0.01 * kSkillStrikes / (cooldown + kSkillPick * skills.size());
+    }
+    return f;
+}
+
+Fighter arenaHero(const testing_support::HeroTotals& h) {
+    Fighter f = heroOf(h);
+    // In the arena the two fighters take each other's blows by the arena's rules.
+    f.hero = false;
+    f.reach = 1;
+    f.skillPerSecond = skillsPerSecond(h.magic, kArenaSlots);
+    f.regenPerSecond = f.hp * (h.hpRegen + kArenaRegenBase) / kArenaRegenEvery;
+    return f;
+}
+
+double stageHazard(int type, int stage, const Fighter& hero) {
+    const int level = cellInt(stageTable(type), stage, kLevelColumn);
+    const Fighter target = stageMonster(level, 0);
+    double total = 0;
+    for (int room = 1; room <= kRooms; ++room)
+        if (gimmickRoom(stage, room)) total += hazardOnHero(roomHazard(type, stage, room, level), hero, target);
+    return total;
+}
+
+Fight storyStage(int type, int stage, const Fighter& hero) {
+    const std::string table = stageTable(type);
+    auto col = [&](int c) { return cellInt(table, stage, c); };
+    const int level = col(kLevelColumn);
+    Fight f;
+    f.hero = hero;
+    f.foughtShare = kFoughtShare;
+    const Fighter target = stageMonster(level, 0);
+    for (int room = 1; room <= kRooms; ++room) {
+        const int waves = col(kRoomWavesColumn + room - 1);
+        const bool bossRoom = room == kRooms && stage % 5 == 0;
+        const double hazard = gimmickRoom(stage, room) ? hazardOnHero(roomHazard(type, stage, room, level), hero, target) : 0;
+        for (int w = 0; w < std::max(waves, 1); ++w) {
+            Leg leg;
+            leg.name = eng::stringFormat("room %d wave %d", room, w + 1);
+            leg.lead = w == 0 ? kRoomLead : kWaveLead;
+            leg.hazard = w == 0 ? hazard : 0;
+            if (w == 0 && stageObjects(type) > 0) leg.groups.push_back({stageMonster(level, 0), stageObjects(type)});
+            if (waves > 0)
+                for (int k = 0; k < 6; ++k) {
+                    const int count = col(kKindColumns[k]);
+                    if (count > 0) leg.groups.push_back({stageMonster(level, col(kIdColumns[k]), false, k == 5 ? kBigSize : 0), count});
+                }
+            f.legs.push_back(leg);
+        }
+        if (room == kRooms) {
+            Leg last;
+            if (bossRoom) {
+                last.name = "boss";
+                last.lead = kBossLead;
+                last.groups.push_back({stageMonster(level, col(kBossIdColumn), true), 1});
+            } else {
+                last.name = kFinalMonster;
+                last.groups.push_back({stageMonster(col(kFinalLevelColumn), col(kFinalIdColumn), false, kFinalSize), 1});
+            }
+            f.legs.push_back(last);
+        }
+    }
+    return f;
+}
+
+Fight arenaFight(const Fighter& hero, const Fighter& copy) {
+    Fight f;
+    f.rules = Rules::Arena;
+    f.hero = hero;
+    f.limit = 600;
+    f.atOnce = 1;
+    Leg leg;
+    leg.name = "arena";
+    leg.groups.push_back({copy, 1});
+    f.legs.push_back(leg);
+    return f;
+}
+
+}  // namespace fight_model
