@@ -39,6 +39,7 @@
 #include "battle/effects/C_SPIDER_WEB.h"
 #include "battle/effects/C_SUMMON_ELIMENTAL_BULLET.h"
 #include "battle/units/C_BATTLE_NODES.h"
+#include "battle/units/C_EFFECT_LIST.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 
@@ -121,6 +122,8 @@ C_BULLET* C_BULLETMGR::createBullet() { return createBullet(0, 10, 0, 0); }
 void C_BULLETMGR::appendBullet(C_BULLET* bullet) {
     if (bullet) m_bullets.push_back(bullet);
 }
+
+bool C_BULLETMGR::takeOutBullet(C_BULLET* bullet) { return takeOutEntry(m_bullets, bullet); }
 
 int C_BULLETMGR::update1(float dt) {
     // By index, re-reading the length: a projectile made during the pass is updated in it too.

@@ -24,6 +24,9 @@ public:
     C_BULLET* createBullet();
     // Takes a projectile built elsewhere (the factory uses it; tests hand in stand-ins).
     void appendBullet(C_BULLET* bullet);
+    // Lets go of one projectile without destroying it (a covered scene's, held aside until it is
+    // shown again); false when it is not listed.
+    bool takeOutBullet(C_BULLET* bullet);
 
     int update1(float dt);
     void deleteBullet(C_BULLET* bullet);

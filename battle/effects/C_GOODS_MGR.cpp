@@ -9,6 +9,7 @@
 #include "battle/effects/C_GOODS_06.h"
 #include "battle/effects/C_GOODS_07.h"
 #include "battle/units/C_BATTLE_NODES.h"
+#include "battle/units/C_EFFECT_LIST.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_GROCERY.h"
@@ -99,6 +100,8 @@ C_GOODS* C_GOODS_MGR::createGoods() {
 void C_GOODS_MGR::appendGoods(C_GOODS* goods) {
     if (goods) m_goods.push_back(goods);
 }
+
+bool C_GOODS_MGR::takeOutGoods(C_GOODS* goods) { return takeOutEntry(m_goods, goods); }
 
 int C_GOODS_MGR::update1(float dt) {
     for (size_t i = 0; i < m_goods.size(); ++i)

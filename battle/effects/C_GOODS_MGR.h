@@ -33,6 +33,9 @@ public:
     C_GOODS* createGoods();
     // Takes a pickup built elsewhere (the creators use it; tests hand in stand-ins).
     void appendGoods(C_GOODS* goods);
+    // Lets go of one pickup without destroying it (a covered scene's, held aside until it is shown
+    // again); false when it is not listed.
+    bool takeOutGoods(C_GOODS* goods);
 
     int update1(float dt);
     void deleteGoods(C_GOODS* goods);

@@ -7,6 +7,18 @@
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "engine/visuals/Sprite.h"
 
+// Lets go of the first entry equal to `e` without ending it (it is held elsewhere and comes back
+// through its registry's append): the entry leaves the list; false when none is listed.
+template <class T>
+bool takeOutEntry(std::vector<T*>& entries, T* e) {
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (e && *it == e) {
+            entries.erase(it);
+            return true;
+        }
+    return false;
+}
+
 template <class T>
 class C_EFFECT_LIST {
 public:
@@ -25,6 +37,7 @@ public:
         }
         return false;
     }
+    bool takeOut(T* effect) { return takeOutEntry(m_entries, effect); }
     // Empties the list, handing every live entry to `gone`.
     template <class Fn>
     void clear(Fn gone) {

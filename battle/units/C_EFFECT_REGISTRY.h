@@ -26,6 +26,8 @@ public:
 
     // Takes an effect built elsewhere (the factories use it; tests hand in stand-ins).
     void appendSkill(T* skill) { m_skills.append(skill); }
+    // Lets go of one effect without ending it (a covered scene's, held aside until it is shown again).
+    bool takeOutSkill(T* skill) { return m_skills.takeOut(skill); }
     void deleteOverSkill() {}
     // Read as none once that layer is gone with its scene.
     void setShakeLayer(eng::Node* layer) { m_pShakeLayer.reset(layer); }

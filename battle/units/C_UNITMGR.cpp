@@ -1,5 +1,8 @@
 #include "battle/units/C_UNITMGR.h"
 
+#include <iterator>
+#include <utility>
+
 #include "battle/units/C_UNIT.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
@@ -173,6 +176,36 @@ void C_UNITMGR::deleteUnits(const std::function<bool(C_UNIT*)>& match) {
         }
         for (C_UNIT* u : gone) teardownUnit(u, list == &m_lobbyList);
     }
+}
+
+void C_UNITMGR::takeOut(const std::function<bool(C_UNIT*)>& match, bool fieldToo, Held& held) {
+    for (auto [list, into] : {std::pair{&m_unitList, &held.battle}, std::pair{&m_lobbyList, &held.lobby}}) {
+        UnitList taken;
+        for (auto it = list->begin(); it != list->end();) {
+            auto next = std::next(it);
+            if (*it && match(*it)) taken.splice(taken.end(), *list, it);
+            it = next;
+        }
+        into->splice(into->begin(), taken);
+    }
+    if (C_UNIT* hero = m_battleHero.get(); hero && match(hero)) {
+        held.hasBattleHero = true;
+        held.battleHero = hero;
+        m_battleHero.reset();
+    }
+    if (fieldToo) {
+        held.hasField = true;
+        held.field = m_field;
+        m_field = C_BATTLE_FIELD();
+    }
+}
+
+void C_UNITMGR::putBack(Held& held) {
+    m_unitList.splice(m_unitList.begin(), held.battle);
+    m_lobbyList.splice(m_lobbyList.begin(), held.lobby);
+    if (held.hasBattleHero) m_battleHero = held.battleHero.get();
+    if (held.hasField) m_field = held.field;
+    held = Held();
 }
 
 void C_UNITMGR::deleteAllLobby() {

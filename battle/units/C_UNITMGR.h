@@ -74,6 +74,24 @@ public:
     void deleteAllLobby();
     // Both lists: every unit `match` names, torn down as deleteAll tears them down.
     void deleteUnits(const std::function<bool(C_UNIT*)>& match);
+    // What a scene covered by a fight leaves out of the registry until it is shown again: its
+    // units of both lists (each in its order), and the town battle's hero and the automatic
+    // fight's field when they are its own.
+    struct Held {
+        UnitList battle, lobby;
+        bool hasBattleHero = false;
+        C_UNIT_HANDLE battleHero;
+        bool hasField = false;
+        C_BATTLE_FIELD field;
+        bool empty() const { return battle.empty() && lobby.empty() && !hasBattleHero && !hasField; }
+    };
+    // Takes every unit `match` names out of both lists without tearing it down (added in front of
+    // what `held` has); the battle hero goes with it when `match` names it, the field when
+    // `fieldToo`.
+    void takeOut(const std::function<bool(C_UNIT*)>& match, bool fieldToo, Held& held);
+    // Puts everything held back in front of its list, as it was, and the battle hero and field it
+    // holds in place of the registry's; `held` is empty after.
+    void putBack(Held& held);
     void deleteAllLobbyPet();
     void deleteAllLobbyHero();
     void deleteOverUnit();

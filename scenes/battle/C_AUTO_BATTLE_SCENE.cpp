@@ -446,9 +446,9 @@ void C_AUTO_BATTLE_SCENE::onExit() {
     m_backKey.leave();
     unscheduleAllCallbacks();
     Director::getInstance()->getScheduler()->resumeTarget(this);
-    // The successor of a retry or the next fight was built before this one leaves: its units
-    // are in the registries and stay.
-    if (!m_bHandedOn) C_BATTLE_REGISTRIES::deleteAll();
+    // What the lists still hold goes, but the shares of the other scenes: the successor of a
+    // retry or the next fight, built before this one leaves, and a scene below shown again.
+    sparingOthers([] { C_BATTLE_REGISTRIES::deleteAll(); });
     m_pHero = m_pBoss = nullptr;
     for (C_UNIT_HANDLE& p : m_pPets) p.reset();
     // A successor already built keeps the speed it recorded (the endless stage plays at the game

@@ -497,8 +497,9 @@ void C_GAME_SCENE::draw(DrawContext&) {
 
 void C_GAME_SCENE::onExit() {
     unscheduleAllCallbacks();
-    // A scene left by another way than its own release still empties the registries.
-    if (!m_bReleased) C_BATTLE_REGISTRIES::deleteAll();
+    // A scene left by another way than its own release still empties the registries (not of the
+    // scene below, shown again by now).
+    if (!m_bReleased) sparingOthers([] { C_BATTLE_REGISTRIES::deleteAll(); });
     m_pHero = m_pCompanion = m_pRescued = nullptr;
     Layer::onExit();
 }

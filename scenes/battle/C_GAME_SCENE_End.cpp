@@ -24,13 +24,11 @@ namespace {
 constexpr int kHighestFloor = 3500;
 constexpr float kLeaveAfter = 2.0f;
 
-// The battle's units go and the unit registry with them, unless a town below the battle (the
-// hub's town mode) keeps its residents in the registry's lobby list: a fresh registry would drop
-// them there, still drawn but never moved again, and never freed.
+// The battle's units go and the unit registry with them (a town below the battle keeps its
+// residents aside from the registry until it is shown again).
 void releaseUnits() {
-    C_UNITMGR* units = C_UNITMGR::init();
-    units->deleteAll();
-    if (units->getLobbyList().empty()) C_UNITMGR::release();
+    C_UNITMGR::init()->deleteAll();
+    C_UNITMGR::release();
 }
 }  // namespace
 

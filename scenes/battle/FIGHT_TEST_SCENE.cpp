@@ -143,9 +143,11 @@ void FIGHT_TEST_SCENE::sweep(float) {
 void FIGHT_TEST_SCENE::onExit() {
     unschedule(&FIGHT_TEST_SCENE::update1);
     unschedule(&FIGHT_TEST_SCENE::sweep);
-    C_BATTLE_REGISTRIES::deleteAll();
-    if (C_RAID_SKILLMGR* raid = C_RAID_SKILLMGR::getInstance()) raid->deleteAll();
-    if (C_WORLDBOSS_SKILLMGR* world = C_WORLDBOSS_SKILLMGR::getInstance()) world->deleteAll();
+    sparingOthers([] {
+        C_BATTLE_REGISTRIES::deleteAll();
+        if (C_RAID_SKILLMGR* raid = C_RAID_SKILLMGR::getInstance()) raid->deleteAll();
+        if (C_WORLDBOSS_SKILLMGR* world = C_WORLDBOSS_SKILLMGR::getInstance()) world->deleteAll();
+    });
     C_BATTLE_CLOCK::resetNormalSpeed();
     C_BATTLE_CLOCK::restoreNormalSpeed();
     if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) {

@@ -41,8 +41,10 @@ void RAID_SCENE::onExit() {
     if (C_DAMAGE_SLOT_MGR* board = C_DAMAGE_SLOT_MGR::getInstance()) board->deleteAllSlots(this->board());
     // The bosses' effects live on this scene's layers: a fight left without its home road (a
     // bare pop) must not leave them listed for the next raid to stop.
-    C_RAID_SKILLMGR::init()->deleteAll();
-    C_WORLDBOSS_SKILLMGR::init()->deleteAll();
+    sparingOthers([] {
+        C_RAID_SKILLMGR::init()->deleteAll();
+        C_WORLDBOSS_SKILLMGR::init()->deleteAll();
+    });
     // The three raid backgrounds are big and no other screen shows them.
     for (int n = 1; n <= 3; ++n) {
         const std::string file = eng::stringFormat("bg/bg_raid_%02d.jpg", n);
