@@ -121,3 +121,11 @@ def tower_hero(lv):
             "crt": t["crt"], "crt_dmg": t["crt_dmg"], "pen": max(t["pen"], pen_base + pen_step * sl),
             "die": k["points"][4] * 0.0015, "die_def": k["points"][5] * 0.0015, "crt_def": t["crt_def"],
             "crt_dmg_def": t["crt_dmg_def"]}
+
+
+def best_kit_at(lv):
+    """The best kit a hero of level lv may wear: the best kit's pieces (no piece asks for a hero
+    level) with that level's own points."""
+    k = dict(pr.best_kit())
+    k["level"], k["points"] = lv, pr.points(lv)
+    return k

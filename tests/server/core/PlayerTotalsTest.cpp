@@ -109,3 +109,31 @@ TEST(PlayerTotals, TheyStandOverAMadeUpCopy) {
     EXPECT_FALSE(copy.isMember("pen_magic")) << "a total no fighter reads stays out of the copy";
     for (const char* m : {"user_name", "select_skill", "pet_type", "costume_type"}) EXPECT_EQ(copy[m], made[m]) << m;
 }
+
+// A copy is held to what a hero of its level can gather: the totals of the best kit of the top
+// level stand at that level and are refused at a low one, and a low level's own best kit stands
+// there while HP or an attack past its bound is refused.
+TEST(PlayerTotals, ACopyIsHeldToWhatAHeroOfItsLevelCanGather) {
+    const PlayerTotals::Limits open{99, 1e15};
+    auto totalsOf = [](const table_scales::Kit& k, int level) {
+        Json::Value t = PlayerTotals::ofKit(k);
+        t["user_level"] = level;
+        return t;
+    };
+    const table_scales::Kit& top = table_scales::kBestKit;
+    EXPECT_TRUE(PlayerTotals::check(totalsOf(top, table_scales::kTopLevel), open).totals);
+    const PlayerTotals::Verdict forged = PlayerTotals::check(totalsOf(top, 10), open);
+    EXPECT_FALSE(forged.totals) << "a level-10 copy with the top level's kit";
+    EXPECT_NE(forged.refusal.find("level 10"), std::string::npos) << forged.refusal;
+
+    const Json::Value own = totalsOf(table_scales::bestKitAt(10), 10);
+    EXPECT_TRUE(PlayerTotals::check(own, open).totals) << PlayerTotals::check(own, open).refusal;
+    const PlayerTotals::LevelBound b = PlayerTotals::boundAt(10);
+    for (auto [m, most] : {std::pair{"hp", b.hp}, std::pair{"atk_max", b.atkMax}, std::pair{"atk_magic", b.atkMagic}}) {
+        Json::Value t = own;
+        t[m] = most * 1.01;
+        EXPECT_FALSE(PlayerTotals::check(t, open).totals) << m;
+    }
+    // The bound the settings give every level still holds below the level's own.
+    EXPECT_FALSE(PlayerTotals::check(own, PlayerTotals::Limits{99, 10}).totals);
+}
