@@ -17,23 +17,31 @@ bool digitsToEnd(const std::string& text, size_t at) {
 }
 
 // The format a record was written under: the save's, unless the record carries the per-record
-// mark of the build before, which only ever named the current one.
+// mark of the build before the save's own mark, which only ever named format 1.
 int formatOfRecord(const Json::Value& record, int saveFrom) {
     if (!record.isMember(RecordFormat::kRecordMember)) return saveFrom;
     return std::max(saveFrom, RecordFields::readInt(record, RecordFormat::kRecordMember));
 }
 
 bool moveItem(Json::Value& record, int from) {
-    bool moved = false;
-    const int part = RecordFields::readInt(record, "eType");
+    RecordScales::Item item;
+    item.part = RecordFields::readInt(record, "eType");
+    item.level = RecordFields::readInt(record, "nLv");
+    item.star = RecordFields::readInt(record, "nStar");
     for (int p = 1; p <= 4; ++p) {
-        RecordFields::Slot basic = RecordFields::readSlot(record, "Basic", p);
-        if (RecordScales::carryItemBasic(from, part, p, basic)) {
+        item.basic[p - 1] = RecordFields::readSlot(record, "Basic", p);
+        item.option[p - 1] = RecordFields::readSlot(record, "Option", p);
+    }
+    const int index = RecordScales::optionIndex(item);
+    bool moved = false;
+    for (int p = 1; p <= 4; ++p) {
+        RecordFields::Slot basic = item.basic[p - 1];
+        if (RecordScales::carryItemBasic(from, item, p, basic)) {
             RecordFields::writeSlot(record, "Basic", p, basic);
             moved = true;
         }
-        RecordFields::Slot option = RecordFields::readSlot(record, "Option", p);
-        if (RecordScales::carryItemOption(from, option)) {
+        RecordFields::Slot option = item.option[p - 1];
+        if (RecordScales::carryItemOption(from, index, option)) {
             RecordFields::writeSlot(record, "Option", p, option);
             moved = true;
         }

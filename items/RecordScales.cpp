@@ -6,9 +6,6 @@
 #include "state/NAMEINFO.h"
 
 namespace {
-using table_scales::kItemBasicBefore;
-using table_scales::kItemBasicNow;
-
 // An item option's range per index j was lo j .. top j before the mark and is lo' j .. top' j now:
 // the old value times top' / top keeps its place at the top and lands inside the new range (lo
 // times it is at least lo' for every kind the tables list).
@@ -17,6 +14,24 @@ double itemOptionFactor(int kind) {
         if (t.kind == kind) return t.now / t.before;
     return 1;
 }
+
+// The HP and attack kinds' bounds: low j .. top j up to format 1, low g[j] .. top g[j] now.
+const table_scales::FlatOption* flatOption(int kind) {
+    for (const table_scales::FlatOption& f : table_scales::kFlatOptions)
+        if (f.kind == kind) return &f;
+    return nullptr;
+}
+
+int clampedIndex(int index) { return std::clamp(index, 1, table_scales::kOptionIndexes); }
+
+// `value` lies in the bounds a flat option had at `index` up to format 1 (a hair's room for the
+// decimals a record keeps).
+bool withinOldBounds(const table_scales::FlatOption& f, int index, double value) {
+    const double j = clampedIndex(index), room = 1e-6 * (1 + f.top * j);
+    return value >= f.low * j - room && value <= f.top * j + room;
+}
+
+constexpr int kBoots = 4;
 
 bool runePointKind(int kind) {
     switch (kind) {
@@ -52,14 +67,40 @@ bool scale(RecordFields::Slot& s, double f) {
 }
 }  // namespace
 
-bool RecordScales::carryItemBasic(int format, int part, int pos, RecordFields::Slot& s) {
-    if (format >= 1 || part < 0 || part > 7 || pos < 1 || pos > 4 || s.type == 0) return false;
-    return scale(s, kItemBasicNow[part][pos - 1] / kItemBasicBefore[part][pos - 1]);
+int RecordScales::optionIndex(const Item& item) {
+    const int level = clampedIndex(item.level);
+    // The long lists alone fill a fourth basic, but on the boots; the boots' fourth option is
+    // magic attack on the long list and magic penetration on the short one.
+    if (item.part != kBoots) return item.basic[3].type != 0 ? item.star : level;
+    if (item.option[3].type == NAMEINFO::ATK_MAGIC) return item.star;
+    if (item.option[3].type == NAMEINFO::PEN_MAGIC) return level;
+    // Boots below that grade: the index whose bounds held the rolled HP.
+    for (const RecordFields::Slot& o : item.option) {
+        const table_scales::FlatOption* f = flatOption(o.type);
+        if (f && withinOldBounds(*f, item.star, o.backup) && !withinOldBounds(*f, level, o.backup)) return item.star;
+    }
+    return level;
 }
 
-bool RecordScales::carryItemOption(int format, RecordFields::Slot& s) {
-    if (format >= 1) return false;
-    return carryHpRegen(s, kRingHpRegenOldScale) || scale(s, itemOptionFactor(s.type));
+bool RecordScales::carryItemBasic(int format, const Item& item, int pos, RecordFields::Slot& s) {
+    const int part = item.part;
+    if (format >= kCurrent || part < 0 || part > 7 || pos < 1 || pos > 4 || s.type == 0) return false;
+    // Up to format 1 every basic grew as the item level; the one a record holds is that times its
+    // variant's growth, which the same roll keeps now.
+    const int level = std::clamp(item.level, 1, table_scales::kTopItemLevel);
+    const double before = table_scales::kItemBasicPerLevel[format <= 0 ? 0 : 1][part][pos - 1] * level;
+    return scale(s, table_scales::kItemBasicAt[part][pos - 1][level] / before);
+}
+
+bool RecordScales::carryItemOption(int format, int index, RecordFields::Slot& s) {
+    if (format >= kCurrent) return false;
+    bool moved = false;
+    if (format < 1) moved = carryHpRegen(s, kRingHpRegenOldScale) || scale(s, itemOptionFactor(s.type));
+    if (const table_scales::FlatOption* f = flatOption(s.type)) {
+        const int j = clampedIndex(index);
+        moved = scale(s, f->growth[j] / j) || moved;
+    }
+    return moved;
 }
 
 bool RecordScales::carryRuneOption(int format, int grade, RecordFields::Slot& s) {

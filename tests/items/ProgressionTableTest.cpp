@@ -40,7 +40,10 @@ constexpr double kStageLimit = 300;
 // The hero of a stage ends it with at least this share of its HP in the model: over 124 stages
 // played on the real game's automatic play the game took 21 % of the HP on average, the model 19 %,
 // and on nine stages in ten at most 13 points more than the model (37 at worst; one run of 6-10
-// was lost to its boss's stuns and poison, which the model does not play out).
+// was lost to its boss's stuns and poison, which the model does not play out). Measured again on
+// 28 stages once the gear grew with its wearer (6-10 and the fifth and eleventh areas among them):
+// all won, the game took 10 % on average, the model 18 %, more than the model on two (21 and 39
+// points, the second a battle card that costs half the HP, which the model leaves out).
 constexpr double kHpLeft = 0.25;
 // The floor for a ranked arena fight against a bot of the hero's level.
 constexpr double kShortestArenaFight = 20;

@@ -4,17 +4,24 @@
 // regeneration as a percentage) moves its records to the scales the tables give now once, as it
 // is read from its file, and is written back marked at once; a save with the mark reloads exactly
 // as it was saved, whatever its records' values, also after an older build rewrote it. A restored
-// backup meets the same rule by its own mark.
+// backup meets the same rule by its own mark. A save of the format before the pieces' HP and
+// attack grew as their wearer moves those values once to what the same roll gives now.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/C_SETTINGS.h"
+#include "data/generated/TableScales.h"
 #include "engine/files/FileUtils.h"
+#include "items/RecordFields.h"
 #include "items/RecordFormat.h"
 #include "items/RecordScales.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/support/KitHero.h"
 #include "tests/support/SavedFiles.h"
 
 namespace items_test {
@@ -302,6 +309,123 @@ TEST_F(RecordFormatTest, ARestoredBackupMovesOnceByItsOwnMark) {
     load();
     EXPECT_DOUBLE_EQ(stone().fOptionValue[0], 0.53);
     EXPECT_DOUBLE_EQ(item().fOptionValue_4, 18.0);
+}
+
+// What a piece's HP and attack slot held up to format 1: its basic the old per-level basic times the
+// item level, an option rolled at index j between low j and top j (`place` 0 at the low end, 1 at
+// the top). `now` is the same roll on today's tables; the record keeps its enhancement.
+Json::Value asFormatOne(const Json::Value& now, int index, double place) {
+    Json::Value old = now;
+    const int part = RecordFields::readInt(now, "eType"), level = RecordFields::readInt(now, "nLv");
+    for (int p = 1; p <= 4; ++p) {
+        RecordFields::Slot b = RecordFields::readSlot(now, "Basic", p);
+        if (b.type != 0 && b.backup != 0) {
+            const double enhanced = b.value / b.backup;
+            b.backup = table_scales::kItemBasicPerLevel[1][part][p - 1] * level;
+            b.value = b.backup * enhanced;
+            RecordFields::writeSlot(old, "Basic", p, b);
+        }
+        RecordFields::Slot o = RecordFields::readSlot(now, "Option", p);
+        for (const table_scales::FlatOption& f : table_scales::kFlatOptions) {
+            if (f.kind != o.type || o.backup == 0) continue;
+            const double enhanced = o.value / o.backup;
+            o.backup = (f.low + place * (f.top - f.low)) * index;
+            o.value = o.backup * enhanced;
+            RecordFields::writeSlot(old, "Option", p, o);
+        }
+    }
+    return old;
+}
+
+// A drop's helmet of item level 12 (star 2) as the long lists roll it up to format 1: defence, HP,
+// magic attack and magic defence, its HP option half way up its bounds at the star.
+Json::Value droppedHelmetOfFormatOne() {
+    C_ITEM i;
+    i.nItemNum = 1;
+    i.nUniqueNum = 601;
+    i.eType = ITEM::HELMET;
+    i.nLv = i.nNum = 12;
+    i.nStar = 2;
+    i.eGrade = ITEM::GRADE_2;
+    const int kinds[4] = {NAMEINFO::DEF, NAMEINFO::HP, NAMEINFO::ATK_MAGIC, NAMEINFO::DEF_MAGIC};
+    for (int p = 1; p <= 4; ++p) {
+        i.basicType(p) = static_cast<NAMEINFO::E_ITEM_STAT>(kinds[p - 1]);
+        i.basicValue(p) = i.basicBackup(p) = table_scales::kItemBasicPerLevel[1][ITEM::HELMET][p - 1] * 12;
+    }
+    i.optionType(1) = NAMEINFO::DEF;
+    i.optionValue(1) = i.optionBackup(1) = 0.05;
+    i.optionType(2) = NAMEINFO::HP;
+    i.optionValue(2) = i.optionBackup(2) = (20 + 50) / 2.0 * 2;
+    return i.toJson();
+}
+
+TEST_F(RecordFormatTest, ASaveOfTheFormatBeforeTheGrowthMovesItsHpAndAttackOnceToTheSameRollNow) {
+    // Crafted pieces (their options read at the item level, up to the last index), enhanced or
+    // not, and a drop (its options read at its star): each old record, saved under format 1, must
+    // load as today's tables give the same roll.
+    struct Case {
+        const char* name;
+        Json::Value old, now;
+    };
+    std::vector<Case> cases;
+    const auto crafted = [&](const char* name, int part, int level, int grade, int enhance) {
+        const Json::Value now = testing_support::KitHero::craftedRecord(part, level, grade, enhance, true);
+        const double place = grade == 7 ? 1.0 : 0.5;
+        cases.push_back({name, asFormatOne(now, std::min(level, table_scales::kOptionIndexes), place), now});
+    };
+    crafted("a weapon of level 30 at grade 7, +6", ITEM::WEAPON, 30, 7, 6);
+    crafted("an armour of level 20 at grade 4, +3", ITEM::ARMOR, 20, 4, 3);
+    crafted("boots of level 12 at grade 3", ITEM::BOOTS, 12, 3, 0);
+    crafted("a ring of level 45 at grade 7, +20", ITEM::RING, 45, 7, 20);
+    {
+        Json::Value now = droppedHelmetOfFormatOne();
+        RecordFields::Slot hp = RecordFields::readSlot(now, "Basic", 2);
+        hp.value = hp.backup = dm->getXmlGameDouble("helmet", 12, 6);
+        RecordFields::writeSlot(now, "Basic", 2, hp);
+        RecordFields::Slot option = RecordFields::readSlot(now, "Option", 2);
+        option.value = option.backup =
+            (dm->getXmlGameDouble("item_option_value", NAMEINFO::HP, 4) + dm->getXmlGameDouble("item_option_value", NAMEINFO::HP, 5)) / 2;
+        RecordFields::writeSlot(now, "Option", 2, option);
+        cases.push_back({"a dropped helmet of level 12, star 2", droppedHelmetOfFormatOne(), now});
+    }
+
+    Json::Value save = json()->userDataObject();
+    save[RecordFormat::kMark] = 1;
+    for (size_t n = 0; n < cases.size(); ++n) {
+        cases[n].old["nItemNum"] = static_cast<int>(n + 1);
+        cases[n].now["nItemNum"] = static_cast<int>(n + 1);
+        save[C_ITEM::recordKey(0, static_cast<int>(n + 1))] = cases[n].old;
+    }
+    writeFile(save);
+    relaunch();
+    EXPECT_EQ(json()->getFileWriteCount(), 1) << "the move is written at once";
+    const Json::Value file = testing_support::savedJson(savePath());
+    EXPECT_EQ(file[RecordFormat::kMark].asInt(), RecordScales::kCurrent);
+    for (size_t n = 0; n < cases.size(); ++n) {
+        SCOPED_TRACE(cases[n].name);
+        const Json::Value& moved = record(C_ITEM::recordKey(0, static_cast<int>(n + 1)));
+        EXPECT_EQ(moved.size(), cases[n].now.size());
+        for (const std::string& member : cases[n].now.getMemberNames()) {
+            const Json::Value& want = cases[n].now[member];
+            if (want.isDouble())  // the part tables keep four decimals
+                EXPECT_NEAR(moved[member].asDouble(), want.asDouble(), 1e-4 * std::max(1.0, std::abs(want.asDouble()))) << member;
+            else
+                EXPECT_EQ(moved[member], want) << member;
+        }
+        EXPECT_EQ(file[C_ITEM::recordKey(0, static_cast<int>(n + 1))], moved);
+    }
+
+    // Moved once: later launches take the records as they stand.
+    const Json::Value movedSave = json()->userDataObject();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        relaunch();
+        EXPECT_EQ(json()->getFileWriteCount(), 0) << "nothing left to move";
+        for (size_t n = 0; n < cases.size(); ++n) {
+            const std::string key = C_ITEM::recordKey(0, static_cast<int>(n + 1));
+            EXPECT_EQ(record(key), movedSave[key]) << key;
+        }
+    }
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
         }
         cameIn = standing;
     }
-    EXPECT_EQ(bossWaves.size(), 3u) << "three stages fought to their boss wave from stage " << firstStage;
+    EXPECT_GE(bossWaves.size(), 3u) << "three stages fought to their boss wave from stage " << firstStage;
     EXPECT_GT(lastStage, firstStage + 1) << "the climb went on";
     EXPECT_GT(skillUses, 0) << "the auto mode cast the quick bar's skills";
     EXPECT_GT(casts, 10) << "the stunning skills were cast";

@@ -126,9 +126,9 @@ protected:
 };
 
 TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
-    // --- Player A, level 10.
+    // --- Player A, level 3: its first three seconds stay under the weakest bot.
     ASSERT_TRUE(bootToHub());
-    send("progress exp 0 2500");
+    send("progress exp 0 246");
     EXPECT_DOUBLE_EQ(enterRaid(), 2000000);
     Json::Value f = state();
     ASSERT_EQ(f["board"].size(), 6u);
@@ -184,10 +184,10 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     send("tap_node RAID_SCENE/result_popup/home_button");
     ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
 
-    // --- Player B, level 30, on the same server.
+    // --- Player B, level 10, on the same server.
     playAsSecondPlayer();
     ASSERT_TRUE(bootToHub());
-    send("progress exp 0 70000");
+    send("progress exp 0 2500");
     EXPECT_DOUBLE_EQ(enterRaid(), 2000000 - x) << "A's report lowered the shared pool";
     f = state();
     EXPECT_EQ(f["board"][0]["name"].asString(), nameA);

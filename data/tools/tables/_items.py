@@ -1,5 +1,6 @@
 """Shared shape of the equipment part tables and the icon frame names they and the rune and
 material tables name (every icon is listed in the asset manifest)."""
+import _growth
 import _stat_scales
 
 PARTS = ["weapon", "helmet", "armor", "glove", "boots", "ring", "earring", "necklaces"]
@@ -30,16 +31,18 @@ def grocery_icon(material):
 def part_rows(part):
     """0 row, 1 label, 2 unused, 3 level, 4 star, 5-8 basic values of positions 1-4, 9-10 unused,
     11 sale price, 12 unused, 13 refine-stone base, 14-18 icon frame of heroes 1-5."""
-    # Positions read as percentage points hold their scale: see _stat_scales.py.
-    base = _stat_scales.ITEM_BASICS[part]
+    # Positions read as percentage points hold their scale (_stat_scales.py); the HP and attack
+    # positions grow as the hero that wears them (_growth.py).
+    basics = _stat_scales.ITEM_BASICS
     out = []
     for row in range(1, ROWS + 1):
         lv = level_of(row)
         variant = (row - 1) // 25 if row > 52 else 0
         grow = 1.0 + 0.03 * variant
-        basics = [round(b * lv * grow, 4) for b in base]
+        values = [round(basics[part][pos - 1] * _growth.basic_factor(part, pos, lv, basics) * grow, 4)
+                  for pos in range(1, 5)]
         price = float(20 * lv + 5 * part)
         refine = 2 + lv // 5
-        out.append([row, "%s_%03d" % (PARTS[part], row), 0, lv, star_of(lv)] + basics +
+        out.append([row, "%s_%03d" % (PARTS[part], row), 0, lv, star_of(lv)] + values +
                    [0, 0, price, 0, refine] + [item_icon(part, h) for h in range(HEROES)])
     return out

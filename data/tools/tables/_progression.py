@@ -38,19 +38,21 @@ A player walks the 22 stage types x 40 stages in order. What the model counts, i
    the rest was spent on the way: counting all of it keeps the rule simple and errs a little on
    the generous side), at most 20.
 6. Stat points: four a level, spread evenly over the six slots (the first slots first).
-7. The level table's HP grows by HP_STEP a level, enough for two heroes of a level in their kits to
-   stand each other 20 s and more in the arena.
+7. Growth. The level table's HP and attacks (columns 13, 4, 5 and 6) and the pieces' HP and attack
+   grow by one curve (_growth.py), so the pieces keep their share of the hero's HP and attack at
+   every level. The level table's numbers at level 1 (LEVEL_HP, LEVEL_ATTACK) set that share: in
+   the kit of each level the pieces give about two fifths to three fifths of the hero's HP and
+   attack (less at the lowest levels, where the set is enhanced less), and the hero's HP stays
+   some fifty of its own blows deep, so two heroes of a level stand each other 20 s and more in
+   the arena.
 8. The hero's HP carries the stage gimmicks' hazards. Most of a stage's dangers follow the hero of
    its level (the monsters below, the rolling stones that strike twice a monster's attack, the
    spike traps' poison that takes a share of the HP), but the buried charges, falling stones,
    flame traps and pillars strike for numbers the rules fix by the stage number alone (250 n +
-   100 and so on, up to 40,400 a tick of a flame trap on stage 11-40): against the few tens of
-   thousands of HP the level table and the pieces give, they alone decided stages 5-10 to 5-40
-   and 11-10 to 11-40. So the level table's HP (column 13) carries an allowance besides rule 7:
-   the hazard damage of the hardest stage the hero of that level has met, through its magic
-   defence, over HAZARD_SHARE (the hazards of any stage take at most that share of the HP).
-   Below the first such stage (5-1) the allowance is nearly nothing; it rises over the fifth area
-   and again over the eleventh, as the hazards do.
+   100 and so on, up to 40,400 a tick of a flame trap on stage 11-40; some 1.45M over stage 11-39
+   through the hero's magic defence). The curve's power is set so that at every level the
+   hazards of the hardest stage met by then take at most HAZARD_SHARE of the hero's HP in its kit;
+   the tables are not written when a level falls short (check_hazards).
 Left out of the kit, as the story gives none of them or a player need not have them: runes (they
 cost materials and diamonds past what a clear drops), pets, skins, the guild, the collection.
 
@@ -61,11 +63,12 @@ no monster falls to one blow and a stage of some fifty of them takes a few minut
 hero's HP, and its magic attack (what its skills and shots strike with, a boss's five times over)
 is MAGIC_OF_BLOW of that blow's top. Measured on the real game's automatic play, a hero of the
 level then ends a stage with most of its HP (a boss stage with about three quarters, the hazards
-of the fifth and eleventh areas taking up to half): room for the automatic play's misses. The boss
+of the fifth and eleventh areas taking at most HAZARD_SHARE): room for the automatic play's misses. The boss
 keeps the rules' x 20 HP and x 4 attack. Above level 99 (the endless climb, the field and kingdom
 mobs and the towers read those rows) HP and attack go on growing by the last step they took, as
 no hero grows past 99.
 """
+import _growth
 import _stages
 import _stat_scales as sc
 
@@ -79,9 +82,6 @@ DRAW_GRADE = 7
 HITS_TO_FALL = 2.0  # plain blows of the hero of its level a stage monster takes (mean roll)
 BLOWS_TO_FALL = 300.0  # landed blows of a stage monster the hero of its level takes
 MAGIC_OF_BLOW = 0.4  # a monster's magic attack per point of its blow's top
-# The level table's HP a level: two heroes of one level in their kits stand each other's blows and
-# skills in the arena for 20 s and more (the monsters follow the HP, so the story does not change).
-HP_STEP = 800
 PARTS = 8
 SLOTS = 6
 
@@ -242,9 +242,9 @@ def best_kit():
 # themselves; the others are numbers of the rules.
 HAZARD_HITS = {1: [1.5, 1.5, 1.5, 1.5], 2: [1.2, 1.2, 1.2, 1.2], 5: [4, 9, 8, 0], 8: [1, 1, 1, 1],
                11: [10, 10, 10, 10], 12: [2, 2, 2, 2]}
-# The share of the hero's HP the hazards of the hardest stage its level meets may take: a hazard
-# hurts, the fight decides.
-HAZARD_SHARE = 0.6
+# The share of the hero's HP in its kit the hazards of the hardest stage its level has met may take:
+# a hazard hurts, the fight decides.
+HAZARD_SHARE = 0.5
 
 
 def hazard_hit(t, n):
@@ -264,13 +264,13 @@ def stage_hazard(t, n):
     if t not in HAZARD_HITS:
         return 0.0
     lv = hero_level(t, n)
-    through = 1 - max(0.0, _points_totals(kit(lv))["def_magic"] - sc.monster("magic_pen", lv)) * 0.01
+    through = 1 - max(0.0, totals(kit(lv))["def_magic"] - sc.monster("magic_pen", lv)) * 0.01
     hits = sum(HAZARD_HITS[t][r - 1] for r in gimmick_rooms(n))
     return hazard_hit(t, n) * hits * through
 
 
-def _allowances():
-    """The HP each level carries for the hazards of the hardest stage met by then."""
+def _hazard_needs():
+    """The HP each level needs in its kit for the hazards of the hardest stage met by then."""
     worst = {}
     for t, n in STORY:
         lv = hero_level(t, n)
@@ -282,58 +282,41 @@ def _allowances():
     return out
 
 
+# The level table's HP and attacks (columns 13, 4, 5 and 6) at level 1; they grow by the one growth.
+LEVEL_HP = 1260.0
+LEVEL_ATTACK = {"atk_min": 22.0, "atk_max": 34.0, "atk_magic": 18.0}
+
+
 def hero_base_hp(lv):
-    """The level table's HP: 300 + HP_STEP a level, and the hazard allowance of the level (rounded
-    to whole tens)."""
-    return 300 + HP_STEP * lv + 10 * round(_ALLOWANCE[lv] / 10)
-
-
-# The level table's attacks without the allowance (columns 4, 5 and 6).
-LEVEL_ATTACK = {"atk_min": (10, 3), "atk_max": (15, 4), "atk_magic": (8, 3)}
-
-
-def allowance_factor(lv):
-    """How much the allowance lifts the HP of the hero of level lv in its kit."""
-    plain = _points_totals(kit(lv), 300 + HP_STEP * lv)["hp"]
-    return (plain + hero_base_hp(lv) - (300 + HP_STEP * lv)) / plain
+    """The level table's HP (whole tens)."""
+    return 10 * round(LEVEL_HP * _growth.growth(lv) / 10)
 
 
 def level_attack(stat, lv):
-    """A level table attack column: its own growth, and what lifts the kit's attack by the
-    allowance's factor too (whole numbers)."""
-    base, step = LEVEL_ATTACK[stat]
-    own = base + step * lv
-    kit_attack = _points_totals(kit(lv), 300 + HP_STEP * lv)[stat]
-    return int(round(own + (allowance_factor(lv) - 1) * kit_attack))
+    """A level table attack column (whole numbers)."""
+    return int(round(LEVEL_ATTACK[stat] * _growth.growth(lv)))
 
 
 # --- the hero's totals in a kit, the stat sums of the game's hero stats over the level table and
-# the crafted pieces (the short lists: weapon 1 2 3 5, helmet 11 10 15 12, armour 11 10 18 14,
-# glove 11 10 8 6, boots 11 10 13 7, ring 10 5 18 16, earring 10 6 18 17, necklace 10 4 18 17;
-# the first three are the basics of the part table's positions 1-3)
-SHORT = [[1, 2, 3, 5], [11, 10, 15, 12], [11, 10, 18, 14], [11, 10, 8, 6], [11, 10, 13, 7],
-         [10, 5, 18, 16], [10, 6, 18, 17], [10, 4, 18, 17]]
-# Option bounds of the kinds that are no percentage points, per index j (item_option_value.py).
-OPTION_SCALE = {1: (2, 3), 2: (3, 4), 3: (2, 3), 5: (2, 2), 6: (1, 1), 8: (1, 2), 10: (20, 30), 11: (2, 3),
-                12: (2, 3), 13: (1, 1), 14: (1, 1), 15: (1, 1), 16: (1, 1), 17: (1, 1), 18: (1, 1)}
-OPTION_ROWS = 26
+# the crafted pieces (the short lists, _growth.SHORT; the first three are the basics of the part
+# table's positions 1-3)
+SHORT = _growth.SHORT
 
 
 def option_value(kind, row, grade):
     """A crafted piece's option of a kind: the top of its bounds at grade 7, their middle below.
-    The bounds table holds the item levels up to OPTION_ROWS; a higher level reads that last
+    The bounds table holds the item levels up to its last index; a higher level reads that last
     level's top as both its bounds, so every grade holds that top."""
     import _hp_regen
-    if row > OPTION_ROWS:
-        row, grade = OPTION_ROWS, 7
+    if row > _growth.OPTION_ROWS:
+        row, grade = _growth.OPTION_ROWS, 7
     if kind == _hp_regen.KIND:
         lo, hi = _hp_regen.item_range(row)
     elif kind in sc.ITEM_OPTIONS:
         lo, w = sc.ITEM_OPTIONS[kind]
         lo, hi = lo * row, (lo + w) * row
     else:
-        lo, w = OPTION_SCALE[kind]
-        lo, hi = lo * row, (lo + w) * row
+        lo, hi = _growth.option_bounds(kind, row)
     return hi if grade == 7 else (lo + hi) / 2
 
 
@@ -351,23 +334,21 @@ def item_stats(k):
         f = upgrade_bonus(part, k["enhance"])
         kinds = SHORT[part]
         for pos in range(3):
-            base = sc.ITEM_BASICS[part][pos] * il
+            base = sc.ITEM_BASICS[part][pos] * _growth.basic_factor(part, pos + 1, il, sc.ITEM_BASICS)
             out[kinds[pos]] = out.get(kinds[pos], 0.0) + base * f
         for pos in range(min(g, 4)):
             out[kinds[pos]] = out.get(kinds[pos], 0.0) + option_value(kinds[pos], il, g) * f
     return out
 
 
-def _points_totals(k, base_hp=0.0, attacks=None):
-    """The hero's stat sums in kit k (warrior, nothing but the level, the pieces and the points),
-    with `base_hp` for the level table's HP and `attacks` its attack columns (their own growth when
-    None)."""
+def totals(k):
+    """The hero's stat sums in kit k (warrior, nothing but the level, the pieces and the points)."""
     lv, p = k["level"], k["points"]
     it = item_stats(k)
     i = lambda kind: it.get(kind, 0.0)  # noqa: E731
-    a = attacks or {stat: base + step * lv for stat, (base, step) in LEVEL_ATTACK.items()}
+    a = {stat: level_attack(stat, lv) for stat in LEVEL_ATTACK}
     return {
-        "hp": base_hp + i(10) + p[1] * 150,
+        "hp": hero_base_hp(lv) + i(10) + p[1] * 150,
         "atk_min": a["atk_min"] + i(1) + p[0] * 6,
         "atk_max": a["atk_max"] + i(2) + p[0] * 9,
         "atk_magic": a["atk_magic"] + i(3) + p[3] * 8,
@@ -385,13 +366,17 @@ def _points_totals(k, base_hp=0.0, attacks=None):
     }
 
 
-_ALLOWANCE = _allowances()
+_NEEDS = _hazard_needs()
 
 
-def totals(k):
-    """The hero's stat sums in kit k."""
-    lv = k["level"]
-    return _points_totals(k, hero_base_hp(lv), {stat: level_attack(stat, lv) for stat in LEVEL_ATTACK})
+def check_hazards():
+    """Every level's hero in its kit carries the hazards of the hardest stage it has met."""
+    short = [lv for lv in range(1, TOP_LEVEL + 1) if totals(kit(lv))["hp"] < _NEEDS[lv]]
+    if short:
+        raise ValueError("the hero of levels %s cannot carry the stage hazards it meets" % short)
+
+
+check_hazards()
 
 
 # --- the monsters that follow

@@ -1,6 +1,7 @@
 """The C++ header written beside the tables (data/generated/TableScales.h): the scales and the
 progression's kits as numbers the game, the server and the tests read, so none of them keeps a
 second copy by hand."""
+import _growth
 import _hp_regen
 import _skills
 import _progression as pr
@@ -30,16 +31,41 @@ def kit_line(k):
 
 def header():
     out = [
-        "// Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py and",
-        "// _progression.py (which say why the numbers are what they are); DataGeneratorTest checks it.",
+        "// Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,",
+        "// _growth.py and _progression.py (which say why the numbers are what they are); DataGeneratorTest",
+        "// checks it.",
         "#pragma once",
         "",
         "namespace table_scales {",
         "",
-        "// Item basics per item level, by part (0-7) and position (1-4): now, and in the records saved",
-        "// before the format mark.",
-        "constexpr double kItemBasicNow[8][4] = {%s};" % ", ".join(row(r) for r in sc.ITEM_BASICS),
-        "constexpr double kItemBasicBefore[8][4] = {%s};" % ", ".join(row(r) for r in sc.ITEM_BASICS_BEFORE),
+        "// Item basics per item level, by part (0-7) and position (1-4), in the records saved under",
+        "// record formats 0 and 1: they grew as the item level itself.",
+        "constexpr double kItemBasicPerLevel[2][8][4] = {{%s}, {%s}};" % (
+            ", ".join(row(r) for r in sc.ITEM_BASICS_BEFORE), ", ".join(row(r) for r in sc.ITEM_BASICS)),
+        "// The basics now at item levels 0-%d, by part and position (before a variant's growth): the HP" % _growth.TOP_ITEM_ROW,
+        "// and attack positions grow as the hero that wears them, the others as the item level.",
+        "constexpr int kTopItemLevel = %d;" % _growth.TOP_ITEM_ROW,
+        "constexpr double kItemBasicAt[8][4][%d] = {" % (_growth.TOP_ITEM_ROW + 1),
+    ]
+    out += ["    {%s}," % ", ".join(row([0.0] + [sc.ITEM_BASICS[part][pos - 1] * _growth.basic_factor(part, pos, lv, sc.ITEM_BASICS)
+                                            for lv in range(1, _growth.TOP_ITEM_ROW + 1)]) for pos in range(1, 5))
+            for part in range(8)]
+    out += [
+        "};",
+        "",
+        "// The options of the HP and attack kinds: their bounds at index j (1-%d) were low j .. top j" % _growth.OPTION_ROWS,
+        "// under record formats 0 and 1 and are low growth[j] .. top growth[j] now.",
+        "struct FlatOption {",
+        "    int kind;",
+        "    double low, top;",
+        "    double growth[%d];" % (_growth.OPTION_ROWS + 1),
+        "};",
+        "constexpr int kOptionIndexes = %d;" % _growth.OPTION_ROWS,
+        "constexpr FlatOption kFlatOptions[] = {%s};" % ", ".join(
+            "{%d, %s, %s, %s}" % (kind, num(_growth.OPTION_SCALE[kind][0]), num(sum(_growth.OPTION_SCALE[kind])),
+                                  row([0.0] + [_growth.option_bounds(kind, j)[0] / _growth.OPTION_SCALE[kind][0]
+                                               for j in range(1, _growth.OPTION_ROWS + 1)]))
+            for kind in _growth.FLAT_KINDS),
         "",
         "// The top of a percentage-point option's range per index, now and before the mark.",
         "struct OptionTop {",

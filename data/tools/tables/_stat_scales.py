@@ -73,7 +73,9 @@ def mon_crit_res(lv):
     return float(1 + lv // 40)
 
 
-# --- item basics: per item level, by part and position 1..4 (the long lists' kind / the short lists')
+# --- item basics: per item level, by part and position 1..4 (the long lists' kind / the short lists');
+# the HP and attack positions start from these at item level 1 and grow as _growth.py says, which
+# the records of format 1 did not yet (they held these times the level)
 ITEM_BASICS = [
     [12.0, 18.0, 9.0, 0.2],      # weapon: min, max, magic attack; accuracy (long only)
     [0.012, 60.0, 0.1, 0.075],   # helmet: defence, HP, magic attack / crit-damage resistance, magic defence
