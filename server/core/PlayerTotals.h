@@ -39,8 +39,9 @@ public:
     // lift HP and attacks by flat amounts and per cents, the stat points may all go to one stat,
     // and the power counts products of two totals. Measured with the game's own sums (the best of
     // everything the tables hold at levels 1 to 99, tests/items/StatScalesTableTest.cpp): up to
-    // 6.3 times the kit's power, 5.0 times its attack and 3.3 times its HP; the room stands a
-    // quarter over that.
+    // 5.5 times the kit's power, 4.0 times its attack and 3.6 times its HP, the most at level 1.
+    // The room stands some half over that, so a rune or pet the tables gain refuses no real hero,
+    // and a forged copy still gathers at most half again the best a hero of its level can.
     static constexpr double kTotalsRoom = 6, kPowerRoom = 8;
     // Instant kill and its resistance a point of stat slots 4 and 5.
     static constexpr double kDiePerPoint = 0.0015;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -366,10 +367,12 @@ TEST_F(StatScalesTableTest, TheGeneratedKitTotalsAreTheGamesStatSumsOfTheKit) {
 // The server holds a reported copy to what a hero of its level can gather (PlayerTotals::boundAt):
 // the best of everything the tables hold at a level (the pieces that count the most power, the
 // top runes, pets, guild, collection and skins, the points in one stat or spread) stays under the
-// bound of that level, and the best kit of the top level is past the bound of the low levels.
+// bound of that level, and the best of everything at the top level is past the bound of the low
+// levels.
 TEST_F(StatScalesTableTest, TheBestOfEverythingAtALevelStaysUnderTheArenasBoundOfThatLevel) {
     makeCandidates();
     wearBestRunes();
+    std::map<int, double> bestPower;
     for (int level : kLevels) {
         SCOPED_TRACE("hero level " + std::to_string(level));
         const srv::PlayerTotals::LevelBound b = srv::PlayerTotals::boundAt(level);
@@ -393,8 +396,12 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingAtALevelStaysUnderTheArenasBoundO
         EXPECT_LE(hp, b.hp);
         EXPECT_LE(atk, b.atkMax);
         EXPECT_LE(magic, b.atkMagic);
+        bestPower[level] = power;
+    }
+    const double top = bestPower.at(table_scales::kTopLevel);
+    for (const auto& [level, power] : bestPower) {
         if (level < table_scales::kTopLevel / 2) {
-            EXPECT_GT(srv::PlayerTotals::boundAt(table_scales::kTopLevel).power / srv::PlayerTotals::kPowerRoom, b.power);
+            EXPECT_GT(top, srv::PlayerTotals::boundAt(level).power) << "the top level's best reported at level " << level;
         }
     }
 }

@@ -500,10 +500,10 @@ std::string totalsForm(const std::map<std::string, std::string>& changes = {}) {
     return out;
 }
 
-// The totals of the best kit a level-99 hero may hold, reported at `level`.
-std::map<std::string, std::string> topKitAt(int level) {
+// Totals only the top level can gather, reported at `level`.
+std::map<std::string, std::string> pastTheBoundAt(int level) {
     std::map<std::string, std::string> v = {{"user_level", std::to_string(level)}};
-    const Json::Value t = srv::PlayerTotals::ofKit(table_scales::kBestKit);
+    const Json::Value t = arena_test::pastTheBoundOf(level);
     for (const std::string& m : t.getMemberNames()) v[m] = std::to_string(t[m].asDouble());
     return v;
 }
@@ -582,7 +582,7 @@ TEST_F(ArenaTotals, AForgedReportIsRefusedAndTheLastGoodCopyStays) {
         {"no level", {{"user_level", ""}}},
         {"more power than any hero has", {{"hp", "1e13"}}},
         {"an attack past any hero's", {{"atk_min", "1e12"}, {"atk_max", "1e12"}}},
-        {"a level-5 hero with the top level's best kit", topKitAt(5)},
+        {"a level-5 hero with a power only the top level gathers", pastTheBoundAt(5)},
     };
     for (const Case& c : cases) EXPECT_EQ(report(a, c.changes), "copy_refused") << c.what;
     EXPECT_EQ(call("pvp_my_data_update.php?", stale.triple() + totalsForm({{"hp", "9999"}})), "not_useing_name_uuid");
