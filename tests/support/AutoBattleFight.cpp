@@ -136,6 +136,35 @@ Fight autoFight(const Fighter& hero) {
     return f;
 }
 
+// A boss table's boss on its own, the hero held back by it.
+Fight heldBackBossFight(BossKind kind, int row, const Fighter& hero) {
+    Fight f = autoFight(hero);
+    f.hero.blowsPerSecond *= kHeldBackByBoss;
+    f.foughtShare = kWeekBossFoughtShare;
+    addBoss(f, kind, row, kBossFightLead);
+    return f;
+}
+
+// The auto-battle's waves, each of `count` of one mob.
+void addWaves(Fight& f, const Fighter& mob, int count) {
+    for (int w = 1; w <= kWaves; ++w) {
+        Leg leg;
+        leg.name = eng::stringFormat("wave %d", w);
+        leg.lead = (w == 1 ? kFightLead : 0) + kWaveLead;
+        leg.groups.push_back({mob, count});
+        f.legs.push_back(leg);
+    }
+}
+
+// The elite that ends a stage without a boss.
+void addElite(Fight& f, const Fighter& elite) {
+    Leg leg;
+    leg.name = kBossLeg;
+    leg.lead = kBossLead;
+    leg.groups.push_back({elite, 1});
+    f.legs.push_back(leg);
+}
+
 }  // namespace
 
 Fighter autoHero(const testing_support::HeroTotals& h) {
@@ -191,39 +220,20 @@ Fighter tableBoss(BossKind k, int row) {
 }
 
 Fight weekBoss(int boss, int difficulty, const Fighter& hero) {
-    Fight f = autoFight(hero);
-    f.hero.blowsPerSecond *= kHeldBackByBoss;
-    f.foughtShare = kWeekBossFoughtShare;
-    addBoss(f, BossKind::Week, difficulty + 10 * boss, kBossFightLead);
-    return f;
+    return heldBackBossFight(BossKind::Week, difficulty + 10 * boss, hero);
 }
 
 Fight guildBoss(int boss, int difficulty, const Fighter& hero) {
-    Fight f = autoFight(hero);
-    f.hero.blowsPerSecond *= kHeldBackByBoss;
-    f.foughtShare = kWeekBossFoughtShare;
-    addBoss(f, BossKind::Guild, difficulty + 10 * boss, kBossFightLead);
-    return f;
+    return heldBackBossFight(BossKind::Guild, difficulty + 10 * boss, hero);
 }
 
 Fight endlessFloor(int stage, const Fighter& hero) {
     Fight f = autoFight(hero);
-    for (int w = 1; w <= kWaves; ++w) {
-        Leg leg;
-        leg.name = eng::stringFormat("wave %d", w);
-        leg.lead = (w == 1 ? kFightLead : 0) + kWaveLead;
-        leg.groups.push_back({fieldMob(stage, false), 1});
-        f.legs.push_back(leg);
-    }
+    addWaves(f, fieldMob(stage, false), 1);
     if (stage % 100 == 0) {
         addBoss(f, BossKind::Endless, std::max(1, stage / 100), kBossLead);
     } else {
-        // The elite is of the stage's level plus 0 to 4.
-        Leg leg;
-        leg.name = kBossLeg;
-        leg.lead = kBossLead;
-        leg.groups.push_back({fieldMob(stage + 2, true), 1});
-        f.legs.push_back(leg);
+        addElite(f, fieldMob(stage + 2, true));  // of the stage's level plus 0 to 4
     }
     return f;
 }
@@ -232,22 +242,11 @@ Fight kingdomStage(int stage, const Fighter& hero) {
     Fight f = autoFight(hero);
     const int level = cellInt("kingdom_stage", stage, 2), most = std::max(1, cellInt("kingdom_stage", stage, 3));
     // A wave holds 1 to `most` mobs: the mean, rounded up.
-    const int count = (most + 2) / 2;
-    for (int w = 1; w <= kWaves; ++w) {
-        Leg leg;
-        leg.name = eng::stringFormat("wave %d", w);
-        leg.lead = (w == 1 ? kFightLead : 0) + kWaveLead;
-        leg.groups.push_back({fieldMob(level, false, true), count});
-        f.legs.push_back(leg);
-    }
+    addWaves(f, fieldMob(level, false, true), (most + 2) / 2);
     if (stage % 20 == 0) {
         addBoss(f, BossKind::Dragon, stage / 20, kBossLead);
     } else {
-        Leg leg;
-        leg.name = kBossLeg;
-        leg.lead = kBossLead;
-        leg.groups.push_back({fieldMob(level, true, true), 1});
-        f.legs.push_back(leg);
+        addElite(f, fieldMob(level, true, true));
     }
     return f;
 }

@@ -67,6 +67,10 @@ void PlayedGameTest::dressKit(const table_scales::Kit& kit) {
         if (kit.enhance > 0)
             send("item_enhance " + made["item"]["unique"].asString() + " " + std::to_string(kit.enhance));
     }
+    wearBest();
+}
+
+void PlayedGameTest::wearBest() {
     send("tap_node LOBBY_SCENE_01/bottomLayer/inventoryButton");
     send("advance 0.5");
     send("tap 433 22.5");  // wear the best
