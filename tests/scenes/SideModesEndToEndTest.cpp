@@ -99,7 +99,7 @@ TEST_F(WeekBossEndToEnd, TheHeroOfTheLastWeekBossesLevelLosesATenthOfItsHpOrTheF
 
 // The ranked arena against a bot of the hero's level: the server makes it the hero of that level
 // in the kit of that level (the power it reported is the kit's too), a fight that lasts. (Measured
-// over several runs: 28 to 55 s at level 99; 82 to 90 s at level 10, 15 to 38 s at levels 30 to 70.)
+// at every tenth level: 35 s at level 99, 74 s at level 10, 23 to 40 s from level 20 to 90.)
 constexpr int kArenaLevel = 99;
 
 class RankedArenaEndToEnd : public SideModesEndToEnd {
