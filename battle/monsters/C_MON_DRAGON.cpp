@@ -12,7 +12,9 @@ C_BOSS_MONSTER::Kind C_MON_DRAGON::dragonKind(const char* table) {
     k.attackSound = "sounds/breath.mp3";
     k.voiceTable = nullptr;
     k.itemGenerator = 2;
-    k.soulLowColumn = 19;
+    // The soul-stone counts stand beside the materials: columns 19 and 20 are its accuracy and
+    // dodge, which a count's span would have to put past each other.
+    k.soulLowColumn = 47;
     k.materials[0] = {42, 0, 7, 40, 41, 0};
     k.materials[1] = {45, 0, -1, 43, 44, 0};
     k.dragonSkills = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/generated/TableScales.h"
+#include "server/core/PlayerTotals.h"
 
 namespace srv {
 namespace {
@@ -94,9 +95,9 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     c["pen"] = std::max(k.pen, table_scales::kArenaPenBase + table_scales::kArenaPenStep * sl);
     c["acc"] = std::max(k.acc, table_scales::kArenaAccBase + table_scales::kArenaAccStep * sl);
     c["dod"] = k.dod;
-    // Instant kill and its resistance come from the points alone (0.0015 a point of slots 4 and 5).
-    c["die"] = k.points[4] * 0.0015;
-    c["die_def"] = k.points[5] * 0.0015;
+    // Instant kill and its resistance come from the points alone.
+    c["die"] = k.points[4] * PlayerTotals::kDiePerPoint;
+    c["die_def"] = k.points[5] * PlayerTotals::kDiePerPoint;
     c["crt_def"] = k.crtDef;
     c["crt_dmg_def"] = k.crtDmgDef;
     // Regeneration rates are fractions of the bar the fighters add every tick: none here.

@@ -1,5 +1,6 @@
 #include "server/core/PlayerTotals.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "server/core/FormBody.h"
@@ -53,6 +54,12 @@ PlayerTotals::Verdict PlayerTotals::check(const Json::Value& t, const Limits& li
     for (const char* m : kChances)
         if (num(t, m) > kEveryBlow) return refused(std::string(m) + " past every blow");
     if (power(t) > limits.highestPower) return refused("a power past any hero's");
+    const LevelBound b = boundAt(level);
+    if (power(t) > b.power) return refused("a power past any hero's of level " + std::to_string(level));
+    const std::pair<const char*, double> kTotals[] = {
+        {"hp", b.hp}, {"atk_min", b.atkMin}, {"atk_max", b.atkMax}, {"atk_magic", b.atkMagic}};
+    for (const auto& [m, most] : kTotals)
+        if (num(t, m) > most) return refused(std::string(m) + " past any hero's of level " + std::to_string(level));
     Json::Value kept(Json::objectValue);
     kept["user_level"] = Json::Int64(level);
     eachMember([&](const char* m) { kept[m] = num(t, m); });
@@ -69,6 +76,31 @@ double PlayerTotals::power(const Json::Value& t) {
            num(t, "crt_dmg") * (b * num(t, "crt") * c) * c + b * num(t, "pen") * c + b * num(t, "pen_magic") * c +
            hp * num(t, "die") * c * 0.2 + hp * num(t, "die_def") * c * 0.2 +
            num(t, "crt_dmg_def") * (b * num(t, "crt_def") * c) * c;
+}
+
+Json::Value PlayerTotals::ofKit(const table_scales::Kit& k) {
+    Json::Value t(Json::objectValue);
+    const std::pair<const char*, double> kMembers[] = {
+        {"hp", k.hp},        {"atk_min", k.atkMin}, {"atk_max", k.atkMax}, {"atk_magic", k.atkMagic},
+        {"def", k.def},      {"def_magic", k.defMagic}, {"crt", k.crt},   {"crt_dmg", k.crtDmg},
+        {"pen", k.pen},      {"acc", k.acc},        {"dod", k.dod},       {"crt_def", k.crtDef},
+        {"crt_dmg_def", k.crtDmgDef}, {"pen_magic", k.crtDmg}, {"mp", 0}, {"weight", 0},
+        {"die", k.points[4] * kDiePerPoint}, {"die_def", k.points[5] * kDiePerPoint},
+        {"hp_res", 0},       {"mp_res", 0}};
+    for (const auto& [m, v] : kMembers) t[m] = v;
+    return t;
+}
+
+PlayerTotals::LevelBound PlayerTotals::boundAt(int64_t level) {
+    const int l = static_cast<int>(std::clamp<int64_t>(level, 1, table_scales::kTopLevel));
+    const table_scales::Kit& k = table_scales::bestKitAt(l);
+    LevelBound b;
+    b.power = kPowerRoom * power(ofKit(k));
+    b.hp = kTotalsRoom * k.hp;
+    b.atkMin = kTotalsRoom * k.atkMin;
+    b.atkMax = kTotalsRoom * k.atkMax;
+    b.atkMagic = kTotalsRoom * k.atkMagic;
+    return b;
 }
 
 void PlayerTotals::applyTo(Json::Value& copy, const Json::Value& totals) {

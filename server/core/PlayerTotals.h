@@ -1,13 +1,16 @@
 #pragma once
 // The hero's stat totals a player's game reports for the arenas, under the names a stored copy
 // gives them. Checked before they stand for that player in anyone else's fight: every total a
-// number of 0 or more, the level one a hero can have, the chances no more than every blow, and the
-// combat power the game works out of them no more than a reported attack power may be.
+// number of 0 or more, the level one a hero can have, the chances no more than every blow, the
+// combat power the game works out of them no more than a reported attack power may be, and the
+// power, HP and attacks no more than a hero of that level can gather.
 #include <json/json.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "data/generated/TableScales.h"
 
 namespace srv {
 
@@ -26,6 +29,22 @@ public:
         int64_t highestLevel = 99;
         double highestPower = 0;
     };
+    // The most a hero of a level can gather: the best kit at that level (the best pieces the tables
+    // hold on the level's own table and points, data/generated/TableScales.h) with room for what
+    // the kit leaves out.
+    struct LevelBound {
+        double power = 0, hp = 0, atkMin = 0, atkMax = 0, atkMagic = 0;
+    };
+    // The room for what the kit leaves out: runes, pets, the guild, the collection and the skins
+    // lift HP and attacks by flat amounts and per cents, the stat points may all go to one stat,
+    // and the power counts products of two totals. Measured with the game's own sums (the best of
+    // everything the tables hold at levels 1 to 99, tests/items/StatScalesTableTest.cpp): up to
+    // 5.5 times the kit's power, 4.0 times its attack and 3.6 times its HP, the most at level 1.
+    // The room stands some half over that, so a rune or pet the tables gain refuses no real hero,
+    // and a forged copy still gathers at most half again the best a hero of its level can.
+    static constexpr double kTotalsRoom = 6, kPowerRoom = 8;
+    // Instant kill and its resistance a point of stat slots 4 and 5.
+    static constexpr double kDiePerPoint = 0.0015;
     struct Verdict {
         // {"user_level": L, and every member above}; empty when refused.
         std::optional<Json::Value> totals;
@@ -39,6 +58,12 @@ public:
 
     // The combat power the game counts for these totals (its element attacks have no source: 0).
     static double power(const Json::Value& totals);
+    // The totals of a kit as the game reports them (no level). Its magic penetration is the level
+    // table's column the crit damage reads too (the kit holds none of its own); it has no MP and
+    // no weight.
+    static Json::Value ofKit(const table_scales::Kit& k);
+    // The bound of a level (clamped to the kits' levels).
+    static LevelBound boundAt(int64_t level);
 
     // The player's own numbers over a copy made up for them: the totals, the level they belong to
     // and the power they count.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "server/core/ArenaCopy.h"
+#include "server/core/PlayerTotals.h"
+#include "state/C_HERO_TOTALS.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/KitHero.h"
 
@@ -36,6 +39,8 @@ enum Slot { STR = 0, CON = 1, DEX = 2, INT = 3, WIZ = 4, LUC = 5 };
 struct Hero {
     double def = 0, magicDef = 0, dod = 0, crt = 0, crtDef = 0, crtDmg = 0, crtDmgDef = 0, pen = 0, acc = 0,
            atkMax = 0, resistance = 0;
+    // The combat power the server counts for the totals the game reports.
+    double power = 0;
 };
 
 // A fighter on the other side: a monster row of "monster_stat" or an arena bot's copy.
@@ -134,6 +139,7 @@ protected:
         h.acc = dm->getACC(0);
         h.atkMax = dm->getATK_Max(0);
         h.resistance = dm->getEffectResistance(0);
+        h.power = srv::PlayerTotals::power(C_HERO_TOTALS::of(*dm, 0));
         return h;
     }
 
@@ -355,6 +361,48 @@ TEST_F(StatScalesTableTest, TheGeneratedKitTotalsAreTheGamesStatSumsOfTheKit) {
         };
         // The enhancement factor is single precision in the game.
         for (const auto& [name, v] : totals) EXPECT_NEAR(v.first, v.second, 1e-5 * std::max(1.0, v.second)) << name;
+    }
+}
+
+// The server holds a reported copy to what a hero of its level can gather (PlayerTotals::boundAt):
+// the best of everything the tables hold at a level (the pieces that count the most power, the
+// top runes, pets, guild, collection and skins, the points in one stat or spread) stays under the
+// bound of that level, and the best of everything at the top level is past the bound of the low
+// levels.
+TEST_F(StatScalesTableTest, TheBestOfEverythingAtALevelStaysUnderTheArenasBoundOfThatLevel) {
+    makeCandidates();
+    wearBestRunes();
+    std::map<int, double> bestPower;
+    for (int level : kLevels) {
+        SCOPED_TRACE("hero level " + std::to_string(level));
+        const srv::PlayerTotals::LevelBound b = srv::PlayerTotals::boundAt(level);
+        double power = 0, hp = 0, atk = 0, magic = 0;
+        for (int slot : {-1, int(STR), int(CON), int(INT)}) {
+            int points[6];
+            for (int s = 0; s < 6; ++s)
+                points[s] = slot < 0 ? 4 * level / 6 + (s < (4 * level) % 6 ? 1 : 0) : s == slot ? 4 * level : 0;
+            setHero(level, points, true);
+            wear(bestSet([](const Hero& h) { return h.power; }));
+            power = std::max(power, hero().power);
+            hp = std::max(hp, dm->getHp(0));
+            atk = std::max(atk, dm->getATK_Max(0));
+            magic = std::max(magic, dm->getMAGIC(0));
+        }
+        if (std::getenv("THORNWICK_STAT_FIGURES"))
+            std::printf("level %2d: best of everything power %.0f (%.2f of the bound), HP %.0f (%.2f), attack %.0f (%.2f), "
+                        "magic %.0f (%.2f)\n",
+                        level, power, power / b.power, hp, hp / b.hp, atk, atk / b.atkMax, magic, magic / b.atkMagic);
+        EXPECT_LE(power, b.power);
+        EXPECT_LE(hp, b.hp);
+        EXPECT_LE(atk, b.atkMax);
+        EXPECT_LE(magic, b.atkMagic);
+        bestPower[level] = power;
+    }
+    const double top = bestPower.at(table_scales::kTopLevel);
+    for (const auto& [level, power] : bestPower) {
+        if (level < table_scales::kTopLevel / 2) {
+            EXPECT_GT(top, srv::PlayerTotals::boundAt(level).power) << "the top level's best reported at level " << level;
+        }
     }
 }
 

@@ -173,8 +173,8 @@ TEST(AutoBattleEndToEnd, TheAutoButtonTheResultHomeAndTheAdBonus) {
     EXPECT_FALSE(run.replies[none]["ok"].asBool()) << "no fight runs at the hub";
 }
 
-// A new hero's quick-bar skills in the week boss's fight: a tap on the first slot casts its
-// skill, and with the auto button stepped to skills the hero casts them by itself.
+// A hero's quick-bar skills in the week boss's fight: a tap on the first slot casts its skill, and
+// with the auto button stepped to skills the hero casts them by itself.
 class AutoBattleSkills : public testing_support::PlayedGameTest {
 protected:
     std::string serverSettings() const override { return mondaySettings(); }
@@ -183,6 +183,8 @@ protected:
 
 TEST_F(AutoBattleSkills, TheHeroCastsItsQuickBarSkillsByHandAndByTheAutoMode) {
     ASSERT_TRUE(bootToHub());
+    // The first week boss is a boss of level 5: a hero of its level stands it through the casts.
+    ASSERT_EQ(levelTo(5), 5);
     ASSERT_TRUE(send("fight week 0 1")["ok"].asBool());
     ASSERT_TRUE(send("run_until scene BOSS_WEEK_SCENE 5")["met"].asBool());
     ASSERT_TRUE(send("run_until log \"boss 0 difficulty 1 unit 1\" 10")["met"].asBool());

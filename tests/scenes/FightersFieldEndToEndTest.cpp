@@ -134,6 +134,8 @@ TEST_F(FightersFieldEndToEnd, TheWeekBossTheArenaAndTheEndlessStageKeepTheirFigh
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
     ASSERT_TRUE(passEndlessTeachingRuns());
     EXPECT_GT(watchTheField("endless stage", 30), 0);
+    // The climb fades from stage to stage (and into a restart): leave once no fade runs.
+    ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
     send("fight end", true);
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
 

@@ -61,9 +61,7 @@ TEST_F(KingdomEndToEnd, AKingdomStageOpensOverTheHubAndLeavesBackToIt) {
 
 TEST_F(KingdomEndToEnd, AClearedStageIsRetriedForTenEnergyAndLeftForTheHub) {
     ASSERT_TRUE(bootToHub());
-    // The first stage's mobs are monsters of level 1, ten waves of them on the hero at once; a
-    // hero a few levels over them clears it.
-    ASSERT_EQ(levelTo(10), 10);
+    // The first stage's mobs are monsters of level 1: a new hero clears it.
     ASSERT_TRUE(send("progress add power_roll 20")["ok"].asBool());
     ASSERT_TRUE(send("scene push KINGDOM_SCENE 1")["ok"].asBool());
     ASSERT_TRUE(send("run_until scene KINGDOM_SCENE 5")["met"].asBool());

@@ -8,41 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "data/generated/TableScales.h"
 #include "tests/support/PlayedGameTest.h"
 
 namespace {
 
-struct Piece {
-    int part, level, grade, enhance;
-};
-
 class ProgressionEndToEnd : public testing_support::PlayedGameTest {
 protected:
     bool met(const std::string& line) { return send(line)["met"].asBool(); }
-
-    // The hero's level, its free points spread over the six slots as `points` says, the pieces
-    // crafted, enhanced and worn.
-    void dress(int level, const int* points, const std::vector<Piece>& kit) {
-        ASSERT_EQ(levelTo(level), level);
-        for (int s = 0; s < 6; ++s)
-            if (points[s] > 0)
-                send("progress stat 0 " + std::to_string(s) + " " + std::to_string(points[s]));
-        for (const Piece& p : kit) {
-            const Json::Value made = send("item_craft " + std::to_string(p.part) + " " + std::to_string(p.level) +
-                                          " " + std::to_string(p.grade));
-            if (p.enhance > 0)
-                send("item_enhance " + made["item"]["unique"].asString() + " " + std::to_string(p.enhance));
-        }
-        send("tap_node LOBBY_SCENE_01/bottomLayer/inventoryButton");
-        send("advance 0.5");
-        send("tap 433 22.5");  // wear the best
-        send("advance 0.5");
-        send("tap 460 255");   // the screen's exit
-        send("advance 0.5");
-    }
 
     // Enters the stage with its automatic play and skills on and plays it to its end: the game
     // time of the clear, or a negative number when the hero fell or the time ran out.
@@ -77,18 +51,11 @@ protected:
         return -s["play_time"].asDouble();
     }
 
-    // The kit of the table, crafted and worn, on a hero of its level.
-    void dress(const table_scales::Kit& k) {
-        std::vector<Piece> kit;
-        for (int part = 0; part < k.items; ++part) kit.push_back({part, k.itemLevel, k.grade, k.enhance});
-        dress(k.level, k.points, kit);
-    }
-
     // The hero of a stage in the stage's kit on its automatic play: the clear's time.
     double heroOfTheStage(int type, int stage) {
         const int level = table_scales::kStageHeroLevel[40 * (type - 1) + stage - 1];
         EXPECT_TRUE(bootToHub());
-        dress(table_scales::kitOf(level));
+        dressKit(table_scales::kitOf(level));
         const double t = autoPlay(type, stage);
         if (std::getenv("THORNWICK_STAT_FIGURES"))
             std::printf("stage %d-%d, hero level %d: %.1f s\n", type, stage, level, t);
@@ -118,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Story, HeroOfTheStage,
 
 TEST_F(ProgressionEndToEnd, ALevel99HeroInTheBestKitClearsTheLastStage) {
     ASSERT_TRUE(bootToHub());
-    dress(table_scales::kBestKit);
+    dressKit(table_scales::kBestKit);
     const double t = autoPlay(22, 40);
     if (std::getenv("THORNWICK_STAT_FIGURES")) std::printf("stage 22-40, best kit: %.1f s\n", t);
     EXPECT_GT(t, 0) << "the hero fell (or the time ran out) at " << -t << " s";

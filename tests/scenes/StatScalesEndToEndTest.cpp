@@ -22,12 +22,7 @@ protected:
     // Crafts the pieces (part, level; the top grade) and lets the equipment screen wear the best.
     void craftAndWear(const std::vector<int>& parts, int level) {
         for (int part : parts) send("item_craft " + std::to_string(part) + " " + std::to_string(level) + " 7");
-        send("tap_node LOBBY_SCENE_01/bottomLayer/inventoryButton");
-        send("advance 0.5");
-        send("tap 433 22.5");  // wear the best
-        send("advance 0.5");
-        send("tap 460 255");   // the screen's exit
-        send("advance 0.5");
+        wearBest();
         const Json::Value items = send("items");
         int worn = 0;
         for (const Json::Value& i : items["items"]["inventory"]) worn += i["equipped"].asBool() ? 1 : 0;

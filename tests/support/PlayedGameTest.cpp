@@ -57,6 +57,28 @@ int PlayedGameTest::levelTo(int level) {
     return send("progress")["progress"]["heroes"][0]["level"].asInt();
 }
 
+void PlayedGameTest::dressKit(const table_scales::Kit& kit) {
+    ASSERT_EQ(levelTo(kit.level), kit.level);
+    for (int s = 0; s < 6; ++s)
+        if (kit.points[s] > 0) send("progress stat 0 " + std::to_string(s) + " " + std::to_string(kit.points[s]));
+    for (int part = 0; part < kit.items; ++part) {
+        const Json::Value made = send("item_craft " + std::to_string(part) + " " + std::to_string(kit.itemLevel) + " " +
+                                      std::to_string(kit.grade));
+        if (kit.enhance > 0)
+            send("item_enhance " + made["item"]["unique"].asString() + " " + std::to_string(kit.enhance));
+    }
+    wearBest();
+}
+
+void PlayedGameTest::wearBest() {
+    send("tap_node LOBBY_SCENE_01/bottomLayer/inventoryButton");
+    send("advance 0.5");
+    send("tap 433 22.5");  // wear the best
+    send("advance 0.5");
+    send("tap 460 255");   // the screen's exit
+    send("advance 0.5");
+}
+
 bool PlayedGameTest::passEndlessTeachingRuns() {
     for (int markers : {9, 3}) {
         bool shown = false;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "data/generated/TableScales.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProcessRunner.h"
 
@@ -32,6 +33,12 @@ protected:
     bool bootToHub();
     // Grants the warrior the experience the level table asks for `level`; the level it then has.
     int levelTo(int level);
+    // The warrior of the kit's level, its free points spread as the kit's, the kit's pieces crafted,
+    // enhanced and worn by the equipment screen's wear-best button; back on the hub.
+    void dressKit(const table_scales::Kit& kit);
+    // From the hub: the equipment screen's wear-best button over what the warrior holds; back on
+    // the hub.
+    void wearBest();
     // From the endless stage's first run: the two teaching runs (each box's answer restarts the
     // stage) and the automatic fight of the next; false when a box or the fight did not come.
     bool passEndlessTeachingRuns();

@@ -5,6 +5,7 @@ import _growth
 import _hp_regen
 import _skills
 import _progression as pr
+import _side_modes as side
 import _stat_scales as sc
 
 PATH = "generated/TableScales.h"
@@ -108,6 +109,14 @@ def header():
         "constexpr const Kit& kitOf(int level) { return kKits[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
         "// The best a level-99 hero may hold.",
         "constexpr Kit kBestKit = %s;" % kit_line(pr.best_kit()).strip().rstrip(","),
+        "// The best kit a hero of each level may wear: the best kit's pieces (no piece asks for a",
+        "// hero level) on that level's own table and points.",
+        "constexpr Kit kBestKitAt[%d] = {" % pr.TOP_LEVEL,
+    ]
+    out += [kit_line(side.best_kit_at(lv)) for lv in range(1, pr.TOP_LEVEL + 1)]
+    out += [
+        "};",
+        "constexpr const Kit& bestKitAt(int level) { return kBestKitAt[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
         "",
         "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
         "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),

@@ -12,7 +12,7 @@ def required_level(n):
 def rows():
     out = []
     for n in range(1, 21):
-        row = _bosses.stage_materials(_bosses.base_row(n, "boss_stage%02d" % n, 4 * n, 1.0 + 0.5 * (n - 1)), n)
+        row = _bosses.stage_materials(_bosses.base_row(n, "boss_stage%02d" % n, 4 * n, 1.0 + 0.5 * (n - 1), pausing=True), n)
         row[37] = required_level(n)
         out.append(row)
     return out

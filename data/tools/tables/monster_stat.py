@@ -1,6 +1,7 @@
 """Monster statistics and drops by level, row = level 1..3500 (rows 1..30 are also read by monster
 number for the field mobs' stone counts)."""
 import _progression as pr
+import _side_modes as side
 import _stat_scales as sc
 
 COMMENT = ("0 level, 1 label, 2 min attack, 3 max attack, 4 magic attack, 5 crit, 6 crit damage, 7 penetration, "
@@ -30,4 +31,5 @@ def row(lv):
 
 
 def rows():
-    return [row(lv) for lv in range(1, 3501)]
+    # Past the hero's last level the side modes' growth (_side_modes.py says why).
+    return [row(lv) if lv <= pr.TOP_LEVEL else side.past_top(row, lv) for lv in range(1, side.TOP_ROW + 1)]

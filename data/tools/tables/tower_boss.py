@@ -5,5 +5,5 @@ COMMENT = _bosses.COMMENT + " (42-43, 44 material 1; 45-46, 47 the property's; 4
 
 
 def rows():
-    return [_bosses.stage_materials(_bosses.base_row(n, "tower_boss%d" % n, 8 * n, 2.0 + 1.5 * n), n)
+    return [_bosses.stage_materials(_bosses.base_row(n, "tower_boss%d" % n, 8 * n, 2.0 + 1.5 * n, pausing=True), n)
             for n in range(1, 4)]

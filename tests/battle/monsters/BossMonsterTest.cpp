@@ -644,6 +644,21 @@ TEST_F(BossMonster, StageBossStonesGrowWithTheDifficultyAndTheDragonLeavesItsPri
     EXPECT_NEAR(dm->getEnhanceRoll() - rolls, 4, 1e-6) << "3 x 1.6 = 4.8, cut to 4";
     clearField();
 
+    // The dragons' soul stones come from their own columns (47, 48), beside the accuracy and dodge
+    // of 19 and 20, in the kingdom and in the tower alike.
+    for (auto [code, table] : {std::pair{13, "dragon"}, std::pair{61, "tower_dragon"}}) {
+        setRow(table, 1, {{19, "95.5"}, {20, "20.3"}, {47, "2"}, {48, "5"}});
+        C_BOSS_MONSTER* d = boss(code, 1, 1, {300, 260});
+        EXPECT_FLOAT_EQ(d->getAcc(), 95.5f) << table;
+        EXPECT_FLOAT_EQ(d->getDod(), 20.3f) << table;
+        const double souls = dm->getSoulStone();
+        queue({2});
+        d->createSoulStone();
+        advance(5);
+        EXPECT_NEAR(dm->getSoulStone() - souls, 4, 1e-6) << table << ": 2 + 2 % (5 - 2)";
+        clearField();
+    }
+
     C_BOSS_MONSTER* dragon = boss(13, 21, 1, {300, 260});
     dragon->setTouchHit(1e15);
     dragon->setDead();

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cmath>
+
 #include "server/core/ArenaCopy.h"
+#include "server/core/PlayerTotals.h"
 
 namespace arena_test {
 
@@ -82,6 +85,18 @@ inline void expectWellFormedCopy(const Json::Value& c) {
         EXPECT_GE(c[m].asDouble(), 0) << m;
         EXPECT_LE(c[m].asDouble(), 100) << m;
     }
+}
+
+// Totals the top level can gather and a hero of level `low` cannot (no level key): the best kit's,
+// its HP and attacks grown to a power midway (by ratio) between the bound of `low` and the top
+// level's. The power grows in step with HP and attacks when the chances stay.
+inline Json::Value pastTheBoundOf(int low) {
+    Json::Value t = srv::PlayerTotals::ofKit(table_scales::kBestKit);
+    const double want =
+        std::sqrt(srv::PlayerTotals::boundAt(low).power * srv::PlayerTotals::boundAt(table_scales::kTopLevel).power);
+    const double grow = want / srv::PlayerTotals::power(t);
+    for (const char* m : {"hp", "atk_min", "atk_max", "atk_magic"}) t[m] = t[m].asDouble() * grow;
+    return t;
 }
 
 }  // namespace arena_test

@@ -109,3 +109,35 @@ TEST(PlayerTotals, TheyStandOverAMadeUpCopy) {
     EXPECT_FALSE(copy.isMember("pen_magic")) << "a total no fighter reads stays out of the copy";
     for (const char* m : {"user_name", "select_skill", "pet_type", "costume_type"}) EXPECT_EQ(copy[m], made[m]) << m;
 }
+
+// A copy is held to what a hero of its level can gather: the best kit stands at any level (its
+// pieces ask for no hero level), totals only the top level can gather stand there and are refused
+// at a low level, and a low level's own best kit stands there while HP or an attack past its
+// bound is refused.
+TEST(PlayerTotals, ACopyIsHeldToWhatAHeroOfItsLevelCanGather) {
+    const PlayerTotals::Limits open{99, 1e15};
+    auto atLevel = [](Json::Value t, int level) {
+        t["user_level"] = level;
+        return t;
+    };
+    auto totalsOf = [&](const table_scales::Kit& k, int level) { return atLevel(PlayerTotals::ofKit(k), level); };
+    for (int level : {1, 10, table_scales::kTopLevel})
+        EXPECT_TRUE(PlayerTotals::check(totalsOf(table_scales::kBestKit, level), open).totals) << "level " << level;
+    const Json::Value gathered = arena_test::pastTheBoundOf(10);
+    const PlayerTotals::Verdict top = PlayerTotals::check(atLevel(gathered, table_scales::kTopLevel), open);
+    EXPECT_TRUE(top.totals) << top.refusal;
+    const PlayerTotals::Verdict forged = PlayerTotals::check(atLevel(gathered, 10), open);
+    EXPECT_FALSE(forged.totals) << "a level-10 copy with a power only the top level gathers";
+    EXPECT_NE(forged.refusal.find("level 10"), std::string::npos) << forged.refusal;
+
+    const Json::Value own = totalsOf(table_scales::bestKitAt(10), 10);
+    EXPECT_TRUE(PlayerTotals::check(own, open).totals) << PlayerTotals::check(own, open).refusal;
+    const PlayerTotals::LevelBound b = PlayerTotals::boundAt(10);
+    for (auto [m, most] : {std::pair{"hp", b.hp}, std::pair{"atk_max", b.atkMax}, std::pair{"atk_magic", b.atkMagic}}) {
+        Json::Value t = own;
+        t[m] = most * 1.01;
+        EXPECT_FALSE(PlayerTotals::check(t, open).totals) << m;
+    }
+    // The bound the settings give every level still holds below the level's own.
+    EXPECT_FALSE(PlayerTotals::check(own, PlayerTotals::Limits{99, 10}).totals);
+}

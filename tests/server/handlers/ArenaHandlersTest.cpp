@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "server/core/PlayerTotals.h"
 #include "server/core/Seed.h"
 
 #include "tests/server/ServerFixture.h"
@@ -499,6 +500,14 @@ std::string totalsForm(const std::map<std::string, std::string>& changes = {}) {
     return out;
 }
 
+// Totals only the top level can gather, reported at `level`.
+std::map<std::string, std::string> pastTheBoundAt(int level) {
+    std::map<std::string, std::string> v = {{"user_level", std::to_string(level)}};
+    const Json::Value t = arena_test::pastTheBoundOf(level);
+    for (const std::string& m : t.getMemberNames()) v[m] = std::to_string(t[m].asDouble());
+    return v;
+}
+
 class ArenaTotals : public ArenaScripts {
 protected:
     void SetUp() override {
@@ -573,6 +582,7 @@ TEST_F(ArenaTotals, AForgedReportIsRefusedAndTheLastGoodCopyStays) {
         {"no level", {{"user_level", ""}}},
         {"more power than any hero has", {{"hp", "1e13"}}},
         {"an attack past any hero's", {{"atk_min", "1e12"}, {"atk_max", "1e12"}}},
+        {"a level-5 hero with a power only the top level gathers", pastTheBoundAt(5)},
     };
     for (const Case& c : cases) EXPECT_EQ(report(a, c.changes), "copy_refused") << c.what;
     EXPECT_EQ(call("pvp_my_data_update.php?", stale.triple() + totalsForm({{"hp", "9999"}})), "not_useing_name_uuid");

@@ -1,0 +1,131 @@
+"""The side modes' numbers, all from the story's progression (_progression.py): the monsters of the
+endless climb, the kingdom and the towers past the hero's last level, the bosses of every boss
+table, and the tower's heroes.
+
+A monster or boss of level L meets the hero of level L in the kit the progression gives that
+level, as the story's do: monster_stat's rows 1 to 99 are the story's own monsters. Past level 99
+(the endless climb's floors 100 to 3500, the kingdom's stages from 51 on, their bosses) no hero
+grows any more: the level-99 hero in the best kit a player may hold (which is the kit of level 99)
+meets them all, and the model takes it to be the player who climbs there.
+- Past 99 the monsters' percentage points (crit and crit damage, penetration, accuracy, defence,
+  dodge, crit resistance) stay at level 99's: they are a footing, and a hero that no longer grows
+  would otherwise meet a defence past every blow and an accuracy past every dodge a few hundred
+  levels on. HP and attack go on growing, smoothly, by a fixed factor a level, so that the climb's
+  last floor asks TOP_HP_GROWTH times the HP and TOP_ATTACK_GROWTH times the attack of level 99:
+  the best-kit hero still clears it, with little room to spare, and every floor before it is
+  easier (tests/items/SideModesTableTest.cpp holds that through the fight model).
+- A boss of level L, whichever table it stands in (week, guild, endless, kingdom dragon, tower
+  boss and dragon, the unused boss stages), has the HP and magic attack of the story's stage boss
+  of that level (the rules' BOSS_HP and BOSS_MAGIC times the monster of its level's), blows that
+  take a real share of the HP of the hero of its level (below), and the monster's percentage
+  points. Its purse and drops keep their tables' own growth.
+- A tower hero of level L is the arena's made-up copy of that level: the hero of that level in
+  its kit, with the stat sums the game gives it and the arena's floors of accuracy and
+  penetration (server/core/ArenaCopy.cpp makes the same from the generated header).
+"""
+import math
+
+import _progression as pr
+import _stat_scales as sc
+
+TOP = pr.TOP_LEVEL
+TOP_ROW = 3500  # the last row of "monster_stat", the endless climb's last floor
+TOP_HP_GROWTH = 2.5
+TOP_ATTACK_GROWTH = 1.5
+# A boss over the monster of its level: the rules' stage boss's HP and magic attack, and blows
+# that take a real share of the HP of the hero of its level. The week and guild bosses strike on,
+# a blow every second or two; the others (endless, dragons, towers, boss stages) stand a second
+# before each choice and strike a third as often, so each of their blows weighs more. Their
+# skill attacks fall where no hero stands (tests/support/AutoBattleFight.cpp), so the blows are
+# all their threat: a blow takes some 3 % of that hero's HP (7 % for the pausing bosses), so that
+# standing idle the hero falls to it in two to four minutes while its regeneration runs.
+BOSS_HP, BOSS_MAGIC = 20, 5
+BOSS_ATTACK, PAUSING_BOSS_ATTACK = 10, 22
+
+# The columns of a "monster_stat" row that hold percentage points (crit, crit damage,
+# penetration, magic penetration, accuracy, defence, magic defence, dodge, crit resistance).
+POINT_COLUMNS = (5, 6, 7, 8, 9, 12, 13, 14, 15)
+
+
+def _growth(top, lv):
+    """The factor over level 99 at level lv: 1 up to 99, `top` at TOP_ROW, the same step a level."""
+    if lv <= TOP:
+        return 1.0
+    return math.exp(math.log(top) * (lv - TOP) / (TOP_ROW - TOP))
+
+
+def monster_hp(lv):
+    if lv <= TOP:
+        return pr.monster_hp(lv)
+    return float(round(pr.monster_hp(TOP) * _growth(TOP_HP_GROWTH, lv)))
+
+
+def monster_atk_max(lv):
+    if lv <= TOP:
+        return pr.monster_atk_max(lv)
+    return int(round(pr.monster_atk_max(TOP) * _growth(TOP_ATTACK_GROWTH, lv)))
+
+
+def monster_atk_min(lv):
+    if lv <= TOP:
+        return pr.monster_atk_min(lv)
+    return int(round(pr.monster_atk_min(TOP) * _growth(TOP_ATTACK_GROWTH, lv)))
+
+
+def monster_magic(lv):
+    if lv <= TOP:
+        return pr.monster_magic(lv)
+    return float(round(pr.MAGIC_OF_BLOW * monster_atk_max(lv)))
+
+
+def points(stat, lv):
+    """A monster's or boss's percentage points of a stat kind at level lv (level 99's past it)."""
+    return sc.monster(stat, min(lv, TOP))
+
+
+def crit_resistance(lv):
+    return sc.mon_crit_res(min(lv, TOP))
+
+
+def past_top(row_of, lv):
+    """A "monster_stat" row past level 99: the row as `row_of` writes it (drops, gold, experience),
+    with level 99's percentage points and the grown HP and attack."""
+    row = row_of(lv)
+    top = row_of(TOP)
+    for c in POINT_COLUMNS:
+        row[c] = top[c]
+    row[2], row[3], row[4] = monster_atk_min(lv), monster_atk_max(lv), monster_magic(lv)
+    row[11] = monster_hp(lv)
+    return row
+
+
+def boss(lv, pausing=False):
+    """The fighting numbers of a boss of level lv: HP, melee low and high, magic attack; `pausing`
+    for the bosses that stand a second before each choice."""
+    a = PAUSING_BOSS_ATTACK if pausing else BOSS_ATTACK
+    return {"hp": float(round(BOSS_HP * monster_hp(lv))), "atk_min": a * monster_atk_min(lv),
+            "atk_max": a * monster_atk_max(lv), "magic": float(round(BOSS_MAGIC * monster_magic(lv)))}
+
+
+def tower_hero(lv):
+    """The stat sums of a tower hero of level lv: the hero of that level in its kit, the arena's
+    floors of accuracy and penetration, instant kill and its resistance from the points alone."""
+    k = pr.kit(min(lv, TOP))
+    t = pr.totals(k)
+    sl = min(lv, TOP)
+    acc_base, acc_step = sc.ARENA["acc"]
+    pen_base, pen_step = sc.ARENA["pen"]
+    return {"hp": math.floor(t["hp"]), "mp": math.floor(100 + 5 * sl), "atk_min": math.floor(t["atk_min"]),
+            "atk_max": math.floor(t["atk_max"]), "atk_magic": math.floor(t["atk_magic"]), "def": t["def"],
+            "def_magic": t["def_magic"], "acc": max(t["acc"], acc_base + acc_step * sl), "dod": t["dod"],
+            "crt": t["crt"], "crt_dmg": t["crt_dmg"], "pen": max(t["pen"], pen_base + pen_step * sl),
+            "die": k["points"][4] * 0.0015, "die_def": k["points"][5] * 0.0015, "crt_def": t["crt_def"],
+            "crt_dmg_def": t["crt_dmg_def"]}
+
+
+def best_kit_at(lv):
+    """The best kit a hero of level lv may wear: the best kit's pieces (no piece asks for a hero
+    level) with that level's own points."""
+    k = dict(pr.best_kit())
+    k["level"], k["points"] = lv, pr.points(lv)
+    return k

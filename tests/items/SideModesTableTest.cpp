@@ -1,0 +1,157 @@
+// The side modes over the generated tables, through the game's own stat sums and blow rules and
+// the fight model: the week and guild bosses at every difficulty, the endless climb's floors, the
+// kingdom's stages and the towers, each met by the hero of its level in the kit the story's
+// progression gives that level (past level 99, the level-99 hero in the best kit, which climbs
+// there). The hero wins within the limit with HP to spare, no monster falls to one plain blow, and
+// standing idle the hero loses to each boss. THORNWICK_STAT_FIGURES=1 prints the model's figures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "data/generated/TableScales.h"
+#include "engine/core/Log.h"
+#include "tests/items/ItemsFixture.h"
+#include "tests/support/AutoBattleFight.h"
+#include "tests/support/StageFight.h"
+
+namespace items_test {
+namespace {
+
+using fight_model::Fighter;
+using fight_model::Outcome;
+
+// The longest fight a mode asks of its hero: the story stage's limit (the automatic fights have
+// none of their own, and a fight that outlasts a stage is no fight a player waits through).
+constexpr double kLimit = 300;
+// The hero ends a fight with at least this share of its HP, as on the story's stages.
+constexpr double kHpLeft = 0.25;
+// A boss fight costs the hero a real share of its HP.
+constexpr double kRealShare = 0.1;
+
+class SideModesTableTest : public ItemsFixture {
+protected:
+    static int heroLevel(int level) { return std::clamp(level, 1, table_scales::kTopLevel); }
+    // The hero of a level (its kit's), dressed once, for the automatic fights and the arena.
+    const Fighter& autoHero(int level) { return cached(m_auto, level, false); }
+    const Fighter& arenaHero(int level) { return cached(m_arena, level, true); }
+    static bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
+
+    // The fight won within the limit with HP to spare.
+    static void expectWon(const Outcome& o, const Fighter& hero, const std::string& what) {
+        EXPECT_TRUE(o.won && o.timeToWin <= kLimit && o.hpLeft >= kHpLeft * hero.hp)
+            << what << " is not won with room to spare: " << o.timeToWin << " s, " << o.hpLeft << " HP left of "
+            << hero.hp;
+    }
+    static void print(const std::string& what, int level, const Outcome& o, const Fighter& hero) {
+        if (figures())
+            std::printf("%s (level %d, hero %d): won %d in %.1f s, HP taken %.0f %%, idle lost %d at %.1f s\n",
+                        what.c_str(), level, heroLevel(level), o.won, o.timeToWin, 100 * (hero.hp - o.hpLeft) / hero.hp,
+                        o.lostIdle, o.timeToLoseIdle);
+    }
+    // No foe of the fight falls to one plain blow, not even the hardest roll.
+    static void expectNoOneBlowFoe(const fight_model::Fight& f, const std::string& what) {
+        for (const fight_model::Leg& leg : f.legs)
+            for (const fight_model::Group& g : leg.groups)
+                EXPECT_LT(fight_model::hardestPlainBlow(f.hero, g.foe, f.rules), g.foe.hp) << what << ", " << leg.name;
+    }
+
+private:
+    const Fighter& cached(std::map<int, Fighter>& cache, int level, bool arena) {
+        const int l = heroLevel(level);
+        auto it = cache.find(l);
+        if (it == cache.end()) {
+            const testing_support::HeroTotals h = testing_support::KitHero::dress(table_scales::kitOf(l));
+            it = cache.emplace(l, arena ? fight_model::arenaHero(h) : fight_model::autoHero(h)).first;
+        }
+        return it->second;
+    }
+    std::map<int, Fighter> m_auto, m_arena;
+};
+
+struct BossTable {
+    const char* name;
+    int bosses;
+    fight_model::Fight (*fight)(int, int, const Fighter&);
+    const char* table;
+};
+
+TEST_F(SideModesTableTest, EveryWeekAndGuildBossAtEveryDifficultyIsABossForTheHeroOfItsLevel) {
+    for (const BossTable& t : {BossTable{"week boss", 5, &fight_model::weekBoss, "boss_week"},
+                               BossTable{"guild boss", 3, &fight_model::guildBoss, "boss_guild"}})
+        for (int n = 0; n < t.bosses; ++n)
+            for (int d = 1; d <= 10; ++d) {
+                const int level = dm->getXmlGameInt(t.table, d + 10 * n, 8);
+                const Fighter& hero = autoHero(level);
+                const fight_model::Fight f = t.fight(n, d, hero);
+                const Outcome o = fight_model::playAuto(f);
+                const std::string what = eng::stringFormat("%s %d difficulty %d", t.name, n, d);
+                print(what, level, o, hero);
+                expectWon(o, hero, what);
+                EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands it " << kLimit << " s";
+                EXPECT_GE(hero.hp - o.hpLeft, kRealShare * hero.hp) << what << " costs the hero little";
+            }
+}
+
+// Floor s of the climb is met by the hero of level s (its mobs are the story's monsters of that
+// level) and, past 99, by the level-99 hero in the best kit: a player of a level climbs at least
+// to the floor of its level, and the best a player may hold climbs to the top.
+TEST_F(SideModesTableTest, EveryFloorOfTheEndlessClimbIsClearedByTheHeroThatReachesIt) {
+    for (int s = 1; s <= 3500; ++s) {
+        const Fighter& hero = autoHero(s);
+        const fight_model::Fight f = fight_model::endlessFloor(s, hero);
+        const Outcome o = fight_model::playAuto(f);
+        const std::string what = eng::stringFormat("endless floor %d", s);
+        if (s % 100 == 0 || (s < 100 && s % 10 == 0)) print(what, s, o, hero);
+        expectWon(o, hero, what);
+        expectNoOneBlowFoe(f, what);
+        if (s % 100 == 0) {
+            EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands its boss " << kLimit << " s";
+        }
+    }
+}
+
+TEST_F(SideModesTableTest, EveryKingdomStageIsClearedByTheHeroOfItsLevel) {
+    for (int k = 1; k <= 440; ++k) {
+        const int level = dm->getXmlGameInt("kingdom_stage", k, 2);
+        const Fighter& hero = autoHero(level);
+        const fight_model::Fight f = fight_model::kingdomStage(k, hero);
+        const Outcome o = fight_model::playAuto(f);
+        const std::string what = eng::stringFormat("kingdom stage %d", k);
+        if (k % 20 == 0 || (k < 20 && k % 5 == 0)) print(what, level, o, hero);
+        expectWon(o, hero, what);
+        expectNoOneBlowFoe(f, what);
+        if (k % 20 == 0) {
+            EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands its dragon " << kLimit << " s";
+        }
+    }
+}
+
+TEST_F(SideModesTableTest, TheTowersHeroesAndBossesAreFightsForTheHeroOfTheirLevel) {
+    for (int floor = 1; floor <= 10; ++floor) {
+        const int level = dm->getXmlGameInt("tower_hero", floor, 4);
+        const Fighter& hero = arenaHero(level);
+        const Outcome o = fight_model::playAuto(fight_model::towerHero(floor, hero));
+        const std::string what = eng::stringFormat("tower hero %d", floor);
+        print(what, level, o, hero);
+        EXPECT_TRUE(o.won) << what;
+        EXPECT_TRUE(o.lostIdle) << what;
+    }
+    for (auto [kind, table] : {std::pair{fight_model::BossKind::TowerBoss, "tower_boss"},
+                               std::pair{fight_model::BossKind::TowerDragon, "tower_dragon"}})
+        for (int n = 1; n <= 3; ++n) {
+            const int level = dm->getXmlGameInt(table, n, 8);
+            const Fighter& hero = autoHero(level);
+            const Outcome o = fight_model::playAuto(fight_model::towerBoss(kind, n, hero));
+            const std::string what = eng::stringFormat("%s %d", table, n);
+            print(what, level, o, hero);
+            expectWon(o, hero, what);
+            EXPECT_TRUE(o.lostIdle) << what;
+        }
+}
+
+}  // namespace
+}  // namespace items_test
