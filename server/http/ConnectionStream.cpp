@@ -170,6 +170,11 @@ void ConnectionStream::linger(size_t bytes) {
 
 bool ConnectionStream::waitingToWrite() const { return (waitingFor_ & POLLOUT) != 0; }
 
+bool ConnectionStream::bytesUnread() const {
+    char c;
+    return ::recv(sock_, &c, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
 bool ConnectionStream::is_readable() const {
     if (begin_ < released_) return true;
     return flush() && wait(POLLIN, requestDeadline_);

@@ -72,6 +72,9 @@ public:
     bool waitingOnPeer() const { return waitingFor_ != 0; }
     // Of those, one waiting for room to write its reply (a stop lets it finish, for a moment).
     bool waitingToWrite() const;
+    // Whether the client's bytes wait on the socket unread: a connection that looks as if it had
+    // sent nothing has in fact sent, and only its thread has not caught up (a loaded server).
+    bool bytesUnread() const;
     // The current request's body comes in chunks (the library reads it de-chunked, to the end).
     bool chunkedBody() const { return framing_.chunked(); }
     Phase phase() const { return static_cast<Phase>(phase_.load()); }

@@ -13,6 +13,12 @@ void ConnectionTable::setBounds(size_t most, size_t perPeer, std::chrono::millis
     grace_ = std::max(std::chrono::milliseconds(0), grace);
 }
 
+void ConnectionTable::setThreads(std::function<size_t()> waiting, std::function<size_t()> busy) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waitingClients_ = std::move(waiting);
+    busyThreads_ = std::move(busy);
+}
+
 ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
     // Those that have sent nothing past the grace, then the slow ones, then those that have sent
     // nothing within it, and only then those answered and waiting for their next request (a
@@ -29,18 +35,31 @@ ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
         }
         return std::make_pair(kind, since);
     };
-    Entry* best = nullptr;
-    for (Entry& e : entries_) {
-        if (e.ending || !e.stream->waitingOnPeer() || (peer && e.peer != *peer)) continue;
-        if (!best || rank(e) < rank(*best)) best = &e;
+    // One whose next request already waits on its socket, unread only because its thread has not
+    // run yet, has sent what was asked of it: it is passed over (it runs in a moment). Asked of
+    // the first in line only, so the scan stays one pass in the common case.
+    std::vector<const Entry*> passedOver;
+    for (;;) {
+        Entry* best = nullptr;
+        for (Entry& e : entries_) {
+            if (e.ending || !e.stream->waitingOnPeer() || (peer && e.peer != *peer)) continue;
+            if (std::find(passedOver.begin(), passedOver.end(), &e) != passedOver.end()) continue;
+            if (!best || rank(e) < rank(*best)) best = &e;
+        }
+        if (!best || best->stream->phase() == ConnectionStream::Phase::Request || !best->stream->bytesUnread()) return best;
+        passedOver.push_back(best);
     }
-    return best;
 }
 
 bool ConnectionTable::anyFresh() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
         return !e.ending && e.stream->phase() == ConnectionStream::Phase::Idle;
     });
+}
+
+bool ConnectionTable::threadBetweenConnections() const {
+    // Asked under the table's lock, so no thread enters or leaves while it is counted.
+    return busyThreads_ && busyThreads_() > entries_.size();
 }
 
 void ConnectionTable::end(Entry& e) {
@@ -85,6 +104,15 @@ void ConnectionTable::leave(ConnectionStream& stream) {
 
 void ConnectionTable::makeRoom(size_t wanted) {
     std::lock_guard<std::mutex> lock(mutex_);
+    makeRoomLocked(wanted);
+}
+
+void ConnectionTable::firstRequestSent() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (heldBack_ && waitingClients_) makeRoomLocked(waitingClients_());
+}
+
+void ConnectionTable::makeRoomLocked(size_t wanted) {
     heldBack_ = false;
     while (ending_ < wanted) {
         Entry* victim = firstToEnd(nullptr);
@@ -96,7 +124,7 @@ void ConnectionTable::makeRoom(size_t wanted) {
             // a client kept between its requests. Kept connections ended for the clients waiting
             // free threads for them alone: as many go as there are clients waiting.
             if (endingUnkept_ > 0) return;
-            if (anyFresh()) {
+            if (anyFresh() || threadBetweenConnections()) {
                 heldBack_ = true;
                 return;
             }

@@ -6,12 +6,14 @@
 // to send), and last of all, whatever their age, those answered and waiting for their client's
 // next request: a client keeping its connection has done all that was asked of it, and a crowd
 // that connects faster than the grace must not end it. Those go only once nothing fresh or slow
-// is left to end, nor on its way out, and then the oldest idle first, as many as there are new
-// clients waiting. A connection running a handler is never ended, so a crowd of idle, half-sent
-// or trickling connections can never keep a new client out.
+// is left to end, nor on its way out, nor a thread just freed or just handed a new connection,
+// and then the oldest idle first, as many as there are new clients waiting. A connection running
+// a handler, or whose request waits on its socket for its thread to catch up, is never ended, so a crowd of idle, half-sent or trickling connections can never keep
+// a new client out.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ public:
     ConnectionTable(size_t most, size_t perPeer) : most_(most), perPeer_(perPeer) {}
 
     void setBounds(size_t most, size_t perPeer, std::chrono::milliseconds grace);
+    // The server's threads: how many clients wait for one, and how many are busy. A busy thread
+    // not serving a connection here has just taken a new one in, or has just let one go and takes
+    // the next client waiting, so room is on its way and no kept connection has to go for it.
+    void setThreads(std::function<size_t()> waiting, std::function<size_t()> busy);
     // Enters a connection from peer. When that peer, or the server, is at its bound, the oldest
     // waiting connection of that peer (or of all) is ended to make room; false when none can be
     // (every one in the way runs a handler), and the caller closes the new connection.
@@ -32,11 +38,13 @@ public:
     void leave(ConnectionStream& stream);
     // New connections wait for a thread: ends the oldest waiting connections until `wanted`
     // of them are on their way out; connections answered and kept for their next request only
-    // while no fresh or slow one is on its way out and every other has sent something.
+    // while no fresh or slow one is on its way out, every other has sent something and no busy
+    // thread is between two connections (taking a new one in, or freed for the next).
     void makeRoom(size_t wanted);
-    // Whether the last room-making stopped short for connections just taken in: the kept ones it
-    // spared are to go once those have sent their first request (makeRoom again then).
-    bool heldBack() const { return heldBack_; }
+    // A connection has sent its first request: room-making that stopped short for connections
+    // just taken in (sparing the kept ones) goes on for the clients still waiting. Checked under
+    // the table's lock, so a stop made while this connection was fresh is never missed.
+    void firstRequestSent();
     // The server is stopping: ends every connection waiting for its client's bytes. One running
     // a handler, or writing its reply, is left to send it (its write may already be committed)
     // and then ends by itself, as every wait does once the server stops (a write's within a
@@ -53,12 +61,18 @@ private:
         bool ending;
         bool endedKept;  // ended while answered and kept for its next request
     };
+    // makeRoom with the table's lock held.
+    void makeRoomLocked(size_t wanted);
     // The connection to end first among those of `peer` (all when null); nullptr when none waits.
+    // One that looks idle or kept while its next request waits unread on its socket is not one.
     Entry* firstToEnd(const std::string* peer);
     void end(Entry& e);
     // Whether a connection not being ended has sent nothing yet (it may not be waiting for its
     // client yet, having just been taken in).
     bool anyFresh() const;
+    // Whether a busy thread is between connections: taking one in not entered yet, or back from
+    // one that has left.
+    bool threadBetweenConnections() const;
 
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
@@ -66,7 +80,8 @@ private:
     std::chrono::milliseconds grace_{1000};
     size_t ending_ = 0;  // entries ended whose threads have not left yet
     size_t endingUnkept_ = 0;  // of them, those that were fresh or slow
-    std::atomic<bool> heldBack_{false};
+    bool heldBack_ = false;  // the last room-making stopped short for a fresh or arriving connection
+    std::function<size_t()> waitingClients_, busyThreads_;
 };
 
 }  // namespace srv

@@ -33,7 +33,7 @@ void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
     // the ceiling, the oldest idle or slow connections give their threads to the new ones.
     new_task_queue = [this, threads] {
         auto* queue = new ThreadsOnDemand(threads, [this](size_t waiting) { table_.makeRoom(waiting); });
-        threads_ = queue;
+        table_.setThreads([queue] { return queue->waiting(); }, [queue] { return queue->busy(); });
         return queue;
     };
 }
@@ -82,8 +82,7 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
             const ConnectionStream::Next next = stream.awaitRequest();
             // Room-making that spared the kept connections while this one had sent nothing goes
             // on now that it has: the clients still waiting get their threads.
-            if (served == 0 && next == ConnectionStream::Next::Request && table_.heldBack() && threads_)
-                table_.makeRoom(threads_->waiting());
+            if (served == 0 && next == ConnectionStream::Next::Request) table_.firstRequestSent();
             if (next == ConnectionStream::Next::Closed) break;
             if (next == ConnectionStream::Next::Refused) {
                 refuse(stream, stream.refusal().status, stream.refusal().reason);

@@ -17,7 +17,6 @@
 
 namespace srv {
 
-class ThreadsOnDemand;
 
 class HttpServer : public httplib::Server {
 public:
@@ -71,8 +70,6 @@ private:
     ConnectionStream::Limits limits_;
     RefusalLog refusalLog_;
     ConnectionTable table_;
-    // The library's task queue once listening (it owns it), for how many connections wait.
-    ThreadsOnDemand* threads_ = nullptr;
     std::atomic<bool> running_{true};
 };
 

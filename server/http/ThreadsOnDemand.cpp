@@ -41,6 +41,11 @@ size_t ThreadsOnDemand::waiting() const {
     return jobs_.size() > idle_ ? jobs_.size() - idle_ : 0;
 }
 
+size_t ThreadsOnDemand::busy() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return threads_.size() - idle_;
+}
+
 void ThreadsOnDemand::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

@@ -28,6 +28,8 @@ public:
     size_t threads() const;
     // Jobs queued that no idle thread is there for.
     size_t waiting() const;
+    // Threads not waiting for a job: running one, or on their way back for the next.
+    size_t busy() const;
 
 private:
     void work();

@@ -298,14 +298,16 @@ TEST_F(EightKeptThreads, NewClientsWaitingTogetherEndAsManyKeptConnectionsTheOld
     const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
     const std::string ping = postRequest("/thornwick/test2.php");
     client_->stop();
-    // Answered one after the other: kept[0] has waited longest for its next request.
+    // Answered one after the other, each waiting for its next request before the next connects:
+    // kept[0] has waited longest (the server counts from its own wait, which a loaded machine may
+    // begin a moment after the reply went).
     std::vector<RawConnection> kept;
     for (int i = 0; i < 8; ++i) {
         kept.emplace_back(port_, "127.0.0." + std::to_string(20 + i));
         ASSERT_TRUE(kept.back().send(ping));
         ASSERT_EQ(replyStatus(kept.back().readReply(replyMs)), 200) << i;
+        ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= static_cast<size_t>(i + 1); })) << i;
     }
-    ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 8; }));
     std::vector<RawConnection> fresh;
     for (int i = 0; i < 3; ++i) {
         fresh.emplace_back(port_, "127.0.0." + std::to_string(40 + i));
