@@ -45,7 +45,7 @@ constexpr double kStageLimit = 300;
 // all won, the game took 10 % on average, the model 18 %, more than the model on two (21 and 39
 // points, the second a battle card that costs half the HP, which the model leaves out).
 constexpr double kHpLeft = 0.25;
-// The floor for a ranked arena fight against a bot of the hero's level.
+// The shortest a ranked arena fight against a bot of the hero's level may last.
 constexpr double kShortestArenaFight = 20;
 // Two heroes of a level in its kit fell each other in about the same time: the made-up copy's
 // accuracy and penetration floors and its three skills against the quick bar's two give a little.

@@ -73,16 +73,9 @@ protected:
         dm->initDataAll();
     }
 
-    // An item's record, enhanced to the top (KitHero::craftedRecord says how); the item leaves the
-    // inventory, as the stat sums read the records the hero wears.
-    Json::Value record(C_ITEM* i) {
-        if (!i) return Json::Value();
-        while (i->nEnhance < kTopEnhance) i->enanceItemAtOnce(false);
-        Json::Value v = i->toJson();
-        im->removeItem(i);
-        delete i;
-        return v;
-    }
+    // An item's record, enhanced to the top; the item leaves the inventory, as the stat sums read
+    // the records the hero wears.
+    static Json::Value record(C_ITEM* i) { return testing_support::KitHero::enhancedRecord(i, kTopEnhance); }
     Json::Value crafted(int part, int level) {
         Json::Value v = testing_support::KitHero::craftedRecord(part, level, 7, kTopEnhance);
         EXPECT_FALSE(v.isNull()) << "part " << part << " level " << level;

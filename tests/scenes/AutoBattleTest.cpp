@@ -2,7 +2,6 @@
 // the boss at 2.9 s, the hero's own fighting, the clear and defeat checks and the exit flags.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "battle/units/C_BATTLE_CLOCK.h"
@@ -90,12 +89,7 @@ TEST_F(AutoBattleTest, AFightLeftBeforeTheBossComesGivesTheHubItsBackKey) {
 // A fight that leaves before it ever showed, by each road a scene leaves by, gives the hub its
 // back key: the key opens the hub's leave box afterwards.
 TEST_F(AutoBattleTest, AFightThatLeavesUnseenLeavesTheBackKeyFree) {
-    quietHub();
-    struct Fight {
-        const char* name;
-        std::function<eng::Scene*()> make;
-    };
-    const Fight fights[] = {
+    expectUnseenLeavingFreesTheBackKey({
         {"week boss",
          [this] {
              dm->setBossWeekNum(2);
@@ -122,15 +116,7 @@ TEST_F(AutoBattleTest, AFightThatLeavesUnseenLeavesTheBackKeyFree) {
              dm->setRaidNum(0);
              return WORLDBOSS_SCENE::scene();
          }},
-    };
-    for (const Fight& f : fights)
-        for (const UnseenRoad& r : unseenRoads()) {
-            SCOPED_TRACE(std::string(f.name) + ", " + r.name);
-            r.leave(f.make());
-            if (HasFatalFailure()) return;
-            expectHubTakesTheBackKey();
-            if (HasFatalFailure()) return;
-        }
+    });
 }
 
 // A fight entering before the one it follows has left (a fade from one to the next) keeps the key

@@ -14,7 +14,6 @@ namespace {
 class FightOverTownBattleEndToEnd : public testing_support::PlayedGameTest {
 protected:
     Json::Value town() { return send("town")["town"]; }
-    bool met(const std::string& line) { return send(line)["met"].asBool(); }
     // Back in the hub 2 s after `scene pop`, its town battle running with its warrior standing.
     void expectTheTownBattleWhole(const Json::Value& before) {
         ASSERT_TRUE(send("scene pop")["ok"].asBool());

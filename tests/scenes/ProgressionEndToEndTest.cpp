@@ -16,8 +16,6 @@ namespace {
 
 class ProgressionEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    bool met(const std::string& line) { return send(line)["met"].asBool(); }
-
     // Enters the stage with its automatic play and skills on and plays it to its end: the game
     // time of the clear, or a negative number when the hero fell or the time ran out.
     double autoPlay(int type, int stage) {

@@ -22,7 +22,6 @@ bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
 class SideModesEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    bool met(const std::string& line) { return send(line)["met"].asBool(); }
     // Steps a fight's auto button to potions and skills (`arena`: an arena's, else an automatic
     // fight's).
     void autoSkills(const std::string& scene, bool arena) {

@@ -3,7 +3,6 @@
 // and given back by a battle that leaves, whichever road it leaves by.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,7 @@ using StageBackKeyTest = StageFixture;
 // A battle that leaves before it ever showed gives the hub its back key: the key opens the hub's
 // leave box afterwards.
 TEST_F(StageBackKeyTest, ABattleThatLeavesUnseenLeavesTheBackKeyFree) {
-    quietHub();
-    struct Battle {
-        const char* name;
-        std::function<eng::Scene*()> make;
-    };
-    const Battle battles[] = {
+    expectUnseenLeavingFreesTheBackKey({
         {"story stage",
          [this] {
              dm->setSelectStageType(1);
@@ -53,15 +47,7 @@ TEST_F(StageBackKeyTest, ABattleThatLeavesUnseenLeavesTheBackKeyFree) {
              dm->setSelectStageNum(1);
              return RAID_SCENE_01::scene();
          }},
-    };
-    for (const Battle& b : battles)
-        for (const UnseenRoad& r : unseenRoads()) {
-            SCOPED_TRACE(std::string(b.name) + ", " + r.name);
-            r.leave(b.make());
-            if (HasFatalFailure()) return;
-            expectHubTakesTheBackKey();
-            if (HasFatalFailure()) return;
-        }
+    });
 }
 
 // A restart's fresh stage enters while the one it replaces fades out: the key the fresh stage

@@ -302,6 +302,18 @@ void StageFixture::expectHubTakesTheBackKey() {
     EXPECT_EQ(popups->getPopupNowCount(), 1) << "closed again, the chat left";
 }
 
+void StageFixture::expectUnseenLeavingFreesTheBackKey(const std::vector<NamedFight>& fights) {
+    quietHub();
+    for (const NamedFight& f : fights)
+        for (const UnseenRoad& r : unseenRoads()) {
+            SCOPED_TRACE(std::string(f.name) + ", " + r.name);
+            r.leave(f.make());
+            if (HasFatalFailure()) return;
+            expectHubTakesTheBackKey();
+            if (HasFatalFailure()) return;
+        }
+}
+
 bool StageFixture::bgmPlaying(const std::string& file) const {
     for (int id : C_SOUND_MGR::getInstance()->bgmIds())
         if (eng::AudioEngine::getFile(id) == file) return true;

@@ -134,6 +134,14 @@ protected:
     void quietHub();
     // Once a road is done: the hub alone again, its back key opens the leave box and closes it.
     void expectHubTakesTheBackKey();
+    // A fight to push over the hub: its name for the messages and how it is made.
+    struct NamedFight {
+        const char* name;
+        std::function<eng::Scene*()> make;
+    };
+    // Over the quiet hub, each of FIGHTS left by each unseen road, the hub taking its back key
+    // after every one.
+    void expectUnseenLeavingFreesTheBackKey(const std::vector<NamedFight>& fights);
     bool bgmPlaying(const std::string& file) const;
     // The effect files played so far.
     std::vector<std::string> effects() const;

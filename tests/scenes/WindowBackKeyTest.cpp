@@ -71,15 +71,8 @@ protected:
             step(1);
         }
         C_POPUP_MGR::getInstance()->deleteAll();
-        dm->setIsTutorialPop(true, 1);
         lobby = nullptr;
-        runLobby();
-        advance(4);
-        settle();
-        C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
-        for (Custom_Pop* p : std::vector<Custom_Pop*>(popups->getPopupList()))
-            if (p != popups->getChattingPopup()) popups->deletePopup(p);
-        step(1);
+        quietHub();
     }
     // A tap on one of the hub's buttons, or on the node at a dump path.
     void tap(const std::string& what) {

@@ -1,14 +1,12 @@
 #include "tests/support/AutoBattleFight.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
 #include <json/json.h>
 
 #include "engine/core/Log.h"
-#include "scenes/battle/C_SKILL_SLOTS.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/StageFight.h"
 
@@ -170,14 +168,7 @@ void addElite(Fight& f, const Fighter& elite) {
 Fighter autoHero(const testing_support::HeroTotals& h) {
     Fighter f = heroOf(h);
     f.blowsPerSecond *= kStrikingOverStory;
-    f.skillPerSecond = 0;
-    std::array<int, C_SKILL_SLOTS::kSlots> ids{};
-    const int count = C_SKILL_SLOTS::pick(0, ids);
-    for (int i = 0; i < kAutoSlots && count > 0; ++i) {
-        const int s = ids[static_cast<size_t>(i % count)];
-        const double power = h.magic * store()->getSkillEffectValue(0, s) * 0.01;
-        f.skillPerSecond += power * kSkillStrikes / (cell("character_01_skill", s + 1, 6) + kAutoPick * kAutoSlots);
-    }
+    f.skillPerSecond = quickBarSkillsPerSecond(h.magic, kAutoSlots, kSkillStrikes, kAutoPick);
     f.regenPerSecond = h.hp * (h.hpRegen * kRegenScale + kRegenBase) / kRegenEvery;
     return f;
 }

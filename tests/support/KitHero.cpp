@@ -47,9 +47,14 @@ Json::Value KitHero::craftedRecord(int part, int itemLevel, int grade, int enhan
             i->optionValue(pos) = i->optionBackup(pos) = (lower + upper) / 2;
         }
     }
+    return enhancedRecord(i, enhance);
+}
+
+Json::Value KitHero::enhancedRecord(C_ITEM* i, int enhance) {
+    if (!i) return Json::Value();
     while (i->nEnhance < enhance) i->enanceItemAtOnce(false);
     Json::Value v = i->toJson();
-    im->removeItem(i);
+    C_ITEM_MGR::getInstance()->removeItem(i);
     delete i;
     return v;
 }

@@ -8,6 +8,8 @@
 
 #include "data/generated/TableScales.h"
 
+class C_ITEM;
+
 namespace testing_support {
 
 // The totals the battle units read, as the store sums them.
@@ -27,6 +29,9 @@ public:
     // attempt leaves it where it was); the item itself leaves the inventory. `middleOptions` sets
     // each option rolled below grade 7 to the middle of its bounds, as the progression counts it.
     static Json::Value craftedRecord(int part, int itemLevel, int grade, int enhance, bool middleOptions = false);
+    // The record of item I enhanced to `enhance` as craftedRecord enhances it; the item leaves the
+    // inventory and is deleted. Null for no item.
+    static Json::Value enhancedRecord(C_ITEM* i, int enhance);
     // The warrior wears exactly these records and no others.
     static void wear(const std::vector<Json::Value>& records);
     // The kit's pieces, as the equipment screen's crafting makes them, their rolled options at the

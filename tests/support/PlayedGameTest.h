@@ -27,6 +27,8 @@ protected:
     // Sends one command and returns its reply (null when none came); a refusal fails the test
     // unless `mayFail`.
     Json::Value send(const std::string& line, bool mayFail = false);
+    // Sends a wait such as `run_until`; whether what it waited for came.
+    bool met(const std::string& line) { return send(line)["met"].asBool(); }
     // Sends quit and waits for the start script to end; its wait status (-1 past the limit).
     int quit();
     // Plays the boot road of a new player to the lobby; false when a step of it was not reached.

@@ -109,10 +109,16 @@ int stageObjects(int type) {
     }
 }
 
-// The skills of a magic attack in `slots` slots filled from the quick bar (its skills over again
-// when the slots are more): each casts about once per its cooldown and the picks it waits for,
-// and strikes with the magic attack times its effect.
-double skillsPerSecond(double magic, int slots = 0) {
+// The quick bar's skills on a stage (or in `slots` slots, its skills over again when the slots
+// are more), each striking with the magic attack times its effect.
+double skillsPerSecond(double magic, int slots = 0) { return quickBarSkillsPerSecond(magic, slots, kSkillStrikes, kSkillPick); }
+
+// The arena's three skill slots, which the quick bar's skills fill in turn.
+constexpr int kArenaSlots = 3;
+
+}  // namespace
+
+double quickBarSkillsPerSecond(double magic, int slots, double strikes, double pickEvery) {
     std::array<int, C_SKILL_SLOTS::kSlots> ids{};
     const int count = C_SKILL_SLOTS::pick(0, ids);
     if (count < 1) return 0;
@@ -122,15 +128,10 @@ double skillsPerSecond(double magic, int slots = 0) {
         const int s = ids[static_cast<size_t>(i % count)];
         const double power = magic * store()->getSkillEffectValue(0, s) * 0.01;
         const double cooldown = cell("character_01_skill", s + 1, 6);
-        out += power * kSkillStrikes / (cooldown + kSkillPick * n);
+        out += power * strikes / (cooldown + pickEvery * n);
     }
     return out;
 }
-
-// The arena's three skill slots, which the quick bar's skills fill in turn.
-constexpr int kArenaSlots = 3;
-
-}  // namespace
 
 Fighter heroOf(const testing_support::HeroTotals& h) {
     Fighter f;

@@ -18,6 +18,11 @@ Fighter heroOf(const testing_support::HeroTotals& h);
 // attack and five times the magic attack; `size` is an enlarged monster's size factor (above 1:
 // half as much HP and attack again).
 Fighter stageMonster(int level, int monsterId, bool boss = false, double size = 0);
+// The skills of a magic attack cast from `slots` skill buttons the quick bar's skills fill in
+// turn (as many as the bar holds for 0), a second: each casts about once per its cooldown and the
+// picks it waits for (one button every `pickEvery` s), `strikes` the share of its casts that
+// strike.
+double quickBarSkillsPerSecond(double magic, int slots, double strikes, double pickEvery);
 // The opponent an arena copy makes (the copy's members one to one).
 Fighter arenaCopy(const Json::Value& copy);
 // The hero of a stage fighting a copy of itself (the arena's footing).
