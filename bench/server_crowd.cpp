@@ -13,9 +13,7 @@
 //
 //     cmake --build build --target bench_server_crowd && ./build/bench/bench_server_crowd
 #include <benchmark/benchmark.h>
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -23,7 +21,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -142,18 +139,8 @@ private:
 
     void open(size_t i) {
         Client& c = clients_[i];
-        c.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        const int one = 1;
-        ::setsockopt(c.fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
-        sockaddr_in from{};
-        from.sin_family = AF_INET;
-        inet_pton(AF_INET, sources_[i % sources_.size()].c_str(), &from.sin_addr);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(static_cast<uint16_t>(port_));
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(c.fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-            (::connect(c.fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)) {
+        c.fd = testing_support::startConnect(port_, sources_[i % sources_.size()]);
+        if (c.fd < 0) {
             drop(c);
             c.next = Clock::now() + std::chrono::milliseconds(100);
             return;

@@ -52,12 +52,11 @@ void markActive(ScriptCall& call, int64_t userNum) {
     Accounts::touch(*call.ctx.db, userNum, call.ctx.clock.now(), call.ctx.settings.offlineMinSeconds);
 }
 
-bool writeIfRoom(ScriptCall& call, const std::function<void()>& f) {
+void writeIfRoom(ScriptCall& call, const std::function<void()>& f) {
     try {
         call.ctx.db->write(f);
-        return true;
     } catch (const DbError&) {
-        return false;
+        // Lost with the storage that could not take it; the answer stands.
     }
 }
 

@@ -38,9 +38,8 @@ bool lacksColumn(Database& db, const char* table, const char* column);
 // Marks the account active now (its offline time is counted from here).
 void markActive(ScriptCall& call, int64_t userNum);
 // Runs f as a write of its own that the request's answer does not hang on: a storage that cannot
-// take it (a full disk, the log held at its bound) loses the write, never the answer. Whether it
-// went.
-bool writeIfRoom(ScriptCall& call, const std::function<void()>& f);
+// take it (a full disk, the log held at its bound) loses the write, never the answer.
+void writeIfRoom(ScriptCall& call, const std::function<void()>& f);
 // Answers a request that only reads: f(userNum) runs inside one read, beside the writer (so a
 // full disk still answers it), and leaves in userNum the account it named, if any, which is then
 // marked active where the storage can take it. A request that leaves more marks than the

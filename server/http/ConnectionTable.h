@@ -8,9 +8,8 @@
 // that connects faster than the grace must not end it. Those go only once nothing fresh or slow
 // is left to end, nor on its way out, nor a thread just freed or just handed a new connection,
 // and then the oldest idle first, as many as there are new clients waiting. A connection running
-// a handler, or whose request waits on its socket for its thread to catch up, is never ended, so a crowd of idle, half-sent or trickling connections can never keep
-// a new client out.
-#include <atomic>
+// a handler, or whose request waits on its socket for its thread to catch up, is never ended,
+// so a crowd of idle, half-sent or trickling connections can never keep a new client out.
 #include <chrono>
 #include <cstddef>
 #include <functional>

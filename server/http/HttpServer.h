@@ -17,7 +17,6 @@
 
 namespace srv {
 
-
 class HttpServer : public httplib::Server {
 public:
     struct Bounds {

@@ -40,6 +40,11 @@ private:
 std::string postRequest(const std::string& path, const std::string& body = "", const std::string& headers = "");
 // The status of a reply's status line; -1 when there is none.
 int replyStatus(const std::string& reply);
+// Starts a non-blocking connection to 127.0.0.1:port from source, for clients that poll many at
+// once: the socket, connecting, or -1 when it could not start. Its port is chosen at the connect,
+// with the whole address pair known: thousands of reconnections from one address would run out
+// of ports bound ahead.
+int startConnect(int port, const std::string& source);
 // Raises this process's open-file limit to at least `files` (within the hard limit); the limit
 // in force afterwards.
 long raiseOpenFileLimit(long files);

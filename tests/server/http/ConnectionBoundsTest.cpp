@@ -3,15 +3,12 @@
 // waiting, nor end a client keeping its connection between requests; a request has one deadline
 // for its whole self, however its bytes trickle in; and room is made by ending idle connections
 // before slow ones.
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -137,24 +134,8 @@ private:
         Sender& s = senders_[i];
         s = Sender{};
         s.next = Clock::now() + std::chrono::seconds(1);
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd < 0) return;
-        // The port is chosen at the connect, with the whole address pair known: thousands of
-        // reconnections from one address would run out of ports bound ahead.
-        const int one = 1;
-        ::setsockopt(fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
-        sockaddr_in from{};
-        from.sin_family = AF_INET;
-        inet_pton(AF_INET, sources_[i % sources_.size()].c_str(), &from.sin_addr);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(static_cast<uint16_t>(port_));
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-            (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)) {
-            ::close(fd);
-            return;  // tried again at `next`
-        }
+        const int fd = startConnect(port_, sources_[i % sources_.size()]);
+        if (fd < 0) return;  // tried again at `next`
         s.fd = fd;
         s.connecting = true;
     }
