@@ -163,31 +163,24 @@ void C_UNITMGR::deleteAll() {
         if (u) teardownUnit(u, false);
 }
 
-void C_UNITMGR::deleteUnits(const std::function<bool(C_UNIT*)>& match) {
-    for (UnitList* list : {&m_unitList, &m_lobbyList}) {
-        UnitList gone;
-        for (auto it = list->begin(); it != list->end();) {
-            if (*it && match(*it)) {
-                gone.push_back(*it);
-                it = list->erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (C_UNIT* u : gone) teardownUnit(u, list == &m_lobbyList);
+C_UNITMGR::UnitList C_UNITMGR::spliceMatching(UnitList& list, const std::function<bool(C_UNIT*)>& match) {
+    UnitList taken;
+    for (auto it = list.begin(); it != list.end();) {
+        auto next = std::next(it);
+        if (*it && match(*it)) taken.splice(taken.end(), list, it);
+        it = next;
     }
+    return taken;
+}
+
+void C_UNITMGR::deleteUnits(const std::function<bool(C_UNIT*)>& match) {
+    for (UnitList* list : {&m_unitList, &m_lobbyList})
+        for (C_UNIT* u : spliceMatching(*list, match)) teardownUnit(u, list == &m_lobbyList);
 }
 
 void C_UNITMGR::takeOut(const std::function<bool(C_UNIT*)>& match, bool fieldToo, Held& held) {
-    for (auto [list, into] : {std::pair{&m_unitList, &held.battle}, std::pair{&m_lobbyList, &held.lobby}}) {
-        UnitList taken;
-        for (auto it = list->begin(); it != list->end();) {
-            auto next = std::next(it);
-            if (*it && match(*it)) taken.splice(taken.end(), *list, it);
-            it = next;
-        }
-        into->splice(into->begin(), taken);
-    }
+    for (auto [list, into] : {std::pair{&m_unitList, &held.battle}, std::pair{&m_lobbyList, &held.lobby}})
+        into->splice(into->begin(), spliceMatching(*list, match));
     if (C_UNIT* hero = m_battleHero.get(); hero && match(hero)) {
         held.hasBattleHero = true;
         held.battleHero = hero;

@@ -240,6 +240,8 @@ private:
     static bool strikeReach(const UnitList& list, C_UNIT* from, eng::Vec2 c, float r, bool lobby, double dmg, int n,
                             bool stun);
     void removeMatching(UnitList& list, bool (*match)(C_UNIT*));
+    // The units of `list` that `match` names, moved out of it in their order (none torn down).
+    static UnitList spliceMatching(UnitList& list, const std::function<bool(C_UNIT*)>& match);
     // The battle list with the town battle's hero after it (the list itself without one).
     UnitList heroSide() const;
 

@@ -424,7 +424,7 @@ protected:
     bool m_bLeaving = false;
     // Taken at entry, freed once the boss came in.
     C_BACK_KEY_HOLD m_backKey;
-    // A retry or the next fight has already emptied the registries its successor now fills.
+    // A retry or the next fight was built before this one leaves: it keeps the speed it set.
     bool m_bHandedOn = false;
     // The endless stage: the burn-in overlay it opened, and its freeze (no way back but the pause).
     // Weak: the overlay closes itself after three touches, and a closed one must read empty.
