@@ -65,8 +65,7 @@ is MAGIC_OF_BLOW of that blow's top. Measured on the real game's automatic play,
 level then ends a stage with most of its HP (a boss stage with about three quarters, the hazards
 of the fifth and eleventh areas taking at most HAZARD_SHARE): room for the automatic play's misses. The boss
 keeps the rules' x 20 HP and x 4 attack. Above level 99 (the endless climb, the field and kingdom
-mobs and the towers read those rows) HP and attack go on growing by the last step they took, as
-no hero grows past 99.
+mobs and the towers read those rows) no hero grows any more: _side_modes.py grows them on.
 """
 import _growth
 import _stages
@@ -394,12 +393,6 @@ def _hero_blow_taken(lv):
     return h["hp"] / BLOWS_TO_FALL / (1 - cut * 0.01)
 
 
-def _grown(f, lv):
-    if lv <= TOP_LEVEL:
-        return f(lv)
-    return f(TOP_LEVEL) + (f(TOP_LEVEL) - f(TOP_LEVEL - 1)) * (lv - TOP_LEVEL)
-
-
 def _rising(f):
     """f over the levels, never below what a lower level had: the kit's totals rise unevenly (the
     points come slot by slot, a new item level every second level, the drawn pieces' higher grade
@@ -416,11 +409,11 @@ _ATK = _rising(_hero_blow_taken)
 
 
 def monster_hp(lv):
-    return float(round(_grown(lambda m: _HP[m], lv)))
+    return float(round(_HP[lv]))
 
 
 def monster_atk_max(lv):
-    return int(round(_grown(lambda m: _ATK[m], lv)))
+    return int(round(_ATK[lv]))
 
 
 def monster_atk_min(lv):

@@ -42,10 +42,6 @@ TOP_ATTACK_GROWTH = 1.5
 BOSS_HP, BOSS_MAGIC = 20, 5
 BOSS_ATTACK, PAUSING_BOSS_ATTACK = 10, 22
 
-# The columns of a "monster_stat" row that hold percentage points (crit, crit damage,
-# penetration, magic penetration, accuracy, defence, magic defence, dodge, crit resistance).
-POINT_COLUMNS = (5, 6, 7, 8, 9, 12, 13, 14, 15)
-
 
 def _growth(top, lv):
     """The factor over level 99 at level lv: 1 up to 99, `top` at TOP_ROW, the same step a level."""
@@ -85,18 +81,6 @@ def points(stat, lv):
 
 def crit_resistance(lv):
     return sc.mon_crit_res(min(lv, TOP))
-
-
-def past_top(row_of, lv):
-    """A "monster_stat" row past level 99: the row as `row_of` writes it (drops, gold, experience),
-    with level 99's percentage points and the grown HP and attack."""
-    row = row_of(lv)
-    top = row_of(TOP)
-    for c in POINT_COLUMNS:
-        row[c] = top[c]
-    row[2], row[3], row[4] = monster_atk_min(lv), monster_atk_max(lv), monster_magic(lv)
-    row[11] = monster_hp(lv)
-    return row
 
 
 def boss(lv, pausing=False):
