@@ -51,26 +51,18 @@ def _growth(top, lv):
 
 
 def monster_hp(lv):
-    if lv <= TOP:
-        return pr.monster_hp(lv)
-    return float(round(pr.monster_hp(TOP) * _growth(TOP_HP_GROWTH, lv)))
+    return float(round(pr.monster_hp(min(lv, TOP)) * _growth(TOP_HP_GROWTH, lv)))
 
 
 def monster_atk_max(lv):
-    if lv <= TOP:
-        return pr.monster_atk_max(lv)
-    return int(round(pr.monster_atk_max(TOP) * _growth(TOP_ATTACK_GROWTH, lv)))
+    return int(round(pr.monster_atk_max(min(lv, TOP)) * _growth(TOP_ATTACK_GROWTH, lv)))
 
 
 def monster_atk_min(lv):
-    if lv <= TOP:
-        return pr.monster_atk_min(lv)
-    return int(round(pr.monster_atk_min(TOP) * _growth(TOP_ATTACK_GROWTH, lv)))
+    return int(round(pr.monster_atk_min(min(lv, TOP)) * _growth(TOP_ATTACK_GROWTH, lv)))
 
 
 def monster_magic(lv):
-    if lv <= TOP:
-        return pr.monster_magic(lv)
     return float(round(pr.MAGIC_OF_BLOW * monster_atk_max(lv)))
 
 
