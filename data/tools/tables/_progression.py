@@ -421,7 +421,7 @@ def monster_atk_min(lv):
 
 
 def monster_magic(lv):
-    """A monster's skills strike with half its blow's top: a boss's (five times its magic attack
-    times its skill's factor, up to about three) take a few hundredths of the HP of the hero of
-    its level a hit."""
+    """A monster's skills strike with MAGIC_OF_BLOW of its blow's top: a boss's (five times its
+    magic attack times its skill's factor, up to about three) take a few hundredths of the HP of
+    the hero of its level a hit."""
     return float(round(MAGIC_OF_BLOW * monster_atk_max(lv)))
