@@ -70,6 +70,7 @@ mobs and the towers read those rows) no hero grows any more: _side_modes.py grow
 import _growth
 import _stages
 import _stat_scales as sc
+import item_option_value
 
 CLEARS = 3
 TOP_LEVEL = 99
@@ -306,16 +307,9 @@ def option_value(kind, row, grade):
     """A crafted piece's option of a kind: the top of its bounds at grade 7, their middle below.
     The bounds table holds the item levels up to its last index; a higher level reads that last
     level's top as both its bounds, so every grade holds that top."""
-    import _hp_regen
     if row > _growth.OPTION_ROWS:
         row, grade = _growth.OPTION_ROWS, 7
-    if kind == _hp_regen.KIND:
-        lo, hi = _hp_regen.item_range(row)
-    elif kind in sc.ITEM_OPTIONS:
-        lo, w = sc.ITEM_OPTIONS[kind]
-        lo, hi = lo * row, (lo + w) * row
-    else:
-        lo, hi = _growth.option_bounds(kind, row)
+    lo, hi = item_option_value.bounds(kind, row)
     return hi if grade == 7 else (lo + hi) / 2
 
 
