@@ -300,7 +300,6 @@ def level_attack(stat, lv):
 # --- the hero's totals in a kit, the stat sums of the game's hero stats over the level table and
 # the crafted pieces (the short lists, _growth.SHORT; the first three are the basics of the part
 # table's positions 1-3)
-SHORT = _growth.SHORT
 
 
 def option_value(kind, row, grade):
@@ -325,7 +324,7 @@ def item_stats(k):
     il, g = k["item_level"], k["grade"]
     for part in range(PARTS):
         f = upgrade_bonus(part, k["enhance"])
-        kinds = SHORT[part]
+        kinds = _growth.SHORT[part]
         for pos in range(3):
             base = sc.ITEM_BASICS[part][pos] * _growth.basic_factor(part, pos + 1, il, sc.ITEM_BASICS)
             out[kinds[pos]] = out.get(kinds[pos], 0.0) + base * f
