@@ -326,7 +326,7 @@ def item_stats(k):
         f = upgrade_bonus(part, k["enhance"])
         kinds = _growth.SHORT[part]
         for pos in range(3):
-            base = sc.ITEM_BASICS[part][pos] * _growth.basic_factor(part, pos + 1, il, sc.ITEM_BASICS)
+            base = _growth.basic(part, pos + 1, il)
             out[kinds[pos]] = out.get(kinds[pos], 0.0) + base * f
         for pos in range(min(g, 4)):
             out[kinds[pos]] = out.get(kinds[pos], 0.0) + option_value(kinds[pos], il, g) * f
