@@ -86,9 +86,9 @@ def boss(lv, pausing=False):
 def tower_hero(lv):
     """The stat sums of a tower hero of level lv: the hero of that level in its kit, the arena's
     floors of accuracy and penetration, instant kill and its resistance from the points alone."""
-    k = pr.kit(min(lv, TOP))
-    t = pr.totals(k)
     sl = min(lv, TOP)
+    k = pr.kit(sl)
+    t = pr.totals(k)
     acc_base, acc_step = sc.ARENA["acc"]
     pen_base, pen_step = sc.ARENA["pen"]
     return {"hp": math.floor(t["hp"]), "mp": math.floor(100 + 5 * sl), "atk_min": math.floor(t["atk_min"]),
