@@ -33,6 +33,7 @@ level-table stats other than HP and attack, stat points (the rules fix what a po
 percentage bonuses (they follow by themselves), and runes: a rune has a grade and no level, the
 progression counts none, and its flat HP and attack stay small bonuses.
 """
+import _stat_scales
 
 SHIFT = 10.0
 POWER = 3.6
@@ -103,23 +104,29 @@ def lift(kind):
     return LIFT.get(kind, 1.0)
 
 
-def _carry_share(kind, basics):
+def _carry_share(kind):
     """What the crafted kit's options of a kind add at their top, per point of the kit's basics of it."""
+    basics = _stat_scales.ITEM_BASICS
     options = sum(sum(OPTION_SCALE[kind]) * lift(kind) for part in range(8) for pos in range(4) if SHORT[part][pos] == kind)
     base = sum(basics[part][pos - 1] * lift(kind) for part in range(8) for pos in range(1, SHORT_BASICS + 1)
                if SHORT[part][pos - 1] == kind and grows(part, pos) == kind)
     return options / base
 
 
-def basic_factor(part, pos, item_level, basics):
-    """What a part's basic at position pos per item level (basics, _stat_scales.ITEM_BASICS) is
-    multiplied by at item_level: the level itself when it is no flat amount, else its lift and the
-    pieces' growth. Above the option bounds' last index, a basic the crafted pieces read carries the
-    growth the options of its kind no longer take."""
+def basic_factor(part, pos, item_level):
+    """What a part's basic at position pos per item level (_stat_scales.ITEM_BASICS) is multiplied
+    by at item_level: the level itself when it is no flat amount, else its lift and the pieces'
+    growth. Above the option bounds' last index, a basic the crafted pieces read carries the growth
+    the options of its kind no longer take."""
     kind = grows(part, pos)
     if kind is None:
         return float(item_level)
     g = item_growth(item_level)
     if item_level > OPTION_ROWS and pos <= SHORT_BASICS and SHORT[part][pos - 1] == kind:
-        g += (g - item_growth(OPTION_ROWS)) * _carry_share(kind, basics)
+        g += (g - item_growth(OPTION_ROWS)) * _carry_share(kind)
     return lift(kind) * g
+
+
+def basic(part, pos, item_level):
+    """A part's basic at position pos (1-4) at item_level, before a variant's growth."""
+    return _stat_scales.ITEM_BASICS[part][pos - 1] * basic_factor(part, pos, item_level)

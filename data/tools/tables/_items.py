@@ -1,7 +1,6 @@
 """Shared shape of the equipment part tables and the icon frame names they and the rune and
 material tables name (every icon is listed in the asset manifest)."""
 import _growth
-import _stat_scales
 
 PARTS = ["weapon", "helmet", "armor", "glove", "boots", "ring", "earring", "necklaces"]
 ROWS = 130        # rows 1..52 are levels 1..52; higher rows are the variants of one level
@@ -33,14 +32,12 @@ def part_rows(part):
     11 sale price, 12 unused, 13 refine-stone base, 14-18 icon frame of heroes 1-5."""
     # Positions read as percentage points hold their scale (_stat_scales.py); the HP and attack
     # positions grow as the hero that wears them (_growth.py).
-    basics = _stat_scales.ITEM_BASICS
     out = []
     for row in range(1, ROWS + 1):
         lv = level_of(row)
         variant = (row - 1) // 25 if row > 52 else 0
         grow = 1.0 + 0.03 * variant
-        values = [round(basics[part][pos - 1] * _growth.basic_factor(part, pos, lv, basics) * grow, 4)
-                  for pos in range(1, 5)]
+        values = [round(_growth.basic(part, pos, lv) * grow, 4) for pos in range(1, 5)]
         price = float(20 * lv + 5 * part)
         refine = 2 + lv // 5
         out.append([row, "%s_%03d" % (PARTS[part], row), 0, lv, star_of(lv)] + values +

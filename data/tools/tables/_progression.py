@@ -65,12 +65,12 @@ is MAGIC_OF_BLOW of that blow's top. Measured on the real game's automatic play,
 level then ends a stage with most of its HP (a boss stage with about three quarters, the hazards
 of the fifth and eleventh areas taking at most HAZARD_SHARE): room for the automatic play's misses. The boss
 keeps the rules' x 20 HP and x 4 attack. Above level 99 (the endless climb, the field and kingdom
-mobs and the towers read those rows) HP and attack go on growing by the last step they took, as
-no hero grows past 99.
+mobs and the towers read those rows) no hero grows any more: _side_modes.py grows them on.
 """
 import _growth
 import _stages
 import _stat_scales as sc
+import item_option_value
 
 CLEARS = 3
 TOP_LEVEL = 99
@@ -300,23 +300,15 @@ def level_attack(stat, lv):
 # --- the hero's totals in a kit, the stat sums of the game's hero stats over the level table and
 # the crafted pieces (the short lists, _growth.SHORT; the first three are the basics of the part
 # table's positions 1-3)
-SHORT = _growth.SHORT
 
 
 def option_value(kind, row, grade):
     """A crafted piece's option of a kind: the top of its bounds at grade 7, their middle below.
     The bounds table holds the item levels up to its last index; a higher level reads that last
     level's top as both its bounds, so every grade holds that top."""
-    import _hp_regen
     if row > _growth.OPTION_ROWS:
         row, grade = _growth.OPTION_ROWS, 7
-    if kind == _hp_regen.KIND:
-        lo, hi = _hp_regen.item_range(row)
-    elif kind in sc.ITEM_OPTIONS:
-        lo, w = sc.ITEM_OPTIONS[kind]
-        lo, hi = lo * row, (lo + w) * row
-    else:
-        lo, hi = _growth.option_bounds(kind, row)
+    lo, hi = item_option_value.bounds(kind, row)
     return hi if grade == 7 else (lo + hi) / 2
 
 
@@ -332,9 +324,9 @@ def item_stats(k):
     il, g = k["item_level"], k["grade"]
     for part in range(PARTS):
         f = upgrade_bonus(part, k["enhance"])
-        kinds = SHORT[part]
+        kinds = _growth.SHORT[part]
         for pos in range(3):
-            base = sc.ITEM_BASICS[part][pos] * _growth.basic_factor(part, pos + 1, il, sc.ITEM_BASICS)
+            base = _growth.basic(part, pos + 1, il)
             out[kinds[pos]] = out.get(kinds[pos], 0.0) + base * f
         for pos in range(min(g, 4)):
             out[kinds[pos]] = out.get(kinds[pos], 0.0) + option_value(kinds[pos], il, g) * f
@@ -394,12 +386,6 @@ def _hero_blow_taken(lv):
     return h["hp"] / BLOWS_TO_FALL / (1 - cut * 0.01)
 
 
-def _grown(f, lv):
-    if lv <= TOP_LEVEL:
-        return f(lv)
-    return f(TOP_LEVEL) + (f(TOP_LEVEL) - f(TOP_LEVEL - 1)) * (lv - TOP_LEVEL)
-
-
 def _rising(f):
     """f over the levels, never below what a lower level had: the kit's totals rise unevenly (the
     points come slot by slot, a new item level every second level, the drawn pieces' higher grade
@@ -416,11 +402,11 @@ _ATK = _rising(_hero_blow_taken)
 
 
 def monster_hp(lv):
-    return float(round(_grown(lambda m: _HP[m], lv)))
+    return float(round(_HP[lv]))
 
 
 def monster_atk_max(lv):
-    return int(round(_grown(lambda m: _ATK[m], lv)))
+    return int(round(_ATK[lv]))
 
 
 def monster_atk_min(lv):
@@ -428,7 +414,7 @@ def monster_atk_min(lv):
 
 
 def monster_magic(lv):
-    """A monster's skills strike with half its blow's top: a boss's (five times its magic attack
-    times its skill's factor, up to about three) take a few hundredths of the HP of the hero of
-    its level a hit."""
+    """A monster's skills strike with MAGIC_OF_BLOW of its blow's top: a boss's (five times its
+    magic attack times its skill's factor, up to about three) take a few hundredths of the HP of
+    the hero of its level a hit."""
     return float(round(MAGIC_OF_BLOW * monster_atk_max(lv)))

@@ -47,8 +47,7 @@ def header():
         "constexpr int kTopItemLevel = %d;" % _growth.TOP_ITEM_ROW,
         "constexpr double kItemBasicAt[8][4][%d] = {" % (_growth.TOP_ITEM_ROW + 1),
     ]
-    out += ["    {%s}," % ", ".join(row([0.0] + [sc.ITEM_BASICS[part][pos - 1] * _growth.basic_factor(part, pos, lv, sc.ITEM_BASICS)
-                                            for lv in range(1, _growth.TOP_ITEM_ROW + 1)]) for pos in range(1, 5))
+    out += ["    {%s}," % ", ".join(row([0.0] + [_growth.basic(part, pos, lv) for lv in range(1, _growth.TOP_ITEM_ROW + 1)]) for pos in range(1, 5))
             for part in range(8)]
     out += [
         "};",

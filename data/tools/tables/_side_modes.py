@@ -42,10 +42,6 @@ TOP_ATTACK_GROWTH = 1.5
 BOSS_HP, BOSS_MAGIC = 20, 5
 BOSS_ATTACK, PAUSING_BOSS_ATTACK = 10, 22
 
-# The columns of a "monster_stat" row that hold percentage points (crit, crit damage,
-# penetration, magic penetration, accuracy, defence, magic defence, dodge, crit resistance).
-POINT_COLUMNS = (5, 6, 7, 8, 9, 12, 13, 14, 15)
-
 
 def _growth(top, lv):
     """The factor over level 99 at level lv: 1 up to 99, `top` at TOP_ROW, the same step a level."""
@@ -55,26 +51,18 @@ def _growth(top, lv):
 
 
 def monster_hp(lv):
-    if lv <= TOP:
-        return pr.monster_hp(lv)
-    return float(round(pr.monster_hp(TOP) * _growth(TOP_HP_GROWTH, lv)))
+    return float(round(pr.monster_hp(min(lv, TOP)) * _growth(TOP_HP_GROWTH, lv)))
 
 
 def monster_atk_max(lv):
-    if lv <= TOP:
-        return pr.monster_atk_max(lv)
-    return int(round(pr.monster_atk_max(TOP) * _growth(TOP_ATTACK_GROWTH, lv)))
+    return int(round(pr.monster_atk_max(min(lv, TOP)) * _growth(TOP_ATTACK_GROWTH, lv)))
 
 
 def monster_atk_min(lv):
-    if lv <= TOP:
-        return pr.monster_atk_min(lv)
-    return int(round(pr.monster_atk_min(TOP) * _growth(TOP_ATTACK_GROWTH, lv)))
+    return int(round(pr.monster_atk_min(min(lv, TOP)) * _growth(TOP_ATTACK_GROWTH, lv)))
 
 
 def monster_magic(lv):
-    if lv <= TOP:
-        return pr.monster_magic(lv)
     return float(round(pr.MAGIC_OF_BLOW * monster_atk_max(lv)))
 
 
@@ -85,18 +73,6 @@ def points(stat, lv):
 
 def crit_resistance(lv):
     return sc.mon_crit_res(min(lv, TOP))
-
-
-def past_top(row_of, lv):
-    """A "monster_stat" row past level 99: the row as `row_of` writes it (drops, gold, experience),
-    with level 99's percentage points and the grown HP and attack."""
-    row = row_of(lv)
-    top = row_of(TOP)
-    for c in POINT_COLUMNS:
-        row[c] = top[c]
-    row[2], row[3], row[4] = monster_atk_min(lv), monster_atk_max(lv), monster_magic(lv)
-    row[11] = monster_hp(lv)
-    return row
 
 
 def boss(lv, pausing=False):
@@ -110,9 +86,9 @@ def boss(lv, pausing=False):
 def tower_hero(lv):
     """The stat sums of a tower hero of level lv: the hero of that level in its kit, the arena's
     floors of accuracy and penetration, instant kill and its resistance from the points alone."""
-    k = pr.kit(min(lv, TOP))
-    t = pr.totals(k)
     sl = min(lv, TOP)
+    k = pr.kit(sl)
+    t = pr.totals(k)
     acc_base, acc_step = sc.ARENA["acc"]
     pen_base, pen_step = sc.ARENA["pen"]
     return {"hp": math.floor(t["hp"]), "mp": math.floor(100 + 5 * sl), "atk_min": math.floor(t["atk_min"]),

@@ -11,17 +11,22 @@ import _stat_scales
 COMMENT = "0 kind, 1 label, 2 j / 2 j + 1 lower and upper bound of index j (j = 1..26)"
 
 
+def bounds(kind, j):
+    """The lower and upper bound of an option kind at index j, before the table rounds them."""
+    if kind == _hp_regen.KIND:
+        return _hp_regen.item_range(j)
+    if kind in _stat_scales.ITEM_OPTIONS:
+        lo, width = _stat_scales.ITEM_OPTIONS[kind]
+        return [lo * j, (lo + width) * j]
+    return _growth.option_bounds(kind, j)
+
+
 def rows():
     out = []
     for kind in range(1, 28):
         row = [kind, "stat_%02d" % kind]
         for j in range(1, 27):
-            if kind == _hp_regen.KIND:
-                row += _hp_regen.item_range(j)
-            elif kind in _stat_scales.ITEM_OPTIONS:
-                lo, width = _stat_scales.ITEM_OPTIONS[kind]
-                row += [round(lo * j, 4), round((lo + width) * j, 4)]
-            else:
-                row += [float(round(v, 4)) for v in _growth.option_bounds(kind, j)]
+            b = bounds(kind, j)
+            row += b if kind == _hp_regen.KIND else [float(round(v, 4)) for v in b]
         out.append(row)
     return out

@@ -16,7 +16,7 @@ COMMENT = ("0 level, 1 label, 2 exp to next level, 3 total exp at the end of the
 def rows():
     out, total = [], 0
     for lv in range(1, 100):
-        need = 100 + 40 * (lv - 1) + 6 * (lv - 1) ** 2
+        need = _progression.need(lv)
         total += need
         out.append([lv, "lv%d" % lv, need, total,
                     _progression.level_attack("atk_min", lv), _progression.level_attack("atk_max", lv),
