@@ -35,8 +35,6 @@ protected:
     // The headless game plays a fight's seconds in a moment: the server takes such fights.
     std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
 
-    bool met(const std::string& line) { return send(line)["met"].asBool(); }
-
     // The units of the running battle whose regeneration tick heals a tenth of their bar or more.
     std::vector<std::string> strongHealers() {
         std::vector<std::string> out;

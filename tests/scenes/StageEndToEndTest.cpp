@@ -25,7 +25,6 @@ constexpr float kJumpX = 422, kJumpY = 95;
 
 class StageEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    bool met(const std::string& line) { return send(line)["met"].asBool(); }
     Json::Value stage() { return send("stage")["stage"]; }
     Json::Value saveFile() const {
         Json::Value root;

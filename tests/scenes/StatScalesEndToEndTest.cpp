@@ -17,8 +17,6 @@ namespace {
 
 class StatScalesEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    bool met(const std::string& line) { return send(line)["met"].asBool(); }
-
     // Crafts the pieces (part, level; the top grade) and lets the equipment screen wear the best.
     void craftAndWear(const std::vector<int>& parts, int level) {
         for (int part : parts) send("item_craft " + std::to_string(part) + " " + std::to_string(level) + " 7");

@@ -36,7 +36,6 @@ constexpr float kWindowWidth = 480;
 
 class TownEndToEnd : public testing_support::PlayedGameTest {
 protected:
-    bool met(const std::string& line) { return send(line)["met"].asBool(); }
     Json::Value town() { return send("town")["town"]; }
     static bool holds(const Json::Value& list, int index) {
         for (const Json::Value& p : list)
