@@ -17,6 +17,15 @@
 namespace testing_support {
 namespace {
 
+// A loopback address and port (0: any), as bind and connect take it.
+sockaddr_in address(const std::string& ip, int port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, ip.c_str(), &a.sin_addr);
+    return a;
+}
+
 using Clock = std::chrono::steady_clock;
 
 int msLeft(Clock::time_point deadline) {
@@ -45,13 +54,8 @@ RawConnection::RawConnection(int port, const std::string& source, int receiveByt
     if (s < 0) return;
     // Before the connect: the window the handshake offers follows it.
     if (receiveBytes > 0) ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in from = address(source, 0);
+    sockaddr_in to = address("127.0.0.1", port);
     if (::bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
         ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
         ::close(s);
@@ -138,13 +142,8 @@ int startConnect(int port, const std::string& source) {
     if (fd < 0) return -1;
     const int one = 1;
     ::setsockopt(fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(static_cast<uint16_t>(port));
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in from = address(source, 0);
+    sockaddr_in to = address("127.0.0.1", port);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
         (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)) {
         ::close(fd);
