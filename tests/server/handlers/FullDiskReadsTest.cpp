@@ -194,10 +194,14 @@ TEST_F(FullDiskReads, TheReadOnlyRequestsAnswerAsBeforeAndMarkTheAccountOnceTher
     // is asked before it.
     for (size_t i = cases.size(); i-- > 0;) {
         passTime(10);
+        // The server's clock runs on while the request is served: the mark falls within it.
+        const int64_t asked = serverNow();
         auto r = post(cases[i].script, cases[i].body, cases[i].base);
         ASSERT_TRUE(r && r->status == 200) << cases[i].script;
         EXPECT_EQ(r->body, before[i]) << cases[i].script;
-        EXPECT_EQ(lastActive(cases[i].who), serverNow()) << cases[i].script << " marks the account active";
+        const int64_t marked = lastActive(cases[i].who);
+        EXPECT_GE(marked, asked) << cases[i].script << " marks the account active";
+        EXPECT_LE(marked, serverNow()) << cases[i].script;
     }
     EXPECT_GT(guildVisit(a), visitBefore);
     EXPECT_GT(guildActive(a), guildActiveBefore);
