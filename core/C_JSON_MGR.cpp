@@ -589,6 +589,11 @@ const Json::Value* C_JSON_MGR::findMember(const char* key) const {
     return m_userData.find(key, key + std::char_traits<char>::length(key));
 }
 
+bool C_JSON_MGR::holdsKey(const char* key) const {
+    const Json::Value* v = findMember(key);
+    return v && !v->isNull();
+}
+
 bool C_JSON_MGR::getBoolForKey(const char* key) {
     return convert<bool>(findMember(key), false, [](const Json::Value& v) { return v.asBool(); });
 }

@@ -64,6 +64,8 @@ public:
     // Wall time spent blocked in waitForWrites() so far (the benchmarks report it).
     double writeWaitSeconds() const { return m_writeWaitSeconds; }
 
+    // Whether the save holds a value (other than null) under `key`.
+    bool holdsKey(const char* key) const;
     bool getBoolForKey(const char* key);
     int getIntegerForKey(const char* key);
     double getDoubleForKey(const char* key);

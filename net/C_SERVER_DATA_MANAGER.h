@@ -461,6 +461,9 @@ private:
     bool nameRefused(const std::string& body);
     // The save upload: the identity with backup id, then the whole save file.
     static std::string saveBody();
+    // False, with the reason in the log, before the game-state store has loaded the save: what
+    // `what` would send (the save, the progress sync, the arena totals) is then no player's.
+    static bool progressLoadedFor(const char* what);
     // Download callbacks.
     void onDownloadSuccess();
     void onDownloadError(const std::string& error);

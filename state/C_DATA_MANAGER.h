@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include <json/json.h>
 
@@ -1975,6 +1976,14 @@ private:
     void jSetArray(const std::string& k, Json::Value v, bool flush);
     int jTimeInt(const std::string& k) const;
     void jSetTimeInt(const std::string& k, int v, bool flush);
+    // Before the first full load the members hold construction defaults, not the player's
+    // values, so a write then may only land on a key whose value is the store's own: one it has
+    // read or written since it was made, or one the save does not hold yet. Any other write is
+    // refused with a log line: a fight or screen run over an unloaded store (a reply that pushed
+    // one over the title) would otherwise write zeros over the saved gold and diamonds.
+    bool mayWriteKey(const std::string& k);
+    void noteKeyRead(const std::string& k) const;
+    mutable std::unordered_set<std::string> m_keysOwnedBeforeLoad;
     // One value per index: arr[i] = (this->*read)(key(fmt, i + keyShift)) for i in [first, last],
     // for the key families that number their entries.
     template <class A, class V>
