@@ -353,6 +353,8 @@ public:
     void onPostMyPvpInfo(eng::Node* layer);
     void onRequestMyPvpInfo(eng::HttpClient* client, eng::HttpResponse* response);
     void onHeroTotalsRecounted() override;
+    // The same look on the next frame, which recounts the due totals first.
+    void onHeroTotalsDue() override { onHeroTotalsRecounted(); }
     void onRequestMyPvpTotals(eng::HttpClient* client, eng::HttpResponse* response);
     // The body the totals go in as it would be sent now (tests and the harness).
     std::string myPvpInfoBody() const;

@@ -427,6 +427,7 @@ std::string C_SERVER_DATA_MANAGER::myPvpInfoBody() const {
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfo(eng::Node* layer) {
     if (!progressLoadedFor("the arena totals")) return;
+    C_DATA_MANAGER::getInstance()->recountTotalsIfDue();
     m_strSentTotals = myPvpInfoBody();
     // The body carries the backup id: kept out of the request log.
     post({"pvp_my_data_update.php?", m_strSentTotals, "onPostMyPvpInfo", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo,
@@ -449,6 +450,8 @@ void C_SERVER_DATA_MANAGER::onHeroTotalsRecounted() {
         [key](float) {
             C_SERVER_DATA_MANAGER* client = getInstance();
             if (client != key) return;
+            // Recounted while the check is still marked due, so the recount asks for no second one.
+            if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->recountTotalsIfDue();
             client->m_bTotalsCheckDue = false;
             client->sendTotalsIfChanged();
         },

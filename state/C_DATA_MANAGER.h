@@ -1224,6 +1224,12 @@ public:
     // setStateAll without reading the item and rune records again: after a change made through
     // the items in memory (equipping), whose records are written from them.
     void setStateFromMemory(int c);
+    // Every figure the Hero screen shows (level, points, gear, runes, pets, skins, guild level,
+    // collection) is a member of the save, and each change of one passes the save store's member
+    // observer: the current hero's totals, which the arena copy uploads, are then marked due and
+    // recounted from memory once, on the next look (the server link's next frame, or a reader).
+    void noteSaveMemberChanged(const std::string& key);
+    void recountTotalsIfDue();
     void setHp(int c);
     void setATK_Min(int c);
     void setATK_Max(int c);
@@ -2185,6 +2191,7 @@ private:
 
     bool m_bIsNetworkConnect = false, m_bIsNeedUpdate = false, m_bIsVersionPopup = false;
     bool m_bProgressLoaded = false;
+    bool m_bTotalsRecountDue = false;
     int m_nGamePlayScene = 0;
     std::array<bool, 8> m_bIsPause{};
     bool m_bBtnTouchLock = false, m_bIsResurrection = false, m_bIsStageUnLock = false, m_bIsRecover = false,

@@ -46,6 +46,9 @@ C_DATA_MANAGER::C_DATA_MANAGER() {
         if (dm->m_strUserName != "Default") dm->initUUID();
     });
     C_JSON_MGR::setGameModeSource([] { return C_DATA_MANAGER::init()->getGameMode(); });
+    C_JSON_MGR::setMemberObserver([](const std::string& k) {
+        if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->noteSaveMemberChanged(k);
+    });
     // Made at launch, before the title reads the save: a save from before the records' format
     // mark moves to the current scales as it is read.
     RecordFormat::install();
