@@ -8,7 +8,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "items/RecordFormat.h"
 #include "state/C_DATA_MANAGER.h"
 
 C_DATA_MANAGER* C_DATA_MANAGER::s_pInstance = nullptr;
@@ -49,9 +48,6 @@ C_DATA_MANAGER::C_DATA_MANAGER() {
     C_JSON_MGR::setMemberObserver([](const std::string& k) {
         if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->noteSaveMemberChanged(k);
     });
-    // Made at launch, before the title reads the save: a save from before the records' format
-    // mark moves to the current scales as it is read.
-    RecordFormat::install();
     C_TEXT_MGR::setLanguageSource([] { return C_DATA_MANAGER::init()->getLangType(); });
     eng::csrand(static_cast<unsigned>(eng::Clock::instance().now()));
 
