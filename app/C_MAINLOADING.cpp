@@ -24,6 +24,7 @@
 #include "engine/visuals/TextureCache.h"
 #include "items/C_ITEM_MGR.h"
 #include "items/C_STONE_MGR.h"
+#include "items/RecordFormat.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "platform/PlayServices.h"
 #include "scenes/boot/Intro_Scene.h"
@@ -110,6 +111,9 @@ void C_MAINLOADING::startManagers() {
     step("C_STATIC_CLASS::init", [] { C_STATIC_CLASS::init(); });
     step("C_XML_MGR::init", [] { C_XML_MGR::init(); });
     step("C_JSON_MGR::init", [] {
+        // The records' format mover first: a save from before the format mark moves to the
+        // current scales as it is read, whichever manager the launch happened to make before.
+        RecordFormat::install();
         C_JSON_MGR* store = C_JSON_MGR::init();
         store->readJson(false);
         store->readTimeJson();

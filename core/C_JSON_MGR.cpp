@@ -44,6 +44,11 @@ void reportWrite(const char* file, bool ok) {
     if (writeObserver()) writeObserver()(file, ok);
 }
 
+std::function<void(const std::string&)>& memberObserver() {
+    static std::function<void(const std::string&)> o;
+    return o;
+}
+
 std::function<int()>& gameModeSource() {
     static std::function<int()> s;
     return s;
@@ -147,6 +152,9 @@ void C_JSON_MGR::release() {
 }
 
 void C_JSON_MGR::setDigestMismatchHandler(std::function<void()> handler) { mismatchHandler() = std::move(handler); }
+void C_JSON_MGR::setMemberObserver(std::function<void(const std::string& key)> observer) {
+    memberObserver() = std::move(observer);
+}
 
 void C_JSON_MGR::setWriteObserver(std::function<void(const std::string&, bool)> observer) {
     writeObserver() = std::move(observer);
@@ -281,11 +289,13 @@ void C_JSON_MGR::changed(const std::string& key) {
     m_userDirty = true;
     if (m_fragmentsValid) slotFor(key).clear();
     m_changed.insert(key);
+    if (memberObserver()) memberObserver()(key);
 }
 
 void C_JSON_MGR::removed(const std::string& key) {
     m_memberRevisions[key] = ++s_lastRevision;
     m_userDirty = true;
+    if (memberObserver()) memberObserver()(key);
     if (m_fragmentsValid) {
         auto it = std::lower_bound(m_fragments.begin(), m_fragments.end(), key, keyBefore);
         if (it != m_fragments.end() && it->first == key) m_fragments.erase(it);
@@ -587,6 +597,11 @@ std::string C_JSON_MGR::getUserData(const char* fileName) {
 const Json::Value* C_JSON_MGR::findMember(const char* key) const {
     if (!key || !m_userData.isObject()) return nullptr;
     return m_userData.find(key, key + std::char_traits<char>::length(key));
+}
+
+bool C_JSON_MGR::holdsKey(const char* key) const {
+    const Json::Value* v = findMember(key);
+    return v && !v->isNull();
 }
 
 bool C_JSON_MGR::getBoolForKey(const char* key) {

@@ -64,6 +64,8 @@ public:
     // Wall time spent blocked in waitForWrites() so far (the benchmarks report it).
     double writeWaitSeconds() const { return m_writeWaitSeconds; }
 
+    // Whether the save holds a value (other than null) under `key`.
+    bool holdsKey(const char* key) const;
     bool getBoolForKey(const char* key);
     int getIntegerForKey(const char* key);
     double getDoubleForKey(const char* key);
@@ -104,6 +106,9 @@ public:
     // Called when a read finds a digest that does not match (the game-state store reloads the
     // player's name and device id there). Nothing is rejected.
     static void setDigestMismatchHandler(std::function<void()> handler);
+    // Told the name of every member of the user data that a setter changed or removed (not of a
+    // whole object read or replaced), as it happens.
+    static void setMemberObserver(std::function<void(const std::string& key)> observer);
     // Told after every write of the user-data or time file, with the file name and whether it
     // was written, so the game can tell the player when saving stops working.
     static void setWriteObserver(std::function<void(const std::string& file, bool ok)> observer);

@@ -11,12 +11,15 @@
 class RecordFormat {
 public:
     static constexpr const char* kMark = "record_format";
-    // The mark the build before the save's own mark put in every record it wrote: such a record
-    // is on the current scales already, and the member goes when the record is next written.
+    // The mark the build before the save's own mark put in every record it wrote, always 1: such
+    // a record is on format 1 (the pieces' HP and attack by their item level), not on today's
+    // scales. In a save without the current mark it moves from format 1 and loses the member at
+    // once; in a save with the current mark it loads as it stands, and the member goes when the
+    // record is next written.
     static constexpr const char* kRecordMember = "nRecordFormat";
 
-    // Hands the mark and the move to the save store (the game-state store does it when it is
-    // made, before the title reads the save).
+    // Hands the mark and the move to the save store (the title does it just before it reads the
+    // save, whichever manager was made before).
     static void install();
     // Carries every item and rune record of `save`, written under format `from`, to the current
     // format in place and drops the per-record mark; the keys of the records it changed.

@@ -353,6 +353,8 @@ public:
     void onPostMyPvpInfo(eng::Node* layer);
     void onRequestMyPvpInfo(eng::HttpClient* client, eng::HttpResponse* response);
     void onHeroTotalsRecounted() override;
+    // The same look on the next frame, which recounts the due totals first.
+    void onHeroTotalsDue() override { onHeroTotalsRecounted(); }
     void onRequestMyPvpTotals(eng::HttpClient* client, eng::HttpResponse* response);
     // The body the totals go in as it would be sent now (tests and the harness).
     std::string myPvpInfoBody() const;
@@ -461,6 +463,9 @@ private:
     bool nameRefused(const std::string& body);
     // The save upload: the identity with backup id, then the whole save file.
     static std::string saveBody();
+    // False, with the reason in the log, before the game-state store has loaded the save: what
+    // `what` would send (the save, the progress sync, the arena totals) is then no player's.
+    static bool progressLoadedFor(const char* what);
     // Download callbacks.
     void onDownloadSuccess();
     void onDownloadError(const std::string& error);

@@ -187,6 +187,8 @@ bool C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* 
         return false;
     }
     if (body == token) {
+        // The entry is spent only on a fight that opens.
+        if (!m_pNotices->fightMayOpen(scene)) return false;
         if (competitionKind >= 0) C_DATA_MANAGER::getInstance()->setCompetitionCount(competitionKind, 1);
         m_pNotices->pushScene(scene);
         return true;
@@ -424,6 +426,8 @@ std::string C_SERVER_DATA_MANAGER::myPvpInfoBody() const {
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfo(eng::Node* layer) {
+    if (!progressLoadedFor("the arena totals")) return;
+    C_DATA_MANAGER::getInstance()->recountTotalsIfDue();
     m_strSentTotals = myPvpInfoBody();
     // The body carries the backup id: kept out of the request log.
     post({"pvp_my_data_update.php?", m_strSentTotals, "onPostMyPvpInfo", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo,
@@ -446,6 +450,8 @@ void C_SERVER_DATA_MANAGER::onHeroTotalsRecounted() {
         [key](float) {
             C_SERVER_DATA_MANAGER* client = getInstance();
             if (client != key) return;
+            // Recounted while the check is still marked due, so the recount asks for no second one.
+            if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->recountTotalsIfDue();
             client->m_bTotalsCheckDue = false;
             client->sendTotalsIfChanged();
         },
@@ -455,7 +461,7 @@ void C_SERVER_DATA_MANAGER::onHeroTotalsRecounted() {
 void C_SERVER_DATA_MANAGER::sendTotalsIfChanged() {
     auto* dm = C_DATA_MANAGER::getInstance();
     // No account yet: the server has no copy to keep them in.
-    if (!dm || dm->getUserNumber() <= 0 || m_bTotalsOut) return;
+    if (!dm || dm->getUserNumber() <= 0 || m_bTotalsOut || !progressLoadedFor("the arena totals")) return;
     std::string body = myPvpInfoBody();
     if (body == m_strSentTotals) return;
     m_strSentTotals = body;

@@ -61,7 +61,15 @@ std::string C_SERVER_DATA_MANAGER::saveBody() {
     return f.str();
 }
 
+bool C_SERVER_DATA_MANAGER::progressLoadedFor(const char* what) {
+    const C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm && dm->isProgressLoaded()) return true;
+    eng::log("game server: %s not sent: the save is not loaded yet", what);
+    return false;
+}
+
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
+    if (!progressLoadedFor("the save")) return;
     send({"user_data_save.php?", saveBody(), "POST save",
           &C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted, false, true});
     m_bIsNetWork = false;
@@ -73,6 +81,7 @@ void C_SERVER_DATA_MANAGER::onHttpRequestUserDataAutoSaveCompleted(eng::HttpClie
 }
 
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(eng::Node* layer) {
+    if (!progressLoadedFor("the save")) return;
     post({"user_data_save.php?", saveBody(), "POST save", &C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted,
           false, true},
          layer);

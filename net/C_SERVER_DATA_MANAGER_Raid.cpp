@@ -74,6 +74,7 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(eng::HttpClient*, eng::HttpRespon
     m_slots[SLOT_RAID] = Json::Value();
     auto* dm = C_DATA_MANAGER::getInstance();
     if (readJsonRaid(body)) {
+        if (!m_pNotices->fightMayOpen("RAID_SCENE")) return;
         dm->setRaidCount(dm->getRaidNum(), 1);
         m_pNotices->pushScene("RAID_SCENE");
         return;
@@ -97,6 +98,7 @@ void C_SERVER_DATA_MANAGER::onRequestWorldBossStart(eng::HttpClient*, eng::HttpR
     m_bWorldBossParsed = false;
     m_slots[SLOT_WORLDBOSS] = Json::Value();
     if (readJsonWorldBoss(body)) {
+        if (!m_pNotices->fightMayOpen("WORLDBOSS_SCENE")) return;
         C_DATA_MANAGER::getInstance()->setWorldBossCount(1);
         m_pNotices->pushScene("WORLDBOSS_SCENE");
         return;

@@ -77,6 +77,7 @@ C_FORM_BODY C_SERVER_DATA_MANAGER::userDataUpdateForm() {
 }
 
 void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(eng::Node* layer) {
+    if (!progressLoadedFor("the progress sync")) return;
     post("user_data_update.php?", userDataUpdateForm(), "POST user data update",
          &C_SERVER_DATA_MANAGER::onRequestUserDataUpdate, layer);
 }

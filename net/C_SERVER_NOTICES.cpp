@@ -52,7 +52,18 @@ void C_SERVER_NOTICES::materialBox(const std::string& icon, const std::string& t
     record({"material_box", 0, text + "|" + icon});
 }
 
+bool C_SERVER_NOTICES::fightMayOpen(const std::string& name) const {
+    // With no scene running nothing would be pushed: the notice alone is kept.
+    if (!eng::Director::getInstance()->getRunningScene()) return true;
+    const C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
+    if (dm && dm->isProgressLoaded()) return true;
+    eng::log("server notice: %s dropped: its reply came before the hub was up, with the save not loaded yet",
+             name.c_str());
+    return false;
+}
+
 void C_SERVER_NOTICES::pushScene(const std::string& name) {
+    if (!fightMayOpen(name)) return;
     eng::log("server notice: push %s", name.c_str());
     record({"scene", 0, name});
     const SceneMakers& makers = SceneMakers::instance();

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include <json/json.h>
 
@@ -1223,6 +1224,12 @@ public:
     // setStateAll without reading the item and rune records again: after a change made through
     // the items in memory (equipping), whose records are written from them.
     void setStateFromMemory(int c);
+    // Every figure the Hero screen shows (level, points, gear, runes, pets, skins, guild level,
+    // collection) is a member of the save, and each change of one passes the save store's member
+    // observer: the current hero's totals, which the arena copy uploads, are then marked due and
+    // recounted from memory once, on the next look (the server link's next frame, or a reader).
+    void noteSaveMemberChanged(const std::string& key);
+    void recountTotalsIfDue();
     void setHp(int c);
     void setATK_Min(int c);
     void setATK_Max(int c);
@@ -1975,6 +1982,14 @@ private:
     void jSetArray(const std::string& k, Json::Value v, bool flush);
     int jTimeInt(const std::string& k) const;
     void jSetTimeInt(const std::string& k, int v, bool flush);
+    // Before the first full load the members hold construction defaults, not the player's
+    // values, so a write then may only land on a key whose value is the store's own: one it has
+    // read or written since it was made, or one the save does not hold yet. Any other write is
+    // refused with a log line: a fight or screen run over an unloaded store (a reply that pushed
+    // one over the title) would otherwise write zeros over the saved gold and diamonds.
+    bool mayWriteKey(const std::string& k);
+    void noteKeyRead(const std::string& k) const;
+    mutable std::unordered_set<std::string> m_keysOwnedBeforeLoad;
     // One value per index: arr[i] = (this->*read)(key(fmt, i + keyShift)) for i in [first, last],
     // for the key families that number their entries.
     template <class A, class V>
@@ -2176,6 +2191,7 @@ private:
 
     bool m_bIsNetworkConnect = false, m_bIsNeedUpdate = false, m_bIsVersionPopup = false;
     bool m_bProgressLoaded = false;
+    bool m_bTotalsRecountDue = false;
     int m_nGamePlayScene = 0;
     std::array<bool, 8> m_bIsPause{};
     bool m_bBtnTouchLock = false, m_bIsResurrection = false, m_bIsStageUnLock = false, m_bIsRecover = false,

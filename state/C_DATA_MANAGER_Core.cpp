@@ -8,7 +8,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "items/RecordFormat.h"
 #include "state/C_DATA_MANAGER.h"
 
 C_DATA_MANAGER* C_DATA_MANAGER::s_pInstance = nullptr;
@@ -46,9 +45,9 @@ C_DATA_MANAGER::C_DATA_MANAGER() {
         if (dm->m_strUserName != "Default") dm->initUUID();
     });
     C_JSON_MGR::setGameModeSource([] { return C_DATA_MANAGER::init()->getGameMode(); });
-    // Made at launch, before the title reads the save: a save from before the records' format
-    // mark moves to the current scales as it is read.
-    RecordFormat::install();
+    C_JSON_MGR::setMemberObserver([](const std::string& k) {
+        if (C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance()) dm->noteSaveMemberChanged(k);
+    });
     C_TEXT_MGR::setLanguageSource([] { return C_DATA_MANAGER::init()->getLangType(); });
     eng::csrand(static_cast<unsigned>(eng::Clock::instance().now()));
 
@@ -94,31 +93,55 @@ std::string C_DATA_MANAGER::key(const char* fmt, ...) {
     return s;
 }
 
-int C_DATA_MANAGER::jInt(const std::string& k) const { return C_JSON_MGR::getInstance()->getIntegerForKey(k.c_str()); }
+int C_DATA_MANAGER::jInt(const std::string& k) const {
+    noteKeyRead(k);
+    return C_JSON_MGR::getInstance()->getIntegerForKey(k.c_str());
+}
 double C_DATA_MANAGER::jDouble(const std::string& k) const {
+    noteKeyRead(k);
     return C_JSON_MGR::getInstance()->getDoubleForKey(k.c_str());
 }
-bool C_DATA_MANAGER::jBool(const std::string& k) const { return C_JSON_MGR::getInstance()->getBoolForKey(k.c_str()); }
+bool C_DATA_MANAGER::jBool(const std::string& k) const {
+    noteKeyRead(k);
+    return C_JSON_MGR::getInstance()->getBoolForKey(k.c_str());
+}
 std::string C_DATA_MANAGER::jString(const std::string& k) const {
+    noteKeyRead(k);
     return C_JSON_MGR::getInstance()->getStringForKey(k.c_str());
 }
 Json::Value C_DATA_MANAGER::jArray(const std::string& k) const {
+    noteKeyRead(k);
     return C_JSON_MGR::getInstance()->getArrayForKey(k.c_str());
 }
 void C_DATA_MANAGER::jSetInt(const std::string& k, int v, bool flush) {
-    C_JSON_MGR::getInstance()->setIntegerForKey(k.c_str(), v, flush);
+    if (mayWriteKey(k)) C_JSON_MGR::getInstance()->setIntegerForKey(k.c_str(), v, flush);
 }
 void C_DATA_MANAGER::jSetDouble(const std::string& k, double v, bool flush) {
-    C_JSON_MGR::getInstance()->setDoubleForKey(k.c_str(), v, flush);
+    if (mayWriteKey(k)) C_JSON_MGR::getInstance()->setDoubleForKey(k.c_str(), v, flush);
 }
 void C_DATA_MANAGER::jSetBool(const std::string& k, bool v, bool flush) {
-    C_JSON_MGR::getInstance()->setBoolForKey(k.c_str(), v, flush);
+    if (mayWriteKey(k)) C_JSON_MGR::getInstance()->setBoolForKey(k.c_str(), v, flush);
 }
 void C_DATA_MANAGER::jSetString(const std::string& k, const std::string& v, bool flush) {
-    C_JSON_MGR::getInstance()->setStringForKey(k.c_str(), v.c_str(), flush);
+    if (mayWriteKey(k)) C_JSON_MGR::getInstance()->setStringForKey(k.c_str(), v.c_str(), flush);
 }
 void C_DATA_MANAGER::jSetArray(const std::string& k, Json::Value v, bool flush) {
-    C_JSON_MGR::getInstance()->setArrayForKey(k.c_str(), v, flush);
+    if (mayWriteKey(k)) C_JSON_MGR::getInstance()->setArrayForKey(k.c_str(), v, flush);
+}
+
+void C_DATA_MANAGER::noteKeyRead(const std::string& k) const {
+    if (!m_bProgressLoaded) m_keysOwnedBeforeLoad.insert(k);
+}
+
+bool C_DATA_MANAGER::mayWriteKey(const std::string& k) {
+    if (m_bProgressLoaded) return true;
+    if (m_keysOwnedBeforeLoad.count(k) || !C_JSON_MGR::getInstance()->holdsKey(k.c_str())) {
+        m_keysOwnedBeforeLoad.insert(k);
+        return true;
+    }
+    eng::log("game-state store: \"%s\" not written: the save is not loaded yet, and the store would write "
+             "a value it never read over the saved one", k.c_str());
+    return false;
 }
 int C_DATA_MANAGER::jTimeInt(const std::string& k) const {
     return C_JSON_MGR::getInstance()->getIntegerForTimeKey(k.c_str());

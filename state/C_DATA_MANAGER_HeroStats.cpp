@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "state/C_DATA_MANAGER.h"
+#include "state/C_HERO_TOTALS.h"
 
 namespace {
 bool hero(int c) { return c >= 0 && c < 5; }
@@ -218,6 +219,19 @@ void C_DATA_MANAGER::setStateFromMemory(int c) {
     if (!hero(c)) return;
     calcAllStats(c);
     setAttackPower(c);
+}
+
+void C_DATA_MANAGER::noteSaveMemberChanged(const std::string& key) {
+    // Before the load the totals are not the player's yet; the load counts them.
+    if (!m_bProgressLoaded || m_bTotalsRecountDue || !C_HERO_TOTALS::readsKey(key)) return;
+    m_bTotalsRecountDue = true;
+    m_pServerLink->onHeroTotalsDue();
+}
+
+void C_DATA_MANAGER::recountTotalsIfDue() {
+    if (!m_bTotalsRecountDue) return;
+    m_bTotalsRecountDue = false;
+    setStateFromMemory(m_nCharacterType);
 }
 
 C_POWER_INPUT C_DATA_MANAGER::powerInputOf(int c) {

@@ -265,6 +265,8 @@ void C_DATA_MANAGER::initDataAll() {
     initAchieveCollection();          // 84
     initJoystickPosition();           // 85
     m_bProgressLoaded = true;
+    // Every member now holds the save's value: the keys owned before the load are no longer asked.
+    std::unordered_set<std::string>().swap(m_keysOwnedBeforeLoad);
 }
 
 // ------------------------------------------------------------------------------------ save family

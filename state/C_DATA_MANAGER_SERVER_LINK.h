@@ -22,4 +22,7 @@ public:
     virtual void onPostLog(eng::Node* layer, int n) {}
     // The heroes' totals were worked out again: the server's copy of the player may want them.
     virtual void onHeroTotalsRecounted() {}
+    // A figure the heroes' totals are made of changed: they are due a recount
+    // (C_DATA_MANAGER::recountTotalsIfDue), once a burst of changes has settled.
+    virtual void onHeroTotalsDue() {}
 };

@@ -1,5 +1,6 @@
 #include "state/C_HERO_TOTALS.h"
 
+#include "items/RecordFormat.h"
 #include "state/C_DATA_MANAGER.h"
 
 namespace {
@@ -33,4 +34,20 @@ Json::Value C_HERO_TOTALS::of(const C_DATA_MANAGER& dm, int c) {
     Json::Value v(Json::objectValue);
     for (const Member& m : kMembers) v[m.name] = (dm.*m.get)(c);
     return v;
+}
+
+bool C_HERO_TOTALS::readsKey(std::string_view key) {
+    static constexpr std::string_view kFamilies[] = {"pet_level_", "pet_select_btn_", "skin_",
+                                                     "achieve_collection_stage"};
+    for (std::string_view f : kFamilies)
+        if (key.starts_with(f)) return true;
+    if (key == "guild_level") return true;
+    // "character_NN_level", "character_NN_stat_NN", "character_NN_equip_NN"
+    static constexpr std::string_view kHero = "character_";
+    if (key.starts_with(kHero) && key.size() > kHero.size() + 3 && key[kHero.size() + 2] == '_') {
+        const std::string_view rest = key.substr(kHero.size() + 3);
+        return rest == "level" || rest.starts_with("stat_") || rest.starts_with("equip_");
+    }
+    const std::string k(key);
+    return RecordFormat::isItemKey(k) || RecordFormat::isRuneKey(k);
 }

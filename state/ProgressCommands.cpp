@@ -65,6 +65,7 @@ Json::Value summary() {
     }
     v["heroes"] = heroes;
     v["hero"] = dm->getCharacterType();
+    dm->recountTotalsIfDue();
     v["hero_totals"] = C_HERO_TOTALS::of(*dm, dm->getCharacterType());
     v["kingdom_stage"] = dm->getKingdomStageNum();
     v["infinity_stage"] = dm->getStageInfinityNum();

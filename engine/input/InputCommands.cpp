@@ -182,6 +182,12 @@ void installWindowInput() {
     w.text = [](const std::string& utf8) {
         if (TextInputTarget::focused()) dispatcher()->queueText(utf8);
     };
+    w.releaseKeys = [] {
+        // Each comes up once: the window's own key-up, when it comes later, finds none held.
+        const std::set<int> held = std::move(keysDown());
+        keysDown().clear();
+        for (int code : held) InputInjector::keyUp(static_cast<KeyCode>(code));
+    };
 }
 
 void installInputCommands(Harness& h) {

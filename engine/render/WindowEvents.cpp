@@ -75,7 +75,10 @@ void WindowEvents::forward(const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             // No key-up comes once the keyboard is elsewhere: let go of what the keys hold.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) KeyboardControls::instance().releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                KeyboardControls::instance().releaseAll();
+                if (in.releaseKeys) in.releaseKeys();
+            }
             // The next frame fills the new size, its letters drawn at the new scale.
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) renderer_->outputResized();
             break;

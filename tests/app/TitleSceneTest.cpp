@@ -101,6 +101,23 @@ TEST_F(TitleTest, ManagersStartInTheFixedOrder) {
     EXPECT_EQ(requestsTo("stormhaven_version.php"), 0) << "the version is checked once the title is ready";
 }
 
+TEST_F(TitleTest, TheSaveIsReadWithItsFormatMoverWhicheverManagerWasMadeFirst) {
+    // A returning player's save from before the format mark.
+    storeReturningPlayer();
+    {
+        C_JSON_MGR* s = C_JSON_MGR::init();
+        s->readJson(false);
+        s->setRemoveForKey("record_format", true);
+        C_JSON_MGR::release();
+    }
+    ASSERT_FALSE(saveFile().isMember("record_format"));
+    // No mover set, and the game-state store made before the launch: its making installs nothing.
+    C_JSON_MGR::setRecordFormat({});
+    C_DATA_MANAGER::init();
+    launch();
+    EXPECT_EQ(saveFile()["record_format"].asInt(), 2) << "moved and marked as the title read it";
+}
+
 TEST_F(TitleTest, FreshInstallWaitsForTheFirstRunMarker) {
     launch();
     C_MAINLOADING* t = title();

@@ -29,6 +29,11 @@ namespace {
 
 class RecordFormatTest : public ItemsFixture {
 protected:
+    // The mover as the title installs it before it reads the save.
+    void SetUp() override {
+        RecordFormat::install();
+        ItemsFixture::SetUp();
+    }
     // A worn ring of hero 0: basics defence 40 (slot 1, eight a level at level 5 before) and magic
     // defence 20 (slot 3, five a level); options defence 12, magic defence 9 and regeneration.
     static C_ITEM ring(double regen) {

@@ -53,6 +53,9 @@ TEST_F(GuildRequestBodyTest, EachSenderPostsItsScriptWithItsFieldsInOrder) {
     const std::string g = "guild_name=Thorn+%26+Co&guild_id=g-17";
     const std::string master = "master_name=Hero+One&master_uuid=00112233445566778899aabbccddeeff";
     int hero = dm->getCharacterType();
+    // The totals counted once, so the best power is the one reached: a recount the replies' guild
+    // level asks for on a later frame changes nothing the bodies carry.
+    dm->setStateFromMemory(hero);
     char buf[256];
     std::snprintf(buf, sizeof buf, "user_attack_power_now=%.0f&user_attack_power_max=%.0f&user_level=%d",
                   dm->getAttackPower(hero), dm->getAttackPowerMax(hero), dm->getLevel(hero));

@@ -158,6 +158,9 @@ void SceneFixture::tapNode(eng::Node* node) {
 }
 
 LOBBY_SCENE_01* LobbyFixture::runLobby() {
+    // The boot scenes that lead to the hub load the store before it is built, so the hub's first
+    // requests carry the player's values (the store sends nothing before its load).
+    if (!dm->isProgressLoaded()) dm->initDataAll();
     eng::Scene* s = LOBBY_SCENE_01::scene();
     lobby = dynamic_cast<LOBBY_SCENE_01*>(s->getChildByName("LOBBY_SCENE_01"));
     run(s);

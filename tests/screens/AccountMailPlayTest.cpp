@@ -108,7 +108,9 @@ TEST_F(AccountMailPlayTest, AttendanceMailNicknameBackupAndBlock) {
     // server's clock from now, so it is long enough to outlast the game's start on a loaded machine;
     // the notice counts down what is left in game time.
     ASSERT_EQ(test("moderation", un + "&game_block_seconds=90"), "ok");
-    auto r4 = play("b", "advance 10\nserver send sync\nserver wait 60\nserver\npopup 70\nadvance 91.2\ndump-json\n"
+    // The sync carries the player's values, so the store loads the save first (`progress` does,
+    // as the hub would): at the bare title it sends nothing.
+    auto r4 = play("b", "advance 10\nprogress\nserver send sync\nserver wait 60\nserver\npopup 70\nadvance 91.2\ndump-json\n"
                         "tap_node PopupBlock/block_box/block_button\nadvance 1\n");
     EXPECT_EQ(reply(r4, "server")["block_type"].asInt(), 2);
     const Json::Value& blocked = dump(r4, 0);

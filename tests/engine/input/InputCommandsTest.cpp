@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/input/InputCommands.h"
 #include "engine/input/TextInputTarget.h"
 #include "engine/input/Touch.h"
+#include "engine/render/WindowEvents.h"
 #include "engine/render/WindowInput.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/EngineFixture.h"
@@ -311,6 +314,49 @@ TEST_F(InputCommandsTest, WindowEventsFeedTheQueue) {
     w.key(35, false);
     step(1);
     EXPECT_EQ(keys, (std::vector<int>{35, -35}));
+}
+
+}  // namespace
+
+namespace {
+
+// The window loses the keyboard with the phone's keys held: each comes up once, as the battle
+// keys' touches are let go, and the key-ups the window sends later (or never) change nothing; pressed again, they
+// go down afresh.
+TEST_F(InputCommandsTest, AFocusLossLetsGoOfThePhoneKeysOnce) {
+    WindowEvents window(nullptr, nullptr);
+    auto key = [&window](SDL_Keycode sym, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = sym;
+        window.forward(e);
+    };
+    auto focusLost = [&window] {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        window.forward(e);
+    };
+    const SDL_Keycode phone[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_RETURN};
+    for (SDL_Keycode k : phone) key(k, true);
+    step(1);
+    EXPECT_EQ(keys, (std::vector<int>{6, 7, 35}));
+
+    keys.clear();
+    focusLost();
+    step(1);
+    EXPECT_EQ(keys, (std::vector<int>{-6, -7, -35}));
+
+    keys.clear();
+    for (SDL_Keycode k : phone) key(k, false);  // the window's late key-ups
+    focusLost();                                // and a second loss
+    step(1);
+    EXPECT_TRUE(keys.empty()) << "no key comes up twice";
+
+    key(SDLK_ESCAPE, true);
+    key(SDLK_ESCAPE, false);
+    step(1);
+    EXPECT_EQ(keys, (std::vector<int>{6, -6}));
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// An arena reply that reaches a returning player's title, before the hub has loaded the save:
+// the real game and its local server seeded with one bot, the opponent and the start asked for
+// from the title, as a quick hand in the window could. The fight must not open over a store that
+// never loaded the player's values, and the gold and diamonds on disk stay what they were.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
+
+namespace {
+
+using testing_support::Script;
+
+Json::Value savedFile(const testing_support::TempDir& dir) {
+    Json::Value v;
+    std::ifstream in(dir.file("game/user_data.json"));
+    Json::CharReaderBuilder b;
+    std::string errors;
+    Json::parseFromStream(b, in, &v, &errors);
+    return v;
+}
+
+TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedGoldAndDiamonds) {
+    testing_support::TempDir dir;
+    const std::string seed = testing_support::sourceDir() + "/tests/fixtures/arena_seed.json";
+
+    // A new player signs in: the server knows the account, the save holds the first run's gift.
+    Script first;
+    first.add("advance 10");
+    first.add("tap_node C_MAINLOADING/signin_button");
+    const int intro = first.add("run_until scene Intro_Scene 5");
+    first.add("server wait 60");
+    first.add("quit");
+    const testing_support::GameRun signedIn = testing_support::playScript(dir, first, "", seed);
+    ASSERT_GT(signedIn.replies.size(), static_cast<size_t>(intro)) << signedIn.err;
+    ASSERT_TRUE(signedIn.replies[intro]["met"].asBool()) << signedIn.err;
+    const Json::Value before = savedFile(dir);
+    ASSERT_GT(before["user_number"].asInt(), 0) << "signed in";
+    ASSERT_GT(before["dia"].asDouble(), 0) << "the first run's gift";
+    ASSERT_GT(before["gold"].asDouble(), 0);
+
+    // Back at the title: the arena asked for and started before anything loads the save.
+    Script back;
+    back.add("advance 2");
+    back.add("server send pvp_opponent");
+    const int opponent = back.add("server wait 10");
+    back.add("server send pvp_start");
+    back.add("server wait 10");
+    const int opened = back.add("run_until scene PVP_SCENE 5");
+    const int stillTitle = back.add("run_until scene C_MAINLOADING 1");
+    const int values = back.add("save_file gold dia");
+    back.add("server send sync");
+    back.add("server wait 10");
+    const int logged = back.add("log 400");
+    back.add("quit");
+    const testing_support::GameRun title = testing_support::playScript(dir, back, "", seed);
+    const std::vector<Json::Value>& r = title.replies;
+    ASSERT_GT(r.size(), static_cast<size_t>(values)) << title.err;
+    ASSERT_GT(r.size(), static_cast<size_t>(logged)) << title.err;
+    const std::string log = r[logged].toStyledString();
+    EXPECT_NE(log.find("onPostPvpUserInfo completed"), std::string::npos) << "the server answered: " << r[opponent];
+    EXPECT_FALSE(r[opened]["met"].asBool()) << "no fight over the title";
+    EXPECT_TRUE(r[stillTitle]["met"].asBool()) << "still the title";
+    EXPECT_NE(log.find("PVP_SCENE dropped: its reply came before the hub was up"), std::string::npos) << log;
+    EXPECT_NE(log.find("the progress sync not sent: the save is not loaded yet"), std::string::npos);
+    EXPECT_EQ(r[values]["values"]["gold"].asDouble(), before["gold"].asDouble());
+    EXPECT_EQ(r[values]["values"]["dia"].asDouble(), before["dia"].asDouble());
+
+    // And the file the game left at its end.
+    const Json::Value after = savedFile(dir);
+    EXPECT_EQ(after["gold"].asDouble(), before["gold"].asDouble());
+    EXPECT_EQ(after["dia"].asDouble(), before["dia"].asDouble());
+    EXPECT_EQ(after["competition_count_00"], before["competition_count_00"]);
+    EXPECT_EQ(after["pvp_enter_count"], before["pvp_enter_count"]);
+}
+
+}  // namespace
