@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "server/core/FormBody.h"
 
@@ -22,6 +23,33 @@ void eachMember(Visit visit) {
 }
 
 PlayerTotals::Verdict refused(std::string why) { return {std::nullopt, std::move(why)}; }
+
+// Each total and the most of it a level's bound holds.
+using Most = double PlayerTotals::LevelBound::*;
+constexpr std::pair<const char*, Most> kMost[] = {
+    {"hp", &PlayerTotals::LevelBound::hp},
+    {"mp", &PlayerTotals::LevelBound::mp},
+    {"atk_min", &PlayerTotals::LevelBound::atkMin},
+    {"atk_max", &PlayerTotals::LevelBound::atkMax},
+    {"atk_magic", &PlayerTotals::LevelBound::atkMagic},
+    {"def", &PlayerTotals::LevelBound::def},
+    {"def_magic", &PlayerTotals::LevelBound::defMagic},
+    {"crt", &PlayerTotals::LevelBound::crt},
+    {"crt_dmg", &PlayerTotals::LevelBound::crtDmg},
+    {"pen", &PlayerTotals::LevelBound::pen},
+    {"acc", &PlayerTotals::LevelBound::acc},
+    {"dod", &PlayerTotals::LevelBound::dod},
+    {"die", &PlayerTotals::LevelBound::die},
+    {"hp_res", &PlayerTotals::LevelBound::hpRes},
+    {"mp_res", &PlayerTotals::LevelBound::mpRes},
+    {"die_def", &PlayerTotals::LevelBound::dieDef},
+    {"crt_def", &PlayerTotals::LevelBound::crtDef},
+    {"crt_dmg_def", &PlayerTotals::LevelBound::crtDmgDef},
+    {"weight", &PlayerTotals::LevelBound::weight},
+    {"pen_magic", &PlayerTotals::LevelBound::penMagic},
+};
+static_assert(std::size(kMost) == std::size(PlayerTotals::kCopyMembers) + std::size(PlayerTotals::kPowerOnlyMembers),
+              "every reported total has its bound");
 
 }  // namespace
 
@@ -53,13 +81,19 @@ PlayerTotals::Verdict PlayerTotals::check(const Json::Value& t, const Limits& li
     if (num(t, "hp") < 1) return refused("no HP");
     for (const char* m : kChances)
         if (num(t, m) > kEveryBlow) return refused(std::string(m) + " past every blow");
-    if (power(t) > limits.highestPower) return refused("a power past any hero's");
+    const double p = power(t);
+    if (p > limits.highestPower) return refused("a power past any hero's");
     const LevelBound b = boundAt(level);
-    if (power(t) > b.power) return refused("a power past any hero's of level " + std::to_string(level));
-    const std::pair<const char*, double> kTotals[] = {
-        {"hp", b.hp}, {"atk_min", b.atkMin}, {"atk_max", b.atkMax}, {"atk_magic", b.atkMagic}};
-    for (const auto& [m, most] : kTotals)
-        if (num(t, m) > most) return refused(std::string(m) + " past any hero's of level " + std::to_string(level));
+    const std::string ofLevel = " past any hero's of level " + std::to_string(level);
+    if (p > b.power) return refused("a power" + ofLevel);
+    for (const auto& [m, most] : kMost)
+        if (num(t, m) > b.*most) return refused(std::string(m) + ofLevel);
+    if (limits.account) {
+        const Account& a = *limits.account;
+        if (level > a.level) return refused("a level past the account's own, " + std::to_string(a.level));
+        if (p > table_scales::kCopyRoom * a.strength)
+            return refused("a power far past the account's own, " + std::to_string(std::llround(a.strength)));
+    }
     Json::Value kept(Json::objectValue);
     kept["user_level"] = Json::Int64(level);
     eachMember([&](const char* m) { kept[m] = num(t, m); });
@@ -100,6 +134,21 @@ PlayerTotals::LevelBound PlayerTotals::boundAt(int64_t level) {
     b.atkMin = kTotalsRoom * k.atkMin;
     b.atkMax = kTotalsRoom * k.atkMax;
     b.atkMagic = kTotalsRoom * k.atkMagic;
+    const table_scales::CopyBest& e = table_scales::copyBestAt(l);
+    const double r = table_scales::kCopyRoom;
+    b.def = r * e.def;
+    b.defMagic = r * e.defMagic;
+    b.dod = r * e.dod;
+    b.acc = r * e.acc;
+    b.pen = r * e.pen;
+    b.penMagic = r * e.penMagic;
+    b.crt = r * e.crt;
+    b.crtDmg = r * e.crtDmg;
+    b.crtDef = r * e.crtDef;
+    b.crtDmgDef = r * e.crtDmgDef;
+    b.die = r * e.die;
+    b.dieDef = r * e.dieDef;
+    b.hpRes = r * e.hpRes;
     return b;
 }
 
