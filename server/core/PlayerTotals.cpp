@@ -24,29 +24,38 @@ void eachMember(Visit visit) {
 
 PlayerTotals::Verdict refused(std::string why) { return {std::nullopt, std::move(why)}; }
 
-// Each total and the most of it a level's bound holds.
+// Each total, the most of it a level's bound holds, and the best of everything that most is the
+// room over (none for the totals the best kit bounds, and for those no hero has).
 using Most = double PlayerTotals::LevelBound::*;
-constexpr std::pair<const char*, Most> kMost[] = {
-    {"hp", &PlayerTotals::LevelBound::hp},
-    {"mp", &PlayerTotals::LevelBound::mp},
-    {"atk_min", &PlayerTotals::LevelBound::atkMin},
-    {"atk_max", &PlayerTotals::LevelBound::atkMax},
-    {"atk_magic", &PlayerTotals::LevelBound::atkMagic},
-    {"def", &PlayerTotals::LevelBound::def},
-    {"def_magic", &PlayerTotals::LevelBound::defMagic},
-    {"crt", &PlayerTotals::LevelBound::crt},
-    {"crt_dmg", &PlayerTotals::LevelBound::crtDmg},
-    {"pen", &PlayerTotals::LevelBound::pen},
-    {"acc", &PlayerTotals::LevelBound::acc},
-    {"dod", &PlayerTotals::LevelBound::dod},
-    {"die", &PlayerTotals::LevelBound::die},
-    {"hp_res", &PlayerTotals::LevelBound::hpRes},
-    {"mp_res", &PlayerTotals::LevelBound::mpRes},
-    {"die_def", &PlayerTotals::LevelBound::dieDef},
-    {"crt_def", &PlayerTotals::LevelBound::crtDef},
-    {"crt_dmg_def", &PlayerTotals::LevelBound::crtDmgDef},
-    {"weight", &PlayerTotals::LevelBound::weight},
-    {"pen_magic", &PlayerTotals::LevelBound::penMagic},
+using Best = double table_scales::CopyBest::*;
+struct Bounded {
+    const char* member;
+    Most most;
+    Best best;
+};
+using B = PlayerTotals::LevelBound;
+using E = table_scales::CopyBest;
+constexpr Bounded kMost[] = {
+    {"hp", &B::hp, nullptr},
+    {"mp", &B::mp, nullptr},
+    {"atk_min", &B::atkMin, nullptr},
+    {"atk_max", &B::atkMax, nullptr},
+    {"atk_magic", &B::atkMagic, nullptr},
+    {"def", &B::def, &E::def},
+    {"def_magic", &B::defMagic, &E::defMagic},
+    {"crt", &B::crt, &E::crt},
+    {"crt_dmg", &B::crtDmg, &E::crtDmg},
+    {"pen", &B::pen, &E::pen},
+    {"acc", &B::acc, &E::acc},
+    {"dod", &B::dod, &E::dod},
+    {"die", &B::die, &E::die},
+    {"hp_res", &B::hpRes, &E::hpRes},
+    {"mp_res", &B::mpRes, nullptr},
+    {"die_def", &B::dieDef, &E::dieDef},
+    {"crt_def", &B::crtDef, &E::crtDef},
+    {"crt_dmg_def", &B::crtDmgDef, &E::crtDmgDef},
+    {"weight", &B::weight, nullptr},
+    {"pen_magic", &B::penMagic, &E::penMagic},
 };
 static_assert(std::size(kMost) == std::size(PlayerTotals::kCopyMembers) + std::size(PlayerTotals::kPowerOnlyMembers),
               "every reported total has its bound");
@@ -86,8 +95,8 @@ PlayerTotals::Verdict PlayerTotals::check(const Json::Value& t, const Limits& li
     const LevelBound b = boundAt(level);
     const std::string ofLevel = " past any hero's of level " + std::to_string(level);
     if (p > b.power) return refused("a power" + ofLevel);
-    for (const auto& [m, most] : kMost)
-        if (num(t, m) > b.*most) return refused(std::string(m) + ofLevel);
+    for (const Bounded& m : kMost)
+        if (num(t, m.member) > b.*m.most) return refused(m.member + ofLevel);
     if (limits.account) {
         const Account& a = *limits.account;
         if (level > a.level) return refused("a level past the account's own, " + std::to_string(a.level));
@@ -135,21 +144,15 @@ PlayerTotals::LevelBound PlayerTotals::boundAt(int64_t level) {
     b.atkMax = kTotalsRoom * k.atkMax;
     b.atkMagic = kTotalsRoom * k.atkMagic;
     const table_scales::CopyBest& e = table_scales::copyBestAt(l);
-    const double r = table_scales::kCopyRoom;
-    b.def = r * e.def;
-    b.defMagic = r * e.defMagic;
-    b.dod = r * e.dod;
-    b.acc = r * e.acc;
-    b.pen = r * e.pen;
-    b.penMagic = r * e.penMagic;
-    b.crt = r * e.crt;
-    b.crtDmg = r * e.crtDmg;
-    b.crtDef = r * e.crtDef;
-    b.crtDmgDef = r * e.crtDmgDef;
-    b.die = r * e.die;
-    b.dieDef = r * e.dieDef;
-    b.hpRes = r * e.hpRes;
+    for (const Bounded& m : kMost)
+        if (m.best) b.*m.most = table_scales::kCopyRoom * e.*m.best;
     return b;
+}
+
+double PlayerTotals::mostOf(const LevelBound& b, const std::string& member) {
+    for (const Bounded& m : kMost)
+        if (member == m.member) return b.*m.most;
+    return 0;
 }
 
 void PlayerTotals::applyTo(Json::Value& copy, const Json::Value& totals) {

@@ -79,6 +79,8 @@ public:
     static Json::Value ofKit(const table_scales::Kit& k);
     // The bound of a level (clamped to the kits' levels).
     static LevelBound boundAt(int64_t level);
+    // The most of one reported total (a member above) a bound holds; 0 for a name no total has.
+    static double mostOf(const LevelBound& b, const std::string& member);
 
     // The player's own numbers over a copy made up for them: the totals, the level they belong to
     // and the power they count.

@@ -443,6 +443,8 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingInEachTotalIsTheGeneratedOneAndPa
             Json::Value report = reported();
             const double best = table_scales::copyBestAt(level).*t.best;
             EXPECT_NEAR(report[t.member].asDouble(), best, 1e-6 * std::max(1.0, best));
+            EXPECT_DOUBLE_EQ(srv::PlayerTotals::mostOf(srv::PlayerTotals::boundAt(level), t.member),
+                             table_scales::kCopyRoom * best);
             if (std::getenv("THORNWICK_STAT_FIGURES") && (level == 1 || level == 50 || level == 99))
                 std::printf("best %-11s level %2d: %10.4f, bound %10.4f\n", t.member, level, best,
                             best * table_scales::kCopyRoom);

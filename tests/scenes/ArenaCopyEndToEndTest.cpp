@@ -114,13 +114,8 @@ TEST_F(LargestCopyEndToEnd, ARankedFightAgainstTheLargestCopyTheServerKeepsRunsT
     constexpr int kLevel = table_scales::kTopLevel;
     const PlayerTotals::LevelBound b = PlayerTotals::boundAt(kLevel);
     Json::Value largest(Json::objectValue);
-    const std::pair<const char*, double> kMost[] = {
-        {"hp", b.hp},         {"mp", b.mp},           {"atk_min", b.atkMin},     {"atk_max", b.atkMax},
-        {"atk_magic", b.atkMagic}, {"def", b.def},    {"def_magic", b.defMagic}, {"crt", b.crt},
-        {"crt_dmg", b.crtDmg}, {"pen", b.pen},        {"acc", b.acc},            {"dod", b.dod},
-        {"die", b.die},       {"hp_res", b.hpRes},    {"mp_res", b.mpRes},       {"die_def", b.dieDef},
-        {"crt_def", b.crtDef}, {"crt_dmg_def", b.crtDmgDef}, {"weight", b.weight}, {"pen_magic", b.penMagic}};
-    for (const auto& [m, most] : kMost) largest[m] = most;
+    for (const char* m : PlayerTotals::kCopyMembers) largest[m] = PlayerTotals::mostOf(b, m);
+    for (const char* m : PlayerTotals::kPowerOnlyMembers) largest[m] = PlayerTotals::mostOf(b, m);
     for (const char* m : {"crt", "die", "crt_def", "die_def"}) largest[m] = std::min(largest[m].asDouble(), 100.0);
     // HP and attacks make the power's products: they shrink in step until it fits its bound.
     const double shrink = b.power * (1 - 1e-6) / PlayerTotals::power(largest);

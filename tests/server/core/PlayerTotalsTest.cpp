@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "server/core/ArenaCopy.h"
 #include "state/C_DATA_MANAGER.h"
@@ -165,19 +165,12 @@ TEST(PlayerTotals, ACopyIsHeldToWhatAHeroOfItsLevelCanGather) {
 TEST(PlayerTotals, EveryTotalIsHeldToItsLevelsBoundOnItsOwn) {
     const PlayerTotals::Limits open{99, 1e15, std::nullopt};
     const PlayerTotals::LevelBound b = PlayerTotals::boundAt(30);
-    const std::pair<const char*, double> kMost[] = {
-        {"hp", b.hp},          {"mp", b.mp},           {"atk_min", b.atkMin},   {"atk_max", b.atkMax},
-        {"atk_magic", b.atkMagic}, {"def", b.def},     {"def_magic", b.defMagic}, {"crt", b.crt},
-        {"crt_dmg", b.crtDmg}, {"pen", b.pen},         {"acc", b.acc},          {"dod", b.dod},
-        {"die", b.die},        {"hp_res", b.hpRes},    {"mp_res", b.mpRes},     {"die_def", b.dieDef},
-        {"crt_def", b.crtDef}, {"crt_dmg_def", b.crtDmgDef}, {"weight", b.weight}, {"pen_magic", b.penMagic}};
-    ASSERT_EQ(std::size(kMost), std::size(PlayerTotals::kCopyMembers) + std::size(PlayerTotals::kPowerOnlyMembers));
-    for (const char* m : {"mp", "mp_res", "weight"}) {
-        const auto it = std::find_if(std::begin(kMost), std::end(kMost), [&](const auto& e) { return e.first == std::string(m); });
-        EXPECT_EQ(it->second, 0) << m;
-    }
-    for (const auto& [m, most] : kMost) {
+    for (const char* m : {"mp", "mp_res", "weight"}) EXPECT_EQ(PlayerTotals::mostOf(b, m), 0) << m;
+    std::vector<const char*> members(std::begin(PlayerTotals::kCopyMembers), std::end(PlayerTotals::kCopyMembers));
+    members.insert(members.end(), std::begin(PlayerTotals::kPowerOnlyMembers), std::end(PlayerTotals::kPowerOnlyMembers));
+    for (const char* m : members) {
         SCOPED_TRACE(m);
+        const double most = PlayerTotals::mostOf(b, m);
         // A chance stops at every blow first.
         const std::string name = m;
         const bool everyBlow = (name == "crt" || name == "die" || name == "crt_def" || name == "die_def") && most > 100;
