@@ -349,13 +349,18 @@ public:
     void onRequestPvpInfinityRank(eng::HttpClient* client, eng::HttpResponse* response);
     // The current hero's totals for the player's copy on the server, which opponents meet:
     // sent before an arena search (this sender) and, in the background, whenever a recount of
-    // the totals changed them (one request out at a time). The reply changes nothing here.
+    // the totals changed them (one request out at a time). The reply changes nothing here. The
+    // progress sync goes just before them: the server holds a copy to the level and power its
+    // account synced.
     void onPostMyPvpInfo(eng::Node* layer);
     void onRequestMyPvpInfo(eng::HttpClient* client, eng::HttpResponse* response);
     void onHeroTotalsRecounted() override;
     // The same look on the next frame, which recounts the due totals first.
     void onHeroTotalsDue() override { onHeroTotalsRecounted(); }
     void onRequestMyPvpTotals(eng::HttpClient* client, eng::HttpResponse* response);
+    // The reply to the sync ahead of the totals: its moderation result is left to the periodic
+    // sync's reply, and nothing else here waits on it.
+    void onRequestSyncForTotals(eng::HttpClient*, eng::HttpResponse*) {}
     // The body the totals go in as it would be sent now (tests and the harness).
     std::string myPvpInfoBody() const;
     void setPvpItem() {}
@@ -538,6 +543,8 @@ private:
     bool m_bTotalsCheckDue = false, m_bTotalsOut = false;
     // Sends the totals in the background when they differ from the last sent and nothing is out.
     void sendTotalsIfChanged();
+    // The progress sync ahead of the totals, in the background.
+    void sendSyncForTotals();
     void textBox(const std::string& key, float delay = 0, float fontSize = 9);
 
     C_SERVER_NOTICES m_defaultNotices;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "battle/effects/C_MON_SKILLMGR.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -82,7 +83,7 @@ void C_BOSS_MONSTER::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 des
 
     // The purse: low + r % (high - low) in 64-bit integers; equal bounds give the low bound.
     const double low = cell(21), high = cell(22);
-    const long long span = static_cast<long long>(high - low);
+    const long long span = C_BLOW_ROLLS::whole64(high - low);
     m_dGold = span == 0 ? low : low + static_cast<double>(static_cast<long long>(eng::crand()) % span);
     if (dm && dm->getIsGoldBooster()) m_dGold *= 2;
     m_dGold *= 1 + 0.01 * runeOption(23);

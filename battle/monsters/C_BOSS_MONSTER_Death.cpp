@@ -7,6 +7,7 @@
 #include "battle/monsters/C_BOSS_MONSTER.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
@@ -78,7 +79,7 @@ void C_BOSS_MONSTER::throwDiamonds() {
     if (span < 0) span = 1;
     int n = C_MONSTER_LOOT::between(low, low + span);
     if (kind().diamondScaling == 1 && store())
-        n = static_cast<int>((1 + 0.2f * static_cast<float>(store()->getBossDifficultyDest())) * n);
+        n = C_BLOW_ROLLS::whole((1 + 0.2f * static_cast<float>(store()->getBossDifficultyDest())) * n);
     for (int i = 0; i < n; ++i)
         C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::DIAMOND, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
                                   m_winSize, [] { C_MONSTER_LOOT::payDiamond(); });
@@ -120,7 +121,7 @@ void C_BOSS_MONSTER::createItem() {
 void C_BOSS_MONSTER::createUpgradeStone() {
     int n = C_MONSTER_LOOT::between(cellInt(31), cellInt(32));
     if (kind().stonesByDifficulty && store())
-        n = static_cast<int>((1 + 0.2f * static_cast<float>(store()->getBossDifficultyDest())) * n);
+        n = C_BLOW_ROLLS::whole((1 + 0.2f * static_cast<float>(store()->getBossDifficultyDest())) * n);
     for (int i = 0; i < n; ++i)
         C_REWARD_FLIGHT::throwOne(C_REWARD_FLIGHT::UPGRADE_STONE, m_pBgLayer, m_pSprite->getPositionX(), m_isBoss,
                                   m_winSize, [] { C_MONSTER_LOOT::payEnhanceRoll(); });
@@ -140,8 +141,8 @@ void C_BOSS_MONSTER::grantMaterial(const Kind::Material& m, float delay) {
     if (!dm || eng::crand() % 10000 >= cellInt(m.chanceColumn)) return;
     const int id = m.fixedId > 0 ? m.fixedId : m.fixedId == -1 ? m_nProp + 12 : cellInt(m.idColumn);
     int n = C_MONSTER_LOOT::between(cellInt(m.lowColumn), cellInt(m.highColumn));
-    if (m.scaling == 1) n = static_cast<int>((1 + 0.2f * static_cast<float>(dm->getBossDifficultyDest())) * n);
-    if (m.scaling == 2) n = static_cast<int>((1 + 0.1f * static_cast<float>(dm->getInfinityDifficulty() + 1)) * n);
+    if (m.scaling == 1) n = C_BLOW_ROLLS::whole((1 + 0.2f * static_cast<float>(dm->getBossDifficultyDest())) * n);
+    if (m.scaling == 2) n = C_BLOW_ROLLS::whole((1 + 0.1f * static_cast<float>(dm->getInfinityDifficulty() + 1)) * n);
     C_MONSTER_LOOT::grantMaterial(id, n, delay, m_winSize);
 }
 

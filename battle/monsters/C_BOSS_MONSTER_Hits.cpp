@@ -100,7 +100,7 @@ bool C_BOSS_MONSTER::setHit(double damage, C_UNIT* attacker, int) {
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
         return true;
     }
-    if (rollInstantKill(attacker, 10, 1000)) {
+    if (rollInstantKill(attacker, false)) {
         loseOutrightTo(false);
     } else {
         double d = C_BLOW_ROLLS::bossMeleeDamage(damage, getDef(), attacker ? attacker->getPen() : 0.0f);

@@ -70,7 +70,7 @@ bool C_COPY_BOSS::setHit(double damage, C_UNIT* attacker, int) {
         return true;
     }
     const char* landed = k.girl ? "sounds/girl_hit.mp3" : "sounds/hit1.mp3";
-    if (rollInstantKill(attacker, 10, 1000)) {
+    if (rollInstantKill(attacker, false)) {
         // A fifth of what is left: instant kills alone never finish a copy boss.
         const double loss = m_dHp * 0.2;
         m_dHp -= loss;

@@ -5,6 +5,7 @@
 
 #include "battle/effects/C_REWARD_FLIGHT.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -157,17 +158,17 @@ bool C_FIELD_MOB::setDie() {
         C_MONSTER_LOOT::bagFull(m_pBgLayer);
     }
     if (m_isBoss && dm) {
-        if (eng::crand() % 1000 < static_cast<int>(statDouble(lv, 27) * 0.2)) createUpgradeStone();
-        if (eng::crand() % 1000 < static_cast<int>(statDouble(lv, 28) * 0.2)) createSoulStone();
+        if (eng::crand() % 1000 < C_BLOW_ROLLS::whole(statDouble(lv, 27) * 0.2)) createUpgradeStone();
+        if (eng::crand() % 1000 < C_BLOW_ROLLS::whole(statDouble(lv, 28) * 0.2)) createSoulStone();
         const double factor = k.endless ? 1 + (dm->getInfinityDifficulty() + 1) * 0.1 : 1.0;
         if (eng::crand() % 10000 < statInt(lv, 33)) {
-            const int n = static_cast<int>(factor * C_MONSTER_LOOT::between(statInt(lv, 31), statInt(lv, 32)));
+            const int n = C_BLOW_ROLLS::whole(factor * C_MONSTER_LOOT::between(statInt(lv, 31), statInt(lv, 32)));
             C_MONSTER_LOOT::grantMaterial(1, n, 0.5f, m_winSize);
         }
         const StageMaterials set =
             k.endless ? endlessMaterials(dm->getStageInfinityNum()) : kingdomMaterials(dm->getSelectKnigdomStageNum());
         if (set.count > 0 && eng::crand() % 10000 < statInt(lv, 36)) {
-            const int n = static_cast<int>(factor * C_MONSTER_LOOT::between(statInt(lv, 34), statInt(lv, 35)));
+            const int n = C_BLOW_ROLLS::whole(factor * C_MONSTER_LOOT::between(statInt(lv, 34), statInt(lv, 35)));
             for (int i = 0; i < set.count; ++i)
                 C_MONSTER_LOOT::grantMaterial(set.ids[i], n, set.delay[i], m_winSize, set.shown[i], i + 1 == set.count);
         }

@@ -33,7 +33,11 @@ eng::Color3B captionColour(int grade) {
 }
 }  // namespace
 
-int C_MONSTER_LOOT::between(int low, int high) { return high - low > 0 ? low + eng::crand() % (high - low) : low; }
+int C_MONSTER_LOOT::between(int low, int high) {
+    // The span in 64 bits: any two ints are apart by less than 2^32.
+    const long long span = static_cast<long long>(high) - low;
+    return span > 0 ? static_cast<int>(low + eng::crand() % span) : low;
+}
 
 void C_MONSTER_LOOT::payGold(double share) {
     if (store()) store()->addGold(share, true);

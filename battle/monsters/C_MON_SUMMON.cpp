@@ -79,7 +79,7 @@ bool C_MON_SUMMON::setHit(double damage, C_UNIT* attacker, int) {
         return true;
     }
     C_DATA_MANAGER* dm = store();
-    if (rollInstantKill(attacker, 10, 1000)) {
+    if (rollInstantKill(attacker, false)) {
         const double loss = instantKillLoss();
         m_dHp -= loss;
         sound("sounds/hit1.mp3");

@@ -523,8 +523,7 @@ bool C_STAGE_ENEMY::updateDashAttackState(float dt) {
 }
 
 double C_STAGE_ENEMY::rollDamage() const {
-    const int n = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-    return n >= 1 ? m_dAtkSmall + eng::crand() % n : m_dAtkSmall;
+    return C_BLOW_ROLLS::blowDamage(m_dAtkSmall, m_dAtkLarge);
 }
 
 void C_STAGE_ENEMY::runGuards(float dt) {
@@ -593,7 +592,7 @@ C_STAGE_ENEMY::Blow C_STAGE_ENEMY::landBlow(double damage, C_UNIT* attacker, con
     }
     C_DATA_MANAGER* dm = store();
     if (rules.combo && dm) dm->setComboNow(1);
-    if (rules.preciseKill ? rollInstantKill(attacker, 1000, 100000) : rollInstantKill(attacker, 10, 1000))
+    if (rollInstantKill(attacker, rules.preciseKill))
         loseOutright(rules.landedSound);
     else
         takeBlow(damage, attacker, rules.factor, rules.landedSound, rules.criticalQuest);
@@ -647,10 +646,10 @@ bool C_STAGE_ENEMY::rollLanded(C_UNIT* attacker) {
     return r <= C_BLOW_ROLLS::landsUpTo(attacker->getAcc(), getDod(), 50);
 }
 
-bool C_STAGE_ENEMY::rollInstantKill(C_UNIT* attacker, double scale, int range) {
+bool C_STAGE_ENEMY::rollInstantKill(C_UNIT* attacker, bool precise) {
     if (!attacker) return false;
-    const int r = eng::crand() % range;
-    return (attacker->getDie() - getDie_Def()) * scale > r;
+    if (precise) return C_BLOW_ROLLS::preciseInstantKill(attacker->getDie(), getDie_Def(), eng::crand() % 100000);
+    return C_BLOW_ROLLS::instantKill(attacker->getDie(), getDie_Def(), eng::crand() % 1000);
 }
 
 double C_STAGE_ENEMY::instantKillLoss() const { return m_isBoss ? m_dHpBase * 0.1 : m_dHp; }

@@ -173,8 +173,8 @@ protected:
     // --- Hit rolls
     // Accuracy against dodge (a miss draws nothing more); without an attacker one hit in 1000.
     bool rollLanded(C_UNIT* attacker);
-    // Instant kill: (rate - resistance) x `scale` beats rand() % `range`.
-    bool rollInstantKill(C_UNIT* attacker, double scale, int range);
+    // Instant kill by the blow rules: in thousandths, or in hundred-thousandths when `precise`.
+    bool rollInstantKill(C_UNIT* attacker, bool precise);
     // The loss of an instant kill: a tenth of the base HP for a boss flag, else all HP.
     double instantKillLoss() const;
     // Defence against penetration (0 and below counts 0): negative results become 1.

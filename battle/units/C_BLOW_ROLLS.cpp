@@ -1,11 +1,39 @@
 #include "battle/units/C_BLOW_ROLLS.h"
 
 #include <algorithm>
+#include <cmath>
 
-int C_BLOW_ROLLS::heroLandsUpTo(float acc, float dod) { return (static_cast<int>(acc) - static_cast<int>(dod)) * 10; }
+#include "engine/core/Random.h"
+
+namespace {
+// A stat of no number counts as none.
+float stat(float v) { return std::isnan(v) ? 0.0f : v; }
+}  // namespace
+
+int C_BLOW_ROLLS::whole(double v) {
+    if (std::isnan(v)) return 0;
+    // The bounds are whole numbers a double holds exactly, so the cast stays inside the range.
+    return static_cast<int>(std::clamp(v, double(INT32_MIN), double(INT32_MAX)));
+}
+
+std::int64_t C_BLOW_ROLLS::whole64(double v) {
+    if (std::isnan(v)) return 0;
+    // 2^63 itself is past the range: the bounds stay a little inside it.
+    constexpr double kMost = 9.2e18;
+    return static_cast<std::int64_t>(std::clamp(v, -kMost, kMost));
+}
+
+int C_BLOW_ROLLS::threshold(double t) {
+    return whole(std::clamp(t, -double(kThresholdReach), double(kThresholdReach)));
+}
+
+int C_BLOW_ROLLS::heroLandsUpTo(float acc, float dod) {
+    // Each stat whole first, then the difference: in double, where no whole float overflows.
+    return threshold((std::trunc(double(stat(acc))) - std::trunc(double(stat(dod)))) * 10);
+}
 
 int C_BLOW_ROLLS::landsUpTo(float acc, float dod, int floor) {
-    return std::max(static_cast<int>((acc - dod) * 10), floor);
+    return std::max(threshold((stat(acc) - stat(dod)) * 10), floor);
 }
 
 double C_BLOW_ROLLS::heroMeleeDamage(double dmg, float def, float pen) {
@@ -36,6 +64,12 @@ double C_BLOW_ROLLS::fighterMeleeDamage(double dmg, float def, float pen, double
 
 double C_BLOW_ROLLS::shareMeleeDamage(double dmg, float defShare) { return (1 - defShare) * dmg; }
 
+double C_BLOW_ROLLS::blowDamage(double small, double large) {
+    const double gap = large - small;
+    if (!(gap >= 1)) return small;
+    return small + static_cast<double>(eng::crand() % whole64(gap));
+}
+
 double C_BLOW_ROLLS::heroSkillDamage(double dmg, float magicDef, float magicPen) {
     const float d = magicDef - magicPen;
     const double damage = dmg * static_cast<float>(1 - d * 0.01f);
@@ -62,3 +96,7 @@ double C_BLOW_ROLLS::bossCriticalFactor(float crtDmg, float crtDmgDef) {
     const float factor = 1 + 0.01f * (crtDmg - crtDmgDef);
     return factor;
 }
+
+bool C_BLOW_ROLLS::instantKill(float die, float dieDef, int r) { return (die - dieDef) * 10.0 > r; }
+
+bool C_BLOW_ROLLS::preciseInstantKill(float die, float dieDef, int r) { return (die - dieDef) * 1000.0 > r; }

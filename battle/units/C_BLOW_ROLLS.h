@@ -4,10 +4,22 @@
 // a blow rolls it here; where units differ (a floor, the precision a factor is formed in, the
 // scale a stat is read on) the difference is an argument or a rule of its own below. The stats
 // are read as percentage points (data/tools/tables/_stat_scales.py) unless a rule says
-// otherwise; the tests read the same rules over the shipped tables.
+// otherwise; the tests read the same rules over the shipped tables. Whatever a copy, a save or a
+// table holds, a stat is brought inside a roll's reach before it is taken whole: a roll comes out
+// as it always did for every value a roll can tell apart, and none casts past an integer's range.
+#include <cstdint>
+
 class C_BLOW_ROLLS {
 public:
-    // --- Landing: a blow lands when r = rand() % 1000 is at most the threshold.
+    // --- A stat or a table's number taken whole for a roll or for what a roll draws: truncated
+    // toward zero, held inside the integer's range, 0 for no number.
+    static int whole(double v);
+    static std::int64_t whole64(double v);
+
+    // --- Landing: a blow lands when r = rand() % 1000 is at most the threshold. A threshold past
+    // every roll either way is held at +-kThresholdReach (no roll tells those apart); a stat of no
+    // number counts as none, and a difference of none (endless against endless) as 0.
+    static constexpr int kThresholdReach = 1000000;
 
     // The hero's (and the trial hero's): (accuracy - dodge) x 10, each taken whole first, with no
     // floor.
@@ -31,6 +43,11 @@ public:
     // the share formed in single precision, unbounded.
     static double shareMeleeDamage(double dmg, float defShare);
 
+    // --- A plain blow's damage: the small attack and a roll below the whole gap up to the large
+    // one (the small attack alone while that gap is under one point). The gap is whole points in
+    // 64 bits: grown attacks reach gaps no int holds.
+    static double blowDamage(double small, double large);
+
     // --- Skill and projectile cuts: d = magic defence - magic penetration, not clamped (a
     // negative magic defence adds to the blow); 1 when the cut leaves less than nothing.
 
@@ -53,4 +70,15 @@ public:
     static double criticalFactor(float crtDmg, float crtDmgDef, double floor);
     // A boss monster's: 1 + 0.01 x (crit damage - its resistance), formed in single precision.
     static double bossCriticalFactor(float crtDmg, float crtDmgDef);
+
+    // --- Instant kill: the blow takes what the unit's rule says when (rate - resistance) x 10 > r,
+    // r = rand() % 1000, the product formed in double precision.
+    static bool instantKill(float die, float dieDef, int r);
+    // The stage monsters' precise rule, in hundred-thousandths: (rate - resistance) x 1000 > r,
+    // r = rand() % 100000.
+    static bool preciseInstantKill(float die, float dieDef, int r);
+
+private:
+    // A threshold as a whole number: truncated toward zero, held at +-kThresholdReach, 0 for NaN.
+    static int threshold(double t);
 };

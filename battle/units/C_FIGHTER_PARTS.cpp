@@ -1,11 +1,9 @@
 #include "battle/units/C_FIGHTER_PARTS.h"
 
 #include <climits>
-#include <cstdint>
 
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
-#include "engine/core/Random.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
@@ -68,16 +66,6 @@ void showDamageNumber(eng::Sprite* box, double amount, bool critical, float paus
         eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(size.width / 2, size.height + 100)), 4.0f),
         eng::DelayTime::create(pause), eng::RemoveSelf::create()));
     box->addChild(n, 1000);
-}
-
-double blowDamage(double small, double large) {
-    // The gap is whole points in 64 bits: grown attacks reach gaps no int holds, and one past
-    // what 64 bits hold is rolled as the largest they do.
-    const double gap = large - small;
-    if (!(gap >= 1)) return small;
-    constexpr double kMost = 9.2e18;
-    const std::int64_t whole = gap < kMost ? static_cast<std::int64_t>(gap) : static_cast<std::int64_t>(kMost);
-    return small + static_cast<double>(eng::crand() % whole);
 }
 
 }  // namespace C_FIGHTER_PARTS

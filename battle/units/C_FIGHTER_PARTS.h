@@ -1,7 +1,8 @@
 #pragma once
 // Pieces the fighters build the same way: the invisible hit box every hero, copy, companion and
-// knight carries its figure on, the monster-style HP bar and hit spark of the hero-like fighters,
-// the damage number the armature fighters raise over their box and the roll of a plain blow.
+// knight carries its figure on, the monster-style HP bar and hit spark of the hero-like fighters
+// and the damage number the armature fighters raise over their box (a plain blow's roll is one of
+// the blow rules, C_BLOW_ROLLS).
 #include "engine/core/Math.h"
 
 namespace eng { class ProgressTimer; class SkeletonNode; class Sprite; }
@@ -20,8 +21,5 @@ eng::SkeletonNode* addHitSpark(eng::Sprite* box);
 // The damage a hit took, in the bitmap digits at the box's top: it grows in over 0.2 s (red and
 // larger when critical), rises 100 points, waits `pause` and goes.
 void showDamageNumber(eng::Sprite* box, double amount, bool critical, float pause);
-// A plain blow's damage: the small attack and a roll below the whole gap up to the large one
-// (the small attack alone while that gap is under one point).
-double blowDamage(double small, double large);
 
 }  // namespace C_FIGHTER_PARTS

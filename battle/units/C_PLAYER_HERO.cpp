@@ -8,6 +8,7 @@
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -265,8 +266,7 @@ void C_PLAYER_HERO::refreshHpLinkedRegen() {
 }
 
 double C_PLAYER_HERO::rollDamage(bool swingGauge) {
-    const int d = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-    double damage = d > 0 ? m_dAtkSmall + eng::crand() % d : m_dAtkSmall;
+    double damage = C_BLOW_ROLLS::blowDamage(m_dAtkSmall, m_dAtkLarge);
     C_DATA_MANAGER* data = dm();
     if (swingGauge && data && data->getSwingModeOn()) damage *= data->getSwingGagePoint();
     if (isHpLinkedDamage && m_dMaxHp > 0 && m_dHp * 100 / m_dMaxHp > 0) damage *= hpLinkedFactor(hpLinkedDamage);

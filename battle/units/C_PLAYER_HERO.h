@@ -205,7 +205,8 @@ protected:
     virtual void beforeDie() {}
 
     // --- Shared pieces
-    // minimum attack + rand() % (maximum - minimum), then the HP-linked damage bonus.
+    // A plain blow's roll of the attacks (the blow rules'), the swing gauge, then the HP-linked
+    // damage bonus.
     double rollDamage(bool swingGauge);
     double hpLinkedFactor(float v) const;
     void refreshHpLinkedAttack();

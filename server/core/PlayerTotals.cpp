@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "server/core/FormBody.h"
 
@@ -22,6 +23,42 @@ void eachMember(Visit visit) {
 }
 
 PlayerTotals::Verdict refused(std::string why) { return {std::nullopt, std::move(why)}; }
+
+// Each total, the most of it a level's bound holds, and the best of everything that most is the
+// room over (none for the totals the best kit bounds, and for those no hero has).
+using Most = double PlayerTotals::LevelBound::*;
+using Best = double table_scales::CopyBest::*;
+struct Bounded {
+    const char* member;
+    Most most;
+    Best best;
+};
+using B = PlayerTotals::LevelBound;
+using E = table_scales::CopyBest;
+constexpr Bounded kMost[] = {
+    {"hp", &B::hp, nullptr},
+    {"mp", &B::mp, nullptr},
+    {"atk_min", &B::atkMin, nullptr},
+    {"atk_max", &B::atkMax, nullptr},
+    {"atk_magic", &B::atkMagic, nullptr},
+    {"def", &B::def, &E::def},
+    {"def_magic", &B::defMagic, &E::defMagic},
+    {"crt", &B::crt, &E::crt},
+    {"crt_dmg", &B::crtDmg, &E::crtDmg},
+    {"pen", &B::pen, &E::pen},
+    {"acc", &B::acc, &E::acc},
+    {"dod", &B::dod, &E::dod},
+    {"die", &B::die, &E::die},
+    {"hp_res", &B::hpRes, &E::hpRes},
+    {"mp_res", &B::mpRes, nullptr},
+    {"die_def", &B::dieDef, &E::dieDef},
+    {"crt_def", &B::crtDef, &E::crtDef},
+    {"crt_dmg_def", &B::crtDmgDef, &E::crtDmgDef},
+    {"weight", &B::weight, nullptr},
+    {"pen_magic", &B::penMagic, &E::penMagic},
+};
+static_assert(std::size(kMost) == std::size(PlayerTotals::kCopyMembers) + std::size(PlayerTotals::kPowerOnlyMembers),
+              "every reported total has its bound");
 
 }  // namespace
 
@@ -53,13 +90,19 @@ PlayerTotals::Verdict PlayerTotals::check(const Json::Value& t, const Limits& li
     if (num(t, "hp") < 1) return refused("no HP");
     for (const char* m : kChances)
         if (num(t, m) > kEveryBlow) return refused(std::string(m) + " past every blow");
-    if (power(t) > limits.highestPower) return refused("a power past any hero's");
+    const double p = power(t);
+    if (p > limits.highestPower) return refused("a power past any hero's");
     const LevelBound b = boundAt(level);
-    if (power(t) > b.power) return refused("a power past any hero's of level " + std::to_string(level));
-    const std::pair<const char*, double> kTotals[] = {
-        {"hp", b.hp}, {"atk_min", b.atkMin}, {"atk_max", b.atkMax}, {"atk_magic", b.atkMagic}};
-    for (const auto& [m, most] : kTotals)
-        if (num(t, m) > most) return refused(std::string(m) + " past any hero's of level " + std::to_string(level));
+    const std::string ofLevel = " past any hero's of level " + std::to_string(level);
+    if (p > b.power) return refused("a power" + ofLevel);
+    for (const Bounded& m : kMost)
+        if (num(t, m.member) > b.*m.most) return refused(m.member + ofLevel);
+    if (limits.account) {
+        const Account& a = *limits.account;
+        if (level > a.level) return refused("a level past the account's own, " + std::to_string(a.level));
+        if (p > table_scales::kCopyRoom * a.strength)
+            return refused("a power far past the account's own, " + std::to_string(std::llround(a.strength)));
+    }
     Json::Value kept(Json::objectValue);
     kept["user_level"] = Json::Int64(level);
     eachMember([&](const char* m) { kept[m] = num(t, m); });
@@ -100,7 +143,16 @@ PlayerTotals::LevelBound PlayerTotals::boundAt(int64_t level) {
     b.atkMin = kTotalsRoom * k.atkMin;
     b.atkMax = kTotalsRoom * k.atkMax;
     b.atkMagic = kTotalsRoom * k.atkMagic;
+    const table_scales::CopyBest& e = table_scales::copyBestAt(l);
+    for (const Bounded& m : kMost)
+        if (m.best) b.*m.most = table_scales::kCopyRoom * e.*m.best;
     return b;
+}
+
+double PlayerTotals::mostOf(const LevelBound& b, const std::string& member) {
+    for (const Bounded& m : kMost)
+        if (member == m.member) return b.*m.most;
+    return 0;
 }
 
 void PlayerTotals::applyTo(Json::Value& copy, const Json::Value& totals) {

@@ -1,9 +1,10 @@
 #pragma once
 // The hero's stat totals a player's game reports for the arenas, under the names a stored copy
 // gives them. Checked before they stand for that player in anyone else's fight: every total a
-// number of 0 or more, the level one a hero can have, the chances no more than every blow, the
-// combat power the game works out of them no more than a reported attack power may be, and the
-// power, HP and attacks no more than a hero of that level can gather.
+// number of 0 or more, the level one a hero can have and no more than the account's own, the
+// chances no more than every blow, the combat power the game works out of them no more than a
+// reported attack power may be nor far past the power the account synced, and the power and every
+// total no more than a hero of that level can gather.
 #include <json/json.h>
 
 #include <cstdint>
@@ -25,15 +26,29 @@ public:
                                                    "die_def", "crt_def", "crt_dmg_def", "weight"};
     static constexpr const char* kPowerOnlyMembers[] = {"pen_magic"};
 
+    // The account's own level and strength as it last synced them (its progress sync and arena
+    // starts; the strength is the power the opponent search matches it by).
+    struct Account {
+        int64_t level = 0;
+        double strength = 0;
+    };
     struct Limits {
         int64_t highestLevel = 99;
         double highestPower = 0;
+        // A report may not pass the account's level, nor count more than kCopyRoom times its
+        // strength: opponents are matched by what the account synced and fight with the report.
+        // Unset for a record read back from storage.
+        std::optional<Account> account;
     };
-    // The most a hero of a level can gather: the best kit at that level (the best pieces the tables
-    // hold on the level's own table and points, data/generated/TableScales.h) with room for what
-    // the kit leaves out.
+    // The most a hero of a level can gather (data/generated/TableScales.h): its power, HP and
+    // attacks a multiple of the best kit at that level (the best pieces the tables hold on the
+    // level's own table and points), every other total kCopyRoom times the best of everything a
+    // hero of the level gathers in it (copyBestAt); MP, its regeneration and the weight none, as
+    // the hero's sums give none.
     struct LevelBound {
         double power = 0, hp = 0, atkMin = 0, atkMax = 0, atkMagic = 0;
+        double def = 0, defMagic = 0, dod = 0, acc = 0, pen = 0, penMagic = 0, crt = 0, crtDmg = 0, crtDef = 0,
+               crtDmgDef = 0, die = 0, dieDef = 0, hpRes = 0, mp = 0, mpRes = 0, weight = 0;
     };
     // The room for what the kit leaves out: runes, pets, the guild, the collection and the skins
     // lift HP and attacks by flat amounts and per cents, the stat points may all go to one stat,
@@ -64,6 +79,8 @@ public:
     static Json::Value ofKit(const table_scales::Kit& k);
     // The bound of a level (clamped to the kits' levels).
     static LevelBound boundAt(int64_t level);
+    // The most of one reported total (a member above) a bound holds; 0 for a name no total has.
+    static double mostOf(const LevelBound& b, const std::string& member);
 
     // The player's own numbers over a copy made up for them: the totals, the level they belong to
     // and the power they count.

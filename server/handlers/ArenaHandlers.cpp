@@ -210,7 +210,8 @@ struct Fighter {
     double power = 0;
 };
 
-// The totals the account's game last reported and the server kept; nullopt when it never did.
+// The totals the account's game last reported and the server kept; nullopt when it never did, or
+// when what is stored is no hero's by the bounds in force now (an older server's checks let it by).
 std::optional<Json::Value> reportedTotals(Database& db, int64_t un) {
     auto st = db.prepare("SELECT totals_json FROM arena_totals WHERE user_num = ?");
     st.bind(1, un);
@@ -218,7 +219,7 @@ std::optional<Json::Value> reportedTotals(Database& db, int64_t un) {
     Json::Value v;
     std::istringstream in(st.text(0));
     if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr) || !v.isObject()) return std::nullopt;
-    return v;
+    return PlayerTotals::check(v, PlayerTotals::Limits{table_scales::kTopLevel, HUGE_VAL, std::nullopt}).totals;
 }
 
 // The copy of an account as it stands now, and what it was made from.
@@ -611,6 +612,7 @@ ScriptReply myTotals(ScriptCall& call) {
         PlayerTotals::Limits limits;
         limits.highestLevel = storedLevel(call.ctx, INT64_MAX);
         limits.highestPower = storedPower(call.ctx, HUGE_VAL);
+        limits.account = PlayerTotals::Account{levelOf(call.ctx, un), strengthOf(call.ctx, un)};
         const PlayerTotals::Verdict v = PlayerTotals::read(call.form, limits);
         if (!v.totals) {
             call.ctx.log("pvp_my_data_update: totals of user " + std::to_string(un) + " refused: " + v.refusal);

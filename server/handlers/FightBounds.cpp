@@ -83,6 +83,12 @@ double strengthOf(const ServerContext& ctx, int64_t userNum) {
     return std::max(storedPower(ctx, st.f64(0)), 50.0 + 20.0 * static_cast<double>(storedLevel(ctx, st.i64(1))));
 }
 
+int64_t levelOf(const ServerContext& ctx, int64_t userNum) {
+    auto st = ctx.db->prepare("SELECT level FROM profile WHERE user_num = ?");
+    st.bind(1, userNum);
+    return st.step() ? storedLevel(ctx, st.i64(0)) : 0;
+}
+
 double mostDamage(const ServerContext& ctx, double strength, int64_t seconds) {
     const double perSecond = std::min(setting(ctx, "damage_per_strength_second", kDamagePerStrengthSecond) * strength,
                                       setting(ctx, "most_damage_per_second", kMostDamagePerSecond));

@@ -25,6 +25,8 @@ double storedPower(const ServerContext& ctx, double power, int heroes = 1);
 // The account's strength as stored now: its best synced attack power, or what its level alone
 // stands for when that is more (a sync may come before the game recounts a hero that has just grown).
 double strengthOf(const ServerContext& ctx, int64_t userNum);
+// The account's level as stored now: 0 before it ever reported one.
+int64_t levelOf(const ServerContext& ctx, int64_t userNum);
 
 // The most damage a fight read as `seconds` long (whole seconds of the server's clock) may report
 // for a player whose strength was `strength` when the fight started.

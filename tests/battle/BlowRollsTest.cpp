@@ -3,7 +3,13 @@
 // inputs below are the ones that tell them apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 #include "battle/units/C_BLOW_ROLLS.h"
+#include "engine/core/Random.h"
 
 namespace {
 
@@ -76,6 +82,84 @@ TEST(BlowRolls, CriticalsByRateAndByShare) {
         {"a floor below leaves it", C_BLOW_ROLLS::criticalFactor(150.3f, 20.1f, 1.0), 2.3019999694824218},
     };
     for (const Case& c : cases) EXPECT_EQ(c.factor, c.expected) << c.rule;
+}
+
+TEST(BlowRolls, APlainBlowRollsBelowTheWholeGapOrTakesTheSmallAttack) {
+    struct Case {
+        double small, large, lowest, highest;
+    } cases[] = {{20, 30, 20, 29}, {20, 20.9, 20, 20}, {20, 20, 20, 20}, {30, 20, 30, 30}, {0, 1, 0, 0}};
+    for (const Case& c : cases) {
+        double lo = 1e9, hi = -1e9;
+        for (int i = 0; i < 400; ++i) {
+            const double d = C_BLOW_ROLLS::blowDamage(c.small, c.large);
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        EXPECT_DOUBLE_EQ(lo, c.lowest) << c.small << " " << c.large;
+        EXPECT_DOUBLE_EQ(hi, c.highest) << c.small << " " << c.large;
+    }
+    // Gaps no int holds (2^31 and up, past 64 bits too) still roll whole points inside them.
+    for (const double gap : {2147483648.0, 1099511627776.0, 1e30}) {
+        const double small = 5;
+        bool rolled = false;
+        for (int i = 0; i < 50; ++i) {
+            const double d = C_BLOW_ROLLS::blowDamage(small, small + gap);
+            EXPECT_GE(d, small) << gap;
+            EXPECT_LT(d, small + gap) << gap;
+            EXPECT_EQ(d, std::floor(d)) << gap;
+            rolled = rolled || d > small;
+        }
+        EXPECT_TRUE(rolled) << "a gap of " << gap << " rolls above the small attack";
+    }
+}
+
+// Whatever a copy, a save or a table holds, a threshold comes out inside the rolls' reach, the
+// same side of every roll as the stats say, and no stat casts past an integer (the sanitizer build
+// stops on one that does). A stat of no number counts as none.
+TEST(BlowRolls, StatsPastAnyRollLandOrMissAsTheirSignSays) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const int reach = C_BLOW_ROLLS::kThresholdReach;
+    struct Case {
+        const char* what;
+        float acc, dod;
+        int hero, fighter;  // heroLandsUpTo, and landsUpTo with a floor of 200
+    } cases[] = {
+        {"a dodge of 1e16", 100, 1e16f, -reach, 200},
+        {"an accuracy of 1e16", 1e16f, 30, reach, reach},
+        {"both past any int, apart", 3e10f, 1e10f, reach, reach},
+        {"both past any int, equal", 1e12f, 1e12f, 0, 200},
+        {"the largest float", FLT_MAX, 0, reach, reach},
+        {"an endless dodge", 50, inf, -reach, 200},
+        {"an endless accuracy", inf, 50, reach, reach},
+        {"endless both: no number", inf, inf, 0, 200},
+        {"an accuracy of no number", nan, 10, -100, 200},
+        {"a dodge of no number", 90, nan, 900, 900},
+        {"just inside the reach", 100000, 0, reach, reach},
+        {"a threshold in range keeps its value", 150.5f, 20.25f, 1300, 1302},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(C_BLOW_ROLLS::heroLandsUpTo(c.acc, c.dod), c.hero) << c.what;
+        EXPECT_EQ(C_BLOW_ROLLS::landsUpTo(c.acc, c.dod, 200), c.fighter) << c.what;
+    }
+}
+
+// Every unit's instant kill rolls one rule: (rate - resistance) x 10 against rand() % 1000, or the
+// stage monsters' precise x 1000 against rand() % 100000. A rate of no number never kills.
+TEST(BlowRolls, InstantKillsByRateAndResistance) {
+    struct Case {
+        const char* what;
+        bool killed, expected;
+    } cases[] = {
+        {"20 points kill below roll 200", C_BLOW_ROLLS::instantKill(25, 5, 199), true},
+        {"and not at it", C_BLOW_ROLLS::instantKill(25, 5, 200), false},
+        {"a resistance past the rate never kills", C_BLOW_ROLLS::instantKill(5, 25, 0), false},
+        {"0.1 point in double precision beats roll 1", C_BLOW_ROLLS::instantKill(0.1f, 0, 1), true},
+        {"precise: 0.1875 points kill up to roll 187", C_BLOW_ROLLS::preciseInstantKill(0.25f, 0.0625f, 187), true},
+        {"precise: and not at 188", C_BLOW_ROLLS::preciseInstantKill(0.25f, 0.0625f, 188), false},
+        {"a rate past any roll", C_BLOW_ROLLS::instantKill(1e30f, 0, 999), true},
+        {"a rate of no number", C_BLOW_ROLLS::instantKill(std::numeric_limits<float>::quiet_NaN(), 0, 0), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.killed, c.expected) << c.what;
 }
 
 }  // namespace

@@ -205,13 +205,18 @@ protected:
     // For each part the candidate that gives `stat` most: crafted at 26 (the last level with
     // options) and at 52, and the strongest drop.
     std::vector<Json::Value> bestSet(double (*stat)(const Hero&)) {
+        return bestSetBy([&] { return stat(hero()); });
+    }
+    // The same for what `read` reads off the store with one piece worn.
+    template <class Read>
+    std::vector<Json::Value> bestSetBy(Read read) {
         std::vector<Json::Value> set;
         for (const auto& candidates : m_candidates) {
             Json::Value best;
             double top = -1;
             for (const Json::Value& c : candidates) {
                 wear({c});
-                const double v = stat(hero());
+                const double v = read();
                 if (v > top) {
                     top = v;
                     best = c;
@@ -366,7 +371,7 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingAtALevelStaysUnderTheArenasBoundO
     makeCandidates();
     wearBestRunes();
     std::map<int, double> bestPower;
-    for (int level : kLevels) {
+    for (int level = 1; level <= table_scales::kTopLevel; ++level) {
         SCOPED_TRACE("hero level " + std::to_string(level));
         const srv::PlayerTotals::LevelBound b = srv::PlayerTotals::boundAt(level);
         double power = 0, hp = 0, atk = 0, magic = 0;
@@ -399,5 +404,79 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingAtALevelStaysUnderTheArenasBoundO
     }
 }
 
+// The server holds every other total of a reported copy to the best of everything a hero of the
+// level gathers in it (table_scales::copyBestAt, data/tools/tables/_copy_bounds.py), one room over
+// it. At every level and for every such total, the hero with everything at its most for that one
+// total (the pieces that give it most, the top runes, pets, guild, collection and skins, every
+// point in its slot) reports exactly the generated best, and its whole report, as the game sends
+// it, passes the server's check, its level and power synced as the game syncs them.
+TEST_F(StatScalesTableTest, TheBestOfEverythingInEachTotalIsTheGeneratedOneAndPassesTheCopyCheck) {
+    makeCandidates();
+    wearBestRunes();
+    using Best = double table_scales::CopyBest::*;
+    const struct {
+        const char* member;
+        Slot slot;
+        Best best;
+    } kTotals[] = {
+        {"def", CON, &table_scales::CopyBest::def},          {"def_magic", WIZ, &table_scales::CopyBest::defMagic},
+        {"dod", DEX, &table_scales::CopyBest::dod},          {"acc", DEX, &table_scales::CopyBest::acc},
+        {"pen", STR, &table_scales::CopyBest::pen},          {"pen_magic", INT, &table_scales::CopyBest::penMagic},
+        {"crt", LUC, &table_scales::CopyBest::crt},          {"crt_dmg", STR, &table_scales::CopyBest::crtDmg},
+        {"crt_def", CON, &table_scales::CopyBest::crtDef},   {"crt_dmg_def", WIZ, &table_scales::CopyBest::crtDmgDef},
+        {"die", WIZ, &table_scales::CopyBest::die},          {"die_def", LUC, &table_scales::CopyBest::dieDef},
+        {"hp_res", INT, &table_scales::CopyBest::hpRes},
+    };
+    auto reported = [&] {
+        dm->setStateAll(0);
+        return C_HERO_TOTALS::of(*dm, 0);
+    };
+    for (const auto& t : kTotals) {
+        int points[6] = {0, 0, 0, 0, 0, 0};
+        setHero(1, points, true);
+        const std::vector<Json::Value> set = bestSetBy([&] { return reported()[t.member].asDouble(); });
+        for (int level = 1; level <= table_scales::kTopLevel; ++level) {
+            SCOPED_TRACE(std::string(t.member) + ", hero level " + std::to_string(level));
+            points[t.slot] = 4 * level;
+            setHero(level, points, true);
+            wear(set);
+            Json::Value report = reported();
+            const double best = table_scales::copyBestAt(level).*t.best;
+            EXPECT_NEAR(report[t.member].asDouble(), best, 1e-6 * std::max(1.0, best));
+            EXPECT_DOUBLE_EQ(srv::PlayerTotals::mostOf(srv::PlayerTotals::boundAt(level), t.member),
+                             table_scales::kCopyRoom * best);
+            if (std::getenv("THORNWICK_STAT_FIGURES") && (level == 1 || level == 50 || level == 99))
+                std::printf("best %-11s level %2d: %10.4f, bound %10.4f\n", t.member, level, best,
+                            best * table_scales::kCopyRoom);
+            for (const char* none : {"mp", "mp_res", "weight"}) EXPECT_EQ(report[none].asDouble(), 0) << none;
+            report["user_level"] = level;
+            srv::PlayerTotals::Limits limits{table_scales::kTopLevel, 1e15,
+                                             srv::PlayerTotals::Account{level, dm->getAttackPower(0)}};
+            const srv::PlayerTotals::Verdict v = srv::PlayerTotals::check(report, limits);
+            EXPECT_TRUE(v.totals) << v.refusal;
+        }
+    }
+}
+
+// An honest player's report passes at every level in the kit the story gives that level and in
+// the best kit it may wear, its level and power synced as the game syncs them.
+TEST_F(StatScalesTableTest, TheKitsReportsPassTheCopyCheckAtEveryLevel) {
+    for (int level = 1; level <= table_scales::kTopLevel; ++level) {
+        for (const table_scales::Kit* k : {&table_scales::kitOf(level), &table_scales::bestKitAt(level)}) {
+            SCOPED_TRACE((k == &table_scales::kitOf(level) ? "the kit of level " : "the best kit at level ") +
+                         std::to_string(level));
+            testing_support::KitHero::dress(*k);
+            dm->setStateAll(0);
+            Json::Value report = C_HERO_TOTALS::of(*dm, 0);
+            report["user_level"] = level;
+            srv::PlayerTotals::Limits limits{table_scales::kTopLevel, 1e15,
+                                             srv::PlayerTotals::Account{level, dm->getAttackPower(0)}};
+            const srv::PlayerTotals::Verdict v = srv::PlayerTotals::check(report, limits);
+            EXPECT_TRUE(v.totals) << v.refusal;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace items_test
+

@@ -199,8 +199,6 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
         {"rank update", [&] { client->onPostPvpRank(1); }, "pvp_rank_update.php?", "user_num=1234&pvp_result=1"},
         {"endless rank update", [&] { client->onPostPvpInfinityRank(2); }, "pvp_infinity_rank_update.php?",
          "user_num=1234&pvp_result=2"},
-        {"own copy", [&] { client->onPostMyPvpInfo(nullptr); }, "pvp_my_data_update.php?",
-         tri + "&user_level=" + std::to_string(dm->getLevel(hero)) + ownTotals},
         {"raid start", [&] { client->onPostRaidStart(nullptr); }, "get_raid_monster_info.php?",
          tri + "&raid_mon_type=1"},
         {"world boss start", [&] { client->onPostWorldBossStart(nullptr); }, "get_worldboss_monster_info.php?", tri},
@@ -211,6 +209,18 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
         {"tower result", [&] { client->onPostTowerResultUpdate(nullptr); }, "tower_battle_result.php?",
          tri + "&result_key=towerkeyab&tower_type=3&damage=0"},
     });
+    // The own copy's totals follow the progress sync: the server holds them to the level and power
+    // the account synced.
+    const size_t before = sentCount();
+    client->onPostMyPvpInfo(nullptr);
+    ASSERT_EQ(sentCount(), before + 2);
+    {
+        std::lock_guard<std::mutex> lock(sentMutex);
+        EXPECT_EQ(sent[before].url, client->getBaseAddress() + "user_data_update.php?");
+        EXPECT_EQ(sent[before].body, client->userDataUpdateBody());
+        EXPECT_EQ(sent[before + 1].url, client->getBaseAddress() + "pvp_my_data_update.php?");
+        EXPECT_EQ(sent[before + 1].body, tri + "&user_level=" + std::to_string(dm->getLevel(hero)) + ownTotals);
+    }
     // The keys stay out of the request log.
     std::string requests = Json::FastWriter().write(eng::HttpRequestLog::instance().toJson());
     for (const char* key : {"arenakeyab", "raidkeyabcd", "towerkeyab"})

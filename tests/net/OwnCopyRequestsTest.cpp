@@ -77,10 +77,12 @@ protected:
         C_XML_MGR::init()->loadXmlDataAll();
         dm->addLevel(0, 1);
         recordTransfers([this](const eng::HttpTransfer& t) {
+            // The server may hold back its answer to the totals; the progress sync ahead of them
+            // it answers at once.
+            if (t.url.find("pvp_my_data_update") == std::string::npos) return eng::FakeTransport::reply(200, "ok");
             std::unique_lock<std::mutex> lock(gateMutex);
             gateOpen.wait(lock, [this] { return !holding; });
-            return t.url.find("pvp_my_data_update") != std::string::npos ? answer
-                                                                           : eng::FakeTransport::reply(200, "ok");
+            return answer;
         });
         answerBeforeEachFrame();
     }
@@ -154,6 +156,36 @@ TEST_F(OwnCopyScriptedTest, TheTotalsGoOutWhenARecountChangedThem) {
         if (e.url.find("pvp_my_data_update") == std::string::npos) continue;
         EXPECT_EQ(e.body.find("BackupId12345678"), std::string::npos) << e.tag;
     }
+}
+
+// The server holds the totals to the level and power the account synced: each goes right after
+// a progress sync of the same hero, level and power, in the background and before a search alike.
+TEST_F(OwnCopyScriptedTest, TheTotalsFollowASyncOfTheirLevelAndPower) {
+    account();
+    recount();
+    dm->AddExp(0, 50000);
+    recount();
+    client->onPostMyPvpInfo(nullptr);
+    ASSERT_TRUE(settle());
+    std::vector<Sent> all;
+    {
+        std::lock_guard<std::mutex> lock(sentMutex);
+        all = sent;
+    }
+    int totals = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].url.find("pvp_my_data_update.php") == std::string::npos) continue;
+        ++totals;
+        ASSERT_GT(i, 0u);
+        ASSERT_NE(all[i - 1].url.find("user_data_update.php"), std::string::npos) << "totals " << totals;
+        std::map<std::string, std::string> synced = fieldsOf(all[i - 1].body), reported = fieldsOf(all[i].body);
+        EXPECT_EQ(synced["user_level"], reported["user_level"]) << "totals " << totals;
+        EXPECT_EQ(synced["user_num"], reported["user_num"]);
+        if (i + 1 == all.size()) {
+            EXPECT_EQ(synced["attack_power_now"], C_FORM_BODY().addWhole("p", dm->getAttackPower(0)).str().substr(2));
+        }
+    }
+    EXPECT_EQ(totals, 3);
 }
 
 // However quickly the totals change, one request is out at a time; the totals that changed

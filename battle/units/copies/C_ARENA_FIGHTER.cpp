@@ -6,6 +6,7 @@
 
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_BOOST_TIMER.h"
 #include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
@@ -260,7 +261,7 @@ bool C_ARENA_FIGHTER::updateAttackState(float dt) {
         m_fHitTime -= dt;
         if (m_fHitTime < 0) {
             if (C_UNIT* t = getTargetUnit()) {
-                t->setHit(C_FIGHTER_PARTS::blowDamage(m_dAtkSmall, m_dAtkLarge), this, 0);
+                t->setHit(C_BLOW_ROLLS::blowDamage(m_dAtkSmall, m_dAtkLarge), this, 0);
             } else {
                 changeState(C_UNITSTATE::IDLE);
             }

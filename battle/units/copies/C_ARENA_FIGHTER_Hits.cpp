@@ -79,8 +79,7 @@ bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
     if (blowMissed(attacker)) return true;
     bool killed = false;
     if (m_traits.meleeInstantKill && attacker) {
-        const int r3 = eng::crand() % 1000;
-        if ((attacker->getDie() - getDie_Def()) * 10 > r3) {
+        if (C_BLOW_ROLLS::instantKill(attacker->getDie(), getDie_Def(), eng::crand() % 1000)) {
             const double dmg = m_isBoss ? m_dHp * 0.2 : m_dHp;
             m_dHp -= dmg;
             play("sounds/hit1.mp3");

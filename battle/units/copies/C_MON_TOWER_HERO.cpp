@@ -6,6 +6,7 @@
 
 #include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/effects/C_REWARD_FLIGHT.h"
+#include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
@@ -40,8 +41,7 @@ C_MON_TOWER_HERO::C_MON_TOWER_HERO() : C_ARENA_FIGHTER(towerTraits()) {
 }
 
 int C_MON_TOWER_HERO::draw(int low, int high) {
-    const int span = high - low;
-    return span > 0 ? low + eng::crand() % span : low;
+    return C_MONSTER_LOOT::between(low, high);
 }
 
 double C_MON_TOWER_HERO::cell(int column) const {
@@ -75,7 +75,7 @@ void C_MON_TOWER_HERO::loadStats() {
     m_fCrtDmgDef = static_cast<float>(cell(31));
     m_fPenMagic = static_cast<float>(cell(53));
     // The purse, fixed now: gold between the bounds, twice under the booster, the rune's bonus.
-    m_dDropGold = draw(static_cast<int>(cell(41)), static_cast<int>(cell(42)));
+    m_dDropGold = draw(C_BLOW_ROLLS::whole(cell(41)), C_BLOW_ROLLS::whole(cell(42)));
     if (dm && dm->getIsGoldBooster()) m_dDropGold *= 2;
     C_STONE_MGR* stones = C_STONE_MGR::getInstance();
     m_dDropGold *= 1 + (stones ? stones->getEquipmentOptionStatPoint(23) : 0) * 0.01;

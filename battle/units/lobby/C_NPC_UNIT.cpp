@@ -369,8 +369,7 @@ bool C_NPC_UNIT::updateAttackState(float dt) {
         if (m_fAttackHitTime < 0) {
             C_UNIT* target = getTargetUnit();
             if (target) {
-                const int d = static_cast<int>(m_dAtkLarge - m_dAtkSmall);
-                const double damage = d < 1 ? m_dAtkSmall : m_dAtkSmall + eng::crand() % d;
+                const double damage = C_BLOW_ROLLS::blowDamage(m_dAtkSmall, m_dAtkLarge);
                 if (m_isRanged) {
                     if (C_BULLET* shot = C_BULLETMGR::init()->createBullet(4, static_cast<float>(m_dAtkSmall), m_nProp, 0))
                         if (eng::Sprite* sprite = shot->getSprite(); sprite && m_pBgLayer) {
@@ -615,7 +614,7 @@ bool C_NPC_UNIT::setDie() {
     if (C_GOODS_MGR* goods = C_GOODS_MGR::getInstance())
         for (int i = 0; i < coins; ++i) goods->createGoods(0, static_cast<int>(m_dGoldValue / m_dCoinCount), at);
 
-    auto stat = [this](int column) { return static_cast<int>(cell("monster_stat", m_nLevel, column)); };
+    auto stat = [this](int column) { return C_BLOW_ROLLS::whole(cell("monster_stat", m_nLevel, column)); };
     if (m_isBoss && layer && eng::crand() % 1000 < stat(24)) {
         const int n = C_MONSTER_LOOT::between(stat(22), stat(23));
         for (int i = 0; i < n; ++i)

@@ -264,7 +264,7 @@ bool C_TRIAL_FIGHTER::updateAttackState(float dt) {
         m_fHitTime -= dt;
         if (m_fHitTime < 0) {
             if (C_UNIT* t = getTargetUnit()) {
-                double d = C_FIGHTER_PARTS::blowDamage(m_dAtkSmall, m_dAtkLarge);
+                double d = C_BLOW_ROLLS::blowDamage(m_dAtkSmall, m_dAtkLarge);
                 C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
                 if (!m_traits.copy && dm && dm->getSwingModeOn()) d *= dm->getSwingGagePoint();
                 t->setHit(d, this, 0);
@@ -315,7 +315,7 @@ bool C_TRIAL_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
         return true;
     }
     bool killed = false;
-    if (copy && attacker && 10 * (attacker->getDie() - getDie_Def()) > eng::crand() % 1000) {
+    if (copy && attacker && C_BLOW_ROLLS::instantKill(attacker->getDie(), getDie_Def(), eng::crand() % 1000)) {
         const double dmg = m_isBoss ? m_dHpBase * 0.1 : m_dHp;
         m_dHp -= dmg;
         sound("sounds/hit1.mp3");

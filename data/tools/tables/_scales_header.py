@@ -1,6 +1,7 @@
 """The C++ header written beside the tables (data/generated/TableScales.h): the scales and the
 progression's kits as numbers the game, the server and the tests read, so none of them keeps a
 second copy by hand."""
+import _copy_bounds as cb
 import _growth
 import _hp_regen
 import _skills
@@ -32,8 +33,8 @@ def kit_line(k):
 def header():
     out = [
         "// Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,",
-        "// _growth.py and _progression.py (which say why the numbers are what they are); DataGeneratorTest",
-        "// checks it.",
+        "// _growth.py, _progression.py and _copy_bounds.py (which say why the numbers are what they are);",
+        "// DataGeneratorTest checks it.",
         "#pragma once",
         "",
         "namespace table_scales {",
@@ -116,6 +117,22 @@ def header():
     out += [
         "};",
         "constexpr const Kit& bestKitAt(int level) { return kBestKitAt[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
+        "",
+        "// The best of everything a hero of each level gathers in each stat an arena copy carries beside",
+        "// HP and attacks (every source at its most for that one stat, every point in its slot): a",
+        "// reported copy may hold kCopyRoom times these, and count kCopyRoom times the power its account",
+        "// synced. MP, its regeneration and the weight have no source: a hero holds none.",
+        "struct CopyBest {",
+        "    int level;",
+        "    double %s;" % ", ".join(cb.FIELDS),
+        "};",
+        "constexpr double kCopyRoom = %s;" % num(cb.ROOM),
+        "constexpr CopyBest kCopyBestAt[%d] = {" % pr.TOP_LEVEL,
+    ]
+    out += ["    {%d, %s}," % (lv, ", ".join(num(cb.best(f, lv)) for f in cb.FIELDS)) for lv in range(1, pr.TOP_LEVEL + 1)]
+    out += [
+        "};",
+        "constexpr const CopyBest& copyBestAt(int level) { return kCopyBestAt[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
         "",
         "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
         "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "battle/effects/C_SKILL.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
-#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/prototype/C_HERO_01.h"
 #include "battle/units/prototype/C_HERO_COPY.h"
 #include "engine/anim/SkeletonNode.h"
@@ -151,35 +148,6 @@ TEST_F(TrialFighterTest, BothKeepTheSelectedCharactersElementAttacksByProperty) 
     for (const Row& r : rows) {
         EXPECT_FLOAT_EQ(h->getElementAttack(r.property), r.attack) << "hero, property " << r.property;
         EXPECT_FLOAT_EQ(k->getElementAttack(r.property), r.attack) << "copy, property " << r.property;
-    }
-}
-
-TEST(FighterBlows, APlainBlowRollsBelowTheWholeGapOrTakesTheSmallAttack) {
-    struct Case {
-        double small, large, lowest, highest;
-    } cases[] = {{20, 30, 20, 29}, {20, 20.9, 20, 20}, {20, 20, 20, 20}, {30, 20, 30, 30}, {0, 1, 0, 0}};
-    for (const Case& c : cases) {
-        double lo = 1e9, hi = -1e9;
-        for (int i = 0; i < 400; ++i) {
-            const double d = C_FIGHTER_PARTS::blowDamage(c.small, c.large);
-            lo = std::min(lo, d);
-            hi = std::max(hi, d);
-        }
-        EXPECT_DOUBLE_EQ(lo, c.lowest) << c.small << " " << c.large;
-        EXPECT_DOUBLE_EQ(hi, c.highest) << c.small << " " << c.large;
-    }
-    // Gaps no int holds (2^31 and up, past 64 bits too) still roll whole points inside them.
-    for (const double gap : {2147483648.0, 1099511627776.0, 1e30}) {
-        const double small = 5;
-        bool rolled = false;
-        for (int i = 0; i < 50; ++i) {
-            const double d = C_FIGHTER_PARTS::blowDamage(small, small + gap);
-            EXPECT_GE(d, small) << gap;
-            EXPECT_LT(d, small + gap) << gap;
-            EXPECT_EQ(d, std::floor(d)) << gap;
-            rolled = rolled || d > small;
-        }
-        EXPECT_TRUE(rolled) << "a gap of " << gap << " rolls above the small attack";
     }
 }
 

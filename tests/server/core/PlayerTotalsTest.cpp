@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cstring>
+#include <iterator>
+#include <vector>
+
 #include "server/core/ArenaCopy.h"
 #include "state/C_DATA_MANAGER.h"
 #include "tests/server/core/ArenaCopyCheck.h"
@@ -11,9 +15,10 @@ using srv::PlayerTotals;
 
 namespace {
 
-const PlayerTotals::Limits kLimits{99, 100000};
+const PlayerTotals::Limits kLimits{99, 100000, std::nullopt};
 
-// A level-30 hero's totals, every one of them set apart from the others.
+// A level-30 hero's totals, every one of them set apart from the others (for the power's sum: a
+// hero reports no MP and no weight, reported() below).
 Json::Value heroTotals() {
     Json::Value t;
     t["user_level"] = 30;
@@ -23,6 +28,14 @@ Json::Value heroTotals() {
         {"acc", 96.5},      {"dod", 12.75},     {"die", 0.45},     {"hp_res", 0.012}, {"mp_res", 0},
         {"die_def", 0.3},   {"crt_def", 2.5},   {"crt_dmg_def", 5}, {"weight", 40},   {"pen_magic", 10.5}};
     for (const auto& [m, v] : kValues) t[m] = v;
+    return t;
+}
+
+// The same as the game reports them: the hero's sums give no MP and no weight.
+Json::Value reported() {
+    Json::Value t = heroTotals();
+    t["mp"] = 0;
+    t["weight"] = 0;
     return t;
 }
 
@@ -78,7 +91,7 @@ TEST(PlayerTotals, AHerosTotalsAreKeptAndOthersRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Json::Value t = heroTotals();
+        Json::Value t = reported();
         if (c.value.isNull())
             t.removeMember(c.member);
         else
@@ -99,7 +112,7 @@ TEST(PlayerTotals, TheyStandOverAMadeUpCopy) {
     src.powerMax = 900;
     Json::Value copy = srv::ArenaCopy::synthesize(src);
     const Json::Value made = copy;
-    const Json::Value t = heroTotals();
+    const Json::Value t = reported();
     PlayerTotals::applyTo(copy, t);
     copy = srv::ArenaCopy::sanitize(copy);
     arena_test::expectWellFormedCopy(copy);
@@ -110,19 +123,23 @@ TEST(PlayerTotals, TheyStandOverAMadeUpCopy) {
     for (const char* m : {"user_name", "select_skill", "pet_type", "costume_type"}) EXPECT_EQ(copy[m], made[m]) << m;
 }
 
-// A copy is held to what a hero of its level can gather: the best kit stands at any level (its
-// pieces ask for no hero level), totals only the top level can gather stand there and are refused
-// at a low level, and a low level's own best kit stands there while HP or an attack past its
-// bound is refused.
+// A copy is held to what a hero of its level can gather: the best pieces stand at any level on
+// that level's own table and points (the pieces ask for no hero level; the top level's own table
+// and points are past a low level's), totals only the top level can gather stand there and are
+// refused at a low level, and a low level's own best kit stands there while HP or an attack past
+// its bound is refused.
 TEST(PlayerTotals, ACopyIsHeldToWhatAHeroOfItsLevelCanGather) {
-    const PlayerTotals::Limits open{99, 1e15};
+    const PlayerTotals::Limits open{99, 1e15, std::nullopt};
     auto atLevel = [](Json::Value t, int level) {
         t["user_level"] = level;
         return t;
     };
     auto totalsOf = [&](const table_scales::Kit& k, int level) { return atLevel(PlayerTotals::ofKit(k), level); };
     for (int level : {1, 10, table_scales::kTopLevel})
-        EXPECT_TRUE(PlayerTotals::check(totalsOf(table_scales::kBestKit, level), open).totals) << "level " << level;
+        EXPECT_TRUE(PlayerTotals::check(totalsOf(table_scales::bestKitAt(level), level), open).totals) << "level " << level;
+    const PlayerTotals::Verdict topAtOne = PlayerTotals::check(totalsOf(table_scales::kBestKit, 1), open);
+    EXPECT_FALSE(topAtOne.totals) << "the top level's crit resistance, its table's and points' alone, at level 1";
+    EXPECT_EQ(topAtOne.refusal, "crt_def past any hero's of level 1");
     const Json::Value gathered = arena_test::pastTheBoundOf(10);
     const PlayerTotals::Verdict top = PlayerTotals::check(atLevel(gathered, table_scales::kTopLevel), open);
     EXPECT_TRUE(top.totals) << top.refusal;
@@ -139,5 +156,61 @@ TEST(PlayerTotals, ACopyIsHeldToWhatAHeroOfItsLevelCanGather) {
         EXPECT_FALSE(PlayerTotals::check(t, open).totals) << m;
     }
     // The bound the settings give every level still holds below the level's own.
-    EXPECT_FALSE(PlayerTotals::check(own, PlayerTotals::Limits{99, 10}).totals);
+    EXPECT_FALSE(PlayerTotals::check(own, PlayerTotals::Limits{99, 10, std::nullopt}).totals);
+}
+
+// Every total stands on its own bound of the level, whatever the others are: a hero's totals with
+// one of them at its bound are kept, and just past it refused with that total named. MP, its
+// regeneration and the weight have none to stand on: a hero's sums give none.
+TEST(PlayerTotals, EveryTotalIsHeldToItsLevelsBoundOnItsOwn) {
+    const PlayerTotals::Limits open{99, 1e15, std::nullopt};
+    const PlayerTotals::LevelBound b = PlayerTotals::boundAt(30);
+    for (const char* m : {"mp", "mp_res", "weight"}) EXPECT_EQ(PlayerTotals::mostOf(b, m), 0) << m;
+    std::vector<const char*> members(std::begin(PlayerTotals::kCopyMembers), std::end(PlayerTotals::kCopyMembers));
+    members.insert(members.end(), std::begin(PlayerTotals::kPowerOnlyMembers), std::end(PlayerTotals::kPowerOnlyMembers));
+    for (const char* m : members) {
+        SCOPED_TRACE(m);
+        const double most = PlayerTotals::mostOf(b, m);
+        // A chance stops at every blow first.
+        const std::string name = m;
+        const bool everyBlow = (name == "crt" || name == "die" || name == "crt_def" || name == "die_def") && most > 100;
+        Json::Value t = reported();
+        t[m] = everyBlow ? 100 : most;
+        const PlayerTotals::Verdict at = PlayerTotals::check(t, open);
+        EXPECT_TRUE(at.totals) << at.refusal;
+        t[m] = t[m].asDouble() > 0 ? t[m].asDouble() * 1.001 : 0.001;
+        const PlayerTotals::Verdict past = PlayerTotals::check(t, open);
+        EXPECT_FALSE(past.totals);
+        EXPECT_EQ(past.refusal, name + (everyBlow ? " past every blow" : " past any hero's of level 30"));
+    }
+    // The bounds follow the best of everything of the level, one room over it.
+    EXPECT_DOUBLE_EQ(b.dod, table_scales::kCopyRoom * table_scales::copyBestAt(30).dod);
+    EXPECT_LT(PlayerTotals::boundAt(1).acc, PlayerTotals::boundAt(99).acc);
+}
+
+// A report stands for the account that sent it: its level no more than the account's own, and its
+// power no more than the room over the power the account synced (the one it is matched by).
+TEST(PlayerTotals, AReportAgreesWithTheAccountsOwnLevelAndPower) {
+    const Json::Value t = reported();
+    const double p = PlayerTotals::power(t);
+    const double room = table_scales::kCopyRoom;
+    struct Case {
+        const char* what;
+        int64_t level;
+        double strength;
+        const char* refusal;  // "" when kept
+    } cases[] = {
+        {"the account's own level and power", 30, p, ""},
+        {"a power the room over the account's", 30, p / room * (1 + 1e-9), ""},
+        {"a level behind the account's (another of its heroes)", 45, p, ""},
+        {"a level past the account's", 29, p, "a level past the account's own, 29"},
+        {"an account that never synced", 0, 50, "a level past the account's own, 0"},
+        {"a power past the room over the account's", 30, p / room * (1 - 1e-6), "a power far past the account's own"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlayerTotals::Verdict v = PlayerTotals::check(t, PlayerTotals::Limits{99, 1e15, PlayerTotals::Account{c.level, c.strength}});
+        EXPECT_EQ(v.totals.has_value(), *c.refusal == 0) << v.refusal;
+        EXPECT_EQ(v.refusal.substr(0, std::strlen(c.refusal)), c.refusal);
+    }
 }

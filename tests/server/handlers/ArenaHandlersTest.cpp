@@ -484,14 +484,14 @@ TEST_F(CappedArena, DailyCapRefusesWithAText) {
 
 // --- a player's own totals
 
-// A level-30 hero's totals as the game reports them, every one set apart from the others; a value
-// of "" leaves the member out.
+// A level-30 hero's totals as the game reports them, every one set apart from the others (the
+// hero's sums give no MP and no weight); a value of "" leaves the member out.
 std::string totalsForm(const std::map<std::string, std::string>& changes = {}) {
     std::map<std::string, std::string> v = {
-        {"user_level", "30"}, {"hp", "5200"},      {"mp", "310"},       {"atk_min", "210"},   {"atk_max", "320"},
+        {"user_level", "30"}, {"hp", "5200"},      {"mp", "0"},         {"atk_min", "210"},   {"atk_max", "320"},
         {"atk_magic", "150"}, {"def", "21.5"},     {"def_magic", "15.2"}, {"crt", "12.25"},  {"crt_dmg", "151"},
         {"pen", "14.5"},      {"acc", "96.5"},     {"dod", "12.75"},    {"die", "0.45"},      {"hp_res", "0.012"},
-        {"mp_res", "0"},      {"die_def", "0.3"},  {"crt_def", "2.5"},  {"crt_dmg_def", "5"}, {"weight", "40"},
+        {"mp_res", "0"},      {"die_def", "0.3"},  {"crt_def", "2.5"},  {"crt_dmg_def", "5"}, {"weight", "0"},
         {"pen_magic", "10.5"}};
     for (const auto& [m, x] : changes) v[m] = x;
     std::string out;
@@ -500,13 +500,19 @@ std::string totalsForm(const std::map<std::string, std::string>& changes = {}) {
     return out;
 }
 
-// Totals only the top level can gather, reported at `level`.
-std::map<std::string, std::string> pastTheBoundAt(int level) {
+// Totals as a report's fields, at `level`; every number written so it reads back as the same double.
+std::map<std::string, std::string> fieldsOf(const Json::Value& t, int level) {
     std::map<std::string, std::string> v = {{"user_level", std::to_string(level)}};
-    const Json::Value t = arena_test::pastTheBoundOf(level);
-    for (const std::string& m : t.getMemberNames()) v[m] = std::to_string(t[m].asDouble());
+    char text[32];
+    for (const std::string& m : t.getMemberNames()) {
+        std::snprintf(text, sizeof text, "%.17g", t[m].asDouble());
+        v[m] = text;
+    }
     return v;
 }
+
+// Totals only the top level can gather, reported at `level`.
+std::map<std::string, std::string> pastTheBoundAt(int level) { return fieldsOf(arena_test::pastTheBoundOf(level), level); }
 
 class ArenaTotals : public ArenaScripts {
 protected:
@@ -527,6 +533,13 @@ protected:
         call("pvp_mirror_battle_start.php?", a.triple() + power(30));
         return a;
     }
+    // The account's progress sync: its level and its hero's power now and at best.
+    void sync(const TestAccount& a, int level, double power) {
+        const std::string p = std::to_string(std::llround(power));
+        ASSERT_EQ(call("user_data_update.php?", a.triple() + "&user_level=" + std::to_string(level) +
+                                                  "&attack_power_now=" + p + "&attack_power_max=" + p),
+                  R"({"Result":"user_data_update_complete","Time_Scale":0})");
+    }
 };
 
 // One account reports its hero's totals; another meets exactly those as its opponent. Until the
@@ -544,7 +557,7 @@ TEST_F(ArenaTotals, TheReportedTotalsAreTheCopyAnotherPlayerMeets) {
     ASSERT_EQ(met["user_name"].asString(), a.name);
     expectWellFormedCopy(met);
     const std::pair<const char*, double> kSent[] = {
-        {"hp", 5200},  {"mp", 310},      {"atk_min", 210}, {"atk_max", 320},   {"atk_magic", 150}, {"def", 21.5},
+        {"hp", 5200},  {"mp", 0},        {"atk_min", 210}, {"atk_max", 320},   {"atk_magic", 150}, {"def", 21.5},
         {"def_magic", 15.2}, {"crt", 12.25}, {"crt_dmg", 151}, {"pen", 14.5},   {"acc", 96.5},      {"dod", 12.75},
         {"die", 0.45}, {"hp_res", 0.012}, {"mp_res", 0},   {"crt_def", 2.5},   {"crt_dmg_def", 5}};
     for (const auto& [m, v] : kSent) EXPECT_EQ(met[m].asDouble(), v) << m;
@@ -552,7 +565,9 @@ TEST_F(ArenaTotals, TheReportedTotalsAreTheCopyAnotherPlayerMeets) {
     EXPECT_GT(met["attack_power"].asDouble(), 0);
     EXPECT_EQ(met["select_skill"], before["select_skill"]) << "the skills and looks stay the made-up ones";
 
-    // A later report replaces the earlier one; the endless chain meets it as it stands too.
+    // A later report, once the hero has grown, replaces the earlier one; the endless chain meets it
+    // as it stands too.
+    sync(a, 31, 15000);
     ASSERT_EQ(report(a, {{"hp", "6100"}, {"user_level", "31"}}), "ok");
     EXPECT_EQ(current()["hp"].asDouble(), 6100.0);
     Json::Value endless = parseJson(call("get_pvp_infinity_user_info.php?", b.pair() + "&pvp_user_num=-1"));
@@ -596,6 +611,102 @@ TEST_F(ArenaTotals, AForgedReportIsRefusedAndTheLastGoodCopyStays) {
     EXPECT_EQ(met["hp"].asDouble(), 5200.0);
     EXPECT_EQ(met["atk_max"].asDouble(), 320.0);
     EXPECT_EQ(met["crt"].asDouble(), 12.25);
+}
+
+// The forged copies of a sender who knows the bounds: no attack with every defence past any hero's,
+// one stat alone taking all the room the power leaves, a level or a power past the account's own.
+// Each is refused, with its reason in the log, and never served: the honest copy of the best kit
+// stays the one the others meet.
+TEST_F(ArenaTotals, ForgedCopiesAreRefusedAndTheBestKitStands) {
+    TestAccount a = newAccount(), b = newAccount();
+    constexpr int kLevel = table_scales::kTopLevel;
+    const Json::Value honest = srv::PlayerTotals::ofKit(table_scales::bestKitAt(kLevel));
+    const double power = srv::PlayerTotals::power(honest);
+    const srv::PlayerTotals::LevelBound bound = srv::PlayerTotals::boundAt(kLevel);
+    // Synced well past the kit's power, so the stats' own bounds do the refusing below.
+    sync(a, kLevel, bound.power);
+    ASSERT_EQ(report(a, fieldsOf(honest, kLevel)), "ok");
+    auto met = [&] { return parseJson(call("get_pvp_user_info_init.php?", b.pair() + "&pvp_backup_user_num=0")); };
+    auto expectHonest = [&](const char* after) {
+        const Json::Value m = met();
+        ASSERT_EQ(m["user_name"].asString(), a.name) << after;
+        for (const char* s : {"hp", "atk_max", "def", "dod", "acc"})
+            EXPECT_EQ(m[s].asDouble(), honest[s].asDouble()) << s << " after " << after;
+        EXPECT_EQ(m["user_level"].asInt(), kLevel) << after;
+    };
+    expectHonest("the honest report");
+
+    // One stat grown until the power reaches its bound (a hair short of it): the power lets it by.
+    auto alone = [&](const char* stat) {
+        Json::Value t = honest;
+        Json::Value step = honest;
+        step[stat] = honest[stat].asDouble() + 1;
+        const double slope = srv::PlayerTotals::power(step) - power;
+        t[stat] = honest[stat].asDouble() + (bound.power * (1 - 1e-6) - power) / slope;
+        EXPECT_LE(srv::PlayerTotals::power(t), bound.power) << stat;
+        return fieldsOf(t, kLevel);
+    };
+    Json::Value unarmed = honest;
+    for (const char* s : {"atk_min", "atk_max", "atk_magic"}) unarmed[s] = 0;
+    for (const char* s : {"def", "def_magic", "dod", "acc", "pen", "crt_dmg"}) unarmed[s] = 1e15;
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> fields;
+        const char* reason;
+    } cases[] = {
+        {"no attack, every defence at 1e15", fieldsOf(unarmed, kLevel), "def past any hero's of level 99"},
+        {"dodge alone at the power's bound", alone("dod"), "dod past any hero's of level 99"},
+        {"defence alone at the power's bound", alone("def"), "def past any hero's of level 99"},
+        {"accuracy alone at the power's bound", alone("acc"), "acc past any hero's of level 99"},
+    };
+    // Refused, and the reason the log gives for it.
+    auto refusedFor = [&](const std::map<std::string, std::string>& fields) {
+        const size_t before = logLines().size();
+        const std::string answer = report(a, fields);
+        const std::vector<std::string> log = logLines();
+        for (size_t i = before; i < log.size(); ++i)
+            if (log[i].find("refused: ") != std::string::npos) return answer + " " + log[i].substr(log[i].find("refused: ") + 9);
+        return answer;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusedFor(c.fields), std::string("copy_refused ") + c.reason) << c.what;
+        expectHonest(c.what);
+    }
+
+    // The account's own level and power: a report may pass neither (another hero of the account
+    // syncs a lower level; a low power synced keeps the account among the weak).
+    sync(a, 50, bound.power);
+    EXPECT_EQ(refusedFor(fieldsOf(honest, kLevel)), "copy_refused a level past the account's own, 50");
+    expectHonest("a level past the account's own");
+    sync(a, kLevel, power / 10);
+    EXPECT_EQ(refusedFor(fieldsOf(honest, kLevel)).substr(0, 48), "copy_refused a power far past the account's own,");
+    expectHonest("a power past the account's own");
+    // Synced again as it stands, the same report is kept.
+    sync(a, kLevel, power);
+    EXPECT_EQ(report(a, fieldsOf(honest, kLevel)), "ok");
+}
+
+// What an older server kept is held to the bounds in force when it is served: a stored copy no
+// hero can have is never met, a made-up one stands in its place.
+TEST_F(ArenaTotals, AStoredCopyPastTheBoundsIsNeverServed) {
+    TestAccount a = candidate(), b = newAccount();
+    ASSERT_EQ(report(a), "ok");
+    Json::Value stored = parseJson(call("get_pvp_user_info_init.php?", b.pair() + "&pvp_backup_user_num=0"));
+    ASSERT_EQ(stored["hp"].asDouble(), 5200.0);
+    // What the issue's server kept: no attack and defences at 1e15.
+    ctx().db->write([&] {
+        auto st = ctx().db->prepare(
+            "UPDATE arena_totals SET totals_json = json_set(totals_json, '$.atk_min', 0, '$.atk_max', 0, '$.atk_magic', 0, "
+            "'$.def', 1e15, '$.dod', 1e15) WHERE user_num = ?");
+        st.bind(1, a.userNum);
+        st.run();
+        return 0;
+    });
+    const Json::Value met = parseJson(call("get_pvp_user_info_init.php?", b.pair() + "&pvp_backup_user_num=0"));
+    ASSERT_EQ(met["user_name"].asString(), a.name);
+    EXPECT_LT(met["dod"].asDouble(), 1000);
+    EXPECT_GT(met["atk_max"].asDouble(), 0);
+    EXPECT_NE(met["hp"].asDouble(), 5200.0) << "made up, not the stored record";
 }
 
 class GuildMemberRecord : public ArenaScripts {
