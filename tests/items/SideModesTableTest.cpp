@@ -1,8 +1,8 @@
 // The side modes over the generated tables, through the game's own stat sums and blow rules and
 // the fight model: the week and guild bosses at every difficulty, the endless climb's floors, the
-// kingdom's stages and the towers, each met by the hero of its level in the kit the story's
-// progression gives that level (past level 99, the level-99 hero in the best kit, which climbs
-// there). The hero wins within the limit with HP to spare, no monster falls to one plain blow, and
+// kingdom's stages, the towers and the day dungeons, each met by the hero of its level in the kit
+// the story's progression gives that level (past level 99, the level-99 hero in the best kit,
+// which climbs there). The hero wins within the limit with HP to spare, no monster falls to one plain blow, and
 // standing idle the hero loses to each boss. THORNWICK_STAT_FIGURES=1 prints the model's figures.
 #include <gtest/gtest.h>
 
@@ -31,13 +31,19 @@ constexpr double kLimit = 300;
 constexpr double kHpLeft = 0.25;
 // A boss fight costs the hero a real share of its HP.
 constexpr double kRealShare = 0.1;
+// No fight is over in a few blows: the boss that ends it takes at least this many of the hero's
+// blows (criticals counted), half of a story boss's forty plain ones.
+constexpr double kBossBlows = 20;
 
 class SideModesTableTest : public ItemsFixture {
 protected:
     static int heroLevel(int level) { return std::clamp(level, 1, table_scales::kTopLevel); }
     // The hero of a level (its kit's), dressed once, for the automatic fights and the arena.
-    const Fighter& autoHero(int level) { return cached(m_auto, level, false); }
-    const Fighter& arenaHero(int level) { return cached(m_arena, level, true); }
+    const Fighter& autoHero(int level) { return cached(m_auto, level, Kind::Auto); }
+    const Fighter& arenaHero(int level) { return cached(m_arena, level, Kind::Arena); }
+    // The hero on a player's hands in the battles without automatic play (the day dungeons): as
+    // a story stage's automatic play fights.
+    const Fighter& handHero(int level) { return cached(m_hand, level, Kind::Hand); }
     static bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
     // The fight won within the limit with HP to spare.
@@ -60,16 +66,20 @@ protected:
     }
 
 private:
-    const Fighter& cached(std::map<int, Fighter>& cache, int level, bool arena) {
+    enum class Kind { Auto, Arena, Hand };
+    const Fighter& cached(std::map<int, Fighter>& cache, int level, Kind kind) {
         const int l = heroLevel(level);
         auto it = cache.find(l);
         if (it == cache.end()) {
             const testing_support::HeroTotals h = testing_support::KitHero::dress(table_scales::kitOf(l));
-            it = cache.emplace(l, arena ? fight_model::arenaHero(h) : fight_model::autoHero(h)).first;
+            const Fighter f = kind == Kind::Arena  ? fight_model::arenaHero(h)
+                              : kind == Kind::Auto ? fight_model::autoHero(h)
+                                                   : fight_model::heroOf(h);
+            it = cache.emplace(l, f).first;
         }
         return it->second;
     }
-    std::map<int, Fighter> m_auto, m_arena;
+    std::map<int, Fighter> m_auto, m_arena, m_hand;
 };
 
 struct BossTable {
@@ -150,6 +160,28 @@ TEST_F(SideModesTableTest, TheTowersHeroesAndBossesAreFightsForTheHeroOfTheirLev
             print(what, level, o, hero);
             expectWon(o, hero, what);
             EXPECT_TRUE(o.lostIdle) << what;
+        }
+}
+
+// Difficulty d of day dungeon w is for a hero level (the generated header's): the hero of that
+// level in its kit, on a player's hands, fells the dragon and the minions its rock drops hatch
+// within the limit with HP to spare, after a real fight (the dragon takes some twenty of its blows
+// and more), and standing idle it falls. The minions are the monsters of the dragon's row.
+TEST_F(SideModesTableTest, EveryDayDungeonAtEveryDifficultyIsAFightForTheHeroOfItsLevel) {
+    for (int w = 0; w < 5; ++w)
+        for (int d = 1; d <= 9; ++d) {
+            const int level = table_scales::kDayDungeonLevel[w][d - 1];
+            const Fighter& hero = handHero(level);
+            const Outcome o = fight_model::playDayDungeon(w, d, hero);
+            const std::string what = eng::stringFormat("day dungeon %d difficulty %d", w, d);
+            print(what, level, o, hero);
+            expectWon(o, hero, what);
+            EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands it " << kLimit << " s";
+            const int row = fight_model::dragonRow(w, d);
+            const Fighter dragon = fight_model::weekDragon(w, row, true), minion = fight_model::dragonMinion(row, true);
+            for (const Fighter* foe : {&dragon, &minion})
+                EXPECT_LT(fight_model::hardestPlainBlow(hero, *foe, fight_model::Rules::Stage), foe->hp) << what;
+            EXPECT_GE(fight_model::blowsToFell(hero, dragon, fight_model::Rules::Stage), kBossBlows) << what;
         }
 }
 

@@ -40,4 +40,23 @@ double stageHazard(int type, int stage, const Fighter& hero);
 // An arena fight: the two fighters face each other alone, with no time limit but a long one.
 Fight arenaFight(const Fighter& hero, const Fighter& copy);
 
+// --- The day dungeons (the day-dungeon scene): one room, the Rock Dragon of the difficulty's
+// "monster_stat" row (ten times its HP, three times its attack) and the minions its rock drops
+// hatch on the field, met by a player's hands as a story stage's automatic play meets its foes.
+// The "monster_stat" row the dragon of day dungeon `dungeon` (0..4) at `difficulty` reads.
+int dragonRow(int dungeon, int difficulty);
+// The dragon of day dungeon `dungeon` at a row: its shots, ground strikes and shells a second on
+// a hero that fights it (`fought`) or stands idle. It stands open to blows only between its
+// casts, which shrug them off.
+Fighter weekDragon(int dungeon, int row, bool fought);
+// A minion of the dragon's row, and how often it strikes while the hero fights (`fought`) or
+// stands idle.
+Fighter dragonMinion(int row, bool fought);
+// The battle as the hero fights it (the minions hatched over its course, struck as they come) or
+// stands it idle (the minions that crowd an idle hero at once): the dragon and its minions as
+// one foe.
+Fight dayDungeon(int dungeon, int difficulty, const Fighter& hero, bool idle = false);
+// Both courses played: won and its time from the fought one, the idle loss from the idle one.
+Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero);
+
 }  // namespace fight_model

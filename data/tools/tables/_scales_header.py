@@ -7,6 +7,7 @@ import _skills
 import _progression as pr
 import _side_modes as side
 import _stat_scales as sc
+import _weekdungeon as wd
 
 PATH = "generated/TableScales.h"
 TOTALS = ["hp", "atk_min", "atk_max", "atk_magic", "def", "def_magic", "crt", "crt_dmg", "pen", "acc", "dod",
@@ -32,8 +33,8 @@ def kit_line(k):
 def header():
     out = [
         "// Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,",
-        "// _growth.py and _progression.py (which say why the numbers are what they are); DataGeneratorTest",
-        "// checks it.",
+        "// _growth.py, _progression.py and _weekdungeon.py (which say why the numbers are what they",
+        "// are); DataGeneratorTest checks it.",
         "#pragma once",
         "",
         "namespace table_scales {",
@@ -119,6 +120,12 @@ def header():
         "",
         "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
         "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),
+        "",
+        "// The hero level each day dungeon's difficulty is for (dungeon w 0..%d, difficulty d 1..%d at [w][d - 1])." % (
+            wd.DUNGEONS - 1, wd.DIFFICULTIES),
+        "constexpr int kDayDungeonLevel[%d][%d] = {%s};" % (
+            wd.DUNGEONS, wd.DIFFICULTIES,
+            ", ".join("{%s}" % ", ".join(str(wd.level(w, d)) for d in range(1, wd.DIFFICULTIES + 1)) for w in range(wd.DUNGEONS))),
         "",
         "// The hero level on reaching each story stage (stage type t, number n at [40 (t - 1) + n - 1]);",
         "// its monsters are of this level too.",
