@@ -270,6 +270,8 @@ constexpr Kit kBestKitAt[99] = {
     {99, 8, 50, 7, 20, {66, 66, 66, 66, 66, 66}, 12306384.45223657, 209957.23645307496, 315117.46537216904, 172654.90060841467, 50.7476, 40.4776, 21.602, 261.41999999999996, 38.59, 210.62, 30.614, 9.25, 9.25, 58.21},
 };
 constexpr const Kit& bestKitAt(int level) { return kBestKitAt[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }
+// The best kit's hardest blow: its top attack under the top power potion (level 199), a critical.
+constexpr double kBestKitHardestHit = 2765243.2352491706;
 
 // The hero level each of the 18 skills opens at (the skill tables' column 3).
 constexpr int kSkillOpensAt[18] = {1, 1, 1, 1, 3, 5, 8, 10, 12, 15, 18, 20, 23, 25, 28, 30, 33, 35};

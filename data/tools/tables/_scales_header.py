@@ -6,6 +6,7 @@ import _hp_regen
 import _skills
 import _progression as pr
 import _side_modes as side
+import potion
 import _stat_scales as sc
 import _weekdungeon as wd
 
@@ -28,6 +29,20 @@ def kit_line(k):
     return "    {%d, %d, %d, %d, %d, {%s}, %s}," % (
         k["level"], k["items"], k["item_level"], k["grade"], k["enhance"], ", ".join(str(p) for p in k["points"]),
         ", ".join(num(t[name]) for name in TOTALS))
+
+
+# The potions' top level (the shop's last upgrade) and the power potion, the hero's potion kind 5:
+# it lifts the attacks by (its effect + 100) %.
+POTION_TOP_LEVEL = 199
+POWER_POTION = 5
+
+
+def best_kit_hardest_hit():
+    """The best kit's hardest blow: its top attack under the top power potion, a critical."""
+    t = pr.totals(pr.best_kit())
+    _, base, _, step = potion.POTIONS[POWER_POTION][:4]
+    power = 1 + (base + step * POTION_TOP_LEVEL + 100) * 0.01
+    return t["atk_max"] * power * (1 + t["crt_dmg"] * 0.01)
 
 
 def header():
@@ -117,6 +132,8 @@ def header():
     out += [
         "};",
         "constexpr const Kit& bestKitAt(int level) { return kBestKitAt[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
+        "// The best kit's hardest blow: its top attack under the top power potion (level %d), a critical." % POTION_TOP_LEVEL,
+        "constexpr double kBestKitHardestHit = %s;" % num(best_kit_hardest_hit()),
         "",
         "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
         "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),
