@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/generated/TableScales.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
@@ -39,6 +40,14 @@ protected:
         }
         EXPECT_EQ(send("fight state")["fight"]["auto_type"].asInt(), 2);
     }
+    // The dump, read from a file (a long reply line is slow to read from a pipe).
+    Json::Value dumpTree() {
+        send("dump-json " + dir.file("dump.json"));
+        std::ifstream in(dir.file("dump.json"));
+        Json::Value t;
+        Json::Reader().parse(in, t);
+        return t;
+    }
     // `fight raid N` or `fight worldboss`, played to its end (or `limit` s of game time).
     BossRun fightShared(const std::string& start, const std::string& scene, double limit = 600) {
         BossRun run;
@@ -63,6 +72,16 @@ protected:
                 if (n > 2) run.bestSecond = std::max(run.bestSecond, totals[n - 1] - totals[n - 3]);
                 if (n > 10) run.bestFive = std::max(run.bestFive, (totals[n - 1] - totals[n - 11]) / 5);
                 run.time = t - since;
+            }
+            if (std::getenv("THORNWICK_STAT_TRACE") && i % 10 == 0)
+                std::printf("  t %.1f hero %.0f of %.0f, boss %.0f, damage %.0f, %s\n", t, hp, most, f["boss_hp"].asDouble(),
+                            run.damage, f["phase"].asString().c_str());
+            if (std::getenv("THORNWICK_STAT_TRACE") && i % 10 == 0) {
+                const Json::Value d = dumpTree();
+                for (const Json::Value& u : d["sections"]["battle"]["units"])
+                    std::printf("    %s type %d state %s at %s hp %s\n", u["class"].asString().c_str(), u["type"].asInt(),
+                                u["state"].asString().c_str(), Json::FastWriter().write(u["position"]).c_str(),
+                                u["hp"].asString().c_str());
             }
             run.outcome = f["outcome"].asString();
             if (!run.outcome.empty()) break;
@@ -114,5 +133,36 @@ TEST_F(BestKitRaid, ItsDamageASecondStaysWellInsideTheServersBound) {
     EXPECT_GT(potions.damage, 2 * plain.damage) << "the potions count";
     EXPECT_EQ(quit(), 0);
 }
+
+// The default seed's raids and world boss (data/generated/server_seed.json, the one ./run.sh starts
+// its server with), each met by the hero of the level it asks in the kit of that level.
+struct SeededBoss {
+    const char* start;  // `fight ...`
+    const char* scene;
+    int level;          // the level the boss asks (raid_list's and worldboss_list's column 4)
+};
+
+class DefaultSeedBoss : public SharedBossFightEndToEnd, public ::testing::WithParamInterface<SeededBoss> {
+protected:
+    std::string serverSeed() const override { return testing_support::sourceDir() + "/data/generated/server_seed.json"; }
+};
+
+TEST_P(DefaultSeedBoss, FallsToTheHeroOfTheLevelItAsksAfterAFight) {
+    const SeededBoss& b = GetParam();
+    ASSERT_TRUE(bootToHub());
+    dressKit(table_scales::kitOf(b.level));
+    const BossRun r = fightShared(b.start, b.scene);
+    print(std::string(b.start) + ", hero level " + std::to_string(b.level), r);
+    EXPECT_EQ(r.outcome, "clear");
+    EXPECT_EQ(quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, DefaultSeedBoss,
+                         ::testing::Values(SeededBoss{"raid 0", "RAID_SCENE", 10}, SeededBoss{"raid 1", "RAID_SCENE", 30},
+                                           SeededBoss{"raid 2", "RAID_SCENE", 60},
+                                           SeededBoss{"worldboss", "WORLDBOSS_SCENE", 20}),
+                         [](const ::testing::TestParamInfo<SeededBoss>& i) {
+                             return i.param.start[0] == 'r' ? "Raid" + std::to_string(i.param.start[5] - '0') : std::string("WorldBoss");
+                         });
 
 }  // namespace

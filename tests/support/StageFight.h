@@ -59,4 +59,17 @@ Fight dayDungeon(int dungeon, int difficulty, const Fighter& hero, bool idle = f
 // Both courses played: won and its time from the fought one, the idle loss from the idle one.
 Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero);
 
+// --- The raids and the world boss (the copy bosses of the raid and world-boss scenes): a boss
+// built from the server's record, met by the player's hero as an arena fighter (its own blow rules
+// when struck, its regeneration) on the fight's automatic play. Raids 0..2 are raid bosses 1..3;
+// kWorldBoss the world boss.
+inline constexpr int kWorldBoss = 3;
+// The boss of a record (its statistics one to one), its melee blows a second on the hero.
+Fighter copyBoss(int boss, const Json::Value& record);
+// The fight stepped through: the hero's blows and skills on the boss, the boss's blows (raised by
+// each buff it casts), its skill patterns (they strike shares of the hero's HP), raid boss 2's
+// double of the hero, and the hero's regeneration; then the same stood through idle. The limit
+// is the story stage's.
+Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero);
+
 }  // namespace fight_model
