@@ -111,6 +111,17 @@ protected:
         }
         return playerRow(state())["place"].asString() == place;
     }
+    // From the raid's result popup home, once its report settled: the raid's board as the server
+    // then gives it.
+    Json::Value homeToTheBoard() {
+        EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+        send("tap_node RAID_SCENE/result_popup/home_button");
+        EXPECT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+        send("popup_close all");
+        send("server send rank_raid");
+        EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+        return send("server")["server"]["rank_raid"];
+    }
     // From the start reply to the raid fight on screen with its board built.
     // Returns the boss's HP as the fight shows it before the first blow.
     double enterRaid() {
@@ -201,13 +212,7 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     ASSERT_TRUE(send("run_until log \"auto battle defeat\" 3000")["met"].asBool());
     send("advance 3");
     const double y = state()["reported_damage"].asDouble();
-    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
-    send("tap_node RAID_SCENE/result_popup/home_button");
-    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
-    send("popup_close all");
-    send("server send rank_raid");
-    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
-    const Json::Value ranked = send("server")["server"]["rank_raid"];
+    const Json::Value ranked = homeToTheBoard();
     ASSERT_GE(ranked.size(), 2u);
     EXPECT_DOUBLE_EQ(ranked[0]["damage"].asDouble(), y);
     EXPECT_EQ(ranked[1]["user_name"].asString(), nameA);
@@ -254,13 +259,7 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     EXPECT_TRUE(send("run_until node RAID_SCENE/result_popup 60")["met"].asBool());
     const double z = state()["reported_damage"].asDouble();
     EXPECT_GE(z, 2000000 - x - y) << "its report carries all that was left";
-    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
-    send("tap_node RAID_SCENE/result_popup/home_button");
-    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
-    send("popup_close all");
-    send("server send rank_raid");
-    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
-    const Json::Value board = send("server")["server"]["rank_raid"];
+    const Json::Value board = homeToTheBoard();
     ASSERT_GE(board.size(), 2u);
     EXPECT_DOUBLE_EQ(board[0]["damage"].asDouble(), 2000000 - x - y)
         << "C's report was kept, counted for what the boss had left";
