@@ -40,14 +40,6 @@ protected:
         }
         EXPECT_EQ(send("fight state")["fight"]["auto_type"].asInt(), 2);
     }
-    // The dump, read from a file (a long reply line is slow to read from a pipe).
-    Json::Value dumpTree() {
-        send("dump-json " + dir.file("dump.json"));
-        std::ifstream in(dir.file("dump.json"));
-        Json::Value t;
-        Json::Reader().parse(in, t);
-        return t;
-    }
     // `fight raid N` or `fight worldboss`, played to its end (or `limit` s of game time).
     BossRun fightShared(const std::string& start, const std::string& scene, double limit = 600) {
         BossRun run;
