@@ -136,7 +136,7 @@ void installProgressCommands() {
                     return "the potion is 0 to 5, the count a whole number and the level 1 to 199";
                 const int kind = static_cast<int>(p);
                 dm->setPotionEa(kind, static_cast<int>(n));
-                dm->upgradePotionLv(kind, static_cast<int>(lv) - dm->getPotionLv(kind));
+                if (lv > dm->getPotionLv(kind)) dm->upgradePotionLv(kind, static_cast<int>(lv) - dm->getPotionLv(kind));
                 dm->savePotionLv(kind, true);
                 r["progress"] = summary();
                 r["potion"] = kind;
