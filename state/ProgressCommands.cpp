@@ -85,7 +85,7 @@ void installProgressCommands() {
     eng::CommandChannel::instance().registerCommand(
         "progress",
         "[add <currency> <amount> | exp <hero> <amount> | quest guide|story|daily <quest> <amount> | refill <arena> | "
-        "stat <hero> <slot> <points> | cleared <type> <stage>]",
+        "stat <hero> <slot> <points> | cleared <type> <stage> | potion <kind> <count> <level>]",
         [](const std::vector<std::string>& a, Json::Value& r) -> std::string {
             C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
             if (!dm) return "the game-state store does not exist yet";
@@ -130,6 +130,21 @@ void installProgressCommands() {
                 r["progress"] = summary();
                 return {};
             }
+            if (a.size() == 4 && a[0] == "potion") {
+                // Potions bought and a potion kind upgraded, as the shop's potion tab does.
+                double p = 0, n = 0, lv = 0;
+                if (!amount(a[1], p) || !amount(a[2], n) || !amount(a[3], lv) || p > 5 || lv < 1 || lv > 199)
+                    return "the potion is 0 to 5, the count a whole number and the level 1 to 199";
+                const int kind = static_cast<int>(p);
+                dm->setPotionEa(kind, static_cast<int>(n));
+                if (lv > dm->getPotionLv(kind)) dm->upgradePotionLv(kind, static_cast<int>(lv) - dm->getPotionLv(kind));
+                dm->savePotionLv(kind, true);
+                r["progress"] = summary();
+                r["potion"] = kind;
+                r["count"] = dm->getPotionEa(kind);
+                r["level"] = dm->getPotionLv(kind);
+                return {};
+            }
             if (a.size() == 3 && a[0] == "cleared") {
                 // The latest stage cleared in an area, as a clear records it: the stage list opens
                 // up to it and its battle offers the automatic switches.
@@ -143,7 +158,7 @@ void installProgressCommands() {
             }
             if (a.size() != 3)
                 return "wants add CURRENCY AMOUNT, exp HERO AMOUNT, quest KIND QUEST AMOUNT, refill ARENA, "
-                       "stat HERO SLOT POINTS or cleared TYPE STAGE";
+                       "stat HERO SLOT POINTS, cleared TYPE STAGE or potion KIND COUNT LEVEL";
             double n = 0;
             if (!amount(a[2], n)) return "the amount must be a whole number of at most 18 digits";
             if (a[0] == "add") {

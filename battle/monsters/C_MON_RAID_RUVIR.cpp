@@ -98,6 +98,8 @@ void C_MON_RAID_RUVIR::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 p
     setTargetUnit(C_UNITMGR::init()->getNearHero());
 }
 
+float C_MON_RAID_RUVIR::knockBackFrom() const { return m_pSprite->getPositionX(); }
+
 bool C_MON_RAID_RUVIR::isBossBarShown() const { return m_pBossFrame && m_pBossFrame->isVisible(); }
 
 void C_MON_RAID_RUVIR::showBossBar() {

@@ -73,6 +73,8 @@ protected:
     const char* barTitle() const override { return "RAID BOSS : RUVIR"; }
     float stoneStartHeight() const override { return 126.0f; }
     float skillBulletPush() const override { return 1.0f; }
+    // The Ruvir closes in on the hero: a push starts where it stands now.
+    float knockBackFrom() const override;
 
 private:
     static int rowInt(int id, int column);

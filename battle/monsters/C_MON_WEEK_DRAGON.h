@@ -112,6 +112,10 @@ protected:
     virtual const char* barTitle() const { return "Week Boss : Rock Dragon"; }
     // How far a skill projectile pushes the body away from its target.
     virtual float skillBulletPush() const { return 20.0f; }
+    // The x a knock-back pushes from: the dragon's own stand, so every push leaves it one step off
+    // that stand and pushes never pile up (piled up, they drove it past the reach the hero's walk
+    // keeps to, and only skills could hurt it).
+    virtual float knockBackFrom() const { return m_homePos.x; }
     void buildBossBar();
     // A delay of half a second, then the skill registry's shake layer shakes (skill, death).
     void shakeSoon();

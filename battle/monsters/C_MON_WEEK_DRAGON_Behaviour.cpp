@@ -200,10 +200,9 @@ bool C_MON_WEEK_DRAGON::setParring() {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::PARRING)) return false;
     changeState(C_UNITSTATE::PARRING);
     C_UNIT* target = getTargetUnit();
-    const eng::Vec2 p = m_pSprite->getPosition();
     const float dx = target ? away(target, 50) : -50;
     m_pSprite->runAction(
-        eng::Sequence::create(eng::EaseOut::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + dx, 90)), 2.0f),
+        eng::Sequence::create(eng::EaseOut::create(eng::MoveTo::create(0.2f, eng::Vec2(knockBackFrom() + dx, 90)), 2.0f),
                               eng::CallFunc::create([this] { setIdle(); })));
     return true;
 }

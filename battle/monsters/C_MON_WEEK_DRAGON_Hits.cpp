@@ -72,9 +72,8 @@ bool C_MON_WEEK_DRAGON::setSkillBulletHit(double damage, int kind) {
         setDie();
     } else if (C_UNIT* target = getTargetUnit()) {
         m_pSprite->stopAllActions();
-        const eng::Vec2 p = m_pSprite->getPosition();
         m_pSprite->runAction(eng::Sequence::create(
-            eng::EaseOut::create(eng::MoveTo::create(0.2f, eng::Vec2(p.x + away(target, skillBulletPush()), 90)), 2.0f),
+            eng::EaseOut::create(eng::MoveTo::create(0.2f, eng::Vec2(knockBackFrom() + away(target, skillBulletPush()), 90)), 2.0f),
             eng::CallFunc::create([this] { setIdle(); })));
     }
     showSkillBulletDamage(damage);

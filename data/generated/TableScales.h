@@ -1,6 +1,6 @@
 // Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,
-// _growth.py, _progression.py and _copy_bounds.py (which say why the numbers are what they are);
-// DataGeneratorTest checks it.
+// _growth.py, _progression.py, _copy_bounds.py and _weekdungeon.py (which say why the numbers
+// are what they are); DataGeneratorTest checks it.
 #pragma once
 
 namespace table_scales {
@@ -270,6 +270,8 @@ constexpr Kit kBestKitAt[99] = {
     {99, 8, 50, 7, 20, {66, 66, 66, 66, 66, 66}, 12306384.45223657, 209957.23645307496, 315117.46537216904, 172654.90060841467, 50.7476, 40.4776, 21.602, 261.41999999999996, 38.59, 210.62, 30.614, 9.25, 9.25, 58.21},
 };
 constexpr const Kit& bestKitAt(int level) { return kBestKitAt[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }
+// The best kit's hardest blow: its top attack under the top power potion (level 199), a critical.
+constexpr double kBestKitHardestHit = 2765243.2352491706;
 
 // The best of everything a hero of each level gathers in each stat an arena copy carries beside
 // HP and attacks (every source at its most for that one stat, every point in its slot): a
@@ -385,6 +387,9 @@ constexpr const CopyBest& copyBestAt(int level) { return kCopyBestAt[(level < 1 
 
 // The hero level each of the 18 skills opens at (the skill tables' column 3).
 constexpr int kSkillOpensAt[18] = {1, 1, 1, 1, 3, 5, 8, 10, 12, 15, 18, 20, 23, 25, 28, 30, 33, 35};
+
+// The hero level each day dungeon's difficulty is for (dungeon w 0..4, difficulty d 1..9 at [w][d - 1]).
+constexpr int kDayDungeonLevel[5][9] = {{10, 20, 30, 40, 50, 60, 70, 80, 90}, {12, 22, 32, 42, 52, 62, 72, 82, 92}, {14, 24, 34, 44, 54, 64, 74, 84, 94}, {16, 26, 36, 46, 56, 66, 76, 86, 96}, {18, 28, 38, 48, 58, 68, 78, 88, 98}};
 
 // The hero level on reaching each story stage (stage type t, number n at [40 (t - 1) + n - 1]);
 // its monsters are of this level too.

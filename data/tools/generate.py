@@ -16,6 +16,8 @@ Sources (all under data/tools/):
   sounds.txt           the sound list, one file name under sounds/ a line
   tables/_scales_header.py  the C++ header generated/TableScales.h (the scales and the story's
                        progression, for the game, the server and the tests)
+  tables/_server_seed.py  the local server's default seed generated/server_seed.json (bots,
+                       raid and world bosses on the progression; ./run.sh starts the server with it)
 
 A table with neither a module nor a hand-written file gets a one-row stub. --out DIR writes the
 tree (game_data/, game_text/, game_sounds/) into DIR instead of data/; --check compares with the
@@ -189,9 +191,11 @@ def sound_files():
 
 
 def header_files():
-    """The C++ header the scales and the progression give (tables/_scales_header.py)."""
-    module = load_module(os.path.join(TOOLS, "tables", "_scales_header.py"))
-    return {module.PATH: module.header()}
+    """The C++ header the scales and the progression give (tables/_scales_header.py), and the local
+    server's default seed (tables/_server_seed.py)."""
+    header = load_module(os.path.join(TOOLS, "tables", "_scales_header.py"))
+    seed = load_module(os.path.join(TOOLS, "tables", "_server_seed.py"))
+    return {header.PATH: header.header(), seed.PATH: seed.text()}
 
 
 def all_files():

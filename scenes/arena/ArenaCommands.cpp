@@ -93,6 +93,7 @@ Json::Value summary() {
     if (C_SERVER_DATA_MANAGER* server = C_SERVER_DATA_MANAGER::getInstance()) {
         const Json::Value ranked = server->getJsonPvpCopy();
         v["ranked_slot"] = slotName(ranked);
+        v["ranked_slot_level"] = ranked.isObject() ? ranked.get("user_level", 0).asInt() : 0;
         // The ranked opponent's totals as its fighter reads them.
         Json::Value totals(Json::objectValue);
         for (const C_HERO_TOTALS::Member& m : C_HERO_TOTALS::members())

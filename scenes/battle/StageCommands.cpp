@@ -75,6 +75,7 @@ Json::Value stageSection() {
     v["cleared"] = stage->getChildByName("victory") != nullptr;
     C_UNIT* hero = stage->getHero();
     v["hero"] = hero ? Json::Value(hero->getHp()) : Json::Value();
+    v["hero_max_hp"] = hero ? Json::Value(hero->getMaxHp()) : Json::Value();
     v["hero_position"] = position(hero);
     Json::Value enemies(Json::arrayValue);
     if (C_UNITMGR* units = C_UNITMGR::getInstance())
@@ -84,6 +85,10 @@ Json::Value stageSection() {
     if (auto* dungeon = dynamic_cast<DAY_DUNGEON_SCENE*>(stage)) {
         v["dungeon"] = dungeon->getDungeon();
         v["difficulty"] = dungeon->getDifficulty();
+        // The dragon's HP once it stands (null before it comes and after it is gone).
+        C_UNIT* dragon = dungeon->getBoss();
+        v["dragon_hp"] = dragon ? Json::Value(dragon->getHp()) : Json::Value();
+        v["dragon_max_hp"] = dragon ? Json::Value(dragon->getMaxHp()) : Json::Value();
     }
     if (auto* raid = dynamic_cast<RAID_SCENE_TEST*>(stage)) {
         v["wave"] = stage->getRoomNum();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/generated/TableScales.h"
 #include "server/core/Database.h"
 #include "server/http/ServerContext.h"
 
@@ -38,12 +39,18 @@ constexpr double kHighestPower = 16 * 1375111.0;
 // add more than the power counts.
 constexpr double kDamagePerStrengthSecond = 50;
 
-// The most damage a second of fight deals whatever the strength. The strongest hero measured
-// (above) dealt 2,415 a second over a 29-second raid and 6,956 in its best second; eight times
-// its best second leaves room for the power potion (twice the attack), enhancement (up to twice
-// a weapon's) and the cards and runes it did not wear. A hero of a lower level wearing the same is
-// weaker, so the bound holds for every level.
-constexpr double kMostDamagePerSecond = 8 * 6956.0;
+// The most damage a second of fight deals whatever the strength: eight of the best kit's hardest
+// blows (the top level's best pieces at +20, its top attack under the top power potion, a
+// critical: the generated header's kBestKitHardestHit, 2.77M). Measured on the real game's raid,
+// that hero on automatic play dealt 0.36M a second over a minute and 1.28M over its best five
+// seconds; with every potion at the top level, 2.0M over the minute, 3.49M over its best five
+// seconds and 4.28M in its best second: 1.3 hardest blows a second. What it did not have stands
+// within the rest: the three strongest skills at the top level strike some 20M a cast (about
+// 9M a second over their cooldowns, a burst of three casts inside the shortest fight), and
+// runes, pets, cards, the guild and the collection lift the attack by up to twice. Eight a second
+// (22M) leaves that best of everything about half as much again. No piece asks for a hero level,
+// so the bound holds at every level.
+constexpr double kMostDamagePerSecond = 8 * table_scales::kBestKitHardestHit;
 
 const Json::Value& fights(const ServerContext& ctx) { return ctx.settings.document["fights"]; }
 

@@ -1,21 +1,26 @@
 // The side modes over the generated tables, through the game's own stat sums and blow rules and
 // the fight model: the week and guild bosses at every difficulty, the endless climb's floors, the
-// kingdom's stages and the towers, each met by the hero of its level in the kit the story's
-// progression gives that level (past level 99, the level-99 hero in the best kit, which climbs
-// there). The hero wins within the limit with HP to spare, no monster falls to one plain blow, and
-// standing idle the hero loses to each boss. THORNWICK_STAT_FIGURES=1 prints the model's figures.
+// kingdom's stages, the towers and the day dungeons, each met by the hero of its level in the kit
+// the story's progression gives that level (past level 99, the level-99 hero in the best kit,
+// which climbs there), and the default seed's raids and world boss. The hero wins within the limit
+// with HP to spare, no monster falls to one plain blow, and standing idle the hero loses to each
+// boss. THORNWICK_STAT_FIGURES=1 prints the model's figures.
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/AutoBattleFight.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/StageFight.h"
 
 namespace items_test {
@@ -31,13 +36,19 @@ constexpr double kLimit = 300;
 constexpr double kHpLeft = 0.25;
 // A boss fight costs the hero a real share of its HP.
 constexpr double kRealShare = 0.1;
+// No fight is over in a few blows: the boss that ends it takes at least this many of the hero's
+// blows (criticals counted), half of a story boss's forty plain ones.
+constexpr double kBossBlows = 20;
 
 class SideModesTableTest : public ItemsFixture {
 protected:
     static int heroLevel(int level) { return std::clamp(level, 1, table_scales::kTopLevel); }
     // The hero of a level (its kit's), dressed once, for the automatic fights and the arena.
-    const Fighter& autoHero(int level) { return cached(m_auto, level, false); }
-    const Fighter& arenaHero(int level) { return cached(m_arena, level, true); }
+    const Fighter& autoHero(int level) { return cached(m_auto, level, Kind::Auto); }
+    const Fighter& arenaHero(int level) { return cached(m_arena, level, Kind::Arena); }
+    // The hero on a player's hands in the battles without automatic play (the day dungeons): as
+    // a story stage's automatic play fights.
+    const Fighter& handHero(int level) { return cached(m_hand, level, Kind::Hand); }
     static bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
     // The fight won within the limit with HP to spare.
@@ -60,16 +71,20 @@ protected:
     }
 
 private:
-    const Fighter& cached(std::map<int, Fighter>& cache, int level, bool arena) {
+    enum class Kind { Auto, Arena, Hand };
+    const Fighter& cached(std::map<int, Fighter>& cache, int level, Kind kind) {
         const int l = heroLevel(level);
         auto it = cache.find(l);
         if (it == cache.end()) {
             const testing_support::HeroTotals h = testing_support::KitHero::dress(table_scales::kitOf(l));
-            it = cache.emplace(l, arena ? fight_model::arenaHero(h) : fight_model::autoHero(h)).first;
+            const Fighter f = kind == Kind::Arena  ? fight_model::arenaHero(h)
+                              : kind == Kind::Auto ? fight_model::autoHero(h)
+                                                   : fight_model::heroOf(h);
+            it = cache.emplace(l, f).first;
         }
         return it->second;
     }
-    std::map<int, Fighter> m_auto, m_arena;
+    std::map<int, Fighter> m_auto, m_arena, m_hand;
 };
 
 struct BossTable {
@@ -151,6 +166,97 @@ TEST_F(SideModesTableTest, TheTowersHeroesAndBossesAreFightsForTheHeroOfTheirLev
             expectWon(o, hero, what);
             EXPECT_TRUE(o.lostIdle) << what;
         }
+}
+
+// Difficulty d of day dungeon w is for a hero level (the generated header's): the hero of that
+// level in its kit, on a player's hands, fells the dragon and the minions its rock drops hatch
+// within the limit with HP to spare, after a real fight (the dragon takes some twenty of its blows
+// and more), and standing idle it falls. The minions are the monsters of the dragon's row.
+TEST_F(SideModesTableTest, EveryDayDungeonAtEveryDifficultyIsAFightForTheHeroOfItsLevel) {
+    for (int w = 0; w < 5; ++w)
+        for (int d = 1; d <= 9; ++d) {
+            const int level = table_scales::kDayDungeonLevel[w][d - 1];
+            const Fighter& hero = handHero(level);
+            const Outcome o = fight_model::playDayDungeon(w, d, hero);
+            const std::string what = eng::stringFormat("day dungeon %d difficulty %d", w, d);
+            print(what, level, o, hero);
+            expectWon(o, hero, what);
+            EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands it " << kLimit << " s";
+            const int row = fight_model::dragonRow(w, d);
+            const Fighter dragon = fight_model::weekDragon(w, row, true), minion = fight_model::dragonMinion(row, true);
+            for (const Fighter* foe : {&dragon, &minion})
+                EXPECT_LT(fight_model::hardestPlainBlow(hero, *foe, fight_model::Rules::Stage), foe->hp) << what;
+            EXPECT_GE(fight_model::blowsToFell(hero, dragon, fight_model::Rules::Stage), kBossBlows) << what;
+        }
+}
+
+// The default seed's bots stand at every hero level, each reporting the attack power the game
+// counts for the kit of its level, so a player in its level's kit is nearest to the bots of its own
+// level when the ranked arena draws an opponent by strength (five at each level: the draw's pool).
+TEST_F(SideModesTableTest, TheDefaultSeedsBotsReportThePowerOfTheKitOfTheirLevel) {
+    std::ifstream in(testing_support::sourceDir() + "/data/generated/server_seed.json");
+    Json::Value seed;
+    ASSERT_TRUE(Json::Reader().parse(in, seed));
+    std::map<int, std::vector<double>> powers;
+    for (const Json::Value& b : seed["bots"]) powers[b["level"].asInt()].push_back(b["power_max"].asDouble());
+    ASSERT_EQ(powers.size(), static_cast<size_t>(table_scales::kTopLevel));
+    double below = 0;
+    for (const auto& [level, reported] : powers) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        testing_support::KitHero::dress(table_scales::kitOf(level));
+        const double power = dm->getAttackPower(0);
+        EXPECT_EQ(reported.size(), 5u);
+        for (double p : reported) EXPECT_NEAR(p, power, 0.05 + 1e-6 * power);
+        EXPECT_GT(power, below) << "above every lower level's";
+        below = power;
+    }
+}
+
+// The default seed's raids and world boss (data/generated/server_seed.json, the local server's
+// seed under ./run.sh): each falls to a lone hero of the level it asks (the look tables' column 4)
+// in its kit, fighting as the raid scenes' hero does, after a real fight; standing idle the hero
+// falls to it.
+TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHeroOfTheLevelTheyAsk) {
+    std::ifstream in(testing_support::sourceDir() + "/data/generated/server_seed.json");
+    Json::Value seed;
+    ASSERT_TRUE(Json::Reader().parse(in, seed));
+    struct Shared {
+        int boss;
+        const Json::Value* record;
+        int level;
+    };
+    std::vector<Shared> bosses;
+    for (const Json::Value& r : seed["bosses"]["raid"]) {
+        const int type = r["raid_type"].asInt();
+        bosses.push_back({type - 1, &r, dm->getXmlGameInt("raid_list", r["raid_mon_type"].asInt(), 4)});
+        EXPECT_EQ(r["raid_mon_type"].asInt(), type) << "the look of its own raid";
+    }
+    for (const Json::Value& r : seed["bosses"]["worldboss"])
+        bosses.push_back({fight_model::kWorldBoss, &r, dm->getXmlGameInt("worldboss_list", r["mon_type"].asInt(), 4)});
+    ASSERT_EQ(bosses.size(), 4u) << "three raids and the world boss";
+    for (const Shared& b : bosses) {
+        const Fighter& hero = arenaHero(b.level);
+        const Outcome o = fight_model::playCopyBoss(b.boss, *b.record, hero);
+        const std::string what = b.boss == fight_model::kWorldBoss ? "the world boss" : eng::stringFormat("raid %d", b.boss);
+        print(what, b.level, o, hero);
+        EXPECT_TRUE(o.won && o.timeToWin <= kLimit) << what << " is not won: " << o.timeToWin << " s";
+        EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands it " << kLimit << " s";
+        Fighter striker = hero;
+        striker.pen = 0;
+        const Fighter boss = fight_model::copyBoss(b.boss, *b.record);
+        if (figures()) {
+            Fighter held = striker;
+            held.penMagic = 0;
+            std::printf("  hero dps %.0f (blows %.0f skills %.0f), boss blow %.0f lands %.2f, hero hp %.0f regen %.0f/s\n",
+                        fight_model::damagePerSecond(held, boss, fight_model::Rules::Stage),
+                        fight_model::blowsPerSecondDamage(held, boss, fight_model::Rules::Stage),
+                        fight_model::skillsPerSecondDamage(held, boss),
+                        fight_model::plainBlow(boss, hero, fight_model::Rules::Arena),
+                        fight_model::landedShare(boss, hero, fight_model::Rules::Arena), hero.hp, hero.regenPerSecond);
+        }
+        EXPECT_LT(fight_model::hardestPlainBlow(striker, boss, fight_model::Rules::Stage), boss.hp) << what;
+        EXPECT_GE(fight_model::blowsToFell(striker, boss, fight_model::Rules::Stage), kBossBlows) << what;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // first player's fight climbs the board, falls, is paid by its damage and reports it; the second
 // finds the boss lowered by that damage and the first player on the board, passes it, and its
 // report lowers the boss again; then the world boss falls to the second player and, defeated,
-// is not offered again.
+// is not offered again; last, a third player of level 98 in its kit fells what is left of the raid's
+// boss, and the server keeps its report.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -30,15 +31,15 @@ protected:
     }
     // The fights run on the headless game's quick clock: the server takes their reports as they come.
     std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
-    // Player A plays in the fixture's folder; player B starts afresh on the same server folder.
-    void playAsSecondPlayer() {
+    // Player A plays in the fixture's folder; players B and C start afresh on the same server folder.
+    void playAsAnotherPlayer(const std::string& folder) {
         send("quit", true);
         game.stop(std::chrono::seconds(30));
         game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server"),
                     "THORNWICK_SERVER_SEED=" + serverSeed()};
         ASSERT_TRUE(game.spawn("/bin/bash",
                                {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file("game_b"), "--seed", "7", "--commands", "-"},
+                                "--headless", "--writable", dir.file(folder), "--seed", "7", "--commands", "-"},
                                true));
     }
     Json::Value state() { return send("fight state")["fight"]; }
@@ -109,6 +110,17 @@ protected:
             send("advance 1");
         }
         return playerRow(state())["place"].asString() == place;
+    }
+    // From the raid's result popup home, once its report settled: the raid's board as the server
+    // then gives it.
+    Json::Value homeToTheBoard() {
+        EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+        send("tap_node RAID_SCENE/result_popup/home_button");
+        EXPECT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
+        send("popup_close all");
+        send("server send rank_raid");
+        EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+        return send("server")["server"]["rank_raid"];
     }
     // From the start reply to the raid fight on screen with its board built.
     // Returns the boss's HP as the fight shows it before the first blow.
@@ -185,7 +197,7 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
 
     // --- Player B, level 10, on the same server.
-    playAsSecondPlayer();
+    playAsAnotherPlayer("game_b");
     ASSERT_TRUE(bootToHub());
     send("progress exp 0 2500");
     EXPECT_DOUBLE_EQ(enterRaid(), 2000000 - x) << "A's report lowered the shared pool";
@@ -200,13 +212,7 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     ASSERT_TRUE(send("run_until log \"auto battle defeat\" 3000")["met"].asBool());
     send("advance 3");
     const double y = state()["reported_damage"].asDouble();
-    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
-    send("tap_node RAID_SCENE/result_popup/home_button");
-    ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
-    send("popup_close all");
-    send("server send rank_raid");
-    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
-    const Json::Value ranked = send("server")["server"]["rank_raid"];
+    const Json::Value ranked = homeToTheBoard();
     ASSERT_GE(ranked.size(), 2u);
     EXPECT_DOUBLE_EQ(ranked[0]["damage"].asDouble(), y);
     EXPECT_EQ(ranked[1]["user_name"].asString(), nameA);
@@ -241,6 +247,27 @@ TEST_F(RaidFightEndToEnd, TwoPlayersLowerOneBossAndShareItsBoard) {
     send("advance 1.5");
     EXPECT_NE(dumpText().find(text("TEXT_POP_WORLDBOSS_23")), std::string::npos);
     EXPECT_EQ(state(), Json::Value(Json::objectValue)) << "no fight";
+
+    // --- Player C, level 98 in its kit: it fells what is left of the raid's boss in a few
+    // seconds, and the server keeps its honest report (a hero of that level deals some 400,000 a
+    // second) as the new first of the board; the boss is then down for the day.
+    playAsAnotherPlayer("game_c");
+    ASSERT_TRUE(bootToHub());
+    dressKit(table_scales::kitOf(98));
+    EXPECT_DOUBLE_EQ(enterRaid(), 2000000 - x - y);
+    ASSERT_TRUE(send("run_until log \"auto battle clear\" 300")["met"].asBool()) << "the boss falls to C";
+    EXPECT_TRUE(send("run_until node RAID_SCENE/result_popup 60")["met"].asBool());
+    const double z = state()["reported_damage"].asDouble();
+    EXPECT_GE(z, 2000000 - x - y) << "its report carries all that was left";
+    const Json::Value board = homeToTheBoard();
+    ASSERT_GE(board.size(), 2u);
+    EXPECT_DOUBLE_EQ(board[0]["damage"].asDouble(), 2000000 - x - y)
+        << "C's report was kept, counted for what the boss had left";
+    EXPECT_DOUBLE_EQ(board[1]["damage"].asDouble(), y);
+    EXPECT_TRUE(send("fight raid 0")["sent"].asBool());
+    EXPECT_TRUE(send("server wait 5")["settled"].asBool());
+    send("advance 1.5");
+    EXPECT_EQ(state(), Json::Value(Json::objectValue)) << "no raid: its boss is down";
 
     // The screenshots, copied to THORNWICK_SHOTS_DIR when that is set (for a look by eye).
     testing_support::keepShots(dir, {"raid_board.png", "raid_result.png", "world_boss_result.png"});

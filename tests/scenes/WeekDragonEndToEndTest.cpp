@@ -26,14 +26,7 @@ protected:
         return std::stod(send("table " + table + " " + std::to_string(row) + " " + std::to_string(column))["text"]
                              .asString());
     }
-    // The dump, read from a file (a long reply line is slow to read from a pipe).
-    Json::Value tree() {
-        send("dump-json " + dir.file("dump.json"));
-        std::ifstream in(dir.file("dump.json"));
-        Json::Value t;
-        Json::Reader().parse(in, t);
-        return t;
-    }
+    Json::Value tree() { return dumpTree(); }
     static std::vector<Json::Value> unitsOf(const Json::Value& t, const std::string& cls) {
         std::vector<Json::Value> out;
         for (const Json::Value& u : t["sections"]["battle"]["units"])

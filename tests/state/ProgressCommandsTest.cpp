@@ -51,6 +51,24 @@ TEST_F(ProgressCommandsTest, QuestCountersMoveAsTheGamesEventsMoveThem) {
     EXPECT_EQ(dm->getQuest_Daily_Value(10), 2) << "below its target of 100";
 }
 
+// Potions bought and a kind upgraded as the shop's potion tab does: the counts add up, the level
+// rises to the one asked and never falls, and the effect is the upgraded level's.
+TEST_F(ProgressCommandsTest, PotionsAreStockedAndUpgradedAsTheShopDoes) {
+    Json::Value r = run("progress potion 5 20 199");
+    ASSERT_TRUE(r["ok"].asBool()) << r.toStyledString();
+    EXPECT_EQ(r["count"].asInt(), 20);
+    EXPECT_EQ(r["level"].asInt(), 199);
+    r = run("progress potion 5 10 3");
+    EXPECT_EQ(r["count"].asInt(), 30);
+    EXPECT_EQ(r["level"].asInt(), 199) << "a lower level leaves it where it stands";
+    EXPECT_DOUBLE_EQ(dm->getPotionEffectValue(5), dm->getPvpPotionEffectValue(5, 199));
+    for (const char* line : {"progress potion 6 1 1", "progress potion 0 1 0", "progress potion 0 1 200", "progress potion 0 -1 1"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(run(line)["ok"].asBool());
+    }
+    EXPECT_EQ(dm->getPotionEa(0), 0);
+}
+
 TEST_F(ProgressCommandsTest, BadInputIsRefusedAndChangesNothing) {
     for (const char* line : {"progress add ruby 5", "progress add gold -5", "progress add gold 1e9", "progress add gold",
                              "progress exp 7 10", "progress exp x 10", "progress give gold 5",

@@ -95,6 +95,14 @@ bool PlayedGameTest::passEndlessTeachingRuns() {
            send("run_until scene BATTLE_SCENE 5")["met"].asBool();
 }
 
+Json::Value PlayedGameTest::dumpTree() {
+    send("dump-json " + dir.file("dump.json"));
+    std::ifstream in(dir.file("dump.json"));
+    Json::Value t;
+    Json::Reader().parse(in, t);
+    return t;
+}
+
 const Json::Value* PlayedGameTest::find(const Json::Value& node, const std::string& name) {
     if (node["name"].asString() == name) return &node;
     for (const Json::Value& c : node["children"])

@@ -44,6 +44,9 @@ protected:
     // From the endless stage's first run: the two teaching runs (each box's answer restarts the
     // stage) and the automatic fight of the next; false when a box or the fight did not come.
     bool passEndlessTeachingRuns();
+    // The whole dump, read from a file in the test's folder (a long reply line is slow to read
+    // from a pipe).
+    Json::Value dumpTree();
     // The first node named `name` under `node` in a dump's tree, or null.
     static const Json::Value* find(const Json::Value& node, const std::string& name);
 

@@ -283,6 +283,260 @@ Fight storyStage(int type, int stage, const Fighter& hero) {
     return f;
 }
 
+namespace {
+
+// --- The Rock Dragon's rhythm (the rules' numbers): after its first skill it idles 3 s between
+// actions and casts again whenever its new skill timer (1 to 5.9 s, drawn at the cast) ran out
+// meanwhile, four times in five; a cast lasts 2 s and shrugs off blows and skills, a basic attack
+// 0.75 s. Each cast is one of three patterns: a rock drop of 3 to 5 shells (2,000 each on a hero
+// they fall on, one minion each), twelve ground strikes of four times its magic attack in a row
+// before it, or a volley of three bullets; a basic attack fires the week's bullets (one, three,
+// eight, one, one).
+constexpr double kDragonCastChance = 0.8, kDragonIdle = 3, kDragonCast = 2, kDragonAttack = 0.75;
+constexpr double kDragonCycle = kDragonCastChance * (kDragonCast + kDragonIdle) +
+                                (1 - kDragonCastChance) * (kDragonAttack + kDragonIdle);
+constexpr double kDragonCasts = kDragonCastChance / kDragonCycle, kDragonAttacks = (1 - kDragonCastChance) / kDragonCycle;
+constexpr double kDragonOpen = 1 - kDragonCasts * kDragonCast;
+constexpr int kWeekBullets[5] = {1, 3, 8, 1, 1};
+constexpr double kVolleyBullets = 3, kShells = 4, kShellDamage = 2000, kStrikeMagic = 4;
+// Measured on the real game (tests/scenes/DayDungeonFightEndToEndTest.cpp): what of the
+// dragon's bullets, ground strikes and shells reaches a hero that fights it at its feet (it
+// strikes and steps through most) and one that stands idle where it came in; how many minions
+// crowd a hero standing idle and stand about one that fights; how often a minion strikes (it attacks for 1 s after an idle of
+// about as long) and the share of that a hero that fights back leaves it (its blows throw it back).
+struct DragonReach {
+    double shots, strikes, shells;
+};
+constexpr DragonReach kFoughtReach = {0.1, 0.2, 0.05}, kIdleReach = {0.5, 1.0, 0.5};
+constexpr double kIdleMinions = 5, kFoughtMinions = 1, kMinionBlows = 0.5, kMinionFoughtShare = 0.15;
+constexpr double kDragonLead = 4;
+// The rules' boss numbers of the dragon over its row.
+constexpr double kDragonHp = 10, kDragonAttackTimes = 3;
+
+}  // namespace
+
+int dragonRow(int dungeon, int difficulty) {
+    return cellInt(eng::stringFormat("thorn_wick_stage_weekdungeon_%02d", dungeon + 1), difficulty, 15);
+}
+
+Fighter weekDragon(int dungeon, int row, bool fought) {
+    const DragonReach& reach = fought ? kFoughtReach : kIdleReach;
+    Fighter f = stageMonster(row, 0);
+    f.hp = kDragonHp * cell("monster_stat", row, 11);
+    // Its bullets carry its attack minimum.
+    f.atkMin = f.atkMax = kDragonAttackTimes * static_cast<int>(cell("monster_stat", row, 2));
+    f.magic = kDragonAttackTimes * cell("monster_stat", row, 4);
+    const int week = std::clamp(dungeon, 0, 4);
+    f.blowsPerSecond = reach.shots * (kDragonAttacks * kWeekBullets[week] + kDragonCasts / 3 * kVolleyBullets);
+    // The ground strikes and the shells that fall on the hero (both through its magic defence).
+    f.skillPerSecond = kDragonCasts / 3 * (reach.strikes * kStrikeMagic * f.magic + reach.shells * kShells * kShellDamage);
+    return f;
+}
+
+Fighter dragonMinion(int row, bool fought) {
+    Fighter f = stageMonster(row, 0);
+    f.blowsPerSecond = kMinionBlows * (fought ? kMinionFoughtShare : 1);
+    f.skillPerSecond = 0;
+    return f;
+}
+
+Fight dayDungeon(int dungeon, int difficulty, const Fighter& hero, bool idle) {
+    const int row = dragonRow(dungeon, difficulty);
+    const Fighter minion = dragonMinion(row, !idle);
+    // The dragon and the minions about it as one foe: its HP over the share of the time it stands
+    // open to blows, the minions' blows beside its shots (the same row's accuracy, against the
+    // same defence), and the minions hatched over the fight's course on its HP, over the hero's
+    // reach (they come to it at the dragon's feet, where its swing takes them with the dragon).
+    Fighter foe = weekDragon(dungeon, row, !idle);
+    foe.hp /= kDragonOpen;
+    const double about = idle ? kIdleMinions : kFoughtMinions;
+    foe.blowsPerSecond += about * minion.blowsPerSecond * (minion.atkMin + minion.atkMax) / (foe.atkMin + foe.atkMax);
+    Fight f;
+    f.hero = hero;
+    f.foughtShare = 1;  // the minions' own rate says how the hero's blows hold them back
+    f.atOnce = 1;
+    Leg leg;
+    leg.name = "dragon";
+    leg.lead = kDragonLead;
+    leg.groups.push_back({foe, 1});
+    f.legs.push_back(leg);
+    if (!idle) {
+        const double hatched = kDragonCasts / 3 * kShells * play(f).timeToWin;
+        f.legs.back().groups.back().foe.hp += hatched * minion.hp / std::max(1.0, hero.reach);
+    }
+    return f;
+}
+
+Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero) {
+    Outcome o = play(dayDungeon(dungeon, difficulty, hero));
+    const Outcome idle = play(dayDungeon(dungeon, difficulty, hero, true));
+    o.lostIdle = idle.lostIdle;
+    o.timeToLoseIdle = idle.timeToLoseIdle;
+    return o;
+}
+
+namespace {
+
+// --- The copy bosses (the rules' numbers). A boss in contact with the hero idles 0.2 to 1 s (0.1
+// to 0.4 s once it has buffed) between actions; at most every 3 s it casts instead of striking:
+// its skill pattern on an even draw, else its buff once the buff timer (10 s at first, then 5 s;
+// the world boss's 5 to 10 s) has run out. Its melee lasts half its attack cycle (5, 1 and 3 s for
+// raid bosses 1 to 3, 5 for the world boss) x its attack speed; a buff or a skill, 1 s.
+constexpr double kCopyAttackCycle[4] = {5, 1, 3, 5};
+constexpr double kCopyIdle = 0.6, kCopyBuffedIdle = 0.25, kCopyChoiceEvery = 3, kCopyCast = 1;
+constexpr double kCopyFirstBuff = 10, kCopyBuffEvery[4] = {5, 5, 5, 7.5};
+// Each buff multiplies its attacks from their set-up values by the count of buffs so far: x 2
+// (raid boss 1), x 2 (raid boss 2), x 2 (raid boss 3) and x 5 (the world boss) the count, in the
+// patterns of the monster types the seeds hand out (the type of each: 1, 2, 3 and 1); the buffs
+// that speed it cut its attack speed to 0.75.
+constexpr double kCopyBuffAttack[4] = {2, 2, 2, 5};
+constexpr double kCopyBuffSpeed[4] = {0.75, 1, 0.75, 1};
+// They also add to its accuracy, penetration and dodge, those additions piling up from cast to
+// cast: 10, 10 (the world boss 20) and 5 times the count.
+constexpr double kCopyBuffAcc = 10, kCopyBuffPen[4] = {10, 10, 10, 20}, kCopyBuffDodge = 5;
+// Its skill patterns, by the share of the hero's HP a cast takes when all of it lands: raid boss 1
+// five strikes of a fifth of the HP or one of four fifths (even odds), raid boss 2 ten of a tenth,
+// raid boss 3 eight of a fifth, three of a fifth of the most HP or one of three tenths of it, the
+// world boss nine tenths or ten of a fifth.
+double skillShareOfHp(int boss) {
+    switch (boss) {
+        case 0: return 1 - 0.5 * (std::pow(0.8, 5) + 0.2);
+        case 1: return 1 - std::pow(0.9, 10);
+        case 2: return (1 - std::pow(0.8, 8) + 0.6 + 0.3) / 3;
+        default: return 1 - 0.5 * (0.1 + std::pow(0.8, 10));
+    }
+}
+// Measured on the real game (tests/scenes/SharedBossFightEndToEndTest.cpp): the share of a skill
+// pattern's strikes that reach the hero (raid boss 1's and the world boss's fall on it, the others'
+// on the line above the fighters'), and how much more often than on a story stage's walk the hero
+// strikes a boss that stands to it on the fight's automatic play.
+constexpr double kCopySkillLands[4] = {1, 0, 0, 1};
+constexpr double kCopyStriking = 1.4;
+// The fight opens with every skill button ready: its first seconds deal about this many seconds'
+// worth of the hero's damage over its pace (measured).
+constexpr double kCopyOpening = 5;
+constexpr double kCopyLimit = 300, kCopyStep = 0.05;
+// Raid boss 2's first buff brings a double of the hero (its totals with 25 less defence and 25
+// more penetration), which the hero fights first; it runs to its post above the fighters' line
+// and strikes nothing from there (measured).
+constexpr double kDoubleDefence = 25, kDoublePen = 25;
+
+struct CopyRun {
+    double time = 0, hp = 0;
+    bool felled = false;
+};
+
+CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, bool idle) {
+    CopyRun run;
+    run.hp = hero.hp;
+    double bossHp = bossAtStart.hp, doubleHp = 0;
+    Fighter opening = hero;
+    opening.pen = opening.penMagic = 0;
+    if (!idle) bossHp -= kCopyOpening * kCopyStriking * damagePerSecond(opening, bossAtStart, Rules::Stage);
+    bool doubleCalled = false;
+    int buffs = 0;
+    double choice = 5, buffTimer = kCopyFirstBuff, busy = 0;  // the skill timer starts at 5 s
+    bool skillNext = true;  // the even and odd draws, taken in turn
+    Fighter b = bossAtStart;
+    Fighter onBoss = hero;
+    onBoss.pen = onBoss.penMagic = 0;  // a copy boss's defences read no penetration
+    onBoss.blowsPerSecond *= kCopyStriking;
+    Fighter twin = hero;
+    twin.def = std::max(0.0, hero.def - kDoubleDefence);
+    twin.pen = hero.pen + kDoublePen;
+    twin.blowsPerSecond = twin.skillPerSecond = 0;
+    twin.hero = false;
+    const double atkMin = b.atkMin, atkMax = b.atkMax;
+    double speed = 1;
+    for (double& t = run.time; t < kCopyLimit; t += kCopyStep) {
+        // The boss's actions, one after another.
+        busy -= kCopyStep;
+        choice -= kCopyStep;
+        buffTimer -= kCopyStep;
+        if (busy <= 0) {
+            const double idleTime = buffs > 0 ? kCopyBuffedIdle : kCopyIdle;
+            const bool chooses = choice < 0, skill = chooses && skillNext;
+            if (chooses) {
+                choice = kCopyChoiceEvery;
+                skillNext = !skillNext;
+            }
+            if (skill) {
+                run.hp -= kCopySkillLands[boss] * skillShareOfHp(boss) * run.hp;
+                busy = kCopyCast + idleTime;
+            } else if (chooses && buffTimer < 0) {
+                buffTimer = kCopyBuffEvery[boss];
+                ++buffs;
+                b.atkMin = atkMin * kCopyBuffAttack[boss] * buffs;
+                b.atkMax = atkMax * kCopyBuffAttack[boss] * buffs;
+                b.acc += kCopyBuffAcc * buffs;
+                b.pen += kCopyBuffPen[boss] * buffs;
+                b.dod += kCopyBuffDodge * buffs;
+                speed = kCopyBuffSpeed[boss];
+                if (boss == 1 && !doubleCalled) {
+                    doubleCalled = true;
+                    doubleHp = twin.hp;
+                }
+                busy = kCopyCast + idleTime;
+            } else {
+                // One blow, landing by the hero's rules as an arena fighter.
+                run.hp -= landedShare(b, hero, Rules::Arena) * plainBlow(b, hero, Rules::Arena) * criticalLift(b, hero);
+                busy = kCopyAttackCycle[boss] * 0.5 * speed + idleTime;
+            }
+        }
+        if (run.hp <= 0) return run;
+        run.hp = std::min(hero.hp, run.hp + hero.regenPerSecond * kCopyStep);
+        if (idle) continue;
+        if (doubleHp > 0) {
+            doubleHp -= damagePerSecond(onBoss, twin, Rules::Arena) * kCopyStep;
+        } else {
+            bossHp -= damagePerSecond(onBoss, b, Rules::Stage) * kCopyStep;
+            if (bossHp <= 0) {
+                run.felled = true;
+                return run;
+            }
+        }
+    }
+    return run;
+}
+
+}  // namespace
+
+Fighter copyBoss(int boss, const Json::Value& r) {
+    Fighter f;
+    f.hp = r["hp_max"].asDouble();
+    const Json::Value& s = r["stats"];
+    f.atkMin = s["atk_min"].asDouble();
+    f.atkMax = s["atk_max"].asDouble();
+    f.magic = s["atk_magic"].asDouble();
+    f.def = s["def"].asDouble();
+    f.defMagic = s["def_magic"].asDouble();
+    f.crt = s["crt"].asDouble();
+    f.crtDmg = s["crt_dmg"].asDouble();
+    f.pen = s["pen"].asDouble();
+    f.penMagic = s["pen_magic"].asDouble();
+    f.acc = s["acc"].asDouble();
+    f.dod = s["dod"].asDouble();
+    f.crtDef = s["crt_def"].asDouble();
+    f.crtDmgDef = s["crt_dmg_def"].asDouble();
+    const int b = std::clamp(boss, 0, kWorldBoss);
+    f.blowsPerSecond = 1 / (kCopyAttackCycle[b] * 0.5 + kCopyIdle);
+    return f;
+}
+
+Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero) {
+    const int b = std::clamp(boss, 0, kWorldBoss);
+    const Fighter start = copyBoss(b, record);
+    const CopyRun fought = runCopyBoss(b, start, hero, false), idle = runCopyBoss(b, start, hero, true);
+    Outcome o;
+    o.won = fought.felled && fought.hp > 0 && fought.time <= kCopyLimit;
+    o.timeToWin = fought.time;
+    o.hpLeft = std::max(0.0, fought.hp);
+    o.damageTaken = hero.hp - o.hpLeft;
+    o.lostIdle = idle.hp <= 0 && idle.time <= kCopyLimit;
+    o.timeToLoseIdle = o.lostIdle ? idle.time : kCopyLimit;
+    return o;
+}
+
 Fight arenaFight(const Fighter& hero, const Fighter& copy) {
     Fight f;
     f.rules = Rules::Arena;

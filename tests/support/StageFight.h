@@ -40,4 +40,36 @@ double stageHazard(int type, int stage, const Fighter& hero);
 // An arena fight: the two fighters face each other alone, with no time limit but a long one.
 Fight arenaFight(const Fighter& hero, const Fighter& copy);
 
+// --- The day dungeons (the day-dungeon scene): one room, the Rock Dragon of the difficulty's
+// "monster_stat" row (ten times its HP, three times its attack) and the minions its rock drops
+// hatch on the field, met by a player's hands as a story stage's automatic play meets its foes.
+// The "monster_stat" row the dragon of day dungeon `dungeon` (0..4) at `difficulty` reads.
+int dragonRow(int dungeon, int difficulty);
+// The dragon of day dungeon `dungeon` at a row: its shots, ground strikes and shells a second on
+// a hero that fights it (`fought`) or stands idle. It stands open to blows only between its
+// casts, which shrug them off.
+Fighter weekDragon(int dungeon, int row, bool fought);
+// A minion of the dragon's row, and how often it strikes while the hero fights (`fought`) or
+// stands idle.
+Fighter dragonMinion(int row, bool fought);
+// The battle as the hero fights it (the minions hatched over its course, struck as they come) or
+// stands it idle (the minions that crowd an idle hero at once): the dragon and its minions as
+// one foe.
+Fight dayDungeon(int dungeon, int difficulty, const Fighter& hero, bool idle = false);
+// Both courses played: won and its time from the fought one, the idle loss from the idle one.
+Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero);
+
+// --- The raids and the world boss (the copy bosses of the raid and world-boss scenes): a boss
+// built from the server's record, met by the player's hero as an arena fighter (its own blow rules
+// when struck, its regeneration) on the fight's automatic play. Raids 0..2 are raid bosses 1..3;
+// kWorldBoss the world boss.
+inline constexpr int kWorldBoss = 3;
+// The boss of a record (its statistics one to one), its melee blows a second on the hero.
+Fighter copyBoss(int boss, const Json::Value& record);
+// The fight stepped through: the hero's blows and skills on the boss, the boss's blows (raised by
+// each buff it casts), its skill patterns (they strike shares of the hero's HP), raid boss 2's
+// double of the hero, and the hero's regeneration; then the same stood through idle. The limit
+// is the story stage's.
+Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero);
+
 }  // namespace fight_model

@@ -7,7 +7,9 @@ import _hp_regen
 import _skills
 import _progression as pr
 import _side_modes as side
+import potion
 import _stat_scales as sc
+import _weekdungeon as wd
 
 PATH = "generated/TableScales.h"
 TOTALS = ["hp", "atk_min", "atk_max", "atk_magic", "def", "def_magic", "crt", "crt_dmg", "pen", "acc", "dod",
@@ -30,11 +32,25 @@ def kit_line(k):
         ", ".join(num(t[name]) for name in TOTALS))
 
 
+# The potions' top level (the shop's last upgrade) and the power potion, the hero's potion kind 5:
+# it lifts the attacks by (its effect + 100) %.
+POTION_TOP_LEVEL = 199
+POWER_POTION = 5
+
+
+def best_kit_hardest_hit():
+    """The best kit's hardest blow: its top attack under the top power potion, a critical."""
+    t = pr.totals(pr.best_kit())
+    _, base, _, step = potion.POTIONS[POWER_POTION][:4]
+    power = 1 + (base + step * POTION_TOP_LEVEL + 100) * 0.01
+    return t["atk_max"] * power * (1 + t["crt_dmg"] * 0.01)
+
+
 def header():
     out = [
         "// Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,",
-        "// _growth.py, _progression.py and _copy_bounds.py (which say why the numbers are what they are);",
-        "// DataGeneratorTest checks it.",
+        "// _growth.py, _progression.py, _copy_bounds.py and _weekdungeon.py (which say why the numbers",
+        "// are what they are); DataGeneratorTest checks it.",
         "#pragma once",
         "",
         "namespace table_scales {",
@@ -117,6 +133,8 @@ def header():
     out += [
         "};",
         "constexpr const Kit& bestKitAt(int level) { return kBestKitAt[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
+        "// The best kit's hardest blow: its top attack under the top power potion (level %d), a critical." % POTION_TOP_LEVEL,
+        "constexpr double kBestKitHardestHit = %s;" % num(best_kit_hardest_hit()),
         "",
         "// The best of everything a hero of each level gathers in each stat an arena copy carries beside",
         "// HP and attacks (every source at its most for that one stat, every point in its slot): a",
@@ -136,6 +154,12 @@ def header():
         "",
         "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
         "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),
+        "",
+        "// The hero level each day dungeon's difficulty is for (dungeon w 0..%d, difficulty d 1..%d at [w][d - 1])." % (
+            wd.DUNGEONS - 1, wd.DIFFICULTIES),
+        "constexpr int kDayDungeonLevel[%d][%d] = {%s};" % (
+            wd.DUNGEONS, wd.DIFFICULTIES,
+            ", ".join("{%s}" % ", ".join(str(wd.level(w, d)) for d in range(1, wd.DIFFICULTIES + 1)) for w in range(wd.DUNGEONS))),
         "",
         "// The hero level on reaching each story stage (stage type t, number n at [40 (t - 1) + n - 1]);",
         "// its monsters are of this level too.",

@@ -288,6 +288,27 @@ TEST_F(WeekDragonHits, AParryPushesItAwayFromTheHeroForASecond) {
     }
 }
 
+// Every knock-back pushes it one step off its stand at x 830 and no further, however many come:
+// piled up, a run of skill projectiles drove it past the reach of a hero whose walk stops at x 760.
+TEST_F(WeekDragonHits, KnockBacksNeverPileUpPastOneStepFromItsStand) {
+    stats({});
+    hero(300);
+    C_MON_WEEK_DRAGON* d = dragon();
+    d->setTargetUnit(m_hero);
+    d->setSkillTimer(100);
+    d->setIdle();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(d->setSkillBulletHit(10, 0)) << i;
+        advance(1.1);
+        EXPECT_NEAR(d->getSprite()->getPositionX(), 850, 0.5) << "after skill projectile " << i + 1;
+    }
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(d->setParring()) << i;
+        advance(1.1);
+        EXPECT_NEAR(d->getSprite()->getPositionX(), 880, 0.5) << "after parry " << i + 1;
+    }
+}
+
 TEST_F(WeekDragonHits, ItShootsFromAfarWhateverItsRowSays) {
     stats({});
     setRow("monster_list_weekdungeon", 3, {{17, "0"}, {18, "50"}, {31, "1"}, {32, "0.5"}}, 40);

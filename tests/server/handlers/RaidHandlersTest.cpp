@@ -1,9 +1,11 @@
 #include <json/json.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "data/generated/TableScales.h"
 #include "server/core/Seed.h"
 #include "server/handlers/RaidBoards.h"
 #include "tests/server/ServerFixture.h"
@@ -257,7 +259,7 @@ TEST_F(RaidScripts, AReportBeyondWhatTheFightCouldDealLeavesTheBossWhole) {
 // run): each stays well inside the bound, as its strongest fights must.
 TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
     std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
-        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 2000000}]}})";
+        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 1e12}]}})";
     srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
     struct Played {
         int64_t level;
@@ -271,6 +273,12 @@ TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
         {99, 37, 10, "9162"},        // its best second over a whole short fight
         {99, 2143, 107, "48716"},    // the level cap synced after the game counted its power again
         {99, 1375111, 29, "70040"},  // the level cap wearing the best item of each part
+        // The level cap in the best kit (eight grade-7 level-50 pieces at +20, its points spent;
+        // tests/scenes/SharedBossFightEndToEndTest.cpp): a minute, then a minute with every potion
+        // at its top level, then that fight's best five seconds as a whole fight.
+        {99, 1423269, 58, "21061932"},
+        {99, 1423269, 58, "115696164"},
+        {99, 1423269, 5, "17438095"},
     };
     for (const Played& f : fights) {
         SCOPED_TRACE("level " + std::to_string(f.level));
@@ -289,7 +297,7 @@ TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
 // under the bound whatever the power, and a fight keeps the strength its start found.
 TEST_F(RaidScripts, AForgedSyncFellsNoBossAndHeadsNoBoard) {
     std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
-        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 2000000}]}})";
+        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 1e12}]}})";
     srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
     auto raw = [&](const TestAccount& a, const std::string& form) {
         ASSERT_NE(call("user_data_update.php?", a.triple() + form).find("user_data_update_complete"), std::string::npos);
@@ -307,10 +315,10 @@ TEST_F(RaidScripts, AForgedSyncFellsNoBossAndHeadsNoBoard) {
         int64_t seconds;
         const char* damage;
     } cases[] = {
-        {"&user_level=1&attack_power_now=1e15&attack_power_max=1e15", "", 5, "2000000"},
-        {"&user_level=99&attack_power_now=1e15", "", 30, "2000000"},
+        {"&user_level=1&attack_power_now=1e15&attack_power_max=1e15", "", 5, "1000000000"},
+        {"&user_level=99&attack_power_now=1e15", "", 30, "1000000000"},
         {"&user_level=100000&attack_power_now=0", "", 5, "2000000"},
-        {"&user_level=100000&attack_power_now=0", "", 30, "2000000"},
+        {"&user_level=100000&attack_power_now=0", "", 30, "20000000"},
         {"&user_level=1&attack_power_now=60", "&user_level=1&attack_power_now=1e15", 10, "99000"},
         {"&user_level=1&attack_power_now=60", "&user_level=100000", 10, "99000"},
     };
@@ -319,11 +327,11 @@ TEST_F(RaidScripts, AForgedSyncFellsNoBossAndHeadsNoBoard) {
         SCOPED_TRACE(std::string(f.sync) + " then " + f.later + ", " + std::to_string(f.seconds) + " s");
         TestAccount a = newAccount();
         raw(a, f.sync);
-        ASSERT_EQ(startBig(a), 2000000.0);
+        ASSERT_EQ(startBig(a), 1e12);
         if (*f.later) raw(a, f.later);
         passTime(f.seconds);
         EXPECT_EQ(report(a, f.damage), "damage_over_bound");
-        EXPECT_EQ(startBig(honest), 2000000.0) << "the boss is whole";
+        EXPECT_EQ(startBig(honest), 1e12) << "the boss is whole";
     }
     EXPECT_EQ(parseJson(call("rank_list_raid.php?", honest.pair() + "&raid_mon_type=3"))["raid_rank"].size(), 0u);
 
@@ -342,6 +350,35 @@ TEST_F(RaidScripts, AForgedSyncFellsNoBossAndHeadsNoBoard) {
     passTime(40);
     EXPECT_EQ(towerResult(t, 1, "1e15"), "damage_over_bound");
     EXPECT_EQ(parseJson(call("rank_list_tower.php?", t.pair() + "&tower_type=1"))["tower_rank"].size(), 0u);
+}
+
+// Whatever power an account stands for, a fight's report carries at most eight of the best kit's
+// hardest blows a second (the generated header's) over the fight's whole seconds and one more: a
+// report at that bound is kept, one past it refused and the boss left whole.
+TEST_F(RaidScripts, TheDamageASecondIsEightOfTheBestKitsHardestBlows) {
+    std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
+        {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 1e12}]}})";
+    srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
+    const double perSecond = 8 * table_scales::kBestKitHardestHit;
+    struct Case {
+        int64_t seconds;
+        double over;  // the report over the bound of its length
+        const char* reply;
+    } cases[] = {{5, 1, "battle_result_complete"}, {5, 1.01, "damage_over_bound"},
+                 {60, 1, "battle_result_complete"}, {60, 1.01, "damage_over_bound"}};
+    double hp = 1e12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s, " + std::to_string(c.over) + " of the bound");
+        TestAccount a = newAccount();
+        sync(a, 99, 1e15);  // stored as the highest power: its strength bounds nothing here
+        ASSERT_EQ(parseJson(call("get_raid_monster_info.php?", a.triple() + "&raid_mon_type=3"))["hp"].asDouble(), hp);
+        passTime(c.seconds);
+        const double damage = std::floor(c.over * perSecond * static_cast<double>(c.seconds + 1));
+        EXPECT_EQ(call("raid_battle_result.php?", a.triple() + "&result_key=" + kRaidKey +
+                                                      "&raid_type=3&raid_mon_id=700&damage=" + std::to_string(damage)),
+                  c.reply);
+        if (std::string(c.reply) == "battle_result_complete") hp -= damage;
+    }
 }
 
 // A fight keeps the cycle it was opened in: A starts at 23:50, B's start at 00:10 brings the new
