@@ -9,17 +9,29 @@
 
 namespace testing_support {
 
-void PlayedGameTest::SetUp() {
+std::string PlayedGameTest::launchFolder(const std::string& base) const {
+    return m_launches == 0 ? base : base + "-" + std::to_string(m_launches);
+}
+
+void PlayedGameTest::launch(int seed) {
+    const std::string server = launchFolder(serverFolder());
     if (const std::string settings = serverSettings(); !settings.empty()) {
-        std::filesystem::create_directories(serverFolder());
-        std::ofstream(serverFolder() + "/settings.json") << settings << "\n";
+        std::filesystem::create_directories(server);
+        std::ofstream(server + "/settings.json") << settings << "\n";
     }
-    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder()};
+    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + server};
     if (!serverSeed().empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + serverSeed());
     ASSERT_TRUE(game.spawn("/bin/bash",
                            {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable",
-                            dir.file("game"), "--seed", "7", "--commands", "-"},
+                            launchFolder(dir.file("game")), "--seed", std::to_string(seed), "--commands", "-"},
                            true));
+}
+
+int PlayedGameTest::relaunch(int seed) {
+    const int status = quit();
+    ++m_launches;
+    launch(seed);
+    return status;
 }
 
 Json::Value PlayedGameTest::send(const std::string& line, bool mayFail) {

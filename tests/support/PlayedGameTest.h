@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the end-to-end tests that drive the real game through its command channel: the
 // start script runs it headless over a fresh save and server folder (with the server's seed file
-// a test names), one command is sent at a time and its JSON reply read back.
+// a test names), its dice seeded, one command is sent at a time and its JSON reply read back.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -15,8 +15,14 @@ namespace testing_support {
 
 class PlayedGameTest : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void SetUp() override { launch(kGameSeed); }
     void TearDown() override { game.stop(); }
+    // The game's dice seed of the first launch.
+    static constexpr int kGameSeed = 7;
+    // Quits the running game and launches it again over fresh save and server folders with its
+    // dice seeded by `seed`: a new player on a new server, for plays that must not share a hero.
+    // The start script's wait status of the game it quit.
+    int relaunch(int seed);
     // The server's seed file, or empty for an unseeded server.
     virtual std::string serverSeed() const { return ""; }
     // The server's settings file written before its first start (nothing when empty).
@@ -49,6 +55,13 @@ protected:
 
     TempDir dir;
     ChildProcess game;
+
+private:
+    // Starts the start script over the folders of launch `m_launches`.
+    void launch(int seed);
+    // The save folder and the server's data folder of the current launch.
+    std::string launchFolder(const std::string& base) const;
+    int m_launches = 0;
 };
 
 }  // namespace testing_support
