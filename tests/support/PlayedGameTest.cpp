@@ -107,6 +107,51 @@ bool PlayedGameTest::passEndlessTeachingRuns() {
            send("run_until scene BATTLE_SCENE 5")["met"].asBool();
 }
 
+namespace {
+// Design points of the first start's control layout on the 480 x 270 frame (the tutorial places
+// its stick and attack button at the same points).
+constexpr int kStickX = 90, kStickY = 50;
+constexpr int kAttackX = 390, kAttackY = 50;
+constexpr int kJumpX = 422, kJumpY = 95;
+}  // namespace
+
+std::string PlayedGameTest::playByHand(const std::string& scene, const std::string& finger, double seconds,
+                                       const std::function<void(const Json::Value&)>& each) {
+    send("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+    float pushed = 0;
+    std::string how;
+    for (double t = 0; t < seconds && how.empty(); t += 0.25) {
+        const Json::Value s = send("stage")["stage"];
+        if (!s.isMember("hero")) {
+            how = "left";
+            break;
+        }
+        if (each) each(s);
+        if (s["paused"].asBool() || s["cleared"].asBool())
+            for (const std::string& home : {scene + "/PopupClearResult/victory_box/result_home",
+                                            scene + "/PopupClearWeekDungeon/victory_box/result_home",
+                                            scene + "/PopupDefeat/defeat_home"})
+                if (how.empty() && send("tap_node " + home, true)["ok"].asBool()) how = "home";
+        if (!how.empty()) break;
+        const std::string take = takeOfferedCard(s);
+        if (!take.empty()) {
+            send(take);
+            send("advance 0.25");
+            continue;
+        }
+        const HandMove hand = handMove(s);
+        if (hand.push != pushed) {
+            send("move " + finger + " " + std::to_string(kStickX + hand.push) + " " + std::to_string(kStickY));
+            pushed = hand.push;
+        }
+        if (hand.jump) send("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
+        if (hand.strike) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+        send("advance 0.25");
+    }
+    send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY), true);
+    return how;
+}
+
 const Json::Value* PlayedGameTest::find(const Json::Value& node, const std::string& name) {
     if (node["name"].asString() == name) return &node;
     for (const Json::Value& c : node["children"])

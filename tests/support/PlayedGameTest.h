@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 
 #include "data/generated/TableScales.h"
@@ -50,6 +51,16 @@ protected:
     // From the endless stage's first run: the two teaching runs (each box's answer restarts the
     // stage) and the automatic fight of the next; false when a box or the fight did not come.
     bool passEndlessTeachingRuns();
+    // A player's hands on a stick-and-buttons battle (`scene`: a story stage, a day dungeon, the
+    // tutorial battle) for at most `seconds` of game time, a look at its `stage` section every
+    // 0.25 s (first handed to `each`): the stick (touch `finger`: input during a fade is dropped,
+    // so a touch lifted while the battle fades out stays down) towards the nearest enemy (right
+    // while none is near), the attack button when one is near, a jump first when it flies, the
+    // offered battle card taken; once the battle holds still, home from whichever result shows.
+    // Returns what ended it: "left" (the battle went by itself), "home", or "" when the time ran
+    // out first.
+    std::string playByHand(const std::string& scene, const std::string& finger, double seconds,
+                           const std::function<void(const Json::Value&)>& each = {});
     // The first node named `name` under `node` in a dump's tree, or null.
     static const Json::Value* find(const Json::Value& node, const std::string& name);
 
