@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,14 +75,14 @@ struct Row {
 };
 
 const Row kSpread[] = {
-    {"Stage1_1", Mode::Story, 1, 1},          // a new hero's first stage
-    {"Stage1_5", Mode::Story, 1, 5},          // the first semi-boss
-    {"Stage4_10", Mode::Story, 4, 10},        // a boss among monsters that rise again once
-    {"Stage20_13", Mode::Story, 20, 13},      // late, plain
-    {"Stage21_35", Mode::Story, 21, 35},      // late, a semi-boss among summoners
-    {"Stage22_40", Mode::Story, 22, 40},      // the story's last boss
-    {"WeekBoss4_10", Mode::Week, 4, 10},      // the last week boss at its top difficulty
-    {"GuildBoss2_10", Mode::Guild, 2, 10},    // the last guild boss at its top difficulty
+    {"Stage1_1", Mode::Story, 1, 1},        // a new hero's first stage
+    {"Stage1_5", Mode::Story, 1, 5},        // the first semi-boss
+    {"Stage4_10", Mode::Story, 4, 10},      // a boss among monsters that rise again once
+    {"Stage20_13", Mode::Story, 20, 13},    // late, plain
+    {"Stage21_35", Mode::Story, 21, 35},    // late, a semi-boss among summoners
+    {"Stage22_40", Mode::Story, 22, 40},    // the story's last boss
+    {"WeekBoss4_10", Mode::Week, 4, 10},    // the last week boss at its top difficulty
+    {"GuildBoss2_10", Mode::Guild, 2, 10},  // the last guild boss at its top difficulty
     {"EndlessFloor100", Mode::Endless, 100, 0},
     {"KingdomDragon20", Mode::Kingdom, 20, 0},
     {"DayDungeon0_1", Mode::DayDungeon, 0, 1, false},
@@ -91,6 +92,9 @@ const Row kSpread[] = {
     {"RankedArena50", Mode::Arena, 50, 0, false},
     {"RankedArena99", Mode::Arena, 99, 0, false},
 };
+
+// The row by its name in the test's messages.
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 bool bossScene(const Row& r) { return r.mode == Mode::Week || r.mode == Mode::Guild; }
 bool autoFight(const Row& r) { return bossScene(r) || r.mode == Mode::Endless || r.mode == Mode::Kingdom; }
@@ -106,7 +110,7 @@ std::string heroClass(const Row& r) { return selfFighting(r) ? "C_HERO_PVP" : "C
 
 // What reached the hero, from the battle section's hits_taken.
 struct Hits {
-    double blows = 0;  // melee blows, landed or missed
+    double blows = 0;                                   // melee blows, landed or missed
     double melee = 0, skill = 0, flat = 0, poison = 0;  // the HP each road took
 
     static Hits of(const Json::Value& t) {
@@ -164,8 +168,9 @@ protected:
             case Mode::Endless: return std::min(r.a, table_scales::kTopLevel);
             case Mode::Kingdom: return store()->getXmlGameInt("kingdom_stage", r.a, 2);
             case Mode::DayDungeon:
-                return std::min(store()->getXmlGameInt(eng::stringFormat("thorn_wick_stage_weekdungeon_%02d", r.a + 1), r.b, 15),
-                                table_scales::kTopLevel);
+                return std::min(
+                    store()->getXmlGameInt(eng::stringFormat("thorn_wick_stage_weekdungeon_%02d", r.a + 1), r.b, 15),
+                    table_scales::kTopLevel);
             case Mode::Tower: return std::min(store()->getXmlGameInt("tower_hero", r.a, 4), table_scales::kTopLevel);
             case Mode::Arena: return r.a;
         }
@@ -202,7 +207,9 @@ protected:
             if (u["class"].asString() == cls) return &u;
         return nullptr;
     }
-    static bool isFoe(const Json::Value& u) { return u["type"].asInt() > 9 && !u["die"].asBool() && !u["dead"].asBool(); }
+    static bool isFoe(const Json::Value& u) {
+        return u["type"].asInt() > 9 && !u["die"].asBool() && !u["dead"].asBool();
+    }
     static bool isBoss(const Json::Value& u) {
         const int t = u["type"].asInt();
         return t == 71 || t == 26 || t == 27 || t == 18 || t == 13;
@@ -269,9 +276,12 @@ protected:
             const double now = stage["play_time"].asDouble();
             if (now > last) s.take(send("battle")["battle"], now, now - last);
             last = s.p.time = now;
-            if (stage["cleared"].asBool()) s.p.won = !idle;
-            else if (stage["hero"].isNull() || stage["hero"].asDouble() <= 0) s.p.won = idle;
-            else return false;
+            if (stage["cleared"].asBool())
+                s.p.won = !idle;
+            else if (stage["hero"].isNull() || stage["hero"].asDouble() <= 0)
+                s.p.won = idle;
+            else
+                return false;
             return true;
         };
         if (!idle && r.mode == Mode::DayDungeon) {
@@ -304,13 +314,17 @@ protected:
         const std::string n = std::to_string(r.a), d = std::to_string(r.b);
         switch (r.mode) {
             case Mode::Week: EXPECT_TRUE(send("fight week " + n + " " + d)["ok"].asBool()); return "BOSS_WEEK_SCENE";
-            case Mode::Guild: EXPECT_TRUE(send("fight guild " + n + " " + d + " training")["ok"].asBool()); return "BOSS_GUILD_SCENE";
+            case Mode::Guild:
+                EXPECT_TRUE(send("fight guild " + n + " " + d + " training")["ok"].asBool());
+                return "BOSS_GUILD_SCENE";
             case Mode::Endless:
                 EXPECT_TRUE(send("fight endless " + n)["ok"].asBool());
                 EXPECT_TRUE(met("run_until scene BATTLE_SCENE 5"));
                 EXPECT_TRUE(passEndlessTeachingRuns());
                 return "BATTLE_SCENE";
-            case Mode::Kingdom: EXPECT_TRUE(send("scene push KINGDOM_SCENE " + n)["ok"].asBool()); return "KINGDOM_SCENE";
+            case Mode::Kingdom:
+                EXPECT_TRUE(send("scene push KINGDOM_SCENE " + n)["ok"].asBool());
+                return "KINGDOM_SCENE";
             default: break;
         }
         return "";
@@ -342,7 +356,8 @@ protected:
             s.take(battle, idle ? t - std::max(0.0, from) : t, dt);
             if (idle && !standing && from >= 0) {
                 for (const Json::Value& u : battle["units"])
-                    if (isBoss(u) && std::fabs(u["position"][0].asDouble() - f["hero_x"].asDouble()) < kTouch) standing = true;
+                    if (isBoss(u) && std::fabs(u["position"][0].asDouble() - f["hero_x"].asDouble()) < kTouch)
+                        standing = true;
                 if (standing) send("fight idle");
             }
             const std::string outcome = f["outcome"].asString();
@@ -365,7 +380,9 @@ protected:
             EXPECT_TRUE(send("fight add C_MON_TOWER_HERO")["ok"].asBool());
             opponent = "C_MON_TOWER_HERO";
         } else {
-            for (const char* line : {"server send sync", "server wait 10", "server send pvp_opponent", "server wait 10"}) send(line);
+            for (const char* line :
+                 {"server send sync", "server wait 10", "server send pvp_opponent", "server wait 10"})
+                send(line);
             EXPECT_EQ(send("arena")["arena"]["ranked_slot"].asString(), kBot);
             send("server send pvp_start");
             send("server wait 10");
@@ -408,8 +425,8 @@ struct Rate {
 };
 
 // What the runs measure of the model's rates (story stages and automatic fights).
-std::vector<Rate> measuredRates(const Row& r, const fight_model::Fight& fight, const Outcome& model, const Played& still,
-                                const std::vector<Played>& runs) {
+std::vector<Rate> measuredRates(const Row& r, const fight_model::Fight& fight, const Outcome& model,
+                                const Played& still, const std::vector<Played>& runs) {
     namespace story = fight_model::story;
     namespace automatic = fight_model::automatic;
     std::vector<double> melee, shots, bossSkills, engaged, walking;
@@ -424,11 +441,11 @@ std::vector<Rate> measuredRates(const Row& r, const fight_model::Fight& fight, c
     const double idleSeconds = std::max(1.0, still.time - still.contact);
     const double idleGame = still.contact >= 0 ? still.hits.melee / idleSeconds : 0;
     const double idleModel = model.idleEngaged > 0 ? model.idleFromBlows / model.idleEngaged : 0;
-    const std::pair<const char*, double> idleRate = storyRow ? std::pair{"story::kMonsterStriking", story::kMonsterStriking}
-                                                   : bossScene(r) ? std::pair{"automatic::kWeekBossBlows", automatic::kWeekBossBlows}
-                                                   : r.mode == Mode::Endless
-                                                       ? std::pair{"automatic::kEndlessBossBlows", automatic::kEndlessBossBlows}
-                                                       : std::pair{"automatic::kDragonBlows", automatic::kDragonBlows};
+    const std::pair<const char*, double> idleRate =
+        storyRow                  ? std::pair{"story::kMonsterStriking", story::kMonsterStriking}
+        : bossScene(r)            ? std::pair{"automatic::kWeekBossBlows", automatic::kWeekBossBlows}
+        : r.mode == Mode::Endless ? std::pair{"automatic::kEndlessBossBlows", automatic::kEndlessBossBlows}
+                                  : std::pair{"automatic::kDragonBlows", automatic::kDragonBlows};
     const std::pair<const char*, double> fought =
         storyRow       ? std::pair{"story::kFoughtShare", story::kFoughtShare}
         : bossScene(r) ? std::pair{"automatic::kWeekBossFoughtShare", automatic::kWeekBossFoughtShare}
@@ -442,14 +459,18 @@ std::vector<Rate> measuredRates(const Row& r, const fight_model::Fight& fight, c
         {idleRate.first, idleRate.second, idleMeasured},
         // The blows on the fighting hero, as a share of those the idle run measured.
         {fought.first, fought.second,
-         model.fromBlows > 0 && idleMeasured > 0 ? idleRate.second * fought.second * mean(melee) / model.fromBlows / idleMeasured : 0},
+         model.fromBlows > 0 && idleMeasured > 0
+             ? idleRate.second * fought.second * mean(melee) / model.fromBlows / idleMeasured
+             : 0},
         {striking.first, striking.second, striking.second * model.engaged / mean(engaged)},
         {storyRow ? "story::kRoomLead, kWaveLead, kBossLead (the time no foe stands before the hero, s)"
-                  : "automatic::kBossFightLead, kFightLead, kWaveLead, kBossLead (the time no foe stands before the hero, s)",
+                  : "automatic::kBossFightLead, kFightLead, kWaveLead, kBossLead (the time no foe stands before the "
+                    "hero, s)",
          model.timeToWin - model.engaged, mean(walking)},
     };
     if (!storyRow) return rates;
-    rates.push_back({"story::kFirstRoomLead (the first blow on an idle hero, s)", story::kFirstRoomLead, still.contact});
+    rates.push_back(
+        {"story::kFirstRoomLead (the first blow on an idle hero, s)", story::kFirstRoomLead, still.contact});
     // The foes that strike an idle hero in the model: its first stretch's, at most kAtOnce.
     int first = 0;
     for (const fight_model::Group& g : fight.legs.front().groups) first += g.count;
@@ -465,7 +486,8 @@ std::vector<Rate> measuredRates(const Row& r, const fight_model::Fight& fight, c
                          story::kMonsterShot * story::kShotsFoughtShare * mean(shots) / shooters / measured});
     }
     if (model.fromBossSkills > 0)
-        rates.push_back({"story::kBossSkill", story::kBossSkill, story::kBossSkill * mean(bossSkills) / model.fromBossSkills});
+        rates.push_back(
+            {"story::kBossSkill", story::kBossSkill, story::kBossSkill * mean(bossSkills) / model.fromBossSkills});
     return rates;
 }
 
@@ -491,8 +513,10 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
         fresh = false;
         ASSERT_TRUE(bootToHub());
         if (kit.level > 1) dressKit(kit);
-        if (run == 0) still = play(r, true);
-        else runs.push_back(play(r, false));
+        if (run == 0)
+            still = play(r, true);
+        else
+            runs.push_back(play(r, false));
     }
     EXPECT_EQ(quit(), 0);
 
@@ -507,19 +531,26 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
         return eng::stringFormat("%.0f (%.0f-%.0f)", scale * mean(v), scale * *std::min_element(v.begin(), v.end()),
                                  scale * *std::max_element(v.begin(), v.end()));
     };
-    const auto idleText = [](bool lost, double t) { return lost ? eng::stringFormat("%.0f s", t) : std::string("stands"); };
+    const auto idleText = [](bool lost, double t) {
+        return lost ? eng::stringFormat("%.0f s", t) : std::string("stands");
+    };
     const std::string gameIdle = selfFighting(r) ? "-" : idleText(still.won, still.time);
     const double hp = fight ? fight->hero.hp : 0;
     if (!model) {
-        std::printf("| %s | hero %d | - / %d of %d won | - / %s s | - / %s %% | - / %s | no model yet |\n", r.name, level, won,
-                    static_cast<int>(runs.size()), range(times, 1).c_str(), range(taken, 100).c_str(), gameIdle.c_str());
+        std::printf(
+            "| %s | hero %d | won: - / %d of %d | clear: - / %s s | HP taken: - / %s %% | idle loss: - / %s | no model "
+            "yet |\n",
+            r.name, level, won, static_cast<int>(runs.size()), range(times, 1).c_str(), range(taken, 100).c_str(),
+            gameIdle.c_str());
         return;
     }
     const double modelTaken = model->damageTaken / hp;
-    std::printf("| %s | hero %d | %s / %d of %d won | %.0f s / %s s | %.0f / %s %% | %s / %s |%s\n", r.name, level,
-                model->won ? "won" : "lost", won, static_cast<int>(runs.size()), model->timeToWin, range(times, 1).c_str(),
-                100 * modelTaken, range(taken, 100).c_str(), idleText(model->lostIdle, model->timeToLoseIdle).c_str(),
-                gameIdle.c_str(), r.held ? "" : " not held yet |");
+    std::printf(
+        "| %s | hero %d | won: %s / %d of %d | clear: %.0f s / %s s | HP taken: %.0f / %s %% | idle loss: %s / %s "
+        "|%s\n",
+        r.name, level, model->won ? "yes" : "no", won, static_cast<int>(runs.size()), model->timeToWin,
+        range(times, 1).c_str(), 100 * modelTaken, range(taken, 100).c_str(),
+        idleText(model->lostIdle, model->timeToLoseIdle).c_str(), gameIdle.c_str(), r.held ? "" : " not held yet |");
     if (!selfFighting(r))
         for (const Rate& rate : measuredRates(r, *fight, *model, still, runs))
             std::printf("|   | %s | model %.3f | measured %.3f |\n", rate.name.c_str(), rate.model, rate.measured);
