@@ -136,7 +136,7 @@ void C_MON_TEST::setUnit(eng::Node* layer, eng::Vec2 position, eng::Vec2 homePos
     // C14..C16.
     m_dMaxHp = m_dHp;
     m_dMaxMp = m_dMp;
-    m_isReviveOnce = id >= 37 && id <= 42;
+    m_isReviveOnce = revivesOnce(id);
     m_isDeathBurst = id == 50 || id == 121 || id == 122 || id == 129 || id == 130;
     m_isEnrageReady = id >= 109 && id <= 116;
     setStatBackup();

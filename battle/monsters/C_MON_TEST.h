@@ -13,6 +13,8 @@
 class C_MON_TEST : public C_STAGE_ENEMY {
 public:
     C_MON_TEST();
+    // The ids that rise again once, at half their HP, and pay their rewards at both deaths.
+    static bool revivesOnce(int monsterId) { return monsterId >= 37 && monsterId <= 42; }
 
     // --- States
     bool updateIdleState(float dt) override;

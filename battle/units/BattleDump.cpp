@@ -20,6 +20,7 @@
 #include "battle/units/copies/C_ARENA_FIGHTER.h"
 #include "battle/units/C_WORLDBOSS_SKILLMGR.h"
 #include "engine/anim/SkeletonNode.h"
+#include "engine/harness/CommandChannel.h"
 #include "engine/harness/SceneDump.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
@@ -97,6 +98,10 @@ Json::Value unitJson(C_UNIT* u) {
         hits["skill"] = t.skill;
         hits["flat"] = t.flat;
         hits["poison"] = t.poison;
+        hits["melee_damage"] = t.meleeDamage;
+        hits["skill_damage"] = t.skillDamage;
+        hits["flat_damage"] = t.flatDamage;
+        hits["poison_damage"] = t.poisonDamage;
         v["hits_taken"] = hits;
     }
     if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) {
@@ -217,4 +222,12 @@ Json::Value battleDumpJson() {
     return out;
 }
 
-void installBattleDump() { eng::SceneDump::instance().addSection("battle", [] { return battleDumpJson(); }); }
+void installBattleDump() {
+    eng::SceneDump::instance().addSection("battle", [] { return battleDumpJson(); });
+    // The section alone, for plays that sample a fight often without the whole scene tree.
+    eng::CommandChannel::instance().registerCommand("battle", "", [](const std::vector<std::string>& a, Json::Value& r) {
+        if (!a.empty()) return std::string("takes no arguments");
+        r["battle"] = battleDumpJson();
+        return std::string();
+    });
+}

@@ -55,9 +55,10 @@ public:
     bool setThornHit(double damage) override;
     // What reached the hero so far, by road (the battle dump shows it): melee blows that landed,
     // those whose cut left only the 1 % floor, those that missed, skills, projectiles and touches,
-    // poison ticks.
+    // poison ticks; and the HP each road took.
     struct HitsTaken {
         int melee = 0, meleeAtFloor = 0, meleeMissed = 0, skill = 0, flat = 0, poison = 0;
+        double meleeDamage = 0, skillDamage = 0, flatDamage = 0, poisonDamage = 0;
     };
     const HitsTaken& hitsTaken() const { return m_hitsTaken; }
 

@@ -128,6 +128,7 @@ bool C_PLAYER_HERO::setHit(double dmg, C_UNIT* attacker, int) {
             damage *= C_BLOW_ROLLS::criticalFactor(attacker->getCrtDmg(), m_fCrtDmgDef);
         }
         m_dHp -= damage;
+        m_hitsTaken.meleeDamage += damage;
         play("sounds/hit1.mp3");
         if (critical) play("sounds/mon_hit_critical.mp3");
         showDamage(damage, critical);
@@ -161,6 +162,7 @@ bool C_PLAYER_HERO::setSkillHit(double dmg, int variant, float, int monsterId, e
     C_UNIT* target = getTargetUnit();
     const double damage = C_BLOW_ROLLS::heroSkillDamage(dmg, m_fDefMagic, target ? target->getPenMagic() : 0);
     ++m_hitsTaken.skill;
+    m_hitsTaken.skillDamage += damage;
     m_dHp -= damage;
     play("sounds/hit1.mp3");
     showDamage(damage, false);
@@ -221,6 +223,7 @@ bool C_PLAYER_HERO::takeFlatHit(double dmg, float defence, float penetration) {
     setIsHit(true);
     ++m_hitsTaken.flat;
     const double damage = C_BLOW_ROLLS::monsterMeleeDamage(dmg, defence, penetration);
+    m_hitsTaken.flatDamage += damage;
     m_dHp -= damage;
     if (m_dHp <= 0) setDie();
     showDamage(damage, false);
@@ -248,6 +251,7 @@ bool C_PLAYER_HERO::setPoisonHit(double dmg) {
     play("sounds/hit1.mp3");
     setIsHit(true);
     ++m_hitsTaken.poison;
+    m_hitsTaken.poisonDamage += dmg;
     m_dHp -= dmg;
     if (m_dHp <= 0) setDie();
     showDamage(dmg, false);

@@ -255,7 +255,7 @@ Json::Value fightSection() {
 
 bool isAutoFightCommand(const std::string& what) {
     return what == "week" || what == "guild" || what == "endless" || what == "state" || what == "raid" ||
-           what == "worldboss" || what == "action_raid";
+           what == "worldboss" || what == "action_raid" || what == "idle";
 }
 
 std::string autoFightCommand(const Args& a, Json::Value& r) {
@@ -265,6 +265,14 @@ std::string autoFightCommand(const Args& a, Json::Value& r) {
     if (a[0] == "endless") return endless(a, r);
     if (a[0] == "action_raid") return actionRaid(a, r);
     if (a.size() != 1) return "takes no arguments";
+    if (a[0] == "idle") {
+        // The running automatic fight's hero stands idle from here on.
+        C_AUTO_BATTLE_SCENE* f = runningAutoFight();
+        if (!f || !f->isStarted()) return "no automatic fight runs";
+        f->standIdle();
+        r["fight"] = fightSection();
+        return {};
+    }
     r["fight"] = fightSection();
     return {};
 }

@@ -327,6 +327,12 @@ C_UNIT* C_AUTO_BATTLE_SCENE::createBoss() {
 
 void C_AUTO_BATTLE_SCENE::driveHero(float) { C_BATTLE_PARTY::drive(m_pHero.get(), kGround, kReach, kCloseIn); }
 
+void C_AUTO_BATTLE_SCENE::standIdle() {
+    for (auto fn : {&C_AUTO_BATTLE_SCENE::driveHero, &C_AUTO_BATTLE_SCENE::autoPotion, &C_AUTO_BATTLE_SCENE::autoSkill})
+        unschedule(fn);
+    m_bDriving = false;
+}
+
 bool C_AUTO_BATTLE_SCENE::settleClear(const char* logLine) {
     if (heroDying() || C_UNITMGR::init()->getMon()) return false;
     unschedule(&C_AUTO_BATTLE_SCENE::checkClear);

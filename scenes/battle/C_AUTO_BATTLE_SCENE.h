@@ -139,6 +139,9 @@ public:
     virtual eng::Scene* freshScene() const = 0;
     // The hero's own fighting: run in, face the monster ahead, attack it in reach or close in.
     void driveHero(float);
+    // From now on the hero stands where it is: no driving, automatic skill or potion (what a
+    // fight does to a hero that never strikes, for the command channel).
+    void standIdle();
 
     // The results: the clear (banner at once, popup 2.5 s later) and the defeat (banner, popup
     // 1 s later), each after a save; the result popup (44) offers home (tag 1) and the bonus (4).

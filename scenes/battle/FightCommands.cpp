@@ -773,7 +773,7 @@ void installFightCommands() {
         "start|add C_HERO|C_HERO_01|C_HERO_COPY [NUMBER] [at X Y] [type=N] | "
         "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
         "mp CLASS N | hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | "
-        "endless [STAGE] | state",
+        "endless [STAGE] | idle | state",
         fight);
     installAutoFightDump();
 }

@@ -37,10 +37,11 @@ TEST_F(BattleDump, ListsEveryRegistryInOrderWithTheClock) {
 
 TEST(BattleDumpEndToEnd, TheTitleStillComesAndTheSectionIsThereEmpty) {
     testing_support::TempDir dir;
-    const std::string cmd = "printf 'advance 3\\ndump-json\\nquit\\n' | " + testing_support::gameExecutable() +
-                            " --headless --fake-network --writable " + dir.path() + " --commands - 2>/dev/null";
+    const std::string cmd = "printf 'advance 3\\ndump-json\\nbattle\\nbattle now\\nquit\\n' | " +
+                            testing_support::gameExecutable() + " --headless --fake-network --writable " + dir.path() +
+                            " --commands - 2>/dev/null";
     const auto lines = testing_support::jsonObjectLines(testing_support::runShell(cmd).out);
-    ASSERT_GE(lines.size(), 2u);
+    ASSERT_GE(lines.size(), 4u);
     const Json::Value& dump = lines[1]["dump"];
     EXPECT_FALSE(dump["stack"].empty()) << "the title runs";
     const Json::Value& b = dump["sections"]["battle"];
@@ -50,6 +51,9 @@ TEST(BattleDumpEndToEnd, TheTitleStillComesAndTheSectionIsThereEmpty) {
         EXPECT_TRUE(b[list].isArray() && b[list].empty()) << list;
     EXPECT_FLOAT_EQ(b["time_scale"].asFloat(), 1.0f);
     EXPECT_FLOAT_EQ(b["normal_speed"].asFloat(), 1.0f);
+    // The command gives the section alone, and takes no arguments.
+    EXPECT_EQ(lines[2]["battle"], b);
+    EXPECT_FALSE(lines[3]["ok"].asBool());
 }
 
 }  // namespace

@@ -138,6 +138,40 @@ TEST_F(HeroHits, ASecondStunLastsAsLongAsTheFirstGaveIt) {
     EXPECT_NEAR(frames / 60.0, 1.5, 2.0 / 60);
 }
 
+// Each road a hit reaches the hero by counts the HP it took, and only that road: what the battle
+// dump's hits_taken shows of a fight.
+TEST_F(HeroHits, EachRoadOfHitsCountsTheHpItTook) {
+    using Hits = C_PLAYER_HERO::HitsTaken;
+    struct Case {
+        const char* road;
+        bool (*hit)(Warrior*, Monster*);
+        double Hits::*damage;
+    };
+    const Case cases[] = {
+        {"melee", [](Warrior* w, Monster* m) { return w->setHit(300, m, 0); }, &Hits::meleeDamage},
+        {"skill", [](Warrior* w, Monster*) { return w->setSkillHit(300, 0, 0, 11, nullptr); }, &Hits::skillDamage},
+        {"projectile", [](Warrior* w, Monster*) { return w->setBulletHit(300, 0); }, &Hits::flatDamage},
+        {"touch", [](Warrior* w, Monster*) { return w->setTouchHit(300); }, &Hits::flatDamage},
+        {"poison", [](Warrior* w, Monster*) { return w->setPoisonHit(300); }, &Hits::poisonDamage},
+    };
+    for (const Case& c : cases) {
+        Warrior* w = warrior();
+        w->m_dHp = w->m_dMaxHp = 1e6;
+        w->m_fDef = 20;
+        w->m_fDefMagic = 10;
+        w->m_fDod = 0;
+        w->m_fEffectResistance = 0;
+        Monster* m = monster(120);
+        m->setAttackerStats(1000, 0, 0, 0);
+        ASSERT_TRUE(c.hit(w, m)) << c.road;
+        const Hits& t = w->hitsTaken();
+        EXPECT_GT(t.*c.damage, 0) << c.road;
+        EXPECT_NEAR(t.*c.damage, 1e6 - w->m_dHp, 1e-6) << c.road;
+        EXPECT_NEAR(t.meleeDamage + t.skillDamage + t.flatDamage + t.poisonDamage, 1e6 - w->m_dHp, 1e-6)
+            << c.road << ": no other road counts it";
+    }
+}
+
 TEST_F(HeroHits, EffectResistanceTurnsAwayStunsAndPoisonTicks) {
     Warrior* w = warrior();
     w->m_fEffectResistance = 100;  // 100 x 1000 beats every roll below 100000

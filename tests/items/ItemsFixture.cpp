@@ -1,41 +1,22 @@
 #include "tests/items/ItemsFixture.h"
 
-#include "core/C_SETTINGS.h"
 #include "engine/core/Random.h"
+#include "tests/support/TableStore.h"
 
 namespace items_test {
 
 void ItemsFixture::SetUp() {
     EngineFixture::SetUp();
-    C_SETTINGS::init()->resetOverrides();
-    testing_support::TableOverrides::loadShippedOnce();
-    C_ITEM_MGR::release();
-    C_STONE_MGR::release();
-    C_DATA_MANAGER::release();
-    C_JSON_MGR::release();
-    C_JSON_MGR* j = C_JSON_MGR::init();
-    j->readJson(false);
-    j->readTimeJson();
-    dm = C_DATA_MANAGER::init();
-    dm->initDataAll();
-    im = C_ITEM_MGR::init();
-    sm = C_STONE_MGR::init();
+    testing_support::TableStore::open();
+    dm = C_DATA_MANAGER::getInstance();
+    im = C_ITEM_MGR::getInstance();
+    sm = C_STONE_MGR::getInstance();
     eng::lockRandomSeed(1);
 }
 
 void ItemsFixture::TearDown() {
-    if (im) {
-        im->removeAll();
-        im->removeInGameDataAll();
-        im->removePacakgeItemAll();
-        im->removePvpItemAll();
-    }
-    C_ITEM_MGR::release();
-    C_STONE_MGR::release();
-    C_DATA_MANAGER::release();
-    C_JSON_MGR::release();
+    testing_support::TableStore::close();
     m_tables.restoreAll();
-    C_SETTINGS::init()->resetOverrides();
     EngineFixture::TearDown();
 }
 

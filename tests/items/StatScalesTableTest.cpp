@@ -21,6 +21,7 @@
 #include "state/C_HERO_TOTALS.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/KitHero.h"
+#include "tests/support/StageFight.h"
 
 namespace items_test {
 namespace {
@@ -35,19 +36,15 @@ constexpr int kRolls = 1000;       // every roll is rand() % 1000
 // The stat-point slot each stat takes its points from (the stat sums' factors).
 enum Slot { STR = 0, CON = 1, DEX = 2, INT = 3, WIZ = 4, LUC = 5 };
 
-// What the hero fights with, as the stat sums give it.
-struct Hero {
-    double def = 0, magicDef = 0, dod = 0, crt = 0, crtDef = 0, crtDmg = 0, crtDmgDef = 0, pen = 0, acc = 0,
-           atkMax = 0, resistance = 0;
-    // The combat power the server counts for the totals the game reports.
+// What the hero fights with, as the stat sums give it (the kit hero's reader), and the combat
+// power the server counts for the totals the game reports.
+struct Hero : testing_support::HeroTotals {
     double power = 0;
 };
 
-// A fighter on the other side: a monster row of "monster_stat" or an arena bot's copy.
-struct Foe {
-    double hp = 0, atk = 0, def = 0, magicDef = 0, dod = 0, crt = 0, crtDef = 0, crtDmgDef = 0, pen = 0,
-           magicPen = 0, acc = 0;
-};
+// A fighter on the other side, as the fight model reads it: a monster of a "monster_stat" row or
+// an arena bot's copy.
+using Foe = fight_model::Fighter;
 
 class StatScalesTableTest : public ItemsFixture {
 protected:
@@ -119,59 +116,21 @@ protected:
     }
 
     Hero hero() {
-        dm->setStateAll(0);
         Hero h;
-        h.def = dm->getDEF(0);
-        h.magicDef = dm->getMagicDEF(0);
-        h.dod = dm->getDOD(0);
-        h.crt = dm->getCRTP(0);
-        h.crtDef = dm->getCRTP_DEF(0);
-        h.crtDmg = dm->getCrtDmg(0);
-        h.crtDmgDef = dm->getCrtDmg_DEF(0);
-        h.pen = dm->getPEN(0);
-        h.acc = dm->getACC(0);
-        h.atkMax = dm->getATK_Max(0);
-        h.resistance = dm->getEffectResistance(0);
+        static_cast<testing_support::HeroTotals&>(h) = testing_support::KitHero::totals();
         h.power = srv::PlayerTotals::power(C_HERO_TOTALS::of(*dm, 0));
         return h;
     }
 
-    // The monsters of the level's stage read the level's row; its boss grows as a stage boss does
-    // (20 times the HP).
-    Foe monster(int level) {
-        auto c = [&](int col) { return dm->getXmlGameDouble("monster_stat", level, col); };
-        Foe f;
-        f.atk = c(3);
-        f.crt = c(5);
-        f.pen = c(7);
-        f.magicPen = c(8);
-        f.acc = c(9);
-        f.hp = c(11);
-        f.def = c(12);
-        f.magicDef = c(13);
-        f.dod = c(14);
-        f.crtDef = c(15);
-        f.crtDmgDef = c(16);
-        return f;
-    }
+    // The monsters of the level's stage read the level's row (the stage's boss grows as a stage
+    // boss does: 20 times the HP).
+    static Foe monster(int level) { return fight_model::stageMonster(level, 0); }
     // The arena bot of the level, as the server makes one for an opponent list.
     static Foe bot(int level) {
         srv::CopySource src;
         src.level = level;
         src.powerMax = src.powerNow = 400.0 * level;
-        const Json::Value c = srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src));
-        Foe f;
-        f.hp = c["hp"].asDouble();
-        f.atk = c["atk_max"].asDouble();
-        f.def = c["def"].asDouble();
-        f.magicDef = c["def_magic"].asDouble();
-        f.dod = c["dod"].asDouble();
-        f.crt = c["crt"].asDouble();
-        f.crtDef = c["crt_def"].asDouble();
-        f.crtDmgDef = c["crt_dmg_def"].asDouble();
-        f.pen = c["pen"].asDouble();
-        f.acc = c["acc"].asDouble();
-        return f;
+        return fight_model::arenaCopy(srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src)));
     }
 
     // A stage whose waves are of monster level `level`, to name in the messages.
@@ -244,7 +203,7 @@ struct BestCase {
 };
 const BestCase kBest[] = {
     {"defence", DEFENCE, CON, [](const Hero& h) { return h.def; }},
-    {"magic defence", MAGIC_DEFENCE, WIZ, [](const Hero& h) { return h.magicDef; }},
+    {"magic defence", MAGIC_DEFENCE, WIZ, [](const Hero& h) { return h.defMagic; }},
     {"dodge", DODGE, DEX, [](const Hero& h) { return h.dod; }},
     {"crit chance", CRIT, LUC, [](const Hero& h) { return h.crt; }},
     {"effect resistance", RESISTANCE, LUC, [](const Hero& h) { return h.resistance; }},
@@ -263,13 +222,13 @@ TEST_F(StatScalesTableTest, TheKitOfTheHerosLevelKeepsAFightAFight) {
         if (std::getenv("THORNWICK_STAT_FIGURES"))
             std::printf("level %2d: def %.2f mdef %.2f dod %.2f crt %.2f res %.2f pen %.2f acc %.2f atk %.0f crtdmg %.1f"
                         " | monster hp %.0f def %.1f crtdmgdef %.1f\n",
-                        level, h.def, h.magicDef, h.dod, h.crt, h.resistance, h.pen, h.acc, h.atkMax, h.crtDmg, mon.hp,
+                        level, h.def, h.defMagic, h.dod, h.crt, h.resistance, h.pen, h.acc, h.atkMax, h.crtDmg, mon.hp,
                         mon.def, mon.crtDmgDef);
         // At least a quarter of a blow reaches the hero, from a monster's blow or skill and from
         // the bot's blow.
         EXPECT_GE(C_BLOW_ROLLS::heroMeleeDamage(1000, float(h.def), float(mon.pen)), 250) << "defence " << h.def;
-        EXPECT_GE(C_BLOW_ROLLS::heroSkillDamage(1000, float(h.magicDef), float(mon.magicPen)), 250)
-            << "magic defence " << h.magicDef;
+        EXPECT_GE(C_BLOW_ROLLS::heroSkillDamage(1000, float(h.defMagic), float(mon.penMagic)), 250)
+            << "magic defence " << h.defMagic;
         EXPECT_GE(C_BLOW_ROLLS::fighterMeleeDamage(1000, float(h.def), float(arena.pen), kFighterMeleeFloor), 250);
         // At least a third of the blows land.
         EXPECT_GE(heroLandedRolls(float(mon.acc), float(h.dod)), kRolls / 3) << "dodge " << h.dod;
@@ -306,7 +265,7 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingStopsShortOfEveryLimit) {
             const Foe mon = monster(level), arena = bot(level);
             if (std::getenv("THORNWICK_STAT_FIGURES"))
                 std::printf("best %-18s level %2d: %7.2f  (monster pen %.2f mpen %.2f acc %.2f crtdef %.0f; bot pen %.2f acc %.2f)\n",
-                            c.name, level, c.stat(h), mon.pen, mon.magicPen, mon.acc, mon.crtDef, arena.pen, arena.acc);
+                            c.name, level, c.stat(h), mon.pen, mon.penMagic, mon.acc, mon.crtDef, arena.pen, arena.acc);
             // Every limit is a roll or a cut that the next point no longer moves.
             if (c.limit == DEFENCE) {
                 EXPECT_GT(C_BLOW_ROLLS::heroMeleeDamage(1000, float(h.def), float(mon.pen)), 1000 * 0.01)
@@ -315,8 +274,8 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingStopsShortOfEveryLimit) {
                           1000 * kFighterMeleeFloor)
                     << "defence " << h.def << " bot penetration " << arena.pen;
             } else if (c.limit == MAGIC_DEFENCE) {
-                EXPECT_GT(C_BLOW_ROLLS::heroSkillDamage(1000, float(h.magicDef), float(mon.magicPen)), 1)
-                    << "magic defence " << h.magicDef;
+                EXPECT_GT(C_BLOW_ROLLS::heroSkillDamage(1000, float(h.defMagic), float(mon.penMagic)), 1)
+                    << "magic defence " << h.defMagic;
             } else if (c.limit == DODGE) {
                 EXPECT_GT(C_BLOW_ROLLS::heroLandsUpTo(float(mon.acc), float(h.dod)), 0)
                     << "dodge " << h.dod << " accuracy " << mon.acc;

@@ -166,6 +166,31 @@ TEST_F(AutoBattleTest, TheHeroAttacksInReachAndClosesInOtherwise) {
     }
 }
 
+// A hero left standing idle (the command channel's `fight idle`): the scene drives it no more,
+// with the boss in its reach; a driven one strikes it.
+TEST_F(AutoBattleTest, AHeroLeftIdleStandsWithTheBossInReach) {
+    for (bool idle : {false, true}) {
+        dm->setAutoType(2);
+        enterWeek();
+        advance(3.0);
+        StageUnit* h = heroUnit();
+        StageUnit* b = bossUnit();
+        ASSERT_TRUE(h && b);
+        if (idle) fight->standIdle();
+        EXPECT_EQ(fight->isDriving(), !idle);
+        b->getSprite()->stopAllActions();
+        h->getSprite()->stopAllActions();
+        h->setX(200);
+        b->setX(250);
+        const int attacks = h->attacks;
+        advance(5.0);
+        EXPECT_EQ(h->attacks > attacks, !idle) << (idle ? "idle" : "driven");
+        EXPECT_EQ(fight->getOutcome(), 0) << "the fight goes on";
+        eng::Director::getInstance()->popScene();
+        step(2);
+    }
+}
+
 TEST_F(AutoBattleTest, TheBossFallingIsAClearAndTheDriverStops) {
     enterWeek();
     advance(3.0);

@@ -12,18 +12,11 @@
 #include <vector>
 
 #include "tests/support/CommandSession.h"
-#include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
 namespace {
 
 using testing_support::CommandSession;
-
-// Design points of the first start's control layout on the 480 x 270 frame (the tutorial places
-// its stick and attack button at the same points).
-constexpr int kStickX = 90, kStickY = 50;
-constexpr int kAttackX = 390, kAttackY = 50;
-constexpr int kJumpX = 422, kJumpY = 95;
 
 class DungeonTutorialEndToEnd : public testing_support::PlayedGameTest {
 protected:
@@ -39,47 +32,6 @@ protected:
         std::vector<std::string> out;
         for (const Json::Value& l : tree["stack_layers"]) out.push_back(l.asString());
         return out;
-    }
-    // A player's hands for at most `seconds` of game time: the stick (touch `finger`: input during
-    // a fade is dropped, so a touch lifted while the battle fades out stays down) towards the nearest enemy
-    // (right while none is near), the attack button when one is near, a jump first when it flies;
-    // once the battle holds still, home from whichever result shows. Returns what ended it:
-    // "left" (the battle went by itself), "home", or "" when the time ran out first.
-    std::string fight(const std::string& scene, const std::string& finger, double seconds) {
-        send("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
-        float pushed = 0;
-        std::string how;
-        for (double t = 0; t < seconds && how.empty(); t += 0.25) {
-            const Json::Value s = stage();
-            if (!s.isMember("hero")) {
-                how = "left";
-                break;
-            }
-            if (s["paused"].asBool() || s["cleared"].asBool())
-                for (const std::string& home : {scene + "/PopupClearResult/victory_box/result_home",
-                                                scene + "/PopupClearWeekDungeon/victory_box/result_home",
-                                                scene + "/PopupDefeat/defeat_home"})
-                    if (how.empty() && send("tap_node " + home, true)["ok"].asBool()) how = "home";
-            if (!how.empty()) break;
-            const std::string take = testing_support::takeOfferedCard(s);
-            if (!take.empty()) {
-                send(take);
-                send("advance 0.25");
-                continue;
-            }
-            const testing_support::HandMove hand = testing_support::handMove(s);
-            const float dx = hand.push;
-            const bool strike = hand.strike, jump = hand.jump;
-            if (dx != pushed) {
-                send("move " + finger + " " + std::to_string(kStickX + dx) + " " + std::to_string(kStickY));
-                pushed = dx;
-            }
-            if (jump) send("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
-            if (strike) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
-            send("advance 0.25");
-        }
-        send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY), true);
-        return how;
     }
 };
 
@@ -106,7 +58,7 @@ TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
     EXPECT_FALSE(send("save_file is_intro_tutorial")["values"]["is_intro_tutorial"].asBool());
 
     // Death ends the tutorial by itself; a clear or time over ends it through its result's home.
-    const std::string tutorialEnd = fight("INTRO_BATTLE_SCENE", "1", 330);
+    const std::string tutorialEnd = playByHand("INTRO_BATTLE_SCENE", "1", 330);
     EXPECT_FALSE(tutorialEnd.empty()) << CommandSession::text(stage());
     ASSERT_TRUE(met("run_until scene Loading_Scene 10")) << tutorialEnd;
     ASSERT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
@@ -128,7 +80,7 @@ TEST_F(DungeonTutorialEndToEnd, TheTutorialThenADayDungeonFromTheHub) {
     ASSERT_EQ(boss["enemies"].size(), 1u) << CommandSession::text(boss);
     EXPECT_DOUBLE_EQ(boss["enemies"][0][0].asDouble(), 830) << "the week dragon";
 
-    const std::string dungeonEnd = fight("DAY_DUNGEON_SCENE", "2", 330);
+    const std::string dungeonEnd = playByHand("DAY_DUNGEON_SCENE", "2", 330);
     EXPECT_EQ(dungeonEnd, "home") << "the day dungeon ends in its victory or its defeat";
     send("advance 2");
     EXPECT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));
@@ -146,7 +98,7 @@ TEST_F(DungeonTutorialEndToEnd, ADayDungeonClearsGoldAndStonesReachTheSave) {
     send("dungeon_enter 0 1");
     ASSERT_TRUE(met("run_until scene DAY_DUNGEON_SCENE 5"));
     send("advance 4");
-    const std::string end = fight("DAY_DUNGEON_SCENE", "2", 330);
+    const std::string end = playByHand("DAY_DUNGEON_SCENE", "2", 330);
     ASSERT_EQ(end, "home");
     send("advance 2");
     ASSERT_EQ(layers(), (std::vector<std::string>{"LOBBY_SCENE_01"}));

@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "data/generated/TableScales.h"
-#include "state/C_DATA_MANAGER.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
@@ -104,25 +102,7 @@ constexpr int kArenaLevel = 99;
 class RankedArenaEndToEnd : public SideModesEndToEnd {
 protected:
     std::string serverSeed() const override {
-        const table_scales::Kit& k = table_scales::kitOf(kArenaLevel);
-        C_POWER_INPUT in;
-        in.HP = k.hp;
-        in.ATK_Min = k.atkMin;
-        in.ATK_Max = k.atkMax;
-        in.MAGIC = k.atkMagic;
-        in.DEF = k.def;
-        in.MagicDEF = k.defMagic;
-        in.CRTP = k.crt;
-        in.CrtDmg = k.crtDmg;
-        in.PEN = k.pen;
-        in.ACC = k.acc;
-        in.DOD = k.dod;
-        in.CRTP_DEF = k.crtDef;
-        in.CrtDmg_DEF = k.crtDmgDef;
-        const std::string file = dir.file("arena_bot.json");
-        std::ofstream(file) << R"({"bots": [{"name": "Sparring_Peer", "level": )" << kArenaLevel
-                            << R"(, "power_max": )" << static_cast<long long>(C_DATA_MANAGER::calcAttackPower(in)) << "}]}\n";
-        return file;
+        return testing_support::writeArenaBotSeed(dir.file("arena_bot.json"), "Sparring_Peer", kArenaLevel);
     }
     std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
 };

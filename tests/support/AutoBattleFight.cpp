@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "state/C_DATA_MANAGER.h"
+#include "tests/support/FightRates.h"
 #include "tests/support/StageFight.h"
 
 namespace fight_model {
@@ -18,44 +19,32 @@ C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
 double cell(const std::string& table, int row, int column) { return store()->getXmlGameDouble(table, row, column); }
 int cellInt(const std::string& table, int row, int column) { return store()->getXmlGameInt(table, row, column); }
 
-// --- The hero of an automatic fight, measured on the real game's week-boss, endless and kingdom
-// fights against the hero of the story (its blows and skills, StageFight.cpp): a foe stands in
-// front of it, so it strikes more of the time than on a stage's walk; but a week or guild boss,
-// whose blows and skill attacks come one after another without a pause, holds its blows back to
-// about 0.62 of that (measured: the hero's damage a second on those bosses, beside the endless
-// boss's, the dragon's and the mobs').
-constexpr double kStrikingOverStory = 1.25, kHeldBackByBoss = 0.62;
-// Its three skill buttons take the quick bar's skills in turn; the auto mode looks at one ready
-// button a second, only while the hero is engaged, and a cast's strikes mostly meet the foe in
-// front. (The auto mode casts skill 3 as a healing skill, only once the HP missing is more than
-// its effect would heal; the warrior's skill 3 is a slash, so it strikes then and heals nothing.)
+// --- The hero of an automatic fight: its three skill buttons take the quick bar's skills in
+// turn; the auto mode looks at one ready button a second, only while the hero is engaged, and a
+// cast's strikes mostly meet the foe in front. (The auto mode casts skill 3 as a healing skill,
+// only once the HP missing is more than its effect would heal; the warrior's skill 3 is a slash,
+// so it strikes then and heals nothing.)
 constexpr int kAutoSlots = 3;
 constexpr double kAutoPick = 1.5;
-constexpr double kSkillStrikes = 0.34;
-// Its regeneration: HP x (HP regeneration x 0.1 + 0.02) every 10 s.
-constexpr double kRegenBase = 0.02, kRegenScale = 0.1, kRegenEvery = 10;
 
 // --- The foes' blows on a hero that stands idle. A field mob's attack lasts 1.0 to 2.2 s (the
 // kingdom's 1.0 to 2.1 s), one blow each; a week or guild boss strikes for 1 s and, every 2 s,
 // flips a coin between striking and a two-second skill attack; the other bosses stand 1 s before
-// each choice, then strike for 1.0 to 2.2 s (the tower boss to 1.9 s) or cast for 2 s.
+// each choice, then strike for 1.0 to 2.2 s (the tower boss to 1.9 s) or cast for 2 s (their
+// rates: automatic::kWeekBossBlows, kEndlessBossBlows, kDragonBlows). The bosses' five-strike
+// skill areas fall on the line above the fighters' (the rules place them at a height of 120 while
+// everyone fights on the line at 260): they never reach the hero, so a boss's blows are all its
+// threat.
 constexpr double kMobBlows = 1 / 1.6, kKingdomMobBlows = 1 / 1.55;
-constexpr double kWeekBossBlows = 0.5, kOtherBossBlows = 0.15;
-// The bosses' five-strike skill areas fall on the line above the fighters' (the rules place them
-// at a height of 120 while everyone fights on the line at 260): measured, they never reach the
-// hero, so a boss's blows are all its threat.
-// Before a hero that fights back they strike less often (measured: a week or guild boss about
-// 0.55 of its blows on an idle hero, the mobs and the other bosses about 0.9).
-constexpr double kWeekBossFoughtShare = 0.55, kFoughtShare = 0.9;
 
-// --- The leads, measured: the boss scenes' boss strikes its first blow some 6.5 s into the fight;
-// the waves start 1.6 s in, and a wave starts some 1.7 s before its mob reaches the hero; the boss
-// wave waits 0.75 s (the kingdom's 1 s) and its boss walks in from further out; a special skill
-// stands its caster 2 s in its skill attack.
-constexpr double kBossFightLead = 6.5, kFightLead = 1.6, kWaveLead = 1.7, kBossLead = 3.5, kSpecialSkillLead = 2;
+// A special skill stands its caster 2 s in its skill attack.
+constexpr double kSpecialSkillLead = 2;
 constexpr int kWaves = 10;
 // The special skill summons 1 to 3 mobs.
 constexpr double kSummons = 2;
+
+// The measured rates (FightRates.h).
+using namespace automatic;
 
 struct BossTable {
     const char* table;
@@ -68,10 +57,10 @@ BossTable bossTable(BossKind k) {
     switch (k) {
         case BossKind::Week: return {"boss_week", 49, nullptr, kWeekBossBlows, false};
         case BossKind::Guild: return {"boss_guild", 49, nullptr, kWeekBossBlows, false};
-        case BossKind::Endless: return {"infinity_boss_stage", 48, nullptr, kOtherBossBlows, false};
-        case BossKind::Dragon: return {"dragon", 46, "infinity_boss_stage", kOtherBossBlows, true};
-        case BossKind::TowerBoss: return {"tower_boss", 48, nullptr, kOtherBossBlows, false};
-        case BossKind::TowerDragon: return {"tower_dragon", 46, "infinity_boss_stage", kOtherBossBlows, true};
+        case BossKind::Endless: return {"infinity_boss_stage", 48, nullptr, kEndlessBossBlows, false};
+        case BossKind::Dragon: return {"dragon", 46, "infinity_boss_stage", kDragonBlows, true};
+        case BossKind::TowerBoss: return {"tower_boss", 48, nullptr, kEndlessBossBlows, false};
+        case BossKind::TowerDragon: return {"tower_dragon", 46, "infinity_boss_stage", kDragonBlows, true};
     }
     return {"boss_week", 49, nullptr, kWeekBossBlows, false};
 }
@@ -130,7 +119,7 @@ Fight autoFight(const Fighter& hero) {
     Fight f;
     f.hero = hero;
     f.foughtShare = kFoughtShare;
-    f.atOnce = 4;
+    f.atOnce = kAtOnce;
     return f;
 }
 
@@ -169,7 +158,6 @@ Fighter autoHero(const testing_support::HeroTotals& h) {
     Fighter f = heroOf(h);
     f.blowsPerSecond *= kStrikingOverStory;
     f.skillPerSecond = quickBarSkillsPerSecond(h.magic, kAutoSlots, kSkillStrikes, kAutoPick);
-    f.regenPerSecond = h.hp * (h.hpRegen * kRegenScale + kRegenBase) / kRegenEvery;
     return f;
 }
 
@@ -207,6 +195,7 @@ Fighter tableBoss(BossKind k, int row) {
     f.penMagic = c(t.penMagicColumn);
     f.blowsPerSecond = t.blows;
     f.skillPerSecond = 0;
+    f.boss = true;
     return f;
 }
 
@@ -280,6 +269,9 @@ Outcome playAuto(const Fight& fight) {
     const Outcome idle = play(boss);
     o.lostIdle = idle.lostIdle;
     o.timeToLoseIdle = idle.timeToLoseIdle;
+    o.idleFromBlows = idle.idleFromBlows;
+    o.idleFromSkills = idle.idleFromSkills;
+    o.idleEngaged = idle.idleEngaged;
     return o;
 }
 

@@ -34,9 +34,12 @@ double skillShare(const Fighter& by, const Fighter& on) {
     return std::max(0.0, 1 - (d - p) * 0.01);
 }
 
+// A foe of the stretch being fought, with the rates each way and the time to its next summon.
 struct Live {
     const Fighter* foe;
     double hp;
+    double dealt = 0, byBlows = 0, bySkills = 0;
+    double untilSummon = 0;
 };
 
 }  // namespace
@@ -86,7 +89,7 @@ namespace {
 
 // Where a fight stands: its time, the hero's HP and what it took from each source.
 struct Run {
-    double time = 0, hp = 0, blows = 0, skills = 0, hazards = 0;
+    double time = 0, leads = 0, hp = 0, blows = 0, skills = 0, bossSkills = 0, hazards = 0;
     bool felledAll = false;
 };
 
@@ -97,6 +100,7 @@ void fight(const Fight& f, bool idle, Run& run) {
     hp = f.hero.hp;
     for (const Leg& leg : f.legs) {
         time += leg.lead;
+        run.leads += leg.lead;
         if (time > f.limit) return;
         if (!idle) {
             hp -= leg.hazard;
@@ -104,17 +108,17 @@ void fight(const Fight& f, bool idle, Run& run) {
             if (hp <= 0) return;
         }
         std::vector<Live> foes;
-        for (const Group& g : leg.groups)
-            for (int i = 0; i < g.count; ++i) foes.push_back({&g.foe, g.foe.hp});
-        // The rates each way, per foe.
-        std::vector<double> dealt(foes.size()), byBlows(foes.size()), bySkills(foes.size());
         const double share = idle ? 1 : f.foughtShare;
-        for (size_t i = 0; i < foes.size(); ++i) {
-            dealt[i] = idle ? 0 : damagePerSecond(f.hero, *foes[i].foe, f.rules);
-            byBlows[i] = blowsPerSecondDamage(*foes[i].foe, f.hero, f.rules) * share;
-            // Skills and shots come from afar: the hero's blows do not hold them back.
-            bySkills[i] = skillsPerSecondDamage(*foes[i].foe, f.hero);
-        }
+        auto join = [&](const Fighter& foe) {
+            Live l{&foe, foe.hp};
+            l.dealt = idle ? 0 : damagePerSecond(f.hero, foe, f.rules);
+            l.byBlows = blowsPerSecondDamage(foe, f.hero, f.rules) * share;
+            l.bySkills = skillsPerSecondDamage(foe, f.hero) * (idle || foe.boss ? 1 : f.shotsFoughtShare);
+            l.untilSummon = foe.summonEvery;
+            foes.push_back(l);
+        };
+        for (const Group& g : leg.groups)
+            for (int i = 0; i < g.count; ++i) join(g.foe);
         size_t first = 0;
         while (first < foes.size()) {
             if (time > f.limit) return;
@@ -123,24 +127,35 @@ void fight(const Fight& f, bool idle, Run& run) {
             int striking = 0;
             double reach = std::max(1.0, f.hero.reach);
             for (size_t i = first; i < foes.size(); ++i) {
-                if (foes[i].hp <= 0) continue;
+                Live& l = foes[i];
+                if (l.hp <= 0) continue;
                 if (striking < f.atOnce) {
-                    hp -= (byBlows[i] + bySkills[i]) * kStep;
-                    run.blows += byBlows[i] * kStep;
-                    run.skills += bySkills[i] * kStep;
+                    hp -= (l.byBlows + l.bySkills) * kStep;
+                    run.blows += l.byBlows * kStep;
+                    run.skills += l.bySkills * kStep;
+                    if (l.foe->boss) run.bossSkills += l.bySkills * kStep;
                     ++striking;
                 }
                 if (reach > 0) {
-                    const double share = std::min(1.0, reach);
-                    foes[i].hp -= dealt[i] * share * kStep;
-                    reach -= share;
+                    const double cut = std::min(1.0, reach);
+                    l.hp -= l.dealt * cut * kStep;
+                    reach -= cut;
                 }
             }
             time += kStep;
             if (hp <= 0) return;
             hp = std::min(f.hero.hp, hp + f.hero.regenPerSecond * kStep);
-            for (size_t i = first; i < foes.size(); ++i)
-                if (foes[i].hp > 0) foes[i].hp = std::min(foes[i].foe->hp, foes[i].hp + foes[i].foe->regenPerSecond * kStep);
+            std::vector<const Fighter*> called;
+            for (size_t i = first; i < foes.size(); ++i) {
+                Live& l = foes[i];
+                if (l.hp <= 0) continue;
+                l.hp = std::min(l.foe->hp, l.hp + l.foe->regenPerSecond * kStep);
+                if (l.foe->summoned && (l.untilSummon -= kStep) <= 0) {
+                    l.untilSummon += l.foe->summonEvery;
+                    called.push_back(l.foe->summoned.get());
+                }
+            }
+            for (const Fighter* c : called) join(*c);
             while (first < foes.size() && foes[first].hp <= 0) ++first;
         }
         if (idle) return;  // nothing past the first stretch reaches an idle hero
@@ -155,20 +170,32 @@ Outcome play(const Fight& f) {
     Run run;
     fight(f, false, run);
     o.timeToWin = run.time;
+    o.engaged = run.time - run.leads;
     o.won = run.felledAll && run.hp > 0 && run.time <= f.limit;
     o.hpLeft = std::max(0.0, run.hp);
     o.fromBlows = run.blows;
     o.fromSkills = run.skills;
     o.fromHazards = run.hazards;
+    o.fromBossSkills = run.bossSkills;
     o.damageTaken = run.blows + run.skills + run.hazards;
     Fight idle = f;
     // Standing idle the fight never ends by itself: it lasts until the hero falls or the limit.
     for (Leg& leg : idle.legs)
-        for (Group& g : leg.groups) g.foe.hp = INFINITY;
+        for (Group& g : leg.groups) {
+            g.foe.hp = INFINITY;
+            if (g.foe.summoned) {
+                auto standing = std::make_shared<Fighter>(*g.foe.summoned);
+                standing->hp = INFINITY;
+                g.foe.summoned = standing;
+            }
+        }
     Run still;
     fight(idle, true, still);
     o.lostIdle = still.hp <= 0 && still.time <= f.limit;
     o.timeToLoseIdle = o.lostIdle ? still.time : f.limit;
+    o.idleFromBlows = still.blows;
+    o.idleFromSkills = still.skills;
+    o.idleEngaged = std::min(still.time, f.limit) - still.leads;
     return o;
 }
 

@@ -5,7 +5,8 @@
 // another. The table tests use it to tell, for every stage or boss, whether a hero of its level
 // wins within the limit and loses standing idle. The rates that no table holds (how a stage's
 // rooms are walked, how many foes reach the hero at once) are measured on the real game's
-// automatic play; FightModel.cpp says where each comes from.
+// automatic play (tests/support/FightRates.h).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct Fighter {
     double regenPerSecond = 0;
     // The player's hero (its blows are rolled against it as the hero's are).
     bool hero = false;
+    // A boss: its skills are its patterns of areas, counted apart from the other foes' shots.
+    bool boss = false;
+    // A summoner brings in another foe, `summoned`, every `summonEvery` seconds while it lives.
+    double summonEvery = 0;
+    std::shared_ptr<const Fighter> summoned;
 };
 
 // Like foes met together.
@@ -52,19 +58,28 @@ struct Fight {
     Rules rules = Rules::Stage;
     double limit = 300;
     // At most this many foes strike the hero at once (the others queue behind them), and the
-    // share of their blows that come while the hero fights back (its blows stagger them).
+    // share of their blows that come while the hero fights back (its blows stagger them). Foes a
+    // summoner brings in join the stretch they are called into.
     int atOnce = 4;
     double foughtShare = 1;
+    // The share of the foes' shots and skills that come while the hero fights back (it fells and
+    // stalls the shooters); a boss's patterns come whatever it does.
+    double shotsFoughtShare = 1;
 };
 
 struct Outcome {
     bool won = false;          // the hero fells every foe before the limit and before it falls
     double timeToWin = 0;      // when the last foe falls (or the limit, or when the hero fell)
+    double engaged = 0;        // of it, the time foes stood (the legs' leads left out)
     double hpLeft = 0;         // the hero's HP at the end of the fight it fought
     double damageTaken = 0;    // from blows, skills and hazards
     double fromBlows = 0, fromSkills = 0, fromHazards = 0;
+    double fromBossSkills = 0; // of fromSkills, what the bosses' patterns took
     bool lostIdle = false;     // a hero that never strikes falls before the limit
     double timeToLoseIdle = 0; // when it falls (the limit when it stands)
+    double idleFromBlows = 0;  // what the blows took of the idle hero, and the skills and shots
+    double idleFromSkills = 0;
+    double idleEngaged = 0;    // of its time, the time foes stood before it
 };
 
 // The mean damage one landed plain blow of `by` deals `on`, before criticals.

@@ -45,6 +45,9 @@ void writeHeadlessFightSettings(const TempDir& dir);
 std::string middayMember(int isoWeekday = 0);
 // Writes {members} as the settings file of the server folder dir/server.
 void writeServerSettings(const TempDir& dir, const std::string& members);
+// Writes a server seed file `file` holding one ranked-arena bot, `name`, of hero level `level`
+// that reports the power of that level's kit (the server makes it the kit's hero); returns `file`.
+std::string writeArenaBotSeed(const std::string& file, const std::string& name, int level);
 
 // Title, intro (skipped), loading, the tutorial battle, loading, hub, the first day's attendance
 // board closed; the indices of the run_until lines, whose replies say whether each scene was

@@ -9,17 +9,29 @@
 
 namespace testing_support {
 
-void PlayedGameTest::SetUp() {
+std::string PlayedGameTest::launchFolder(const std::string& base) const {
+    return m_launches == 0 ? base : base + "-" + std::to_string(m_launches);
+}
+
+void PlayedGameTest::launch(int seed) {
+    const std::string server = launchFolder(serverFolder());
     if (const std::string settings = serverSettings(); !settings.empty()) {
-        std::filesystem::create_directories(serverFolder());
-        std::ofstream(serverFolder() + "/settings.json") << settings << "\n";
+        std::filesystem::create_directories(server);
+        std::ofstream(server + "/settings.json") << settings << "\n";
     }
-    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder()};
+    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + server};
     if (!serverSeed().empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + serverSeed());
     ASSERT_TRUE(game.spawn("/bin/bash",
                            {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable",
-                            dir.file("game"), "--seed", "7", "--commands", "-"},
+                            launchFolder(dir.file("game")), "--seed", std::to_string(seed), "--commands", "-"},
                            true));
+}
+
+int PlayedGameTest::relaunch(int seed) {
+    const int status = quit();
+    ++m_launches;
+    launch(seed);
+    return status;
 }
 
 Json::Value PlayedGameTest::send(const std::string& line, bool mayFail) {
@@ -101,6 +113,51 @@ Json::Value PlayedGameTest::dumpTree() {
     Json::Value t;
     Json::Reader().parse(in, t);
     return t;
+}
+
+namespace {
+// Design points of the first start's control layout on the 480 x 270 frame (the tutorial places
+// its stick and attack button at the same points).
+constexpr int kStickX = 90, kStickY = 50;
+constexpr int kAttackX = 390, kAttackY = 50;
+constexpr int kJumpX = 422, kJumpY = 95;
+}  // namespace
+
+std::string PlayedGameTest::playByHand(const std::string& scene, const std::string& finger, double seconds,
+                                       const std::function<void(const Json::Value&)>& each) {
+    send("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+    float pushed = 0;
+    std::string how;
+    for (double t = 0; t < seconds && how.empty(); t += 0.25) {
+        const Json::Value s = send("stage")["stage"];
+        if (!s.isMember("hero")) {
+            how = "left";
+            break;
+        }
+        if (each) each(s);
+        if (s["paused"].asBool() || s["cleared"].asBool())
+            for (const std::string& home : {scene + "/PopupClearResult/victory_box/result_home",
+                                            scene + "/PopupClearWeekDungeon/victory_box/result_home",
+                                            scene + "/PopupDefeat/defeat_home"})
+                if (how.empty() && send("tap_node " + home, true)["ok"].asBool()) how = "home";
+        if (!how.empty()) break;
+        const std::string take = takeOfferedCard(s);
+        if (!take.empty()) {
+            send(take);
+            send("advance 0.25");
+            continue;
+        }
+        const HandMove hand = handMove(s);
+        if (hand.push != pushed) {
+            send("move " + finger + " " + std::to_string(kStickX + hand.push) + " " + std::to_string(kStickY));
+            pushed = hand.push;
+        }
+        if (hand.jump) send("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
+        if (hand.strike) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+        send("advance 0.25");
+    }
+    send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY), true);
+    return how;
 }
 
 const Json::Value* PlayedGameTest::find(const Json::Value& node, const std::string& name) {

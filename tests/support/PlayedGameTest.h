@@ -1,10 +1,11 @@
 #pragma once
 // The fixture of the end-to-end tests that drive the real game through its command channel: the
 // start script runs it headless over a fresh save and server folder (with the server's seed file
-// a test names), one command is sent at a time and its JSON reply read back.
+// a test names), its dice seeded, one command is sent at a time and its JSON reply read back.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 
 #include "data/generated/TableScales.h"
@@ -15,8 +16,14 @@ namespace testing_support {
 
 class PlayedGameTest : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void SetUp() override { launch(kGameSeed); }
     void TearDown() override { game.stop(); }
+    // The game's dice seed of the first launch.
+    static constexpr int kGameSeed = 7;
+    // Quits the running game and launches it again over fresh save and server folders with its
+    // dice seeded by `seed`: a new player on a new server, for plays that must not share a hero.
+    // The start script's wait status of the game it quit.
+    int relaunch(int seed);
     // The server's seed file, or empty for an unseeded server.
     virtual std::string serverSeed() const { return ""; }
     // The server's settings file written before its first start (nothing when empty).
@@ -47,11 +54,28 @@ protected:
     // The whole dump, read from a file in the test's folder (a long reply line is slow to read
     // from a pipe).
     Json::Value dumpTree();
+    // A player's hands on a stick-and-buttons battle (`scene`: a story stage, a day dungeon, the
+    // tutorial battle) for at most `seconds` of game time, a look at its `stage` section every
+    // 0.25 s (first handed to `each`): the stick (touch `finger`: input during a fade is dropped,
+    // so a touch lifted while the battle fades out stays down) towards the nearest enemy (right
+    // while none is near), the attack button when one is near, a jump first when it flies, the
+    // offered battle card taken; once the battle holds still, home from whichever result shows.
+    // Returns what ended it: "left" (the battle went by itself), "home", or "" when the time ran
+    // out first.
+    std::string playByHand(const std::string& scene, const std::string& finger, double seconds,
+                           const std::function<void(const Json::Value&)>& each = {});
     // The first node named `name` under `node` in a dump's tree, or null.
     static const Json::Value* find(const Json::Value& node, const std::string& name);
 
     TempDir dir;
     ChildProcess game;
+
+private:
+    // Starts the start script over the folders of launch `m_launches`.
+    void launch(int seed);
+    // The save folder and the server's data folder of the current launch.
+    std::string launchFolder(const std::string& base) const;
+    int m_launches = 0;
 };
 
 }  // namespace testing_support

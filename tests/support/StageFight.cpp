@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "battle/monsters/C_MON_TEST.h"
 #include "battle/units/C_BLOW_ROLLS.h"
 #include "engine/core/Log.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
 #include "state/C_DATA_MANAGER.h"
+#include "tests/support/FightRates.h"
 
 namespace fight_model {
 
@@ -22,33 +25,13 @@ int cellInt(const std::string& table, int row, int column) { return store()->get
 // 0.35, 0.55 and 0.8 times its attack interval (1 s), one blow each; automatic play asks for the
 // next every 0.2 s while a target stands within reach, so the combo runs on while foes are near.
 constexpr double kComboBlows = 7 / (0.25 + 0.3 + 0.5 + 0.3 + 0.35 + 0.55 + 0.8);
-// Measured on the real game's automatic play over the story (the hero's landed blows and their
-// damage, stage by stage): the share of the time foes stand before it that the hero strikes
-// (it also turns, steps, dashes and jumps at fliers), how many foes a swing takes at once, and
-// the share of its skills' casts that strike (a cast waits for a target and some go wide).
-constexpr double kStriking = 0.49;
-constexpr double kReach = 2.5;
-constexpr double kSkillStrikes = 0.45;
 // Automatic skill picks a random quick-bar slot every 0.5 s; a cooling one casts nothing.
 constexpr double kSkillPick = 0.5;
+// The hero regains HP x (its HP regeneration x 0.1 + 0.02) every 10 s.
+constexpr double kRegenBase = 0.02, kRegenScale = 0.1, kRegenEvery = 10;
 
-// --- The rooms, as automatic play walks them (measured the same way): walking into a room, its
-// gate and its first wave's entrance; each later wave's spawn check (every 1 s once at most three
-// foes live) and approach; the boss's entrance show and approach.
-constexpr double kRoomLead = 9.8;
-constexpr double kWaveLead = 4.8;
-constexpr double kBossLead = 6.0;
-// A monster before the hero strikes at its attack interval while it stands there: measured on an
-// idle hero, the foes in front struck 0.9 times a second each. Before a hero that fights back
-// they strike far less (its blows throw them back and stagger them): measured, a share of it.
-constexpr double kMonsterStriking = 0.9;
-constexpr double kFoughtShare = 0.12;
-// A boss's skills (its patterns of areas and circles, every 2 to 10 s) deal about this share of
-// its magic attack a second, measured over the boss fights of the story.
-constexpr double kBossSkill = 0.3;
-// The monsters' own skills and shots (the ranged kinds' arrows and the like): about this share of
-// the magic attack of each monster before the hero a second, measured the same way.
-constexpr double kMonsterShot = 0.1;
+// The measured rates (FightRates.h).
+using namespace story;
 
 // An arena fighter regains its HP times (its regeneration + 0.02) every 6 s.
 constexpr double kArenaRegenBase = 0.02, kArenaRegenEvery = 6.0;
@@ -59,6 +42,10 @@ constexpr int kIdColumns[6] = {3, 4, 5, 6, 7, 48};
 constexpr int kLevelColumn = 15, kFinalLevelColumn = 13, kFinalIdColumn = 7, kBossIdColumn = 8;
 constexpr int kRoomWavesColumn = 16;
 constexpr double kBigSize = 1.25, kFinalSize = 2.0;
+// "monster_list_dark": the ranged flag, the summon interval, the summoner flag, the summoned id and
+// the attack interval.
+constexpr int kRangedColumn = 17, kSummonEveryColumn = 22, kSummonerColumn = 24, kSummonedColumn = 25,
+              kAttackColumn = 31;
 
 std::string stageTable(int type) { return eng::stringFormat("thorn_wick_stage_%02d", type); }
 
@@ -153,6 +140,7 @@ Fighter heroOf(const testing_support::HeroTotals& h) {
     f.blowsPerSecond = kComboBlows * kStriking;
     f.reach = kReach;
     f.skillPerSecond = skillsPerSecond(h.magic);
+    f.regenPerSecond = h.hp * (h.hpRegen * kRegenScale + kRegenBase) / kRegenEvery;
     return f;
 }
 
@@ -173,9 +161,18 @@ Fighter stageMonster(int level, int monsterId, bool boss, double size) {
     f.dod = c(14);
     f.crtDef = c(15);
     f.crtDmgDef = c(16);
-    const double interval = monsterId > 0 ? cell("monster_list_dark", monsterId, 31) : 1.0;
-    f.blowsPerSecond = kMonsterStriking / (interval > 0 ? interval : 1.0);
-    f.skillPerSecond = kMonsterShot * f.magic;
+    // It strikes at its attack interval, or, a ranged kind, shoots at it instead.
+    const double interval = monsterId > 0 ? cell("monster_list_dark", monsterId, kAttackColumn) : 1.0;
+    const bool ranged = monsterId > 0 && cellInt("monster_list_dark", monsterId, kRangedColumn) != 0;
+    f.blowsPerSecond = ranged ? 0 : kMonsterStriking / (interval > 0 ? interval : 1.0);
+    f.skillPerSecond = ranged ? kMonsterShot * f.magic : 0;
+    // A summoner calls a monster of its row's id and its own level every interval of its row.
+    if (monsterId > 0 && !boss && cellInt("monster_list_dark", monsterId, kSummonerColumn) != 0) {
+        f.summonEvery = cell("monster_list_dark", monsterId, kSummonEveryColumn);
+        f.summoned = std::make_shared<Fighter>(stageMonster(level, cellInt("monster_list_dark", monsterId, kSummonedColumn)));
+    }
+    // One that rises again once comes back with half its HP.
+    if (C_MON_TEST::revivesOnce(monsterId)) f.hp *= 1.5;
     if (size > 1) {
         f.hp *= 1.5;
         f.atkMin *= 1.5;
@@ -187,6 +184,7 @@ Fighter stageMonster(int level, int monsterId, bool boss, double size) {
         f.atkMax *= 4;
         f.magic *= 5;
         f.skillPerSecond = kBossSkill * f.magic;
+        f.boss = true;
     }
     return f;
 }
@@ -249,6 +247,8 @@ Fight storyStage(int type, int stage, const Fighter& hero) {
     Fight f;
     f.hero = hero;
     f.foughtShare = kFoughtShare;
+    f.shotsFoughtShare = kShotsFoughtShare;
+    f.atOnce = kAtOnce;
     const Fighter target = stageMonster(level, 0);
     for (int room = 1; room <= kRooms; ++room) {
         const int waves = col(kRoomWavesColumn + room - 1);
@@ -257,7 +257,7 @@ Fight storyStage(int type, int stage, const Fighter& hero) {
         for (int w = 0; w < std::max(waves, 1); ++w) {
             Leg leg;
             leg.name = eng::stringFormat("room %d wave %d", room, w + 1);
-            leg.lead = w == 0 ? kRoomLead : kWaveLead;
+            leg.lead = w > 0 ? kWaveLead : room == 1 ? kFirstRoomLead : kRoomLead;
             leg.hazard = w == 0 ? hazard : 0;
             if (w == 0 && stageObjects(type) > 0) leg.groups.push_back({stageMonster(level, 0), stageObjects(type)});
             if (waves > 0)

@@ -10,13 +10,14 @@
 
 namespace fight_model {
 
-// The warrior of these totals on automatic play: its blow rate, its quick bar's skills and its
-// swing's reach.
+// The warrior of these totals on automatic play: its blow rate, its quick bar's skills, its
+// swing's reach and its regeneration.
 Fighter heroOf(const testing_support::HeroTotals& h);
-// A stage monster of a "monster_stat" level, with the attack interval of its "monster_list_dark"
-// row; a boss (stage bosses and semi-bosses) takes the boss's twenty times the HP, four times the
-// attack and five times the magic attack; `size` is an enlarged monster's size factor (above 1:
-// half as much HP and attack again).
+// A stage monster of a "monster_stat" level, with the attack interval, the summons and the one
+// revival of its "monster_list_dark" row (one that rises again counts its second half-HP life in
+// its HP); a boss (stage bosses and semi-bosses) takes the boss's twenty times the HP, four times
+// the attack and five times the magic attack; `size` is an enlarged monster's size factor (above
+// 1: half as much HP and attack again).
 Fighter stageMonster(int level, int monsterId, bool boss = false, double size = 0);
 // The skills of a magic attack cast from `slots` skill buttons the quick bar's skills fill in
 // turn (as many as the bar holds for 0), a second: each casts about once per its cooldown and the

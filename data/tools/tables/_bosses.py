@@ -25,12 +25,12 @@ def skeleton(n):
     return stem + ".json", stem + ".atlas"
 
 
-def base_row(n, label, level, strength, pausing=False):
+def base_row(n, label, level, strength, pausing=False, weight=1.0):
     """Columns 0..41 of boss number n of a level; `strength` scales its purse and rewards;
     `pausing` for a boss that stands a second before each choice (all but the week and guild
-    bosses)."""
+    bosses), `weight` its blow's share of such a boss's."""
     s = strength
-    fighting = side.boss(level, pausing)
+    fighting = side.boss(level, pausing, weight)
     row = [0] * 50
     json, atlas = skeleton(n)
     row[0] = n

@@ -16,6 +16,9 @@ SUMMONERS = {44: 38, 68: 62, 80: 78, 104: 99, 128: 122, 152: 146, 176: 170, 200:
 BOMBERS = {19, 55, 139, 163, 187, 211, 235, 259}
 # Monsters that never dash whatever their kind (the stage objects share row 1).
 NO_DASH = {1}
+# Monsters that rise again once at half their HP (the stage monster's rule) and pay a kill's rewards
+# at both deaths.
+REVIVE_ONCE = range(37, 43)
 
 
 def stage_type(mid):

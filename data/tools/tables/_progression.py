@@ -9,7 +9,8 @@ A player walks the 22 stage types x 40 stages in order. What the model counts, i
    fights, boosters, membership or the experience potion: they only speed a player up).
 2. Level. A kill gives the experience of column 21 of "monster_stat" at the monster's level;
    the hero's level follows from the level table ("level", column 3) and the experience the
-   clears of the earlier stages gave. Every wave monster of a stage is of the stage's level; the
+   clears of the earlier stages gave. The monsters that rise again once (_monsters.REVIVE_ONCE,
+   area 4's) pay a kill's rewards, its experience and its stones alike, at both deaths. Every wave monster of a stage is of the stage's level; the
    final monster of a stage without a boss is of the level in column 13 (1 to 3, as the stage
    table's layout fixes it); the boss gives column 15 twice. A kill of a monster of level M gives
    need(M) / (150 + 28 M) experience, need(M) the level table's span of level M: a level takes
@@ -68,6 +69,7 @@ keeps the rules' x 20 HP and x 4 attack. Above level 99 (the endless climb, the 
 mobs and the towers read those rows) no hero grows any more: _side_modes.py grows them on.
 """
 import _growth
+import _monsters
 import _stages
 import _stat_scales as sc
 import item_option_value
@@ -97,11 +99,6 @@ def monster_exp(lv):
 
 
 # --- the stage table's spawns, as the story scene reads them
-def wave_monsters(t, n):
-    row = _stages.spawn_row(t, n)
-    return sum(row[c] for c in (9, 10, 11, 12, 13, 49))
-
-
 def is_boss_stage(n):
     return n % 5 == 0
 
@@ -112,7 +109,12 @@ def waves(t, n):
 
 
 def kills(t, n):
-    return wave_monsters(t, n) * waves(t, n)
+    """The kills that pay their rewards in a clear: every wave monster, twice over for one that
+    rises again."""
+    row = _stages.spawn_row(t, n)
+    paid = sum(row[count] * (2 if row[mid] in _monsters.REVIVE_ONCE else 1)
+               for mid, count in ((3, 9), (4, 10), (5, 11), (6, 12), (7, 13), (48, 49)))
+    return paid * waves(t, n)
 
 
 def stones_per_clear(t, n):

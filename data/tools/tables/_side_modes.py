@@ -38,9 +38,13 @@ TOP_ATTACK_GROWTH = 1.5
 # before each choice and strike a third as often, so each of their blows weighs more. Their
 # skill attacks fall where no hero stands (tests/support/AutoBattleFight.cpp), so the blows are
 # all their threat: a blow takes some 3 % of that hero's HP (7 % for the pausing bosses), so that
-# standing idle the hero falls to it in two to four minutes while its regeneration runs.
+# standing idle the hero falls to it in two to four minutes while its regeneration runs. The
+# endless climb's bosses, measured on the real game, strike a third more often than the dragons
+# (tests/support/FightRates.h), so each of their blows weighs ENDLESS_BOSS_WEIGHT of a pausing
+# boss's.
 BOSS_HP, BOSS_MAGIC = 20, 5
 BOSS_ATTACK, PAUSING_BOSS_ATTACK = 10, 22
+ENDLESS_BOSS_WEIGHT = 0.7
 
 
 def _growth(top, lv):
@@ -75,12 +79,12 @@ def crit_resistance(lv):
     return sc.mon_crit_res(min(lv, TOP))
 
 
-def boss(lv, pausing=False):
+def boss(lv, pausing=False, weight=1.0):
     """The fighting numbers of a boss of level lv: HP, melee low and high, magic attack; `pausing`
-    for the bosses that stand a second before each choice."""
-    a = PAUSING_BOSS_ATTACK if pausing else BOSS_ATTACK
-    return {"hp": float(round(BOSS_HP * monster_hp(lv))), "atk_min": a * monster_atk_min(lv),
-            "atk_max": a * monster_atk_max(lv), "magic": float(round(BOSS_MAGIC * monster_magic(lv)))}
+    for the bosses that stand a second before each choice, `weight` its blow's share of theirs."""
+    a = (PAUSING_BOSS_ATTACK if pausing else BOSS_ATTACK) * weight
+    return {"hp": float(round(BOSS_HP * monster_hp(lv))), "atk_min": int(round(a * monster_atk_min(lv))),
+            "atk_max": int(round(a * monster_atk_max(lv))), "magic": float(round(BOSS_MAGIC * monster_magic(lv)))}
 
 
 def tower_hero(lv):

@@ -1,0 +1,572 @@
+// The fight model (tests/support/FightModel, StageFight, AutoBattleFight) beside the real game's
+// fights over a spread of the modes: story stages early and late (plain, semi-boss and boss), the
+// last week boss and guild boss at their top difficulty, an endless boss floor, a kingdom dragon,
+// two day dungeons, the first tower hero and the ranked arena at three levels. Each fight is played
+// by the hero of its level in its kit, set up through the command channel: a few times on the
+// fight's automatic play (the day dungeons, which have none, by a player's hands), each in a fresh
+// game whose dice are seeded, and once standing idle. The winner agrees with the model's in every
+// run, and the runs' mean clear time, HP taken and idle-loss time agree with the model's within the
+// tolerances below. Each fight prints its row of the agreement table (fight, hero level, model /
+// game: the winner, the clear time, the HP taken, the idle-loss time) and, beside each of the
+// model's measured rates (tests/support/FightRates.h), what its runs measure of it.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/generated/TableScales.h"
+#include "engine/core/Log.h"
+#include "server/core/ArenaCopy.h"
+#include "state/C_DATA_MANAGER.h"
+#include "tests/support/AutoBattleFight.h"
+#include "tests/support/FightModel.h"
+#include "tests/support/FightRates.h"
+#include "tests/support/KitHero.h"
+#include "tests/support/PlayRun.h"
+#include "tests/support/PlayedGameTest.h"
+#include "tests/support/StageFight.h"
+#include "tests/support/TableStore.h"
+
+namespace {
+
+using fight_model::Fighter;
+using fight_model::Outcome;
+
+// How closely the game follows the model, over a fight's runs: the mean clear time within this
+// share of the model's; the mean HP taken (what the blows, skills, shots and hazards took, the
+// regeneration aside, as a share of the hero's HP) within this many points of the model's; the idle
+// run's loss within this share of the model's time. One run's dice move a fight a long way (a
+// week boss's blows take 3 % of the HP each, and one run of the last week boss took 18 % of it,
+// another 59 %), so the clear time and the HP hold the mean of the runs; the idle run stands where
+// the monsters crowd round the hero, whose blows measure 0.39 to 0.54 a second each from stage to
+// stage, and the hero's regeneration stretches what that leaves.
+constexpr double kTimeTolerance = 0.25;
+constexpr double kHpTolerance = 0.15;
+constexpr double kIdleTolerance = 0.30;
+// The fought runs of a fight, each in a fresh game (a clear levels the hero up).
+constexpr int kRuns = 3;
+// The story stage's limit, and how long any other fight is followed before it counts as one
+// that does not end.
+constexpr double kStageLimit = 300, kFightLimit = 400;
+// The game's time between two samples of a fight.
+constexpr double kSample = 0.5;
+// A foe this close to the hero (the centres of their hit boxes) stands within a blow of it; the
+// boss of an automatic fight touches the hero within kTouch.
+constexpr double kBlowReach = 100, kTouch = 160;
+
+enum class Mode { Story, Week, Guild, Endless, Kingdom, DayDungeon, Tower, Arena };
+
+struct Row {
+    const char* name;
+    Mode mode;
+    int a, b;  // stage type and stage; boss and difficulty; the endless or kingdom stage; the day
+               // dungeon and its difficulty; the tower floor; the arena level
+    // Its agreement is held. The day dungeons, the tower and the ranked arena are played and
+    // printed beside the model, not held yet: the model has no day dungeon, and the arena's and
+    // the tower's fighters do not yet fight as the equals the model takes them for.
+    bool held = true;
+};
+
+const Row kSpread[] = {
+    {"Stage1_1", Mode::Story, 1, 1},        // a new hero's first stage
+    {"Stage1_5", Mode::Story, 1, 5},        // the first semi-boss
+    {"Stage4_10", Mode::Story, 4, 10},      // a boss among monsters that rise again once
+    {"Stage20_13", Mode::Story, 20, 13},    // late, plain
+    {"Stage21_35", Mode::Story, 21, 35},    // late, a semi-boss among summoners
+    {"Stage22_40", Mode::Story, 22, 40},    // the story's last boss
+    {"WeekBoss4_10", Mode::Week, 4, 10},    // the last week boss at its top difficulty
+    {"GuildBoss2_10", Mode::Guild, 2, 10},  // the last guild boss at its top difficulty
+    {"EndlessFloor100", Mode::Endless, 100, 0},
+    {"KingdomDragon20", Mode::Kingdom, 20, 0},
+    {"DayDungeon0_1", Mode::DayDungeon, 0, 1, false},
+    {"DayDungeon4_9", Mode::DayDungeon, 4, 9, false},
+    {"TowerHero1", Mode::Tower, 1, 0, false},
+    {"RankedArena10", Mode::Arena, 10, 0, false},
+    {"RankedArena50", Mode::Arena, 50, 0, false},
+    {"RankedArena99", Mode::Arena, 99, 0, false},
+};
+
+// The row by its name in the test's messages.
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+bool bossScene(const Row& r) { return r.mode == Mode::Week || r.mode == Mode::Guild; }
+bool autoFight(const Row& r) { return bossScene(r) || r.mode == Mode::Endless || r.mode == Mode::Kingdom; }
+// The fights whose fighters fight by themselves: no hero stands idle there.
+bool selfFighting(const Row& r) { return r.mode == Mode::Tower || r.mode == Mode::Arena; }
+// The story's stage types whose gimmick's stones and traps strike as shots do.
+bool hazardStage(const Row& r) {
+    return r.mode == Mode::Story && (r.a == 1 || r.a == 2 || r.a == 5 || r.a == 8 || r.a == 11 || r.a == 12);
+}
+// The hero's class in the battle section: the arena's own fighter where the fighters fight by
+// themselves.
+std::string heroClass(const Row& r) { return selfFighting(r) ? "C_HERO_PVP" : "C_TEST_HERO"; }
+
+// What reached the hero, from the battle section's hits_taken.
+struct Hits {
+    double blows = 0;                                   // melee blows, landed or missed
+    double melee = 0, skill = 0, flat = 0, poison = 0;  // the HP each road took
+
+    static Hits of(const Json::Value& t) {
+        return {t["melee"].asDouble() + t["melee_missed"].asDouble(), t["melee_damage"].asDouble(),
+                t["skill_damage"].asDouble(), t["flat_damage"].asDouble(), t["poison_damage"].asDouble()};
+    }
+    Hits since(const Hits& o) const {
+        return {blows - o.blows, melee - o.melee, skill - o.skill, flat - o.flat, poison - o.poison};
+    }
+    double taken() const { return melee + skill + flat + poison; }
+};
+
+// One run of a fight, from the samples of the game's battle section.
+struct Played {
+    bool won = false;  // fought: cleared; idle: the hero fell
+    double time = 0;   // fought: when it was cleared (or lost); idle: when the hero fell, or how long it stood
+    double hp = 0, lowest = -1;  // the hero's HP, and the least it held
+    bool tallied = false;        // the hero tallies its hits (the arena's fighter does not)
+    Hits hits;                   // what reached it (idle: from the moment it stood)
+    // The time a foe stood within a blow of the hero, and the mean count of those foes then; when
+    // the first blow reached it (on the run's clock).
+    double engaged = 0, crowd = 0, contact = -1;
+
+    // The share of its HP that the hits took (for a fighter that tallies none, the most it lost).
+    double taken() const { return hp <= 0 ? 0 : tallied ? hits.taken() / hp : (hp - lowest) / hp; }
+};
+
+double mean(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0 : s / static_cast<double>(v.size());
+}
+
+class ModelAgreement : public testing_support::PlayedGameTest, public ::testing::WithParamInterface<Row> {
+protected:
+    // The week boss's entries come on a Friday's week info; the arena's fights are as short as a
+    // headless game plays them.
+    std::string serverSettings() const override {
+        return "{" + testing_support::middayMember(5) + ", " + testing_support::headlessFightSettings() + "}";
+    }
+    // The ranked arena's bot of the row's level.
+    std::string serverSeed() const override {
+        const Row& r = GetParam();
+        return r.mode == Mode::Arena ? testing_support::writeArenaBotSeed(dir.file("arena_bot.json"), kBot, r.a) : "";
+    }
+    static constexpr const char* kBot = "Sparring_Peer";
+
+    static C_DATA_MANAGER* store() { return C_DATA_MANAGER::getInstance(); }
+    // The level of the hero that meets the fight, as the progression gives it.
+    static int heroLevel(const Row& r) {
+        switch (r.mode) {
+            case Mode::Story: return table_scales::kStageHeroLevel[40 * (r.a - 1) + r.b - 1];
+            case Mode::Week: return store()->getXmlGameInt("boss_week", r.b + 10 * r.a, 8);
+            case Mode::Guild: return store()->getXmlGameInt("boss_guild", r.b + 10 * r.a, 8);
+            case Mode::Endless: return std::min(r.a, table_scales::kTopLevel);
+            case Mode::Kingdom: return store()->getXmlGameInt("kingdom_stage", r.a, 2);
+            case Mode::DayDungeon:
+                return std::min(
+                    store()->getXmlGameInt(eng::stringFormat("thorn_wick_stage_weekdungeon_%02d", r.a + 1), r.b, 15),
+                    table_scales::kTopLevel);
+            case Mode::Tower: return std::min(store()->getXmlGameInt("tower_hero", r.a, 4), table_scales::kTopLevel);
+            case Mode::Arena: return r.a;
+        }
+        return 1;
+    }
+    // The fight in the model and what it says (nothing for a fight the model has no piece for).
+    static std::optional<fight_model::Fight> modelFight(const Row& r, const testing_support::HeroTotals& h) {
+        switch (r.mode) {
+            case Mode::Story: return fight_model::storyStage(r.a, r.b, fight_model::heroOf(h));
+            case Mode::Week: return fight_model::weekBoss(r.a, r.b, fight_model::autoHero(h));
+            case Mode::Guild: return fight_model::guildBoss(r.a, r.b, fight_model::autoHero(h));
+            case Mode::Endless: return fight_model::endlessFloor(r.a, fight_model::autoHero(h));
+            case Mode::Kingdom: return fight_model::kingdomStage(r.a, fight_model::autoHero(h));
+            case Mode::Tower: return fight_model::towerHero(r.a, fight_model::arenaHero(h));
+            case Mode::Arena: {
+                srv::CopySource src;
+                src.level = r.a;
+                src.powerMax = src.powerNow = 400.0 * r.a;
+                const Fighter bot = fight_model::arenaCopy(srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src)));
+                return fight_model::arenaFight(fight_model::arenaHero(h), bot);
+            }
+            case Mode::DayDungeon: break;
+        }
+        return std::nullopt;
+    }
+    static Outcome modelOutcome(const Row& r, const fight_model::Fight& f) {
+        return r.mode == Mode::Story ? fight_model::play(f) : fight_model::playAuto(f);
+    }
+
+    // --- The game's side
+
+    static const Json::Value* unitOf(const Json::Value& battle, const std::string& cls) {
+        for (const Json::Value& u : battle["units"])
+            if (u["class"].asString() == cls) return &u;
+        return nullptr;
+    }
+    static bool isFoe(const Json::Value& u) {
+        return u["type"].asInt() > 9 && !u["die"].asBool() && !u["dead"].asBool();
+    }
+    static bool isBoss(const Json::Value& u) {
+        const int t = u["type"].asInt();
+        return t == 71 || t == 26 || t == 27 || t == 18 || t == 13;
+    }
+
+    // A run's sampling: the hits at its start (`base`), and at each sample the hero's tally and
+    // the foes near it, `dt` after the last sample, at `now` on the run's clock.
+    struct Sampler {
+        explicit Sampler(std::string heroClass) : hero(std::move(heroClass)) {}
+        std::string hero;
+        Played p;
+        Hits base;
+        double crowdSum = 0, crowdSamples = 0;
+
+        void take(const Json::Value& battle, double now, double dt) {
+            const Json::Value* h = unitOf(battle, hero);
+            if (!h) return;
+            p.hp = (*h)["max_hp"].asDouble();
+            const double left = std::max(0.0, (*h)["hp"].asDouble());
+            p.lowest = p.lowest < 0 ? left : std::min(p.lowest, left);
+            p.tallied = h->isMember("hits_taken");
+            p.hits = Hits::of((*h)["hits_taken"]).since(base);
+            if (p.contact < 0 && p.hits.blows > 0) p.contact = std::max(0.0, now - dt);
+            const double hx = (*h)["position"][0].asDouble();
+            int near = 0;
+            for (const Json::Value& u : battle["units"])
+                if (isFoe(u) && std::fabs(u["position"][0].asDouble() - hx) < kBlowReach) ++near;
+            if (near > 0) {
+                p.engaged += dt;
+                crowdSum += near;
+                ++crowdSamples;
+            }
+        }
+        // From now on the run counts from a clean sheet (the idle hero of an automatic fight with
+        // waves stands from its boss on).
+        void restart(const Json::Value& battle) {
+            if (const Json::Value* h = unitOf(battle, hero)) base = Hits::of((*h)["hits_taken"]);
+            p = Played();
+            crowdSum = crowdSamples = 0;
+        }
+        Played done() {
+            p.crowd = crowdSamples > 0 ? crowdSum / crowdSamples : 0;
+            return p;
+        }
+    };
+
+    // A story stage on automatic play (automatic skills too), a day dungeon by a player's hands,
+    // or either standing idle, to its end.
+    Played playStage(const Row& r, bool idle) {
+        Sampler s(heroClass(r));
+        std::string scene = "TEST_SCENE";
+        if (r.mode == Mode::DayDungeon) {
+            EXPECT_TRUE(send("dungeon_enter " + std::to_string(r.a) + " " + std::to_string(r.b))["ok"].asBool());
+            scene = "DAY_DUNGEON_SCENE";
+        } else {
+            send("progress cleared " + std::to_string(r.a) + " " + std::to_string(r.b));
+            EXPECT_TRUE(send("stage_enter " + std::to_string(r.a) + " " + std::to_string(r.b) + " 0")["ok"].asBool());
+        }
+        EXPECT_TRUE(met("run_until scene " + scene + " 10"));
+        send("advance 1");
+        double last = 0;
+        // One look at the stage: the sample, and whether it ended.
+        auto look = [&](const Json::Value& stage) {
+            const double now = stage["play_time"].asDouble();
+            if (now > last) s.take(send("battle")["battle"], now, now - last);
+            last = s.p.time = now;
+            if (stage["cleared"].asBool())
+                s.p.won = !idle;
+            else if (stage["hero"].isNull() || stage["hero"].asDouble() <= 0)
+                s.p.won = idle;
+            else
+                return false;
+            return true;
+        };
+        if (!idle && r.mode == Mode::DayDungeon) {
+            playByHand(scene, "1", kStageLimit, [&](const Json::Value& stage) { look(stage); });
+            return s.done();
+        }
+        if (!idle) {
+            send("tap_node TEST_SCENE/joystick_layer/auto_play_button");
+            send("tap_node TEST_SCENE/joystick_layer/auto_skill_button");
+        }
+        for (int step = 0; step < 2 * kStageLimit / kSample; ++step) {
+            send("advance " + std::to_string(kSample));
+            const Json::Value stage = send("stage")["stage"];
+            if (look(stage) || stage["play_time"].asDouble() > kStageLimit) break;
+        }
+        return s.done();
+    }
+
+    // The automatic fight's auto button stepped to potions and skills.
+    void autoSkills(const std::string& scene) {
+        for (int i = 0; i < 3 && send("fight state")["fight"]["auto_type"].asInt() != 2; ++i) {
+            send("tap_node " + scene + "/ui_layer/gauge_frame/auto_button");
+            send("advance 0.2");
+        }
+        EXPECT_EQ(send("fight state")["fight"]["auto_type"].asInt(), 2);
+    }
+
+    // The automatic fight of the row entered from the hub; its scene.
+    std::string enterAuto(const Row& r) {
+        const std::string n = std::to_string(r.a), d = std::to_string(r.b);
+        switch (r.mode) {
+            case Mode::Week: EXPECT_TRUE(send("fight week " + n + " " + d)["ok"].asBool()); return "BOSS_WEEK_SCENE";
+            case Mode::Guild:
+                EXPECT_TRUE(send("fight guild " + n + " " + d + " training")["ok"].asBool());
+                return "BOSS_GUILD_SCENE";
+            case Mode::Endless:
+                EXPECT_TRUE(send("fight endless " + n)["ok"].asBool());
+                EXPECT_TRUE(met("run_until scene BATTLE_SCENE 5"));
+                EXPECT_TRUE(passEndlessTeachingRuns());
+                return "BATTLE_SCENE";
+            case Mode::Kingdom:
+                EXPECT_TRUE(send("scene push KINGDOM_SCENE " + n)["ok"].asBool());
+                return "KINGDOM_SCENE";
+            default: break;
+        }
+        return "";
+    }
+
+    // An automatic fight to its end, its clock from its start; idle, the hero stands from the
+    // start (a boss scene) or from its first touch of the boss the waves end with, and the run
+    // counts from the boss wave.
+    Played playAuto(const Row& r, bool idle) {
+        const std::string scene = enterAuto(r);
+        EXPECT_TRUE(met("run_until scene " + scene + " 10"));
+        autoSkills(scene);
+        for (int i = 0; i < 100 && !send("fight state")["fight"]["started"].asBool(); ++i) send("advance 0.1");
+        Sampler s(heroClass(r));
+        bool standing = idle && bossScene(r);
+        if (standing) send("fight idle");
+        double t = 0, from = bossScene(r) ? 0 : -1;
+        while (t < kFightLimit) {
+            // Finely while the idle hero closes in on the boss it will stand before.
+            const double dt = idle && !standing && from >= 0 ? 0.1 : kSample;
+            send("advance " + std::to_string(dt));
+            t += dt;
+            const Json::Value f = send("fight state")["fight"];
+            const Json::Value battle = send("battle")["battle"];
+            if (from < 0 && f["wave"].asInt() > 10) {
+                from = t;
+                if (idle) s.restart(battle);
+            }
+            s.take(battle, idle ? t - std::max(0.0, from) : t, dt);
+            if (idle && !standing && from >= 0) {
+                for (const Json::Value& u : battle["units"])
+                    if (isBoss(u) && std::fabs(u["position"][0].asDouble() - f["hero_x"].asDouble()) < kTouch)
+                        standing = true;
+                if (standing) send("fight idle");
+            }
+            const std::string outcome = f["outcome"].asString();
+            if (!outcome.empty()) {
+                s.p.won = idle ? outcome == "defeat" : outcome == "clear";
+                break;
+            }
+        }
+        s.p.time = idle ? t - std::max(0.0, from) : t;
+        return s.done();
+    }
+
+    // The first tower hero against the arena's own fighter, in a bare fight, or the ranked arena
+    // against the bot of the row's level, each fighter fighting by itself, to the first fall.
+    Played playSelfFighting(const Row& r) {
+        Sampler s(heroClass(r));
+        std::string opponent;
+        if (r.mode == Mode::Tower) {
+            EXPECT_TRUE(send("fight start C_HERO_PVP")["ok"].asBool());
+            EXPECT_TRUE(send("fight add C_MON_TOWER_HERO")["ok"].asBool());
+            opponent = "C_MON_TOWER_HERO";
+        } else {
+            for (const char* line :
+                 {"server send sync", "server wait 10", "server send pvp_opponent", "server wait 10"})
+                send(line);
+            EXPECT_EQ(send("arena")["arena"]["ranked_slot"].asString(), kBot);
+            send("server send pvp_start");
+            send("server wait 10");
+            EXPECT_TRUE(met("run_until scene PVP_SCENE 5"));
+            for (int i = 0; i < 3 && send("arena")["arena"]["scene"]["auto_type"].asInt() != 2; ++i) {
+                send("tap_node PVP_SCENE/ui_layer/gauge_frame/auto_button");
+                send("advance 0.2");
+            }
+            opponent = "C_PVP_USER";
+        }
+        for (double t = 0; t < kFightLimit; t += kSample) {
+            send("advance " + std::to_string(kSample));
+            const Json::Value battle = send("battle")["battle"];
+            const Json::Value* hero = unitOf(battle, s.hero);
+            const Json::Value* foe = unitOf(battle, opponent);
+            if (!hero || !foe) continue;
+            s.take(battle, t, kSample);
+            s.p.time = t + kSample;
+            const bool heroFell = (*hero)["die"].asBool(), foeFell = (*foe)["die"].asBool();
+            if (heroFell || foeFell) {
+                s.p.won = foeFell && !heroFell;
+                break;
+            }
+        }
+        return s.done();
+    }
+
+    Played play(const Row& r, bool idle) {
+        if (selfFighting(r)) return playSelfFighting(r);
+        return autoFight(r) ? playAuto(r, idle) : playStage(r, idle);
+    }
+};
+
+// A model rate beside what the runs measure of it. Each is measured through the model: the rate
+// scaled by the game's figure it drives over the model's (damage from its road, or the time it
+// takes), so a model that agrees measures its own rates.
+struct Rate {
+    std::string name;
+    double model, measured;
+};
+
+// What the runs measure of the model's rates (story stages and automatic fights).
+std::vector<Rate> measuredRates(const Row& r, const fight_model::Fight& fight, const Outcome& model,
+                                const Played& still, const std::vector<Played>& runs) {
+    namespace story = fight_model::story;
+    namespace automatic = fight_model::automatic;
+    std::vector<double> melee, shots, bossSkills, engaged, walking;
+    const bool storyRow = r.mode == Mode::Story, bossStage = storyRow && r.b % 5 == 0;
+    for (const Played& p : runs) {
+        melee.push_back(p.hits.melee);
+        shots.push_back(p.hits.flat + (bossStage ? 0 : p.hits.skill));
+        bossSkills.push_back(bossStage ? p.hits.skill : 0);
+        engaged.push_back(p.engaged);
+        walking.push_back(p.time - p.engaged);
+    }
+    const double idleSeconds = std::max(1.0, still.time - still.contact);
+    const double idleGame = still.contact >= 0 ? still.hits.melee / idleSeconds : 0;
+    const double idleModel = model.idleEngaged > 0 ? model.idleFromBlows / model.idleEngaged : 0;
+    const std::pair<const char*, double> idleRate =
+        storyRow                  ? std::pair{"story::kMonsterStriking", story::kMonsterStriking}
+        : bossScene(r)            ? std::pair{"automatic::kWeekBossBlows", automatic::kWeekBossBlows}
+        : r.mode == Mode::Endless ? std::pair{"automatic::kEndlessBossBlows", automatic::kEndlessBossBlows}
+                                  : std::pair{"automatic::kDragonBlows", automatic::kDragonBlows};
+    const std::pair<const char*, double> fought =
+        storyRow       ? std::pair{"story::kFoughtShare", story::kFoughtShare}
+        : bossScene(r) ? std::pair{"automatic::kWeekBossFoughtShare", automatic::kWeekBossFoughtShare}
+                       : std::pair{"automatic::kFoughtShare", automatic::kFoughtShare};
+    const std::pair<const char*, double> striking =
+        storyRow       ? std::pair{"story::kStriking", story::kStriking}
+        : bossScene(r) ? std::pair{"automatic::kHeldBackByBoss", automatic::kHeldBackByBoss}
+                       : std::pair{"automatic::kStrikingOverStory", automatic::kStrikingOverStory};
+    const double idleMeasured = idleModel > 0 ? idleRate.second * idleGame / idleModel : 0;
+    std::vector<Rate> rates = {
+        {idleRate.first, idleRate.second, idleMeasured},
+        // The blows on the fighting hero, as a share of those the idle run measured.
+        {fought.first, fought.second,
+         model.fromBlows > 0 && idleMeasured > 0
+             ? idleRate.second * fought.second * mean(melee) / model.fromBlows / idleMeasured
+             : 0},
+        {striking.first, striking.second, striking.second * model.engaged / mean(engaged)},
+        {storyRow ? "story::kRoomLead, kWaveLead, kBossLead (the time no foe stands before the hero, s)"
+                  : "automatic::kBossFightLead, kFightLead, kWaveLead, kBossLead (the time no foe stands before the "
+                    "hero, s)",
+         model.timeToWin - model.engaged, mean(walking)},
+    };
+    if (!storyRow) return rates;
+    rates.push_back(
+        {"story::kFirstRoomLead (the first blow on an idle hero, s)", story::kFirstRoomLead, still.contact});
+    // The foes that strike an idle hero in the model: its first stretch's, at most kAtOnce.
+    int first = 0;
+    for (const fight_model::Group& g : fight.legs.front().groups) first += g.count;
+    rates.push_back({"story::kAtOnce (the foes within a blow of an idle hero)",
+                     static_cast<double>(std::min(first, fight.atOnce)), still.crowd});
+    const double shooters = model.fromSkills - model.fromBossSkills;
+    if (!hazardStage(r) && shooters > 0 && model.idleFromSkills > 0) {
+        const double idleShots = (still.hits.flat + still.hits.skill) / idleSeconds;
+        const double measured = story::kMonsterShot * idleShots / (model.idleFromSkills / model.idleEngaged);
+        rates.push_back({"story::kMonsterShot", story::kMonsterShot, measured});
+        // The shots on the fighting hero, as a share of those the idle run measured.
+        rates.push_back({"story::kShotsFoughtShare", story::kShotsFoughtShare,
+                         story::kMonsterShot * story::kShotsFoughtShare * mean(shots) / shooters / measured});
+    }
+    if (model.fromBossSkills > 0)
+        rates.push_back(
+            {"story::kBossSkill", story::kBossSkill, story::kBossSkill * mean(bossSkills) / model.fromBossSkills});
+    return rates;
+}
+
+TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
+    const Row& r = GetParam();
+    // The model, over this program's own store of the shipped tables.
+    std::optional<testing_support::TableStore> tables(std::in_place);
+    const int level = heroLevel(r);
+    const table_scales::Kit& kit = table_scales::kitOf(level);
+    const std::optional<fight_model::Fight> fight = modelFight(r, testing_support::KitHero::dress(kit));
+    const std::optional<Outcome> model = fight ? std::optional<Outcome>(modelOutcome(r, *fight)) : std::nullopt;
+    tables.reset();
+
+    // The game: the idle run and the fought ones, each in a fresh game.
+    Played still;
+    std::vector<Played> runs;
+    bool fresh = true;  // the game the fixture launched has played nothing yet
+    for (int run = 0; run <= kRuns; ++run) {
+        if (run == 0 && selfFighting(r)) continue;  // no hero stands idle there
+        if (!fresh) {
+            EXPECT_EQ(relaunch(kGameSeed + run), 0);
+        }
+        fresh = false;
+        ASSERT_TRUE(bootToHub());
+        if (kit.level > 1) dressKit(kit);
+        if (run == 0)
+            still = play(r, true);
+        else
+            runs.push_back(play(r, false));
+    }
+    EXPECT_EQ(quit(), 0);
+
+    std::vector<double> times, taken;
+    int won = 0;
+    for (const Played& p : runs) {
+        times.push_back(p.time);
+        taken.push_back(p.taken());
+        won += p.won ? 1 : 0;
+    }
+    const auto range = [](const std::vector<double>& v, double scale) {
+        return eng::stringFormat("%.0f (%.0f-%.0f)", scale * mean(v), scale * *std::min_element(v.begin(), v.end()),
+                                 scale * *std::max_element(v.begin(), v.end()));
+    };
+    const auto idleText = [](bool lost, double t) {
+        return lost ? eng::stringFormat("%.0f s", t) : std::string("stands");
+    };
+    const std::string gameIdle = selfFighting(r) ? "-" : idleText(still.won, still.time);
+    const double hp = fight ? fight->hero.hp : 0;
+    if (!model) {
+        std::printf(
+            "| %s | hero %d | won: - / %d of %d | clear: - / %s s | HP taken: - / %s %% | idle loss: - / %s | no model "
+            "yet |\n",
+            r.name, level, won, static_cast<int>(runs.size()), range(times, 1).c_str(), range(taken, 100).c_str(),
+            gameIdle.c_str());
+        return;
+    }
+    const double modelTaken = model->damageTaken / hp;
+    std::printf(
+        "| %s | hero %d | won: %s / %d of %d | clear: %.0f s / %s s | HP taken: %.0f / %s %% | idle loss: %s / %s "
+        "|%s\n",
+        r.name, level, model->won ? "yes" : "no", won, static_cast<int>(runs.size()), model->timeToWin,
+        range(times, 1).c_str(), 100 * modelTaken, range(taken, 100).c_str(),
+        idleText(model->lostIdle, model->timeToLoseIdle).c_str(), gameIdle.c_str(), r.held ? "" : " not held yet |");
+    if (!selfFighting(r))
+        for (const Rate& rate : measuredRates(r, *fight, *model, still, runs))
+            std::printf("|   | %s | model %.3f | measured %.3f |\n", rate.name.c_str(), rate.model, rate.measured);
+    if (!r.held) return;
+
+    // The winner agrees in every run; the means agree within the tolerances.
+    for (const Played& p : runs) EXPECT_EQ(p.won, model->won) << r.name << ": a fought run";
+    EXPECT_EQ(still.won, model->lostIdle) << r.name << ": the idle run";
+    EXPECT_NEAR(mean(times) / model->timeToWin, 1, kTimeTolerance) << r.name << ": the clear time";
+    EXPECT_NEAR(mean(taken), modelTaken, kHpTolerance) << r.name << ": the HP taken";
+    if (model->lostIdle && still.won) {
+        EXPECT_NEAR(still.time / model->timeToLoseIdle, 1, kIdleTolerance) << r.name << ": the idle-loss time";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spread, ModelAgreement, ::testing::ValuesIn(kSpread),
+                         [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The fight model's rates that no table or rule holds: how automatic play walks, strikes and is
+// struck, measured on the real game. tests/scenes/ModelAgreementEndToEndTest.cpp plays a spread of
+// fights on the real executable (each fight a few times, in fresh games with seeded dice, and once
+// with its hero standing idle) and prints, for every fight, what its runs measure of each rate here
+// beside the value here. Each value is the mean of what the fights its comment names measured
+// (their figures in brackets); a rate is measured through the model, as the rate scaled by the
+// game's figure it drives over the model's, so a model that agrees measures its own rates.
+
+namespace fight_model {
+
+// --- The story stages (StageFight), measured on the spread's stages 1-1, 1-5, 4-10, 20-13, 21-35
+// and 22-40.
+namespace story {
+// The share of the time foes stand before it that the hero strikes (it also turns, steps, dashes
+// and jumps at fliers), how many foes a swing takes at once, and the share of its skills' casts
+// that strike (a cast waits for a target and some go wide). The runs measure the three together,
+// as the time foes stand within a blow of the hero: kStriking carries what they find (0.26, 0.51,
+// 0.47, 0.36, 0.48, 0.44: the level-1 hero of 1-1, in no kit, strikes at its high fliers).
+inline constexpr double kStriking = 0.43;
+inline constexpr double kReach = 2.5;
+inline constexpr double kSkillStrikes = 0.45;
+// The first room's first wave's entrance, measured as the first blow on an idle hero (2, 2, 1, 3,
+// 5, 5 s); walking into a later room, its gate and its first wave's entrance; each later wave's
+// spawn check (every 1 s once at most three foes live) and approach; the boss's entrance show and
+// approach. The runs measure the last three together, as the time no foe stands within a blow of
+// the hero (34, 42, 51, 43, 54, 42 s against the model's 41, 46, 46, 41, 46, 46 s).
+inline constexpr double kFirstRoomLead = 3.0;
+inline constexpr double kRoomLead = 11.1;
+inline constexpr double kWaveLead = 4.5;
+inline constexpr double kBossLead = 5.6;
+// A monster that fights in melee before the hero strikes at its attack interval while it stands
+// there: this share of that on an idle hero (0.49, 0.48, 0.44, 0.39, 0.53, 0.54), every foe of the
+// stretch at once (they crowd round it: the runs count 2, 9, 9, 6, 14 and 10 of them within a blow
+// of it), and a share of that again before a hero that fights back (its blows throw them back and
+// stagger them: 0.05, 0.18, 0.17, 0.08, 0.17, 0.14).
+inline constexpr double kMonsterStriking = 0.48;
+inline constexpr int kAtOnce = 100;
+inline constexpr double kFoughtShare = 0.13;
+// A boss's skills (its patterns of areas and circles, every 2 to 10 s): this share of its magic
+// attack a second (1-5, 4-10, 21-35, 22-40: 0.12, 0.04, 0.08, 0.15).
+inline constexpr double kBossSkill = 0.10;
+// The ranged kinds' shots (arrows and the like; they strike no blows) and the monsters' own
+// skills: this share of the magic attack of each ranged monster before an idle hero a second, and
+// a share of that before a hero that fights back, which fells and stalls the shooters (measured on
+// the stages without hazards, whose stones and traps land as shots do: 4-10, 20-13, 21-35, 22-40:
+// 0.63, 0.71, 0.63, 0.66 and 0.70, 0.46, 0.40, 0.22).
+inline constexpr double kMonsterShot = 0.66;
+inline constexpr double kShotsFoughtShare = 0.44;
+}  // namespace story
+
+// --- The automatic fights (AutoBattleFight), measured on the spread's last week boss and guild
+// boss at their top difficulty (the boss scenes), the endless climb's floor 100 and the kingdom's
+// stage 20.
+namespace automatic {
+// The hero strikes more of the time than on a stage's walk (a foe stands in front of it: 1.71 on
+// floor 100, 1.50 on stage 20); a week or guild boss, whose blows and skill attacks come one after
+// another without a pause, holds its blows back to a share of that (0.54, 0.55). Its skills: the
+// share of their casts that strike (measured with the blows).
+inline constexpr double kStrikingOverStory = 1.60;
+inline constexpr double kHeldBackByBoss = 0.54;
+inline constexpr double kSkillStrikes = 0.34;
+// The boss's blows a second on a hero that stands idle before it: a week or guild boss (0.51,
+// 0.61); the endless climb's boss (and the tower boss, which fights as it does) and a dragon,
+// which stand 1 s before each choice (0.19 and 0.14). And the share of them that come while the
+// hero fights back: the week and guild bosses' (0.82, 0.61); the other bosses' and the mobs' (1.44,
+// 1.16: about as many as on an idle hero).
+inline constexpr double kWeekBossBlows = 0.56;
+inline constexpr double kEndlessBossBlows = 0.19;
+inline constexpr double kDragonBlows = 0.14;
+inline constexpr double kWeekBossFoughtShare = 0.70;
+inline constexpr double kFoughtShare = 1.3;
+inline constexpr int kAtOnce = 4;
+// The leads: the boss scenes' boss strikes its first blow some 6.5 s into the fight; the waves
+// start 1.6 s in, and a wave starts some 1.7 s before its mob reaches the hero; the boss wave waits
+// 0.75 s (the kingdom's 1 s) and its boss walks in from further out. The runs measure them
+// together, as the time no foe stands within a blow of the hero: 8.8 and 8.2 s against the
+// model's 8.5 s in the boss scenes, 24 and 30 s against 24 s on floor 100 and stage 20.
+inline constexpr double kBossFightLead = 6.5;
+inline constexpr double kFightLead = 1.6;
+inline constexpr double kWaveLead = 1.7;
+inline constexpr double kBossLead = 3.5;
+}  // namespace automatic
+
+}  // namespace fight_model
