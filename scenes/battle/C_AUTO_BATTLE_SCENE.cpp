@@ -248,9 +248,11 @@ void C_AUTO_BATTLE_SCENE::gameStart() {
     const int mode = C_DATA_MANAGER::init()->getAutoType();
     if (mode == 1 || mode == 2) schedule(&C_AUTO_BATTLE_SCENE::autoPotion, 0.05f);
     if (mode == 2) schedule(&C_AUTO_BATTLE_SCENE::autoSkill, 1.0f, kRepeatForever, 3.0f);
-    if (m_pHero) m_pHero->setRun(Vec2(Director::getInstance()->getWinSize().width / 2 - 65, kGround));
-    m_bDriving = true;
-    schedule(&C_AUTO_BATTLE_SCENE::driveHero, 0.2f);
+    m_bDriving = drivesHero();
+    if (m_bDriving) {
+        if (m_pHero) m_pHero->setRun(Vec2(Director::getInstance()->getWinSize().width / 2 - 65, kGround));
+        schedule(&C_AUTO_BATTLE_SCENE::driveHero, 0.2f);
+    }
     schedule(&C_AUTO_BATTLE_SCENE::pausePopupCheck, 1.0f, kRepeatForever, 1.0f);
 }
 

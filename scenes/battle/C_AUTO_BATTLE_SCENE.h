@@ -115,6 +115,10 @@ public:
     // The start, the frame step, the wave step and the clear test: a scene with waves of its
     // own gives its own (the boss scenes bring their boss once; the endless stage its waves).
     virtual void gameStart();
+    // Whether the scene steers its hero at the boss once the fight starts (`driveHero`): the
+    // stage hero of the boss fights and the endless stage fights only so, the shared fights' hero
+    // fights by itself.
+    virtual bool drivesHero() const { return true; }
     virtual void update1(float dt);
     virtual void update2(float);
     virtual void setWaveBoss(float);

@@ -32,6 +32,9 @@ public:
     // The opening, built with the scene: a dark overlay over the whole window (3 s) holding the
     // two warning bars and the boss banner, and the boss's call.
     void setStart() override;
+    // The raid hero runs in, picks its foe and strikes by its own rules; the scene drives only
+    // the clock, the potions, the skills and the board.
+    bool drivesHero() const override { return false; }
     // A second after a clear: the per-frame step stops and the hero, posing since the clear,
     // turns idle.
     void setUnSchedule() override;

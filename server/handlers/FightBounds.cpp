@@ -32,19 +32,19 @@ constexpr int64_t kHighestLevel = 99;
 // No item, rune or card asks for a hero level, so a hero of any level may wear the same.
 constexpr double kHighestPower = 16 * 1375111.0;
 
-// The most damage a second of fight deals per point of strength. A hero with nothing worn dealt
-// 0.83 a second per point of its synced power at level 1 and 0.44 at level 99 (0.44 to 0.49 per
-// point of what its level stands for, at levels 1, 30 and 99); fifty leaves room for many times
-// that: the power potion alone doubles the attack for its spell, and cards, crits and elements
-// add more than the power counts.
+// The most damage a second of fight deals per point of strength. A hero with nothing worn, on the
+// raid's automatic play, dealt 0.40 a second per point of its synced power at level 1, 0.38 at
+// level 30 and 0.29 at level 99 (its power stands above what its level stands for); fifty leaves
+// room for many times that: the power potion alone doubles the attack for its spell, and cards,
+// crits and elements add more than the power counts.
 constexpr double kDamagePerStrengthSecond = 50;
 
 // The most damage a second of fight deals whatever the strength: eight of the best kit's hardest
 // blows (the top level's best pieces at +20, its top attack under the top power potion, a
 // critical: the generated header's kBestKitHardestHit, 2.77M). Measured on the real game's raid,
-// that hero on automatic play dealt 0.36M a second over a minute and 1.28M over its best five
-// seconds; with every potion at the top level, 2.0M over the minute, 3.49M over its best five
-// seconds and 4.28M in its best second: 1.3 hardest blows a second. What it did not have stands
+// that hero on automatic play dealt 0.32M a second over a minute and 0.39M over its best five
+// seconds; with every potion at the top level, 2.16M over the minute, 2.82M over its best five
+// seconds and 4.42M in its best second: 1.6 hardest blows a second. What it did not have stands
 // within the rest: the three strongest skills at the top level strike some 20M a cast (about
 // 9M a second over their cooldowns, a burst of three casts inside the shortest fight), and
 // runes, pets, cards, the guild and the collection lift the attack by up to twice. Eight a second

@@ -87,6 +87,33 @@ TEST_F(FallingBody, EveryKindStrikesWithItsTypeAndPower) {
     EXPECT_EQ(C_WORLDBOSS_SKILLMGR::getInstance()->createSkill(layer, 6, {400, 120}, 30, 0, 0), nullptr);
 }
 
+// The copy bosses cast their bodies at y 120 (raid boss 2's kind 2 at 110) while they and the
+// hero stand at y 260: only kind 1's body, eight times its frame, reaches up to that line; the
+// others (four and five times theirs, or set 30 below the point, or swung out behind the caster)
+// strike below it and never reach a hero standing there.
+TEST_F(FallingBody, OnlyKindOneReachesTheCopyBossesLineFromTheirCastHeight) {
+    const struct {
+        int type;
+        float y;
+        bool reaches;
+    } cases[] = {{1, 120, true}, {2, 110, false}, {2, 120, false}, {3, 120, false}, {4, 120, false}, {5, 120, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::vector<StruckHero*> line;
+        for (int x = 200; x <= 600; x += 10) line.push_back(struckHero({float(x), 260}));
+        C_RAID_SKILL* s = raid->createSkill(layer, c.type, {400, c.y}, 30, 0, 0);
+        ASSERT_NE(s, nullptr);
+        advance(1.6);
+        ASSERT_EQ(s->getStrikeCount(), 1);
+        int struck = 0;
+        for (StruckHero* h : line) struck += h->hits > 0 ? 1 : 0;
+        EXPECT_EQ(struck > 0, c.reaches) << struck << " struck on the line";
+        raid->deleteAll();
+        units->deleteAll();
+        C_BATTLE_CLOCK::setTimeScale(1);
+    }
+}
+
 TEST_F(FallingBody, KindOneDropsOntoItsPointAtHalfSpeed) {
     const float top = eng::Director::getInstance()->getWinSize().height;
     for (bool world : {false, true}) {

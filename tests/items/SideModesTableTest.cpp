@@ -21,6 +21,7 @@
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/AutoBattleFight.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/SharedBossFights.h"
 #include "tests/support/StageFight.h"
 
 namespace items_test {
@@ -39,6 +40,9 @@ constexpr double kRealShare = 0.1;
 // No fight is over in a few blows: the boss that ends it takes at least this many of the hero's
 // blows (criticals counted), half of a story boss's forty plain ones.
 constexpr double kBossBlows = 20;
+// Raid boss 2 falls before its first buff: the hero's blows in the eight seconds from its first
+// one to the boss's earliest buff.
+constexpr double kShortBossBlows = 8;
 
 class SideModesTableTest : public ItemsFixture {
 protected:
@@ -214,36 +218,44 @@ TEST_F(SideModesTableTest, TheDefaultSeedsBotsReportThePowerOfTheKitOfTheirLevel
 
 // The default seed's raids and world boss (data/generated/server_seed.json, the local server's
 // seed under ./run.sh): each falls to a lone hero of the level it asks (the look tables' column 4)
-// in its kit, fighting as the raid scenes' hero does, after a real fight; standing idle the hero
-// falls to it.
+// in its kit, fighting as the raid scenes' hero does, after a real fight inside the bounds the real
+// game keeps to as well (tests/support/SharedBossFights.h); standing idle the hero falls to it.
+// No boss falls to one blow, and none but raid boss 2 (sized to fall before its first buff, which
+// calls the hero's double) in fewer than kBossBlows.
 TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHeroOfTheLevelTheyAsk) {
     std::ifstream in(testing_support::sourceDir() + "/data/generated/server_seed.json");
     Json::Value seed;
     ASSERT_TRUE(Json::Reader().parse(in, seed));
-    struct Shared {
-        int boss;
-        const Json::Value* record;
-        int level;
-    };
-    std::vector<Shared> bosses;
+    std::map<int, const Json::Value*> records;
     for (const Json::Value& r : seed["bosses"]["raid"]) {
         const int type = r["raid_type"].asInt();
-        bosses.push_back({type - 1, &r, dm->getXmlGameInt("raid_list", r["raid_mon_type"].asInt(), 4)});
+        records[type - 1] = &r;
         EXPECT_EQ(r["raid_mon_type"].asInt(), type) << "the look of its own raid";
+        EXPECT_EQ(dm->getXmlGameInt("raid_list", type, 4), testing_support::kSharedBossFights[type - 1].level);
     }
-    for (const Json::Value& r : seed["bosses"]["worldboss"])
-        bosses.push_back({fight_model::kWorldBoss, &r, dm->getXmlGameInt("worldboss_list", r["mon_type"].asInt(), 4)});
-    ASSERT_EQ(bosses.size(), 4u) << "three raids and the world boss";
-    for (const Shared& b : bosses) {
+    for (const Json::Value& r : seed["bosses"]["worldboss"]) {
+        records[fight_model::kWorldBoss] = &r;
+        EXPECT_EQ(dm->getXmlGameInt("worldboss_list", r["mon_type"].asInt(), 4),
+                  testing_support::kSharedBossFights[fight_model::kWorldBoss].level);
+    }
+    ASSERT_EQ(records.size(), 4u) << "three raids and the world boss";
+    for (const testing_support::SharedBossFight& b : testing_support::kSharedBossFights) {
+        const Json::Value& record = *records.at(b.boss);
         const Fighter& hero = arenaHero(b.level);
-        const Outcome o = fight_model::playCopyBoss(b.boss, *b.record, hero);
+        const Outcome o = fight_model::playCopyBoss(b.boss, record, hero);
         const std::string what = b.boss == fight_model::kWorldBoss ? "the world boss" : eng::stringFormat("raid %d", b.boss);
         print(what, b.level, o, hero);
+        const double taken = (hero.hp - o.hpLeft) / hero.hp;
         EXPECT_TRUE(o.won && o.timeToWin <= kLimit) << what << " is not won: " << o.timeToWin << " s";
+        EXPECT_GE(o.timeToWin, b.shortest) << what;
+        EXPECT_LE(o.timeToWin, b.longest) << what;
+        EXPECT_GE(taken, b.leastTaken) << what;
+        EXPECT_LE(taken, b.mostTaken) << what;
         EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands it " << kLimit << " s";
+        EXPECT_GT(o.timeToLoseIdle, o.timeToWin) << what;
         Fighter striker = hero;
         striker.pen = 0;
-        const Fighter boss = fight_model::copyBoss(b.boss, *b.record);
+        const Fighter boss = fight_model::copyBoss(b.boss, record);
         if (figures()) {
             Fighter held = striker;
             held.penMagic = 0;
@@ -255,7 +267,8 @@ TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHero
                         fight_model::landedShare(boss, hero, fight_model::Rules::Arena), hero.hp, hero.regenPerSecond);
         }
         EXPECT_LT(fight_model::hardestPlainBlow(striker, boss, fight_model::Rules::Stage), boss.hp) << what;
-        EXPECT_GE(fight_model::blowsToFell(striker, boss, fight_model::Rules::Stage), kBossBlows) << what;
+        EXPECT_GE(fight_model::blowsToFell(striker, boss, fight_model::Rules::Stage), b.boss == 1 ? kShortBossBlows : kBossBlows)
+            << what;
     }
 }
 

@@ -279,6 +279,30 @@ TEST_F(RaidSceneTest, TheFightFollowsItsTimeline) {
     }
 }
 
+// The shared fights' hero strikes by its own rules (it picks its foe and swings only at one it
+// touches): unlike the week and guild bosses' scenes, these scenes never steer it, however near
+// the boss stands.
+TEST_F(RaidSceneTest, TheSceneNeverSteersItsSelfFightingHero) {
+    for (bool worldBoss : {false, true}) {
+        SCOPED_TRACE(worldBoss ? "world boss" : "raid");
+        worldBoss ? enterWorldBoss(0) : enterRaid(0);
+        advance(3.0);
+        EXPECT_TRUE(fight->isStarted());
+        EXPECT_FALSE(fight->isDriving());
+        StageUnit* h = heroUnit();
+        StageUnit* b = bossUnit();
+        ASSERT_TRUE(h && b);
+        for (StageUnit* u : {h, b}) u->getSprite()->stopAllActions();
+        h->setX(200);
+        b->setX(295);  // within the boss scenes' reach of 100
+        const int attacks = h->attacks;
+        advance(2.0);
+        EXPECT_EQ(h->attacks, attacks) << "ten of the boss scenes' steps would have struck";
+        EXPECT_FLOAT_EQ(h->x(), 200) << "nor run it in";
+        leave();
+    }
+}
+
 // The winner poses at the outcome: the boss when the hero is dead (stopped with the other
 // monsters first; it idles 1.5 s later, before the banner), the hero at a clear (it idles 1 s
 // later, when the frame step stops).

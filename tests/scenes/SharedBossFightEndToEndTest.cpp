@@ -15,6 +15,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
+#include "tests/support/SharedBossFights.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct BossRun {
     std::string outcome;
     double time = 0;       // from the first blow to the end
     double lowest = 1;     // the hero's lowest HP, a share of its most
+    double atEnd = 1;      // its HP at the end, a share of its most
     double damage = 0;     // the run's damage total
     double bestSecond = 0, bestFive = 0;  // its most damage in one and in five seconds
 };
@@ -76,15 +78,19 @@ protected:
                                 u["hp"].asString().c_str());
             }
             run.outcome = f["outcome"].asString();
-            if (!run.outcome.empty()) break;
+            if (!run.outcome.empty()) {
+                run.atEnd = most > 0 ? hp / most : 0;
+                break;
+            }
         }
         return run;
     }
     static void print(const std::string& what, const BossRun& r) {
         if (figures())
-            std::printf("%s: %s in %.1f s, lowest HP %.0f %%, damage %.0f (%.0f a second; best second %.0f, best five "
-                        "seconds %.0f a second)\n",
-                        what.c_str(), r.outcome.empty() ? "no end" : r.outcome.c_str(), r.time, 100 * r.lowest, r.damage,
+            std::printf("%s: %s in %.1f s, lowest HP %.0f %%, %.0f %% at the end, damage %.0f (%.0f a second; best "
+                        "second %.0f, best five seconds %.0f a second)\n",
+                        what.c_str(), r.outcome.empty() ? "no end" : r.outcome.c_str(), r.time, 100 * r.lowest,
+                        100 * r.atEnd, r.damage,
                         r.time > 0 ? r.damage / r.time : 0, r.bestSecond, r.bestFive);
     }
 };
@@ -127,34 +133,34 @@ TEST_F(BestKitRaid, ItsDamageASecondStaysWellInsideTheServersBound) {
 }
 
 // The default seed's raids and world boss (data/generated/server_seed.json, the one ./run.sh starts
-// its server with), each met by the hero of the level it asks in the kit of that level.
-struct SeededBoss {
-    const char* start;  // `fight ...`
-    const char* scene;
-    int level;          // the level the boss asks (raid_list's and worldboss_list's column 4)
-};
-
-class DefaultSeedBoss : public SharedBossFightEndToEnd, public ::testing::WithParamInterface<SeededBoss> {
+// its server with), each met by the hero of the level it asks in the kit of that level: the hero
+// wins after a fight inside the bounds the fight model keeps to as well
+// (tests/support/SharedBossFights.h), and never comes near its fall.
+class DefaultSeedBoss : public SharedBossFightEndToEnd,
+                        public ::testing::WithParamInterface<testing_support::SharedBossFight> {
 protected:
     std::string serverSeed() const override { return testing_support::sourceDir() + "/data/generated/server_seed.json"; }
 };
 
 TEST_P(DefaultSeedBoss, FallsToTheHeroOfTheLevelItAsksAfterAFight) {
-    const SeededBoss& b = GetParam();
+    const testing_support::SharedBossFight& b = GetParam();
     ASSERT_TRUE(bootToHub());
     dressKit(table_scales::kitOf(b.level));
     const BossRun r = fightShared(b.start, b.scene);
     print(std::string(b.start) + ", hero level " + std::to_string(b.level), r);
     EXPECT_EQ(r.outcome, "clear");
+    EXPECT_GE(r.time, b.shortest);
+    EXPECT_LE(r.time, b.longest);
+    EXPECT_GE(1 - r.atEnd, b.leastTaken);
+    EXPECT_LE(1 - r.atEnd, b.mostTaken);
+    EXPECT_GT(r.lowest, 0.1) << "a fight, not a near fall";
     EXPECT_EQ(quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, DefaultSeedBoss,
-                         ::testing::Values(SeededBoss{"raid 0", "RAID_SCENE", 10}, SeededBoss{"raid 1", "RAID_SCENE", 30},
-                                           SeededBoss{"raid 2", "RAID_SCENE", 60},
-                                           SeededBoss{"worldboss", "WORLDBOSS_SCENE", 20}),
-                         [](const ::testing::TestParamInfo<SeededBoss>& i) {
-                             return i.param.start[0] == 'r' ? "Raid" + std::to_string(i.param.start[5] - '0') : std::string("WorldBoss");
+INSTANTIATE_TEST_SUITE_P(Seed, DefaultSeedBoss, ::testing::ValuesIn(testing_support::kSharedBossFights),
+                         [](const ::testing::TestParamInfo<testing_support::SharedBossFight>& i) {
+                             const std::string s = i.param.start;
+                             return s[0] == 'r' ? "Raid" + s.substr(5) : std::string("WorldBoss");
                          });
 
 }  // namespace

@@ -377,123 +377,150 @@ Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero) {
 
 namespace {
 
-// --- The copy bosses (the rules' numbers). A boss in contact with the hero idles 0.2 to 1 s (0.1
-// to 0.4 s once it has buffed) between actions; at most every 3 s it casts instead of striking:
-// its skill pattern on an even draw, else its buff once the buff timer (10 s at first, then 5 s;
-// the world boss's 5 to 10 s) has run out. Its melee lasts half its attack cycle (5, 1 and 3 s for
-// raid bosses 1 to 3, 5 for the world boss) x its attack speed; a buff or a skill, 1 s.
+// --- The copy bosses (the rules' numbers). A boss made with the fight touches the hero about
+// kCopyContact s later (measured). In touch it idles 0.2 to 1 s (0.1 to 0.4 s once it has buffed)
+// between actions; at the end of an idle spell in touch, 3 s after its last choice (the first
+// time 5 s after it was made), it chooses: its skill pattern on an even draw, else its buff once
+// the buff timer (10 s at first, then 5 s; the world boss's 5 to 10 s) has run out, else a blow.
+// Its blow lasts half its attack cycle (5, 1 and 3 s for raid bosses 1 to 3, 5 for the world
+// boss) x its attack speed; a buff or a skill, 1 s, during which it takes no blow or skill.
+constexpr double kCopyContact = 2;
 constexpr double kCopyAttackCycle[4] = {5, 1, 3, 5};
-constexpr double kCopyIdle = 0.6, kCopyBuffedIdle = 0.25, kCopyChoiceEvery = 3, kCopyCast = 1;
-constexpr double kCopyFirstBuff = 10, kCopyBuffEvery[4] = {5, 5, 5, 7.5};
-// Each buff multiplies its attacks from their set-up values by the count of buffs so far: x 2
-// (raid boss 1), x 2 (raid boss 2), x 2 (raid boss 3) and x 5 (the world boss) the count, in the
-// patterns of the monster types the seeds hand out (the type of each: 1, 2, 3 and 1); the buffs
-// that speed it cut its attack speed to 0.75.
-constexpr double kCopyBuffAttack[4] = {2, 2, 2, 5};
-constexpr double kCopyBuffSpeed[4] = {0.75, 1, 0.75, 1};
-// They also add to its accuracy, penetration and dodge, those additions piling up from cast to
-// cast: 10, 10 (the world boss 20) and 5 times the count.
-constexpr double kCopyBuffAcc = 10, kCopyBuffPen[4] = {10, 10, 10, 20}, kCopyBuffDodge = 5;
-// Its skill patterns, by the share of the hero's HP a cast takes when all of it lands: raid boss 1
-// five strikes of a fifth of the HP or one of four fifths (even odds), raid boss 2 ten of a tenth,
-// raid boss 3 eight of a fifth, three of a fifth of the most HP or one of three tenths of it, the
-// world boss nine tenths or ten of a fifth.
-double skillShareOfHp(int boss) {
-    switch (boss) {
-        case 0: return 1 - 0.5 * (std::pow(0.8, 5) + 0.2);
-        case 1: return 1 - std::pow(0.9, 10);
-        case 2: return (1 - std::pow(0.8, 8) + 0.6 + 0.3) / 3;
-        default: return 1 - 0.5 * (0.1 + std::pow(0.8, 10));
-    }
-}
-// Measured on the real game (tests/scenes/SharedBossFightEndToEndTest.cpp): the share of a skill
-// pattern's strikes that reach the hero (raid boss 1's and the world boss's fall on it, the others'
-// on the line above the fighters'), and how much more often than on a story stage's walk the hero
-// strikes a boss that stands to it on the fight's automatic play.
-constexpr double kCopySkillLands[4] = {1, 0, 0, 1};
-constexpr double kCopyStriking = 1.4;
-// The fight opens with every skill button ready: its first seconds deal about this many seconds'
-// worth of the hero's damage over its pace (measured).
-constexpr double kCopyOpening = 5;
+constexpr double kCopyIdle = 0.6, kCopyBuffedIdle = 0.25, kCopyCast = 1;
+constexpr double kCopyFirstChoice = 5, kCopyFirstBuff = 10, kCopyBuffEvery[4] = {5, 5, 5, 7.5};
+// What a buff does, for the monster type each raid's and the world boss's seed hands out (1, 2, 3
+// and 1): its attacks become their set-up values times `attack` times the count of buffs so far,
+// `faster` buffs set its attack speed to 0.75, and each cast piles on its accuracy, penetration,
+// dodge, magic defence and magic penetration (and its defence below 98) that much times the count.
+struct CopyBuff {
+    double attack;
+    bool faster;
+    double acc, pen, dodge, def, defMagic, penMagic;
+};
+constexpr CopyBuff kCopyBuffs[4] = {
+    {2, true, 10, 10, 5, 0.4, 5, 5},   // raid boss 1, kind 1
+    {2, false, 10, 10, 5, 0.3, 5, 5},  // raid boss 2, kind 2 (its first calls the hero's double)
+    {2, true, 10, 10, 5, 0.2, 5, 5},   // raid boss 3, kind 3
+    {5, false, 10, 20, 5, 0.1, 5, 5},  // the world boss, kind 1
+};
+// The skill patterns that reach the hero (raid boss 1's and the world boss's kind 1), cast in
+// turn: a single strike of a share of the HP the hero has when it is cast, then a volley of
+// strikes of a share each (raid boss 1 four fifths, or five of a fifth; the world boss nine
+// tenths, or ten of a fifth), each through the hero's magic defence less the boss's magic
+// penetration. The other bosses' patterns fall below the fighters' line and strike nothing
+// (tests/battle/FallingBodyTest.cpp).
+struct CopySkill {
+    double single, volley;
+    int strikes;
+};
+constexpr CopySkill kCopySkills[4] = {{0.8, 0.2, 5}, {0, 0, 0}, {0, 0, 0}, {0.9, 0.2, 10}};
+// Measured on the real game's automatic play over fourteen game seeds of each of the default
+// seed's bosses (tests/scenes/SharedBossFightEndToEndTest.cpp runs one):
+// - how the hero's blows and skills on a boss that stands to it compare with a story stage's
+//   walk, and how many seconds' worth of them the fight's opening (every skill button ready) adds;
+// - the share of the boss's blows and of its landing patterns' strikes that reach the hero (the
+//   hero's own casts refuse them, and the pushes of its skills part the two now and then);
+// - how often the boss chooses: an idle spell that ends out of touch (the hero's skills push it
+//   away) runs into a blow instead, so a choice comes about every 5 s rather than 3; in turn,
+//   a skill, then a buff once its timer allows.
+constexpr double kCopyStriking = 0.9;
+constexpr double kCopyOpening = 2;
+constexpr double kCopyBlowsLand = 0.7;
+constexpr double kCopySkillLands[4] = {0.7, 0, 0, 0.7};
+constexpr double kCopyChoiceEvery = 5;
 constexpr double kCopyLimit = 300, kCopyStep = 0.05;
-// Raid boss 2's first buff brings a double of the hero (its totals with 25 less defence and 25
-// more penetration), which the hero fights first; it runs to its post above the fighters' line
-// and strikes nothing from there (measured).
-constexpr double kDoubleDefence = 25, kDoublePen = 25;
 
 struct CopyRun {
     double time = 0, hp = 0;
     bool felled = false;
 };
 
+// What one strike of a pattern of `share` of the hero's HP takes (a skill never heals: at least 1).
+double copyStrike(double share, double hp, const Fighter& hero, const Fighter& boss) {
+    return C_BLOW_ROLLS::skillDamage(share * hp, static_cast<float>(hero.defMagic), static_cast<float>(boss.penMagic));
+}
+
 CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, bool idle) {
+    const CopyBuff& buff = kCopyBuffs[boss];
+    const CopySkill& skill = kCopySkills[boss];
     CopyRun run;
     run.hp = hero.hp;
-    double bossHp = bossAtStart.hp, doubleHp = 0;
-    Fighter opening = hero;
-    opening.pen = opening.penMagic = 0;
-    if (!idle) bossHp -= kCopyOpening * kCopyStriking * damagePerSecond(opening, bossAtStart, Rules::Stage);
-    bool doubleCalled = false;
-    int buffs = 0;
-    double choice = 5, buffTimer = kCopyFirstBuff, busy = 0;  // the skill timer starts at 5 s
-    bool skillNext = true;  // the even and odd draws, taken in turn
     Fighter b = bossAtStart;
+    double bossHp = b.hp;
+    // A copy boss's defences read no penetration; raid boss 3's blows read no defence at all.
     Fighter onBoss = hero;
-    onBoss.pen = onBoss.penMagic = 0;  // a copy boss's defences read no penetration
+    onBoss.pen = onBoss.penMagic = 0;
     onBoss.blowsPerSecond *= kCopyStriking;
-    Fighter twin = hero;
-    twin.def = std::max(0.0, hero.def - kDoubleDefence);
-    twin.pen = hero.pen + kDoublePen;
-    twin.blowsPerSecond = twin.skillPerSecond = 0;
-    twin.hero = false;
+    onBoss.skillPerSecond *= kCopyStriking;
+    const auto heroDamage = [&](const Fighter& on) {
+        Fighter struck = on;
+        if (boss == 2) struck.def = 0;
+        return blowsPerSecondDamage(onBoss, struck, Rules::Stage) + skillsPerSecondDamage(onBoss, on);
+    };
+    if (!idle) bossHp -= kCopyOpening * heroDamage(b);
+    int buffs = 0, casts = 0;
+    double regenIn = kArenaRegenEvery, posing = 0;
+    double choice = kCopyFirstChoice - kCopyContact, buffTimer = kCopyFirstBuff - kCopyContact, busy = 0;
+    // The even and odd draws, taken in turn from an odd one: the first buff comes at the second
+    // choice past its timer's 10 s, as it does on the real game at the middle of its odds.
+    bool skillNext = false;
     const double atkMin = b.atkMin, atkMax = b.atkMax;
     double speed = 1;
     for (double& t = run.time; t < kCopyLimit; t += kCopyStep) {
         // The boss's actions, one after another.
         busy -= kCopyStep;
+        posing -= kCopyStep;
         choice -= kCopyStep;
         buffTimer -= kCopyStep;
         if (busy <= 0) {
             const double idleTime = buffs > 0 ? kCopyBuffedIdle : kCopyIdle;
-            const bool chooses = choice < 0, skill = chooses && skillNext;
+            const bool chooses = choice < 0, cast = chooses && skillNext;
             if (chooses) {
                 choice = kCopyChoiceEvery;
                 skillNext = !skillNext;
             }
-            if (skill) {
-                run.hp -= kCopySkillLands[boss] * skillShareOfHp(boss) * run.hp;
+            if (cast) {
+                const bool single = casts++ % 2 == 0;
+                const double strike = copyStrike(single ? skill.single : skill.volley, run.hp, hero, b);
+                run.hp -= kCopySkillLands[boss] * (single ? 1 : skill.strikes) * strike;
                 busy = kCopyCast + idleTime;
+                posing = kCopyCast;
             } else if (chooses && buffTimer < 0) {
                 buffTimer = kCopyBuffEvery[boss];
-                ++buffs;
-                b.atkMin = atkMin * kCopyBuffAttack[boss] * buffs;
-                b.atkMax = atkMax * kCopyBuffAttack[boss] * buffs;
-                b.acc += kCopyBuffAcc * buffs;
-                b.pen += kCopyBuffPen[boss] * buffs;
-                b.dod += kCopyBuffDodge * buffs;
-                speed = kCopyBuffSpeed[boss];
-                if (boss == 1 && !doubleCalled) {
-                    doubleCalled = true;
-                    doubleHp = twin.hp;
-                }
+                const double c = ++buffs;
+                b.atkMin = atkMin * buff.attack * c;
+                b.atkMax = atkMax * buff.attack * c;
+                b.acc += buff.acc * c;
+                b.pen += buff.pen * c;
+                b.dod += buff.dodge * c;
+                if (b.def < 98) b.def += buff.def * c;
+                b.defMagic += buff.defMagic * c;
+                b.penMagic += buff.penMagic * c;
+                if (buff.faster) speed = 0.75;
                 busy = kCopyCast + idleTime;
+                posing = kCopyCast;
             } else {
                 // One blow, landing by the hero's rules as an arena fighter.
-                run.hp -= landedShare(b, hero, Rules::Arena) * plainBlow(b, hero, Rules::Arena) * criticalLift(b, hero);
+                run.hp -= kCopyBlowsLand * landedShare(b, hero, Rules::Arena) * plainBlow(b, hero, Rules::Arena) *
+                          criticalLift(b, hero);
                 busy = kCopyAttackCycle[boss] * 0.5 * speed + idleTime;
             }
         }
         if (run.hp <= 0) return run;
-        run.hp = std::min(hero.hp, run.hp + hero.regenPerSecond * kCopyStep);
-        if (idle) continue;
-        if (doubleHp > 0) {
-            doubleHp -= damagePerSecond(onBoss, twin, Rules::Arena) * kCopyStep;
-        } else {
-            bossHp -= damagePerSecond(onBoss, b, Rules::Stage) * kCopyStep;
-            if (bossHp <= 0) {
-                run.felled = true;
-                return run;
-            }
+        // An arena fighter heals in one go every kArenaRegenEvery s while it is hurt.
+        if (run.hp < hero.hp && (regenIn -= kCopyStep) < 0) {
+            run.hp = std::min(hero.hp, run.hp + hero.regenPerSecond * kArenaRegenEvery);
+            regenIn = kArenaRegenEvery;
+        }
+        // A boss that casts or buffs takes no blow or skill of the hero's. Raid boss 2's first buff
+        // calls the hero's double below the fighters' line, at the registry's front: once a push
+        // parts the hero from the boss, the hero runs after the double, which it never reaches,
+        // and stands. The model takes it to stand at once.
+        if (idle || (boss == 1 && buffs > 0) || posing > 0) continue;
+        bossHp -= heroDamage(b) * kCopyStep;
+        if (bossHp <= 0) {
+            run.felled = true;
+            return run;
         }
     }
     return run;

@@ -67,10 +67,11 @@ Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero);
 inline constexpr int kWorldBoss = 3;
 // The boss of a record (its statistics one to one), its melee blows a second on the hero.
 Fighter copyBoss(int boss, const Json::Value& record);
-// The fight stepped through: the hero's blows and skills on the boss, the boss's blows (raised by
-// each buff it casts), its skill patterns (they strike shares of the hero's HP), raid boss 2's
-// double of the hero, and the hero's regeneration; then the same stood through idle. The limit
-// is the story stage's.
+// The fight stepped through: the hero's blows and skills on the boss, the boss's blows, choices
+// and buffs (each raises its attacks and piles up its accuracy, penetration, dodge and magic
+// defence), the patterns that land (shares of the hero's HP through its magic defence), raid
+// boss 2's double of the hero, and the hero's regeneration in its six-second steps; then the same
+// stood through idle. `hpLeft` is the HP at the boss's fall. The limit is the story stage's.
 Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero);
 
 }  // namespace fight_model

@@ -10,18 +10,31 @@ worn) finds the level-1 bots, the weakest there are. The server makes each bot's
 its level in that kit (server/core/ArenaCopy.cpp).
 
 Bosses. Each raid asks for a hero level (raid_list.py, column 4), the world boss too
-(worldboss_list.py): its boss is a fight for a lone player of that level in its kit, as the side
-modes' bosses are for the hero of theirs (_side_modes.py). A copy boss (the rules' copy bosses)
-reads its statistics from the record here: the percentage points and the blows of the monsters of
-its level, and the HP of some mean plain blows of the hero of that level after its defence (which
-reads no penetration): BOSS_BLOWS, by boss. The rules make the rest of the fight: from its second
-cast on, each buff multiplies its blows by two to five times the count of buffs so far and piles
-accuracy, penetration and dodge on, so it soon outgrows any hero of its level; raid boss 1's and
-the world boss's skill patterns take most of the hero's HP (the others' fall above the fighters'
-line). A hero that strikes it down within its first few buffs wins, one that stands idle falls:
-raid boss 2 before its first buff (that buff also calls a double of the hero, which the hero must
-fight first while the boss grows out of its reach), raid boss 3, whose skills miss, after a longer
-fight.
+(worldboss_list.py): its boss is a fight for a lone player of that level in its kit, on the raid's
+automatic play. A copy boss (the rules' copy bosses) reads its statistics from the record here: the
+percentage points of the monsters of its level, blows of BOSS_ATTACK times theirs, and the HP of
+BOSS_BLOWS mean plain blows of the hero of that level after its defence (which reads no
+penetration). The rules make the rest of the fight: from its first buff (10 s in at the earliest)
+each buff multiplies its blows by two (the world boss's by five) times the count of buffs so far
+and piles accuracy, penetration, dodge and magic defence on, so it soon outgrows any hero of its
+level; a hero that strikes it down within its first few buffs wins, one that stands idle falls.
+- Raid boss 1 and the world boss (monster type 1) cast patterns that fall on the hero and strike
+  shares of its HP (four fifths, or five strikes of a fifth; nine tenths, or ten of a fifth),
+  through its magic defence less the boss's magic penetration. Their magic penetration stands
+  SKILL_GUARD below the monsters' of their level, so that their first casts strike about a third
+  of their share; each buff gives five times its count back (the rules), and from the world boss's
+  third its volley strikes more than the hero's whole HP. Their blows stay the monsters'.
+- The patterns of raid bosses 2 and 3 fall below the fighters' line and strike nothing (where the
+  rules place them, with the art's bodies), so their blows carry the fight.
+- Raid boss 2's first buff calls the hero's double below the fighters' line, at the front of the
+  unit registry: once one of the hero's skills pushes the boss out of its touch, the hero runs
+  after its double, never reaches it and stands until the boss fells it (the rules' hero takes
+  the registry's first live foe). No lone hero outlasts that buff, so its boss falls before it:
+  its HP is what the hero of its level deals in the eight seconds from its first blow to the
+  boss's earliest buff, and its blows weigh what so short a fight needs to cost a real share of
+  the HP.
+tests/support/SharedBossFights.h holds the fights these make, on the real game and in the fight
+model.
 """
 import json
 
@@ -35,8 +48,12 @@ PATH = "generated/server_seed.json"
 BOTS_A_LEVEL = 5
 NAMES = ["Ashwin", "Bryony", "Cedric", "Delwyn", "Elowen", "Finnian", "Garnet", "Hazel", "Isolde", "Jasper",
          "Kestrel", "Linnet", "Merrin", "Oswin", "Rowena", "Tamsin", "Wystan", "Yvaine"]
-# The blows by boss: raid types 1 to 3, then the world boss (key 0).
-BOSS_BLOWS = {1: 25, 2: 25, 3: 50, 0: 35}
+# By boss (raid types 1 to 3, then the world boss, key 0): its HP in the hero's mean plain blows,
+# its blows over the monsters' of its level, and how far its magic penetration stands below theirs
+# (only raid boss 1's and the world boss's patterns strike).
+BOSS_BLOWS = {1: 35, 2: 12, 3: 55, 0: 35}
+BOSS_ATTACK = {1: 1, 2: 30, 3: 9, 0: 1}
+SKILL_GUARD = {1: 65, 2: 0, 3: 0, 0: 65}
 RAID_MON_ID, WORLD_MON_ID = 7001, 7901
 
 
@@ -45,13 +62,15 @@ def bot(lv, i):
     return {"name": name, "level": lv, "power_max": round(_power.of_level(lv), 1)}
 
 
-def boss_stats(lv, prop):
-    """A copy boss's record of a level (its HP aside)."""
+def boss_stats(lv, prop, key):
+    """The record of boss `key` (BOSS_BLOWS' keys) of a level, its HP aside."""
     m = lambda stat: side.points(stat, lv)  # noqa: E731
+    a = BOSS_ATTACK[key]
     return {"attack_type": prop, "mp": 0.0, "mp_max": 0.0,
-            "atk_min": float(side.monster_atk_min(lv)), "atk_max": float(side.monster_atk_max(lv)),
+            "atk_min": float(a * side.monster_atk_min(lv)), "atk_max": float(a * side.monster_atk_max(lv)),
             "atk_magic": side.monster_magic(lv), "def": m("def"), "def_magic": m("magic_def"), "crt": m("crit"),
-            "crt_dmg": round(120.0 + 0.5 * min(lv, side.TOP), 1), "pen": m("pen"), "pen_magic": m("magic_pen"),
+            "crt_dmg": round(120.0 + 0.5 * min(lv, side.TOP), 1), "pen": m("pen"),
+            "pen_magic": round(m("magic_pen") - SKILL_GUARD[key], 2),
             "acc": m("acc"), "dod": m("dodge"), "die": 0.0, "die_def": 100.0, "crt_def": side.crit_resistance(lv),
             "crt_dmg_def": 0.0, "costume_payment": 0, "costume_type": 0, "potion_level": [1] * 6,
             "hp_potion": 0.0, "mp_potion": 0.0, "acc_potion": 0.0, "crt_potion": 0.0, "spd_potion": 0.0,
@@ -71,7 +90,7 @@ def raids():
     for row in raid_list.rows():
         kind, lv = row[0], row[4]
         out.append({"raid_type": kind, "mon_id": RAID_MON_ID + kind - 1, "raid_mon_type": kind, "hp_max": boss_hp(lv, BOSS_BLOWS[kind]),
-                    "stats": boss_stats(lv, kind)})
+                    "stats": boss_stats(lv, kind, kind)})
     return out
 
 
@@ -80,7 +99,7 @@ def world_bosses():
     for row in worldboss_list.rows():
         kind, lv = row[0], row[4]
         out.append({"mon_id": WORLD_MON_ID + kind - 1, "mon_type": kind, "hp_max": boss_hp(lv, BOSS_BLOWS[0]),
-                    "stats": boss_stats(lv, 5)})
+                    "stats": boss_stats(lv, 5, 0)})
     return out
 
 
