@@ -108,6 +108,9 @@ ssize_t ConnectionStream::fill(Clock::time_point deadline) {
 }
 
 ConnectionStream::Next ConnectionStream::awaitRequest() {
+    // Nothing more is read once the server stops or has ended this connection: a request not
+    // begun is never run, so it stores nothing, and one run is always answered.
+    if (ended_ || !running_) return Next::Closed;
     // The library left part of the request before unread: where the next one begins is unknown.
     if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
     framing_.reset();
@@ -166,6 +169,14 @@ void ConnectionStream::linger(size_t bytes) {
         dropped += static_cast<size_t>(n);
         begin_ = released_ = end_ = 0;
     }
+}
+
+void ConnectionStream::endFromOutside() {
+    ended_ = true;
+    // Asked after the mark is set: a thread found waiting to write finds the mark before it
+    // could begin another request, so the cut only ever takes the reply it was stuck on. Any
+    // other connection keeps its writing side: its thread wakes to the end of what it can read.
+    ::shutdown(sock_, waitingToWrite() ? SHUT_RDWR : SHUT_RD);
 }
 
 bool ConnectionStream::waitingToWrite() const { return (waitingFor_ & POLLOUT) != 0; }

@@ -50,7 +50,8 @@ public:
 
     // Waits for the next request (it may already be buffered) and reads its head within the
     // header time. Closed when the client closed, stayed idle past the limit, left the request
-    // before unread (where this one begins is then unknown), or the server is stopping.
+    // before unread (where this one begins is then unknown), or the server is stopping or has
+    // ended the connection (no request begins after that).
     Next awaitRequest();
     // Why the request awaitRequest() found is refused (its status and a reason for the log).
     const RequestFraming::Refusal& refusal() const;
@@ -66,6 +67,12 @@ public:
     void linger(size_t bytes);
     // The status of the reply written for the current request (0 before one is written).
     int replyStatus() const { return replyStatus_; }
+
+    // Ends the connection from another thread, to make room: no request begins on it after this,
+    // and its wait for the client's bytes ends at once. A request its thread has already read is
+    // still run and answered, as the socket still takes the reply: a write committed is never
+    // left without its answer. Only a reply waiting on a client that does not read it is cut.
+    void endFromOutside();
 
     // Whether the connection is blocked on its peer right now (waiting for bytes, or for room to
     // write): idle or slow, never in the middle of running a handler.
@@ -117,6 +124,7 @@ private:
     bool endAfterReply_ = false;
     Clock::time_point headerDeadline_, requestDeadline_;
     mutable std::atomic<short> waitingFor_{0};  // the poll events waited for now, 0 when none
+    std::atomic<bool> ended_{false};  // ended from outside: no further request is taken
     mutable Clock::time_point stopLingerEnd_{};  // set when a write first finds the server stopping
     std::atomic<int> phase_{static_cast<int>(Phase::Idle)};
     std::atomic<Clock::rep> phaseSince_{0};

@@ -68,7 +68,7 @@ void ConnectionTable::end(Entry& e) {
     ++ending_;
     if (!e.endedKept) ++endingUnkept_;
     // Wakes its thread at once: its wait sees the end of the stream and the connection closes.
-    ::shutdown(e.stream->socket(), SHUT_RDWR);
+    e.stream->endFromOutside();
 }
 
 bool ConnectionTable::enter(ConnectionStream& stream, const std::string& peer) {
@@ -135,8 +135,12 @@ void ConnectionTable::makeRoomLocked(size_t wanted) {
 
 void ConnectionTable::endAll() {
     std::lock_guard<std::mutex> lock(mutex_);
+    // Only the reading side closes: a wait for the client's bytes ends at once, and a request
+    // whose bytes were already on the socket is read, run and answered, while its reply still
+    // has somewhere to go. Asked of every connection, whatever it is doing at this moment, so no
+    // thread that just woke is cut between a look at it and its shutdown.
     for (Entry& e : entries_)
-        if (!e.ending && e.stream->waitingOnPeer() && !e.stream->waitingToWrite()) end(e);
+        if (!e.ending) ::shutdown(e.stream->socket(), SHUT_RD);
 }
 
 size_t ConnectionTable::waiting() const {

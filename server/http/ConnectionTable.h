@@ -44,10 +44,11 @@ public:
     // just taken in (sparing the kept ones) goes on for the clients still waiting. Checked under
     // the table's lock, so a stop made while this connection was fresh is never missed.
     void firstRequestSent();
-    // The server is stopping: ends every connection waiting for its client's bytes. One running
-    // a handler, or writing its reply, is left to send it (its write may already be committed)
-    // and then ends by itself, as every wait does once the server stops (a write's within a
-    // moment).
+    // The server is stopping: ends every wait for a client's bytes at once, and no request
+    // begins after it. A request already read (its bytes on the socket when the stop came
+    // included) is run and answered, and a reply being written is left to go out: every write a
+    // stop leaves committed was answered, and a request it does not answer stored nothing. Each
+    // connection then ends by itself (a reply's write within a moment).
     void endAll();
     size_t size() const;
     // Of them, those blocked on their peers now (what the next room-making may end).
