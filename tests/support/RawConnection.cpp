@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace testing_support {
 namespace {
@@ -150,6 +151,21 @@ int startConnect(int port, const std::string& source) {
         return -1;
     }
     return fd;
+}
+
+std::vector<std::string> loopbackSources(int first, int count) {
+    std::vector<std::string> sources;
+    for (int i = 0; i < count; ++i) sources.push_back("127.0.0." + std::to_string(first + i));
+    return sources;
+}
+
+std::string pingAfterConnect(int port, std::chrono::milliseconds delay, int timeoutMs) {
+    RawConnection c(port);
+    if (!c.connected()) return "";
+    // The client's own pace, not a wait for the server: its request is on its way meanwhile.
+    std::this_thread::sleep_for(delay);
+    if (!c.send(postRequest("/thornwick/test2.php"))) return "";
+    return c.readReply(timeoutMs);
 }
 
 long raiseOpenFileLimit(long files) {
