@@ -116,7 +116,7 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     framing_.reset();
     // A client answered before may wait a while to send its next request (keep-alive).
     enter(started_ ? Phase::Answered : Phase::Idle);
-    if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return Next::Closed;
+    if (begin_ == end_ && fillFirst() <= 0) return Next::Closed;
     enter(Phase::Request);
     const auto now = Clock::now();
     requestDeadline_ = now + limits_.request;
@@ -135,6 +135,25 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
         // A head still arriving at its deadline is refused; one the client gave up on is not.
         return n < 0 && running_ && Clock::now() >= headerDeadline_ ? Next::Refused : Next::Closed;
     }
+}
+
+void ConnectionStream::onSilentPast(std::chrono::milliseconds after, std::function<void()> hook) {
+    silentAfter_ = after;
+    silentHook_ = std::move(hook);
+}
+
+ssize_t ConnectionStream::fillFirst() {
+    const auto idleEnd = Clock::now() + limits_.idle;
+    const auto silentEnd = phaseSince() + silentAfter_;
+    if (started_ || !silentHook_ || silentEnd >= idleEnd) return fill(idleEnd);
+    const ssize_t n = fill(silentEnd);
+    if (n >= 0 || !running_ || ended_ || Clock::now() < silentEnd) return n;
+    {
+        // Still waiting for the client, as far as the table can tell, while it hears of this.
+        WaitingMark mark(waitingFor_, POLLIN);
+        silentHook_();
+    }
+    return fill(idleEnd);
 }
 
 void ConnectionStream::editHead() {
@@ -158,7 +177,7 @@ const RequestFraming::Refusal& ConnectionStream::refusal() const {
 
 void ConnectionStream::linger(size_t bytes) {
     flush();
-    enter(Phase::Idle);
+    enter(Phase::Closing);
     ::shutdown(sock_, SHUT_WR);
     const auto deadline = Clock::now() + kLingerTime;
     size_t dropped = end_ - begin_;

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,9 +34,9 @@ public:
         std::chrono::milliseconds transfer{10000};
     };
     // Where the connection stands, for choosing which one to end when the server is full: it has
-    // sent nothing yet (or is being closed), it has a request under way, or it was answered and
-    // waits for the client's next request.
-    enum class Phase { Idle, Request, Answered };
+    // sent nothing yet, it has a request under way, it was answered and waits for the client's
+    // next request, or it is being closed (what the client still sends is read and dropped).
+    enum class Phase { Idle, Request, Answered, Closing };
     // What awaitRequest() found: a request whose head is read and sound, the end of the
     // connection, or a request to refuse (refusal() says how) without reading on.
     enum class Next { Request, Closed, Refused };
@@ -53,6 +54,11 @@ public:
     // before unread (where this one begins is then unknown), or the server is stopping or has
     // ended the connection (no request begins after that).
     Next awaitRequest();
+    // Before the first awaitRequest(): `hook` runs once, from the wait for the client's first
+    // bytes, when nothing has come within `after` of the connection's start (a client over any
+    // network sends within a round trip). The connection counts as waiting on its client while
+    // the hook runs: a room-making the hook sets going may end it.
+    void onSilentPast(std::chrono::milliseconds after, std::function<void()> hook);
     // Why the request awaitRequest() found is refused (its status and a reason for the log).
     const RequestFraming::Refusal& refusal() const;
 
@@ -101,6 +107,9 @@ private:
     // Waits until the socket is ready (POLLIN or POLLOUT) or the deadline passes.
     bool wait(short events, Clock::time_point deadline) const;
     ssize_t fill(Clock::time_point deadline);
+    // fill() for the first bytes of the next request, within the idle time; runs the silence hook
+    // on the way when it applies.
+    ssize_t fillFirst();
     void enter(Phase p);
     // Makes the framing's edits to the head just read, in the buffer.
     void editHead();
@@ -123,6 +132,8 @@ private:
     int replyStatus_ = 0;
     bool endAfterReply_ = false;
     Clock::time_point headerDeadline_, requestDeadline_;
+    std::chrono::milliseconds silentAfter_{0};
+    std::function<void()> silentHook_;
     mutable std::atomic<short> waitingFor_{0};  // the poll events waited for now, 0 when none
     std::atomic<bool> ended_{false};  // ended from outside: no further request is taken
     mutable Clock::time_point stopLingerEnd_{};  // set when a write first finds the server stopping

@@ -19,19 +19,22 @@ void ConnectionTable::setThreads(std::function<size_t()> waiting, std::function<
     busyThreads_ = std::move(busy);
 }
 
-ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
-    // Those that have sent nothing past the grace, then the slow ones, then those that have sent
-    // nothing within it, and only then those answered and waiting for their next request (a
-    // client keeping its connection, which did all that was asked of it); within each, the one
-    // that has waited longest.
+ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer, bool freshLast) {
+    // Those being closed or that have sent nothing past the grace, then the slow ones, then
+    // those answered and waiting for their next request (a client keeping its connection, which
+    // did all that was asked of it) and those that have sent nothing within the grace (a client
+    // just connected, whose request is still crossing the network), these two in the order the
+    // caller asks; within each, the one that has waited longest.
     const auto graceStart = ConnectionStream::Clock::now() - grace_;
+    const int keptKind = freshLast ? 2 : 3, freshKind = freshLast ? 3 : 2;
     auto rank = [&](const Entry& x) {
         const auto since = x.stream->phaseSince();
         int kind = 0;
         switch (x.stream->phase()) {
-            case ConnectionStream::Phase::Idle: kind = since <= graceStart ? 0 : 2; break;
+            case ConnectionStream::Phase::Idle: kind = since <= graceStart ? 0 : freshKind; break;
             case ConnectionStream::Phase::Request: kind = 1; break;
-            case ConnectionStream::Phase::Answered: kind = 3; break;
+            case ConnectionStream::Phase::Answered: kind = keptKind; break;
+            case ConnectionStream::Phase::Closing: kind = 0; break;
         }
         return std::make_pair(kind, since);
     };
@@ -46,7 +49,11 @@ ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
             if (std::find(passedOver.begin(), passedOver.end(), &e) != passedOver.end()) continue;
             if (!best || rank(e) < rank(*best)) best = &e;
         }
-        if (!best || best->stream->phase() == ConnectionStream::Phase::Request || !best->stream->bytesUnread()) return best;
+        if (!best) return nullptr;
+        const ConnectionStream::Phase phase = best->stream->phase();
+        if (phase == ConnectionStream::Phase::Request || phase == ConnectionStream::Phase::Closing ||
+            !best->stream->bytesUnread())
+            return best;
         passedOver.push_back(best);
     }
 }
@@ -54,6 +61,14 @@ ConnectionTable::Entry* ConnectionTable::firstToEnd(const std::string* peer) {
 bool ConnectionTable::anyFresh() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
         return !e.ending && e.stream->phase() == ConnectionStream::Phase::Idle;
+    });
+}
+
+bool ConnectionTable::anyKeptOrServed() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+        const ConnectionStream::Phase phase = e.stream->phase();
+        return !e.ending && (phase == ConnectionStream::Phase::Answered ||
+                             (phase == ConnectionStream::Phase::Request && !e.stream->waitingOnPeer()));
     });
 }
 
@@ -77,12 +92,14 @@ bool ConnectionTable::enter(ConnectionStream& stream, const std::string& peer) {
     for (const Entry& e : entries_)
         if (!e.ending && e.peer == peer) ++ofPeer;
     if (ofPeer >= perPeer_) {
-        Entry* victim = firstToEnd(&peer);
+        // Let in at once or not at all: no time to wait for a fresh connection to send, and a
+        // crowd connecting faster than the grace must not take the kept ones.
+        Entry* victim = firstToEnd(&peer, false);
         if (!victim) return false;
         end(*victim);
     }
     if (entries_.size() - ending_ >= most_) {
-        Entry* victim = firstToEnd(nullptr);
+        Entry* victim = firstToEnd(nullptr, false);
         if (!victim) return false;
         end(*victim);
     }
@@ -107,27 +124,35 @@ void ConnectionTable::makeRoom(size_t wanted) {
     makeRoomLocked(wanted);
 }
 
-void ConnectionTable::firstRequestSent() {
+void ConnectionTable::noLongerFresh() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (heldBack_ && waitingClients_) makeRoomLocked(waitingClients_());
+    // Whatever stopped the last room-making short (this connection while fresh, or others on
+    // their way out), the clients still waiting are seen to now.
+    if (waitingClients_) makeRoomLocked(waitingClients_());
 }
 
 void ConnectionTable::makeRoomLocked(size_t wanted) {
-    heldBack_ = false;
+    const auto graceStart = ConnectionStream::Clock::now() - grace_;
     while (ending_ < wanted) {
-        Entry* victim = firstToEnd(nullptr);
+        // The clients waiting for a thread can wait the moment a fresh connection takes to send.
+        Entry* victim = firstToEnd(nullptr, true);
         if (!victim) return;
         if (victim->stream->phase() == ConnectionStream::Phase::Answered) {
             // A crowd that sends nothing, or trickles, wants as many as it holds: it waits for the
             // threads its own ended connections free (which its next ones take), and for the
-            // connections just taken in (not waiting yet, but to be ended first), rather than take
-            // a client kept between its requests. Kept connections ended for the clients waiting
-            // free threads for them alone: as many go as there are clients waiting.
+            // connections just taken in (to be ended once their grace has passed with nothing
+            // sent, or answered once they send) rather than take a client kept between its
+            // requests; and a fresh client is not ended for a kept one either. Kept connections
+            // ended for the clients waiting free threads for them alone: as many go as there are
+            // clients waiting.
             if (endingUnkept_ > 0) return;
-            if (anyFresh() || threadBetweenConnections()) {
-                heldBack_ = true;
-                return;
-            }
+            if (anyFresh() || threadBetweenConnections()) return;
+        } else if (victim->stream->phase() == ConnectionStream::Phase::Idle && victim->stream->phaseSince() > graceStart &&
+                   anyKeptOrServed()) {
+            // Only fresh ones are left to end, and clients that send hold the rest: a kept one
+            // busy for a moment answering its ping is not a reason to end a client whose first
+            // request is on its way. The clients waiting wait for it to send, or its grace to pass.
+            return;
         }
         end(*victim);
     }
