@@ -13,12 +13,15 @@
 // oldest idle first, as many as there are new clients waiting. A connection past its peer's bound
 // is let in at once or not at all, so there the fresh go before the kept. A connection running a
 // handler, or whose request waits on its socket for its thread to catch up, is never ended, so a
-// crowd of idle, half-sent or trickling connections can never keep a new client out; and one
-// ended is left its writing side, so a request its thread has read is still answered.
+// crowd of idle, half-sent or trickling connections can never keep a new client out. A
+// connection is ended only in the very wait on its client it was chosen in (its thread, woken by
+// its client's bytes meanwhile, keeps it), and it reads nothing more: no request it had not read
+// is run, and one it runs is answered.
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,14 +70,23 @@ private:
         bool ending;
         bool endedKept;  // ended while answered and kept for its next request
     };
+    // A connection to end, and how it stood when it was chosen.
+    struct Victim {
+        Entry* entry;
+        ConnectionStream::Look look;
+    };
     // makeRoom with the table's lock held.
     void makeRoomLocked(size_t wanted);
-    // The connection to end first among those of `peer` (all when null); nullptr when none waits.
+    // The connection to end first among those of `peer` (all when null); none when none waits.
     // One that looks idle or kept while its next request waits unread on its socket is not one.
     // `freshLast`: the client the room is for can wait, so those that have sent nothing within
     // the grace come after the kept ones, not before.
-    Entry* firstToEnd(const std::string* peer, bool freshLast);
-    void end(Entry& e);
+    std::optional<Victim> firstToEnd(const std::string* peer, bool freshLast);
+    // Ends the first of those of `peer` (all when null) for a connection let in at once; false
+    // when none can be.
+    bool endFirst(const std::string* peer);
+    // Ends the connection if it still stands as it was seen; false when it has moved on since.
+    bool end(Entry& e, const ConnectionStream::Look& seen);
     // Whether a connection not being ended has sent nothing yet (it may not be waiting for its
     // client yet, having just been taken in).
     bool anyFresh() const;

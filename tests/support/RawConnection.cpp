@@ -55,6 +55,11 @@ RawConnection::RawConnection(int port, const std::string& source, int receiveByt
     if (s < 0) return;
     // Before the connect: the window the handshake offers follows it.
     if (receiveBytes > 0) ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
+    // The port is chosen at the connect, with the whole address pair known: thousands of
+    // connections from one address, in several test processes at once, would otherwise run out
+    // of the ports a bind takes ahead.
+    const int one = 1;
+    ::setsockopt(s, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
     sockaddr_in from = address(source, 0);
     sockaddr_in to = address("127.0.0.1", port);
     if (::bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||

@@ -15,12 +15,7 @@ namespace {
 
 // Waits (at most 10 s, longer in a slower build) for a state; whether it came.
 bool waitFor(const std::function<bool()>& reached) {
-    const auto deadline = std::chrono::steady_clock::now() + testing_support::scaledLimit(std::chrono::seconds(10));
-    while (!reached()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::reachedWithin(std::chrono::seconds(10), reached);
 }
 
 TEST(ThreadsOnDemand, AShutdownWaitingForARunningJobCountsItsThreadBusyAndTheIdleOnesGone) {
