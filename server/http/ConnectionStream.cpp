@@ -24,16 +24,35 @@ constexpr auto kLingerTime = std::chrono::seconds(2);
 // Once the server stops: how long a reply under way may still wait for room to be sent.
 constexpr auto kStopLinger = std::chrono::seconds(5);
 
-// Marks the stream as blocked on its peer, and for what, for as long as it lives.
+// The connection's state word: what it waits for, its phase, the end mark and the wait count.
+constexpr uint64_t kWaitIn = 1, kWaitOut = 2, kWaitBits = kWaitIn | kWaitOut;
+constexpr int kPhaseShift = 2;
+constexpr uint64_t kPhaseBits = 3u << kPhaseShift, kEndedBit = 1u << 4, kOneWait = uint64_t{1} << 32;
+
+// Changes the bits the connection's own thread owns, keeping the end mark the table may set.
+template <class Change>
+void update(std::atomic<uint64_t>& state, Change change) {
+    uint64_t was = state.load();
+    while (!state.compare_exchange_weak(was, change(was))) {
+    }
+}
+
+// Marks the stream as blocked on its peer, and for what, for as long as it lives; each mark
+// counts as a wait of its own.
 class WaitingMark {
 public:
-    WaitingMark(std::atomic<short>& flag, short events) : flag_(flag) { flag_ = events; }
-    ~WaitingMark() { flag_ = 0; }
+    WaitingMark(std::atomic<uint64_t>& state, short events) : state_(state) {
+        const uint64_t waits = (events & POLLOUT ? kWaitOut : 0) | (events & POLLIN ? kWaitIn : 0);
+        update(state_, [&](uint64_t s) { return ((s & ~kWaitBits) | waits) + kOneWait; });
+    }
+    ~WaitingMark() {
+        update(state_, [](uint64_t s) { return s & ~kWaitBits; });
+    }
     WaitingMark(const WaitingMark&) = delete;
     WaitingMark& operator=(const WaitingMark&) = delete;
 
 private:
-    std::atomic<short>& flag_;
+    std::atomic<uint64_t>& state_;
 };
 
 void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
@@ -57,12 +76,32 @@ ConnectionStream::ConnectionStream(int sock, Limits limits, const std::atomic<bo
 
 void ConnectionStream::enter(Phase p) {
     phaseSince_ = Clock::now().time_since_epoch().count();
-    phase_ = static_cast<int>(p);
+    update(state_, [p](uint64_t s) { return (s & ~kPhaseBits) | (static_cast<uint64_t>(p) << kPhaseShift); });
+}
+
+ConnectionStream::Look ConnectionStream::look() const {
+    const uint64_t s = state_.load();
+    return {static_cast<Phase>((s & kPhaseBits) >> kPhaseShift), (s & kWaitBits) != 0, (s & kWaitOut) != 0, s};
+}
+
+bool ConnectionStream::ended() const { return (state_.load() & kEndedBit) != 0; }
+
+bool ConnectionStream::endIfStill(const Look& seen) {
+    uint64_t expected = seen.word;
+    // Fails once the thread has left the wait it was seen in (or was ended already): it is busy
+    // with what it found, and is left to it.
+    if (!seen.waiting || (expected & kEndedBit) || !state_.compare_exchange_strong(expected, expected | kEndedBit))
+        return false;
+    // Wakes the thread at once: it finds the mark and reads nothing more.
+    ::shutdown(sock_, seen.writing ? SHUT_RDWR : SHUT_RD);
+    return true;
 }
 
 bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
-    WaitingMark mark(waitingFor_, events);
+    WaitingMark mark(state_, events);
     for (;;) {
+        // Ended to make room while it waited: nothing more is read or written for it.
+        if (ended()) return false;
         if (!running_) {
             // A stopping server ends its waits for clients at once, but a reply under way may
             // still go out, for a moment: cut, it would be lost to a client that did nothing wrong.
@@ -95,6 +134,8 @@ ssize_t ConnectionStream::fill(Clock::time_point deadline) {
     // Full of bytes not read yet: what a request still needs to be framed would not fit.
     if (end_ == kBufferBytes) return -1;
     for (;;) {
+        // Ended to make room: what came meanwhile is left unread, so no request it holds is run.
+        if (ended()) return -1;
         ssize_t n = ::recv(sock_, buffer_.get() + end_, kBufferBytes - end_, MSG_DONTWAIT);
         if (n > 0) {
             end_ += static_cast<size_t>(n);
@@ -108,12 +149,15 @@ ssize_t ConnectionStream::fill(Clock::time_point deadline) {
 }
 
 ConnectionStream::Next ConnectionStream::awaitRequest() {
+    // Nothing more is read once the server stops or has ended this connection: a request not
+    // begun is never run, so it stores nothing, and one run is always answered.
+    if (ended() || !running_) return Next::Closed;
     // The library left part of the request before unread: where the next one begins is unknown.
     if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
     framing_.reset();
     // A client answered before may wait a while to send its next request (keep-alive).
     enter(started_ ? Phase::Answered : Phase::Idle);
-    if (begin_ == end_ && fill(Clock::now() + limits_.idle) <= 0) return Next::Closed;
+    if (begin_ == end_ && fillFirst() <= 0) return Next::Closed;
     enter(Phase::Request);
     const auto now = Clock::now();
     requestDeadline_ = now + limits_.request;
@@ -132,6 +176,25 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
         // A head still arriving at its deadline is refused; one the client gave up on is not.
         return n < 0 && running_ && Clock::now() >= headerDeadline_ ? Next::Refused : Next::Closed;
     }
+}
+
+void ConnectionStream::onSilentPast(std::chrono::milliseconds after, std::function<void()> hook) {
+    silentAfter_ = after;
+    silentHook_ = std::move(hook);
+}
+
+ssize_t ConnectionStream::fillFirst() {
+    const auto idleEnd = Clock::now() + limits_.idle;
+    const auto silentEnd = phaseSince() + silentAfter_;
+    if (started_ || !silentHook_ || silentEnd >= idleEnd) return fill(idleEnd);
+    const ssize_t n = fill(silentEnd);
+    if (n >= 0 || !running_ || ended() || Clock::now() < silentEnd) return n;
+    {
+        // Still waiting for the client, as far as the table can tell, while it hears of this.
+        WaitingMark mark(state_, POLLIN);
+        silentHook_();
+    }
+    return fill(idleEnd);
 }
 
 void ConnectionStream::editHead() {
@@ -155,7 +218,7 @@ const RequestFraming::Refusal& ConnectionStream::refusal() const {
 
 void ConnectionStream::linger(size_t bytes) {
     flush();
-    enter(Phase::Idle);
+    enter(Phase::Closing);
     ::shutdown(sock_, SHUT_WR);
     const auto deadline = Clock::now() + kLingerTime;
     size_t dropped = end_ - begin_;
@@ -167,8 +230,6 @@ void ConnectionStream::linger(size_t bytes) {
         begin_ = released_ = end_ = 0;
     }
 }
-
-bool ConnectionStream::waitingToWrite() const { return (waitingFor_ & POLLOUT) != 0; }
 
 bool ConnectionStream::bytesUnread() const {
     char c;

@@ -16,6 +16,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,9 +35,9 @@ public:
         std::chrono::milliseconds transfer{10000};
     };
     // Where the connection stands, for choosing which one to end when the server is full: it has
-    // sent nothing yet (or is being closed), it has a request under way, or it was answered and
-    // waits for the client's next request.
-    enum class Phase { Idle, Request, Answered };
+    // sent nothing yet, it has a request under way, it was answered and waits for the client's
+    // next request, or it is being closed (what the client still sends is read and dropped).
+    enum class Phase { Idle, Request, Answered, Closing };
     // What awaitRequest() found: a request whose head is read and sound, the end of the
     // connection, or a request to refuse (refusal() says how) without reading on.
     enum class Next { Request, Closed, Refused };
@@ -50,8 +52,14 @@ public:
 
     // Waits for the next request (it may already be buffered) and reads its head within the
     // header time. Closed when the client closed, stayed idle past the limit, left the request
-    // before unread (where this one begins is then unknown), or the server is stopping.
+    // before unread (where this one begins is then unknown), or the server is stopping or has
+    // ended the connection (no request begins after that).
     Next awaitRequest();
+    // Before the first awaitRequest(): `hook` runs once, from the wait for the client's first
+    // bytes, when nothing has come within `after` of the connection's start (a client over any
+    // network sends within a round trip). The connection counts as waiting on its client while
+    // the hook runs: a room-making the hook sets going may end it.
+    void onSilentPast(std::chrono::milliseconds after, std::function<void()> hook);
     // Why the request awaitRequest() found is refused (its status and a reason for the log).
     const RequestFraming::Refusal& refusal() const;
 
@@ -67,17 +75,27 @@ public:
     // The status of the reply written for the current request (0 before one is written).
     int replyStatus() const { return replyStatus_; }
 
-    // Whether the connection is blocked on its peer right now (waiting for bytes, or for room to
-    // write): idle or slow, never in the middle of running a handler.
-    bool waitingOnPeer() const { return waitingFor_ != 0; }
-    // Of those, one waiting for room to write its reply (a stop lets it finish, for a moment).
-    bool waitingToWrite() const;
+    // Where the connection stands, read in one go: what the table ranks it by and ends it on.
+    struct Look {
+        Phase phase;
+        bool waiting;   // blocked on its peer (idle or slow), never in the middle of a handler
+        bool writing;   // of those, waiting for room to write (a stop lets that finish, a moment)
+        uint64_t word;  // the state it was read from
+    };
+    Look look() const;
+    // Ends the connection from another thread, to make room, if it still stands as `seen` (in the
+    // same wait on its peer); false when it has moved on since, and then it is not ended. Its
+    // wait ends at once and it reads nothing more, so no request it had not read is ever run; its
+    // writing side stays open for what it still has to say (a request cut short in its body is
+    // refused). Only a reply waiting on a client that does not read it is cut.
+    bool endIfStill(const Look& seen);
+
     // Whether the client's bytes wait on the socket unread: a connection that looks as if it had
     // sent nothing has in fact sent, and only its thread has not caught up (a loaded server).
     bool bytesUnread() const;
     // The current request's body comes in chunks (the library reads it de-chunked, to the end).
     bool chunkedBody() const { return framing_.chunked(); }
-    Phase phase() const { return static_cast<Phase>(phase_.load()); }
+    Phase phase() const { return look().phase; }
     // When the current phase began: the idle wait's start, or the request's first byte.
     Clock::time_point phaseSince() const { return Clock::time_point(Clock::duration(phaseSince_.load())); }
 
@@ -94,7 +112,12 @@ private:
     // Waits until the socket is ready (POLLIN or POLLOUT) or the deadline passes.
     bool wait(short events, Clock::time_point deadline) const;
     ssize_t fill(Clock::time_point deadline);
+    // fill() for the first bytes of the next request, within the idle time; runs the silence hook
+    // on the way when it applies.
+    ssize_t fillFirst();
     void enter(Phase p);
+    // Whether the connection was ended from outside.
+    bool ended() const;
     // Makes the framing's edits to the head just read, in the buffer.
     void editHead();
     // Sends the bytes as they stand, waiting for room within the transfer limit.
@@ -116,9 +139,13 @@ private:
     int replyStatus_ = 0;
     bool endAfterReply_ = false;
     Clock::time_point headerDeadline_, requestDeadline_;
-    mutable std::atomic<short> waitingFor_{0};  // the poll events waited for now, 0 when none
+    std::chrono::milliseconds silentAfter_{0};
+    std::function<void()> silentHook_;
+    // The phase, the poll events waited for now (none outside a wait), a count of the waits (a
+    // look taken in one never ends another) and the mark of an end from outside, in one word:
+    // only this connection's thread changes the first three, only the table sets the mark.
+    mutable std::atomic<uint64_t> state_{0};
     mutable Clock::time_point stopLingerEnd_{};  // set when a write first finds the server stopping
-    std::atomic<int> phase_{static_cast<int>(Phase::Idle)};
     std::atomic<Clock::rep> phaseSince_{0};
     mutable std::string remoteIp_;
     mutable int remotePort_ = -1;

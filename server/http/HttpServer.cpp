@@ -27,6 +27,7 @@ const char* reasonPhrase(int status) {
 
 void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
     limits_ = limits;
+    grace_ = bounds.grace;
     table_.setBounds(bounds.threads, bounds.perPeer, bounds.grace);
     const size_t threads = bounds.threads;
     // A thread per connection, started when the connection is accepted (up to the ceiling); at
@@ -76,13 +77,15 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
     int port = 0;
     stream.get_remote_ip_and_port(peer, port);
     bool ok = false;
+    // Room-making that spared the kept connections while this one had sent nothing goes on once
+    // it has sent, or once its grace has passed silent (it may then be the one to go): the
+    // clients still waiting get their threads.
+    stream.onSilentPast(grace_, [this] { table_.noLongerFresh(); });
     if (table_.enter(stream, peer)) {
         tServing = &stream;
         for (size_t served = 0; served < kRequestsPerConnection; ++served) {
             const ConnectionStream::Next next = stream.awaitRequest();
-            // Room-making that spared the kept connections while this one had sent nothing goes
-            // on now that it has: the clients still waiting get their threads.
-            if (served == 0 && next == ConnectionStream::Next::Request) table_.firstRequestSent();
+            if (served == 0 && next == ConnectionStream::Next::Request) table_.noLongerFresh();
             if (next == ConnectionStream::Next::Closed) break;
             if (next == ConnectionStream::Next::Refused) {
                 refuse(stream, stream.refusal().status, stream.refusal().reason);

@@ -13,8 +13,10 @@ void ThreadsOnDemand::enqueue(std::function<void()> fn) {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(fn));
         // A job waiting behind a busy thread would wait for that whole connection: start another.
-        if (idle_ < jobs_.size() && threads_.size() < most_) threads_.emplace_back([this] { work(); });
-        else if (idle_ < jobs_.size()) waiting = jobs_.size() - idle_;
+        if (idle_ < jobs_.size() && alive_ < most_) {
+            threads_.emplace_back([this] { work(); });
+            ++alive_;
+        } else if (idle_ < jobs_.size()) waiting = jobs_.size() - idle_;
         ready_.notify_one();
     }
     if (waiting && waiting_) waiting_(waiting);
@@ -33,7 +35,7 @@ void ThreadsOnDemand::shutdown() {
 
 size_t ThreadsOnDemand::threads() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return threads_.size();
+    return alive_;
 }
 
 size_t ThreadsOnDemand::waiting() const {
@@ -43,7 +45,9 @@ size_t ThreadsOnDemand::waiting() const {
 
 size_t ThreadsOnDemand::busy() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return threads_.size() - idle_;
+    // Counted from the threads alive, not those left to join: shutdown() takes those away while
+    // they still run, some of them idle.
+    return alive_ - idle_;
 }
 
 void ThreadsOnDemand::work() {
@@ -52,7 +56,10 @@ void ThreadsOnDemand::work() {
         ++idle_;
         ready_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
         --idle_;
-        if (jobs_.empty()) return;  // stopping, nothing left
+        if (jobs_.empty()) {  // stopping, nothing left
+            --alive_;
+            return;
+        }
         auto fn = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();

@@ -25,6 +25,7 @@ public:
     // Runs what is queued, then joins every thread.
     void shutdown() override;
 
+    // Threads started and not ended yet.
     size_t threads() const;
     // Jobs queued that no idle thread is there for.
     size_t waiting() const;
@@ -39,7 +40,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
+    std::vector<std::thread> threads_;  // to join: shutdown() takes them, still running
+    size_t alive_ = 0;  // threads started and not ended, whoever holds them
     size_t idle_ = 0;
     bool stopping_ = false;
 };

@@ -4,6 +4,8 @@
 // on a wait (a reply, a child's exit, a condition polled while frames step) is stretched by this
 // factor; heavy fuzz cases size their rounds by it.
 #include <chrono>
+#include <functional>
+#include <thread>
 
 namespace testing_support {
 
@@ -17,6 +19,18 @@ inline constexpr int kBuildSlowdown = 1;
 template <class Rep, class Period>
 constexpr std::chrono::duration<Rep, Period> scaledLimit(std::chrono::duration<Rep, Period> limit) {
     return limit * kBuildSlowdown;
+}
+
+// Polls for a state the code under test reaches by itself, every millisecond, for at most the
+// stretched limit; whether it was reached.
+template <class Rep, class Period>
+bool reachedWithin(std::chrono::duration<Rep, Period> limit, const std::function<bool()>& reached) {
+    const auto deadline = std::chrono::steady_clock::now() + scaledLimit(limit);
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace testing_support

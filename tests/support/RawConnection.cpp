@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace testing_support {
 namespace {
@@ -54,6 +55,11 @@ RawConnection::RawConnection(int port, const std::string& source, int receiveByt
     if (s < 0) return;
     // Before the connect: the window the handshake offers follows it.
     if (receiveBytes > 0) ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
+    // The port is chosen at the connect, with the whole address pair known: thousands of
+    // connections from one address, in several test processes at once, would otherwise run out
+    // of the ports a bind takes ahead.
+    const int one = 1;
+    ::setsockopt(s, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
     sockaddr_in from = address(source, 0);
     sockaddr_in to = address("127.0.0.1", port);
     if (::bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
@@ -150,6 +156,21 @@ int startConnect(int port, const std::string& source) {
         return -1;
     }
     return fd;
+}
+
+std::vector<std::string> loopbackSources(int first, int count) {
+    std::vector<std::string> sources;
+    for (int i = 0; i < count; ++i) sources.push_back("127.0.0." + std::to_string(first + i));
+    return sources;
+}
+
+std::string pingAfterConnect(int port, std::chrono::milliseconds delay, int timeoutMs) {
+    RawConnection c(port);
+    if (!c.connected()) return "";
+    // The client's own pace, not a wait for the server: its request is on its way meanwhile.
+    std::this_thread::sleep_for(delay);
+    if (!c.send(postRequest("/thornwick/test2.php"))) return "";
+    return c.readReply(timeoutMs);
 }
 
 long raiseOpenFileLimit(long files) {

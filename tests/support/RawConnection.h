@@ -2,7 +2,9 @@
 // A bare TCP connection to a local server on loopback, for tests that need the bytes as they go
 // (half a request, a body that never comes) or several peers (a source address such as 127.0.0.2,
 // still the loopback device).
+#include <chrono>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -45,6 +47,12 @@ int replyStatus(const std::string& reply);
 // with the whole address pair known: thousands of reconnections from one address would run out
 // of ports bound ahead.
 int startConnect(int port, const std::string& source);
+// `count` loopback source addresses from 127.0.0.<first> on, each a peer of its own to the server.
+std::vector<std::string> loopbackSources(int first, int count);
+// A new client's first ping, sent `delay` after its connect (the time its request takes to cross
+// a network behind the handshake): the reply, "" when the server ended the connection first or
+// timeoutMs passed after the ping.
+std::string pingAfterConnect(int port, std::chrono::milliseconds delay, int timeoutMs);
 // Raises this process's open-file limit to at least `files` (within the hard limit); the limit
 // in force afterwards.
 long raiseOpenFileLimit(long files);

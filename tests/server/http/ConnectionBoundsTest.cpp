@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "tests/support/BuildSpeed.h"
+#include "tests/support/KeptClients.h"
 #include "tests/support/RawConnection.h"
 #include "tests/server/ServerFixture.h"
 
@@ -35,14 +37,16 @@ const char* kHalfSentHead = "POST /thornwick/test2.php HTTP/1.1\r\nHost: t\r\n";
 class ConnectionBounds : public ServerFixture {
 protected:
     // Waits (at most 10 s, longer in a slower build) for the server to reach a state; whether it did.
-    static bool waitFor(const std::function<bool()>& reached) {
-        const auto deadline = std::chrono::steady_clock::now() + scaledLimit(std::chrono::seconds(10));
-        while (!reached()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& reached) { return reachedWithin(std::chrono::seconds(10), reached); }
+    // How a churning crowd comes (below).
+    struct ChurnLayout {
+        const char* what;
+        std::vector<std::string> sources;
+        size_t full;  // the server's connections once the crowd fills its bound
+        bool silent;  // the senders send nothing at all
+    };
+    // A client keeping one connection and pinging on it beside 2,000 churning connections (below).
+    void pingBesideChurn(const ChurnLayout& layout);
     // Seconds a fresh client waits for one ping; a negative figure when it got no answer within
     // two minutes (a fail-safe far past any loaded machine's delay).
     double timeOnePing() {
@@ -98,13 +102,13 @@ TEST_F(PatientServer, ThousandsOfIdleHalfSentAndSlowBodyConnectionsNeverKeepANew
     }
 }
 
-// Senders of one byte a second (the start of a head they never finish) that connect again as
-// soon as the server ends them, from a few loopback addresses: once they are all connected the
-// server is full, and every connection it takes in ends another.
+// Senders of one byte a second (the start of a head they never finish), or of nothing at all,
+// that connect again as soon as the server ends them, from a few loopback addresses: once they
+// are all connected the server is full, and every connection it takes in ends another.
 class Churn {
 public:
-    Churn(int port, int senders, const std::vector<std::string>& sources)
-        : port_(port), sources_(sources), senders_(static_cast<size_t>(senders)) {
+    Churn(int port, int senders, const std::vector<std::string>& sources, bool silent)
+        : port_(port), sources_(sources), silent_(silent), senders_(static_cast<size_t>(senders)) {
         for (size_t i = 0; i < senders_.size(); ++i) open(i);
         thread_ = std::thread([this] { run(); });
     }
@@ -173,6 +177,8 @@ private:
                 if (now < s.next) continue;
                 if (s.fd < 0) {
                     open(i);
+                } else if (silent_) {
+                    s.next += std::chrono::seconds(1);
                 } else if (!s.connecting) {
                     const char byte = kHead[s.sent++ % std::strlen(kHead)];
                     s.next += std::chrono::seconds(1);
@@ -188,6 +194,7 @@ private:
 
     int port_;
     std::vector<std::string> sources_;
+    bool silent_;
     std::vector<Sender> senders_;
     std::atomic<bool> stop_{false};
     std::atomic<size_t> ended_{0};
@@ -196,48 +203,93 @@ private:
 
 // A client keeping one connection and pinging on it, every half second (inside the grace a
 // connection just answered is spared) and every two seconds (past it), beside 2,000 churning
-// senders: from its own address, or from eight others, so the server fills its bound of one
-// peer (256) or its bound of all (512). Before, its connection was ended between requests
-// whenever the crowd made room: about half its pings failed.
-TEST_F(ConnectionBounds, AKeptConnectionOutlivesTwoThousandChurningSlowSenders) {
+// connections: every ping is answered on that one connection.
+void ConnectionBounds::pingBesideChurn(const ChurnLayout& layout) {
     constexpr int kSenders = 2000;
     // Both ends of every sender live in this process, and the server's threads hold a socket
     // each too; a sender closed by the server is open again at once.
     if (raiseOpenFileLimit(3 * kSenders + 2048) < 2 * kSenders + 1024)
         GTEST_SKIP() << "the open-file limit cannot hold " << kSenders << " churning connections";
     const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(30000)).count());
-    struct Layout {
-        const char* what;
-        std::vector<std::string> sources;
-        size_t full;  // the server's connections once the crowd fills its bound
-    } layouts[] = {
-        {"from the client's own address", {"127.0.0.1"}, 256},
-        {"from eight other addresses",
-         {"127.0.0.10", "127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14", "127.0.0.15", "127.0.0.16", "127.0.0.17"},
-         512},
-    };
-    for (const Layout& layout : layouts) {
-        SCOPED_TRACE(layout.what);
-        RawConnection kept(port_);
-        ASSERT_TRUE(kept.send(postRequest("/thornwick/test2.php")));
-        ASSERT_EQ(replyStatus(kept.readReply(replyMs)), 200);
-        // The fixture's own client is not in the crowd's way.
-        client_->stop();
-        Churn churn(port_, kSenders, layout.sources);
-        ASSERT_TRUE(waitFor([&] { return server_->connections() >= layout.full; })) << server_->connections();
-        const size_t endedBefore = churn.ended();
-        int failed = 0, sent = 0;
-        for (const int gapMs : {500, 500, 500, 500, 500, 500, 2000, 2000, 2000}) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
-            ++sent;
-            if (kept.send(postRequest("/thornwick/test2.php")) && replyStatus(kept.readReply(replyMs)) == 200) continue;
-            ++failed;
-            kept = RawConnection(port_);  // a client would connect again
+    SCOPED_TRACE(layout.what);
+    RawConnection kept(port_);
+    ASSERT_TRUE(kept.send(postRequest("/thornwick/test2.php")));
+    ASSERT_EQ(replyStatus(kept.readReply(replyMs)), 200);
+    // The fixture's own client is not in the crowd's way.
+    client_->stop();
+    Churn churn(port_, kSenders, layout.sources, layout.silent);
+    ASSERT_TRUE(waitFor([&] { return server_->connections() >= layout.full; })) << server_->connections();
+    const size_t endedBefore = churn.ended();
+    int failed = 0, sent = 0;
+    for (const int gapMs : {500, 500, 500, 500, 500, 500, 2000, 2000, 2000}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+        ++sent;
+        if (kept.send(postRequest("/thornwick/test2.php")) && replyStatus(kept.readReply(replyMs)) == 200) continue;
+        ++failed;
+        kept = RawConnection(port_);  // a client would connect again
+    }
+    RecordProperty(std::string(layout.silent ? "silent_" : "") + "senders_ended_" +
+                       std::to_string(layout.sources.size()) + "_sources",
+                   std::to_string(churn.ended() - endedBefore));
+    EXPECT_GT(churn.ended(), endedBefore) << "the crowd churned while the client pinged";
+    EXPECT_EQ(failed, 0) << "of " << sent << " pings on the kept connection";
+}
+
+// Senders of one byte a second from the client's own address, or from eight others, so the
+// server fills its bound of one peer (256) or its bound of all (512). Before, the kept connection
+// was ended between requests whenever the crowd made room: about half its pings failed.
+TEST_F(ConnectionBounds, AKeptConnectionOutlivesTwoThousandChurningSlowSenders) {
+    for (const ChurnLayout& layout : {ChurnLayout{"from the client's own address", {"127.0.0.1"}, 256, false},
+                                      ChurnLayout{"from eight other addresses", loopbackSources(10, 8), 512, false}}) {
+        ASSERT_NO_FATAL_FAILURE(pingBesideChurn(layout));
+        if (IsSkipped()) return;
+    }
+}
+
+// Connections from eight addresses that connect again and again and send nothing: each is spared
+// for its grace as a new client is, so the room-making waits on them, and then ends them, rather
+// than end the kept client. (A server of its own: the listening queue a crowd before it leaves
+// full would hold a new client's handshake back for as long as TCP's retries take.)
+TEST_F(ConnectionBounds, AKeptConnectionOutlivesTwoThousandChurningConnectionsThatSendNothing) {
+    pingBesideChurn({"sending nothing, from eight other addresses", loopbackSources(10, 8), 512, true});
+}
+
+// Honest clients past the bound of 512, from eight addresses, each keeping one connection and
+// pinging on it every 4 s: the crowd's own reconnections end a kept connection each, all the
+// time. A fresh client whose first request follows its connect by a network's round trip (5 or
+// 50 ms) is answered, every one: it is spared for its grace as a kept one is, not ended for
+// theirs. Before, a client sending 5 ms after its connect was closed unanswered about half the
+// time beside 530 clients or more.
+TEST_F(ConnectionBounds, AFreshClientSendingARoundTripAfterItsConnectIsAnsweredBesideAnyCrowdOfKeptClients) {
+    constexpr int kMostClients = 1000;
+    // Both ends of every client live in this process, and the server's threads hold one each.
+    if (raiseOpenFileLimit(3 * kMostClients + 2048) < 2 * kMostClients + 1024)
+        GTEST_SKIP() << "the open-file limit cannot hold " << kMostClients << " clients";
+    const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
+    client_->stop();
+    for (const int clients : {600, kMostClients}) {
+        SCOPED_TRACE(std::to_string(clients) + " kept clients");
+        KeptClients crowd(port_, clients, loopbackSources(10, 8), std::chrono::seconds(4));
+        // Every client has been answered once: the bound is met, and the crowd churns past it.
+        ASSERT_TRUE(waitFor([&] { return crowd.answers() >= static_cast<size_t>(clients); })) << crowd.answers();
+        // Fresh clients spread over a beat of the crowd, each on a thread of its own.
+        struct Fresh {
+            std::chrono::milliseconds delay;
+            std::future<std::string> reply;
+        };
+        std::vector<Fresh> fresh;
+        for (int i = 0; i < 40; ++i) {
+            const auto delay = std::chrono::milliseconds(i % 2 ? 50 : 5);
+            fresh.push_back({delay, std::async(std::launch::async, [this, delay, limitMs = replyMs] {
+                                 return pingAfterConnect(port_, delay, limitMs);
+                             })});
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        RecordProperty(std::string("senders_ended_") + std::to_string(layout.sources.size()) + "_sources",
-                       std::to_string(churn.ended() - endedBefore));
-        EXPECT_GT(churn.ended(), endedBefore) << "the crowd churned while the client pinged";
-        EXPECT_EQ(failed, 0) << "of " << sent << " pings on the kept connection";
+        int closed5 = 0, closed50 = 0;
+        for (Fresh& f : fresh)
+            if (replyStatus(f.reply.get()) != 200) ++(f.delay.count() == 5 ? closed5 : closed50);
+        EXPECT_EQ(closed5, 0) << "of 20 fresh clients sending 5 ms after their connect";
+        EXPECT_EQ(closed50, 0) << "of 20 fresh clients sending 50 ms after their connect";
     }
 }
 

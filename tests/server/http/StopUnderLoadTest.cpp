@@ -1,0 +1,117 @@
+// A stop that comes while clients keep writing: every write the stop leaves stored was answered,
+// and every request it leaves unanswered stored nothing, whatever the moment the stop meets it
+// at (its request unread on the socket, its body still arriving, its handler running).
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "tests/server/ServerFixture.h"
+#include "tests/support/BuildSpeed.h"
+#include "tests/support/RawConnection.h"
+
+using namespace server_test;
+using namespace testing_support;
+
+namespace {
+
+class StopUnderLoad : public ServerFixture {
+protected:
+    // How each client sends its syncs: on one kept connection, on one with the body sent apart
+    // from the head (so a stop may find the body still arriving), or on a new connection each.
+    enum class Way { Kept, BodyApart, NewEach };
+    struct Client {
+        TestAccount account;
+        Way way = Way::Kept;
+        // The newest experience sent, and the newest answered.
+        std::atomic<int64_t> sent{0}, answered{0};
+    };
+
+    // A new server on the same data folder and settings, in place of the one stopped.
+    void startAgain() {
+        srv::ServerOptions o;
+        o.dataDir = dataFolder();
+        o.port = 0;
+        o.settingsFile = dir_->file("overlay.json");
+        o.testMode = true;
+        server_ = std::make_unique<srv::GameServer>(o);
+        server_->context().log = [](const std::string&) {};
+        port_ = server_->start();
+        ASSERT_GT(port_, 0);
+    }
+
+    // One client's syncs, each with the next experience, until one goes unanswered (the stop).
+    void run(Client& c, const std::atomic<bool>& stopped) {
+        const int limitMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
+        RawConnection conn(port_);
+        while (!stopped) {
+            if (c.way == Way::NewEach) conn = RawConnection(port_);
+            if (!conn.connected()) return;
+            const int64_t exp = ++c.sent;
+            const std::string request = postRequest("/thornwick/user_data_update.php?",
+                                                    c.account.triple() + "&user_exp=" + std::to_string(exp));
+            const size_t head = request.find("\r\n\r\n") + 4;
+            bool sent = true;
+            if (c.way == Way::BodyApart) {
+                sent = conn.send(request.substr(0, head));
+                std::this_thread::yield();
+                sent = sent && conn.send(request.substr(head));
+            } else {
+                sent = conn.send(request);
+            }
+            const std::string reply = sent ? conn.readReply(limitMs) : std::string();
+            if (replyStatus(reply) != 200) return;
+            c.answered = exp;
+        }
+    }
+
+    double storedExp(const TestAccount& a) {
+        return ctx().db->read([&] {
+            auto st = ctx().db->prepare("SELECT exp FROM profile WHERE user_num = ?");
+            st.bind(1, a.userNum);
+            return st.step() ? st.f64(0) : 0.0;
+        });
+    }
+};
+
+TEST_F(StopUnderLoad, EveryWriteStoredWasAnsweredAndNoneUnansweredWasStored) {
+    constexpr int kRounds = 30;
+    std::vector<Client> clients(24);
+    for (size_t i = 0; i < clients.size(); ++i) {
+        clients[i].account = newAccount();
+        clients[i].way = static_cast<Way>(i % 3);
+    }
+    client_->stop();
+    int unansweredSeen = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round > 0) {
+            ASSERT_NO_FATAL_FAILURE(startAgain());
+        }
+        std::atomic<bool> stopped{false};
+        std::vector<std::thread> threads;
+        for (Client& c : clients) threads.emplace_back([&] { run(c, stopped); });
+        // The stop comes at a different point of the clients' traffic each round.
+        auto sentInAll = [&] {
+            int64_t n = 0;
+            for (const Client& c : clients) n += c.sent;
+            return n;
+        };
+        const int64_t target = sentInAll() + 50 + 17 * round;
+        while (sentInAll() < target) std::this_thread::yield();
+        server_->stop();
+        stopped = true;
+        for (auto& t : threads) t.join();
+        for (const Client& c : clients) {
+            const double stored = storedExp(c.account);
+            if (c.sent > c.answered) ++unansweredSeen;
+            EXPECT_EQ(stored, static_cast<double>(c.answered))
+                << "way " << static_cast<int>(c.way) << ": sent " << c.sent << ", answered " << c.answered;
+        }
+        // The next round's first write is the next experience after the one stored.
+        for (Client& c : clients) c.sent = c.answered.load();
+    }
+    RecordProperty("unanswered_at_the_stops", unansweredSeen);
+}
+
+}  // namespace
