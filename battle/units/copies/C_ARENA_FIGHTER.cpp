@@ -200,7 +200,9 @@ bool C_ARENA_FIGHTER::update1(float dt) {
         m_fSkillBulletHitTime -= dt;
         if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
     }
+    const double before = m_dHp;
     setRevival(dt);
+    note("regeneration", before);
     runBoostTimer(dt, m_fAccUpCoolTime, m_isAccUp, [this] { m_fAcc = m_fAccBase; });
     runBoostTimer(dt, m_fCrtUpCoolTime, m_isCrtUp, [this] { m_fCrt = m_fCrtBase; });
     runBoostTimer(dt, m_fSpeedUpCoolTime, m_isSpeedUp, [this] { setAttackSpeed(1.0f); });
