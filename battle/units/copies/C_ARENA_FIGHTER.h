@@ -145,7 +145,8 @@ protected:
     void startCritical(float seconds, float value);
     void startSpeed(float seconds, float interval);
     void startPower(float seconds, double factor);
-    // Regeneration amounts from a rate (the copies' "hp_res" and "mp_res"; 0.02 added).
+    // Regeneration amounts from a rate (the player's HP_RES or a copy's "hp_res", under the arena's
+    // one cap; 0.02 added).
     void setRegeneration(double hpRate, double mpRate);
     // The stats of the player's saved hero (the hero, the raid hero, the mirror).
     void loadPlayerStats();
