@@ -12,7 +12,7 @@
 #include <string>
 
 #include "data/generated/TableScales.h"
-#include "state/C_DATA_MANAGER.h"
+#include "tests/support/KitHero.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
@@ -104,24 +104,10 @@ constexpr int kArenaLevel = 99;
 class RankedArenaEndToEnd : public SideModesEndToEnd {
 protected:
     std::string serverSeed() const override {
-        const table_scales::Kit& k = table_scales::kitOf(kArenaLevel);
-        C_POWER_INPUT in;
-        in.HP = k.hp;
-        in.ATK_Min = k.atkMin;
-        in.ATK_Max = k.atkMax;
-        in.MAGIC = k.atkMagic;
-        in.DEF = k.def;
-        in.MagicDEF = k.defMagic;
-        in.CRTP = k.crt;
-        in.CrtDmg = k.crtDmg;
-        in.PEN = k.pen;
-        in.ACC = k.acc;
-        in.DOD = k.dod;
-        in.CRTP_DEF = k.crtDef;
-        in.CrtDmg_DEF = k.crtDmgDef;
         const std::string file = dir.file("arena_bot.json");
-        std::ofstream(file) << R"({"bots": [{"name": "Sparring_Peer", "level": )" << kArenaLevel
-                            << R"(, "power_max": )" << static_cast<long long>(C_DATA_MANAGER::calcAttackPower(in)) << "}]}\n";
+        std::ofstream(file) << R"({"bots": [{"name": "Sparring_Peer", "level": )" << kArenaLevel << R"(, "power_max": )"
+                            << static_cast<long long>(testing_support::KitHero::power(table_scales::kitOf(kArenaLevel)))
+                            << "}]}\n";
         return file;
     }
     std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }

@@ -9,16 +9,19 @@
 
 namespace testing_support {
 
-void PlayedGameTest::SetUp() {
+void PlayedGameTest::SetUp() { startGame(dir.file("game"), serverFolder(), serverSeed(), 7); }
+
+void PlayedGameTest::startGame(const std::string& saveFolder, const std::string& serverFolder,
+                               const std::string& seedFile, int gameSeed) {
     if (const std::string settings = serverSettings(); !settings.empty()) {
-        std::filesystem::create_directories(serverFolder());
-        std::ofstream(serverFolder() + "/settings.json") << settings << "\n";
+        std::filesystem::create_directories(serverFolder);
+        std::ofstream(serverFolder + "/settings.json") << settings << "\n";
     }
-    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder()};
-    if (!serverSeed().empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + serverSeed());
+    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder};
+    if (!seedFile.empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + seedFile);
     ASSERT_TRUE(game.spawn("/bin/bash",
-                           {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable",
-                            dir.file("game"), "--seed", "7", "--commands", "-"},
+                           {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable", saveFolder,
+                            "--seed", std::to_string(gameSeed), "--commands", "-"},
                            true));
 }
 
