@@ -234,13 +234,9 @@ const ArenaSkill* arenaSkill(int skill) {
     return nullptr;
 }
 
-// The arena's fighters read no crit resistance, crit-damage resistance nor magic penetration of
-// their own (the tower's heroes read theirs from their rows).
-Fighter arenaFighter(double hp, double hpRate) {
-    Fighter f;
-    f.hp = hp;
-    f.regenPerSecond = hp * (std::min(hpRate, table_scales::kArenaRegenCap) + kArenaRegenBase) / kArenaRegenEvery;
-    return f;
+// What an arena fighter of this HP and rate regains a second.
+double arenaRegen(double hp, double hpRate) {
+    return hp * (std::min(hpRate, table_scales::kArenaRegenCap) + kArenaRegenBase) / kArenaRegenEvery;
 }
 
 }  // namespace
@@ -248,7 +244,9 @@ Fighter arenaFighter(double hp, double hpRate) {
 double heroBlowsOnTowerHero() { return kHeroBlowsOnTowerHero; }
 
 Fighter arenaCopy(const Json::Value& c, bool tower) {
-    Fighter f = arenaFighter(c["hp"].asDouble(), c["hp_res"].asDouble());
+    Fighter f;
+    f.hp = c["hp"].asDouble();
+    f.regenPerSecond = arenaRegen(f.hp, c["hp_res"].asDouble());
     f.atkMin = c["atk_min"].asDouble();
     f.atkMax = c["atk_max"].asDouble();
     f.magic = c["atk_magic"].asDouble();
@@ -257,6 +255,8 @@ Fighter arenaCopy(const Json::Value& c, bool tower) {
     f.dod = c["dod"].asDouble();
     f.acc = c["acc"].asDouble();
     f.pen = c["pen"].asDouble();
+    // The arena's fighters read no crit resistance, crit-damage resistance nor magic penetration
+    // of their own; the tower's heroes read theirs from their rows.
     if (tower) {
         f.penMagic = c["pen_magic"].asDouble();
         f.crtDef = c["crt_def"].asDouble();
@@ -288,21 +288,18 @@ Fighter arenaCopy(const Json::Value& c, bool tower) {
 }
 
 Fighter arenaHero(const testing_support::HeroTotals& h) {
-    Fighter f = arenaFighter(h.hp, h.hpRegen);
-    f.atkMin = h.atkMin;
-    f.atkMax = h.atkMax;
-    f.magic = h.magic;
-    f.def = h.def;
-    f.defMagic = h.defMagic;
-    f.dod = h.dod;
-    f.acc = h.acc;
-    f.pen = h.pen;
-    f.crt = h.crt;
-    f.crtDmg = h.crtDmg;
+    Fighter f = heroOf(h);
+    // The two fighters take each other's blows by the arena's rules; the player's reads no crit
+    // resistances nor magic penetration (as a copy does not).
+    f.hero = false;
+    f.reach = 1;
+    f.penMagic = f.crtDef = f.crtDmgDef = 0;
+    f.regenPerSecond = arenaRegen(h.hp, h.hpRegen);
     f.blowsPerSecond = kArenaHeroBlows;
     // The scene's three buttons, filled from the quick bar; an empty one casts skill 0.
     std::array<int, C_SKILL_SLOTS::kSlots> ids{};
     C_SKILL_SLOTS::pick(0, ids);
+    f.skillPerSecond = 0;
     for (int i = 0; i < kArenaSlots; ++i)
         if (const ArenaSkill* a = arenaSkill(ids[static_cast<size_t>(i)])) f.skillPerSecond += a->perButton * h.magic;
     return f;
