@@ -110,12 +110,14 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     // the quick bar a new game sets, skills 0 and 3, and the scene's third button, left empty,
     // casts skill 0 again on a cool-down of its own; the scene picks a skill every second, where a
     // copy picks its own every 0.1 to 3 s. A copy's slots that hold one skill share its cool-down,
-    // so a copy holding 0, 3 and 0 cast skill 0 half as often and lost three fights in four to that
-    // hero. Its middle slot holds a skill of its own instead (the first of the star slash, the fire
-    // wheel and the triple strike its level has opened), and it carries one accuracy potion, which
-    // lands more of its blows for half a fight where blows miss, at the low levels (where the
-    // hero's extra casts weigh the most, magic defence being low). So the two are an even fight:
-    // over hundreds of seeded fights on the real game at levels 10 to 98, the hero won 46 to 54 %.
+    // so a copy holding 0, 3 and 0 cast skill 0 half as often and lost 58 to 82 % of its fights to
+    // that hero. Its middle slot holds a skill of its own instead (the first of the star slash and
+    // the fire wheel its level has opened; below level 3, where neither is, skill 0 again), and it
+    // carries one accuracy potion, which lands more of its blows for half a fight where blows miss,
+    // at the low levels (where the hero's extra casts weigh the most, magic defence being low). So
+    // the two are an even fight: over 200 seeded fights on the real game at each of the levels 10,
+    // 34, 61 and 98, the hero won 45 to 54 %.
+    // The first stand-in its level has opened.
     int standIn = table_scales::kCopyStandIns[0];
     for (int s : table_scales::kCopyStandIns)
         if (table_scales::kSkillOpensAt[s] <= level) {

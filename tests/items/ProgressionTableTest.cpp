@@ -48,8 +48,9 @@ constexpr double kHpLeft = 0.25;
 // The shortest a ranked arena fight against a bot of the hero's level may last.
 constexpr double kShortestArenaFight = 20;
 // Two heroes of a level in its kit fell each other in about the same time, the one as much as a
-// fifth sooner as the other: the game's fights between them, hundreds at a level, went the hero's
-// way 46 to 56 % of the time from level 3 on (a fight is close: the winner keeps a sixth of its HP).
+// fifth sooner as the other: the game's fights between them, 200 at each of eleven levels, went
+// the hero's way 42 to 57 % of the time from level 3 on (a fight is close: the winner keeps a sixth
+// of its HP), but where the dressed hero's crafted options rolled some per cent off its kit's.
 constexpr double kEvenFight = 1.25;
 
 int stageLevel(int type, int stage) { return table_scales::kStageHeroLevel[kStages * (type - 1) + stage - 1]; }

@@ -12,7 +12,8 @@ REQUIRED_LEVEL = [1, 1, 1, 1, 3, 5, 8, 10, 12, 15, 18, 20, 23, 25, 28, 30, 33, 3
 # The quick bar an arena copy made up for a level fights with (the server's bots, the copies of
 # players, the tower's heroes): skill 0, a skill of its own in the middle and skill 3, where the
 # player's hero fights with a new game's 0 and 3 and its empty third button casting 0 again
-# (server/core/ArenaCopy.cpp says why). The middle one is the first of these its level has opened.
+# (server/core/ArenaCopy.cpp says why). The middle one is the first of these its level has opened
+# (skill 0 again below level 3, which opens neither slash).
 COPY_STAND_INS = [5, 4, 0]
 
 
