@@ -52,6 +52,8 @@ protected:
     // The hero of a level (its kit's), dressed once, for the automatic fights and the arena.
     const Fighter& autoHero(int level) { return cached(m_auto, level, Kind::Auto); }
     const Fighter& arenaHero(int level) { return cached(m_arena, level, Kind::Arena); }
+    // The player's fighter of a level in the raid and world-boss fights.
+    const Fighter& raidHero(int level) { return cached(m_raid, level, Kind::Raid); }
     // The hero on a player's hands in the battles without automatic play (the day dungeons): as
     // a story stage's automatic play fights.
     const Fighter& handHero(int level) { return cached(m_hand, level, Kind::Hand); }
@@ -77,20 +79,21 @@ protected:
     }
 
 private:
-    enum class Kind { Auto, Arena, Hand };
+    enum class Kind { Auto, Arena, Raid, Hand };
     const Fighter& cached(std::map<int, Fighter>& cache, int level, Kind kind) {
         const int l = heroLevel(level);
         auto it = cache.find(l);
         if (it == cache.end()) {
             const testing_support::HeroTotals h = testing_support::KitHero::dress(table_scales::kitOf(l));
             const Fighter f = kind == Kind::Arena  ? fight_model::arenaHero(h)
+                              : kind == Kind::Raid ? fight_model::copyBossHero(h)
                               : kind == Kind::Auto ? fight_model::autoHero(h)
                                                    : fight_model::heroOf(h);
             it = cache.emplace(l, f).first;
         }
         return it->second;
     }
-    std::map<int, Fighter> m_auto, m_arena, m_hand;
+    std::map<int, Fighter> m_auto, m_arena, m_raid, m_hand;
 };
 
 struct BossTable {
@@ -263,7 +266,7 @@ TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHero
     ASSERT_EQ(records.size(), 4u) << "three raids and the world boss";
     for (const testing_support::SharedBossFight& b : testing_support::kSharedBossFights) {
         const Json::Value& record = *records.at(b.boss);
-        const Fighter& hero = arenaHero(b.level);
+        const Fighter& hero = raidHero(b.level);
         const Outcome o = fight_model::playCopyBoss(b.boss, record, hero);
         const std::string what = b.boss == fight_model::kWorldBoss ? "the world boss" : eng::stringFormat("raid %d", b.boss);
         print(what, b.level, o, hero);

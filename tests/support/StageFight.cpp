@@ -237,6 +237,18 @@ double arenaRegen(double hp, double hpRate) {
     return hp * (std::min(hpRate, table_scales::kArenaRegenCap) + kArenaRegenBase) / kArenaRegenEvery;
 }
 
+// The player's hero as an arena fighter, its blows and skills still the stage hero's: the two
+// fighters take each other's blows by the arena's rules; the player's reads no crit resistances
+// nor magic penetration (as a copy does not) and heals as a copy does.
+Fighter playersArenaFighter(const testing_support::HeroTotals& h) {
+    Fighter f = heroOf(h);
+    f.hero = false;
+    f.reach = 1;
+    f.penMagic = f.crtDef = f.crtDmgDef = 0;
+    f.regenPerSecond = arenaRegen(h.hp, h.hpRegen);
+    return f;
+}
+
 }  // namespace
 
 double heroBlowsOnTowerHero() { return kHeroBlowsOnTowerHero; }
@@ -286,13 +298,7 @@ Fighter arenaCopy(const Json::Value& c, bool tower) {
 }
 
 Fighter arenaHero(const testing_support::HeroTotals& h) {
-    Fighter f = heroOf(h);
-    // The two fighters take each other's blows by the arena's rules; the player's reads no crit
-    // resistances nor magic penetration (as a copy does not).
-    f.hero = false;
-    f.reach = 1;
-    f.penMagic = f.crtDef = f.crtDmgDef = 0;
-    f.regenPerSecond = arenaRegen(h.hp, h.hpRegen);
+    Fighter f = playersArenaFighter(h);
     f.blowsPerSecond = kArenaHeroBlows;
     // The scene's three buttons, filled from the quick bar; an empty one casts skill 0.
     std::array<int, C_SKILL_SLOTS::kSlots> ids{};
@@ -599,6 +605,13 @@ CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, b
 }
 
 }  // namespace
+
+Fighter copyBossHero(const testing_support::HeroTotals& h) {
+    // The raid scenes' skill bar holds the quick bar's first three skills.
+    Fighter f = playersArenaFighter(h);
+    f.skillPerSecond = skillsPerSecond(h.magic, kArenaSlots);
+    return f;
+}
 
 Fighter copyBoss(int boss, const Json::Value& r) {
     Fighter f;

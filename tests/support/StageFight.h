@@ -71,6 +71,10 @@ Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero);
 // when struck, its regeneration) on the fight's automatic play. Raids 0..2 are raid bosses 1..3;
 // kWorldBoss the world boss.
 inline constexpr int kWorldBoss = 3;
+// The player's fighter there: the arena's fighter of these totals (the arena's rules, no crit
+// resistances nor magic penetration, its heal under the arena's cap), striking at the stage
+// hero's rate and casting the skill bar's three skills, the rates these fights were measured at.
+Fighter copyBossHero(const testing_support::HeroTotals& h);
 // The boss of a record (its statistics one to one), its melee blows a second on the hero.
 Fighter copyBoss(int boss, const Json::Value& record);
 // The fight stepped through: the hero's blows and skills on the boss, the boss's blows, choices

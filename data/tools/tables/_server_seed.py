@@ -23,7 +23,10 @@ level; a hero that strikes it down within its first few buffs wins, one that sta
   through its magic defence less the boss's magic penetration. Their magic penetration stands
   SKILL_GUARD below the monsters' of their level, so that their first casts strike about a third
   of their share; each buff gives five times its count back (the rules), and from the world boss's
-  third its volley strikes more than the hero's whole HP. Their blows stay the monsters'.
+  third its volley strikes more than the hero's whole HP. Their blows stay the monsters'. The
+  world boss's stands further below and its HP is a few blows less: the hero heals under the
+  arena's cap there (one fighter, one rule), and at 35 blows and 65 points below, its volleys
+  took up to 96 % of the HP of the hero of its level over the game's dice seeds.
 - The patterns of raid bosses 2 and 3 fall below the fighters' line and strike nothing (where the
   rules place them, with the art's bodies), so their blows carry the fight.
 - Raid boss 2's first buff calls the hero's double below the fighters' line, at the front of the
@@ -51,9 +54,9 @@ NAMES = ["Ashwin", "Bryony", "Cedric", "Delwyn", "Elowen", "Finnian", "Garnet", 
 # By boss (raid types 1 to 3, then the world boss, key 0): its HP in the hero's mean plain blows,
 # its blows over the monsters' of its level, and how far its magic penetration stands below theirs
 # (only raid boss 1's and the world boss's patterns strike).
-BOSS_BLOWS = {1: 35, 2: 12, 3: 55, 0: 35}
+BOSS_BLOWS = {1: 35, 2: 12, 3: 55, 0: 32}
 BOSS_ATTACK = {1: 1, 2: 30, 3: 9, 0: 1}
-SKILL_GUARD = {1: 65, 2: 0, 3: 0, 0: 65}
+SKILL_GUARD = {1: 65, 2: 0, 3: 0, 0: 70}
 RAID_MON_ID, WORLD_MON_ID = 7001, 7901
 
 
