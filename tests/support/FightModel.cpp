@@ -114,7 +114,7 @@ void fight(const Fight& f, bool idle, Run& run) {
             l.dealt = idle ? 0 : damagePerSecond(f.hero, foe, f.rules);
             l.byBlows = blowsPerSecondDamage(foe, f.hero, f.rules) * share;
             l.bySkills = skillsPerSecondDamage(foe, f.hero) * (idle || foe.boss ? 1 : f.shotsFoughtShare);
-            l.untilSummon = foe.summonEvery;
+            l.untilSummon = foe.firstSummon > 0 ? foe.firstSummon : foe.summonEvery;
             foes.push_back(l);
         };
         for (const Group& g : leg.groups)

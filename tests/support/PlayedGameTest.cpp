@@ -121,14 +121,19 @@ namespace {
 constexpr int kStickX = 90, kStickY = 50;
 constexpr int kAttackX = 390, kAttackY = 50;
 constexpr int kJumpX = 422, kJumpY = 95;
+// The looks at the stage (0.25 s each) between two presses of the stick; the quick bar's buttons
+// a hand takes in turn.
+constexpr int kRepress = 8, kSkillButtons = 4;
 }  // namespace
 
 std::string PlayedGameTest::playByHand(const std::string& scene, const std::string& finger, double seconds,
                                        const std::function<void(const Json::Value&)>& each) {
-    send("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+    const std::string stick = " " + std::to_string(kStickY);
+    send("down " + finger + " " + std::to_string(kStickX) + stick);
     float pushed = 0;
     std::string how;
-    for (double t = 0; t < seconds && how.empty(); t += 0.25) {
+    int step = 0, skill = 0;
+    for (double t = 0; t < seconds && how.empty(); t += 0.25, ++step) {
         const Json::Value s = send("stage")["stage"];
         if (!s.isMember("hero")) {
             how = "left";
@@ -148,15 +153,26 @@ std::string PlayedGameTest::playByHand(const std::string& scene, const std::stri
             continue;
         }
         const HandMove hand = handMove(s);
+        // The stick is pressed anew every few seconds: a touch that went down while the battle
+        // held its controls (a boss's entrance, a fade) never reached it.
+        if (step % kRepress == 0) {
+            send("up " + finger + " " + std::to_string(kStickX + pushed) + stick, true);
+            send("down " + finger + " " + std::to_string(kStickX) + stick);
+            pushed = 0;
+        }
         if (hand.push != pushed) {
-            send("move " + finger + " " + std::to_string(kStickX + hand.push) + " " + std::to_string(kStickY));
+            send("move " + finger + " " + std::to_string(kStickX + hand.push) + stick);
             pushed = hand.push;
         }
         if (hand.jump) send("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
-        if (hand.strike) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+        if (hand.strike) {
+            send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+            // The quick bar's skills in turn, as they come ready (a cooling one casts nothing).
+            send("tap_node " + scene + "/joystick_layer/skill_button_" + std::to_string(1 + skill++ % kSkillButtons), true);
+        }
         send("advance 0.25");
     }
-    send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY), true);
+    send("up " + finger + " " + std::to_string(kStickX + pushed) + stick, true);
     return how;
 }
 
