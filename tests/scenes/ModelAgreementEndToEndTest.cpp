@@ -304,15 +304,6 @@ protected:
         return s.done();
     }
 
-    // The automatic fight's auto button stepped to potions and skills.
-    void autoSkills(const std::string& scene) {
-        for (int i = 0; i < 3 && send("fight state")["fight"]["auto_type"].asInt() != 2; ++i) {
-            send("tap_node " + scene + "/ui_layer/gauge_frame/auto_button");
-            send("advance 0.2");
-        }
-        EXPECT_EQ(send("fight state")["fight"]["auto_type"].asInt(), 2);
-    }
-
     // The automatic fight of the row entered from the hub; its scene.
     std::string enterAuto(const Row& r) {
         const std::string n = std::to_string(r.a), d = std::to_string(r.b);
@@ -340,7 +331,7 @@ protected:
     Played playAuto(const Row& r, bool idle) {
         const std::string scene = enterAuto(r);
         EXPECT_TRUE(met("run_until scene " + scene + " 10"));
-        autoSkills(scene);
+        EXPECT_TRUE(autoSkills(scene));
         for (int i = 0; i < 100 && !send("fight state")["fight"]["started"].asBool(); ++i) send("advance 0.1");
         Sampler s(heroClass(r));
         bool standing = idle && bossScene(r);

@@ -199,4 +199,13 @@ Outcome play(const Fight& f) {
     return o;
 }
 
+Outcome withIdleOf(Outcome fought, const Outcome& idle) {
+    fought.lostIdle = idle.lostIdle;
+    fought.timeToLoseIdle = idle.timeToLoseIdle;
+    fought.idleFromBlows = idle.idleFromBlows;
+    fought.idleFromSkills = idle.idleFromSkills;
+    fought.idleEngaged = idle.idleEngaged;
+    return fought;
+}
+
 }  // namespace fight_model

@@ -100,5 +100,8 @@ double damagePerSecond(const Fighter& by, const Fighter& on, Rules rules);
 
 // The fight, fought and stood through idle.
 Outcome play(const Fight& fight);
+// `fought`'s course with the idle course of `idle` (a fight whose idle hero meets another fight
+// than the one fought).
+Outcome withIdleOf(Outcome fought, const Outcome& idle);
 
 }  // namespace fight_model

@@ -91,6 +91,19 @@ void PlayedGameTest::wearBest() {
     send("advance 0.5");
 }
 
+bool PlayedGameTest::autoSkills(const std::string& scene, bool arena) {
+    // The button steps off, potions, potions and skills.
+    constexpr int kSkills = 2;
+    const auto type = [&] {
+        return arena ? send("arena")["arena"]["scene"]["auto_type"].asInt() : send("fight state")["fight"]["auto_type"].asInt();
+    };
+    for (int i = 0; i < 3 && type() != kSkills; ++i) {
+        send("tap_node " + scene + "/ui_layer/gauge_frame/auto_button");
+        send("advance 0.2");
+    }
+    return type() == kSkills;
+}
+
 bool PlayedGameTest::passEndlessTeachingRuns() {
     for (int markers : {9, 3}) {
         bool shown = false;

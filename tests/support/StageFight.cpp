@@ -360,14 +360,7 @@ Fight dayDungeon(int dungeon, int difficulty, const Fighter& hero, bool idle) {
 }
 
 Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero) {
-    Outcome o = play(dayDungeon(dungeon, difficulty, hero));
-    const Outcome idle = play(dayDungeon(dungeon, difficulty, hero, true));
-    o.lostIdle = idle.lostIdle;
-    o.timeToLoseIdle = idle.timeToLoseIdle;
-    o.idleFromBlows = idle.idleFromBlows;
-    o.idleFromSkills = idle.idleFromSkills;
-    o.idleEngaged = idle.idleEngaged;
-    return o;
+    return withIdleOf(play(dayDungeon(dungeon, difficulty, hero)), play(dayDungeon(dungeon, difficulty, hero, true)));
 }
 
 namespace {
