@@ -104,6 +104,8 @@ const std::map<std::string, std::function<void(C_SERVER_DATA_MANAGER*)>>& reques
         // The arenas' own requests: the ranked opponent, the starts (their replies open the arenas)
         // and the other two standings.
         {"pvp_opponent", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpUserInfo(nullptr); }},
+        // The opponent the arena's entry asks for: the one the player has now (a new one when none).
+        {"pvp_opponent_now", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpUserInfoInit(nullptr); }},
         {"pvp_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpStart(nullptr); }},
         {"pvp_mirror_start", [](C_SERVER_DATA_MANAGER* c) { c->onPostPvpMirrorStart(nullptr); }},
         {"pvp_infinity_standing", [](C_SERVER_DATA_MANAGER* c) { c->onPostMyPvpInfinityRankingInfo(nullptr); }},

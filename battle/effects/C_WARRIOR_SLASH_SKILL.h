@@ -23,5 +23,7 @@ public:
     void collison() override;
 
 private:
+    // The height the story's hero casts it from.
+    static constexpr float kStoryCastY = 90;
     Look m_look;
 };

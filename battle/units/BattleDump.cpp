@@ -107,6 +107,7 @@ Json::Value unitJson(C_UNIT* u) {
     if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) {
         v["mp"] = u->getMp();
         v["name"] = f->getNameText();
+        f->describeFight(v);
         if (f->traits().autoSkill) {
             Json::Value slots(Json::arrayValue);
             for (int k = 0; k < 3; ++k) {

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include "battle/units/copies/C_ARENA_FIGHTER.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/harness/CommandChannel.h"
@@ -70,7 +71,11 @@ Json::Value arenaScene(C_ARENA_SCENE* a) {
         x["class"] = u->className();
         x["type"] = u->getUnitType();
         x["hp"] = u->getHp();
+        x["max_hp"] = u->getMaxHp();
+        x["mp"] = u->getMp();
         x["die"] = u->isDie();
+        // What changed its HP over the fight, by source, and the skills it cast.
+        if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) f->describeFight(x);
         return x;
     };
     v["hero"] = unit(a->getHero());

@@ -528,9 +528,10 @@ void describeFighter(C_UNIT* u, Json::Value& r) {
     }
 }
 
-// fight start|add CLASS: the arena fighters. A hero-side class starts a fight with it in place
-// of the saved hero; an opponent comes in from the right and both strike their entrance poses.
-std::string fighter(const FighterClass& f, bool start, FIGHT_TEST_SCENE* running, Json::Value& r) {
+// fight start|add CLASS [UNIT]: the arena fighters. A hero-side class starts a fight with it in
+// place of the saved hero; an opponent (of unit number UNIT, 0 unless given) comes in from the
+// right and both strike their entrance poses.
+std::string fighter(const FighterClass& f, bool start, FIGHT_TEST_SCENE* running, Json::Value& r, int unit = 0) {
     FIGHT_TEST_SCENE* fight = running;
     if (f.kind == FighterClass::COPY) {
         // Summoned beside the middle, as the copy skill summons them: the player's double left
@@ -561,7 +562,7 @@ std::string fighter(const FighterClass& f, bool start, FIGHT_TEST_SCENE* running
     if (f.kind == FighterClass::PET) return nextPet(f, fight, r);
     const eng::Size w = eng::Director::getInstance()->getWinSize();
     C_UNIT* u = C_UNITMGR::init()->createMon(fight->getBattleLayer(), eng::Vec2(w.width + 100, 260),
-                                             eng::Vec2(w.width / 2, 260), 0, 0, 0, f.code, 0,
+                                             eng::Vec2(w.width / 2, 260), unit, 0, 0, f.code, 0,
                                              eng::Rect(0, 0, 130, 100), 2.5f, 2.5f, false, 0, 0);
     if (!u) return std::string(f.name) + " has no class yet";
     fight->addedMonster();
@@ -722,7 +723,12 @@ std::string fight(const Args& a, Json::Value& r) {
         }
         if (a.size() > 1)
             if (const FighterClass* f = fighterClass(a[1])) {
-                if (a.size() != 2) return std::string(f->name) + " takes no further arguments";
+                // An opponent may take its unit number (the tower hero's its row of "tower_hero").
+                long long unit = 0;
+                if (a.size() == 3 && f->kind == FighterClass::OPPONENT && CC::parseInt(a[2], unit) && unit >= 0 &&
+                    unit <= INT_MAX)
+                    return fighter(*f, what == "start", running, r, static_cast<int>(unit));
+                if (a.size() != 2) return std::string(f->name) + " takes no further arguments but an opponent's unit number";
                 return fighter(*f, what == "start", running, r);
             }
         Creation c;
@@ -769,7 +775,7 @@ void installFightCommands() {
     CC::instance().registerCommand(
         "fight",
         "start CODE [UNIT [LEVEL [BOSS]]] [at X Y] [week=N difficulty=D] | start armature GRADE | add ... | "
-        "start|add FIGHTER_CLASS | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
+        "start|add FIGHTER_CLASS [UNIT] | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
         "start|add C_HERO|C_HERO_01|C_HERO_COPY [NUMBER] [at X Y] [type=N] | "
         "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
         "mp CLASS N | hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | "

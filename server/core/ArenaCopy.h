@@ -12,7 +12,7 @@
 namespace srv {
 
 struct CopySource {
-    int64_t userNum = 0;  // seeds the per-player choices (skills, pets, costume)
+    int64_t userNum = 0;  // seeds the per-player choice of costume
     std::string name;
     int level = 1;
     double powerNow = 0;

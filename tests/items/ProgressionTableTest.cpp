@@ -47,8 +47,10 @@ constexpr double kStageLimit = 300;
 constexpr double kHpLeft = 0.25;
 // The shortest a ranked arena fight against a bot of the hero's level may last.
 constexpr double kShortestArenaFight = 20;
-// Two heroes of a level in its kit fell each other in about the same time: the made-up copy's
-// accuracy and penetration floors and its three skills against the quick bar's two give a little.
+// Two heroes of a level in its kit fell each other in about the same time, the one as much as a
+// fifth sooner as the other: the game's fights between them, 200 at each of eleven levels, went
+// the hero's way 42 to 57 % of the time from level 3 on (a fight is close: the winner keeps a sixth
+// of its HP), but where the dressed hero's crafted options rolled some per cent off its kit's.
 constexpr double kEvenFight = 1.25;
 
 int stageLevel(int type, int stage) { return table_scales::kStageHeroLevel[kStages * (type - 1) + stage - 1]; }
@@ -90,8 +92,8 @@ TEST_F(ProgressionTableTest, EveryStoryStageIsWonByItsHeroInItsKitAndItsBossStag
 }
 
 // The arena's made-up opponent of the hero's level (as the server makes a bot) is the hero of that
-// level in its kit: an even fight, which the hero wins by fighting (its potions and the skills it
-// picks tip it), loses standing idle, and which lasts.
+// level in its kit: an even fight, which either may win, which the hero loses standing idle, and
+// which lasts.
 TEST_F(ProgressionTableTest, TheArenaBotOfTheHerosLevelIsAnEvenFightLostStandingIdleThatLasts) {
     for (int level = 1; level <= table_scales::kTopLevel; ++level) {
         srv::CopySource src;
@@ -109,7 +111,9 @@ TEST_F(ProgressionTableTest, TheArenaBotOfTheHerosLevelIsAnEvenFightLostStanding
             std::printf("ARENA L%d hero fells the bot in %.1f s, the bot the hero in %.1f s; idle lost %d at %.1f s\n",
                         level, heroTime, botTime, o.lostIdle, o.timeToLoseIdle);
         EXPECT_GT(heroTime, 0) << "the hero's blows never outpace the bot's regeneration";
+        EXPECT_GT(botTime, 0) << "the bot's blows never outpace the hero's regeneration";
         EXPECT_LE(heroTime, kEvenFight * botTime) << heroTime << " s against " << botTime << " s";
+        EXPECT_LE(botTime, kEvenFight * heroTime) << heroTime << " s against " << botTime << " s";
         EXPECT_TRUE(o.lostIdle);
         EXPECT_GE(std::min(heroTime, botTime), kShortestArenaFight);
     }

@@ -18,6 +18,8 @@
 
 #include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
+#include "battle/units/C_BLOW_ROLLS.h"
+#include "server/core/ArenaCopy.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/AutoBattleFight.h"
 #include "tests/support/BuildPaths.h"
@@ -149,26 +151,46 @@ TEST_F(SideModesTableTest, EveryKingdomStageIsClearedByTheHeroOfItsLevel) {
     }
 }
 
+// Neither side of a fight ends it in a few blows: each needs at least this many of its landed
+// blows (mean rolls, criticals counted) to fell the other.
+constexpr double kFewBlows = 10;
+
+void expectNoFightOfAFewBlows(const Fighter& hero, const Fighter& foe, fight_model::Rules rules, const std::string& what) {
+    EXPECT_GE(fight_model::blowsToFell(hero, foe, rules), kFewBlows) << what << ": the hero's blows";
+    EXPECT_GE(fight_model::blowsToFell(foe, hero, rules), kFewBlows) << what << ": its foe's blows";
+}
+
+// The towers' heroes meet the hero of their floor's level as the arena's copies do, picking their
+// skills less often: the hero wins, narrowly (the game's fights on floors 1, 2, 5 and 10 went its
+// way two to four times in five), and loses standing idle; their bosses and dragons are the
+// automatic fights' bosses of their levels. No foe falls to one blow, nor a fight to a few.
 TEST_F(SideModesTableTest, TheTowersHeroesAndBossesAreFightsForTheHeroOfTheirLevel) {
     for (int floor = 1; floor <= 10; ++floor) {
         const int level = dm->getXmlGameInt("tower_hero", floor, 4);
         const Fighter& hero = arenaHero(level);
-        const Outcome o = fight_model::playAuto(fight_model::towerHero(floor, hero));
+        const fight_model::Fight f = fight_model::towerHero(floor, hero);
+        const Outcome o = fight_model::playAuto(f);
         const std::string what = eng::stringFormat("tower hero %d", floor);
         print(what, level, o, hero);
         EXPECT_TRUE(o.won) << what;
         EXPECT_TRUE(o.lostIdle) << what;
+        expectNoOneBlowFoe(f, what);
+        expectNoFightOfAFewBlows(f.hero, f.legs.front().groups.front().foe, f.rules, what);
     }
     for (auto [kind, table] : {std::pair{fight_model::BossKind::TowerBoss, "tower_boss"},
                                std::pair{fight_model::BossKind::TowerDragon, "tower_dragon"}})
         for (int n = 1; n <= 3; ++n) {
             const int level = dm->getXmlGameInt(table, n, 8);
             const Fighter& hero = autoHero(level);
-            const Outcome o = fight_model::playAuto(fight_model::towerBoss(kind, n, hero));
+            const fight_model::Fight f = fight_model::towerBoss(kind, n, hero);
+            const Outcome o = fight_model::playAuto(f);
             const std::string what = eng::stringFormat("%s %d", table, n);
             print(what, level, o, hero);
             expectWon(o, hero, what);
             EXPECT_TRUE(o.lostIdle) << what;
+            expectNoOneBlowFoe(f, what);
+            // The boss as its row makes it (its special skill may harden it half way).
+            expectNoFightOfAFewBlows(f.hero, fight_model::tableBoss(kind, n), f.rules, what);
         }
 }
 
@@ -269,6 +291,28 @@ TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHero
         EXPECT_LT(fight_model::hardestPlainBlow(striker, boss, fight_model::Rules::Stage), boss.hp) << what;
         EXPECT_GE(fight_model::blowsToFell(striker, boss, fight_model::Rules::Stage), b.boss == 1 ? kShortBossBlows : kBossBlows)
             << what;
+    }
+}
+
+// A tower's hero is the arena's made-up copy of its level as its reader reads a row: the kit's
+// stat sums, the copies' quick bar, the kit's heal under the arena's cap, and, as the player's
+// fighter it meets has none, no MP, no resistance to instant kills, criticals and critical damage
+// and no magic penetration; its blows land on the hero of its level every time.
+TEST_F(SideModesTableTest, TheTowersHeroesAreTheArenasCopiesOfTheirLevel) {
+    for (int floor = 1; floor <= 10; ++floor) {
+        SCOPED_TRACE("tower hero " + std::to_string(floor));
+        auto c = [&](int column) { return dm->getXmlGameDouble("tower_hero", floor, column); };
+        const int level = dm->getXmlGameInt("tower_hero", floor, 4);
+        srv::CopySource src;
+        src.level = level;
+        const Json::Value copy = srv::ArenaCopy::synthesize(src);
+        const std::pair<int, const char*> same[] = {{16, "hp"},      {17, "mp"},        {18, "atk_min"}, {19, "atk_max"},
+                                                    {20, "atk_magic"}, {21, "def"},     {22, "def_magic"}, {24, "dod"},
+                                                    {25, "crt"},     {26, "crt_dmg"},   {27, "pen"},     {32, "hp_res"}};
+        for (const auto& [column, member] : same) EXPECT_NEAR(c(column), copy[member].asDouble(), 1e-6) << member;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(dm->getXmlGameInt("tower_hero", floor, 11 + k), copy["select_skill"][k].asInt());
+        for (int column : {29, 30, 31, 53}) EXPECT_DOUBLE_EQ(c(column), 0) << "column " << column;
+        EXPECT_GE(C_BLOW_ROLLS::landsUpTo(static_cast<float>(c(23)), static_cast<float>(c(24)), 200), 999);
     }
 }
 

@@ -315,6 +315,7 @@ TEST_F(StatScalesTableTest, TheGeneratedKitTotalsAreTheGamesStatSumsOfTheKit) {
             {"crit resistance", {h.crtDef, k.crtDef}},
             {"crit damage resistance", {h.crtDmgDef, k.crtDmgDef}},
             {"effect resistance", {h.resistance, k.resistance}},
+            {"HP regeneration", {h.hpRegen, k.hpRes}},
         };
         // The enhancement factor is single precision in the game.
         for (const auto& [name, v] : totals) EXPECT_NEAR(v.first, v.second, 1e-5 * std::max(1.0, v.second)) << name;

@@ -239,13 +239,12 @@ Fight towerHero(int floor, const Fighter& arenaFighter) {
                              "crt", "crt_dmg", "pen", "die", "die_def", "crt_def", "crt_dmg_def", "hp_res", "mp_res"};
     for (int i = 0; i < 18; ++i) copy[members[i]] = c(16 + i);
     copy["pen_magic"] = c(53);
-    // Its three skills. An arena fighter's skill strikes for its share of the magic attack
-    // whatever the skill's level (the tower's level sets only their cost): counted at level 1.
-    for (int k = 0; k < 3; ++k) {
-        copy["select_skill"].append(cellInt(t, floor, 11 + k));
-        copy["select_skill_level"].append(1);
-    }
-    Fight f = arenaFight(arenaFighter, arenaCopy(copy));
+    // Its three skills (an arena fighter's skill strikes for its share of the magic attack whatever
+    // the skill's level; the tower's level sets only their cost).
+    for (int k = 0; k < 3; ++k) copy["select_skill"].append(cellInt(t, floor, 11 + k));
+    Fighter hero = arenaFighter;
+    hero.blowsPerSecond = heroBlowsOnTowerHero();
+    Fight f = arenaFight(hero, arenaCopy(copy, true));
     f.legs.front().name = kBossLeg;
     return f;
 }

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "data/generated/TableScales.h"
-#include "state/C_DATA_MANAGER.h"
+#include "tests/support/KitHero.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace testing_support {
@@ -152,23 +152,8 @@ std::string middayMember(int isoWeekday) {
 }
 
 std::string writeArenaBotSeed(const std::string& file, const std::string& name, int level) {
-    const table_scales::Kit& k = table_scales::kitOf(level);
-    C_POWER_INPUT in;
-    in.HP = k.hp;
-    in.ATK_Min = k.atkMin;
-    in.ATK_Max = k.atkMax;
-    in.MAGIC = k.atkMagic;
-    in.DEF = k.def;
-    in.MagicDEF = k.defMagic;
-    in.CRTP = k.crt;
-    in.CrtDmg = k.crtDmg;
-    in.PEN = k.pen;
-    in.ACC = k.acc;
-    in.DOD = k.dod;
-    in.CRTP_DEF = k.crtDef;
-    in.CrtDmg_DEF = k.crtDmgDef;
     std::ofstream(file) << R"({"bots": [{"name": ")" << name << R"(", "level": )" << level << R"(, "power_max": )"
-                        << static_cast<long long>(C_DATA_MANAGER::calcAttackPower(in)) << "}]}\n";
+                        << static_cast<long long>(KitHero::power(table_scales::kitOf(level))) << "}]}\n";
     return file;
 }
 

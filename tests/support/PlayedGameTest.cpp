@@ -14,16 +14,20 @@ std::string PlayedGameTest::launchFolder(const std::string& base) const {
 }
 
 void PlayedGameTest::launch(int seed) {
-    const std::string server = launchFolder(serverFolder());
+    startGame(launchFolder(dir.file("game")), launchFolder(serverFolder()), serverSeed(), seed);
+}
+
+void PlayedGameTest::startGame(const std::string& saveFolder, const std::string& serverFolder,
+                               const std::string& seedFile, int gameSeed) {
     if (const std::string settings = serverSettings(); !settings.empty()) {
-        std::filesystem::create_directories(server);
-        std::ofstream(server + "/settings.json") << settings << "\n";
+        std::filesystem::create_directories(serverFolder);
+        std::ofstream(serverFolder + "/settings.json") << settings << "\n";
     }
-    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + server};
-    if (!serverSeed().empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + serverSeed());
+    game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder};
+    if (!seedFile.empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + seedFile);
     ASSERT_TRUE(game.spawn("/bin/bash",
-                           {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable",
-                            launchFolder(dir.file("game")), "--seed", std::to_string(seed), "--commands", "-"},
+                           {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable", saveFolder,
+                            "--seed", std::to_string(gameSeed), "--commands", "-"},
                            true));
 }
 

@@ -31,6 +31,11 @@ protected:
     // The server's data folder (override for one on a filesystem of the test's own).
     virtual std::string serverFolder() const { return dir.file("server"); }
 
+    // Starts the game (after the last one quit) as the player of `saveFolder` on the server of
+    // `serverFolder` with its seed file (none when empty) and the game's dice seeded with
+    // `gameSeed`; the server's settings are written first, as a launch writes them.
+    void startGame(const std::string& saveFolder, const std::string& serverFolder, const std::string& seedFile,
+                   int gameSeed);
     // Sends one command and returns its reply (null when none came); a refusal fails the test
     // unless `mayFail`.
     Json::Value send(const std::string& line, bool mayFail = false);

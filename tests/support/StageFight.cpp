@@ -5,9 +5,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/monsters/C_MON_TEST.h"
 #include "battle/units/C_BLOW_ROLLS.h"
+#include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
 #include "state/C_DATA_MANAGER.h"
@@ -33,8 +35,41 @@ constexpr double kRegenBase = 0.02, kRegenScale = 0.1, kRegenEvery = 10;
 // The measured rates (FightRates.h).
 using namespace story;
 
-// An arena fighter regains its HP times (its regeneration + 0.02) every 6 s.
+// --- The arena, as the game plays it (measured on the real game's ranked arena: hundreds of
+// seeded fights at levels 1 to 98 between the kit's hero and the copies the server makes of that
+// level, the hero on automatic skills; tests/scenes/ArenaEvenFightEndToEndTest.cpp plays them).
+// An arena fighter regains its HP times (its regeneration, at most the arena's cap, + 0.02)
+// every 6 s.
 constexpr double kArenaRegenBase = 0.02, kArenaRegenEvery = 6.0;
+// Blows a second each fighter swings while the two fight: an attack lasts half a second, less the
+// skill poses, the pushes and the hits that stop it. The player's fighter casts more skills and so
+// swings less: 0.85 against a copy's 0.915 (0.84 to 0.86 and 0.91 to 0.93 from level 3 on).
+constexpr double kArenaHeroBlows = 0.85, kArenaCopyBlows = 0.915;
+// A tower's hero picks its skills every 2.1 to 7 s where a copy picks every 0.1 to 3 s: it casts
+// a third as often and swings more (measured the same way, 40 fights on each of floors 1, 2, 5
+// and 10 against the hero of the floor's level in its kit: 0.96 to 0.98).
+constexpr double kTowerHeroBlows = 0.97;
+// And the player's fighter swings more against it, stopped by fewer casts: 0.94 to 0.96.
+constexpr double kHeroBlowsOnTowerHero = 0.95;
+// The skills' damage a second, a share of the caster's magic attack before the magic defence of
+// the one struck (whatever a skill's level: the arena's casts strike with set shares of it). The
+// player's fighter has it for each of the scene's three buttons holding the skill (a new game's
+// quick bar fills them with skills 0 and 3, its empty button casting 0 again: 0.258 and 0.083);
+// a copy for each skill its slots hold, two slots of one skill sharing its cool-down (two of
+// skill 0 cast it for 0.12).
+struct ArenaSkill {
+    int skill;
+    double perButton, copy, tower;
+};
+// The player's buttons for skills a new game's bar never holds read a copy's.
+// A tower's hero for skills 1 and 4, which no row holds, reads a copy's a third as often.
+constexpr ArenaSkill kArenaSkills[] = {
+    {0, 0.129, 0.097, 0.033}, {1, 0.25, 0.25, 0.085}, {3, 0.083, 0.077, 0.042}, {4, 0.063, 0.063, 0.021},
+    {5, 0.006, 0.006, 0.003}};
+constexpr double kCopySecondSkill0 = 0.12 - 0.097;
+// A copy's accuracy potion lifts its accuracy for the potion's time, over a fight that lasts
+// about this long (the game's fights ran 44 to 63 s).
+constexpr double kArenaFightSeconds = 54;
 
 constexpr int kRooms = 4;
 constexpr int kKindColumns[6] = {9, 10, 11, 12, 13, 49};
@@ -189,9 +224,27 @@ Fighter stageMonster(int level, int monsterId, bool boss, double size) {
     return f;
 }
 
-Fighter arenaCopy(const Json::Value& c) {
+namespace {
+
+const ArenaSkill* arenaSkill(int skill) {
+    for (const ArenaSkill& a : kArenaSkills)
+        if (a.skill == skill) return &a;
+    return nullptr;
+}
+
+// What an arena fighter of this HP and rate regains a second.
+double arenaRegen(double hp, double hpRate) {
+    return hp * (std::min(hpRate, table_scales::kArenaRegenCap) + kArenaRegenBase) / kArenaRegenEvery;
+}
+
+}  // namespace
+
+double heroBlowsOnTowerHero() { return kHeroBlowsOnTowerHero; }
+
+Fighter arenaCopy(const Json::Value& c, bool tower) {
     Fighter f;
     f.hp = c["hp"].asDouble();
+    f.regenPerSecond = arenaRegen(f.hp, c["hp_res"].asDouble());
     f.atkMin = c["atk_min"].asDouble();
     f.atkMax = c["atk_max"].asDouble();
     f.magic = c["atk_magic"].asDouble();
@@ -200,34 +253,53 @@ Fighter arenaCopy(const Json::Value& c) {
     f.dod = c["dod"].asDouble();
     f.acc = c["acc"].asDouble();
     f.pen = c["pen"].asDouble();
-    f.penMagic = c["pen_magic"].asDouble();
+    // The arena's fighters read no crit resistance, crit-damage resistance nor magic penetration
+    // of their own; the tower's heroes read theirs from their rows.
+    if (tower) {
+        f.penMagic = c["pen_magic"].asDouble();
+        f.crtDef = c["crt_def"].asDouble();
+        f.crtDmgDef = c["crt_dmg_def"].asDouble();
+    }
     f.crt = c["crt"].asDouble();
     f.crtDmg = c["crt_dmg"].asDouble();
-    f.crtDef = c["crt_def"].asDouble();
-    f.crtDmgDef = c["crt_dmg_def"].asDouble();
-    f.regenPerSecond = f.hp * (c["hp_res"].asDouble() + kArenaRegenBase) / kArenaRegenEvery;
-    // It fights as the player's warrior does on automatic play, with its own three skills at their
-    // levels (each cast about once per its cooldown and the picks it waits for).
-    f.blowsPerSecond = kComboBlows * kStriking;
-    const Json::Value& skills = c["select_skill"];
-    for (Json::ArrayIndex i = 0; i < skills.size(); ++i) {
-        const int s = skills[i].asInt(), level = std::max(1, c["select_skill_level"][i].asInt());
-        const std::string table = "character_01_skill";
-        // The store's rule for a skill's effect at a level.
-        const double effect = cell(table, s + 1, 5) + cell(table, s + 1, 9) * level + std::pow(cell(table, s + 1, 15), level - 1);
-        const double cooldown = cell(table, s + 1, 6);
-        f.skillPerSecond += f.magic * effect * 0.01 * kSkillStrikes / (cooldown + kSkillPick * skills.size());
+    f.blowsPerSecond = tower ? kTowerHeroBlows : kArenaCopyBlows;
+    // Its slots' skills, each distinct one once.
+    std::vector<int> held;
+    for (const Json::Value& s : c["select_skill"]) {
+        const int skill = s.asInt();
+        if (std::find(held.begin(), held.end(), skill) != held.end()) {
+            if (skill == 0 && !tower) f.skillPerSecond += kCopySecondSkill0 * f.magic;
+            continue;
+        }
+        held.push_back(skill);
+        if (const ArenaSkill* a = arenaSkill(skill)) f.skillPerSecond += (tower ? a->tower : a->copy) * f.magic;
+    }
+    // Its accuracy potions, drunk one after another from the start.
+    const Json::Value& potions = c["potion_ea"];
+    constexpr int kAccuracy = 2;
+    if (!tower && potions.isArray() && potions.size() > kAccuracy && potions[kAccuracy].asInt() > 0) {
+        const double seconds = potions[kAccuracy].asInt() * cell("potion", kAccuracy + 1, 8);
+        const double lift = store()->getPvpPotionEffectValue(kAccuracy, c["potion_level"][kAccuracy].asInt());
+        f.acc += lift * std::min(1.0, seconds / kArenaFightSeconds);
     }
     return f;
 }
 
 Fighter arenaHero(const testing_support::HeroTotals& h) {
     Fighter f = heroOf(h);
-    // In the arena the two fighters take each other's blows by the arena's rules.
+    // The two fighters take each other's blows by the arena's rules; the player's reads no crit
+    // resistances nor magic penetration (as a copy does not).
     f.hero = false;
     f.reach = 1;
-    f.skillPerSecond = skillsPerSecond(h.magic, kArenaSlots);
-    f.regenPerSecond = f.hp * (h.hpRegen + kArenaRegenBase) / kArenaRegenEvery;
+    f.penMagic = f.crtDef = f.crtDmgDef = 0;
+    f.regenPerSecond = arenaRegen(h.hp, h.hpRegen);
+    f.blowsPerSecond = kArenaHeroBlows;
+    // The scene's three buttons, filled from the quick bar; an empty one casts skill 0.
+    std::array<int, C_SKILL_SLOTS::kSlots> ids{};
+    C_SKILL_SLOTS::pick(0, ids);
+    f.skillPerSecond = 0;
+    for (int i = 0; i < kArenaSlots; ++i)
+        if (const ArenaSkill* a = arenaSkill(ids[static_cast<size_t>(i)])) f.skillPerSecond += a->perButton * h.magic;
     return f;
 }
 

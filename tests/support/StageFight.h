@@ -25,10 +25,16 @@ Fighter stageMonster(int level, int monsterId, bool boss = false, double size = 
 // picks it waits for (one button every `pickEvery` s), `strikes` the share of its casts that
 // strike.
 double quickBarSkillsPerSecond(double magic, int slots, double strikes, double pickEvery);
-// The opponent an arena copy makes (the copy's members one to one).
-Fighter arenaCopy(const Json::Value& copy);
-// The hero of a stage fighting a copy of itself (the arena's footing).
+// The opponent an arena copy makes (the copy's members one to one, its skills and potions as the
+// game plays them), or with `tower` a tower's hero of a copy made of its row (it picks its skills
+// less often, drinks nothing and reads its crit resistances and magic penetration).
+Fighter arenaCopy(const Json::Value& copy, bool tower = false);
+// The player's fighter in the arena: the hero of these totals with the scene's automatic skills
+// from its quick bar.
 Fighter arenaHero(const testing_support::HeroTotals& h);
+// The blows a second that fighter swings against a tower's hero, which casts less and so stops
+// it less often than a copy.
+double heroBlowsOnTowerHero();
 
 // The name of a stage's last stretch without a boss.
 inline constexpr const char* kFinalMonster = "final monster";

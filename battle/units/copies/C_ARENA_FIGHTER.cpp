@@ -11,6 +11,7 @@
 #include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "core/C_SOUND_MGR.h"
+#include "data/generated/TableScales.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Log.h"
@@ -57,9 +58,12 @@ void C_ARENA_FIGHTER::setUnit(eng::Node* layer, eng::Vec2 pos, eng::Vec2 to, int
 }
 
 void C_ARENA_FIGHTER::setRegeneration(double hpRate, double mpRate) {
-    // Copies carry their rates as fractions; a rate above 5 % would refill the bar every tick.
-    hpRate = std::clamp(hpRate, 0.0, 0.05);
-    mpRate = std::clamp(mpRate, 0.0, 0.05);
+    // Every fighter's rate, the player's own and a copy's, is held to one cap: a hero whose heal
+    // outpaces the blows of its equal (the stat points alone lift the rate past a tenth by level
+    // 60) would never fall, and a copy healing less than the player it stands for would be a
+    // weaker copy of that player.
+    hpRate = std::clamp(hpRate, 0.0, table_scales::kArenaRegenCap);
+    mpRate = std::clamp(mpRate, 0.0, table_scales::kArenaRegenCap);
     m_fHpRevival = m_fHpRevivalBase = static_cast<float>(m_dHp * (hpRate + static_cast<double>(0.02f)));
     m_fMpRevival = static_cast<float>(m_dMp * (mpRate + static_cast<double>(0.02f)));
 }
@@ -201,7 +205,9 @@ bool C_ARENA_FIGHTER::update1(float dt) {
         m_fSkillBulletHitTime -= dt;
         if (m_fSkillBulletHitTime < 0) m_isSkillBulletHit = false;
     }
+    const double before = m_dHp;
     setRevival(dt);
+    note("regeneration", before);
     runBoostTimer(dt, m_fAccUpCoolTime, m_isAccUp, [this] { m_fAcc = m_fAccBase; });
     runBoostTimer(dt, m_fCrtUpCoolTime, m_isCrtUp, [this] { m_fCrt = m_fCrtBase; });
     runBoostTimer(dt, m_fSpeedUpCoolTime, m_isSpeedUp, [this] { setAttackSpeed(1.0f); });

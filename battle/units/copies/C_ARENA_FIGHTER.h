@@ -8,6 +8,7 @@
 //
 // The invisible hit box (a cut of "images/white-128x128.png") carries the skeleton, the HP bar,
 // the labels and the hit spark; hit tests use the box.
+#include <map>
 #include <string>
 
 #include <json/json.h>
@@ -53,6 +54,8 @@ public:
     bool setHit(double damage, C_UNIT* attacker, int n) override;
     bool setSkillHit(double damage, int type, float power, int flag, eng::Sprite* skillSprite) override;
     bool setTouchHit(double damage) override;
+    // Potions and heals of its side.
+    void setHpHeal(double v) override;
     // Projectiles reach the fighter through the touch entry.
     bool setBulletHit(double damage, int kind) override { return setTouchHit(damage); }
     // A skill's damage area: once a second at most, as a skill hit without a push.
@@ -101,6 +104,19 @@ public:
     std::vector<eng::Node*> healthBarParts() override;
     // The voice choices: a female voice for the costume worn.
     virtual bool femaleVoice() const = 0;
+    // What changed the fighter's HP over its fight, by source ("blows", "skill 7", "skill 3 area",
+    // "projectiles", "heals", "regeneration"): the change (a loss below 0) and how often. The
+    // dump shows it, so a fight's course can be read back source by source.
+    struct LedgerLine {
+        double hp = 0;
+        int times = 0;
+    };
+    const std::map<std::string, LedgerLine>& hpLedger() const { return m_ledger; }
+    // The skills it cast, by skill number, and how often.
+    const std::map<int, int>& castCounts() const { return m_casts; }
+    // Both as the dump shows them: "hp_by_source" ({source: {"hp", "times"}}) and "casts"
+    // ({skill: times}) into `into`.
+    void describeFight(Json::Value& into) const;
 
 protected:
     // What the hooks fill: the look and the labels.
@@ -129,7 +145,8 @@ protected:
     void startCritical(float seconds, float value);
     void startSpeed(float seconds, float interval);
     void startPower(float seconds, double factor);
-    // Regeneration amounts from a rate (the copies' "hp_res" and "mp_res"; 0.02 added).
+    // Regeneration amounts from a rate (the player's HP_RES or a copy's "hp_res", under the arena's
+    // one cap; 0.02 added).
     void setRegeneration(double hpRate, double mpRate);
     // The stats of the player's saved hero (the hero, the raid hero, the mirror).
     void loadPlayerStats();
@@ -154,6 +171,10 @@ protected:
     float m_fSkillChoiceTime = 0;
     float m_fSharedGateTime = 0;
 
+    // Books the HP change since `hpBefore` to `source` (nothing when it stands still).
+    void note(const std::string& source, double hpBefore);
+    // The source a skill hit of this type books to: its damage area's, or the skill's own.
+    std::string skillSource(int type) const;
     // The push of a skill hit that the fighter survives, by the skill's type.
     virtual void knockBack(int type, float power);
     void showHitSpark();
@@ -192,4 +213,9 @@ private:
     eng::Node* m_pHitEffect = nullptr;
     eng::SkeletonNode* m_pSkillEffect[4] = {nullptr, nullptr, nullptr, nullptr};  // skills 10, 12, 13 and the dragon
     std::string m_strName, m_strGuild, m_strSkeleton;
+    std::map<std::string, LedgerLine> m_ledger;
+    std::map<int, int> m_casts;
+    // The kind of the skill's damage area striking now (its skill's number), -1 for none: it
+    // books its hit under that skill's area.
+    int m_nAreaKind = -1;
 };

@@ -74,9 +74,34 @@ void C_ARENA_FIGHTER::endSkillHit(int type, float power) {
     showHitSpark();
 }
 
+void C_ARENA_FIGHTER::note(const std::string& source, double hpBefore) {
+    const double change = m_dHp - hpBefore;
+    if (change == 0) return;
+    LedgerLine& l = m_ledger[source];
+    l.hp += change;
+    ++l.times;
+}
+
+void C_ARENA_FIGHTER::describeFight(Json::Value& into) const {
+    Json::Value ledger(Json::objectValue);
+    for (const auto& [source, line] : m_ledger) {
+        ledger[source]["hp"] = line.hp;
+        ledger[source]["times"] = line.times;
+    }
+    into["hp_by_source"] = ledger;
+    Json::Value casts(Json::objectValue);
+    for (const auto& [skill, times] : m_casts) casts[std::to_string(skill)] = times;
+    into["casts"] = casts;
+}
+
+std::string C_ARENA_FIGHTER::skillSource(int type) const {
+    return "skill " + std::to_string(m_nAreaKind >= 0 ? m_nAreaKind : type) + (m_nAreaKind >= 0 ? " area" : "");
+}
+
 bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     if (blowMissed(attacker)) return true;
+    const double before = m_dHp;
     bool killed = false;
     if (m_traits.meleeInstantKill && attacker) {
         if (C_BLOW_ROLLS::instantKill(attacker->getDie(), getDie_Def(), eng::crand() % 1000)) {
@@ -99,12 +124,14 @@ bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
         C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, dmg);
     }
     endBlow();
+    note("blows", before);
     return true;
 }
 
 bool C_ARENA_FIGHTER::setSkillHit(double damage, int type, float power, int, eng::Sprite*) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     m_isStun = false;
+    const double before = m_dHp;
     bool instant = false;
     if (m_traits.skillKill != Traits::NO_KILL) {
         if (type == 12) instant = eng::crand() % 100 < 2;
@@ -129,6 +156,7 @@ bool C_ARENA_FIGHTER::setSkillHit(double damage, int type, float power, int, eng
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::ONE_KILL);
     }
     endSkillHit(type, power);
+    note(skillSource(type), before);
     return true;
 }
 
@@ -196,9 +224,12 @@ void C_ARENA_FIGHTER::knockBack(int type, float power) {
     }
 }
 
-bool C_ARENA_FIGHTER::setSkillBulletHit(double damage, int) {
+bool C_ARENA_FIGHTER::setSkillBulletHit(double damage, int kind) {
     if (m_isSkillBulletHit) return false;
-    if (!setSkillHit(damage, 3, 0, 0, nullptr)) return false;
+    m_nAreaKind = kind;
+    const bool hit = setSkillHit(damage, 3, 0, 0, nullptr);
+    m_nAreaKind = -1;
+    if (!hit) return false;
     m_isSkillBulletHit = true;
     m_fSkillBulletHitTime = 1.0f;
     return true;
@@ -208,11 +239,19 @@ bool C_ARENA_FIGHTER::setTouchHit(double damage) {
     play("sounds/hit1.mp3");
     const double dmg = damage < 0 ? 1.0 : damage;
     if (m_pHpBar && m_dMaxHp > 0) m_pHpBar->setPercentage(static_cast<float>(std::max(0.0, (m_dHp - dmg) * 100 / m_dMaxHp)));
+    const double before = m_dHp;
     m_dHp -= dmg;
+    note("projectiles", before);
     if (m_dHp <= 0) setDie();
     C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, dmg);
     showHitSpark();
     return true;
+}
+
+void C_ARENA_FIGHTER::setHpHeal(double v) {
+    const double before = m_dHp;
+    C_UNIT::setHpHeal(v);
+    note("heals", before);
 }
 
 // --- Potions

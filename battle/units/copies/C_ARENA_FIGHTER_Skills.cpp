@@ -34,6 +34,7 @@ bool C_ARENA_FIGHTER::setSkillAttack() {
 bool C_ARENA_FIGHTER::setSkillAttack(eng::Node* layer, int skill, float, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::SKILL_ATTACK)) return false;
     if (m_pSprite) m_pSprite->stopAllActions();
+    ++m_casts[skill];
     if (skill >= 0 && skill <= 15 && m_dMp - m_dSkillMp[skill] >= 0) {
         m_dMp -= m_dSkillMp[skill];
         if (m_pMpBar && m_dMaxMp > 0) m_pMpBar->setPercentage(static_cast<float>(m_dMp * 100 / m_dMaxMp));

@@ -70,8 +70,8 @@ void C_ARENA_FIGHTER::loadPlayerStats() {
         m_dSkillMp[i] = dm->getSkillNeedMp(c, i);
         m_fSkillCoolTime[i] = static_cast<float>(dm->getSkillCooltimeValue(c, i));
     }
-    m_fHpRevival = m_fHpRevivalBase = static_cast<float>(m_dHp * (dm->getHP_RES(c) + static_cast<double>(0.02f)));
-    m_fMpRevival = static_cast<float>(m_dMp * (dm->getMP_RES(c) + static_cast<double>(0.02f)));
+    // The same heal as the player's copy gets from its totals, the same cap: a player fights as its copy.
+    setRegeneration(dm->getHP_RES(c), dm->getMP_RES(c));
 }
 
 void C_ARENA_FIGHTER::loadCopyStats(const Json::Value& copy) {

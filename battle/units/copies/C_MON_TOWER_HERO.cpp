@@ -138,6 +138,7 @@ double C_MON_TOWER_HERO::take(double d) {
 bool C_MON_TOWER_HERO::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     if (blowMissed(attacker)) return true;
+    const double before = m_dHp;
     double d = C_BLOW_ROLLS::monsterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0.0f);
     const bool critical = rollCritical(attacker, d);
     play("sounds/hit1.mp3");
@@ -145,12 +146,14 @@ bool C_MON_TOWER_HERO::setHit(double damage, C_UNIT* attacker, int) {
     const double dealt = take(d);
     C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, dealt);
     endBlow();
+    note("blows", before);
     return true;
 }
 
 bool C_MON_TOWER_HERO::setSkillHit(double damage, int type, float power, int, eng::Sprite*) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
     m_isStun = false;
+    const double before = m_dHp;
     C_UNIT* t = getTargetUnit();
     // A skill never heals, nor lowers the tower damage: a negative hit takes 1.
     const double d = C_BLOW_ROLLS::skillDamage(damage, m_fDefMagic, t ? t->getPenMagic() : 0.0f);
@@ -158,6 +161,7 @@ bool C_MON_TOWER_HERO::setSkillHit(double damage, int type, float power, int, en
     const double dealt = take(d);
     C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::PLAIN, dealt);
     endSkillHit(type, power);
+    note(skillSource(type), before);
     return true;
 }
 

@@ -24,6 +24,12 @@ copy's "hp_res" as this fraction too; the server's bots and tower heroes carry n
 
 PER_LEVEL = 0.0002
 
+# The most of the rate an arena fighter adds to its heal, the player's own hero as much as a copy
+# (which the server holds to it as well): at most 7 % of the bar a tick. The kit of level 61
+# carries 0.10 (its points alone 0.06), which healed a sixth of the bar a tick by level 98: two
+# heroes of a level, each healing more than the other's blows take, would never end a fight.
+ARENA_CAP = 0.05
+
 # Kind 16 of the stat kinds, the row of the option tables.
 KIND = 16
 

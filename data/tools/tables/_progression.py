@@ -69,6 +69,7 @@ keeps the rules' x 20 HP and x 4 attack. Above level 99 (the endless climb, the 
 mobs and the towers read those rows) no hero grows any more: _side_modes.py grows them on.
 """
 import _growth
+import _hp_regen
 import _monsters
 import _stages
 import _stat_scales as sc
@@ -357,6 +358,9 @@ def totals(k):
         "crt_def": 1.0 + 0.03 * lv + p[1] * 0.08,
         "crt_dmg_def": 1.0 + 0.03 * lv + p[4] * 0.08,
         "resistance": 1.0 + 0.04 * lv + i(18) + p[5] * 0.08,
+        # HP regeneration, a fraction of the bar (_hp_regen.py): the level table's, the ring's option
+        # and the points of slot 3.
+        "hp_res": round(_hp_regen.PER_LEVEL * lv, 6) + i(16) + p[3] * 0.0015,
     }
 
 

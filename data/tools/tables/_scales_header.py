@@ -13,7 +13,7 @@ import _weekdungeon as wd
 
 PATH = "generated/TableScales.h"
 TOTALS = ["hp", "atk_min", "atk_max", "atk_magic", "def", "def_magic", "crt", "crt_dmg", "pen", "acc", "dod",
-          "crt_def", "crt_dmg_def", "resistance"]
+          "crt_def", "crt_dmg_def", "resistance", "hp_res"]
 
 
 def num(v):
@@ -100,11 +100,13 @@ def header():
         "constexpr double kHpRegenFloorBefore = %s, kRingHpRegenBefore = %s, kRuneHpRegenBefore = %s;" % (
             num(_hp_regen.OLD_FLOOR), num(_hp_regen.ITEM_OLD_SCALE), num(_hp_regen.RUNE_OLD_SCALE)),
         "",
-        "// A made-up arena copy's accuracy and penetration are at least base + step x level (up to 99):",
-        "// an arena blow lands at least for a fifth of the rolls and keeps at least a tenth, and these",
-        "// keep the best-dressed hero's dodge and defence short of those floors.",
-        "constexpr double kArenaAccBase = %s, kArenaAccStep = %s, kArenaPenBase = %s, kArenaPenStep = %s;" % (
-            num(sc.ARENA["acc"][0]), num(sc.ARENA["acc"][1]), num(sc.ARENA["pen"][0]), num(sc.ARENA["pen"][1])),
+        "// The most regeneration rate (HP and MP) an arena fighter adds to its heal, the player's own and a copy's alike.",
+        "constexpr double kArenaRegenCap = %s;" % num(_hp_regen.ARENA_CAP),
+        "",
+        "// A made-up arena copy's accuracy is at least base + step x level (up to 99): an arena blow",
+        "// lands at least for a fifth of the rolls, and this keeps the best-dodging hero of the level",
+        "// short of that floor (above the lowest levels the kit's own accuracy does).",
+        "constexpr double kArenaAccBase = %s, kArenaAccStep = %s;" % (num(sc.ARENA["acc"][0]), num(sc.ARENA["acc"][1])),
         "",
         "// The story's progression: the kit a player has at each hero level, and the hero's stat sums",
         "// in it (the warrior with nothing but its level, the pieces and the spent points). The pieces",
@@ -113,7 +115,8 @@ def header():
         "struct Kit {",
         "    int level, items, itemLevel, grade, enhance;",
         "    int points[6];",
-        "    double hp, atkMin, atkMax, atkMagic, def, defMagic, crt, crtDmg, pen, acc, dod, crtDef, crtDmgDef, resistance;",
+        "    double hp, atkMin, atkMax, atkMagic, def, defMagic, crt, crtDmg, pen, acc, dod, crtDef, crtDmgDef, resistance,",
+        "        hpRes;  // HP regeneration, a fraction of the bar a tick",
         "};",
         "constexpr int kTopLevel = %d;" % pr.TOP_LEVEL,
         "constexpr Kit kKits[%d] = {" % pr.TOP_LEVEL,
@@ -154,6 +157,8 @@ def header():
         "",
         "// The hero level each of the 18 skills opens at (the skill tables' column 3).",
         "constexpr int kSkillOpensAt[%d] = {%s};" % (len(_skills.REQUIRED_LEVEL), ", ".join(str(v) for v in _skills.REQUIRED_LEVEL)),
+        "// An arena copy's middle skill slot: the first of these its level has opened (slots 0, it, 3).",
+        "constexpr int kCopyStandIns[%d] = {%s};" % (len(_skills.COPY_STAND_INS), ", ".join(str(v) for v in _skills.COPY_STAND_INS)),
         "",
         "// The hero level each day dungeon's difficulty is for (dungeon w 0..%d, difficulty d 1..%d at [w][d - 1])." % (
             wd.DUNGEONS - 1, wd.DIFFICULTIES),

@@ -20,11 +20,12 @@ meets them all, and the model takes it to be the player who climbs there.
   take a real share of the HP of the hero of its level (below), and the monster's percentage
   points. Its purse and drops keep their tables' own growth.
 - A tower hero of level L is the arena's made-up copy of that level: the hero of that level in
-  its kit, with the stat sums the game gives it and the arena's floors of accuracy and
-  penetration (server/core/ArenaCopy.cpp makes the same from the generated header).
+  its kit, with the stat sums the game gives it, the arena's floor of accuracy and the copies'
+  quick bar (server/core/ArenaCopy.cpp makes the same from the generated header).
 """
 import math
 
+import _hp_regen
 import _progression as pr
 import _stat_scales as sc
 
@@ -87,20 +88,28 @@ def boss(lv, pausing=False, weight=1.0):
             "atk_max": int(round(a * monster_atk_max(lv))), "magic": float(round(BOSS_MAGIC * monster_magic(lv)))}
 
 
+# A tower's hero lands every blow on the hero of its level (its accuracy this far above that hero's
+# dodge): it picks its skills less often than the arena's copies, and at the low floors, where the
+# skills weigh the most, the hero of its level walked over it (39 fights in 40 on floor 1).
+TOWER_SURE_HIT = 100
+
+
 def tower_hero(lv):
-    """The stat sums of a tower hero of level lv: the hero of that level in its kit, the arena's
-    floors of accuracy and penetration, instant kill and its resistance from the points alone."""
+    """The stat sums of a tower hero of level lv: the hero of that level in its kit as the player's
+    arena fighter reads it, which it meets: no MP (the hero has none), its heal under the arena's
+    cap, no resistance to instant kills, criticals and critical damage and no magic penetration
+    (the fighter reads none of them); the arena's floor of accuracy, instant kill from the points
+    alone."""
     sl = min(lv, TOP)
     k = pr.kit(sl)
     t = pr.totals(k)
     acc_base, acc_step = sc.ARENA["acc"]
-    pen_base, pen_step = sc.ARENA["pen"]
-    return {"hp": math.floor(t["hp"]), "mp": math.floor(100 + 5 * sl), "atk_min": math.floor(t["atk_min"]),
+    return {"hp": math.floor(t["hp"]), "mp": 0, "atk_min": math.floor(t["atk_min"]),
             "atk_max": math.floor(t["atk_max"]), "atk_magic": math.floor(t["atk_magic"]), "def": t["def"],
-            "def_magic": t["def_magic"], "acc": max(t["acc"], acc_base + acc_step * sl), "dod": t["dod"],
-            "crt": t["crt"], "crt_dmg": t["crt_dmg"], "pen": max(t["pen"], pen_base + pen_step * sl),
-            "die": k["points"][4] * 0.0015, "die_def": k["points"][5] * 0.0015, "crt_def": t["crt_def"],
-            "crt_dmg_def": t["crt_dmg_def"]}
+            "def_magic": t["def_magic"], "acc": max(t["acc"], acc_base + acc_step * sl, t["dod"] + TOWER_SURE_HIT), "dod": t["dod"],
+            "crt": t["crt"], "crt_dmg": t["crt_dmg"], "pen": t["pen"],
+            "die": k["points"][4] * 0.0015, "die_def": 0.0, "crt_def": 0.0, "crt_dmg_def": 0.0,
+            "hp_res": min(t["hp_res"], _hp_regen.ARENA_CAP), "magic_pen": 0.0}
 
 
 def best_kit_at(lv):

@@ -9,6 +9,18 @@ BASE_MANA = 0.0
 # open from the start (the first-run preset holds skills 0 and 3).
 REQUIRED_LEVEL = [1, 1, 1, 1, 3, 5, 8, 10, 12, 15, 18, 20, 23, 25, 28, 30, 33, 35]
 
+# The quick bar an arena copy made up for a level fights with (the server's bots, the copies of
+# players, the tower's heroes): skill 0, a skill of its own in the middle and skill 3, where the
+# player's hero fights with a new game's 0 and 3 and its empty third button casting 0 again
+# (server/core/ArenaCopy.cpp says why). The middle one is the first of these its level has opened
+# (skill 0 again below level 3, which opens neither slash).
+COPY_STAND_INS = [5, 4, 0]
+
+
+def copy_quick_bar(level):
+    stand_in = next(s for s in COPY_STAND_INS if REQUIRED_LEVEL[s] <= level)
+    return [0, stand_in, 3]
+
 
 def skill_rows(hero):
     out = []

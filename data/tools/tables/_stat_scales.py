@@ -52,8 +52,10 @@ MONSTER = {"pen": (1.0, 0.35, 2), "magic_pen": (1.0, 0.3, 2), "acc": (70.0, 0.55
            "magic_def": (1.0, 0.3, 1), "dodge": (5.0, 0.3, 1), "crit": (2.0, 0.05, 2)}
 
 
-# The arena's made-up copies run ahead of the hero they copy in these two (base, a level up to 99).
-ARENA = {"acc": (83.0, 0.55), "pen": (1.0, 0.45)}
+# The arena's made-up copies' accuracy is at least base + step x level (up to 99): it runs ahead
+# of the kit's own at the lowest levels only, where the best-dodging hero of the level would
+# otherwise stand clear of all but a fifth of their blows.
+ARENA = {"acc": (83.0, 0.55)}
 
 
 def _grown(scale, stat, lv):

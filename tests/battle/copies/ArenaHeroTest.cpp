@@ -2,13 +2,20 @@
 // its death in slow motion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/effects/C_BULLET.h"
+#include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_FLOATING_MARK.h"
+#include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_BATTLE_FIELD.h"
 #include "battle/units/copies/C_ARENA_COPY.h"
+#include "core/C_JSON_MGR.h"
+#include "data/generated/TableScales.h"
 #include "engine/visuals/Label.h"
 #include "tests/battle/copies/ArenaFixture.h"
 
@@ -440,4 +447,95 @@ TEST_F(ArenaHeroTest, DeathSlowsTheBattleEndsTheCopiesAndRestoresTheNormalSpeed)
         EXPECT_TRUE(h->isDead());
         units->deleteAll();
     }
+}
+
+// The player's fighter heals as its copy of the same totals does: the store's rate and a copy's
+// "hp_res" both count up to the arena's one cap (the stat points alone lift a hero's rate past
+// it by level 60, where the copy's stopped at it).
+TEST_F(ArenaHeroTest, TheHeroHealsAsItsCopyOfTheSameTotalsDoes) {
+    for (int points : {0, 60}) {
+        SCOPED_TRACE(std::to_string(points) + " points in the third slot");
+        C_JSON_MGR::getInstance()->setIntegerForKey("character_01_stat_03", points, false);
+        dm->initCharacterStat(0, 3);
+        dm->setStateAll(0);
+        const double rate = dm->getHP_RES(0);
+        if (points > 0) {
+            EXPECT_GT(rate, table_scales::kArenaRegenCap);
+        }
+        auto* h = pvpHero();
+        char copy[160];
+        std::snprintf(copy, sizeof copy, R"({"hp": %.17g, "hp_res": %.17g})", h->getMaxHp(), rate);
+        auto* o = infinity(copy);
+        EXPECT_FLOAT_EQ(h->getHpRevival(), o->getHpRevival());
+        const double heal = h->getMaxHp() * (std::min(rate, table_scales::kArenaRegenCap) + static_cast<double>(0.02f));
+        EXPECT_FLOAT_EQ(h->getHpRevival(), static_cast<float>(heal));
+    }
+}
+
+// What changes a fighter's HP is booked by its source, for the dump: blows, each skill by its
+// type, a skill's damage area under its skill, projectiles, heals and regeneration ticks.
+TEST_F(ArenaHeroTest, EveryChangeOfHpIsBookedToItsSource) {
+    auto* h = pvpHero();
+    Monster* m = foe(200, 70);
+    m->setAttackerStats(1000, 0, 0, 0);
+    h->m_dMaxHp = h->m_dHp = 100000;
+    h->m_fDef = 0;
+    h->m_fDefMagic = 0;
+    eng::lockRandomSeed(3);
+    ASSERT_TRUE(h->setHit(1000, m, 0));
+    ASSERT_TRUE(h->setHit(500, m, 0));
+    h->setIdle();
+    ASSERT_TRUE(h->setSkillHit(300, 7, 1, 0, nullptr));
+    h->setIdle();
+    ASSERT_TRUE(h->setSkillBulletHit(200, 5));
+    ASSERT_TRUE(h->setTouchHit(50));
+    h->setHpHeal(400);
+    h->m_fHpRevival = 100;
+    h->setIsStop(true);
+    h->update1(6.1f);
+    const auto& l = h->hpLedger();
+    ASSERT_EQ(l.count("blows"), 1u);
+    EXPECT_EQ(l.at("blows").times, 2);
+    EXPECT_NEAR(l.at("blows").hp, -1500, 1e-6);
+    EXPECT_NEAR(l.at("skill 7").hp, -300, 1e-6);
+    EXPECT_NEAR(l.at("skill 5 area").hp, -200, 1e-6);
+    EXPECT_NEAR(l.at("projectiles").hp, -50, 1e-6);
+    EXPECT_NEAR(l.at("heals").hp, 400, 1e-6);
+    EXPECT_NEAR(l.at("regeneration").hp, 100, 1e-3);
+    EXPECT_EQ(l.count("skill 3"), 0u) << "the area is booked under its skill, not the skill type it strikes with";
+    // A heal at full HP changes nothing and books nothing.
+    h->m_dHp = h->m_dMaxHp;
+    h->setHpHeal(10);
+    EXPECT_EQ(h->hpLedger().at("heals").times, 1);
+    Json::Value v;
+    h->describeFight(v);
+    EXPECT_EQ(v["hp_by_source"]["blows"]["times"].asInt(), 2);
+    h->setIdle();
+    ASSERT_TRUE(h->setSkillAttack(layer, 0, 1.0f, 0));
+    h->describeFight(v);
+    EXPECT_EQ(v["casts"]["0"].asInt(), 1);
+}
+
+// The fire slash runs along its caster's ground: the arena fighters cast it from 180, over their
+// ground of 260, and its damage area strikes the foe standing before them; the story's hero casts
+// it from 90 and its area runs at 120, as before.
+TEST_F(ArenaHeroTest, TheFireSlashStrikesTheFoeOnTheArenasGround) {
+    auto* h = pvpHero(200);
+    Monster* m = foe(320, 70);
+    h->setIsStop(true);
+    ASSERT_TRUE(h->setSkillAttack(layer, 3, 1.0f, 0));
+    play(90);
+    EXPECT_GE(m->hits, 1) << "the slash's area reaches the arena's ground";
+    EXPECT_EQ(m->lastKind, 3);
+    // From the story's height the area runs where it always ran.
+    C_SKILL* story = C_SKILLMGR::init()->createSkill(layer, 3, eng::Vec2(100, 90), 10, 0, 1, 0, 0);
+    ASSERT_NE(story, nullptr);
+    float areaY = -1;
+    for (int i = 0; i < 60 && areaY < 0; ++i) {
+        play(1);
+        if (C_BULLETMGR* b = C_BULLETMGR::getInstance())
+            for (C_BULLET* shot : b->getBullets())
+                if (shot && shot->getSprite() && shot->getSprite()->getPositionX() < 200) areaY = shot->getSprite()->getPositionY();
+    }
+    EXPECT_FLOAT_EQ(areaY, 120);
 }

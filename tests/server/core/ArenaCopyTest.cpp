@@ -28,9 +28,12 @@ TEST(ArenaCopy, TemplateCopiesAreWellFormedAtEveryLevel) {
         Json::Value c = ArenaCopy::synthesize(src);
         expectWellFormedCopy(c);
         expectWellFormedCopy(ArenaCopy::sanitize(c));
+        // Skill 0, a skill of its own (from level 3) and skill 3.
         std::set<int> skills;
         for (const auto& s : c["select_skill"]) skills.insert(s.asInt());
-        EXPECT_EQ(skills.size(), 3u) << "the three skills differ";
+        EXPECT_EQ(skills.size(), level >= 3 ? 3u : 2u) << c["select_skill"];
+        EXPECT_EQ(c["select_skill"][0].asInt(), 0);
+        EXPECT_EQ(c["select_skill"][2].asInt(), 3);
         // The sanitizer keeps a template copy as it is.
         EXPECT_EQ(ArenaCopy::sanitize(c), c);
     }
@@ -38,7 +41,8 @@ TEST(ArenaCopy, TemplateCopiesAreWellFormedAtEveryLevel) {
 
 // A made-up copy is a hero of its level in the kit the story's progression gives that level: the
 // reported power shows as its power and changes none of its numbers; a higher level is stronger;
-// it holds nothing the story does not give.
+// it holds nothing the story does not give but the arena's own evening-up: its middle skill and
+// one accuracy potion. Like the player's hero it has no MP, and it heals as the kit does.
 TEST(ArenaCopy, AMadeUpCopyIsTheProgressionsHeroOfItsLevel) {
     CopySource weak, strong, higher;
     weak.level = strong.level = 40;
@@ -55,21 +59,33 @@ TEST(ArenaCopy, AMadeUpCopyIsTheProgressionsHeroOfItsLevel) {
         EXPECT_EQ(b[m].asDouble(), a[m].asDouble()) << m;
         EXPECT_GT(c[m].asDouble(), a[m].asDouble()) << m;
     }
-    // It fights with what the story gives: skills its level has opened, none upgraded, and no
-    // potions, pets or bonuses.
-    for (int level : {1, 4, 20, 99}) {
+    // It fights with what the story gives: skills its level has opened, none upgraded, and no pets
+    // or bonuses; the same whoever it stands for.
+    struct Bar {
+        int level;
+        int middle;
+    } bars[] = {{1, 0}, {2, 0}, {3, 4}, {4, 4}, {5, 5}, {20, 5}, {99, 5}};
+    for (const Bar& b : bars) {
         CopySource src;
-        src.level = level;
+        src.level = b.level;
+        SCOPED_TRACE("level " + std::to_string(b.level));
         for (src.userNum = 1; src.userNum <= 20; ++src.userNum) {
             const Json::Value copy = ArenaCopy::synthesize(src);
+            ASSERT_EQ(copy["select_skill"].size(), 3u);
+            EXPECT_EQ(copy["select_skill"][1].asInt(), b.middle);
             for (Json::ArrayIndex i = 0; i < copy["select_skill"].size(); ++i) {
-                EXPECT_LE(table_scales::kSkillOpensAt[copy["select_skill"][i].asInt()], level) << copy["select_skill"];
+                EXPECT_LE(table_scales::kSkillOpensAt[copy["select_skill"][i].asInt()], b.level) << copy["select_skill"];
                 EXPECT_EQ(copy["select_skill_level"][i].asInt(), 1);
             }
             EXPECT_EQ(copy["select_pet_count"].asInt(), 0);
-            for (const Json::Value& ea : copy["potion_ea"]) EXPECT_EQ(ea.asInt(), 0);
+            for (Json::ArrayIndex k = 0; k < copy["potion_ea"].size(); ++k)
+                EXPECT_EQ(copy["potion_ea"][k].asInt(), k == 2 ? 1 : 0) << "potion " << k;
             EXPECT_EQ(copy["skill_atk_dest"].asDouble(), 0);
             EXPECT_EQ(copy["pet_atk_dest"].asDouble(), 0);
+            EXPECT_EQ(copy["mp"].asDouble(), 0);
+            const table_scales::Kit& k = table_scales::kitOf(b.level);
+            EXPECT_DOUBLE_EQ(copy["hp_res"].asDouble(), std::min(k.hpRes, table_scales::kArenaRegenCap));
+            EXPECT_DOUBLE_EQ(copy["pen"].asDouble(), k.pen) << "its blows pass no more defence than the kit's";
         }
     }
 }
@@ -139,8 +155,9 @@ TEST(ArenaCopy, RatesAndPotionBonusesAreFractions) {
         CopySource src;
         src.level = level;
         Json::Value c = ArenaCopy::synthesize(src);
-        EXPECT_DOUBLE_EQ(c["hp_res"].asDouble(), 0) << level;
-        // A made-up copy carries no potions, so no potion bonus either.
-        EXPECT_DOUBLE_EQ(c["spd_potion"].asDouble(), 0) << level;
+        EXPECT_LE(c["hp_res"].asDouble(), table_scales::kArenaRegenCap) << level;
+        // A made-up copy's potion has no bonus.
+        EXPECT_DOUBLE_EQ(c["acc_potion"].asDouble(), 0) << level;
+        EXPECT_EQ(ArenaCopy::sanitize(c), c);
     }
 }
