@@ -68,9 +68,9 @@ struct Row {
     Mode mode;
     int a, b;  // stage type and stage; boss and difficulty; the endless or kingdom stage; the day
                // dungeon and its difficulty; the tower floor; the arena level
-    // Its agreement is held. The day dungeons, the tower and the ranked arena are played and
-    // printed beside the model, not held yet: the model has no day dungeon, and the arena's and
-    // the tower's fighters do not yet fight as the equals the model takes them for.
+    // Its agreement is held. The tower and the ranked arena are played and printed beside the
+    // model, not held yet: the arena's and the tower's fighters do not yet fight as the equals the
+    // model takes them for.
     bool held = true;
 };
 
