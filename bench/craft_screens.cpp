@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "bench/BenchScreen.h"
+#include "core/C_JSON_MGR.h"
 #include "engine/core/MainQueue.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/net/HttpClient.h"

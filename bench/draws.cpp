@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchScreen.h"
+#include "core/C_JSON_MGR.h"
 #include "core/C_SPINE_MGR.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SdlRenderer.h"

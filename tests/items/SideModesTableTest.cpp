@@ -212,7 +212,7 @@ TEST_F(SideModesTableTest, EveryDayDungeonAtEveryDifficultyIsAFightForTheHeroOfI
             expectWon(o, hero, what);
             EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands it " << kLimit << " s";
             const int row = fight_model::dragonRow(w, d);
-            const Fighter dragon = fight_model::weekDragon(w, row, true), minion = fight_model::dragonMinion(row, true);
+            const Fighter dragon = fight_model::weekDragon(w, row, fight_model::day_dungeon::kFoughtReach), minion = fight_model::dragonMinion(row);
             for (const Fighter* foe : {&dragon, &minion})
                 EXPECT_LT(fight_model::hardestPlainBlow(hero, *foe, fight_model::Rules::Stage), foe->hp) << what;
             EXPECT_GE(fight_model::blowsToFell(hero, dragon, fight_model::Rules::Stage), kBossBlows) << what;

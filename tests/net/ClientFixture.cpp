@@ -18,15 +18,6 @@
 
 namespace net_client_test {
 
-void reloadStores() {
-    C_DATA_MANAGER::release();
-    C_JSON_MGR::release();
-    C_JSON_MGR* j = C_JSON_MGR::init();
-    j->readJson(false);
-    j->readTimeJson();
-    C_DATA_MANAGER::init()->initDataAll();
-}
-
 void ClientFixture::SetUp() {
     EngineFixture::SetUp();
     // A notice box an earlier test in this process opened loaded the text tables, and they stay
@@ -71,7 +62,8 @@ void ClientFixture::SetUp() {
     C_SERVER_DATA_MANAGER::release();
     eng::HttpClient::setDefaultTransport(nullptr);
     eng::HttpRequestLog::instance().clear();
-    reloadStores();
+    // Both stores from the files on disk, as a new launch of the game reads them.
+    testing_support::TableStore::reloadGameState();
     dm = C_DATA_MANAGER::getInstance();
     client = C_SERVER_DATA_MANAGER::init();
 }

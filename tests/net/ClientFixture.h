@@ -19,6 +19,7 @@
 #include "state/C_DATA_MANAGER.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/TableStore.h"
 
 namespace net_client_test {
 
@@ -83,8 +84,5 @@ private:
     testing_support::ChildProcess server_;
     std::vector<eng::Node*> keptNodes_;
 };
-
-// Restarts both stores from the files on disk, as a new launch of the game would.
-void reloadStores();
 
 }  // namespace net_client_test

@@ -58,7 +58,7 @@ TEST_F(DailyRequestsTest, TheDailyResetRunsOncePerServerDay) {
     EXPECT_EQ(dm->getCompetitionCount(0), 50);
     EXPECT_EQ(dm->getCompetitionCount(5), 3);
     // And the save file holds them.
-    reloadStores();
+    testing_support::TableStore::reloadGameState();
     dm = C_DATA_MANAGER::getInstance();
     EXPECT_EQ(dm->getPvpNextResetTime(), next + 86400);
     EXPECT_EQ(dm->getCompetitionCount(0), 50);

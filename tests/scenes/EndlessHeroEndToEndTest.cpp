@@ -114,12 +114,7 @@ TEST_F(EndlessHeroEndToEnd, AClimbOverBossWavesWithTheHerosSkillsStaysOnTheWindo
     send("fight endless");
     ASSERT_TRUE(met("run_until scene BATTLE_SCENE 5"));
     ASSERT_TRUE(passEndlessTeachingRuns());
-    const std::string autoButton = "tap_node BATTLE_SCENE/ui_layer/gauge_frame/auto_button";
-    for (int i = 0; i < 3 && fight()["auto_type"].asInt() != 2; ++i) {
-        send(autoButton);
-        send("advance 0.2");
-    }
-    ASSERT_EQ(fight()["auto_type"].asInt(), 2) << "the auto mode casts the skills";
+    ASSERT_TRUE(autoSkills("BATTLE_SCENE")) << "the auto mode casts the skills";
 
     const int firstStage = fight()["stage"].asInt();
     // A fighter is known by its serial while it stands; a fall forgets it.

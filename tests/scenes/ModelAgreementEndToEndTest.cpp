@@ -68,9 +68,9 @@ struct Row {
     Mode mode;
     int a, b;  // stage type and stage; boss and difficulty; the endless or kingdom stage; the day
                // dungeon and its difficulty; the tower floor; the arena level
-    // Its agreement is held. The day dungeons, the tower and the ranked arena are played and
-    // printed beside the model, not held yet: the model has no day dungeon, and the arena's and
-    // the tower's fighters do not yet fight as the equals the model takes them for.
+    // Its agreement is held. The tower and the ranked arena are played and printed beside the
+    // model, not held yet: the arena's and the tower's fighters do not yet fight as the equals the
+    // model takes them for.
     bool held = true;
 };
 
@@ -85,8 +85,14 @@ const Row kSpread[] = {
     {"GuildBoss2_10", Mode::Guild, 2, 10},  // the last guild boss at its top difficulty
     {"EndlessFloor100", Mode::Endless, 100, 0},
     {"KingdomDragon20", Mode::Kingdom, 20, 0},
-    {"DayDungeon0_1", Mode::DayDungeon, 0, 1, false},
-    {"DayDungeon4_9", Mode::DayDungeon, 4, 9, false},
+    {"DayDungeon0_1", Mode::DayDungeon, 0, 1},
+    {"DayDungeon0_2", Mode::DayDungeon, 0, 2},
+    {"DayDungeon4_1", Mode::DayDungeon, 4, 1},
+    {"DayDungeon1_4", Mode::DayDungeon, 1, 4},
+    {"DayDungeon2_6", Mode::DayDungeon, 2, 6},
+    {"DayDungeon3_8", Mode::DayDungeon, 3, 8},
+    {"DayDungeon0_9", Mode::DayDungeon, 0, 9},
+    {"DayDungeon4_9", Mode::DayDungeon, 4, 9},
     {"TowerHero1", Mode::Tower, 1, 0, false},
     {"RankedArena10", Mode::Arena, 10, 0, false},
     {"RankedArena50", Mode::Arena, 50, 0, false},
@@ -167,10 +173,7 @@ protected:
             case Mode::Guild: return store()->getXmlGameInt("boss_guild", r.b + 10 * r.a, 8);
             case Mode::Endless: return std::min(r.a, table_scales::kTopLevel);
             case Mode::Kingdom: return store()->getXmlGameInt("kingdom_stage", r.a, 2);
-            case Mode::DayDungeon:
-                return std::min(
-                    store()->getXmlGameInt(eng::stringFormat("thorn_wick_stage_weekdungeon_%02d", r.a + 1), r.b, 15),
-                    table_scales::kTopLevel);
+            case Mode::DayDungeon: return table_scales::kDayDungeonLevel[r.a][r.b - 1];
             case Mode::Tower: return std::min(store()->getXmlGameInt("tower_hero", r.a, 4), table_scales::kTopLevel);
             case Mode::Arena: return r.a;
         }
@@ -192,11 +195,12 @@ protected:
                 const Fighter bot = fight_model::arenaCopy(srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src)));
                 return fight_model::arenaFight(fight_model::arenaHero(h), bot);
             }
-            case Mode::DayDungeon: break;
+            case Mode::DayDungeon: return fight_model::dayDungeon(r.a, r.b, fight_model::heroOf(h));
         }
         return std::nullopt;
     }
-    static Outcome modelOutcome(const Row& r, const fight_model::Fight& f) {
+    static Outcome modelOutcome(const Row& r, const fight_model::Fight& f, const testing_support::HeroTotals& h) {
+        if (r.mode == Mode::DayDungeon) return fight_model::playDayDungeon(r.a, r.b, fight_model::heroOf(h));
         return r.mode == Mode::Story ? fight_model::play(f) : fight_model::playAuto(f);
     }
 
@@ -300,15 +304,6 @@ protected:
         return s.done();
     }
 
-    // The automatic fight's auto button stepped to potions and skills.
-    void autoSkills(const std::string& scene) {
-        for (int i = 0; i < 3 && send("fight state")["fight"]["auto_type"].asInt() != 2; ++i) {
-            send("tap_node " + scene + "/ui_layer/gauge_frame/auto_button");
-            send("advance 0.2");
-        }
-        EXPECT_EQ(send("fight state")["fight"]["auto_type"].asInt(), 2);
-    }
-
     // The automatic fight of the row entered from the hub; its scene.
     std::string enterAuto(const Row& r) {
         const std::string n = std::to_string(r.a), d = std::to_string(r.b);
@@ -336,7 +331,7 @@ protected:
     Played playAuto(const Row& r, bool idle) {
         const std::string scene = enterAuto(r);
         EXPECT_TRUE(met("run_until scene " + scene + " 10"));
-        autoSkills(scene);
+        EXPECT_TRUE(autoSkills(scene));
         for (int i = 0; i < 100 && !send("fight state")["fight"]["started"].asBool(); ++i) send("advance 0.1");
         Sampler s(heroClass(r));
         bool standing = idle && bossScene(r);
@@ -491,32 +486,96 @@ std::vector<Rate> measuredRates(const Row& r, const fight_model::Fight& fight, c
     return rates;
 }
 
+// What the runs measure of the day dungeon's rates (a player's hands before a dragon that stands
+// still). The dragon's reach is measured a second of the time it stands before the hero, over
+// what its bullets and shells, and its ground strikes, would take all landing; the idle hero's
+// minions come one after another and crowd it, so their blows grow with the square of the time
+// from the first.
+struct DragonLanding {
+    double strikes = 0, foughtShots = 0, idleShots = 0;  // damage a second, all landing
+
+    // Read while the store is up.
+    static DragonLanding of(const Row& r, const fight_model::Fighter& hero) {
+        namespace dd = fight_model::day_dungeon;
+        const int row = fight_model::dragonRow(r.a, r.b);
+        const auto landing = [&](const dd::DragonReach& reach) {
+            return fight_model::skillsPerSecondDamage(fight_model::weekDragon(r.a, row, reach), hero);
+        };
+        return {landing({0, 1, 0}), landing({dd::kFoughtReach.shots, 0, dd::kFoughtReach.shells}),
+                landing({dd::kIdleReach.shots, 0, dd::kIdleReach.shells})};
+    }
+};
+
+std::vector<Rate> dayDungeonRates(const DragonLanding& landing, const Outcome& model, const std::vector<Played>& stood,
+                                  const std::vector<Played>& runs) {
+    namespace dd = fight_model::day_dungeon;
+    std::vector<double> leads, melee, foughtShots, foughtStrikes;
+    const double fought = std::max(1.0, [&] {
+        std::vector<double> e;
+        for (const Played& p : runs) e.push_back(p.engaged);
+        return mean(e);
+    }());
+    for (const Played& p : runs) {
+        leads.push_back(p.time - p.engaged);
+        melee.push_back(p.hits.melee);
+        foughtShots.push_back(p.hits.flat / fought / landing.foughtShots);
+        foughtStrikes.push_back(p.hits.skill / fought / landing.strikes);
+    }
+    std::vector<double> idleShots, idleStrikes, minionLeads, crowd;
+    const double firstBlow = dd::kDragonLead + dd::kMinionLead;
+    const double crowdModel = model.idleFromBlows / std::pow(std::max(1.0, model.timeToLoseIdle - firstBlow), 2);
+    for (const Played& p : stood) {
+        const double standing = std::max(1.0, p.time - dd::kDragonLead);
+        idleShots.push_back(p.hits.flat / standing / landing.idleShots);
+        idleStrikes.push_back(p.hits.skill / standing / landing.strikes);
+        if (p.contact < 0) continue;
+        minionLeads.push_back(p.contact - dd::kDragonLead);
+        if (crowdModel > 0) crowd.push_back(p.hits.melee / std::pow(std::max(1.0, p.time - p.contact), 2) / crowdModel);
+    }
+    return {
+        {"day_dungeon::kDragonLead (the time no foe stands before the hero, s)", dd::kDragonLead, mean(leads)},
+        {"day_dungeon::kStrikingOverStory", dd::kStrikingOverStory, dd::kStrikingOverStory * model.engaged / fought},
+        {"day_dungeon::kFoughtReach.shots", dd::kFoughtReach.shots, dd::kFoughtReach.shots * mean(foughtShots)},
+        {"day_dungeon::kFoughtReach.strikes", dd::kFoughtReach.strikes, mean(foughtStrikes)},
+        {"day_dungeon::kFoughtReach.shells", dd::kFoughtReach.shells, dd::kFoughtReach.shells * mean(foughtShots)},
+        {"day_dungeon::kIdleReach.shots", dd::kIdleReach.shots, dd::kIdleReach.shots * mean(idleShots)},
+        {"day_dungeon::kIdleReach.strikes", dd::kIdleReach.strikes, mean(idleStrikes)},
+        {"day_dungeon::kIdleReach.shells", dd::kIdleReach.shells, dd::kIdleReach.shells * mean(idleShots)},
+        {"day_dungeon::kMinionLead (the first blow on an idle hero after the dragon's lead, s)", dd::kMinionLead,
+         mean(minionLeads)},
+        {"day_dungeon::kMinionBlows", dd::kMinionBlows, dd::kMinionBlows * mean(crowd)},
+        {"day_dungeon::kMinionFoughtShare", dd::kMinionFoughtShare,
+         model.fromBlows > 0 ? dd::kMinionFoughtShare * mean(melee) / model.fromBlows : 0},
+    };
+}
+
 TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
     const Row& r = GetParam();
     // The model, over this program's own store of the shipped tables.
     std::optional<testing_support::TableStore> tables(std::in_place);
     const int level = heroLevel(r);
     const table_scales::Kit& kit = table_scales::kitOf(level);
-    const std::optional<fight_model::Fight> fight = modelFight(r, testing_support::KitHero::dress(kit));
-    const std::optional<Outcome> model = fight ? std::optional<Outcome>(modelOutcome(r, *fight)) : std::nullopt;
+    const testing_support::HeroTotals hero = testing_support::KitHero::dress(kit);
+    const std::optional<fight_model::Fight> fight = modelFight(r, hero);
+    const std::optional<Outcome> model = fight ? std::optional<Outcome>(modelOutcome(r, *fight, hero)) : std::nullopt;
+    const DragonLanding landing = r.mode == Mode::DayDungeon ? DragonLanding::of(r, fight->hero) : DragonLanding();
     tables.reset();
 
-    // The game: the idle run and the fought ones, each in a fresh game.
-    Played still;
-    std::vector<Played> runs;
+    // The game, each run in a fresh game whose dice its number seeds: run 0 stands idle, runs 1 to
+    // kRuns fight, and a day dungeon stands idle again after them (no hero stands idle where the
+    // fighters fight by themselves).
+    std::vector<Played> stood, runs;
+    const int last = r.mode == Mode::DayDungeon ? 2 * kRuns - 1 : kRuns;
     bool fresh = true;  // the game the fixture launched has played nothing yet
-    for (int run = 0; run <= kRuns; ++run) {
-        if (run == 0 && selfFighting(r)) continue;  // no hero stands idle there
+    for (int run = selfFighting(r) ? 1 : 0; run <= last; ++run) {
         if (!fresh) {
             EXPECT_EQ(relaunch(kGameSeed + run), 0);
         }
         fresh = false;
         ASSERT_TRUE(bootToHub());
         if (kit.level > 1) dressKit(kit);
-        if (run == 0)
-            still = play(r, true);
-        else
-            runs.push_back(play(r, false));
+        const bool idle = run == 0 || run > kRuns;
+        (idle ? stood : runs).push_back(play(r, idle));
     }
     EXPECT_EQ(quit(), 0);
 
@@ -531,10 +590,18 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
         return eng::stringFormat("%.0f (%.0f-%.0f)", scale * mean(v), scale * *std::min_element(v.begin(), v.end()),
                                  scale * *std::max_element(v.begin(), v.end()));
     };
-    const auto idleText = [](bool lost, double t) {
-        return lost ? eng::stringFormat("%.0f s", t) : std::string("stands");
-    };
-    const std::string gameIdle = selfFighting(r) ? "-" : idleText(still.won, still.time);
+    std::vector<double> idleTimes;
+    int fell = 0;
+    for (const Played& p : stood) {
+        idleTimes.push_back(p.time);
+        fell += p.won ? 1 : 0;
+    }
+    const std::string gameIdle = stood.empty()                          ? std::string("-")
+                                 : fell == 0                            ? std::string("stands")
+                                 : fell < static_cast<int>(stood.size()) ? eng::stringFormat("falls in %d of %d", fell,
+                                                                                            static_cast<int>(stood.size()))
+                                 : stood.size() == 1                    ? eng::stringFormat("%.0f s", idleTimes.front())
+                                                                        : range(idleTimes, 1) + " s";
     const double hp = fight ? fight->hero.hp : 0;
     if (!model) {
         std::printf(
@@ -550,19 +617,21 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
         "|%s\n",
         r.name, level, model->won ? "yes" : "no", won, static_cast<int>(runs.size()), model->timeToWin,
         range(times, 1).c_str(), 100 * modelTaken, range(taken, 100).c_str(),
-        idleText(model->lostIdle, model->timeToLoseIdle).c_str(), gameIdle.c_str(), r.held ? "" : " not held yet |");
+        model->lostIdle ? eng::stringFormat("%.0f s", model->timeToLoseIdle).c_str() : "stands", gameIdle.c_str(),
+        r.held ? "" : " not held yet |");
     if (!selfFighting(r))
-        for (const Rate& rate : measuredRates(r, *fight, *model, still, runs))
+        for (const Rate& rate : r.mode == Mode::DayDungeon ? dayDungeonRates(landing, *model, stood, runs)
+                                                           : measuredRates(r, *fight, *model, stood.front(), runs))
             std::printf("|   | %s | model %.3f | measured %.3f |\n", rate.name.c_str(), rate.model, rate.measured);
     if (!r.held) return;
 
     // The winner agrees in every run; the means agree within the tolerances.
     for (const Played& p : runs) EXPECT_EQ(p.won, model->won) << r.name << ": a fought run";
-    EXPECT_EQ(still.won, model->lostIdle) << r.name << ": the idle run";
+    for (const Played& p : stood) EXPECT_EQ(p.won, model->lostIdle) << r.name << ": an idle run";
     EXPECT_NEAR(mean(times) / model->timeToWin, 1, kTimeTolerance) << r.name << ": the clear time";
     EXPECT_NEAR(mean(taken), modelTaken, kHpTolerance) << r.name << ": the HP taken";
-    if (model->lostIdle && still.won) {
-        EXPECT_NEAR(still.time / model->timeToLoseIdle, 1, kIdleTolerance) << r.name << ": the idle-loss time";
+    if (model->lostIdle && fell == static_cast<int>(stood.size())) {
+        EXPECT_NEAR(mean(idleTimes) / model->timeToLoseIdle, 1, kIdleTolerance) << r.name << ": the idle-loss time";
     }
 }
 

@@ -18,21 +18,7 @@ namespace {
 
 bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
-class SideModesEndToEnd : public testing_support::PlayedGameTest {
-protected:
-    // Steps a fight's auto button to potions and skills (`arena`: an arena's, else an automatic
-    // fight's).
-    void autoSkills(const std::string& scene, bool arena) {
-        auto type = [&] {
-            return arena ? send("arena")["arena"]["scene"]["auto_type"].asInt() : send("fight state")["fight"]["auto_type"].asInt();
-        };
-        for (int i = 0; i < 3 && type() != 2; ++i) {
-            send("tap_node " + scene + "/ui_layer/gauge_frame/auto_button");
-            send("advance 0.2");
-        }
-        EXPECT_EQ(type(), 2);
-    }
-};
+using SideModesEndToEnd = testing_support::PlayedGameTest;
 
 // The endless climb's first stage meets a level-99 hero with monsters of level 1: each blow takes
 // a real share of one (their defence reads the column that holds defence, not the crit damage).
@@ -74,7 +60,7 @@ TEST_F(WeekBossEndToEnd, TheHeroOfTheLastWeekBossesLevelLosesATenthOfItsHpOrTheF
     dressKit(table_scales::kitOf(level));
     ASSERT_TRUE(send("fight week " + std::to_string(kBoss) + " " + std::to_string(kDifficulty))["ok"].asBool());
     ASSERT_TRUE(met("run_until scene BOSS_WEEK_SCENE 5"));
-    autoSkills("BOSS_WEEK_SCENE", false);
+    ASSERT_TRUE(autoSkills("BOSS_WEEK_SCENE"));
     double most = 0, lowest = 0;
     Json::Value f;
     for (int i = 0; i < 600; ++i) {
@@ -118,7 +104,7 @@ TEST_F(RankedArenaEndToEnd, AFightAgainstABotOfTheHerosLevelLasts20SecondsAndEnd
     send("server send pvp_start");
     send("server wait 10");
     ASSERT_TRUE(met("run_until scene PVP_SCENE 5"));
-    autoSkills("PVP_SCENE", true);
+    ASSERT_TRUE(autoSkills("PVP_SCENE", true));
     // From the fight's start to the first fall.
     double fought = 0;
     bool ended = false;

@@ -265,13 +265,7 @@ Outcome playAuto(const Fight& fight) {
         if (from) boss.legs.push_back(leg);
     }
     if (boss.legs.empty()) return o;
-    const Outcome idle = play(boss);
-    o.lostIdle = idle.lostIdle;
-    o.timeToLoseIdle = idle.timeToLoseIdle;
-    o.idleFromBlows = idle.idleFromBlows;
-    o.idleFromSkills = idle.idleFromSkills;
-    o.idleEngaged = idle.idleEngaged;
-    return o;
+    return withIdleOf(o, play(boss));
 }
 
 }  // namespace fight_model

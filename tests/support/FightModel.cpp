@@ -114,7 +114,7 @@ void fight(const Fight& f, bool idle, Run& run) {
             l.dealt = idle ? 0 : damagePerSecond(f.hero, foe, f.rules);
             l.byBlows = blowsPerSecondDamage(foe, f.hero, f.rules) * share;
             l.bySkills = skillsPerSecondDamage(foe, f.hero) * (idle || foe.boss ? 1 : f.shotsFoughtShare);
-            l.untilSummon = foe.summonEvery;
+            l.untilSummon = foe.firstSummon > 0 ? foe.firstSummon : foe.summonEvery;
             foes.push_back(l);
         };
         for (const Group& g : leg.groups)
@@ -197,6 +197,15 @@ Outcome play(const Fight& f) {
     o.idleFromSkills = still.skills;
     o.idleEngaged = std::min(still.time, f.limit) - still.leads;
     return o;
+}
+
+Outcome withIdleOf(Outcome fought, const Outcome& idle) {
+    fought.lostIdle = idle.lostIdle;
+    fought.timeToLoseIdle = idle.timeToLoseIdle;
+    fought.idleFromBlows = idle.idleFromBlows;
+    fought.idleFromSkills = idle.idleFromSkills;
+    fought.idleEngaged = idle.idleEngaged;
+    return fought;
 }
 
 }  // namespace fight_model

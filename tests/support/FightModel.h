@@ -31,8 +31,9 @@ struct Fighter {
     bool hero = false;
     // A boss: its skills are its patterns of areas, counted apart from the other foes' shots.
     bool boss = false;
-    // A summoner brings in another foe, `summoned`, every `summonEvery` seconds while it lives.
-    double summonEvery = 0;
+    // A summoner brings in another foe, `summoned`, every `summonEvery` seconds while it lives,
+    // the first `firstSummon` seconds after it joins (one interval when 0).
+    double summonEvery = 0, firstSummon = 0;
     std::shared_ptr<const Fighter> summoned;
 };
 
@@ -99,5 +100,8 @@ double damagePerSecond(const Fighter& by, const Fighter& on, Rules rules);
 
 // The fight, fought and stood through idle.
 Outcome play(const Fight& fight);
+// `fought`'s course with the idle course of `idle` (a fight whose idle hero meets another fight
+// than the one fought).
+Outcome withIdleOf(Outcome fought, const Outcome& idle);
 
 }  // namespace fight_model

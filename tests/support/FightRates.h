@@ -82,4 +82,29 @@ inline constexpr double kWaveLead = 1.7;
 inline constexpr double kBossLead = 3.5;
 }  // namespace automatic
 
+// --- The day dungeons (StageFight's dayDungeon), measured on the spread's day dungeons, played by
+// a player's hands (the fixture's playByHand: at the nearest foe, a blow and the quick bar's next
+// skill while one is near).
+namespace day_dungeon {
+// The hero's blows and skills on the dragon, which stands still before it, over a story stage's
+// walk.
+inline constexpr double kStrikingOverStory = 1.4;
+// The battle's start to the hero's first blow on the dragon (its entrance, the walk to it), and
+// from its fall to the clear.
+inline constexpr double kDragonLead = 8.3;
+// The first minion reaches the hero this long after the dragon comes in; a minion strikes this
+// often a second before a hero that stands idle (it attacks for 1 s after an idle of 1.5 s), and
+// a share of that before one that fights back (its blows throw it back, and its swing takes the
+// minions hatching at the dragon's feet).
+inline constexpr double kMinionLead = 20;
+inline constexpr double kMinionBlows = 0.63;
+inline constexpr double kMinionFoughtShare = 1.8;
+// What of the dragon's bullets, ground strikes and shells reaches a hero that fights it at its
+// feet (it strikes and steps through most) and one that stands idle where it came in.
+struct DragonReach {
+    double shots, strikes, shells;
+};
+inline constexpr DragonReach kFoughtReach = {0.27, 0.09, 0.05}, kIdleReach = {0.83, 2.2, 0.19};
+}  // namespace day_dungeon
+
 }  // namespace fight_model

@@ -95,6 +95,19 @@ void PlayedGameTest::wearBest() {
     send("advance 0.5");
 }
 
+bool PlayedGameTest::autoSkills(const std::string& scene, bool arena) {
+    // The button steps off, potions, potions and skills.
+    constexpr int kSkills = 2;
+    const auto type = [&] {
+        return arena ? send("arena")["arena"]["scene"]["auto_type"].asInt() : send("fight state")["fight"]["auto_type"].asInt();
+    };
+    for (int i = 0; i < 3 && type() != kSkills; ++i) {
+        send("tap_node " + scene + "/ui_layer/gauge_frame/auto_button");
+        send("advance 0.2");
+    }
+    return type() == kSkills;
+}
+
 bool PlayedGameTest::passEndlessTeachingRuns() {
     for (int markers : {9, 3}) {
         bool shown = false;
@@ -125,14 +138,19 @@ namespace {
 constexpr int kStickX = 90, kStickY = 50;
 constexpr int kAttackX = 390, kAttackY = 50;
 constexpr int kJumpX = 422, kJumpY = 95;
+// The looks at the stage (0.25 s each) between two presses of the stick; the quick bar's buttons
+// a hand takes in turn.
+constexpr int kRepress = 8, kSkillButtons = 4;
 }  // namespace
 
 std::string PlayedGameTest::playByHand(const std::string& scene, const std::string& finger, double seconds,
                                        const std::function<void(const Json::Value&)>& each) {
-    send("down " + finger + " " + std::to_string(kStickX) + " " + std::to_string(kStickY));
+    const std::string stick = " " + std::to_string(kStickY);
+    send("down " + finger + " " + std::to_string(kStickX) + stick);
     float pushed = 0;
     std::string how;
-    for (double t = 0; t < seconds && how.empty(); t += 0.25) {
+    int step = 0, skill = 0;
+    for (double t = 0; t < seconds && how.empty(); t += 0.25, ++step) {
         const Json::Value s = send("stage")["stage"];
         if (!s.isMember("hero")) {
             how = "left";
@@ -152,15 +170,26 @@ std::string PlayedGameTest::playByHand(const std::string& scene, const std::stri
             continue;
         }
         const HandMove hand = handMove(s);
+        // The stick is pressed anew every few seconds: a touch that went down while the battle
+        // held its controls (a boss's entrance, a fade) never reached it.
+        if (step % kRepress == 0) {
+            send("up " + finger + " " + std::to_string(kStickX + pushed) + stick, true);
+            send("down " + finger + " " + std::to_string(kStickX) + stick);
+            pushed = 0;
+        }
         if (hand.push != pushed) {
-            send("move " + finger + " " + std::to_string(kStickX + hand.push) + " " + std::to_string(kStickY));
+            send("move " + finger + " " + std::to_string(kStickX + hand.push) + stick);
             pushed = hand.push;
         }
         if (hand.jump) send("tap " + std::to_string(kJumpX) + " " + std::to_string(kJumpY));
-        if (hand.strike) send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+        if (hand.strike) {
+            send("tap " + std::to_string(kAttackX) + " " + std::to_string(kAttackY));
+            // The quick bar's skills in turn, as they come ready (a cooling one casts nothing).
+            send("tap_node " + scene + "/joystick_layer/skill_button_" + std::to_string(1 + skill++ % kSkillButtons), true);
+        }
         send("advance 0.25");
     }
-    send("up " + finger + " " + std::to_string(kStickX + pushed) + " " + std::to_string(kStickY), true);
+    send("up " + finger + " " + std::to_string(kStickX + pushed) + stick, true);
     return how;
 }
 

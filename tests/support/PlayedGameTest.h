@@ -53,6 +53,9 @@ protected:
     // From the hub: the equipment screen's wear-best button over what the warrior holds; back on
     // the hub.
     void wearBest();
+    // Steps an automatic fight's auto button (an arena's with `arena`) to potions and skills;
+    // whether it got there.
+    bool autoSkills(const std::string& scene, bool arena = false);
     // From the endless stage's first run: the two teaching runs (each box's answer restarts the
     // stage) and the automatic fight of the next; false when a box or the fight did not come.
     bool passEndlessTeachingRuns();

@@ -365,31 +365,27 @@ namespace {
 
 // --- The Rock Dragon's rhythm (the rules' numbers): after its first skill it idles 3 s between
 // actions and casts again whenever its new skill timer (1 to 5.9 s, drawn at the cast) ran out
-// meanwhile, four times in five; a cast lasts 2 s and shrugs off blows and skills, a basic attack
-// 0.75 s. Each cast is one of three patterns: a rock drop of 3 to 5 shells (2,000 each on a hero
-// they fall on, one minion each), twelve ground strikes of four times its magic attack in a row
+// meanwhile, four times in five, else strikes a basic attack, after whose idle the timer has always
+// run out; a cast lasts 2 s and shrugs off blows and skills, a basic attack 0.75 s. Each cast is
+// one of three patterns: a rock drop of 3 to 5 shells (2,000 each on a hero they fall on, one
+// minion each where they land), twelve ground strikes of four times its magic attack in a row
 // before it, or a volley of three bullets; a basic attack fires the week's bullets (one, three,
-// eight, one, one).
+// eight, one, one). Its bullets carry its attack minimum; bullets, strikes and shells all land
+// through the hero's magic defence and are never dodged.
 constexpr double kDragonCastChance = 0.8, kDragonIdle = 3, kDragonCast = 2, kDragonAttack = 0.75;
-constexpr double kDragonCycle = kDragonCastChance * (kDragonCast + kDragonIdle) +
-                                (1 - kDragonCastChance) * (kDragonAttack + kDragonIdle);
-constexpr double kDragonCasts = kDragonCastChance / kDragonCycle, kDragonAttacks = (1 - kDragonCastChance) / kDragonCycle;
+constexpr double kDragonCasts =
+    1 / (kDragonCast + kDragonIdle + (1 - kDragonCastChance) * (kDragonAttack + kDragonIdle));
+constexpr double kDragonAttacks = (1 - kDragonCastChance) * kDragonCasts;
 constexpr double kDragonOpen = 1 - kDragonCasts * kDragonCast;
 constexpr int kWeekBullets[5] = {1, 3, 8, 1, 1};
-constexpr double kVolleyBullets = 3, kShells = 4, kShellDamage = 2000, kStrikeMagic = 4;
-// Measured on the real game (tests/scenes/DayDungeonFightEndToEndTest.cpp): what of the
-// dragon's bullets, ground strikes and shells reaches a hero that fights it at its feet (it
-// strikes and steps through most) and one that stands idle where it came in; how many minions
-// crowd a hero standing idle and stand about one that fights; how often a minion strikes (it attacks for 1 s after an idle of
-// about as long) and the share of that a hero that fights back leaves it (its blows throw it back).
-struct DragonReach {
-    double shots, strikes, shells;
-};
-constexpr DragonReach kFoughtReach = {0.1, 0.2, 0.05}, kIdleReach = {0.5, 1.0, 0.5};
-constexpr double kIdleMinions = 5, kFoughtMinions = 1, kMinionBlows = 0.5, kMinionFoughtShare = 0.15;
-constexpr double kDragonLead = 4;
+constexpr double kPatterns = 3, kVolleyBullets = 3, kShells = 4, kShellDamage = 2000, kStrikeMagic = 4;
+// The minions the rock drops hatch, one a shell.
+constexpr double kHatchEvery = 1 / (kDragonCasts / kPatterns * kShells);
 // The rules' boss numbers of the dragon over its row.
 constexpr double kDragonHp = 10, kDragonAttackTimes = 3;
+
+// The measured rates (FightRates.h).
+using namespace day_dungeon;
 
 }  // namespace
 
@@ -397,60 +393,52 @@ int dragonRow(int dungeon, int difficulty) {
     return cellInt(eng::stringFormat("thorn_wick_stage_weekdungeon_%02d", dungeon + 1), difficulty, 15);
 }
 
-Fighter weekDragon(int dungeon, int row, bool fought) {
-    const DragonReach& reach = fought ? kFoughtReach : kIdleReach;
+Fighter weekDragon(int dungeon, int row, const DragonReach& reach) {
     Fighter f = stageMonster(row, 0);
     f.hp = kDragonHp * cell("monster_stat", row, 11);
-    // Its bullets carry its attack minimum.
     f.atkMin = f.atkMax = kDragonAttackTimes * static_cast<int>(cell("monster_stat", row, 2));
     f.magic = kDragonAttackTimes * cell("monster_stat", row, 4);
+    f.boss = true;
+    f.blowsPerSecond = 0;
     const int week = std::clamp(dungeon, 0, 4);
-    f.blowsPerSecond = reach.shots * (kDragonAttacks * kWeekBullets[week] + kDragonCasts / 3 * kVolleyBullets);
-    // The ground strikes and the shells that fall on the hero (both through its magic defence).
-    f.skillPerSecond = kDragonCasts / 3 * (reach.strikes * kStrikeMagic * f.magic + reach.shells * kShells * kShellDamage);
+    const double bullets = kDragonAttacks * kWeekBullets[week] + kDragonCasts / kPatterns * kVolleyBullets;
+    f.skillPerSecond = reach.shots * bullets * f.atkMin +
+                       kDragonCasts / kPatterns * (reach.strikes * kStrikeMagic * f.magic + reach.shells * kShells * kShellDamage);
     return f;
 }
 
-Fighter dragonMinion(int row, bool fought) {
+Fighter dragonMinion(int row) {
     Fighter f = stageMonster(row, 0);
-    f.blowsPerSecond = kMinionBlows * (fought ? kMinionFoughtShare : 1);
+    f.blowsPerSecond = kMinionBlows;
     f.skillPerSecond = 0;
     return f;
 }
 
 Fight dayDungeon(int dungeon, int difficulty, const Fighter& hero, bool idle) {
     const int row = dragonRow(dungeon, difficulty);
-    const Fighter minion = dragonMinion(row, !idle);
-    // The dragon and the minions about it as one foe: its HP over the share of the time it stands
-    // open to blows, the minions' blows beside its shots (the same row's accuracy, against the
-    // same defence), and the minions hatched over the fight's course on its HP, over the hero's
-    // reach (they come to it at the dragon's feet, where its swing takes them with the dragon).
-    Fighter foe = weekDragon(dungeon, row, !idle);
-    foe.hp /= kDragonOpen;
-    const double about = idle ? kIdleMinions : kFoughtMinions;
-    foe.blowsPerSecond += about * minion.blowsPerSecond * (minion.atkMin + minion.atkMax) / (foe.atkMin + foe.atkMax);
+    Fighter dragon = weekDragon(dungeon, row, idle ? kIdleReach : kFoughtReach);
+    // Its HP over the share of the time it stands open to blows; its minions come to the hero
+    // from kMinionLead on, the hero's swing taking them with the dragon at its feet.
+    dragon.hp /= kDragonOpen;
+    dragon.summonEvery = kHatchEvery;
+    dragon.firstSummon = kMinionLead;
+    dragon.summoned = std::make_shared<Fighter>(dragonMinion(row));
     Fight f;
     f.hero = hero;
-    f.foughtShare = 1;  // the minions' own rate says how the hero's blows hold them back
-    f.atOnce = 1;
+    f.hero.blowsPerSecond *= kStrikingOverStory;
+    f.hero.skillPerSecond *= kStrikingOverStory;
+    f.atOnce = story::kAtOnce;
+    f.foughtShare = kMinionFoughtShare;
     Leg leg;
     leg.name = "dragon";
     leg.lead = kDragonLead;
-    leg.groups.push_back({foe, 1});
+    leg.groups.push_back({dragon, 1});
     f.legs.push_back(leg);
-    if (!idle) {
-        const double hatched = kDragonCasts / 3 * kShells * play(f).timeToWin;
-        f.legs.back().groups.back().foe.hp += hatched * minion.hp / std::max(1.0, hero.reach);
-    }
     return f;
 }
 
 Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero) {
-    Outcome o = play(dayDungeon(dungeon, difficulty, hero));
-    const Outcome idle = play(dayDungeon(dungeon, difficulty, hero, true));
-    o.lostIdle = idle.lostIdle;
-    o.timeToLoseIdle = idle.timeToLoseIdle;
-    return o;
+    return withIdleOf(play(dayDungeon(dungeon, difficulty, hero)), play(dayDungeon(dungeon, difficulty, hero, true)));
 }
 
 namespace {

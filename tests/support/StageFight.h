@@ -6,6 +6,7 @@
 #include <json/json.h>
 
 #include "tests/support/FightModel.h"
+#include "tests/support/FightRates.h"
 #include "tests/support/KitHero.h"
 
 namespace fight_model {
@@ -52,16 +53,16 @@ Fight arenaFight(const Fighter& hero, const Fighter& copy);
 // hatch on the field, met by a player's hands as a story stage's automatic play meets its foes.
 // The "monster_stat" row the dragon of day dungeon `dungeon` (0..4) at `difficulty` reads.
 int dragonRow(int dungeon, int difficulty);
-// The dragon of day dungeon `dungeon` at a row: its shots, ground strikes and shells a second on
-// a hero that fights it (`fought`) or stands idle. It stands open to blows only between its
-// casts, which shrug them off.
-Fighter weekDragon(int dungeon, int row, bool fought);
-// A minion of the dragon's row, and how often it strikes while the hero fights (`fought`) or
-// stands idle.
-Fighter dragonMinion(int row, bool fought);
-// The battle as the hero fights it (the minions hatched over its course, struck as they come) or
-// stands it idle (the minions that crowd an idle hero at once): the dragon and its minions as
-// one foe.
+// The dragon of day dungeon `dungeon` at a row: its bullets, ground strikes and shells a second
+// on the hero, of which `reach` lands (day_dungeon::kFoughtReach on a hero that fights it,
+// kIdleReach on one that stands idle). It stands open to blows only between its casts, which
+// shrug them off.
+Fighter weekDragon(int dungeon, int row, const day_dungeon::DragonReach& reach);
+// A minion of the dragon's row, and how often it strikes a hero that stands idle.
+Fighter dragonMinion(int row);
+// The battle as the hero fights it or stands it idle: the dragon, whose rock drops hatch a minion
+// every few seconds while it lives (struck as they come by a hero that fights, crowding one that
+// stands idle).
 Fight dayDungeon(int dungeon, int difficulty, const Fighter& hero, bool idle = false);
 // Both courses played: won and its time from the fought one, the idle loss from the idle one.
 Outcome playDayDungeon(int dungeon, int difficulty, const Fighter& hero);

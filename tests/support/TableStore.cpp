@@ -33,14 +33,18 @@ void TableStore::open() {
     TableOverrides::loadShippedOnce();
     C_ITEM_MGR::release();
     C_STONE_MGR::release();
+    reloadGameState();
+    C_ITEM_MGR::init();
+    C_STONE_MGR::init();
+}
+
+void TableStore::reloadGameState() {
     C_DATA_MANAGER::release();
     C_JSON_MGR::release();
     C_JSON_MGR* j = C_JSON_MGR::init();
     j->readJson(false);
     j->readTimeJson();
     C_DATA_MANAGER::init()->initDataAll();
-    C_ITEM_MGR::init();
-    C_STONE_MGR::init();
 }
 
 void TableStore::close() {

@@ -19,6 +19,9 @@ public:
     // per program); close() drops the items they made and releases them.
     static void open();
     static void close();
+    // The save store and the game-state store dropped and read anew from the files the engine
+    // names (what a test that changed the save files behind them needs).
+    static void reloadGameState();
 
 private:
     TempDir m_saves;
