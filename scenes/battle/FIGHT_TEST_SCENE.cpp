@@ -12,9 +12,11 @@
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/visuals/Sprite.h"
 #include "items/C_ITEM_MGR.h"
+#include "scenes/battle/C_AUTO_SKILL.h"
 #include "scenes/battle/C_BATTLE_PARTY.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -106,7 +108,35 @@ void FIGHT_TEST_SCENE::placeHero(int code) {
     hero->getSprite()->setPosition(win.width / 2 - 60, code < 100 ? 260.0f : 90.0f);
 }
 
+void FIGHT_TEST_SCENE::startAutoSkills() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const int c = dm->getCharacterType();
+    m_autoSkillIds = {};
+    size_t n = 0;
+    for (int s = 0; s < 16 && n < m_autoSkillIds.size(); ++s)
+        if (dm->getSkillSelectBtn(c, s, 0)) m_autoSkillIds[n++] = s;
+    m_autoSkillCool = {};
+    m_autoSkillPace = 0;
+    unschedule(&FIGHT_TEST_SCENE::autoSkill);
+    schedule(&FIGHT_TEST_SCENE::autoSkill, 1.0f, eng::kRepeatForever, 3.0f);
+}
+
+void FIGHT_TEST_SCENE::autoSkill(float dt) {
+    C_UNIT* hero = getHero();
+    bool ready[3];
+    for (size_t i = 0; i < 3; ++i) ready[i] = m_autoSkillCool[i] <= 0;
+    const int slot = C_AUTO_SKILL::pick(hero, m_autoSkillIds.data(), ready, m_autoSkillPace, dt, eng::crand() % 3);
+    if (slot < 0) return;
+    const int skill = m_autoSkillIds[static_cast<size_t>(slot)];
+    // As an arena scene's button: no cast without the MP or by a falling hero; else the slot cools
+    // whether or not the hero's state lets the skill come out.
+    if (!hero->isEnoughMp(skill) || hero->isDie()) return;
+    m_autoSkillCool[static_cast<size_t>(slot)] = hero->getCoolTime(skill);
+    hero->setSkillAttack(m_pBattle, skill, 1.0f, 0);
+}
+
 void FIGHT_TEST_SCENE::update1(float dt) {
+    for (float& t : m_autoSkillCool) t -= dt;
     C_UNITMGR::init()->update1(dt);
     C_BULLETMGR::init()->update1(dt);
     C_GOODS_MGR::init()->update1(dt);

@@ -754,6 +754,16 @@ std::string fight(const Args& a, Json::Value& r) {
         if (!runningFight() && !unitOfClass(a.size() > 1 ? a[1] : "")) return "no fight runs";
         return order(a, r);
     }
+    if (what == "auto_skills") {
+        // The bare fight's arena hero casts as the arena scenes' automatic skills cast.
+        if (a.size() != 1) return "takes no arguments";
+        FIGHT_TEST_SCENE* f = runningFight();
+        if (!f) return "no fight runs";
+        if (!dynamic_cast<C_ARENA_FIGHTER*>(f->getHero())) return "the fight's hero is no arena fighter";
+        f->startAutoSkills();
+        for (int s : f->autoSkillIds()) r["slots"].append(s);
+        return {};
+    }
     if (what == "gains") {
         if (a.size() != 1) return "takes no arguments";
         r["gains"] = gains();
@@ -767,7 +777,7 @@ std::string fight(const Args& a, Json::Value& r) {
         s_fight = nullptr;
         return {};
     }
-    return "wants start, add, hit, gains, end, week, guild or state";
+    return "wants start, add, auto_skills, hit, gains, end, week, guild or state";
 }
 }  // namespace
 
@@ -778,7 +788,7 @@ void installFightCommands() {
         "start|add FIGHTER_CLASS [UNIT] | start|add C_EFFECT_UNIT [UNIT [LEVEL [BOSS]]] [at X Y] [scale=S] [type=N] | "
         "start|add C_HERO|C_HERO_01|C_HERO_COPY [NUMBER] [at X Y] [type=N] | "
         "cast CLASS SKILL | cast C_SKILL_NN MODE [LEVEL] | potion CLASS KIND | pose CLASS | "
-        "mp CLASS N | hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | "
+        "mp CLASS N | auto_skills | hit KIND ... [@N] | gains | end | week N D | guild N D [training] | raid N | worldboss | "
         "endless [STAGE] | idle | state",
         fight);
     installAutoFightDump();

@@ -164,8 +164,9 @@ void expectNoFightOfAFewBlows(const Fighter& hero, const Fighter& foe, fight_mod
 }
 
 // The towers' heroes meet the hero of their floor's level as the arena's copies do, picking their
-// skills less often: the hero wins, narrowly (the game's fights on floors 1, 2, 5 and 10 went its
-// way two to four times in five), and loses standing idle; their bosses and dragons are the
+// skills less often: the hero wins, narrowly (the game's fights on floors 1, 2, 5 and 10, the
+// player's fighter on the arena scenes' automatic skills, went its way 1, 5, 6 and 4 times of 8),
+// and loses standing idle; their bosses and dragons are the
 // automatic fights' bosses of their levels. No foe falls to one blow, nor a fight to a few.
 TEST_F(SideModesTableTest, TheTowersHeroesAndBossesAreFightsForTheHeroOfTheirLevel) {
     for (int floor = 1; floor <= 10; ++floor) {

@@ -3,10 +3,11 @@
 // its mirror and the mirror's pet, the mirror's casts at the hero, the slow motion of a death and
 // the pet falling at the win; the armature knight, its copy and the princess built from the
 // progress record; then the endless arena's next opponent from the server, rebuilt from its
-// stored copy.
+// stored copy. The bare fight's hero on the arena scenes' automatic skills.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <map>
 #include <string>
 
 #include "tests/support/PlayRun.h"
@@ -158,6 +159,74 @@ TEST(ArenaFightEndToEnd, TheMirrorFightsTheHeroAndTheEndlessOpponentRisesFromIts
     EXPECT_EQ((*u)["type"].asInt(), 50);
     EXPECT_NE((*u)["name"].asString().find(copyName), std::string::npos);
     EXPECT_LE((*u)["hp"].asDouble(), slots["endless_slot_hp"].asDouble());
+}
+
+// Asked, the bare fight's arena hero casts as an arena scene's automatic skills cast: its quick
+// bar's skills (an unfilled slot casting skill 0), nothing in the first 3 s, then at most one cast
+// a second and each skill no sooner than its cool time allows. Unasked it casts nothing; no fight,
+// or a fight whose hero is no arena fighter, refuses.
+TEST(ArenaFightEndToEnd, TheBareFightsArenaHeroCastsAsTheArenaScenesAutomaticSkillsDo) {
+    testing_support::TempDir dir;
+    Script s;
+    const std::vector<int> road = testing_support::addBootRoad(s);
+    const int none = s.add("fight auto_skills");
+    std::map<int, int> coolOf;  // skill -> the line reading its cool time
+    for (int skill = 0; skill < 16; ++skill)
+        coolOf[skill] = s.add("table character_01_skill " + std::to_string(skill + 1) + " 6");
+    // Unasked, then asked, each against its mirror, an even fight of some fifty seconds.
+    s.add("fight start C_HERO_PVP");
+    s.add("fight add C_MIRROR_HERO");
+    s.add("advance 20");
+    const int unasked = s.add("battle");
+    s.add("fight end");
+    s.add("advance 0.5");
+    s.add("fight start C_HERO_PVP");
+    s.add("fight add C_MIRROR_HERO");
+    const int asked = s.add("fight auto_skills");
+    s.add("advance 2.9");
+    const int early = s.add("battle");
+    constexpr double kSeconds = 30;
+    s.add("advance " + std::to_string(kSeconds - 2.9));
+    const int later = s.add("battle");
+    s.add("fight end");
+    s.add("advance 0.5");
+    s.add("fight start 10");
+    s.add("advance 0.2");
+    const int stage = s.add("fight auto_skills");
+    s.add("quit");
+    const testing_support::GameRun run = testing_support::playScript(dir, s, "--seed 7");
+    ASSERT_GT(run.replies.size(), static_cast<size_t>(stage)) << run.err;
+    for (int i : road) ASSERT_TRUE(run.replies[i]["met"].asBool()) << i;
+
+    EXPECT_FALSE(run.replies[none]["ok"].asBool()) << "no fight runs";
+    EXPECT_FALSE(run.replies[stage]["ok"].asBool()) << "the stage hero is no arena fighter";
+    ASSERT_TRUE(run.replies[asked]["ok"].asBool()) << run.replies[asked];
+    const Json::Value& slots = run.replies[asked]["slots"];
+    ASSERT_EQ(slots.size(), 3u);
+    const auto castsAt = [&](int line) {
+        for (const Json::Value& u : run.replies[line]["battle"]["units"])
+            if (u["class"].asString() == "C_HERO_PVP") return u["casts"];
+        ADD_FAILURE() << "no hero at line " << line;
+        return Json::Value();
+    };
+    EXPECT_EQ(castsAt(unasked).size(), 0u) << "unasked, the hero casts nothing: " << castsAt(unasked);
+    EXPECT_EQ(castsAt(early).size(), 0u) << "nothing before 3 s: " << castsAt(early);
+    const Json::Value cast = castsAt(later);
+    int total = 0;
+    for (const std::string& name : cast.getMemberNames()) {
+        const int skill = std::stoi(name), times = cast[name].asInt();
+        SCOPED_TRACE("skill " + name);
+        int held = 0;
+        for (const Json::Value& slot : slots) held += slot.asInt() == skill ? 1 : 0;
+        EXPECT_GT(held, 0) << "a skill of the quick bar";
+        ASSERT_TRUE(coolOf.count(skill));
+        const double cool = std::stod(run.replies[coolOf[skill]]["text"].asString());
+        EXPECT_LE(times, held * (1 + static_cast<int>((kSeconds - 3) / cool)))
+            << "its cool time of " << cool << " s kept";
+        total += times;
+    }
+    EXPECT_GT(total, 0) << "the hero cast";
+    EXPECT_LE(total, 1 + static_cast<int>(kSeconds - 3)) << "one look a second";
 }
 
 }  // namespace

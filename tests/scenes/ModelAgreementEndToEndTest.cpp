@@ -1,14 +1,19 @@
 // The fight model (tests/support/FightModel, StageFight, AutoBattleFight) beside the real game's
 // fights over a spread of the modes: story stages early and late (plain, semi-boss and boss), the
 // last week boss and guild boss at their top difficulty, an endless boss floor, a kingdom dragon,
-// two day dungeons, the first tower hero and the ranked arena at three levels. Each fight is played
+// eight day dungeons, the first tower hero and the ranked arena at three levels. Each fight is played
 // by the hero of its level in its kit, set up through the command channel: a few times on the
 // fight's automatic play (the day dungeons, which have none, by a player's hands), each in a fresh
 // game whose dice are seeded, and once standing idle. The winner agrees with the model's in every
 // run, and the runs' mean clear time, HP taken and idle-loss time agree with the model's within the
-// tolerances below. Each fight prints its row of the agreement table (fight, hero level, model /
-// game: the winner, the clear time, the HP taken, the idle-loss time) and, beside each of the
-// model's measured rates (tests/support/FightRates.h), what its runs measure of it.
+// tolerances below. The tower and the ranked arena, whose fighters fight by themselves, are played
+// several times over in one game, to the first fall: where the model calls the fight even, the
+// game's fights go both ways; else the winner agrees in every fight; and the mean time to the first
+// fall and the winner's HP left agree with the model's. Each fight prints its row of the agreement
+// table (fight, hero level, model / game: the winner, the clear time, the HP taken, the idle-loss
+// time; for the fighters, the winner or "even", the time to the first fall and the winner's HP
+// left) and, beside each of the model's measured rates (tests/support/FightRates.h), what its runs
+// measure of it.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -52,6 +57,16 @@ constexpr double kHpTolerance = 0.15;
 constexpr double kIdleTolerance = 0.30;
 // The fought runs of a fight, each in a fresh game (a clear levels the hero up).
 constexpr int kRuns = 3;
+// The fights of the tower and the ranked arena, one after another in one game (nothing there
+// levels the hero up). An even fight goes either way: this many fall all one way one time in 128
+// for a fair coin, so the game's fights of an even one go both ways.
+constexpr int kSelfFights = 8;
+// The model plays a fight of two fighters over its own dice this many times (from one seed); it
+// calls the fight even when the hero wins between a third and two thirds of them. Its means play
+// an even fight's winner as one that only just stands, where dice leave it a fifth or so.
+constexpr int kModelFights = 400;
+constexpr unsigned kModelSeed = 1;
+constexpr double kEvenLeast = 1.0 / 3, kEvenMost = 2.0 / 3;
 // The story stage's limit, and how long any other fight is followed before it counts as one
 // that does not end.
 constexpr double kStageLimit = 300, kFightLimit = 400;
@@ -68,10 +83,6 @@ struct Row {
     Mode mode;
     int a, b;  // stage type and stage; boss and difficulty; the endless or kingdom stage; the day
                // dungeon and its difficulty; the tower floor; the arena level
-    // Its agreement is held. The tower and the ranked arena are played and printed beside the
-    // model, not held yet: the arena's and the tower's fighters do not yet fight as the equals the
-    // model takes them for.
-    bool held = true;
 };
 
 const Row kSpread[] = {
@@ -93,10 +104,10 @@ const Row kSpread[] = {
     {"DayDungeon3_8", Mode::DayDungeon, 3, 8},
     {"DayDungeon0_9", Mode::DayDungeon, 0, 9},
     {"DayDungeon4_9", Mode::DayDungeon, 4, 9},
-    {"TowerHero1", Mode::Tower, 1, 0, false},
-    {"RankedArena10", Mode::Arena, 10, 0, false},
-    {"RankedArena50", Mode::Arena, 50, 0, false},
-    {"RankedArena99", Mode::Arena, 99, 0, false},
+    {"TowerHero1", Mode::Tower, 1, 0},
+    {"RankedArena10", Mode::Arena, 10, 0},
+    {"RankedArena50", Mode::Arena, 50, 0},
+    {"RankedArena99", Mode::Arena, 99, 0},
 };
 
 // The row by its name in the test's messages.
@@ -142,6 +153,10 @@ struct Played {
 
     // The share of its HP that the hits took (for a fighter that tallies none, the most it lost).
     double taken() const { return hp <= 0 ? 0 : tallied ? hits.taken() / hp : (hp - lowest) / hp; }
+    // Two fighters: one fell (`won` says whether it was the foe), and the share of its HP the other
+    // kept then.
+    bool fell = false;
+    double winnerLeft = 0;
 };
 
 double mean(const std::vector<double>& v) {
@@ -150,12 +165,43 @@ double mean(const std::vector<double>& v) {
     return v.empty() ? 0 : s / static_cast<double>(v.size());
 }
 
+// "mean (least-most)" of the runs' figures, times `scale`.
+std::string meanAndRange(const std::vector<double>& v, double scale) {
+    if (v.empty()) return "-";
+    return eng::stringFormat("%.0f (%.0f-%.0f)", scale * mean(v), scale * *std::min_element(v.begin(), v.end()),
+                             scale * *std::max_element(v.begin(), v.end()));
+}
+
+// Two fighters in the model: when each would fell the other by the means (the hero's blows and
+// skills on a foe that strikes back at a hero that cannot fall; the foe's on a hero that never
+// strikes, which takes the same: the model's fighters do not hold each other back), and what its
+// dice make of the fight: the hero's share of the wins, whether that is even, the mean time to
+// the first fall and the share of its HP the winner keeps then.
+struct SelfFight {
+    double heroFells = 0, foeFells = 0;
+    fight_model::DiceOutcome dice;
+    bool even = false, heroWins = false;
+
+    static SelfFight of(const fight_model::Fight& f, const Outcome& o) {
+        SelfFight m;
+        fight_model::Fight unfelled = f;
+        unfelled.hero.hp = INFINITY;
+        m.heroFells = fight_model::play(unfelled).timeToWin;
+        m.foeFells = o.timeToLoseIdle;
+        m.dice = fight_model::arenaDice(f, kModelFights, kModelSeed);
+        m.even = m.dice.heroWon >= kEvenLeast && m.dice.heroWon <= kEvenMost;
+        m.heroWins = m.dice.heroWon > 0.5;
+        return m;
+    }
+};
+
 class ModelAgreement : public testing_support::PlayedGameTest, public ::testing::WithParamInterface<Row> {
 protected:
     // The week boss's entries come on a Friday's week info; the arena's fights are as short as a
-    // headless game plays them.
+    // headless game plays them, and as many as a row fights.
     std::string serverSettings() const override {
-        return "{" + testing_support::middayMember(5) + ", " + testing_support::headlessFightSettings() + "}";
+        const std::string arena = GetParam().mode == Mode::Arena ? R"(, "arena": {"daily_battles": 0})" : "";
+        return "{" + testing_support::middayMember(5) + ", " + testing_support::headlessFightSettings() + arena + "}";
     }
     // The ranked arena's bot of the row's level.
     std::string serverSeed() const override {
@@ -365,20 +411,25 @@ protected:
         return s.done();
     }
 
-    // The first tower hero against the arena's own fighter, in a bare fight, or the ranked arena
-    // against the bot of the row's level, each fighter fighting by itself, to the first fall.
+    // The floor's tower hero against the arena's own fighter, or the ranked arena against the bot
+    // of the row's level, each fighter fighting by itself, to the first fall; its clock runs from
+    // the fight's start. No scene of the game starts a tower battle yet, so the tower's is a bare
+    // fight set up as a tower battle would be: the row's hero (which picks its skills itself and
+    // drinks from no stock) and the player's fighter on the arena scenes' automatic skills (a kit
+    // hero holds no potions).
     Played playSelfFighting(const Row& r) {
         Sampler s(heroClass(r));
         std::string opponent;
         if (r.mode == Mode::Tower) {
             EXPECT_TRUE(send("fight start C_HERO_PVP")["ok"].asBool());
-            EXPECT_TRUE(send("fight add C_MON_TOWER_HERO")["ok"].asBool());
+            EXPECT_TRUE(send("fight add C_MON_TOWER_HERO " + std::to_string(r.a))["ok"].asBool());
+            EXPECT_TRUE(send("fight auto_skills")["ok"].asBool());
             opponent = "C_MON_TOWER_HERO";
         } else {
-            for (const char* line :
-                 {"server send sync", "server wait 10", "server send pvp_opponent", "server wait 10"})
-                send(line);
+            for (const char* line : {"server send pvp_opponent_now", "server wait 10"}) send(line);
             EXPECT_EQ(send("arena")["arena"]["ranked_slot"].asString(), kBot);
+            send("tap_node LOBBY_SCENE_01/PopupCompetition/competition_frame/close");
+            send("advance 0.2");
             send("server send pvp_start");
             send("server wait 10");
             EXPECT_TRUE(met("run_until scene PVP_SCENE 5"));
@@ -388,25 +439,83 @@ protected:
             }
             opponent = "C_PVP_USER";
         }
-        for (double t = 0; t < kFightLimit; t += kSample) {
+        double t = 0;
+        while (t < kFightLimit) {
             send("advance " + std::to_string(kSample));
+            // The arena's clock runs from its fight's start, after its introduction.
+            if (r.mode == Mode::Tower || send("arena")["arena"]["scene"]["fight_running"].asBool()) t += kSample;
             const Json::Value battle = send("battle")["battle"];
             const Json::Value* hero = unitOf(battle, s.hero);
             const Json::Value* foe = unitOf(battle, opponent);
             if (!hero || !foe) continue;
             s.take(battle, t, kSample);
-            s.p.time = t + kSample;
+            s.p.time = t;
             const bool heroFell = (*hero)["die"].asBool(), foeFell = (*foe)["die"].asBool();
             if (heroFell || foeFell) {
+                s.p.fell = true;
                 s.p.won = foeFell && !heroFell;
+                const Json::Value& winner = s.p.won ? *hero : *foe;
+                s.p.winnerLeft = std::max(0.0, winner["hp"].asDouble()) / std::max(1.0, winner["max_hp"].asDouble());
                 break;
             }
+        }
+        // Back where the next fight starts: the bare fight ended, or the arena's result box closed
+        // on the hub.
+        if (r.mode == Mode::Tower) {
+            EXPECT_TRUE(send("fight end")["ok"].asBool());
+            send("advance 0.2");
+        } else {
+            EXPECT_TRUE(met("run_until node PVP_SCENE/PopupBattle/#3 30"));
+            send("tap_node PVP_SCENE/PopupBattle/#3", true);
+            EXPECT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
+            send("server wait 10");
         }
         return s.done();
     }
 
+    // The tower's or the arena's fights, one after another in one game, set beside the model's.
+    void fightBySelf(const Row& r, int level, const table_scales::Kit& kit, const fight_model::Fight& f,
+                     const Outcome& o) {
+        ASSERT_TRUE(bootToHub());
+        if (kit.level > 1) dressKit(kit);
+        // The arena's opponent is handed out for the totals the hero uploaded.
+        if (r.mode == Mode::Arena)
+            for (const char* line : {"server send sync", "server wait 10"}) send(line);
+        std::vector<Played> fights;
+        for (int n = 0; n < kSelfFights && !HasFailure(); ++n) fights.push_back(playSelfFighting(r));
+        EXPECT_EQ(send("progress")["progress"]["heroes"][0]["level"].asInt(), kit.level)
+            << r.name << ": the fights levelled the hero";
+        EXPECT_EQ(quit(), 0);
+
+        const SelfFight m = SelfFight::of(f, o);
+        std::vector<double> times, left;
+        int won = 0;
+        for (const Played& p : fights) {
+            times.push_back(p.time);
+            left.push_back(p.winnerLeft);
+            won += p.won ? 1 : 0;
+        }
+        std::printf(
+            "| %s | hero %d | won: %s, %.0f %% (by the means the hero fells its foe in %.0f s, the foe the hero "
+            "in %.0f s) / %d of %d | first fall: %.0f s / %s s | winner's HP left: %.0f / %s %% |\n",
+            r.name, level, m.even ? "even" : m.heroWins ? "yes" : "no", 100 * m.dice.heroWon, m.heroFells, m.foeFells,
+            won, static_cast<int>(fights.size()), m.dice.time, meanAndRange(times, 1).c_str(),
+            100 * m.dice.winnerLeft, meanAndRange(left, 100).c_str());
+
+        ASSERT_EQ(static_cast<int>(fights.size()), kSelfFights) << r.name;
+        for (const Played& p : fights)
+            EXPECT_TRUE(p.fell) << r.name << ": a fight did not end in " << kFightLimit << " s";
+        if (m.even) {
+            EXPECT_GT(won, 0) << r.name << ": an even fight the hero never won";
+            EXPECT_LT(won, kSelfFights) << r.name << ": an even fight the hero never lost";
+        } else {
+            for (const Played& p : fights) EXPECT_EQ(p.won, m.heroWins) << r.name << ": a fight";
+        }
+        EXPECT_NEAR(mean(times) / m.dice.time, 1, kTimeTolerance) << r.name << ": the time to the first fall";
+        EXPECT_NEAR(mean(left), m.dice.winnerLeft, kHpTolerance) << r.name << ": the winner's HP left";
+    }
+
     Played play(const Row& r, bool idle) {
-        if (selfFighting(r)) return playSelfFighting(r);
         return autoFight(r) ? playAuto(r, idle) : playStage(r, idle);
     }
 };
@@ -560,6 +669,11 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
     const std::optional<Outcome> model = fight ? std::optional<Outcome>(modelOutcome(r, *fight, hero)) : std::nullopt;
     const DragonLanding landing = r.mode == Mode::DayDungeon ? DragonLanding::of(r, fight->hero) : DragonLanding();
     tables.reset();
+    if (selfFighting(r)) {
+        ASSERT_TRUE(fight && model) << r.name;
+        fightBySelf(r, level, kit, *fight, *model);
+        return;
+    }
 
     // The game, each run in a fresh game whose dice its number seeds: run 0 stands idle, runs 1 to
     // kRuns fight, and a day dungeon stands idle again after them (no hero stands idle where the
@@ -567,7 +681,7 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
     std::vector<Played> stood, runs;
     const int last = r.mode == Mode::DayDungeon ? 2 * kRuns - 1 : kRuns;
     bool fresh = true;  // the game the fixture launched has played nothing yet
-    for (int run = selfFighting(r) ? 1 : 0; run <= last; ++run) {
+    for (int run = 0; run <= last; ++run) {
         if (!fresh) {
             EXPECT_EQ(relaunch(kGameSeed + run), 0);
         }
@@ -586,10 +700,6 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
         taken.push_back(p.taken());
         won += p.won ? 1 : 0;
     }
-    const auto range = [](const std::vector<double>& v, double scale) {
-        return eng::stringFormat("%.0f (%.0f-%.0f)", scale * mean(v), scale * *std::min_element(v.begin(), v.end()),
-                                 scale * *std::max_element(v.begin(), v.end()));
-    };
     std::vector<double> idleTimes;
     int fell = 0;
     for (const Played& p : stood) {
@@ -601,30 +711,26 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
                                  : fell < static_cast<int>(stood.size()) ? eng::stringFormat("falls in %d of %d", fell,
                                                                                             static_cast<int>(stood.size()))
                                  : stood.size() == 1                    ? eng::stringFormat("%.0f s", idleTimes.front())
-                                                                        : range(idleTimes, 1) + " s";
+                                                                        : meanAndRange(idleTimes, 1) + " s";
     const double hp = fight ? fight->hero.hp : 0;
     if (!model) {
         std::printf(
             "| %s | hero %d | won: - / %d of %d | clear: - / %s s | HP taken: - / %s %% | idle loss: - / %s | no model "
             "yet |\n",
-            r.name, level, won, static_cast<int>(runs.size()), range(times, 1).c_str(), range(taken, 100).c_str(),
+            r.name, level, won, static_cast<int>(runs.size()), meanAndRange(times, 1).c_str(), meanAndRange(taken, 100).c_str(),
             gameIdle.c_str());
         return;
     }
     const double modelTaken = model->damageTaken / hp;
     std::printf(
         "| %s | hero %d | won: %s / %d of %d | clear: %.0f s / %s s | HP taken: %.0f / %s %% | idle loss: %s / %s "
-        "|%s\n",
+        "|\n",
         r.name, level, model->won ? "yes" : "no", won, static_cast<int>(runs.size()), model->timeToWin,
-        range(times, 1).c_str(), 100 * modelTaken, range(taken, 100).c_str(),
-        model->lostIdle ? eng::stringFormat("%.0f s", model->timeToLoseIdle).c_str() : "stands", gameIdle.c_str(),
-        r.held ? "" : " not held yet |");
-    if (!selfFighting(r))
-        for (const Rate& rate : r.mode == Mode::DayDungeon ? dayDungeonRates(landing, *model, stood, runs)
-                                                           : measuredRates(r, *fight, *model, stood.front(), runs))
-            std::printf("|   | %s | model %.3f | measured %.3f |\n", rate.name.c_str(), rate.model, rate.measured);
-    if (!r.held) return;
-
+        meanAndRange(times, 1).c_str(), 100 * modelTaken, meanAndRange(taken, 100).c_str(),
+        model->lostIdle ? eng::stringFormat("%.0f s", model->timeToLoseIdle).c_str() : "stands", gameIdle.c_str());
+    for (const Rate& rate : r.mode == Mode::DayDungeon ? dayDungeonRates(landing, *model, stood, runs)
+                                                       : measuredRates(r, *fight, *model, stood.front(), runs))
+        std::printf("|   | %s | model %.3f | measured %.3f |\n", rate.name.c_str(), rate.model, rate.measured);
     // The winner agrees in every run; the means agree within the tolerances.
     for (const Played& p : runs) EXPECT_EQ(p.won, model->won) << r.name << ": a fought run";
     for (const Played& p : stood) EXPECT_EQ(p.won, model->lostIdle) << r.name << ": an idle run";

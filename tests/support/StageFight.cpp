@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,12 @@ constexpr double kArenaRegenBase = 0.02, kArenaRegenEvery = 6.0;
 // swings less: 0.85 against a copy's 0.915 (0.84 to 0.86 and 0.91 to 0.93 from level 3 on).
 constexpr double kArenaHeroBlows = 0.85, kArenaCopyBlows = 0.915;
 // A tower's hero picks its skills every 2.1 to 7 s where a copy picks every 0.1 to 3 s: it casts
-// a third as often and swings more (measured the same way, 40 fights on each of floors 1, 2, 5
-// and 10 against the hero of the floor's level in its kit: 0.96 to 0.98).
-constexpr double kTowerHeroBlows = 0.97;
-// And the player's fighter swings more against it, stopped by fewer casts: 0.94 to 0.96.
-constexpr double kHeroBlowsOnTowerHero = 0.95;
+// a third as often and swings more (measured on 8 fights on each of floors 1, 2, 5 and 10 against
+// the hero of the floor's level in its kit on the arena scenes' automatic skills, as the
+// model-agreement test's tower row plays it: 0.98 to 1.03).
+constexpr double kTowerHeroBlows = 1.015;
+// And the player's fighter swings more against it, stopped by fewer casts: 0.98 to 1.0.
+constexpr double kHeroBlowsOnTowerHero = 0.99;
 // The skills' damage a second, a share of the caster's magic attack before the magic defence of
 // the one struck (whatever a skill's level: the arena's casts strike with set shares of it). The
 // player's fighter has it for each of the scene's three buttons holding the skill (a new game's
@@ -635,6 +637,77 @@ Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero) {
     o.lostIdle = idle.hp <= 0 && idle.time <= kCopyLimit;
     o.timeToLoseIdle = o.lostIdle ? idle.time : kCopyLimit;
     return o;
+}
+
+namespace {
+
+// One side of an arena fight over dice.
+struct DiceSide {
+    const Fighter* me;
+    double hp, nextBlow;
+    double land, meanBlow, skills;
+};
+
+DiceSide diceSide(const Fighter& me, const Fighter& other, double start) {
+    return {&me, me.hp, me.blowsPerSecond > 0 ? start : INFINITY, landedShare(me, other, Rules::Arena),
+            plainBlow(me, other, Rules::Arena),
+            skillsPerSecondDamage(me, other)};
+}
+
+// One blow of `by` on `on`, if it lands.
+double diceBlow(const DiceSide& by, const Fighter& on, std::mt19937& dice) {
+    std::uniform_real_distribution<double> share(0, 1);
+    if (share(dice) >= by.land) return 0;
+    const Fighter& f = *by.me;
+    const double mean = (f.atkMin + f.atkMax) / 2;
+    double d = mean > 0 ? by.meanBlow * (f.atkMin + share(dice) * (f.atkMax - f.atkMin)) / mean : 0;
+    const int roll = std::uniform_int_distribution<int>(0, 999)(dice);
+    if (C_BLOW_ROLLS::critical(static_cast<float>(f.crt), static_cast<float>(on.crtDef), roll))
+        d *= C_BLOW_ROLLS::criticalFactor(static_cast<float>(f.crtDmg), static_cast<float>(on.crtDmgDef));
+    return d;
+}
+
+constexpr double kDiceStep = 0.05;
+
+}  // namespace
+
+DiceOutcome arenaDice(const Fight& fight, int fights, unsigned seed) {
+    std::mt19937 dice(seed);
+    std::uniform_real_distribution<double> share(0, 1);
+    const Fighter& hero = fight.hero;
+    const Fighter& foe = fight.legs.front().groups.front().foe;
+    DiceOutcome out;
+    for (int n = 0; n < fights; ++n) {
+        // Each swings first somewhere within its first interval.
+        std::array<DiceSide, 2> sides = {diceSide(hero, foe, share(dice) / hero.blowsPerSecond),
+                                         diceSide(foe, hero, share(dice) / foe.blowsPerSecond)};
+        double t = 0;
+        while (t < fight.limit && sides[0].hp > 0 && sides[1].hp > 0) {
+            t += kDiceStep;
+            for (size_t i = 0; i < 2; ++i) {
+                DiceSide& by = sides[i];
+                DiceSide& on = sides[1 - i];
+                on.hp -= by.skills * kDiceStep;
+                if ((by.nextBlow -= kDiceStep) <= 0) {
+                    by.nextBlow += 1 / by.me->blowsPerSecond;
+                    on.hp -= diceBlow(by, *on.me, dice);
+                }
+            }
+            for (DiceSide& s : sides)
+                if (s.hp > 0) s.hp = std::min(s.me->hp, s.hp + s.me->regenPerSecond * kDiceStep);
+        }
+        const bool heroWon = sides[1].hp <= 0 && sides[0].hp > 0;
+        const DiceSide& winner = sides[heroWon ? 0 : 1];
+        out.heroWon += heroWon ? 1 : 0;
+        out.time += t;
+        out.winnerLeft += std::max(0.0, winner.hp) / winner.me->hp;
+    }
+    if (fights > 0) {
+        out.heroWon /= fights;
+        out.time /= fights;
+        out.winnerLeft /= fights;
+    }
+    return out;
 }
 
 Fight arenaFight(const Fighter& hero, const Fighter& copy) {

@@ -47,6 +47,15 @@ Fight storyStage(int type, int stage, const Fighter& hero);
 double stageHazard(int type, int stage, const Fighter& hero);
 // An arena fight: the two fighters face each other alone, with no time limit but a long one.
 Fight arenaFight(const Fighter& hero, const Fighter& copy);
+// An arena fight over dice, `fights` times from `seed`: each fighter swings at its rate from a
+// random start, each blow landing at its share, its attack rolled evenly from its least to its
+// most and its critical rolled as the game rolls them; the skills and the regeneration come as
+// their means. What the fights came to, to each one's first fall: the share the hero won, their
+// mean time and the mean share of its HP that their winner kept.
+struct DiceOutcome {
+    double heroWon = 0, time = 0, winnerLeft = 0;
+};
+DiceOutcome arenaDice(const Fight& fight, int fights, unsigned seed);
 
 // --- The day dungeons (the day-dungeon scene): one room, the Rock Dragon of the difficulty's
 // "monster_stat" row (ten times its HP, three times its attack) and the minions its rock drops
