@@ -81,10 +81,7 @@ protected:
                 ADD_FAILURE() << "fight " << n << " did not open";
                 return rec;
             }
-            for (int i = 0; i < 3 && send("arena")["arena"]["scene"]["auto_type"].asInt() != 2; ++i) {
-                send("tap_node PVP_SCENE/ui_layer/gauge_frame/auto_button");
-                send("advance 0.2");
-            }
+            EXPECT_TRUE(autoSkills("PVP_SCENE", true));
             // The fighters as they stood last, both in the field.
             Json::Value last;
             double fought = 0;

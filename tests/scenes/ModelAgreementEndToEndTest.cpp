@@ -433,10 +433,7 @@ protected:
             send("server send pvp_start");
             send("server wait 10");
             EXPECT_TRUE(met("run_until scene PVP_SCENE 5"));
-            for (int i = 0; i < 3 && send("arena")["arena"]["scene"]["auto_type"].asInt() != 2; ++i) {
-                send("tap_node PVP_SCENE/ui_layer/gauge_frame/auto_button");
-                send("advance 0.2");
-            }
+            EXPECT_TRUE(autoSkills("PVP_SCENE", true));
             opponent = "C_PVP_USER";
         }
         double t = 0;

@@ -34,21 +34,13 @@ struct BossRun {
 class SharedBossFightEndToEnd : public testing_support::PlayedGameTest {
 protected:
     std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
-    // Steps the fight's auto button to potions and skills.
-    void autoSkills(const std::string& scene) {
-        for (int i = 0; i < 3 && send("fight state")["fight"]["auto_type"].asInt() != 2; ++i) {
-            send("tap_node " + scene + "/ui_layer/gauge_frame/auto_button");
-            send("advance 0.2");
-        }
-        EXPECT_EQ(send("fight state")["fight"]["auto_type"].asInt(), 2);
-    }
     // `fight raid N` or `fight worldboss`, played to its end (or `limit` s of game time).
     BossRun fightShared(const std::string& start, const std::string& scene, double limit = 600) {
         BossRun run;
         EXPECT_TRUE(send("fight " + start)["sent"].asBool());
         EXPECT_TRUE(send("server wait 5")["settled"].asBool());
         EXPECT_TRUE(met("run_until scene " + scene + " 10"));
-        autoSkills(scene);
+        EXPECT_TRUE(autoSkills(scene));
         std::deque<double> totals;  // the damage total at each half second
         double most = 0, since = -1, t = 0;
         for (int i = 0; i < limit * 2; ++i) {
