@@ -130,12 +130,17 @@ protected:
     }
 };
 
-TEST_P(ArenaEvenFightEndToEnd, TheHeroWinsAThirdToTwoThirdsAgainstTheBotOfItsLevelAndItsOwnCopy) {
+// The two opponents are two tests, so each level's fights run in two shards side by side.
+TEST_P(ArenaEvenFightEndToEnd, TheHeroWinsAThirdToTwoThirdsAgainstTheBotOfItsLevel) {
     dressAndUpload();
     if (HasFatalFailure()) return;
     expectEven(fightRanked(kBot), "the bot");
     EXPECT_EQ(quit(), 0);
+}
 
+TEST_P(ArenaEvenFightEndToEnd, TheHeroWinsAThirdToTwoThirdsAgainstItsOwnUploadedCopy) {
+    // The game the fixture started (beside the bot's server) plays no part here.
+    EXPECT_EQ(quit(), 0);
     // A second player in the same kit uploads its totals to a server of its own, where a bot of no
     // level keeps every other opponent away; then a hero crafted and dressed with the same dice,
     // so with the same totals, meets that copy of itself there.
