@@ -1,10 +1,10 @@
 // The ranked arena as an even fight, through the real game and its local server, on automatic
 // play: a hero in the kit of its level meets, fight after fight, the server's made-up bot of its
-// level, and then the copy another player in the same kit uploaded of itself; it wins between a
-// third and two thirds of the fights against each, and every fight ends by itself. The dice are
-// seeded (the game's seed, one opponent at a time on the server), so the fights come out the same
-// on every run. THORNWICK_STAT_FIGURES=1 prints each opponent's record and what took each side's
-// HP, source by source.
+// level and, in a test of its own, the copy another player in the same kit uploaded of itself; it
+// wins between a third and two thirds of the fights against each, and every fight ends by itself.
+// The dice are seeded (the game's seed, one opponent at a time on the server), so the fights come
+// out the same on every run. THORNWICK_STAT_FIGURES=1 prints each opponent's record and what took
+// each side's HP, source by source.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "data/generated/TableScales.h"
+#include "tests/support/BuildSpeed.h"
 #include "tests/support/KitHero.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
@@ -26,8 +27,11 @@ bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
 // Fights against each opponent: a fight goes either way (the winner keeps a sixth of its HP on
 // average), so this many keep a fair coin's share of wins inside the third to two thirds (it
-// falls outside in fewer than one run in twenty).
-constexpr int kFights = 60;
+// falls outside in fewer than one run in twenty). The sanitizer build, several times slower,
+// sizes its rounds down: its fights still end by themselves and run clean, and the share is the
+// plain build's to hold, the same code's over the same dice.
+constexpr int kFights = 60 / testing_support::kBuildSlowdown;
+constexpr bool kHoldsTheShare = testing_support::kBuildSlowdown == 1;
 // Game seconds a fight may take from its start to its end (the game's fights ran 40 to 70 s).
 constexpr double kLongestFight = 180;
 constexpr double kStep = 0.25;
@@ -125,6 +129,7 @@ protected:
                     std::printf("  %-8s %-14s %+.2f bars a fight\n", side, source.c_str(), b / std::max(1, rec.fought));
         }
         EXPECT_EQ(rec.fought, kFights) << against;
+        if (!kHoldsTheShare) return;
         EXPECT_GE(3 * rec.won, rec.fought) << "against " << against << ": won " << rec.won << " of " << rec.fought;
         EXPECT_LE(3 * rec.won, 2 * rec.fought) << "against " << against << ": won " << rec.won << " of " << rec.fought;
     }
