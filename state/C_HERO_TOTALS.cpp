@@ -1,5 +1,7 @@
 #include "state/C_HERO_TOTALS.h"
 
+#include <string_view>
+
 #include "items/RecordFormat.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -36,7 +38,8 @@ Json::Value C_HERO_TOTALS::of(const C_DATA_MANAGER& dm, int c) {
     return v;
 }
 
-bool C_HERO_TOTALS::readsKey(std::string_view key) {
+bool C_HERO_TOTALS::readsKey(const std::string& name) {
+    const std::string_view key = name;
     static constexpr std::string_view kFamilies[] = {"pet_level_", "pet_select_btn_", "skin_",
                                                      "achieve_collection_stage"};
     for (std::string_view f : kFamilies)
@@ -48,6 +51,5 @@ bool C_HERO_TOTALS::readsKey(std::string_view key) {
         const std::string_view rest = key.substr(kHero.size() + 3);
         return rest == "level" || rest.starts_with("stat_") || rest.starts_with("equip_");
     }
-    const std::string k(key);
-    return RecordFormat::isItemKey(k) || RecordFormat::isRuneKey(k);
+    return RecordFormat::isItemKey(name) || RecordFormat::isRuneKey(name);
 }

@@ -5,7 +5,7 @@
 #include <json/json.h>
 
 #include <span>
-#include <string_view>
+#include <string>
 
 class C_DATA_MANAGER;
 
@@ -22,8 +22,8 @@ public:
 
     // Every member of hero c, as a JSON object.
     static Json::Value of(const C_DATA_MANAGER& dm, int c);
-    // Whether the save member `key` is one the totals are made of: a hero's level, spent points
+    // Whether the save member `name` is one the totals are made of: a hero's level, spent points
     // or equipped slots, an item or rune record, a pet's level or pick, a skin, the guild level
     // or a collection mark.
-    static bool readsKey(std::string_view key);
+    static bool readsKey(const std::string& name);
 };

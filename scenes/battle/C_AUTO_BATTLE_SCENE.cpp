@@ -340,11 +340,8 @@ bool C_AUTO_BATTLE_SCENE::settleClear(const char* logLine) {
     unschedule(&C_AUTO_BATTLE_SCENE::checkClear);
     // The clear is decided: a late fall of the hero makes no second result.
     unschedule(&C_AUTO_BATTLE_SCENE::checkFailed);
-    unschedule(&C_AUTO_BATTLE_SCENE::driveHero);
     // A won fight drinks no potion and casts no skill while the hero poses.
-    unschedule(&C_AUTO_BATTLE_SCENE::autoPotion);
-    unschedule(&C_AUTO_BATTLE_SCENE::autoSkill);
-    m_bDriving = false;
+    standIdle();
     C_DATA_MANAGER::init()->saveDeadMonEa();
     m_bFightRunning = false;
     if (m_top.pauseButton) m_top.pauseButton->setTouchEnabled(false);

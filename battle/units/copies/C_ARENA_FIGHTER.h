@@ -112,8 +112,6 @@ public:
         int times = 0;
     };
     const std::map<std::string, LedgerLine>& hpLedger() const { return m_ledger; }
-    // The skills it cast, by skill number, and how often.
-    const std::map<int, int>& castCounts() const { return m_casts; }
     // Both as the dump shows them: "hp_by_source" ({source: {"hp", "times"}}) and "casts"
     // ({skill: times}) into `into`.
     void describeFight(Json::Value& into) const;
