@@ -68,7 +68,8 @@ public:
 
     // Reads and checks the report of a form.
     static Verdict read(const FormBody& form, const Limits& limits);
-    // The same for a record read back from storage (a stored one was checked when it came).
+    // The same for a record read back from storage, held to the bounds in force now (an older
+    // server's checks may have let it by).
     static Verdict check(const Json::Value& totals, const Limits& limits);
 
     // The combat power the game counts for these totals (its element attacks have no source: 0).

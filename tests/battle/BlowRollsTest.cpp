@@ -85,6 +85,7 @@ TEST(BlowRolls, CriticalsByRateAndByShare) {
 }
 
 TEST(BlowRolls, APlainBlowRollsBelowTheWholeGapOrTakesTheSmallAttack) {
+    eng::lockRandomSeed(1);
     struct Case {
         double small, large, lowest, highest;
     } cases[] = {{20, 30, 20, 29}, {20, 20.9, 20, 20}, {20, 20, 20, 20}, {30, 20, 30, 30}, {0, 1, 0, 0}};
@@ -111,6 +112,7 @@ TEST(BlowRolls, APlainBlowRollsBelowTheWholeGapOrTakesTheSmallAttack) {
         }
         EXPECT_TRUE(rolled) << "a gap of " << gap << " rolls above the small attack";
     }
+    eng::unlockRandomSeed();
 }
 
 // Whatever a copy, a save or a table holds, a threshold comes out inside the rolls' reach, the

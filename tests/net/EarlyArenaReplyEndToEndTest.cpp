@@ -5,24 +5,15 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <fstream>
 #include <string>
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/SavedFiles.h"
 
 namespace {
 
 using testing_support::Script;
-
-Json::Value savedFile(const testing_support::TempDir& dir) {
-    Json::Value v;
-    std::ifstream in(dir.file("game/user_data.json"));
-    Json::CharReaderBuilder b;
-    std::string errors;
-    Json::parseFromStream(b, in, &v, &errors);
-    return v;
-}
 
 TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedGoldAndDiamonds) {
     testing_support::TempDir dir;
@@ -38,7 +29,7 @@ TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedG
     const testing_support::GameRun signedIn = testing_support::playScript(dir, first, "", seed);
     ASSERT_GT(signedIn.replies.size(), static_cast<size_t>(intro)) << signedIn.err;
     ASSERT_TRUE(signedIn.replies[intro]["met"].asBool()) << signedIn.err;
-    const Json::Value before = savedFile(dir);
+    const Json::Value before = testing_support::savedJson(dir.file("game/user_data.json"));
     ASSERT_GT(before["user_number"].asInt(), 0) << "signed in";
     ASSERT_GT(before["dia"].asDouble(), 0) << "the first run's gift";
     ASSERT_GT(before["gold"].asDouble(), 0);
@@ -71,7 +62,7 @@ TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedG
     EXPECT_EQ(r[values]["values"]["dia"].asDouble(), before["dia"].asDouble());
 
     // And the file the game left at its end.
-    const Json::Value after = savedFile(dir);
+    const Json::Value after = testing_support::savedJson(dir.file("game/user_data.json"));
     EXPECT_EQ(after["gold"].asDouble(), before["gold"].asDouble());
     EXPECT_EQ(after["dia"].asDouble(), before["dia"].asDouble());
     EXPECT_EQ(after["competition_count_00"], before["competition_count_00"]);

@@ -17,6 +17,7 @@
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 #include "tests/support/RawConnection.h"
+#include "tests/support/SavedFiles.h"
 
 namespace {
 
@@ -126,10 +127,7 @@ TEST_F(LargestCopyEndToEnd, ARankedFightAgainstTheLargestCopyTheServerKeepsRunsT
     const std::string base = send("server")["server"]["base_address"].asString();
     const int port = std::atoi(base.substr(base.rfind(':') + 1).c_str());
     ASSERT_GT(port, 0) << base;
-    std::ifstream settingsFile(serverFolder() + "/settings.json");
-    std::stringstream settingsText;
-    settingsText << settingsFile.rdbuf();
-    const std::string key = parse(settingsText.str())["client_key"].asString();
+    const std::string key = testing_support::savedJson(serverFolder() + "/settings.json")["client_key"].asString();
     ASSERT_FALSE(key.empty());
 
     // The player whose copy it is: signed up, synced at the top level with a power that leaves the

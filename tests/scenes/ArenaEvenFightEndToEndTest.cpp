@@ -17,7 +17,6 @@
 
 #include "data/generated/TableScales.h"
 #include "tests/support/BuildSpeed.h"
-#include "tests/support/KitHero.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
@@ -50,11 +49,7 @@ protected:
     const table_scales::Kit& kit() const { return table_scales::kitOf(GetParam()); }
     // One bot, the hero of the kit's level, reporting the kit's power.
     std::string serverSeed() const override {
-        const std::string file = dir.file("arena_bot.json");
-        std::ofstream(file) << R"({"bots": [{"name": ")" << kBot << R"(", "level": )" << GetParam()
-                            << R"(, "power_max": )" << static_cast<long long>(testing_support::KitHero::power(kit()))
-                            << "}]}\n";
-        return file;
+        return testing_support::writeArenaBotSeed(dir.file("arena_bot.json"), kBot, GetParam());
     }
     // The headless game plays a fight's seconds in a moment, and fights as many as it likes.
     std::string serverSettings() const override {

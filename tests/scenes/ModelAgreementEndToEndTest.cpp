@@ -1,12 +1,12 @@
 // The fight model (tests/support/FightModel, StageFight, AutoBattleFight) beside the real game's
 // fights over a spread of the modes: story stages early and late (plain, semi-boss and boss), the
 // last week boss and guild boss at their top difficulty, an endless boss floor, a kingdom dragon,
-// eight day dungeons, the first tower hero and the ranked arena at three levels. Each fight is played
-// by the hero of its level in its kit, set up through the command channel: a few times on the
-// fight's automatic play (the day dungeons, which have none, by a player's hands), each in a fresh
-// game whose dice are seeded, and once standing idle. The winner agrees with the model's in every
-// run, and the runs' mean clear time, HP taken and idle-loss time agree with the model's within the
-// tolerances below. The tower and the ranked arena, whose fighters fight by themselves, are played
+// eight day dungeons, the first tower hero and the ranked arena at three levels. Each fight is
+// played by the hero of its level in its kit, set up through the command channel: a few times on
+// the fight's automatic play (the day dungeons, which have none, by a player's hands), each in a
+// fresh game whose dice are seeded, and once standing idle (a day dungeon three times). The winner
+// agrees with the model's in every run, and the runs' mean clear time, HP taken and idle-loss time
+// agree with the model's within the tolerances below. The tower and the ranked arena, whose fighters fight by themselves, are played
 // several times over in one game, to the first fall: where the model calls the fight even, the
 // game's fights go both ways; else the winner agrees in every fight; and the mean time to the first
 // fall and the winner's HP left agree with the model's. Each fight prints its row of the agreement
@@ -673,16 +673,15 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
     }
 
     // The game, each run in a fresh game whose dice its number seeds: run 0 stands idle, runs 1 to
-    // kRuns fight, and a day dungeon stands idle again after them (no hero stands idle where the
+    // kRuns fight, and a day dungeon stands idle twice more after them (no hero stands idle where the
     // fighters fight by themselves).
     std::vector<Played> stood, runs;
     const int last = r.mode == Mode::DayDungeon ? 2 * kRuns - 1 : kRuns;
-    bool fresh = true;  // the game the fixture launched has played nothing yet
     for (int run = 0; run <= last; ++run) {
-        if (!fresh) {
+        // The game the fixture launched plays run 0.
+        if (run > 0) {
             EXPECT_EQ(relaunch(kGameSeed + run), 0);
         }
-        fresh = false;
         ASSERT_TRUE(bootToHub());
         if (kit.level > 1) dressKit(kit);
         const bool idle = run == 0 || run > kRuns;

@@ -26,7 +26,6 @@ protected:
         return std::stod(send("table " + table + " " + std::to_string(row) + " " + std::to_string(column))["text"]
                              .asString());
     }
-    Json::Value tree() { return dumpTree(); }
     static std::vector<Json::Value> unitsOf(const Json::Value& t, const std::string& cls) {
         std::vector<Json::Value> out;
         for (const Json::Value& u : t["sections"]["battle"]["units"])
@@ -47,7 +46,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
     send("advance 4");
     const Json::Value gains = send("fight gains")["gains"];
     EXPECT_GE(gains["level"].asInt(), 40) << CommandSession::text(gains);
-    Json::Value t = tree();
+    Json::Value t = dumpTree();
     // Whatever stands beside the dragon goes first.
     for (int guard = 0; guard < 10; ++guard) {
         int index = 0, other = -1;
@@ -62,7 +61,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
         if (other < 0) break;
         send("fight hit touch 1e15 @" + std::to_string(other));
         send("advance 1");
-        t = tree();
+        t = dumpTree();
     }
     std::vector<Json::Value> dragon = unitsOf(t, "C_MON_WEEK_DRAGON");
     ASSERT_EQ(dragon.size(), 1u);
@@ -83,7 +82,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
     std::string seen;
     for (int i = 0; i < 240 && !(volley && shells && minions > 0); ++i) {
         send("advance 0.5");
-        t = tree();
+        t = dumpTree();
         for (const Json::Value& b : t["sections"]["battle"]["projectiles"]) {
             if (b.isNull()) continue;
             volley = volley || b["type"].asInt() == 401;
@@ -110,7 +109,7 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
         if (u["type"].asInt() >= 10 && !u["die"].asBool() && !u["dead"].asBool()) ++index;
     }
     EXPECT_EQ(send("fight hit touch 1e15 @" + std::to_string(index))["class"].asString(), "C_MON_WEEK_DRAGON");
-    t = tree();
+    t = dumpTree();
     dragon = unitsOf(t, "C_MON_WEEK_DRAGON");
     ASSERT_EQ(dragon.size(), 1u);
     EXPECT_EQ(dragon[0]["state"].asString(), "Die");
@@ -136,11 +135,11 @@ TEST_F(WeekDragonEndToEnd, TheDayDungeonsDragonHatchesMinionsAndDiesIntoTheClear
     for (int i = 0; i < 30 && !cleared; ++i) {
         send("advance 1");
         Json::Value now;
-        now["dump"] = tree();
+        now["dump"] = dumpTree();
         cleared = testing_support::popupOnStack(now, 147, "PopupClearWeekDungeon");
     }
     EXPECT_TRUE(cleared);
-    t = tree();
+    t = dumpTree();
     EXPECT_NEAR(t["sections"]["battle"]["time_scale"].asDouble(), t["sections"]["battle"]["normal_speed"].asDouble(),
                 1e-6)
         << "the normal speed after its Dead step";

@@ -515,7 +515,8 @@ CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, b
     run.hp = hero.hp;
     Fighter b = bossAtStart;
     double bossHp = b.hp;
-    // A copy boss's defences read no penetration; raid boss 3's blows read no defence at all.
+    // A copy boss's defences read no penetration; raid boss 3 takes the hero's blows with no
+    // defence at all.
     Fighter onBoss = hero;
     onBoss.pen = onBoss.penMagic = 0;
     onBoss.blowsPerSecond *= kCopyStriking;

@@ -21,18 +21,13 @@ bounds leave over theirs at their tightest: a rune or pet the tables gain refuse
 a forged copy gathers at most half again the best a hero of its level can, in any one stat.
 """
 import functools
-import struct
 
 import level
 import pay_costume_info
+from _power import single
 
 ROOM = 1.5
 POINTS_A_LEVEL = 4
-
-
-def single(x):
-    """x as the game's single-precision constant, widened."""
-    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 # stat: (its member in the copy, the level table's column or None, the stat-point slot, the point's

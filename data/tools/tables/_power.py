@@ -11,15 +11,15 @@ import struct
 import _progression as pr
 
 
-def _single(x):
+def single(x):
     """A constant the game writes in single precision, widened as it widens it."""
     return struct.unpack("f", struct.pack("f", x))[0]
 
 
-PERCENT = _single(0.01)
-ELEMENT = _single(0.2)
-SMALL = _single(0.08)   # a point's share of the percentage-point sums
-TINY = _single(0.0015)  # a point's share of instant kill and its resistance
+PERCENT = single(0.01)
+ELEMENT = single(0.2)
+SMALL = single(0.08)   # a point's share of the percentage-point sums
+TINY = single(0.0015)  # a point's share of instant kill and its resistance
 
 
 def of_totals(t):

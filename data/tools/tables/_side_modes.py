@@ -21,7 +21,8 @@ meets them all, and the model takes it to be the player who climbs there.
   points. Its purse and drops keep their tables' own growth.
 - A tower hero of level L is the arena's made-up copy of that level: the hero of that level in
   its kit, with the stat sums the game gives it, the arena's floor of accuracy and the copies'
-  quick bar (server/core/ArenaCopy.cpp makes the same from the generated header).
+  quick bar, as the player's arena fighter reads it (tower_hero below says what it leaves out and
+  why its blows always land).
 """
 import math
 

@@ -693,7 +693,7 @@ TEST_F(ArenaTotals, AStoredCopyPastTheBoundsIsNeverServed) {
     ASSERT_EQ(report(a), "ok");
     Json::Value stored = parseJson(call("get_pvp_user_info_init.php?", b.pair() + "&pvp_backup_user_num=0"));
     ASSERT_EQ(stored["hp"].asDouble(), 5200.0);
-    // What the server kept: no attack and defences at 1e15.
+    // What an older server kept: no attack and defences at 1e15.
     ctx().db->write([&] {
         auto st = ctx().db->prepare(
             "UPDATE arena_totals SET totals_json = json_set(totals_json, '$.atk_min', 0, '$.atk_max', 0, '$.atk_magic', 0, "
