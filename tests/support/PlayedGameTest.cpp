@@ -52,17 +52,27 @@ int PlayedGameTest::quit() {
     return game.waitExit();
 }
 
-bool PlayedGameTest::bootToHub() {
+::testing::AssertionResult PlayedGameTest::bootToHub() {
     Script boot;
     const auto reached = addBootRoad(boot);
     int i = 0;
+    std::string played;
     for (const std::string& line : boot.lines) {
         const Json::Value r = send(line, true);
+        played += line + " -> " + Json::FastWriter().write(r);
         for (int at : reached)
-            if (at == i && !r["met"].asBool()) return false;
+            if (at == i && !r["met"].asBool()) {
+                // The end of what they printed: the reason stands there, after the start-up lines.
+                const std::string err = game.errorOutput();
+                constexpr size_t kTail = 6000;
+                return ::testing::AssertionFailure()
+                       << "the boot road did not reach `" << line << "`; its steps and replies:\n"
+                       << played << "the end of the game's and servers' output:\n"
+                       << (err.size() > kTail ? err.substr(err.size() - kTail) : err);
+            }
         ++i;
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 int PlayedGameTest::levelTo(int level) {

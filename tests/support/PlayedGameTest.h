@@ -43,8 +43,9 @@ protected:
     bool met(const std::string& line) { return send(line)["met"].asBool(); }
     // Sends quit and waits for the start script to end; its wait status (-1 past the limit).
     int quit();
-    // Plays the boot road of a new player to the lobby; false when a step of it was not reached.
-    bool bootToHub();
+    // Plays the boot road of a new player to the lobby; a failure names the step not reached and
+    // carries what the game and its servers printed, so a boot that went wrong says why.
+    ::testing::AssertionResult bootToHub();
     // Grants the warrior the experience the level table asks for `level`; the level it then has.
     int levelTo(int level);
     // The warrior of the kit's level, its free points spread as the kit's, the kit's pieces crafted,

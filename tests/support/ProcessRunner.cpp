@@ -150,6 +150,13 @@ std::string ChildProcess::errorOutput() const {
 
 bool ChildProcess::spawn(const std::string& exe, const std::vector<std::string>& args, bool pipeInput) {
     ignoreBrokenPipes();
+    // A new child starts with nothing read: what the last one printed and nobody read (a quit's
+    // exit line, which can come in the same read as its reply) would stand before the new child's
+    // first reply, and its pipes go with it.
+    pending_.clear();
+    closeOutput();
+    if (inFd >= 0) close(inFd);
+    inFd = -1;
     int fds[2];
     if (pipe(fds) != 0) return false;
     int in[2] = {-1, -1};

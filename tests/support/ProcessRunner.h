@@ -58,7 +58,8 @@ struct ChildProcess {
     std::string start(const std::string& exe, const std::vector<std::string>& args,
                       std::chrono::milliseconds limit = scaledLimit(std::chrono::milliseconds(30000)));
     // Starts exe without waiting for output; with `pipeInput` its stdin is a pipe fed by
-    // writeLine (else it inherits ours). False when it could not be started.
+    // writeLine (else it inherits ours). False when it could not be started. A child started
+    // before is left behind with its pipes and whatever of its output was not read.
     bool spawn(const std::string& exe, const std::vector<std::string>& args, bool pipeInput = false);
     // The next line the child prints (newline included); empty at the limit or end of output.
     // What arrived of a line not finished by the limit is kept for the next call.
