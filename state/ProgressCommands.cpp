@@ -42,6 +42,8 @@ bool amount(const std::string& s, double& out) {
 Json::Value summary() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (!dm) return Json::Value();
+    // A recount that is due comes first: the heroes' powers and the totals read one count.
+    dm->recountTotalsIfDue();
     Json::Value v;
     Json::Value money;
     money["gold"] = dm->getGold();
@@ -65,7 +67,6 @@ Json::Value summary() {
     }
     v["heroes"] = heroes;
     v["hero"] = dm->getCharacterType();
-    dm->recountTotalsIfDue();
     v["hero_totals"] = C_HERO_TOTALS::of(*dm, dm->getCharacterType());
     v["kingdom_stage"] = dm->getKingdomStageNum();
     v["infinity_stage"] = dm->getStageInfinityNum();

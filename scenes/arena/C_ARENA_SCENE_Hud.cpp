@@ -199,12 +199,7 @@ void C_ARENA_SCENE::onAutoButton() {
 // --- Skills
 
 void C_ARENA_SCENE::setSkill() {
-    C_DATA_MANAGER* dm = store();
-    const int c = dm->getCharacterType();
-    m_nSkillId = {};
-    size_t n = 0;
-    for (int s = 0; s < 16 && n < 3; ++s)
-        if (dm->getSkillSelectBtn(c, s, 0)) m_nSkillId[n++] = s;
+    m_nSkillId = C_AUTO_SKILL::quickBar();
     const float W = m_pUiLayer->getContentSize().width;
     const float oy = Director::getInstance()->getVisibleOrigin().y;
     for (int k = 0; k < 3; ++k) {

@@ -31,3 +31,13 @@ int C_AUTO_SKILL::pick(C_UNIT* hero, const int ids[3], C_Button* const buttons[3
     for (int i = 0; i < 3; ++i) ready[i] = buttons[i] && buttons[i]->getOpacity() == 255;
     return pick(hero, ids, ready, pace, dt, start);
 }
+
+std::array<int, 3> C_AUTO_SKILL::quickBar() {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const int c = dm->getCharacterType();
+    std::array<int, 3> ids{};
+    size_t n = 0;
+    for (int s = 0; s < 16 && n < ids.size(); ++s)
+        if (dm->getSkillSelectBtn(c, s, 0)) ids[n++] = s;
+    return ids;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 // The automatic skill use over three skill slots, shared by the stage, the town field, the arenas
 // and the automatic fights: which slot casts on this tick, with the pacing of skills 4 and 10 and
 // the heal test of skill 3.
@@ -19,4 +21,7 @@ public:
     // full opacity (a cooling one is dimmed).
     static int pick(C_UNIT* hero, const int ids[3], C_Button* const buttons[3], float& pace, float dt, int start);
     static bool isPaced(int skill) { return skill == 4 || skill == 10; }
+    // The current hero's quick bar as the self-fighting scenes read it: the first three skills
+    // chosen for it, in skill order, 0 in a slot left empty.
+    static std::array<int, 3> quickBar();
 };

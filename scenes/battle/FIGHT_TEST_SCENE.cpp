@@ -109,12 +109,7 @@ void FIGHT_TEST_SCENE::placeHero(int code) {
 }
 
 void FIGHT_TEST_SCENE::startAutoSkills() {
-    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
-    const int c = dm->getCharacterType();
-    m_autoSkillIds = {};
-    size_t n = 0;
-    for (int s = 0; s < 16 && n < m_autoSkillIds.size(); ++s)
-        if (dm->getSkillSelectBtn(c, s, 0)) m_autoSkillIds[n++] = s;
+    m_autoSkillIds = C_AUTO_SKILL::quickBar();
     m_autoSkillCool = {};
     m_autoSkillPace = 0;
     unschedule(&FIGHT_TEST_SCENE::autoSkill);

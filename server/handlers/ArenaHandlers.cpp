@@ -612,7 +612,7 @@ ScriptReply myTotals(ScriptCall& call) {
         PlayerTotals::Limits limits;
         limits.highestLevel = storedLevel(call.ctx, INT64_MAX);
         limits.highestPower = storedPower(call.ctx, HUGE_VAL);
-        limits.account = PlayerTotals::Account{levelOf(call.ctx, un), strengthOf(call.ctx, un)};
+        limits.account = accountOf(call.ctx, un);
         const PlayerTotals::Verdict v = PlayerTotals::read(call.form, limits);
         if (!v.totals) {
             call.ctx.log("pvp_my_data_update: totals of user " + std::to_string(un) + " refused: " + v.refusal);

@@ -23,7 +23,7 @@ constexpr Default kShortest[] = {{"raid", 5},         {"worldboss", 5},     {"to
                                  {"arena_endless", 6}, {"arena_mirror", 6}, {"guild_boss", 5}};
 
 // The level table's last row: no hero grows past it.
-constexpr int64_t kHighestLevel = 99;
+constexpr int64_t kHighestLevel = table_scales::kTopLevel;
 
 // The strongest hero measured, level 99 wearing a level-52 grade-7 item of each of the eight
 // parts, counted an attack power of 1,375,111. Sixteen times that leaves room for what it did not
@@ -82,19 +82,16 @@ double storedPower(const ServerContext& ctx, double power, int heroes) {
     return std::clamp(power, 0.0, setting(ctx, "highest_power", kHighestPower) * std::max(1, heroes));
 }
 
-double strengthOf(const ServerContext& ctx, int64_t userNum) {
+PlayerTotals::Account accountOf(const ServerContext& ctx, int64_t userNum) {
     auto st = ctx.db->prepare("SELECT MAX(power_now, power_max), level FROM profile WHERE user_num = ?");
     st.bind(1, userNum);
-    if (!st.step()) return 50;
+    if (!st.step()) return {0, 50};
     // A row an older server stored past the bounds counts as the bounds.
-    return std::max(storedPower(ctx, st.f64(0)), 50.0 + 20.0 * static_cast<double>(storedLevel(ctx, st.i64(1))));
+    const int64_t level = storedLevel(ctx, st.i64(1));
+    return {level, std::max(storedPower(ctx, st.f64(0)), 50.0 + 20.0 * static_cast<double>(level))};
 }
 
-int64_t levelOf(const ServerContext& ctx, int64_t userNum) {
-    auto st = ctx.db->prepare("SELECT level FROM profile WHERE user_num = ?");
-    st.bind(1, userNum);
-    return st.step() ? storedLevel(ctx, st.i64(0)) : 0;
-}
+double strengthOf(const ServerContext& ctx, int64_t userNum) { return accountOf(ctx, userNum).strength; }
 
 double mostDamage(const ServerContext& ctx, double strength, int64_t seconds) {
     const double perSecond = std::min(setting(ctx, "damage_per_strength_second", kDamagePerStrengthSecond) * strength,

@@ -6,6 +6,8 @@
 // read from the settings' "fights" section.
 #include <cstdint>
 
+#include "server/core/PlayerTotals.h"
+
 namespace srv {
 
 struct ServerContext;
@@ -22,11 +24,12 @@ int64_t storedLevel(const ServerContext& ctx, int64_t level);
 // equipment the tables hold lends any hero. `heroes` counts the heroes a total adds up.
 double storedPower(const ServerContext& ctx, double power, int heroes = 1);
 
-// The account's strength as stored now: its best synced attack power, or what its level alone
+// The account's level and strength as stored now, from one read of its profile: the level 0
+// before it ever reported one; the strength its best synced attack power, or what its level alone
 // stands for when that is more (a sync may come before the game recounts a hero that has just grown).
+PlayerTotals::Account accountOf(const ServerContext& ctx, int64_t userNum);
+// The account's strength alone.
 double strengthOf(const ServerContext& ctx, int64_t userNum);
-// The account's level as stored now: 0 before it ever reported one.
-int64_t levelOf(const ServerContext& ctx, int64_t userNum);
 
 // The most damage a fight read as `seconds` long (whole seconds of the server's clock) may report
 // for a player whose strength was `strength` when the fight started.

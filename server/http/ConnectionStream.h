@@ -96,7 +96,8 @@ public:
     // The current request's body comes in chunks (the library reads it de-chunked, to the end).
     bool chunkedBody() const { return framing_.chunked(); }
     Phase phase() const { return look().phase; }
-    // When the current phase began: the idle wait's start, or the request's first byte.
+    // When the current phase began: the idle wait's start, the request's first byte, or the
+    // start of its closing.
     Clock::time_point phaseSince() const { return Clock::time_point(Clock::duration(phaseSince_.load())); }
 
     bool is_readable() const override;

@@ -13,6 +13,11 @@ void ConnectionTable::setBounds(size_t most, size_t perPeer, std::chrono::millis
     grace_ = std::max(std::chrono::milliseconds(0), grace);
 }
 
+std::chrono::milliseconds ConnectionTable::grace() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return grace_;
+}
+
 void ConnectionTable::setThreads(std::function<size_t()> waiting, std::function<size_t()> busy) {
     std::lock_guard<std::mutex> lock(mutex_);
     waitingClients_ = std::move(waiting);
@@ -53,7 +58,7 @@ std::optional<ConnectionTable::Victim> ConnectionTable::firstToEnd(const std::st
             if (std::find(passedOver.begin(), passedOver.end(), &e) != passedOver.end()) continue;
             const auto r = rank(look.phase, e.stream->phaseSince());
             if (!best || r < bestRank) {
-                best = Victim{&e, look};
+                best = Victim{&e, look, r.first == freshKind};
                 bestRank = r;
             }
         }
@@ -140,7 +145,6 @@ void ConnectionTable::noLongerFresh() {
 }
 
 void ConnectionTable::makeRoomLocked(size_t wanted) {
-    const auto graceStart = ConnectionStream::Clock::now() - grace_;
     while (ending_ < wanted) {
         // The clients waiting for a thread can wait the moment a fresh connection takes to send.
         const auto victim = firstToEnd(nullptr, true);
@@ -156,8 +160,7 @@ void ConnectionTable::makeRoomLocked(size_t wanted) {
             // clients waiting.
             if (endingUnkept_ > 0) return;
             if (anyFresh() || threadBetweenConnections()) return;
-        } else if (phase == ConnectionStream::Phase::Idle && victim->entry->stream->phaseSince() > graceStart &&
-                   anyKeptOrServed()) {
+        } else if (victim->fresh && anyKeptOrServed()) {
             // Only fresh ones are left to end, and clients that send hold the rest: a kept one
             // busy for a moment answering its ping is not a reason to end a client whose first
             // request is on its way. The clients waiting wait for it to send, or its grace to pass.
@@ -171,9 +174,9 @@ void ConnectionTable::makeRoomLocked(size_t wanted) {
 void ConnectionTable::endAll() {
     std::lock_guard<std::mutex> lock(mutex_);
     // Only the reading side closes: a wait for the client's bytes ends at once, and a request
-    // whose bytes were already on the socket is read, run and answered, while its reply still
-    // has somewhere to go. Asked of every connection, whatever it is doing at this moment, so no
-    // thread that just woke is cut between a look at it and its shutdown.
+    // already read is run and answered, while its reply still has somewhere to go. Asked of
+    // every connection, whatever it is doing at this moment, so no thread that just woke is cut
+    // between a look at it and its shutdown.
     for (Entry& e : entries_)
         if (!e.ending) ::shutdown(e.stream->socket(), SHUT_RD);
 }

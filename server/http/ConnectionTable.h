@@ -34,6 +34,8 @@ public:
     ConnectionTable(size_t most, size_t perPeer) : most_(most), perPeer_(perPeer) {}
 
     void setBounds(size_t most, size_t perPeer, std::chrono::milliseconds grace);
+    // A new connection's time to send before it counts as silent (what its own hook waits too).
+    std::chrono::milliseconds grace() const;
     // The server's threads: how many clients wait for one, and how many are busy. A busy thread
     // not serving a connection here has just taken a new one in, or has just let one go and takes
     // the next client waiting, so room is on its way and no kept connection has to go for it.
@@ -50,14 +52,14 @@ public:
     void makeRoom(size_t wanted);
     // A connection is fresh no more: it has sent its first request, or its grace has passed with
     // nothing sent (it is then among the first to end). Room-making that stopped short for the
-    // fresh connections (sparing the kept ones) goes on for the clients still waiting. Checked
-    // under the table's lock, so a stop made while this connection was fresh is never missed.
+    // fresh connections (sparing the kept ones) goes on for the clients still waiting.
     void noLongerFresh();
     // The server is stopping: ends every wait for a client's bytes at once, and no request
-    // begins after it. A request already read (its bytes on the socket when the stop came
-    // included) is run and answered, and a reply being written is left to go out: every write a
-    // stop leaves committed was answered, and a request it does not answer stored nothing. Each
-    // connection then ends by itself (a reply's write within a moment).
+    // begins after it. A request already read when the stop came is run and answered, and a
+    // reply being written is left to go out; one not yet read (bytes still on the socket
+    // included) is never run: every write a stop leaves committed was answered, and a request it
+    // does not answer stored nothing. Each connection then ends by itself (a reply's write within
+    // a moment).
     void endAll();
     size_t size() const;
     // Of them, those blocked on their peers now (what the next room-making may end).
@@ -74,6 +76,7 @@ private:
     struct Victim {
         Entry* entry;
         ConnectionStream::Look look;
+        bool fresh;  // it has sent nothing, within its grace
     };
     // makeRoom with the table's lock held.
     void makeRoomLocked(size_t wanted);

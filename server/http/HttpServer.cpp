@@ -27,7 +27,6 @@ const char* reasonPhrase(int status) {
 
 void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
     limits_ = limits;
-    grace_ = bounds.grace;
     table_.setBounds(bounds.threads, bounds.perPeer, bounds.grace);
     const size_t threads = bounds.threads;
     // A thread per connection, started when the connection is accepted (up to the ceiling); at
@@ -80,7 +79,7 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
     // Room-making that spared the kept connections while this one had sent nothing goes on once
     // it has sent, or once its grace has passed silent (it may then be the one to go): the
     // clients still waiting get their threads.
-    stream.onSilentPast(grace_, [this] { table_.noLongerFresh(); });
+    stream.onSilentPast(table_.grace(), [this] { table_.noLongerFresh(); });
     if (table_.enter(stream, peer)) {
         tServing = &stream;
         for (size_t served = 0; served < kRequestsPerConnection; ++served) {

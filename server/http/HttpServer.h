@@ -67,7 +67,6 @@ private:
     void refuse(ConnectionStream& stream, int status, const std::string& reason);
 
     ConnectionStream::Limits limits_;
-    std::chrono::milliseconds grace_{1000};  // a new connection's time to send, spared
     RefusalLog refusalLog_;
     ConnectionTable table_;
     std::atomic<bool> running_{true};

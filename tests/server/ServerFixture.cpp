@@ -76,19 +76,25 @@ void ServerFixture::SetUp() {
     std::istringstream in(extraSettings());
     ASSERT_TRUE(Json::parseFromStream(b, in, &extra, &errs)) << errs;
     for (const auto& k : extra.getMemberNames()) s[k] = extra[k];
-    std::string overlay = dir_->file("overlay.json");
-    std::ofstream(overlay) << Json::writeString(Json::StreamWriterBuilder(), s);
+    std::ofstream(dir_->file("overlay.json")) << Json::writeString(Json::StreamWriterBuilder(), s);
+    startServer();
+}
 
+void ServerFixture::startServer(bool keepLog) {
     srv::ServerOptions o;
     o.dataDir = dataFolder();
     o.port = 0;
-    o.settingsFile = overlay;
+    o.settingsFile = dir_->file("overlay.json");
     o.testMode = true;
     server_ = std::make_unique<srv::GameServer>(o);
-    server_->context().log = [this](const std::string& line) {
-        std::lock_guard<std::mutex> lock(logMutex_);
-        log_.push_back(line);
-    };
+    if (keepLog) {
+        server_->context().log = [this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex_);
+            log_.push_back(line);
+        };
+    } else {
+        server_->context().log = [](const std::string&) {};
+    }
     port_ = server_->start();
     ASSERT_GT(port_, 0);
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);

@@ -39,6 +39,10 @@ protected:
     // Where the server keeps its data (override for a folder on a filesystem of the test's own).
     virtual std::string dataFolder() const { return dir_->file("data"); }
 
+    // A server on the fixture's data folder and settings, started, and the client pointed at it;
+    // its log lines kept for logLines(), or dropped (a test that starts many servers in turn).
+    void startServer(bool keepLog = true);
+
     // POSTs body to base + script (a trailing "?" like the client's); nullptr on transport failure.
     httplib::Result post(const std::string& script, const std::string& body, const std::string& base = "/thornwick/");
     // POST expecting 200; returns the body.

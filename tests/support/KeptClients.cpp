@@ -4,9 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
+#include <string>
 
 #include "tests/support/RawConnection.h"
 
@@ -14,17 +12,6 @@ namespace testing_support {
 namespace {
 
 constexpr auto kGiveUp = std::chrono::seconds(5);
-
-// Whether `got` holds a whole reply (a head and its Content-Length body).
-bool whole(const std::string& got) {
-    const size_t head = got.find("\r\n\r\n");
-    if (head == std::string::npos) return false;
-    std::string lower = got.substr(0, head);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    const size_t at = lower.find("content-length:");
-    const size_t length = at == std::string::npos ? 0 : std::strtoul(lower.c_str() + at + 15, nullptr, 10);
-    return got.size() >= head + 4 + length;
-}
 
 }  // namespace
 
@@ -110,7 +97,7 @@ void KeptClients::run() {
                 continue;
             }
             c.got.append(buf, static_cast<size_t>(n));
-            if (c.state == State::Asking && whole(c.got)) {
+            if (c.state == State::Asking && replyLength(c.got) != std::string::npos) {
                 c.state = State::Waiting;
                 c.got.clear();
                 ++answers_;

@@ -1,9 +1,9 @@
 #pragma once
 // A crowd of honest clients, as a busy game server meets them: each keeps one connection and
 // pings on it at a steady beat, their pings spread evenly over the beat, from a few source
-// addresses, on one thread of their own. A connection the server ended is opened again at its client's next ping (at once
-// when a ping was under way on it), and a ping not answered within the client's read time (5 s)
-// goes again at once on a new connection.
+// addresses, on one thread of their own. A connection the server ended is opened again at its
+// client's next ping (at once when a ping was under way on it), and a ping not answered within
+// the client's read time (5 s) goes again at once on a new connection.
 #include <atomic>
 #include <chrono>
 #include <string>

@@ -48,27 +48,31 @@ ssize_t readSome(int fd, std::string& out, Clock::time_point deadline) {
     return n;
 }
 
-}  // namespace
-
-RawConnection::RawConnection(int port, const std::string& source, int receiveBytes) {
-    int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0) return;
+// A socket from `source` to 127.0.0.1:port, connected (or, non-blocking, connecting); -1 when
+// it could not be. Its port is chosen at the connect, with the whole address pair known:
+// thousands of connections from one address, in several test processes at once, would otherwise
+// run out of the ports a bind takes ahead.
+int connectFrom(int port, const std::string& source, bool nonBlocking, int receiveBytes = 0) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+    if (fd < 0) return -1;
     // Before the connect: the window the handshake offers follows it.
-    if (receiveBytes > 0) ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
-    // The port is chosen at the connect, with the whole address pair known: thousands of
-    // connections from one address, in several test processes at once, would otherwise run out
-    // of the ports a bind takes ahead.
+    if (receiveBytes > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
     const int one = 1;
-    ::setsockopt(s, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
+    ::setsockopt(fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
     sockaddr_in from = address(source, 0);
     sockaddr_in to = address("127.0.0.1", port);
-    if (::bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-        ::close(s);
-        return;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && !(nonBlocking && errno == EINPROGRESS))) {
+        ::close(fd);
+        return -1;
     }
-    fd_ = s;
+    return fd;
 }
+
+}  // namespace
+
+RawConnection::RawConnection(int port, const std::string& source, int receiveBytes)
+    : fd_(connectFrom(port, source, false, receiveBytes)) {}
 
 RawConnection::~RawConnection() { close(); }
 
@@ -101,22 +105,25 @@ bool RawConnection::send(const std::string& bytes) {
     return fd_ >= 0;
 }
 
+size_t replyLength(const std::string& bytes) {
+    const size_t head = bytes.find("\r\n\r\n");
+    if (head == std::string::npos) return std::string::npos;
+    size_t length = 0;
+    // Header names are matched without regard to case, as HTTP has them.
+    std::string lower = bytes.substr(0, head);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t at = lower.find("\r\ncontent-length:");
+    if (at != std::string::npos) length = std::strtoul(lower.c_str() + at + 17, nullptr, 10);
+    return bytes.size() >= head + 4 + length ? head + 4 + length : std::string::npos;
+}
+
 std::string RawConnection::readReply(int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        size_t head = pending_.find("\r\n\r\n");
-        if (head != std::string::npos) {
-            size_t length = 0;
-            // Header names are matched without regard to case, as HTTP has them.
-            std::string lower = pending_.substr(0, head);
-            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            size_t at = lower.find("\r\ncontent-length:");
-            if (at != std::string::npos) length = std::strtoul(lower.c_str() + at + 17, nullptr, 10);
-            if (pending_.size() >= head + 4 + length) {
-                std::string reply = pending_.substr(0, head + 4 + length);
-                pending_.erase(0, head + 4 + length);
-                return reply;
-            }
+        if (const size_t length = replyLength(pending_); length != std::string::npos) {
+            std::string reply = pending_.substr(0, length);
+            pending_.erase(0, length);
+            return reply;
         }
         if (fd_ < 0 || readSome(fd_, pending_, deadline) <= 0) return "";
     }
@@ -143,20 +150,7 @@ int replyStatus(const std::string& reply) {
     return std::atoi(reply.c_str() + 9);
 }
 
-int startConnect(int port, const std::string& source) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    const int one = 1;
-    ::setsockopt(fd, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &one, sizeof one);
-    sockaddr_in from = address(source, 0);
-    sockaddr_in to = address("127.0.0.1", port);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 && errno != EINPROGRESS)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+int startConnect(int port, const std::string& source) { return connectFrom(port, source, true); }
 
 std::vector<std::string> loopbackSources(int first, int count) {
     std::vector<std::string> sources;

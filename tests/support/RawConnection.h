@@ -37,6 +37,10 @@ private:
     std::string pending_;  // bytes read past the last reply
 };
 
+// The length of the whole reply that `bytes` begins with (status line, headers and a
+// Content-Length body), or npos while it is not whole yet.
+size_t replyLength(const std::string& bytes);
+
 // "POST path HTTP/1.1" with a Host, the extra header lines given (each ending in "\r\n") and the
 // body with its Content-Length.
 std::string postRequest(const std::string& path, const std::string& body = "", const std::string& headers = "");

@@ -12,14 +12,15 @@ to a heal (0.0198 reads 1.98 %).
 0.0002 a level (0.02 % at level 1, 1.98 % at 99) keeps the arena heal at 2.02 % to 3.98 % of max
 HP a tick and the stage hero's at 2.00 % to 2.20 %, a little more with each level. The gear stays
 of the same size: a ring's option at most 0.75 % to 1.5 % (2.7 % enhanced to +20), a rune's option
-0.2 % to 2 %, collection 16's five marks together 0.8 %. A level-99 hero with the best of all of
-them heals 9.5 % of the bar an arena tick; stat points add 0.15 % each on top.
+0.2 % to 2 %, collection 16's five marks together 0.8 %; stat points add 0.15 % each on top.
 
-Every fighter that reads the rate adds it as it stands, but the stage hero adds a tenth of it: on
-this scale the stat lifts a stage heal by at most about 0.8 % of the bar. That reading is left as
-it is: a rate ten times larger, to count as much there, would heal an arena fighter a fifth to the
-whole of its bar a tick, the fault this scale ends. The arena opponents' summoned copies read the
-copy's "hp_res" as this fraction too; the server's bots and tower heroes carry none (0).
+The arena fighters add the rate under one cap (ARENA_CAP), the player's own hero, the copies, the
+server's bots and the tower's heroes alike, so none heals more than 7 % of the bar an arena tick;
+the stage hero adds a tenth of it: on this scale the stat lifts a stage heal by at most about 0.8 %
+of the bar. That reading is left as it is: a rate ten times larger, to count as much there, would
+heal a hero a fifth to the whole of its bar a tick, the fault this scale ends. The arena opponents'
+copies read the copy's "hp_res" as this fraction too; the server's bots and the tower's heroes
+carry the rate of the kit of their level, under the cap.
 """
 
 PER_LEVEL = 0.0002

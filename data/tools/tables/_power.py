@@ -38,7 +38,8 @@ def kit_totals(k):
     t = dict(pr.totals(k))
     items = pr.item_stats(k)
     p = k["points"]
-    t["pen_magic"] = 150.0 + 0.5 * k["level"] + items.get(7, 0.0) + p[3] * SMALL
+    # The level table's column 8 (the crit damage), as the game's magic penetration reads it.
+    t["pen_magic"] = pr.level_crit_damage(k["level"]) + items.get(7, 0.0) + p[3] * SMALL
     t["die"] = items.get(9, 0.0) + p[4] * TINY
     t["die_def"] = p[5] * TINY
     return t

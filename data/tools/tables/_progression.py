@@ -166,8 +166,13 @@ def stage_level(t, n):
     return hero_level(t, n)
 
 
+def drop_row_at(lv):
+    """The drop row of monster or hero level lv: half of it, up to the drops' clamp."""
+    return min(DROP_TOP, (lv + 1) // 2)
+
+
 def drop_row(t, n):
-    return min(DROP_TOP, (stage_level(t, n) + 1) // 2)
+    return drop_row_at(stage_level(t, n))
 
 
 # --- the kit of a hero level
@@ -295,6 +300,12 @@ def hero_base_hp(lv):
     return 10 * round(LEVEL_HP * _growth.growth(lv) / 10)
 
 
+def level_crit_damage(lv):
+    """The level table's column 8, the crit damage of level lv, which the hero's magic penetration
+    reads as well."""
+    return 150.0 + 0.5 * lv
+
+
 def level_attack(stat, lv):
     """A level table attack column (whole numbers)."""
     return int(round(LEVEL_ATTACK[stat] * _growth.growth(lv)))
@@ -350,7 +361,7 @@ def totals(k):
         "def": sc.hero("def", lv) + i(11) + p[1] * 0.08,
         "def_magic": sc.hero("magic_def", lv) + i(12) + p[4] * 0.08,
         "crt": sc.hero("crit", lv) + i(4) + p[5] * 0.08,
-        "crt_dmg": 150.0 + 0.5 * lv + i(5) + p[0] * 0.08,
+        "crt_dmg": level_crit_damage(lv) + i(5) + p[0] * 0.08,
         "pen": 1.0 + 0.05 * lv + i(6) + p[0] * 0.08,
         "acc": 80 + lv + i(8) + p[2] * 0.1,
         "dod": 2.0 + 0.05 * lv + i(13) + p[2] * 0.1,

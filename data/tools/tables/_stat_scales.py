@@ -23,9 +23,8 @@ What the numbers below hold, level L of the hero or of the monster:
   the experience of bosses and stage objects).
 - Every other holder reads the same scale by level: bosses and the tower's heroes, so a hero meets
   a fighter of its level on one footing whichever mode it is. The server's arena bots
-  (server/core/ArenaCopy.cpp) too, but for accuracy 90 + 0.55 L and penetration 1 + 0.45 L: an
-  arena blow lands at least for a fifth of the rolls and keeps at least a tenth, floors that stop
-  those stats counting 20 and 10 points sooner.
+  (server/core/ArenaCopy.cpp) too, but for an accuracy of at least 83 + 0.55 L (ARENA below),
+  which counts at the lowest levels only.
 
 The gear's share is what is left under the limits once the sources the game's rules fix are counted
 at their most: four stat points a level (0.08 of defence, magic defence or crit each, 0.1 of

@@ -59,7 +59,7 @@ def dungeon_rows(dungeon):
         row[42] = 5 * d
         row[43] = 3 * d
         row[44] = d + 1
-        row[46] = min(pr.DROP_TOP, (lv + 1) // 2)
+        row[46] = pr.drop_row_at(lv)
         row[50] = int(round(_power.of_level(lv)))
         out.append(row)
     return out

@@ -21,7 +21,7 @@ def rows():
         out.append([lv, "lv%d" % lv, need, total,
                     _progression.level_attack("atk_min", lv), _progression.level_attack("atk_max", lv),
                     _progression.level_attack("atk_magic", lv),
-                    _stat_scales.hero("crit", lv), 150.0 + 0.5 * lv, 1.0 + 0.05 * lv, 0,
+                    _stat_scales.hero("crit", lv), _progression.level_crit_damage(lv), 1.0 + 0.05 * lv, 0,
                     80 + lv, 0, _progression.hero_base_hp(lv), _stat_scales.hero("def", lv), _stat_scales.hero("magic_def", lv),
                     2.0 + 0.05 * lv, 1.0 + 0.03 * lv, 1.0 + 0.03 * lv, round(_hp_regen.PER_LEVEL * lv, 6), 0,
                     1.0 + 0.04 * lv])

@@ -27,19 +27,6 @@ protected:
         std::atomic<int64_t> sent{0}, answered{0};
     };
 
-    // A new server on the same data folder and settings, in place of the one stopped.
-    void startAgain() {
-        srv::ServerOptions o;
-        o.dataDir = dataFolder();
-        o.port = 0;
-        o.settingsFile = dir_->file("overlay.json");
-        o.testMode = true;
-        server_ = std::make_unique<srv::GameServer>(o);
-        server_->context().log = [](const std::string&) {};
-        port_ = server_->start();
-        ASSERT_GT(port_, 0);
-    }
-
     // One client's syncs, each with the next experience, until one goes unanswered (the stop).
     void run(Client& c, const std::atomic<bool>& stopped) {
         const int limitMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
@@ -86,7 +73,7 @@ TEST_F(StopUnderLoad, EveryWriteStoredWasAnsweredAndNoneUnansweredWasStored) {
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         if (round > 0) {
-            ASSERT_NO_FATAL_FAILURE(startAgain());
+            ASSERT_NO_FATAL_FAILURE(startServer(false));
         }
         std::atomic<bool> stopped{false};
         std::vector<std::thread> threads;
