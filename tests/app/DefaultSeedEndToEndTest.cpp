@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <fstream>
 #include <string>
 
 #include "data/generated/TableScales.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
 namespace {
@@ -36,9 +36,7 @@ protected:
     }
     // The boss the default seed gives a raid (0..2) or the world boss (-1).
     static double seededHp(int raid) {
-        std::ifstream in(testing_support::sourceDir() + "/data/generated/server_seed.json");
-        Json::Value seed;
-        Json::Reader().parse(in, seed);
+        const Json::Value& seed = testing_support::defaultServerSeed();
         const Json::Value& bosses = raid < 0 ? seed["bosses"]["worldboss"] : seed["bosses"]["raid"];
         for (const Json::Value& b : bosses)
             if (raid < 0 || b["raid_type"].asInt() == raid + 1) return b["hp_max"].asDouble();

@@ -12,9 +12,10 @@
 
 #include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
-#include "server/core/ArenaCopy.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/support/ArenaBot.h"
 #include "tests/support/StageFight.h"
+#include "tests/support/StatFigures.h"
 
 namespace items_test {
 namespace {
@@ -30,7 +31,6 @@ protected:
             it = m_heroes.emplace(level, fight_model::heroOf(testing_support::KitHero::dress(table_scales::kitOf(level)))).first;
         return it->second;
     }
-    static bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
     std::map<int, Fighter> m_heroes;
 };
@@ -64,7 +64,7 @@ TEST_F(ProgressionTableTest, EveryStoryStageIsWonByItsHeroInItsKitAndItsBossStag
             const fight_model::Fight f = fight_model::storyStage(t, n, hero);
             const fight_model::Outcome o = fight_model::play(f);
             const std::string stage = eng::stringFormat("stage %d-%d (hero level %d)", t, n, level);
-            if (figures())
+            if (testing_support::statFigures())
                 std::printf("stage %d-%d hero %d: cleared %d in %.1f s, HP taken %.0f %% (blows %.0f, skills %.0f, hazards %.0f), "
                             "idle lost %d at %.1f s\n",
                             t, n, level, o.won, o.timeToWin, 100 * o.damageTaken / hero.hp, 100 * o.fromBlows / hero.hp,
@@ -96,10 +96,7 @@ TEST_F(ProgressionTableTest, EveryStoryStageIsWonByItsHeroInItsKitAndItsBossStag
 // which lasts.
 TEST_F(ProgressionTableTest, TheArenaBotOfTheHerosLevelIsAnEvenFightLostStandingIdleThatLasts) {
     for (int level = 1; level <= table_scales::kTopLevel; ++level) {
-        srv::CopySource src;
-        src.level = level;
-        src.powerMax = src.powerNow = 400.0 * level;
-        const Fighter bot = fight_model::arenaCopy(srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src)));
+        const Fighter bot = fight_model::arenaBot(level);
         const Fighter hero = fight_model::arenaHero(testing_support::KitHero::dress(table_scales::kitOf(level)));
         SCOPED_TRACE("hero level " + std::to_string(level));
         // What each needs to fell the other, fighting alone.
@@ -107,7 +104,7 @@ TEST_F(ProgressionTableTest, TheArenaBotOfTheHerosLevelIsAnEvenFightLostStanding
         const double heroTime = bot.hp / (fight_model::damagePerSecond(hero, bot, arena) - bot.regenPerSecond);
         const double botTime = hero.hp / (fight_model::damagePerSecond(bot, hero, arena) - hero.regenPerSecond);
         const fight_model::Outcome o = fight_model::play(fight_model::arenaFight(hero, bot));
-        if (figures())
+        if (testing_support::statFigures())
             std::printf("ARENA L%d hero fells the bot in %.1f s, the bot the hero in %.1f s; idle lost %d at %.1f s\n",
                         level, heroTime, botTime, o.lostIdle, o.timeToLoseIdle);
         EXPECT_GT(heroTime, 0) << "the hero's blows never outpace the bot's regeneration";

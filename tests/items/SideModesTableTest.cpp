@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,9 +21,10 @@
 #include "server/core/ArenaCopy.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/AutoBattleFight.h"
-#include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
 #include "tests/support/SharedBossFights.h"
 #include "tests/support/StageFight.h"
+#include "tests/support/StatFigures.h"
 
 namespace items_test {
 namespace {
@@ -57,7 +57,6 @@ protected:
     // The hero on a player's hands in the battles without automatic play (the day dungeons): as
     // a story stage's automatic play fights.
     const Fighter& handHero(int level) { return cached(m_hand, level, Kind::Hand); }
-    static bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
     // The fight won within the limit with HP to spare.
     static void expectWon(const Outcome& o, const Fighter& hero, const std::string& what) {
@@ -66,7 +65,7 @@ protected:
             << hero.hp;
     }
     static void print(const std::string& what, int level, const Outcome& o, const Fighter& hero) {
-        if (figures())
+        if (testing_support::statFigures())
             std::printf("%s (level %d, hero %d): won %d in %.1f s, HP taken %.0f %%, idle lost %d at %.1f s\n",
                         what.c_str(), level, heroLevel(level), o.won, o.timeToWin, 100 * (hero.hp - o.hpLeft) / hero.hp,
                         o.lostIdle, o.timeToLoseIdle);
@@ -224,9 +223,8 @@ TEST_F(SideModesTableTest, EveryDayDungeonAtEveryDifficultyIsAFightForTheHeroOfI
 // counts for the kit of its level, so a player in its level's kit is nearest to the bots of its own
 // level when the ranked arena draws an opponent by strength (five at each level: the draw's pool).
 TEST_F(SideModesTableTest, TheDefaultSeedsBotsReportThePowerOfTheKitOfTheirLevel) {
-    std::ifstream in(testing_support::sourceDir() + "/data/generated/server_seed.json");
-    Json::Value seed;
-    ASSERT_TRUE(Json::Reader().parse(in, seed));
+    const Json::Value& seed = testing_support::defaultServerSeed();
+    ASSERT_TRUE(seed.isObject());
     std::map<int, std::vector<double>> powers;
     for (const Json::Value& b : seed["bots"]) powers[b["level"].asInt()].push_back(b["power_max"].asDouble());
     ASSERT_EQ(powers.size(), static_cast<size_t>(table_scales::kTopLevel));
@@ -249,9 +247,8 @@ TEST_F(SideModesTableTest, TheDefaultSeedsBotsReportThePowerOfTheKitOfTheirLevel
 // No boss falls to one blow, and none but raid boss 2 (sized to fall before its first buff, which
 // calls the hero's double) in fewer than kBossBlows.
 TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHeroOfTheLevelTheyAsk) {
-    std::ifstream in(testing_support::sourceDir() + "/data/generated/server_seed.json");
-    Json::Value seed;
-    ASSERT_TRUE(Json::Reader().parse(in, seed));
+    const Json::Value& seed = testing_support::defaultServerSeed();
+    ASSERT_TRUE(seed.isObject());
     std::map<int, const Json::Value*> records;
     for (const Json::Value& r : seed["bosses"]["raid"]) {
         const int type = r["raid_type"].asInt();
@@ -282,7 +279,7 @@ TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHero
         Fighter striker = hero;
         striker.pen = 0;
         const Fighter boss = fight_model::copyBoss(b.boss, record);
-        if (figures()) {
+        if (testing_support::statFigures()) {
             Fighter held = striker;
             held.penMagic = 0;
             std::printf("  hero dps %.0f (blows %.0f skills %.0f), boss blow %.0f lands %.2f, hero hp %.0f regen %.0f/s\n",

@@ -16,12 +16,13 @@
 #include "data/generated/TableScales.h"
 #include "engine/core/Random.h"
 #include "engine/core/Log.h"
-#include "server/core/ArenaCopy.h"
 #include "server/core/PlayerTotals.h"
 #include "state/C_HERO_TOTALS.h"
 #include "tests/items/ItemsFixture.h"
+#include "tests/support/ArenaBot.h"
 #include "tests/support/KitHero.h"
 #include "tests/support/StageFight.h"
+#include "tests/support/StatFigures.h"
 
 namespace items_test {
 namespace {
@@ -126,12 +127,7 @@ protected:
     // boss does: 20 times the HP).
     static Foe monster(int level) { return fight_model::stageMonster(level, 0); }
     // The arena bot of the level, as the server makes one for an opponent list.
-    static Foe bot(int level) {
-        srv::CopySource src;
-        src.level = level;
-        src.powerMax = src.powerNow = 400.0 * level;
-        return fight_model::arenaCopy(srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src)));
-    }
+    static Foe bot(int level) { return fight_model::arenaBot(level); }
 
     // A stage whose waves are of monster level `level`, to name in the messages.
     std::string stageOf(int level) {
@@ -219,7 +215,7 @@ TEST_F(StatScalesTableTest, TheKitOfTheHerosLevelKeepsAFightAFight) {
         wear(levelSet(level));
         const Hero h = hero();
         const Foe mon = monster(level), arena = bot(level);
-        if (std::getenv("THORNWICK_STAT_FIGURES"))
+        if (testing_support::statFigures())
             std::printf("level %2d: def %.2f mdef %.2f dod %.2f crt %.2f res %.2f pen %.2f acc %.2f atk %.0f crtdmg %.1f"
                         " | monster hp %.0f def %.1f crtdmgdef %.1f\n",
                         level, h.def, h.defMagic, h.dod, h.crt, h.resistance, h.pen, h.acc, h.atkMax, h.crtDmg, mon.hp,
@@ -263,7 +259,7 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingStopsShortOfEveryLimit) {
             wear(bestSet(c.stat));
             const Hero h = hero();
             const Foe mon = monster(level), arena = bot(level);
-            if (std::getenv("THORNWICK_STAT_FIGURES"))
+            if (testing_support::statFigures())
                 std::printf("best %-18s level %2d: %7.2f  (monster pen %.2f mpen %.2f acc %.2f crtdef %.0f; bot pen %.2f acc %.2f)\n",
                             c.name, level, c.stat(h), mon.pen, mon.penMagic, mon.acc, mon.crtDef, arena.pen, arena.acc);
             // Every limit is a roll or a cut that the next point no longer moves.
@@ -346,7 +342,7 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingAtALevelStaysUnderTheArenasBoundO
             atk = std::max(atk, dm->getATK_Max(0));
             magic = std::max(magic, dm->getMAGIC(0));
         }
-        if (std::getenv("THORNWICK_STAT_FIGURES"))
+        if (testing_support::statFigures())
             std::printf("level %2d: best of everything power %.0f (%.2f of the bound), HP %.0f (%.2f), attack %.0f (%.2f), "
                         "magic %.0f (%.2f)\n",
                         level, power, power / b.power, hp, hp / b.hp, atk, atk / b.atkMax, magic, magic / b.atkMagic);
@@ -405,7 +401,7 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingInEachTotalIsTheGeneratedOneAndPa
             EXPECT_NEAR(report[t.member].asDouble(), best, 1e-6 * std::max(1.0, best));
             EXPECT_DOUBLE_EQ(srv::PlayerTotals::mostOf(srv::PlayerTotals::boundAt(level), t.member),
                              table_scales::kCopyRoom * best);
-            if (std::getenv("THORNWICK_STAT_FIGURES") && (level == 1 || level == 50 || level == 99))
+            if (testing_support::statFigures() && (level == 1 || level == 50 || level == 99))
                 std::printf("best %-11s level %2d: %10.4f, bound %10.4f\n", t.member, level, best,
                             best * table_scales::kCopyRoom);
             for (const char* none : {"mp", "mp_res", "weight"}) EXPECT_EQ(report[none].asDouble(), 0) << none;

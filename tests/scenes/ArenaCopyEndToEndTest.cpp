@@ -18,6 +18,7 @@
 #include "tests/support/PlayedGameTest.h"
 #include "tests/support/RawConnection.h"
 #include "tests/support/SavedFiles.h"
+#include "tests/support/StatFigures.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(LargestCopyEndToEnd, ARankedFightAgainstTheLargestCopyTheServerKeepsRunsT
         ended = f["hero"]["die"].asBool() || f["opponent"]["die"].asBool() || f["result_open"].asBool();
         if (f["fight_running"].asBool()) fought += 0.25;
     }
-    if (std::getenv("THORNWICK_STAT_FIGURES"))
+    if (testing_support::statFigures())
         std::printf("the largest copy (HP %.0f, dodge %.1f, defence %.1f) against the best kit: over in %.1f s\n",
                     largest["hp"].asDouble(), largest["dod"].asDouble(), largest["def"].asDouble(), fought);
     EXPECT_TRUE(ended) << "the fight runs to its end";

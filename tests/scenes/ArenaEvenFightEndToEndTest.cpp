@@ -19,10 +19,10 @@
 #include "tests/support/BuildSpeed.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
+#include "tests/support/StatFigures.h"
 
 namespace {
 
-bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
 // Fights against each opponent: a fight goes either way (the winner keeps a sixth of its HP on
 // average), so this many keep a fair coin's share of wins inside the third to two thirds (it
@@ -69,18 +69,12 @@ protected:
     Record fightRanked(const std::string& name) {
         Record rec;
         for (int n = 0; n < kFights; ++n) {
-            send("server send pvp_opponent_now");
-            send("server wait 10");
-            EXPECT_EQ(send("arena")["arena"]["ranked_slot"].asString(), name);
-            send("tap_node LOBBY_SCENE_01/PopupCompetition/competition_frame/close");
-            send("advance 0.2");
-            send("server send pvp_start");
-            send("server wait 10");
-            if (!met("run_until scene PVP_SCENE 5")) {
+            const std::string opponent = startRankedFight();
+            if (opponent.empty()) {
                 ADD_FAILURE() << "fight " << n << " did not open";
                 return rec;
             }
-            EXPECT_TRUE(autoSkills("PVP_SCENE", true));
+            EXPECT_EQ(opponent, name);
             // The fighters as they stood last, both in the field.
             Json::Value last;
             double fought = 0;
@@ -101,22 +95,16 @@ protected:
                 for (const std::string& source : u["hp_by_source"].getMemberNames())
                     (*bars)[source] += u["hp_by_source"][source]["hp"].asDouble() / u["max_hp"].asDouble();
             }
-            if (!met("run_until node PVP_SCENE/PopupBattle/#3 30")) {
-                ADD_FAILURE() << "fight " << n << " shows no result box";
+            if (!leaveRankedFight()) {
+                ADD_FAILURE() << "fight " << n << " did not leave its result box for the hub";
                 return rec;
             }
-            send("tap_node PVP_SCENE/PopupBattle/#3", true);
-            if (!met("run_until scene LOBBY_SCENE_01 10")) {
-                ADD_FAILURE() << "fight " << n << " did not leave for the hub";
-                return rec;
-            }
-            send("server wait 10");
         }
         return rec;
     }
 
     void expectEven(const Record& rec, const std::string& against) {
-        if (figures()) {
+        if (testing_support::statFigures()) {
             std::printf("level %d against %s: won %d of %d, %.1f s a fight\n", GetParam(), against.c_str(), rec.won,
                         rec.fought, rec.seconds / std::max(1, rec.fought));
             for (const auto& [side, bars] : {std::pair{"hero", &rec.heroBars}, std::pair{"opponent", &rec.opponentBars}})

@@ -28,8 +28,8 @@
 
 #include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
-#include "server/core/ArenaCopy.h"
 #include "state/C_DATA_MANAGER.h"
+#include "tests/support/ArenaBot.h"
 #include "tests/support/AutoBattleFight.h"
 #include "tests/support/FightModel.h"
 #include "tests/support/FightRates.h"
@@ -144,15 +144,14 @@ struct Hits {
 struct Played {
     bool won = false;  // fought: cleared; idle: the hero fell
     double time = 0;   // fought: when it was cleared (or lost); idle: when the hero fell, or how long it stood
-    double hp = 0, lowest = -1;  // the hero's HP, and the least it held
-    bool tallied = false;        // the hero tallies its hits (the arena's fighter does not)
+    double hp = 0;               // the hero's HP
     Hits hits;                   // what reached it (idle: from the moment it stood)
     // The time a foe stood within a blow of the hero, and the mean count of those foes then; when
     // the first blow reached it (on the run's clock).
     double engaged = 0, crowd = 0, contact = -1;
 
     // The share of its HP that the hits took (for a fighter that tallies none, the most it lost).
-    double taken() const { return hp <= 0 ? 0 : tallied ? hits.taken() / hp : (hp - lowest) / hp; }
+    double taken() const { return hp <= 0 ? 0 : hits.taken() / hp; }
     // Two fighters: one fell (`won` says whether it was the foe), and the share of its HP the other
     // kept then.
     bool fell = false;
@@ -225,8 +224,8 @@ protected:
         }
         return 1;
     }
-    // The fight in the model and what it says (nothing for a fight the model has no piece for).
-    static std::optional<fight_model::Fight> modelFight(const Row& r, const testing_support::HeroTotals& h) {
+    // The fight in the model.
+    static fight_model::Fight modelFight(const Row& r, const testing_support::HeroTotals& h) {
         switch (r.mode) {
             case Mode::Story: return fight_model::storyStage(r.a, r.b, fight_model::heroOf(h));
             case Mode::Week: return fight_model::weekBoss(r.a, r.b, fight_model::autoHero(h));
@@ -234,16 +233,10 @@ protected:
             case Mode::Endless: return fight_model::endlessFloor(r.a, fight_model::autoHero(h));
             case Mode::Kingdom: return fight_model::kingdomStage(r.a, fight_model::autoHero(h));
             case Mode::Tower: return fight_model::towerHero(r.a, fight_model::arenaHero(h));
-            case Mode::Arena: {
-                srv::CopySource src;
-                src.level = r.a;
-                src.powerMax = src.powerNow = 400.0 * r.a;
-                const Fighter bot = fight_model::arenaCopy(srv::ArenaCopy::sanitize(srv::ArenaCopy::synthesize(src)));
-                return fight_model::arenaFight(fight_model::arenaHero(h), bot);
-            }
+            case Mode::Arena: return fight_model::arenaFight(fight_model::arenaHero(h), fight_model::arenaBot(r.a));
             case Mode::DayDungeon: return fight_model::dayDungeon(r.a, r.b, fight_model::heroOf(h));
         }
-        return std::nullopt;
+        return {};  // every mode returns above
     }
     static Outcome modelOutcome(const Row& r, const fight_model::Fight& f, const testing_support::HeroTotals& h) {
         if (r.mode == Mode::DayDungeon) return fight_model::playDayDungeon(r.a, r.b, fight_model::heroOf(h));
@@ -278,9 +271,6 @@ protected:
             const Json::Value* h = unitOf(battle, hero);
             if (!h) return;
             p.hp = (*h)["max_hp"].asDouble();
-            const double left = std::max(0.0, (*h)["hp"].asDouble());
-            p.lowest = p.lowest < 0 ? left : std::min(p.lowest, left);
-            p.tallied = h->isMember("hits_taken");
             p.hits = Hits::of((*h)["hits_taken"]).since(base);
             if (p.contact < 0 && p.hits.blows > 0) p.contact = std::max(0.0, now - dt);
             const double hx = (*h)["position"][0].asDouble();
@@ -426,14 +416,7 @@ protected:
             EXPECT_TRUE(send("fight auto_skills")["ok"].asBool());
             opponent = "C_MON_TOWER_HERO";
         } else {
-            for (const char* line : {"server send pvp_opponent_now", "server wait 10"}) send(line);
-            EXPECT_EQ(send("arena")["arena"]["ranked_slot"].asString(), kBot);
-            send("tap_node LOBBY_SCENE_01/PopupCompetition/competition_frame/close");
-            send("advance 0.2");
-            send("server send pvp_start");
-            send("server wait 10");
-            EXPECT_TRUE(met("run_until scene PVP_SCENE 5"));
-            EXPECT_TRUE(autoSkills("PVP_SCENE", true));
+            EXPECT_EQ(startRankedFight(), kBot);
             opponent = "C_PVP_USER";
         }
         double t = 0;
@@ -462,10 +445,7 @@ protected:
             EXPECT_TRUE(send("fight end")["ok"].asBool());
             send("advance 0.2");
         } else {
-            EXPECT_TRUE(met("run_until node PVP_SCENE/PopupBattle/#3 30"));
-            send("tap_node PVP_SCENE/PopupBattle/#3", true);
-            EXPECT_TRUE(met("run_until scene LOBBY_SCENE_01 10"));
-            send("server wait 10");
+            EXPECT_TRUE(leaveRankedFight());
         }
         return s.done();
     }
@@ -662,13 +642,12 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
     const int level = heroLevel(r);
     const table_scales::Kit& kit = table_scales::kitOf(level);
     const testing_support::HeroTotals hero = testing_support::KitHero::dress(kit);
-    const std::optional<fight_model::Fight> fight = modelFight(r, hero);
-    const std::optional<Outcome> model = fight ? std::optional<Outcome>(modelOutcome(r, *fight, hero)) : std::nullopt;
-    const DragonLanding landing = r.mode == Mode::DayDungeon ? DragonLanding::of(r, fight->hero) : DragonLanding();
+    const fight_model::Fight fight = modelFight(r, hero);
+    const Outcome model = modelOutcome(r, fight, hero);
+    const DragonLanding landing = r.mode == Mode::DayDungeon ? DragonLanding::of(r, fight.hero) : DragonLanding();
     tables.reset();
     if (selfFighting(r)) {
-        ASSERT_TRUE(fight && model) << r.name;
-        fightBySelf(r, level, kit, *fight, *model);
+        fightBySelf(r, level, kit, fight, model);
         return;
     }
 
@@ -708,32 +687,24 @@ TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
                                                                                             static_cast<int>(stood.size()))
                                  : stood.size() == 1                    ? eng::stringFormat("%.0f s", idleTimes.front())
                                                                         : meanAndRange(idleTimes, 1) + " s";
-    const double hp = fight ? fight->hero.hp : 0;
-    if (!model) {
-        std::printf(
-            "| %s | hero %d | won: - / %d of %d | clear: - / %s s | HP taken: - / %s %% | idle loss: - / %s | no model "
-            "yet |\n",
-            r.name, level, won, static_cast<int>(runs.size()), meanAndRange(times, 1).c_str(), meanAndRange(taken, 100).c_str(),
-            gameIdle.c_str());
-        return;
-    }
-    const double modelTaken = model->damageTaken / hp;
+    const double hp = fight.hero.hp;
+    const double modelTaken = model.damageTaken / hp;
     std::printf(
         "| %s | hero %d | won: %s / %d of %d | clear: %.0f s / %s s | HP taken: %.0f / %s %% | idle loss: %s / %s "
         "|\n",
-        r.name, level, model->won ? "yes" : "no", won, static_cast<int>(runs.size()), model->timeToWin,
+        r.name, level, model.won ? "yes" : "no", won, static_cast<int>(runs.size()), model.timeToWin,
         meanAndRange(times, 1).c_str(), 100 * modelTaken, meanAndRange(taken, 100).c_str(),
-        model->lostIdle ? eng::stringFormat("%.0f s", model->timeToLoseIdle).c_str() : "stands", gameIdle.c_str());
-    for (const Rate& rate : r.mode == Mode::DayDungeon ? dayDungeonRates(landing, *model, stood, runs)
-                                                       : measuredRates(r, *fight, *model, stood.front(), runs))
+        model.lostIdle ? eng::stringFormat("%.0f s", model.timeToLoseIdle).c_str() : "stands", gameIdle.c_str());
+    for (const Rate& rate : r.mode == Mode::DayDungeon ? dayDungeonRates(landing, model, stood, runs)
+                                                       : measuredRates(r, fight, model, stood.front(), runs))
         std::printf("|   | %s | model %.3f | measured %.3f |\n", rate.name.c_str(), rate.model, rate.measured);
     // The winner agrees in every run; the means agree within the tolerances.
-    for (const Played& p : runs) EXPECT_EQ(p.won, model->won) << r.name << ": a fought run";
-    for (const Played& p : stood) EXPECT_EQ(p.won, model->lostIdle) << r.name << ": an idle run";
-    EXPECT_NEAR(mean(times) / model->timeToWin, 1, kTimeTolerance) << r.name << ": the clear time";
+    for (const Played& p : runs) EXPECT_EQ(p.won, model.won) << r.name << ": a fought run";
+    for (const Played& p : stood) EXPECT_EQ(p.won, model.lostIdle) << r.name << ": an idle run";
+    EXPECT_NEAR(mean(times) / model.timeToWin, 1, kTimeTolerance) << r.name << ": the clear time";
     EXPECT_NEAR(mean(taken), modelTaken, kHpTolerance) << r.name << ": the HP taken";
-    if (model->lostIdle && fell == static_cast<int>(stood.size())) {
-        EXPECT_NEAR(mean(idleTimes) / model->timeToLoseIdle, 1, kIdleTolerance) << r.name << ": the idle-loss time";
+    if (model.lostIdle && fell == static_cast<int>(stood.size())) {
+        EXPECT_NEAR(mean(idleTimes) / model.timeToLoseIdle, 1, kIdleTolerance) << r.name << ": the idle-loss time";
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "data/generated/TableScales.h"
 #include "tests/support/PlayedGameTest.h"
+#include "tests/support/StatFigures.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
             }
             if (s["hero"].isNull() || s["hero"].asDouble() <= 0 || s["play_time"].asDouble() > 300) break;
         }
-        if (std::getenv("THORNWICK_STAT_FIGURES")) {
+        if (testing_support::statFigures()) {
             std::printf("lost: %s", Json::FastWriter().write(s).c_str());
             for (const Json::Value& u : send("dump-json")["dump"]["sections"]["battle"]["units"])
                 if (u["class"].asString() == "C_TEST_HERO" || u["type"].asInt() == 71)
@@ -55,7 +56,7 @@ protected:
         EXPECT_TRUE(bootToHub());
         dressKit(table_scales::kitOf(level));
         const double t = autoPlay(type, stage);
-        if (std::getenv("THORNWICK_STAT_FIGURES"))
+        if (testing_support::statFigures())
             std::printf("stage %d-%d, hero level %d: %.1f s\n", type, stage, level, t);
         return t;
     }
@@ -85,7 +86,7 @@ TEST_F(ProgressionEndToEnd, ALevel99HeroInTheBestKitClearsTheLastStage) {
     ASSERT_TRUE(bootToHub());
     dressKit(table_scales::kBestKit);
     const double t = autoPlay(22, 40);
-    if (std::getenv("THORNWICK_STAT_FIGURES")) std::printf("stage 22-40, best kit: %.1f s\n", t);
+    if (testing_support::statFigures()) std::printf("stage 22-40, best kit: %.1f s\n", t);
     EXPECT_GT(t, 0) << "the hero fell (or the time ran out) at " << -t << " s";
     EXPECT_LE(t, 300);
     EXPECT_EQ(quit(), 0);

@@ -33,14 +33,8 @@ protected:
     std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
     // Player A plays in the fixture's folder; players B and C start afresh on the same server folder.
     void playAsAnotherPlayer(const std::string& folder) {
-        send("quit", true);
-        game.stop(std::chrono::seconds(30));
-        game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + dir.file("server"),
-                    "THORNWICK_SERVER_SEED=" + serverSeed()};
-        ASSERT_TRUE(game.spawn("/bin/bash",
-                               {testing_support::sourceDir() + "/scripts/play.sh", testing_support::binaryDir(),
-                                "--headless", "--writable", dir.file(folder), "--seed", "7", "--commands", "-"},
-                               true));
+        quit();
+        startGame(dir.file(folder), serverFolder(), serverSeed(), kGameSeed);
     }
     Json::Value state() { return send("fight state")["fight"]; }
     // The dump as text, read from a file (the reply line stays short).

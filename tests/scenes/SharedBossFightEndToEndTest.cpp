@@ -12,14 +12,13 @@
 #include <string>
 
 #include "data/generated/TableScales.h"
-#include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 #include "tests/support/SharedBossFights.h"
+#include "tests/support/StatFigures.h"
 
 namespace {
 
-bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
 // One shared-boss fight as the fight section saw it, every half second of game time.
 struct BossRun {
@@ -43,6 +42,8 @@ protected:
         EXPECT_TRUE(autoSkills(scene));
         std::deque<double> totals;  // the damage total at each half second
         double most = 0, since = -1, t = 0;
+        // THORNWICK_STAT_TRACE=1 prints the fight and its units every five seconds.
+        const bool trace = std::getenv("THORNWICK_STAT_TRACE") != nullptr;
         for (int i = 0; i < limit * 2; ++i) {
             send("advance 0.5");
             t += 0.5;
@@ -59,10 +60,9 @@ protected:
                 if (n > 10) run.bestFive = std::max(run.bestFive, (totals[n - 1] - totals[n - 11]) / 5);
                 run.time = t - since;
             }
-            if (std::getenv("THORNWICK_STAT_TRACE") && i % 10 == 0)
+            if (trace && i % 10 == 0) {
                 std::printf("  t %.1f hero %.0f of %.0f, boss %.0f, damage %.0f, %s\n", t, hp, most, f["boss_hp"].asDouble(),
                             run.damage, f["phase"].asString().c_str());
-            if (std::getenv("THORNWICK_STAT_TRACE") && i % 10 == 0) {
                 const Json::Value d = dumpTree();
                 for (const Json::Value& u : d["sections"]["battle"]["units"])
                     std::printf("    %s type %d state %s at %s hp %s\n", u["class"].asString().c_str(), u["type"].asInt(),
@@ -78,7 +78,7 @@ protected:
         return run;
     }
     static void print(const std::string& what, const BossRun& r) {
-        if (figures())
+        if (testing_support::statFigures())
             std::printf("%s: %s in %.1f s, lowest HP %.0f %%, %.0f %% at the end, damage %.0f (%.0f a second; best "
                         "second %.0f, best five seconds %.0f a second)\n",
                         what.c_str(), r.outcome.empty() ? "no end" : r.outcome.c_str(), r.time, 100 * r.lowest,
@@ -131,7 +131,7 @@ TEST_F(BestKitRaid, ItsDamageASecondStaysWellInsideTheServersBound) {
 class DefaultSeedBoss : public SharedBossFightEndToEnd,
                         public ::testing::WithParamInterface<testing_support::SharedBossFight> {
 protected:
-    std::string serverSeed() const override { return testing_support::sourceDir() + "/data/generated/server_seed.json"; }
+    std::string serverSeed() const override { return testing_support::defaultServerSeedFile(); }
 };
 
 TEST_P(DefaultSeedBoss, FallsToTheHeroOfTheLevelItAsksAfterAFight) {

@@ -13,10 +13,10 @@
 #include "data/generated/TableScales.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
+#include "tests/support/StatFigures.h"
 
 namespace {
 
-bool figures() { return std::getenv("THORNWICK_STAT_FIGURES") != nullptr; }
 
 using SideModesEndToEnd = testing_support::PlayedGameTest;
 
@@ -41,7 +41,7 @@ TEST_F(SideModesEndToEnd, ALevel99HerosBlowTakesARealShareOfAnEndlessStage1Monst
             break;
         }
     }
-    if (figures()) std::printf("endless stage 1, level-99 hero: the first blow took %.0f %% of its monster\n", 100 * share);
+    if (testing_support::statFigures()) std::printf("endless stage 1, level-99 hero: the first blow took %.0f %% of its monster\n", 100 * share);
     EXPECT_GE(share, 0.25) << "a blow of the level-99 hero";
     EXPECT_EQ(quit(), 0);
 }
@@ -72,7 +72,7 @@ TEST_F(WeekBossEndToEnd, TheHeroOfTheLastWeekBossesLevelLosesATenthOfItsHpOrTheF
         if (!f["outcome"].asString().empty()) break;
     }
     const std::string outcome = f["outcome"].asString();
-    if (figures())
+    if (testing_support::statFigures())
         std::printf("week boss %d difficulty %d, hero level %d: %s, lowest HP %.0f %% of %.0f\n", kBoss, kDifficulty, level,
                     outcome.c_str(), 100 * lowest / most, most);
     ASSERT_FALSE(outcome.empty()) << f;
@@ -114,7 +114,7 @@ TEST_F(RankedArenaEndToEnd, AFightAgainstABotOfTheHerosLevelLasts20SecondsAndEnd
         ended = a["hero"]["die"].asBool() || a["opponent"]["die"].asBool() || a["result_open"].asBool();
         if (a["fight_running"].asBool() && !ended) fought += 0.25;
     }
-    if (figures()) std::printf("ranked arena, hero and bot of level %d: %.1f s\n", kArenaLevel, fought);
+    if (testing_support::statFigures()) std::printf("ranked arena, hero and bot of level %d: %.1f s\n", kArenaLevel, fought);
     EXPECT_TRUE(ended) << "the fight ends by itself";
     EXPECT_GE(fought, 20);
     EXPECT_TRUE(met("run_until node PVP_SCENE/PopupBattle/#3 30")) << "its result box";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/PlayedGameTest.h"
+#include "tests/support/StatFigures.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
             if (step % 20 == 0 && (hitsTaken()["melee"].asInt() >= blows || hp <= 0)) break;
         }
         hits = hitsTaken();
-        if (std::getenv("THORNWICK_STAT_FIGURES")) {
+        if (testing_support::statFigures()) {
             std::sort(losses.begin(), losses.end());
             const size_t n = losses.size();
             std::printf("stage %d-%d, %.1f s: %zu losses (%.2f a second), %.2f .. %.2f HP, median %.2f; %s", type, stage,

@@ -32,10 +32,14 @@ void StoreFixture::TearDown() {
 }
 
 void StoreFixture::reload() {
+    reopenUnloaded();
+    dm->initDataAll();
+}
+
+void StoreFixture::reopenUnloaded() {
     dropStores();
     openStores();
     dm = C_DATA_MANAGER::init();
-    dm->initDataAll();
 }
 
 void StoreFixture::flush() {

@@ -66,6 +66,9 @@ protected:
     void TearDown() override;
     // Drops both stores and loads them again from the files, as a new launch would.
     void reload();
+    // The same launch up to the store made and not yet loaded (what the boot scenes hold before
+    // they load it).
+    void reopenUnloaded();
     // Writes the save file now and reads it back (what the next flushing write does).
     void flush();
     // Loads the shipped data tables once per process.

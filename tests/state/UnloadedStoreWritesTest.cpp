@@ -19,12 +19,7 @@ protected:
         json()->setIntegerForKey("character_01_level", 30, false);
         json()->setIntegerForKey("pvp_enter_count", 4, false);
         json()->setIntegerForKey("languagetype", 1, true);
-        C_DATA_MANAGER::release();
-        C_JSON_MGR::release();
-        C_JSON_MGR* j = C_JSON_MGR::init();
-        j->readJson(false);
-        j->readTimeJson();
-        dm = C_DATA_MANAGER::init();
+        reopenUnloaded();
     }
 };
 

@@ -109,22 +109,4 @@ HeroTotals KitHero::totals() {
     return h;
 }
 
-double KitHero::power(const table_scales::Kit& k) {
-    C_POWER_INPUT in;
-    in.HP = k.hp;
-    in.ATK_Min = k.atkMin;
-    in.ATK_Max = k.atkMax;
-    in.MAGIC = k.atkMagic;
-    in.DEF = k.def;
-    in.MagicDEF = k.defMagic;
-    in.CRTP = k.crt;
-    in.CrtDmg = k.crtDmg;
-    in.PEN = k.pen;
-    in.ACC = k.acc;
-    in.DOD = k.dod;
-    in.CRTP_DEF = k.crtDef;
-    in.CrtDmg_DEF = k.crtDmgDef;
-    return C_DATA_MANAGER::calcAttackPower(in);
-}
-
 }  // namespace testing_support

@@ -41,9 +41,6 @@ public:
     static HeroTotals dress(const table_scales::Kit& kit);
     // The warrior's sums as they stand.
     static HeroTotals totals();
-    // The attack power the game counts for the kit's stat sums (what a seeded bot of the kit's
-    // level reports, so that the server hands it to a hero of that kit).
-    static double power(const table_scales::Kit& kit);
 };
 
 }  // namespace testing_support

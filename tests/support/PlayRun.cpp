@@ -9,8 +9,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "data/generated/TableScales.h"
-#include "tests/support/KitHero.h"
 #include "tests/support/ProcessRunner.h"
 
 namespace testing_support {
@@ -151,9 +149,30 @@ std::string middayMember(int isoWeekday) {
     return "\"day_offset_seconds\": " + std::to_string(day * kDay + kDay / 2 - now);
 }
 
+std::string defaultServerSeedFile() { return sourceDir() + "/data/generated/server_seed.json"; }
+
+const Json::Value& defaultServerSeed() {
+    static const Json::Value seed = [] {
+        Json::Value v;
+        std::ifstream in(defaultServerSeedFile());
+        return Json::Reader().parse(in, v) ? v : Json::Value();
+    }();
+    return seed;
+}
+
 std::string writeArenaBotSeed(const std::string& file, const std::string& name, int level) {
-    std::ofstream(file) << R"({"bots": [{"name": ")" << name << R"(", "level": )" << level << R"(, "power_max": )"
-                        << static_cast<long long>(KitHero::power(table_scales::kitOf(level))) << "}]}\n";
+    Json::Value bot;
+    bot["name"] = name;
+    bot["level"] = level;
+    bot["power_max"] = 0.0;
+    for (const Json::Value& b : defaultServerSeed()["bots"])
+        if (b["level"].asInt() == level) {
+            bot["power_max"] = b["power_max"];
+            break;
+        }
+    Json::Value seed;
+    seed["bots"].append(bot);
+    std::ofstream(file) << Json::FastWriter().write(seed);
     return file;
 }
 

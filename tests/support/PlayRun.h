@@ -45,8 +45,13 @@ void writeHeadlessFightSettings(const TempDir& dir);
 std::string middayMember(int isoWeekday = 0);
 // Writes {members} as the settings file of the server folder dir/server.
 void writeServerSettings(const TempDir& dir, const std::string& members);
+// The local server's default seed (data/generated/server_seed.json, what ./run.sh starts it with),
+// and its contents, read once (null when they do not parse).
+std::string defaultServerSeedFile();
+const Json::Value& defaultServerSeed();
 // Writes a server seed file `file` holding one ranked-arena bot, `name`, of hero level `level`
-// that reports the power of that level's kit (the server makes it the kit's hero); returns `file`.
+// that reports the power of that level's kit, as the default seed's bots of that level do (the
+// server makes it the kit's hero); returns `file`.
 std::string writeArenaBotSeed(const std::string& file, const std::string& name, int level);
 
 // Title, intro (skipped), loading, the tutorial battle, loading, hub, the first day's attendance

@@ -105,6 +105,27 @@ void PlayedGameTest::wearBest() {
     send("advance 0.5");
 }
 
+std::string PlayedGameTest::startRankedFight() {
+    send("server send pvp_opponent_now");
+    send("server wait 10");
+    const std::string name = send("arena")["arena"]["ranked_slot"].asString();
+    send("tap_node LOBBY_SCENE_01/PopupCompetition/competition_frame/close");
+    send("advance 0.2");
+    send("server send pvp_start");
+    send("server wait 10");
+    if (!met("run_until scene PVP_SCENE 5")) return "";
+    EXPECT_TRUE(autoSkills("PVP_SCENE", true));
+    return name;
+}
+
+bool PlayedGameTest::leaveRankedFight() {
+    if (!met("run_until node PVP_SCENE/PopupBattle/#3 30")) return false;
+    send("tap_node PVP_SCENE/PopupBattle/#3", true);
+    if (!met("run_until scene LOBBY_SCENE_01 10")) return false;
+    send("server wait 10");
+    return true;
+}
+
 bool PlayedGameTest::autoSkills(const std::string& scene, bool arena) {
     // The button steps off, potions, potions and skills.
     constexpr int kSkills = 2;

@@ -57,6 +57,12 @@ protected:
     // Steps an automatic fight's auto button (an arena's with `arena`) to potions and skills;
     // whether it got there.
     bool autoSkills(const std::string& scene, bool arena = false);
+    // From the hub, a ranked fight against the opponent the player has now, asked for as the
+    // arena's entry asks, on automatic potions and skills: that opponent's name, or "" when the
+    // arena did not open.
+    std::string startRankedFight();
+    // From a ranked fight's result box to the hub, its reports settled; whether it got there.
+    bool leaveRankedFight();
     // From the endless stage's first run: the two teaching runs (each box's answer restarts the
     // stage) and the automatic fight of the next; false when a box or the fight did not come.
     bool passEndlessTeachingRuns();
