@@ -21,7 +21,8 @@ public:
     // full opacity (a cooling one is dimmed).
     static int pick(C_UNIT* hero, const int ids[3], C_Button* const buttons[3], float& pace, float dt, int start);
     static bool isPaced(int skill) { return skill == 4 || skill == 10; }
-    // The current hero's quick bar as the self-fighting scenes read it: the first three skills
-    // chosen for it, in skill order, 0 in a slot left empty.
+    // The current hero's quick bar as the self-fighting scenes read it: the first three skills of
+    // its first preset, in skill order, 0 in a slot left empty (the stage's four slots read the
+    // preset in use: C_SKILL_SLOTS::pick).
     static std::array<int, 3> quickBar();
 };

@@ -278,7 +278,7 @@ TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHero
         EXPECT_GT(o.timeToLoseIdle, o.timeToWin) << what;
         Fighter striker = hero;
         striker.pen = 0;
-        const Fighter boss = fight_model::copyBoss(b.boss, record);
+        const Fighter boss = fight_model::copyBoss(record);
         if (testing_support::statFigures()) {
             Fighter held = striker;
             held.penMagic = 0;

@@ -243,7 +243,7 @@ Fight towerHero(int floor, const Fighter& arenaFighter) {
     // the skill's level; the tower's level sets only their cost).
     for (int k = 0; k < 3; ++k) copy["select_skill"].append(cellInt(t, floor, 11 + k));
     Fighter hero = arenaFighter;
-    hero.blowsPerSecond = heroBlowsOnTowerHero();
+    hero.blowsPerSecond = arena::kHeroBlowsOnTowerHero;
     Fight f = arenaFight(hero, arenaCopy(copy, true));
     f.legs.front().name = kBossLeg;
     return f;

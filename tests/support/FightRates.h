@@ -2,8 +2,9 @@
 // The fight model's rates that no table or rule holds: how automatic play walks, strikes and is
 // struck, measured on the real game. tests/scenes/ModelAgreementEndToEndTest.cpp plays a spread of
 // fights on the real executable (each fight a few times, in fresh games with seeded dice, and once
-// with its hero standing idle) and prints, for every fight, what its runs measure of each rate here
-// beside the value here. Each value is the mean of what the fights its comment names measured
+// with its hero standing idle) and prints, for every fight, what its runs measure of each story,
+// automatic and day-dungeon rate here beside the value here; the arena's and the copy bosses' say
+// which runs measured them. Each value is the mean of what the fights its comment names measured
 // (their figures in brackets); a rate is measured through the model, as the rate scaled by the
 // game's figure it drives over the model's, so a model that agrees measures its own rates.
 
@@ -106,5 +107,60 @@ struct DragonReach {
 };
 inline constexpr DragonReach kFoughtReach = {0.27, 0.09, 0.05}, kIdleReach = {0.83, 2.2, 0.19};
 }  // namespace day_dungeon
+
+// --- The ranked arena and the tower (StageFight's arenaFight), measured on the real game's ranked
+// arena: hundreds of seeded fights at levels 1 to 98 between the kit's hero and the copies the
+// server makes of that level, the hero on automatic skills (tests/scenes/ArenaEvenFightEndToEndTest.cpp
+// plays them), and the model-agreement test's tower and arena rows.
+namespace arena {
+// Blows a second each fighter swings while the two fight: an attack lasts half a second, less the
+// skill poses, the pushes and the hits that stop it. The player's fighter casts more skills and so
+// swings less: 0.85 against a copy's 0.915 (0.84 to 0.86 and 0.91 to 0.93 from level 3 on).
+inline constexpr double kArenaHeroBlows = 0.85, kArenaCopyBlows = 0.915;
+// A tower's hero picks its skills every 2.1 to 7 s where a copy picks every 0.1 to 3 s: it casts
+// a third as often and swings more (measured on 8 fights on each of floors 1, 2, 5 and 10 against
+// the hero of the floor's level in its kit on the arena scenes' automatic skills, as the
+// model-agreement test's tower row plays it: 0.98 to 1.03).
+inline constexpr double kTowerHeroBlows = 1.015;
+// And the player's fighter swings more against it, stopped by fewer casts: 0.98 to 1.0.
+inline constexpr double kHeroBlowsOnTowerHero = 0.99;
+// The skills' damage a second, a share of the caster's magic attack before the magic defence of
+// the one struck (whatever a skill's level: the arena's casts strike with set shares of it). The
+// player's fighter has it for each of the scene's three buttons holding the skill (a new game's
+// quick bar fills them with skills 0 and 3, its empty button casting 0 again: 0.258 and 0.083);
+// a copy for each skill its slots hold, two slots of one skill sharing its cool-down (two of
+// skill 0 cast it for 0.12).
+struct ArenaSkill {
+    int skill;
+    double perButton, copy, tower;
+};
+// The player's buttons for skills a new game's bar never holds read a copy's.
+// A tower's hero for skills 1 and 4, which no row holds, reads a copy's a third as often.
+inline constexpr ArenaSkill kArenaSkills[] = {
+    {0, 0.129, 0.097, 0.033}, {1, 0.25, 0.25, 0.085}, {3, 0.083, 0.077, 0.042}, {4, 0.063, 0.063, 0.021},
+    {5, 0.006, 0.006, 0.003}};
+inline constexpr double kCopySecondSkill0 = 0.12 - 0.097;
+// A copy's accuracy potion lifts its accuracy for the potion's time, over a fight that lasts
+// about this long (the game's fights ran 44 to 63 s).
+inline constexpr double kArenaFightSeconds = 54;
+}  // namespace arena
+
+// --- The copy bosses of the raids and the world boss (StageFight's copyBoss).
+namespace copy_boss {
+// Measured on the real game's automatic play over fourteen game seeds of each of the default
+// seed's bosses (tests/scenes/SharedBossFightEndToEndTest.cpp runs one):
+// - how the hero's blows and skills on a boss that stands to it compare with a story stage's
+//   walk, and how many seconds' worth of them the fight's opening (every skill button ready) adds;
+// - the share of the boss's blows and of its landing patterns' strikes that reach the hero (the
+//   hero's own casts refuse them, and the pushes of its skills part the two now and then);
+// - how often the boss chooses: an idle spell that ends out of touch (the hero's skills push it
+//   away) runs into a blow instead, so a choice comes about every 5 s rather than 3; in turn,
+//   a skill, then a buff once its timer allows.
+inline constexpr double kCopyStriking = 0.9;
+inline constexpr double kCopyOpening = 2;
+inline constexpr double kCopyBlowsLand = 0.7;
+inline constexpr double kCopySkillLands[4] = {0.7, 0, 0, 0.7};
+inline constexpr double kCopyChoiceEvery = 5;
+}  // namespace copy_boss
 
 }  // namespace fight_model

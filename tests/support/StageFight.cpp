@@ -35,43 +35,12 @@ constexpr double kRegenBase = 0.02, kRegenScale = 0.1, kRegenEvery = 10;
 
 // The measured rates (FightRates.h).
 using namespace story;
+using namespace arena;
+using namespace copy_boss;
 
-// --- The arena, as the game plays it (measured on the real game's ranked arena: hundreds of
-// seeded fights at levels 1 to 98 between the kit's hero and the copies the server makes of that
-// level, the hero on automatic skills; tests/scenes/ArenaEvenFightEndToEndTest.cpp plays them).
-// An arena fighter regains its HP times (its regeneration, at most the arena's cap, + 0.02)
-// every 6 s.
+// --- The arena, as the game plays it (its measured rates in FightRates.h). An arena fighter
+// regains its HP times (its regeneration, at most the arena's cap, + 0.02) every 6 s.
 constexpr double kArenaRegenBase = 0.02, kArenaRegenEvery = 6.0;
-// Blows a second each fighter swings while the two fight: an attack lasts half a second, less the
-// skill poses, the pushes and the hits that stop it. The player's fighter casts more skills and so
-// swings less: 0.85 against a copy's 0.915 (0.84 to 0.86 and 0.91 to 0.93 from level 3 on).
-constexpr double kArenaHeroBlows = 0.85, kArenaCopyBlows = 0.915;
-// A tower's hero picks its skills every 2.1 to 7 s where a copy picks every 0.1 to 3 s: it casts
-// a third as often and swings more (measured on 8 fights on each of floors 1, 2, 5 and 10 against
-// the hero of the floor's level in its kit on the arena scenes' automatic skills, as the
-// model-agreement test's tower row plays it: 0.98 to 1.03).
-constexpr double kTowerHeroBlows = 1.015;
-// And the player's fighter swings more against it, stopped by fewer casts: 0.98 to 1.0.
-constexpr double kHeroBlowsOnTowerHero = 0.99;
-// The skills' damage a second, a share of the caster's magic attack before the magic defence of
-// the one struck (whatever a skill's level: the arena's casts strike with set shares of it). The
-// player's fighter has it for each of the scene's three buttons holding the skill (a new game's
-// quick bar fills them with skills 0 and 3, its empty button casting 0 again: 0.258 and 0.083);
-// a copy for each skill its slots hold, two slots of one skill sharing its cool-down (two of
-// skill 0 cast it for 0.12).
-struct ArenaSkill {
-    int skill;
-    double perButton, copy, tower;
-};
-// The player's buttons for skills a new game's bar never holds read a copy's.
-// A tower's hero for skills 1 and 4, which no row holds, reads a copy's a third as often.
-constexpr ArenaSkill kArenaSkills[] = {
-    {0, 0.129, 0.097, 0.033}, {1, 0.25, 0.25, 0.085}, {3, 0.083, 0.077, 0.042}, {4, 0.063, 0.063, 0.021},
-    {5, 0.006, 0.006, 0.003}};
-constexpr double kCopySecondSkill0 = 0.12 - 0.097;
-// A copy's accuracy potion lifts its accuracy for the potion's time, over a fight that lasts
-// about this long (the game's fights ran 44 to 63 s).
-constexpr double kArenaFightSeconds = 54;
 
 constexpr int kRooms = 4;
 constexpr int kKindColumns[6] = {9, 10, 11, 12, 13, 49};
@@ -253,8 +222,6 @@ Fighter playersArenaFighter(const testing_support::HeroTotals& h) {
 
 }  // namespace
 
-double heroBlowsOnTowerHero() { return kHeroBlowsOnTowerHero; }
-
 Fighter arenaCopy(const Json::Value& c, bool tower) {
     Fighter f;
     f.hp = c["hp"].asDouble();
@@ -309,15 +276,6 @@ Fighter arenaHero(const testing_support::HeroTotals& h) {
     for (int i = 0; i < kArenaSlots; ++i)
         if (const ArenaSkill* a = arenaSkill(ids[static_cast<size_t>(i)])) f.skillPerSecond += a->perButton * h.magic;
     return f;
-}
-
-double stageHazard(int type, int stage, const Fighter& hero) {
-    const int level = cellInt(stageTable(type), stage, kLevelColumn);
-    const Fighter target = stageMonster(level, 0);
-    double total = 0;
-    for (int room = 1; room <= kRooms; ++room)
-        if (gimmickRoom(stage, room)) total += hazardOnHero(roomHazard(type, stage, room, level), hero, target);
-    return total;
 }
 
 Fight storyStage(int type, int stage, const Fighter& hero) {
@@ -482,20 +440,6 @@ struct CopySkill {
     int strikes;
 };
 constexpr CopySkill kCopySkills[4] = {{0.8, 0.2, 5}, {0, 0, 0}, {0, 0, 0}, {0.9, 0.2, 10}};
-// Measured on the real game's automatic play over fourteen game seeds of each of the default
-// seed's bosses (tests/scenes/SharedBossFightEndToEndTest.cpp runs one):
-// - how the hero's blows and skills on a boss that stands to it compare with a story stage's
-//   walk, and how many seconds' worth of them the fight's opening (every skill button ready) adds;
-// - the share of the boss's blows and of its landing patterns' strikes that reach the hero (the
-//   hero's own casts refuse them, and the pushes of its skills part the two now and then);
-// - how often the boss chooses: an idle spell that ends out of touch (the hero's skills push it
-//   away) runs into a blow instead, so a choice comes about every 5 s rather than 3; in turn,
-//   a skill, then a buff once its timer allows.
-constexpr double kCopyStriking = 0.9;
-constexpr double kCopyOpening = 2;
-constexpr double kCopyBlowsLand = 0.7;
-constexpr double kCopySkillLands[4] = {0.7, 0, 0, 0.7};
-constexpr double kCopyChoiceEvery = 5;
 constexpr double kCopyLimit = 300, kCopyStep = 0.05;
 
 struct CopyRun {
@@ -604,7 +548,7 @@ Fighter copyBossHero(const testing_support::HeroTotals& h) {
     return f;
 }
 
-Fighter copyBoss(int boss, const Json::Value& r) {
+Fighter copyBoss(const Json::Value& r) {
     Fighter f;
     f.hp = r["hp_max"].asDouble();
     const Json::Value& s = r["stats"];
@@ -621,14 +565,12 @@ Fighter copyBoss(int boss, const Json::Value& r) {
     f.dod = s["dod"].asDouble();
     f.crtDef = s["crt_def"].asDouble();
     f.crtDmgDef = s["crt_dmg_def"].asDouble();
-    const int b = std::clamp(boss, 0, kWorldBoss);
-    f.blowsPerSecond = 1 / (kCopyAttackCycle[b] * 0.5 + kCopyIdle);
     return f;
 }
 
 Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero) {
     const int b = std::clamp(boss, 0, kWorldBoss);
-    const Fighter start = copyBoss(b, record);
+    const Fighter start = copyBoss(record);
     const CopyRun fought = runCopyBoss(b, start, hero, false), idle = runCopyBoss(b, start, hero, true);
     Outcome o;
     o.won = fought.felled && fought.hp > 0 && fought.time <= kCopyLimit;

@@ -32,9 +32,6 @@ Fighter arenaCopy(const Json::Value& copy, bool tower = false);
 // The player's fighter in the arena: the hero of these totals with the scene's automatic skills
 // from its quick bar.
 Fighter arenaHero(const testing_support::HeroTotals& h);
-// The blows a second that fighter swings against a tower's hero, which casts less and so stops
-// it less often than a copy.
-double heroBlowsOnTowerHero();
 
 // The name of a stage's last stretch without a boss.
 inline constexpr const char* kFinalMonster = "final monster";
@@ -43,8 +40,6 @@ inline constexpr const char* kFinalMonster = "final monster";
 // while at most three foes live; room 4 brings the final monster, or the boss on every fifth
 // stage; each room's hazards.
 Fight storyStage(int type, int stage, const Fighter& hero);
-// The flat damage a stage's gimmick deals the hero over the whole stage (after its magic defence).
-double stageHazard(int type, int stage, const Fighter& hero);
 // An arena fight: the two fighters face each other alone, with no time limit but a long one.
 Fight arenaFight(const Fighter& hero, const Fighter& copy);
 // An arena fight over dice, `fights` times from `seed`: each fighter swings at its rate from a
@@ -85,8 +80,8 @@ inline constexpr int kWorldBoss = 3;
 // resistances nor magic penetration, its heal under the arena's cap), striking at the stage
 // hero's rate and casting the skill bar's three skills, the rates these fights were measured at.
 Fighter copyBossHero(const testing_support::HeroTotals& h);
-// The boss of a record (its statistics one to one), its melee blows a second on the hero.
-Fighter copyBoss(int boss, const Json::Value& record);
+// The boss of a record (its statistics one to one; its rhythm is the fight's, playCopyBoss).
+Fighter copyBoss(const Json::Value& record);
 // The fight stepped through: the hero's blows and skills on the boss, the boss's blows, choices
 // and buffs (each raises its attacks and piles up its accuracy, penetration, dodge and magic
 // defence), the patterns that land (shares of the hero's HP through its magic defence), raid
