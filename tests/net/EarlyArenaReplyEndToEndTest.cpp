@@ -1,11 +1,14 @@
-// An arena reply that reaches a returning player's title, before the hub has loaded the save:
-// the real game and its local server seeded with one bot, the opponent and the start asked for
-// from the title, as a quick hand in the window could. The fight must not open over a store that
-// never loaded the player's values, and the gold and diamonds on disk stay what they were.
+// A fight's start reply that reaches a returning player's title, before the hub has loaded the
+// save: the real game and its local server seeded with one bot, a raid and the world boss, the
+// ranked arena's opponent and start, the raid's start and the world boss's asked for from the
+// title, as a quick hand in the window could. No fight may open over a store that never loaded
+// the player's values, and the gold, diamonds and entries on disk stay what they were.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PlayRun.h"
@@ -17,7 +20,11 @@ using testing_support::Script;
 
 TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedGoldAndDiamonds) {
     testing_support::TempDir dir;
-    const std::string seed = testing_support::sourceDir() + "/tests/fixtures/arena_seed.json";
+    // The arena fixture's bot beside the raid fixture's bosses.
+    Json::Value merged = testing_support::savedJson(testing_support::sourceDir() + "/tests/fixtures/raid_seed.json");
+    merged["bots"] = testing_support::savedJson(testing_support::sourceDir() + "/tests/fixtures/arena_seed.json")["bots"];
+    const std::string seed = dir.file("seed.json");
+    std::ofstream(seed) << merged.toStyledString();
 
     // A new player signs in: the server knows the account, the save holds the first run's gift.
     Script first;
@@ -34,15 +41,25 @@ TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedG
     ASSERT_GT(before["dia"].asDouble(), 0) << "the first run's gift";
     ASSERT_GT(before["gold"].asDouble(), 0);
 
-    // Back at the title: the arena asked for and started before anything loads the save.
+    // Back at the title: each fight asked for and started before anything loads the save.
+    struct Start {
+        std::vector<const char*> lines;
+        const char* scene;
+    };
+    const Start starts[] = {
+        {{"server send pvp_opponent", "server wait 10", "server send pvp_start"}, "PVP_SCENE"},
+        {{"server send raid_start"}, "RAID_SCENE"},
+        {{"server send worldboss_start"}, "WORLDBOSS_SCENE"},
+    };
     Script back;
     back.add("advance 2");
-    back.add("server send pvp_opponent");
-    const int opponent = back.add("server wait 10");
-    back.add("server send pvp_start");
-    back.add("server wait 10");
-    const int opened = back.add("run_until scene PVP_SCENE 5");
-    const int stillTitle = back.add("run_until scene C_MAINLOADING 1");
+    std::vector<int> opened, stillTitle;
+    for (const Start& start : starts) {
+        for (const char* line : start.lines) back.add(line);
+        back.add("server wait 10");
+        opened.push_back(back.add(std::string("run_until scene ") + start.scene + " 5"));
+        stillTitle.push_back(back.add("run_until scene C_MAINLOADING 1"));
+    }
     const int values = back.add("save_file gold dia");
     back.add("server send sync");
     back.add("server wait 10");
@@ -50,13 +67,17 @@ TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedG
     back.add("quit");
     const testing_support::GameRun title = testing_support::playScript(dir, back, "", seed);
     const std::vector<Json::Value>& r = title.replies;
-    ASSERT_GT(r.size(), static_cast<size_t>(values)) << title.err;
     ASSERT_GT(r.size(), static_cast<size_t>(logged)) << title.err;
     const std::string log = r[logged].toStyledString();
-    EXPECT_NE(log.find("onPostPvpUserInfo completed"), std::string::npos) << "the server answered: " << r[opponent];
-    EXPECT_FALSE(r[opened]["met"].asBool()) << "no fight over the title";
-    EXPECT_TRUE(r[stillTitle]["met"].asBool()) << "still the title";
-    EXPECT_NE(log.find("PVP_SCENE dropped: its reply came before the hub was up"), std::string::npos) << log;
+    EXPECT_NE(log.find("onPostPvpUserInfo completed"), std::string::npos) << "the server answered the opponent's request";
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        SCOPED_TRACE(starts[i].scene);
+        EXPECT_FALSE(r[opened[i]]["met"].asBool()) << "no fight over the title";
+        EXPECT_TRUE(r[stillTitle[i]]["met"].asBool()) << "still the title";
+        EXPECT_NE(log.find(std::string(starts[i].scene) + " dropped: its reply came before the hub was up"),
+                  std::string::npos)
+            << log;
+    }
     EXPECT_NE(log.find("the progress sync not sent: the save is not loaded yet"), std::string::npos);
     EXPECT_EQ(r[values]["values"]["gold"].asDouble(), before["gold"].asDouble());
     EXPECT_EQ(r[values]["values"]["dia"].asDouble(), before["dia"].asDouble());
@@ -67,6 +88,8 @@ TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedG
     EXPECT_EQ(after["dia"].asDouble(), before["dia"].asDouble());
     EXPECT_EQ(after["competition_count_00"], before["competition_count_00"]);
     EXPECT_EQ(after["pvp_enter_count"], before["pvp_enter_count"]);
+    EXPECT_EQ(after["raid_count_00"], before["raid_count_00"]);
+    EXPECT_EQ(after["worldboss_count"], before["worldboss_count"]);
 }
 
 }  // namespace
