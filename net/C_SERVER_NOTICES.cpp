@@ -63,7 +63,6 @@ bool C_SERVER_NOTICES::fightMayOpen(const std::string& name) const {
 }
 
 void C_SERVER_NOTICES::pushScene(const std::string& name) {
-    if (!fightMayOpen(name)) return;
     eng::log("server notice: push %s", name.c_str());
     record({"scene", 0, name});
     const SceneMakers& makers = SceneMakers::instance();

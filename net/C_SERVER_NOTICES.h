@@ -45,7 +45,7 @@ public:
     virtual void materialBox(const std::string& icon, const std::string& text);
     // Pushes a fight scene ("PVP_SCENE", "RAID_SCENE" ...) with a 1 s fade through black, made
     // through the scene-maker table; a class without a maker there is only kept as the notice.
-    // Dropped, with the reason in the log, while fightMayOpen says no.
+    // Its callers ask fightMayOpen first, before they spend the fight's entry.
     virtual void pushScene(const std::string& name);
     // False, with the reason in the log, for a fight's reply that arrives before the hub is up
     // (the game-state store has not loaded the save yet: the title): the fight would run on the

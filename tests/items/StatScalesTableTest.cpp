@@ -49,6 +49,15 @@ using Foe = fight_model::Fighter;
 
 class StatScalesTableTest : public ItemsFixture {
 protected:
+    // The warrior's report of its totals, at `level`, passes the server's copy check, the
+    // account synced at that level with the hero's power, as the game syncs it.
+    void expectPassesTheCopyCheck(Json::Value report, int level) {
+        report["user_level"] = level;
+        const srv::PlayerTotals::Limits limits{table_scales::kTopLevel, 1e15,
+                                               srv::PlayerTotals::Account{level, dm->getAttackPower(0)}};
+        const srv::PlayerTotals::Verdict v = srv::PlayerTotals::check(report, limits);
+        EXPECT_TRUE(v.totals) << v.refusal;
+    }
     int intKey(const std::string& k, int v) {
         json()->setIntegerForKey(k.c_str(), v, false);
         return v;
@@ -405,11 +414,7 @@ TEST_F(StatScalesTableTest, TheBestOfEverythingInEachTotalIsTheGeneratedOneAndPa
                 std::printf("best %-11s level %2d: %10.4f, bound %10.4f\n", t.member, level, best,
                             best * table_scales::kCopyRoom);
             for (const char* none : {"mp", "mp_res", "weight"}) EXPECT_EQ(report[none].asDouble(), 0) << none;
-            report["user_level"] = level;
-            srv::PlayerTotals::Limits limits{table_scales::kTopLevel, 1e15,
-                                             srv::PlayerTotals::Account{level, dm->getAttackPower(0)}};
-            const srv::PlayerTotals::Verdict v = srv::PlayerTotals::check(report, limits);
-            EXPECT_TRUE(v.totals) << v.refusal;
+            expectPassesTheCopyCheck(report, level);
         }
     }
 }
@@ -423,12 +428,7 @@ TEST_F(StatScalesTableTest, TheKitsReportsPassTheCopyCheckAtEveryLevel) {
                          std::to_string(level));
             testing_support::KitHero::dress(*k);
             dm->setStateAll(0);
-            Json::Value report = C_HERO_TOTALS::of(*dm, 0);
-            report["user_level"] = level;
-            srv::PlayerTotals::Limits limits{table_scales::kTopLevel, 1e15,
-                                             srv::PlayerTotals::Account{level, dm->getAttackPower(0)}};
-            const srv::PlayerTotals::Verdict v = srv::PlayerTotals::check(report, limits);
-            EXPECT_TRUE(v.totals) << v.refusal;
+            expectPassesTheCopyCheck(C_HERO_TOTALS::of(*dm, 0), level);
         }
     }
 }
