@@ -155,6 +155,10 @@ Json::Value ArenaCopy::synthesize(const CopySource& src) {
     return c;
 }
 
+double ArenaCopy::madeUpPower(int64_t level) {
+    return table_scales::kitPowerOf(static_cast<int>(std::clamp<int64_t>(level, 1, table_scales::kTopLevel)));
+}
+
 Json::Value ArenaCopy::sanitize(const Json::Value& record) {
     const Json::Value& r = record.isObject() ? record : Json::Value::nullSingleton();
     Json::Value c(Json::objectValue);

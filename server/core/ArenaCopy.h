@@ -37,6 +37,10 @@ public:
     // A made-up copy (a bot, or a player who never sent one): a hero of its level in the kit the
     // story's progression gives that level, with its stat sums.
     static Json::Value synthesize(const CopySource& src);
+    // The power the game counts for a made-up copy's hero of a level (the story's kit of that
+    // level, as a player in it reports it): the one such a copy fights with, so the one the
+    // opponent search matches it by, whatever power its account synced.
+    static double madeUpPower(int64_t level);
 
     // Makes any stored record safe to hand to a client: missing members filled with their
     // defaults and of the right JSON type, table indexes forced into range, array lengths fixed.

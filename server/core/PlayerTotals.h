@@ -27,7 +27,8 @@ public:
     static constexpr const char* kPowerOnlyMembers[] = {"pen_magic"};
 
     // The account's own level and strength as it last synced them (its progress sync and arena
-    // starts; the strength is the power the opponent search matches it by).
+    // starts; the strength is the power of the hero it plays now, which the opponent search
+    // matches it by when it looks for one).
     struct Account {
         int64_t level = 0;
         double strength = 0;
@@ -36,8 +37,8 @@ public:
         int64_t highestLevel = 99;
         double highestPower = 0;
         // A report may not pass the account's level, nor count more than kCopyRoom times its
-        // strength: opponents are matched by what the account synced and fight with the report.
-        // Unset for a record read back from storage.
+        // strength: it stands for the hero the account plays. Unset for a record read back from
+        // storage.
         std::optional<Account> account;
     };
     // The most a hero of a level can gather (data/generated/TableScales.h): its power, HP and

@@ -1,7 +1,9 @@
 // The three arenas (ranked, endless, mirror), their boards, and the guild member record.
 // Opponents are copies of other accounts: a player's own hero totals, as its game last reported
 // them and the server checked them, over a copy made up from the account's level and power (the
-// skills, pets and looks, and every stat of a bot or of a player who never reported). The client
+// skills, pets and looks, and every stat of a bot or of a player who never reported). The search
+// matches the hero that fights on both sides: the player's by the hero it plays now, each
+// candidate by what its copy fights as, and a copy is handed out only as it was matched. The client
 // only ever reports wins, so a fight that never reports one is settled as lost: at the
 // next start in that arena, at the standing request once a short grace has passed, or when it
 // grows too old. Every change to a standing runs inside the database's one writer, so one
@@ -49,7 +51,9 @@ CREATE TABLE IF NOT EXISTS arena_copy (
 CREATE TABLE IF NOT EXISTS arena_totals (
   user_num INTEGER PRIMARY KEY,
   totals_json TEXT NOT NULL,
-  updated_at INTEGER NOT NULL
+  updated_at INTEGER NOT NULL,
+  level INTEGER,
+  power REAL
 );
 CREATE TABLE IF NOT EXISTS arena_standing (
   user_num INTEGER NOT NULL,
@@ -62,6 +66,9 @@ CREATE TABLE IF NOT EXISTS arena_standing (
   current_opponent INTEGER NOT NULL DEFAULT 0,
   previous_opponent INTEGER NOT NULL DEFAULT 0,
   chain_step INTEGER NOT NULL DEFAULT 0,
+  current_level INTEGER NOT NULL DEFAULT 0,
+  current_power REAL NOT NULL DEFAULT 0,
+  matched_for REAL NOT NULL DEFAULT 0,
   PRIMARY KEY (user_num, arena)
 );
 )SQL" BATTLE_TABLE_SQL;
@@ -114,22 +121,33 @@ ArenaRules rulesOf(const ServerContext& ctx) {
     return r;
 }
 
+// The level and power a fighter is matched by: those it fights with.
+struct Figures {
+    int64_t level = 0;
+    double power = 0;
+    bool operator==(const Figures&) const = default;
+};
+
 struct Standing {
     int64_t rankPoint = 0, win = 0, lose = 0, sucWin = 0, sucWinMax = 0, current = 0, previous = 0, chain = 0;
+    // What the current opponent fought as when it was drawn, and the strength it was drawn for.
+    Figures matched;
+    double matchedFor = 0;
 };
 
 // The standing as stored; an account that never had one stands where its first request puts it.
 Standing storedStanding(Database& db, int64_t un, int arena) {
     auto st = db.prepare(
-        "SELECT rank_point, win, lose, suc_win, suc_win_max, current_opponent, previous_opponent, chain_step "
-        "FROM arena_standing WHERE user_num = ? AND arena = ?");
+        "SELECT rank_point, win, lose, suc_win, suc_win_max, current_opponent, previous_opponent, chain_step, "
+        "current_level, current_power, matched_for FROM arena_standing WHERE user_num = ? AND arena = ?");
     st.bind(1, un).bind(2, arena);
     if (!st.step()) {
         Standing fresh;
         fresh.rankPoint = arena == Ranked ? kRankedStartPoints : 0;
         return fresh;
     }
-    return {st.i64(0), st.i64(1), st.i64(2), st.i64(3), st.i64(4), st.i64(5), st.i64(6), st.i64(7)};
+    return {st.i64(0), st.i64(1), st.i64(2), st.i64(3), st.i64(4), st.i64(5), st.i64(6), st.i64(7),
+            {st.i64(8), st.f64(9)}, st.f64(10)};
 }
 
 // The same, its row made first, for the writes that save it.
@@ -142,8 +160,10 @@ Standing standingOf(Database& db, int64_t un, int arena) {
 void saveStanding(Database& db, int64_t un, int arena, const Standing& s) {
     exec(db,
          "UPDATE arena_standing SET rank_point = ?, win = ?, lose = ?, suc_win = ?, suc_win_max = ?, "
-         "current_opponent = ?, previous_opponent = ?, chain_step = ? WHERE user_num = ? AND arena = ?",
-         s.rankPoint, s.win, s.lose, s.sucWin, s.sucWinMax, s.current, s.previous, s.chain, un, arena);
+         "current_opponent = ?, previous_opponent = ?, chain_step = ?, current_level = ?, current_power = ?, "
+         "matched_for = ? WHERE user_num = ? AND arena = ?",
+         s.rankPoint, s.win, s.lose, s.sucWin, s.sucWinMax, s.current, s.previous, s.chain, s.matched.level,
+         s.matched.power, s.matchedFor, un, arena);
 }
 
 void applyLoss(Standing& s, int arena) {
@@ -205,9 +225,26 @@ void ensureProfile(Database& db, int64_t un) {
     exec(db, "INSERT OR IGNORE INTO profile (user_num) VALUES (?)", un);
 }
 
+// The player looking for an opponent fights with the hero it plays now, so it is matched by that
+// hero as the account last synced it: its level and attack power (the progress sync's
+// attack_power_now, the endless and mirror starts' attack_power), or what the level alone stands
+// for when that is more (a sync may come before the game counts a hero's new level into its
+// power). The best any of the account's heroes ever had (attack_power_max) is no hero that fights.
+// The totals the account reports are held to the same hero.
+PlayerTotals::Account searcherOf(const ServerContext& ctx, int64_t un) { return accountOf(ctx, un, Hero::Playing); }
+
+// A made-up copy fights as the story's hero of its level, whatever power its account synced.
+Figures madeUp(int64_t level) {
+    const int64_t l = std::clamp<int64_t>(level, 1, ArenaCopy::kMaxLevel);
+    return {l, ArenaCopy::madeUpPower(l)};
+}
+
+// A copy made of kept totals fights with their level and the power they count.
+Figures figuresOf(const Json::Value& totals) { return {totals["user_level"].asInt64(), PlayerTotals::power(totals)}; }
+
 struct Fighter {
     int64_t un = 0;
-    double power = 0;
+    Figures fights;
 };
 
 // The totals the account's game last reported and the server kept; nullopt when it never did, or
@@ -222,15 +259,32 @@ std::optional<Json::Value> reportedTotals(Database& db, int64_t un) {
     return PlayerTotals::check(v, PlayerTotals::Limits{table_scales::kTopLevel, HUGE_VAL, std::nullopt}).totals;
 }
 
-// The copy of an account as it stands now, and what it was made from.
+// Keeps beside the account's totals what a copy made of them fights as, the figures the search
+// matches it by (none when the bounds in force refuse them: its copy is made up).
+void keepFigures(Database& db, int64_t un) {
+    const std::optional<Json::Value> totals = reportedTotals(db, un);
+    auto st = db.prepare("UPDATE arena_totals SET level = ?, power = ? WHERE user_num = ?");
+    if (totals) {
+        const Figures f = figuresOf(*totals);
+        st.bind(1, f.level).bind(2, f.power);
+    } else {
+        st.bindNull(1);
+        st.bindNull(2);
+    }
+    st.bind(3, un);
+    st.run();
+}
+
+// The copy of an account as it stands now, what it was made from and what it fights as.
 struct MadeCopy {
     int64_t userNum = 0;
     Json::Value copy;
     const char* source = "";
+    Figures fights;
 };
 
-// Makes the copy of an account (only reads); nullopt for no account. powerAs replaces the
-// strength of a made-up copy: in the endless chain the chain sets it, the account lends its looks.
+// Makes the copy of an account (only reads); nullopt for no account. powerAs replaces the power
+// a made-up copy shows: in the endless chain the chain sets it, the account lends its looks.
 std::optional<MadeCopy> makeCopy(Database& db, int64_t un, std::optional<double> powerAs = {}) {
     auto st = db.prepare(
         "SELECT a.name, a.is_bot, COALESCE(p.level, 0), COALESCE(p.power_now, 0), COALESCE(p.power_max, 0), "
@@ -259,7 +313,8 @@ std::optional<MadeCopy> makeCopy(Database& db, int64_t un, std::optional<double>
     // the chain chose the account for its power.
     const std::optional<Json::Value> totals = bot ? std::nullopt : reportedTotals(db, un);
     if (totals) PlayerTotals::applyTo(made, *totals);
-    return MadeCopy{un, ArenaCopy::sanitize(made), bot ? "seed" : totals ? "player" : "synth"};
+    return MadeCopy{un, ArenaCopy::sanitize(made), bot ? "seed" : totals ? "player" : "synth",
+                    totals ? figuresOf(*totals) : madeUp(src.level)};
 }
 
 // Keeps a copy as its account's latest.
@@ -270,12 +325,11 @@ void keepCopy(Database& db, const MadeCopy& c, int64_t now) {
          c.userNum, toJson(c.copy), c.source, now);
 }
 
-// The copy made and kept, for the writes that hand out an opponent.
-std::optional<Json::Value> copyOf(Database& db, int64_t un, int64_t now, std::optional<double> powerAs = {}) {
-    auto made = makeCopy(db, un, powerAs);
-    if (!made) return std::nullopt;
+// Hands out a copy as its account's latest; no copy answers that there is no opponent.
+ScriptReply serve(Database& db, const std::optional<MadeCopy>& made, int64_t now) {
+    if (!made) return tok::PostNoData;
     keepCopy(db, *made, now);
-    return made->copy;
+    return ScriptReply(toJson(made->copy));
 }
 
 // A fresh server still has someone to fight: a few bots appear the first time an opponent is
@@ -318,12 +372,15 @@ std::mt19937_64& rng() {
     return r;  // only used under the database lock
 }
 
-// Candidates closest to (rank point, power), never `me` nor anyone in `avoid`, never banned.
+// Candidates closest to (rank point, power), never `me` nor anyone in `avoid`, never banned. Each
+// is matched by what its copy fights as: a player's kept totals by the figures kept beside them, a
+// made-up copy by the story's hero of its level.
 std::vector<Fighter> nearest(Database& db, int64_t me, const std::vector<int64_t>& avoid, int64_t rankPoint,
                              double power, bool byRankPoint) {
     auto st = db.prepare(
-        "SELECT p.user_num, MAX(p.power_now, p.power_max, 50 + 20 * p.level), COALESCE(s.rank_point, ?1) "
+        "SELECT p.user_num, a.is_bot, p.level, t.level, t.power, COALESCE(s.rank_point, ?1) "
         "FROM profile p JOIN account a ON a.user_num = p.user_num "
+        "LEFT JOIN arena_totals t ON t.user_num = p.user_num "
         "LEFT JOIN arena_standing s ON s.user_num = p.user_num AND s.arena = 0 "
         "WHERE p.user_num <> ?2 AND p.level > 0 AND " NOT_BANNED("p.user_num"));
     st.bind(1, kRankedStartPoints).bind(2, me);
@@ -336,10 +393,12 @@ std::vector<Fighter> nearest(Database& db, int64_t me, const std::vector<int64_t
     while (st.step()) {
         int64_t un = st.i64(0);
         if (std::find(avoid.begin(), avoid.end(), un) != avoid.end()) continue;
-        double pw = st.f64(1);
-        double score = std::abs(pw - power) / p0;
-        if (byRankPoint) score += std::abs(static_cast<double>(st.i64(2) - rankPoint)) / 100.0;
-        all.push_back({{un, pw}, score});
+        // Bots fight made up; so does a player whose totals the bounds in force refuse.
+        const bool kept = st.i64(1) == 0 && !st.isNull(4);
+        const Figures f = kept ? Figures{st.i64(3), st.f64(4)} : madeUp(st.i64(2));
+        double score = std::abs(f.power - power) / p0;
+        if (byRankPoint) score += std::abs(static_cast<double>(st.i64(5) - rankPoint)) / 100.0;
+        all.push_back({{un, f}, score});
     }
     std::sort(all.begin(), all.end(), [](const Scored& a, const Scored& b) {
         return a.score != b.score ? a.score < b.score : a.f.un < b.f.un;
@@ -355,6 +414,22 @@ std::optional<Fighter> pickFrom(const std::vector<Fighter>& c) {
     return c[d(rng())];
 }
 
+// Draws an opponent near `strength` and makes its copy, which fights as it was matched: one whose
+// kept figures no longer hold (the bounds in force now refuse its totals) has them counted again,
+// and the draw is made again.
+std::optional<MadeCopy> draw(Database& db, int64_t me, const std::vector<int64_t>& avoid, int64_t rankPoint,
+                             double strength, bool byRankPoint, std::optional<double> powerAs = {}) {
+    constexpr int kDraws = 8;  // each draw that misses sets one candidate right
+    for (int n = 0; n < kDraws; ++n) {
+        auto pick = pickFrom(nearest(db, me, avoid, rankPoint, strength, byRankPoint));
+        if (!pick) return std::nullopt;
+        auto made = makeCopy(db, pick->un, powerAs);
+        if (made && made->fights == pick->fights) return made;
+        keepFigures(db, pick->un);
+    }
+    return std::nullopt;
+}
+
 bool usable(Database& db, int64_t un) {
     if (un == 0) return false;
     auto st = db.prepare("SELECT 1 FROM account WHERE user_num = ?1 AND " NOT_BANNED("?1"));
@@ -364,36 +439,42 @@ bool usable(Database& db, int64_t un) {
 
 // --- ranked arena
 
-// Picks a new ranked opponent, which becomes the current one; the one before is never drawn again
-// straight away.
-std::optional<int64_t> newRankedOpponent(ScriptCall& call, int64_t un, int64_t clientPrevious) {
-    Database& db = *call.ctx.db;
-    ensureBots(call.ctx);
-    Standing s = standingOf(db, un, Ranked);
-    // The current opponent is the one the player just had; with none yet, the one before it.
-    std::vector<int64_t> avoid = {s.current != 0 ? s.current : s.previous, clientPrevious};
-    auto pick = pickFrom(nearest(db, un, avoid, s.rankPoint, strengthOf(call.ctx, un), true));
-    if (!pick) return std::nullopt;
+// The opponent drawn becomes the current one, with what it fights as and the strength it was
+// drawn for.
+void makeCurrent(Standing& s, const MadeCopy& made, double strength) {
     if (s.current != 0) s.previous = s.current;
-    s.current = pick->un;
-    saveStanding(db, un, Ranked, s);
-    return pick->un;
+    s.current = made.userNum;
+    s.matched = made.fights;
+    s.matchedFor = strength;
 }
 
+// Draws a new ranked opponent, never one of `avoid`, which becomes the current one.
+std::optional<MadeCopy> newRankedOpponent(ScriptCall& call, int64_t un, Standing s, const std::vector<int64_t>& avoid) {
+    Database& db = *call.ctx.db;
+    ensureBots(call.ctx);
+    const double strength = searcherOf(call.ctx, un).strength;
+    auto made = draw(db, un, avoid, s.rankPoint, strength, true);
+    if (!made) return std::nullopt;
+    makeCurrent(s, *made, strength);
+    saveStanding(db, un, Ranked, s);
+    return made;
+}
+
+// The current opponent again, while its copy still fights as it did when it was drawn and the
+// player's hero is the one it was drawn for; else (the copy grown or made over since, the account
+// behind it now on another hero, or the player on one) the draw is made again, the same account
+// among the candidates with what it fights as now.
 ScriptReply opponentInit(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
         if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
         Database& db = *call.ctx.db;
         Standing s = standingOf(db, un, Ranked);
-        int64_t opp = s.current;
-        if (!usable(db, opp)) {
-            auto fresh = newRankedOpponent(call, un, 0);
-            if (!fresh) return tok::PostNoData;
-            opp = *fresh;
-        }
-        auto copy = copyOf(db, opp, call.ctx.clock.now());
-        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::PostNoData);
+        std::optional<MadeCopy> made;
+        if (usable(db, s.current) && s.matchedFor == searcherOf(call.ctx, un).strength) made = makeCopy(db, s.current);
+        if (made && made->fights != s.matched) made.reset();
+        if (!made) made = newRankedOpponent(call, un, s, {});
+        return serve(db, made, call.ctx.clock.now());
     });
 }
 
@@ -402,10 +483,11 @@ ScriptReply opponentNew(ScriptCall& call) {
     return call.ctx.db->write([&]() -> ScriptReply {
         int64_t un = 0;
         if (checkTriple(call, un) != IdCheck::Ok) return tok::UuidError;
-        auto opp = newRankedOpponent(call, un, said.value_or(0));
-        if (!opp) return tok::PostNoData;
-        auto copy = copyOf(*call.ctx.db, *opp, call.ctx.clock.now());
-        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::PostNoData);
+        Database& db = *call.ctx.db;
+        const Standing s = standingOf(db, un, Ranked);
+        // A new one is never the one the player just had (with none yet, the one before it).
+        const std::vector<int64_t> avoid = {s.current != 0 ? s.current : s.previous, said.value_or(0)};
+        return serve(db, newRankedOpponent(call, un, s, avoid), call.ctx.clock.now());
     });
 }
 
@@ -587,14 +669,12 @@ ScriptReply endlessOpponent(ScriptCall& call) {
         settleOverdue(call, un, Endless);
         ensureBots(call.ctx);
         Standing s = standingOf(db, un, Endless);
-        double target = strengthOf(call.ctx, un) * (1.0 + 0.15 * static_cast<double>(s.chain));
-        auto pick = pickFrom(nearest(db, un, {s.current}, 0, target, false));
-        if (!pick) return tok::PostNoData;
-        if (s.current != 0) s.previous = s.current;
-        s.current = pick->un;
+        double target = searcherOf(call.ctx, un).strength * (1.0 + 0.15 * static_cast<double>(s.chain));
+        auto made = draw(db, un, {s.current}, 0, target, false, target);
+        if (!made) return tok::PostNoData;
+        makeCurrent(s, *made, target);
         saveStanding(db, un, Endless, s);
-        auto copy = copyOf(db, pick->un, now, target);
-        return copy ? ScriptReply(toJson(*copy)) : ScriptReply(tok::PostNoData);
+        return serve(db, made, now);
     });
 }
 
@@ -612,7 +692,7 @@ ScriptReply myTotals(ScriptCall& call) {
         PlayerTotals::Limits limits;
         limits.highestLevel = storedLevel(call.ctx, INT64_MAX);
         limits.highestPower = storedPower(call.ctx, HUGE_VAL);
-        limits.account = accountOf(call.ctx, un);
+        limits.account = searcherOf(call.ctx, un);
         const PlayerTotals::Verdict v = PlayerTotals::read(call.form, limits);
         if (!v.totals) {
             call.ctx.log("pvp_my_data_update: totals of user " + std::to_string(un) + " refused: " + v.refusal);
@@ -622,6 +702,7 @@ ScriptReply myTotals(ScriptCall& call) {
              "INSERT INTO arena_totals (user_num, totals_json, updated_at) VALUES (?,?,?) ON CONFLICT(user_num) "
              "DO UPDATE SET totals_json = excluded.totals_json, updated_at = excluded.updated_at",
              un, toJson(*v.totals), call.ctx.clock.now());
+        keepFigures(*call.ctx.db, un);
         return tok::Ok;
     });
 }
@@ -695,8 +776,30 @@ void addScripts(ScriptTable& game, ScriptTable& guild, const Settings&) {
     guild.add("guild_member_info.php", memberInfo);
 }
 
+// Tables from before the copies' figures were kept gain their columns: the kept totals' are
+// counted from them, and a current opponent drawn before is drawn again at its next re-serve.
+void migrate(Database& db) {
+    db.write([&] {
+        if (lacksColumn(db, "arena_totals", "power")) {
+            db.execScript("ALTER TABLE arena_totals ADD COLUMN level INTEGER; ALTER TABLE arena_totals ADD COLUMN power REAL;");
+            std::vector<int64_t> kept;
+            {
+                auto st = db.prepare("SELECT user_num FROM arena_totals");
+                while (st.step()) kept.push_back(st.i64(0));
+            }
+            for (int64_t un : kept) keepFigures(db, un);
+        }
+        if (lacksColumn(db, "arena_standing", "matched_for")) {
+            db.execScript(
+                "ALTER TABLE arena_standing ADD COLUMN current_level INTEGER NOT NULL DEFAULT 0;"
+                "ALTER TABLE arena_standing ADD COLUMN current_power REAL NOT NULL DEFAULT 0;"
+                "ALTER TABLE arena_standing ADD COLUMN matched_for REAL NOT NULL DEFAULT 0;");
+        }
+    });
+}
+
 }  // namespace
 
-ScriptFamily arenaFamily() { return {"arena", kSchema, addScripts}; }
+ScriptFamily arenaFamily() { return {"arena", kSchema, addScripts, migrate}; }
 
 }  // namespace srv

@@ -82,8 +82,9 @@ double storedPower(const ServerContext& ctx, double power, int heroes) {
     return std::clamp(power, 0.0, setting(ctx, "highest_power", kHighestPower) * std::max(1, heroes));
 }
 
-PlayerTotals::Account accountOf(const ServerContext& ctx, int64_t userNum) {
-    auto st = ctx.db->prepare("SELECT MAX(power_now, power_max), level FROM profile WHERE user_num = ?");
+PlayerTotals::Account accountOf(const ServerContext& ctx, int64_t userNum, Hero hero) {
+    auto st = ctx.db->prepare(hero == Hero::Playing ? "SELECT power_now, level FROM profile WHERE user_num = ?"
+                                                    : "SELECT MAX(power_now, power_max), level FROM profile WHERE user_num = ?");
     st.bind(1, userNum);
     if (!st.step()) return {0, 50};
     // A row an older server stored past the bounds counts as the bounds.

@@ -24,10 +24,13 @@ int64_t storedLevel(const ServerContext& ctx, int64_t level);
 // equipment the tables hold lends any hero. `heroes` counts the heroes a total adds up.
 double storedPower(const ServerContext& ctx, double power, int heroes = 1);
 
+// Which synced attack power an account's strength stands on: the best of its heroes (the damage
+// bounds), or the hero it plays now (the arena search, which matches the hero that fights).
+enum class Hero { Best, Playing };
 // The account's level and strength as stored now, from one read of its profile: the level 0
-// before it ever reported one; the strength its best synced attack power, or what its level alone
+// before it ever reported one; the strength that synced attack power, or what its level alone
 // stands for when that is more (a sync may come before the game recounts a hero that has just grown).
-PlayerTotals::Account accountOf(const ServerContext& ctx, int64_t userNum);
+PlayerTotals::Account accountOf(const ServerContext& ctx, int64_t userNum, Hero hero = Hero::Best);
 // The account's strength alone.
 double strengthOf(const ServerContext& ctx, int64_t userNum);
 

@@ -220,8 +220,9 @@ TEST_F(SideModesTableTest, EveryDayDungeonAtEveryDifficultyIsAFightForTheHeroOfI
 }
 
 // The default seed's bots stand at every hero level, each reporting the attack power the game
-// counts for the kit of its level, so a player in its level's kit is nearest to the bots of its own
-// level when the ranked arena draws an opponent by strength (five at each level: the draw's pool).
+// counts for the kit of its level, the power the server matches its made-up copy by, so a player
+// in its level's kit is nearest to the bots of its own level when the ranked arena draws an
+// opponent by strength (five at each level: the draw's pool).
 TEST_F(SideModesTableTest, TheDefaultSeedsBotsReportThePowerOfTheKitOfTheirLevel) {
     const Json::Value& seed = testing_support::defaultServerSeed();
     ASSERT_TRUE(seed.isObject());
@@ -235,6 +236,7 @@ TEST_F(SideModesTableTest, TheDefaultSeedsBotsReportThePowerOfTheKitOfTheirLevel
         const double power = dm->getAttackPower(0);
         EXPECT_EQ(reported.size(), 5u);
         for (double p : reported) EXPECT_NEAR(p, power, 0.05 + 1e-6 * power);
+        EXPECT_NEAR(srv::ArenaCopy::madeUpPower(level), power, 0.05 + 1e-6 * power);
         EXPECT_GT(power, below) << "above every lower level's";
         below = power;
     }

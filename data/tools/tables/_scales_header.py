@@ -4,6 +4,7 @@ second copy by hand."""
 import _copy_bounds as cb
 import _growth
 import _hp_regen
+import _power
 import _skills
 import _progression as pr
 import _side_modes as side
@@ -126,6 +127,11 @@ def header():
         "};",
         "// The kit of a level (clamped to 1..99).",
         "constexpr const Kit& kitOf(int level) { return kKits[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
+        "// The attack power the game counts for the hero in the kit of each level (_power.py): what a",
+        "// player in it reports, what the default seed's bots of the level report, and what the server",
+        "// matches a made-up arena copy of the level by.",
+        "constexpr double kKitPower[%d] = %s;" % (pr.TOP_LEVEL, row(_power.of_level(lv) for lv in range(1, pr.TOP_LEVEL + 1))),
+        "constexpr double kitPowerOf(int level) { return kKitPower[(level < 1 ? 1 : level > kTopLevel ? kTopLevel : level) - 1]; }",
         "// The best a level-99 hero may hold.",
         "constexpr Kit kBestKit = %s;" % kit_line(pr.best_kit()).strip().rstrip(","),
         "// The best kit a hero of each level may wear: the best kit's pieces (no piece asks for a",

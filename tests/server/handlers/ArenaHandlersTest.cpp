@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -12,9 +13,12 @@
 
 #include "tests/server/ServerFixture.h"
 #include "tests/server/core/ArenaCopyCheck.h"
+#include "tests/support/PlayRun.h"
 
 using namespace server_test;
 using arena_test::expectWellFormedCopy;
+using srv::ArenaCopy;
+using srv::PlayerTotals;
 
 namespace {
 
@@ -48,6 +52,15 @@ protected:
     }
     static std::string power(int level = 30) {
         return "&user_level=" + std::to_string(level) + "&attack_power=12000&attack_power_max=15000";
+    }
+    // The account's progress sync: its level, the power of the hero it plays and the best any of
+    // its heroes ever had.
+    void sync(const TestAccount& a, int level, double now, std::optional<double> best = {}) {
+        const auto whole = [](double p) { return std::to_string(std::llround(p)); };
+        ASSERT_EQ(call("user_data_update.php?", a.triple() + "&user_level=" + std::to_string(level) +
+                                                  "&attack_power_now=" + whole(now) +
+                                                  "&attack_power_max=" + whole(best.value_or(now))),
+                  R"({"Result":"user_data_update_complete","Time_Scale":0})");
     }
 };
 
@@ -342,6 +355,45 @@ TEST_F(ArenaScripts, SeededStandingsAreRanked) {
     EXPECT_THROW(srv::Seed::apply(*ctx().db, dir.file("bad.json"), serverNow()), std::runtime_error);
 }
 
+// The default seed's bots are the candidates: five at every hero level, each made up as the hero
+// of its level in its level's kit.
+class DefaultSeedArena : public ArenaScripts {
+protected:
+    void SetUp() override {
+        ArenaScripts::SetUp();
+        srv::Seed::apply(*ctx().db, testing_support::defaultServerSeedFile(), serverNow());
+    }
+};
+
+// The search matches the hero that fights: the one the player plays now, not the best any of its
+// heroes ever had. Every opponent drawn for it, ranked and endless, fights with about its power
+// (a bot as the kit of its level: level 13 for the level-20 hero of 2,765, level 50 for the
+// level-50 one); before, the best power was matched, and they met level-66 and level-85 bots.
+TEST_F(DefaultSeedArena, EveryOpponentDrawnFightsWithThePowerOfTheHeroThePlayerPlays) {
+    const double bestKit50 = PlayerTotals::power(PlayerTotals::ofKit(table_scales::bestKitAt(50)));
+    struct Case {
+        const char* what;
+        int level;
+        double now, best;
+    } cases[] = {
+        {"the chosen second hero of an account whose first is level 90", 20, 2765, 311070},
+        {"a level-50 hero back in its level's kit after the best kit", 50, ArenaCopy::madeUpPower(50), bestKit50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TestAccount a = newAccount();
+        sync(a, c.level, c.now, c.best);
+        for (int i = 0; i < 5; ++i) {
+            for (const std::string& reply : {opponent(a), call("get_pvp_infinity_user_info.php?", a.pair() + "&pvp_user_num=-1")}) {
+                const Json::Value o = parseJson(reply);
+                ASSERT_TRUE(o.isObject()) << reply;
+                const int level = o["user_level"].asInt();
+                EXPECT_NEAR(ArenaCopy::madeUpPower(level) / c.now, 1, 0.25) << o["user_name"] << " of level " << level;
+            }
+        }
+    }
+}
+
 // The arenas with their own shortest fights: the quickest win the game plays reports 8.1 to 8.3 s
 // after its start. A win reported sooner closes its fight uncounted, so starts and results at
 // request speed farm nothing; one reported after a real fight's length counts.
@@ -533,13 +585,6 @@ protected:
         call("pvp_mirror_battle_start.php?", a.triple() + power(30));
         return a;
     }
-    // The account's progress sync: its level and its hero's power now and at best.
-    void sync(const TestAccount& a, int level, double power) {
-        const std::string p = std::to_string(std::llround(power));
-        ASSERT_EQ(call("user_data_update.php?", a.triple() + "&user_level=" + std::to_string(level) +
-                                                  "&attack_power_now=" + p + "&attack_power_max=" + p),
-                  R"({"Result":"user_data_update_complete","Time_Scale":0})");
-    }
 };
 
 // One account reports its hero's totals; another meets exactly those as its opponent. Until the
@@ -674,7 +719,7 @@ TEST_F(ArenaTotals, ForgedCopiesAreRefusedAndTheBestKitStands) {
     }
 
     // The account's own level and power: a report may pass neither (another hero of the account
-    // syncs a lower level; a low power synced keeps the account among the weak).
+    // syncs a lower level; the hero it plays counts a low power).
     sync(a, 50, bound.power);
     EXPECT_EQ(refusedFor(fieldsOf(honest, kLevel)), "copy_refused a level past the account's own, 50");
     expectHonest("a level past the account's own");
@@ -707,6 +752,69 @@ TEST_F(ArenaTotals, AStoredCopyPastTheBoundsIsNeverServed) {
     EXPECT_LT(met["dod"].asDouble(), 1000);
     EXPECT_GT(met["atk_max"].asDouble(), 0);
     EXPECT_NE(met["hp"].asDouble(), 5200.0) << "made up, not the stored record";
+}
+
+// A copy is matched by what it fights as, and handed out only so, whatever its account synced
+// since. Uploaded at level 99, then synced at level 1, it is no level-1 searcher's opponent (before,
+// it was drawn by its sync and served as uploaded); the level-99 searcher who drew it meets it
+// again as it was, and once its account uploads a level-1 hero in its place, the draw is made
+// again and brings a level-98 bot (before, the level-1 copy was served in its place).
+TEST_F(ArenaTotals, ACopyFightsAsItWasMatchedWhateverItsAccountSyncedSince) {
+    // Six bots of level 1, so the five nearest stand at that level with the one just met left out;
+    // five of level 98.
+    testing_support::TempDir dir;
+    Json::Value seed;
+    for (int level : {1, 98})
+        for (int i = 0; i < (level == 1 ? 6 : 5); ++i) {
+            Json::Value bot;
+            bot["name"] = "Bot_" + std::to_string(level) + "_" + std::to_string(i);
+            bot["level"] = level;
+            bot["power_max"] = ArenaCopy::madeUpPower(level);
+            seed["bots"].append(bot);
+        }
+    std::ofstream(dir.file("seed.json")) << seed;
+    srv::Seed::apply(*ctx().db, dir.file("seed.json"), serverNow());
+
+    const Json::Value top = PlayerTotals::ofKit(table_scales::kitOf(99)), first = PlayerTotals::ofKit(table_scales::kitOf(1));
+    TestAccount x = newAccount(), high = newAccount(), low = newAccount();
+    sync(x, 99, PlayerTotals::power(top));
+    ASSERT_EQ(report(x, fieldsOf(top, 99)), "ok");
+    sync(high, 99, PlayerTotals::power(top));
+    bool drawn = false;
+    for (int i = 0; i < 100 && !drawn; ++i) drawn = parseJson(opponent(high))["user_name"].asString() == x.name;
+    ASSERT_TRUE(drawn) << "the level-99 copy is among the level-99 searcher's nearest";
+
+    sync(x, 1, 70);
+    sync(low, 1, 70);
+    for (int i = 0; i < 40; ++i) {
+        const Json::Value o = parseJson(opponent(low));
+        EXPECT_NE(o["user_name"].asString(), x.name) << "draw " << i;
+        EXPECT_EQ(o["user_level"].asInt(), 1) << "draw " << i;
+    }
+    auto current = [&] { return parseJson(call("get_pvp_user_info_init.php?", high.pair() + "&pvp_backup_user_num=0")); };
+    Json::Value met = current();
+    EXPECT_EQ(met["user_name"].asString(), x.name);
+    EXPECT_EQ(met["user_level"].asInt(), 99);
+    EXPECT_EQ(met["hp"].asDouble(), top["hp"].asDouble());
+
+    sync(x, 1, PlayerTotals::power(first));
+    ASSERT_EQ(report(x, fieldsOf(first, 1)), "ok");
+    met = current();
+    EXPECT_NE(met["user_name"].asString(), x.name);
+    EXPECT_EQ(met["user_level"].asInt(), 98) << "its level-1 hero is no level-99 searcher's opponent";
+    EXPECT_EQ(current()["user_name"], met["user_name"]) << "the new draw is the current opponent";
+}
+
+// The totals a player reports are held to the hero it plays, the one the search matches it by:
+// while its level-20 hero counts 2,765, that level's kit (7,041) is past its room, however strong
+// its other hero; once the hero counts the kit's power, they are kept.
+TEST_F(ArenaTotals, AReportIsHeldToTheHeroThePlayerPlays) {
+    TestAccount a = newAccount();
+    const Json::Value kit = PlayerTotals::ofKit(table_scales::kitOf(20));
+    sync(a, 20, 2765, 311070);
+    EXPECT_EQ(report(a, fieldsOf(kit, 20)), "copy_refused");
+    sync(a, 20, PlayerTotals::power(kit), 311070);
+    EXPECT_EQ(report(a, fieldsOf(kit, 20)), "ok");
 }
 
 class GuildMemberRecord : public ArenaScripts {
@@ -767,6 +875,41 @@ TEST_F(GuildMemberRecord, OnlyWithinTheSameGuild) {
     EXPECT_EQ(g("guild_member_info.php?", boss, gngi(boss) + "&guild_member_name=RecordAnn&guild_member_uuid=" + annKey),
               "no_guild_member_info_data")
         << "a member who left";
+}
+
+// A data folder from before the copies kept what they fight as: its kept totals gain their level
+// and power (none for a record no hero can have, whose copy is made up), and a current opponent
+// drawn before keeps its place until its next re-serve draws again.
+TEST(ArenaStorage, AnOlderDataFolderGainsTheCopiesFigures) {
+    Json::Value honest = PlayerTotals::ofKit(table_scales::kitOf(30));
+    honest["user_level"] = 30;
+    Json::Value forged = honest;
+    forged["dod"] = 1e15;
+    testing_support::TempDir dir;
+    srv::ServerOptions o = server_test::olderDataFolder(dir,
+        "CREATE TABLE arena_totals (user_num INTEGER PRIMARY KEY, totals_json TEXT NOT NULL, updated_at INTEGER NOT NULL);"
+        "INSERT INTO arena_totals VALUES (7, '" + Json::FastWriter().write(honest) + "', 100);"
+        "INSERT INTO arena_totals VALUES (8, '" + Json::FastWriter().write(forged) + "', 100);"
+        "CREATE TABLE arena_standing (user_num INTEGER NOT NULL, arena INTEGER NOT NULL, "
+        "rank_point INTEGER NOT NULL DEFAULT 0, win INTEGER NOT NULL DEFAULT 0, lose INTEGER NOT NULL DEFAULT 0, "
+        "suc_win INTEGER NOT NULL DEFAULT 0, suc_win_max INTEGER NOT NULL DEFAULT 0, "
+        "current_opponent INTEGER NOT NULL DEFAULT 0, previous_opponent INTEGER NOT NULL DEFAULT 0, "
+        "chain_step INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_num, arena));"
+        "INSERT INTO arena_standing (user_num, arena, rank_point, current_opponent) VALUES (9, 0, 1040, 7);");
+    server_test::eachOfTwoStarts(o, [&](srv::Database& db, int start) {
+        // Each kept row as "user level/power", and the standing as "rank point/current/drawn for".
+        const std::string rows = db.read([&] {
+            std::string out;
+            auto st = db.prepare("SELECT user_num, COALESCE(level, -1), COALESCE(power, -1) FROM arena_totals ORDER BY user_num");
+            while (st.step()) out += std::to_string(st.i64(0)) + " " + std::to_string(st.i64(1)) + "/" + std::to_string(std::llround(st.f64(2))) + "; ";
+            auto standing = db.prepare("SELECT rank_point, current_opponent, matched_for FROM arena_standing");
+            while (standing.step())
+                out += std::to_string(standing.i64(0)) + "/" + std::to_string(standing.i64(1)) + "/" + std::to_string(standing.f64(2));
+            return out;
+        });
+        EXPECT_EQ(rows, "7 30/" + std::to_string(std::llround(PlayerTotals::power(honest))) + "; 8 -1/-1; 1040/7/0.000000")
+            << "start " << start;
+    });
 }
 
 }  // namespace
