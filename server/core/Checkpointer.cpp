@@ -166,17 +166,21 @@ Checkpointer::Restart Checkpointer::restart(int logPages, int copied) {
         const int growth = logPages - flushed;
         if (logPages < 0 || copied < 0 || growth <= kRestartLeftPages || writer_.atBound()) break;
         // The writes outpace the copies (a machine or disk too busy for the checkpointer to keep
-        // up): another round would only leave more for the hold.
+        // up): the log grew as much since the last flush as before it, and another round would
+        // only leave more for the hold.
         if (growth >= lastGrowth) break;
-        lastGrowth = growth;
         if (logPages - copied > kRestartLeftPages) {
             // A read on an older state of the database held the copy back: it ends first, new
             // reads waiting at the door, while the writes go on. A long read holds up no write.
+            // Nothing was flushed, so the next round is still measured against the last flush
+            // (were it measured against this one, it would always stop the rounds, and the hold
+            // would then flush all that was copied since).
             reads_.close();
             reads_.open();
         } else {
             flushDatabase();
             flushed = copied;
+            lastGrowth = growth;
         }
     }
     // The reads on the log end, new ones waiting at the door, while the writes go on.

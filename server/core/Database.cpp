@@ -362,6 +362,7 @@ void Database::hold() {
     turnFree_.wait(lock, [&] { return !leading_; });
     leading_ = true;
     checkpointTurn_ = false;
+    checkpointHolds_ = true;
 }
 
 void Database::release(Checkpointer::Restart how) {
@@ -387,6 +388,7 @@ void Database::release(Checkpointer::Restart how) {
         case Checkpointer::Restart::Pending:
             break;
     }
+    checkpointHolds_ = false;
     leading_ = false;
     wakeNextLeader();
 }
@@ -394,6 +396,11 @@ void Database::release(Checkpointer::Restart how) {
 bool Database::atBound() const { return logFull_; }
 
 bool Database::logAtBound() const { return logFull_; }
+
+bool Database::writesHeld() const {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    return checkpointHolds_;
+}
 
 size_t Database::queuedWrites() const {
     std::lock_guard<std::mutex> lock(queueMutex_);

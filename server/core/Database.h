@@ -94,6 +94,8 @@ public:
     int64_t logRestarts() const;
     // Whether the log is at its bound, so that writes wait for the checkpointer.
     bool logAtBound() const;
+    // Whether the checkpointer holds the writes at this moment.
+    bool writesHeld() const;
 
 private:
     // Statements by their text, found without copying the text (every request looks up several).
@@ -178,6 +180,8 @@ private:
     // checkpointer waits for it: it goes before the next group.
     bool leading_ = false;
     bool checkpointTurn_ = false;
+    // The checkpointer holds the writer's connection (leading_ is then set for it).
+    bool checkpointHolds_ = false;
     // Set under queueMutex_ once a commit left the log at its bound (read by the checkpointer
     // without it); cleared when the log starts over. logHeld_: at the bound, another program
     // held the log at the checkpointer's last try, so the writes there are refused.

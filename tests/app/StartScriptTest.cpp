@@ -4,7 +4,9 @@
 #include "tests/support/BuildPaths.h"
 #include <json/json.h>
 #include <signal.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,8 +14,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -118,16 +122,49 @@ std::vector<pid_t> childrenOf(pid_t parent) {
     return out;
 }
 
-// Whether `pid` still runs: an ended process no one has reaped yet (a zombie) does not.
-bool running(pid_t pid) {
-    const char state = procStat(std::to_string(pid)).state;
-    return state != 0 && state != 'Z' && state != 'X';
-}
-
 std::string executableOf(pid_t pid) {
     std::error_code ec;
     return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).string();
 }
+
+// A process's command line, its arguments joined by spaces.
+std::string commandOf(pid_t pid) {
+    std::string line = slurp("/proc/" + std::to_string(pid) + "/cmdline");
+    std::replace(line.begin(), line.end(), '\0', ' ');
+    return line;
+}
+
+// A handle on a running process, and a signal sent through it (the system calls themselves: the C
+// library's wrappers are not in every version's C++ header).
+int processHandle(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+void killThrough(int handle) { syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0); }
+
+// A child of the script the test watches end. It is held by a process handle taken while the
+// script still lives: a process number the system hands out again once the process is gone
+// (soon, on a machine starting processes by the thousand) never stands for it.
+struct Watched {
+    std::string what;
+    pid_t pid = -1;
+    int handle = -1;
+    Watched() = default;
+    Watched(const Watched&) = delete;
+    Watched& operator=(const Watched&) = delete;
+    ~Watched() {
+        if (handle >= 0) close(handle);
+    }
+    // Whether it ends within the limit: its handle reads ready once it has ended, reaped or not.
+    bool endsWithin(std::chrono::milliseconds limit) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p{handle, POLLIN, 0};
+            const int r = poll(&p, 1, static_cast<int>(std::max<int64_t>(0, left.count())));
+            if (r > 0) return true;
+            if (r == 0 || errno != EINTR) return false;
+        }
+    }
+};
 
 // kill -9 skips the script's traps, and a test stopped by its time limit takes its script down that
 // way (the test support ties the script to the test process): the servers end by themselves then.
@@ -135,21 +172,30 @@ TEST(StartScript, AScriptKilledOutrightLeavesNoServerRunning) {
     TempDir scratch;
     ChildProcess script;
     ASSERT_NE(startAndSend(script, scratch, "step 1").find("\"ok\":true"), std::string::npos) << script.errorOutput();
-    std::vector<pid_t> servers;
-    for (pid_t child : childrenOf(script.pid))
-        if (executableOf(child) != fs::weakly_canonical(testing_support::gameExecutable()).string())
-            servers.push_back(child);
+    // The two servers among the script's children, known by what they run (a child of a moment,
+    // a subshell or a sleep, is neither).
+    std::vector<std::unique_ptr<Watched>> servers;
+    const std::string serverExe = fs::weakly_canonical(testing_support::serverExecutable()).string();
+    for (pid_t child : childrenOf(script.pid)) {
+        auto watched = std::make_unique<Watched>();
+        if (executableOf(child) == serverExe) watched->what = "the game server";
+        else if (commandOf(child).find("chat-server.js") != std::string::npos) watched->what = "the chat server";
+        else continue;
+        watched->pid = child;
+        watched->handle = processHandle(child);
+        // Still the script's child once held: the handle is that very process.
+        if (watched->handle >= 0 && procStat(std::to_string(child)).ppid == script.pid) servers.push_back(std::move(watched));
+    }
     ASSERT_EQ(servers.size(), 2u) << "the game server and the chat server under the script";
 
     ASSERT_EQ(kill(script.pid, SIGKILL), 0);
     script.waitExit();
-    const auto deadline = std::chrono::steady_clock::now() + testing_support::scaledLimit(std::chrono::seconds(20));
-    auto anyRunning = [&] { return std::any_of(servers.begin(), servers.end(), running); };
-    while (anyRunning() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    for (pid_t server : servers) {
-        EXPECT_FALSE(running(server)) << executableOf(server) << " (process " << server << ") outlived the script";
-        if (running(server)) kill(server, SIGKILL);  // a failing run leaves none behind either
+    for (const auto& server : servers) {
+        // The game server stops as on SIGTERM (its last checkpoint flushes to disk, slow on a busy
+        // one); the chat server as its standard input closes.
+        const bool ended = server->endsWithin(testing_support::scaledLimit(std::chrono::seconds(60)));
+        EXPECT_TRUE(ended) << server->what << " (process " << server->pid << ") outlived the script";
+        if (!ended) killThrough(server->handle);  // a failing run leaves none behind
     }
     // The game server stopped on its own way out: its folder's lock is free.
     const int fd = open((scratch.path() + "/thornwick/server/server.lock").c_str(), O_RDWR);

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,6 +47,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             first = ++holds_ == 1;
+            holding_ = true;
         }
         if (first && onFirstHold) onFirstHold();
     }
@@ -51,6 +55,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             releases_.push_back(how);
+            holding_ = false;
         }
         changed_.notify_all();
     }
@@ -66,11 +71,17 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return holds_;
     }
+    // Whether the writes are held at this moment.
+    bool holding() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return holding_;
+    }
 
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
     int holds_ = 0;
+    bool holding_ = false;
     std::vector<Restart> releases_;
 };
 
@@ -153,6 +164,49 @@ TEST_F(CheckpointerTest, AReadLetInDuringTheHoldsCopyHoldsUpNoWrite) {
     EXPECT_EQ(writes.holds(), 2);
     EXPECT_EQ(checkpointer.restarts(), 1);
     EXPECT_EQ(checkpointer.logPages(), 0);
+}
+
+// A read of this server on an older state holds the copy back as the log is due to start over:
+// the checkpointer waits for it to end, then still flushes what it copied beside the writer, so
+// the hold that starts the log over flushes only the little written since. The writes go on: one
+// commits while the copy after the read runs, so that copy's own flush (SQLite's, once it copies
+// to the log's end with no commit meanwhile) never comes.
+TEST_F(CheckpointerTest, AfterAReadHeldTheCopyBackTheRoundsStillFlushBesideTheWriter) {
+    srv::ReadGate reads;
+    RecordedWrites writes;
+    srv::Checkpointer checkpointer(dir.file("db.sqlite3"), writes, reads);
+    report(checkpointer);
+    write(0, 4);
+    reads.enter();
+    Connection early = openReadOnly(dir.file("db.sqlite3"));
+    ASSERT_EQ(sqlite3_exec(early.get(), "BEGIN; SELECT COUNT(*) FROM save;", nullptr, nullptr, nullptr), SQLITE_OK);
+    write(4, 16);
+    // The first copy stops at the read's state; the read ends as it writes its first page. Once
+    // the log is flushed again (the next copy begins), a save commits as that copy writes.
+    std::atomic<int> logFlushesAtEnd{-1};
+    std::atomic<bool> committedDuringCopy{false};
+    disk.onDatabaseWrite = [&] {
+        if (logFlushesAtEnd < 0) {
+            sqlite3_exec(early.get(), "COMMIT", nullptr, nullptr, nullptr);
+            logFlushesAtEnd = disk.logFlushes();
+            reads.leave();
+        } else if (disk.logFlushes() > logFlushesAtEnd && !committedDuringCopy.exchange(true)) {
+            std::async(std::launch::async, [&] { write(20, 1); }).wait();
+        }
+    };
+    std::atomic<int64_t> largestHeldFlush{0};
+    disk.onDatabaseFlush = [&](int64_t bytes) {
+        if (writes.holding()) largestHeldFlush = std::max<int64_t>(largestHeldFlush, bytes);
+    };
+    checkpointer.start();
+    const auto limit = testing_support::scaledLimit(std::chrono::milliseconds(30000));
+    const std::optional<Restart> outcome = writes.waitForRelease(1, limit);
+    checkpointer.stop();
+    if (logFlushesAtEnd < 0) reads.leave();  // the read ends however the test went
+    ASSERT_EQ(outcome, Restart::Done);
+    EXPECT_TRUE(committedDuringCopy) << "no save came while the checkpointer copied after the read";
+    EXPECT_LT(largestHeldFlush.load(), int64_t{1} << 20) << "the hold flushed what the rounds had copied";
+    EXPECT_EQ(checkpointer.restarts(), 1);
 }
 
 }  // namespace

@@ -252,14 +252,16 @@ TEST_F(DatabaseTest, TheLogStaysWithinItsBoundUnderSteadyWritesAndReads) {
     }), kSlots);
 }
 
-// With the checkpointer's flush held as a busy disk holds it, the writes go on while the log grows
-// to its bound, and only then wait, for the checkpointer and not for a time: the log starts over
-// once the disk lets the flush go. Reads never wait for the bound.
+// With the checkpointer's flush beside the writer held as a busy disk holds it, the writes go on
+// while the log grows to its bound, and only then wait, for the checkpointer and not for a time:
+// the log starts over once the disk lets the flush go. Reads never wait for the bound. (A flush
+// under the checkpointer's hold, which a loaded machine may bring first when the writes outpace
+// its rounds, holds the writes by design; the disk lets those go.)
 TEST_F(DatabaseTest, AWriteWaitsForTheCheckpointerOnlyPastTheLogsBound) {
     db.execScript("CREATE TABLE save (id INTEGER PRIMARY KEY, data BLOB NOT NULL);");
     const std::string wal = dir.file("db.sqlite3") + "-wal";
     const std::string block(1u << 20, 'z');
-    disk.arm(1 << 20);
+    disk.arm(1 << 20, [&] { return !db.writesHeld(); });
     std::atomic<bool> stop{false};
     std::atomic<int> written{0};
     std::atomic<uintmax_t> largest{0};
@@ -287,10 +289,13 @@ TEST_F(DatabaseTest, AWriteWaitsForTheCheckpointerOnlyPastTheLogsBound) {
     } finish{stop, disk};
     ASSERT_TRUE(disk.waitForHeldFlush(testing_support::scaledLimit(std::chrono::milliseconds(30000))))
         << "the log was never copied";
+    // The log may have started over before the flush held (under a hold of its own).
+    const int64_t restartsHeld = db.logRestarts();
     const bool waited = reaches([&] { return db.logAtBound() && db.queuedWrites() == 1; });
     const int atBound = written;
     const int64_t restartsAtBound = db.logRestarts();
     const uintmax_t largestAtBound = largest;
+    const bool heldByTheCheckpointer = db.writesHeld();
     // The read runs beside the held flush; were it to wait for that flush, the test lets the
     // flush go rather than wait on itself.
     std::future<int64_t> read;
@@ -299,9 +304,11 @@ TEST_F(DatabaseTest, AWriteWaitsForTheCheckpointerOnlyPastTheLogsBound) {
         waited && read.wait_for(testing_support::scaledLimit(std::chrono::seconds(30))) == std::future_status::ready;
     disk.release();
     const int64_t found = read.valid() ? read.get() : -1;
-    ASSERT_TRUE(waited) << "no write waits at the bound while the flush is held";
+    ASSERT_TRUE(waited) << "no write waits at the bound while the flush is held (" << atBound
+                        << " written, the log's largest " << largestAtBound << " bytes, the writes held by the checkpointer: "
+                        << heldByTheCheckpointer << ")";
     EXPECT_TRUE(readAnswered) << "a read waits for the checkpointer's flush";
-    EXPECT_EQ(restartsAtBound, 0);
+    EXPECT_EQ(restartsAtBound, restartsHeld) << "the log started over while its flush was held";
     EXPECT_GE(largestAtBound, static_cast<uintmax_t>(srv::Database::kLogBound))
         << "the writes waited for the checkpointer's flush before the bound";
     EXPECT_LE(largestAtBound, static_cast<uintmax_t>(srv::Database::kLogBound) + 2 * block.size());
@@ -345,7 +352,7 @@ TEST_F(DatabaseTest, ALongReadHoldsUpNoWriteWhileTheLogStartsOver) {
     const bool wrote = writes.wait_for(testing_support::scaledLimit(std::chrono::seconds(30))) ==
                        std::future_status::ready;
     EXPECT_TRUE(wrote) << "the writes waited for the read";
-    disk.arm(1 << 20);
+    disk.arm(1 << 20, [&] { return !db.writesHeld(); });
     release.set_value();
     held.get();
     writes.get();

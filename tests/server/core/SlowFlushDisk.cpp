@@ -1,5 +1,7 @@
 #include "tests/server/core/SlowFlushDisk.h"
 
+#include <utility>
+
 namespace db_test {
 namespace {
 
@@ -8,6 +10,7 @@ struct File {
     sqlite3_file base;
     SlowFlushDisk* disk;
     bool database;
+    bool log;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -26,6 +29,7 @@ int onWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset)
 int onTruncate(sqlite3_file* f, sqlite3_int64 size) { return methods(f).xTruncate(real(f), size); }
 int onSync(sqlite3_file* f, int flags) {
     if (fileOf(f)->database) fileOf(f)->disk->flushing();
+    if (fileOf(f)->log) fileOf(f)->disk->logFlushing();
     return methods(f).xSync(real(f), flags);
 }
 int onFileSize(sqlite3_file* f, sqlite3_int64* size) { return methods(f).xFileSize(real(f), size); }
@@ -59,6 +63,7 @@ int onOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* 
     File* file = fileOf(f);
     file->disk = diskOf(vfs);
     file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    file->log = (flags & SQLITE_OPEN_WAL) != 0;
     sqlite3_vfs* wrapped = file->disk->wrapped();
     const int rc = wrapped->xOpen(wrapped, name, file->real(), flags, outFlags);
     file->base.pMethods = file->real()->pMethods ? &kMethods : nullptr;
@@ -105,9 +110,10 @@ SlowFlushDisk::~SlowFlushDisk() {
     sqlite3_vfs_register(wrapped_, 1);
 }
 
-void SlowFlushDisk::arm(int64_t bytes) {
+void SlowFlushDisk::arm(int64_t bytes, std::function<bool()> when) {
     std::lock_guard<std::mutex> lock(mutex_);
     armedAt_ = bytes;
+    when_ = std::move(when);
 }
 
 bool SlowFlushDisk::waitForHeldFlush(std::chrono::milliseconds limit) {
@@ -124,8 +130,11 @@ void SlowFlushDisk::release() {
 }
 
 void SlowFlushDisk::wrote(int64_t bytes) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    unflushed_ += bytes;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        unflushed_ += bytes;
+    }
+    if (onDatabaseWrite) onDatabaseWrite();
 }
 
 void SlowFlushDisk::sleeping(int microseconds) {
@@ -135,8 +144,18 @@ void SlowFlushDisk::sleeping(int microseconds) {
 }
 
 void SlowFlushDisk::flushing() {
+    std::function<bool()> when;
+    int64_t bytes = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        when = when_;
+        bytes = unflushed_;
+    }
+    // Outside the lock: the test's hooks may take locks of the code under test.
+    if (onDatabaseFlush) onDatabaseFlush(bytes);
+    const bool now = !when || when();
     std::unique_lock<std::mutex> lock(mutex_);
-    const bool hold = armedAt_ >= 0 && unflushed_ >= armedAt_ && !released_;
+    const bool hold = armedAt_ >= 0 && unflushed_ >= armedAt_ && !released_ && now;
     unflushed_ = 0;
     if (!hold) return;
     held_ = true;
