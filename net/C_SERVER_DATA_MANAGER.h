@@ -196,6 +196,9 @@ public:
     // ---------------------------------------------------------------- progress sync, confirmed actions
     void onPostUserDataUpdate(eng::Node* layer) override;
     void onRequestUserDataUpdate(eng::HttpClient* client, eng::HttpResponse* response);
+    // The reply to a sync sent ahead of another request: its moderation result is left to the
+    // periodic sync's reply, and nothing else here waits on it.
+    void onRequestSyncAhead(eng::HttpClient*, eng::HttpResponse*) {}
     void onPostCheckCompose(eng::Node* layer, int itemType, float itemAvgLv, int itemEa);
     void onRequestCheckCompose(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostCheckGacha(eng::Node* layer, int gachaType);
@@ -358,9 +361,6 @@ public:
     // The same look on the next frame, which recounts the due totals first.
     void onHeroTotalsDue() override { onHeroTotalsRecounted(); }
     void onRequestMyPvpTotals(eng::HttpClient* client, eng::HttpResponse* response);
-    // The reply to the sync ahead of the totals: its moderation result is left to the periodic
-    // sync's reply, and nothing else here waits on it.
-    void onRequestSyncForTotals(eng::HttpClient*, eng::HttpResponse*) {}
     // The body the totals go in as it would be sent now (tests and the harness).
     std::string myPvpInfoBody() const;
     void setPvpItem() {}
@@ -375,6 +375,8 @@ public:
     static bool isUsablePlayerCopy(const Json::Value& copy);
 
     // ---------------------------------------------------------------- raids, world boss, towers (_Raid)
+    // The starts go just after a progress sync: the server opens a boss only to a hero of the
+    // level it asks, and bounds the fight's damage by the strength it holds then.
     void onPostRaidStart(eng::Node* layer);
     void onRequestRaidStart(eng::HttpClient* client, eng::HttpResponse* response);
     void onPostWorldBossStart(eng::Node* layer);
@@ -543,8 +545,10 @@ private:
     bool m_bTotalsCheckDue = false, m_bTotalsOut = false;
     // Sends the totals in the background when they differ from the last sent and nothing is out.
     void sendTotalsIfChanged();
-    // The progress sync ahead of the totals, in the background.
-    void sendSyncForTotals();
+    // The progress sync in the background, just before a request whose answer turns on the level
+    // and power the server holds (the arena totals, the raid and world-boss starts): the client's
+    // one worker sends the two in order.
+    void sendSyncAhead();
     void textBox(const std::string& key, float delay = 0, float fontSize = 9);
 
     C_SERVER_NOTICES m_defaultNotices;

@@ -425,17 +425,11 @@ std::string C_SERVER_DATA_MANAGER::myPvpInfoBody() const {
     return f.str();
 }
 
-void C_SERVER_DATA_MANAGER::sendSyncForTotals() {
-    // The sync carries the backup id: kept out of the request log.
-    send({"user_data_update.php?", userDataUpdateBody(), "onPostSyncForTotals",
-          &C_SERVER_DATA_MANAGER::onRequestSyncForTotals, false, true});
-}
-
 void C_SERVER_DATA_MANAGER::onPostMyPvpInfo(eng::Node* layer) {
     if (!progressLoadedFor("the arena totals")) return;
     C_DATA_MANAGER::getInstance()->recountTotalsIfDue();
     m_strSentTotals = myPvpInfoBody();
-    sendSyncForTotals();
+    sendSyncAhead();
     // The body carries the backup id: kept out of the request log.
     post({"pvp_my_data_update.php?", m_strSentTotals, "onPostMyPvpInfo", &C_SERVER_DATA_MANAGER::onRequestMyPvpInfo,
           false, true},
@@ -473,7 +467,7 @@ void C_SERVER_DATA_MANAGER::sendTotalsIfChanged() {
     if (body == m_strSentTotals) return;
     m_strSentTotals = body;
     m_bTotalsOut = true;
-    sendSyncForTotals();
+    sendSyncAhead();
     // Not through post(): the reply flag and the caller layer belong to the requests screens wait on.
     send({"pvp_my_data_update.php?", std::move(body), "onPostMyPvpTotals", &C_SERVER_DATA_MANAGER::onRequestMyPvpTotals,
           false, true});

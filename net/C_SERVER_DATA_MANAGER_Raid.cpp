@@ -59,6 +59,8 @@ bool C_SERVER_DATA_MANAGER::readJsonWorldBoss(const std::string& text) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostRaidStart(eng::Node* layer) {
+    // The server opens a raid to a hero of the level it asks: the level it holds is made current.
+    if (progressLoadedFor("the progress sync")) sendSyncAhead();
     C_FORM_BODY f = identityForm(false, true);
     f.add("raid_mon_type", C_DATA_MANAGER::getInstance()->getRaidNum() + 1);
     post("get_raid_monster_info.php?", f, "onPostRaidStart", &C_SERVER_DATA_MANAGER::onRequestRaidStart, layer);
@@ -84,6 +86,7 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(eng::HttpClient*, eng::HttpRespon
 }
 
 void C_SERVER_DATA_MANAGER::onPostWorldBossStart(eng::Node* layer) {
+    if (progressLoadedFor("the progress sync")) sendSyncAhead();
     C_FORM_BODY f = identityForm(false, true);
     post("get_worldboss_monster_info.php?", f, "onPostWorldBossStart", &C_SERVER_DATA_MANAGER::onRequestWorldBossStart,
          layer);

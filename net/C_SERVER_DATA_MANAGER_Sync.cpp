@@ -82,6 +82,12 @@ void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(eng::Node* layer) {
          &C_SERVER_DATA_MANAGER::onRequestUserDataUpdate, layer);
 }
 
+void C_SERVER_DATA_MANAGER::sendSyncAhead() {
+    // The sync carries the backup id: kept out of the request log.
+    send({"user_data_update.php?", userDataUpdateBody(), "onPostSyncAhead", &C_SERVER_DATA_MANAGER::onRequestSyncAhead,
+          false, true});
+}
+
 void C_SERVER_DATA_MANAGER::onRequestUserDataUpdate(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     if (!prologue(response, body)) return;

@@ -5,8 +5,9 @@
 # ${XDG_DATA_HOME:-~/.local/share}/thornwick unless --writable names another; the server keeps its
 # data (accounts, saves, settings with the fixed keys) in THORNWICK_SERVER_DATA, by default the
 # server/ folder inside it, and the game reads the same keys from there, so client and server
-# always agree. THORNWICK_SERVER_SEED names a seed file for the server's --seed. THORNWICK_NO_SERVER=1
-# runs the game alone. The chat server logs to chat.log in
+# always agree. THORNWICK_SERVER_SEED names a seed file for the server's --seed, and
+# THORNWICK_SERVER_TEST_MODE=1 starts it with --test-mode (the tests' clock and reset routes).
+# THORNWICK_NO_SERVER=1 runs the game alone. The chat server logs to chat.log in
 # the server's folder.
 #
 # stdout carries only what the game prints (the command channel's JSON replies); this script's
@@ -75,11 +76,13 @@ trap 'forward INT' INT
 trap 'forward TERM' TERM
 
 : >"$start_log"
-# THORNWICK_SERVER_SEED names a seed file (bots, notices, coupons, bosses) the server loads at its start.
-seed_args=()
-[ -n "${THORNWICK_SERVER_SEED:-}" ] && seed_args=(--seed "$THORNWICK_SERVER_SEED")
+# THORNWICK_SERVER_SEED names a seed file (bots, notices, coupons, bosses) the server loads at its
+# start; THORNWICK_SERVER_TEST_MODE=1 adds its test routes.
+server_args=()
+[ -n "${THORNWICK_SERVER_SEED:-}" ] && server_args=(--seed "$THORNWICK_SERVER_SEED")
+[ "${THORNWICK_SERVER_TEST_MODE:-0}" = 1 ] && server_args+=(--test-mode)
 "$build_dir/server/thornwick-server" --data "$data_dir" --port "${THORNWICK_SERVER_PORT:-0}" --parent $$ \
-  ${seed_args[@]+"${seed_args[@]}"} >"$start_log" 2>&1 &
+  ${server_args[@]+"${server_args[@]}"} >"$start_log" 2>&1 &
 server_pid=$!
 
 # Both servers print "listening 127.0.0.1:<port>" once they are bound.

@@ -1,6 +1,6 @@
 // Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,
 // _growth.py, _progression.py, _copy_bounds.py and _weekdungeon.py (which say why the numbers
-// are what they are); DataGeneratorTest checks it.
+// are what they are), raid_list.py and worldboss_list.py; DataGeneratorTest checks it.
 #pragma once
 
 namespace table_scales {
@@ -401,6 +401,11 @@ constexpr int kCopyStandIns[3] = {5, 4, 0};
 
 // The hero level each day dungeon's difficulty is for (dungeon w 0..4, difficulty d 1..9 at [w][d - 1]).
 constexpr int kDayDungeonLevel[5][9] = {{10, 20, 30, 40, 50, 60, 70, 80, 90}, {12, 22, 32, 42, 52, 62, 72, 82, 92}, {14, 24, 34, 44, 54, 64, 74, 84, 94}, {16, 26, 36, 46, 56, 66, 76, 86, 96}, {18, 28, 38, 48, 58, 68, 78, 88, 98}};
+
+// The hero level each raid asks (raid_list's column 4, raid type t at [t - 1]) and the world
+// boss's (worldboss_list's): the boss list locks a row below it and the server refuses a start.
+constexpr int kRaidLevel[3] = {10, 30, 60};
+constexpr int kWorldBossLevel = 20;
 
 // The hero level on reaching each story stage (stage type t, number n at [40 (t - 1) + n - 1]);
 // its monsters are of this level too.

@@ -18,13 +18,25 @@ std::tm civil(int64_t localSeconds) {
     gmtime_r(&t, &tm);
     return tm;
 }
+
+int64_t wallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 }  // namespace
 
 int64_t GameClock::now() const {
-    auto wall = std::chrono::duration_cast<std::chrono::seconds>(
-                    std::chrono::system_clock::now().time_since_epoch())
-                    .count();
-    return wall + testOffset_.load();
+    const int64_t still = stillAt_.load();
+    return (still >= 0 ? still : wallSeconds()) + testOffset_.load();
+}
+
+void GameClock::setTestStill(bool still) {
+    if (!still) {
+        stillAt_ = -1;
+        return;
+    }
+    int64_t running = -1;
+    stillAt_.compare_exchange_strong(running, wallSeconds());
 }
 
 int64_t GameClock::dayIndex(int64_t t) const { return floorDiv(t + dayOffset_, kDay); }

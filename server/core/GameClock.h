@@ -14,6 +14,11 @@ public:
     int64_t now() const;                 // epoch seconds, shifted by the test offset
     void setTestOffset(int64_t seconds) { testOffset_ = seconds; }
     int64_t testOffset() const { return testOffset_; }
+    // Test mode: the clock stands still at the second it reads when stopped, moved by the offset
+    // alone, until it runs again. A test steps it in time with a game whose seconds pass quicker
+    // than the wall's.
+    void setTestStill(bool still);
+    bool testStill() const { return stillAt_.load() >= 0; }
 
     // Day number since the epoch on the server's calendar (larger = later).
     int64_t dayIndex(int64_t t) const;
@@ -33,6 +38,7 @@ public:
 private:
     int64_t dayOffset_;
     std::atomic<int64_t> testOffset_{0};
+    std::atomic<int64_t> stillAt_{-1};  // the wall's second it stands at, -1 while it runs
 };
 
 }  // namespace srv

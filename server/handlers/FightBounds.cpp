@@ -11,16 +11,21 @@
 namespace srv {
 namespace {
 
-// The quickest fights measured in the game, start request to result, with a blow that fells the
-// foe at once: raid and world boss 6.8 s, guild boss 6.8 s, ranked arena 8.2 s, endless 8.3 s,
-// mirror 8.1 s. The defaults stand a little under them: the server counts whole seconds and a
-// start request may reach it later than it left.
+// The quickest fights the game plays, from the start's reply to the result it sends, with the
+// strongest hero (level 99 in the best kit, every potion at its top) against the weakest foe of
+// each scene: the raid and the world boss send it at their first clear check, 4.1 s after the
+// reply at the soonest (4.1-5.0 s measured); the arenas 1.5 s after their first win check, 6.6 s
+// after the reply in every fight measured; the guild boss, which walks in first, 11.4 s. The
+// server counts whole seconds, so such fights read as 4, 6 and 11 s at the least, and each bound
+// stands a second under that (the guild boss's under it by more). A reply reaches the game later
+// than the server sent it and a result the server later than the game sent it: an honest fight
+// only reads longer.
 struct Default {
     const char* name;
     int64_t seconds;
 };
-constexpr Default kShortest[] = {{"raid", 5},         {"worldboss", 5},     {"tower", 30},     {"arena_ranked", 6},
-                                 {"arena_endless", 6}, {"arena_mirror", 6}, {"guild_boss", 5}};
+constexpr Default kShortest[] = {{"raid", 3},         {"worldboss", 3},     {"tower", 30},     {"arena_ranked", 5},
+                                 {"arena_endless", 5}, {"arena_mirror", 5}, {"guild_boss", 5}};
 
 // The level table's last row: no hero grows past it.
 constexpr int64_t kHighestLevel = table_scales::kTopLevel;
@@ -69,6 +74,20 @@ int64_t shortestFight(const ServerContext& ctx, Fight fight) {
     const Json::Value& shortest = fights(ctx)["shortest_seconds"];
     const int64_t s = shortest.isObject() ? shortest.get(d.name, fallback).asInt64() : fallback;
     return std::max<int64_t>(0, s);
+}
+
+int64_t requiredLevel(const ServerContext& ctx, int64_t raidType) {
+    const bool raid = raidType >= 1 && raidType <= 3;
+    const int64_t table = raid ? table_scales::kRaidLevel[raidType - 1] : table_scales::kWorldBossLevel;
+    // The settings may name others: "required_level": {"raid": [three levels], "worldboss": level}.
+    const Json::Value& f = fights(ctx);
+    const Json::Value& named = f.isObject() ? f["required_level"] : Json::Value::nullSingleton();
+    Json::Value v;
+    if (named.isObject() && raid && named["raid"].isArray())
+        v = named["raid"].get(static_cast<Json::ArrayIndex>(raidType - 1), Json::Value());
+    else if (named.isObject() && !raid)
+        v = named["worldboss"];
+    return v.isInt64() ? std::max<int64_t>(0, v.asInt64()) : table;
 }
 
 int64_t storedLevel(const ServerContext& ctx, int64_t level) {

@@ -1,6 +1,7 @@
 #pragma once
-// What a player may report and what a fight's result may claim. A level or attack power is stored
-// at most at what the game's own tables let a hero reach; a result counts only once the shortest
+// What a player may report, what a fight's start asks and what its result may claim. A level or
+// attack power is stored at most at what the game's own tables let a hero reach; a raid or the
+// world boss opens only to a hero of the level it asks; a result counts only once the shortest
 // fight its scene can play has passed since the fight's start, and it reports at most the damage
 // the strength the player had at that start deals in the seconds the fight lasted. All of it is
 // read from the settings' "fights" section.
@@ -14,9 +15,14 @@ struct ServerContext;
 
 enum class Fight { Raid, WorldBoss, Tower, ArenaRanked, ArenaEndless, ArenaMirror, GuildBoss };
 
-// Seconds from the start request of the scene's quickest fight (its foe felled by the first blow
-// the scene lets land) to its result.
+// The fewest whole seconds of the server's clock from a fight's start request to its result: a
+// second under the least the scene's quickest fight can read.
 int64_t shortestFight(const ServerContext& ctx, Fight fight);
+
+// The hero level a start of raid type 1..3, or of the world boss (0), asks: the level the game's
+// boss list locks the row below (the generated header's, from raid_list's and worldboss_list's
+// column 4).
+int64_t requiredLevel(const ServerContext& ctx, int64_t raidType);
 
 // A reported level as every request stores it: 0 up to the game's highest level.
 int64_t storedLevel(const ServerContext& ctx, int64_t level);

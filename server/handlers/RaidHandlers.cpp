@@ -118,6 +118,9 @@ ScriptReply start(ScriptCall& call, const char* kind) {
         int64_t un = 0;
         if (checkTriple(call, un) != IdCheck::Ok) return tok::PostNoData;
         if (!type || *type < 0 || *type > kRaidTypes || (raid && *type == 0)) return tok::PostNoData;
+        // Below the level the boss asks there is no boss for this hero, as the game's list shows it.
+        const PlayerTotals::Account account = accountOf(call.ctx, un);
+        if (account.level < requiredLevel(call.ctx, *type)) return tok::PostNoData;
         Database& db = *call.ctx.db;
         Boss boss;
         switch (currentBoss(db, kind, *type, cycleOf(call.ctx, kind), boss)) {
@@ -132,7 +135,7 @@ ScriptReply start(ScriptCall& call, const char* kind) {
         exec(db, "UPDATE battle SET status = 'expired' WHERE user_num = ? AND kind = ? AND status = 'open'", un, kind);
         // The fight's damage is bounded by the strength the player has now, whatever a sync says later.
         exec(db, "INSERT INTO battle (user_num, kind, target, started_at, status, strength) VALUES (?,?,?,?, 'open', ?)",
-             un, kind, boss.id, call.ctx.clock.now(), strengthOf(call.ctx, un));
+             un, kind, boss.id, call.ctx.clock.now(), account.strength);
         Json::Value v;
         std::istringstream in(boss.stats);
         Json::parseFromStream(Json::CharReaderBuilder(), in, &v, nullptr);

@@ -13,17 +13,26 @@ ScriptReply reset(ScriptCall& call) {
     return tok::Ok;
 }
 
-// Body "offset=<seconds>" or just "<seconds>"; replies with the offset in force.
+// Body "offset=<seconds>" (or a bare "<seconds>" alone) and "still=1" (the clock stands at the
+// second it reads, moved by the offset alone) or "still=0" (it runs again); replies with the
+// offset in force.
 ScriptReply clock(ScriptCall& call) {
-    std::optional<int64_t> offset = call.form.integer("offset");
-    if (!offset && call.form.fields().size() == 1 && call.form.fields().begin()->second.empty())
-        offset = parseInteger(call.form.fields().begin()->first);
-    if (!offset) {
-        if (!call.form.fields().empty()) return ScriptReply::withStatus(400);
-        offset = call.ctx.clock.testOffset();
+    std::optional<int64_t> offset, still;
+    const auto& fields = call.form.fields();
+    for (const auto& [name, value] : fields) {
+        std::optional<int64_t>& slot = name == "still" ? still : offset;
+        if (name == "offset" || name == "still")
+            slot = parseInteger(value);
+        else if (value.empty() && fields.size() == 1)
+            slot = parseInteger(name);
+        else
+            return ScriptReply::withStatus(400);
+        if (!slot) return ScriptReply::withStatus(400);
     }
-    call.ctx.clock.setTestOffset(*offset);
-    return std::to_string(*offset);
+    if (still && *still != 0 && *still != 1) return ScriptReply::withStatus(400);
+    if (still) call.ctx.clock.setTestStill(*still == 1);
+    if (offset) call.ctx.clock.setTestOffset(*offset);
+    return std::to_string(call.ctx.clock.testOffset());
 }
 
 // user_num, and any of: chat_block_seconds, game_block_seconds, forever (0/1), lift (chat, game).

@@ -23,6 +23,7 @@ void ServerContext::resetState() {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(filesDir, ec)) std::filesystem::remove_all(e.path(), ec);
     clock.setTestOffset(0);
+    clock.setTestStill(false);
     accountLimiter.clear();
     restoreSourceLimiter.clear();
     restoreCodeLimiter.clear();

@@ -199,9 +199,6 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
         {"rank update", [&] { client->onPostPvpRank(1); }, "pvp_rank_update.php?", "user_num=1234&pvp_result=1"},
         {"endless rank update", [&] { client->onPostPvpInfinityRank(2); }, "pvp_infinity_rank_update.php?",
          "user_num=1234&pvp_result=2"},
-        {"raid start", [&] { client->onPostRaidStart(nullptr); }, "get_raid_monster_info.php?",
-         tri + "&raid_mon_type=1"},
-        {"world boss start", [&] { client->onPostWorldBossStart(nullptr); }, "get_worldboss_monster_info.php?", tri},
         {"raid result", [&] { client->onPostRaidResultUpdate(nullptr); }, "raid_battle_result.php?",
          tri + "&result_key=raidkeyabcd&raid_type=1&raid_mon_id=5" + raidDamage},
         {"world boss result", [&] { client->onPostWorldBossResultUpdate(nullptr); }, "worldboss_battle_result.php?",
@@ -210,16 +207,23 @@ TEST_F(ContentRequestBodyTest, ArenaAndRaidRequests) {
          tri + "&result_key=towerkeyab&tower_type=3&damage=0"},
     });
     // The own copy's totals follow the progress sync: the server holds them to the level and power
-    // the account synced.
-    const size_t before = sentCount();
-    client->onPostMyPvpInfo(nullptr);
-    ASSERT_EQ(sentCount(), before + 2);
-    {
+    // the account synced. So do the raid's and the world boss's starts: the server opens a boss to
+    // the level it holds.
+    const Case afterSync[] = {
+        {"own totals", [&] { client->onPostMyPvpInfo(nullptr); }, "pvp_my_data_update.php?",
+         tri + "&user_level=" + std::to_string(dm->getLevel(hero)) + ownTotals},
+        {"raid start", [&] { client->onPostRaidStart(nullptr); }, "get_raid_monster_info.php?", tri + "&raid_mon_type=1"},
+        {"world boss start", [&] { client->onPostWorldBossStart(nullptr); }, "get_worldboss_monster_info.php?", tri},
+    };
+    for (const Case& c : afterSync) {
+        const size_t before = sentCount();
+        c.send();
+        ASSERT_EQ(sentCount(), before + 2) << c.what;
         std::lock_guard<std::mutex> lock(sentMutex);
-        EXPECT_EQ(sent[before].url, client->getBaseAddress() + "user_data_update.php?");
-        EXPECT_EQ(sent[before].body, client->userDataUpdateBody());
-        EXPECT_EQ(sent[before + 1].url, client->getBaseAddress() + "pvp_my_data_update.php?");
-        EXPECT_EQ(sent[before + 1].body, tri + "&user_level=" + std::to_string(dm->getLevel(hero)) + ownTotals);
+        EXPECT_EQ(sent[before].url, client->getBaseAddress() + "user_data_update.php?") << c.what;
+        EXPECT_EQ(sent[before].body, client->userDataUpdateBody()) << c.what;
+        EXPECT_EQ(sent[before + 1].url, client->getBaseAddress() + c.script) << c.what;
+        EXPECT_EQ(sent[before + 1].body, c.body) << c.what;
     }
     // The keys stay out of the request log.
     std::string requests = Json::FastWriter().write(eng::HttpRequestLog::instance().toJson());

@@ -27,15 +27,21 @@ TEST(EarlyArenaReplyEndToEnd, AStartReplyAtTheTitleOpensNoFightAndKeepsTheSavedG
     std::ofstream(seed) << merged.toStyledString();
 
     // A new player signs in: the server knows the account, the save holds the first run's gift.
+    // Its hero grows to level 30 and the server learns it, so the raid and the world boss are open
+    // to it.
     Script first;
     first.add("advance 10");
     first.add("tap_node C_MAINLOADING/signin_button");
     const int intro = first.add("run_until scene Intro_Scene 5");
     first.add("server wait 60");
+    const int grown = first.add("progress exp 0 70000");
+    first.add("server send sync");
+    first.add("server wait 10");
     first.add("quit");
     const testing_support::GameRun signedIn = testing_support::playScript(dir, first, "", seed);
     ASSERT_GT(signedIn.replies.size(), static_cast<size_t>(intro)) << signedIn.err;
     ASSERT_TRUE(signedIn.replies[intro]["met"].asBool()) << signedIn.err;
+    ASSERT_EQ(signedIn.replies[grown]["progress"]["heroes"][0]["level"].asInt(), 30) << signedIn.err;
     const Json::Value before = testing_support::savedJson(dir.file("game/user_data.json"));
     ASSERT_GT(before["user_number"].asInt(), 0) << "signed in";
     ASSERT_GT(before["dia"].asDouble(), 0) << "the first run's gift";

@@ -2,6 +2,8 @@
 // reported damage lowers, one report per started fight, and the damage boards.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/net/ClientFixture.h"
 #include "tests/net/Identity.h"
 #include "tests/support/PlayRun.h"
@@ -29,6 +31,16 @@ protected:
         C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kRaidResultKeySetting, kRaidKey);
         dm->setRaidNum(0);
     }
+    // The hero grown to `level`; a new account's starts come after a sign-up of its own.
+    void heroAt(int level) {
+        const int hero = dm->getCharacterType();
+        dm->addLevel(hero, level - dm->getLevel(hero));
+    }
+    // A new account whose hero stands at the world boss's level, past the first raid's.
+    void signUpAtLevel() {
+        signUp();
+        heroAt(20);
+    }
     // Starts a raid fight; the boss's HP left as the start reported it (-1 when none started).
     double startRaid() {
         client->getNotices()->clearNotices();
@@ -52,9 +64,9 @@ protected:
 };
 
 TEST_F(RaidRequestsTest, DamageFromEveryPlayerLowersTheSharedPoolAndFillsTheBoard) {
-    signUp();
+    signUpAtLevel();
     Identity a = Identity::current();
-    signUp();
+    signUpAtLevel();
     Identity b = Identity::current();
 
     a.use();
@@ -91,8 +103,48 @@ TEST_F(RaidRequestsTest, DamageFromEveryPlayerLowersTheSharedPoolAndFillsTheBoar
     EXPECT_EQ(boxes, 1);
 }
 
-TEST_F(RaidRequestsTest, OnlyOneReportPerStartedFightCounts) {
+// A hero below the level a raid or the world boss asks finds no boss there: the server answers as
+// for none, the game shows its no-boss text and spends no entry. Grown to the level it starts at
+// once: the start's own progress sync tells the server the new level first.
+TEST_F(RaidRequestsTest, AHeroBelowTheLevelABossAsksFindsNoneAndSpendsNoEntry) {
     signUp();
+    struct Boss {
+        const char* what;
+        int level;
+        const char* noneText;
+        std::function<void()> start;
+        std::function<int()> entries;
+    } bosses[] = {
+        {"raid 1", 10, "TEXT_POP_RAID_24", [&] { client->onPostRaidStart(nullptr); }, [&] { return dm->getRaidCount(0); }},
+        {"world boss", 20, "TEXT_POP_WORLDBOSS_24", [&] { client->onPostWorldBossStart(nullptr); },
+         [&] { return dm->getWorldBossCount(); }},
+    };
+    dm->resetRaidCount(0);
+    dm->resetWorldBossCount();
+    for (const Boss& boss : bosses) {
+        SCOPED_TRACE(boss.what);
+        heroAt(boss.level - 1);
+        const int entries = boss.entries();
+        client->getNotices()->clearNotices();
+        boss.start();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(client->getNotices()->count("scene"), 0);
+        EXPECT_EQ(client->getNotices()->count("text_box"), 1);
+        for (const auto& n : client->getNotices()->notices())
+            if (n.kind == "text_box") {
+                EXPECT_EQ(n.text, dm->getTextData(boss.noneText));
+            }
+        EXPECT_EQ(boss.entries(), entries);
+        heroAt(boss.level);
+        boss.start();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(client->getNotices()->count("scene"), 1) << "at the level";
+        EXPECT_EQ(boss.entries(), entries - 1);
+    }
+}
+
+TEST_F(RaidRequestsTest, OnlyOneReportPerStartedFightCounts) {
+    signUpAtLevel();
     // A report without a start changes nothing.
     dm->setRaidMonID(501);
     reportRaid(100);
@@ -108,7 +160,7 @@ TEST_F(RaidRequestsTest, OnlyOneReportPerStartedFightCounts) {
     reportRaid(100);
     C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kRaidResultKeySetting, kRaidKey);
     EXPECT_DOUBLE_EQ(board()[0]["damage"].asDouble(), 100);
-    signUp();  // the first player's two entries of the day are spent
+    signUpAtLevel();  // the first player's two entries of the day are spent
     EXPECT_DOUBLE_EQ(startRaid(), 900);
     // Damage above the boss's HP goes out as the HP the fight started with (the server's own
     // refusal of more is its handlers' test): it counts and brings the boss down.
@@ -125,7 +177,7 @@ TEST_F(RaidRequestsTest, OnlyOneReportPerStartedFightCounts) {
 }
 
 TEST_F(RaidRequestsTest, WorldBossFightsReportWithTheRaidKey) {
-    signUp();
+    signUpAtLevel();
     dm->resetWorldBossCount();
     int entries = dm->getWorldBossCount();
     client->onPostWorldBossStart(nullptr);
@@ -148,7 +200,7 @@ TEST_F(RaidRequestsTest, WorldBossFightsReportWithTheRaidKey) {
 }
 
 TEST_F(RaidRequestsTest, AKillingFightReportsNoMoreThanTheBossHadAndBringsItDown) {
-    signUp();
+    signUpAtLevel();
     ASSERT_DOUBLE_EQ(startRaid(), 1000);
     // The run's total counts the killing blow in full: far above the boss's whole pool.
     reportRaid(1e15);
@@ -157,7 +209,7 @@ TEST_F(RaidRequestsTest, AKillingFightReportsNoMoreThanTheBossHadAndBringsItDown
     EXPECT_DOUBLE_EQ(startRaid(), 500) << "the next boss of the cycle";
     EXPECT_EQ(dm->getRaidMonID(), 502);
     reportRaid(499);
-    signUp();  // the first player's two entries of the day are spent
+    signUpAtLevel();  // the first player's two entries of the day are spent
     EXPECT_DOUBLE_EQ(startRaid(), 1);
     // The world boss alike.
     dm->resetWorldBossCount();
@@ -177,7 +229,7 @@ TEST_F(RaidRequestsTest, AKillingFightReportsNoMoreThanTheBossHadAndBringsItDown
 }
 
 TEST_F(RaidRequestsTest, ABoardRequestEmptiesItsSlotUntilItsOwnReplyComes) {
-    signUp();
+    signUpAtLevel();
     // An earlier fight's boards, another raid's among them.
     client->readJsonRankListRaid(R"({"raid_rank": [{"user_name": "old", "damage": 5}]})");
     client->readJsonRankListWorldBoss(R"({"worldboss_rank": [{"user_name": "old", "damage": 5}]})");
@@ -192,7 +244,7 @@ TEST_F(RaidRequestsTest, ABoardRequestEmptiesItsSlotUntilItsOwnReplyComes) {
 }
 
 TEST_F(RaidRequestsTest, TowerReportsCloseTheirStartedFightAndKeepTheBest) {
-    signUp();
+    signUpAtLevel();
     C_SETTINGS::init()->set(C_SERVER_DATA_MANAGER::kTowerResultKeySetting, "towerkeyab");
     dm->setTowerNum(1);
     auto start = [&] {

@@ -281,7 +281,7 @@ const std::vector<std::pair<const char*, C_SERVER_DATA_MANAGER::Handler>>& gameH
         GAME(onRequestPvpInfinityUserInfo), GAME(onRequestPvpInfinityStart), GAME(onRequestPvpInfinityResultUpdate),
         GAME(onRequestMyPvpInfinityRankingInfo), GAME(onRequestPvpMirrorStart), GAME(onRequestPvpMirrorResultUpdate),
         GAME(onRequestMyPvpMirrorRankingInfo), GAME(onRequestPvpRank), GAME(onRequestPvpInfinityRank),
-        GAME(onRequestMyPvpInfo), GAME(onRequestMyPvpTotals), GAME(onRequestSyncForTotals), GAME(onRequestMyPvpInfinityInfo), GAME(onRequestRaidStart),
+        GAME(onRequestMyPvpInfo), GAME(onRequestMyPvpTotals), GAME(onRequestSyncAhead), GAME(onRequestMyPvpInfinityInfo), GAME(onRequestRaidStart),
         GAME(onRequestWorldBossStart), GAME(onRequestRaidResultUpdate), GAME(onRequestWorldBossResultUpdate),
         GAME(onRequestTowerStart), GAME(onRequestTowerResultUpdate), GAME(onRequestMyRaidRankingInfo),
         GAME(onRequestMyWorldBossRankingInfo),

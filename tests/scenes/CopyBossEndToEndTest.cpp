@@ -82,7 +82,9 @@ TEST_F(CopyBossEndToEnd, TheRaidBossReportsEveryBlowAndTheWorldBossItsSkill) {
     ASSERT_TRUE(send("run_until scene LOBBY_SCENE_01 10")["met"].asBool());
 
     // The raid's start stores the copy record the boss is built from and pushes the raid fight,
-    // whose boss stands at the seeded pool from the start; the fight is left by its home road.
+    // whose boss stands at the seeded pool from the start; the fight is left by its home road. The
+    // hero stands at the world boss's level, past the raid's, which the server opens them at.
+    ASSERT_EQ(levelTo(20), 20);
     EXPECT_EQ(send("fight raid 0")["raid"].asInt(), 0);
     EXPECT_TRUE(send("server wait 5")["settled"].asBool());
     ASSERT_TRUE(send("run_until scene RAID_SCENE 10")["met"].asBool()) << "the start reply pushes the raid";

@@ -29,8 +29,9 @@ protected:
     std::string serverSeed() const override {
         return testing_support::sourceDir() + "/tests/fixtures/raid_board_seed.json";
     }
-    // The fights run on the headless game's quick clock: the server takes their reports as they come.
-    std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings() + "}"; }
+    // The fights run on the headless game's quick clock: the server takes their reports as they come,
+    // and from the low-levelled players A and B too.
+    std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings(true) + "}"; }
     // Player A plays in the fixture's folder; players B and C start afresh on the same server folder.
     void playAsAnotherPlayer(const std::string& folder) {
         quit();

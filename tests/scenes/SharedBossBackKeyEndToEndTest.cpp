@@ -18,10 +18,11 @@ protected:
     Json::Value state() { return send("fight state")["fight"]; }
     int openPopups() { return static_cast<int>(send("dump-json")["dump"]["sections"]["popups"].size()); }
 
-    // From the hub into the fight `start` sends, up to its fighting phase; then the back key,
-    // pressed twice, leaves the popup stack and the fight as they were.
-    void backKeyLeavesTheFightRunning(const std::string& start, const std::string& scene) {
+    // From the hub, the hero at the boss's level, into the fight `start` sends, up to its fighting
+    // phase; then the back key, pressed twice, leaves the popup stack and the fight as they were.
+    void backKeyLeavesTheFightRunning(const std::string& start, const std::string& scene, int level) {
         ASSERT_TRUE(bootToHub());
+        ASSERT_EQ(levelTo(level), level);
         send("popup_close all");
         ASSERT_TRUE(send(start)["sent"].asBool());
         EXPECT_TRUE(send("server wait 5")["settled"].asBool());
@@ -51,11 +52,11 @@ protected:
 };
 
 TEST_F(SharedBossBackKeyEndToEnd, TheBackKeyInTheRaidOpensNothing) {
-    backKeyLeavesTheFightRunning("fight raid 0", "RAID_SCENE");
+    backKeyLeavesTheFightRunning("fight raid 0", "RAID_SCENE", 10);
 }
 
 TEST_F(SharedBossBackKeyEndToEnd, TheBackKeyInTheWorldBossFightOpensNothing) {
-    backKeyLeavesTheFightRunning("fight worldboss", "WORLDBOSS_SCENE");
+    backKeyLeavesTheFightRunning("fight worldboss", "WORLDBOSS_SCENE", 20);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/BuildPaths.h"
+#include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 class SharedBossSkillsEndToEnd : public testing_support::PlayedGameTest {
 protected:
     std::string serverSeed() const override { return testing_support::sourceDir() + "/tests/fixtures/raid_seed.json"; }
+    // A new player's hero lasts long enough for the bosses' casts: the server opens them to its level.
+    std::string serverSettings() const override { return "{" + testing_support::headlessFightSettings(true) + "}"; }
 
     // The battle section of the dump, read from a file (the reply line stays short).
     Json::Value battle() {

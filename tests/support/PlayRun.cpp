@@ -132,9 +132,10 @@ std::vector<std::string> assetsOutsideTheManifest(const Json::Value& beforeReply
     return out;
 }
 
-std::string headlessFightSettings() {
-    return R"("fights": {"shortest_seconds": {"raid": 0, "worldboss": 0, "tower": 0, "guild_boss": 0, )"
-           R"("arena_ranked": 0, "arena_endless": 0, "arena_mirror": 0}, "damage_per_strength_second": 1e12})";
+std::string headlessFightSettings(bool anyLevel) {
+    return std::string(R"("fights": {"shortest_seconds": {"raid": 0, "worldboss": 0, "tower": 0, "guild_boss": 0, )"
+                       R"("arena_ranked": 0, "arena_endless": 0, "arena_mirror": 0}, "damage_per_strength_second": 1e12)") +
+           (anyLevel ? R"(, "required_level": {"raid": [0, 0, 0], "worldboss": 0}})" : "}");
 }
 
 void writeHeadlessFightSettings(const TempDir& dir) { writeServerSettings(dir, headlessFightSettings()); }

@@ -34,7 +34,9 @@ GameRun playScript(const TempDir& dir, const Script& script, const std::string& 
 // The headless game plays a fight's game seconds in a moment of wall time, while the server counts
 // a fight's length on its own clock: this settings member ("fights": {...}) lets the server take
 // such fights (no shortest fight, no damage bound) for tests about the client's side of them.
-std::string headlessFightSettings();
+// `anyLevel` opens the raids and the world boss to a hero of any level too, as the command
+// channel's `fight raid` and `fight worldboss` ask for none.
+std::string headlessFightSettings(bool anyLevel = false);
 // Writes {headlessFightSettings()} as the settings file of the server folder dir/server, which the
 // start script's server reads (the keys it lacks are generated there as on any first start).
 void writeHeadlessFightSettings(const TempDir& dir);

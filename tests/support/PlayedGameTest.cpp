@@ -1,6 +1,9 @@
 #include "tests/support/PlayedGameTest.h"
 
+#include <httplib.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -25,10 +28,23 @@ void PlayedGameTest::startGame(const std::string& saveFolder, const std::string&
     }
     game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder};
     if (!seedFile.empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + seedFile);
+    if (serverTestMode()) game.env.push_back("THORNWICK_SERVER_TEST_MODE=1");
     ASSERT_TRUE(game.spawn("/bin/bash",
                            {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable", saveFolder,
                             "--seed", std::to_string(gameSeed), "--commands", "-"},
                            true));
+}
+
+std::string PlayedGameTest::serverTest(const std::string& route, const std::string& body) {
+    // The start script names the game server's port on its standard error once it is up.
+    const std::string err = game.errorOutput();
+    const std::string said = "run: game server on 127.0.0.1:";
+    const size_t at = err.rfind(said);
+    if (at == std::string::npos) return "";
+    const int port = std::atoi(err.c_str() + at + said.size());
+    httplib::Client c("127.0.0.1", port);
+    auto r = c.Post(("/__test/" + route).c_str(), body, "application/x-www-form-urlencoded");
+    return r && r->status == 200 ? r->body : "";
 }
 
 int PlayedGameTest::relaunch(int seed) {

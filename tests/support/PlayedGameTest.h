@@ -30,6 +30,11 @@ protected:
     virtual std::string serverSettings() const { return ""; }
     // The server's data folder (override for one on a filesystem of the test's own).
     virtual std::string serverFolder() const { return dir.file("server"); }
+    // Whether the server starts in test mode, for tests that step its clock.
+    virtual bool serverTestMode() const { return false; }
+    // One of the running test-mode server's routes (`clock`, `reset` ...) with a form body: the
+    // reply's body, or "" when none came.
+    std::string serverTest(const std::string& route, const std::string& body);
 
     // Starts the game (after the last one quit) as the player of `saveFolder` on the server of
     // `serverFolder` with its seed file (none when empty) and the game's dice seeded with

@@ -9,8 +9,10 @@ import _skills
 import _progression as pr
 import _side_modes as side
 import potion
+import raid_list
 import _stat_scales as sc
 import _weekdungeon as wd
+import worldboss_list
 
 PATH = "generated/TableScales.h"
 TOTALS = ["hp", "atk_min", "atk_max", "atk_magic", "def", "def_magic", "crt", "crt_dmg", "pen", "acc", "dod",
@@ -51,7 +53,7 @@ def header():
     out = [
         "// Written by data/tools/generate.py from data/tools/tables/_stat_scales.py, _hp_regen.py,",
         "// _growth.py, _progression.py, _copy_bounds.py and _weekdungeon.py (which say why the numbers",
-        "// are what they are); DataGeneratorTest checks it.",
+        "// are what they are), raid_list.py and worldboss_list.py; DataGeneratorTest checks it.",
         "#pragma once",
         "",
         "namespace table_scales {",
@@ -171,6 +173,11 @@ def header():
         "constexpr int kDayDungeonLevel[%d][%d] = {%s};" % (
             wd.DUNGEONS, wd.DIFFICULTIES,
             ", ".join("{%s}" % ", ".join(str(wd.level(w, d)) for d in range(1, wd.DIFFICULTIES + 1)) for w in range(wd.DUNGEONS))),
+        "",
+        "// The hero level each raid asks (raid_list's column 4, raid type t at [t - 1]) and the world",
+        "// boss's (worldboss_list's): the boss list locks a row below it and the server refuses a start.",
+        "constexpr int kRaidLevel[%d] = {%s};" % (len(raid_list.rows()), ", ".join(str(r[4]) for r in raid_list.rows())),
+        "constexpr int kWorldBossLevel = %d;" % worldboss_list.rows()[0][4],
         "",
         "// The hero level on reaching each story stage (stage type t, number n at [40 (t - 1) + n - 1]);",
         "// its monsters are of this level too.",

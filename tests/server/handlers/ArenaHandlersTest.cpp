@@ -394,9 +394,9 @@ TEST_F(DefaultSeedArena, EveryOpponentDrawnFightsWithThePowerOfTheHeroThePlayerP
     }
 }
 
-// The arenas with their own shortest fights: the quickest win the game plays reports 8.1 to 8.3 s
-// after its start. A win reported sooner closes its fight uncounted, so starts and results at
-// request speed farm nothing; one reported after a real fight's length counts.
+// The arenas with their own shortest fights: the quickest win the game plays reports 6.6 s after
+// its start. A win reported sooner closes its fight uncounted, so starts and results at request
+// speed farm nothing; one reported after a real fight's length counts.
 class ArenaFightLength : public ArenaScripts {
 protected:
     void SetUp() override {

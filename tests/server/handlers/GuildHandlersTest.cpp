@@ -159,7 +159,7 @@ TEST_F(GuildScripts, AttendanceOncePerDayAndBossClearsNeedAnEntry) {
 
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "no_guild_member");  // no entry
     EXPECT_EQ(g("guild_boss_enter.php?", kim, gngi(kim)), "guild_boss_enter_complate");
-    // The quickest guild-boss fight the game plays takes 6.8 s from the entry to the clear.
+    // The quickest guild-boss fight the game plays takes 11.4 s from the entry to the clear.
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=3"), "fight_too_short");
     passTime(5);
     EXPECT_EQ(g("guild_boss_clear.php?", kim, gngi(kim) + "&boss_difficulty=11"), "no_guild_data");

@@ -33,7 +33,7 @@ protected:
         std::ofstream(seed_->file("seed.json")) << R"({"bosses": {
             "raid": [{"raid_type": 1, "mon_id": 501, "raid_mon_type": 1, "hp_max": 1000, "stats": {"atk_min": 10, "def": 3}},
                      {"raid_type": 1, "mon_id": 502, "raid_mon_type": 2, "hp_max": 500}],
-            "worldboss": [{"mon_id": 901, "mon_type": 1, "hp_max": 100000}]}})";
+            "worldboss": [{"mon_id": 901, "mon_type": 1, "hp_max": 2000000}]}})";
         srv::Seed::apply(*ctx().db, seed_->file("seed.json"), serverNow());
     }
     std::string startRaid(const TestAccount& a, int type = 1) {
@@ -58,13 +58,19 @@ protected:
                       .find("user_data_update_complete"),
                   std::string::npos);
     }
+    // An account whose hero stands at `level`, past every raid's and the world boss's by default.
+    TestAccount hero(int64_t level = table_scales::kTopLevel) {
+        TestAccount a = newAccount();
+        sync(a, level, 0);
+        return a;
+    }
     // Long enough for any of these small reports, past the raids' shortest fight.
     static constexpr int64_t kFight = 10;
     std::unique_ptr<testing_support::TempDir> seed_;
 };
 
 TEST_F(RaidScripts, SharedHpFallsWithEachReportedFightUntilTheCycleEnds) {
-    TestAccount a = newAccount(), b = newAccount();
+    TestAccount a = hero(), b = hero();
     Json::Value boss = parseJson(startRaid(a));
     EXPECT_EQ(boss["mon_id"].asInt(), 501);
     EXPECT_EQ(boss["hp"].asDouble(), 1000.0);
@@ -93,7 +99,7 @@ TEST_F(RaidScripts, SharedHpFallsWithEachReportedFightUntilTheCycleEnds) {
 }
 
 TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
-    TestAccount a = newAccount(), b = newAccount();
+    TestAccount a = hero(), b = hero();
     EXPECT_EQ(raidResult(a, 501, "10"), "no_open_battle");  // no start
     startRaid(a);
     TestAccount wrong = a;
@@ -120,7 +126,7 @@ TEST_F(RaidScripts, AResultNeedsItsOwnOpenFightAndCountsOnce) {
 }
 
 TEST_F(RaidScripts, WorldBossAndTowers) {
-    TestAccount a = newAccount();
+    TestAccount a = hero();
     Json::Value boss = parseJson(call("get_worldboss_monster_info.php?", a.triple()));
     EXPECT_EQ(boss["mon_id"].asInt(), 901);
     EXPECT_TRUE(boss.isMember("mon_type"));
@@ -198,8 +204,8 @@ TEST_F(RaidScripts, AReportBeyondWhatTheFightCouldDealLeavesTheBossWhole) {
     std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
         {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 2000000}]}})";
     srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
-    TestAccount a = newAccount(), b = newAccount();
-    sync(a, 1, 60);  // strength 70: its level alone stands for that much, more than its power
+    TestAccount a = newAccount(), b = hero();
+    sync(a, 60, 60);  // strength 1,250: its level alone stands for that much, more than its power
     auto raid = [&](const std::string& damage) {
         return call("raid_battle_result.php?",
                     a.triple() + "&result_key=" + kRaidKey + "&raid_type=3&raid_mon_id=700&damage=" + damage);
@@ -212,18 +218,18 @@ TEST_F(RaidScripts, AReportBeyondWhatTheFightCouldDealLeavesTheBossWhole) {
                     a.triple() + "&result_key=" + kRaidKey + "&worldboss_mon_id=901&damage=" + damage);
     };
     auto startWorld = [&](const TestAccount& who) { return parseJson(call("get_worldboss_monster_info.php?", who.triple())); };
-    // 50 damage a second per point of strength: 38,500 in a fight the clock reads as 10 s (it may
+    // 50 damage a second per point of strength: 687,500 in a fight the clock reads as 10 s (it may
     // have lasted almost 11). The refused cases
     // stand far enough from the bound that seconds a loaded machine adds cannot carry them over.
     struct Case {
         int64_t seconds;
         const char *raidDamage, *worldDamage, *reply;
     } cases[] = {
-        {0, "2000000", "100000", "fight_too_short"},    {0, "10", "10", "fight_too_short"},
-        {10, "2000000", "100000", "damage_over_bound"}, {10, "99000", "99000", "damage_over_bound"},
-        {10, "30000", "30000", "battle_result_complete"},
+        {0, "2000000", "2000000", "fight_too_short"},    {0, "10", "10", "fight_too_short"},
+        {10, "2000000", "2000000", "damage_over_bound"}, {10, "1500000", "1500000", "damage_over_bound"},
+        {10, "300000", "300000", "battle_result_complete"},
     };
-    double raidHp = 2000000, worldHp = 100000;
+    double raidHp = 2000000, worldHp = 2000000;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds) + " s, " + c.raidDamage);
         ASSERT_EQ(startBig(a)["hp"].asDouble(), raidHp);
@@ -233,15 +239,15 @@ TEST_F(RaidScripts, AReportBeyondWhatTheFightCouldDealLeavesTheBossWhole) {
         EXPECT_EQ(raid("1"), "no_open_battle") << "the report closed the fight";
         EXPECT_EQ(world(c.worldDamage), c.reply);
         if (std::string(c.reply) == "battle_result_complete") {
-            raidHp -= 30000;
-            worldHp -= 30000;
+            raidHp -= 300000;
+            worldHp -= 300000;
         }
         EXPECT_EQ(startBig(b)["hp"].asDouble(), raidHp) << "the next player finds the boss as it stood";
         EXPECT_EQ(startWorld(b)["hp"].asDouble(), worldHp);
     }
     Json::Value board = parseJson(call("rank_list_raid.php?", a.pair() + "&raid_mon_type=3"))["raid_rank"];
     ASSERT_EQ(board.size(), 1u);
-    EXPECT_EQ(board[0]["damage"].asDouble(), 30000.0);
+    EXPECT_EQ(board[0]["damage"].asDouble(), 300000.0);
 
     // A level stored past the 32-bit range is shown whole on the board.
     ctx().db->write([&] {
@@ -256,11 +262,15 @@ TEST_F(RaidScripts, AReportBeyondWhatTheFightCouldDealLeavesTheBossWhole) {
 
 // Fights the game itself played with the hero fighting by itself, nothing worn unless said, from
 // the raid's start to its end (the strength the server knew, the seconds and the damage of the
-// run): each stays well inside the bound, as its strongest fights must.
+// run): each stays well inside the bound, as its strongest fights must. The low levels' fights
+// came through the game's developer road, which asks no level: the gates stand aside here.
 TEST_F(RaidScripts, TheGamesOwnFightsPassTheBound) {
     std::ofstream(seed_->file("big.json")) << R"({"bosses": {"raid": [
         {"raid_type": 3, "mon_id": 700, "raid_mon_type": 1, "hp_max": 1e12}]}})";
     srv::Seed::apply(*ctx().db, seed_->file("big.json"), serverNow());
+    Json::Value open(Json::arrayValue);
+    for (int raid = 0; raid < 3; ++raid) open.append(0);
+    ctx().settings.document["fights"]["required_level"]["raid"] = open;
     struct Played {
         int64_t level;
         double syncedPower;
@@ -315,14 +325,14 @@ TEST_F(RaidScripts, AForgedSyncFellsNoBossAndHeadsNoBoard) {
         int64_t seconds;
         const char* damage;
     } cases[] = {
-        {"&user_level=1&attack_power_now=1e15&attack_power_max=1e15", "", 5, "1000000000"},
+        {"&user_level=60&attack_power_now=1e15&attack_power_max=1e15", "", 5, "1000000000"},
         {"&user_level=99&attack_power_now=1e15", "", 30, "1000000000"},
         {"&user_level=100000&attack_power_now=0", "", 5, "2000000"},
         {"&user_level=100000&attack_power_now=0", "", 30, "20000000"},
-        {"&user_level=1&attack_power_now=60", "&user_level=1&attack_power_now=1e15", 10, "99000"},
-        {"&user_level=1&attack_power_now=60", "&user_level=100000", 10, "99000"},
+        {"&user_level=60&attack_power_now=60", "&user_level=60&attack_power_now=1e15", 10, "2000000"},
+        {"&user_level=60&attack_power_now=60", "&user_level=100000", 10, "2000000"},
     };
-    TestAccount honest = newAccount();
+    TestAccount honest = hero();
     for (const Forged& f : cases) {
         SCOPED_TRACE(std::string(f.sync) + " then " + f.later + ", " + std::to_string(f.seconds) + " s");
         TestAccount a = newAccount();
@@ -385,7 +395,7 @@ TEST_F(RaidScripts, TheDamageASecondIsEightOfTheBestKitsHardestBlows) {
 // day's boss, and A's report then lowers no new boss and stands on the old day's board only.
 TEST_F(RaidScripts, AFightOpenedBeforeTheDaysChangeLowersNoNewBoss) {
     const int64_t midnight = noonOffset() + 43200;  // the offset of the next day's start
-    TestAccount a = newAccount(), b = newAccount();
+    TestAccount a = hero(), b = hero();
     shiftClock(midnight - 600);
     ASSERT_EQ(parseJson(startRaid(a))["hp"].asDouble(), 1000.0);
     EXPECT_EQ(raidResult(b, 501, "1"), "no_open_battle");
@@ -429,7 +439,7 @@ TEST_F(RaidDailyBattles, EachRaidAndTheWorldBossTakeTwoStartsAServerDay) {
     };
     auto start = [&](const Boss& boss, const TestAccount& who) { return call(boss.start, who.triple() + boss.startForm); };
     auto started = [](const std::string& reply) { return parseJson(reply).isMember("hp"); };
-    TestAccount a = newAccount(), b = newAccount();
+    TestAccount a = hero(), b = hero();
     for (const Boss& boss : bosses) {
         SCOPED_TRACE(boss.what);
         EXPECT_TRUE(started(start(boss, a)));
@@ -453,6 +463,49 @@ TEST_F(RaidDailyBattles, EachRaidAndTheWorldBossTakeTwoStartsAServerDay) {
     EXPECT_TRUE(started(start(bosses[0], a))) << "the settings' number";
     EXPECT_EQ(start(bosses[0], a), "post_no_data");
     EXPECT_EQ(start(bosses[2], a), "post_no_data") << "the world boss keeps its two";
+}
+
+// A raid or the world boss opens only to a hero of the level it asks (the level the game's boss
+// list locks its row below, raid_list's and worldboss_list's column 4): a start below it answers
+// as no boss to fight and opens nothing, so it spends none of the day's two entries and no report
+// can follow it; at the level the boss is there. An account that never synced a level is below all.
+TEST_F(RaidDailyBattles, AStartBelowTheLevelTheBossAsksFindsNoBossAndSpendsNothing) {
+    std::ofstream(seed_->file("third.json")) << R"({"bosses": {"raid": [
+        {"raid_type": 3, "mon_id": 701, "raid_mon_type": 3, "hp_max": 1000}]}})";
+    srv::Seed::apply(*ctx().db, seed_->file("third.json"), serverNow());
+    struct Boss {
+        const char *what, *start, *startForm, *result, *resultForm;
+        int level;
+    } bosses[] = {
+        {"raid 1", "get_raid_monster_info.php?", "&raid_mon_type=1", "raid_battle_result.php?",
+         "&raid_type=1&raid_mon_id=501", 10},
+        {"raid 2", "get_raid_monster_info.php?", "&raid_mon_type=2", "raid_battle_result.php?",
+         "&raid_type=2&raid_mon_id=601", 30},
+        {"raid 3", "get_raid_monster_info.php?", "&raid_mon_type=3", "raid_battle_result.php?",
+         "&raid_type=3&raid_mon_id=701", 60},
+        {"world boss", "get_worldboss_monster_info.php?", "", "worldboss_battle_result.php?", "&worldboss_mon_id=901", 20},
+    };
+    auto started = [](const std::string& reply) { return parseJson(reply).isMember("hp"); };
+    const TestAccount unsynced = newAccount(), fifteen = hero(15);
+    for (const Boss& boss : bosses) {
+        SCOPED_TRACE(boss.what);
+        auto start = [&](const TestAccount& who) { return call(boss.start, who.triple() + boss.startForm); };
+        auto report = [&](const TestAccount& who) {
+            return call(boss.result, who.triple() + "&result_key=" + kRaidKey + boss.resultForm + "&damage=10");
+        };
+        EXPECT_EQ(start(unsynced), "post_no_data");
+        EXPECT_EQ(start(fifteen) == "post_no_data", boss.level > 15) << "the level-15 hero";
+        TestAccount a = hero(boss.level - 1);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(start(a), "post_no_data") << "a level short";
+        passTime(kFight);
+        EXPECT_EQ(report(a), "no_open_battle") << "nothing was opened";
+        sync(a, boss.level, 0);
+        EXPECT_TRUE(started(start(a))) << "at the level";
+        EXPECT_TRUE(started(start(a))) << "the refused starts spent none of the day's two";
+        EXPECT_EQ(start(a), "post_no_data");
+        passTime(kFight);
+        EXPECT_EQ(report(a), "battle_result_complete");
+    }
 }
 
 // A tower result needs the fight its start opened, no sooner than the tower's shortest fight and

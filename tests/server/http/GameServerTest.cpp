@@ -174,4 +174,28 @@ TEST_F(ServerRouting, TestClockShiftsEveryClockScript) {
     EXPECT_NEAR(static_cast<double>(serverNow() - before), 0.0, 5.0);
 }
 
+// A still clock reads the second it stood at, moved by the offset alone, until it runs again (a
+// reset runs it too); forms the route does not know are refused and change nothing.
+TEST_F(ServerRouting, TheTestClockStandsStillAndStepsByTheOffset) {
+    auto clock = [&](const std::string& body) {
+        auto r = post("clock", body, "/__test/");
+        return r ? std::to_string(r->status) + " " + r->body : std::string("no reply");
+    };
+    ASSERT_EQ(clock("still=1"), "200 0");
+    const int64_t stood = serverNow();
+    ASSERT_EQ(clock("offset=4"), "200 4");
+    EXPECT_EQ(serverNow(), stood + 4);
+    EXPECT_EQ(clock("still=1&offset=9"), "200 9") << "standing on at the same second";
+    EXPECT_EQ(serverNow(), stood + 9);
+    for (const char* bad : {"still=2", "still=yes", "offset=x", "offset=3&later=1", "5&still=1", "later"})
+        EXPECT_EQ(clock(bad).substr(0, 3), "400") << bad;
+    EXPECT_EQ(serverNow(), stood + 9);
+    EXPECT_TRUE(ctx().clock.testStill());
+    EXPECT_EQ(clock("still=0&offset=0"), "200 0");
+    EXPECT_FALSE(ctx().clock.testStill());
+    ASSERT_EQ(clock("still=1"), "200 0");
+    post("reset", "", "/__test/");
+    EXPECT_FALSE(ctx().clock.testStill()) << "a reset runs it again";
+}
+
 }  // namespace
