@@ -5,6 +5,7 @@
 #include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/copies/C_ARENA_FIGHTER.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -201,7 +202,12 @@ void C_ARENA_FIGHTER::castScript(eng::Node* layer, int skill, int targetMode) {
                         eng::EaseIn::create(eng::MoveTo::create(1.0f, eng::Vec2(middle, lsize.height * 0.5f + 80)),
                                             2.0f),
                         eng::FadeIn::create(0.2f)),
-                    eng::CallFunc::create([this] { skillDragonEffect(); }), eng::DelayTime::create(1.0f),
+                    // The dragon flies on the layer: a fighter the registry has let go meanwhile
+                    // gets no call.
+                    eng::CallFunc::create([self = C_UNIT_HANDLE(this)] {
+                        if (auto* f = static_cast<C_ARENA_FIGHTER*>(self.get())) f->skillDragonEffect();
+                    }),
+                    eng::DelayTime::create(1.0f),
                     eng::Spawn::create(eng::MoveTo::create(0.4f, eng::Vec2(x + s * 110, lsize.height * 0.5f + 230)),
                                        eng::FadeOut::create(0.4f))));
             }
