@@ -22,6 +22,7 @@ void C_SKILL_05::setSkill(eng::Node* layer, int type, double damage, eng::Vec2 p
 C_UNIT* C_SKILL_05::caster() {
     C_UNITMGR* units = C_UNITMGR::init();
     if (m_nTargetMode == 0) return units->getHero();
+    if (m_nTargetMode == 1) return units->getArenaOpponent();
     if (m_nTargetMode == 2) return units->getLobbyHero();
     return nullptr;
 }

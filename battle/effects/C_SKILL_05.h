@@ -14,6 +14,7 @@ public:
     void setSwordWingEffectOn();
 
 private:
-    // The hero the box follows: the battle's with target mode 0, the town lobby's with 2.
+    // The hero the box follows: the battle's with target mode 0, the arena opponent that cast it
+    // on the hero side with 1, the town lobby's with 2.
     C_UNIT* caster();
 };

@@ -151,7 +151,7 @@ void C_ARCHER_HERO::castSkill(eng::Node* layer, int skill) {
     const bool right = facesRight();
     const float x = m_pSprite->getPositionX();
     if (skill == 14) startHawkEye(factor * 100);
-    C_SKILLMGR::init()->createArcherSkill(layer, skill, eng::Vec2(right ? x + c.ahead : x - c.ahead, c.y),
+    C_SKILLMGR::init()->createArcherSkill(layer, skill, eng::Vec2(right ? x + c.ahead : x - c.ahead, c.y + castLift()),
                                           static_cast<float>(power * c.factor), c.second, right ? 1 : 0, 0, 0);
     zoomShakeLayer(c.zoomTime, c.zoomScale);
 }

@@ -68,4 +68,6 @@ void showDamageNumber(eng::Sprite* box, double amount, bool critical, float paus
     box->addChild(n, 1000);
 }
 
+float scriptLift(float line) { return line - 150; }
+
 }  // namespace C_FIGHTER_PARTS

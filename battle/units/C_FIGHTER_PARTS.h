@@ -21,5 +21,10 @@ eng::SkeletonNode* addHitSpark(eng::Sprite* box);
 // The damage a hit took, in the bitmap digits at the box's top: it grows in over 0.2 s (red and
 // larger when critical), rises 100 points, waits `pause` and goes.
 void showDamageNumber(eng::Sprite* box, double amount, bool critical, float pause);
+// How far the copies' skill scripts rise on the line `line` their fighter stands on. The scripts
+// cast at y 120 (one skill at 250), as for a line of 150: the story's warrior casts 30 under its
+// own line. On the arenas' and raids' 260 they rise by 110, and every box then holds the line
+// inside it (from 180 the angel shield met it only with its top edge).
+float scriptLift(float line);
 
 }  // namespace C_FIGHTER_PARTS

@@ -139,6 +139,8 @@ public:
     static constexpr int kShakeTag = 4701;
     // The shortest attack interval a hero can reach (cards and potions stack).
     static constexpr float kMinAttackInterval = 0.05f;
+    // The line the story's hero stands on, for which its skills' cast heights are set.
+    static constexpr float kStoryLine = 120;
 
     // Ground combo and jump-attack chain (names as the battle design has them).
     int comboStep = 0;
@@ -236,6 +238,10 @@ protected:
     // precision as the skill table is tuned; and A, the magic attack times g.
     float skillFactor(int skill);
     double skillPower(int skill) { return m_dAtkMagic * static_cast<double>(skillFactor(skill)); }
+    // The skills' cast heights are the story's, whose hero stands on y 120 over its foes' 90; a
+    // hero fighting on another line (the automatic fights' 260, the timing-bar battle's 45) casts
+    // them as much higher or lower, so that they land where its own foes stand.
+    float castLift() const { return m_homePosition.y - kStoryLine; }
     bool resisted();
     void showHitEffect();
     // A projectile or touch hit: (1 - (defence - penetration) %) of it, at least 0 and 1 when
@@ -287,8 +293,9 @@ protected:
     float m_fAttackAreaBase = 40;
     double m_dMaxHpBase = 0, m_dMaxMpBase = 0;
     float m_fMpRevivalBase = 0;
-    // What setUnit hands the base and the hero never reads.
+    // Where setUnit sends the hero: its height is the line the hero fights on.
     eng::Vec2 m_homePosition;
+    // What else setUnit hands the base and the hero never reads.
     float m_fSetupF1 = 0, m_fSetupF2 = 0, m_fSetupLast = 0;
     int m_nSetupFifth = 0;
 };

@@ -41,7 +41,7 @@ void C_TEST_HERO::castSkill(eng::Node* layer, int skill) {
     const Cast c = castOf(skill);
     const bool right = facesRight();
     const float x = m_pSprite->getPositionX();
-    const eng::Vec2 at(right ? x + c.ahead : x - c.ahead, c.y);
+    const eng::Vec2 at(right ? x + c.ahead : x - c.ahead, c.y + castLift());
     const float damage = static_cast<float>(skillPower(skill) * c.factor);
     if (skill == 13 && angelShieldEffect) {
         angelShieldEffect->setVisible(true);

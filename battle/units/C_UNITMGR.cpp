@@ -244,6 +244,15 @@ C_UNIT* C_UNITMGR::firstLiveOfType(int type) {
     return nullptr;
 }
 
+C_UNIT* C_UNITMGR::getArenaOpponent() {
+    for (C_UNIT* u : m_unitList) {
+        if (!isLive(u)) continue;
+        const int t = u->getUnitType();
+        if (t == 15 || t == 40 || t == 50 || t == 62) return u;
+    }
+    return nullptr;
+}
+
 void C_UNITMGR::allOfTypeDie(int type) {
     for (C_UNIT* u : m_unitList)
         if (isLive(u) && u->getUnitType() == type) u->setDie();

@@ -116,6 +116,9 @@ public:
     C_UNIT* getMirrorCopy() { return firstLiveOfType(41); }
     C_UNIT* getMonTowerHeroCopy() { return firstLiveOfType(63); }
     C_UNIT* getMonCopy() { return firstLiveOfType(16); }
+    // The opponent an arena or tower fight sets against the hero side: ranked (15), mirror (40),
+    // endless (50) or tower (62) hero.
+    C_UNIT* getArenaOpponent();
     C_UNIT* getNearMon() { return getMon(); }
     C_UNIT* getMon();
     C_UNIT* getMonBoss();

@@ -64,12 +64,12 @@ inline constexpr double kSkillStrikes = 0.34;
 // The boss's blows a second on a hero that stands idle before it: a week or guild boss (0.51,
 // 0.61); the endless climb's boss (and the tower boss, which fights as it does) and a dragon,
 // which stand 1 s before each choice (0.19 and 0.14). And the share of them that come while the
-// hero fights back: the week and guild bosses' (0.82, 0.61); the other bosses' and the mobs' (1.44,
-// 1.16: about as many as on an idle hero).
+// hero fights back: the week and guild bosses' (1.21, 0.68, since the hero's skills strike them on
+// their line); the other bosses' and the mobs' (1.44, 1.16: about as many as on an idle hero).
 inline constexpr double kWeekBossBlows = 0.56;
 inline constexpr double kEndlessBossBlows = 0.19;
 inline constexpr double kDragonBlows = 0.14;
-inline constexpr double kWeekBossFoughtShare = 0.70;
+inline constexpr double kWeekBossFoughtShare = 0.95;
 inline constexpr double kFoughtShare = 1.3;
 inline constexpr int kAtOnce = 4;
 // The leads: the boss scenes' boss strikes its first blow some 6.5 s into the fight; the waves

@@ -2,8 +2,10 @@
 #include <climits>
 #include <vector>
 
+#include "battle/units/C_FIGHTER_PARTS.h"
 #include "battle/units/C_SKILLMGR.h"
 #include "battle/units/C_UNITMGR.h"
+#include "battle/units/C_UNIT_HANDLE.h"
 #include "battle/units/copies/C_ARENA_FIGHTER.h"
 #include "core/C_SOUND_MGR.h"
 #include "engine/actions/Actions.h"
@@ -74,9 +76,8 @@ void C_ARENA_FIGHTER::castScript(eng::Node* layer, int skill, int targetMode) {
     // The layer's middle, a window place: on the field as it has slid.
     const float middle = C_UNITMGR::init()->fieldX(lsize.width * 0.5f);
     // Cast at y = 120 the skills' boxes pass above or below fighters standing on the arenas'
-    // ground (y = 260), out of everybody's reach; cast from there they rise by 60, to 180, where
-    // the automatic battles' hero casts on the same ground.
-    const float lift = m_pSprite->getPositionY() - 200;
+    // ground (y = 260), out of everybody's reach: they rise with the line the caster stands on.
+    const float lift = C_FIGHTER_PARTS::scriptLift(m_pSprite->getPositionY());
     auto cast = [&](float at, double damage, float delay, float y = 120) {
         skills->createSkill(layer, skill, eng::Vec2(at, y + lift), static_cast<float>(damage), delay, facing,
                             targetMode, 0);
@@ -96,7 +97,11 @@ void C_ARENA_FIGHTER::castScript(eng::Node* layer, int skill, int targetMode) {
         case 2:
             play("sounds/skill_03.mp3");
             pose();
-            for (int i = 0; i < 3; ++i) cast(aimed ? tx + s * 30 : x + s * (140 + 30 * i), M / 3, 0.25f * i);
+            // The dark strike's box reaches from 10 past its cast point to 190 past it: cast 100
+            // short of each point, the box's middle stands on it, so the strikes aimed 30 past
+            // the target fall on the target (laid from the point, the box began 40 beyond it).
+            for (int i = 0; i < 3; ++i)
+                cast((aimed ? tx + s * 30 : x + s * (140 + 30 * i)) - s * 100, M / 3, 0.25f * i);
             break;
         case 3:
             play("sounds/skill_04.mp3");
@@ -197,7 +202,12 @@ void C_ARENA_FIGHTER::castScript(eng::Node* layer, int skill, int targetMode) {
                         eng::EaseIn::create(eng::MoveTo::create(1.0f, eng::Vec2(middle, lsize.height * 0.5f + 80)),
                                             2.0f),
                         eng::FadeIn::create(0.2f)),
-                    eng::CallFunc::create([this] { skillDragonEffect(); }), eng::DelayTime::create(1.0f),
+                    // The dragon flies on the layer: a fighter the registry has let go meanwhile
+                    // gets no call.
+                    eng::CallFunc::create([self = C_UNIT_HANDLE(this)] {
+                        if (auto* f = static_cast<C_ARENA_FIGHTER*>(self.get())) f->skillDragonEffect();
+                    }),
+                    eng::DelayTime::create(1.0f),
                     eng::Spawn::create(eng::MoveTo::create(0.4f, eng::Vec2(x + s * 110, lsize.height * 0.5f + 230)),
                                        eng::FadeOut::create(0.4f))));
             }

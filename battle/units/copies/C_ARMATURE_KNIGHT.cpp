@@ -355,7 +355,7 @@ bool C_ARMATURE_KNIGHT::setSkillAttack(eng::Node* layer, int skill, float power)
     const float s = m_traits.castsRight ? 1.0f : -1.0f;
     // Cast at the arenas' own line: y 120 lies 140 under the fighters' ground of y 260, so the
     // skills rise with the caster as the other arena fighters' do.
-    const float y = 120 + (m_pSprite->getPositionY() - 200);
+    const float y = 120 + C_FIGHTER_PARTS::scriptLift(m_pSprite->getPositionY());
     // Facing 0 and target mode 1: an opponent's skills strike the hero side.
     auto cast = [&](float at, float delay) {
         skills->createSkill(layer, skill, eng::Vec2(at, y), power, delay, 0, 1, 0);

@@ -3,6 +3,7 @@ buffs, marks and portraits. Each takes (canvas, width, height, params)."""
 import math
 
 from art import glyphs
+from art.canvas import Canvas
 from art.palette import GRADE_COLOURS, INK, LIGHT, NAMED, PET_LOOKS, TRIM, grade_colour, hashed, hue_colour, rgba, shade
 
 PART_GLYPH = {"weapon": "sword", "we": "sword", "helmet": "helmet", "armor": "armor", "glove": "glove",
@@ -24,7 +25,14 @@ def _frame(c, w, h, col, round_=False):
 
 
 def glyph_icon(c, w, h, p):
-    """One glyph, alone or on a round or square plate."""
+    """One glyph, alone or on a round or square plate; with "inset", drawn at that size in the
+    middle of a larger clear picture."""
+    inset = p.get("inset")
+    if inset:
+        small = Canvas(inset, inset, scale=c.s)
+        glyph_icon(small, inset, inset, {k: v for k, v in p.items() if k != "inset"})
+        c.img.alpha_composite(small.img, dest=(int(round((w - inset) / 2 * c.s)), int(round((h - inset) / 2 * c.s))))
+        return
     s = min(w, h)
     plate = p.get("plate")
     if plate:

@@ -98,6 +98,10 @@ _FILLS = [
 
 # Numbered families of icons.
 _ICONS = [
+    # The skills' hit-box frame: its size sets the area every scaled frame box strikes in. It also
+    # falls as the raid and world bosses' body at eight times its size, so the sword stays drawn
+    # at 20 points in its middle, clear around it.
+    (r"skill_img_basic\.png", "glyph", {"glyph": "sword", "plate": "grey", "round": True, "inset": 20}),
     (r"icon_(weapon|helmet|armor|glove|boots|ring|earring|necklaces)_(\d+)\.png", "item", {"part": grp(), "grade": num(2)}),
     (r"rune_(\d+)\.png", "rune", {"n": num()}),
     (r"index_rune_tab_(\d+)\.png", "rune", {"n": num()}),
@@ -215,7 +219,7 @@ _GLYPHS = {
     "card_upgrade": ("plus", "green"), "attendance_check": ("check", None), "bp_light": ("star", None),
     "smith_reinforce_deco": ("hammer", None), "equip_character_decor": ("crown", None), "betting_weapon": ("sword", "red"),
     "betting_Armor": ("armor", "blue"), "betting_clip": ("gift", "purple"), "04_character_preset_01": ("book", "blue"),
-    "04_character_preset_02": ("book", "green"), "skill_img_basic": ("sword", "grey"), "skill_ice": ("snow", "blue"),
+    "04_character_preset_02": ("book", "green"), "skill_ice": ("snow", "blue"),
     "skill1": ("flame", "red"), "images/effects/level_up": ("star", None), "level_up": ("star", None),
     "option_btn_save": ("book", "blue"), "option_btn_credit": ("people", "blue"), "option_btn_backupkey": ("key", "blue"),
     "option_btn_push": ("bell", "blue"), "option_btn_screen_off": ("screen", "blue"), "option_btn_vibrate": ("vibrate", "blue"),
