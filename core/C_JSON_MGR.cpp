@@ -758,10 +758,18 @@ bool C_JSON_MGR::saveTimeJson() {
     return true;
 }
 
+const Json::Value* C_JSON_MGR::findTimeMember(const char* key) const {
+    if (!key || !m_timeData.isObject()) return nullptr;
+    return m_timeData.find(key, key + std::char_traits<char>::length(key));
+}
+
 int C_JSON_MGR::getIntegerForTimeKey(const char* key) {
-    if (!key || !m_timeData.isObject()) return 0;
-    const Json::Value* v = m_timeData.find(key, key + std::char_traits<char>::length(key));
-    return convert<int>(v, 0, [](const Json::Value& x) { return x.asInt(); });
+    return convert<int>(findTimeMember(key), 0, [](const Json::Value& x) { return x.asInt(); });
+}
+
+bool C_JSON_MGR::holdsTimeKey(const char* key) const {
+    const Json::Value* v = findTimeMember(key);
+    return v && !v->isNull();
 }
 
 void C_JSON_MGR::setIntegerForTimeKey(const char* key, int v, bool save) {

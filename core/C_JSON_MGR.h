@@ -97,6 +97,8 @@ public:
     bool saveTimeJson();
     int getIntegerForTimeKey(const char* key);
     void setIntegerForTimeKey(const char* key, int v, bool save);
+    // Whether the time stamps hold a value (other than null) under `key`.
+    bool holdsTimeKey(const char* key) const;
 
     // Writes `text` to the staging file and imports it.
     void backupJson(const char* text);
@@ -166,6 +168,7 @@ private:
 
     // Typed access without the reader's exceptions: a member of another kind reads as the default.
     const Json::Value* findMember(const char* key) const;
+    const Json::Value* findTimeMember(const char* key) const;
     void changed(const std::string& key);
     void removed(const std::string& key);
     void replaceAll(Json::Value&& value);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -22,6 +23,8 @@
 #include "net/ServerAddress.h"
 #include "net/StorageRefusal.h"
 #include "state/C_DATA_MANAGER.h"
+#include "ui/C_POPUP_MGR.h"
+#include "ui/Custom_Pop.h"
 
 C_SERVER_DATA_MANAGER* C_SERVER_DATA_MANAGER::m_pStaticSinglton = nullptr;
 
@@ -163,28 +166,62 @@ void C_SERVER_DATA_MANAGER::showOfflineOnce() {
     m_bShowedOffline = true;
     // The first exchange fails before the title runs and has read its texts: the toast waits for
     // a scene to stand on and for its words.
-    auto shown = [] {
+    whenReady("offline_notice", &C_SERVER_DATA_MANAGER::tellOffline, [] {
         auto* dm = C_DATA_MANAGER::getInstance();
         if (!dm || dm->getTextData("TEXT_PLAYING_OFFLINE") == "TEXT_PLAYING_OFFLINE") return false;
         return dm->getMainSceneLayer() || eng::Director::getInstance()->getRunningScene();
-    };
-    if (shown()) return tellOffline();
+    });
+}
+
+void C_SERVER_DATA_MANAGER::whenReady(const char* name, void (C_SERVER_DATA_MANAGER::*then)(),
+                                      std::function<bool()> ready) {
+    if (ready()) return (this->*then)();
     // The client is only the timer's key: the timer reaches it through getInstance, so a client
     // released first leaves nothing to call.
     eng::Ref* key = this;
     eng::Director::getInstance()->getScheduler()->schedule(
-        [key, shown](float) {
+        [key, name, then, ready](float) {
             C_SERVER_DATA_MANAGER* client = getInstance();
-            if (client && !shown()) return;
-            eng::Director::getInstance()->getScheduler()->unschedule("offline_notice", key);
-            if (client == key) client->tellOffline();
+            if (client == key && !ready()) return;
+            eng::Director::getInstance()->getScheduler()->unschedule(name, key);
+            if (client == key) (client->*then)();
         },
-        key, "offline_notice", 0, eng::kRepeatForever, 0, false);
+        key, name, 0, eng::kRepeatForever, 0, false);
 }
 
 void C_SERVER_DATA_MANAGER::tellOffline() {
     eng::log("offline_notice_shown");
     toastKey("TEXT_PLAYING_OFFLINE", 0.5f, 3.0f);
+}
+
+bool C_SERVER_DATA_MANAGER::fightPrologue(eng::HttpResponse* response, std::string& body, bool echo) {
+    if (prologue(response, body, echo)) return true;
+    // A server that refused for its storage was reached, and said why itself.
+    if (response && !StorageRefusal::sentence(response)) tellNeedsServer();
+    return false;
+}
+
+namespace {
+// A wait box (the loading popup) is open on any screen.
+bool waitBoxUp() {
+    C_POPUP_MGR* popups = C_POPUP_MGR::getInstance();
+    if (!popups) return false;
+    for (const Custom_Pop* p : popups->getPopupList())
+        if (p->getPopIndex() == C_SERVER_NOTICES::POPUP_LOADING) return true;
+    return false;
+}
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::tellNeedsServer() {
+    if (m_bNeedsServerDue) return;
+    m_bNeedsServerDue = true;
+    whenReady("needs_server_notice", &C_SERVER_DATA_MANAGER::tellNeedsServerNow, [] { return !waitBoxUp(); });
+}
+
+void C_SERVER_DATA_MANAGER::tellNeedsServerNow() {
+    m_bNeedsServerDue = false;
+    eng::log("needs_server_notice_shown");
+    textBox("TEXT_MAIN_130");
 }
 
 bool C_SERVER_DATA_MANAGER::clockPrologue(eng::HttpResponse* response, std::string& body) {

@@ -14,6 +14,7 @@
 #include <json/json.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -450,6 +451,13 @@ private:
     // The prologue of a reply read by the server's clock: a failed exchange also marks the server
     // lost (not a missing response); a good reply is logged, credentials hidden.
     bool clockPrologue(eng::HttpResponse* response, std::string& body);
+    // The prologue of a fight's search or start (the arenas, the raid, the world boss): a failed
+    // exchange that reached no server also tells the player the mode needs it (tellNeedsServer).
+    bool fightPrologue(eng::HttpResponse* response, std::string& body, bool echo = true);
+    // "This needs a connection to the server." in a text box, once the wait boxes over the
+    // screen have shown their "Fail" and closed; one box for failures that come together.
+    void tellNeedsServer();
+    void tellNeedsServerNow();
     // The raw echo of a reply body that the prologue gives (never for bodies with a backup code).
     static void echoBody(const std::string& body);
     // Message toast of a text key (no icon, after 0.5 s for 0.5 s).
@@ -457,6 +465,9 @@ private:
     // The player, not only stderr, learns once that the game plays on without its server.
     void showOfflineOnce();
     void tellOffline();
+    // Runs `then` now when `ready` holds, else at the first frame it does (looked at every frame
+    // under the timer `name`).
+    void whenReady(const char* name, void (C_SERVER_DATA_MANAGER::*then)(), std::function<bool()> ready);
     void writeCloudKey();
     void restart();
     void onActionReply(eng::HttpResponse* response, bool& flag);
@@ -486,6 +497,7 @@ private:
     bool m_bIsNetWork = false;
     bool m_bToldOffline = false;  // the first failed exchange said on stderr that play goes on offline
     bool m_bShowedOffline = false;  // ... and in a toast (on the first scene to run, when none runs yet)
+    bool m_bNeedsServerDue = false;  // a fight's failed exchange waits for the wait boxes to tell why
     bool m_bIsName = false;
     bool m_bIsGift = false;
     float m_fWinWidth = 0, m_fWinHeight = 0;

@@ -20,6 +20,9 @@ constexpr int kPetTypes = 21;
 constexpr int kPetSlots = 5;
 constexpr int kCostumeTypes = 31;  // costume rows 1..31
 constexpr int kGuildMarks = 100;
+// The arena hub an opponent reply opens: its popup value, and its name in the log.
+constexpr int kPopupCompetition = 98;
+constexpr const char* kArenaHub = "PopupCompetition";
 
 C_FORM_BODY withPower(C_FORM_BODY f) {
     auto* dm = C_DATA_MANAGER::getInstance();
@@ -98,6 +101,7 @@ void C_SERVER_DATA_MANAGER::readJsonPvpInfinity(const std::string& text) {
 // ------------------------------------------------------------------------------------ ranked opponent
 
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk(kArenaHub)) return;
     C_FORM_BODY f = identityForm(false, false);
     f.add("pvp_backup_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
     post("get_pvp_user_info_init.php?", f, "onPostPvpUserInfoInit", &C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit,
@@ -106,19 +110,16 @@ void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(eng::Node* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk(kArenaHub)) return giveBackHeldDiamonds();
     C_FORM_BODY f = identityForm(false, true);
     f.add("pvp_user_num", C_DATA_MANAGER::getInstance()->getLatestPvpUserNumber());
     post("get_pvp_user_info.php?", f, "onPostPvpUserInfo", &C_SERVER_DATA_MANAGER::onRequestPvpUserInfo, layer);
     openLoading(C_DATA_MANAGER::getInstance()->getMainSceneLayer());
 }
 
-namespace {
-enum { kPopupCompetition = 98 };
-}
-
 void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) return;
+    if (!fightPrologue(response, body)) return;
     if (body == "post_no_data") {
         if (m_pCallerLayer) textBox("TEXT_POP_PVP_12");
         return;
@@ -127,6 +128,8 @@ void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(eng::HttpClient*, eng::Http
 }
 
 bool C_SERVER_DATA_MANAGER::opponentReply(const std::string& body) {
+    // Nothing of an opponent that reaches no hub is kept: the next search asks again.
+    if (!m_pNotices->fightMayOpen(kArenaHub)) return false;
     if (isEmptySlot(m_slots[SLOT_PVP])) readJsonPvp(body);
     if (m_bPvpParsed) {
         m_pNotices->openPopup(kPopupCompetition, C_DATA_MANAGER::getInstance()->getMainSceneLayer());
@@ -159,7 +162,7 @@ void C_SERVER_DATA_MANAGER::giveBackHeldDiamonds() {
 void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
     bool parsed = false;
-    if (prologue(response, body)) {
+    if (fightPrologue(response, body)) {
         if (body == "post_no_data") {
             textBox("TEXT_POP_PVP_12");
         } else if (body == "uuid error") {
@@ -181,7 +184,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(eng::HttpClient*, eng::HttpResp
 bool C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* token, int competitionKind,
                                        const char* scene) {
     std::string body;
-    if (!prologue(response, body)) return false;
+    if (!fightPrologue(response, body)) return false;
     if (body == "not_useing_name_uuid") {
         textBox("TEXT_MAIN_149");
         return false;
@@ -204,11 +207,12 @@ bool C_SERVER_DATA_MANAGER::startReply(eng::HttpResponse* response, const char* 
 
 void C_SERVER_DATA_MANAGER::emptySlotReply(eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) return;
+    if (!fightPrologue(response, body)) return;
     textBox("TEXT_POP_PVP_13");
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpStart(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk("PVP_SCENE")) return giveBackHeldTicket();
     // No fight against an empty slot: the server would open one and settle it as lost.
     if (isEmptySlot(m_slots[SLOT_PVP])) {
         giveBackHeldTicket();
@@ -234,6 +238,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpStart(eng::HttpClient*, eng::HttpRespons
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk("PVP_INFINITY_SCENE")) return;
     if (isEmptySlot(m_slots[SLOT_PVP_INFINITY])) return textBox("TEXT_POP_PVP_13");
     C_FORM_BODY f = withPower(identityForm(false, true));
     post("pvp_infinity_battle_start.php?", f, "onPostPvpInfinityStart",
@@ -247,6 +252,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityStart(eng::HttpClient*, eng::Htt
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk("MIRROR_SCENE")) return;
     C_FORM_BODY f = withPower(identityForm(false, true));
     post("pvp_mirror_battle_start.php?", f, "onPostPvpMirrorStart", &C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart,
          layer);
@@ -260,6 +266,7 @@ void C_SERVER_DATA_MANAGER::onRequestPvpMirrorStart(eng::HttpClient*, eng::HttpR
 // ------------------------------------------------------------------------------------ endless opponent
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk("PVP_INFINITY_SCENE")) return;
     C_FORM_BODY f = identityForm(false, false);
     f.add("pvp_user_num", -1);
     post("get_pvp_infinity_user_info.php?", f, "onPostPvpInfinityUserInfo",
@@ -269,8 +276,9 @@ void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(eng::Node* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body)) return;
+    if (!fightPrologue(response, body)) return;
     if (body == "post_no_data") return textBox("TEXT_POP_PVP_12");
+    if (!m_pNotices->fightMayOpen("PVP_INFINITY_SCENE")) return;
     if (isEmptySlot(m_slots[SLOT_PVP_INFINITY])) readJsonPvpInfinity(body);
     if (m_bPvpInfinityParsed) return onPostPvpInfinityStart(C_DATA_MANAGER::getInstance()->getMainSceneLayer());
     textBox("TEXT_POP_PVP_13");

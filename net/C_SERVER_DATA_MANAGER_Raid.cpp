@@ -59,6 +59,7 @@ bool C_SERVER_DATA_MANAGER::readJsonWorldBoss(const std::string& text) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostRaidStart(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk("RAID_SCENE")) return;
     // The server opens a raid to a hero of the level it asks: the level it holds is made current.
     if (progressLoadedFor("the progress sync")) sendSyncAhead();
     C_FORM_BODY f = identityForm(false, true);
@@ -69,14 +70,15 @@ void C_SERVER_DATA_MANAGER::onPostRaidStart(eng::Node* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestRaidStart(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body, false)) return;
+    if (!fightPrologue(response, body, false)) return;
     if (body == "battle_all_raid_monster") return textBox("TEXT_POP_RAID_23");
     if (body == "post_no_data") return textBox("TEXT_POP_RAID_24");
+    // Before the record is read: reading it stores the boss's id.
+    if (!m_pNotices->fightMayOpen("RAID_SCENE")) return;
     m_bRaidParsed = false;
     m_slots[SLOT_RAID] = Json::Value();
     auto* dm = C_DATA_MANAGER::getInstance();
     if (readJsonRaid(body)) {
-        if (!m_pNotices->fightMayOpen("RAID_SCENE")) return;
         dm->setRaidCount(dm->getRaidNum(), 1);
         m_pNotices->pushScene("RAID_SCENE");
         return;
@@ -86,6 +88,7 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(eng::HttpClient*, eng::HttpRespon
 }
 
 void C_SERVER_DATA_MANAGER::onPostWorldBossStart(eng::Node* layer) {
+    if (!m_pNotices->fightMayAsk("WORLDBOSS_SCENE")) return;
     if (progressLoadedFor("the progress sync")) sendSyncAhead();
     C_FORM_BODY f = identityForm(false, true);
     post("get_worldboss_monster_info.php?", f, "onPostWorldBossStart", &C_SERVER_DATA_MANAGER::onRequestWorldBossStart,
@@ -95,13 +98,13 @@ void C_SERVER_DATA_MANAGER::onPostWorldBossStart(eng::Node* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestWorldBossStart(eng::HttpClient*, eng::HttpResponse* response) {
     std::string body;
-    if (!prologue(response, body, false)) return;
+    if (!fightPrologue(response, body, false)) return;
     if (body == "battle_all_worldboss_monster") return textBox("TEXT_POP_WORLDBOSS_23");
     if (body == "post_no_data") return textBox("TEXT_POP_WORLDBOSS_24");
+    if (!m_pNotices->fightMayOpen("WORLDBOSS_SCENE")) return;
     m_bWorldBossParsed = false;
     m_slots[SLOT_WORLDBOSS] = Json::Value();
     if (readJsonWorldBoss(body)) {
-        if (!m_pNotices->fightMayOpen("WORLDBOSS_SCENE")) return;
         C_DATA_MANAGER::getInstance()->setWorldBossCount(1);
         m_pNotices->pushScene("WORLDBOSS_SCENE");
         return;

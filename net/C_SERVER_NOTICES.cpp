@@ -52,14 +52,29 @@ void C_SERVER_NOTICES::materialBox(const std::string& icon, const std::string& t
     record({"material_box", 0, text + "|" + icon});
 }
 
-bool C_SERVER_NOTICES::fightMayOpen(const std::string& name) const {
-    // With no scene running nothing would be pushed: the notice alone is kept.
-    if (!eng::Director::getInstance()->getRunningScene()) return true;
+namespace {
+// Why no fight may open now, or null when one may: with no scene running nothing would be pushed
+// (the notice alone is kept), and over a loaded save with the hub up it opens. Only the hubs
+// register the main scene layer, which the fights and the arena hub open over.
+const char* noFightReason() {
+    if (!eng::Director::getInstance()->getRunningScene()) return nullptr;
     const C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
-    if (dm && dm->isProgressLoaded()) return true;
-    eng::log("server notice: %s dropped: its reply came before the hub was up, with the save not loaded yet",
-             name.c_str());
-    return false;
+    if (!dm || !dm->isProgressLoaded()) return "the save is not loaded yet";
+    if (!dm->getMainSceneLayer()) return "the hub is not up";
+    return nullptr;
+}
+}  // namespace
+
+bool C_SERVER_NOTICES::fightMayOpen(const std::string& name) const {
+    const char* why = noFightReason();
+    if (why) eng::log("server notice: %s dropped: its reply came where it cannot open (%s)", name.c_str(), why);
+    return !why;
+}
+
+bool C_SERVER_NOTICES::fightMayAsk(const std::string& name) const {
+    const char* why = noFightReason();
+    if (why) eng::log("server notice: %s not asked for: it could not open here (%s)", name.c_str(), why);
+    return !why;
 }
 
 void C_SERVER_NOTICES::pushScene(const std::string& name) {

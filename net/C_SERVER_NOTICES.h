@@ -47,10 +47,14 @@ public:
     // through the scene-maker table; a class without a maker there is only kept as the notice.
     // Its callers ask fightMayOpen first, before they spend the fight's entry.
     virtual void pushScene(const std::string& name);
-    // False, with the reason in the log, for a fight's reply that arrives before the hub is up
-    // (the game-state store has not loaded the save yet: the title): the fight would run on the
-    // store's construction defaults and write them over the save.
+    // A fight (or the arena hub) opens over the hub only: over the title the game-state store has
+    // not loaded the save yet, and the fight would run on the store's construction defaults and
+    // write them over the save; over the intro or the first-run tutorial battle it would run in
+    // the middle of them. fightMayOpen is false, with the reason in the log, for a reply that
+    // arrives where no hub is up; fightMayAsk the same for a request sent from there, which is
+    // not sent, so the server opens no fight and spends no entry of the day for it.
     bool fightMayOpen(const std::string& name) const;
+    bool fightMayAsk(const std::string& name) const;
     // Replaces the running scene with a new one of that class ("MainScene") through a 1.2 s fade;
     // the base only keeps the notice.
     virtual void replaceScene(const std::string& name);

@@ -1986,10 +1986,12 @@ private:
     // values, so a write then may only land on a key whose value is the store's own: one it has
     // read or written since it was made, or one the save does not hold yet. Any other write is
     // refused with a log line: a fight or screen run over an unloaded store (a reply that pushed
-    // one over the title) would otherwise write zeros over the saved gold and diamonds.
-    bool mayWriteKey(const std::string& k);
-    void noteKeyRead(const std::string& k) const;
-    mutable std::unordered_set<std::string> m_keysOwnedBeforeLoad;
+    // one over the title) would otherwise write zeros over the saved gold and diamonds. The same
+    // holds for the time stamps' file (the load, save and rank-reset times), key by key.
+    enum SaveFile { USER_DATA, TIME_DATA };
+    bool mayWriteKey(const std::string& k, SaveFile file = USER_DATA);
+    void noteKeyRead(const std::string& k, SaveFile file = USER_DATA) const;
+    mutable std::unordered_set<std::string> m_keysOwnedBeforeLoad[2];
     // One value per index: arr[i] = (this->*read)(key(fmt, i + keyShift)) for i in [first, last],
     // for the key families that number their entries.
     template <class A, class V>

@@ -129,14 +129,16 @@ void C_DATA_MANAGER::jSetArray(const std::string& k, Json::Value v, bool flush) 
     if (mayWriteKey(k)) C_JSON_MGR::getInstance()->setArrayForKey(k.c_str(), v, flush);
 }
 
-void C_DATA_MANAGER::noteKeyRead(const std::string& k) const {
-    if (!m_bProgressLoaded) m_keysOwnedBeforeLoad.insert(k);
+void C_DATA_MANAGER::noteKeyRead(const std::string& k, SaveFile file) const {
+    if (!m_bProgressLoaded) m_keysOwnedBeforeLoad[file].insert(k);
 }
 
-bool C_DATA_MANAGER::mayWriteKey(const std::string& k) {
+bool C_DATA_MANAGER::mayWriteKey(const std::string& k, SaveFile file) {
     if (m_bProgressLoaded) return true;
-    if (m_keysOwnedBeforeLoad.count(k) || !C_JSON_MGR::getInstance()->holdsKey(k.c_str())) {
-        m_keysOwnedBeforeLoad.insert(k);
+    C_JSON_MGR* json = C_JSON_MGR::getInstance();
+    const bool held = file == TIME_DATA ? json->holdsTimeKey(k.c_str()) : json->holdsKey(k.c_str());
+    if (m_keysOwnedBeforeLoad[file].count(k) || !held) {
+        m_keysOwnedBeforeLoad[file].insert(k);
         return true;
     }
     eng::log("game-state store: \"%s\" not written: the save is not loaded yet, and the store would write "
@@ -144,10 +146,11 @@ bool C_DATA_MANAGER::mayWriteKey(const std::string& k) {
     return false;
 }
 int C_DATA_MANAGER::jTimeInt(const std::string& k) const {
+    noteKeyRead(k, TIME_DATA);
     return C_JSON_MGR::getInstance()->getIntegerForTimeKey(k.c_str());
 }
 void C_DATA_MANAGER::jSetTimeInt(const std::string& k, int v, bool flush) {
-    C_JSON_MGR::getInstance()->setIntegerForTimeKey(k.c_str(), v, flush);
+    if (mayWriteKey(k, TIME_DATA)) C_JSON_MGR::getInstance()->setIntegerForTimeKey(k.c_str(), v, flush);
 }
 void C_DATA_MANAGER::jFlush() {
     C_JSON_MGR* j = C_JSON_MGR::getInstance();

@@ -266,7 +266,7 @@ void C_DATA_MANAGER::initDataAll() {
     initJoystickPosition();           // 85
     m_bProgressLoaded = true;
     // Every member now holds the save's value: the keys owned before the load are no longer asked.
-    std::unordered_set<std::string>().swap(m_keysOwnedBeforeLoad);
+    for (auto& keys : m_keysOwnedBeforeLoad) std::unordered_set<std::string>().swap(keys);
 }
 
 // ------------------------------------------------------------------------------------ save family

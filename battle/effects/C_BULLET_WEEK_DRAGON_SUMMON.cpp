@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "battle/effects/C_BULLETMGR.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNIT.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/anim/SkeletonNode.h"
@@ -29,7 +30,7 @@ void C_BULLET_WEEK_DRAGON_SUMMON::setDie() {
         const int week = dm->getBossWeekNum();
         char table[48];
         std::snprintf(table, sizeof table, "thorn_wick_stage_weekdungeon_%02d", week + 1);
-        const int level = static_cast<int>(dm->getXmlGameDouble(table, dm->getBossWeekDifficulty(week), 15));
+        const int level = C_BLOW_ROLLS::whole(dm->getXmlGameDouble(table, dm->getBossWeekDifficulty(week), 15));
         const eng::Vec2 ground(m_pSprite->getPositionX(), 90);
         units->createMon(dm->getInGameBgLayer(), ground, ground, 1, level, 0, 402, 0, eng::Rect(0, 0, 80, 60), 1.0f,
                          1.0f, false, 0, 0);

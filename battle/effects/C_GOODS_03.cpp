@@ -1,7 +1,9 @@
 #include "battle/effects/C_GOODS_03.h"
 
+#include "battle/units/C_BLOW_ROLLS.h"
+
 void C_GOODS_03::setUpgradeStone(double count, eng::Vec2 pos) {
-    m_nCount = static_cast<int>(count);
+    m_nCount = C_BLOW_ROLLS::whole(count);
     dropBox("upgrade_stone.png", 0.5f, pos);
 }
 

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "core/C_SOUND_MGR.h"
 #include "state/C_DATA_MANAGER.h"
 
 void C_GOODS_05::setGrocery(int num, double count, eng::Vec2 pos) {
     m_nGroceryNum = num;
-    m_nCount = static_cast<int>(count);
+    m_nCount = C_BLOW_ROLLS::whole(count);
     m_strNameKey = "TEXT_GROCERY_01_%02d";
     dropBox("11_battle_materialbox.png", 0.75f, pos);
 }

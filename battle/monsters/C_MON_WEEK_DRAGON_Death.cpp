@@ -5,6 +5,7 @@
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "battle/effects/C_GOODS_MGR.h"
+#include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_UNITMGR.h"
 #include "engine/actions/Actions.h"
 #include "engine/anim/SkeletonNode.h"
@@ -31,9 +32,9 @@ bool C_MON_WEEK_DRAGON::setDie() {
     releaseTarget();
     C_UNITMGR::init()->setMonAllDie();
     if (m_dCoinCount > 0) {
-        const int each = static_cast<int>(m_dGold / m_dCoinCount);
+        const int each = C_BLOW_ROLLS::whole(m_dGold / m_dCoinCount);
         const eng::Vec2 p = m_pSprite->getPosition() + eng::Vec2(-100, 0);
-        for (int i = 0; i < static_cast<int>(m_dCoinCount); ++i) C_GOODS_MGR::init()->createGoods(0, each, p);
+        for (int i = 0; i < C_BLOW_ROLLS::whole(m_dCoinCount); ++i) C_GOODS_MGR::init()->createGoods(0, each, p);
     }
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (dm && dm->getGameMode() == 2) {
@@ -76,7 +77,7 @@ void C_MON_WEEK_DRAGON::createGrocery() {
     if (!dm) return;
     std::unique_ptr<C_GROCERY> record(C_GROCERY::create());
     record->eGroceryType = week() + 13;
-    record->nGroceryCount = static_cast<int>(stageCell(44));
+    record->nGroceryCount = C_BLOW_ROLLS::whole(stageCell(44));
     dm->setInGameGrocery(record->eGroceryType, record->nGroceryCount);
     C_GOODS_MGR::init()->createGoods(record.get(), dropPoint(m_pSprite));
     dm->setIsGroceryFarming(true);
@@ -85,7 +86,7 @@ void C_MON_WEEK_DRAGON::createGrocery() {
 void C_MON_WEEK_DRAGON::createUpgradeStone() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (!dm) return;
-    const int n = static_cast<int>(stageCell(42));
+    const int n = C_BLOW_ROLLS::whole(stageCell(42));
     dm->addInGameEnhanceRoll(n);
     C_GOODS_MGR::init()->createUpgradeStone(n, dropPoint(m_pSprite));
 }
@@ -93,7 +94,7 @@ void C_MON_WEEK_DRAGON::createUpgradeStone() {
 void C_MON_WEEK_DRAGON::createManaStone() {
     C_DATA_MANAGER* dm = C_DATA_MANAGER::getInstance();
     if (!dm) return;
-    const int n = static_cast<int>(stageCell(43));
+    const int n = C_BLOW_ROLLS::whole(stageCell(43));
     dm->addInGameManaStone(n);
     C_GOODS_MGR::init()->createManaStone(n, dropPoint(m_pSprite));
 }

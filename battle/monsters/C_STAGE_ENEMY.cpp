@@ -680,8 +680,8 @@ void C_STAGE_ENEMY::releaseTarget() {
 
 void C_STAGE_ENEMY::dropCoins() {
     if (m_dCoinCount <= 0) return;
-    const int n = static_cast<int>(m_dCoinCount);
-    const int each = static_cast<int>(m_dGold / m_dCoinCount);
+    const int n = C_BLOW_ROLLS::whole(m_dCoinCount);
+    const int each = C_BLOW_ROLLS::whole(m_dGold / m_dCoinCount);
     for (int i = 0; i < n; ++i) C_GOODS_MGR::init()->createGoods(0, each, m_pSprite->getPosition());
 }
 

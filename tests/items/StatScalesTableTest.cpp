@@ -166,8 +166,9 @@ protected:
     // The kit the story's progression gives a level (crafted pieces of its item level, grade and
     // enhancement) and the best of the tables.
     std::vector<Json::Value> levelSet(int level) { return testing_support::KitHero::pieces(table_scales::kitOf(level)); }
-    // For each part the candidate that gives `stat` most: crafted at 26 (the last level with
-    // options) and at 52, and the strongest drop.
+    // For each part the candidate that gives `stat` most: crafted at 26 (the last level whose
+    // option bounds grow; a piece past it keeps its options at 26's top) and at 52, and the
+    // strongest drop.
     std::vector<Json::Value> bestSet(double (*stat)(const Hero&)) {
         return bestSetBy([&] { return stat(hero()); });
     }

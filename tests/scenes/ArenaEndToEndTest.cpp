@@ -5,7 +5,6 @@
 // refill, and the endless arena going straight on to a next opponent that is not there.
 #include <gtest/gtest.h>
 #include <json/json.h>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -13,24 +12,11 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/KeptShots.h"
 #include "tests/support/PlayRun.h"
+#include "tests/support/ServerDatabase.h"
 
 namespace {
 
 using testing_support::Script;
-
-// One whole number the server's database answers, or -1.
-long long queryInt(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    long long v = -1;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            v = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return v;
-}
 
 const Json::Value& arenaOf(const Json::Value& reply) { return reply["arena"]; }
 
@@ -205,8 +191,8 @@ TEST(ArenaEndToEnd, TheRankedArenaIsWonReportedAndScoredThenTheMirrorAndTheEndle
     EXPECT_EQ(testing_support::assetsOutsideTheManifest(r[assetsBefore], r[assetsAfter]), std::vector<std::string>{});
 
     const std::string db = dir.file("server") + "/game.sqlite3";
-    EXPECT_EQ(queryInt(db, "SELECT rank_point FROM arena_standing WHERE arena = 0 AND win = 1"), 1020);
-    EXPECT_EQ(queryInt(db, "SELECT COUNT(*) FROM battle WHERE kind = 'arena_ranked' AND status = 'won'"), 1);
+    EXPECT_EQ(testing_support::serverQueryInt(db, "SELECT rank_point FROM arena_standing WHERE arena = 0 AND win = 1"), 1020);
+    EXPECT_EQ(testing_support::serverQueryInt(db, "SELECT COUNT(*) FROM battle WHERE kind = 'arena_ranked' AND status = 'won'"), 1);
 }
 
 }  // namespace

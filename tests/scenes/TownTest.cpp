@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -25,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "core/C_SETTINGS.h"
 #include "items/C_ITEM_MGR.h"
+#include "battle/effects/C_GOODS.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/effects/C_BULLETMGR.h"
 #include "battle/effects/C_MON_SKILLMGR.h"
@@ -1188,6 +1190,7 @@ public:
     }
     void makeBomber() { m_isBomber = true; }
     void makeRanged() { m_isRanged = true; }
+    void fillPurse(double gold) { m_dGoldValue = gold; }
 };
 
 TEST_F(TownTest, FightingTownsfolkSummonBlowUpAndShoot) {
@@ -1223,6 +1226,21 @@ TEST_F(TownTest, FightingTownsfolkSummonBlowUpAndShoot) {
     ASSERT_TRUE(shooter->setAttack(hero()));
     step(60);
     EXPECT_GT(C_BULLETMGR::init()->getBullets().size(), shots) << "a ranged NPC shoots instead of striking";
+
+    // A purse past the integers' range (a table's gold cell) pays each coin the largest whole
+    // number, never a cast past the range (the sanitizer build stops on one).
+    FightingNpc* rich = make(900);
+    rich->fillPurse(1e300);
+    C_GOODS_MGR* goods = C_GOODS_MGR::init();
+    goods->deleteAll();
+    ASSERT_TRUE(rich->setDie());
+    int coins = 0;
+    for (C_GOODS* g : goods->getGoods())
+        if (g && g->className() == "C_GOODS_01") {
+            ++coins;
+            EXPECT_EQ(g->getValue(), INT_MAX);
+        }
+    EXPECT_GE(coins, 1);
 }
 
 }  // namespace

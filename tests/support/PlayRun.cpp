@@ -24,6 +24,17 @@ std::string Script::text() const {
     return out;
 }
 
+namespace {
+// Runs `cmd`, whose stderr goes to dir/err.log, and reads its replies and that log.
+GameRun runToReplies(const std::string& cmd, const TempDir& dir) {
+    GameRun r;
+    r.replies = jsonObjectLines(runShell(cmd).out);
+    std::ifstream errIn(dir.file("err.log"));
+    r.err.assign(std::istreambuf_iterator<char>(errIn), std::istreambuf_iterator<char>());
+    return r;
+}
+}  // namespace
+
 GameRun playScript(const TempDir& dir, const Script& script, const std::string& options,
                    const std::string& serverSeed) {
     std::ofstream(dir.file("cmds.txt")) << script.text();
@@ -32,11 +43,19 @@ GameRun playScript(const TempDir& dir, const Script& script, const std::string& 
                             "/scripts/play.sh " + testing_support::binaryDir() + " --headless " +
                             (options.empty() ? "" : options + " ") + "--writable " + dir.file("game") +
                             " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
-    GameRun r;
-    r.replies = jsonObjectLines(runShell(cmd).out);
-    std::ifstream errIn(dir.file("err.log"));
-    r.err.assign(std::istreambuf_iterator<char>(errIn), std::istreambuf_iterator<char>());
-    return r;
+    return runToReplies(cmd, dir);
+}
+
+GameRun playOffline(const TempDir& dir, const Script& script) {
+    std::ofstream(dir.file("cmds.txt")) << script.text();
+    // Port 1 on loopback: nothing listens there.
+    const std::string nowhere = "http://127.0.0.1:1";
+    const std::string cmd = "THORNWICK_SETTING_GAME_SERVER_TEST_URL=" + nowhere + "/thornwick/ " +
+                            "THORNWICK_SETTING_GUILD_SERVER_TEST_URL=" + nowhere + "/guild/ " +
+                            "THORNWICK_SETTING_CHAT_SERVER_TEST_URL=" + nowhere + " " + gameExecutable() +
+                            " --headless --resources " + sourceDir() + "/data --writable " + dir.file("game") +
+                            " --commands " + dir.file("cmds.txt") + " 2>" + dir.file("err.log");
+    return runToReplies(cmd, dir);
 }
 
 std::vector<int> addBootRoad(Script& s) {

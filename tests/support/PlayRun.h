@@ -31,6 +31,11 @@ struct GameRun {
 GameRun playScript(const TempDir& dir, const Script& script, const std::string& options = "",
                    const std::string& serverSeed = "");
 
+// The game alone, headless, on `dir` (game/ writable) with `script`: its game, guild and chat
+// servers' addresses are a loopback port nothing listens on, so every exchange fails at once, as
+// for a player with no server to reach.
+GameRun playOffline(const TempDir& dir, const Script& script);
+
 // The headless game plays a fight's game seconds in a moment of wall time, while the server counts
 // a fight's length on its own clock: this settings member ("fights": {...}) lets the server take
 // such fights (no shortest fight, no damage bound) for tests about the client's side of them.

@@ -59,10 +59,10 @@ void C_NPC_UNIT::buildCommon(eng::Node* layer, eng::Vec2 pos, int npcNum, int le
     m_fStateTime[C_UNITSTATE::ATTACK] = cell(npcs, npcNum, 31);
     m_isBomber = cell(npcs, npcNum, 23) != 0;
     m_isSummoner = cell(npcs, npcNum, 24) != 0;
-    m_nSummonMonster = static_cast<int>(cell(npcs, npcNum, 25));
+    m_nSummonMonster = C_BLOW_ROLLS::whole(cell(npcs, npcNum, 25));
     m_isDash = cell(npcs, npcNum, 27) != 0;
-    m_nHitReaction = static_cast<int>(cell(npcs, npcNum, 29));
-    m_nProp = static_cast<int>(cell(npcs, npcNum, 7));
+    m_nHitReaction = C_BLOW_ROLLS::whole(cell(npcs, npcNum, 29));
+    m_nProp = C_BLOW_ROLLS::whole(cell(npcs, npcNum, 7));
     m_fSummonInterval = m_fSummonTime = cell(npcs, npcNum, 22);
     m_isHittable = cell(npcs, npcNum, 36) != 0;
 
@@ -610,9 +610,9 @@ bool C_NPC_UNIT::setDie() {
     }
     if (m_isBoss && layer && !(d && d->getIsBatterySaving())) C_MONSTER_LOOT::finishParticle(layer);
 
-    const int coins = static_cast<int>(m_dCoinCount);
+    const int coins = C_BLOW_ROLLS::whole(m_dCoinCount);
     if (C_GOODS_MGR* goods = C_GOODS_MGR::getInstance())
-        for (int i = 0; i < coins; ++i) goods->createGoods(0, static_cast<int>(m_dGoldValue / m_dCoinCount), at);
+        for (int i = 0; i < coins; ++i) goods->createGoods(0, C_BLOW_ROLLS::whole(m_dGoldValue / m_dCoinCount), at);
 
     auto stat = [this](int column) { return C_BLOW_ROLLS::whole(cell("monster_stat", m_nLevel, column)); };
     if (m_isBoss && layer && eng::crand() % 1000 < stat(24)) {

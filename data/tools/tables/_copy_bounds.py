@@ -7,9 +7,11 @@ with every source at its most for that one stat:
 - the level table's column of the stat at L, and every stat point of the level (four a level) in
   the stat's slot times the slot's factor (a single-precision constant, as the game counts it);
 - what no level changes, BEYOND: for each part the piece that gives the stat most (crafted at item
-  level 26, the last with options, or at 52, or the strongest drop, every one of grade 7 at +20), a
-  rune of each type at the top grade with every option at the top of its roll, the pets of the
-  stat's group at level 199, a level-30 guild where the stat takes it and every collection mark;
+  level 26, the last whose option bounds grow, or at 52, or the strongest drop, every one of grade 7
+  at +20; a piece past 26 keeps its options, read at the top of 26's bounds, the option table's last
+  column), a rune of each type at the top grade with every option at the top of its roll, the pets
+  of the stat's group at level 199, a level-30 guild where the stat takes it and every collection
+  mark;
 - times the stat's skin, every skin owned, where the stat has one.
 BEYOND is what the game's sums give past the level's own and its points, measured with the pieces,
 runes, pets, guild, collection and skins the tables hold now (tests/items/StatScalesTableTest.cpp

@@ -1,6 +1,7 @@
 // The Rock Dragon's week looks, boss bar, attacks, skills and death, against the shipped tables.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "battle/effects/C_BULLET.h"
@@ -16,6 +17,7 @@
 #include "battle/monsters/C_MON_WEEK_DRAGON.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "core/C_SPINE_MGR.h"
+#include "core/C_XML_MGR.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/core/Random.h"
 #include "engine/visuals/ProgressTimer.h"
@@ -281,6 +283,48 @@ TEST_F(WeekDragonFight, DeathRainsCoinsDropsTheWeeksRewardsAndSlowsTheBattle) {
     EXPECT_TRUE(d->isDead());
     EXPECT_FLOAT_EQ(C_BATTLE_CLOCK::getTimeScale(), 2.0f);
     EXPECT_EQ(dm->getDeadMonEa(), kills + 1);
+}
+
+// A stage row whose cells lie past the integers' range: the shell's minion stands at the largest
+// level, each coin's share of the gold, the stones and the week's material come out held at the
+// largest (or smallest) whole number, never a cast past the range (the sanitizer build stops on one).
+TEST_F(WeekDragonFight, StageCellsPastTheIntegersRangeSaturate) {
+    hero(300);
+    dm->setBossWeekNum(2);
+    const std::string table = C_MON_WEEK_DRAGON::stageTable();
+    const int row = dm->getBossWeekDifficulty(2);
+    setRow(table, row, {{15, "1e12"}, {41, "1e300"}, {42, "1e12"}, {43, "-1e12"}, {44, "5e9"}});
+    C_MON_WEEK_DRAGON* d = dragon();
+    // A minion of that level reads rows no table has (held at their last): only its level is
+    // looked at here.
+    C_XML_MGR::getInstance()->setStrictLookups(false);
+    {
+        C_BULLET* shell = bullets->createBullet(410, 2000, 0, 0);
+        ASSERT_NE(shell, nullptr);
+        shell->setDie();
+        int minions = 0;
+        for (C_UNIT* u : units->getUnitList())
+            if (u && u->getUnitType() == 402) {
+                ++minions;
+                EXPECT_EQ(u->getLevel(), INT_MAX);
+            }
+        EXPECT_EQ(minions, 1);
+    }
+    const double material = dm->getInGameGrocery(15), rolls = dm->getInGameEnhanceRoll(),
+                 mana = dm->getInGameManaStone();
+    goods->deleteAll();
+    d->setTouchHit(d->getHp() + 1);
+    ASSERT_TRUE(d->isDie());
+    int coins = 0;
+    for (C_GOODS* g : goods->getGoods())
+        if (dynamic_cast<C_GOODS_01*>(g)) {
+            ++coins;
+            EXPECT_EQ(g->getValue(), INT_MAX);
+        }
+    EXPECT_EQ(coins, 50);
+    EXPECT_DOUBLE_EQ(dm->getInGameEnhanceRoll() - rolls, INT_MAX);
+    EXPECT_DOUBLE_EQ(dm->getInGameManaStone() - mana, INT_MIN);
+    EXPECT_DOUBLE_EQ(dm->getInGameGrocery(15) - material, INT_MAX);
 }
 
 TEST_F(WeekDragonFight, WithRoomInTheBagTheDeathDropsAnItemBox) {

@@ -4,7 +4,6 @@
 #include "tests/support/BuildPaths.h"
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +19,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/ServerDatabase.h"
 
 namespace {
 
@@ -32,17 +32,7 @@ std::string slurp(const std::string& path) {
 
 // The report rows the game server stored, read from its database beside it.
 int reportRows(const std::string& db) {
-    sqlite3* h = nullptr;
-    int n = -1;
-    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "SELECT COUNT(*) FROM chat_report", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            n = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(h);
-    return n;
+    return static_cast<int>(testing_support::serverQueryInt(db, "SELECT COUNT(*) FROM chat_report"));
 }
 
 int listeningPort(const std::string& log) {
