@@ -1,5 +1,6 @@
 #include "ui/C_DAMAGE.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -8,32 +9,49 @@
 #include "engine/visuals/Label.h"
 
 namespace {
-// The fight that gave a ceiling, and its window y.
+// The fight that gave a ceiling, its window y and the floor under it.
 struct Ceiling {
     eng::WeakHandle<eng::Node> fight;
     float y = 0;
+    float floor = 0;
 };
 Ceiling& ceilingGiven() {
     static Ceiling c;
     return c;
 }
+// Whether `parent` is drawn in the fight that gave the ceiling.
+bool inFight(const eng::Node* parent) {
+    const eng::Node* fight = ceilingGiven().fight.get();
+    if (!fight) return false;
+    for (const eng::Node* n = parent; n; n = n->getParent())
+        if (n == fight) return true;
+    return false;
+}
 }  // namespace
 
 C_DAMAGE* C_DAMAGE::create() { return eng::createWithInit<C_DAMAGE>(); }
 
-void C_DAMAGE::setCeiling(eng::Node* fight, float y) {
+void C_DAMAGE::setCeiling(eng::Node* fight, float y, float floor) {
     ceilingGiven().fight = fight;
     ceilingGiven().y = y;
+    ceilingGiven().floor = floor;
 }
 
 float C_DAMAGE::ceilingOver(const eng::Node* parent) {
     const float top = eng::Director::getInstance()->getWinSize().height;
     const Ceiling& c = ceilingGiven();
-    const eng::Node* fight = c.fight.get();
-    if (!fight || c.y >= top) return top;
-    for (const eng::Node* n = parent; n; n = n->getParent())
-        if (n == fight) return c.y;
-    return top;
+    if (c.y >= top || !inFight(parent)) return top;
+    return c.y;
+}
+
+float C_DAMAGE::floorUnder(const eng::Node* parent) { return inFight(parent) ? ceilingGiven().floor : 0; }
+
+float C_DAMAGE::overFloor(const eng::Node* parent, const eng::Vec2& at, float reach) {
+    const eng::Vec2 from = parent->convertToWorldSpace(at);
+    const float scale = from.y - parent->convertToWorldSpace({at.x, at.y - reach}).y;
+    const float under = floorUnder(parent) - (from.y - scale);
+    if (under <= 0 || scale <= 0) return at.y;
+    return at.y + under * reach / scale;
 }
 
 eng::Color3B C_DAMAGE::tintFor(bool critical, int hitType) {
@@ -65,10 +83,14 @@ void C_DAMAGE::keepUnderCeiling(eng::Node* mover, const eng::Node* shown) {
         [mover, shown](float) {
             const eng::Node* parent = mover->getParent();
             if (!parent) return;
-            const float over = shown->getWorldBoundingBox().getMaxY() - ceilingOver(parent);
-            if (over <= 0) return;
-            const float down = parent->convertToNodeSpace({0, 0}).y - parent->convertToNodeSpace({0, -over}).y;
-            mover->setPositionY(mover->getPositionY() - down);
+            const eng::Rect drawn = shown->getWorldBoundingBox();
+            const float ceiling = ceilingOver(parent);
+            // Over the ceiling it goes down; under the floor up, as far as the ceiling leaves room.
+            float by = std::min(0.0f, ceiling - drawn.getMaxY());
+            if (by == 0) by = std::max(0.0f, std::min(floorUnder(parent) - drawn.getMinY(), ceiling - drawn.getMaxY()));
+            if (by == 0) return;
+            const float shift = parent->convertToNodeSpace({0, by}).y - parent->convertToNodeSpace({0, 0}).y;
+            mover->setPositionY(mover->getPositionY() + shift);
         },
         "keep_under_ceiling");
 }

@@ -24,15 +24,24 @@ public:
     // How much lower than `end` on `parent` a rise must end (and so start) for its point `reach`
     // higher to stay under the ceiling; 0 when it has room.
     static float lowering(const eng::Node* parent, const eng::Vec2& end, float reach);
+    // The y on `parent` at or over `at` whose point `reach` lower stays over the floor under
+    // `parent` (through its scale and place): where a number `reach` tall at its foot starts so it
+    // never sinks onto a fight's controls. A fight without a floor leaves `at` as it is.
+    static float overFloor(const eng::Node* parent, const eng::Vec2& at, float reach);
     // Each frame from now, lowers `mover` on its parent as far as `shown` (itself or a child it
-    // carries) is drawn over the ceiling: the world under a number may still be zooming in.
+    // carries) is drawn over the ceiling, and raises it as far as `shown` is drawn under the
+    // floor while that keeps it under the ceiling: the world under a number may still be zooming.
     static void keepUnderCeiling(eng::Node* mover, const eng::Node* shown);
-    // While `fight` stands, the numbers drawn in it keep under window y `y` (its top bar's foot);
-    // null gives the window's top back to every number.
-    static void setCeiling(eng::Node* fight, float y);
+    // While `fight` stands, the numbers drawn in it keep under window y `y` (its top bar's foot)
+    // and over window y `floor` (the controls lying over its field's foot); null gives the
+    // window's top back to every number and takes the floor away.
+    static void setCeiling(eng::Node* fight, float y, float floor = 0);
     // The window y the numbers on `parent` stay under: the fight's ceiling when `parent` lies in
     // that fight and it is lower than the window's top, else the window's top.
     static float ceilingOver(const eng::Node* parent);
+    // The window y the numbers on `parent` stay over: the fight's floor when `parent` lies in
+    // that fight, else the window's foot.
+    static float floorUnder(const eng::Node* parent);
 
 private:
     static constexpr float kRise = 55;         // how far the number climbs over its life

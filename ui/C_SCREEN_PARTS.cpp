@@ -43,6 +43,13 @@ void fitWidth(eng::Label* label, float width, float fullScaleX) {
     label->setScaleX(natural > width && natural > 0 ? fullScaleX * width / natural : fullScaleX);
 }
 
+void fitInside(eng::Label* label, float width, float height) {
+    if (!label) return;
+    const eng::Size text = label->getContentSize();
+    if (text.width <= 0 || text.height <= 0) return;
+    label->setScale(std::max(0.0f, std::min({1.0f, width / text.width, height / text.height})));
+}
+
 eng::Label* addLabel(eng::Node* parent, const std::string& s, int slot, const eng::Vec2& pos,
                      const eng::Color3B& colour, bool outline, bool slotScale) {
     eng::Label* l = slotLabel(s, slot, colour, outline, slotScale);

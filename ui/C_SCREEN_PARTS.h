@@ -24,6 +24,9 @@ eng::Label* slotLabel(const std::string& text, int slot, const eng::Color3B& col
 // Narrows a label written at x-scale `fullScaleX` so its text is at most `width` points wide
 // (a long text stays on its plate); a text that fits keeps the full scale.
 void fitWidth(eng::Label* label, float width, float fullScaleX);
+// Shrinks a label evenly (never grows it) so its text stands within `width` x `height` points of
+// its parent: a count in a digit font larger than the room its button leaves it.
+void fitInside(eng::Label* label, float width, float height);
 // The same label added to `parent` at `pos`.
 eng::Label* addLabel(eng::Node* parent, const std::string& text, int slot, const eng::Vec2& pos,
                      const eng::Color3B& colour = eng::Color3B::WHITE, bool outline = true, bool slotScale = true);

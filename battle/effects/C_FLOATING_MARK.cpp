@@ -1,5 +1,6 @@
 #include "battle/effects/C_FLOATING_MARK.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
@@ -37,6 +38,24 @@ bool C_FLOATING_MARK::propertyColour(int property, eng::Color3B& out) {
     return true;
 }
 
+eng::Node* C_FLOATING_MARK::showStageMiss(eng::Node* box, float peak, float settle, bool fromClear) {
+    if (!box) return nullptr;
+    const eng::Size& size = box->getContentSize();
+    eng::Sprite* miss = eng::Sprite::createWithSpriteFrameName("11_battle_damage_miss.png");
+    const float lower =
+        C_DAMAGE::lowering(box, {size.width / 2, size.height + 10}, miss->getContentSize().height * settle / 2);
+    miss->setPosition(size.width / 2, size.height - 30 - lower);
+    miss->setScale(0);
+    if (fromClear) miss->setOpacity(0);
+    miss->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, peak)), eng::FadeIn::create(0.2f)),
+        eng::Spawn::create(eng::ScaleTo::create(0.1f, settle),
+                           eng::EaseOut::create(eng::MoveTo::create(0.5f, {size.width / 2, size.height + 10 - lower}), 4.0f)),
+        eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
+    box->addChild(miss, 1001);
+    return miss;
+}
+
 eng::Node* C_FLOATING_MARK::show(eng::Node* box, Mark mark, double amount, int property) {
     if (!box || mark < 0 || mark >= MARK_COUNT) return nullptr;
     const Row& row = kRows[mark];
@@ -58,12 +77,14 @@ eng::Node* C_FLOATING_MARK::show(eng::Node* box, Mark mark, double amount, int p
         node = label;
     }
     // Over a box that reaches the top bar (or the window's top) the whole rise starts lower, so
-    // the mark ends with its top under it.
+    // the mark ends with its top under it; in a fight whose field is lower than the rise, it
+    // starts no lower than the field's foot, over the controls there, and rises the less.
     const float x = size.width / 2;
-    const float lower = C_DAMAGE::lowering(box, {x, size.height + row.endDy},
-                                           node->getContentSize().height * row.settle / 2);
+    const float half = node->getContentSize().height * row.settle / 2;
+    const float lower = C_DAMAGE::lowering(box, {x, size.height + row.endDy}, half);
     const eng::Vec2 end(x, size.height + row.endDy - lower);
-    node->setPosition(x, size.height + row.startDy - lower);
+    const float start = C_DAMAGE::overFloor(box, {x, size.height + row.startDy - lower}, half);
+    node->setPosition(x, std::min(start, end.y));
     node->setScale(0);
     auto* life = eng::Sequence::create(
         eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(row.popTime, row.pop)),

@@ -28,4 +28,8 @@ public:
     static eng::Node* show(eng::Node* box, Mark mark, double amount = 0, int property = 0);
     // The property colours of the element numbers.
     static bool propertyColour(int property, eng::Color3B& out);
+    // The stick-and-buttons battles' miss picture over `box`: it pops to `peak` (from clear when
+    // `fromClear`), settles to `settle` as it rises from 30 under the box's top to 10 over it,
+    // and goes; on a fight's field the whole rise starts lower so it ends under the top bar.
+    static eng::Node* showStageMiss(eng::Node* box, float peak, float settle, bool fromClear);
 };

@@ -179,7 +179,14 @@ std::vector<eng::Node*> C_COPY_BOSS::healthBarParts() {
     return parts;
 }
 
+std::vector<eng::Node*> C_COPY_BOSS::nameParts() {
+    if (m_pNameLabel && m_pNameLabel->getParent() == m_pSprite) return {m_pNameLabel};
+    return {};
+}
+
 void C_COPY_BOSS::buildWorldBossBar() {
+    // Frame, trail and gauge in that order, under everything else the UI layer holds.
+    constexpr int kBarZ = -1;
     C_DATA_MANAGER* dm = store();
     eng::Node* ui = dm ? dm->getUILayer() : nullptr;
     if (!ui) return;
@@ -188,7 +195,7 @@ void C_COPY_BOSS::buildWorldBossBar() {
     m_pBarFrame = eng::Sprite::createWithSpriteFrameName("popup_kingdom_bg.png");
     m_pBarFrame->setPosition(at);
     m_pBarFrame->setName("world_boss_bar_frame");
-    ui->addChild(m_pBarFrame.get(), INT_MAX - 2);
+    ui->addChild(m_pBarFrame.get(), kBarZ - 2);
     m_pHpBarSprite = eng::Sprite::createWithSpriteFrameName("worldboss_gauge_01.png");
     m_pBossGauge = eng::ProgressTimer::create(m_pHpBarSprite);
     m_pBossGauge->setType(eng::ProgressTimer::Type::BAR);
@@ -198,7 +205,7 @@ void C_COPY_BOSS::buildWorldBossBar() {
     m_pBossGauge->setPercentage(100);
     m_pBossGauge->setPosition(at);
     m_pBossGauge->setName("world_boss_bar");
-    ui->addChild(m_pBossGauge.get(), INT_MAX);
+    ui->addChild(m_pBossGauge.get(), kBarZ);
     m_pTrailGauge = eng::Sprite::createWithSpriteFrameName("worldboss_gauge_01.png");
     const float g = m_pTrailGauge->getContentSize().width;
     m_pTrailGauge->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -206,7 +213,12 @@ void C_COPY_BOSS::buildWorldBossBar() {
     m_pTrailGauge->setScaleX(0.99f);
     m_pTrailGauge->setBlendFunc(eng::BlendFunc::ADDITIVE);
     m_pTrailGauge->setName("world_boss_trail");
-    ui->addChild(m_pTrailGauge.get(), INT_MAX - 1);
+    ui->addChild(m_pTrailGauge.get(), kBarZ - 1);
+    // Its row crosses the fighters' field and the skill cells: it is drawn under them, as the
+    // field's captions are, and under the cells and their counts, which stand on the same row.
+    for (eng::Node* n : {static_cast<eng::Node*>(m_pBarFrame.get()), static_cast<eng::Node*>(m_pBossGauge.get()),
+                         static_cast<eng::Node*>(m_pTrailGauge.get())})
+        n->setEarlyPass(true);
 }
 
 void C_COPY_BOSS::setHpbar(bool visible) {

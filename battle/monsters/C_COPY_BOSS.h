@@ -99,6 +99,7 @@ public:
     // A raid boss's bar, its frame and its element icon on the hit box (the world boss's bar
     // lies on the UI layer: none).
     std::vector<eng::Node*> healthBarParts() override;
+    std::vector<eng::Node*> nameParts() override;
     eng::Sprite* getTrailGauge() const { return m_pTrailGauge.get(); }
     eng::Label* getNameLabel() const { return m_pNameLabel; }
     bool isWorldBoss() const { return kind().worldBoss; }

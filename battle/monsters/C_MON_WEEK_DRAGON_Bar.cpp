@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
+#include "engine/core/Log.h"
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 
@@ -16,6 +17,7 @@ void C_MON_WEEK_DRAGON::buildBossBar() {
     const eng::Vec2 at(30 + size.width * 0.5f, size.height - 28);
     m_pBossFrame = eng::Sprite::createWithSpriteFrameName("11_Battle_boss_hp_black.png");
     m_pBossFrame->setScale(1);
+    m_pBossFrame->setName("dragon_bar_frame");
     m_pBossFrame->setPosition(at);
     m_pBossFrame->retain();
     static const char* const colours[5] = {"11_Battle_boss_hp_red.png", "11_Battle_boss_hp_orange.png",
@@ -29,6 +31,7 @@ void C_MON_WEEK_DRAGON::buildBossBar() {
         bar->setMidpoint(eng::Vec2(0, 0.5f));
         bar->setBarChangeRate(eng::Vec2(1, 0));
         bar->setScale(1);
+        bar->setName(eng::stringFormat("dragon_bar_%d", i));
         bar->setPosition(at);
         bar->retain();
         m_pBossBars[i] = bar;
@@ -36,6 +39,7 @@ void C_MON_WEEK_DRAGON::buildBossBar() {
         trail->setAnchorPoint(eng::Vec2(0, 0.5f));
         trail->setPosition(at.x - trail->getContentSize().width * 0.5f, at.y);
         trail->setScaleX(1);
+        trail->setName(eng::stringFormat("dragon_trail_%d", i));
         trail->setBlendFunc(eng::BlendFunc::ADDITIVE);
         trail->retain();
         m_pBossTrails[i] = trail;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/effects/C_GOODS_MGR.h"
 #include "battle/monsters/C_MONSTER_LOOT.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
@@ -343,19 +344,7 @@ void C_STAGE_ENEMY::playHitEffect(eng::Vec2 at, bool particles) {
     }
 }
 
-void C_STAGE_ENEMY::showMiss(float peak, float settle) {
-    const eng::Size& box = m_pSprite->getContentSize();
-    eng::Sprite* miss = eng::Sprite::createWithSpriteFrameName("11_battle_damage_miss.png");
-    miss->setPosition(box.width / 2, box.height - 30);
-    miss->setScale(0);
-    miss->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, peak)), eng::FadeIn::create(0.2f)),
-        eng::Spawn::create(eng::ScaleTo::create(0.1f, settle),
-                           eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(box.width / 2, box.height + 10)),
-                                                4.0f)),
-        eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
-    m_pSprite->addChild(miss, 1001);
-}
+void C_STAGE_ENEMY::showMiss(float peak, float settle) { C_FLOATING_MARK::showStageMiss(m_pSprite, peak, settle, false); }
 
 void C_STAGE_ENEMY::showSkillHitEffect(int type, int mode) {
     const eng::Size& box = m_pSprite->getContentSize();

@@ -72,12 +72,14 @@ eng::Rect C_BATTLE_FIELD::shownBox(C_UNIT* unit) {
 void C_BATTLE_FIELD::fit(C_UNIT* unit) const {
     if (!holds(unit)) return;
     shrinkUnderTop(unit, kSway);
+    hangNames(unit);
     hangBar(unit);
 }
 
 void C_BATTLE_FIELD::keep(C_UNIT* unit) const {
     if (!holds(unit)) return;
     shrinkUnderTop(unit, 0);
+    hangNames(unit);
     hangBar(unit);
 }
 
@@ -112,4 +114,28 @@ void C_BATTLE_FIELD::hangBar(C_UNIT* unit) const {
     for (eng::Node* part : parts)
         if (part->getParent() == box) part->setPositionY(part->getPositionY() + rise);
     unit->setBarLift(lift);
+}
+
+void C_BATTLE_FIELD::hangNames(C_UNIT* unit) const {
+    // Built over the figure at its full size, a name stood past the top bar, or past the window's
+    // top once the world has zoomed in: it hangs under the field's top instead, over its shrunk
+    // figure's head.
+    eng::Rect names;
+    bool any = false;
+    eng::Node* box = nullptr;
+    for (eng::Node* part : unit->nameParts()) {
+        if (!part->isVisible() || part->getContentSize().height <= 0) continue;
+        const eng::Rect r = part->getWorldBoundingBox();
+        names = any ? names.unionWith(r) : r;
+        any = true;
+        box = part->getParent();
+    }
+    if (!any || !box) return;
+    const float built = box->convertToNodeSpace(eng::Vec2(0, names.getMaxY())).y + unit->getNameDrop();
+    const float drop = std::max(0.0f, built - box->convertToNodeSpace(eng::Vec2(0, m_top)).y);
+    const float change = drop - unit->getNameDrop();
+    if (change == 0) return;
+    for (eng::Node* part : unit->nameParts())
+        if (part->getParent() == box) part->setPositionY(part->getPositionY() - change);
+    unit->setNameDrop(drop);
 }

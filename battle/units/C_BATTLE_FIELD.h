@@ -1,9 +1,9 @@
 #pragma once
 // The field an automatic fight shows its fighters in, between its controls and its top bar: the
 // units on its layer are drawn small enough that their figures end under the field's top (their
-// hit boxes as they are), and their health bars hang clear above the controls that lie over the
-// field's foot. The unit registry fits every unit it makes on that layer and keeps them so each
-// frame, as they run, strike and the world zooms.
+// hit boxes as they are), their names hang under that top, and their health bars hang clear
+// above the controls that lie over the field's foot. The unit registry fits every unit it makes
+// on that layer and keeps them so each frame, as they run, strike and the world zooms.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -28,12 +28,14 @@ public:
     float top() const { return m_top; }
     float barFloor() const { return m_barFloor; }
     // A unit on the layer: its figure shrunk to end under the top, with a tenth of the room left
-    // for its sway as it runs and strikes (never enlarged), then its bar lifted onto the floor
-    // when it hangs lower. Others are left as they are.
+    // for its sway as it runs and strikes (never enlarged), its name lowered under the top when
+    // it stands higher, then its bar lifted onto the floor when it hangs lower. Others are left
+    // as they are.
     void fit(C_UNIT* unit) const;
-    // One frame on: a figure whose pose now reaches over the top is shrunk to end there, and the
-    // bar hangs where it was built, or on the floor while that is under it (so a bar lifted
-    // while the world was small comes back down as it grows).
+    // One frame on: a figure whose pose now reaches over the top is shrunk to end there, the
+    // name hangs where it was built, or under the top while that is lower, and the bar where it
+    // was built, or on the floor while that is under it (so what was moved while the world was
+    // small comes back as it grows).
     void keep(C_UNIT* unit) const;
     // The unit's figure (its hit box without one) lies inside the window's width with room for
     // its sway; a unit off the field counts as shown, as nothing keeps it.
@@ -64,6 +66,7 @@ public:
 private:
     void shrinkUnderTop(C_UNIT* unit, float sway) const;
     void hangBar(C_UNIT* unit) const;
+    void hangNames(C_UNIT* unit) const;
 
     eng::WeakHandle<eng::Node> m_layer;
     float m_top = 0;

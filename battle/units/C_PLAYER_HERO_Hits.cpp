@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/effects/C_FLOATING_MARK.h"
 #include "battle/units/C_BATTLE_CLOCK.h"
 #include "battle/units/C_BLOW_ROLLS.h"
 #include "battle/units/C_SKILLMGR.h"
@@ -140,17 +141,7 @@ bool C_PLAYER_HERO::setHit(double dmg, C_UNIT* attacker, int) {
             showHitEffect();
         }
     } else if (C_DATA_MANAGER* data = dm(); data && data->getIsDamageLog()) {
-        const eng::Size box = m_pSprite->getContentSize();
-        auto* miss = eng::Sprite::createWithSpriteFrameName("11_battle_damage_miss.png");
-        miss->setPosition(box.width / 2, box.height - 30);
-        miss->setScale(0);
-        miss->setOpacity(0);
-        m_pSprite->addChild(miss, 1001);
-        miss->runAction(eng::Sequence::create(
-            eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, 1.5f)), eng::FadeIn::create(0.2f)),
-            eng::Spawn::create(eng::ScaleTo::create(0.1f, 1.0f),
-                               eng::EaseOut::create(eng::MoveTo::create(0.5f, eng::Vec2(box.width / 2, box.height + 10)), 4)),
-            eng::DelayTime::create(0.1f), eng::RemoveSelf::create()));
+        C_FLOATING_MARK::showStageMiss(m_pSprite, 1.5f, 1.0f, true);
     }
     play("sounds/hit.mp3");
     return true;

@@ -335,6 +335,13 @@ public:
     // points: the field takes it back as soon as the bar hangs clear of the controls again.
     float getBarLift() const { return m_fBarLift; }
     void setBarLift(float lift) { m_fBarLift = lift; }
+    // The labels hung over the figure (name, guild): what a fight keeps under its top bar.
+    // None by default.
+    virtual std::vector<eng::Node*> nameParts() { return {}; }
+    // How far the fight's field lowered them under where they were built, in the hit box's
+    // points: given back as soon as they stand under the top bar again.
+    float getNameDrop() const { return m_fNameDrop; }
+    void setNameDrop(float drop) { m_fNameDrop = drop; }
 
 protected:
     using StateUpdate = bool (C_UNIT::*)(float);
@@ -415,6 +422,7 @@ protected:
     // What an automatic fight's field set: the share the figure is drawn at, the bar's lift.
     float m_fDisplayScale = 1;
     float m_fBarLift = 0;
+    float m_fNameDrop = 0;
     // Regeneration: countdown, interval and amount (with its base) for HP; the same for MP.
     float m_fHpRevivalTime = 0, m_fHpRevivalTurm = 0, m_fHpRevival = 0, m_fHpRevivalBase = 0;
     float m_fMpRevivalTime = 0, m_fMpRevivalTurm = 0, m_fMpRevival = 0;

@@ -151,6 +151,7 @@ def build(key, spec):
     animations = {}
     first = slots[0]["name"] if slots else None
     tall = max([int(s["attachments"][a][-1]) for s in slots for a in s.get("attachments", {})] or [100])
+    wide = max([int(s["attachments"][a][-2]) for s in slots for a in s.get("attachments", {})] or [0])
     for anim, length in spec.get("animations", {}).items():
         length = round(float(length), 4)
         if rigged:
@@ -162,7 +163,8 @@ def build(key, spec):
         elif first is None:
             animations[anim] = {"bones": {"root": {"rotate": figures._keys(length, [0, 0])}}}
         elif grounded:
-            bone_keys, colour = figures.body_animation(anim, length, tall, -1 if fam in ("monster", "object") else 1)
+            bone_keys, colour = figures.body_animation(anim, length, tall, -1 if fam in ("monster", "object") else 1,
+                                                       wide)
             animations[anim] = {"bones": {first: bone_keys}}
             if colour:
                 animations[anim]["slots"] = {first: {"color": colour}}

@@ -25,6 +25,7 @@
 #include "engine/visuals/TextureCache.h"
 #include "net/C_SERVER_DATA_MANAGER.h"
 #include "scenes/battle/C_BATTLE_PARTY.h"
+#include "scenes/battle/C_SKILL_SWEEP.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
 
@@ -302,7 +303,8 @@ void C_ARENA_SCENE::drawHudUnderFighters() {
     for (const char* caption : {"arena_title", "arena_battle", "arena_entries"})
         C_BATTLE_PARTY::drawUnderFighters({m_pUiLayer->getChildByName(caption)});
     for (size_t i = 0; i < 3; ++i)
-        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});
+        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});    // The running buffs' icons stand on the field too, under the top bar.
+    for (int j = 0; j < C_POTION_BAR::kBuffs; ++j) C_BATTLE_PARTY::drawUnderFighters({m_potions.buffIcon(j)});
 }
 
 void C_ARENA_SCENE::setInAnimation() {
@@ -342,8 +344,7 @@ void C_ARENA_SCENE::draw(DrawContext&) {
             if (m_pSkillBack[i] && m_bFightRunning) m_pSkillBack[i]->setVisible(true);
         }
     }
-    for (size_t i = 0; i < 3; ++i)
-        if (m_pSkillCoolLabel[i]) m_pSkillCoolLabel[i]->setString(stringFormat("%.1f", static_cast<double>(m_fSkillCoolLeft[i])));
+    for (size_t i = 0; i < 3; ++i) C_SKILL_SWEEP::showSecondsLeft(m_pSkillCoolLabel[i], m_fSkillCoolLeft[i], m_pSkillButton[i]);
 }
 
 // --- The fight

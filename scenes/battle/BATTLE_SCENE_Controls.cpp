@@ -100,6 +100,10 @@ void BATTLE_SCENE::setTopTitle() {
     m_pBatteryButton->addTouchEventListener([this](Ref*, Phase t) {
         if (t == Phase::ENDED) onBatteryButton();
     });
+    // The switches stand on the fighters' field beside the title lines.
+    for (Node* n : {static_cast<Node*>(m_pSpeedButton), static_cast<Node*>(m_pBurnInButton),
+                    static_cast<Node*>(m_pBatteryButton)})
+        m_fieldCaptions.push_back(n);
 }
 
 void BATTLE_SCENE::applySpeed(float stored, float shown) {

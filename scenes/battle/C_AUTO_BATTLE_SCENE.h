@@ -67,6 +67,9 @@ public:
         // plain rule even while the heal skill is ready.
         bool pauseTouchable = true;
         bool stunLock = false;
+        // The test mode's plus beside the diamonds (the shared bosses' bar has no developer
+        // controls).
+        bool testPlus = true;
         bool potionCovers = false;
         bool healHoldsPotion = true;
     };
@@ -98,9 +101,9 @@ public:
     // bars clear above the skill cells lying over its foot. Run once the bar and the cells exist;
     // measured with the world at the scale its opening zoom ends on.
     void markField();
-    // The HUD over the field (the top bar with its counts, the titles `setTopTitle` made, the wave
-    // label, the skill cells, the auto caption) and the pictures behind it drawn under the
-    // fighters; run once they all exist.
+    // The HUD over the field (the top bar with its counts, the titles and switches `setTopTitle`
+    // made, the wave label, the skill cells, the buffs' icons, the auto caption) and the pictures
+    // behind it drawn under the fighters; run once they all exist.
     void drawHudUnderFighters();
     // The hero and the pets; the boss (at `setWaveBoss`): the shared fights stand them
     // differently.
@@ -414,8 +417,9 @@ protected:
     int m_nVipTimeLeft = 0;
     int m_nExpTimeLeft = 0;
     eng::Label* m_pWaveLabel = nullptr;
-    // The captions `setTopTitle` lays on the field (the boss's number and title, the endless map
-    // and stage, the raid's title and "BATTLE"), for `drawHudUnderFighters`.
+    // The captions and switches `setTopTitle` lays on the field (the boss's number and title, the
+    // endless map and stage, the raid's title and "BATTLE", the kingdom's and the endless stage's
+    // speed and restart switches), for `drawHudUnderFighters`.
     std::vector<eng::Node*> m_fieldCaptions;
 
     // Ability panel: the stat rows, the HP and MP gauges and the auto button.

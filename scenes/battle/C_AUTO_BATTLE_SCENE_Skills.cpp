@@ -192,6 +192,5 @@ void C_AUTO_BATTLE_SCENE::draw(DrawContext&) {
             m_pSkillButton[k]->setVisible(usable);
         }
     }
-    for (size_t k = 0; k < 3; ++k)
-        if (m_pSkillCoolLabel[k]) m_pSkillCoolLabel[k]->setString(stringFormat("%.1f", m_fSkillCoolLeft[k]));
+    for (size_t k = 0; k < 3; ++k) C_SKILL_SWEEP::showSecondsLeft(m_pSkillCoolLabel[k], m_fSkillCoolLeft[k], m_pSkillButton[k]);
 }

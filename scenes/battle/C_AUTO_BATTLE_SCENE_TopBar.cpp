@@ -71,13 +71,16 @@ void C_AUTO_BATTLE_SCENE::setTopUI() {
     m_top = C_MAIN_TOP_BAR::build(m_pUiLayer, setup);
     Sprite* bar = m_top.bar;
     const float w = bar->getContentSize().width, h = bar->getContentSize().height;
-    // The guild's gold can run long: a long first text is narrowed once.
-    if (row().squeezesGold && m_top.goldLabel->getString().size() >= 11) m_top.goldLabel->setScaleX(0.85f);
+    // A long first gold text is narrowed once (then, as every amount, to its room).
+    if (row().squeezesGold && m_top.goldLabel->getString().size() >= 11) {
+        m_top.goldScaleX = 0.85f;
+        m_top.fitTexts();
+    }
 
     setTopTitle();
 
-    // The endless stage has no test plus.
-    if (dm->getGameMode() == 2 && !isEndless()) {
+    // The endless stage and the shared bosses have no test plus.
+    if (dm->getGameMode() == 2 && !isEndless() && row().testPlus) {
         C_Button* plus = frameButton("main_top_plus.png");
         plus->setName("plus_button");
         plus->setPosition(Vec2(w / 2 + 30, h / 2 + 8));

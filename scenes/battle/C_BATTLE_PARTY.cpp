@@ -16,13 +16,22 @@
 namespace {
 constexpr float kGroundLine = 260.0f;
 constexpr float kPetRise = 1.0f / 12.0f;
+// The hero's skeleton stands this far under its hit box's middle, the ground line.
+constexpr float kFeetUnderLine = 30.0f;
 }  // namespace
 
 void C_BATTLE_PARTY::registerArmatures() { C_EFFECT_ARMATURES::registerAll(); }
 
-void C_BATTLE_PARTY::lowerToField(eng::Node* unitLayer, eng::Node* effectLayer) {
+float C_BATTLE_PARTY::fieldDrop(float zoom) {
+    if (zoom <= 0 || zoom == 1) return kFieldDrop;
+    const float middle = eng::Director::getInstance()->getWinSize().height / 2;
+    const float feet = kGroundLine - kFeetUnderLine;
+    return middle + (feet + kFieldDrop - middle) / zoom - feet;
+}
+
+void C_BATTLE_PARTY::lowerToField(eng::Node* unitLayer, eng::Node* effectLayer, float zoom) {
     for (eng::Node* layer : {unitLayer, effectLayer})
-        if (layer) layer->setPositionY(kFieldDrop);
+        if (layer) layer->setPositionY(fieldDrop(zoom));
 }
 
 void C_BATTLE_PARTY::markField(eng::Node* unitLayer, const eng::Node* topBar, const std::array<eng::Sprite*, 3>& cells) {
@@ -31,8 +40,8 @@ void C_BATTLE_PARTY::markField(eng::Node* unitLayer, const eng::Node* topBar, co
     for (const eng::Sprite* n : cells)
         if (n) floor = std::max(floor, n->getWorldBoundingBox().getMaxY());
     C_UNITMGR::init()->setField(unitLayer, top, floor + 2);
-    // The numbers over the fighters end their rise under the same foot.
-    C_DAMAGE::setCeiling(unitLayer, top);
+    // The numbers over the fighters end their rise under the same foot and keep over the cells.
+    C_DAMAGE::setCeiling(unitLayer, top, floor + 2);
 }
 
 void C_BATTLE_PARTY::drawUnderFighters(std::initializer_list<eng::Node*> nodes) {
@@ -40,9 +49,9 @@ void C_BATTLE_PARTY::drawUnderFighters(std::initializer_list<eng::Node*> nodes) 
         if (n) n->setEarlyPass(true);
 }
 
-float C_BATTLE_PARTY::backdropFoot(float scale) {
-    const float ground = kGroundLine + kFieldDrop;
-    return ground - (ground - kBackdropFoot) / 2.2f * scale;
+float C_BATTLE_PARTY::backdropFoot(float scale, float zoom) {
+    const float ground = kGroundLine + fieldDrop(zoom);
+    return ground - (kGroundLine + kFieldDrop - kBackdropFoot) / 2.2f * scale;
 }
 
 float C_BATTLE_PARTY::petRowY(float tableY) { return kGroundLine + (tableY - kGroundLine) * kPetRise; }

@@ -22,11 +22,15 @@ constexpr float kFieldDrop = -52.0f;
 // The foot of a fight's background picture (drawn at 2.2 times): its earth then lies under the
 // lowered ground line, just over the gauges.
 constexpr float kBackdropFoot = 155.0f;
+// How far a world zoomed to `zoom` about the window's middle lowers its fighters: the hero's feet
+// (30 under the ground line) stand where they stand in the unzoomed fights, so a zoomed-out world
+// does not sink its boss's feet under the gauges. kFieldDrop at zoom 1.
+float fieldDrop(float zoom);
 // The foot of a background picture drawn at `scale` times, so that its earth lies under the
-// lowered ground line as it does at kBackdropFoot and 2.2 times.
-float backdropFoot(float scale);
-// Lowers the unit and effect layers of a fight onto its field.
-void lowerToField(eng::Node* unitLayer, eng::Node* effectLayer);
+// ground line lowered by `fieldDrop(zoom)` as it does at kBackdropFoot and 2.2 times.
+float backdropFoot(float scale, float zoom = 1);
+// Lowers the unit and effect layers of a fight onto its field, in a world zoomed to `zoom`.
+void lowerToField(eng::Node* unitLayer, eng::Node* effectLayer, float zoom = 1);
 // The fighters' field on the unit registry, measured in the window as it stands now: figures on
 // `unitLayer` end under the top bar's foot (the window's top without a bar), health bars hang
 // clear above the skill cells lying over the field's foot, and the damage numbers drawn on the

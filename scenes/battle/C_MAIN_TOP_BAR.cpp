@@ -19,10 +19,41 @@ using C_SCREEN_PARTS::frameButton;
 
 namespace {
 using Phase = ui::TouchEventType;
+// How high the counts' row stands over the bar's foot, and the boost times' x-scale.
+constexpr float kCountsY = 5;
+constexpr float kTimeScaleX = 0.9f;
 
 // The bar's plain white captions in a font slot.
 Label* barLabel(const std::string& text, int size, bool scaled = true) {
     return C_SCREEN_PARTS::slotLabel(text, size, Color3B::WHITE, false, scaled);
+}
+
+// Narrows `label` (written at x-scale `fullScaleX`) so it stays clear, by a point, of the nearest
+// shown parts of `bar` either side of it whose height meets its row.
+void fitInRow(Label* label, float fullScaleX, const Node* bar) {
+    if (!label || !bar || !label->getParent()) return;
+    label->setScaleX(fullScaleX);
+    const Rect own = label->getWorldBoundingBox();
+    if (own.size.width <= 0) return;
+    const Vec2 anchor = label->getParent()->convertToWorldSpace(label->getPosition());
+    float left = -1e9f, right = 1e9f;
+    for (const Node* n : bar->getChildren()) {
+        if (!n->isVisible() || n->getContentSize().width <= 0) continue;
+        bool holds = false;  // the label's own icon
+        for (const Node* p = label; p && !holds; p = p->getParent()) holds = p == n;
+        if (holds) continue;
+        const Rect r = n->getWorldBoundingBox();
+        if (r.getMaxY() <= own.getMinY() || r.getMinY() >= own.getMaxY()) continue;
+        if (r.getMaxX() <= anchor.x) left = std::max(left, r.getMaxX());
+        if (r.getMinX() >= anchor.x) right = std::min(right, r.getMinX());
+    }
+    const float a = label->getAnchorPoint().x;
+    float room = 1e9f;
+    if (a > 0) room = std::min(room, (anchor.x - left - 1) / a);
+    if (a < 1) room = std::min(room, (right - anchor.x - 1) / (1 - a));
+    // The label's own width in the bar's points (its parents' scale as drawn).
+    const float toWorld = own.size.width / (label->getContentSize().width * fullScaleX);
+    C_SCREEN_PARTS::fitWidth(label, std::max(0.0f, room / toWorld), fullScaleX);
 }
 
 void boostGlow(C_Button* on) {
@@ -83,7 +114,7 @@ C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
         Label* l = barLabel(C_STATIC_CLASS::init()->intToTimeFormat1(b.secondsLeft), 1, false);
         l->setName(stringFormat("%s_time_label", b.name));
         l->setPosition(w / 2 + b.labelX, h / 2 - 11);
-        l->setScaleX(0.9f);
+        l->setScaleX(kTimeScaleX);
         l->setVisible(b.on);
         bar->addChild(l);
         *b.button = button;
@@ -147,12 +178,17 @@ C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
     };
     const Count counts[2] = {{"upgrade.png", -20, dm->getEnhanceRoll(), &p.enhanceRollIcon, &p.enhanceRollLabel, "enhance_roll"},
                              {"stone.png", 40, dm->getSoulStone(), &p.soulStoneIcon, &p.soulStoneLabel, "soul_stone"}};
+    // The counts stand 5 over the bar's foot, under the experience bar: the icons are drawn
+    // small enough for that row (their pictures are taller than it, and hung lower they lay over
+    // the fighters' field), their counts at the language's size all the same.
+    const float row = std::min(kCountsY, expFoot - kCountsY) - 0.5f;
     for (const Count& k : counts) {
         Sprite* icon = Sprite::createWithSpriteFrameName(k.frame);
-        // 5 above the bar's foot the counts lay over the experience bar and its figures: they
-        // hang a point under the experience bar's own foot instead.
         icon->setName(stringFormat("%s_icon", k.name));
-        icon->setPosition(w / 2 + k.x, std::min(5.0f, expFoot - icon->getContentSize().height / 2 - 1));
+        const float tall = icon->getContentSize().height;
+        const float shrink = tall > 2 * row && row > 0 ? 2 * row / tall : 1.0f;
+        icon->setScale(shrink);
+        icon->setPosition(w / 2 + k.x, kCountsY);
         bar->addChild(icon);
         Label* l = barLabel(stringFormat("x %.0f", k.value), 2);
         l->setName(stringFormat("%s_label", k.name));
@@ -160,6 +196,7 @@ C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
         l->setAlignment(TextHAlignment::LEFT);
         l->enableOutline(Color4B::BLACK, 1);
         l->setPosition(icon->getContentSize().width + 3, icon->getContentSize().height / 2);
+        l->setScaleY(1 / shrink);
         icon->addChild(l);
         *k.icon = icon;
         *k.label = l;
@@ -168,7 +205,24 @@ C_MAIN_TOP_BAR::Parts C_MAIN_TOP_BAR::build(Node* layer, const Setup& setup) {
     dm->setDiaSprite(p.diaIcon);
     dm->setEnhanceRollSprite(p.enhanceRollIcon);
     dm->setSoulStoneSprite(p.soulStoneIcon);
+    p.goldScaleX = dm->getFontScaleX()[2];
+    p.fitTexts();
     return p;
+}
+
+void C_MAIN_TOP_BAR::Parts::fitTexts() const {
+    C_DATA_MANAGER* dm = C_DATA_MANAGER::init();
+    const float slot = dm->getFontScaleX()[2];
+    fitInRow(goldLabel, goldScaleX, bar);
+    fitInRow(diaLabel, slot, bar);
+    for (Sprite* icon : {enhanceRollIcon, soulStoneIcon}) {
+        if (!icon) continue;
+        // The count keeps the language's size against its icon's shrink.
+        Label* count = icon == enhanceRollIcon ? enhanceRollLabel : soulStoneLabel;
+        fitInRow(count, slot / icon->getScaleX(), bar);
+    }
+    fitInRow(vipTimeLabel, kTimeScaleX, bar);
+    fitInRow(expTimeLabel, kTimeScaleX, bar);
 }
 
 void C_MAIN_TOP_BAR::Parts::showValues() const {
@@ -183,6 +237,7 @@ void C_MAIN_TOP_BAR::Parts::showValues() const {
     if (soulStoneLabel) soulStoneLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getSoulStone()));
     if (enhanceRollLabel) enhanceRollLabel->setString("x " + C_STATIC_CLASS::grouped(dm->getEnhanceRoll()));
     if (expBar) expBar->setPercentage(dm->getExpPercent(c));
+    fitTexts();
 }
 
 void C_MAIN_TOP_BAR::Parts::showBoosts() const {
@@ -222,6 +277,7 @@ void C_MAIN_TOP_BAR::Parts::tickBoosts(int& vipLeft, int& expLeft,
         } else if ((dm->*b.on)()) {
             --b.left;
             if (b.label) b.label->setString(C_STATIC_CLASS::init()->intToTimeFormat1(b.left));
+            fitTexts();
         } else {
             (dm->*b.set)(true);
             show(true);

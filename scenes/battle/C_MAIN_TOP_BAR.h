@@ -33,9 +33,14 @@ public:
         eng::Label* enhanceRollLabel = nullptr;
         eng::Sprite* soulStoneIcon = nullptr;
         eng::Label* soulStoneLabel = nullptr;
+        // The gold amount's full x-scale (a fight may narrow a long first text once).
+        float goldScaleX = 1;
 
         // The currencies, level and experience from the store (absent parts are passed over).
         void showValues() const;
+        // Every amount and time of the bar narrowed to the room its neighbours in the bar leave
+        // it: a long text would otherwise run over the next icon.
+        void fitTexts() const;
         // Each boost's icon and time shown while the store has it running.
         void showBoosts() const;
         // One real second of the VIP (0) and experience (1) boosts, their seconds left in

@@ -9,6 +9,7 @@
 #include "engine/visuals/Sprite.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 using namespace eng;
 
@@ -75,14 +76,15 @@ void C_POTION_BAR::build(Node* layer, const Layout& layout, std::function<void(i
         Sprite* decor = Sprite::createWithSpriteFrameName("main_button_decor.png");
         decor->setPosition(bs.width / 2, bs.height / 2);
         base->addChild(decor);
-        Label* count = Label::createWithBMFont("fonts/font.fnt", stringFormat("%d", m_count[i]));
+        Label* count = Label::createWithBMFont("fonts/font.fnt", "");
         count->setName(stringFormat("potion_count_%d", k));
-        count->setPosition(bs.width / 2 - 12, bs.height / 2 + 12);
+        count->setPosition(bs.width / 2 - kCountLift, bs.height / 2 + kCountLift);
         if (layout.hiddenWithGlow) count->setVisible(false);
         base->addChild(count);
         m_base[i] = base;
         m_button[i] = b;
         m_label[i] = count;
+        showCount(i);
         b->addTouchEventListener([onRelease, k](Ref*, ui::TouchEventType t) {
             if (t == ui::TouchEventType::ENDED && onRelease) onRelease(k);
         });
@@ -103,7 +105,24 @@ void C_POTION_BAR::build(Node* layer, const Layout& layout, std::function<void(i
         b->addChild(l);
         m_buffIcon[i] = icon;
         m_buffTime[i] = l;
+        fitBuffTime(i);
     }
+}
+
+// The digit font is taller than a button's half: the count in the base's corner and a buff's
+// seconds over the button's middle each keep to the band between the two places, the count to
+// the corner's width, so neither runs over the other or into the next base.
+void C_POTION_BAR::showCount(size_t i) {
+    Label* l = m_label[i];
+    if (!l) return;
+    l->setString(stringFormat("%d", m_count[i]));
+    C_SCREEN_PARTS::fitInside(l, 2 * (l->getPositionX() - 1), kCountLift - 1);
+}
+
+void C_POTION_BAR::fitBuffTime(size_t i) {
+    Label* l = m_buffTime[i];
+    const C_Button* b = m_button[i + 2];
+    if (l && b) C_SCREEN_PARTS::fitInside(l, b->getContentSize().width - 2, kCountLift - 1);
 }
 
 bool C_POTION_BAR::use(int k, C_UNIT* hero) {
@@ -111,7 +130,7 @@ bool C_POTION_BAR::use(int k, C_UNIT* hero) {
     const size_t i = static_cast<size_t>(k);
     if (m_count[i] < 1) return false;
     --m_count[i];
-    if (m_label[i]) m_label[i]->setString(stringFormat("%d", m_count[i]));
+    showCount(i);
     if (hero) hero->setPotion(k);
     sparkle(m_button[i]);
     return true;
@@ -151,7 +170,10 @@ void C_POTION_BAR::refreshBuffs(C_UNIT* hero, const std::function<void()>& after
         if (m_buffIcon[i]) m_buffIcon[i]->setVisible(on);
         if (m_buffTime[i]) {
             m_buffTime[i]->setVisible(on);
-            if (on) m_buffTime[i]->setString(stringFormat("%.1f", buffLeft(hero, j)));
+            if (on) {
+                m_buffTime[i]->setString(stringFormat("%.1f", buffLeft(hero, j)));
+                fitBuffTime(i);
+            }
         }
         if (afterEach) afterEach();
     }

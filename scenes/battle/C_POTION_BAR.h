@@ -5,6 +5,7 @@
 // fights place the bar differently and share the rest: the hand's use with its toast, the
 // automatic use and the buff display.
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -69,6 +70,12 @@ public:
     void setTouch(bool on);
 
 private:
+    // The count stands this far left of and over its base's middle.
+    static constexpr float kCountLift = 12;
+    // The count of kind i on its label, and a buff's seconds on theirs, fitted to their room.
+    void showCount(size_t i);
+    void fitBuffTime(size_t i);
+
     std::array<int, kKinds> m_count{};
     std::array<double, kKinds> m_effect{};
     std::array<eng::Sprite*, kKinds> m_base{};

@@ -1,9 +1,12 @@
 #include "scenes/battle/C_SKILL_SWEEP.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/visuals/Label.h"
 #include "engine/visuals/ProgressTimer.h"
 #include "engine/visuals/Sprite.h"
 #include "ui/C_Button.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 using namespace eng;
 
@@ -19,6 +22,7 @@ ProgressTimer* C_SKILL_SWEEP::start(Node* layer, const std::string& frame, const
 
     ProgressTimer* radial = ProgressTimer::create(Sprite::createWithSpriteFrameName(frame));
     radial->setType(ProgressTimer::Type::RADIAL);
+    radial->setName("skill_sweep");
     radial->setPosition(at);
     radial->setScale(scale);
     layer->addChild(radial, 0, kRadialTag + n);
@@ -36,4 +40,13 @@ void C_SKILL_SWEEP::end(Node* layer, int n, Node* radial) {
     Node* own = layer->getChildByTag(kRadialTag + n);
     if (own && own != radial) own->removeFromParentAndCleanup(true);
     if (radial) radial->removeFromParentAndCleanup(true);
+}
+
+void C_SKILL_SWEEP::showSecondsLeft(Label* label, float seconds, const Node* slot) {
+    if (!label) return;
+    label->setString(stringFormat("%.1f", static_cast<double>(seconds)));
+    if (!slot) return;
+    // A point of the slot's edge is left on either side.
+    C_SCREEN_PARTS::fitInside(label, slot->getContentSize().width * slot->getScaleX() - 2,
+                              slot->getContentSize().height * slot->getScaleY() - 2);
 }

@@ -112,6 +112,7 @@ bool KINGDOM_SCENE::init() {
     m_pWaveLabel->setOpacity(0);
     m_pWaveLabel->setName("wave_label");
     m_pUiLayer->addChild(m_pWaveLabel, INT_MAX);
+    drawHudUnderFighters();
     dm->setGamePlayScene(3);
     return true;
 }

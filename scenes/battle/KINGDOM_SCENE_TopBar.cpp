@@ -96,6 +96,11 @@ void KINGDOM_SCENE::setTopTitle() {
         if (t == Phase::ENDED) onAutoRestartBox();
     });
     m_pUiLayer->addChild(m_pAutoRestartBox);
+    // The caption runs to the speed button: a longer word keeps a point short of it.
+    C_SCREEN_PARTS::fitWidth(caption, m_pSpeedButton->getBoundingBox().getMinX() - caption->getPositionX() - 1,
+                             caption->getScaleX());
+    // The title lines and the switches stand on the fighters' field.
+    m_fieldCaptions = {title, number, m_pSpeedButton, caption, m_pAutoRestartBox};
 }
 
 void KINGDOM_SCENE::onSpeedButton() {

@@ -471,6 +471,8 @@ protected:
     void leaveWithCurtain();
     // The 26 look slots of the hero's skeleton dressed in costume `n`.
     void dressHero(int n);
+    // The HP read-out narrowed to its bar.
+    void fitHpLabel();
     // The map layers, the control layer below the screen and the battle arrow (setBG's first
     // steps), and the layer stack with its registrations (its middle steps).
     void makeLayers();

@@ -2,6 +2,7 @@
 // slots, the booster boxes, the navigation bar, the stage name, the combo panel and the low-HP
 // and hit-flash frames; in the developer mode the checkboxes, the speed button and the costume
 // arrows. Also the per-frame display refresh, the level tick and the boost-time checks.
+#include <algorithm>
 #include <climits>
 
 #include "battle/units/C_UNIT.h"
@@ -21,6 +22,7 @@
 #include "state/C_BOOST_TIME.h"
 #include "state/C_DATA_MANAGER.h"
 #include "ui/C_Button.h"
+#include "ui/C_SCREEN_PARTS.h"
 
 using namespace eng;
 
@@ -248,6 +250,7 @@ void TEST_SCENE::buildProfile() {
     }
     makeLevelLabel(stringFormat("%d", dm->getLevel(character)), Vec2(m_variant.levelLabelAt.x, UH + m_variant.levelLabelAt.y));
     Sprite* levelFrame = Sprite::createWithSpriteFrameName("character_profile_level.png");
+    levelFrame->setName("level_frame");
     levelFrame->setPosition(73, UH - 29);
     m_pUILayer->addChild(levelFrame);
 }
@@ -332,6 +335,15 @@ void TEST_SCENE::onCostumeArrow(bool right) {
     sprite->addChild(flash, INT_MAX);
 }
 
+void TEST_SCENE::fitHpLabel() {
+    if (!m_pHpLabel || !m_pHpBar) return;
+    // A large HP's text keeps to its bar, which keeps to the profile's plate.
+    const Rect bar = m_pHpBar->getBoundingBox();
+    const float x = m_pHpLabel->getPositionX();
+    C_SCREEN_PARTS::fitWidth(m_pHpLabel, 2 * std::min(x - bar.getMinX(), bar.getMaxX() - x) - 2,
+                             store()->getFontScaleX()[2]);
+}
+
 void TEST_SCENE::dressHero(int n) {
     C_UNIT* hero = m_pHero.get();
     if (SkeletonNode* body = hero ? hero->getSkeleton() : nullptr)
@@ -345,7 +357,10 @@ void TEST_SCENE::draw(DrawContext&) {
         const double hp = hero->getHp();
         const double percent = max > 0 ? hp * 100 / max : 0;
         if (m_pHpBar) m_pHpBar->setPercentage(static_cast<float>(percent));
-        if (m_pHpLabel) m_pHpLabel->setString(stringFormat("%.0f(%.1f%%)", hp < 0 ? 0.0 : hp, percent > 0 ? percent : 0.0));
+        if (m_pHpLabel) {
+            m_pHpLabel->setString(stringFormat("%.0f(%.1f%%)", hp < 0 ? 0.0 : hp, percent > 0 ? percent : 0.0));
+            fitHpLabel();
+        }
         for (size_t i = 0; i < 4; ++i) {
             if (!m_pSkillBtn[i] || !m_pSkillIcon[i]) continue;
             if (!m_bSkillBtnRefresh) {

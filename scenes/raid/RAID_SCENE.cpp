@@ -111,6 +111,7 @@ C_AUTO_BATTLE_SCENE::Row RAID_SCENE::sharedBossRow(Row x, int nowPosition) {
     x.stunLock = true;
     x.potionCovers = true;
     x.healHoldsPotion = false;
+    x.testPlus = false;
     return x;
 }
 

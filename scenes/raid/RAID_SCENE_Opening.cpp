@@ -29,6 +29,9 @@ void RAID_SCENE::setStart() {
 
 void RAID_SCENE::setBackdrop() {
     const Vec2 origin = Director::getInstance()->getVisibleOrigin();
+    // The fighters stand lowered for the zoomed world: its 0.65 would take the boss's feet under
+    // the gauges from the unzoomed fights' field.
+    C_BATTLE_PARTY::lowerToField(m_pUnitLayer, m_pEffectLayer, kZoomTo);
     if (Sprite* picture = Sprite::create(backgroundFile())) {
         picture->setName("raid_background");
         picture->setScale(kPictureScale);
@@ -36,7 +39,7 @@ void RAID_SCENE::setBackdrop() {
         // Its earth under the fighters on their field, as in the other automatic fights (with its
         // foot 40 over the window's bottom they stood in its sky).
         picture->setPosition(origin.x + m_pBgLayer->getContentSize().width / 2,
-                             origin.y + C_BATTLE_PARTY::backdropFoot(kPictureScale));
+                             origin.y + C_BATTLE_PARTY::backdropFoot(kPictureScale, kZoomTo));
         m_pBgLayer->addChild(picture);
         m_fBgWidth = picture->getContentSize().width * kPictureScale;
     }

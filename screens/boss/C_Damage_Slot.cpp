@@ -59,7 +59,17 @@ void C_Damage_Slot::setSlot(int slotNum, const std::string& name, double damage,
     m_pDamage = line(eng::stringFormat("%.0f", damage), 40, {1, 0.5f}, "damage");
     // The player's row, built after the ranked ones, has an orange bar.
     if (heroDamage) m_pBarSprite->setColor({255, 127, 0});
+    fitTexts();
     updateData(1.0);
+}
+
+void C_Damage_Slot::fitTexts() {
+    if (!m_pName || !m_pColon || !m_pDamage) return;
+    // The name from its start to the colon, the damage from after the colon to its right end,
+    // a point to spare: a long name or a large damage would run over the colon and each other.
+    fitWidth(m_pName, m_pColon->getPositionX() - m_pName->getPositionX() - 1, 1.0f);
+    const float colonEnd = m_pColon->getPositionX() + m_pColon->getContentSize().width;
+    fitWidth(m_pDamage, m_pDamage->getPositionX() - colonEnd - 1, 1.0f);
 }
 
 void C_Damage_Slot::updateData(double top) {
@@ -74,6 +84,7 @@ void C_Damage_Slot::updateData(double top) {
 void C_Damage_Slot::setDamage(double d) {
     m_dDamage = d;
     if (m_pDamage) m_pDamage->setString(eng::stringFormat("%.0f", d));
+    fitTexts();
 }
 
 void C_Damage_Slot::resetPosition() {

@@ -51,4 +51,7 @@ private:
     eng::Label* m_pColon = nullptr;
     eng::Label* m_pDamage = nullptr;
     std::string m_strUserName;
+
+    // The name and the damage narrowed to their sides of the colon.
+    void fitTexts();
 };

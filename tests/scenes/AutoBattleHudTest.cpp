@@ -3,6 +3,7 @@
 // swing gauge, the reward show and the result popup's bonus and retry.
 #include <gtest/gtest.h>
 
+#include "core/C_SETTINGS.h"
 #include "core/C_TEXT_FORMAT.h"
 #include "engine/device/Device.h"
 #include "engine/visuals/Label.h"
@@ -370,6 +371,8 @@ TEST_F(AutoBattleHudTest, TheTopBarNamesTheBossAndNarrowsALongGuildGold) {
         double gold;
         bool narrowed;
     };
+    // Out of the test mode the gold has the room up to the diamond icon.
+    C_SETTINGS::init()->set("game_mode", "1");
     for (const Case c : {Case{99999999, false}, Case{100000000, true}}) {
         dm->addGold(c.gold - dm->getGold(), false);
         enterGuild();
@@ -378,6 +381,17 @@ TEST_F(AutoBattleHudTest, TheTopBarNamesTheBossAndNarrowsALongGuildGold) {
         eng::Director::getInstance()->popScene();
         step(2);
     }
+    // The test mode's plus stands 5 left of the diamond icon: a long gold keeps clear of it, and
+    // of the gold icon.
+    C_SETTINGS::init()->set("game_mode", "2");
+    dm->addGold(999999999999 - dm->getGold(), false);
+    enterGuild();
+    eng::Node* bar = named(fight->getUILayer(), "top_bar");
+    const eng::Rect gold = fight->getGoldLabel()->getWorldBoundingBox();
+    EXPECT_LT(gold.getMaxX(), named(bar, "plus_button")->getWorldBoundingBox().getMinX());
+    EXPECT_LE(fight->getGoldLabel()->getScaleX(), 0.85f);
+    eng::Director::getInstance()->popScene();
+    step(2);
 }
 
 TEST_F(AutoBattleHudTest, TheAutoButtonStepsOffPotionsSkillsOffAndAnOddModeIsInert) {

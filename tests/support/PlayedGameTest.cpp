@@ -29,10 +29,10 @@ void PlayedGameTest::startGame(const std::string& saveFolder, const std::string&
     game.env = {"DISPLAY=", "WAYLAND_DISPLAY=", "THORNWICK_SERVER_DATA=" + serverFolder};
     if (!seedFile.empty()) game.env.push_back("THORNWICK_SERVER_SEED=" + seedFile);
     if (serverTestMode()) game.env.push_back("THORNWICK_SERVER_TEST_MODE=1");
-    ASSERT_TRUE(game.spawn("/bin/bash",
-                           {sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable", saveFolder,
-                            "--seed", std::to_string(gameSeed), "--commands", "-"},
-                           true));
+    std::vector<std::string> args{sourceDir() + "/scripts/play.sh", binaryDir(), "--headless", "--writable", saveFolder,
+                                  "--seed", std::to_string(gameSeed), "--commands", "-"};
+    for (const std::string& option : gameOptions()) args.push_back(option);
+    ASSERT_TRUE(game.spawn("/bin/bash", args, true));
 }
 
 std::string PlayedGameTest::serverTest(const std::string& route, const std::string& body) {

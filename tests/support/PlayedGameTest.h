@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/generated/TableScales.h"
 #include "tests/support/EngineFixture.h"
@@ -35,6 +36,8 @@ protected:
     // One of the running test-mode server's routes (`clock`, `reset` ...) with a form body: the
     // reply's body, or "" when none came.
     std::string serverTest(const std::string& route, const std::string& body);
+    // More options for the game's command line (such as a frame size).
+    virtual std::vector<std::string> gameOptions() const { return {}; }
 
     // Starts the game (after the last one quit) as the player of `saveFolder` on the server of
     // `serverFolder` with its seed file (none when empty) and the game's dice seeded with

@@ -132,6 +132,13 @@ std::vector<eng::Node*> C_ARENA_FIGHTER::healthBarParts() {
     return parts;
 }
 
+std::vector<eng::Node*> C_ARENA_FIGHTER::nameParts() {
+    std::vector<eng::Node*> parts;
+    for (const char* name : {"name", "guild"})
+        if (eng::Node* n = m_pSprite ? m_pSprite->getChildByName(name) : nullptr) parts.push_back(n);
+    return parts;
+}
+
 float C_ARENA_FIGHTER::hpPercent() const {
     if (m_dMaxHp <= 0) return 0;
     return static_cast<float>(std::max(0.0, m_dHp) * 100.0 / m_dMaxHp);

@@ -102,6 +102,7 @@ public:
     float hpPercent() const;
     // The monster-style bar's frame and gauge under the figure.
     std::vector<eng::Node*> healthBarParts() override;
+    std::vector<eng::Node*> nameParts() override;
     // The voice choices: a female voice for the costume worn.
     virtual bool femaleVoice() const = 0;
     // What changed the fighter's HP over its fight, by source ("blows", "skill 7", "skill 3 area",

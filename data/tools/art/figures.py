@@ -525,8 +525,10 @@ def hero_animation(anim, length, cls):
     return {"bones": bones}
 
 
-def body_animation(anim, length, h, facing=-1):
-    """One drawn body on the bone "body": breathing, bobbing, a lunge, a recoil, a fall."""
+def body_animation(anim, length, h, facing=-1, w=0):
+    """One drawn body on the bone "body": breathing, bobbing, a lunge, a recoil, a fall. A body
+    w wide that falls on its side is lifted by half its width, so it lies on the ground it stood
+    on rather than sinking half through it."""
     m = motion_of(anim)
     L = length
     b, slot = {}, None
@@ -546,6 +548,8 @@ def body_animation(anim, length, h, facing=-1):
         b["rotate"] = _keys(L, [0, 8, -8, 8, 0])
     elif m in ("die", "dead"):
         b["rotate"] = _keys(L, [0, f * 90] if m == "die" else [f * 90, f * 90])
+        if w > 0:
+            b["translate"] = _keys(L, [(0, 0), (0, w / 2)] if m == "die" else [(0, w / 2), (0, w / 2)], "xy")
         slot = _keys(L, ["ffffffff", "ffffff00"] if m == "die" else ["ffffff00", "ffffff00"], "color")
     elif m == "revive":
         b["rotate"] = _keys(L, [f * 90, 0])

@@ -1,5 +1,6 @@
 // The marks over a hit boss or fighter end their rise in the window, also over a tall box in a
-// zoomed world (the raid's 0.65, scaled about the window's middle), and under a fight's top bar.
+// zoomed world (the raid's 0.65, scaled about the window's middle), and under a fight's top bar,
+// starting no lower than the skill cells at its field's foot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +69,30 @@ TEST_F(FloatingMarkTest, AMarkEndsItsRiseUnderTheWindowsTopOrTheFightsTopBar) {
             EXPECT_GT(top, c.ceiling - 3) << c.what << ", mark " << m << ": it still climbs to it";
             box->removeFromParent();
         }
+    }
+    C_DAMAGE::setCeiling(nullptr, 0);
+
+    // A fight whose field (its top bar's foot over its skill cells) is shorter than the rise:
+    // lowered to end under the bar, each mark still starts over the cells and climbs the less.
+    world->setScale(1);
+    C_DAMAGE::setCeiling(world, 234, 197);
+    for (C_FLOATING_MARK::Mark m : {C_FLOATING_MARK::DAMAGE, C_FLOATING_MARK::DAMAGE_CRITICAL}) {
+        auto* box = eng::Sprite::create("images/white-128x128.png", eng::Rect(0, 0, 130, 100));
+        box->setPosition(240, 258 - 50);
+        field->addChild(box);
+        eng::Node* mark = C_FLOATING_MARK::show(box, m, 9876543);
+        ASSERT_NE(mark, nullptr);
+        eng::WeakHandle<eng::Node> held(mark);
+        float lowest = 1e9f, highest = -1e9f;
+        for (int frame = 0; frame < 60 && held; ++frame) {
+            step(1);
+            if (!held || mark->getScale() <= 0) continue;
+            lowest = std::min(lowest, mark->getWorldBoundingBox().getMinY());
+            highest = std::max(highest, mark->getWorldBoundingBox().getMaxY());
+        }
+        EXPECT_GE(lowest, 197 - 1e-3) << "mark " << m;
+        EXPECT_LE(highest, 234 + 1e-3) << "mark " << m;
+        box->removeFromParent();
     }
     C_DAMAGE::setCeiling(nullptr, 0);
 

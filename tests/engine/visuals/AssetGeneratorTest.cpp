@@ -51,13 +51,14 @@ TEST_F(AssetGeneratorTest, ShippedManifestListsTheSizesTheGameRelies) {
     EXPECT_EQ(AssetManifest::instance().sizeFor("monskill_circle.png"), Size(10, 10));
 }
 
-// A digit strip drawn three pixels a point: its cells are the strip's pixels, its digits show a
-// third of that on screen (a damage number stays a mark over the monster, not a wall of digits).
+// A digit strip drawn six pixels a point: its cells are the strip's pixels, its digits show a
+// sixth of that on screen (a damage number stays a mark over the monster, clear of the fight's
+// controls, not a wall of digits).
 TEST_F(AssetGeneratorTest, ADigitStripsDensityShrinksItsCharMapLabels) {
     Label* damage = Label::createWithCharMap("ui/battle/font_number_02.png", 40, 57, '0');
     damage->setString("1234");
-    EXPECT_NEAR(damage->getContentSize().width, 4 * 40 / 3.0f, 0.01f);
-    EXPECT_NEAR(damage->getContentSize().height, 57 / 3.0f, 0.01f);
+    EXPECT_NEAR(damage->getContentSize().width, 4 * 40 / 6.0f, 0.01f);
+    EXPECT_NEAR(damage->getContentSize().height, 57 / 6.0f, 0.01f);
 }
 
 TEST_F(AssetGeneratorTest, GeneratedPagesLoadAsFramesOfTheirManifestSize) {
