@@ -10,12 +10,20 @@ ThreadsOnDemand::~ThreadsOnDemand() { shutdown(); }
 void ThreadsOnDemand::enqueue(std::function<void()> fn) {
     size_t waiting = 0;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
+        // Past the shutdown no thread starts, and none may be left waiting for: the caller runs it.
+        if (stopping_) {
+            lock.unlock();
+            fn();
+            return;
+        }
         jobs_.push_back(std::move(fn));
-        // A job waiting behind a busy thread would wait for that whole connection: start another.
+        // A job waiting behind a busy thread would wait for that whole turn: start another. It is
+        // the job's from its start, so no job counts as waiting while its thread starts up.
         if (idle_ < jobs_.size() && alive_ < most_) {
             threads_.emplace_back([this] { work(); });
             ++alive_;
+            ++idle_;
         } else if (idle_ < jobs_.size()) waiting = jobs_.size() - idle_;
         ready_.notify_one();
     }
@@ -51,9 +59,9 @@ size_t ThreadsOnDemand::busy() const {
 }
 
 void ThreadsOnDemand::work() {
+    // Counted idle from its start (enqueue did), and again after each job.
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        ++idle_;
         ready_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
         --idle_;
         if (jobs_.empty()) {  // stopping, nothing left
@@ -65,6 +73,7 @@ void ThreadsOnDemand::work() {
         lock.unlock();
         fn();
         lock.lock();
+        ++idle_;
     }
 }
 

@@ -120,6 +120,33 @@ TEST_F(Connections, AStopAnswersTheRequestUnderWayAndEndsTheIdleOnes) {
     }), 7);
 }
 
+// A stop that comes while a request's body is still arriving reads no more of it: the request is
+// not run, stores nothing, and is told so with a 503 and a sentence, which the game takes for a
+// request to send again, not for a malformed one. Before, it was answered 400.
+TEST_F(Connections, ARequestWhoseBodyAStopCutsIsToldItStoredNothing) {
+    const TestAccount a = newAccount();
+    const int limitMs = static_cast<int>(testing_support::scaledLimit(std::chrono::milliseconds(10000)).count());
+    client_->stop();
+    testing_support::RawConnection c(port_);
+    const std::string request = testing_support::postRequest("/thornwick/user_data_update.php?",
+                                                             a.triple() + "&user_level=7", "Expect: 100-continue\r\n");
+    const size_t head = request.find("\r\n\r\n") + 4;
+    ASSERT_TRUE(c.send(request.substr(0, head)));
+    // The server waits on the body once it has asked for it.
+    ASSERT_EQ(testing_support::replyStatus(c.readReply(limitMs)), 100);
+    ASSERT_TRUE(c.send(request.substr(head, 10)));
+    auto stopping = std::async(std::launch::async, [&] { server_->stop(); });
+    const std::string reply = c.readReply(limitMs);
+    stopping.get();
+    EXPECT_EQ(testing_support::replyStatus(reply), 503) << reply;
+    EXPECT_NE(reply.find("The server is stopping: nothing of this request was stored."), std::string::npos) << reply;
+    EXPECT_NE(ctx().db->read([&] {
+        auto st = ctx().db->prepare("SELECT level FROM profile WHERE user_num = ?");
+        st.bind(1, a.userNum);
+        return st.step() ? st.i64(0) : 0;
+    }), 7);
+}
+
 // A reply far larger than the sockets between the server and its client hold, under way when the
 // stop comes: it goes out whole to a client that reads on, and a client that never reads keeps
 // the stop waiting only for the stop's linger (its reply is then cut). Before, both were cut at
