@@ -21,9 +21,10 @@ std::optional<ConnectionTable::Victim> ConnectionTable::firstToEnd(const std::st
     // connection that looks idle or kept while its client's bytes already wait on its socket has
     // sent what was asked of it, unread only because it has not been read yet: a kept one is
     // passed over (its next request runs in a moment), a new one goes only after every new one
-    // that has sent nothing.
+    // that has sent nothing. Whether the bytes came is asked of the first in line only, once for
+    // each of its waits, so a look for room stays one pass in the common case.
     enum Kind { kDone, kSlow, kArriving, kSilent, kSent, kKept, kNone };
-    auto kindOf = [&](const ConnectionStream::Look& look, ConnectionStream::Clock::time_point since) {
+    auto kindOf = [&](const Entry& e, const ConnectionStream::Look& look, ConnectionStream::Clock::time_point since) {
         const bool pastGrace = since <= graceStart;
         if (forThread) {
             // Only a connection holding a thread frees one; a request within its grace gives its
@@ -32,61 +33,43 @@ std::optional<ConnectionTable::Victim> ConnectionTable::firstToEnd(const std::st
             if (look.phase == Phase::Closing) return kDone;
             return look.phase == Phase::Request && pastGrace ? kSlow : kNone;
         }
+        const bool sent = e.sentIn == look.word;
         switch (look.phase) {
             case Phase::Closing: return kDone;
-            case Phase::Idle: return pastGrace ? kDone : kSilent;
+            case Phase::Idle: return sent ? kSent : pastGrace ? kDone : kSilent;
             case Phase::Request: return pastGrace ? kSlow : kArriving;
-            case Phase::Answered: return kKept;
+            case Phase::Answered: return sent ? kNone : kKept;
         }
         return kNone;
     };
-    struct Candidate {
-        Kind kind;
-        ConnectionStream::Clock::time_point since;
-        Victim victim;
-    };
-    std::vector<Candidate> candidates;
-    auto consider = [&](Peer& of) {
-        for (Entry& e : of.entries) {
-            if (e.ending) continue;
-            // Each is looked at once: its rank and its end go by that one look.
-            const ConnectionStream::Look look = e.stream->look();
-            if (!look.waiting) continue;
-            const auto since = e.stream->phaseSince();
-            if (const Kind kind = kindOf(look, since); kind != kNone) candidates.push_back({kind, since, {&e, &of, look}});
+    for (;;) {
+        // The first in line: by kind, then the one that has waited longest.
+        std::optional<Victim> best;
+        std::pair<Kind, ConnectionStream::Clock::time_point> bestRank{kNone, {}};
+        auto consider = [&](Peer& of) {
+            for (Entry& e : of.entries) {
+                if (e.ending) continue;
+                // Each is looked at once: its rank and its end go by that one look.
+                const ConnectionStream::Look look = e.stream->look();
+                if (!look.waiting) continue;
+                const auto since = e.stream->phaseSince();
+                const auto rank = std::make_pair(kindOf(e, look, since), since);
+                if (rank.first != kNone && (!best || rank < bestRank)) {
+                    best = Victim{&e, &of, look};
+                    bestRank = rank;
+                }
+            }
+        };
+        if (peer) {
+            if (const auto it = peers_.find(*peer); it != peers_.end()) consider(it->second);
+        } else {
+            for (auto& [address, of] : peers_) consider(of);
         }
-    };
-    if (peer) {
-        if (const auto it = peers_.find(*peer); it != peers_.end()) consider(it->second);
-    } else {
-        for (auto& [address, of] : peers_) consider(of);
+        if (!best) return std::nullopt;
+        if ((bestRank.first != kSilent && bestRank.first != kKept) || forThread || !best->entry->stream->bytesUnread())
+            return best;
+        best->entry->sentIn = best->look.word;
     }
-    // By kind, then the one that has waited longest.
-    auto order = [](const Candidate& a, const Candidate& b) { return std::tie(a.kind, a.since) < std::tie(b.kind, b.since); };
-    std::sort(candidates.begin(), candidates.end(), order);
-    // Whether the client's bytes wait unread, asked of a connection once for each of its waits.
-    auto sent = [](const Candidate& c) {
-        Entry& e = *c.victim.entry;
-        if (e.sentIn == c.victim.look.word) return true;
-        if (!e.stream->bytesUnread()) return false;
-        e.sentIn = c.victim.look.word;
-        return true;
-    };
-    std::vector<Candidate> sentNew;
-    for (const Candidate& c : candidates) {
-        if (c.kind == kSilent && sent(c)) {
-            sentNew.push_back({kSent, c.since, c.victim});
-            continue;
-        }
-        if (c.kind == kKept) {
-            // Every new one that has sent goes first, and a kept one whose request came stays.
-            if (!sentNew.empty()) return sentNew.front().victim;
-            if (sent(c)) continue;
-        }
-        return c.victim;
-    }
-    if (!sentNew.empty()) return sentNew.front().victim;
-    return std::nullopt;
 }
 
 bool ConnectionTable::endFirst(const std::string* peer) {

@@ -6,18 +6,19 @@
 //   nothing for longer than a grace, then those whose request has been under way past the grace
 //   while its client sends no more or reads no reply (slow), then a request still arriving within
 //   its grace, then those that have sent nothing within the grace (a client just connected, whose
-//   request is still crossing the network), and last those answered and waiting for their
-//   client's next request: a client keeping its connection has done all that was asked of it, and
-//   a crowd that connects faster than the grace must not end it.
+//   request is still crossing the network), then a new one whose first bytes came but are not
+//   read yet, and last those answered and waiting for their client's next request: a client
+//   keeping its connection has done all that was asked of it, and a crowd that connects faster
+//   than the grace must not end it.
 // - A thread, for clients whose bytes wait for one: only a connection holding a thread can give
 //   one, so the oldest of those being closed and the slow ones go, as many as there are clients
 //   waiting. A connection waiting for its client with no thread (sent nothing yet, answered and
 //   kept, a head still arriving) costs no thread, so it is never ended for one; nor is a request
 //   within its grace (its thread is back in a moment), nor one running a handler.
-// A connection that looks idle or kept while its request already waits unread on its socket is
-// never ended, nor is one whose client's bytes came meanwhile: a connection is ended only in the
-// very wait on its client it was chosen in, and it reads nothing more, so no request it had not
-// read is run, and one it runs is answered.
+// A kept connection whose next request already waits unread on its socket is never ended, nor is
+// one whose client's bytes came meanwhile: a connection is ended only in the very wait on its
+// client it was chosen in, and it reads nothing more, so no request it had not read is run, and
+// one it runs is answered.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
