@@ -82,6 +82,14 @@ std::vector<testing_support::RawConnection> openCrowd(int port, int peers) {
     return crowd;
 }
 
+// The answered pings' median and worst, in milliseconds.
+void countAnswers(benchmark::State& state, std::vector<double>& seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    if (seconds.empty()) return;
+    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000;
+    state.counters["worst_ms"] = seconds.back() * 1000;
+}
+
 void BM_NewClientAmidCrowd(benchmark::State& state) {
     const int peers = static_cast<int>(state.range(0));
     if (testing_support::raiseOpenFileLimit(6 * kEachCrowd + 2048) < 6 * kEachCrowd + 1024) {
@@ -144,10 +152,7 @@ void BM_NewClientAmidKeptClients(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     state.counters["closed_unanswered"] = closed;
-    std::sort(seconds.begin(), seconds.end());
-    if (seconds.empty()) return;
-    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000;
-    state.counters["worst_ms"] = seconds.back() * 1000;
+    countAnswers(state, seconds);
     state.counters["over_100ms"] =
         static_cast<double>(std::count_if(seconds.begin(), seconds.end(), [](double s) { return s > 0.1; }));
 }
@@ -204,10 +209,7 @@ void BM_NewClientAmidSilentCrowd(benchmark::State& state) {
         state.counters["kept_longest_ms"] = static_cast<double>(crowd->longestWait().count()) / 1000;
         state.counters["kept_given_up"] = static_cast<double>(crowd->givenUp());
     }
-    std::sort(seconds.begin(), seconds.end());
-    if (seconds.empty()) return;
-    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000;
-    state.counters["worst_ms"] = seconds.back() * 1000;
+    countAnswers(state, seconds);
 }
 
 // {kept clients, source addresses of the 2,000 that send nothing}

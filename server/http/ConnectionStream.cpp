@@ -221,6 +221,19 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     }
 }
 
+bool ConnectionStream::awaitNext(Clock::time_point until, int yieldFd) const {
+    if (!flush()) return false;
+    WaitingMark mark(state_, POLLIN);
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p[2] = {{sock_, POLLIN, 0}, {yieldFd, POLLIN, 0}};
+        const int r = ::poll(p, 2, static_cast<int>(left));
+        if (r > 0) return p[1].revents == 0;
+        if (r < 0 && errno != EINTR) return false;
+    }
+}
+
 ConnectionStream::Clock::time_point ConnectionStream::waitDeadline() const {
     if (phase() == Phase::Closing) return lingerEnd_;
     return inHead_ ? headerDeadline_ : phaseSince() + limits_.idle;

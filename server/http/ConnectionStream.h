@@ -71,6 +71,12 @@ public:
     // this one begins is then unknown), or the server is stopping or has ended the connection (no
     // request begins after that).
     Next awaitRequest();
+    // Waits on its thread, until `until`, for the client's next bytes after an answer: true when
+    // they came (awaitRequest() reads them), false when the time passed or `yieldFd` turned
+    // readable (other clients want the thread). A stop or an end from outside reads as bytes
+    // come, and awaitRequest() then ends the connection. A client sending request after request
+    // keeps its thread so, with no hand-over between them.
+    bool awaitNext(Clock::time_point until, int yieldFd) const;
     // When the wait that awaitRequest() left it in runs out: the idle time past the connection's
     // start or its last answer, the header time past the first byte of a head still arriving, or
     // the end of a refusal's drain.

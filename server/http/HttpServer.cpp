@@ -13,6 +13,10 @@ namespace srv {
 namespace {
 // A connection is closed after this many requests (the client opens a new one as it needs).
 constexpr size_t kRequestsPerConnection = 100000;
+// How long a thread waits for a kept client's next request before the connection waits with no
+// thread: a client sending request after request keeps its thread, with no hand-over between
+// them, and one that pauses longer gives it back.
+constexpr auto kHoldAfterAnswer = std::chrono::milliseconds(20);
 // Open files kept for what the server needs beside its connections: the database with its log
 // and index (and those of each reader), a restore zip being served, the listening socket.
 constexpr size_t kReservedFiles = 256;
@@ -65,8 +69,8 @@ void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
     limits_ = limits;
     bounds_ = bounds;
     const size_t files = openFileLimit();
-    mostConnections_ = std::max(bounds.threads, files > kReservedFiles ? files - kReservedFiles : 0);
-    table_.setBounds(mostConnections_, std::min(bounds.perPeer, mostConnections_), bounds.grace);
+    const size_t most = std::max(bounds.threads, files > kReservedFiles ? files - kReservedFiles : 0);
+    table_.setBounds(most, std::min(bounds.perPeer, most), bounds.grace);
     new_task_queue = [this] { return new AcceptAtOnce(*this); };
 }
 
@@ -131,7 +135,9 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
     auto c = std::make_shared<ConnectionStream>(sock, limits_, running_);
     // Refused (every connection in its way runs a handler): closed as it goes.
     if (!running_ || !table_.enter(*c)) return false;
-    room_->park(std::move(c));
+    // A client whose first request came with its connection goes straight to a thread.
+    if (c->bytesUnread()) threads_->enqueue([this, c] { serve(c); });
+    else room_->park(std::move(c));
     return true;
 }
 
@@ -150,7 +156,12 @@ bool HttpServer::answer(ConnectionStream& stream) {
     } notServing;
     for (;;) {
         const ConnectionStream::Next next = stream.awaitRequest();
-        if (next == ConnectionStream::Next::Waiting) return true;
+        if (next == ConnectionStream::Next::Waiting) {
+            if (stream.phase() == ConnectionStream::Phase::Answered &&
+                stream.awaitNext(ConnectionStream::Clock::now() + kHoldAfterAnswer, threads_->wantedFd()))
+                continue;
+            return true;
+        }
         if (next == ConnectionStream::Next::Closed) return false;
         if (next == ConnectionStream::Next::Refused) return !refuse(stream, stream.refusal().status, stream.refusal().reason);
         tHandled = false;

@@ -78,8 +78,6 @@ public:
     size_t waitingConnections() const { return table_.waiting(); }
     // Of them, those whose clients have sent and that wait for a thread.
     size_t waitingForThreads() const;
-    // Connections in all the server takes in at most.
-    size_t mostConnections() const { return mostConnections_; }
 
 private:
     using Connection = std::shared_ptr<ConnectionStream>;
@@ -104,7 +102,6 @@ private:
 
     ConnectionStream::Limits limits_;
     Bounds bounds_;
-    size_t mostConnections_ = 512;
     RefusalLog refusalLog_;
     ConnectionTable table_;
     std::unique_ptr<ThreadsOnDemand> threads_;

@@ -1,11 +1,19 @@
 #include "server/http/ThreadsOnDemand.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 namespace srv {
 
 ThreadsOnDemand::ThreadsOnDemand(size_t most, std::function<void(size_t)> waiting)
-    : most_(most < 1 ? 1 : most), waiting_(std::move(waiting)) {}
+    : most_(most < 1 ? 1 : most), waiting_(std::move(waiting)), wantedFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
-ThreadsOnDemand::~ThreadsOnDemand() { shutdown(); }
+ThreadsOnDemand::~ThreadsOnDemand() {
+    shutdown();
+    ::close(wantedFd_);
+}
 
 void ThreadsOnDemand::enqueue(std::function<void()> fn) {
     size_t waiting = 0;
@@ -25,6 +33,7 @@ void ThreadsOnDemand::enqueue(std::function<void()> fn) {
             ++alive_;
             ++idle_;
         } else if (idle_ < jobs_.size()) waiting = jobs_.size() - idle_;
+        count();
         ready_.notify_one();
     }
     if (waiting && waiting_) waiting_(waiting);
@@ -51,6 +60,15 @@ size_t ThreadsOnDemand::waiting() const {
     return jobs_.size() > idle_ ? jobs_.size() - idle_ : 0;
 }
 
+void ThreadsOnDemand::count() {
+    const bool wanted = jobs_.size() > idle_;
+    if (wanted == wanted_) return;
+    wanted_ = wanted;
+    // Readable while a job waits: a wait polling it ends then.
+    uint64_t n = 1;
+    [[maybe_unused]] const ssize_t done = wanted ? ::write(wantedFd_, &n, sizeof n) : ::read(wantedFd_, &n, sizeof n);
+}
+
 size_t ThreadsOnDemand::busy() const {
     std::lock_guard<std::mutex> lock(mutex_);
     // Counted from the threads alive, not those left to join: shutdown() takes those away while
@@ -64,16 +82,19 @@ void ThreadsOnDemand::work() {
     for (;;) {
         ready_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
         --idle_;
+        count();
         if (jobs_.empty()) {  // stopping, nothing left
             --alive_;
             return;
         }
         auto fn = std::move(jobs_.front());
         jobs_.pop_front();
+        count();
         lock.unlock();
         fn();
         lock.lock();
         ++idle_;
+        count();
     }
 }
 

@@ -33,9 +33,14 @@ public:
     size_t waiting() const;
     // Threads not waiting for a job: running one, or on their way back for the next.
     size_t busy() const;
+    // Readable while a job waits for a thread (an eventfd): a job holding its thread only on the
+    // chance of more work polls it beside its own wait, and lets the thread go then.
+    int wantedFd() const { return wantedFd_; }
 
 private:
     void work();
+    // Sets wantedFd_ from the counts, under the lock.
+    void count();
 
     const size_t most_;
     const std::function<void(size_t)> waiting_;
@@ -46,6 +51,8 @@ private:
     size_t alive_ = 0;  // threads started and not ended, whoever holds them
     size_t idle_ = 0;
     bool stopping_ = false;
+    bool wanted_ = false;
+    int wantedFd_;
 };
 
 }  // namespace srv

@@ -293,11 +293,21 @@ protected:
         EXPECT_TRUE(c.send(std::string(kBody, 9)));
         return c;
     }
-    static void restOfBody(RawConnection& c) { EXPECT_TRUE(c.send(std::string(kBody + 9))); }
     static int replyMs() { return static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count()); }
-    void fillThreads() {
+    // Eight of them, the first the oldest, then a new client's ping; returns its connection.
+    RawConnection fillThreadsThenPing() {
         client_->stop();
         for (int i = 0; i < 8; ++i) held_.push_back(halfBody(i));
+        RawConnection fresh(port_, "127.0.0.40");
+        EXPECT_TRUE(fresh.send(postRequest("/thornwick/test2.php")));
+        return fresh;
+    }
+    // The rest of the bodies from held_[from] on: each request is answered.
+    void finishBodies(size_t from) {
+        for (size_t i = from; i < held_.size(); ++i) {
+            EXPECT_TRUE(held_[i].send(std::string(kBody + 9)));
+            EXPECT_EQ(replyStatus(held_[i].readReply(replyMs())), 200) << i;
+        }
     }
     std::vector<RawConnection> held_;
 };
@@ -312,17 +322,12 @@ protected:
 };
 
 TEST_F(EightSlowThreads, ANewClientEndsTheRequestStalledLongestWhichIsToldToTryAgain) {
-    ASSERT_NO_FATAL_FAILURE(fillThreads());
-    RawConnection fresh(port_, "127.0.0.40");
-    ASSERT_TRUE(fresh.send(postRequest("/thornwick/test2.php")));
+    RawConnection fresh = fillThreadsThenPing();
     EXPECT_EQ(replyStatus(fresh.readReply(replyMs())), 200);
     const std::string cut = held_[0].readReply(replyMs());
     EXPECT_EQ(replyStatus(cut), 503) << cut;
     EXPECT_NE(cut.find("nothing of it was stored."), std::string::npos) << cut;
-    for (size_t i = 1; i < held_.size(); ++i) {
-        restOfBody(held_[i]);
-        EXPECT_EQ(replyStatus(held_[i].readReply(replyMs())), 200) << i;
-    }
+    finishBodies(1);
 }
 
 // A grace no step of the test outlasts: those requests are still arriving. A new client waits
@@ -335,14 +340,9 @@ protected:
 };
 
 TEST_F(EightArrivingThreads, ANewClientWaitsForRequestsStillArrivingRatherThanCutOne) {
-    ASSERT_NO_FATAL_FAILURE(fillThreads());
-    RawConnection fresh(port_, "127.0.0.40");
-    ASSERT_TRUE(fresh.send(postRequest("/thornwick/test2.php")));
+    RawConnection fresh = fillThreadsThenPing();
     ASSERT_TRUE(waitFor([&] { return server_->clientsWaitingForThreads() >= 1; })) << "the new client waits for a thread";
-    for (size_t i = 0; i < held_.size(); ++i) {
-        restOfBody(held_[i]);
-        EXPECT_EQ(replyStatus(held_[i].readReply(replyMs())), 200) << i;
-    }
+    finishBodies(0);
     EXPECT_EQ(replyStatus(fresh.readReply(replyMs())), 200);
 }
 
