@@ -81,14 +81,16 @@ void ThreadsOnDemand::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         ready_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-        --idle_;
-        count();
         if (jobs_.empty()) {  // stopping, nothing left
+            --idle_;
             --alive_;
             return;
         }
+        // The job and this thread leave the counts together: taking a job never looks, for a
+        // moment, like a job left waiting.
         auto fn = std::move(jobs_.front());
         jobs_.pop_front();
+        --idle_;
         count();
         lock.unlock();
         fn();
