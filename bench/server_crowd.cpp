@@ -12,6 +12,13 @@
 // their connect (a request crossing a network); the figures are how many the server closed
 // unanswered, and the answered ones' median and worst (and how many waited past 100 ms).
 //
+// And beside a crowd that sends nothing at all: 2,000 sockets from eight addresses (or one) that
+// connect, send nothing and connect again whenever the server closes them, with 0, 400, 600 or
+// 2,000 of those honest clients beside them. Ten fresh clients ping one after the other, sending
+// at once: the figures are how many got no answer within 30 s, the answered ones' median and
+// worst, and the kept clients' own meanwhile: the longest a ping of theirs waited for its answer
+// (reconnections included) and how many went 5 s unanswered.
+//
 //     cmake --build build --target bench_server_crowd && ./build/bench/bench_server_crowd
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -26,6 +33,7 @@
 #include <vector>
 
 #include "server/http/GameServer.h"
+#include "tests/support/ChurningSenders.h"
 #include "tests/support/KeptClients.h"
 #include "tests/support/RawConnection.h"
 
@@ -72,6 +80,14 @@ std::vector<testing_support::RawConnection> openCrowd(int port, int peers) {
         crowd.push_back(std::move(c));
     }
     return crowd;
+}
+
+// The answered pings' median and worst, in milliseconds.
+void countAnswers(benchmark::State& state, std::vector<double>& seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    if (seconds.empty()) return;
+    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000;
+    state.counters["worst_ms"] = seconds.back() * 1000;
 }
 
 void BM_NewClientAmidCrowd(benchmark::State& state) {
@@ -136,10 +152,7 @@ void BM_NewClientAmidKeptClients(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     state.counters["closed_unanswered"] = closed;
-    std::sort(seconds.begin(), seconds.end());
-    if (seconds.empty()) return;
-    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000;
-    state.counters["worst_ms"] = seconds.back() * 1000;
+    countAnswers(state, seconds);
     state.counters["over_100ms"] =
         static_cast<double>(std::count_if(seconds.begin(), seconds.end(), [](double s) { return s > 0.1; }));
 }
@@ -155,6 +168,59 @@ BENCHMARK(BM_NewClientAmidKeptClients)
     ->Args({1000, 50})
     ->UseManualTime()
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_NewClientAmidSilentCrowd(benchmark::State& state) {
+    constexpr int kSilent = 2000;
+    const int kept = static_cast<int>(state.range(0));
+    const int addresses = static_cast<int>(state.range(1));
+    if (testing_support::raiseOpenFileLimit(3 * (kept + kSilent) + 2048) < 2 * (kept + kSilent) + 1024) {
+        state.SkipWithError("the open-file limit cannot hold the crowd");
+        return;
+    }
+    Server server;
+    testing_support::ChurningSenders silent(server.port(), kSilent, testing_support::loopbackSources(30, addresses), true);
+    std::unique_ptr<testing_support::KeptClients> crowd;
+    if (kept > 0) {
+        crowd = std::make_unique<testing_support::KeptClients>(server.port(), kept, testing_support::loopbackSources(10, 8),
+                                                               std::chrono::seconds(4));
+        // Two beats, or as far as the crowd gets within 20 s: every client has pinged, and those
+        // past what the server holds have met it.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (crowd->answers() < static_cast<size_t>(2 * kept) && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        crowd->restartFigures();
+    } else {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    std::vector<double> seconds;
+    int closed = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        const std::string reply = testing_support::pingAfterConnect(server.port(), std::chrono::milliseconds(0), 30000);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        if (testing_support::replyStatus(reply) == 200) seconds.push_back(s);
+        else ++closed;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    state.counters["unanswered"] = closed;
+    if (crowd) {
+        state.counters["kept_longest_ms"] = static_cast<double>(crowd->longestWait().count()) / 1000;
+        state.counters["kept_given_up"] = static_cast<double>(crowd->givenUp());
+    }
+    countAnswers(state, seconds);
+}
+
+// {kept clients, source addresses of the 2,000 that send nothing}
+BENCHMARK(BM_NewClientAmidSilentCrowd)
+    ->Args({0, 8})
+    ->Args({400, 8})
+    ->Args({600, 8})
+    ->Args({2000, 8})
+    ->Args({400, 1})
+    ->UseManualTime()
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

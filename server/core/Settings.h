@@ -51,13 +51,13 @@ struct Settings {
     int64_t ticketSeconds = 600;
     int64_t resetWindowSeconds = 900;
     int64_t offlineMinSeconds = 600;
-    int httpThreads = 512;              // connections served at once, in all
-    int httpConnectionsPerPeer = 256;   // of them, from one peer address
+    int httpThreads = 512;              // requests served at once, a thread each
+    int httpConnectionsPerPeer = 256;   // connections from one peer address
     // Waits on a connection (http_limits, in seconds): idle between requests, the request line and
     // headers, the whole request with its body, one write.
     double httpIdleSeconds = 5, httpHeaderSeconds = 5, httpRequestSeconds = 10, httpTransferSeconds = 10;
-    // How long a connection just accepted or answered is spared when room is made (the time a
-    // client needs to send its next request).
+    // How long a connection just accepted or answered, or a request under way, is spared when room
+    // is made (the time a client needs to send its next request, or the rest of one).
     double httpGraceSeconds = 1;
 
     std::vector<Reward> attendanceRewards;  // 28 rows

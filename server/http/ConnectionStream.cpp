@@ -24,10 +24,12 @@ constexpr auto kLingerTime = std::chrono::seconds(2);
 // Once the server stops: how long a reply under way may still wait for room to be sent.
 constexpr auto kStopLinger = std::chrono::seconds(5);
 
-// The connection's state word: what it waits for, its phase, the end mark and the wait count.
+// The connection's state word: what it waits for, its phase, the end mark, whether the wait has
+// no thread, and the wait count.
 constexpr uint64_t kWaitIn = 1, kWaitOut = 2, kWaitBits = kWaitIn | kWaitOut;
 constexpr int kPhaseShift = 2;
-constexpr uint64_t kPhaseBits = 3u << kPhaseShift, kEndedBit = 1u << 4, kOneWait = uint64_t{1} << 32;
+constexpr uint64_t kPhaseBits = 3u << kPhaseShift, kEndedBit = 1u << 4, kParkedBit = 1u << 5;
+constexpr uint64_t kOneWait = uint64_t{1} << 32;
 
 // Changes the bits the connection's own thread owns, keeping the end mark the table may set.
 template <class Change>
@@ -68,10 +70,14 @@ void nameOf(const sockaddr_storage& addr, std::string& ip, int& port) {
 }  // namespace
 
 ConnectionStream::ConnectionStream(int sock, Limits limits, const std::atomic<bool>& running)
-    // Left uninitialised: an idle connection's buffer costs only the pages its bytes reach.
-    : sock_(sock), limits_(limits), running_(running), buffer_(new char[kBufferBytes]) {
+    : sock_(sock), limits_(limits), running_(running) {
     enter(Phase::Idle);
     timedOut_ = {408, "a head not whole within its time"};
+}
+
+ConnectionStream::~ConnectionStream() {
+    ::shutdown(sock_, SHUT_RDWR);
+    ::close(sock_);
 }
 
 void ConnectionStream::enter(Phase p) {
@@ -81,7 +87,25 @@ void ConnectionStream::enter(Phase p) {
 
 ConnectionStream::Look ConnectionStream::look() const {
     const uint64_t s = state_.load();
-    return {static_cast<Phase>((s & kPhaseBits) >> kPhaseShift), (s & kWaitBits) != 0, (s & kWaitOut) != 0, s};
+    return {static_cast<Phase>((s & kPhaseBits) >> kPhaseShift), (s & kWaitBits) != 0, (s & kWaitOut) != 0,
+            (s & kParkedBit) != 0, s};
+}
+
+void ConnectionStream::park() {
+    // An idle connection costs no buffer: one is made again when bytes come.
+    if (begin_ == end_) {
+        buffer_.reset();
+        begin_ = released_ = end_ = 0;
+    }
+    update(state_, [](uint64_t s) { return ((s & ~kWaitBits) | kWaitIn | kParkedBit) + kOneWait; });
+}
+
+bool ConnectionStream::leaveWait() {
+    uint64_t s = state_.load();
+    do {
+        if (s & kEndedBit) return false;
+    } while (!state_.compare_exchange_weak(s, s & ~(kWaitBits | kParkedBit)));
+    return true;
 }
 
 bool ConnectionStream::ended() const { return (state_.load() & kEndedBit) != 0; }
@@ -119,11 +143,11 @@ bool ConnectionStream::wait(short events, Clock::time_point deadline) const {
     }
 }
 
-// Reads what the socket holds after the bytes buffered, waiting (until the deadline) only when it
-// holds nothing yet; 0 at the end of the stream, -1 on a time-out, an error or a full buffer.
-ssize_t ConnectionStream::fill(Clock::time_point deadline) {
+ssize_t ConnectionStream::fill(Clock::time_point deadline, bool block) {
     // The client may be waiting for what we wrote (a "100 Continue", a reply) before it sends.
     if (!flush()) return -1;
+    // Left uninitialised: only the pages the bytes reach cost memory.
+    if (!buffer_) buffer_.reset(new char[kBufferBytes]);
     if (begin_ == end_) begin_ = released_ = end_ = 0;
     if (end_ == kBufferBytes && begin_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
@@ -144,6 +168,7 @@ ssize_t ConnectionStream::fill(Clock::time_point deadline) {
         if (n == 0) return 0;
         if (errno == EINTR) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        if (!block) return kNothingYet;
         if (!wait(POLLIN, deadline)) return -1;
     }
 }
@@ -152,49 +177,66 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     // Nothing more is read once the server stops or has ended this connection: a request not
     // begun is never run, so it stores nothing, and one run is always answered.
     if (ended() || !running_) return Next::Closed;
-    // The library left part of the request before unread: where the next one begins is unknown.
-    if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
-    framing_.reset();
-    // A client answered before may wait a while to send its next request (keep-alive).
-    enter(started_ ? Phase::Answered : Phase::Idle);
-    if (begin_ == end_ && fillFirst() <= 0) return Next::Closed;
-    enter(Phase::Request);
-    const auto now = Clock::now();
-    requestDeadline_ = now + limits_.request;
-    headerDeadline_ = std::min(requestDeadline_, now + limits_.header);
-    replyStatus_ = 0;
+    if (!inHead_) {
+        // The library left part of the request before unread: where the next one begins is unknown.
+        if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
+        // A client answered may wait a while to send its next request (keep-alive): its wait
+        // begins at the answer, however often it is looked at.
+        if (phase() == Phase::Request) enter(Phase::Answered);
+        if (begin_ == end_) {
+            const ssize_t n = fill({}, false);
+            if (n == kNothingYet) return Clock::now() < waitDeadline() ? Next::Waiting : Next::Closed;
+            if (n <= 0) return Next::Closed;
+        }
+        framing_.reset();
+        inHead_ = true;
+        enter(Phase::Request);
+        const auto now = Clock::now();
+        requestDeadline_ = now + limits_.request;
+        headerDeadline_ = std::min(requestDeadline_, now + limits_.header);
+        replyStatus_ = 0;
+        shortfall_ = Shortfall::None;
+    }
     for (;;) {
         if (const size_t head = framing_.head(buffer_.get() + begin_, end_ - begin_)) {
             released_ = begin_ + head;
             editHead();
             started_ = true;
+            inHead_ = false;
+            ++requests_;
             return Next::Request;
         }
-        if (framing_.refused()) return Next::Refused;
-        const ssize_t n = fill(headerDeadline_);
+        if (framing_.refused()) {
+            inHead_ = false;
+            return Next::Refused;
+        }
+        const ssize_t n = fill({}, false);
         if (n > 0) continue;
-        // A head still arriving at its deadline is refused; one the client gave up on is not.
-        return n < 0 && running_ && Clock::now() >= headerDeadline_ ? Next::Refused : Next::Closed;
+        // The rest of the head has not come: the connection waits for it with no thread, until
+        // its time is up and it is refused.
+        if (n == kNothingYet && Clock::now() < headerDeadline_) return Next::Waiting;
+        inHead_ = false;
+        // A head the client gave up on is not answered.
+        return n == kNothingYet ? Next::Refused : Next::Closed;
     }
 }
 
-void ConnectionStream::onSilentPast(std::chrono::milliseconds after, std::function<void()> hook) {
-    silentAfter_ = after;
-    silentHook_ = std::move(hook);
+bool ConnectionStream::awaitNext(Clock::time_point until, int yieldFd) const {
+    if (!flush()) return false;
+    WaitingMark mark(state_, POLLIN);
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p[2] = {{sock_, POLLIN, 0}, {yieldFd, POLLIN, 0}};
+        const int r = ::poll(p, 2, static_cast<int>(left));
+        if (r > 0) return p[1].revents == 0;
+        if (r < 0 && errno != EINTR) return false;
+    }
 }
 
-ssize_t ConnectionStream::fillFirst() {
-    const auto idleEnd = Clock::now() + limits_.idle;
-    const auto silentEnd = phaseSince() + silentAfter_;
-    if (started_ || !silentHook_ || silentEnd >= idleEnd) return fill(idleEnd);
-    const ssize_t n = fill(silentEnd);
-    if (n >= 0 || !running_ || ended() || Clock::now() < silentEnd) return n;
-    {
-        // Still waiting for the client, as far as the table can tell, while it hears of this.
-        WaitingMark mark(state_, POLLIN);
-        silentHook_();
-    }
-    return fill(idleEnd);
+ConnectionStream::Clock::time_point ConnectionStream::waitDeadline() const {
+    if (phase() == Phase::Closing) return lingerEnd_;
+    return inHead_ ? headerDeadline_ : phaseSince() + limits_.idle;
 }
 
 void ConnectionStream::editHead() {
@@ -216,19 +258,27 @@ const RequestFraming::Refusal& ConnectionStream::refusal() const {
     return r ? *r : timedOut_;
 }
 
-void ConnectionStream::linger(size_t bytes) {
+bool ConnectionStream::linger(size_t bytes) {
     flush();
     enter(Phase::Closing);
     ::shutdown(sock_, SHUT_WR);
-    const auto deadline = Clock::now() + kLingerTime;
-    size_t dropped = end_ - begin_;
+    lingerEnd_ = Clock::now() + kLingerTime;
+    const size_t buffered = end_ - begin_;
+    lingerLeft_ = bytes > buffered ? bytes - buffered : 0;
     begin_ = released_ = end_ = 0;
-    while (dropped < bytes) {
-        ssize_t n = fill(deadline);
-        if (n <= 0) break;  // the client closed too, or the moment passed
-        dropped += static_cast<size_t>(n);
+    return drain();
+}
+
+bool ConnectionStream::drain() {
+    while (lingerLeft_ > 0) {
+        if (!running_ || Clock::now() >= lingerEnd_) return true;
+        const ssize_t n = fill({}, false);
+        if (n == kNothingYet) return false;
+        if (n <= 0) return true;  // the client closed too, or the connection was ended
+        lingerLeft_ -= std::min(lingerLeft_, static_cast<size_t>(n));
         begin_ = released_ = end_ = 0;
     }
+    return true;
 }
 
 bool ConnectionStream::bytesUnread() const {
@@ -263,15 +313,30 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
         }
         // Malformed framing: the library is told the stream failed, and the connection ends
         // after its reply.
-        if (framing_.refused()) return -1;
+        if (framing_.refused()) {
+            shortfall_ = Shortfall::Malformed;
+            return -1;
+        }
         if (framing_.done()) return 0;
         const ssize_t n = fill(requestDeadline_);
-        if (n <= 0) return n;
+        if (n <= 0) {
+            shortfall_ = shortfallOf(n);
+            return n;
+        }
     }
     const size_t n = std::min(size, released_ - begin_);
     std::memcpy(ptr, buffer_.get() + begin_, n);
     begin_ += n;
     return static_cast<ssize_t>(n);
+}
+
+ConnectionStream::Shortfall ConnectionStream::shortfallOf(ssize_t n) const {
+    // The server's own doing first: a stop or an end closes the reading side, which reads as the
+    // client's end of the stream.
+    if (!running_) return Shortfall::Stopped;
+    if (ended()) return Shortfall::Ended;
+    if (n < 0 && Clock::now() >= requestDeadline_) return Shortfall::Late;
+    return Shortfall::Gone;
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
@@ -315,14 +380,21 @@ bool ConnectionStream::sendAll(const char* ptr, size_t size) const {
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    // Asked for every request; the peer of a connection never changes.
+    ip = peer();
+    port = remotePort_;
+}
+
+const std::string& ConnectionStream::peer() const {
+    // Asked for every request; the peer of a connection never changes. Read by the thread that
+    // takes the connection in, before any other holds it: once, even when it fails (a client gone
+    // already, whose connection ends at its first read).
     if (remotePort_ < 0) {
         sockaddr_storage addr{};
         socklen_t len = sizeof addr;
+        remotePort_ = 0;
         if (getpeername(sock_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) nameOf(addr, remoteIp_, remotePort_);
     }
-    ip = remoteIp_;
-    port = remotePort_;
+    return remoteIp_;
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace srv {
 
@@ -13,161 +14,125 @@ void ConnectionTable::setBounds(size_t most, size_t perPeer, std::chrono::millis
     grace_ = std::max(std::chrono::milliseconds(0), grace);
 }
 
-std::chrono::milliseconds ConnectionTable::grace() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return grace_;
-}
-
-void ConnectionTable::setThreads(std::function<size_t()> waiting, std::function<size_t()> busy) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    waitingClients_ = std::move(waiting);
-    busyThreads_ = std::move(busy);
-}
-
-std::optional<ConnectionTable::Victim> ConnectionTable::firstToEnd(const std::string* peer, bool freshLast) {
-    // Those being closed or that have sent nothing past the grace, then the slow ones, then
-    // those answered and waiting for their next request (a client keeping its connection, which
-    // did all that was asked of it) and those that have sent nothing within the grace (a client
-    // just connected, whose request is still crossing the network), these two in the order the
-    // caller asks; within each, the one that has waited longest.
+std::optional<ConnectionTable::Victim> ConnectionTable::firstToEnd(const std::string* peer, bool forThread) {
     using Phase = ConnectionStream::Phase;
     const auto graceStart = ConnectionStream::Clock::now() - grace_;
-    const int keptKind = freshLast ? 2 : 3, freshKind = freshLast ? 3 : 2;
-    auto rank = [&](Phase phase, ConnectionStream::Clock::time_point since) {
-        int kind = 0;
-        switch (phase) {
-            case Phase::Idle: kind = since <= graceStart ? 0 : freshKind; break;
-            case Phase::Request: kind = 1; break;
-            case Phase::Answered: kind = keptKind; break;
-            case Phase::Closing: kind = 0; break;
+    // The kind a connection ranks in (lower goes first), none when it is not to be ended. A
+    // connection that looks idle or kept while its client's bytes already wait on its socket has
+    // sent what was asked of it, unread only because it has not been read yet: a kept one is
+    // passed over (its next request runs in a moment), a new one goes only after every new one
+    // that has sent nothing. Whether the bytes came is asked of the first in line only, once for
+    // each of its waits, so a look for room stays one pass in the common case.
+    enum Kind { kDone, kSlow, kArriving, kSilent, kSent, kKept, kNone };
+    auto kindOf = [&](const Entry& e, const ConnectionStream::Look& look, ConnectionStream::Clock::time_point since) {
+        const bool pastGrace = since <= graceStart;
+        if (forThread) {
+            // Only a connection holding a thread frees one; a request within its grace gives its
+            // thread back in a moment by itself.
+            if (look.parked) return kNone;
+            if (look.phase == Phase::Closing) return kDone;
+            return look.phase == Phase::Request && pastGrace ? kSlow : kNone;
         }
-        return std::make_pair(kind, since);
+        const bool sent = e.sentIn == look.word;
+        switch (look.phase) {
+            case Phase::Closing: return kDone;
+            case Phase::Idle: return sent ? kSent : pastGrace ? kDone : kSilent;
+            case Phase::Request: return pastGrace ? kSlow : kArriving;
+            case Phase::Answered: return sent ? kNone : kKept;
+        }
+        return kNone;
     };
-    // One whose next request already waits on its socket, unread only because its thread has not
-    // run yet, has sent what was asked of it: it is passed over (it runs in a moment). Asked of
-    // the first in line only, so the scan stays one pass in the common case.
-    std::vector<const Entry*> passedOver;
     for (;;) {
+        // The first in line: by kind, then the one that has waited longest.
         std::optional<Victim> best;
-        std::pair<int, ConnectionStream::Clock::time_point> bestRank;
-        for (Entry& e : entries_) {
-            if (e.ending || (peer && e.peer != *peer)) continue;
-            // Each is looked at once: its rank and its end go by that one look.
-            const ConnectionStream::Look look = e.stream->look();
-            if (!look.waiting) continue;
-            if (std::find(passedOver.begin(), passedOver.end(), &e) != passedOver.end()) continue;
-            const auto r = rank(look.phase, e.stream->phaseSince());
-            if (!best || r < bestRank) {
-                best = Victim{&e, look, r.first == freshKind};
-                bestRank = r;
+        std::pair<Kind, ConnectionStream::Clock::time_point> bestRank{kNone, {}};
+        auto consider = [&](Peer& of) {
+            for (Entry& e : of.entries) {
+                if (e.ending) continue;
+                // Each is looked at once: its rank and its end go by that one look.
+                const ConnectionStream::Look look = e.stream->look();
+                if (!look.waiting) continue;
+                const auto since = e.stream->phaseSince();
+                const auto rank = std::make_pair(kindOf(e, look, since), since);
+                if (rank.first != kNone && (!best || rank < bestRank)) {
+                    best = Victim{&e, &of, look};
+                    bestRank = rank;
+                }
             }
+        };
+        if (peer) {
+            if (const auto it = peers_.find(*peer); it != peers_.end()) consider(it->second);
+        } else {
+            for (auto& [address, of] : peers_) consider(of);
         }
         if (!best) return std::nullopt;
-        const Phase phase = best->look.phase;
-        if (phase == Phase::Request || phase == Phase::Closing || !best->entry->stream->bytesUnread()) return best;
-        passedOver.push_back(best->entry);
+        if ((bestRank.first != kSilent && bestRank.first != kKept) || forThread || !best->entry->stream->bytesUnread())
+            return best;
+        best->entry->sentIn = best->look.word;
     }
 }
 
 bool ConnectionTable::endFirst(const std::string* peer) {
-    for (;;) {
-        const auto victim = firstToEnd(peer, false);
-        if (!victim) return false;
-        if (end(*victim->entry, victim->look)) return true;
-    }
+    // A victim that moved on since it was looked at (its client's bytes came) is left to it, and
+    // the next one is looked for.
+    while (const auto victim = firstToEnd(peer, false))
+        if (end(*victim->entry, *victim->of, victim->look)) return true;
+    return false;
 }
 
-bool ConnectionTable::anyFresh() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !e.ending && e.stream->phase() == ConnectionStream::Phase::Idle;
-    });
-}
-
-bool ConnectionTable::anyKeptOrServed() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
-        const ConnectionStream::Look look = e.stream->look();
-        return !e.ending && (look.phase == ConnectionStream::Phase::Answered ||
-                             (look.phase == ConnectionStream::Phase::Request && !look.waiting));
-    });
-}
-
-bool ConnectionTable::threadBetweenConnections() const {
-    // Asked under the table's lock, so no thread enters or leaves while it is counted.
-    return busyThreads_ && busyThreads_() > entries_.size();
-}
-
-bool ConnectionTable::end(Entry& e, const ConnectionStream::Look& seen) {
-    // Wakes its thread at once, unless it has left the wait it was seen in: then it has found its
-    // client's bytes, and is left to answer them.
+bool ConnectionTable::end(Entry& e, Peer& of, const ConnectionStream::Look& seen) {
+    // Wakes whoever waits for it at once, unless it has left the wait it was seen in: then it
+    // has found its client's bytes, and is left to answer them.
     if (!e.stream->endIfStill(seen)) return false;
     e.ending = true;
-    e.endedKept = seen.phase == ConnectionStream::Phase::Answered;
+    e.freesThread = !seen.parked;
     ++ending_;
-    if (!e.endedKept) ++endingUnkept_;
+    if (e.freesThread) ++endingThreads_;
+    --of.live;
     return true;
 }
 
-bool ConnectionTable::enter(ConnectionStream& stream, const std::string& peer) {
+bool ConnectionTable::enter(ConnectionStream& stream) {
     std::lock_guard<std::mutex> lock(mutex_);
-    size_t ofPeer = 0;
-    for (const Entry& e : entries_)
-        if (!e.ending && e.peer == peer) ++ofPeer;
-    // Let in at once or not at all: no time to wait for a fresh connection to send, and a crowd
-    // connecting faster than the grace must not take the kept ones.
-    if (ofPeer >= perPeer_ && !endFirst(&peer)) return false;
-    if (entries_.size() - ending_ >= most_ && !endFirst(nullptr)) return false;
-    entries_.push_back({&stream, peer, false, false});
+    const std::string& peer = stream.peer();
+    // Let in at once or not at all: a crowd connecting faster than the grace must not take the
+    // kept ones, and a new client has no thread to wait on before it is in.
+    if (const auto it = peers_.find(peer); it != peers_.end() && it->second.live >= perPeer_ && !endFirst(&peer))
+        return false;
+    if (count_ - ending_ >= most_ && !endFirst(nullptr)) return false;
+    Peer& of = peers_[peer];
+    of.entries.push_back({&stream, false, false, 0});
+    ++of.live;
+    ++count_;
     return true;
 }
 
 void ConnectionTable::leave(ConnectionStream& stream) {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.stream == &stream; });
-    if (it == entries_.end()) return;
-    if (it->ending) {
+    const auto it = peers_.find(stream.peer());
+    if (it == peers_.end()) return;
+    std::vector<Entry>& entries = it->second.entries;
+    const auto e = std::find_if(entries.begin(), entries.end(), [&](const Entry& x) { return x.stream == &stream; });
+    if (e == entries.end()) return;
+    if (e->ending) {
         --ending_;
-        if (!it->endedKept) --endingUnkept_;
+        if (e->freesThread) --endingThreads_;
+    } else {
+        --it->second.live;
     }
-    *it = entries_.back();
-    entries_.pop_back();
+    --count_;
+    *e = entries.back();
+    entries.pop_back();
+    if (entries.empty()) peers_.erase(it);
 }
 
 void ConnectionTable::makeRoom(size_t wanted) {
     std::lock_guard<std::mutex> lock(mutex_);
-    makeRoomLocked(wanted);
-}
-
-void ConnectionTable::noLongerFresh() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    // Whatever stopped the last room-making short (this connection while fresh, or others on
-    // their way out), the clients still waiting are seen to now.
-    if (waitingClients_) makeRoomLocked(waitingClients_());
-}
-
-void ConnectionTable::makeRoomLocked(size_t wanted) {
-    while (ending_ < wanted) {
-        // The clients waiting for a thread can wait the moment a fresh connection takes to send.
+    while (endingThreads_ < wanted) {
         const auto victim = firstToEnd(nullptr, true);
         if (!victim) return;
-        const ConnectionStream::Phase phase = victim->look.phase;
-        if (phase == ConnectionStream::Phase::Answered) {
-            // A crowd that sends nothing, or trickles, wants as many as it holds: it waits for the
-            // threads its own ended connections free (which its next ones take), and for the
-            // connections just taken in (to be ended once their grace has passed with nothing
-            // sent, or answered once they send) rather than take a client kept between its
-            // requests; and a fresh client is not ended for a kept one either. Kept connections
-            // ended for the clients waiting free threads for them alone: as many go as there are
-            // clients waiting.
-            if (endingUnkept_ > 0) return;
-            if (anyFresh() || threadBetweenConnections()) return;
-        } else if (victim->fresh && anyKeptOrServed()) {
-            // Only fresh ones are left to end, and clients that send hold the rest: a kept one
-            // busy for a moment answering its ping is not a reason to end a client whose first
-            // request is on its way. The clients waiting wait for it to send, or its grace to pass.
-            return;
-        }
         // One that has moved on since it was looked at is left to it, and the next is looked for.
-        end(*victim->entry, victim->look);
+        end(*victim->entry, *victim->of, victim->look);
     }
 }
 
@@ -177,21 +142,23 @@ void ConnectionTable::endAll() {
     // already read is run and answered, while its reply still has somewhere to go. Asked of
     // every connection, whatever it is doing at this moment, so no thread that just woke is cut
     // between a look at it and its shutdown.
-    for (Entry& e : entries_)
-        if (!e.ending) ::shutdown(e.stream->socket(), SHUT_RD);
+    for (auto& [address, of] : peers_)
+        for (Entry& e : of.entries)
+            if (!e.ending) ::shutdown(e.stream->socket(), SHUT_RD);
 }
 
 size_t ConnectionTable::waiting() const {
     std::lock_guard<std::mutex> lock(mutex_);
     size_t n = 0;
-    for (const Entry& e : entries_)
-        if (!e.ending && e.stream->look().waiting) ++n;
+    for (const auto& [address, of] : peers_)
+        for (const Entry& e : of.entries)
+            if (!e.ending && e.stream->look().waiting) ++n;
     return n;
 }
 
 size_t ConnectionTable::size() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return entries_.size() - ending_;
+    return count_ - ending_;
 }
 
 }  // namespace srv

@@ -120,7 +120,7 @@ void GameServer::routes() {
     ConnectionStream::Limits limits{ms(s.httpIdleSeconds), ms(s.httpHeaderSeconds), ms(s.httpRequestSeconds),
                                     ms(s.httpTransferSeconds)};
     const size_t threads = static_cast<size_t>(std::max(8, s.httpThreads));
-    const size_t perPeer = std::min(threads, static_cast<size_t>(std::max(1, s.httpConnectionsPerPeer)));
+    const size_t perPeer = static_cast<size_t>(std::max(1, s.httpConnectionsPerPeer));
     http_.configure(limits, {threads, perPeer, std::chrono::milliseconds(static_cast<int64_t>(std::max(0.0, s.httpGraceSeconds) * 1000))});
     // A malformed request never names a route the log could trust: the reason stands in its place.
     http_.logRefusals([this](int status, const std::string& reason) { logRequest("refused: " + reason, status, 0, 0); });
@@ -164,7 +164,7 @@ void GameServer::routes() {
         std::string body;
         const Body read = readBody(req, reader, ctx_->settings.otherCapBytes, body);
         ChatIdentity::Reply r = read == Body::Whole ? ChatIdentity::answer(*ctx_, req.remote_addr, token, body)
-                                                    : ChatIdentity::Reply{read == Body::OverCap ? 413 : 400, ""};
+                                                    : ChatIdentity::Reply{statusOf(read), sentenceOf(read)};
         if (read != Body::Whole) res.set_header("Connection", "close");
         res.status = r.status;
         res.set_content(r.body, r.status == 200 ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
@@ -249,7 +249,33 @@ GameServer::Body GameServer::readBody(const httplib::Request& req, const httplib
     // Unread bytes (or a broken stream) follow: what comes next on the connection is no request.
     HttpServer::endConnectionAfterReply();
     body.clear();
-    return over ? Body::OverCap : Body::Broken;
+    if (over) return Body::OverCap;
+    switch (HttpServer::bodyShortfall()) {
+        case ConnectionStream::Shortfall::Late: return Body::Late;
+        case ConnectionStream::Shortfall::Stopped: return Body::Stopping;
+        case ConnectionStream::Shortfall::Ended: return Body::Busy;
+        default: return Body::Broken;
+    }
+}
+
+int GameServer::statusOf(Body read) {
+    switch (read) {
+        case Body::Whole: return 200;
+        case Body::OverCap: return 413;
+        case Body::Late: return 408;
+        case Body::Stopping:
+        case Body::Busy: return 503;
+        case Body::Broken: break;
+    }
+    return 400;
+}
+
+std::string GameServer::sentenceOf(Body read) {
+    // The client shows a 503's sentence to the player and keeps its own copy: the server was
+    // reached, and the request may go again.
+    if (read == Body::Stopping) return "The server is stopping: nothing of this request was stored.";
+    if (read == Body::Busy) return "The server is too busy to read this request: nothing of it was stored.";
+    return "";
 }
 
 void GameServer::handleScript(const ScriptTable& table, const std::string& base, const httplib::Request& req,
@@ -264,10 +290,11 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
     int status = 200;
     std::string reply;
     const Body read = readBody(req, reader, cap, body);
-    if (read == Body::OverCap) {
-        status = 413;
-    } else if (read == Body::Broken) {
-        status = 400;  // cut short or malformed chunks: nothing is handled
+    if (read != Body::Whole) {
+        // Nothing of it is handled: past its cap, malformed or cut short by its client (400), not
+        // whole in its time (408), or cut by the server (503, with a sentence).
+        status = statusOf(read);
+        reply = sentenceOf(read);
     } else if (!entry) {
         status = 404;
     } else if (auto form = FormBody::parse(body, entry->rawLastField); !form) {
@@ -289,7 +316,7 @@ void GameServer::handleScript(const ScriptTable& table, const std::string& base,
         }
     }
     res.status = status;
-    // A refusal's body is empty but where it says why the storage refused.
+    // A refusal's body is empty but where it says why the storage refused or the body was cut.
     res.set_content(reply, status == 200 ? contentTypeFor(reply) : "text/plain; charset=utf-8");
     if (read != Body::Whole) res.set_header("Connection", "close");
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -330,7 +357,9 @@ int GameServer::bind() {
         port_ = http_.bind_to_any_port(options_.listen);
     else
         port_ = http_.bind_to_port(options_.listen, options_.port) ? options_.port : -1;
-    if (port_ > 0) http_.widenBacklog(1024);
+    // A crowd that reconnects whenever it is closed keeps as many connections on their way in as
+    // it has past what the server holds: room for them, so no other client's handshake is dropped.
+    if (port_ > 0) http_.widenBacklog(4096);
     return port_;
 }
 

@@ -35,6 +35,8 @@ public:
     // Connections served now, and those of them blocked on their peers (idle or slow).
     size_t connections() const { return http_.connections(); }
     size_t waitingConnections() const { return http_.waitingConnections(); }
+    // Connections whose clients have sent, waiting for a thread to read them.
+    size_t clientsWaitingForThreads() const { return http_.waitingForThreads(); }
     const std::string& listenAddress() const { return options_.listen; }
     ServerContext& context() { return *ctx_; }
 
@@ -47,7 +49,10 @@ private:
         int refusal = 0;           // 0: go on; else the status to answer at once
         bool bodyFollows = false;  // unread bytes follow: the connection must end after the refusal
     };
-    enum class Body { Whole, OverCap, Broken };  // Broken: it ended early or had malformed chunks
+    // How a body was read: whole, past its route's cap, broken (malformed chunks, or its client
+    // ended it early), not whole within the request time, or cut by the server, which is stopping
+    // or has ended the connection to free its thread.
+    enum class Body { Whole, OverCap, Broken, Late, Stopping, Busy };
 
     void routes();
     Admission admit(const httplib::Request& req) const;
@@ -55,6 +60,9 @@ private:
     // stays unread and the connection ends after the reply.
     static Body readBody(const httplib::Request& req, const httplib::ContentReader& reader, size_t cap,
                          std::string& body);
+    // A body not read whole is answered with this status, and this body (a 503 says why).
+    static int statusOf(Body read);
+    static std::string sentenceOf(Body read);
     // The path as the request log may show it (no download token, no endless text).
     static std::string loggedPath(const std::string& path);
     void handleScript(const ScriptTable& table, const std::string& base, const httplib::Request& req,

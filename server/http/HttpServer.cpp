@@ -1,18 +1,41 @@
 #include "server/http/HttpServer.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "server/http/ThreadsOnDemand.h"
+#include "server/http/WaitingRoom.h"
 
 namespace srv {
 namespace {
 // A connection is closed after this many requests (the client opens a new one as it needs).
 constexpr size_t kRequestsPerConnection = 100000;
+// How long a thread waits for a kept client's next request before the connection waits with no
+// thread: a client sending request after request keeps its thread, with no hand-over between
+// them, and one that pauses longer gives it back.
+constexpr auto kHoldAfterAnswer = std::chrono::milliseconds(20);
+// Open files kept for what the server needs beside its connections: the database with its log
+// and index (and those of each reader), a restore zip being served, the listening socket.
+constexpr size_t kReservedFiles = 256;
 // The connection this thread serves, for endConnectionAfterReply().
 thread_local ConnectionStream* tServing = nullptr;
 // Whether the request this thread serves reached the server's own hooks.
 thread_local bool tHandled = false;
+
+// The open files this process may hold, its soft limit first raised to its hard one.
+size_t openFileLimit() {
+    rlimit r{};
+    if (::getrlimit(RLIMIT_NOFILE, &r) != 0) return 1024;
+    if (r.rlim_cur < r.rlim_max) {
+        r.rlim_cur = r.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &r);
+        ::getrlimit(RLIMIT_NOFILE, &r);
+    }
+    return r.rlim_cur == RLIM_INFINITY ? size_t{1} << 20 : static_cast<size_t>(r.rlim_cur);
+}
 
 const char* reasonPhrase(int status) {
     switch (status) {
@@ -25,17 +48,51 @@ const char* reasonPhrase(int status) {
 }
 }  // namespace
 
+// The library's accept loop hands each connection over at once, on its own thread: taking a
+// connection in never waits for a thread. The threads and the waiting room live as long as the
+// loop does.
+class HttpServer::AcceptAtOnce : public httplib::TaskQueue {
+public:
+    explicit AcceptAtOnce(HttpServer& server) : server_(server) { server_.open(); }
+    void enqueue(std::function<void()> fn) override { fn(); }
+    void shutdown() override { server_.close(); }
+
+private:
+    HttpServer& server_;
+};
+
+HttpServer::HttpServer() : table_(512, 256) {}
+
+HttpServer::~HttpServer() { close(); }
+
 void HttpServer::configure(ConnectionStream::Limits limits, Bounds bounds) {
     limits_ = limits;
-    table_.setBounds(bounds.threads, bounds.perPeer, bounds.grace);
-    const size_t threads = bounds.threads;
-    // A thread per connection, started when the connection is accepted (up to the ceiling); at
-    // the ceiling, the oldest idle or slow connections give their threads to the new ones.
-    new_task_queue = [this, threads] {
-        auto* queue = new ThreadsOnDemand(threads, [this](size_t waiting) { table_.makeRoom(waiting); });
-        table_.setThreads([queue] { return queue->waiting(); }, [queue] { return queue->busy(); });
-        return queue;
-    };
+    bounds_ = bounds;
+    const size_t files = openFileLimit();
+    const size_t most = std::max(bounds.threads, files > kReservedFiles ? files - kReservedFiles : 0);
+    table_.setBounds(most, std::min(bounds.perPeer, most), bounds.grace);
+    new_task_queue = [this] { return new AcceptAtOnce(*this); };
+}
+
+void HttpServer::open() {
+    // At the threads' ceiling, the slow connections give their threads to the clients waiting.
+    threads_ = std::make_unique<ThreadsOnDemand>(bounds_.threads, [this](size_t waiting) { table_.makeRoom(waiting); });
+    room_ = std::make_unique<WaitingRoom>(WaitingRoom::Hooks{
+        [this](Connection c) { threads_->enqueue([this, c] { serve(c); }); },
+        [this](Connection c) { finish(c); },
+        // A request slow only since the clients came, or one just closing, frees its thread then.
+        [this] {
+            if (const size_t waiting = threads_->waiting()) table_.makeRoom(waiting);
+        }});
+}
+
+void HttpServer::close() {
+    // No connection waits for its client past the room's stop; the threads then finish what they
+    // hold (one they give back to the room is ended there).
+    if (room_) room_->stop();
+    if (threads_) threads_->shutdown();
+    room_.reset();
+    threads_.reset();
 }
 
 void HttpServer::widenBacklog(int backlog) {
@@ -60,60 +117,71 @@ bool HttpServer::handled() { return tHandled; }
 
 bool HttpServer::chunkedBody() { return tServing && tServing->chunkedBody(); }
 
-void HttpServer::refuse(ConnectionStream& stream, int status, const std::string& reason) {
+ConnectionStream::Shortfall HttpServer::bodyShortfall() {
+    return tServing ? tServing->shortfall() : ConnectionStream::Shortfall::None;
+}
+
+bool HttpServer::refuse(ConnectionStream& stream, int status, const std::string& reason) {
     const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) +
                               "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     stream.write(reply.data(), reply.size());
     if (refusalLog_) refusalLog_(status, reason);
     // Nothing after a refused head is read on: what the client still sends is dropped, a little
     // of it at most, and the connection closes.
-    stream.linger(ConnectionStream::kLingerHeadBytes);
+    return stream.linger(ConnectionStream::kLingerHeadBytes);
 }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
-    ConnectionStream stream(sock, limits_, running_);
-    std::string peer;
-    int port = 0;
-    stream.get_remote_ip_and_port(peer, port);
-    bool ok = false;
-    // Room-making that spared the kept connections while this one had sent nothing goes on once
-    // it has sent, or once its grace has passed silent (it may then be the one to go): the
-    // clients still waiting get their threads.
-    stream.onSilentPast(table_.grace(), [this] { table_.noLongerFresh(); });
-    if (table_.enter(stream, peer)) {
-        tServing = &stream;
-        for (size_t served = 0; served < kRequestsPerConnection; ++served) {
-            const ConnectionStream::Next next = stream.awaitRequest();
-            if (served == 0 && next == ConnectionStream::Next::Request) table_.noLongerFresh();
-            if (next == ConnectionStream::Next::Closed) break;
-            if (next == ConnectionStream::Next::Refused) {
-                refuse(stream, stream.refusal().status, stream.refusal().reason);
-                break;
-            }
-            tHandled = false;
-            bool closed = false;
-            ok = process_request(stream, served + 1 == kRequestsPerConnection, closed, nullptr);
-            // The reply leaves whole, in one send when it is small.
-            ok = stream.flush() && ok;
-            if (!tHandled) {
-                // The library answered by itself (a request it would not take): what follows on
-                // the connection is not read on either.
-                if (refusalLog_ && stream.replyStatus()) refusalLog_(stream.replyStatus(), "the HTTP library's own refusal");
-                stream.linger(ConnectionStream::kLingerHeadBytes);
-                break;
-            }
-            if (stream.endingAfterReply()) {
-                stream.linger(ConnectionStream::kLingerBodyBytes);
-                break;
-            }
-            if (!ok || closed) break;
-        }
-        tServing = nullptr;
-        table_.leave(stream);
-    }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return ok;
+    auto c = std::make_shared<ConnectionStream>(sock, limits_, running_);
+    // Refused (every connection in its way runs a handler): closed as it goes.
+    if (!running_ || !table_.enter(*c)) return false;
+    // A client whose first request came with its connection goes straight to a thread.
+    if (c->bytesUnread()) threads_->enqueue([this, c] { serve(c); });
+    else room_->park(std::move(c));
+    return true;
 }
+
+void HttpServer::serve(const Connection& c) {
+    ConnectionStream& stream = *c;
+    const bool waits = stream.phase() == ConnectionStream::Phase::Closing ? !stream.drain() : answer(stream);
+    // The client has sent all it has for now: the thread goes to the next client.
+    if (waits) room_->park(c);
+    else finish(c);
+}
+
+bool HttpServer::answer(ConnectionStream& stream) {
+    tServing = &stream;
+    struct NotServing {
+        ~NotServing() { tServing = nullptr; }
+    } notServing;
+    for (;;) {
+        const ConnectionStream::Next next = stream.awaitRequest();
+        if (next == ConnectionStream::Next::Waiting) {
+            if (stream.phase() == ConnectionStream::Phase::Answered &&
+                stream.awaitNext(ConnectionStream::Clock::now() + kHoldAfterAnswer, threads_->wantedFd()))
+                continue;
+            return true;
+        }
+        if (next == ConnectionStream::Next::Closed) return false;
+        if (next == ConnectionStream::Next::Refused) return !refuse(stream, stream.refusal().status, stream.refusal().reason);
+        tHandled = false;
+        bool closed = false;
+        bool ok = process_request(stream, stream.requests() >= kRequestsPerConnection, closed, nullptr);
+        // The reply leaves whole, in one send when it is small.
+        ok = stream.flush() && ok;
+        if (!tHandled) {
+            // The library answered by itself (a request it would not take): what follows on
+            // the connection is not read on either.
+            if (refusalLog_ && stream.replyStatus()) refusalLog_(stream.replyStatus(), "the HTTP library's own refusal");
+            return !stream.linger(ConnectionStream::kLingerHeadBytes);
+        }
+        if (stream.endingAfterReply()) return !stream.linger(ConnectionStream::kLingerBodyBytes);
+        if (!ok || closed) return false;
+    }
+}
+
+void HttpServer::finish(const Connection& c) { table_.leave(*c); }
+
+size_t HttpServer::waitingForThreads() const { return threads_ ? threads_->waiting() : 0; }
 
 }  // namespace srv

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "tests/support/RawConnection.h"
@@ -29,6 +31,38 @@ KeptClients::~KeptClients() {
     thread_.join();
     for (Client& c : clients_)
         if (c.fd >= 0) ::close(c.fd);
+}
+
+size_t KeptClients::leastAnswered() const {
+    size_t least = SIZE_MAX;
+    for (const Client& c : clients_) least = std::min(least, c.answered.load());
+    return clients_.empty() ? 0 : least;
+}
+
+namespace {
+
+long long nowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+std::chrono::microseconds KeptClients::longestWait() const {
+    long long longest = longestWaitUs_;
+    const long long now = nowUs();
+    for (const Client& c : clients_)
+        if (const long long start = c.roundStartUs; start > 0) longest = std::max(longest, now - start);
+    return std::chrono::microseconds(longest);
+}
+
+void KeptClients::restartFigures() {
+    // A ping out now counts from here.
+    const long long now = nowUs();
+    for (Client& c : clients_)
+        if (long long start = c.roundStartUs; start > 0) c.roundStartUs.compare_exchange_strong(start, now);
+    longestWaitUs_ = 0;
+    givenUp_ = 0;
 }
 
 void KeptClients::open(size_t i) {
@@ -100,6 +134,9 @@ void KeptClients::run() {
             if (c.state == State::Asking && replyLength(c.got) != std::string::npos) {
                 c.state = State::Waiting;
                 c.got.clear();
+                const long long waited = nowUs() - c.roundStartUs.exchange(0);
+                if (waited > longestWaitUs_) longestWaitUs_ = waited;
+                ++c.answered;
                 ++answers_;
             }
         }
@@ -107,12 +144,14 @@ void KeptClients::run() {
         for (Client& c : clients_)
             if (c.state == State::Asking && now - c.asked > kGiveUp) {
                 // No answer within the client's read time: it tries again on a new connection.
+                ++givenUp_;
                 drop(c);
                 c.next = now;
             }
         for (size_t i = 0; i < clients_.size(); ++i) {
             Client& c = clients_[i];
             if (c.state != State::Waiting || now < c.next) continue;
+            if (c.roundStartUs == 0) c.roundStartUs = nowUs();
             c.next += beat_;
             if (c.next < now) c.next = now + beat_;
             if (c.fd < 0) open(i);

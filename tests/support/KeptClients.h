@@ -21,6 +21,15 @@ public:
 
     // Pings answered so far, by all of them.
     size_t answers() const { return answers_; }
+    // The fewest pings answered to any one of them: a client whose pings go unanswered holds it.
+    size_t leastAnswered() const;
+    // Since the start, or the last restartFigures(): the longest a ping waited for its answer, from
+    // its first send to its answer on whatever connection (one still unanswered counts as far as
+    // it has waited), and the pings that went unanswered for a read time on one connection (and
+    // went again on another).
+    std::chrono::microseconds longestWait() const;
+    size_t givenUp() const { return givenUp_; }
+    void restartFigures();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -30,7 +39,10 @@ private:
         State state = State::Waiting;
         std::string got;
         Clock::time_point next;   // its next ping
-        Clock::time_point asked;  // when the ping under way went
+        Clock::time_point asked;  // when the ping under way went (on this connection)
+        // When the ping out (sent, or to be sent again) was first sent; 0 when none is out.
+        std::atomic<long long> roundStartUs{0};
+        std::atomic<size_t> answered{0};
     };
 
     void open(size_t i);
@@ -44,6 +56,8 @@ private:
     std::vector<Client> clients_;
     std::atomic<bool> stop_{false};
     std::atomic<size_t> answers_{0};
+    std::atomic<long long> longestWaitUs_{0};
+    std::atomic<size_t> givenUp_{0};
     std::thread thread_;
 };
 

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "tests/server/ServerFixture.h"
+#include "tests/support/BuildSpeed.h"
+#include "tests/support/RawConnection.h"
 
 using namespace server_test;
 
@@ -22,6 +24,11 @@ TEST_F(ConcurrentClients, ParallelSavesSyncsAndActionsAllSucceed) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             httplib::Client c("127.0.0.1", port_);
+            // A loaded machine may take a while over a request: only a lost one fails the test.
+            const auto limit = testing_support::scaledLimit(std::chrono::seconds(60));
+            c.set_connection_timeout(limit);
+            c.set_read_timeout(limit);
+            c.set_write_timeout(limit);
             const TestAccount& a = accounts[static_cast<size_t>(t)];
             for (int i = 0; i < kRounds; ++i) {
                 std::string save = "{\"round\":" + std::to_string(i) + ",\"owner\":" + std::to_string(a.userNum) + "}";
@@ -44,6 +51,57 @@ TEST_F(ConcurrentClients, ParallelSavesSyncsAndActionsAllSucceed) {
             return st.step() ? st.blob(0) : std::string();
         });
         EXPECT_EQ(last, "{\"round\":" + std::to_string(kRounds - 1) + ",\"owner\":" + std::to_string(a.userNum) + "}");
+    }
+}
+
+// Writers on a freshly started server, each on its own account, half of them on one kept
+// connection and half on a new connection for each request, each sending a body apart from its
+// head (as an HTTP client does once its headers are out): syncs and saves of 2 KB. Every one is
+// answered 200, in each of three fresh starts. Before, a few in every start were answered 400
+// with an empty body: a new connection's first request made room for a client that only looked
+// queued (a thread was starting for it), and the room was made by ending a request whose body was
+// still arriving.
+TEST_F(ConcurrentClients, AFreshServerAnswersEveryWellFormedRequestOfItsWriters) {
+    constexpr int kWriters = 16, kRequests = 20;
+    std::vector<TestAccount> accounts;
+    for (int i = 0; i < kWriters; ++i) accounts.push_back(newAccount());
+    const int limitMs = static_cast<int>(testing_support::scaledLimit(std::chrono::milliseconds(60000)).count());
+    const std::string save = enc("{\"pad\":\"" + std::string(2000, 'p') + "\"}");
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        client_.reset();
+        server_->stop();
+        ASSERT_NO_FATAL_FAILURE(startServer(false));
+        client_->stop();
+        std::atomic<int> notOk{0};
+        std::vector<std::string> seen(kWriters);
+        std::vector<std::thread> writers;
+        for (int t = 0; t < kWriters; ++t) {
+            writers.emplace_back([&, t] {
+                const TestAccount& a = accounts[static_cast<size_t>(t)];
+                testing_support::RawConnection conn(port_);
+                for (int i = 0; i < kRequests; ++i) {
+                    if (t % 2) conn = testing_support::RawConnection(port_);
+                    const std::string request =
+                        i % 2 ? testing_support::postRequest("/thornwick/user_data_save.php?", a.triple() + "&user_data=" + save)
+                              : testing_support::postRequest("/thornwick/user_data_update.php?",
+                                                             a.triple() + "&user_level=" + std::to_string(i));
+                    const size_t head = request.find("\r\n\r\n") + 4;
+                    const std::string reply = conn.send(request.substr(0, head)) && conn.send(request.substr(head))
+                                                  ? conn.readReply(limitMs)
+                                                  : std::string();
+                    if (testing_support::replyStatus(reply) == 200) continue;
+                    ++notOk;
+                    seen[static_cast<size_t>(t)] = reply.substr(0, reply.find("\r\n"));
+                    conn = testing_support::RawConnection(port_);
+                }
+            });
+        }
+        for (auto& w : writers) w.join();
+        std::string statuses;
+        for (const std::string& s : seen)
+            if (!s.empty()) statuses += " [" + s + "]";
+        EXPECT_EQ(notOk.load(), 0) << "of " << kWriters * kRequests << ":" << statuses;
     }
 }
 

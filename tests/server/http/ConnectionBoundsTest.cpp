@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/BuildSpeed.h"
+#include "tests/support/ChurningSenders.h"
 #include "tests/support/KeptClients.h"
 #include "tests/support/RawConnection.h"
 #include "tests/server/ServerFixture.h"
@@ -102,105 +103,6 @@ TEST_F(PatientServer, ThousandsOfIdleHalfSentAndSlowBodyConnectionsNeverKeepANew
     }
 }
 
-// Senders of one byte a second (the start of a head they never finish), or of nothing at all,
-// that connect again as soon as the server ends them, from a few loopback addresses: once they
-// are all connected the server is full, and every connection it takes in ends another.
-class Churn {
-public:
-    Churn(int port, int senders, const std::vector<std::string>& sources, bool silent)
-        : port_(port), sources_(sources), silent_(silent), senders_(static_cast<size_t>(senders)) {
-        for (size_t i = 0; i < senders_.size(); ++i) open(i);
-        thread_ = std::thread([this] { run(); });
-    }
-    ~Churn() {
-        stop_ = true;
-        thread_.join();
-        for (Sender& s : senders_)
-            if (s.fd >= 0) ::close(s.fd);
-    }
-    Churn(const Churn&) = delete;
-    Churn& operator=(const Churn&) = delete;
-
-    // Connections the server has ended so far.
-    size_t ended() const { return ended_; }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    struct Sender {
-        int fd = -1;
-        bool connecting = false;
-        size_t sent = 0;
-        Clock::time_point next;  // its next byte, or its next try to connect
-    };
-    static constexpr const char* kHead = "POST /thornwick/test2.php HTTP/1.1\r\nHost: t\r\nX-Pad: ";
-
-    void open(size_t i) {
-        Sender& s = senders_[i];
-        s = Sender{};
-        s.next = Clock::now() + std::chrono::seconds(1);
-        const int fd = startConnect(port_, sources_[i % sources_.size()]);
-        if (fd < 0) return;  // tried again at `next`
-        s.fd = fd;
-        s.connecting = true;
-    }
-
-    void run() {
-        std::vector<pollfd> polled;
-        std::vector<size_t> whose;
-        while (!stop_) {
-            polled.clear();
-            whose.clear();
-            for (size_t i = 0; i < senders_.size(); ++i) {
-                if (senders_[i].fd < 0) continue;
-                polled.push_back({senders_[i].fd, static_cast<short>(senders_[i].connecting ? POLLOUT : POLLIN), 0});
-                whose.push_back(i);
-            }
-            ::poll(polled.data(), polled.size(), 20);
-            const auto now = Clock::now();
-            for (size_t k = 0; k < polled.size(); ++k) {
-                Sender& s = senders_[whose[k]];
-                if (!polled[k].revents) continue;
-                int error = 0;
-                socklen_t len = sizeof error;
-                if (s.connecting && (polled[k].revents & POLLOUT) &&
-                    ::getsockopt(s.fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0) {
-                    s.connecting = false;
-                    continue;
-                }
-                // Ended by the server (or answered 408, then ended): straight back in.
-                ::close(s.fd);
-                if (!s.connecting) ++ended_;
-                open(whose[k]);
-            }
-            for (size_t i = 0; i < senders_.size(); ++i) {
-                Sender& s = senders_[i];
-                if (now < s.next) continue;
-                if (s.fd < 0) {
-                    open(i);
-                } else if (silent_) {
-                    s.next += std::chrono::seconds(1);
-                } else if (!s.connecting) {
-                    const char byte = kHead[s.sent++ % std::strlen(kHead)];
-                    s.next += std::chrono::seconds(1);
-                    if (::send(s.fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) {
-                        ::close(s.fd);
-                        ++ended_;
-                        open(i);
-                    }
-                }
-            }
-        }
-    }
-
-    int port_;
-    std::vector<std::string> sources_;
-    bool silent_;
-    std::vector<Sender> senders_;
-    std::atomic<bool> stop_{false};
-    std::atomic<size_t> ended_{0};
-    std::thread thread_;
-};
-
 // A client keeping one connection and pinging on it, every half second (inside the grace a
 // connection just answered is spared) and every two seconds (past it), beside 2,000 churning
 // connections: every ping is answered on that one connection.
@@ -217,7 +119,7 @@ void ConnectionBounds::pingBesideChurn(const ChurnLayout& layout) {
     ASSERT_EQ(replyStatus(kept.readReply(replyMs)), 200);
     // The fixture's own client is not in the crowd's way.
     client_->stop();
-    Churn churn(port_, kSenders, layout.sources, layout.silent);
+    ChurningSenders churn(port_, kSenders, layout.sources, layout.silent);
     ASSERT_TRUE(waitFor([&] { return server_->connections() >= layout.full; })) << server_->connections();
     const size_t endedBefore = churn.ended();
     int failed = 0, sent = 0;
@@ -252,6 +154,54 @@ TEST_F(ConnectionBounds, AKeptConnectionOutlivesTwoThousandChurningSlowSenders) 
 // full would hold a new client's handshake back for as long as TCP's retries take.)
 TEST_F(ConnectionBounds, AKeptConnectionOutlivesTwoThousandChurningConnectionsThatSendNothing) {
     pingBesideChurn({"sending nothing, from eight other addresses", loopbackSources(10, 8), 512, true});
+}
+
+// Waits of an hour and a grace as long: a connection that sends nothing is never past its time,
+// so one that took a thread from a client that sends would keep it for the whole test.
+class PatientCrowds : public ConnectionBounds {
+protected:
+    std::string extraSettings() const override {
+        return R"({"http_limits": {"idle_seconds": 3600, "header_seconds": 3600, "request_seconds": 3600,
+                                   "grace_seconds": 3600}})";
+    }
+};
+
+// 600 clients from eight addresses, each keeping a connection and pinging on it every second (past
+// the 512 requests served at once), beside 2,000 connections that send nothing and connect again
+// whenever they are closed, from eight other addresses or from one: every kept client's pings are
+// answered, before and after fresh clients sending at once or 5 or 50 ms after their connect, each
+// answered too. Before, a connection that sent nothing held a thread for its grace, the kept ones
+// were not ended for the crowd, and every client behind them waited in line: with this grace, for
+// ever.
+TEST_F(PatientCrowds, KeptAndFreshClientsAreAnsweredBesideTwoThousandConnectionsThatSendNothing) {
+    constexpr int kSilent = 2000, kKept = 600;
+    // Both ends of every connection live in this process.
+    if (raiseOpenFileLimit(3 * (kSilent + kKept) + 2048) < 2 * (kSilent + kKept) + 1024)
+        GTEST_SKIP() << "the open-file limit cannot hold " << kSilent + kKept << " connections";
+    const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(30000)).count());
+    client_->stop();
+    struct Layout {
+        const char* what;
+        std::vector<std::string> sources;
+    };
+    for (const Layout& layout : {Layout{"the silent ones from eight other addresses", loopbackSources(30, 8)},
+                                 Layout{"the silent ones from one other address", {"127.0.0.30"}}}) {
+        SCOPED_TRACE(layout.what);
+        ChurningSenders silent(port_, kSilent, layout.sources, true);
+        // The crowd is in (a peer's bound of it at least) before the kept clients come.
+        ASSERT_TRUE(waitFor([&] { return server_->connections() >= 256; })) << server_->connections();
+        KeptClients kept(port_, kKept, loopbackSources(10, 8), std::chrono::seconds(1));
+        ASSERT_TRUE(waitFor([&] { return kept.leastAnswered() >= 2; })) << "fewest answered: " << kept.leastAnswered();
+        int unanswered = 0;
+        for (int i = 0; i < 30; ++i) {
+            const auto delay = std::chrono::milliseconds(i % 3 == 0 ? 0 : i % 3 == 1 ? 5 : 50);
+            if (replyStatus(pingAfterConnect(port_, delay, replyMs)) != 200) ++unanswered;
+        }
+        EXPECT_EQ(unanswered, 0) << "of 30 fresh clients";
+        const size_t before = kept.leastAnswered();
+        EXPECT_TRUE(waitFor([&] { return kept.leastAnswered() >= before + 2; }))
+            << "fewest answered: " << kept.leastAnswered() << ", before " << before;
+    }
 }
 
 // Honest clients past the bound of 512, from eight addresses, each keeping one connection and
@@ -293,72 +243,107 @@ TEST_F(ConnectionBounds, AFreshClientSendingARoundTripAfterItsConnectIsAnsweredB
     }
 }
 
-// Eight threads, all taken: a client kept between its requests and seven connections that have
-// sent nothing. Twenty more then queue for threads at once: room is made by ending the seven,
-// never the kept one. Before, the queue asked for twenty and every connection in its way went.
+// Eight threads, and an hour's idle limit so that no connection goes by itself: eight clients kept
+// between their requests, seven connections that have sent nothing, then twenty new clients
+// pinging at once. Waiting for their clients, none of the fifteen holds a thread: every new client
+// is answered, and every kept and silent connection is left to its client. Before, a connection
+// held a thread from its accept to its end: the new clients queued for the fifteen, and kept ones
+// were ended to make room.
 class EightThreads : public ConnectionBounds {
-protected:
-    std::string extraSettings() const override { return R"({"http_threads": 8})"; }
-};
-
-TEST_F(EightThreads, AQueueForThreadsEndsTheConnectionsThatSentNothingAndKeepsTheAnsweredOne) {
-    const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
-    client_->stop();
-    RawConnection kept(port_);
-    ASSERT_TRUE(kept.send(postRequest("/thornwick/test2.php")));
-    ASSERT_EQ(replyStatus(kept.readReply(replyMs)), 200);
-    std::vector<RawConnection> quiet, queued;
-    for (int i = 0; i < 7; ++i) quiet.emplace_back(port_, "127.0.0." + std::to_string(20 + i));
-    ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 8; }));
-    for (int i = 0; i < 20; ++i) queued.emplace_back(port_, "127.0.0." + std::to_string(40 + i));
-    for (RawConnection& q : quiet) EXPECT_TRUE(q.endsWithin(replyMs)) << "a connection that sent nothing made room";
-    ASSERT_TRUE(kept.send(postRequest("/thornwick/test2.php")));
-    EXPECT_EQ(replyStatus(kept.readReply(replyMs)), 200) << "the kept connection was left to its client";
-}
-
-// Eight threads, all held by clients kept between their requests, and an hour's idle limit, so
-// none of them goes by itself. Three new clients then connect at once: each is answered, room
-// made for them by ending the kept connections idle longest, and no more than that. Before, room
-// was made for one new client at a time, only while no other connection was ending: the others
-// waited for a kept client to leave by itself (here, never; past the bound of 512 held by 600
-// clients pinging every 4 s, about 4 s each).
-class EightKeptThreads : public ConnectionBounds {
 protected:
     std::string extraSettings() const override { return R"({"http_threads": 8, "http_limits": {"idle_seconds": 3600}})"; }
 };
 
-TEST_F(EightKeptThreads, NewClientsWaitingTogetherEndAsManyKeptConnectionsTheOldestIdleFirst) {
+TEST_F(EightThreads, ConnectionsWaitingForTheirClientsHoldNoThreadANewClientNeeds) {
     const int replyMs = static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count());
     const std::string ping = postRequest("/thornwick/test2.php");
     client_->stop();
-    // Answered one after the other, each waiting for its next request before the next connects:
-    // kept[0] has waited longest (the server counts from its own wait, which a loaded machine may
-    // begin a moment after the reply went).
-    std::vector<RawConnection> kept;
+    std::vector<RawConnection> kept, quiet, fresh;
     for (int i = 0; i < 8; ++i) {
         kept.emplace_back(port_, "127.0.0." + std::to_string(20 + i));
         ASSERT_TRUE(kept.back().send(ping));
         ASSERT_EQ(replyStatus(kept.back().readReply(replyMs)), 200) << i;
-        ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= static_cast<size_t>(i + 1); })) << i;
     }
-    std::vector<RawConnection> fresh;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 7; ++i) quiet.emplace_back(port_, "127.0.0." + std::to_string(30 + i));
+    ASSERT_TRUE(waitFor([&] { return server_->waitingConnections() >= 15; })) << server_->waitingConnections();
+    for (int i = 0; i < 20; ++i) {
         fresh.emplace_back(port_, "127.0.0." + std::to_string(40 + i));
         ASSERT_TRUE(fresh.back().send(ping));
     }
     for (RawConnection& f : fresh) EXPECT_EQ(replyStatus(f.readReply(replyMs)), 200) << "each new client is answered";
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(kept[i].endsWithin(replyMs)) << "kept connection " << i << " made room";
-    // The rest were left to their clients (a connection ended at the same moment as the three, a
-    // thread of theirs not back for the next client yet, may go with them: the oldest first).
-    bool anyEnded = false;
-    for (int i = 7; i >= 3; --i) {
-        const bool answered = kept[i].send(ping) && replyStatus(kept[i].readReply(replyMs)) == 200;
-        if (i == 7) {
-            EXPECT_TRUE(answered) << "the connection answered last was left to its client";
-        }
-        EXPECT_FALSE(answered && anyEnded) << "kept connection " << i << " outlived a younger one";
-        anyEnded = anyEnded || !answered;
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_TRUE(kept[i].send(ping) && replyStatus(kept[i].readReply(replyMs)) == 200)
+            << "kept connection " << i << " was left to its client";
+    for (size_t i = 0; i < quiet.size(); ++i)
+        EXPECT_TRUE(quiet[i].send(ping) && replyStatus(quiet[i].readReply(replyMs)) == 200)
+            << "silent connection " << i << " was left to its client";
+}
+
+// Eight threads, each held by a request whose body stopped halfway (its head asked for "100
+// Continue", so the server is known to wait on the body once it has sent that).
+class EightBodyThreads : public ConnectionBounds {
+protected:
+    static constexpr const char* kBody = "retention_type=4";
+    // A request, from its own address, whose thread waits for the rest of its body.
+    RawConnection halfBody(int i) {
+        RawConnection c(port_, "127.0.0." + std::to_string(20 + i));
+        const std::string request = postRequest("/thornwick/retention_check.php", kBody, "Expect: 100-continue\r\n");
+        EXPECT_TRUE(c.send(request.substr(0, request.find("\r\n\r\n") + 4)));
+        EXPECT_EQ(replyStatus(c.readReply(replyMs())), 100) << i;
+        EXPECT_TRUE(c.send(std::string(kBody, 9)));
+        return c;
     }
+    static int replyMs() { return static_cast<int>(scaledLimit(std::chrono::milliseconds(10000)).count()); }
+    // Eight of them, the first the oldest, then a new client's ping; returns its connection.
+    RawConnection fillThreadsThenPing() {
+        client_->stop();
+        for (int i = 0; i < 8; ++i) held_.push_back(halfBody(i));
+        RawConnection fresh(port_, "127.0.0.40");
+        EXPECT_TRUE(fresh.send(postRequest("/thornwick/test2.php")));
+        return fresh;
+    }
+    // The rest of the bodies from held_[from] on: each request is answered.
+    void finishBodies(size_t from) {
+        for (size_t i = from; i < held_.size(); ++i) {
+            EXPECT_TRUE(held_[i].send(std::string(kBody + 9)));
+            EXPECT_EQ(replyStatus(held_[i].readReply(replyMs())), 200) << i;
+        }
+    }
+    std::vector<RawConnection> held_;
+};
+
+// A grace of none: those requests are slow from their first stall. A new client's ping is
+// answered, its thread freed by ending the request stalled longest, which is told so with a 503
+// and a sentence (the game keeps its copy and may send again); the others are answered once their
+// bodies come. Before, the one ended was answered 400, as if its request were malformed.
+class EightSlowThreads : public EightBodyThreads {
+protected:
+    std::string extraSettings() const override { return R"({"http_threads": 8, "http_limits": {"grace_seconds": 0}})"; }
+};
+
+TEST_F(EightSlowThreads, ANewClientEndsTheRequestStalledLongestWhichIsToldToTryAgain) {
+    RawConnection fresh = fillThreadsThenPing();
+    EXPECT_EQ(replyStatus(fresh.readReply(replyMs())), 200);
+    const std::string cut = held_[0].readReply(replyMs());
+    EXPECT_EQ(replyStatus(cut), 503) << cut;
+    EXPECT_NE(cut.find("nothing of it was stored."), std::string::npos) << cut;
+    finishBodies(1);
+}
+
+// A grace no step of the test outlasts: those requests are still arriving. A new client waits
+// for a thread rather than cut one of them, and is answered once their bodies are whole, each of
+// them answered too. Before, the room made for it ended one, whose reader took the cut for a
+// broken body: 400.
+class EightArrivingThreads : public EightBodyThreads {
+protected:
+    std::string extraSettings() const override { return R"({"http_threads": 8, "http_limits": {"grace_seconds": 600}})"; }
+};
+
+TEST_F(EightArrivingThreads, ANewClientWaitsForRequestsStillArrivingRatherThanCutOne) {
+    RawConnection fresh = fillThreadsThenPing();
+    ASSERT_TRUE(waitFor([&] { return server_->clientsWaitingForThreads() >= 1; })) << "the new client waits for a thread";
+    finishBodies(0);
+    EXPECT_EQ(replyStatus(fresh.readReply(replyMs())), 200);
 }
 
 class ShortRequests : public ConnectionBounds {

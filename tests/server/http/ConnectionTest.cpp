@@ -41,6 +41,14 @@ protected:
         return "POST " + path + " HTTP/1.1\r\nHost: test\r\nContent-Length: " + std::to_string(body.size()) +
                "\r\n\r\n" + body;
     }
+    // The level the account's profile holds.
+    int64_t storedLevel(const TestAccount& a) {
+        return ctx().db->read([&] {
+            auto st = ctx().db->prepare("SELECT level FROM profile WHERE user_num = ?");
+            st.bind(1, a.userNum);
+            return st.step() ? st.i64(0) : 0;
+        });
+    }
     // Seconds a fresh client waits for one ping.
     double timeOnePing() {
         httplib::Client c("127.0.0.1", port_);
@@ -113,11 +121,30 @@ TEST_F(Connections, AStopAnswersTheRequestUnderWayAndEndsTheIdleOnes) {
     EXPECT_TRUE(idleEnded) << "the idle connection outlived the stop";
     EXPECT_EQ(testing_support::replyStatus(reply), 200) << reply;
     EXPECT_NE(reply.find("user_data_update_complete"), std::string::npos) << reply;
-    EXPECT_EQ(ctx().db->read([&] {
-        auto st = ctx().db->prepare("SELECT level FROM profile WHERE user_num = ?");
-        st.bind(1, a.userNum);
-        return st.step() ? st.i64(0) : 0;
-    }), 7);
+    EXPECT_EQ(storedLevel(a), 7);
+}
+
+// A stop that comes while a request's body is still arriving reads no more of it: the request is
+// not run, stores nothing, and is told so with a 503 and a sentence, which the game takes for a
+// request to send again, not for a malformed one. Before, it was answered 400.
+TEST_F(Connections, ARequestWhoseBodyAStopCutsIsToldItStoredNothing) {
+    const TestAccount a = newAccount();
+    const int limitMs = static_cast<int>(testing_support::scaledLimit(std::chrono::milliseconds(10000)).count());
+    client_->stop();
+    testing_support::RawConnection c(port_);
+    const std::string request = testing_support::postRequest("/thornwick/user_data_update.php?",
+                                                             a.triple() + "&user_level=7", "Expect: 100-continue\r\n");
+    const size_t head = request.find("\r\n\r\n") + 4;
+    ASSERT_TRUE(c.send(request.substr(0, head)));
+    // The server waits on the body once it has asked for it.
+    ASSERT_EQ(testing_support::replyStatus(c.readReply(limitMs)), 100);
+    ASSERT_TRUE(c.send(request.substr(head, 10)));
+    auto stopping = std::async(std::launch::async, [&] { server_->stop(); });
+    const std::string reply = c.readReply(limitMs);
+    stopping.get();
+    EXPECT_EQ(testing_support::replyStatus(reply), 503) << reply;
+    EXPECT_NE(reply.find("The server is stopping: nothing of this request was stored."), std::string::npos) << reply;
+    EXPECT_NE(storedLevel(a), 7);
 }
 
 // A reply far larger than the sockets between the server and its client hold, under way when the

@@ -1,6 +1,8 @@
 // A stop that comes while clients keep writing: every write the stop leaves stored was answered,
 // and every request it leaves unanswered stored nothing, whatever the moment the stop meets it
-// at (its request unread on the socket, its body still arriving, its handler running).
+// at (its request unread on the socket, its body still arriving, its handler running). A request
+// it does not answer 200 is closed unanswered, or told with a 503 and a sentence that nothing of
+// it was stored: never answered as if it were malformed.
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -25,6 +27,8 @@ protected:
         Way way = Way::Kept;
         // The newest experience sent, and the newest answered.
         std::atomic<int64_t> sent{0}, answered{0};
+        // The reply (status and body) that ended its run, "" when it was closed unanswered.
+        std::string last;
     };
 
     // One client's syncs, each with the next experience, until one goes unanswered (the stop).
@@ -47,7 +51,10 @@ protected:
                 sent = conn.send(request);
             }
             const std::string reply = sent ? conn.readReply(limitMs) : std::string();
-            if (replyStatus(reply) != 200) return;
+            if (replyStatus(reply) != 200) {
+                if (!reply.empty()) c.last = std::to_string(replyStatus(reply)) + " " + reply.substr(reply.find("\r\n\r\n") + 4);
+                return;
+            }
             c.answered = exp;
         }
     }
@@ -69,7 +76,7 @@ TEST_F(StopUnderLoad, EveryWriteStoredWasAnsweredAndNoneUnansweredWasStored) {
         clients[i].way = static_cast<Way>(i % 3);
     }
     client_->stop();
-    int unansweredSeen = 0;
+    int unansweredSeen = 0, toldSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         if (round > 0) {
@@ -92,13 +99,21 @@ TEST_F(StopUnderLoad, EveryWriteStoredWasAnsweredAndNoneUnansweredWasStored) {
         for (const Client& c : clients) {
             const double stored = storedExp(c.account);
             if (c.sent > c.answered) ++unansweredSeen;
+            if (!c.last.empty()) {
+                ++toldSeen;
+                EXPECT_EQ(c.last, "503 The server is stopping: nothing of this request was stored.");
+            }
             EXPECT_EQ(stored, static_cast<double>(c.answered))
                 << "way " << static_cast<int>(c.way) << ": sent " << c.sent << ", answered " << c.answered;
         }
         // The next round's first write is the next experience after the one stored.
-        for (Client& c : clients) c.sent = c.answered.load();
+        for (Client& c : clients) {
+            c.sent = c.answered.load();
+            c.last.clear();
+        }
     }
     RecordProperty("unanswered_at_the_stops", unansweredSeen);
+    RecordProperty("told_to_try_again_at_the_stops", toldSeen);
 }
 
 }  // namespace
