@@ -20,10 +20,10 @@
 #include "battle/units/C_BLOW_ROLLS.h"
 #include "server/core/ArenaCopy.h"
 #include "tests/items/ItemsFixture.h"
-#include "tests/support/AutoBattleFight.h"
+#include "tests/model/AutoBattleFight.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/SharedBossFights.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/StageFight.h"
 #include "tests/support/StatFigures.h"
 
 namespace items_test {

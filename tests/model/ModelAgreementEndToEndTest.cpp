@@ -1,4 +1,4 @@
-// The fight model (tests/support/FightModel, StageFight, AutoBattleFight) beside the real game's
+// The fight model (tests/model/FightModel, StageFight, AutoBattleFight) beside the real game's
 // fights over a spread of the modes: story stages early and late (plain, semi-boss and boss), the
 // last week boss and guild boss at their top difficulty, an endless boss floor, a kingdom dragon,
 // eight day dungeons, the first tower hero and the ranked arena at three levels. Each fight is
@@ -12,7 +12,7 @@
 // fall and the winner's HP left agree with the model's. Each fight prints its row of the agreement
 // table (fight, hero level, model / game: the winner, the clear time, the HP taken, the idle-loss
 // time; for the fighters, the winner or "even", the time to the first fall and the winner's HP
-// left) and, beside each of the model's measured rates (tests/support/FightRates.h), what its runs
+// left) and, beside each of the model's measured rates (tests/model/FightRates.h), what its runs
 // measure of it.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -29,14 +29,14 @@
 #include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
 #include "state/C_DATA_MANAGER.h"
-#include "tests/support/ArenaBot.h"
-#include "tests/support/AutoBattleFight.h"
-#include "tests/support/FightModel.h"
-#include "tests/support/FightRates.h"
+#include "tests/model/ArenaBot.h"
+#include "tests/model/AutoBattleFight.h"
+#include "tests/model/FightModel.h"
+#include "tests/model/FightRates.h"
 #include "tests/support/KitHero.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/StageFight.h"
 #include "tests/support/TableStore.h"
 
 namespace {

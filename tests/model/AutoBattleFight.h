@@ -6,7 +6,7 @@
 // The store must be up with the shipped tables (as the items fixture makes it).
 #include <string>
 
-#include "tests/support/FightModel.h"
+#include "tests/model/FightModel.h"
 #include "tests/support/KitHero.h"
 
 namespace fight_model {

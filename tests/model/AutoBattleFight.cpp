@@ -1,4 +1,4 @@
-#include "tests/support/AutoBattleFight.h"
+#include "tests/model/AutoBattleFight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "state/C_DATA_MANAGER.h"
-#include "tests/support/FightRates.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/FightRates.h"
+#include "tests/model/StageFight.h"
 
 namespace fight_model {
 

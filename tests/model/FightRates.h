@@ -1,6 +1,6 @@
 #pragma once
 // The fight model's rates that no table or rule holds: how automatic play walks, strikes and is
-// struck, measured on the real game. tests/scenes/ModelAgreementEndToEndTest.cpp plays a spread of
+// struck, measured on the real game. tests/model/ModelAgreementEndToEndTest.cpp plays a spread of
 // fights on the real executable (each fight a few times, in fresh games with seeded dice, and once
 // with its hero standing idle) and prints, for every fight, what its runs measure of each story,
 // automatic and day-dungeon rate here beside the value here; the arena's and the copy bosses' say

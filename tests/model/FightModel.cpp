@@ -1,4 +1,4 @@
-#include "tests/support/FightModel.h"
+#include "tests/model/FightModel.h"
 
 #include <algorithm>
 #include <cmath>

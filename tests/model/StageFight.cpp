@@ -1,4 +1,4 @@
-#include "tests/support/StageFight.h"
+#include "tests/model/StageFight.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
 #include "state/C_DATA_MANAGER.h"
-#include "tests/support/FightRates.h"
+#include "tests/model/FightRates.h"
 
 namespace fight_model {
 

@@ -5,8 +5,8 @@
 // with the shipped tables (as the items fixture makes it).
 #include <json/json.h>
 
-#include "tests/support/FightModel.h"
-#include "tests/support/FightRates.h"
+#include "tests/model/FightModel.h"
+#include "tests/model/FightRates.h"
 #include "tests/support/KitHero.h"
 
 namespace fight_model {

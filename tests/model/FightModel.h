@@ -5,7 +5,7 @@
 // another. The table tests use it to tell, for every stage or boss, whether a hero of its level
 // wins within the limit and loses standing idle. The rates that no table holds (how a stage's
 // rooms are walked, how many foes reach the hero at once) are measured on the real game's
-// automatic play (tests/support/FightRates.h).
+// automatic play (tests/model/FightRates.h).
 #include <memory>
 #include <string>
 #include <vector>
