@@ -104,6 +104,23 @@ Json::Value unitJson(C_UNIT* u) {
         hits["poison_damage"] = t.poisonDamage;
         v["hits_taken"] = hits;
     }
+    if (dynamic_cast<C_PLAYER_HERO*>(u) || dynamic_cast<C_ARENA_FIGHTER*>(u)) {
+        const C_UNIT::BlowsDealt& d = u->blowsDealt();
+        Json::Value dealt(Json::objectValue);
+        dealt["landed"] = d.landed;
+        dealt["missed"] = d.missed;
+        dealt["outright"] = d.outright;
+        dealt["rolled"] = d.rolled;
+        dealt["damage"] = d.damage;
+        v["blows_dealt"] = dealt;
+        Json::Value attack(Json::arrayValue), base(Json::arrayValue);
+        attack.append(u->getAtkSmall());
+        attack.append(u->getAtkLarge());
+        base.append(u->getAtkSmallBase());
+        base.append(u->getAtkLargeBase());
+        v["attack"] = attack;
+        v["attack_base"] = base;
+    }
     if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) {
         v["mp"] = u->getMp();
         v["name"] = f->getNameText();
