@@ -23,9 +23,6 @@ Fighter fieldMob(int level, bool elite, bool kingdom = false);
 enum class BossKind { Week, Guild, Endless, Dragon, TowerBoss, TowerDragon };
 Fighter tableBoss(BossKind kind, int row);
 
-// The boss's name in a fight's legs: the legs from it on are the boss wave.
-inline constexpr const char* kBossLeg = "boss";
-
 // A boss fight on its own, as the week and guild scenes bring it: the boss runs in, fights until
 // half its HP, casts its special skill (its property's: a full heal, harder defences, harder blows
 // or crits, or one to three summoned mobs of its level) and fights on.

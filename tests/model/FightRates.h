@@ -29,7 +29,9 @@ inline constexpr double kSkillStrikes = 0.45;
 inline constexpr double kFirstRoomLead = 3.0;
 inline constexpr double kRoomLead = 11.1;
 inline constexpr double kWaveLead = 4.5;
-inline constexpr double kBossLead = 5.6;
+inline constexpr double kBossLead = 7.2;
+// A room's summoning objects call shooters that stand back from the hero: it walks to them.
+inline constexpr double kCalledLead = 4.3;
 // A monster that fights in melee before the hero strikes at its attack interval while it stands
 // there: this share of that on an idle hero (0.49, 0.48, 0.44, 0.39, 0.53, 0.54), every foe of the
 // stretch at once (they crowd round it: the runs count 2, 9, 9, 6, 14 and 10 of them within a blow
@@ -37,50 +39,62 @@ inline constexpr double kBossLead = 5.6;
 // stagger them: 0.05, 0.18, 0.17, 0.08, 0.17, 0.14).
 inline constexpr double kMonsterStriking = 0.48;
 inline constexpr int kAtOnce = 100;
-inline constexpr double kFoughtShare = 0.13;
+inline constexpr double kFoughtShare = 0.07;
+// A stage boss never flinches from plain blows: this share of its blows comes on a hero that
+// fights back (its skills still push it away now and then).
+inline constexpr double kBossFoughtShare = 0.46;
+// Stage type 8's semi-boss and boss guard their front: the share of the hero's plain blows on them
+// that meet it.
+inline constexpr double kFromFront = 0.80;
 // A boss's skills (its patterns of areas and circles, every 2 to 10 s): this share of its magic
 // attack a second (1-5, 4-10, 21-35, 22-40: 0.12, 0.04, 0.08, 0.15).
-inline constexpr double kBossSkill = 0.10;
+inline constexpr double kBossSkill = 0.14;
 // The ranged kinds' shots (arrows and the like; they strike no blows) and the monsters' own
 // skills: this share of the magic attack of each ranged monster before an idle hero a second, and
 // a share of that before a hero that fights back, which fells and stalls the shooters (measured on
 // the stages without hazards, whose stones and traps land as shots do: 4-10, 20-13, 21-35, 22-40:
 // 0.63, 0.71, 0.63, 0.66 and 0.70, 0.46, 0.40, 0.22).
-inline constexpr double kMonsterShot = 0.66;
-inline constexpr double kShotsFoughtShare = 0.44;
+inline constexpr double kMonsterShot = 0.68;
+inline constexpr double kShotsFoughtShare = 0.48;
 }  // namespace story
 
 // --- The automatic fights (AutoBattleFight), measured on the spread's last week boss and guild
-// boss at their top difficulty (the boss scenes), the endless climb's floor 100 and the kingdom's
-// stage 20.
+// boss at their top difficulty (the boss scenes), the endless climb's floors 100 (a boss that
+// summons at half its HP) and 3500 (one that heals and fights alone) and the kingdom's stage 20 (a
+// dragon), each over three sets of dice.
 namespace automatic {
-// The hero strikes more of the time than on a stage's walk (a foe stands in front of it: 1.71 on
-// floor 100, 1.50 on stage 20); a week or guild boss, whose blows and skill attacks come one after
-// another without a pause, holds its blows back to a share of that (0.54, 0.55). Its skills: the
-// share of their casts that strike (measured with the blows).
-inline constexpr double kStrikingOverStory = 1.60;
-inline constexpr double kHeldBackByBoss = 0.54;
+// The hero strikes more of the time than on a stage's walk (a foe stands in front of it: 1.71 to
+// 1.82 on floor 100, 1.52 to 1.60 on floor 3500, 1.43 to 1.60 on stage 20); in the boss scenes,
+// where the boss's blows and skill attacks come one after another without a pause, a share of that
+// again (0.94 to 1.29 on the week boss, 1.06 to 1.15 on the guild boss). Its skills: the share of
+// their casts that strike (measured with the blows).
+inline constexpr double kStrikingOverStory = 1.57;
+inline constexpr double kHeldBackByBoss = 1.14;
 inline constexpr double kSkillStrikes = 0.34;
-// The boss's blows a second on a hero that stands idle before it: a week or guild boss (0.51,
-// 0.61); the endless climb's boss (and the tower boss, which fights as it does) and a dragon,
-// which stand 1 s before each choice (0.19 and 0.14). And the share of them that come while the
-// hero fights back: the week and guild bosses' (1.21, 0.68, since the hero's skills strike them on
-// their line); the other bosses' and the mobs' (1.44, 1.16: about as many as on an idle hero).
-inline constexpr double kWeekBossBlows = 0.56;
-inline constexpr double kEndlessBossBlows = 0.19;
-inline constexpr double kDragonBlows = 0.14;
-inline constexpr double kWeekBossFoughtShare = 0.95;
-inline constexpr double kFoughtShare = 1.3;
+// The boss's blows a second on a hero that stands idle before it: a week or guild boss (0.41 to
+// 0.61); the endless climb's boss (and the tower boss, which fights as it does: 0.17 to 0.29) and a
+// dragon (0.14 to 0.22), which stand 1 s before each choice. And the share of them that come while
+// the hero fights back: the week and guild bosses' (0.54 to 0.92), the endless bosses' (0.72 to
+// 1.40), the dragons' (1.04 to 1.95), the mobs' (1.08 to 2.25: more than on an idle hero, whose
+// crowd stands back).
+inline constexpr double kWeekBossBlows = 0.53;
+inline constexpr double kEndlessBossBlows = 0.20;
+inline constexpr double kDragonBlows = 0.178;
+inline constexpr double kWeekBossFoughtShare = 0.93;
+inline constexpr double kEndlessBossFoughtShare = 0.82;
+inline constexpr double kDragonFoughtShare = 1.02;
+inline constexpr double kFoughtShare = 1.57;
 inline constexpr int kAtOnce = 4;
 // The leads: the boss scenes' boss strikes its first blow some 6.5 s into the fight; the waves
 // start 1.6 s in, and a wave starts some 1.7 s before its mob reaches the hero; the boss wave waits
 // 0.75 s (the kingdom's 1 s) and its boss walks in from further out. The runs measure them
-// together, as the time no foe stands within a blow of the hero: 8.8 and 8.2 s against the
-// model's 8.5 s in the boss scenes, 24 and 30 s against 24 s on floor 100 and stage 20.
+// together, as the time no foe stands within a blow of the hero: 7.0 to 8.8 s against the model's
+// 8.5 s in the boss scenes, 23.7 to 24.5 s on the endless floors and 28.7 to 29.5 s on stage 20
+// against 24.1 s.
 inline constexpr double kBossFightLead = 6.5;
 inline constexpr double kFightLead = 1.6;
 inline constexpr double kWaveLead = 1.7;
-inline constexpr double kBossLead = 3.5;
+inline constexpr double kBossLead = 3.8;
 }  // namespace automatic
 
 // --- The day dungeons (StageFight's dayDungeon), measured on the spread's day dungeons, played by
@@ -89,23 +103,23 @@ inline constexpr double kBossLead = 3.5;
 namespace day_dungeon {
 // The hero's blows and skills on the dragon, which stands still before it, over a story stage's
 // walk.
-inline constexpr double kStrikingOverStory = 1.4;
+inline constexpr double kStrikingOverStory = 1.46;
 // The battle's start to the hero's first blow on the dragon (its entrance, the walk to it), and
 // from its fall to the clear.
-inline constexpr double kDragonLead = 8.3;
+inline constexpr double kDragonLead = 7.3;
 // The first minion reaches the hero this long after the dragon comes in; a minion strikes this
 // often a second before a hero that stands idle (it attacks for 1 s after an idle of 1.5 s), and
 // a share of that before one that fights back (its blows throw it back, and its swing takes the
 // minions hatching at the dragon's feet).
 inline constexpr double kMinionLead = 20;
-inline constexpr double kMinionBlows = 0.63;
-inline constexpr double kMinionFoughtShare = 1.8;
+inline constexpr double kMinionBlows = 0.71;
+inline constexpr double kMinionFoughtShare = 1.26;
 // What of the dragon's bullets, ground strikes and shells reaches a hero that fights it at its
 // feet (it strikes and steps through most) and one that stands idle where it came in.
 struct DragonReach {
     double shots, strikes, shells;
 };
-inline constexpr DragonReach kFoughtReach = {0.27, 0.09, 0.05}, kIdleReach = {0.83, 2.2, 0.19};
+inline constexpr DragonReach kFoughtReach = {0.29, 0.05, 0.054}, kIdleReach = {0.83, 1.74, 0.19};
 }  // namespace day_dungeon
 
 // --- The ranked arena and the tower (StageFight's arenaFight), measured on the real game's ranked
@@ -156,9 +170,12 @@ namespace copy_boss {
 // - how often the boss chooses: an idle spell that ends out of touch (the hero's skills push it
 //   away) runs into a blow instead, so a choice comes about every 5 s rather than 3; in turn,
 //   a skill, then a buff once its timer allows.
-inline constexpr double kCopyStriking = 0.9;
+inline constexpr double kCopyStriking[4] = {0.99, 0.7, 0.97, 0.92};
+// With its skills stopped (a player who touches nothing) the hero swings this much more often: the
+// time its casts held it goes into blows.
+inline constexpr double kStoppedStriking = 1.7;
 inline constexpr double kCopyOpening = 2;
-inline constexpr double kCopyBlowsLand = 0.7;
+inline constexpr double kCopyBlowsLand[4] = {0.43, 0.64, 0.65, 0.52};
 inline constexpr double kCopySkillLands[4] = {0.7, 0, 0, 0.7};
 inline constexpr double kCopyChoiceEvery = 5;
 }  // namespace copy_boss
