@@ -27,12 +27,14 @@
 
 namespace {
 
-Json::Value point(const eng::Node* n) {
+Json::Value pairOf(double a, double b) {
     Json::Value p(Json::arrayValue);
-    p.append(n ? n->getPositionX() : 0.0f);
-    p.append(n ? n->getPositionY() : 0.0f);
+    p.append(a);
+    p.append(b);
     return p;
 }
+
+Json::Value point(const eng::Node* n) { return pairOf(n ? n->getPositionX() : 0.0f, n ? n->getPositionY() : 0.0f); }
 
 Json::Value rectJson(const eng::Rect& r) {
     Json::Value b(Json::arrayValue);
@@ -113,13 +115,8 @@ Json::Value unitJson(C_UNIT* u) {
         dealt["rolled"] = d.rolled;
         dealt["damage"] = d.damage;
         v["blows_dealt"] = dealt;
-        Json::Value attack(Json::arrayValue), base(Json::arrayValue);
-        attack.append(u->getAtkSmall());
-        attack.append(u->getAtkLarge());
-        base.append(u->getAtkSmallBase());
-        base.append(u->getAtkLargeBase());
-        v["attack"] = attack;
-        v["attack_base"] = base;
+        v["attack"] = pairOf(u->getAtkSmall(), u->getAtkLarge());
+        v["attack_base"] = pairOf(u->getAtkSmallBase(), u->getAtkLargeBase());
     }
     if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) {
         v["mp"] = u->getMp();

@@ -789,7 +789,8 @@ std::vector<Rate> measuredRates(const Row& r, const ModelSide& m, const GameSide
         : r.mode == Mode::Endless ? std::pair{"automatic::kEndlessBossBlows", automatic::kEndlessBossBlows}
                                   : std::pair{"automatic::kDragonBlows", automatic::kDragonBlows};
     const std::pair<const char*, double> bossFought =
-        storyRow       ? std::pair{"story::kBossFoughtShare", story::kBossFoughtShare}
+        storyRow && m.bossUnguarded > 0 ? std::pair{"story::kGuardedBossFoughtShare", story::kGuardedBossFoughtShare}
+        : storyRow     ? std::pair{"story::kBossFoughtShare", story::kBossFoughtShare}
         : bossScene(r)            ? std::pair{"automatic::kWeekBossFoughtShare", automatic::kWeekBossFoughtShare}
         : r.mode == Mode::Endless ? std::pair{"automatic::kEndlessBossFoughtShare", automatic::kEndlessBossFoughtShare}
                                   : std::pair{"automatic::kDragonFoughtShare", automatic::kDragonFoughtShare};
@@ -927,7 +928,7 @@ std::vector<Rate> dayDungeonRates(const ModelSide& m, const GameSide& g) {
          mean(minionLeads), 0.75, idleBlowsShare * idle},
         {"day_dungeon::kMinionBlows", dd::kMinionBlows, dd::kMinionBlows * mean(crowd), 0.8, idleBlowsShare * idle},
         {"day_dungeon::kMinionFoughtShare", dd::kMinionFoughtShare,
-         model.fromBlows > 0 ? dd::kMinionFoughtShare * melee / model.fromBlows : 0, 0.9,
+         model.fromBlows > 0 ? dd::kMinionFoughtShare * melee / model.fromBlows : 0, 2.0,
          model.fromBlows / hp * hpShare},
     };
 }

@@ -347,6 +347,7 @@ Fight storyStage(int type, int stage, const Fighter& hero) {
                 last.name = kBossLeg;
                 last.lead = kBossLead;
                 last.groups.push_back({stageMonster(level, col(kBossIdColumn), true), 1});
+                if (C_MON_TEST_BOSS::guardsItsFront(col(kBossIdColumn))) f.bossFoughtShare = kGuardedBossFoughtShare;
             } else {
                 last.name = kFinalMonster;
                 last.groups.push_back({stageMonster(col(kFinalLevelColumn), col(kFinalIdColumn), false, kFinalSize), 1});
