@@ -183,7 +183,6 @@ std::string heroClass(const Row& r) {
     return selfFighting(r) ? "C_HERO_PVP" : r.mode == Mode::Raid ? "C_HERO_RAID" : "C_TEST_HERO";
 }
 
-
 // What reached the hero, from the battle section's hits_taken.
 struct Hits {
     double blows = 0;                                   // melee blows, landed or missed
@@ -220,11 +219,11 @@ struct Dealt {
 
 // One run of a fight, from the samples of the game's battle section.
 struct Played {
-    bool won = false;  // fought: cleared; idle: the hero fell
-    bool cleared = false;        // the fight ended cleared (a shared boss's hero fights on idle)
-    double hpNow = 0;            // the hero's HP at the last sample
-    double time = 0;   // fought: when it was cleared (or lost); idle: when the hero fell, or how long it stood
-    double hp = 0;               // the hero's HP
+    bool won = false;      // fought: cleared; idle: the hero fell
+    bool cleared = false;  // the fight ended cleared (a shared boss's hero fights on when idle)
+    double time = 0;       // fought: when it was cleared (or lost); idle: when the hero fell, or how long it stood
+    double hp = 0;         // the hero's most HP, and its HP at the last sample
+    double hpNow = 0;
     Hits hits;                   // what reached it (idle: from the moment it stood)
     Dealt dealt;                 // what its plain blows did
     double attack = 0;           // the mean of its attack roll before cards, potions and buffs

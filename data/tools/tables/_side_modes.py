@@ -38,11 +38,11 @@ TOP_ATTACK_GROWTH = 1.5
 # that take a real share of the HP of the hero of its level. The week and guild bosses strike on,
 # a blow every second or two; the others (endless, dragons, towers, boss stages) stand a second
 # before each choice and strike a third as often, so each of their blows weighs more. Their
-# skill attacks fall where no hero stands (tests/support/AutoBattleFight.cpp), so the blows are
+# skill attacks fall where no hero stands (tests/model/AutoBattleFight.cpp), so the blows are
 # all their threat: a blow takes some 3 % of that hero's HP (7 % for the pausing bosses), so that
 # standing idle the hero falls to it in two to four minutes while its regeneration runs. The
-# endless climb's bosses, measured on the real game, strike a third more often than the dragons
-# (tests/support/FightRates.h), so each of their blows weighs ENDLESS_BOSS_WEIGHT of a pausing
+# endless climb's bosses, measured on the real game, strike more often than the dragons
+# (tests/model/FightRates.h), so each of their blows weighs ENDLESS_BOSS_WEIGHT of a pausing
 # boss's.
 BOSS_HP, BOSS_MAGIC = 20, 5
 BOSS_ATTACK, PAUSING_BOSS_ATTACK = 10, 22
