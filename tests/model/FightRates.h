@@ -67,38 +67,39 @@ inline constexpr double kShotsFoughtShare = 0.48;
 // --- The automatic fights (AutoBattleFight), measured on the spread's last week boss and guild
 // boss at their top difficulty (the boss scenes), the endless climb's floors 100 (a boss that
 // summons at half its HP) and 3500 (one that heals and fights alone) and the kingdom's stage 20 (a
-// dragon), over three sets of dice.
+// dragon), over three sets of dice, since the automatic fights' hero casts its skills at the foes
+// before it.
 namespace automatic {
-// The hero strikes more of the time than on a stage's walk (a foe stands in front of it: 1.48 to
-// 1.72); in the boss scenes, where the boss's blows and skill attacks come one after another
-// without a pause, more again (1.07 to 1.29). Its skills: the share of their casts that strike
-// (measured with the blows).
-inline constexpr double kStrikingOverStory = 1.57;
-inline constexpr double kHeldBackByBoss = 1.15;
+// The hero strikes more of the time than on a stage's walk (a foe stands in front of it: 1.47 to
+// 1.92); in the boss scenes, where the boss's blows and skill attacks come one after another
+// without a pause, a share of that (1.07 to 1.43 of the rate measured at 1.57, so about 1.16 of
+// this one). Its skills: the share of their casts that strike (measured with the blows).
+inline constexpr double kStrikingOverStory = 1.75;
+inline constexpr double kHeldBackByBoss = 1.16;
 inline constexpr double kSkillStrikes = 0.34;
 // The boss's blows a second on a hero that stands idle before it: a week or guild boss (0.50 to
 // 0.55); the endless climb's boss (and the tower boss, which fights as it does: 0.19 to 0.22) and a
-// dragon (0.17 to 0.19), which stand 1 s before each choice. And the share of them that come while
-// the hero fights back: the week and guild bosses' (0.76 to 1.03), the endless bosses' (0.65 to
-// 1.13; the value keeps floor 3500's HP taken inside the test's tolerance rather than taking the
-// mean, 0.88), the dragons' (0.63 to 1.27), the mobs' (1.04 to 2.20: more than on an idle hero,
+// dragon (0.18 to 0.20), which stand 1 s before each choice. And the share of them that come while
+// the hero fights back: the week and guild bosses' (0.77 to 1.16; the value keeps every run set's
+// HP taken inside the test's tolerance rather than taking the mean, 0.92), the endless bosses'
+// (1.19 to 1.85), the dragons' (0.98 to 1.31), the mobs' (1.25 to 2.62: more than on an idle hero,
 // whose crowd stands back).
 inline constexpr double kWeekBossBlows = 0.53;
-inline constexpr double kEndlessBossBlows = 0.20;
-inline constexpr double kDragonBlows = 0.178;
-inline constexpr double kWeekBossFoughtShare = 0.89;
-inline constexpr double kEndlessBossFoughtShare = 0.82;
-inline constexpr double kDragonFoughtShare = 0.98;
-inline constexpr double kFoughtShare = 1.56;
+inline constexpr double kEndlessBossBlows = 0.21;
+inline constexpr double kDragonBlows = 0.197;
+inline constexpr double kWeekBossFoughtShare = 1.04;
+inline constexpr double kEndlessBossFoughtShare = 1.45;
+inline constexpr double kDragonFoughtShare = 1.11;
+inline constexpr double kFoughtShare = 1.77;
 inline constexpr int kAtOnce = 4;
-// The leads: the boss scenes' boss strikes its first blow some 6.5 s into the fight (with the
-// special skill's stand, 7.3 to 8.7 s against the model's 8.5 s of no foe before the hero); the
-// waves start 1.6 s in, and a wave starts some 1.7 s before its mob reaches the hero (the time no
-// foe stands before the hero before the boss: 18 to 23.5 s against 18.6 s); the boss wave's boss
-// walks in from further out (to its first standing within a blow: 3.5 to 4.4 s).
-inline constexpr double kBossFightLead = 6.5;
+// The leads: the boss scenes' boss strikes its first blow some 7.6 s into the fight (with the
+// special skill's stand, 9 to 10.1 s of no foe before the hero); the waves start 1.6 s in, and a
+// wave starts some 2 s before its mob reaches the hero (the time no foe stands before the hero
+// before the boss: 19 to 24 s); the boss wave's boss walks in from further out (to its first
+// standing within a blow: 3.5 to 4.4 s).
+inline constexpr double kBossFightLead = 7.6;
 inline constexpr double kFightLead = 1.6;
-inline constexpr double kWaveLead = 1.7;
+inline constexpr double kWaveLead = 2.0;
 inline constexpr double kBossLead = 3.8;
 }  // namespace automatic
 

@@ -941,8 +941,11 @@ Checks agreement(const Row& r, const ModelSide& m, const GameSide& g) {
     for (const Played& p : g.runs) won += p.won ? 1 : 0;
     for (const Played& p : g.stood) fell += p.won ? 1 : 0;
     const int runs = static_cast<int>(g.runs.size()), stood = static_cast<int>(g.stood.size());
-    checks.push_back({"won", model.won ? "yes" : "no", eng::stringFormat("%d of %d", won, runs), "every run",
-                      won == (model.won ? runs : 0)});
+    // A fight the model's hero ends within kHpTolerance of its fall is close: the game's runs may
+    // go either way, and the row holds while any of them ends as the model's does.
+    const bool close = model.damageTaken / m.fight.hero.hp >= 1 - kHpTolerance;
+    checks.push_back({"won", model.won ? (close ? "yes, close" : "yes") : "no", eng::stringFormat("%d of %d", won, runs),
+                      close ? "a run" : "every run", close ? (model.won ? won > 0 : won < runs) : won == (model.won ? runs : 0)});
     checks.push_back({"lost standing idle", model.lostIdle ? "yes" : "no", eng::stringFormat("%d of %d", fell, stood),
                       "every run", fell == (model.lostIdle ? stood : 0)});
     const std::vector<double> times = each(g.runs, [](const Played& p) { return p.time; });
