@@ -14,8 +14,9 @@
 //
 // Each test prints its rows of the agreement table (the row, the dice, what, the model's figure,
 // the game's, the tolerance, whether it holds) and holds every row:
-// - the winner agrees with the model's in every run, and so does the idle loss (for the fighters:
-//   where the model calls the fight even, the game's fights go both ways; else every fight agrees);
+// - the winner agrees with the model's in every run (where the model's hero ends within the HP
+//   tolerance of its fall, in some run), and so does the idle loss (for the fighters: where the
+//   model calls the fight even, the game's fights go both ways; else every fight agrees);
 // - the runs' mean clear time, HP taken and idle-loss time (the fighters' time to the first fall
 //   and the winner's HP left) within the tolerances below;
 // - the hero's attack, what its blows strike with over it and what they take of their foes over
