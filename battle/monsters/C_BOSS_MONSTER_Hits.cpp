@@ -97,10 +97,12 @@ void C_BOSS_MONSTER::flashBody() {
 bool C_BOSS_MONSTER::setHit(double damage, C_UNIT* attacker, int) {
     flashBody();
     if (!rollLanded(attacker)) {
+        if (attacker) attacker->noteBlowMissed();
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
         return true;
     }
     if (rollInstantKill(attacker, false)) {
+        if (attacker) attacker->noteBlowOutright();
         loseOutrightTo(false);
     } else {
         double d = C_BLOW_ROLLS::bossMeleeDamage(damage, getDef(), attacker ? attacker->getPen() : 0.0f);
@@ -110,6 +112,7 @@ bool C_BOSS_MONSTER::setHit(double damage, C_UNIT* attacker, int) {
             d *= C_BLOW_ROLLS::bossCriticalFactor(attacker->getCrtDmg(), getCrtDmg_Def());
         }
         d = take(d);
+        if (attacker) attacker->noteBlowLanded(damage, d);
         sound("sounds/hit1.mp3");
         if (critical) sound("sounds/mon_hit_critical.mp3");
         d = report(d);

@@ -65,12 +65,14 @@ bool C_COPY_BOSS::setHit(double damage, C_UNIT* attacker, int) {
     if (!allowed(m_eState, C_UNITSTATE::HIT)) return false;
     const Kind& k = kind();
     if (!rollLanded(attacker)) {
+        if (attacker) attacker->noteBlowMissed();
         C_FLOATING_MARK::show(m_pSprite, C_FLOATING_MARK::MISS);
         sound("sounds/hit.mp3");
         return true;
     }
     const char* landed = k.girl ? "sounds/girl_hit.mp3" : "sounds/hit1.mp3";
     if (rollInstantKill(attacker, false)) {
+        if (attacker) attacker->noteBlowOutright();
         // A fifth of what is left: instant kills alone never finish a copy boss.
         const double loss = m_dHp * 0.2;
         m_dHp -= loss;
@@ -91,6 +93,7 @@ bool C_COPY_BOSS::setHit(double damage, C_UNIT* attacker, int) {
                                   : C_BLOW_ROLLS::criticalFactor(crtDmg, crtDmgDef);
         }
         m_dHp -= amount;
+        if (attacker) attacker->noteBlowLanded(damage, amount);
         sound(landed);
         if (critical) sound("sounds/mon_hit_critical.mp3");
         C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, amount);

@@ -17,6 +17,11 @@ public:
     C_MON_TEST_BOSS();
     ~C_MON_TEST_BOSS() override;
 
+    // Stage type 8's semi-boss and boss (ids 95 and 96) guard their front: a plain blow that meets
+    // it keeps this share of itself.
+    static bool guardsItsFront(int monsterId) { return monsterId == 95 || monsterId == 96; }
+    static constexpr double kFrontBlowShare = 0.2;
+
     // --- States
     bool updateIdleState(float dt) override;
     bool updateWalkState(float dt) override;

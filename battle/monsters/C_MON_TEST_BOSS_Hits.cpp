@@ -18,7 +18,7 @@
 
 bool C_MON_TEST_BOSS::setHit(double damage, C_UNIT* attacker, int) {
     bool shielded = false;
-    if (m_nUnitNum == 95 || m_nUnitNum == 96) {
+    if (guardsItsFront(m_nUnitNum)) {
         C_UNIT* target = getTargetUnit();
         if (!target) return false;
         if (m_pSkeleton && target->getSkeleton()) {
@@ -26,8 +26,8 @@ bool C_MON_TEST_BOSS::setHit(double damage, C_UNIT* attacker, int) {
             shielded = (a > 0 && b > 0) || (a < 0 && b < 0);
         }
     }
-    // The front of ids 95 and 96 lets a fifth through.
-    const BlowRules rules = shielded ? BlowRules{2.0f, 1.5f, false, true, 0.2, "sounds/hit_fail.mp3", true}
+    // The guarded front lets a fifth through.
+    const BlowRules rules = shielded ? BlowRules{2.0f, 1.5f, false, true, kFrontBlowShare, "sounds/hit_fail.mp3", true}
                                      : BlowRules{2.0f, 1.5f, true, false, 1, "sounds/hit1.mp3", true};
     if (landBlow(damage, attacker, rules) != Blow::Landed) return true;
     setHpBar();

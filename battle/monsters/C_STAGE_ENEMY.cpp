@@ -551,6 +551,7 @@ void C_STAGE_ENEMY::runPoison(float dt, bool restoreBar) {
 void C_STAGE_ENEMY::takeBlow(double damage, C_UNIT* attacker, double factor, const char* landedSound,
                              bool criticalQuest) {
     C_DATA_MANAGER* dm = store();
+    const double rolled = damage;
     damage = afterDefence(damage, attacker);
     bool critical = false;
     if (attacker && C_BLOW_ROLLS::critical(attacker->getCrt(), getCrt_Def(), eng::crand() % 1000)) {
@@ -559,6 +560,7 @@ void C_STAGE_ENEMY::takeBlow(double damage, C_UNIT* attacker, double factor, con
     }
     damage *= factor;
     m_dHp -= damage;
+    if (attacker) attacker->noteBlowLanded(rolled, damage);
     sound(landedSound);
     if (critical) {
         sound("sounds/mon_hit_critical.mp3");
@@ -576,14 +578,16 @@ void C_STAGE_ENEMY::takeBlow(double damage, C_UNIT* attacker, double factor, con
 C_STAGE_ENEMY::Blow C_STAGE_ENEMY::landBlow(double damage, C_UNIT* attacker, const BlowRules& rules) {
     flash();
     if (!rollLanded(attacker)) {
+        if (attacker) attacker->noteBlowMissed();
         showMiss(rules.missPeak, rules.missSettle);
         return Blow::Missed;
     }
     C_DATA_MANAGER* dm = store();
     if (rules.combo && dm) dm->setComboNow(1);
-    if (rollInstantKill(attacker, rules.preciseKill))
+    if (rollInstantKill(attacker, rules.preciseKill)) {
+        if (attacker) attacker->noteBlowOutright();
         loseOutright(rules.landedSound);
-    else
+    } else
         takeBlow(damage, attacker, rules.factor, rules.landedSound, rules.criticalQuest);
     if (m_dHp > 0) return Blow::Landed;
     m_dHp = 0;

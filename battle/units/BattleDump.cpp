@@ -27,12 +27,14 @@
 
 namespace {
 
-Json::Value point(const eng::Node* n) {
+Json::Value pairOf(double a, double b) {
     Json::Value p(Json::arrayValue);
-    p.append(n ? n->getPositionX() : 0.0f);
-    p.append(n ? n->getPositionY() : 0.0f);
+    p.append(a);
+    p.append(b);
     return p;
 }
+
+Json::Value point(const eng::Node* n) { return pairOf(n ? n->getPositionX() : 0.0f, n ? n->getPositionY() : 0.0f); }
 
 Json::Value rectJson(const eng::Rect& r) {
     Json::Value b(Json::arrayValue);
@@ -103,6 +105,18 @@ Json::Value unitJson(C_UNIT* u) {
         hits["flat_damage"] = t.flatDamage;
         hits["poison_damage"] = t.poisonDamage;
         v["hits_taken"] = hits;
+    }
+    if (dynamic_cast<C_PLAYER_HERO*>(u) || dynamic_cast<C_ARENA_FIGHTER*>(u)) {
+        const C_UNIT::BlowsDealt& d = u->blowsDealt();
+        Json::Value dealt(Json::objectValue);
+        dealt["landed"] = d.landed;
+        dealt["missed"] = d.missed;
+        dealt["outright"] = d.outright;
+        dealt["rolled"] = d.rolled;
+        dealt["damage"] = d.damage;
+        v["blows_dealt"] = dealt;
+        v["attack"] = pairOf(u->getAtkSmall(), u->getAtkLarge());
+        v["attack_base"] = pairOf(u->getAtkSmallBase(), u->getAtkLargeBase());
     }
     if (auto* f = dynamic_cast<C_ARENA_FIGHTER*>(u)) {
         v["mp"] = u->getMp();

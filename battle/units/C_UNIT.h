@@ -98,6 +98,22 @@ public:
     virtual int getUnitNum() { return m_nUnitNum; }
     // Counts the units made since the start, so a dump can tell one unit from the next of its kind.
     long long getSerial() const { return m_nSerial; }
+    // What this unit's plain blows did to the enemies that took them, as those enemies rolled
+    // them (the dump shows the heroes' and the arena fighters'): landed, missed or outright kills;
+    // for the landed ones, what this unit struck with and the HP they took (before any element
+    // bonus).
+    struct BlowsDealt {
+        int landed = 0, missed = 0, outright = 0;
+        double rolled = 0, damage = 0;
+    };
+    const BlowsDealt& blowsDealt() const { return m_blowsDealt; }
+    void noteBlowLanded(double rolled, double damage) {
+        ++m_blowsDealt.landed;
+        m_blowsDealt.rolled += rolled;
+        m_blowsDealt.damage += damage;
+    }
+    void noteBlowMissed() { ++m_blowsDealt.missed; }
+    void noteBlowOutright() { ++m_blowsDealt.outright; }
     virtual int getUnitType() { return m_nUnitType; }
     virtual int getUnitProp() { return m_nProp; }
     // The unit last attacked; null once the registry removed it.
@@ -303,6 +319,9 @@ public:
     eng::Vec2 getMoveTarget() const { return m_moveTarget; }
     double getAtkSmall() const { return m_dAtkSmall; }
     double getAtkLarge() const { return m_dAtkLarge; }
+    // The attack before the fight's cards, potions and buffs.
+    double getAtkSmallBase() const { return m_dAtkSmallBase; }
+    double getAtkLargeBase() const { return m_dAtkLargeBase; }
     double getAtkMagic() const { return m_dAtkMagic; }
     float getHpRevival() const { return m_fHpRevival; }
     float getHpRevivalInterval() const { return m_fHpRevivalTurm; }
@@ -484,4 +503,5 @@ protected:
 
 private:
     bool m_isRemoved = false;
+    BlowsDealt m_blowsDealt;
 };

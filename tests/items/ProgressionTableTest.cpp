@@ -13,8 +13,8 @@
 #include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
 #include "tests/items/ItemsFixture.h"
-#include "tests/support/ArenaBot.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/ArenaBot.h"
+#include "tests/model/StageFight.h"
 #include "tests/support/StatFigures.h"
 
 namespace items_test {

@@ -4,7 +4,8 @@
 // the story's progression gives that level (past level 99, the level-99 hero in the best kit,
 // which climbs there), and the default seed's raids and world boss. The hero wins within the limit
 // with HP to spare, no monster falls to one plain blow, and standing idle the hero loses to each
-// boss. THORNWICK_STAT_FIGURES=1 prints the model's figures.
+// boss but the raids' and the world boss's (whose hero fights by itself). THORNWICK_STAT_FIGURES=1
+// prints the model's figures.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -20,10 +21,10 @@
 #include "battle/units/C_BLOW_ROLLS.h"
 #include "server/core/ArenaCopy.h"
 #include "tests/items/ItemsFixture.h"
-#include "tests/support/AutoBattleFight.h"
+#include "tests/model/AutoBattleFight.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/SharedBossFights.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/StageFight.h"
 #include "tests/support/StatFigures.h"
 
 namespace items_test {
@@ -245,9 +246,10 @@ TEST_F(SideModesTableTest, TheDefaultSeedsBotsReportThePowerOfTheKitOfTheirLevel
 // The default seed's raids and world boss (data/generated/server_seed.json, the local server's
 // seed under ./run.sh): each falls to a lone hero of the level it asks (the look tables' column 4)
 // in its kit, fighting as the raid scenes' hero does, after a real fight inside the bounds the real
-// game keeps to as well (tests/support/SharedBossFights.h); standing idle the hero falls to it.
-// No boss falls to one blow, and none but raid boss 2 (sized to fall before its first buff, which
-// calls the hero's double) in fewer than kBossBlows.
+// game keeps to as well (tests/support/SharedBossFights.h). No hero stands idle there (the hero
+// fights by itself, whatever the player touches), so no idle loss is asked of these. No boss
+// falls to one blow, and none but raid boss 2 (sized to fall before its first buff, which calls
+// the hero's double) in fewer than kBossBlows.
 TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHeroOfTheLevelTheyAsk) {
     const Json::Value& seed = testing_support::defaultServerSeed();
     ASSERT_TRUE(seed.isObject());
@@ -267,7 +269,7 @@ TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHero
     for (const testing_support::SharedBossFight& b : testing_support::kSharedBossFights) {
         const Json::Value& record = *records.at(b.boss);
         const Fighter& hero = raidHero(b.level);
-        const Outcome o = fight_model::playCopyBoss(b.boss, record, hero);
+        const fight_model::CopyBossOutcome o = fight_model::playCopyBoss(b.boss, record, hero);
         const std::string what = b.boss == fight_model::kWorldBoss ? "the world boss" : eng::stringFormat("raid %d", b.boss);
         print(what, b.level, o, hero);
         const double taken = (hero.hp - o.hpLeft) / hero.hp;
@@ -276,8 +278,9 @@ TEST_F(SideModesTableTest, TheDefaultSeedsRaidsAndWorldBossAreFightsForALoneHero
         EXPECT_LE(o.timeToWin, b.longest) << what;
         EXPECT_GE(taken, b.leastTaken) << what;
         EXPECT_LE(taken, b.mostTaken) << what;
-        EXPECT_TRUE(o.lostIdle) << what << ": an idle hero stands it " << kLimit << " s";
-        EXPECT_GT(o.timeToLoseIdle, o.timeToWin) << what;
+        if (testing_support::statFigures())
+            std::printf("  with its skills stopped: won %d, lost %d, at %.1f s\n", o.wonWithoutSkills, o.lostWithoutSkills,
+                        o.timeWithoutSkills);
         Fighter striker = hero;
         striker.pen = 0;
         const Fighter boss = fight_model::copyBoss(record);

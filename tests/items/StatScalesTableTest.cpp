@@ -19,9 +19,9 @@
 #include "server/core/PlayerTotals.h"
 #include "state/C_HERO_TOTALS.h"
 #include "tests/items/ItemsFixture.h"
-#include "tests/support/ArenaBot.h"
+#include "tests/model/ArenaBot.h"
 #include "tests/support/KitHero.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/StageFight.h"
 #include "tests/support/StatFigures.h"
 
 namespace items_test {

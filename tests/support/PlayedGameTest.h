@@ -17,10 +17,11 @@ namespace testing_support {
 
 class PlayedGameTest : public ::testing::Test {
 protected:
-    void SetUp() override { launch(kGameSeed); }
+    void SetUp() override { launch(firstSeed()); }
     void TearDown() override { game.stop(); }
-    // The game's dice seed of the first launch.
+    // The game's dice seed of the first launch (a test that plays over several dice names its own).
     static constexpr int kGameSeed = 7;
+    virtual int firstSeed() const { return kGameSeed; }
     // Quits the running game and launches it again over fresh save and server folders with its
     // dice seeded by `seed`: a new player on a new server, for plays that must not share a hero.
     // The start script's wait status of the game it quit.

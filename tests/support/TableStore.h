@@ -1,7 +1,7 @@
 #pragma once
 // The game-state store, the item and rune managers and the save store of this test program over
 // the shipped tables: what the items fixture builds for every test, and what a test beside a
-// played game opens for the fight model and the kit hero (tests/support/StageFight, KitHero).
+// played game opens for the fight model and the kit hero (tests/model/StageFight, KitHero).
 #include "tests/support/EngineFixture.h"
 
 namespace testing_support {

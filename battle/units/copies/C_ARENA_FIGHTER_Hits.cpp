@@ -100,11 +100,15 @@ std::string C_ARENA_FIGHTER::skillSource(int type) const {
 
 bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    if (blowMissed(attacker)) return true;
+    if (blowMissed(attacker)) {
+        if (attacker) attacker->noteBlowMissed();
+        return true;
+    }
     const double before = m_dHp;
     bool killed = false;
     if (m_traits.meleeInstantKill && attacker) {
         if (C_BLOW_ROLLS::instantKill(attacker->getDie(), getDie_Def(), eng::crand() % 1000)) {
+            attacker->noteBlowOutright();
             const double dmg = m_isBoss ? m_dHp * 0.2 : m_dHp;
             m_dHp -= dmg;
             play("sounds/hit1.mp3");
@@ -119,6 +123,7 @@ bool C_ARENA_FIGHTER::setHit(double damage, C_UNIT* attacker, int) {
             C_BLOW_ROLLS::fighterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0, m_traits.meleeFloor);
         const bool critical = rollCritical(attacker, dmg);
         m_dHp -= dmg;
+        if (attacker) attacker->noteBlowLanded(damage, dmg);
         play("sounds/hit1.mp3");
         if (critical) play("sounds/mon_hit_critical.mp3");
         C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, dmg);

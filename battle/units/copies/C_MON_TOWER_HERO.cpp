@@ -137,13 +137,17 @@ double C_MON_TOWER_HERO::take(double d) {
 
 bool C_MON_TOWER_HERO::setHit(double damage, C_UNIT* attacker, int) {
     if (!C_UNITSTATE::changeState(m_eState, C_UNITSTATE::HIT)) return false;
-    if (blowMissed(attacker)) return true;
+    if (blowMissed(attacker)) {
+        if (attacker) attacker->noteBlowMissed();
+        return true;
+    }
     const double before = m_dHp;
     double d = C_BLOW_ROLLS::monsterMeleeDamage(damage, m_fDef, attacker ? attacker->getPen() : 0.0f);
     const bool critical = rollCritical(attacker, d);
     play("sounds/hit1.mp3");
     if (critical) play("sounds/mon_hit_critical.mp3");
     const double dealt = take(d);
+    if (attacker) attacker->noteBlowLanded(damage, dealt);
     C_FLOATING_MARK::show(m_pSprite, critical ? C_FLOATING_MARK::DAMAGE_CRITICAL : C_FLOATING_MARK::DAMAGE, dealt);
     endBlow();
     note("blows", before);

@@ -1,4 +1,4 @@
-#include "tests/support/FightModel.h"
+#include "tests/model/FightModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,6 @@ constexpr double kFighterMeleeFloor = 0.1;
 // The model's step: short beside a blow's interval, long beside nothing that matters.
 constexpr double kStep = 0.05;
 
-double meanAttack(const Fighter& f) { return (f.atkMin + f.atkMax) / 2; }
 
 double afterDefence(double dmg, const Fighter& by, const Fighter& on, Rules rules) {
     const float def = static_cast<float>(on.def), pen = static_cast<float>(by.pen);
@@ -34,22 +33,27 @@ double skillShare(const Fighter& by, const Fighter& on) {
     return std::max(0.0, 1 - (d - p) * 0.01);
 }
 
-// A foe of the stretch being fought, with the rates each way and the time to its next summon.
+// A foe of the stretch being fought, with the rates each way (and the hero's landed blows on it a
+// second and what each takes), the time to its next summon and the summons it has left.
 struct Live {
     const Fighter* foe;
     double hp;
     double dealt = 0, byBlows = 0, bySkills = 0;
+    double landed = 0, perBlow = 0;
     double untilSummon = 0;
+    int summonsLeft = 0;
 };
 
 }  // namespace
 
+double rolledBlow(const Fighter& by) { return (by.atkMin + by.atkMax) / 2 * by.blowFactor; }
+
 double plainBlow(const Fighter& by, const Fighter& on, Rules rules) {
-    return afterDefence(meanAttack(by), by, on, rules);
+    return afterDefence(rolledBlow(by), by, on, rules);
 }
 
 double hardestPlainBlow(const Fighter& by, const Fighter& on, Rules rules) {
-    return afterDefence(by.atkMax, by, on, rules);
+    return afterDefence(by.atkMax * by.blowFactor, by, on, rules);
 }
 
 double landedShare(const Fighter& by, const Fighter& on, Rules rules) {
@@ -75,8 +79,12 @@ double blowsToFell(const Fighter& by, const Fighter& on, Rules rules) {
     return blow > 0 ? on.hp / blow : INFINITY;
 }
 
+double landedBlowDamage(const Fighter& by, const Fighter& on, Rules rules) {
+    return plainBlow(by, on, rules) * criticalLift(by, on) * on.blowsKept;
+}
+
 double blowsPerSecondDamage(const Fighter& by, const Fighter& on, Rules rules) {
-    return by.blowsPerSecond * landedShare(by, on, rules) * plainBlow(by, on, rules) * criticalLift(by, on);
+    return by.blowsPerSecond * landedShare(by, on, rules) * landedBlowDamage(by, on, rules);
 }
 
 double skillsPerSecondDamage(const Fighter& by, const Fighter& on) { return by.skillPerSecond * skillShare(by, on); }
@@ -87,9 +95,12 @@ double damagePerSecond(const Fighter& by, const Fighter& on, Rules rules) {
 
 namespace {
 
-// Where a fight stands: its time, the hero's HP and what it took from each source.
+// Where a fight stands: its time, the hero's HP and what it took from each source, the hero's
+// landed blows and what they took, and the same from the boss stretch on.
 struct Run {
     double time = 0, leads = 0, hp = 0, blows = 0, skills = 0, bossSkills = 0, hazards = 0;
+    double heroBlows = 0, heroBlowDamage = 0;
+    double bossStart = -1, bossEngaged = 0, bossBlows = 0, bossHeroBlows = 0, bossHeroBlowDamage = 0;
     bool felledAll = false;
 };
 
@@ -98,7 +109,10 @@ void fight(const Fight& f, bool idle, Run& run) {
     double& time = run.time;
     double& hp = run.hp;
     hp = f.hero.hp;
+    bool bossPhase = false;
     for (const Leg& leg : f.legs) {
+        bossPhase = bossPhase || leg.name.rfind(kBossLeg, 0) == 0;
+        if (bossPhase && run.bossStart < 0) run.bossStart = time;
         time += leg.lead;
         run.leads += leg.lead;
         if (time > f.limit) return;
@@ -108,13 +122,16 @@ void fight(const Fight& f, bool idle, Run& run) {
             if (hp <= 0) return;
         }
         std::vector<Live> foes;
-        const double share = idle ? 1 : f.foughtShare;
         auto join = [&](const Fighter& foe) {
             Live l{&foe, foe.hp};
             l.dealt = idle ? 0 : damagePerSecond(f.hero, foe, f.rules);
+            l.landed = idle ? 0 : f.hero.blowsPerSecond * landedShare(f.hero, foe, f.rules);
+            l.perBlow = landedBlowDamage(f.hero, foe, f.rules);
+            const double share = idle ? 1 : foe.boss ? f.bossFoughtShare : f.foughtShare;
             l.byBlows = blowsPerSecondDamage(foe, f.hero, f.rules) * share;
             l.bySkills = skillsPerSecondDamage(foe, f.hero) * (idle || foe.boss ? 1 : f.shotsFoughtShare);
             l.untilSummon = foe.firstSummon > 0 ? foe.firstSummon : foe.summonEvery;
+            l.summonsLeft = foe.summonsAtMost > 0 ? foe.summonsAtMost : -1;
             foes.push_back(l);
         };
         for (const Group& g : leg.groups)
@@ -129,20 +146,29 @@ void fight(const Fight& f, bool idle, Run& run) {
             for (size_t i = first; i < foes.size(); ++i) {
                 Live& l = foes[i];
                 if (l.hp <= 0) continue;
-                if (striking < f.atOnce) {
+                if (striking < f.atOnce && l.byBlows + l.bySkills > 0) {
                     hp -= (l.byBlows + l.bySkills) * kStep;
                     run.blows += l.byBlows * kStep;
                     run.skills += l.bySkills * kStep;
                     if (l.foe->boss) run.bossSkills += l.bySkills * kStep;
+                    if (bossPhase) run.bossBlows += l.byBlows * kStep;
                     ++striking;
                 }
                 if (reach > 0) {
                     const double cut = std::min(1.0, reach);
                     l.hp -= l.dealt * cut * kStep;
+                    const double landed = l.landed * cut * kStep;
+                    run.heroBlows += landed;
+                    run.heroBlowDamage += landed * l.perBlow;
+                    if (bossPhase) {
+                        run.bossHeroBlows += landed;
+                        run.bossHeroBlowDamage += landed * l.perBlow;
+                    }
                     reach -= cut;
                 }
             }
             time += kStep;
+            if (bossPhase) run.bossEngaged += kStep;
             if (hp <= 0) return;
             hp = std::min(f.hero.hp, hp + f.hero.regenPerSecond * kStep);
             std::vector<const Fighter*> called;
@@ -150,9 +176,10 @@ void fight(const Fight& f, bool idle, Run& run) {
                 Live& l = foes[i];
                 if (l.hp <= 0) continue;
                 l.hp = std::min(l.foe->hp, l.hp + l.foe->regenPerSecond * kStep);
-                if (l.foe->summoned && (l.untilSummon -= kStep) <= 0) {
+                if (l.foe->summoned && l.summonsLeft != 0 && (l.untilSummon -= kStep) <= 0) {
                     l.untilSummon += l.foe->summonEvery;
-                    called.push_back(l.foe->summoned.get());
+                    if (l.summonsLeft > 0) --l.summonsLeft;
+                    for (int k = 0; k < l.foe->summonedAtOnce; ++k) called.push_back(l.foe->summoned.get());
                 }
             }
             for (const Fighter* c : called) join(*c);
@@ -178,11 +205,19 @@ Outcome play(const Fight& f) {
     o.fromHazards = run.hazards;
     o.fromBossSkills = run.bossSkills;
     o.damageTaken = run.blows + run.skills + run.hazards;
+    o.heroBlows = run.heroBlows;
+    o.heroBlowDamage = run.heroBlowDamage;
+    o.bossTime = run.bossStart >= 0 ? run.time - run.bossStart : 0;
+    o.bossEngaged = run.bossEngaged;
+    o.bossFromBlows = run.bossBlows;
+    o.bossHeroBlows = run.bossHeroBlows;
+    o.bossHeroBlowDamage = run.bossHeroBlowDamage;
     Fight idle = f;
     // Standing idle the fight never ends by itself: it lasts until the hero falls or the limit.
     for (Leg& leg : idle.legs)
         for (Group& g : leg.groups) {
             g.foe.hp = INFINITY;
+            if (g.foe.summonsOnlyNear) g.foe.summoned = nullptr;
             if (g.foe.summoned) {
                 auto standing = std::make_shared<Fighter>(*g.foe.summoned);
                 standing->hp = INFINITY;

@@ -6,7 +6,7 @@
 // The store must be up with the shipped tables (as the items fixture makes it).
 #include <string>
 
-#include "tests/support/FightModel.h"
+#include "tests/model/FightModel.h"
 #include "tests/support/KitHero.h"
 
 namespace fight_model {
@@ -22,9 +22,6 @@ Fighter fieldMob(int level, bool elite, bool kingdom = false);
 // The bosses of the boss tables, as their classes read a row.
 enum class BossKind { Week, Guild, Endless, Dragon, TowerBoss, TowerDragon };
 Fighter tableBoss(BossKind kind, int row);
-
-// The boss's name in a fight's legs: the legs from it on are the boss wave.
-inline constexpr const char* kBossLeg = "boss";
 
 // A boss fight on its own, as the week and guild scenes bring it: the boss runs in, fights until
 // half its HP, casts its special skill (its property's: a full heal, harder defences, harder blows

@@ -1,4 +1,4 @@
-#include "tests/support/AutoBattleFight.h"
+#include "tests/model/AutoBattleFight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "state/C_DATA_MANAGER.h"
-#include "tests/support/FightRates.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/FightRates.h"
+#include "tests/model/StageFight.h"
 
 namespace fight_model {
 
@@ -37,6 +37,11 @@ constexpr double kAutoPick = 1.5;
 // threat.
 constexpr double kMobBlows = 1 / 1.6, kKingdomMobBlows = 1 / 1.55;
 
+// The week and guild scenes open with a swing window whose gauge the player's taps fill; the hero's
+// ground blows then strike at the gauge's point, half of themselves while it stands empty (as
+// automatic play leaves it).
+constexpr double kUntouchedSwing = 0.5;
+
 // A special skill stands its caster 2 s in its skill attack.
 constexpr double kSpecialSkillLead = 2;
 constexpr int kWaves = 10;
@@ -50,19 +55,21 @@ struct BossTable {
     const char* table;
     int penMagicColumn;
     const char* resistanceTable;
-    double blows;
+    double blows, foughtShare;  // on an idle hero, and the share of that on one that fights back
     bool dragon;  // the dragons' special skill reads other numbers
 };
 BossTable bossTable(BossKind k) {
     switch (k) {
-        case BossKind::Week: return {"boss_week", 49, nullptr, kWeekBossBlows, false};
-        case BossKind::Guild: return {"boss_guild", 49, nullptr, kWeekBossBlows, false};
-        case BossKind::Endless: return {"infinity_boss_stage", 48, nullptr, kEndlessBossBlows, false};
-        case BossKind::Dragon: return {"dragon", 46, "infinity_boss_stage", kDragonBlows, true};
-        case BossKind::TowerBoss: return {"tower_boss", 48, nullptr, kEndlessBossBlows, false};
-        case BossKind::TowerDragon: return {"tower_dragon", 46, "infinity_boss_stage", kDragonBlows, true};
+        case BossKind::Week: return {"boss_week", 49, nullptr, kWeekBossBlows, kWeekBossFoughtShare, false};
+        case BossKind::Guild: return {"boss_guild", 49, nullptr, kWeekBossBlows, kWeekBossFoughtShare, false};
+        case BossKind::Endless:
+            return {"infinity_boss_stage", 48, nullptr, kEndlessBossBlows, kEndlessBossFoughtShare, false};
+        case BossKind::Dragon: return {"dragon", 46, "infinity_boss_stage", kDragonBlows, kDragonFoughtShare, true};
+        case BossKind::TowerBoss: return {"tower_boss", 48, nullptr, kEndlessBossBlows, kEndlessBossFoughtShare, false};
+        case BossKind::TowerDragon:
+            return {"tower_dragon", 46, "infinity_boss_stage", kDragonBlows, kDragonFoughtShare, true};
     }
-    return {"boss_week", 49, nullptr, kWeekBossBlows, false};
+    return {"boss_week", 49, nullptr, kWeekBossBlows, kWeekBossFoughtShare, false};
 }
 
 // A boss's property and level (the summons' level).
@@ -105,6 +112,7 @@ Leg afterSpecialSkill(BossKind k, int row, const Fighter& boss) {
 // The boss's two stretches: to half its HP, then after its special skill.
 void addBoss(Fight& f, BossKind k, int row, double lead) {
     const Fighter boss = tableBoss(k, row);
+    f.bossFoughtShare = bossTable(k).foughtShare;
     Leg first;
     first.name = kBossLeg;
     first.lead = lead;
@@ -127,7 +135,7 @@ Fight autoFight(const Fighter& hero) {
 Fight heldBackBossFight(BossKind kind, int row, const Fighter& hero) {
     Fight f = autoFight(hero);
     f.hero.blowsPerSecond *= kHeldBackByBoss;
-    f.foughtShare = kWeekBossFoughtShare;
+    f.hero.blowFactor = kUntouchedSwing;
     addBoss(f, kind, row, kBossFightLead);
     return f;
 }

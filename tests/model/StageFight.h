@@ -5,8 +5,8 @@
 // with the shipped tables (as the items fixture makes it).
 #include <json/json.h>
 
-#include "tests/support/FightModel.h"
-#include "tests/support/FightRates.h"
+#include "tests/model/FightModel.h"
+#include "tests/model/FightRates.h"
 #include "tests/support/KitHero.h"
 
 namespace fight_model {
@@ -86,7 +86,16 @@ Fighter copyBoss(const Json::Value& record);
 // and buffs (each raises its attacks and piles up its accuracy, penetration, dodge and magic
 // defence), the patterns that land (shares of the hero's HP through its magic defence), raid
 // boss 2's double of the hero, and the hero's regeneration in its six-second steps; then the same
-// stood through idle. `hpLeft` is the HP at the boss's fall. The limit is the story stage's.
-Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero);
+// with the hero's skills stopped, as a player who touches nothing leaves it (the hero fights by
+// itself with its blows: no hero of these fights stands idle, so `lostIdle` stays false). `hpLeft`
+// is the HP at the boss's fall, `fromBlows` and `fromSkills` what the boss's blows and patterns
+// took of it. The limit is the story stage's.
+struct CopyBossOutcome : Outcome {
+    bool wonWithoutSkills = false, lostWithoutSkills = false;
+    double timeWithoutSkills = 0;  // when the boss or the hero fell (or the limit)
+};
+CopyBossOutcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero);
+// The hero's mean landed plain blow on the boss of a record as the fight starts.
+double copyBossBlow(int boss, const Json::Value& record, const Fighter& hero);
 
 }  // namespace fight_model

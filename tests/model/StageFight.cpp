@@ -1,4 +1,4 @@
-#include "tests/support/StageFight.h"
+#include "tests/model/StageFight.h"
 
 #include <algorithm>
 #include <array>
@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "battle/monsters/C_MON_TEST.h"
+#include "battle/monsters/C_MON_TEST_BOSS.h"
+#include "battle/monsters/C_SUMMON_UNIT.h"
 #include "battle/units/C_BLOW_ROLLS.h"
 #include "data/generated/TableScales.h"
 #include "engine/core/Log.h"
 #include "scenes/battle/C_SKILL_SLOTS.h"
 #include "state/C_DATA_MANAGER.h"
-#include "tests/support/FightRates.h"
+#include "tests/model/FightRates.h"
 
 namespace fight_model {
 
@@ -100,6 +102,33 @@ int stageObjects(int type) {
         case 10: return 1;
         default: return 0;
     }
+}
+
+// The summoner object (type 7) calls one to three of its monster at each attack (an idle of 5 s
+// and an attack of 2 s, the first a second after the hero came within its range), five times at
+// most.
+constexpr double kSummonerCallEvery = 7, kSummonerFirstCall = 1;
+constexpr int kSummonerCallsAtMost = 5, kSummonerCalled = 2;
+
+// A stage object of type `type` at the stage's level: its HP from the level's row (the walking
+// object's 1.2 times, the summoner's 0.8 times). The aura objects (types 4, 6 and 10) and the
+// summoner never strike; the spawning object (3) and the walking one (9) shoot as the ranged kinds
+// do.
+Fighter stageObject(int type, int level) {
+    Fighter f = stageMonster(level, 0);
+    f.blowsPerSecond = 0;
+    f.skillPerSecond = type == 3 || type == 9 ? kMonsterShot * f.magic : 0;
+    if (type == 9) f.hp *= 1.2;
+    if (type == 7) {
+        f.hp *= 0.8;
+        f.summonEvery = kSummonerCallEvery;
+        f.firstSummon = kSummonerFirstCall;
+        f.summonsAtMost = kSummonerCallsAtMost;
+        f.summonedAtOnce = kSummonerCalled;
+        f.summonsOnlyNear = true;
+        f.summoned = std::make_shared<Fighter>(stageMonster(level, C_SUMMON_UNIT::kSummonedMonster));
+    }
+    return f;
 }
 
 // The quick bar's skills on a stage (or in `slots` slots, its skills over again when the slots
@@ -191,6 +220,9 @@ Fighter stageMonster(int level, int monsterId, bool boss, double size) {
         f.magic *= 5;
         f.skillPerSecond = kBossSkill * f.magic;
         f.boss = true;
+        // A guarded front keeps a share of the blows that meet it.
+        if (C_MON_TEST_BOSS::guardsItsFront(monsterId))
+            f.blowsKept = 1 - kFromFront * (1 - C_MON_TEST_BOSS::kFrontBlowShare);
     }
     return f;
 }
@@ -285,6 +317,7 @@ Fight storyStage(int type, int stage, const Fighter& hero) {
     Fight f;
     f.hero = hero;
     f.foughtShare = kFoughtShare;
+    f.bossFoughtShare = kBossFoughtShare;
     f.shotsFoughtShare = kShotsFoughtShare;
     f.atOnce = kAtOnce;
     const Fighter target = stageMonster(level, 0);
@@ -296,21 +329,25 @@ Fight storyStage(int type, int stage, const Fighter& hero) {
             Leg leg;
             leg.name = eng::stringFormat("room %d wave %d", room, w + 1);
             leg.lead = w > 0 ? kWaveLead : room == 1 ? kFirstRoomLead : kRoomLead;
+            if (w == 0 && type == 7) leg.lead += kCalledLead;
             leg.hazard = w == 0 ? hazard : 0;
-            if (w == 0 && stageObjects(type) > 0) leg.groups.push_back({stageMonster(level, 0), stageObjects(type)});
             if (waves > 0)
                 for (int k = 0; k < 6; ++k) {
                     const int count = col(kKindColumns[k]);
                     if (count > 0) leg.groups.push_back({stageMonster(level, col(kIdColumns[k]), false, k == 5 ? kBigSize : 0), count});
                 }
+            // The room's objects stand where they were placed while its monsters run at the hero:
+            // they are met last.
+            if (w == 0 && stageObjects(type) > 0) leg.groups.push_back({stageObject(type, level), stageObjects(type)});
             f.legs.push_back(leg);
         }
         if (room == kRooms) {
             Leg last;
             if (bossRoom) {
-                last.name = "boss";
+                last.name = kBossLeg;
                 last.lead = kBossLead;
                 last.groups.push_back({stageMonster(level, col(kBossIdColumn), true), 1});
+                if (C_MON_TEST_BOSS::guardsItsFront(col(kBossIdColumn))) f.bossFoughtShare = kGuardedBossFoughtShare;
             } else {
                 last.name = kFinalMonster;
                 last.groups.push_back({stageMonster(col(kFinalLevelColumn), col(kFinalIdColumn), false, kFinalSize), 1});
@@ -444,33 +481,44 @@ constexpr double kCopyLimit = 300, kCopyStep = 0.05;
 
 struct CopyRun {
     double time = 0, hp = 0;
+    double fromBlows = 0, fromPatterns = 0;
     bool felled = false;
 };
+
+// The hero as its blows and skills meet a copy boss: its defences read no penetration, and raid
+// boss 3 takes the hero's blows with no defence at all.
+Fighter strikingCopyBoss(const Fighter& hero) {
+    Fighter f = hero;
+    f.pen = f.penMagic = 0;
+    return f;
+}
+Fighter struckCopyBoss(int boss, Fighter b) {
+    if (boss == 2) b.def = 0;
+    return b;
+}
 
 // What one strike of a pattern of `share` of the hero's HP takes (a skill never heals: at least 1).
 double copyStrike(double share, double hp, const Fighter& hero, const Fighter& boss) {
     return C_BLOW_ROLLS::skillDamage(share * hp, static_cast<float>(hero.defMagic), static_cast<float>(boss.penMagic));
 }
 
-CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, bool idle) {
+// `skillsStopped`: the hero's skills stopped (the scene's skills and potions idle); its blows come
+// on all the same, as the raid's hero fights by itself.
+CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, bool skillsStopped) {
     const CopyBuff& buff = kCopyBuffs[boss];
     const CopySkill& skill = kCopySkills[boss];
     CopyRun run;
     run.hp = hero.hp;
     Fighter b = bossAtStart;
     double bossHp = b.hp;
-    // A copy boss's defences read no penetration; raid boss 3 takes the hero's blows with no
-    // defence at all.
-    Fighter onBoss = hero;
-    onBoss.pen = onBoss.penMagic = 0;
-    onBoss.blowsPerSecond *= kCopyStriking;
-    onBoss.skillPerSecond *= kCopyStriking;
+    Fighter onBoss = strikingCopyBoss(hero);
+    onBoss.blowsPerSecond *= kCopyStriking[boss] * (skillsStopped ? kStoppedStriking : 1);
+    onBoss.skillPerSecond *= skillsStopped ? 0 : kCopyStriking[boss];
     const auto heroDamage = [&](const Fighter& on) {
-        Fighter struck = on;
-        if (boss == 2) struck.def = 0;
-        return blowsPerSecondDamage(onBoss, struck, Rules::Stage) + skillsPerSecondDamage(onBoss, on);
+        return blowsPerSecondDamage(onBoss, struckCopyBoss(boss, on), Rules::Stage) + skillsPerSecondDamage(onBoss, on);
     };
-    if (!idle) bossHp -= kCopyOpening * heroDamage(b);
+    // The opening's every skill button ready (none with the skills stopped).
+    if (!skillsStopped) bossHp -= kCopyOpening * heroDamage(b);
     int buffs = 0, casts = 0;
     double regenIn = kArenaRegenEvery, posing = 0;
     double choice = kCopyFirstChoice - kCopyContact, buffTimer = kCopyFirstBuff - kCopyContact, busy = 0;
@@ -495,7 +543,9 @@ CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, b
             if (cast) {
                 const bool single = casts++ % 2 == 0;
                 const double strike = copyStrike(single ? skill.single : skill.volley, run.hp, hero, b);
-                run.hp -= kCopySkillLands[boss] * (single ? 1 : skill.strikes) * strike;
+                const double landed = kCopySkillLands[boss] * (single ? 1 : skill.strikes) * strike;
+                run.hp -= landed;
+                run.fromPatterns += landed;
                 busy = kCopyCast + idleTime;
                 posing = kCopyCast;
             } else if (chooses && buffTimer < 0) {
@@ -514,8 +564,10 @@ CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, b
                 posing = kCopyCast;
             } else {
                 // One blow, landing by the hero's rules as an arena fighter.
-                run.hp -= kCopyBlowsLand * landedShare(b, hero, Rules::Arena) * plainBlow(b, hero, Rules::Arena) *
+                const double landed = kCopyBlowsLand[boss] * landedShare(b, hero, Rules::Arena) * plainBlow(b, hero, Rules::Arena) *
                           criticalLift(b, hero);
+                run.hp -= landed;
+                run.fromBlows += landed;
                 busy = kCopyAttackCycle[boss] * 0.5 * speed + idleTime;
             }
         }
@@ -529,7 +581,7 @@ CopyRun runCopyBoss(int boss, const Fighter& bossAtStart, const Fighter& hero, b
         // calls the hero's double below the fighters' line, at the registry's front: once a push
         // parts the hero from the boss, the hero runs after the double, which it never reaches,
         // and stands. The model takes it to stand at once.
-        if (idle || (boss == 1 && buffs > 0) || posing > 0) continue;
+        if ((boss == 1 && buffs > 0) || posing > 0) continue;
         bossHp -= heroDamage(b) * kCopyStep;
         if (bossHp <= 0) {
             run.felled = true;
@@ -568,18 +620,27 @@ Fighter copyBoss(const Json::Value& r) {
     return f;
 }
 
-Outcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero) {
+CopyBossOutcome playCopyBoss(int boss, const Json::Value& record, const Fighter& hero) {
     const int b = std::clamp(boss, 0, kWorldBoss);
     const Fighter start = copyBoss(record);
-    const CopyRun fought = runCopyBoss(b, start, hero, false), idle = runCopyBoss(b, start, hero, true);
-    Outcome o;
+    const CopyRun fought = runCopyBoss(b, start, hero, false), stopped = runCopyBoss(b, start, hero, true);
+    CopyBossOutcome o;
     o.won = fought.felled && fought.hp > 0 && fought.time <= kCopyLimit;
     o.timeToWin = fought.time;
     o.hpLeft = std::max(0.0, fought.hp);
     o.damageTaken = hero.hp - o.hpLeft;
-    o.lostIdle = idle.hp <= 0 && idle.time <= kCopyLimit;
-    o.timeToLoseIdle = o.lostIdle ? idle.time : kCopyLimit;
+    o.timeToLoseIdle = kCopyLimit;
+    o.wonWithoutSkills = stopped.felled && stopped.hp > 0 && stopped.time <= kCopyLimit;
+    o.lostWithoutSkills = stopped.hp <= 0 && stopped.time <= kCopyLimit;
+    o.timeWithoutSkills = stopped.time;
+    o.fromBlows = fought.fromBlows;
+    o.fromSkills = fought.fromPatterns;
     return o;
+}
+
+double copyBossBlow(int boss, const Json::Value& record, const Fighter& hero) {
+    return landedBlowDamage(strikingCopyBoss(hero), struckCopyBoss(std::clamp(boss, 0, kWorldBoss), copyBoss(record)),
+                            Rules::Stage);
 }
 
 namespace {

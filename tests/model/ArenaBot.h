@@ -3,7 +3,7 @@
 // server makes of a bot seeded at that level (server/core/ArenaCopy), read as the arena scene
 // reads a copy.
 #include "server/core/ArenaCopy.h"
-#include "tests/support/StageFight.h"
+#include "tests/model/StageFight.h"
 
 namespace fight_model {
 
