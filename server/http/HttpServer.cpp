@@ -104,7 +104,15 @@ void HttpServer::shutdown() {
     running_ = false;
     // Wakes every connection waiting for its client, so stopping never waits out a time-out.
     table_.endAll();
-    if (is_running()) stop();
+    // The listening socket is closed here rather than through the library's stop(), which does
+    // nothing until the accept loop has begun: a stop taken before it (a SIGTERM pending at start,
+    // as a parent already gone sends) would leave the loop, once it began, serving for ever. With
+    // the socket gone the loop ends at once, whether it has begun or not.
+    const socket_t sock = svr_sock_.exchange(INVALID_SOCKET);
+    if (sock != INVALID_SOCKET) {
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+    }
 }
 
 void HttpServer::endConnectionAfterReply() {

@@ -51,7 +51,8 @@ public:
     void widenBacklog(int backlog);
     // Before serving: where refusals of malformed requests go (the request log).
     void logRefusals(RefusalLog log) { refusalLog_ = std::move(log); }
-    // Ends every connection's waits, then stops listening and joins the connection threads.
+    // Ends every connection's waits, then stops listening and joins the connection threads; asked
+    // before serving began, serving then ends as soon as it begins.
     void shutdown();
 
     // For a handler refusing a request before reading its body: the connection ends once this

@@ -1,9 +1,13 @@
 #include "tests/server/ServerFixture.h"
 
+#include <future>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "tests/support/BuildSpeed.h"
 
 using namespace server_test;
 
@@ -196,6 +200,24 @@ TEST_F(ServerRouting, TheTestClockStandsStillAndStepsByTheOffset) {
     ASSERT_EQ(clock("still=1"), "200 0");
     post("reset", "", "/__test/");
     EXPECT_FALSE(ctx().clock.testStill()) << "a reset runs it again";
+}
+
+// A stop taken before serving began (the server's signal waiter takes a SIGTERM already pending
+// at start, as a parent already gone sends) ends serving as soon as it begins: before, the stop
+// found no accept loop to end, and the loop then served for ever.
+TEST(ServerStop, AStopTakenBeforeServingBeganEndsServingAsItBegins) {
+    testing_support::TempDir dir;
+    srv::ServerOptions o;
+    o.dataDir = dir.file("data");
+    o.port = 0;
+    srv::GameServer server(o);
+    ASSERT_GT(server.bind(), 0);
+    server.stop();
+    auto serving = std::async(std::launch::async, [&] { server.serve(); });
+    const bool ended = serving.wait_for(testing_support::scaledLimit(std::chrono::seconds(30))) ==
+                       std::future_status::ready;
+    EXPECT_TRUE(ended) << "serving went on after the stop";
+    if (!ended) server.stop();  // now that the loop runs, so the test ends
 }
 
 }  // namespace
