@@ -48,7 +48,6 @@
 #include "tests/model/FightModel.h"
 #include "tests/model/FightRates.h"
 #include "tests/model/StageFight.h"
-#include "tests/support/BuildSpeed.h"
 #include "tests/support/KitHero.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
@@ -1091,9 +1090,6 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST_P(ModelAgreement, TheGamesFightsAgreeWithTheModel) {
     const Row& r = row();
     const int dice = diceSet();
-    // The sanitizer build checks the game's memory, which one set of dice walks as well as three:
-    // the others are the plain build's.
-    if (testing_support::kBuildSlowdown > 1 && dice > 0) GTEST_SKIP() << "the plain build holds the other dice";
     // The model and the softer one, over this program's own store of the shipped tables.
     std::optional<testing_support::TableStore> tables(std::in_place);
     const int level = heroLevel(r);
