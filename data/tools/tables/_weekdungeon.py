@@ -34,7 +34,10 @@ def level(dungeon, d):
 
 
 def dragon_row(lv):
-    """The "monster_stat" row of the dragon met by the hero of level lv."""
+    """The "monster_stat" row of the dragon met by the hero of level lv. The rows end at the climb's
+    last floor, whose HP is side.TOP_HP_GROWTH times level 99's: for the top difficulties' levels
+    (97 and 98) no row has DRAGON_OVER_MONSTER times their monster's HP, and the dragon reads the
+    last row (1.92 and 1.90 times)."""
     want = DRAGON_OVER_MONSTER * side.monster_hp(lv)
     row = lv
     while row < side.TOP_ROW and side.monster_hp(row) < want:
