@@ -303,7 +303,8 @@ void C_ARENA_SCENE::drawHudUnderFighters() {
     for (const char* caption : {"arena_title", "arena_battle", "arena_entries"})
         C_BATTLE_PARTY::drawUnderFighters({m_pUiLayer->getChildByName(caption)});
     for (size_t i = 0; i < 3; ++i)
-        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});    // The running buffs' icons stand on the field too, under the top bar.
+        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});
+    // The running buffs' icons stand on the field too, under the top bar.
     for (int j = 0; j < C_POTION_BAR::kBuffs; ++j) C_BATTLE_PARTY::drawUnderFighters({m_potions.buffIcon(j)});
 }
 

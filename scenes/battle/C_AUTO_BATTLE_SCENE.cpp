@@ -193,7 +193,8 @@ void C_AUTO_BATTLE_SCENE::drawHudUnderFighters() {
     C_BATTLE_PARTY::drawUnderFighters({m_pBgLayer, m_pBgLayer2, m_top.bar, m_pWaveLabel, m_panel.autoLabel()});
     for (Node* n : m_fieldCaptions) C_BATTLE_PARTY::drawUnderFighters({n});
     for (size_t i = 0; i < 3; ++i)
-        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});    // The running buffs' icons stand on the field too, under the top bar.
+        C_BATTLE_PARTY::drawUnderFighters({m_pSkillBack[i], m_pSkillButton[i], m_pSkillCoolLabel[i]});
+    // The running buffs' icons stand on the field too, under the top bar.
     for (int j = 0; j < C_POTION_BAR::kBuffs; ++j) C_BATTLE_PARTY::drawUnderFighters({m_potions.buffIcon(j)});
 }
 
