@@ -120,10 +120,11 @@ void C_BATTLE_FIELD::hangNames(C_UNIT* unit) const {
     // Built over the figure at its full size, a name stood past the top bar, or past the window's
     // top once the world has zoomed in: it hangs under the field's top instead, over its shrunk
     // figure's head.
+    const std::vector<eng::Node*> parts = unit->nameParts();
     eng::Rect names;
     bool any = false;
     eng::Node* box = nullptr;
-    for (eng::Node* part : unit->nameParts()) {
+    for (eng::Node* part : parts) {
         if (!part->isVisible() || part->getContentSize().height <= 0) continue;
         const eng::Rect r = part->getWorldBoundingBox();
         names = any ? names.unionWith(r) : r;
@@ -135,7 +136,7 @@ void C_BATTLE_FIELD::hangNames(C_UNIT* unit) const {
     const float drop = std::max(0.0f, built - box->convertToNodeSpace(eng::Vec2(0, m_top)).y);
     const float change = drop - unit->getNameDrop();
     if (change == 0) return;
-    for (eng::Node* part : unit->nameParts())
+    for (eng::Node* part : parts)
         if (part->getParent() == box) part->setPositionY(part->getPositionY() - change);
     unit->setNameDrop(drop);
 }
