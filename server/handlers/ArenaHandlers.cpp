@@ -448,11 +448,12 @@ void makeCurrent(Standing& s, const MadeCopy& made, double strength) {
     s.matchedFor = strength;
 }
 
-// Draws a new ranked opponent, never one of `avoid`, which becomes the current one.
-std::optional<MadeCopy> newRankedOpponent(ScriptCall& call, int64_t un, Standing s, const std::vector<int64_t>& avoid) {
+// Draws a new ranked opponent near the player's `strength`, never one of `avoid`, which becomes
+// the current one.
+std::optional<MadeCopy> newRankedOpponent(ScriptCall& call, int64_t un, Standing s, const std::vector<int64_t>& avoid,
+                                          double strength) {
     Database& db = *call.ctx.db;
     ensureBots(call.ctx);
-    const double strength = searcherOf(call.ctx, un).strength;
     auto made = draw(db, un, avoid, s.rankPoint, strength, true);
     if (!made) return std::nullopt;
     makeCurrent(s, *made, strength);
@@ -470,10 +471,11 @@ ScriptReply opponentInit(ScriptCall& call) {
         if (checkPair(call, un) != IdCheck::Ok) return tok::PostNoData;
         Database& db = *call.ctx.db;
         Standing s = standingOf(db, un, Ranked);
+        const double strength = searcherOf(call.ctx, un).strength;
         std::optional<MadeCopy> made;
-        if (usable(db, s.current) && s.matchedFor == searcherOf(call.ctx, un).strength) made = makeCopy(db, s.current);
+        if (usable(db, s.current) && s.matchedFor == strength) made = makeCopy(db, s.current);
         if (made && made->fights != s.matched) made.reset();
-        if (!made) made = newRankedOpponent(call, un, s, {});
+        if (!made) made = newRankedOpponent(call, un, s, {}, strength);
         return serve(db, made, call.ctx.clock.now());
     });
 }
@@ -487,7 +489,8 @@ ScriptReply opponentNew(ScriptCall& call) {
         const Standing s = standingOf(db, un, Ranked);
         // A new one is never the one the player just had (with none yet, the one before it).
         const std::vector<int64_t> avoid = {s.current != 0 ? s.current : s.previous, said.value_or(0)};
-        return serve(db, newRankedOpponent(call, un, s, avoid), call.ctx.clock.now());
+        const double strength = searcherOf(call.ctx, un).strength;
+        return serve(db, newRankedOpponent(call, un, s, avoid, strength), call.ctx.clock.now());
     });
 }
 

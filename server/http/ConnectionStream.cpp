@@ -179,7 +179,7 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
     if (ended() || !running_) return Next::Closed;
     if (!inHead_) {
         // The library left part of the request before unread: where the next one begins is unknown.
-        if (started_ && (begin_ != released_ || !framing_.done())) return Next::Closed;
+        if (requests_ > 0 && (begin_ != released_ || !framing_.done())) return Next::Closed;
         // A client answered may wait a while to send its next request (keep-alive): its wait
         // begins at the answer, however often it is looked at.
         if (phase() == Phase::Request) enter(Phase::Answered);
@@ -201,7 +201,6 @@ ConnectionStream::Next ConnectionStream::awaitRequest() {
         if (const size_t head = framing_.head(buffer_.get() + begin_, end_ - begin_)) {
             released_ = begin_ + head;
             editHead();
-            started_ = true;
             inHead_ = false;
             ++requests_;
             return Next::Request;

@@ -174,9 +174,8 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t begin_ = 0, released_ = 0, end_ = 0;
     RequestFraming framing_;
-    bool started_ = false;   // a request was handed to the library since the connection began
     bool inHead_ = false;    // a head is being read, some of it still to come
-    size_t requests_ = 0;
+    size_t requests_ = 0;    // requests handed to the library since the connection began
     RequestFraming::Refusal timedOut_;  // set when the head did not arrive within its time
     // Written, not yet sent (a wait for the client, even a const one, sends it first).
     mutable std::string pending_;

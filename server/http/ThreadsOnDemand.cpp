@@ -87,11 +87,10 @@ void ThreadsOnDemand::work() {
             return;
         }
         // The job and this thread leave the counts together: taking a job never looks, for a
-        // moment, like a job left waiting.
+        // moment, like a job left waiting, and leaves whether one waits as it was.
         auto fn = std::move(jobs_.front());
         jobs_.pop_front();
         --idle_;
-        count();
         lock.unlock();
         fn();
         lock.lock();
