@@ -281,6 +281,17 @@ struct Check {
 };
 using Checks = std::vector<Check>;
 
+// A time the runs' mean holds within `tolerance` (a share) of the model's, and a share of an HP
+// the runs' mean holds within `tolerance` (points) of the model's.
+Check timeCheck(const std::string& what, double model, const std::vector<double>& game, double tolerance) {
+    return {what, eng::stringFormat("%.0f", model), meanAndRange(game, 1), eng::stringFormat("%.0f %%", 100 * tolerance),
+            model > 0 && std::fabs(mean(game) / model - 1) <= tolerance};
+}
+Check hpCheck(const std::string& what, double model, const std::vector<double>& game, double tolerance) {
+    return {what, eng::stringFormat("%.0f", 100 * model), meanAndRange(game, 100),
+            eng::stringFormat("%.0f points", 100 * tolerance), std::fabs(mean(game) - model) <= tolerance};
+}
+
 // A model rate beside what the runs measure of it. Each is measured through the model: the rate
 // scaled by the game's figure it drives over the model's (damage from its road, or the time it
 // takes), so a model that agrees measures its own rates. It is held within `band` of the model's
@@ -950,18 +961,11 @@ Checks agreement(const Row& r, const ModelSide& m, const GameSide& g) {
                       "every run", fell == (model.lostIdle ? stood : 0)});
     const std::vector<double> times = each(g.runs, [](const Played& p) { return p.time; });
     const std::vector<double> taken = each(g.runs, [](const Played& p) { return p.taken(); });
-    checks.push_back({"clear (s)", eng::stringFormat("%.0f", model.timeToWin), meanAndRange(times, 1),
-                      eng::stringFormat("%.0f %%", 100 * kTimeTolerance),
-                      std::fabs(mean(times) / model.timeToWin - 1) <= kTimeTolerance});
-    const double modelTaken = model.damageTaken / m.fight.hero.hp;
-    checks.push_back({"HP taken (%)", eng::stringFormat("%.0f", 100 * modelTaken), meanAndRange(taken, 100),
-                      eng::stringFormat("%.0f points", 100 * kHpTolerance),
-                      std::fabs(mean(taken) - modelTaken) <= kHpTolerance});
+    checks.push_back(timeCheck("clear (s)", model.timeToWin, times, kTimeTolerance));
+    checks.push_back(hpCheck("HP taken (%)", model.damageTaken / m.fight.hero.hp, taken, kHpTolerance));
     if (model.lostIdle && fell == stood) {
         const std::vector<double> idle = each(g.stood, [](const Played& p) { return p.time; });
-        checks.push_back({"idle loss (s)", eng::stringFormat("%.0f", model.timeToLoseIdle), meanAndRange(idle, 1),
-                          eng::stringFormat("%.0f %%", 100 * kIdleTolerance),
-                          std::fabs(mean(idle) / model.timeToLoseIdle - 1) <= kIdleTolerance});
+        checks.push_back(timeCheck("idle loss (s)", model.timeToLoseIdle, idle, kIdleTolerance));
     }
     addBlow(checks, m.fight.hero, m.bossUnguarded > 0 ? m.beforeBossBlow : m.heroBlow, g.runs, r.mode == Mode::Story,
             m.bossUnguarded > 0);
@@ -994,17 +998,11 @@ Checks sharedBossAgreement(int boss, const ModelSide& m, const GameSide& g) {
                       eng::stringFormat("%d of %d", agreeing, stopped), "every run", agreeing == stopped});
     const std::vector<double> times = each(g.runs, [](const Played& p) { return p.time; });
     const std::vector<double> left = each(g.runs, [](const Played& p) { return p.hp > 0 ? p.hpNow / p.hp : 0; });
-    checks.push_back({"clear (s)", eng::stringFormat("%.0f", model.timeToWin), meanAndRange(times, 1),
-                      eng::stringFormat("%.0f %%", 100 * kTimeTolerance),
-                      std::fabs(mean(times) / model.timeToWin - 1) <= kTimeTolerance});
+    checks.push_back(timeCheck("clear (s)", model.timeToWin, times, kTimeTolerance));
     const double modelLeft = model.hpLeft / m.fight.hero.hp;
-    checks.push_back({"HP left at the clear (%)", eng::stringFormat("%.0f", 100 * modelLeft), meanAndRange(left, 100),
-                      eng::stringFormat("%.0f points", 100 * kSharedBossHpTolerance),
-                      std::fabs(mean(left) - modelLeft) <= kSharedBossHpTolerance});
+    checks.push_back(hpCheck("HP left at the clear (%)", modelLeft, left, kSharedBossHpTolerance));
     const std::vector<double> stoppedTimes = each(g.stood, [](const Played& p) { return p.time; });
-    checks.push_back({"the end with its skills stopped (s)", eng::stringFormat("%.0f", model.timeWithoutSkills),
-                      meanAndRange(stoppedTimes, 1), eng::stringFormat("%.0f %%", 100 * kIdleTolerance),
-                      std::fabs(mean(stoppedTimes) / model.timeWithoutSkills - 1) <= kIdleTolerance});
+    checks.push_back(timeCheck("the end with its skills stopped (s)", model.timeWithoutSkills, stoppedTimes, kIdleTolerance));
     addBlow(checks, m.fight.hero, m.heroBlow, g.runs, false);
     // The hero's striking on the boss, with its skills and with them stopped, measured through the
     // time each course takes.
@@ -1045,12 +1043,8 @@ Checks selfAgreement(const ModelSide& m, const std::vector<Played>& fights) {
          n == kSelfFights && (s.even ? won > 0 && won < n : won == (s.heroWins ? n : 0))});
     const std::vector<double> times = each(fights, [](const Played& p) { return p.time; });
     const std::vector<double> left = each(fights, [](const Played& p) { return p.winnerLeft; });
-    checks.push_back({"first fall (s)", eng::stringFormat("%.0f", s.dice.time), meanAndRange(times, 1),
-                      eng::stringFormat("%.0f %%", 100 * kTimeTolerance),
-                      s.dice.time > 0 && std::fabs(mean(times) / s.dice.time - 1) <= kTimeTolerance});
-    checks.push_back({"winner's HP left (%)", eng::stringFormat("%.0f", 100 * s.dice.winnerLeft),
-                      meanAndRange(left, 100), eng::stringFormat("%.0f points", 100 * kHpTolerance),
-                      std::fabs(mean(left) - s.dice.winnerLeft) <= kHpTolerance});
+    checks.push_back(timeCheck("first fall (s)", s.dice.time, times, kTimeTolerance));
+    checks.push_back(hpCheck("winner's HP left (%)", s.dice.winnerLeft, left, kHpTolerance));
     addBlow(checks, m.fight.hero, m.heroBlow, fights, false);
     return checks;
 }

@@ -5,7 +5,6 @@
 // server keeps the archer's own totals as the account's copy.
 #include <gtest/gtest.h>
 #include <json/json.h>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "server/core/ArenaCopy.h"
 #include "tests/support/PlayRun.h"
 #include "tests/support/PlayedGameTest.h"
+#include "tests/support/ServerDatabase.h"
 
 namespace {
 
@@ -20,22 +20,11 @@ class ArenaSearchEndToEnd : public testing_support::PlayedGameTest {
 protected:
     std::string serverSeed() const override { return testing_support::defaultServerSeedFile(); }
 
-    // The level of the copy the server keeps for the account named `name` (0 when none).
+    // The level of the copy the server keeps for the account named `name` (-1 when none).
     int keptCopyLevel(const std::string& name) {
-        sqlite3* db = nullptr;
-        int level = 0;
-        if (sqlite3_open_v2((serverFolder() + "/game.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db,
-                               "SELECT t.level FROM arena_totals t JOIN account a ON a.user_num = t.user_num "
-                               "WHERE a.name = ?",
-                               -1, &st, nullptr);
-            sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) level = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return level;
+        return static_cast<int>(testing_support::serverQueryInt(
+            serverFolder() + "/game.sqlite3",
+            "SELECT t.level FROM arena_totals t JOIN account a ON a.user_num = t.user_num WHERE a.name = ?", {name}));
     }
 };
 
