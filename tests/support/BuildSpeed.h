@@ -1,5 +1,5 @@
 #pragma once
-// How much slower the code under test runs in this build. The sanitizer build (no optimisation,
+// How much slower the code under test runs in this build. The sanitizer build (light optimisation,
 // every access checked) runs the game several times slower, so every fail-safe limit a test sets
 // on a wait (a reply, a child's exit, a condition polled while frames step) is stretched by this
 // factor; heavy fuzz cases size their rounds by it.
