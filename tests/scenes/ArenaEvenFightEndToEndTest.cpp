@@ -27,10 +27,10 @@ namespace {
 // Fights against each opponent: a fight goes either way (the winner keeps a sixth of its HP on
 // average), so this many keep a fair coin's share of wins inside the third to two thirds (it
 // falls outside in fewer than one run in twenty). The sanitizer build, several times slower,
-// sizes its rounds down: its fights still end by themselves and run clean, and the share is the
-// plain build's to hold, the same code's over the same dice.
-constexpr int kFights = 60 / testing_support::kBuildSlowdown;
+// fights four: they still end by themselves and run clean, and the share is the plain build's to
+// hold, the same code's over the same dice.
 constexpr bool kHoldsTheShare = testing_support::kBuildSlowdown == 1;
+constexpr int kFights = kHoldsTheShare ? 60 : 4;
 // Game seconds a fight may take from its start to its end (the game's fights ran 40 to 70 s).
 constexpr double kLongestFight = 180;
 constexpr double kStep = 0.25;

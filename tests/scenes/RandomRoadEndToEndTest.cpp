@@ -27,6 +27,7 @@
 #include "tests/scenes/DeepRoad.h"
 #include "tests/scenes/RoadGame.h"
 #include "tests/scenes/RoadKind.h"
+#include "tests/support/BuildSpeed.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ Variant variantFor(const RoadKind& kind, int seed, int visit) {
 }
 
 // The seeds the shards play, from the base on, and the shards each seed's roads are split into.
-constexpr int kSeeds = 12;
+// The sanitizer build, several times slower, plays the first four: each of them still walks every
+// kind over its four shards, and consecutive seeds take the kinds' deep roads in turn.
+constexpr int kSeeds = testing_support::kBuildSlowdown == 1 ? 12 : 4;
 constexpr int kParts = 4;
 
 // A seed's roads, numbered as it walks them: every kind in turn, twice over (two visits). Part
